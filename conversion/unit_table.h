@@ -1,0 +1,53 @@
+#pragma once
+// The unit lists and factor tables of the conversion categories.
+//
+// A category's list is an ordered array of units; a unit's position is its 1-based
+// place in the array. A unit's factor is its size in the base unit of its category
+// (or of its group in a mixed category), an 80-bit constant written as the decimal
+// literal of the table with an L suffix, so the compiler rounds it to the nearest
+// long double. Temperature and Temperature Interval hold scale codes instead.
+//
+// In a mixed category every unit carries the number of its group (1, 2, ...); a
+// value converts only between units of one group, and the To list shows the
+// group's members in list order. In a plain category every group number is 0.
+
+#include <span>
+#include <string_view>
+
+namespace velmar {
+
+struct Unit {
+    std::string_view name;   // as shown, UTF-8
+    long double factor;
+    int group = 0;
+};
+
+// The data tables, one function per category, each in its own units_*.cpp file.
+std::span<const Unit> accelerationUnits();
+std::span<const Unit> angleUnits();
+std::span<const Unit> areaUnits();
+std::span<const Unit> capacityUnits();
+std::span<const Unit> concentrationUnits();
+std::span<const Unit> densityUnits();
+std::span<const Unit> elecMagUnits();
+std::span<const Unit> energyUnits();
+std::span<const Unit> energyUATimeUnits();
+std::span<const Unit> flowUnits();
+std::span<const Unit> forceUnits();
+std::span<const Unit> forceULUnits();
+std::span<const Unit> heatUnits();
+std::span<const Unit> lengthUnits();
+std::span<const Unit> lightUnits();
+std::span<const Unit> massUnits();
+std::span<const Unit> massUAUnits();
+std::span<const Unit> massULUnits();
+std::span<const Unit> powerUnits();
+std::span<const Unit> pressureUnits();
+std::span<const Unit> radiationUnits();
+std::span<const Unit> temperatureUnits();
+std::span<const Unit> timeUnits();
+std::span<const Unit> torqueUnits();
+std::span<const Unit> velocityUnits();
+std::span<const Unit> viscosityUnits();
+
+} // namespace velmar

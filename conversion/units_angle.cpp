@@ -1,0 +1,34 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Factors in radians. The last two units are a pair of their own, each in its own group:
+// "grade (to degrees)" multiplies by 0.9 and "degree (to angular)" divides by 0.9.
+std::span<const Unit> angleUnits()
+{
+    static constexpr Unit units[] = {
+        {"centrad", 0.01L, 1},
+        {"circle", 6.28318542973452L, 1},
+        {"degree (°)", 0.0174532925199433L, 1},
+        {"mil (artillery angle, military, NATO)", 0.00098174773125L, 1},
+        {"mil (artillery angle, military, UK)", 0.00100000002378623L, 1},
+        {"mil (artillery angle, military, US)", 0.00157079637L, 1},
+        {"mil (artillery angle, military, USSR)", 0.000997331028571429L, 1},
+        {"minute (')", 0.000290888208665722L, 1},
+        {"octant", 0.785398192853982L, 1},
+        {"quadrant", 1.57079638570796L, 1},
+        {"revolution", 6.28318542973452L, 1},
+        {"right angle", 1.57079638570796L, 1},
+        {"second (\")", 0.00000484813681109536L, 1},
+        {"sextant", 1.04719755905605L, 1},
+        {"sign (angle)", 0.52359879L, 1},
+        {"grade (gon)", 0.0157079638570796L, 1},
+        {"radian (rad)", 1L, 1},
+        {"turn", 6.28318542973452L, 1},
+        {"grade (to degrees)", 0.9L, 2},
+        {"degree (to angular)", 0.9L, 3},
+    };
+    return units;
+}
+
+} // namespace velmar

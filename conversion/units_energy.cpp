@@ -1,0 +1,69 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Energy, in joules.
+std::span<const Unit> energyUnits()
+{
+    static constexpr Unit units[] = {
+        {"atomic mass units (AMU, chemical)", 1.49209479E-10L},
+        {"atomic mass units (AMU, physical)", 1.491687882E-10L},
+        {"British Thermal Unit (BTU) (International Table)", 1055.056L},
+        {"British Thermal Unit (BTU) (Mean)", 1055.87L},
+        {"British Thermal Unit (BTU) thermochemical)", 1054.35L},
+        {"British Thermal Unit (BTU) (39 °F)", 1059.67L},
+        {"British Thermal Unit (BTU) (59 °F)", 1054.8L},
+        {"British Thermal Unit (BTU) (60 °F)", 1054.68L},
+        {"Calorie (food) (kilocalorie)", 4184L},
+        {"calorie (cal) (International Table)", 4.1868L},
+        {"calorie (cal) (Mean)", 4.19002L},
+        {"calorie (cal) (thermochemical)", 4.184L},
+        {"calorie (cal) (15 °C)", 4.1858L},
+        {"calorie (cal) (20 °C)", 4.1819L},
+        {"calorie (cal) (kilogram, International Table)", 4186.8L},
+        {"calorie (cal) (kilogram, Mean)", 4190.02L},
+        {"calorie (cal) (kilogram, thermochemical)", 4184L},
+        {"centigrade heat unit (International)", 1899.10052332184L},
+        {"cheval-vapeur heures", 2647800L},
+        {"Chu", 1899.100553L},
+        {"cubic centimeter atmospheres", 0.101324999662841L},
+        {"cubic foot atmospheres", 2869.20450100144L},
+        {"cubic meter atmospheres", 101324.999662841L},
+        {"dutys", 1.355817948L},
+        {"dyne-centimeter", 1E-7L},
+        {"electronvolt", 1.60219E-19L},
+        {"erg", 1E-7L},
+        {"ft•lbf", 1.355818L},
+        {"foot grains", 0.000193688L},
+        {"foot-poundal", 0.04214011L},
+        {"grams calorie (mean)", 4.18579995827595L},
+        {"gram-centimeter (gm•cm)", 0.0000980665L},
+        {"horsepower-hour (metric)", 2647800L},
+        {"horsepower-hour (U.K.)", 2684520L},
+        {"inch pounds", 0.112984833L},
+        {"joule (J)", 1L},
+        {"joule (J) (International)", 1.00018200311911L},
+        {"kilocalorie (kcal) (International Table)", 4186.8L},
+        {"kilocalorie (kcal) (Mean)", 4190.02L},
+        {"kilocalorie (kcal) (thermochemical)", 4184L},
+        {"kilogram (force) - meter (kgf•m)", 9.80665L},
+        {"kilojoule (kJ)", 1000L},
+        {"kilowatt hour (kW•h)", 3600000L},
+        {"kilowatt minutes (kW•min)", 60000L},
+        {"kilowatt seconds (kW•s)", 1000L},
+        {"liter-atmosphere", 101.328L},
+        {"megajoules (MJ)", 1000000L},
+        {"megawatt", 3600000000L},
+        {"Newton meters", 1L},
+        {"therm (European Community)", 105506000L},
+        {"therm (U.S.)", 105480400L},
+        {"thermies", 4185500L},
+        {"ton (nuclear equivalent of TNT)", 4184000000L},
+        {"volt-coulombs (V•C) (International)", 1.000165L},
+        {"watt-hour (W•h)", 3600L},
+        {"watt-second (W•s)", 1L},
+    };
+    return units;
+}
+
+} // namespace velmar

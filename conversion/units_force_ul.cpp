@@ -1,0 +1,16 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Force per unit length, in newtons per meter.
+std::span<const Unit> forceULUnits()
+{
+    static constexpr Unit units[] = {
+        {"foot-pound per foot (lbf/ft)", 14.5939030833334L},
+        {"foot-pound per inch (lbf/in)", 175.126837000001L},
+        {"newton per meter (N/m)", 1L},
+    };
+    return units;
+}
+
+} // namespace velmar

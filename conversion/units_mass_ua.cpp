@@ -1,0 +1,20 @@
+#include "unit_table.h"
+
+// Mass per unit area: sizes in kilograms per square metre.
+
+namespace velmar {
+
+std::span<const Unit> massUAUnits()
+{
+    static constexpr Unit units[] = {
+        {"gram per square meter (g/m²)", 0.001L},
+        {"kilogram per square meter (kg/m²)", 1L},
+        {"ounce per square foot (oz/ft²)", 0.3051517000001L},
+        {"ounce per square yard (oz/yd²)", 0.0339057444444556L},
+        {"pound per square foot (lb/ft²)", 4.8824272000016L},
+        {"pound per square yard (lb/yd²)", 0.542491911111289L},
+    };
+    return units;
+}
+
+} // namespace velmar

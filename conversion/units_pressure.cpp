@@ -1,0 +1,69 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Pressure, in pascals (newtons per square metre).
+namespace {
+constexpr long double meterOfWater1556C = 9797.10201722L;
+} // namespace
+
+std::span<const Unit> pressureUnits()
+{
+    static constexpr Unit units[] = {
+        {"atmosphere (metric) (atm)", 98066.135802L},
+        {"atmosphere, standard (atm)", 101325L},
+        {"atmosphere, technical (= 1 kgf/cm²) (atm)", 98066.5L},
+        {"bar (b)", 100000L},
+        {"barad", 0.1L},
+        {"barrie", 0.1L},
+        {"baryes", 0.1L},
+        {"centimeter of mercury (0°C)", 1333.22L},
+        {"centimeter of water (4°C)", 98.0638L},
+        {"dyne per square centimeter (dyne/cm²)", 0.1L},
+        {"foot of water (39.2°F)", 2988.98L},
+        {"gigapascal (GPa)", 1e9L},
+        {"gram-force per square centimeter (gmf/cm²)", 98.0665L},
+        {"hectopascal (hPa)", 100L},
+        {"inch of mercury (32°F)", 3386.38L},
+        {"inch of mercury (60°F)", 3376.85L},
+        {"inch of water (39.2°F)", 249.082L},
+        {"inch of water (60°F)", 248.84L},
+        {"kilogram-force per square centimeter (kgf/cm²)", 98066.5L},
+        {"kilogram-force per square meter (kgf/m²)", 9.80665L},
+        {"kilogram-force per square millimeter (kgf/mm²)", 9806650L},
+        {"kilonewton per square meter (kN/m²)", 1000L},
+        {"kilopascal (kPa)", 1000L},
+        {"kip per square inch (ksi)", 6894757L},
+        {"megapascal (MPa)", 1000000L},
+        {"meter of water (15.56°C)", meterOfWater1556C},
+        {"meter of water (4°C)", 9806.42124463099L},
+        {"microbar", 0.1L},
+        {"micron of mercury", 0.133322312L},
+        {"millibar (mb)", 100L},
+        {"millimeter of mercury (0°C)", 133.3224L},
+        {"millimeter of water (15.56°C)", meterOfWater1556C / 1000},
+        {"millimeter of water (4°C)", 9.80642124463L},
+        {"millipascal (mPa)", 0.001L},
+        {"millitorr", 0.13332231202L},
+        {"nanopascal (nPa)", 1e-9L},
+        {"newton per square meter (N/m²)", 1L},
+        {"newton per square centimeter (N/cm²)", 10000L},
+        {"newton per square millimeter (N/mm²)", 1000000L},
+        {"ounce force per square inch", 0.0311035219L},
+        {"pascal (Pa)", 1L},
+        {"poundal per foot", 1.488164L},
+        {"poundal per square inch", 214.295663727L},
+        {"pound-force per square foot (lbf/ft²)", 47.88026000001L},
+        {"pound-force per square inch (lbf/in²)", 6894.75744000144L},
+        {"pounds per square inch (psi) (lb/in²)", 6894.75744000144L},
+        {"ton-force (long) per square foot (ton/ft²)", 107251.8000001L},
+        {"ton-force (long) per square inch (ton/in²)", 15444259.2000144L},
+        {"ton-force (metric) per square meter (ton/m²)", 9806.65L},
+        {"ton-force (short) per square foot (ton/ft²)", 95760.5000001L},
+        {"ton-force (short) per square inch (ton/in²)", 13789512.0000144L},
+        {"torr (mmHg, 0°C)", 133.3224L},
+    };
+    return units;
+}
+
+} // namespace velmar

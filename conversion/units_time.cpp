@@ -1,0 +1,60 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Time, in seconds.
+std::span<const Unit> timeUnits()
+{
+    static constexpr Unit units[] = {
+        {"aeon", 3.1536e16L},
+        {"attosecond (as)", 1e-18L},
+        {"avge year", 31557600L},
+        {"beat", 864L},
+        {"bell", 1800L},
+        {"blink", 0.864L},
+        {"centisecond (cs)", 0.01L},
+        {"cron", 3.15569e13L},
+        {"day (d) (mean solar)", 86400L},
+        {"day (d) (sidereal)", 86164.09L},
+        {"decisecond (ds)", 0.1L},
+        {"dekasecond (das)", 10L},
+        {"dog watch", 7200L},
+        {"eclipse year", 31500000L},
+        {"exasecond (Es)", 1e18L},
+        {"femtosecond (fs)", 1e-15L},
+        {"fortnight", 1209600L},
+        {"galactic year", 7.096e15L},
+        {"gigasecond (Gs)", 1e9L},
+        {"hectosecond (hs)", 100L},
+        {"hemina", 0.2656L},
+        {"hour (h) (mean solar)", 3600L},
+        {"hour (h) (sidereal)", 3590.170452L},
+        {"jiffy", 0.01L},
+        {"megasecond (Ms)", 1000000L},
+        {"microsecond (µs)", 1e-6L},
+        {"millenium", 3.1536e10L},
+        {"millisecond (ms)", 0.001L},
+        {"minute (min) (mean solar)", 60L},
+        {"minute (min) (sidereal)", 59.8361742000001L},
+        {"month (lunar)", 2551440L},
+        {"month (mean calander)", 2628000L},
+        {"nanosecond (ns)", 1e-9L},
+        {"petasecond (Ps)", 1e15L},
+        {"picosecond (ps)", 1e-12L},
+        {"second (s)", 1L},
+        {"second (s) (sidereal)", 0.997269570000001L},
+        {"sennight", 604800L},
+        {"shake", 1e-8L},
+        {"sigma", 1e-6L},
+        {"svedberg", 1e-13L},
+        {"tick", 0.01L},
+        {"week", 604800L},
+        {"year (yr) (365 days)", 31536000L},
+        {"year (yr) (calendar, leap)", 31622400L},
+        {"year (yr) (sidereal)", 31558150L},
+        {"year (yr) (tropical)", 31556920L},
+    };
+    return units;
+}
+
+} // namespace velmar

@@ -1,0 +1,75 @@
+#include "unit_table.h"
+
+namespace velmar {
+
+// Velocity: speeds in metres per second, and angular speeds in radians per second.
+namespace {
+constexpr long double yardPerSecond = 0.9143999986101121L;
+} // namespace
+
+std::span<const Unit> velocityUnits()
+{
+    static constexpr Unit units[] = {
+        {"benz", 1L, 1},
+        {"degrees (angular) per minute", 0.000290888216666683L, 2},
+        {"degrees (angular) per second", 0.017453293000001L, 2},
+        {"centimeter per hour (cm/h)", 2.77777777777778e-6L, 1},
+        {"centimeter per minute (cm/min)", 0.000166666666666667L, 1},
+        {"centimeter per second (cm/s)", 0.01L, 1},
+        {"dekameter per hour (dam/h)", 0.00277777777777778L, 1},
+        {"dekameter per minute (dam/min)", 0.166666666666667L, 1},
+        {"dekameter per second (dam/s)", 10L, 1},
+        {"femtometer per hour (fm/h)", 2.77777777777778e-19L, 1},
+        {"femtometer per minute (fm/min)", 1.66666666666667e-17L, 1},
+        {"femtometer per second (fm/s)", 1e-15L, 1},
+        {"foot per hour (ft/h)", 0.0000846666666666694L, 1},
+        {"foot per minute (ft/min)", 0.00508000000000017L, 1},
+        {"foot per second (ft/s)", 0.30480000000001L, 1},
+        {"furlong per fortnight", 0.00016630910209716L, 1},
+        {"hectometer per hour (hm/h)", 0.0277777777777778L, 1},
+        {"hectometer per minute (hm/min)", 1.66666666666667L, 1},
+        {"hectometer per second (hm/s)", 100L, 1},
+        {"inch per hour (in/h)", 7.05555555555555e-6L, 1},
+        {"inch per minute (in/min)", 0.000423333333333333L, 1},
+        {"inch per second (in/s)", 0.0254L, 1},
+        {"kilometer per hour (km/h)", 0.277777777777778L, 1},
+        {"kilometer per minute (km/min)", 16.6666666666667L, 1},
+        {"kilometer per second (km/s)", 1000L, 1},
+        {"knot (UK Admiralty)", 0.514773333L, 1},
+        {"knot (International)", 0.5144444L, 1},
+        {"kyne", 0.01L, 1},
+        {"meter per hour (m/h)", 0.000277777777777778L, 1},
+        {"meter per minute (m/min)", 0.0166666666666667L, 1},
+        {"meter per second (m/s)", 1L, 1},
+        {"micrometer per hour (µm/h)", 2.77777777777778e-10L, 1},
+        {"micrometer per minute (µm/min)", 1.66666666666667e-8L, 1},
+        {"micrometer per second (µm/s)", 1e-6L, 1},
+        {"mil per year", 8.043240460716814e-13L, 1},
+        {"mile per hour (mi/h)", 0.4470400000001L, 1},
+        {"mile per minute (mi/min)", 26.822400000006L, 1},
+        {"mile per second (mi/s)", 1609.34400000036L, 1},
+        {"millimeter per hour (mm/h)", 2.77777777777778e-7L, 1},
+        {"millimeter per minute (mm/min)", 0.0000166666666666667L, 1},
+        {"millimeter per second (mm/s)", 0.001L, 1},
+        {"nanometer per hour (nm/h)", 2.77777777777778e-13L, 1},
+        {"nanometer per minute (nm/min)", 1.66666666666667e-11L, 1},
+        {"nanometer per second (nm/s)", 1e-9L, 1},
+        {"picometer per hour (pm/h)", 2.77777777777778e-16L, 1},
+        {"picometer per minute (pm/min)", 1.66666666666667e-14L, 1},
+        {"picometer per second (pm/s)", 1e-12L, 1},
+        {"radian per hour (rad/h)", 0.000277777777777778L, 2},
+        {"radian per minute (rad/min)", 0.0166666666666667L, 2},
+        {"radian per second (rad/s)", 1L, 2},
+        {"revolutions per day (rpd or r/day)", 0.00007272208300001L, 2},
+        {"revolutions per hour (rph or r/h)", 0.00174532999200024L, 2},
+        {"revolutions per minute (rpm or r/min)", 0.104719799520014L, 2},
+        {"revolutions per second (rps or r/s)", 6.28318797120086L, 2},
+        {"speed of light", 299792543.55985656L, 1},
+        {"yard per hour (yd/h)", yardPerSecond / 3600, 1},
+        {"yard per minute (yd/min)", yardPerSecond / 60, 1},
+        {"yard per second (yd/s)", yardPerSecond, 1},
+    };
+    return units;
+}
+
+} // namespace velmar

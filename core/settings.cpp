@@ -1,0 +1,140 @@
+#include "settings.h"
+
+#include "global.h"
+
+#include "file_utils.h"
+#include "ini_file.h"
+
+#include <algorithm>
+#include <span>
+
+namespace velmar {
+
+namespace {
+
+struct BoolSetting {
+    const char *section;
+    const char *key;
+    bool defaultValue;
+    bool *variable;
+};
+
+// The boolean and integer settings read after the splash decision, before the colours.
+const BoolSetting firstBlock[] = {
+    {"Speed Buttons", "State", true, &SpeedButtonsState},
+    {"Location", "CenterAll", true, &CenterAll},
+    {"Hints", "HintOn", true, &HintOn},
+    {"NumberLock", "NumLock", true, &NumLock},
+    {"AnimatedIcon", "AnimateIcon", false, &AnimateIcon},
+    {"PersCalc", "PersistentCalculator", false, &PersistentCalculator},
+};
+// WhichAnimation comes here, an integer.
+const BoolSetting secondBlock[] = {
+    {"RemovedIcon", "RemoveIcon", true, &RemoveIcon},
+    {"DeleteFile", "DeleteTxt", true, &DeleteTxt},
+};
+// Then the colours, then decimal places, then:
+const BoolSetting thirdBlock[] = {
+    {"Separator", "Thousands", false, &ThousandsSeparator},
+    {"DateTime", "ShowDT", false, &ShowDT},
+    {"HotButton", "HotButtons", true, &HotButtons},
+};
+
+const QString Colors = QStringLiteral("Colors");
+
+QString customColorKey(int i)
+{
+    return QString(QChar('A' + i));
+}
+
+QString defaultCustomColor(int i)
+{
+    return QStringLiteral("Color%1=FFFFFF").arg(QChar('A' + i));
+}
+
+void readBools(const IniFile &ini, std::span<const BoolSetting> settings)
+{
+    for (const BoolSetting &s : settings)
+        *s.variable = ini.readBool(s.section, s.key, s.defaultValue);
+}
+
+void writeBools(IniFile &ini, std::span<const BoolSetting> settings)
+{
+    for (const BoolSetting &s : settings)
+        ini.writeBool(s.section, s.key, *s.variable);
+}
+
+void writeColors(IniFile &ini)
+{
+    for (const ColorSetting &c : colorSettings()) {
+        ini.writeInteger(Colors, c.key, *c.variable);
+        // The custom colours stand between ListColor and CalculatorBack.
+        if (QLatin1String(c.key) == QLatin1String("ListColor")) {
+            for (int i = 0; i < 16; ++i)
+                ini.writeString(Colors, customColorKey(i), CustomColors[i]);
+        }
+    }
+}
+
+} // namespace
+
+QString settingsFilePath(const QString &programFolder)
+{
+    return withTrailingSlash(programFolder) + QStringLiteral("custom.ini");
+}
+
+void setFileLocations(const QString &programFolder, const QString &workFolder)
+{
+    IniFileName = settingsFilePath(programFolder);
+    ProgramDir = withTrailingSlash(programFolder);
+    WorkDir = withTrailingSlash(workFolder);
+}
+
+void readStartSettings()
+{
+    const IniFile ini(IniFileName);
+    SplashStat = ini.readBool("Splash", "SplashStat", true);
+    MinimizeOnStart = ini.readBool("MinimizeOnStart", "MinimizeOnStart", false);
+}
+
+void readRemainingSettings()
+{
+    const IniFile ini(IniFileName);
+    readBools(ini, firstBlock);
+    WhichAnimation = std::clamp(ini.readInteger("AnimatedIcon", "WhichAnimation", 1), 1, 4);
+    readBools(ini, secondBlock);
+    for (const ColorSetting &c : colorSettings())
+        *c.variable = ini.readInteger(Colors, c.key, c.defaultValue);
+    // Results show at most 15 decimals; a value outside 0..15 cannot be shown.
+    DecimalPlaces = std::clamp(ini.readInteger("Decimal", "Decimal Places", 15), 0, 15);
+    readBools(ini, thirdBlock);
+    for (int i = 0; i < 16; ++i)
+        CustomColors[i] = ini.readString(Colors, customColorKey(i), defaultCustomColor(i));
+    HideUnusedForms = ini.readBool("HideUnusedForms", "HideUnusedForms", true);
+    ShowTape = ini.readBool("Tape", "ShowTape", true);
+}
+
+void writeCentralSettings()
+{
+    IniFile ini(IniFileName);
+    ini.writeBool("Splash", "SplashStat", SplashStat);
+    ini.writeBool("MinimizeOnStart", "MinimizeOnStart", MinimizeOnStart);
+    writeBools(ini, firstBlock);
+    ini.writeInteger("AnimatedIcon", "WhichAnimation", WhichAnimation);
+    writeBools(ini, secondBlock);
+    for (const ColorSetting &c : colorSettings())
+        ini.writeInteger(Colors, c.key, *c.variable);
+    ini.writeInteger("Decimal", "Decimal Places", DecimalPlaces);
+    writeBools(ini, thirdBlock);
+    for (int i = 0; i < 16; ++i)
+        ini.writeString(Colors, customColorKey(i), CustomColors[i]);
+    ini.writeBool("HideUnusedForms", "HideUnusedForms", HideUnusedForms);
+}
+
+void saveColors()
+{
+    IniFile ini(IniFileName);
+    writeColors(ini);
+}
+
+} // namespace velmar

@@ -1,0 +1,170 @@
+#include "elastic_form.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace velmar {
+
+ElasticForm::ElasticForm(QWidget *form)
+    : QObject(form)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("ElasticForm") + form->objectName());
+    captureDesign();
+    form->installEventFilter(this);
+}
+
+void ElasticForm::record(QWidget *control)
+{
+    Design d;
+    d.geometry = control->geometry();
+    const QFont f = control->font();
+    d.pointSize = f.pointSizeF();
+    d.pixelSize = f.pixelSize();
+    m_design.insert(control, d);
+}
+
+void ElasticForm::recordTree(QWidget *root)
+{
+    const auto children = root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            continue;   // dialogs owned by the form are windows of their own
+        record(child);
+        recordTree(child);
+    }
+}
+
+void ElasticForm::captureDesign()
+{
+    m_design.clear();
+    m_designSize = m_form->size();
+    const QFont f = m_form->font();
+    m_formFont.pointSize = f.pointSizeF();
+    m_formFont.pixelSize = f.pixelSize();
+    recordTree(m_form);
+}
+
+void ElasticForm::setDesignFromCurrent(QWidget *control)
+{
+    if (m_designSize.isEmpty() || m_form->size().isEmpty()) {
+        record(control);
+        return;
+    }
+    // The present geometry is at the present scale: bring it back to design scale.
+    const qreal rx = qreal(m_form->width()) / m_designSize.width();
+    const qreal ry = qreal(m_form->height()) / m_designSize.height();
+    const QRect g = control->geometry();
+    Design d = m_design.value(control);
+    d.geometry = QRect(qRound(g.x() / rx), qRound(g.y() / ry), qRound(g.width() / rx), qRound(g.height() / ry));
+    if (!m_design.contains(control)) {
+        d.pointSize = control->font().pointSizeF();
+        d.pixelSize = control->font().pixelSize();
+    }
+    m_design.insert(control, d);
+}
+
+void ElasticForm::setDesignSizeFromCurrent()
+{
+    m_designSize = m_form->size();
+    for (auto it = m_design.begin(); it != m_design.end(); ++it)
+        it->geometry = it.key()->geometry();
+}
+
+void ElasticForm::addControl(QWidget *control)
+{
+    record(control);
+    recordTree(control);
+}
+
+void ElasticForm::exclude(QWidget *control)
+{
+    m_excluded.insert(control);
+}
+
+bool ElasticForm::isExcluded(QWidget *control) const
+{
+    for (QWidget *w = control; w && w != m_form; w = w->parentWidget())
+        if (m_excluded.contains(w))
+            return true;
+    return false;
+}
+
+void ElasticForm::resume()
+{
+    if (m_suspended > 0 && --m_suspended == 0)
+        rescale();
+}
+
+void ElasticForm::setInitialGeometry(const QRect &outer)
+{
+    m_hasInitial = true;
+    m_initial = outer;
+}
+
+namespace {
+
+QFont scaledFont(QFont f, qreal pointSize, int pixelSize, qreal ratio)
+{
+    if (pixelSize > 0)
+        f.setPixelSize(std::max(1, qRound(pixelSize * ratio)));
+    else if (pointSize > 0)
+        f.setPointSizeF(std::max<qreal>(1.0, pointSize * ratio));
+    return f;
+}
+
+} // namespace
+
+void ElasticForm::applyTo(QWidget *control, const Design &d, qreal rx, qreal ry)
+{
+    const QRect g = d.geometry;
+    const int left = qRound(g.x() * rx);
+    const int top = qRound(g.y() * ry);
+    const int right = qRound((g.x() + g.width()) * rx);
+    const int bottom = qRound((g.y() + g.height()) * ry);
+    control->setGeometry(left, top, right - left, bottom - top);
+    control->setFont(scaledFont(control->font(), d.pointSize, d.pixelSize, std::min(rx, ry)));
+}
+
+void ElasticForm::rescale()
+{
+    if (m_suspended > 0 || m_layingOut || m_designSize.isEmpty())
+        return;
+    m_layingOut = true;
+    const qreal rx = qreal(m_form->width()) / m_designSize.width();
+    const qreal ry = qreal(m_form->height()) / m_designSize.height();
+    for (auto it = m_design.cbegin(); it != m_design.cend(); ++it) {
+        QWidget *control = it.key();
+        if (!isExcluded(control))
+            applyTo(control, it.value(), rx, ry);
+    }
+    m_layingOut = false;
+    emit afterResize();
+}
+
+bool ElasticForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form) {
+        if (event->type() == QEvent::Resize) {
+            rescale();
+        } else if (event->type() == QEvent::Show && m_hasInitial) {
+            m_hasInitial = false;
+            m_form->move(m_initial.topLeft());
+            m_form->resize(m_initial.size());
+            rescale();
+        } else if (event->type() == QEvent::ChildRemoved) {
+            // Forget controls that are gone.
+            for (auto it = m_design.begin(); it != m_design.end();) {
+                if (it.key()->parent() == nullptr || it.key() == static_cast<QChildEvent *>(event)->child())
+                    it = m_design.erase(it);
+                else
+                    ++it;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velmar

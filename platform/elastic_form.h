@@ -1,0 +1,82 @@
+#pragma once
+// Proportional layout: a window's controls are placed at design coordinates for a
+// design client size, and when the window is resized every control's position and
+// size, and every font height, is scaled by the ratio of the new client size to the
+// design size. Controls can be excluded; present places can be taken as the new
+// design; scaling can be suspended; an initial place and size can be given once,
+// to be applied when the window is first shown.
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QSize>
+
+class QWidget;
+
+namespace velmar {
+
+class ElasticForm : public QObject {
+    Q_OBJECT
+public:
+    // `form` is the window; its present client size and every descendant's present
+    // geometry and font become the design values.
+    explicit ElasticForm(QWidget *form);
+
+    QWidget *form() const { return m_form; }
+    QSize designSize() const { return m_designSize; }
+
+    // Take every descendant's present place, size and font as design values and
+    // the present client size as the design size.
+    void captureDesign();
+    // Take one control's present place, size and visibility as its design values
+    // (the size it has at the design client size).
+    void setDesignFromCurrent(QWidget *control);
+    // Take the window's present client size as its design size.
+    void setDesignSizeFromCurrent();
+    // Record a control added after construction at design coordinates.
+    void addControl(QWidget *control);
+
+    void exclude(QWidget *control);
+    bool isExcluded(QWidget *control) const;
+
+    void suspend() { ++m_suspended; }
+    void resume();
+    bool isSuspended() const { return m_suspended > 0; }
+
+    // One-shot outer geometry applied when the window is first shown.
+    void setInitialGeometry(const QRect &outer);
+
+    // Lays the controls out for the present client size.
+    void rescale();
+
+signals:
+    void afterResize();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Design {
+        QRect geometry;
+        qreal pointSize = -1;
+        int pixelSize = -1;
+    };
+    void record(QWidget *control);
+    void recordTree(QWidget *root);
+    void applyTo(QWidget *control, const Design &d, qreal rx, qreal ry);
+
+    QWidget *m_form;
+    QSize m_designSize;
+    QHash<QWidget *, Design> m_design;
+    QSet<QWidget *> m_excluded;
+    int m_suspended = 0;
+    bool m_layingOut = false;
+    bool m_hasInitial = false;
+    QRect m_initial;
+    Design m_formFont;
+};
+
+} // namespace velmar

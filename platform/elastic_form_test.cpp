@@ -1,0 +1,103 @@
+#include "elastic_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+struct Form {
+    QWidget window;
+    QLabel *label;
+    QPushButton *button;
+    QWidget *panel;
+    QLabel *inner;
+    ElasticForm *elastic;
+
+    Form()
+    {
+        window.resize(200, 100);
+        label = new QLabel("Label", &window);
+        label->setGeometry(10, 20, 50, 15);
+        QFont f = label->font();
+        f.setPixelSize(12);
+        label->setFont(f);
+        button = new QPushButton("OK", &window);
+        button->setGeometry(100, 60, 80, 25);
+        panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 100, 50);
+        inner = new QLabel("Inner", panel);
+        inner->setGeometry(5, 5, 40, 10);
+        elastic = new ElasticForm(&window);
+        window.show();
+    }
+};
+
+TEST(ElasticForm, DoublingTheWindowDoublesPlacesSizesAndFonts)
+{
+    Form f;
+    int resized = 0;
+    QObject::connect(f.elastic, &ElasticForm::afterResize, [&] { ++resized; });
+    f.window.resize(400, 200);
+    EXPECT_EQ(f.label->geometry(), QRect(20, 40, 100, 30));
+    EXPECT_EQ(f.label->font().pixelSize(), 24);
+    EXPECT_EQ(f.button->geometry(), QRect(200, 120, 160, 50));
+    EXPECT_EQ(f.inner->geometry(), QRect(10, 10, 80, 20)) << "nested controls scale too";
+    EXPECT_GE(resized, 1);
+    f.window.resize(200, 100);
+    EXPECT_EQ(f.label->geometry(), QRect(10, 20, 50, 15)) << "back to design size, back to design places";
+    EXPECT_EQ(f.label->font().pixelSize(), 12);
+}
+
+TEST(ElasticForm, ExcludedControlKeepsItsGeometry)
+{
+    Form f;
+    f.elastic->exclude(f.button);
+    f.window.resize(400, 200);
+    EXPECT_EQ(f.button->geometry(), QRect(100, 60, 80, 25));
+    EXPECT_EQ(f.label->geometry(), QRect(20, 40, 100, 30));
+}
+
+TEST(ElasticForm, SuspendResumeAndNewDesignValues)
+{
+    Form f;
+    f.elastic->suspend();
+    f.window.resize(400, 200);
+    EXPECT_EQ(f.label->geometry(), QRect(10, 20, 50, 15)) << "no scaling while suspended";
+    f.elastic->resume();
+    EXPECT_EQ(f.label->geometry(), QRect(20, 40, 100, 30)) << "resume lays out at once";
+
+    // A control moved at double scale: its new place becomes its design place.
+    f.button->setGeometry(20, 20, 40, 40);
+    f.elastic->setDesignFromCurrent(f.button);
+    f.window.resize(200, 100);
+    EXPECT_EQ(f.button->geometry(), QRect(10, 10, 20, 20));
+
+    // The present size becomes the design size: nothing moves at it.
+    f.window.resize(300, 100);
+    const QRect before = f.label->geometry();
+    f.elastic->setDesignSizeFromCurrent();
+    EXPECT_EQ(f.elastic->designSize(), QSize(300, 100));
+    f.window.resize(600, 200);
+    EXPECT_EQ(f.label->geometry(), QRect(before.x() * 2, before.y() * 2, before.width() * 2, before.height() * 2));
+}
+
+TEST(ElasticForm, InitialGeometryAppliesOnceWhenShown)
+{
+    Form f;
+    f.window.hide();
+    f.elastic->setInitialGeometry(QRect(30, 40, 400, 200));
+    f.window.show();
+    EXPECT_EQ(f.window.size(), QSize(400, 200));
+    EXPECT_EQ(f.label->geometry(), QRect(20, 40, 100, 30));
+    f.window.hide();
+    f.window.resize(200, 100);
+    f.window.show();
+    EXPECT_EQ(f.window.size(), QSize(200, 100)) << "one-shot";
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// File helpers shared by every reader and writer of the program's files.
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmar {
+
+// Text of a file's bytes: valid UTF-8 is taken as UTF-8, anything else as
+// Windows-1252, so files written by older installations still read.
+QString decodeTextBytes(const QByteArray &bytes);
+
+// Writes a whole file through a temporary file and a rename: afterwards the file
+// holds either its old or its new content, never part of it. False on failure.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Appends UTF-8 text to a file, creating it when absent. False on failure.
+bool appendTextToFile(const QString &path, const QString &text);
+
+// The path of `name` inside `folder`, found without regard to case; when no entry
+// matches, the folder joined with `name` as given.
+QString findFileNoCase(const QString &folder, const QString &name);
+
+// The executable's folder and the working folder at start, each with a trailing "/".
+QString executableFolder();
+QString withTrailingSlash(const QString &folder);
+
+} // namespace velmar

@@ -1,0 +1,61 @@
+#pragma once
+// Settings file with the semantics of a Windows INI file:
+// - section and key names match without regard to case; writing a key that exists
+//   under another spelling replaces that line, it never adds a second key;
+// - booleans are written as 1/0 and read as integers, any value but 0 being true;
+// - integers read as decimal, or hexadecimal with a "0x" or "$" prefix; anything
+//   else gives the default;
+// - a string read returns at most 2047 characters; a key with an empty value reads
+//   as the empty string; a missing file, section or key gives the default;
+// - every write reaches the file at once; the file is rewritten through a temporary
+//   file and a rename, so it is never left half-written. A refused write throws
+//   IniWriteError with the text "Unable to write to <path>".
+// There is no cache: every call reads the file anew. Create an IniFile, read or
+// write, and drop it within one handler.
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace velmar {
+
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const QString &path);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class IniFile {
+public:
+    static constexpr int MaxValueLength = 2047;
+
+    explicit IniFile(QString path);
+    const QString &fileName() const { return m_path; }
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    QStringList readSection(const QString &section) const;   // key names in file order
+    QStringList readSections() const;
+    void eraseSection(const QString &section);
+    void deleteKey(const QString &section, const QString &key);
+
+    // Integer rule of the settings file, exposed for other readers of numbers.
+    static bool parseInteger(const QString &text, int &value);
+
+private:
+    QString m_path;
+};
+
+} // namespace velmar

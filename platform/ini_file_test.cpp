@@ -1,0 +1,159 @@
+#include "ini_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("custom.ini")); }
+    void writeRaw(const QByteArray &bytes)
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readRaw() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesDefault)
+{
+    IniFile ini(path());
+    EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 15), 15);
+    EXPECT_TRUE(ini.readBool("Splash", "SplashStat", true));
+    EXPECT_EQ(ini.readString("X", "Y", "dflt"), "dflt");
+    writeRaw("[Other]\nA=1\n");
+    EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 15), 15);
+    EXPECT_EQ(ini.readInteger("Other", "B", 7), 7);
+    EXPECT_FALSE(ini.sectionExists("Decimal"));
+    EXPECT_TRUE(ini.sectionExists("other"));
+}
+
+TEST_F(IniFileTest, SectionsAndKeysMatchWithoutRegardToCase)
+{
+    writeRaw("[location]\r\nclasslistmainmax=1\r\n");
+    IniFile ini(path());
+    EXPECT_TRUE(ini.readBool("Location", "ClassListMainMax", false));
+    ini.writeBool("Location", "ClassListmainMax", false);
+    EXPECT_FALSE(ini.readBool("LOCATION", "classlistMAINmax", true));
+    EXPECT_EQ(ini.readSection("Location").size(), 1) << "a second spelling must replace, not add";
+}
+
+TEST_F(IniFileTest, IntegerAndBooleanReading)
+{
+    writeRaw("[S]\nTwo=2\nZero=0\nAbc=abc\nHex1=$1F\nHex2=0x1F\nNeg=-5\nSpaced=  12  \nFrac=1.5\nEmpty=\n"
+             "Big=99999999999\nHexMax=$FFFFFFFF\n");
+    IniFile ini(path());
+    struct Case { const char *key; int dflt; int expected; };
+    const Case cases[] = {
+        {"Two", 9, 2}, {"Zero", 9, 0}, {"Abc", 15, 15}, {"Hex1", 0, 31}, {"Hex2", 0, 31},
+        {"Neg", 0, -5}, {"Spaced", 0, 12}, {"Frac", 15, 15}, {"Empty", 4, 4}, {"Big", 3, 3},
+        {"HexMax", 0, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ini.readInteger("S", c.key, c.dflt), c.expected) << c.key;
+    EXPECT_TRUE(ini.readBool("S", "Two", false));
+    EXPECT_FALSE(ini.readBool("S", "Zero", true));
+    EXPECT_TRUE(ini.readBool("S", "Abc", true)) << "a non-number gives the default";
+}
+
+TEST_F(IniFileTest, StringsEmptyValuesAndLengthLimit)
+{
+    IniFile ini(path());
+    ini.writeString("Custom Conversion No. 3", "From", "");
+    EXPECT_EQ(ini.readString("Custom Conversion No. 3", "From", "dflt"), "")
+        << "an existing empty value does not fall back to the default";
+    const QString longText(3000, QLatin1Char('x'));
+    ini.writeString("S", "Long", longText);
+    EXPECT_EQ(ini.readString("S", "Long", "").size(), IniFile::MaxValueLength);
+    ini.writeString("Decimal", "Decimal Places", "7");
+    EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 15), 7);
+    ini.writeString("S", "Text", "µ° ² x=y");
+    EXPECT_EQ(ini.readString("S", "Text", ""), "µ° ² x=y");
+}
+
+TEST_F(IniFileTest, EraseSectionAndDeleteKeyKeepTheRest)
+{
+    IniFile ini(path());
+    ini.writeInteger("A", "One", 1);
+    ini.writeInteger("B", "Two", 2);
+    ini.writeInteger("B", "Three", 3);
+    ini.writeInteger("C", "Four", 4);
+    ini.deleteKey("b", "TWO");
+    EXPECT_FALSE(ini.valueExists("B", "Two"));
+    EXPECT_EQ(ini.readInteger("B", "Three", 0), 3);
+    ini.eraseSection("B");
+    EXPECT_FALSE(ini.sectionExists("B"));
+    EXPECT_EQ(ini.readInteger("A", "One", 0), 1);
+    EXPECT_EQ(ini.readInteger("C", "Four", 0), 4);
+    EXPECT_EQ(ini.readSections(), (QStringList{"A", "C"}));
+}
+
+TEST_F(IniFileTest, ReadsWindows1252Files)
+{
+    writeRaw("[S]\r\nUnit=\xB5m \xB0""C\r\n");
+    EXPECT_EQ(IniFile(path()).readString("S", "Unit", ""), QString::fromUtf8("µm °C"));
+}
+
+TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite)
+{
+    // A folder that does not exist refuses the write whatever the user's rights.
+    const QString missing = dir.filePath(QStringLiteral("gone/custom.ini"));
+    IniFile ini(missing);
+    try {
+        ini.writeInteger("S", "B", 2);
+        FAIL() << "a refused write must throw";
+    } catch (const IniWriteError &e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + missing);
+        EXPECT_EQ(std::string(e.what()), ("Unable to write to " + missing).toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(IniFileTest, ReadOnlyFileKeepsItsContent)
+{
+    IniFile ini(path());
+    ini.writeInteger("S", "A", 1);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    const bool rightsIgnored = QFileInfo(path()).isWritable() || QFileInfo(dir.path()).isWritable();
+    bool threw = false;
+    if (!rightsIgnored) {
+        try {
+            ini.writeInteger("S", "B", 2);
+        } catch (const IniWriteError &) {
+            threw = true;
+        }
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (rightsIgnored)
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(ini.readInteger("S", "A", 0), 1) << "the file keeps its old content";
+    EXPECT_FALSE(ini.valueExists("S", "B"));
+}
+
+TEST_F(IniFileTest, NewKeysGoIntoTheirSectionAndValuesStayOnOneLine)
+{
+    IniFile ini(path());
+    ini.writeInteger("A", "One", 1);
+    ini.writeInteger("B", "Two", 2);
+    ini.writeInteger("A", "Three", 3);
+    ini.writeString("A", "Multi", "line1\nline2");
+    EXPECT_EQ(ini.readSection("A"), (QStringList{"One", "Three", "Multi"}));
+    EXPECT_EQ(ini.readString("A", "Multi", ""), "line1 line2");
+    EXPECT_EQ(ini.readInteger("B", "Two", 0), 2);
+}
+
+} // namespace

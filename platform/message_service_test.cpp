@@ -1,0 +1,95 @@
+#include "message_service.h"
+
+#include "ini_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+class SilenceableTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString ini() const { return dir.filePath("custom.ini"); }
+    RecordingMessages boxes;
+};
+
+TEST_F(SilenceableTest, AsksWithTheCheckBoxAndYesTickedWritesTheKey)
+{
+    boxes.answer(QMessageBox::Yes, true);
+    EXPECT_TRUE(askSilenceable(nullptr, ini(), "DoNoMax", "Maximize", "Maximize all windows?"));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    const MessageRequest &r = boxes.requests[0];
+    EXPECT_EQ(r.kind, MessageKind::Warning);
+    EXPECT_EQ(r.title, "Maximize");
+    EXPECT_EQ(r.text, "Maximize all windows?");
+    EXPECT_EQ(r.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(r.checkBoxText, "Don't ask me again.");
+    EXPECT_TRUE(IniFile(ini()).readBool("DoNotAsk", "DoNoMax", false));
+
+    // Once set, the question is not asked again and the action goes on.
+    EXPECT_TRUE(askSilenceable(nullptr, ini(), "DoNoMax", "Maximize", "Maximize all windows?"));
+    EXPECT_EQ(boxes.requests.size(), 1u);
+}
+
+TEST_F(SilenceableTest, NoWithTheBoxTickedWritesNothing)
+{
+    boxes.answer(QMessageBox::No, true);
+    EXPECT_FALSE(askSilenceable(nullptr, ini(), "DoNoRestore", "Restore", "Restore?"));
+    EXPECT_FALSE(IniFile(ini()).valueExists("DoNotAsk", "DoNoRestore"));
+    boxes.answer(QMessageBox::Yes, false);
+    EXPECT_TRUE(askSilenceable(nullptr, ini(), "DoNoRestore", "Restore", "Restore?"));
+    EXPECT_EQ(boxes.requests.size(), 2u) << "the question comes again";
+    EXPECT_FALSE(IniFile(ini()).valueExists("DoNotAsk", "DoNoRestore"));
+}
+
+TEST_F(SilenceableTest, FontNoticeHasOkAndItsOwnCheckText)
+{
+    boxes.answer(QMessageBox::Ok, true);
+    notifySilenceable(nullptr, ini(), "FontFail", "Font", "The font could not be loaded.");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes.requests[0].checkBoxText, "Don't notify me again");
+    notifySilenceable(nullptr, ini(), "FontFail", "Font", "The font could not be loaded.");
+    EXPECT_EQ(boxes.requests.size(), 1u);
+}
+
+TEST(MessageBoxes, RealSilenceableBoxHasItsFixedLayout)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("custom.ini");
+    QRect checkGeometry;
+    QSize boxSize;
+    QString checkText;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QDialog *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            boxSize = box->size();
+            auto *check = box->findChild<QCheckBox *>("DontAskCheckBox");
+            if (check) {
+                checkGeometry = check->geometry();
+                checkText = check->text();
+                check->setChecked(true);
+            }
+            box->reject();   // closing the box counts as No
+        }
+    });
+    EXPECT_FALSE(askSilenceable(nullptr, ini, "DoNoColor", "Colors", "Apply this color scheme?"));
+    EXPECT_EQ(boxSize.height(), 149);
+    EXPECT_EQ(checkGeometry.left(), 12);
+    EXPECT_EQ(checkGeometry.top(), 71);
+    EXPECT_EQ(checkGeometry.width(), 165);
+    EXPECT_EQ(checkText, "Don't ask me again.");
+    EXPECT_FALSE(IniFile(ini).valueExists("DoNotAsk", "DoNoColor"));
+}
+
+} // namespace

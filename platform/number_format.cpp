@@ -1,0 +1,431 @@
+#include "number_format.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmar {
+
+namespace {
+
+// A decimal number: value = (negative ? -1 : 1) x 0.digits x 10^exponent.
+// `digits` has no leading or trailing zeros; it is empty for zero.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+};
+
+void stripTrailingZeros(Decimal &d)
+{
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.negative = false;
+        d.exponent = 0;
+    }
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the digit after
+// them. `keep` may be 0 or negative (a rounding position left of the first digit).
+void roundToDigits(Decimal &d, int keep)
+{
+    if (d.isZero() || keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d.digits.clear();
+        stripTrailingZeros(d);
+        return;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+            d.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[static_cast<std::size_t>(i)];
+        } else {
+            // All nines (or nothing kept): the value becomes 1 at the next power of ten.
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    stripTrailingZeros(d);
+}
+
+// The exact decimal expansion of a finite value. printf writes exact digits when
+// asked for enough of them; the count below covers every extended number (the
+// integer digits, plus one decimal place per fraction bit, less the leading zeros
+// of a value below 1).
+Decimal exactDecimal(long double v)
+{
+    Decimal d;
+    if (v == 0)
+        return d;
+    d.negative = std::signbit(v);
+    const long double a = std::fabs(v);
+    int e2 = 0;
+    std::frexp(a, &e2);
+    long precision = 8;
+    if (e2 > 0)
+        precision += static_cast<long>(e2) * 30103 / 100000 + 1;
+    if (e2 < 64)
+        precision += 64 - e2;
+    if (e2 < 0)
+        precision -= static_cast<long>(-e2) * 30102 / 100000;
+    std::string buf(static_cast<std::size_t>(precision) + 32, '\0');
+    const int n = std::snprintf(buf.data(), buf.size(), "%.*Le", static_cast<int>(precision), a);
+    buf.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+
+    // "d<radix>ddd...e+XX"; the radix character depends on the C locale, so any
+    // non-digit before the "e" is skipped.
+    std::size_t i = 0;
+    for (; i < buf.size() && buf[i] != 'e' && buf[i] != 'E'; ++i) {
+        if (buf[i] >= '0' && buf[i] <= '9')
+            d.digits.push_back(buf[i]);
+    }
+    int exp10 = 0;
+    if (i < buf.size())
+        exp10 = std::atoi(buf.c_str() + i + 1);
+    // Leading digit of %e is never 0 for a value that is not zero.
+    d.exponent = exp10 + 1;
+    stripTrailingZeros(d);
+    return d;
+}
+
+// The value as its 18 faithful significant digits (see the header's rounding rule).
+Decimal toDecimal(long double v)
+{
+    Decimal d = exactDecimal(v);
+    roundToDigits(d, kMaxSignificantDigits);
+    return d;
+}
+
+std::string exponentForm(const Decimal &d, char sep, int exponentDigits)
+{
+    std::string out;
+    if (d.negative)
+        out += '-';
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += sep;
+        out.append(d.digits, 1, std::string::npos);
+    }
+    out += 'E';
+    const int e = d.exponent - 1;
+    if (e < 0)
+        out += '-';
+    std::string ed = std::to_string(e < 0 ? -e : e);
+    if (static_cast<int>(ed.size()) < exponentDigits)
+        ed.insert(0, static_cast<std::size_t>(exponentDigits) - ed.size(), '0');
+    out += ed;
+    return out;
+}
+
+// Fixed notation of an already rounded decimal with at least `minDecimals`
+// decimals (zeros added) and no separator when there are none.
+std::string fixedForm(const Decimal &d, char sep, int minDecimals)
+{
+    std::string intPart;
+    std::string fracPart;
+    const int n = static_cast<int>(d.digits.size());
+    const int k = d.exponent;
+    if (d.isZero() || k <= 0) {
+        intPart = "0";
+        if (!d.isZero())
+            fracPart = std::string(static_cast<std::size_t>(-k), '0') + d.digits;
+    } else if (k >= n) {
+        intPart = d.digits + std::string(static_cast<std::size_t>(k - n), '0');
+    } else {
+        intPart = d.digits.substr(0, static_cast<std::size_t>(k));
+        fracPart = d.digits.substr(static_cast<std::size_t>(k));
+    }
+    if (static_cast<int>(fracPart.size()) < minDecimals)
+        fracPart.append(static_cast<std::size_t>(minDecimals) - fracPart.size(), '0');
+    std::string out;
+    if (d.negative)
+        out += '-';
+    out += intPart;
+    if (!fracPart.empty()) {
+        out += sep;
+        out += fracPart;
+    }
+    return out;
+}
+
+std::string generalForm(long double value, int precision, char sep, int exponentDigits, int lowestFixedExponent)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    precision = std::clamp(precision, 1, kMaxSignificantDigits);
+    exponentDigits = std::clamp(exponentDigits, 0, 5);
+    Decimal d = toDecimal(value);
+    roundToDigits(d, precision);
+    if (d.isZero())
+        return "0";
+    if (d.exponent >= lowestFixedExponent && d.exponent <= precision)
+        return fixedForm(d, sep, 0);
+    return exponentForm(d, sep, exponentDigits);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool withinConversionRange(long double v)
+{
+    return std::isfinite(v) && v <= kConversionLimit && v >= -kConversionLimit;
+}
+
+char userDecimalSeparator()
+{
+    return QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.';
+}
+
+std::string formatGeneral(long double value, int precision, char decimalSeparator, int exponentDigits)
+{
+    return generalForm(value, precision, decimalSeparator, exponentDigits, -3);
+}
+
+std::string formatReportNumber(long double value, char decimalSeparator, int precision)
+{
+    return generalForm(value, precision, decimalSeparator, 0, -4);
+}
+
+std::string formatFixed(long double value, int precision, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    precision = std::clamp(precision, 1, kMaxSignificantDigits);
+    decimals = std::clamp(decimals, 0, 100);
+    Decimal d = toDecimal(value);
+    if (!d.isZero())
+        roundToDigits(d, std::min(precision, d.exponent + decimals));
+    if (!d.isZero() && d.exponent > precision)
+        return exponentForm(d, decimalSeparator, 0);
+    return fixedForm(d, decimalSeparator, decimals);
+}
+
+std::string formatFieldValue(long double value, int decimals, char decimalSeparator)
+{
+    return formatFixed(value, kMaxSignificantDigits, std::clamp(decimals, 0, 9), decimalSeparator);
+}
+
+std::string formatConversionResult(long double value, int decimalPlaces, bool thousandsSeparator,
+                                   char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return std::string();
+    const std::string g = formatGeneral(value, 15, decimalSeparator);
+    int c = 0;
+    if (g.size() > 1 && (g[1] == decimalSeparator || g[1] == 'E' || g[1] == 'e')) {
+        c = 0;
+    } else {
+        const std::size_t pos = g.find(decimalSeparator);
+        c = static_cast<int>(pos == std::string::npos ? g.size() : pos);
+    }
+    const int d = std::max(0, std::min(decimalPlaces, 15 - c));
+    const std::string text = formatFixed(value, 15, d, decimalSeparator);
+    return thousandsSeparator ? groupDigitsWithBlanks(text, decimalSeparator) : text;
+}
+
+std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator)
+{
+    std::string_view mantissa = text;
+    std::string_view exponent;
+    const std::size_t ePos = text.find_first_of("Ee");
+    if (ePos != std::string_view::npos) {
+        mantissa = text.substr(0, ePos);
+        exponent = text.substr(ePos);
+    }
+    std::string_view sign;
+    if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) {
+        sign = mantissa.substr(0, 1);
+        mantissa.remove_prefix(1);
+    }
+    std::string_view intPart = mantissa;
+    std::string_view fracPart;
+    const std::size_t sepPos = mantissa.find(decimalSeparator);
+    const bool hasSeparator = sepPos != std::string_view::npos;
+    if (hasSeparator) {
+        intPart = mantissa.substr(0, sepPos);
+        fracPart = mantissa.substr(sepPos + 1);
+    }
+
+    std::string out(sign);
+    for (std::size_t i = 0; i < intPart.size(); ++i) {
+        if (i > 0 && (intPart.size() - i) % 3 == 0)
+            out += ' ';
+        out += intPart[i];
+    }
+    if (hasSeparator) {
+        out += decimalSeparator;
+        for (std::size_t i = 0; i < fracPart.size(); ++i) {
+            if (i > 0 && i % 3 == 0)
+                out += ' ';
+            out += fracPart[i];
+        }
+    }
+    if (!exponent.empty()) {
+        out += ' ';
+        out += exponent;
+    }
+    return out;
+}
+
+ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string intDigits;
+    std::string fracDigits;
+    while (i < text.size() && isDigit(text[i]))
+        intDigits += text[i++];
+    if (i < text.size() && text[i] == decimalSeparator) {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            fracDigits += text[i++];
+    }
+    if (intDigits.empty() && fracDigits.empty())
+        return ParseStatus::NotANumber;
+
+    long exp10 = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool expNegative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            expNegative = text[i] == '-';
+            ++i;
+        }
+        while (i < text.size() && isDigit(text[i])) {
+            // Far beyond any extended number; capped so the sum below cannot overflow.
+            if (exp10 < 1000000)
+                exp10 = exp10 * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (expNegative)
+            exp10 = -exp10;
+    }
+    if (i != text.size())
+        return ParseStatus::NotANumber;
+
+    // Decimal magnitude of the first significant digit, to tell overflow from underflow.
+    const std::size_t firstInt = intDigits.find_first_not_of('0');
+    const std::size_t firstFrac = fracDigits.find_first_not_of('0');
+    if (firstInt == std::string::npos && firstFrac == std::string::npos) {
+        value = 0;
+        return ParseStatus::Ok;
+    }
+    const long magnitude = (firstInt != std::string::npos
+                                ? static_cast<long>(intDigits.size() - firstInt)
+                                : -static_cast<long>(firstFrac))
+                           + exp10;
+
+    std::string normal;
+    if (negative)
+        normal += '-';
+    normal += intDigits.empty() ? std::string("0") : intDigits;
+    if (!fracDigits.empty()) {
+        normal += '.';
+        normal += fracDigits;
+    }
+    normal += 'e';
+    normal += std::to_string(exp10);
+
+    long double v = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        if (magnitude > 0)
+            return ParseStatus::TooLarge;
+        value = 0;
+        return ParseStatus::Ok;
+    }
+    if (ec != std::errc() || end != normal.data() + normal.size())
+        return ParseStatus::NotANumber;
+    if (!std::isfinite(v))
+        return ParseStatus::TooLarge;
+    value = v == 0 ? 0 : v;
+    return ParseStatus::Ok;
+}
+
+ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator)
+{
+    ConversionInput in;
+    std::string text; // the field's text without blanks; only allowed (ASCII) characters reach it
+    QString stripped;
+    for (const QChar ch : fieldText) {
+        if (ch != QLatin1Char(' '))
+            stripped += ch;
+    }
+    if (stripped.isEmpty()) {
+        in.action = ConversionInput::Action::EmptyOther;
+        return in;
+    }
+    if (stripped.front() == QLatin1Char('E') || stripped.front() == QLatin1Char('e')) {
+        in.action = ConversionInput::Action::EmptyBoth;
+        return in;
+    }
+    for (qsizetype i = 0; i < fieldText.size(); ++i) {
+        const QChar ch = fieldText[i];
+        if (ch == QLatin1Char(' '))
+            continue;
+        const char16_t u = ch.unicode();
+        const bool allowed = (u >= '0' && u <= '9') || u == '+' || u == '-' || u == ',' || u == '.'
+                             || u == 'E' || u == 'e';
+        if (!allowed) {
+            in.action = ConversionInput::Action::RemoveCharacter;
+            in.removeAt = i;
+            in.removeCount = (ch.isHighSurrogate() && i + 1 < fieldText.size()
+                              && fieldText[i + 1].isLowSurrogate()) ? 2 : 1;
+            return in;
+        }
+        text += static_cast<char>(u);
+    }
+    if (text == "-") {
+        in.action = ConversionInput::Action::Ignore;
+        return in;
+    }
+    in.action = ConversionInput::Action::Convert;
+    long double v = 0;
+    switch (parseNumber(text, decimalSeparator, v)) {
+    case ParseStatus::Ok:
+        if (withinConversionRange(v)) {
+            in.value = v;
+        } else {
+            in.outOfRange = true;
+            in.clearField = true;
+        }
+        break;
+    case ParseStatus::TooLarge:
+        in.outOfRange = true;
+        in.clearField = true;
+        break;
+    case ParseStatus::NotANumber:
+        in.clearField = true;
+        break;
+    }
+    return in;
+}
+
+} // namespace velmar

@@ -1,0 +1,145 @@
+#pragma once
+// Number texts of the program: reading typed numbers and writing 80-bit
+// extended values in the general, fixed and Calculation-window forms.
+//
+// Decimal separator: every function takes the separator as a parameter. Screens
+// pass userDecimalSeparator(); data files pass '.'. Exponents are written with
+// a capital "E"; no function writes thousands separators except the
+// Calculation window's blanks (formatConversionResult).
+//
+// Rounding (one rule for the whole module): a value is first turned into the
+// 18 significant decimal digits that an extended number holds faithfully
+// (rounded from its exact binary value, halves away from zero); those digits are
+// then rounded once to the digits or decimals asked for, halves away from zero.
+// So 2.675, stored a hair below, shows as 2.68 with two decimals; 0.125 as 0.13
+// and -0.125 as -0.13. A value that rounds to zero is written without a minus
+// sign ("0", "0.00").
+//
+// Values that are not finite (NaN, infinities) give an empty text: callers show
+// their own message or an empty field, never "nan" or "inf".
+
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+namespace velmar {
+
+// ---- Range of the Calculation window ----------------------------------------
+
+// Values and results of a conversion are valid within +-1e450, both ends included.
+inline constexpr long double kConversionLimit = 1e450L;
+inline constexpr char kValueOutOfRangeMessage[] =
+    "You have entered a value outside the allowed range!  Try again. . .";
+inline constexpr char kResultOutOfRangeMessage[] =
+    "The conversion results in a value outside the allowed range!  Try again. . .";
+
+// True when v is finite and -1e450 <= v <= 1e450.
+bool withinConversionRange(long double v);
+
+// ---- Separator -------------------------------------------------------------
+
+// The user's decimal separator from the system locale: ',' when the locale uses
+// a comma, otherwise '.' (typed numbers only ever hold one of the two).
+char userDecimalSeparator();
+
+// ---- Writing ---------------------------------------------------------------
+
+// The most significant digits any format writes; larger precisions are cut to it.
+inline constexpr int kMaxSignificantDigits = 18;
+
+// general(p, e): rounded to `precision` significant digits (1 to 18), trailing
+// zeros and an unneeded separator dropped. Fixed notation when the value's
+// decimal exponent k (value = 0.d1d2... x 10^k) lies between -3 and p, that is
+// from 0.0001 up to p digits before the separator; otherwise one digit, the
+// separator and the other digits (no separator when there are none), "E", a
+// minus sign for a negative exponent (never a plus) and the exponent with at
+// least `exponentDigits` digits, no leading zeros beyond that.
+//   general(15): 1234.56789, 0.0001, 1E-5, 1.5E-7, 123456789012345, 1E15.
+//   general(15, 3): 1.5E020, 2.5E-007.
+// This is the calculator's display ("%g") and the Calculation window's general form.
+std::string formatGeneral(long double value, int precision = 15, char decimalSeparator = '.',
+                          int exponentDigits = 0);
+
+// The general number text of reports: as formatGeneral with no minimum exponent
+// digits, but fixed notation already from 0.00001 in magnitude (0.00005 stays
+// 0.00005, 0.000001 is 1E-6). Precision 15 unless a window names another.
+std::string formatReportNumber(long double value, char decimalSeparator = '.', int precision = 15);
+
+// fixed(p, d): exactly `decimals` decimals (0: no separator), rounded to
+// `decimals` decimals or to `precision` significant digits, whichever keeps
+// fewer digits; missing decimals are zeros. A value whose integer part has more
+// than `precision` digits after that rounding is written as formatGeneral(value,
+// precision) instead (exponent form).
+//   fixed(10, 2): 1234.5 -> 1234.50; fixed(15, 15): 5.5 -> 5.500000000000000.
+std::string formatFixed(long double value, int precision, int decimals, char decimalSeparator = '.');
+
+// A numeric field's text, the pattern "0." followed by `decimals` zeros ("0" for
+// none): formatFixed with 18 significant digits and `decimals` clamped to 0..9.
+// The calculator's "%15.2f" display (leading blanks removed) is formatFieldValue(v, 2).
+std::string formatFieldValue(long double value, int decimals, char decimalSeparator = '.');
+
+// The Calculation window's result text:
+//   g = formatGeneral(value, 15);
+//   c = characters of g before the separator, counting a minus sign (all of g when
+//       it has none), but 0 when the second character of g is the separator or "E";
+//   d = min(decimalPlaces, 15 - c), at least 0;
+//   text = formatFixed(value, 15, d), so 1e15 and more in size come out in the
+//       exponent form of g;
+//   with `thousandsSeparator`, blanks as groupDigitsWithBlanks puts them.
+// DecimalPlaces 15: 1234.56789 -> 1234.56789000000, 5.5 -> 5.500000000000000,
+// -0.5 -> -0.5000000000000, 0 -> 0.00000000000000, 1e20 -> 1E20.
+std::string formatConversionResult(long double value, int decimalPlaces, bool thousandsSeparator,
+                                   char decimalSeparator);
+
+// Blanks between groups of three digits: the integer digits grouped leftward from
+// the separator (or from "E", or from the end), never before the first digit or
+// after a minus sign; the decimals grouped rightward from the separator up to the
+// end or "E", none at the end; one blank before "E".
+//   "-123456.50000000" -> "-123 456.500 000 00", "1E20" -> "1 E20".
+std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator);
+
+// ---- Reading ---------------------------------------------------------------
+
+enum class ParseStatus {
+    Ok,
+    NotANumber, // not of the form below
+    TooLarge,   // a number beyond the extended range (about 1.19e4932)
+};
+
+// Reads a decimal number: blanks around it, an optional sign, digits with at
+// most one `decimalSeparator` (at least one digit in all), and an optional
+// exponent: "E" or "e", an optional sign and digits. An exponent whose digits
+// are still missing ("1E", "1E-", as while typing 1E5) counts as 0. Nothing else
+// is accepted: not the other separator, thousands separators, "inf", "nan" or
+// hexadecimal. A number too small for the extended range reads as 0. `value`
+// is set only on Ok.
+ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value);
+
+// ---- The Calculation window's value fields ----------------------------------
+
+// What a key release in one of the Calculation window's value fields asks for.
+struct ConversionInput {
+    enum class Action {
+        EmptyOther,      // the field holds only blanks: empty the other field
+        EmptyBoth,       // the text (blanks removed) starts with "E": empty both fields
+        RemoveCharacter, // delete `removeCount` characters at `removeAt` of the field
+        Ignore,          // a minus sign alone: change nothing
+        Convert,         // convert `value`
+    };
+    Action action = Action::Ignore;
+    qsizetype removeAt = -1;  // RemoveCharacter: index into the field's text
+    qsizetype removeCount = 0;
+    long double value = 0;    // Convert: the value to convert (0 after a failure)
+    bool clearField = false;  // Convert: empty the typed field first (not a number, or out of range)
+    bool outOfRange = false;  // Convert: show kValueOutOfRangeMessage before converting 0
+};
+
+// Reads a value field's text: blanks are removed ("1 2" is 12); the allowed
+// characters are the digits, "+", "-", ",", ".", "E", "e" and the blank; the
+// first other character is reported at its own place in the field (also behind
+// blanks); a text that is no number converts 0 and empties the field; a number
+// beyond +-1e450 (or beyond the extended range) gives the range message, then 0.
+ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator);
+
+} // namespace velmar
