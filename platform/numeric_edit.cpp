@@ -1,12 +1,11 @@
 #include "numeric_edit.h"
 
+#include "number_format.h"
+
 #include <QKeyEvent>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace velmar {
 
@@ -41,39 +40,20 @@ void NumericEdit::setDecimalSeparator(QChar sep)
 
 QString NumericEdit::formatValue(long double v, int decimals, QChar sep)
 {
-    if (!std::isfinite(v))
-        return QString();
-    // printf rounds the exact binary value to the nearest shown digit.
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*Lf", std::clamp(decimals, 0, 9), v);
-    QString text = QString::fromLatin1(buf);
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        text.remove(0, 1);   // no "-0.00"
-    if (sep != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), sep);
-    return text;
+    return QString::fromStdString(formatFieldValue(v, std::clamp(decimals, 0, 9), sep.toLatin1()));
 }
 
 bool NumericEdit::parseValue(const QString &text, QChar sep, long double &v)
 {
-    QString t = text.trimmed();
+    const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    if (sep != QLatin1Char('.')) {
-        if (t.contains(QLatin1Char('.')))
+    // The field holds digits, one separator, a sign and an exponent only.
+    for (const QChar c : t)
+        if (!(c.isDigit() || c == sep || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('e')
+              || c == QLatin1Char('E')))
             return false;
-        t.replace(sep, QLatin1Char('.'));
-    }
-    const QByteArray bytes = t.toLatin1();
-    char *end = nullptr;
-    v = std::strtold(bytes.constData(), &end);
-    if (end != bytes.constData() + bytes.size() || !std::isfinite(v))
-        return false;
-    // strtold also takes "inf", "nan" and hexadecimal forms; the field does not.
-    for (const char c : bytes)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
-    return true;
+    return parseNumber(t.toStdString(), sep.toLatin1(), v) == ParseStatus::Ok && std::isfinite(v);
 }
 
 bool NumericEdit::tryValue(long double &v) const
