@@ -1,0 +1,42 @@
+// Rise, transit and set of the sun and the moon on a given day at a given
+// place. Places: latitude north positive, longitude west positive (degrees).
+#pragma once
+
+#include "astro_time.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace moon {
+
+enum TRiseSetEvent : std::uint8_t {
+    rsRise = 0,
+    rsSet = 1,
+    rsTransit = 2,
+};
+
+enum class Body : std::uint8_t { Sun, Moon };
+
+// Raised for a day on which the body stays above or below the horizon.
+class E_NoRiseSet : public std::runtime_error {
+public:
+    E_NoRiseSet() : std::runtime_error("No rises or sets calculable") {}
+};
+
+// Three-point interpolation at factor n (-1..1 around the middle value);
+// jumps of more than 100 between neighbours are taken as a wrap of 360.
+long double InterpolateThree(long double y1, long double y2, long double y3, long double n);
+
+// Universal date-time value of the event on the (universal) day of `d`. The
+// result can fall shortly before or after that day. Raises E_NoRiseSet.
+TDateTime RiseTransitSet(Body body, TRiseSetEvent event, TDateTime d,
+                         long double latitude, long double longitude);
+
+TDateTime SunRiseTime(TDateTime d, long double latitude, long double longitude);
+TDateTime SunSetTime(TDateTime d, long double latitude, long double longitude);
+TDateTime SunTransitTime(TDateTime d, long double latitude, long double longitude);
+TDateTime MoonRiseTime(TDateTime d, long double latitude, long double longitude);
+TDateTime MoonSetTime(TDateTime d, long double latitude, long double longitude);
+TDateTime MoonTransitTime(TDateTime d, long double latitude, long double longitude);
+
+}  // namespace moon
