@@ -1,0 +1,139 @@
+#pragma once
+// Expression compiler: turns a formula such as SIN(A)*2+B^2 into a flat list of
+// operations. Names and functions are resolved while compiling, so running the
+// list is one pass over it with no look-ups: each operation reads its operand
+// cells and writes its result cell. Variables are bound by reference, so an
+// already compiled list sees the variables' current values each time it runs.
+//
+// The compiler knows no function names: the caller hands over the variable table
+// and the one- and two-argument function tables (see parser_component.h and
+// function_library.h).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmar {
+
+// ---- Errors of the compiler's family ----------------------------------------
+
+class EMathParserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class ESyntaxError : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class EExpressionHasBlanks : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class EExpressionTooComplex : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class ETooManyNestings : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class EMissMatchingBracket : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class EBadName : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+class EParserInternalError : public EMathParserError {
+public:
+    using EMathParserError::EMathParserError;
+};
+
+inline constexpr char kExpressionHasBlanksMessage[] = "Expression has blanks";
+inline constexpr char kTooManyNestingsMessage[] = "Expression contains too many nestings";
+inline constexpr char kTooComplexMessage[] = "Expression is too complex";
+inline constexpr char kParserInternalErrorMessage[] = "TParser internal error";
+
+// ---- Compiled operations ----------------------------------------------------
+
+struct TCompiledOp;
+using OpRoutine = void (*)(TCompiledOp &op);
+
+// Kind codes of terms and operations.
+enum OpKind : std::uint8_t {
+    kKindVariable = 0,   // as an operation: nothing to do (formula is one number or variable)
+    kKindNumber = 1,     // term only
+    kKindNegate = 2,
+    kKindSum = 3,
+    kKindDifference = 4,
+    kKindProduct = 5,
+    kKindQuotient = 6,
+    kKindIntPower = 9,   // exponent written as a whole number other than 2, 3, 4
+    kKindPower = 10,
+    kKindSquare = 11,
+    kKindCube = 12,
+    kKindFourth = 13,
+    kKindCall1 = 14,
+    kKindCall2 = 15,
+};
+
+struct TCompiledOp {
+    double *first = nullptr;    // left operand, single operand, first argument
+    double *second = nullptr;   // right operand, second argument; null for one operand
+    double *result = nullptr;   // where the operation stores its value
+    TCompiledOp *next = nullptr; // the operation that runs next; null for the last
+    OpRoutine routine = nullptr; // set for calls by the compiler, for the rest by the caller
+    std::uint8_t kind = kKindVariable;
+};
+
+// Tables handed to the compiler: names in upper case, found by exact name.
+using VariableTable = std::map<std::string, double *, std::less<>>;
+using FunctionTable = std::map<std::string, OpRoutine, std::less<>>;
+
+// The result of a compilation: the operations in the order they run, and the
+// constant and result cells they refer to. The cells of the variable table are
+// referred to but not owned. Move-only, so cell addresses stay valid.
+class CompiledList {
+public:
+    CompiledList() = default;
+    CompiledList(CompiledList &&) = default;
+    CompiledList &operator=(CompiledList &&) = default;
+    CompiledList(const CompiledList &) = delete;
+    CompiledList &operator=(const CompiledList &) = delete;
+
+    bool empty() const { return ops_.empty(); }
+    TCompiledOp *first() { return ops_.empty() ? nullptr : &ops_.front(); }
+    const TCompiledOp *first() const { return ops_.empty() ? nullptr : &ops_.front(); }
+    TCompiledOp *last() { return ops_.empty() ? nullptr : &ops_.back(); }
+    const std::vector<TCompiledOp> &ops() const { return ops_; }
+    std::vector<TCompiledOp> &ops() { return ops_; }
+
+private:
+    friend class ExpressionCompiler;
+    std::vector<TCompiledOp> ops_;
+    std::unique_ptr<std::deque<double>> cells_; // constant and result cells
+};
+
+// Compiles text against the tables. pascalNumberFormat set: numbers are read
+// with "." as the decimal separator; clear: with the C library's current
+// decimal point (the user's regional one once the application has set its
+// locale). Raises one of the errors above; on an error nothing compiled survives.
+// namesAreIdentifiers: the caller vouches that every name in the three tables
+// is made of letters, digits and "_" and begins with a letter or "_", which
+// saves looking through the tables; otherwise the compiler looks itself (and
+// compiles as correctly, only more slowly, when a name is of other characters).
+CompiledList BuildOpList(const std::string &text, const VariableTable &variables,
+                         const FunctionTable &oneArgument, const FunctionTable &twoArgument,
+                         bool pascalNumberFormat = true, bool namesAreIdentifiers = false);
+
+// Deepest operation level and operations a level that a formula may use.
+inline constexpr int kMaxLevels = 20;
+inline constexpr int kMaxOpsPerLevel = 50;
+
+} // namespace velmar

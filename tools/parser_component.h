@@ -1,0 +1,110 @@
+#pragma once
+// The parser component: a table of named variables, a formula compiled when it
+// is written into Expression, and its value computed each time Value is read.
+// TCustomParser2 has the machinery and empty function tables; TParser adds the
+// variables A to E and M to Z and the function library.
+//
+// Errors: writing Expression raises the compiler's errors (EMathParserError and
+// its family) unless OnParserError is set, which then receives them instead;
+// AssignVariable raises EBadName; reading Value raises the evaluation errors of
+// function_library.h (EParserError, EMathError family, EDivByZero).
+
+#include "expression_compiler.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace velmar {
+
+class TCustomParser2 {
+public:
+    using TParserExceptionEvent = std::function<void(TCustomParser2 &sender, const EMathParserError &e)>;
+
+    TCustomParser2();
+    virtual ~TCustomParser2();
+    TCustomParser2(const TCustomParser2 &) = delete;
+    TCustomParser2 &operator=(const TCustomParser2 &) = delete;
+
+    // Runs the compiled formula with the variables' current values; 0 when
+    // there is no compiled formula.
+    long double Value();
+
+    const std::string &Expression() const { return expression_; }
+    // Discards the compiled formula, stores the text and compiles it (an empty
+    // text leaves no formula).
+    void SetExpression(const std::string &text);
+
+    bool PascalNumberformat() const { return pascalNumberformat_; }
+    void SetPascalNumberformat(bool on) { pascalNumberformat_ = on; }
+
+    const TParserExceptionEvent &OnParserError() const { return onParserError_; }
+    void SetOnParserError(TParserExceptionEvent handler) { onParserError_ = std::move(handler); }
+
+    // Gives the variable called name (upper-cased) the value, creating it when
+    // it is new, and returns its cell. Raises EBadName for a name that is not a
+    // single character other than + - * / ^ and not an identifier.
+    double *AssignVariable(const std::string &name, double value);
+
+    // text with every blank (character 32) removed.
+    static std::string StripBlanks(const std::string &text);
+
+    bool HasCompiledFormula() const { return !list_.empty(); }
+
+protected:
+    // Letter cells in the order A B C D E M N O P Q R S T U V W X Y Z.
+    static constexpr char kLetters[] = "ABCDEMNOPQRSTUVWXYZ";
+    static constexpr int kLetterCount = 19;
+    static int LetterIndex(char upper);
+    double &LetterCell(char upper) { return letters_[LetterIndex(upper)]; }
+    double LetterCell(char upper) const { return letters_[LetterIndex(upper)]; }
+
+    // Raise std::invalid_argument when the name is already there.
+    void AddFunctionOneParam(const std::string &name, OpRoutine routine);
+    void AddFunctionTwoParam(const std::string &name, OpRoutine routine);
+    // Enters (name, cell); a name already present is left as it is.
+    void AddVariable(const std::string &name, double *cell);
+
+private:
+    double letters_[kLetterCount] = {};
+    std::string expression_;
+    bool pascalNumberformat_ = true;
+    VariableTable variables_;
+    FunctionTable oneArgument_;
+    FunctionTable twoArgument_;
+    std::deque<double> ownCells_; // cells of variables other than the letters
+    bool namesAreIdentifiers_ = true; // no table holds a name like "(" or "#"
+    CompiledList list_;
+    TParserExceptionEvent onParserError_;
+};
+
+class TParser : public TCustomParser2 {
+public:
+    TParser();
+
+#define VELMAR_LETTER(L)                                                                            \
+    double L() const { return LetterCell(#L[0]); }                                                 \
+    void Set##L(double v) { LetterCell(#L[0]) = v; }
+    VELMAR_LETTER(A)
+    VELMAR_LETTER(B)
+    VELMAR_LETTER(C)
+    VELMAR_LETTER(D)
+    VELMAR_LETTER(E)
+    VELMAR_LETTER(M)
+    VELMAR_LETTER(N)
+    VELMAR_LETTER(O)
+    VELMAR_LETTER(P)
+    VELMAR_LETTER(Q)
+    VELMAR_LETTER(R)
+    VELMAR_LETTER(S)
+    VELMAR_LETTER(T)
+    VELMAR_LETTER(U)
+    VELMAR_LETTER(V)
+    VELMAR_LETTER(W)
+    VELMAR_LETTER(X)
+    VELMAR_LETTER(Y)
+    VELMAR_LETTER(Z)
+#undef VELMAR_LETTER
+};
+
+} // namespace velmar
