@@ -4,6 +4,7 @@
 // Everything starts zeroed (0, false, empty) when the process starts; the start-up
 // code fills the settings (readCentralSettings) and the file locations.
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,7 @@ namespace velmar {
 inline QString IniFileName;   // program folder + "custom.ini"
 inline QString ProgramDir;    // program folder, with a trailing "/"
 inline QString WorkDir;       // working folder at start, with a trailing "/"
+inline QString HelpFile;      // the application's help file: WorkDir + "pvelmar.hlp"
 
 // ---- Central settings -----------------------------------------------------
 inline bool SplashStat = false;
@@ -86,6 +88,12 @@ inline bool FontFail = false;
 inline bool DoNoRestore = false;
 inline bool DoNoMax = false;
 inline bool DoNoColor = false;
+inline bool DoNoSysInfo = false;
+
+// ---- Shell state shared with other windows ---------------------------------
+inline bool CalculatorOpen = false;      // the pop-up calculator is open
+inline bool CalculatorCreated = false;   // the pop-up calculator window exists
+inline bool HotButtonBusy = false;       // hot-button throttle, cleared every 250 ms
 
 // ---- Conversion state ------------------------------------------------------
 inline unsigned char ConversionCategory = 0;
@@ -120,5 +128,11 @@ struct ColorSetting {
 
 // The forty-two colour settings in the order they are written.
 const std::array<ColorSetting, 42> &colorSettings();
+
+// A colour setting (0x00BBGGRR) as a QColor.
+inline QColor colorFromSetting(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "global.h"
+#include "window_geometry.h"
 
 #include "file_utils.h"
 #include "ini_file.h"
@@ -129,6 +130,33 @@ void writeCentralSettings()
     for (int i = 0; i < 16; ++i)
         ini.writeString(Colors, customColorKey(i), CustomColors[i]);
     ini.writeBool("HideUnusedForms", "HideUnusedForms", HideUnusedForms);
+}
+
+void writeClosingSettings()
+{
+    const WindowGeometry &g = windowGeometry(QStringLiteral("ClassListMain"));
+    IniFile ini(IniFileName);
+    ini.writeInteger("Location", "ClassListMainTop", g.top);
+    ini.writeInteger("Location", "ClassListMainLeft", g.left);
+    ini.writeInteger("Location", "ClassListMainHeight", g.height);
+    ini.writeInteger("Location", "ClassListMainWidth", g.width);
+    ini.writeBool("Location", "ClassListmainMax", g.max);
+    ini.writeBool("Speed Buttons", "State", SpeedButtonsState);
+    ini.writeBool("Location", "CenterAll", CenterAll);
+    ini.writeBool("Hints", "HintOn", HintOn);
+    ini.writeBool("NumberLock", "NumLock", NumLock);
+    ini.writeBool("AnimatedIcon", "AnimateIcon", AnimateIcon);
+    ini.writeInteger("AnimatedIcon", "WhichAnimation", WhichAnimation);
+    ini.writeBool("RemovedIcon", "RemoveIcon", RemoveIcon);
+    ini.writeBool("Splash", "SplashStat", SplashStat);
+    ini.writeBool("PersCalc", "PersistentCalculator", PersistentCalculator);
+    ini.writeBool("HideUnusedForms", "HideUnusedForms", HideUnusedForms);
+    ini.writeInteger("Decimal", "Decimal Places", DecimalPlaces);
+    ini.writeBool("Separator", "Thousands", ThousandsSeparator);
+    ini.writeBool("DateTime", "ShowDT", ShowDT);
+    ini.writeBool("HotButton", "HotButtons", HotButtons);
+    ini.writeBool("DeleteFile", "DeleteTxt", DeleteTxt);
+    ini.writeBool("MinimizeOnStart", "MinimizeOnStart", MinimizeOnStart);
 }
 
 void saveColors()

@@ -26,6 +26,17 @@ inline void readCentralSettings()
 // IniWriteError at the first refused write: the keys after it are not written.
 void writeCentralSettings();
 
+// What the main window writes when it closes, in this order: its own geometry
+// ([Location] ClassListMainTop, Left, Height, Width, ClassListmainMax, from the
+// "ClassListMain" geometry variables), then [Speed Buttons] State, [Location]
+// CenterAll, [Hints] HintOn, [NumberLock] NumLock, [AnimatedIcon] AnimateIcon and
+// WhichAnimation, [RemovedIcon] RemoveIcon, [Splash] SplashStat, [PersCalc]
+// PersistentCalculator, [HideUnusedForms] HideUnusedForms, [Decimal] Decimal
+// Places, [Separator] Thousands, [DateTime] ShowDT, [HotButton] HotButtons,
+// [DeleteFile] DeleteTxt, [MinimizeOnStart] MinimizeOnStart. Colours are not
+// written here. Throws IniWriteError at the first refused write.
+void writeClosingSettings();
+
 // Writes the forty-two colours and the sixteen custom colours to section Colors.
 void saveColors();
 

@@ -4,6 +4,7 @@
 // goes to the chosen printer or, when a file is named, into that file as PDF
 // (whatever the file's extension). A test installs a RecordingPrints in its place.
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -17,13 +18,14 @@ class QWidget;
 
 namespace velmar {
 
-// What one print job holds: text lines (one printed line each, in `font`, black),
+// What one print job holds: text lines (one printed line each, in `font` and `color`),
 // or a picture painted by `paint` on each page's printable rectangle. A job with
 // `paint` set prints the picture; its `lines` (if any) are its plain-text form.
 struct PrintJob {
     QString title;                 // the job's name (shown by spoolers)
     QStringList lines;
     QFont font;
+    QColor color = Qt::black;      // colour of the text lines
     std::function<void(QPainter &painter, const QRect &pageRect)> paint;
 };
 

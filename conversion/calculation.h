@@ -1,0 +1,134 @@
+#pragma once
+// The Calculation window's logic, without widgets: the From and To lists of one
+// category, the conversion on every key release in either value field, the result
+// format, the graph points, the table rows, and what the window hands on (the last
+// conversion, the value for the pop-up calculator, Copy's texts).
+//
+// It works on the shared conversion state of Global (ConversionKind, FromFactor,
+// ToFactor, ConversionValue, ConversionResult, FromValueText, ToValueText, the last
+// conversion, ValueToCalculation, ValueToCalculator) and on conversion_state.h.
+
+#include "conversion_categories.h"
+#include "conversion_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace velmar {
+
+// What a key release in a value field asks the window to do. When `message` is
+// set the window shows it first; the field texts are those after the box closed.
+struct FieldUpdate {
+    enum class Message { None, ValueOutOfRange, ResultOutOfRange };
+    Message message = Message::None;
+
+    bool setTyped = false;     // replace the typed field's text
+    QString typedText;
+    int cursor = -1;           // with setTyped: where the cursor goes (-1: end)
+    bool setOther = false;     // replace the other field's text
+    QString otherText;
+    bool complete = false;     // a complete conversion: the result was written
+};
+
+// Axis limits of the conversion graph.
+struct GraphLimits {
+    long double xMax = 0, xMin = 0, yMax = 0, yMin = 0;
+};
+
+// R(a): a + 0.5 rounded down when a is 1 or more, a itself otherwise. False (and
+// the message "Values too large or too small to graph!  Please try again. . .")
+// when the maximum of either axis is 5e300 or more in size.
+bool computeGraphLimits(const GraphPointArray &points, GraphLimits &limits);
+inline constexpr char kGraphRangeMessage[] = "Values too large or too small to graph!  Please try again. . .";
+
+// The result text of the Calculation window with the present DecimalPlaces and
+// ThousandsSeparator. A nonzero result too small for fifteen decimals to show any
+// digit is written in the exponent form rather than as zeros.
+QString formatCalculationResult(long double value, char decimalSeparator);
+
+// The number a hand-over reads from a field: blanks removed, read in the system's
+// number format; nothing when the text is empty or no number.
+std::optional<long double> handOverValue(const QString &fieldText, char decimalSeparator);
+
+class Calculation {
+public:
+    // A Calculation window on the category `categoryId`; the From list holds the
+    // category's list (empty for an unknown id, and for Custom until setFromItems).
+    explicit Calculation(int categoryId, char decimalSeparator);
+
+    // Replaces the From list (openers whose list is built at run time).
+    void setFromItems(const QStringList &items);
+
+    int categoryId() const { return m_categoryId; }
+    const ConversionCategoryInfo *category() const { return m_category; }
+    const QStringList &fromItems() const { return m_fromItems; }
+    const QStringList &toItems() const { return m_toItems; }
+    int fromRow() const { return m_fromRow; }
+    int toRow() const { return m_toRow; }
+
+    // The names of the chosen units; empty when none (or the Capacity list's blank).
+    QString fromUnitName() const;
+    QString toUnitName() const;
+    bool fromUnitChosen() const;
+    bool toUnitChosen() const;
+
+    // A click in the From list on `row` (-1: nowhere): empties the table rows when
+    // the To row changed since the previous click, refills the To list with the
+    // units the From unit may be converted into and chooses a To row. The caller
+    // then converts from the From field.
+    void chooseFromRow(int row);
+    // A click in the To list; the caller then converts from the From field.
+    void chooseToRow(int row);
+
+    // Calls the category's unit-factor function for the chosen rows.
+    void fetchFactors() const;
+
+    // Key release in the From field or the To field, with that field's present text.
+    FieldUpdate convertFromField(const QString &fromText);
+    FieldUpdate convertToField(const QString &toText);
+
+    // The From field's text for a value handed over by the pop-up calculator.
+    QString calculatorValueText() const;
+
+    // Copy: the clipboard line and the three report lines; nothing unless both
+    // fields hold text and both units are chosen.
+    std::optional<QString> clipboardLine(const QString &fromText, const QString &toText) const;
+    std::optional<QStringList> reportLines(const QString &fromText, const QString &toText) const;
+
+    // Add: appends "To text, blank, To unit" to the table rows; false (nothing added)
+    // when the To field is empty or no To unit is chosen.
+    bool addTableRow(const QString &toText);
+    const QStringList &tableRows() const { return m_tableRows; }
+    void clearTableRows() { m_tableRows.clear(); }
+
+    // Clear: the calculator's value is dropped and the table rows emptied.
+    void clear();
+
+    // Closing: keeps the last conversion and resets the shared state.
+    void close();
+
+    const GraphPointArray &graphPoints() const { return m_points; }
+    GraphPointArray &graphPoints() { return m_points; }
+
+private:
+    FieldUpdate convert(bool forward, const QString &typedText);
+    // Step 10: the result and the points by the kind; false when nothing was computed.
+    bool compute(bool forward, long double v);
+    bool unitAtToRowIsReal(int row) const;
+
+    int m_categoryId;
+    const ConversionCategoryInfo *m_category;
+    char m_separator;
+    QStringList m_fromItems;
+    QStringList m_toItems;
+    std::vector<int> m_toPositions;   // 1-based list positions of the To rows
+    int m_fromRow = -1;
+    int m_toRow = -1;
+    QStringList m_tableRows;
+    GraphPointArray m_points{};
+};
+
+} // namespace velmar

@@ -1,0 +1,574 @@
+#include "calculation_window.h"
+
+#include "elastic_form.h"
+#include "global.h"
+#include "launcher.h"
+#include "message_service.h"
+#include "number_format.h"
+#include "reports.h"
+#include "services.h"
+#include "window_geometry.h"
+
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace velmar {
+
+namespace {
+
+const QString GeometryPrefixCalc1 = QStringLiteral("Calc1");
+const QString FormName = QStringLiteral("Calc1");
+const QColor Silver(192, 192, 192);
+
+// Design coordinates of the window's controls.
+constexpr int ButtonTop = 425;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 27;
+
+QFont windowFont(int pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                        const QRect &geometry)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void setColors(QWidget *w, QPalette::ColorRole background, const QColor &back, const QColor *text = nullptr)
+{
+    QPalette p = w->palette();
+    p.setColor(background, back);
+    if (text) {
+        p.setColor(QPalette::Text, *text);
+        p.setColor(QPalette::WindowText, *text);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+// ---- CalcValueEdit ------------------------------------------------------------
+
+CalcValueEdit::CalcValueEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(30);
+    // Letters become capitals as they are typed or pasted.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int pos = cursorPosition();
+            setText(upper);
+            setCursorPosition(pos);
+        }
+    });
+}
+
+void CalcValueEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void CalcValueEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);   // selects the word under the pointer
+    emit doubleClicked();
+}
+
+// ---- TCalc1 ---------------------------------------------------------------------
+
+TCalc1::TCalc1(QWidget *owner)
+    : QDialog(owner)
+    , m_calc(0, userDecimalSeparator())
+{
+    setObjectName(FormName);
+    setWindowTitle(QStringLiteral("Calculation"));
+    setFont(windowFont(13, true));
+    setColors(this, QPalette::Window, Silver);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    buildControls();
+
+    // FormCreate: the geometry keys; maximising follows when the window is shown.
+    m_geometry = new GeometryKeeper(this, GeometryPrefixCalc1);
+    m_elasticForm = new ElasticForm(this);
+}
+
+TCalc1::~TCalc1()
+{
+    // FormDestroy.
+    ValueToCalculation = 0;
+    closeMenuWindowOfOrigin();
+}
+
+void TCalc1::buildControls()
+{
+    resize(DesignWidth, DesignHeight);
+
+    m_groupBox1 = new QGroupBox(QStringLiteral("  From  "), this);
+    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    m_groupBox1->setGeometry(6, 4, 272, 412);
+
+    m_maskEdit1 = new CalcValueEdit(m_groupBox1);
+    m_maskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    m_maskEdit1->setToolTip(QStringLiteral("Enter value to convert . . ."));
+    m_maskEdit1->setFont(windowFont(16, true));
+    m_maskEdit1->setGeometry(10, 22, 252, 28);
+
+    m_convertFromList = new QListWidget(m_groupBox1);
+    m_convertFromList->setObjectName(QStringLiteral("ConvertFromList"));
+    m_convertFromList->setToolTip(QStringLiteral("Select the unit to convert from."));
+    m_convertFromList->setGeometry(10, 58, 252, 344);
+
+    m_groupBox2 = new QGroupBox(QStringLiteral("  To  "), this);
+    m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    m_groupBox2->setGeometry(286, 4, 272, 412);
+
+    m_maskEdit2 = new CalcValueEdit(m_groupBox2);
+    m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    m_maskEdit2->setToolTip(QStringLiteral("Enter value to convert . . ."));
+    m_maskEdit2->setFont(windowFont(16, true));
+    m_maskEdit2->setGeometry(10, 22, 252, 28);
+
+    m_convertToList = new QListWidget(m_groupBox2);
+    m_convertToList->setObjectName(QStringLiteral("ConvertToList"));
+    m_convertToList->setGeometry(10, 58, 252, 306);
+
+    m_bitBtn1 = makeButton(m_groupBox2, "BitBtn1", QStringLiteral("A&dd"), QStringLiteral("Add conversion to table."),
+                           QRect(10, 372, 120, 30));
+    m_tableBtn = makeButton(m_groupBox2, "TableBtn", QStringLiteral("&Table"), QStringLiteral("Show table."),
+                            QRect(142, 372, 120, 30));
+    m_tableBtn->setEnabled(false);   // the conversion table comes with its own window
+
+    m_closeBtn = makeButton(this, "CloseBtn", QStringLiteral("C&ancel"), QStringLiteral("Exit this window"),
+                            QRect(6, ButtonTop, ButtonWidth, ButtonHeight));
+    m_closeBtn->hide();
+    m_graphBtn = makeButton(this, "GraphBtn", QStringLiteral("&Graph"), QStringLiteral("Display graph"),
+                            QRect(87, ButtonTop, ButtonWidth, ButtonHeight));
+    m_graphBtn->setEnabled(false);   // the conversion graph comes with its own window
+    m_clearBtn = makeButton(this, "ClearBtn", QStringLiteral("C&lear"), QStringLiteral("Clear the value for conversion"),
+                            QRect(166, ButtonTop, ButtonWidth, ButtonHeight));
+    m_printBtn = makeButton(this, "PrintBtn", QStringLiteral("&Print"), QStringLiteral("Print conversion result"),
+                            QRect(245, ButtonTop, ButtonWidth, ButtonHeight));
+    m_copyBtn = makeButton(this, "CopyBtn", QStringLiteral("&Copy"),
+                           QStringLiteral("Copy conversion to clipboard and file"),
+                           QRect(324, ButtonTop, ButtonWidth, ButtonHeight));
+    m_closetoClass = makeButton(this, "ClosetoClass", QStringLiteral("Ho&me"), QStringLiteral("Return to home"),
+                                QRect(403, ButtonTop, ButtonWidth, ButtonHeight));
+    m_helpBtn = makeButton(this, "HelpBtn", QStringLiteral("&Help"), QStringLiteral("Get help"),
+                           QRect(481, ButtonTop, ButtonWidth, ButtonHeight));
+
+    m_editClip = new QLineEdit(this);
+    m_editClip->setObjectName(QStringLiteral("EditClip"));
+    m_editClip->setFont(reportFont());
+    m_editClip->hide();
+
+    m_popupMenu1 = new QMenu(this);
+    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *exit1 = m_popupMenu1->addAction(QStringLiteral("Exit"));
+    exit1->setObjectName(QStringLiteral("Exit1"));
+    connect(exit1, &QAction::triggered, this, &TCalc1::Exit1Click);
+
+    connect(m_maskEdit1, &CalcValueEdit::keyReleased, this, &TCalc1::MaskEdit1KeyUp);
+    connect(m_maskEdit2, &CalcValueEdit::keyReleased, this, &TCalc1::MaskEdit2KeyUp);
+    connect(m_maskEdit1, &CalcValueEdit::doubleClicked, this, &TCalc1::MaskEdit1DblClick);
+    connect(m_maskEdit2, &CalcValueEdit::doubleClicked, this, &TCalc1::MaskEdit2DblClick);
+
+    // A click, or a row chosen with the arrow keys, runs the list's handler once.
+    connect(m_convertFromList, &QListWidget::currentRowChanged, this, [this] {
+        m_fromRowChangedByPress = true;
+        ConvertFromListClick();
+    });
+    connect(m_convertFromList, &QListWidget::itemClicked, this, [this] {
+        if (!std::exchange(m_fromRowChangedByPress, false))
+            ConvertFromListClick();
+    });
+    connect(m_convertToList, &QListWidget::currentRowChanged, this, [this] {
+        m_toRowChangedByPress = true;
+        ConvertToListClick();
+    });
+    connect(m_convertToList, &QListWidget::itemClicked, this, [this] {
+        if (!std::exchange(m_toRowChangedByPress, false))
+            ConvertToListClick();
+    });
+    m_convertFromList->viewport()->installEventFilter(this);
+    m_convertToList->viewport()->installEventFilter(this);
+
+    connect(m_clearBtn, &QPushButton::clicked, this, &TCalc1::ClearBtnClick);
+    connect(m_copyBtn, &QPushButton::clicked, this, &TCalc1::CopyBtnClick);
+    connect(m_printBtn, &QPushButton::clicked, this, &TCalc1::PrintBtnClick);
+    connect(m_bitBtn1, &QPushButton::clicked, this, &TCalc1::BitBtn1Click);
+    connect(m_closetoClass, &QPushButton::clicked, this, &TCalc1::ClosetoClassClick);
+    connect(m_closeBtn, &QPushButton::clicked, this, &TCalc1::CloseBtnClick);
+    connect(m_helpBtn, &QPushButton::clicked, this, &TCalc1::HelpBtnClick);
+}
+
+void TCalc1::openCategory(int categoryId)
+{
+    m_calc = Calculation(categoryId, userDecimalSeparator());
+    ConversionCategory = static_cast<unsigned char>(categoryId);
+    if (const ConversionCategoryInfo *info = m_calc.category())
+        setWindowTitle(QString::fromUtf8(info->windowCaption.data(), qsizetype(info->windowCaption.size())));
+    const QSignalBlocker blockFrom(m_convertFromList);
+    const QSignalBlocker blockTo(m_convertToList);
+    m_convertFromList->clear();
+    m_convertFromList->addItems(m_calc.fromItems());
+    m_convertToList->clear();
+}
+
+void TCalc1::setFromList(const QStringList &items)
+{
+    m_calc.setFromItems(items);
+    const QSignalBlocker blockFrom(m_convertFromList);
+    const QSignalBlocker blockTo(m_convertToList);
+    m_convertFromList->clear();
+    m_convertFromList->addItems(items);
+    m_convertToList->clear();
+}
+
+void TCalc1::arrangeForMenuWindow()
+{
+    m_graphBtn->move(7, ButtonTop);
+    m_clearBtn->move(86, ButtonTop);
+    m_printBtn->move(165, ButtonTop);
+    m_copyBtn->move(244, ButtonTop);
+    m_closetoClass->move(323, ButtonTop);
+    m_closeBtn->move(402, ButtonTop);
+    m_closeBtn->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_graphBtn), static_cast<QWidget *>(m_clearBtn),
+                       static_cast<QWidget *>(m_printBtn), static_cast<QWidget *>(m_copyBtn),
+                       static_cast<QWidget *>(m_closetoClass), static_cast<QWidget *>(m_closeBtn)})
+        m_elasticForm->setDesignFromCurrent(w);
+}
+
+// ---- Events ---------------------------------------------------------------------
+
+bool TCalc1::event(QEvent *e)
+{
+    const bool handled = QDialog::event(e);
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    case QEvent::Resize:
+        // FormResize: the From field is shown and takes the focus.
+        if (m_maskEdit1) {
+            m_maskEdit1->show();
+            m_maskEdit1->setFocus();
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TCalc1::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TCalc1::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Esc presses Cancel while it is shown; otherwise it does nothing.
+        if (m_closeBtn->isVisible())
+            m_closeBtn->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TCalc1::eventFilter(QObject *watched, QEvent *e)
+{
+    // A new press starts a new click: see the lists' connections.
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (watched == m_convertFromList->viewport())
+            m_fromRowChangedByPress = false;
+        else if (watched == m_convertToList->viewport())
+            m_toRowChangedByPress = false;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TCalc1::contextMenuEvent(QContextMenuEvent *e)
+{
+    m_popupMenu1->popup(e->globalPos());
+    e->accept();
+}
+
+void TCalc1::FormShow()
+{
+    const int row = FindUnitIndex;
+    if (row != -1 && row >= 0 && row < m_convertFromList->count()) {
+        {
+            const QSignalBlocker block(m_convertFromList);
+            m_convertFromList->setCurrentRow(row);
+        }
+        ConvertFromListClick();
+        m_convertFromList->scrollToItem(m_convertFromList->item(row), QAbstractItemView::PositionAtTop);
+    }
+    applyColors();
+}
+
+void TCalc1::applyColors()
+{
+    const QColor back = colorFromSetting(ConversionBackground);
+    setColors(this, QPalette::Window, back);
+    setColors(m_groupBox1, QPalette::Window, back);
+    setColors(m_groupBox2, QPalette::Window, back);
+    const QColor editBack = colorFromSetting(ConversionEditWindow);
+    const QColor editText = colorFromSetting(ConversionEditText);
+    setColors(m_maskEdit1, QPalette::Base, editBack, &editText);
+    setColors(m_maskEdit2, QPalette::Base, editBack, &editText);
+    const QColor listBack = colorFromSetting(ConversionListBackground);
+    const QColor listText = colorFromSetting(ConversionListText);
+    setColors(m_convertFromList, QPalette::Base, listBack, &listText);
+    setColors(m_convertToList, QPalette::Base, listBack, &listText);
+}
+
+void TCalc1::FormActivate()
+{
+    applySavedMaximized(this, GeometryPrefixCalc1);
+    m_maskEdit1->show();
+    m_maskEdit1->setFocus();
+    if (ValueToCalculation != 0) {
+        m_maskEdit1->setText(m_calc.calculatorValueText());
+        m_maskEdit1->repaint();
+        MaskEdit1KeyUp();
+    }
+}
+
+void TCalc1::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TCalc1::FormClose()
+{
+    m_calc.close();
+    m_maskEdit1->clear();
+    m_maskEdit2->clear();
+}
+
+// ---- Conversion -----------------------------------------------------------------
+
+void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcValueEdit *other)
+{
+    if (update.message != FieldUpdate::Message::None) {
+        const QString text = QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange
+                                               ? kValueOutOfRangeMessage
+                                               : kResultOutOfRangeMessage);
+        const auto answer = messages().show(this, {MessageKind::Information, QStringLiteral("Information"), text,
+                                                   QMessageBox::Ok | QMessageBox::Help});
+        if (answer == QMessageBox::Help)
+            services().help->showContext(this, HelpFile, RangeHelpContext);
+    }
+    if (update.setTyped) {
+        typed->setText(update.typedText);
+        if (update.cursor >= 0)
+            typed->setCursorPosition(update.cursor);
+    }
+    if (update.setOther)
+        other->setText(update.otherText);
+}
+
+void TCalc1::MaskEdit1KeyUp()
+{
+    const FieldUpdate u = m_calc.convertFromField(m_maskEdit1->text());
+    applyUpdate(u, m_maskEdit1, m_maskEdit2);
+    if (u.complete)
+        m_maskEdit1->setFocus();
+}
+
+void TCalc1::MaskEdit2KeyUp()
+{
+    const FieldUpdate u = m_calc.convertToField(m_maskEdit2->text());
+    applyUpdate(u, m_maskEdit2, m_maskEdit1);
+    if (u.complete)
+        m_maskEdit2->setFocus();
+}
+
+void TCalc1::fillToList()
+{
+    const QSignalBlocker block(m_convertToList);
+    m_convertToList->clear();
+    m_convertToList->addItems(m_calc.toItems());
+    m_convertToList->setCurrentRow(m_calc.toRow());
+}
+
+void TCalc1::ConvertFromListClick()
+{
+    m_calc.chooseFromRow(m_convertFromList->currentRow());
+    fillToList();
+    MaskEdit1KeyUp();
+    m_convertFromList->setFocus();
+}
+
+void TCalc1::ConvertToListClick()
+{
+    m_calc.chooseToRow(m_convertToList->currentRow());
+    MaskEdit1KeyUp();
+    m_convertToList->setFocus();
+}
+
+// ---- Buttons --------------------------------------------------------------------
+
+void TCalc1::handOver(CalcValueEdit *field)
+{
+    if (const auto value = handOverValue(field->text(), userDecimalSeparator()))
+        ValueToCalculator = *value;
+}
+
+void TCalc1::MaskEdit1DblClick()
+{
+    if (m_maskEdit1->hasSelectedText())
+        services().clipboard->setText(m_maskEdit1->selectedText());
+    handOver(m_maskEdit1);
+}
+
+void TCalc1::MaskEdit2DblClick()
+{
+    if (m_maskEdit2->hasSelectedText())
+        services().clipboard->setText(m_maskEdit2->selectedText());
+    handOver(m_maskEdit2);
+}
+
+void TCalc1::ClearBtnClick()
+{
+    m_calc.clear();
+    m_maskEdit1->clear();
+    m_maskEdit2->clear();
+    m_maskEdit1->setFocus();
+}
+
+void TCalc1::CopyBtnClick()
+{
+    const QString from = m_maskEdit1->text();
+    const QString to = m_maskEdit2->text();
+    const auto line = m_calc.clipboardLine(from, to);
+    const auto lines = m_calc.reportLines(from, to);
+    if (!line || !lines)
+        return;
+    handOver(m_maskEdit2);
+    m_editClip->setText(*line);
+    copyReport(this, m_editClip->text(), *lines);
+    m_editClip->clear();
+}
+
+void TCalc1::PrintBtnClick()
+{
+    const auto lines = m_calc.reportLines(m_maskEdit1->text(), m_maskEdit2->text());
+    if (!lines)
+        return;
+    printReport(this, *lines, m_editClip->font());
+}
+
+void TCalc1::BitBtn1Click()
+{
+    m_calc.addTableRow(m_maskEdit2->text());
+}
+
+void TCalc1::closeMenuWindowOfOrigin()
+{
+    const auto closeMenu = [](const QString &formName) {
+        if (QWidget *menu = formVariable(formName)) {
+            if (auto *dialog = qobject_cast<QDialog *>(menu))
+                dialog->reject();
+            else
+                menu->close();
+            menu->deleteLater();
+        }
+    };
+    if (CalcFromMisc1) {
+        closeMenu(QStringLiteral("MiscSelect"));
+        CalcFromMisc1 = false;
+    }
+    if (CalcFromMisc2) {
+        closeMenu(QStringLiteral("MiscSelect2"));
+        CalcFromMisc2 = false;
+    }
+}
+
+void TCalc1::ClosetoClassClick()
+{
+    WindowGeometry &g = windowGeometry(GeometryPrefixCalc1);
+    g.top = y();
+    g.left = x();
+    ValueToCalculation = 0;
+    closeMenuWindowOfOrigin();
+    reject();
+}
+
+void TCalc1::CloseBtnClick()
+{
+    reject();
+}
+
+void TCalc1::HelpBtnClick()
+{
+    services().help->showContext(this, HelpFile, HelpContext);
+}
+
+void TCalc1::Exit1Click()
+{
+    captureWindowGeometry(this, GeometryPrefixCalc1);
+    exitProgram(this, ExitVariant::CloseBoth);
+}
+
+// ---- Opening --------------------------------------------------------------------
+
+TCalc1 *Calc1()
+{
+    return qobject_cast<TCalc1 *>(formVariable(FormName));
+}
+
+void ShowCalc(TCalc1 *calc)
+{
+    if (!calc)
+        return;
+    QPointer<TCalc1> window = calc;
+    const WindowGeometry &g = windowGeometry(GeometryPrefixCalc1);
+    window->move(g.left, g.top);
+    placeWindow(window, GeometryPrefixCalc1);
+    QPointer<QWidget> main = mainWindow();
+    if (HideUnusedForms && main)
+        main->hide();
+    window->exec();
+    if (window)
+        window->deleteLater();
+    if (HideUnusedForms && !CalcFromMisc1 && !CalcFromMisc2 && main)
+        main->show();
+    CalcFromMisc1 = false;
+    CalcFromMisc2 = false;
+}
+
+} // namespace velmar

@@ -1,0 +1,135 @@
+#pragma once
+// The Calculation window: converts a value between two units of one category.
+// Pick a From unit (which fills the To list), a To unit, and type into either
+// value field; every key release converts into the other field.
+
+#include "calculation.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+class QGroupBox;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace velmar {
+
+class ElasticForm;
+class GeometryKeeper;
+
+// A value field: letters typed become capitals, and every key release (of any
+// key) and double-click is reported.
+class CalcValueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CalcValueEdit(QWidget *parent = nullptr);
+
+signals:
+    void keyReleased();
+    void doubleClicked();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+class TCalc1 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 564;
+    static constexpr int DesignHeight = 462;
+    static constexpr int HelpContext = 3;
+    static constexpr int RangeHelpContext = 15;
+
+    explicit TCalc1(QWidget *owner = nullptr);
+    ~TCalc1() override;
+
+    // The opener's steps: the category's list into the From list, the category id
+    // into ConversionCategory, the category's caption.
+    void openCategory(int categoryId);
+    // Replaces the From list (openers whose list is built at run time).
+    void setFromList(const QStringList &items);
+    // The bottom row of a window opened from a menu window: Graph, Clear, Print,
+    // Copy, Home, Cancel, Help, with Cancel shown (Esc presses it).
+    void arrangeForMenuWindow();
+
+    Calculation &calculation() { return m_calc; }
+    const Calculation &calculation() const { return m_calc; }
+    CalcValueEdit *fromField() const { return m_maskEdit1; }
+    CalcValueEdit *toField() const { return m_maskEdit2; }
+
+public slots:
+    void MaskEdit1KeyUp();
+    void MaskEdit2KeyUp();
+    void MaskEdit1DblClick();
+    void MaskEdit2DblClick();
+    void ConvertFromListClick();
+    void ConvertToListClick();
+    void ClearBtnClick();
+    void CopyBtnClick();
+    void PrintBtnClick();
+    void BitBtn1Click();
+    void ClosetoClassClick();
+    void CloseBtnClick();
+    void HelpBtnClick();
+    void Exit1Click();
+    // Activation: maximise when saved so, focus the From field, convert a value
+    // handed over by the pop-up calculator.
+    void FormActivate();
+
+    void done(int result) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void FormShow();
+    void FormClose();
+    void applyColors();
+    void fillToList();
+    void applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcValueEdit *other);
+    void handOver(CalcValueEdit *field);
+    void closeMenuWindowOfOrigin();
+
+    Calculation m_calc;
+    QGroupBox *m_groupBox1 = nullptr;
+    QGroupBox *m_groupBox2 = nullptr;
+    CalcValueEdit *m_maskEdit1 = nullptr;
+    CalcValueEdit *m_maskEdit2 = nullptr;
+    QListWidget *m_convertFromList = nullptr;
+    QListWidget *m_convertToList = nullptr;
+    QPushButton *m_bitBtn1 = nullptr;
+    QPushButton *m_tableBtn = nullptr;
+    QPushButton *m_closeBtn = nullptr;
+    QPushButton *m_graphBtn = nullptr;
+    QPushButton *m_clearBtn = nullptr;
+    QPushButton *m_printBtn = nullptr;
+    QPushButton *m_copyBtn = nullptr;
+    QPushButton *m_closetoClass = nullptr;
+    QPushButton *m_helpBtn = nullptr;
+    QLineEdit *m_editClip = nullptr;
+    QMenu *m_popupMenu1 = nullptr;
+    ElasticForm *m_elasticForm = nullptr;
+    GeometryKeeper *m_geometry = nullptr;
+    bool m_shown = false;
+    bool m_closed = false;
+    // Row changes of a list that a mouse press started, so the click that follows
+    // does not run the handler twice.
+    bool m_fromRowChangedByPress = false;
+    bool m_toRowChangedByPress = false;
+};
+
+// The Calculation window of the moment (form variable "Calc1"); null when none.
+TCalc1 *Calc1();
+
+// Shows the Calculation window `calc` modally at its saved place, hides and shows
+// the main window with Clean Screen, releases the window when it has closed.
+void ShowCalc(TCalc1 *calc);
+
+} // namespace velmar

@@ -1,0 +1,550 @@
+#include "calculation_window.h"
+
+#include "conversion_registration.h"
+#include "global.h"
+#include "launcher.h"
+#include "message_service.h"
+#include "module_table.h"
+#include "number_format.h"
+#include "print_service.h"
+#include "services.h"
+#include "window_geometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class FakeClipboard : public Clipboard {
+public:
+    void setText(const QString &t) override { text_ = t; ++writes; }
+    void setRichText(const QString &, const QString &plain) override { text_ = plain; ++writes; }
+    void setImage(const QImage &) override { ++writes; }
+    QString text() const override { return text_; }
+    QString text_;
+    int writes = 0;
+};
+
+class FakeHelp : public HelpViewer {
+public:
+    void showContext(QWidget *, const QString &file, int context) override { calls.push_back({file, context}); }
+    std::vector<std::pair<QString, int>> calls;
+};
+
+// A Calculation window in a temporary working folder, with every outside service
+// replaced: message boxes, clipboard, help and printing are recorded.
+class CalculationWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        WorkDir = dir.path() + QLatin1Char('/');
+        IniFileName = WorkDir + QStringLiteral("custom.ini");
+        HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
+        ConversionKind = 0;
+        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
+        FromValueText.clear();
+        ToValueText.clear();
+        LastFromValue.clear();
+        LastFromUnit.clear();
+        LastToValue.clear();
+        LastToUnit.clear();
+        ValueToCalculation = ValueToCalculator = 0;
+        FindUnitIndex = -1;
+        DecimalPlaces = 15;
+        ThousandsSeparator = false;
+        CenterAll = false;
+        HideUnusedForms = false;
+        CalcFromMisc1 = CalcFromMisc2 = false;
+        LastToRow = 0;
+        PointsPerValue = DefaultPointsPerValue;
+        ConversionBackground = 0xC0C0C0;
+        ConversionEditWindow = 0xFFFFFF;
+        ConversionEditText = 0x800000;
+        ConversionListBackground = 0xF0FFFF;
+        ConversionListText = 0x000000;
+        windowGeometry(QStringLiteral("Calc1")) = WindowGeometry{};
+        savedLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void TearDown() override
+    {
+        QLocale::setDefault(savedLocale);
+        ValueToCalculation = ValueToCalculator = 0;
+        FindUnitIndex = -1;
+    }
+
+    // Opens a category the way its button does, without the modal loop.
+    std::unique_ptr<TCalc1> openWindow(int category)
+    {
+        auto w = std::make_unique<TCalc1>();
+        w->openCategory(category);
+        w->show();
+        return w;
+    }
+
+    static QListWidget *list(TCalc1 &w, const char *name)
+    {
+        return w.findChild<QListWidget *>(QLatin1String(name));
+    }
+    static QPushButton *button(TCalc1 &w, const char *name)
+    {
+        return w.findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // Clicks a unit in a list by its name.
+    static void pick(TCalc1 &w, const char *listName, const char *unit)
+    {
+        QListWidget *l = list(w, listName);
+        ASSERT_TRUE(l);
+        const auto items = l->findItems(QString::fromUtf8(unit), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << unit;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.front()).center());
+        ASSERT_EQ(l->currentItem(), items.front());
+    }
+
+    // Types into a value field with key events, replacing its text.
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    static bool showsNanOrInf(const QString &text)
+    {
+        const QString t = text.toLower();
+        return t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf"));
+    }
+
+    QLocale savedLocale;
+    QTemporaryDir dir;
+    RecordingMessages boxes;
+    RecordingPrints prints;
+    FakeClipboard clipboard;
+    FakeHelp help;
+    ServicesOverride services{{&clipboard, nullptr, &help, nullptr}};
+};
+
+} // namespace
+
+TEST_F(CalculationWindowTest, ControlsAndCaptions)
+{
+    auto w = openWindow(AccelerationCategory);
+    EXPECT_EQ(w->objectName(), QStringLiteral("Calc1"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Calculation for Acceleration Units"));
+    EXPECT_EQ(ConversionCategory, AccelerationCategory);
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *hint;
+        bool visible;
+        bool enabled;
+    } buttons[] = {
+        {"BitBtn1", "A&dd", "Add conversion to table.", true, true},
+        {"TableBtn", "&Table", "Show table.", true, false},
+        {"CloseBtn", "C&ancel", "Exit this window", false, true},
+        {"GraphBtn", "&Graph", "Display graph", true, false},
+        {"ClearBtn", "C&lear", "Clear the value for conversion", true, true},
+        {"PrintBtn", "&Print", "Print conversion result", true, true},
+        {"CopyBtn", "&Copy", "Copy conversion to clipboard and file", true, true},
+        {"ClosetoClass", "Ho&me", "Return to home", true, true},
+        {"HelpBtn", "&Help", "Get help", true, true},
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
+        QPushButton *p = button(*w, b.name);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(p->toolTip(), QString::fromUtf8(b.hint));
+        EXPECT_EQ(p->isVisible(), b.visible);
+        EXPECT_EQ(p->isEnabled(), b.enabled);
+    }
+    ASSERT_TRUE(list(*w, "ConvertFromList"));
+    ASSERT_TRUE(list(*w, "ConvertToList"));
+    EXPECT_EQ(list(*w, "ConvertFromList")->count(), 12);
+    EXPECT_EQ(list(*w, "ConvertToList")->count(), 0);
+    EXPECT_EQ(w->fromField()->objectName(), QStringLiteral("MaskEdit1"));
+    EXPECT_EQ(w->toField()->objectName(), QStringLiteral("MaskEdit2"));
+    EXPECT_EQ(w->fromField()->toolTip(), QStringLiteral("Enter value to convert . . ."));
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+    EXPECT_TRUE(w->findChild<QObject *>(QStringLiteral("ElasticFormCalc1")));
+    EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("Exit1")));
+    // The colours of the settings are applied when the window is shown.
+    EXPECT_EQ(w->fromField()->palette().color(QPalette::Text), QColor(0, 0, 0x80));
+    EXPECT_EQ(list(*w, "ConvertToList")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xF0));
+}
+
+// Typing with key events converts on every key release, in both directions.
+TEST_F(CalculationWindowTest, TypingConvertsBothWays)
+{
+    auto w = openWindow(AccelerationCategory);
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    EXPECT_EQ(list(*w, "ConvertToList")->count(), 12);
+    pick(*w, "ConvertToList", "feet per second squared (ft/s²)");
+
+    type(w->fromField(), QStringLiteral("1"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("3.280839895013120"));
+
+    // Back from the To field: the shown digits are 1/0.3048 cut to fifteen digits.
+    type(w->toField(), QStringLiteral("3.280839895013120"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("0.999999999999999"));
+    type(w->toField(), QStringLiteral("6.56167979002624"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("2.00000000000000"));
+
+    pick(*w, "ConvertFromList", "free fall, standard (g)");
+    pick(*w, "ConvertToList", "meter per second squared (m/s²)");
+    type(w->fromField(), QStringLiteral("1"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("9.806650000000000"));
+
+    // A click on another To unit converts the From field again.
+    pick(*w, "ConvertToList", "centimeter per second squared (cm/s²)");
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("980.665000000000"));
+}
+
+TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
+{
+    auto w = openWindow(AccelerationCategory);
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    pick(*w, "ConvertToList", "centimeter per second squared (cm/s²)");
+
+    type(w->fromField(), QStringLiteral("12a"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("1200.00000000000"));
+
+    // A leading E empties both fields at its key release.
+    type(w->fromField(), QStringLiteral("e"));
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+
+    type(w->fromField(), QStringLiteral("1e2"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1E2"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("10000.0000000000"));
+
+    ASSERT_TRUE(boxes.requests.empty());
+    type(w->fromField(), QStringLiteral("2E450"));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].kind, MessageKind::Information);
+    EXPECT_EQ(boxes.requests[0].text,
+              QStringLiteral("You have entered a value outside the allowed range!  Try again. . ."));
+    EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok | QMessageBox::Help);
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("0.00000000000000"));
+
+    // Help in the box opens the range topic.
+    boxes.answer(QMessageBox::Help);
+    type(w->toField(), QStringLiteral("9E450"));
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].second, 15);
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+
+    // Whatever is typed, neither field ever shows nan or inf.
+    for (const char *text : {"1E4931", "1E4933", "-1E99999", "1E-99999", "--1", "1..2", "+-", "1E+", ".", "1E450",
+                             "0.000000000000000000001"}) {
+        SCOPED_TRACE(text);
+        type(w->fromField(), QString::fromLatin1(text));
+        EXPECT_FALSE(showsNanOrInf(w->fromField()->text()));
+        EXPECT_FALSE(showsNanOrInf(w->toField()->text()));
+        type(w->toField(), QString::fromLatin1(text));
+        EXPECT_FALSE(showsNanOrInf(w->fromField()->text()));
+        EXPECT_FALSE(showsNanOrInf(w->toField()->text()));
+    }
+}
+
+// Until a To unit is chosen nothing is converted.
+TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
+{
+    FromFactor = 3;
+    ToFactor = 5;
+    ConversionKind = 1;
+    auto w = openWindow(AreaCategory);
+    type(w->fromField(), QStringLiteral("7"));
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+    type(w->toField(), QStringLiteral("7"));
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+
+    // Copy, Print and Add with no unit chosen do nothing.
+    w->fromField()->setText(QStringLiteral("7"));
+    w->toField()->setText(QStringLiteral("8"));
+    button(*w, "CopyBtn")->click();
+    button(*w, "PrintBtn")->click();
+    button(*w, "BitBtn1")->click();
+    EXPECT_EQ(clipboard.writes, 0);
+    EXPECT_FALSE(QFile::exists(WorkDir + QStringLiteral("convert.txt")));
+    EXPECT_EQ(prints.dialogCount, 0);
+    EXPECT_TRUE(w->calculation().tableRows().isEmpty());
+}
+
+TEST_F(CalculationWindowTest, TemperatureAndMixedCategories)
+{
+    auto t = openWindow(TemperatureCategory);
+    pick(*t, "ConvertFromList", "degree Celsius (°C)");
+    pick(*t, "ConvertToList", "degree Fahrenheit (°F)");
+    type(t->fromField(), QStringLiteral("0"));
+    EXPECT_EQ(t->toField()->text(), QStringLiteral("32.0000000000000"));
+    type(t->fromField(), QStringLiteral("-300"));
+    EXPECT_EQ(t->toField()->text(), QStringLiteral("-459.67000000000"));
+    pick(*t, "ConvertToList", "kelvin (K)");
+    EXPECT_EQ(t->toField()->text(), QStringLiteral("0.00000000000000"));
+
+    auto e = openWindow(8);
+    pick(*e, "ConvertFromList", "oersted");
+    QListWidget *to = list(*e, "ConvertToList");
+    ASSERT_EQ(to->count(), 9);
+    EXPECT_EQ(to->item(7)->text(), QStringLiteral("oersted"));
+    EXPECT_EQ(to->currentRow(), 0);
+    EXPECT_EQ(to->item(0)->text(), QStringLiteral("abampere per centimeter"));
+    pick(*e, "ConvertFromList", "nanofarad (nF)");
+    EXPECT_EQ(to->count(), 10);
+}
+
+// Copy puts the line on the clipboard, hands the result to the calculator and
+// appends the framed entry to convert.txt in the working folder.
+TEST_F(CalculationWindowTest, CopyAppendsTheReport)
+{
+    auto w = openWindow(AccelerationCategory);
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    pick(*w, "ConvertToList", "feet per second squared (ft/s²)");
+    type(w->fromField(), QStringLiteral("1"));
+
+    button(*w, "CopyBtn")->click();
+    EXPECT_EQ(clipboard.text(), QStringLiteral("1 meter per second squared (m/s²) converts to 3.280839895013120 "
+                                               "feet per second squared (ft/s²)"));
+    EXPECT_EQ(ValueToCalculator, 3.28083989501312L);
+
+    QFile file(WorkDir + QStringLiteral("convert.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString entry = QStringLiteral(" \n") + QString(48, QLatin1Char('*')) + QStringLiteral("\n \n")
+                          + QStringLiteral("1 meter per second squared (m/s²)\nconverts to\n"
+                                           "3.280839895013120 feet per second squared (ft/s²)\n");
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), entry);
+    file.close();
+
+    button(*w, "CopyBtn")->click();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), entry + entry);
+    file.close();
+
+    // Print sends the same three lines.
+    button(*w, "PrintBtn")->click();
+    ASSERT_EQ(prints.printed.size(), 1u);
+    EXPECT_EQ(prints.printed[0].job.lines,
+              (QStringList{QStringLiteral("1 meter per second squared (m/s²)"), QStringLiteral("converts to"),
+                           QStringLiteral("3.280839895013120 feet per second squared (ft/s²)")}));
+
+    // Add collects the To side; Clear empties the fields and the rows.
+    button(*w, "BitBtn1")->click();
+    EXPECT_EQ(w->calculation().tableRows(),
+              QStringList{QStringLiteral("3.280839895013120 feet per second squared (ft/s²)")});
+    button(*w, "ClearBtn")->click();
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+    EXPECT_TRUE(w->calculation().tableRows().isEmpty());
+}
+
+// A double-click copies the selected word and hands the field's number over; a
+// text that is no number hands nothing over.
+TEST_F(CalculationWindowTest, DoubleClickHandsTheValueOver)
+{
+    auto w = openWindow(AccelerationCategory);
+    w->fromField()->setText(QStringLiteral("-"));
+    QTest::mouseDClick(w->fromField(), Qt::LeftButton);
+    EXPECT_EQ(ValueToCalculator, 0);
+    w->toField()->setText(QStringLiteral("1 234.5"));
+    QTest::mouseDClick(w->toField(), Qt::LeftButton, {}, QPoint(8, w->toField()->height() / 2));
+    EXPECT_EQ(ValueToCalculator, 1234.5L);
+    EXPECT_FALSE(clipboard.text().isEmpty());
+}
+
+// A value from the calculator converts at every activation until Clear.
+TEST_F(CalculationWindowTest, ValueFromTheCalculator)
+{
+    auto w = openWindow(AccelerationCategory);
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    pick(*w, "ConvertToList", "centimeter per second squared (cm/s²)");
+    ValueToCalculation = 2.5L;
+    w->FormActivate();
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("250.000000000000"));
+
+    type(w->fromField(), QStringLiteral("7"));
+    w->FormActivate();
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("2.5"));
+
+    button(*w, "ClearBtn")->click();
+    EXPECT_EQ(ValueToCalculation, 0);
+    w->FormActivate();
+    EXPECT_TRUE(w->fromField()->text().isEmpty());
+}
+
+// Find's unit is chosen when the window is shown.
+TEST_F(CalculationWindowTest, FindUnitIsPreselected)
+{
+    FindUnitIndex = 4;
+    auto w = openWindow(AccelerationCategory);
+    EXPECT_EQ(list(*w, "ConvertFromList")->currentRow(), 4);
+    EXPECT_EQ(list(*w, "ConvertToList")->count(), 12);
+    EXPECT_EQ(w->calculation().fromUnitName(), QStringLiteral("gal (archaic)"));
+}
+
+// Esc presses Cancel only when a menu window's opener has shown it.
+TEST_F(CalculationWindowTest, EscapeClosesOnlyWithCancel)
+{
+    auto w = openWindow(AccelerationCategory);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+
+    w->arrangeForMenuWindow();
+    QPushButton *cancel = button(*w, "CloseBtn");
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->x(), 402);
+    EXPECT_EQ(button(*w, "GraphBtn")->x(), 7);
+    EXPECT_EQ(button(*w, "ClosetoClass")->x(), 323);
+    EXPECT_EQ(button(*w, "HelpBtn")->x(), 481);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// The category opener of the module table: the window opens modally, and closing
+// it keeps the last conversion for the main window.
+TEST_F(CalculationWindowTest, OpenedThroughTheModuleTable)
+{
+    clearRegistrations();
+    registerConversionWindows();
+    ASSERT_TRUE(isAvailable(QStringLiteral("TCalc1")));
+    ASSERT_TRUE(categoryOpener());
+
+    QString caption;
+    bool sawWindow = false;
+    QTimer::singleShot(0, [&] {
+        TCalc1 *w = Calc1();
+        ASSERT_TRUE(w);
+        sawWindow = true;
+        caption = w->windowTitle();
+        pick(*w, "ConvertFromList", "free fall, standard (g)");
+        pick(*w, "ConvertToList", "meter per second squared (m/s²)");
+        type(w->fromField(), QStringLiteral("2"));
+        QTest::mouseClick(button(*w, "ClosetoClass"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(openCategory(nullptr, AccelerationCategory));
+    EXPECT_TRUE(sawWindow);
+    EXPECT_EQ(caption, QStringLiteral("Calculation for Acceleration Units"));
+    EXPECT_EQ(ConversionCategory, AccelerationCategory);
+    EXPECT_EQ(LastFromValue, QStringLiteral("2"));
+    EXPECT_EQ(LastFromUnit, QStringLiteral("free fall, standard (g)"));
+    EXPECT_EQ(LastToValue, QStringLiteral("19.6133000000000"));
+    EXPECT_EQ(LastToUnit, QStringLiteral("meter per second squared (m/s²)"));
+    EXPECT_EQ(FromFactor, 0);
+    EXPECT_EQ(ToFactor, 0);
+    EXPECT_EQ(ConversionResult, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Calc1(), nullptr);
+
+    // A category whose list is not part of this build opens nothing.
+    EXPECT_TRUE(openCategory(nullptr, 30));
+    clearRegistrations();
+}
+
+// With Clean Screen on, the main window hides while the Calculation window is
+// open; with CenterAll the default size is centred on the screen.
+TEST_F(CalculationWindowTest, CleanScreenAndPlacement)
+{
+    WindowGeometry g = readWindowGeometry(QStringLiteral("Calc1"));
+    EXPECT_EQ(g.height, 464);
+    EXPECT_EQ(g.width, 566);
+    EXPECT_EQ(initialPlacement(g, QRect(0, 0, 1024, 768), true), QRect(229, 152, 566, 464));
+
+    QDialog main;
+    setFormVariable(QStringLiteral("ClassListMain"), &main);
+    main.show();
+    HideUnusedForms = true;
+    registerConversionWindows();
+    bool mainHidden = false;
+    QTimer::singleShot(0, [&] {
+        mainHidden = !main.isVisible();
+        if (TCalc1 *w = Calc1())
+            w->reject();
+    });
+    EXPECT_TRUE(openCategory(&main, AreaCategory));
+    EXPECT_TRUE(mainHidden);
+    EXPECT_TRUE(main.isVisible());
+    HideUnusedForms = false;
+    setFormVariable(QStringLiteral("ClassListMain"), nullptr);
+    clearRegistrations();
+}
+
+// Home closes the window and the menu window it came from; Help opens topic 3.
+TEST_F(CalculationWindowTest, HomeClosesTheMenuWindowOfOrigin)
+{
+    QDialog menu;
+    menu.setObjectName(QStringLiteral("MiscSelect"));
+    setFormVariable(QStringLiteral("MiscSelect"), &menu);
+    menu.show();
+    CalcFromMisc1 = true;
+    ValueToCalculation = 4;
+
+    auto w = openWindow(AccelerationCategory);
+    w->move(40, 30);
+    button(*w, "HelpBtn")->click();
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0], std::make_pair(WorkDir + QStringLiteral("pvelmar.hlp"), 3));
+
+    button(*w, "ClosetoClass")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(CalcFromMisc1);
+    EXPECT_EQ(ValueToCalculation, 0);
+    EXPECT_EQ(windowGeometry(QStringLiteral("Calc1")).left, w->x());
+    EXPECT_EQ(windowGeometry(QStringLiteral("Calc1")).top, w->y());
+    setFormVariable(QStringLiteral("MiscSelect"), nullptr);
+}
+
+// The pop-up menu's Exit closes the window and ends the program.
+TEST_F(CalculationWindowTest, ExitEndsTheProgram)
+{
+    int ended = 0;
+    setApplicationEnder([&] { ++ended; });
+    auto w = openWindow(AccelerationCategory);
+    w->resize(600, 500);
+    QAction *exit1 = w->findChild<QAction *>(QStringLiteral("Exit1"));
+    ASSERT_TRUE(exit1);
+    EXPECT_EQ(exit1->text(), QStringLiteral("Exit"));
+    exit1->trigger();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(w->isVisible());
+    // The place and size were taken (outer bounds, as the geometry convention keeps them).
+    EXPECT_GE(windowGeometry(QStringLiteral("Calc1")).width, 600);
+    EXPECT_FALSE(windowGeometry(QStringLiteral("Calc1")).max);
+    setApplicationEnder({});
+}
+
+TEST_F(CalculationWindowTest, Screenshot)
+{
+    auto w = openWindow(AccelerationCategory);
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    pick(*w, "ConvertToList", "feet per second squared (ft/s²)");
+    type(w->fromField(), QStringLiteral("1"));
+    const QImage image = w->grab().toImage();
+    EXPECT_EQ(image.size(), w->size());
+    EXPECT_TRUE(image.save(WorkDir + QStringLiteral("calc1.png")));
+    // To look at the window: CALC1_SCREENSHOT=/path/calc1.png
+    if (qEnvironmentVariableIsSet("CALC1_SCREENSHOT"))
+        image.save(qEnvironmentVariable("CALC1_SCREENSHOT"));
+}

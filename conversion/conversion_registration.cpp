@@ -1,0 +1,82 @@
+#include "conversion_registration.h"
+
+#include "calculation_window.h"
+#include "conversion_categories.h"
+#include "custom_conversions.h"
+#include "custom_entry_window.h"
+#include "global.h"
+#include "module_table.h"
+
+namespace velmar {
+
+namespace {
+
+QDialog *createCalc1(QWidget *owner)
+{
+    return new TCalc1(owner);
+}
+
+QDialog *createCustomEntry(QWidget *owner)
+{
+    return new TCustomEntry(owner);
+}
+
+// Creates the Calculation window with the category's list; null when the category
+// is not available.
+TCalc1 *createCalculation(QWidget *owner, int category)
+{
+    const ConversionCategoryInfo *info = conversionCategory(category);
+    if (!info || !info->toCalc)
+        return nullptr;
+    if (category == CustomCategory)
+        loadCustomConversions();
+    auto *calc = qobject_cast<TCalc1 *>(createWindow(QStringLiteral("TCalc1"), owner));
+    if (!calc)
+        return nullptr;
+    calc->openCategory(category);
+    if (category == CustomCategory)
+        calc->setFromList(CustomStList);
+    return calc;
+}
+
+} // namespace
+
+void openCalculation(QWidget *opener, int category)
+{
+    if (TCalc1 *calc = createCalculation(opener, category))
+        ShowCalc(calc);
+}
+
+void openCalculationFromMenu(QWidget *menuWindow, int category)
+{
+    const ConversionCategoryInfo *info = conversionCategory(category);
+    if (!info || info->owner == CategoryOwner::MainWindow)
+        return;
+    TCalc1 *calc = createCalculation(menuWindow, category);
+    if (!calc)
+        return;
+    calc->arrangeForMenuWindow();
+    if (info->owner == CategoryOwner::MiscSelect)
+        CalcFromMisc1 = true;
+    else
+        CalcFromMisc2 = true;
+    ShowCalc(calc);
+}
+
+void openCalculationWithCaption(QWidget *owner, int category, const QString &caption)
+{
+    TCalc1 *calc = createCalculation(owner, category);
+    if (!calc)
+        return;
+    calc->setWindowTitle(caption);
+    ShowCalc(calc);
+}
+
+void registerConversionWindows()
+{
+    registerWindow(QStringLiteral("TCalc1"), createCalc1);
+    registerWindow(QStringLiteral("TCustomEntry"), createCustomEntry);
+    setCategoryOpener(openCalculation);
+}
+
+} // namespace velmar

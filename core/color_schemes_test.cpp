@@ -1,0 +1,376 @@
+#include "color_schemes.h"
+
+#include "color_menu.h"
+#include "global.h"
+#include "settings.h"
+#include "window_colors.h"
+
+#include "color_dialog.h"
+#include "ini_file.h"
+#include "message_service.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+// Records what the colour commands repaint on the main window.
+class FakeMainWindow : public MainWindowPaint {
+public:
+    int background = 0x112233;
+    int panel = 0;
+    int buttonText = -1;
+    int timeLabel = 0;
+    int weekdayAndDate = -1;
+    int calls = 0;
+    int backgroundColor() const override { return background; }
+    void setBackgroundColor(int c) override { background = c, ++calls; }
+    int buttonPanelColor() const override { return panel; }
+    void setButtonPanelColor(int c) override { panel = c, ++calls; }
+    void setButtonTextColor(int c) override { buttonText = c, ++calls; }
+    int timeLabelColor() const override { return timeLabel; }
+    void setTimeLabelColor(int c) override { timeLabel = c, ++calls; }
+    void setWeekdayAndDateColor(int c) override { weekdayAndDate = c, ++calls; }
+};
+
+class Colors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setFileLocations(dir.path(), dir.path());
+        readCentralSettings();   // no custom.ini: every default
+    }
+    // The keys of section Colors in file order, with their values.
+    QList<QPair<QString, QString>> colorsSection() const
+    {
+        QFile f(IniFileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QList<QPair<QString, QString>> entries;
+        bool inColors = false;
+        for (const QString &raw : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith('[')) {
+                inColors = line == "[Colors]";
+                continue;
+            }
+            const int eq = line.indexOf('=');
+            if (inColors && eq > 0)
+                entries.append({line.left(eq), line.mid(eq + 1)});
+        }
+        return entries;
+    }
+    void setAllColors(int value)
+    {
+        for (const ColorSetting &s : colorSettings())
+            *s.variable = value;
+    }
+
+    QTemporaryDir dir;
+    RecordingMessages boxes;
+    ScriptedColorDialog dialog;
+};
+
+TEST_F(Colors, DefaultSchemeIsTheDefaultsTableAndAFreshFileGetsIt)
+{
+    const auto &settings = colorSettings();
+    for (size_t i = 0; i < settings.size(); ++i) {
+        const int scheme = schemeValue(ColorScheme::Default, int(i));
+        if (QLatin1String(settings[i].key) == QLatin1String("MainButtonTextHilite")) {
+            EXPECT_EQ(scheme, SchemeKeepsValue);
+            EXPECT_EQ(*settings[i].variable, 0xFF0000);
+        } else {
+            EXPECT_EQ(scheme, settings[i].defaultValue) << settings[i].key;
+            EXPECT_EQ(*settings[i].variable, settings[i].defaultValue) << settings[i].key;
+        }
+        // Both tables name the same setting at the same place.
+        EXPECT_EQ(schemeValue(ColorScheme::Steel, int(i)), schemeValue(ColorScheme::Steel, settings[i].key));
+    }
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(CustomColors[size_t(i)], QStringLiteral("Color%1=FFFFFF").arg(QChar('A' + i)));
+
+    // The first element command, even cancelled, creates the whole section.
+    dialog.cancel();
+    runColorCommand(nullptr, *findColorCommand("Background2"), nullptr);
+    const auto section = colorsSection();
+    ASSERT_EQ(section.size(), 58);
+    EXPECT_EQ(section[0], qMakePair(QString("MainBackground"), QString("8421504")));
+    EXPECT_EQ(section[35].first, "ListColor");
+    EXPECT_EQ(section[36], qMakePair(QString("A"), QString("ColorA=FFFFFF")));
+    EXPECT_EQ(section[51], qMakePair(QString("P"), QString("ColorP=FFFFFF")));
+    EXPECT_EQ(section[52].first, "CalculatorBack");
+    EXPECT_EQ(section[57], qMakePair(QString("CalcFinancialBack"), QString("8421376")));
+}
+
+TEST_F(Colors, EachSchemeWritesItsColoursAndKeepsTheHighlight)
+{
+    // A few values read off the scheme table, against typing slips.
+    EXPECT_EQ(schemeValue(ColorScheme::BlackAndWhite, "ListBackground"), 0xA4A0A0);
+    EXPECT_EQ(schemeValue(ColorScheme::Blues, "DisplayBack"), 0xFFFF30);
+    EXPECT_EQ(schemeValue(ColorScheme::Desert, "ListColor"), 0xBAA640);
+    EXPECT_EQ(schemeValue(ColorScheme::Forest, "MatDenHeaderBack"), 0x408080);
+    EXPECT_EQ(schemeValue(ColorScheme::Ocean, "TitleText"), 0xFF8000);
+    EXPECT_EQ(schemeValue(ColorScheme::Steel, "CalcFinancialBack"), 0xC0C0C0);
+
+    for (const ColorSchemeInfo &info : colorSchemes()) {
+        setAllColors(0x123456);
+        FakeMainWindow window;
+        ASSERT_TRUE(runColorScheme(nullptr, info.scheme, &window)) << info.itemName;
+        const IniFile ini(IniFileName);
+        for (const ColorSetting &s : colorSettings()) {
+            const int expected = schemeValue(info.scheme, s.key) == SchemeKeepsValue
+                                     ? 0x123456
+                                     : schemeValue(info.scheme, s.key);
+            EXPECT_EQ(*s.variable, expected) << info.itemName << " " << s.key;
+            EXPECT_EQ(ini.readInteger("Colors", s.key, -2), expected) << info.itemName << " " << s.key;
+        }
+        EXPECT_EQ(MainButtonTextHilite, 0x123456);
+        // The main window is repainted at once.
+        EXPECT_EQ(window.background, MainBackground);
+        EXPECT_EQ(window.panel, MainButtonBackground);
+        EXPECT_EQ(window.timeLabel, TimeText);
+        EXPECT_EQ(window.weekdayAndDate, TimeText);
+        EXPECT_EQ(window.buttonText, MainButtonText);
+    }
+}
+
+TEST_F(Colors, DefaultAfterAnySchemeGivesTheDefaults)
+{
+    MainButtonTextHilite = 0x00FF00;
+    for (const ColorSchemeInfo &info : colorSchemes()) {
+        runColorScheme(nullptr, info.scheme, nullptr);
+        runColorScheme(nullptr, ColorScheme::Default, nullptr);
+        for (const ColorSetting &s : colorSettings()) {
+            const int expected = QLatin1String(s.key) == QLatin1String("MainButtonTextHilite") ? 0x00FF00
+                                                                                               : s.defaultValue;
+            EXPECT_EQ(*s.variable, expected) << info.itemName << " then Default: " << s.key;
+        }
+    }
+}
+
+TEST_F(Colors, TheSchemeQuestionCanBeDeclinedOrSilencedForAllSeven)
+{
+    boxes.answer(QMessageBox::No, true);
+    EXPECT_FALSE(runColorScheme(nullptr, ColorScheme::Blues, nullptr));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].title, "Change All Windows to Blue Color Scheme?");
+    EXPECT_EQ(boxes.requests[0].text,
+              "This will change all windows in Velmar to the Blue color  scheme and may take several seconds.  "
+              "Are you sure?");
+    EXPECT_EQ(boxes.requests[0].kind, MessageKind::Warning);
+    EXPECT_EQ(boxes.requests[0].checkBoxText, "Don't ask me again.");
+    EXPECT_EQ(MainBackground, 0x808080);
+    EXPECT_FALSE(QFile::exists(IniFileName));   // nothing written after No
+
+    boxes.answer(QMessageBox::Yes, true);
+    EXPECT_TRUE(runColorScheme(nullptr, ColorScheme::Ocean, nullptr));
+    EXPECT_TRUE(DoNoColor);
+    EXPECT_EQ(MainBackground, 0xFFFF00);
+    // Silenced: another scheme runs without a question.
+    EXPECT_TRUE(runColorScheme(nullptr, ColorScheme::Steel, nullptr));
+    EXPECT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(MainBackground, 0x808080);
+    EXPECT_EQ(MainButtonBackground, 0xC0C0C0);
+}
+
+TEST_F(Colors, PickColorConfirmCancelAndFailure)
+{
+    dialog.choose(0x0000FF, {"ColorC=00FF00"});
+    EXPECT_EQ(PickColor(nullptr, 0x808080), 0x0000FF);
+    ASSERT_EQ(dialog.requests.size(), 1u);
+    EXPECT_EQ(dialog.requests[0].color, 0x808080);
+    ASSERT_EQ(dialog.requests[0].customColors.size(), 16);
+    EXPECT_EQ(dialog.requests[0].customColors[0], "ColorA=FFFFFF");
+    EXPECT_EQ(CustomColors[2], "ColorC=00FF00");
+    EXPECT_EQ(CustomColors[3], "ColorD=FFFFFF");
+
+    dialog.cancel();
+    EXPECT_EQ(PickColor(nullptr, 0x404040), 0x404040);
+    EXPECT_EQ(CustomColors[2], "ColorC=00FF00");
+
+    dialog.fail();
+    EXPECT_EQ(PickColor(nullptr, 0x505050), 0x505050);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "Color selection dialog failed to load");
+    EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok);
+}
+
+TEST_F(Colors, CustomColoursRoundTripThroughTheFile)
+{
+    dialog.choose(0x00FF80, {"ColorA=0000FF", "ColorP=804000"});
+    runColorCommand(nullptr, *findColorCommand("DisplayText1"), nullptr);
+    EXPECT_EQ(DisplayText, 0x00FF80);
+    EXPECT_EQ(IniFile(IniFileName).readString("Colors", "A", ""), "ColorA=0000FF");
+
+    CustomColors.fill(QString());
+    readCentralSettings();
+    EXPECT_EQ(CustomColors[0], "ColorA=0000FF");
+    EXPECT_EQ(CustomColors[1], "ColorB=FFFFFF");
+    EXPECT_EQ(CustomColors[15], "ColorP=804000");
+    EXPECT_EQ(DisplayText, 0x00FF80);
+    // And they go back into the dialog as they came.
+    dialog.cancel();
+    PickColor(nullptr, 0);
+    EXPECT_EQ(dialog.requests.back().customColors[0], "ColorA=0000FF");
+    EXPECT_EQ(dialog.requests.back().customColors[15], "ColorP=804000");
+}
+
+TEST_F(Colors, ElementCommandsRepaintOnlyWhatTheyOwn)
+{
+    FakeMainWindow window;
+    // Main Background starts from the window's present colour.
+    dialog.choose(0x0000FF);
+    runColorCommand(nullptr, *findColorCommand("MainBackground1"), &window);
+    EXPECT_EQ(dialog.requests.back().color, 0x112233);
+    EXPECT_EQ(window.background, 0x0000FF);
+    EXPECT_EQ(MainBackground, 0x0000FF);
+
+    dialog.choose(0x00FFFF);
+    runColorCommand(nullptr, *findColorCommand("DateTimeText1"), &window);
+    EXPECT_EQ(TimeText, 0x00FFFF);
+    EXPECT_EQ(window.timeLabel, 0x00FFFF);
+    EXPECT_EQ(window.weekdayAndDate, 0x00FFFF);
+
+    dialog.choose(0x008000);
+    runColorCommand(nullptr, *findColorCommand("MainText1"), &window);
+    EXPECT_EQ(window.buttonText, 0x008000);
+
+    // Geometry background: stored and saved, nothing repainted.
+    const int calls = window.calls;
+    dialog.choose(0x404040);
+    runColorCommand(nullptr, *findColorCommand("Background2"), &window);
+    EXPECT_EQ(GeometryBack, 0x404040);
+    EXPECT_EQ(window.calls, calls);
+    EXPECT_EQ(IniFile(IniFileName).readInteger("Colors", "GeometryBack", 0), 0x404040);
+
+    // Cancel keeps the setting.
+    dialog.cancel();
+    runColorCommand(nullptr, *findColorCommand("MainTextHilite"), &window);
+    EXPECT_EQ(MainButtonTextHilite, 0xFF0000);
+}
+
+TEST(ColorMenu, ModelCoversEverySettingOnceAndTheMenuIsBuiltFromIt)
+{
+    QSet<QString> keys;
+    QSet<QString> names;
+    int commands = 0;
+    for (const ColorSubmenu &sub : colorSubmenus()) {
+        for (const ColorCommand &c : sub.items) {
+            EXPECT_NE(colorVariable(c.key), nullptr) << c.key;
+            keys.insert(c.key);
+            names.insert(c.itemName);
+            commands += c.hasCommand ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(keys.size(), 42);
+    EXPECT_EQ(names.size(), 42);
+    EXPECT_EQ(commands, 41);
+
+    QWidget owner;
+    QMenu *menu = createColorSelectionMenu(&owner, [] { return nullptr; });
+    QStringList top;
+    for (QAction *a : menu->actions())
+        top << (a->isSeparator() ? QString("-") : a->objectName());
+    EXPECT_EQ(top, (QStringList{"ColorSchemes1", "-", "Main1", "DialogWindow1", "ConversionWindow1",
+                                "CustomConversionEntry1", "MaterialDensityWindow1", "PeriodicTableBackground1",
+                                "Geometry1", "ConstantWindow1", "CalcColorMenu"}));
+    auto *main = menu->findChild<QMenu *>("Main1");
+    ASSERT_NE(main, nullptr);
+    QStringList mainItems;
+    for (QAction *a : main->actions())
+        mainItems << a->text();
+    EXPECT_EQ(mainItems, (QStringList{"&Main Background", "M&ain Button Background", "Ma&in Button Text",
+                                      "Main Bu&tton Text Highlight", "Mai&n Title Text", "&Hint Background",
+                                      "&Date/Time Text"}));
+    EXPECT_FALSE(menu->findChild<QAction *>("HintBackground1")->isVisible());
+    EXPECT_EQ(menu->findChild<QAction *>("BWMenu")->text(), "&B && W");
+    EXPECT_EQ(main->menuAction()->statusTip(), "Select colors for main window elements.");
+}
+
+TEST_F(Colors, AMenuItemRunsItsCommand)
+{
+    QWidget owner;
+    FakeMainWindow window;
+    QMenu *menu = createColorSelectionMenu(&owner, [&window]() -> MainWindowPaint * { return &window; });
+    dialog.choose(0x00FF00);
+    menu->findChild<QAction *>("FinancialBackground1")->trigger();
+    EXPECT_EQ(CalcFinancialBack, 0x00FF00);
+    boxes.answer(QMessageBox::Yes);
+    menu->findChild<QAction *>("DesertMenu")->trigger();
+    EXPECT_EQ(MainBackground, 0x404080);
+    EXPECT_EQ(window.background, 0x404080);
+}
+
+TEST(WindowColors, TheStoredNumber255PaintsRed)
+{
+    QWidget widget;
+    widget.resize(40, 30);
+    setBackgroundColor(&widget, 255);
+    EXPECT_EQ(backgroundColorOf(&widget), 255);
+    const QImage shot = widget.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 15), QColor(255, 0, 0));
+
+    QLabel label("x");
+    setTextColor(&label, 0xFF0000);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+TEST(WindowColors, AppliedWhenShownAndAtAPaintAfterAChange)
+{
+    QWidget window;
+    window.resize(50, 50);
+    int applied = 0;
+    applyColorsWhenShown(&window, [&] {
+        ++applied;
+        setBackgroundColor(&window, MainBackground);
+    });
+    EXPECT_EQ(applied, 0);
+    window.show();
+    EXPECT_EQ(applied, 1);
+    QApplication::processEvents();   // the window may also become active: applied again
+    const int shown = applied;
+
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(applied, shown);   // nothing changed: a paint does not apply again
+
+    noteColorsChanged();
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(applied, shown + 1);
+    window.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(applied, shown + 1);
+}
+
+TEST(WindowColors, MainWindowTargetPaintsItsParts)
+{
+    QWidget window;
+    QWidget panel(&window);
+    QPushButton a("Acceleration", &panel), b("Angle", &panel);
+    QLabel time(&window), weekday(&window), date(&window);
+    MainWindowColorTarget target({&window, &panel, {&a, &b}, &time, &weekday, &date});
+    target.setBackgroundColor(0x808080);
+    target.setButtonPanelColor(0x804000);
+    target.setButtonTextColor(0xFF0000);
+    target.setTimeLabelColor(0x0000FF);
+    target.setWeekdayAndDateColor(0x0000FF);
+    EXPECT_EQ(target.backgroundColor(), 0x808080);
+    EXPECT_EQ(target.buttonPanelColor(), 0x804000);
+    EXPECT_EQ(b.palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_EQ(target.timeLabelColor(), 0x0000FF);
+    EXPECT_EQ(date.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "reports.h"
+
+#include "global.h"
+#include "service_doubles.h"
+#include "settings.h"
+
+#include "ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray Frame48 = " \n" + QByteArray(48, '*') + "\n \n";
+
+class ReportsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ServiceDoubles doubles;
+    const QStringList report{"12 meter", "Converts To", "39.3700787401575 inch"};
+
+    void SetUp() override
+    {
+        setFileLocations(dir.path(), dir.path());
+        readCentralSettings();
+    }
+    IniFile ini() const { return IniFile(IniFileName); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    void writeBytes(const QString &name, qint64 size)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'x'));
+    }
+};
+
+TEST_F(ReportsTest, CopyCreatesConvertTxtWithTheFrameAndAppendsAfterwards)
+{
+    ASSERT_TRUE(copyReport(nullptr, report));
+    EXPECT_EQ(doubles.clipboard.content, "12 meter\nConverts To\n39.3700787401575 inch");
+    const QByteArray entry = Frame48 + "12 meter\nConverts To\n39.3700787401575 inch\n";
+    EXPECT_EQ(readAll(path("convert.txt")), entry);
+
+    ASSERT_TRUE(copyReport(nullptr, {"second"}, TableFrameAsterisks));
+    EXPECT_EQ(readAll(path("convert.txt")), entry + " \n" + QByteArray(35, '*') + "\n \nsecond\n");
+    EXPECT_TRUE(doubles.messages.requests.empty());
+}
+
+TEST_F(ReportsTest, CopyGoesToTheWorkingFolderWhateverFolderIsCurrent)
+{
+    QTemporaryDir other;
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(other.path());
+    copyReport(nullptr, report);
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(QFile::exists(path("convert.txt")));
+    EXPECT_FALSE(QFile::exists(other.filePath("convert.txt")));
+}
+
+TEST_F(ReportsTest, CopyReportsAFileThatCannotBeWritten)
+{
+    // A folder named convert.txt exists but cannot be appended to.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("convert.txt"));
+    EXPECT_FALSE(copyReport(nullptr, report));
+    EXPECT_EQ(doubles.clipboard.content, report.join('\n')) << "the clipboard holds the report all the same";
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_EQ(doubles.messages.requests[0].text, "Error. Cannot open file convert.txt.");
+    EXPECT_EQ(doubles.messages.requests[0].kind, MessageKind::Error);
+
+    // A working folder that is gone: the file cannot be created.
+    WorkDir = dir.filePath("gone/");
+    EXPECT_FALSE(appendToConvertTxt(nullptr, report));
+    ASSERT_EQ(doubles.messages.requests.size(), 2u);
+    EXPECT_EQ(doubles.messages.requests[1].text, "Error. Cannot create file convert.txt.");
+}
+
+TEST_F(ReportsTest, TheSizeQuestionComesAboveTheLimit)
+{
+    writeBytes("convert.txt", 150000);
+    EXPECT_FALSE(checkConvertTxtSize(nullptr)) << "exactly 150000 bytes: no question";
+    EXPECT_TRUE(doubles.messages.requests.empty());
+
+    writeBytes("convert.txt", 150001);
+    DeleteTxt = false;
+    EXPECT_FALSE(checkConvertTxtSize(nullptr)) << "the prompt is switched off";
+    DeleteTxt = true;
+
+    doubles.messages.answer(QMessageBox::No);
+    EXPECT_TRUE(checkConvertTxtSize(nullptr));
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    const MessageRequest &q = doubles.messages.requests[0];
+    EXPECT_EQ(q.text, "The size of your convert.txt file is becoming excessive.  Do you wish to delete it? "
+                      "Press \"F1\" for an explanation.");
+    EXPECT_EQ(q.kind, MessageKind::Warning);
+    EXPECT_EQ(q.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(QFile::exists(path("convert.txt"))) << "No keeps the file";
+
+    doubles.messages.answer(QMessageBox::Yes);
+    EXPECT_TRUE(checkConvertTxtSize(nullptr));
+    EXPECT_FALSE(QFile::exists(path("convert.txt")));
+    EXPECT_EQ(queryFileSize(path("convert.txt")), -1);
+}
+
+TEST_F(ReportsTest, PrintToATxtFileWritesThePlainReportAndRemembersFolderAndType)
+{
+    QTemporaryDir target;
+    const QString file = target.filePath("report.TXT");
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName = file;
+    doubles.fileDialogs.answerFilter = "Text Files (*.txt)";
+    printReport(nullptr, report);
+
+    ASSERT_EQ(doubles.fileDialogs.requests.size(), 1u);
+    const auto &request = doubles.fileDialogs.requests[0];
+    EXPECT_EQ(request.title, "Print to File");
+    EXPECT_EQ(request.folderOrName, WorkDir) << "the first dialog opens in the working folder";
+    EXPECT_EQ(request.filters,
+              "Printer files (*.prn);;Postscript Files (*.ps);;Text Files (*.txt);;All Files (*.*)");
+    EXPECT_EQ(request.selectedFilter, "Printer files (*.prn)");
+
+    EXPECT_EQ(readAll(file), "12 meter\nConverts To\n39.3700787401575 inch\n");
+    EXPECT_TRUE(doubles.prints.printed.empty()) << "nothing goes to the printer";
+    EXPECT_EQ(ini().readString("FileNameToPrintTo", "PrnPath", ""), target.path() + "/");
+    EXPECT_EQ(ini().readInteger("FileNameToPrintTo", "FileType", 0), 3);
+
+    // The next print opens in that folder with that filter; an existing file is
+    // overwritten (the dialog has asked first).
+    printReport(nullptr, QStringList{"new"});
+    ASSERT_EQ(doubles.fileDialogs.requests.size(), 2u);
+    EXPECT_EQ(doubles.fileDialogs.requests[1].folderOrName, target.path() + "/");
+    EXPECT_EQ(doubles.fileDialogs.requests[1].selectedFilter, "Text Files (*.txt)");
+    EXPECT_EQ(readAll(file), "new\n");
+}
+
+TEST_F(ReportsTest, ACancelledFileDialogPrintsNothingAndLeavesNoFile)
+{
+    ini().writeString("FileNameToPrintTo", "PrnPath", dir.path() + "/");
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName.clear();
+    printReport(nullptr, report);
+    ASSERT_EQ(doubles.prints.printed.size(), 1u);
+    EXPECT_EQ(doubles.prints.printed[0].outputFile, path("Abortprn.prn")) << "the output went to the throwaway file";
+    EXPECT_FALSE(QFile::exists(path("Abortprn.prn")));
+    EXPECT_EQ(ini().readString("FileNameToPrintTo", "PrnPath", ""), dir.path() + "/");
+}
+
+TEST_F(ReportsTest, PrintToOtherFilesAndToThePrinter)
+{
+    QTemporaryDir target;
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName = target.filePath("report");
+    printReport(nullptr, report);
+    ASSERT_EQ(doubles.prints.printed.size(), 1u);
+    EXPECT_EQ(doubles.prints.printed[0].outputFile, target.filePath("report.prn")) << "the default extension";
+    EXPECT_EQ(doubles.prints.printed[0].job.lines, report);
+    EXPECT_EQ(doubles.prints.printed[0].job.font.pointSize(), 10);
+
+    // Without a file the report goes to the printer and the folder stays remembered.
+    doubles.prints.dialogAnswer = {true, false};
+    printReport(nullptr, report);
+    ASSERT_EQ(doubles.prints.printed.size(), 2u);
+    EXPECT_TRUE(doubles.prints.printed[1].outputFile.isEmpty());
+    EXPECT_EQ(ini().readString("FileNameToPrintTo", "PrnPath", ""), target.path() + "/");
+
+    // A cancelled print dialog prints nothing.
+    doubles.prints.dialogAnswer = {false, false};
+    printReport(nullptr, report);
+    EXPECT_EQ(doubles.prints.printed.size(), 2u);
+    EXPECT_EQ(doubles.fileDialogs.requests.size(), 1u);
+}
+
+TEST_F(ReportsTest, ATxtFileThatCannotBeCreatedIsReported)
+{
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName = dir.filePath("missing/report.txt");
+    printReport(nullptr, report);
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_EQ(doubles.messages.requests[0].text, "Error. Cannot create .txt file.");
+    EXPECT_TRUE(doubles.prints.printed.empty());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#pragma once
+// Test doubles of the services (clipboard, clock, help, file dialogs), the message
+// boxes and printing, with one guard that installs them all for a test.
+//
+//   ServiceDoubles doubles;                  // installed until it goes out of scope
+//   doubles.fileDialogs.saveName = path;     // what the next save dialog answers
+//   ... run the window ...
+//   EXPECT_EQ(doubles.clipboard.content, "...");
+//   EXPECT_EQ(doubles.messages.requests.at(0).text, "...");
+
+#include "launcher.h"
+
+#include "message_service.h"
+#include "print_service.h"
+#include "services.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace velmar {
+
+class ClipboardDouble : public Clipboard {
+public:
+    void setText(const QString &text) override { content = text; }
+    void setRichText(const QString &html, const QString &plainText) override
+    {
+        richContent = html;
+        content = plainText;
+    }
+    void setImage(const QImage &i) override { image = i; }
+    QString text() const override { return content; }
+
+    QString content;
+    QString richContent;
+    QImage image;
+};
+
+class ClockDouble : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    QDateTime time = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+};
+
+class HelpDouble : public HelpViewer {
+public:
+    void showContext(QWidget *, const QString &helpFile, int context) override
+    {
+        shown.emplace_back(helpFile, context);
+    }
+    std::vector<std::pair<QString, int>> shown;
+};
+
+class FileDialogsDouble : public FileDialogs {
+public:
+    QString getOpenFileName(QWidget *, const QString &title, const QString &folder, const QString &filters,
+                            QString *selectedFilter) override
+    {
+        requests.push_back({title, folder, filters, selectedFilter ? *selectedFilter : QString()});
+        if (selectedFilter && !answerFilter.isEmpty())
+            *selectedFilter = answerFilter;
+        return openName;
+    }
+    QString getSaveFileName(QWidget *, const QString &title, const QString &fileName, const QString &filters,
+                            QString *selectedFilter) override
+    {
+        requests.push_back({title, fileName, filters, selectedFilter ? *selectedFilter : QString()});
+        if (selectedFilter && !answerFilter.isEmpty())
+            *selectedFilter = answerFilter;
+        return saveName;
+    }
+
+    struct Request {
+        QString title;
+        QString folderOrName;
+        QString filters;
+        QString selectedFilter;   // as offered
+    };
+    std::vector<Request> requests;
+    QString openName;       // empty: cancelled
+    QString saveName;       // empty: cancelled
+    QString answerFilter;   // the filter the user ends with (empty: unchanged)
+};
+
+// Installs every double for its lifetime; the application's end is counted
+// instead of ending the test run.
+class ServiceDoubles {
+public:
+    ServiceDoubles()
+        : m_override(Services{&clipboard, &clock, &help, &fileDialogs})
+    {
+        setApplicationEnder([this] { ++applicationEnds; });
+    }
+    ~ServiceDoubles() { setApplicationEnder({}); }
+    ServiceDoubles(const ServiceDoubles &) = delete;
+    ServiceDoubles &operator=(const ServiceDoubles &) = delete;
+
+    ClipboardDouble clipboard;
+    ClockDouble clock;
+    HelpDouble help;
+    FileDialogsDouble fileDialogs;
+    RecordingMessages messages;
+    RecordingPrints prints;
+    int applicationEnds = 0;
+
+private:
+    ServicesOverride m_override;
+};
+
+} // namespace velmar

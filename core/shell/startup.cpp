@@ -1,0 +1,46 @@
+#include "startup.h"
+
+#include "main_window.h"
+#include "main_window_logic.h"
+#include "splash_screen.h"
+
+#include "global.h"
+#include "settings.h"
+
+#include "file_utils.h"
+
+#include <QApplication>
+
+namespace velmar {
+
+std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
+{
+    setFileLocations(folders.programFolder, folders.currentFolder);
+    readStartSettings();
+    if (!MinimizeOnStart && SplashStat) {
+        SplashScreen = new TSplashScreen;
+        SplashScreen->show();
+        DelayWithMessages(500);
+    }
+    readRemainingSettings();
+    ProgramDir = withTrailingSlash(folders.programFolder);
+    QApplication::setApplicationName(QStringLiteral("Velmar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmar"));
+
+    auto main = std::make_unique<TClassListMain>(folders.currentFolder);
+    // Without the splash switched on the window has nothing to free; a splash
+    // that is still there is not left on the screen either way.
+    if (SplashScreen)
+        delete SplashScreen.data();
+
+    if (MinimizeOnStart) {
+        RemoveIcon = false;
+        main->setTraySwitchCaptions(QStringLiteral("&Deactivate"));
+        main->setTrayActive(true);
+    } else {
+        main->show();
+    }
+    return main;
+}
+
+} // namespace velmar

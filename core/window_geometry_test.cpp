@@ -1,0 +1,259 @@
+#include "window_geometry.h"
+
+#include "global.h"
+#include "module_table.h"
+#include "settings.h"
+
+#include "elastic_form.h"
+#include "ini_file.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+class WindowGeometryTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        setFileLocations(dir.path(), dir.path());
+        readCentralSettings();
+    }
+    IniFile ini() const { return IniFile(IniFileName); }
+    static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+};
+
+TEST_F(WindowGeometryTest, TheTableHoldsEveryWindowOnce)
+{
+    const auto prefixes = geometryPrefixes();
+    ASSERT_EQ(prefixes.size(), 107u);
+    QSet<QString> seen;
+    int small = 0;
+    for (const GeometryPrefix &p : prefixes) {
+        EXPECT_FALSE(seen.contains(QString(p.prefix).toLower())) << p.prefix;
+        seen.insert(QString(p.prefix).toLower());
+        if (p.topLeftOnly)
+            ++small;
+        else
+            EXPECT_GT(p.height * p.width, 0) << p.prefix;
+        // Every window with geometry is a window of the module table.
+        EXPECT_NE(findModule(p.className), nullptr) << p.className;
+    }
+    EXPECT_EQ(small, 4);
+
+    struct Row {
+        const char *prefix;
+        int height, width, absentHeight, absentWidth;
+    };
+    const Row rows[] = {
+        {"ClassListMain", 457, 640, 457, 640}, {"Calc1", 464, 566, 464, 566},
+        {"MiscSel", 416, 640, 372, 640},       {"MiscSel2", 450, 640, 360, 640},
+        {"Calculator1", 470, 401, 454, 401},   {"CurrencyForm", 175, 400, 228, 438},
+        {"GoToDlg", 450, 640, 410, 550},       {"SysInfo", 455, 640, 456, 640},
+        {"WTimeDlg", 360, 604, 360, 604},
+    };
+    for (const Row &r : rows) {
+        const GeometryPrefix *p = findGeometryPrefix(r.prefix);
+        ASSERT_NE(p, nullptr) << r.prefix;
+        EXPECT_EQ(p->height, r.height) << r.prefix;
+        EXPECT_EQ(p->width, r.width) << r.prefix;
+        EXPECT_EQ(p->absentHeight, r.absentHeight) << r.prefix;
+        EXPECT_EQ(p->absentWidth, r.absentWidth) << r.prefix;
+    }
+    EXPECT_EQ(findGeometryPrefix("calc1"), findGeometryPrefix("Calc1")) << "prefixes match without regard to case";
+    EXPECT_TRUE(findGeometryPrefix("AboutSI")->topLeftOnly);
+}
+
+TEST_F(WindowGeometryTest, ReadingUsesTheDefaultsAndIgnoresCase)
+{
+    WindowGeometry g = readWindowGeometry("MiscSel");
+    EXPECT_EQ(g.top, 0);
+    EXPECT_EQ(g.left, 0);
+    EXPECT_EQ(g.height, 372) << "the size of a window whose keys are absent";
+    EXPECT_EQ(g.width, 640);
+    EXPECT_FALSE(g.max);
+
+    IniFile f = ini();
+    f.writeInteger("location", "classlistmaintop", 12);
+    f.writeInteger("Location", "CLASSLISTMAINWIDTH", 700);
+    f.writeString("Location", "classlistmainmax", "1");
+    g = readWindowGeometry("ClassListMain");
+    EXPECT_EQ(g.top, 12);
+    EXPECT_EQ(g.width, 700);
+    EXPECT_EQ(g.height, 457);
+    EXPECT_TRUE(g.max);
+    EXPECT_EQ(windowGeometry("ClassListMain").width, 700) << "the variables hold what was read";
+}
+
+TEST_F(WindowGeometryTest, InitialPlacement)
+{
+    const QRect screen1024(0, 0, 1024, 768);
+    struct Case {
+        WindowGeometry g;
+        bool centerAll;
+        QRect expected;
+    };
+    const Case cases[] = {
+        // Truncated toward zero: (1024 - 1031) / 2 = -3, not -4.
+        {{0, 0, 500, 1031, false}, true, QRect(-3, 134, 1031, 500)},
+        {{5, 7, 372, 640, false}, true, QRect(192, 198, 640, 372)},
+        {{0, 0, 464, 566, false}, true, QRect(229, 152, 566, 464)},
+        {{0, 0, 1000, 600, false}, true, QRect(212, -116, 600, 1000)},
+        {{40, 30, 300, 400, false}, false, QRect(30, 40, 400, 300)},
+        {{-20, -10, 300, 400, false}, false, QRect(-10, -20, 400, 300)},
+    };
+    const QRect screens[] = {screen1024};
+    for (const Case &c : cases)
+        EXPECT_EQ(initialPlacement(c.g, screen1024, c.centerAll, screens), c.expected);
+
+    // A place wholly off every screen opens centred instead.
+    const WindowGeometry away{3000, 5000, 300, 400, false};
+    EXPECT_EQ(initialPlacement(away, screen1024, false, screens), QRect(312, 234, 400, 300));
+    const QRect twoScreens[] = {screen1024, QRect(1024, 0, 1280, 1024)};
+    const WindowGeometry second{100, 1500, 300, 400, false};
+    EXPECT_EQ(initialPlacement(second, screen1024, false, twoScreens), QRect(1500, 100, 400, 300))
+        << "a place on the second screen is kept";
+}
+
+// A window of the convention: an ElasticForm and a GeometryKeeper.
+class KeptWindow : public QDialog {
+public:
+    explicit KeptWindow(const QString &prefix)
+    {
+        resize(400, 300);
+        elastic = new ElasticForm(this);
+        keeper = new GeometryKeeper(this, prefix);
+    }
+    ElasticForm *elastic;
+    GeometryKeeper *keeper;
+};
+
+TEST_F(WindowGeometryTest, AWindowOpensWhereItWasSaved)
+{
+    IniFile f = ini();
+    f.writeInteger("Location", "LumberTop", 50);
+    f.writeInteger("Location", "LumberLeft", 60);
+    f.writeInteger("Location", "LumberHeight", 320);
+    f.writeInteger("Location", "LumberWidth", 480);
+
+    CenterAll = false;
+    {
+        KeptWindow w("Lumber");
+        placeWindow(&w, "Lumber");
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.pos(), QPoint(60, 50));
+        EXPECT_EQ(w.size(), QSize(480, 320));
+        EXPECT_FALSE(w.isMaximized());
+    }
+    CenterAll = true;
+    {
+        KeptWindow w("Lumber");
+        placeWindow(&w, "Lumber");
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.size(), QSize(480, 320)) << "centred with its saved size";
+        EXPECT_EQ(w.pos(), QPoint((screen().width() - 480) / 2, (screen().height() - 320) / 2));
+    }
+}
+
+TEST_F(WindowGeometryTest, AWindowSavedMaximizedOpensMaximized)
+{
+    ini().writeBool("Location", "LumberMax", true);
+    KeptWindow w("Lumber");
+    placeWindow(&w, "Lumber");
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 1000));
+}
+
+TEST_F(WindowGeometryTest, DeactivationWritesTheGeometry)
+{
+    CenterAll = false;
+    KeptWindow w("Lumber");
+    placeWindow(&w, "Lumber");
+    w.show();
+    QCoreApplication::processEvents();
+    w.move(70, 80);
+    w.resize(500, 350);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&w, &deactivate);
+    EXPECT_EQ(ini().readInteger("Location", "LumberTop", -1), 80);
+    EXPECT_EQ(ini().readInteger("Location", "LumberLeft", -1), 70);
+    EXPECT_EQ(ini().readInteger("Location", "LumberHeight", -1), 350);
+    EXPECT_EQ(ini().readInteger("Location", "LumberWidth", -1), 500);
+    EXPECT_EQ(ini().readString("Location", "LumberMax", ""), "0");
+
+    // Left while maximised: Max=1, and the last normal place and size stay.
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 1000));
+    QCoreApplication::sendEvent(&w, &deactivate);
+    EXPECT_EQ(ini().readString("Location", "LumberMax", ""), "1");
+    EXPECT_EQ(ini().readInteger("Location", "LumberTop", -1), 80);
+    EXPECT_EQ(ini().readInteger("Location", "LumberLeft", -1), 70);
+    EXPECT_EQ(ini().readInteger("Location", "LumberHeight", -1), 350);
+    EXPECT_EQ(ini().readInteger("Location", "LumberWidth", -1), 500);
+}
+
+TEST_F(WindowGeometryTest, RestoreWritesEveryDefaultKeyAndMaximizeOnlyTheMaxKeys)
+{
+    IniFile f = ini();
+    f.writeInteger("Location", "LumberWidth", 999);
+    f.writeInteger("Location", "AboutSILeft", 55);
+    f.writeString("Colors", "MainBackground", "123");
+
+    maximizeAllWindowGeometry();
+    QStringList keys = ini().readSection("Location");
+    EXPECT_EQ(keys.size(), 103 + 2) << "the 103 Max keys beside the two keys already there";
+    EXPECT_EQ(ini().readInteger("Location", "LumberWidth", 0), 999) << "sizes are not touched";
+    EXPECT_EQ(ini().readString("Location", "Calc1Max", ""), "1");
+    EXPECT_TRUE(keys.contains("ClassListmainMax")) << "the main window's key in its own spelling";
+    EXPECT_TRUE(keys.contains("EXRateMax"));
+    EXPECT_TRUE(windowGeometry("Calc1").max);
+
+    restoreAllWindowGeometry();
+    keys = ini().readSection("Location");
+    EXPECT_EQ(keys.size(), 103 * 5 + 4 * 2);
+    EXPECT_EQ(ini().readInteger("Location", "LumberWidth", 0), 640);
+    EXPECT_EQ(ini().readInteger("Location", "LumberHeight", 0), 450);
+    EXPECT_EQ(ini().readInteger("Location", "MiscSelHeight", 0), 416) << "the restore size, not the absent size";
+    EXPECT_EQ(ini().readInteger("Location", "AboutSILeft", -1), 0);
+    EXPECT_FALSE(ini().valueExists("Location", "AboutSIHeight"));
+    EXPECT_EQ(ini().readString("Location", "Calc1Max", ""), "0");
+    EXPECT_EQ(ini().readString("Colors", "MainBackground", ""), "123") << "other sections stay";
+    const WindowGeometry g = windowGeometry("Calculator1");
+    EXPECT_EQ(g.height, 470);
+    EXPECT_EQ(g.width, 401);
+    EXPECT_FALSE(g.max);
+}
+
+TEST_F(WindowGeometryTest, SmallWindowsKeepOnlyTopAndLeft)
+{
+    IniFile f = ini();
+    f.writeInteger("Location", "CustomEntryTop", 33);
+    f.writeInteger("Location", "CustomEntryLeft", 44);
+    readWindowGeometry("CustomEntry");
+    QDialog w;
+    w.resize(200, 100);
+    CenterAll = false;
+    placeSmallWindow(&w, "CustomEntry");
+    EXPECT_EQ(w.pos(), QPoint(44, 33));
+    CenterAll = true;
+    placeSmallWindow(&w, "CustomEntry");
+    EXPECT_EQ(w.pos(), QPoint((screen().width() - 200) / 2, (screen().height() - 100) / 2));
+
+    w.move(5, 6);
+    saveWindowGeometry(&w, "CustomEntry");
+    EXPECT_EQ(ini().readInteger("Location", "CustomEntryTop", -1), 6);
+    EXPECT_FALSE(ini().valueExists("Location", "CustomEntryWidth"));
+}
+
+} // namespace
