@@ -569,9 +569,9 @@ TEST_F(CalculationTest, CopyHandOverAndClosing)
 }
 
 // A category whose slot is still empty opens with empty lists and converts nothing.
-TEST_F(CalculationTest, EmptySlotConvertsNothing)
+TEST_F(CalculationTest, UnknownCategoryConvertsNothing)
 {
-    Calculation calc(30, '.');
+    Calculation calc(34, '.');
     EXPECT_EQ(calc.category(), nullptr);
     EXPECT_TRUE(calc.fromItems().isEmpty());
     calc.chooseFromRow(0);

@@ -1,5 +1,9 @@
 #include "calculation_window.h"
 
+#include "conversion_graph_window.h"
+#include "conversion_state.h"
+#include "conversion_table_window.h"
+
 #include "elastic_form.h"
 #include "global.h"
 #include "launcher.h"
@@ -7,7 +11,10 @@
 #include "number_format.h"
 #include "reports.h"
 #include "services.h"
+#include "window_colors.h"
+#include "window_fonts.h"
 #include "window_geometry.h"
+#include "window_helpers.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -18,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <initializer_list>
 #include <utility>
 
 namespace velmar {
@@ -26,43 +34,12 @@ namespace {
 
 const QString GeometryPrefixCalc1 = QStringLiteral("Calc1");
 const QString FormName = QStringLiteral("Calc1");
-const QColor Silver(192, 192, 192);
+constexpr int Silver = 0xC0C0C0;   // colour number
 
 // Design coordinates of the window's controls.
 constexpr int ButtonTop = 425;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 27;
-
-QFont windowFont(int pixelSize, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
-                        const QRect &geometry)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
-void setColors(QWidget *w, QPalette::ColorRole background, const QColor &back, const QColor *text = nullptr)
-{
-    QPalette p = w->palette();
-    p.setColor(background, back);
-    if (text) {
-        p.setColor(QPalette::Text, *text);
-        p.setColor(QPalette::WindowText, *text);
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -103,8 +80,8 @@ TCalc1::TCalc1(QWidget *owner)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Calculation"));
-    setFont(windowFont(13, true));
-    setColors(this, QPalette::Window, Silver);
+    setFont(arialFont(13, true));
+    setBackgroundColor(this, Silver);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildControls();
 
@@ -131,7 +108,7 @@ void TCalc1::buildControls()
     m_maskEdit1 = new CalcValueEdit(m_groupBox1);
     m_maskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     m_maskEdit1->setToolTip(QStringLiteral("Enter value to convert . . ."));
-    m_maskEdit1->setFont(windowFont(16, true));
+    m_maskEdit1->setFont(arialFont(16, true));
     m_maskEdit1->setGeometry(10, 22, 252, 28);
 
     m_convertFromList = new QListWidget(m_groupBox1);
@@ -146,25 +123,28 @@ void TCalc1::buildControls()
     m_maskEdit2 = new CalcValueEdit(m_groupBox2);
     m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     m_maskEdit2->setToolTip(QStringLiteral("Enter value to convert . . ."));
-    m_maskEdit2->setFont(windowFont(16, true));
+    m_maskEdit2->setFont(arialFont(16, true));
     m_maskEdit2->setGeometry(10, 22, 252, 28);
 
     m_convertToList = new QListWidget(m_groupBox2);
     m_convertToList->setObjectName(QStringLiteral("ConvertToList"));
     m_convertToList->setGeometry(10, 58, 252, 306);
 
+    // The fields paint their whole rectangle in their own colour, corners included.
+    for (QWidget *field : std::initializer_list<QWidget *>{m_maskEdit1, m_maskEdit2, m_convertFromList,
+                                                             m_convertToList})
+        field->setAutoFillBackground(true);
+
     m_bitBtn1 = makeButton(m_groupBox2, "BitBtn1", QStringLiteral("A&dd"), QStringLiteral("Add conversion to table."),
                            QRect(10, 372, 120, 30));
     m_tableBtn = makeButton(m_groupBox2, "TableBtn", QStringLiteral("&Table"), QStringLiteral("Show table."),
                             QRect(142, 372, 120, 30));
-    m_tableBtn->setEnabled(false);   // the conversion table comes with its own window
 
     m_closeBtn = makeButton(this, "CloseBtn", QStringLiteral("C&ancel"), QStringLiteral("Exit this window"),
                             QRect(6, ButtonTop, ButtonWidth, ButtonHeight));
     m_closeBtn->hide();
     m_graphBtn = makeButton(this, "GraphBtn", QStringLiteral("&Graph"), QStringLiteral("Display graph"),
                             QRect(87, ButtonTop, ButtonWidth, ButtonHeight));
-    m_graphBtn->setEnabled(false);   // the conversion graph comes with its own window
     m_clearBtn = makeButton(this, "ClearBtn", QStringLiteral("C&lear"), QStringLiteral("Clear the value for conversion"),
                             QRect(166, ButtonTop, ButtonWidth, ButtonHeight));
     m_printBtn = makeButton(this, "PrintBtn", QStringLiteral("&Print"), QStringLiteral("Print conversion result"),
@@ -217,6 +197,8 @@ void TCalc1::buildControls()
     connect(m_copyBtn, &QPushButton::clicked, this, &TCalc1::CopyBtnClick);
     connect(m_printBtn, &QPushButton::clicked, this, &TCalc1::PrintBtnClick);
     connect(m_bitBtn1, &QPushButton::clicked, this, &TCalc1::BitBtn1Click);
+    connect(m_tableBtn, &QPushButton::clicked, this, &TCalc1::TableBtnClick);
+    connect(m_graphBtn, &QPushButton::clicked, this, &TCalc1::GraphBtnClick);
     connect(m_closetoClass, &QPushButton::clicked, this, &TCalc1::ClosetoClassClick);
     connect(m_closeBtn, &QPushButton::clicked, this, &TCalc1::CloseBtnClick);
     connect(m_helpBtn, &QPushButton::clicked, this, &TCalc1::HelpBtnClick);
@@ -337,18 +319,13 @@ void TCalc1::FormShow()
 
 void TCalc1::applyColors()
 {
-    const QColor back = colorFromSetting(ConversionBackground);
-    setColors(this, QPalette::Window, back);
-    setColors(m_groupBox1, QPalette::Window, back);
-    setColors(m_groupBox2, QPalette::Window, back);
-    const QColor editBack = colorFromSetting(ConversionEditWindow);
-    const QColor editText = colorFromSetting(ConversionEditText);
-    setColors(m_maskEdit1, QPalette::Base, editBack, &editText);
-    setColors(m_maskEdit2, QPalette::Base, editBack, &editText);
-    const QColor listBack = colorFromSetting(ConversionListBackground);
-    const QColor listText = colorFromSetting(ConversionListText);
-    setColors(m_convertFromList, QPalette::Base, listBack, &listText);
-    setColors(m_convertToList, QPalette::Base, listBack, &listText);
+    setBackgroundColor(this, ConversionBackground);
+    setBackgroundColor(m_groupBox1, ConversionBackground);
+    setBackgroundColor(m_groupBox2, ConversionBackground);
+    setFieldColors(m_maskEdit1, ConversionEditWindow, ConversionEditText);
+    setFieldColors(m_maskEdit2, ConversionEditWindow, ConversionEditText);
+    setFieldColors(m_convertFromList, ConversionListBackground, ConversionListText);
+    setFieldColors(m_convertToList, ConversionListBackground, ConversionListText);
 }
 
 void TCalc1::FormActivate()
@@ -492,6 +469,32 @@ void TCalc1::PrintBtnClick()
     printReport(this, *lines, m_editClip->font());
 }
 
+void TCalc1::TableBtnClick()
+{
+    showConversionTable(this);
+}
+
+void TCalc1::GraphBtnClick()
+{
+    if (m_convertToList->count() == 0 || m_convertToList->currentRow() < 0)
+        return;
+    const int fromRow = m_convertFromList->currentRow();
+    const int toRow = m_convertToList->currentRow();
+    runConversionGraph(this);
+    {
+        const QSignalBlocker blockFrom(m_convertFromList);
+        const QSignalBlocker blockTo(m_convertToList);
+        m_convertFromList->setCurrentRow(fromRow);
+        m_convertToList->setCurrentRow(toRow);
+    }
+    FindUnitIndex = -1;
+    // The closed graph has set the points per value back: refill the points.
+    if (LastEditFrom)
+        MaskEdit1KeyUp();
+    else
+        MaskEdit2KeyUp();
+}
+
 void TCalc1::BitBtn1Click()
 {
     m_calc.addTableRow(m_maskEdit2->text());
@@ -562,7 +565,7 @@ void ShowCalc(TCalc1 *calc)
     QPointer<QWidget> main = mainWindow();
     if (HideUnusedForms && main)
         main->hide();
-    window->exec();
+    runModal(window);
     if (window)
         window->deleteLater();
     if (HideUnusedForms && !CalcFromMisc1 && !CalcFromMisc2 && main)

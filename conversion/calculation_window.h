@@ -70,6 +70,8 @@ public slots:
     void CopyBtnClick();
     void PrintBtnClick();
     void BitBtn1Click();
+    void TableBtnClick();
+    void GraphBtnClick();
     void ClosetoClassClick();
     void CloseBtnClick();
     void HelpBtnClick();

@@ -7,7 +7,7 @@
 #include "module_table.h"
 #include "number_format.h"
 #include "print_service.h"
-#include "services.h"
+#include "service_doubles.h"
 #include "window_geometry.h"
 
 #include <QAction>
@@ -29,22 +29,6 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 
 namespace {
-
-class FakeClipboard : public Clipboard {
-public:
-    void setText(const QString &t) override { text_ = t; ++writes; }
-    void setRichText(const QString &, const QString &plain) override { text_ = plain; ++writes; }
-    void setImage(const QImage &) override { ++writes; }
-    QString text() const override { return text_; }
-    QString text_;
-    int writes = 0;
-};
-
-class FakeHelp : public HelpViewer {
-public:
-    void showContext(QWidget *, const QString &file, int context) override { calls.push_back({file, context}); }
-    std::vector<std::pair<QString, int>> calls;
-};
 
 // A Calculation window in a temporary working folder, with every outside service
 // replaced: message boxes, clipboard, help and printing are recorded.
@@ -137,8 +121,8 @@ protected:
     QTemporaryDir dir;
     RecordingMessages boxes;
     RecordingPrints prints;
-    FakeClipboard clipboard;
-    FakeHelp help;
+    ClipboardDouble clipboard;
+    HelpDouble help;
     ServicesOverride services{{&clipboard, nullptr, &help, nullptr}};
 };
 
@@ -158,9 +142,9 @@ TEST_F(CalculationWindowTest, ControlsAndCaptions)
         bool enabled;
     } buttons[] = {
         {"BitBtn1", "A&dd", "Add conversion to table.", true, true},
-        {"TableBtn", "&Table", "Show table.", true, false},
+        {"TableBtn", "&Table", "Show table.", true, true},
         {"CloseBtn", "C&ancel", "Exit this window", false, true},
-        {"GraphBtn", "&Graph", "Display graph", true, false},
+        {"GraphBtn", "&Graph", "Display graph", true, true},
         {"ClearBtn", "C&lear", "Clear the value for conversion", true, true},
         {"PrintBtn", "&Print", "Print conversion result", true, true},
         {"CopyBtn", "&Copy", "Copy conversion to clipboard and file", true, true},
@@ -250,8 +234,8 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
     // Help in the box opens the range topic.
     boxes.answer(QMessageBox::Help);
     type(w->toField(), QStringLiteral("9E450"));
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0].second, 15);
+    ASSERT_EQ(help.shown.size(), 1u);
+    EXPECT_EQ(help.shown[0].second, 15);
     EXPECT_TRUE(w->toField()->text().isEmpty());
 
     // Whatever is typed, neither field ever shows nan or inf.
@@ -286,7 +270,8 @@ TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
     button(*w, "CopyBtn")->click();
     button(*w, "PrintBtn")->click();
     button(*w, "BitBtn1")->click();
-    EXPECT_EQ(clipboard.writes, 0);
+    EXPECT_TRUE(clipboard.texts.empty());
+    EXPECT_TRUE(clipboard.images.empty());
     EXPECT_FALSE(QFile::exists(WorkDir + QStringLiteral("convert.txt")));
     EXPECT_EQ(prints.dialogCount, 0);
     EXPECT_TRUE(w->calculation().tableRows().isEmpty());
@@ -457,8 +442,9 @@ TEST_F(CalculationWindowTest, OpenedThroughTheModuleTable)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Calc1(), nullptr);
 
-    // A category whose list is not part of this build opens nothing.
-    EXPECT_TRUE(openCategory(nullptr, 30));
+    // An id outside the 33 categories opens nothing.
+    EXPECT_FALSE(openCategory(nullptr, 34));
+    EXPECT_EQ(Calc1(), nullptr);
     clearRegistrations();
 }
 
@@ -503,8 +489,8 @@ TEST_F(CalculationWindowTest, HomeClosesTheMenuWindowOfOrigin)
     auto w = openWindow(AccelerationCategory);
     w->move(40, 30);
     button(*w, "HelpBtn")->click();
-    ASSERT_EQ(help.calls.size(), 1u);
-    EXPECT_EQ(help.calls[0], std::make_pair(WorkDir + QStringLiteral("pvelmar.hlp"), 3));
+    ASSERT_EQ(help.shown.size(), 1u);
+    EXPECT_EQ(help.shown[0], std::make_pair(WorkDir + QStringLiteral("pvelmar.hlp"), 3));
 
     button(*w, "ClosetoClass")->click();
     EXPECT_FALSE(w->isVisible());
@@ -548,3 +534,75 @@ TEST_F(CalculationWindowTest, Screenshot)
     if (qEnvironmentVariableIsSet("CALC1_SCREENSHOT"))
         image.save(qEnvironmentVariable("CALC1_SCREENSHOT"));
 }
+
+namespace {
+
+TEST_F(CalculationWindowTest, TableAndGraphButtonsOpenTheirWindowsAndKeepTheUnits)
+{
+    auto w = openWindow(AccelerationCategory);
+    // Without a To unit the graph does not open.
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()); modal && modal != w.get()) {
+            ++opened;
+            modal->reject();
+        }
+    });
+    closer.start(20);
+    QTest::mouseClick(button(*w, "GraphBtn"), Qt::LeftButton);
+    EXPECT_EQ(opened, 0);
+
+    pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
+    pick(*w, "ConvertToList", "feet per second squared (ft/s²)");
+    type(w->fromField(), "10");
+    ASSERT_EQ(w->toField()->text(), QStringLiteral("32.8083989501312"));
+
+    QTest::mouseClick(button(*w, "GraphBtn"), Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(list(*w, "ConvertFromList")->currentItem()->text(), QString::fromUtf8("meter per second squared (m/s²)"));
+    EXPECT_EQ(list(*w, "ConvertToList")->currentItem()->text(), QString::fromUtf8("feet per second squared (ft/s²)"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("32.8083989501312")) << "converted again after the graph";
+    EXPECT_EQ(FindUnitIndex, -1);
+
+    QTest::mouseClick(button(*w, "TableBtn"), Qt::LeftButton);
+    EXPECT_EQ(opened, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalculationWindowTest, CleanScreenGraphLeavesTheCalculationWindowOpen)
+{
+    clearRegistrations();
+    registerConversionWindows();
+    HideUnusedForms = true;
+    bool hiddenDuringGraph = false;
+    bool openAfterGraph = false;
+    QTimer::singleShot(0, [&] {
+        TCalc1 *w = Calc1();
+        ASSERT_TRUE(w);
+        pick(*w, "ConvertFromList", "free fall, standard (g)");
+        pick(*w, "ConvertToList", "meter per second squared (m/s²)");
+        type(w->fromField(), QStringLiteral("2"));
+        QTimer::singleShot(0, [&, w] {
+            auto *graph = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(graph && graph != w);
+            hiddenDuringGraph = !w->isVisible();
+            graph->reject();
+        });
+        QTest::mouseClick(button(*w, "GraphBtn"), Qt::LeftButton);
+        QTimer::singleShot(20, [&, w] {
+            openAfterGraph = Calc1() == w && w->isVisible();
+            QTest::mouseClick(button(*w, "ClosetoClass"), Qt::LeftButton);
+        });
+    });
+    EXPECT_TRUE(openCategory(nullptr, AccelerationCategory));
+    EXPECT_TRUE(hiddenDuringGraph);
+    EXPECT_TRUE(openAfterGraph) << "closing the graph must not close the Calculation window";
+    EXPECT_EQ(LastToValue, QStringLiteral("19.6133000000000"));
+    clearRegistrations();
+}
+
+} // namespace

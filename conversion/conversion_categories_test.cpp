@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -140,6 +142,37 @@ TEST(ConversionCategoriesTest, TheMenuWindowCategoriesAndTheirLists)
         EXPECT_EQ(items.back(), r.last);
         EXPECT_NE(c->toCalc, nullptr);
     }
+}
+
+TEST(ConversionCategoriesTest, EveryMainWindowTableIsSound)
+{
+    // The 26 unit lists of the main window (Custom is built by the user).
+    int units = 0;
+    for (int id = 1; id <= 27; ++id) {
+        if (id == CustomCategory)
+            continue;
+        const ConversionCategoryInfo *category = conversionCategory(id);
+        ASSERT_NE(category, nullptr) << id;
+        ASSERT_NE(category->units, nullptr) << id;
+        const auto table = category->units();
+        units += static_cast<int>(table.size());
+        std::map<int, bool> groupHasBase;
+        for (const Unit &u : table) {
+            EXPECT_TRUE(std::isfinite(static_cast<double>(u.factor)) && u.factor > 0)
+                << category->buttonCaption << ": " << u.name;
+            groupHasBase[u.group] = groupHasBase[u.group] || u.factor == 1.0L;
+        }
+        // Every category and every group has its base unit of factor 1, except
+        // the scale codes of Temperature and the two paired units of Angle.
+        if (id == TemperatureCategory)
+            continue;
+        for (const auto &[group, hasBase] : groupHasBase) {
+            if (id == AngleCategory && group > 1)
+                continue;
+            EXPECT_TRUE(hasBase) << category->buttonCaption << " group " << group;
+        }
+    }
+    EXPECT_EQ(units, 2052);
 }
 
 TEST(ConversionCategoriesTest, OtherIdsAreEmpty)

@@ -1,69 +1,16 @@
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace velmar;
-
-namespace {
+using namespace velmar::testing;
 
 using Table = std::span<const Unit> (*)();
-
-// The unit with exactly this name; a test failure and nullptr when there is none.
-const Unit *unitNamed(std::span<const Unit> units, std::string_view name)
-{
-    for (const Unit &u : units)
-        if (u.name == name)
-            return &u;
-    ADD_FAILURE() << "no unit named \"" << name << "\"";
-    return nullptr;
-}
-
-// Positions (1-based) that hold one factor together, each set in list order.
-std::set<std::vector<int>> sharedFactorSets(std::span<const Unit> units)
-{
-    std::map<long double, std::vector<int>> byFactor;
-    for (size_t i = 0; i < units.size(); ++i)
-        byFactor[units[i].factor].push_back(int(i) + 1);
-    std::set<std::vector<int>> shared;
-    for (const auto &[factor, positions] : byFactor)
-        if (positions.size() > 1)
-            shared.insert(positions);
-    return shared;
-}
-
-struct Conversion {
-    Table table;
-    long double value;
-    const char *from;
-    const char *to;
-    long double expected;
-    bool exact = false;   // the result must be exactly the expected number
-};
-
-void checkConversions(const std::vector<Conversion> &cases)
-{
-    for (const Conversion &c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const Unit *from = unitNamed(c.table(), c.from);
-        const Unit *to = unitNamed(c.table(), c.to);
-        if (!from || !to)
-            continue;
-        const long double result = c.value * from->factor / to->factor;
-        if (c.exact)
-            EXPECT_EQ(result, c.expected);
-        else
-            EXPECT_LE(std::fabs(result - c.expected), 5e-15L * std::fabs(c.expected))
-                << "result " << double(result) << ", expected " << double(c.expected);
-    }
-}
-
-} // namespace
 
 TEST(AccelerationAngleAreaUnitsTest, ListsHaveTheirLengthsAndDistinctNames)
 {
@@ -80,14 +27,11 @@ TEST(AccelerationAngleAreaUnitsTest, ListsHaveTheirLengthsAndDistinctNames)
         SCOPED_TRACE(l.category);
         const auto units = l.table();
         EXPECT_EQ(units.size(), l.count);
-        std::set<std::string_view> names;
+        expectDistinctNamesAndPositiveFactors(units);
         for (const Unit &u : units) {
             SCOPED_TRACE(std::string(u.name));
-            EXPECT_TRUE(names.insert(u.name).second) << "duplicate name";
-            EXPECT_FALSE(u.name.empty());
             EXPECT_NE(u.name.front(), ' ');
             EXPECT_NE(u.name.back(), ' ');
-            EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0);
         }
     }
 }
@@ -122,13 +66,13 @@ TEST(AccelerationAngleAreaUnitsTest, BaseUnitsAndGroups)
 // The pair converts by multiplying or dividing by its one factor, whatever the To unit.
 TEST(AccelerationAngleAreaUnitsTest, GradeDegreePairUsesTheFactorPointNine)
 {
-    const Unit *toDegrees = unitNamed(angleUnits(), "grade (to degrees)");
-    const Unit *toGrades = unitNamed(angleUnits(), "degree (to angular)");
+    const Unit *toDegrees = findUnit(angleUnits(), "grade (to degrees)");
+    const Unit *toGrades = findUnit(angleUnits(), "degree (to angular)");
     ASSERT_TRUE(toDegrees && toGrades);
     EXPECT_EQ(toDegrees->factor, 0.9L);
     EXPECT_EQ(toGrades->factor, 0.9L);
-    EXPECT_LE(std::fabs(100 * toDegrees->factor - 90), 90 * 5e-15L);
-    EXPECT_LE(std::fabs(90 / toGrades->factor - 100), 100 * 5e-15L);
+    EXPECT_TRUE(relativelyNear(100 * toDegrees->factor, 90));
+    EXPECT_TRUE(relativelyNear(90 / toGrades->factor, 100));
 }
 
 // Names of one size share one factor; every other factor is unique. A wrong digit in
@@ -147,7 +91,7 @@ TEST(AccelerationAngleAreaUnitsTest, SharedFactorsAreExactlyTheKnownSynonyms)
 
 TEST(AccelerationAngleAreaUnitsTest, ConvertsTheWorkedExamples)
 {
-    checkConversions({
+    expectConversions({
         {accelerationUnits, 1, "meter per second squared (m/s²)", "feet per second squared (ft/s²)",
          3.28083989501312L},
         {accelerationUnits, 1, "free fall, standard (g)", "meter per second squared (m/s²)", 9.80665L},

@@ -1,27 +1,15 @@
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace velmar;
-
-namespace {
-
-const Unit *capacityUnitNamed(std::string_view name)
-{
-    for (const Unit &u : capacityUnits())
-        if (u.name == name)
-            return &u;
-    ADD_FAILURE() << "no Capacity unit named \"" << name << "\"";
-    return nullptr;
-}
-
-} // namespace
+using namespace velmar::testing;
 
 // The list shown to the user has a 380th item, a single blank that is no unit; the
 // table holds the 379 units.
@@ -29,14 +17,11 @@ TEST(CapacityUnitsTest, TableHas379DistinctPlainUnits)
 {
     const auto units = capacityUnits();
     ASSERT_EQ(units.size(), 379u);
-    std::set<std::string_view> names;
+    expectDistinctNamesAndPositiveFactors(units);
     for (const Unit &u : units) {
         SCOPED_TRACE(std::string(u.name));
-        EXPECT_TRUE(names.insert(u.name).second) << "duplicate name";
-        EXPECT_FALSE(u.name.empty());
         EXPECT_NE(u.name.find_first_not_of(' '), std::string_view::npos);
         EXPECT_EQ(u.group, 0);
-        EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0);
     }
     EXPECT_EQ(units.front().name, "acetabulum (Roman)");
     EXPECT_EQ(units.front().factor, 0.0000660752L);
@@ -53,7 +38,7 @@ TEST(CapacityUnitsTest, TableHas379DistinctPlainUnits)
 // The cubic terameter holds the 80-bit number just above the one nearest to 1E+36.
 TEST(CapacityUnitsTest, CubicTerameterIsOneStepAbove1E36)
 {
-    const Unit *tm3 = capacityUnitNamed("cubic terameter (Tm³)");
+    const Unit *tm3 = findUnit(capacityUnits(), "cubic terameter (Tm³)");
     ASSERT_TRUE(tm3);
     EXPECT_EQ(tm3->factor, std::nextafter(1E36L, 2E36L));
 }
@@ -70,15 +55,7 @@ TEST(CapacityUnitsTest, SharedFactorsAreExactlyTheKnownSynonyms)
         {262, 263}, {22, 23}, {207, 359}, {72, 74, 75}, {128, 163}, {181, 203}, {115, 129},
         {53, 54}, {103, 197, 331}, {350, 351, 352, 354, 355},
     };
-    const auto units = capacityUnits();
-    std::map<long double, std::vector<int>> byFactor;
-    for (size_t i = 0; i < units.size(); ++i)
-        byFactor[units[i].factor].push_back(int(i) + 1);
-    std::set<std::vector<int>> shared;
-    for (const auto &[factor, positions] : byFactor)
-        if (positions.size() > 1)
-            shared.insert(positions);
-    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(sharedFactorSets(capacityUnits()), expected);
 }
 
 TEST(CapacityUnitsTest, ConvertsTheWorkedExamples)
@@ -101,17 +78,6 @@ TEST(CapacityUnitsTest, ConvertsTheWorkedExamples)
         {1, "barrel (bbl) (oil, 42 gal)", "cubic meter (m³)", 0.15898284L, false},
         {1, "gallon (gal) (U.K. liquid)", "cubic meter (m³)", 0.004546092L, false},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const Unit *from = capacityUnitNamed(c.from);
-        const Unit *to = capacityUnitNamed(c.to);
-        if (!from || !to)
-            continue;
-        const long double result = c.value * from->factor / to->factor;
-        if (c.exact)
-            EXPECT_EQ(result, c.expected);
-        else
-            EXPECT_LE(std::fabs(result - c.expected), 5e-15L * std::fabs(c.expected))
-                << "result " << double(result) << ", expected " << double(c.expected);
-    }
+    for (const auto &c : cases)
+        expectConversion(capacityUnits(), c.value, c.from, c.to, c.expected, c.exact);
 }

@@ -1,54 +1,15 @@
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 #include <string>
-#include <vector>
 
 using namespace velmar;
-
-namespace {
+using namespace velmar::testing;
 
 using Table = std::span<const Unit> (*)();
-
-const Unit *massPerVolumeUnit(Table table, std::string_view name)
-{
-    for (const Unit &u : table())
-        if (u.name == name)
-            return &u;
-    ADD_FAILURE() << "no unit named \"" << name << "\"";
-    return nullptr;
-}
-
-struct Conversion {
-    Table table;
-    long double value;
-    const char *from;
-    const char *to;
-    long double expected;
-    bool exact = false;   // the result must be exactly the expected number
-};
-
-void checkMassPerVolumeConversions(const std::vector<Conversion> &cases)
-{
-    for (const Conversion &c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const Unit *from = massPerVolumeUnit(c.table, c.from);
-        const Unit *to = massPerVolumeUnit(c.table, c.to);
-        if (!from || !to)
-            continue;
-        const long double result = c.value * from->factor / to->factor;
-        if (c.exact)
-            EXPECT_EQ(result, c.expected);
-        else
-            EXPECT_LE(std::fabs(result - c.expected), 5e-15L * std::fabs(c.expected))
-                << "result " << double(result) << ", expected " << double(c.expected);
-    }
-}
-
-} // namespace
 
 TEST(ConcentrationDensityUnitsTest, ListsHaveTheirLengthsAndDistinctNames)
 {
@@ -64,15 +25,12 @@ TEST(ConcentrationDensityUnitsTest, ListsHaveTheirLengthsAndDistinctNames)
         SCOPED_TRACE(l.category);
         const auto units = l.table();
         EXPECT_EQ(units.size(), l.count);
-        std::set<std::string_view> names;
+        expectDistinctNamesAndPositiveFactors(units);
         for (const Unit &u : units) {
             SCOPED_TRACE(std::string(u.name));
-            EXPECT_TRUE(names.insert(u.name).second) << "duplicate name";
-            EXPECT_FALSE(u.name.empty());
             EXPECT_NE(u.name.front(), ' ');
             EXPECT_NE(u.name.back(), ' ');
             EXPECT_EQ(u.group, 0);
-            EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0);
         }
     }
 }
@@ -102,7 +60,7 @@ TEST(ConcentrationDensityUnitsTest, BaseFactorIsSharedByTheKnownUnitsOnly)
 
 TEST(ConcentrationDensityUnitsTest, FactorsFollowTheMassPerVolumeRule)
 {
-    checkMassPerVolumeConversions({
+    expectConversions({
         {concentrationUnits, 1, "grain per attoliter (grains/aL)", "milligram per liter (mg/L)", 6.479891E+19L},
         {concentrationUnits, 1, "gram per liter (g/L)", "milligram per liter (mg/L)", 1000},
         {concentrationUnits, 1, "pound per teraliter (lb/TL)", "milligram per liter (mg/L)", 4.5359237E-7L},
@@ -122,7 +80,7 @@ TEST(ConcentrationDensityUnitsTest, FactorsFollowTheMassPerVolumeRule)
 
 TEST(ConcentrationDensityUnitsTest, ConvertsTheWorkedExamples)
 {
-    checkMassPerVolumeConversions({
+    expectConversions({
         {concentrationUnits, 1, "percent (%, wt/vol)", "milligram per liter (mg/L)", 10000},
         {concentrationUnits, 1, "parts per million (ppm, wt/vol)", "milligram per liter (mg/L)", 1, true},
         {concentrationUnits, 1, "gram per pint (U.K.) (g/pt)", "milligram per pint (U.K.) (mg/pt)", 1000},

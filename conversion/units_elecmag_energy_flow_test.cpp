@@ -1,31 +1,17 @@
 #include "unit_factors.h"
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
 using namespace velmar;
+using namespace velmar::testing;
 
 namespace {
-
-// 1-based position of the unit with exactly this name, 0 when there is none.
-int positionOf(std::span<const Unit> units, std::string_view name)
-{
-    for (size_t i = 0; i < units.size(); ++i)
-        if (units[i].name == name)
-            return int(i) + 1;
-    return 0;
-}
-
-struct Group {
-    const char *base;          // the group's unit of factor 1
-    std::vector<int> members;  // positions, in list order
-};
 
 struct Category {
     const char *title;
@@ -86,12 +72,7 @@ TEST(ElecMagEnergyFlowUnitsTest, ListsHaveTheirCountsAndDistinctNames)
         SCOPED_TRACE(c.title);
         const auto units = c.units();
         EXPECT_EQ(units.size(), c.count);
-        std::set<std::string_view> names;
-        for (const Unit &u : units) {
-            EXPECT_FALSE(u.name.empty());
-            EXPECT_TRUE(names.insert(u.name).second) << "duplicate " << u.name;
-            EXPECT_GT(u.factor, 0.0L) << u.name;
-        }
+        expectDistinctNamesAndPositiveFactors(units);
     }
 }
 
@@ -115,22 +96,7 @@ TEST(ElecMagEnergyFlowUnitsTest, MixedListsHoldExactlyTheirGroups)
         if (c.groups.empty())
             continue;
         SCOPED_TRACE(c.title);
-        const auto units = c.units();
-        size_t total = 0;
-        for (size_t g = 0; g < c.groups.size(); ++g) {
-            SCOPED_TRACE(g + 1);
-            std::vector<int> members;
-            for (size_t i = 0; i < units.size(); ++i)
-                if (units[i].group == int(g) + 1)
-                    members.push_back(int(i) + 1);
-            EXPECT_EQ(members, c.groups[g].members);
-            total += members.size();
-            const int base = positionOf(units, c.groups[g].base);
-            ASSERT_NE(base, 0) << c.groups[g].base;
-            EXPECT_EQ(units[base - 1].group, int(g) + 1);
-            EXPECT_EQ(units[base - 1].factor, 1.0L);
-        }
-        EXPECT_EQ(total, units.size()) << "a unit outside every group";
+        expectGroups(c.units(), c.groups);
     }
 }
 
@@ -163,19 +129,8 @@ TEST(ElecMagEnergyFlowUnitsTest, ConvertsTheExamplesToFifteenDigits)
         {"Flow", "million gallons (U.K.) per minute", "million gallons (U.K.) per day", "1440"},
         {"Flow", "kilogram per hour (kg/h)", "kilogram per second (kg/s)", "0.000277777777777778"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        const auto units = category(c.category).units();
-        const int from = positionOf(units, c.from);
-        const int to = positionOf(units, c.to);
-        ASSERT_NE(from, 0) << "no unit " << c.from;
-        ASSERT_NE(to, 0) << "no unit " << c.to;
-        EXPECT_EQ(units[from - 1].group, units[to - 1].group);
-        const long double result = 1.0L * units[from - 1].factor / units[to - 1].factor;
-        const long double expected = std::strtold(c.expected, nullptr);
-        EXPECT_LE(std::fabs(result - expected), 5e-15L * std::fabs(expected))
-            << static_cast<double>(result);
-    }
+    for (const Case &c : cases)
+        expectConversion(category(c.category).units(), 1, c.from, c.to, std::strtold(c.expected, nullptr));
 }
 
 TEST(ElecMagEnergyFlowUnitsTest, TwoNamesOfOneUnitConvertExactly)
@@ -236,20 +191,8 @@ TEST(ElecMagEnergyFlowUnitsTest, ToPositionCountsWithinTheFromUnitsGroup)
 
 TEST(ElecMagEnergyFlowUnitsTest, NoFromUnitLeavesFactorsOfMixedListsOnly)
 {
-    int kind = 0;
-    long double fromFactor = 0, toFactor = 0;
-    const FactorResult out{kind, fromFactor, toFactor};
     for (const Category &c : categories()) {
         SCOPED_TRACE(c.title);
-        kind = 0;
-        fromFactor = -1;
-        toFactor = -1;
-        unitToCalc(c.units(), 0, 2, out);
-        EXPECT_EQ(kind, 1);
-        EXPECT_EQ(fromFactor, -1.0L);
-        if (c.groups.empty())
-            EXPECT_EQ(toFactor, c.units()[1].factor);
-        else
-            EXPECT_EQ(toFactor, -1.0L);
+        expectNoFromUnitLeavesTheFactors(c.units(), !c.groups.empty());
     }
 }

@@ -1,53 +1,22 @@
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace velmar;
-
-namespace {
-
-// 1-based position of the unit with exactly this name, 0 when there is none.
-int positionOf(std::span<const Unit> units, std::string_view name)
-{
-    for (size_t i = 0; i < units.size(); ++i)
-        if (units[i].name == name)
-            return int(i) + 1;
-    return 0;
-}
-
-// Positions that hold one factor together, each set in list order.
-std::set<std::vector<int>> sharedFactorSets(std::span<const Unit> units)
-{
-    std::map<long double, std::vector<int>> byFactor;
-    for (size_t i = 0; i < units.size(); ++i)
-        byFactor[units[i].factor].push_back(int(i) + 1);
-    std::set<std::vector<int>> shared;
-    for (const auto &[factor, positions] : byFactor)
-        if (positions.size() > 1)
-            shared.insert(positions);
-    return shared;
-}
-
-} // namespace
+using namespace velmar::testing;
 
 TEST(LengthUnitsTest, ListHas311DistinctPlainUnits)
 {
     const auto units = lengthUnits();
     ASSERT_EQ(units.size(), 311u);
-    std::set<std::string_view> names;
-    for (const Unit &u : units) {
-        SCOPED_TRACE(std::string(u.name));
-        EXPECT_TRUE(names.insert(u.name).second) << "duplicate name";
-        EXPECT_FALSE(u.name.empty());
-        EXPECT_EQ(u.group, 0);
-        EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0);
-    }
+    expectDistinctNamesAndPositiveFactors(units);
+    for (const Unit &u : units)
+        EXPECT_EQ(u.group, 0) << u.name;
     // Only one name ends in a blank, and it keeps it.
     int trailing = 0;
     for (const Unit &u : units)
@@ -99,7 +68,6 @@ TEST(LengthUnitsTest, ConvertsTheWorkedExamples)
         ASSERT_EQ(positionOf(units, c.to), c.toPos);
         const long double result =
             c.value * units[c.fromPos - 1].factor / units[c.toPos - 1].factor;
-        EXPECT_LE(std::fabs(result - c.expected), 5e-15L * std::fabs(c.expected))
-            << double(result);
+        EXPECT_TRUE(relativelyNear(result, c.expected));
     }
 }

@@ -1,48 +1,17 @@
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace velmar;
+using namespace velmar::testing;
 
 namespace {
-
-// 1-based position of the unit with exactly this name, 0 when there is none.
-int positionOf(std::span<const Unit> units, std::string_view name)
-{
-    for (size_t i = 0; i < units.size(); ++i)
-        if (units[i].name == name)
-            return int(i) + 1;
-    return 0;
-}
-
-// Positions of each group, in list order; plain lists have the one group 0.
-std::map<int, std::vector<int>> groupsOf(std::span<const Unit> units)
-{
-    std::map<int, std::vector<int>> groups;
-    for (size_t i = 0; i < units.size(); ++i)
-        groups[units[i].group].push_back(int(i) + 1);
-    return groups;
-}
-
-// Positions that hold one factor together within one group, each set in list order.
-std::set<std::vector<int>> sharedFactorSets(std::span<const Unit> units)
-{
-    std::map<std::pair<int, long double>, std::vector<int>> byFactor;
-    for (size_t i = 0; i < units.size(); ++i)
-        byFactor[{units[i].group, units[i].factor}].push_back(int(i) + 1);
-    std::set<std::vector<int>> shared;
-    for (const auto &[key, positions] : byFactor)
-        if (positions.size() > 1)
-            shared.insert(positions);
-    return shared;
-}
 
 struct Category {
     const char *title;
@@ -76,11 +45,7 @@ TEST(LightMassUnitsTest, ListsHaveTheirCountsAndDistinctNames)
         SCOPED_TRACE(c.title);
         const auto units = c.units();
         EXPECT_EQ(units.size(), c.count);
-        std::set<std::string_view> names;
-        for (const Unit &u : units) {
-            EXPECT_TRUE(names.insert(u.name).second) << "duplicate: " << u.name;
-            EXPECT_TRUE(std::isfinite(u.factor) && u.factor > 0) << u.name;
-        }
+        expectDistinctNamesAndPositiveFactors(units);
     }
 }
 
@@ -90,7 +55,7 @@ TEST(LightMassUnitsTest, SharedFactorsAreExactlyTheKnownSynonyms)
 {
     for (const Category &c : categories()) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(sharedFactorSets(c.units()), c.shared);
+        EXPECT_EQ(sharedFactorSetsWithinGroups(c.units()), c.shared);
     }
 }
 
@@ -157,8 +122,7 @@ TEST(LightMassUnitsTest, ConvertsTheWorkedExamples)
         const int toPos = offered[c.toMember - 1];
         ASSERT_EQ(positionOf(units, c.to), toPos);
         const long double result = c.value * from.factor / units[toPos - 1].factor;
-        EXPECT_LE(std::fabs(result - c.expected), 5e-15L * std::fabs(c.expected))
-            << double(result);
+        EXPECT_TRUE(relativelyNear(result, c.expected));
     }
     // "bougie decimales" offers a group of eight: there is no ninth To unit.
     EXPECT_EQ(groupsOf(lightUnits()).at(lightUnits()[1].group).size(), 8u);

@@ -2,64 +2,23 @@
 
 #include "unit_factors.h"
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace velmar {
 namespace {
 
+using namespace velmar::testing;
+
 struct Category {
     const char *name;
     std::span<const Unit> units;
 };
-
-const Unit *findUnit(std::span<const Unit> units, std::string_view name)
-{
-    for (const Unit &unit : units)
-        if (unit.name == name)
-            return &unit;
-    return nullptr;
-}
-
-// The positions holding each group number 1, 2, ... in list order.
-std::vector<std::vector<int>> groupsOf(std::span<const Unit> units)
-{
-    std::vector<std::vector<int>> groups;
-    for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-        const int group = units[i].group;
-        if (group < 1)
-            continue;
-        if (static_cast<int>(groups.size()) < group)
-            groups.resize(group);
-        groups[group - 1].push_back(i + 1);
-    }
-    return groups;
-}
-
-void expectRelativelyNear(long double actual, long double expected, const std::string &what)
-{
-    const long double tolerance = 5e-15L * std::fabs(expected);
-    EXPECT_LE(std::fabs(actual - expected), tolerance)
-        << what << ": got " << static_cast<double>(actual) << ", expected " << static_cast<double>(expected);
-}
-
-// value in `from` converted into `to` as a kind-1 conversion does it.
-void expectConversion(const Category &category, long double value, std::string_view from, std::string_view to,
-                      long double expected)
-{
-    const std::string what = std::string(category.name) + ": " + std::string(from) + " -> " + std::string(to);
-    const Unit *fromUnit = findUnit(category.units, from);
-    const Unit *toUnit = findUnit(category.units, to);
-    ASSERT_NE(fromUnit, nullptr) << what << " (no such From unit)";
-    ASSERT_NE(toUnit, nullptr) << what << " (no such To unit)";
-    EXPECT_EQ(fromUnit->group, toUnit->group) << what << " (units of different groups)";
-    expectRelativelyNear(value * fromUnit->factor / toUnit->factor, expected, what);
-}
 
 const Category power{"Power", powerUnits()};
 const Category pressure{"Pressure", pressureUnits()};
@@ -76,12 +35,7 @@ TEST(PowerPressureRadiationUnits, ListsHaveTheirSizeDistinctNamesAndPositiveFact
     for (const auto &c : cases) {
         SCOPED_TRACE(c.category.name);
         EXPECT_EQ(c.category.units.size(), c.count);
-        std::set<std::string_view> names;
-        for (const Unit &unit : c.category.units) {
-            EXPECT_FALSE(unit.name.empty());
-            EXPECT_TRUE(names.insert(unit.name).second) << "duplicate name " << unit.name;
-            EXPECT_TRUE(std::isfinite(unit.factor) && unit.factor > 0) << unit.name;
-        }
+        expectDistinctNamesAndPositiveFactors(c.category.units);
     }
 }
 
@@ -96,7 +50,7 @@ TEST(PowerPressureRadiationUnits, PowerPressureAndTemperatureArePlain)
 
 TEST(PowerPressureRadiationUnits, RadiationFallsIntoFourPairs)
 {
-    const std::vector<std::vector<int>> expected{{1, 3}, {2, 8}, {4, 6}, {5, 7}};
+    const std::map<int, std::vector<int>> expected{{1, {1, 3}}, {2, {2, 8}}, {3, {4, 6}}, {4, {5, 7}}};
     EXPECT_EQ(groupsOf(radiation.units), expected);
 
     EXPECT_EQ(toListPositions(radiation.units, 3), (std::vector<int>{1, 3}));
@@ -148,8 +102,10 @@ TEST(PowerPressureRadiationUnits, ConvertsTheWorkedExamples)
         {radiation, 1, "roentgen", "coulomb per kilogram (C/kg)", 0.000258L},
         {radiation, 2, "rad", "rad", 2},
     };
-    for (const auto &c : cases)
-        expectConversion(c.category, c.value, c.from, c.to, c.expected);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category.name);
+        expectConversion(c.category.units, c.value, c.from, c.to, c.expected);
+    }
 }
 
 TEST(PowerPressureRadiationUnits, NamesOfOneSizeConvertOneIntoOne)
@@ -168,10 +124,12 @@ TEST(PowerPressureRadiationUnits, NamesOfOneSizeConvertOneIntoOne)
         {pressure, {"newton per square meter (N/m²)", "pascal (Pa)"}},
         {pressure, {"pound-force per square inch (lbf/in²)", "pounds per square inch (psi) (lb/in²)"}},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category.name);
         for (const char *from : c.names)
             for (const char *to : c.names)
-                expectConversion(c.category, 1, from, to, 1);
+                expectConversion(c.category.units, 1, from, to, 1);
+    }
 }
 
 TEST(PowerPressureRadiationUnits, RadiationToPositionCountsWithinThePair)
@@ -182,7 +140,7 @@ TEST(PowerPressureRadiationUnits, RadiationToPositionCountsWithinThePair)
 
     unitToCalc(radiation.units, 6, 1, out);   // "rad" into the first of its pair, "gray (Gy)"
     EXPECT_EQ(kind, KindFactor);
-    expectRelativelyNear(1 * fromFactor / toFactor, 0.01L, "rad -> gray");
+    EXPECT_TRUE(relativelyNear(1 * fromFactor / toFactor, 0.01L)) << "rad -> gray";
 
     toFactor = 42;
     unitToCalc(radiation.units, 6, 3, out);   // a pair has no third member

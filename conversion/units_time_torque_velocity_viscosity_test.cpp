@@ -2,65 +2,24 @@
 
 #include "unit_factors.h"
 #include "unit_table.h"
+#include "unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace velmar {
 namespace {
 
+using namespace velmar::testing;
+
 struct Category {
     const char *name;
     std::span<const Unit> units;
 };
-
-const Unit *findUnit(std::span<const Unit> units, std::string_view name)
-{
-    for (const Unit &unit : units)
-        if (unit.name == name)
-            return &unit;
-    return nullptr;
-}
-
-// The positions holding each group number 1, 2, ... in list order.
-std::vector<std::vector<int>> groupsOf(std::span<const Unit> units)
-{
-    std::vector<std::vector<int>> groups;
-    for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-        const int group = units[i].group;
-        if (group < 1)
-            continue;
-        if (static_cast<int>(groups.size()) < group)
-            groups.resize(group);
-        groups[group - 1].push_back(i + 1);
-    }
-    return groups;
-}
-
-void expectRelativelyNear(long double actual, long double expected, const std::string &what)
-{
-    const long double tolerance = 5e-15L * std::fabs(expected);
-    EXPECT_LE(std::fabs(actual - expected), tolerance)
-        << what << ": got " << static_cast<double>(actual) << ", expected " << static_cast<double>(expected);
-}
-
-// value in `from` converted into `to` as a kind-1 conversion does it.
-void expectConversion(const Category &category, long double value, std::string_view from, std::string_view to,
-                      long double expected)
-{
-    const std::string what = std::string(category.name) + ": " + std::string(from) + " -> " + std::string(to);
-    const Unit *fromUnit = findUnit(category.units, from);
-    const Unit *toUnit = findUnit(category.units, to);
-    ASSERT_NE(fromUnit, nullptr) << what << " (no such From unit)";
-    ASSERT_NE(toUnit, nullptr) << what << " (no such To unit)";
-    EXPECT_EQ(fromUnit->group, toUnit->group) << what << " (units of different groups)";
-    expectRelativelyNear(value * fromUnit->factor / toUnit->factor, expected, what);
-}
 
 const Category time{"Time", timeUnits()};
 const Category torque{"Torque", torqueUnits()};
@@ -93,12 +52,7 @@ TEST(TimeTorqueVelocityViscosityUnits, ListsHaveTheirSizeDistinctNamesAndPositiv
     for (const auto &c : cases) {
         SCOPED_TRACE(c.category.name);
         EXPECT_EQ(c.category.units.size(), c.count);
-        std::set<std::string_view> names;
-        for (const Unit &unit : c.category.units) {
-            EXPECT_FALSE(unit.name.empty());
-            EXPECT_TRUE(names.insert(unit.name).second) << "duplicate name " << unit.name;
-            EXPECT_TRUE(std::isfinite(unit.factor) && unit.factor > 0) << unit.name;
-        }
+        expectDistinctNamesAndPositiveFactors(c.category.units);
     }
 }
 
@@ -109,11 +63,15 @@ TEST(TimeTorqueVelocityViscosityUnits, GroupsHoldTheirMembersInListOrder)
 
     const struct {
         Category category;
-        std::vector<std::vector<int>> groups;
+        std::map<int, std::vector<int>> groups;
     } cases[] = {
-        {torque, {positions(1, 9), positions(10, 12)}},
-        {velocity, {joined({{1}, positions(4, 47), positions(55, 58)}), joined({{2, 3}, positions(48, 54)})}},
-        {viscosity, {{1, 22}, {2, 4, 5, 15, 16, 17, 18, 19, 20, 21, 23}, joined({{3}, positions(6, 14), {24, 25}})}},
+        {torque, {{1, positions(1, 9)}, {2, positions(10, 12)}}},
+        {velocity,
+         {{1, joined({{1}, positions(4, 47), positions(55, 58)})}, {2, joined({{2, 3}, positions(48, 54)})}}},
+        {viscosity,
+         {{1, {1, 22}},
+          {2, {2, 4, 5, 15, 16, 17, 18, 19, 20, 21, 23}},
+          {3, joined({{3}, positions(6, 14), {24, 25}})}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.category.name);
@@ -148,8 +106,10 @@ TEST(TimeTorqueVelocityViscosityUnits, ConvertsTheWorkedExamples)
         {viscosity, 47.88026L, "slug per foot-second (slug/[ft•s])", "slug per foot-second (slug/[ft•s])", 47.88026L},
         {viscosity, 1, "rhe", "1 per pascal second (1/[Pa•s])", 10},
     };
-    for (const auto &c : cases)
-        expectConversion(c.category, c.value, c.from, c.to, c.expected);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category.name);
+        expectConversion(c.category.units, c.value, c.from, c.to, c.expected);
+    }
 }
 
 TEST(TimeTorqueVelocityViscosityUnits, NamesOfOneSizeConvertOneIntoOne)
@@ -168,10 +128,12 @@ TEST(TimeTorqueVelocityViscosityUnits, NamesOfOneSizeConvertOneIntoOne)
         {viscosity, {"centistoke (cSt) (kinematic viscosity)", "square millimeter per second (mm²/s)"}},
         {viscosity, {"square centimeter per second (cm²/s)", "stoke (St)"}},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category.name);
         for (const char *from : c.names)
             for (const char *to : c.names)
-                expectConversion(c.category, 1, from, to, 1);
+                expectConversion(c.category.units, 1, from, to, 1);
+    }
 }
 
 TEST(TimeTorqueVelocityViscosityUnits, ToPositionCountsWithinTheGroup)
@@ -183,11 +145,11 @@ TEST(TimeTorqueVelocityViscosityUnits, ToPositionCountsWithinTheGroup)
     // From 53 "revolutions per minute (rpm or r/min)", to-position 5 is 50 "radian per second (rad/s)".
     unitToCalc(velocity.units, 53, 5, out);
     EXPECT_EQ(kind, KindFactor);
-    expectRelativelyNear(1 * fromFactor / toFactor, 0.104719799520014L, "rpm -> rad/s");
+    EXPECT_TRUE(relativelyNear(1 * fromFactor / toFactor, 0.104719799520014L)) << "rpm -> rad/s";
 
     // From 15 "pascal second (Pa•s)", to-position 11 is 23 "slug per foot-second (slug/[ft•s])".
     unitToCalc(viscosity.units, 15, 11, out);
-    expectRelativelyNear(47.88026L * fromFactor / toFactor, 1, "Pa•s -> slug/(ft•s)");
+    EXPECT_TRUE(relativelyNear(47.88026L * fromFactor / toFactor, 1)) << "Pa•s -> slug/(ft•s)";
 
     // From 10 "foot pound per inch (lbf•ft/in)": its group has three members, so 4 changes nothing.
     toFactor = 42;

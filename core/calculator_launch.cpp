@@ -1,6 +1,7 @@
 #include "calculator_launch.h"
 
 #include "global.h"
+#include "launcher.h"
 #include "window_colors.h"
 
 #include "elastic_form.h"
@@ -57,7 +58,7 @@ void showModalAndRelease(QPointer<QWidget> window)
     if (!window)
         return;
     if (auto *dialog = qobject_cast<QDialog *>(window.data())) {
-        dialog->exec();
+        runModal(dialog);
     } else {
         window->setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
@@ -79,7 +80,8 @@ QSize screenSizeFor(QWidget *window)
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-void launch(QWidget *mainWindow, CalculatorLaunchFlags flags)
+void launch(QWidget *mainWindow, CalculatorLaunchFlags flags,
+            const std::function<void(QWidget *)> &beforeShow = {})
 {
     if (flags.calculatorCreated || !factory())
         return;
@@ -110,6 +112,8 @@ void launch(QWidget *mainWindow, CalculatorLaunchFlags flags)
         window->setGeometry(place);
 
     flags.calculatorOpen = true;
+    if (beforeShow)
+        beforeShow(window);
 
     if (flags.calcFromTray && mainWindow && !mainWindow->isVisible()) {
         showModalAndRelease(window);
@@ -158,10 +162,11 @@ void launchCalculator(QWidget *mainWindow, CalculatorLaunchFlags flags)
     launch(mainWindow, flags);
 }
 
-void launchCalculatorFromTray(QWidget *mainWindow, CalculatorLaunchFlags flags)
+void launchCalculatorFromTray(QWidget *mainWindow, CalculatorLaunchFlags flags,
+                              const std::function<void(QWidget *)> &tellCalculator)
 {
     flags.calcFromTray = true;
-    launch(mainWindow, flags);
+    launch(mainWindow, flags, tellCalculator);
     flags.calcFromTray = false;
 }
 

@@ -57,8 +57,11 @@ void launchCalculator(QWidget *mainWindow, CalculatorLaunchFlags flags);
 
 // Calculator3Click (tray menu): the same with CalcFromTray set; while the main
 // window is hidden in the tray the calculator opens modally and the main window
-// stays hidden.
-void launchCalculatorFromTray(QWidget *mainWindow, CalculatorLaunchFlags flags);
+// stays hidden. `tellCalculator` gets the new calculator window before it is
+// shown, so it can know that it comes from the tray (it brings itself to the
+// front then).
+void launchCalculatorFromTray(QWidget *mainWindow, CalculatorLaunchFlags flags,
+                              const std::function<void(QWidget *calculator)> &tellCalculator = {});
 
 // The calculator's About button runs the calculator about box through this hook,
 // which the program sets at start (the about box lives with the shell's

@@ -201,16 +201,31 @@ TEST_F(CalculatorLaunch, FromTheTrayWhileHiddenTheMainWindowStaysHidden)
     mainWindow.hide();
     bool fromTrayMeanwhile = false;
     bool modal = false;
+    bool told = false;
+    bool visibleWhenTold = true;
     whenShown([&] {
         fromTrayMeanwhile = flags.fromTray;
         modal = last->isModal();
     });
-    launchCalculatorFromTray(&mainWindow, flags.refs());
+    launchCalculatorFromTray(&mainWindow, flags.refs(), [&](QWidget *calculator) {
+        told = calculator == last.data();
+        visibleWhenTold = calculator->isVisible();
+    });
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(fromTrayMeanwhile);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(flags.fromTray);
     EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_TRUE(told) << "the calculator is told that it comes from the tray";
+    EXPECT_FALSE(visibleWhenTold) << "before it shows";
+
+    // A calculator that exists already: nothing opens, nobody is told.
+    told = false;
+    flags.created = true;
+    launchCalculatorFromTray(&mainWindow, flags.refs(), [&](QWidget *) { told = true; });
+    EXPECT_EQ(created, 1);
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(flags.fromTray);
 }
 
 TEST_F(CalculatorLaunch, CentredWhenCenterAllIsOn)

@@ -93,6 +93,7 @@ inline bool DoNoSysInfo = false;
 // ---- Shell state shared with other windows ---------------------------------
 inline bool CalculatorOpen = false;      // the pop-up calculator is open
 inline bool CalculatorCreated = false;   // the pop-up calculator window exists
+inline bool CalcFromTray = false;        // the tray menu's "Calculator" is opening it
 inline bool HotButtonBusy = false;       // hot-button throttle, cleared every 250 ms
 
 // ---- Conversion state ------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
@@ -71,6 +72,27 @@ QWidget *mainWindow()
     return formVariable(QStringLiteral("ClassListMain"));
 }
 
+int runModal(QDialog *window)
+{
+    if (!window)
+        return QDialog::Rejected;
+    QPointer<QDialog> guard = window;
+    window->setResult(0);
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    int result = QDialog::Rejected;
+    const auto finished = QObject::connect(window, &QDialog::finished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    const auto destroyed = QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+    QObject::disconnect(finished);
+    QObject::disconnect(destroyed);
+    return guard ? result : QDialog::Rejected;
+}
+
 int launchWindow(QWidget *opener, const QString &className)
 {
     LaunchSteps steps;
@@ -106,7 +128,7 @@ int launchWindow(QWidget *opener, const QString &className, LaunchSteps steps)
             placeWindow(window, prefix);
     }
 
-    const int result = window ? window->exec() : QDialog::Rejected;
+    const int result = window ? runModal(window) : QDialog::Rejected;
     if (window)
         window->deleteLater();
     // A menu window that Home has just closed stays closed.

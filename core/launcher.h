@@ -39,6 +39,13 @@ void setFormVariable(const QString &formName, QWidget *window);  // null clears 
 QWidget *mainWindow();
 
 // ---- Launching ------------------------------------------------------------------
+// Shows `window` modally and returns its result when it is done (accepted,
+// rejected or closed). Unlike QDialog::exec(), hiding the window while it waits
+// (Clean Screen, while it has opened another window) does not end the wait: only
+// done(), accept(), reject() or closing it does. Every window that may hide
+// itself for a window it opens is shown this way.
+int runModal(QDialog *window);
+
 struct LaunchSteps {
     // The window to hide while the opened window is shown (Clean Screen); null:
     // hide nothing. launchWindow() defaults it to the opener.

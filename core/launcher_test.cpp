@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -200,6 +201,34 @@ TEST_F(LauncherTest, CleanScreenHidesTheOpenerWhileTheWindowIsShown)
     HideUnusedForms = false;
     launchWindow(&main, "TLumber");
     EXPECT_TRUE(openerVisibleDuring) << "without Clean Screen the opener stays";
+}
+
+TEST_F(LauncherTest, AWindowHiddenForTheWindowItOpenedKeepsWaiting)
+{
+    // Clean Screen hides a menu window while the dialog it opened is shown; the
+    // menu window must still be open, waiting for the user, afterwards.
+    HideUnusedForms = true;
+    bool menuWaitingAfterLumber = false;
+    bool menuHiddenDuringLumber = false;
+    QPointer<QDialog> menu;
+    onLumberShown = [&](QDialog *w) {
+        menuHiddenDuringLumber = menu && !menu->isVisible();
+        w->reject();
+    };
+    onMenuShown = [&](QDialog *w) {
+        if (menu)
+            return;   // shown again after the Lumber window: nothing more to do here
+        menu = w;
+        launchFromMenu(w, "TLumber");
+        QTimer::singleShot(20, w, [&menuWaitingAfterLumber, w] {
+            menuWaitingAfterLumber = w->isVisible();
+            w->accept();
+        });
+    };
+    EXPECT_EQ(launchWindow(&main, "TMiscSelect"), QDialog::Accepted)
+        << "the menu window's own result, not the end of its wait by hiding";
+    EXPECT_TRUE(menuHiddenDuringLumber);
+    EXPECT_TRUE(menuWaitingAfterLumber);
 }
 
 TEST_F(LauncherTest, TheLauncherPlacesTheWindowAndReleasesIt)

@@ -7,6 +7,8 @@
 //   ... run the window ...
 //   EXPECT_EQ(doubles.clipboard.content, "...");
 //   EXPECT_EQ(doubles.messages.requests.at(0).text, "...");
+//
+// A test that wants only some of them installs those with a ServicesOverride of its own.
 
 #include "launcher.h"
 
@@ -25,18 +27,30 @@ namespace velmar {
 
 class ClipboardDouble : public Clipboard {
 public:
-    void setText(const QString &text) override { content = text; }
+    void setText(const QString &text) override
+    {
+        content = text;
+        richContent.clear();
+        texts.push_back(text);
+    }
     void setRichText(const QString &html, const QString &plainText) override
     {
         richContent = html;
         content = plainText;
+        texts.push_back(plainText);
     }
-    void setImage(const QImage &i) override { image = i; }
+    void setImage(const QImage &i) override
+    {
+        image = i;
+        images.push_back(i);
+    }
     QString text() const override { return content; }
 
-    QString content;
-    QString richContent;
-    QImage image;
+    QString content;            // the plain text on the clipboard
+    QString richContent;        // its rich twin; empty after a plain text
+    QImage image;               // the last picture
+    std::vector<QString> texts;   // every plain text put there, in order
+    std::vector<QImage> images;   // every picture put there, in order
 };
 
 class ClockDouble : public Clock {
@@ -51,7 +65,15 @@ public:
     {
         shown.emplace_back(helpFile, context);
     }
-    std::vector<std::pair<QString, int>> shown;
+    // The context numbers shown, in order.
+    std::vector<int> contexts() const
+    {
+        std::vector<int> numbers;
+        for (const auto &call : shown)
+            numbers.push_back(call.second);
+        return numbers;
+    }
+    std::vector<std::pair<QString, int>> shown;   // help file and context
 };
 
 class FileDialogsDouble : public FileDialogs {

@@ -1,5 +1,8 @@
 #include "elastic_form.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QWidget>
 
@@ -26,6 +29,17 @@ void ElasticForm::record(QWidget *control)
     m_design.insert(control, d);
 }
 
+namespace {
+
+// Lists, memos, spin boxes and combo boxes lay out their inner parts themselves.
+bool laysOutItsOwnParts(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QComboBox *>(w);
+}
+
+} // namespace
+
 void ElasticForm::recordTree(QWidget *root)
 {
     const auto children = root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -33,7 +47,8 @@ void ElasticForm::recordTree(QWidget *root)
         if (child->isWindow())
             continue;   // dialogs owned by the form are windows of their own
         record(child);
-        recordTree(child);
+        if (!laysOutItsOwnParts(child))
+            recordTree(child);
     }
 }
 
@@ -76,7 +91,8 @@ void ElasticForm::setDesignSizeFromCurrent()
 void ElasticForm::addControl(QWidget *control)
 {
     record(control);
-    recordTree(control);
+    if (!laysOutItsOwnParts(control))
+        recordTree(control);
 }
 
 void ElasticForm::exclude(QWidget *control)

@@ -1,6 +1,7 @@
 #include "elastic_form.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
@@ -51,6 +52,22 @@ TEST(ElasticForm, DoublingTheWindowDoublesPlacesSizesAndFonts)
     f.window.resize(200, 100);
     EXPECT_EQ(f.label->geometry(), QRect(10, 20, 50, 15)) << "back to design size, back to design places";
     EXPECT_EQ(f.label->font().pixelSize(), 12);
+}
+
+TEST(ElasticForm, ListsKeepTheirInnerLayout)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *list = new QListWidget(&window);
+    list->setGeometry(10, 10, 100, 60);
+    list->addItems({"a", "b", "c"});
+    ElasticForm elastic(&window);
+    window.show();
+    window.resize(400, 200);
+    EXPECT_EQ(list->geometry(), QRect(20, 20, 200, 120));
+    // The list's viewport fills the list, as the list itself lays it out.
+    EXPECT_GT(list->viewport()->width(), 150);
+    EXPECT_GT(list->viewport()->height(), 80);
 }
 
 TEST(ElasticForm, ExcludedControlKeepsItsGeometry)

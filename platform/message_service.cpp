@@ -50,12 +50,20 @@ MessageAnswer showCheckBoxBox(QWidget *parent, const MessageRequest &request)
     icon->setPixmap(ic.pixmap(32, 32));
     icon->setGeometry(12, 12, 32, 32);
 
+    // The text stands between the top and the check box: widen the box until it
+    // fits there in at most three lines.
     auto *text = new QLabel(request.text, &box);
     text->setObjectName(QStringLiteral("MessageText"));
-    text->setWordWrap(false);
-    text->adjustSize();
-    const int textWidth = std::min(text->sizeHint().width(), 560);
-    text->setGeometry(56, 12, textWidth, std::max(32, std::min(text->sizeHint().height(), 56)));
+    text->setWordWrap(true);
+    const QFontMetrics fm(text->font());
+    constexpr int TextTop = 12;
+    constexpr int TextHeight = 71 - TextTop - 4;
+    int textWidth = std::min(fm.horizontalAdvance(request.text) + 8, 300);
+    while (textWidth < 900
+           && fm.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, request.text).height() > TextHeight)
+        textWidth += 40;
+    text->setGeometry(56, TextTop, textWidth, TextHeight);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto *check = new QCheckBox(request.checkBoxText, &box);
     check->setObjectName(QStringLiteral("DontAskCheckBox"));

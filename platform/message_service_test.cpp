@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -68,12 +69,22 @@ TEST(MessageBoxes, RealSilenceableBoxHasItsFixedLayout)
     QRect checkGeometry;
     QSize boxSize;
     QString checkText;
+    bool textFits = false;
+    const QString longText = QStringLiteral(
+        "This will change the colors of all windows. The main window changes at once, the others the "
+        "next time they are shown, which may take several seconds. Continue?");
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<QDialog *>(w);
             if (!box || !box->isVisible())
                 continue;
             boxSize = box->size();
+            if (auto *label = box->findChild<QLabel *>("MessageText")) {
+                const QFontMetrics fm(label->font());
+                textFits = fm.boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text()).height()
+                        <= label->height()
+                    && label->geometry().right() < box->width();
+            }
             auto *check = box->findChild<QCheckBox *>("DontAskCheckBox");
             if (check) {
                 checkGeometry = check->geometry();
@@ -83,7 +94,8 @@ TEST(MessageBoxes, RealSilenceableBoxHasItsFixedLayout)
             box->reject();   // closing the box counts as No
         }
     });
-    EXPECT_FALSE(askSilenceable(nullptr, ini, "DoNoColor", "Colors", "Apply this color scheme?"));
+    EXPECT_FALSE(askSilenceable(nullptr, ini, "DoNoColor", "Colors", longText));
+    EXPECT_TRUE(textFits) << "the whole text shows above the check box";
     EXPECT_EQ(boxSize.height(), 149);
     EXPECT_EQ(checkGeometry.left(), 12);
     EXPECT_EQ(checkGeometry.top(), 71);

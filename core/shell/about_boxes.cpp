@@ -7,6 +7,7 @@
 #include "global.h"
 #include "module_table.h"
 #include "window_geometry.h"
+#include "window_fonts.h"
 
 #include "ini_file.h"
 #include "message_service.h"
@@ -40,15 +41,6 @@ UrlOpener &urlOpener()
 {
     static UrlOpener opener;
     return opener;
-}
-
-QFont arial(int pixelSize, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place, const QFont &font,
@@ -134,7 +126,7 @@ QPixmap calculatorPicture()
     p.setBrush(QColor(0, 0, 0));
     p.drawRect(QRectF(12, 6, 24, 9));
     p.setPen(QColor(0, 255, 128));
-    p.setFont(arial(8, true));
+    p.setFont(arialFont(8, true));
     p.drawText(QRectF(12, 6, 23, 9), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("7.9"));
     p.setPen(Qt::NoPen);
     for (int row = 0; row < 4; ++row) {
@@ -169,17 +161,17 @@ TAboutSi::TAboutSi(QWidget *owner)
 
     QFrame *panel = silverPanel(this, QRect(8, 8, 281, 249));
     picture(panel, "ProgramIcon", makerLogo(), QPoint(10, 10));
-    label(panel, "ProductName", QStringLiteral("Velmar"), QRect(68, 4, 205, 40), arial(32, true),
+    label(panel, "ProductName", QStringLiteral("Velmar"), QRect(68, 4, 205, 40), arialFont(32, true),
           QColor(128, 0, 0));
     VersionLabel = label(panel, "VersionLabel", QStringLiteral("Version ") + VersionText, QRect(70, 44, 200, 17),
-                         arial(13, true));
-    label(panel, "Tagline", QStringLiteral("The Orvantis"), QRect(70, 62, 200, 17), arial(13, false, true),
+                         arialFont(13, true));
+    label(panel, "Tagline", QStringLiteral("The Orvantis"), QRect(70, 62, 200, 17), arialFont(13, false, true),
           QColor(0, 0, 128));
     picture(panel, "Icon1", programIcon().pixmap(32, 32), QPoint(12, 70));
     picture(panel, "Icon2", rulerIcon(), QPoint(46, 70));
-    label(panel, "Notice", MakerNotice, QRect(12, 112, 257, 17), arial(12));
-    label(panel, "MakerName", MakerName, QRect(12, 131, 257, 17), arial(12, true));
-    label(panel, "MakerAddress", MakerAddress, QRect(12, 150, 257, 17), arial(12));
+    label(panel, "Notice", MakerNotice, QRect(12, 112, 257, 17), arialFont(12));
+    label(panel, "MakerName", MakerName, QRect(12, 131, 257, 17), arialFont(12, true));
+    label(panel, "MakerAddress", MakerAddress, QRect(12, 150, 257, 17), arialFont(12));
 
     auto *line = new QFrame(panel);
     line->setObjectName(QStringLiteral("Bevel1"));
@@ -199,7 +191,7 @@ TAboutSi::TAboutSi(QWidget *owner)
     wp.setColor(QPalette::Window, QColor(0, 128, 0));
     wp.setColor(QPalette::ButtonText, QColor(128, 255, 128));
     WebButton->setPalette(wp);
-    QFont wf = arial(13, true);
+    QFont wf = arialFont(13, true);
     wf.setUnderline(true);
     WebButton->setFont(wf);
     connect(WebButton, &QPushButton::clicked, this, &TAboutSi::WebButtonClick);
@@ -257,16 +249,16 @@ TAboutCal::TAboutCal(QWidget *owner)
 
     QFrame *panel = silverPanel(this, QRect(8, 8, 281, 190));
     picture(panel, "ProgramIcon", calculatorPicture(), QPoint(10, 10));
-    label(panel, "ProductName", QStringLiteral("Velnoxa"), QRect(68, 4, 205, 40), arial(32, true),
+    label(panel, "ProductName", QStringLiteral("Velnoxa"), QRect(68, 4, 205, 40), arialFont(32, true),
           QColor(255, 0, 0));
-    label(panel, "Version", QStringLiteral(" Version 7.90a"), QRect(68, 44, 200, 17), arial(13, true));
-    label(panel, "Notice", MakerNotice, QRect(12, 68, 257, 17), arial(12));
-    label(panel, "MakerName", MakerName, QRect(12, 86, 257, 17), arial(12, true));
-    label(panel, "MakerAddress", MakerAddress, QRect(12, 104, 257, 17), arial(12));
+    label(panel, "Version", QStringLiteral(" Version 7.90a"), QRect(68, 44, 200, 17), arialFont(13, true));
+    label(panel, "Notice", MakerNotice, QRect(12, 68, 257, 17), arialFont(12));
+    label(panel, "MakerName", MakerName, QRect(12, 86, 257, 17), arialFont(12, true));
+    label(panel, "MakerAddress", MakerAddress, QRect(12, 104, 257, 17), arialFont(12));
     QLabel *description = label(
         panel, "Description",
         QStringLiteral("The Financial/Scientific/Geometry Calculator featuring integrated help and scrolling tape."),
-        QRect(12, 128, 257, 52), arial(13, true), QColor(0, 0, 255));
+        QRect(12, 128, 257, 52), arialFont(13, true), QColor(0, 0, 255));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 

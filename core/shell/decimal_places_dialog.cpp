@@ -1,6 +1,7 @@
 #include "decimal_places_dialog.h"
 
 #include "global.h"
+#include "window_fonts.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,13 +22,6 @@ constexpr int MaxPlaces = 15;
 // caption bar.
 constexpr int OuterWidth = 408;
 constexpr int OuterHeight = 186;
-
-QFont arial(int pixelSize)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    return f;
-}
 
 } // namespace
 
@@ -80,7 +74,7 @@ TDecimalSelect::TDecimalSelect(QWidget *owner)
     setObjectName(QStringLiteral("DecimalSelect"));
     setWindowTitle(QStringLiteral("Decimal Selection"));
     setFixedSize(OuterWidth - 8, OuterHeight - 27);
-    setFont(arial(13));
+    setFont(arialFont(13));
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -5,23 +5,49 @@
 #include "global.h"
 
 #include "file_utils.h"
+#include "message_service.h"
+#include "single_instance.h"
+#include "tray_icon.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSystemTrayIcon>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
+    // Only one copy runs: a second start hands its command line to the running
+    // copy, which comes to the front, and ends before anything is shown.
+    velmar::SingleInstanceGuard guard;
+    QString guardFailure;
+    try {
+        if (guard.claim(velmar::SingleInstanceGuard::processCommandLine())
+            == velmar::SingleInstanceGuard::Result::HandedOver)
+            return 0;
+    } catch (const velmar::SingleInstanceError &e) {
+        guardFailure = e.message();
+    }
+
     QApplication app(argc, argv);
+    if (!guardFailure.isEmpty()) {
+        // The start ends with the guard's error, before any window of ours.
+        velmar::messages().error(nullptr, guardFailure);
+        return 1;
+    }
     // The main window ends the program when it closes; hidden in the tray it must
     // not end when some other window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
     velmar::registerAllWindows();
-    auto main = velmar::startVelmar({velmar::executableFolder(), QDir::currentPath()});
+    std::unique_ptr<velmar::TClassListMain> main =
+        velmar::startVelmar({velmar::executableFolder(), QDir::currentPath()});
+
+    // A later start brings this copy to the front.
+    velmar::bringToFrontOnHandOver(guard, main.get());
+
     // Without a notification area to live in, a minimised start stays reachable
     // on the task bar.
-    if (velmar::MinimizeOnStart && !QSystemTrayIcon::isSystemTrayAvailable())
+    if (velmar::MinimizeOnStart && !velmar::TrayIcon::systemTrayAvailable())
         main->showMinimized();
     const int result = app.exec();
     main.reset();

@@ -1,14 +1,21 @@
 #include "main_window.h"
 
+#include "about_boxes.h"
+#include "decimal_places_dialog.h"
+#include "find_dialog.h"
+#include "goto_dialog.h"
 #include "main_window_logic.h"
 #include "pictures.h"
 #include "splash_screen.h"
 
+#include "color_menu.h"
 #include "global.h"
+#include "hot_buttons.h"
 #include "launcher.h"
 #include "module_table.h"
 #include "reports.h"
 #include "settings.h"
+#include "window_fonts.h"
 #include "window_geometry.h"
 
 #include "elastic_form.h"
@@ -17,6 +24,12 @@
 #include "message_service.h"
 #include "print_service.h"
 #include "services.h"
+
+#if defined(VELMAR_HAS_CALCULATOR) && __has_include("calculator_window.h")
+#include "calculator_window.h"
+#define VELMAR_TELLS_CALCULATOR 1
+#endif
+#include "tray_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +48,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -52,29 +64,6 @@ const QString UpgradeAddress = QStringLiteral("https://www.velmar.example/upgrad
 constexpr int DesignWidth = 630;
 constexpr int DesignHeight = 378;
 
-QFont arialFont(int pixelSize, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-void setBackground(QWidget *w, int bgr)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colorFromSetting(bgr));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget *w, int bgr)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colorFromSetting(bgr));
-    w->setPalette(pal);
-}
-
 } // namespace
 
 TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
@@ -87,8 +76,18 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
     setFormVariable(MainPrefix, this);
 
     buildControls();
-    buildMenus();
     buildTray();
+    buildMenus();
+
+    QList<QAbstractButton *> largeButtons;
+    for (QPushButton *b : m_buttons)
+        largeButtons.append(b);
+    m_colors = std::make_unique<MainWindowColorTarget>(
+        MainWindowParts{this, Panel1, largeButtons, Label2, Label3, Label4});
+    // The buttons are numbered down the columns, as they stand in m_buttons.
+    m_hotButtons = new HotButtonHighlighter(this, largeButtons, HotButtonBusy);
+    m_hotButtons->addBackground(ClientArea);
+    m_hotButtons->addBackground(Panel1);
 
     // No unit is picked by Find yet.
     FindUnitIndex = -1;
@@ -108,9 +107,16 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
     for (QToolButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
         ElasticFormMain->exclude(b);
 
+    // The application's activation brings the main about box to the front.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            AppOnActivate();
+    });
+
     setSwitchChecked(&ShowDT, ShowDT);
     showClockLabels(ShowDT);
-    setSwitchChecked(&HotButtons, HotButtons);
+    HotButtonsMenu->setChecked(HotButtons);
+    HotButtonsPop->setChecked(HotButtons);
     setSwitchChecked(&DeleteTxt, DeleteTxt);
 
     // Hints: yellow tool tips, and the status bar follows the hints.
@@ -122,17 +128,8 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
 
     ShowTape = IniFile(IniFileName).readBool(QStringLiteral("Tape"), QStringLiteral("ShowTape"), true);
 
-    // Tray icon: the ticks of the animation items, the switch and its captions.
-    for (const char *name : {"AnimateIcon", "Animate2Icon", "Animate3Icon", "AnimateMain", "Animate2Main",
-                             "Animate3Main"})
-        findChild<QAction *>(QLatin1String(name))->setChecked(false);
-    if (AnimateIcon && WhichAnimation >= 1 && WhichAnimation <= 4) {
-        const QString n = WhichAnimation == 1 ? QString() : QString::number(WhichAnimation);
-        findChild<QAction *>(QStringLiteral("Animate%1Icon").arg(n))->setChecked(true);
-        findChild<QAction *>(QStringLiteral("Animate%1Main").arg(n))->setChecked(true);
-    }
-    setTrayActive(!RemoveIcon);
-    setTraySwitchCaptions(RemoveIcon ? QStringLiteral("A&ctivate") : QStringLiteral("&Deactivate"));
+    // Tray icon: state, ticks, switch captions and frames from the settings.
+    m_tray->setUp();
 
     setSwitchChecked(&MinimizeOnStart, MinimizeOnStart);
     updateAvailability();
@@ -169,7 +166,7 @@ void TClassListMain::buildControls()
         {&SpeedButton2, "SpeedButton2", "Exit", 0, &TClassListMain::SpeedButton2Click},
         {&SpeedButton3, "SpeedButton3", "Print last conversion", 28, &TClassListMain::ToPrinter1Click},
         {&SpeedButton4, "SpeedButton4", "Printer setup", 56, &TClassListMain::Printersetup1Click},
-        {&SpeedButton5, "SpeedButton5", "Pop up calculator", 84, nullptr},
+        {&SpeedButton5, "SpeedButton5", "Pop up calculator", 84, &TClassListMain::calculator1mClick},
         {&SpeedButton6, "SpeedButton6", "Minimize application", 576, &TClassListMain::SpeedButton6Click},
         {&SpeedButton1, "SpeedButton1", "Help", 604, &TClassListMain::SpeedButton1Click},
     };
@@ -182,10 +179,7 @@ void TClassListMain::buildControls()
         b->setIcon(speedButtonGlyph(s.name));
         b->setGeometry(s.left, 0, 28, 24);
         b->setFocusPolicy(Qt::NoFocus);
-        if (s.handler)
-            connect(b, &QToolButton::clicked, this, s.handler);
-        else
-            b->setEnabled(false);   // the pop-up calculator is not part of this build yet
+        connect(b, &QToolButton::clicked, this, s.handler);
         *s.button = b;
     }
 
@@ -279,7 +273,7 @@ QAction *TClassListMain::addItem(QMenu *menu, const char *name, const QString &c
     a->setObjectName(QLatin1String(name));
     if (!key.isEmpty())
         a->setShortcut(key);
-    if (menu == PopupMenu1 || menu == PopupMenu2)
+    if (menu == PopupMenu1)
         a->setShortcutContext(Qt::WidgetShortcut);   // the main menu's twin answers the key
     menu->addAction(a);
     return a;
@@ -332,9 +326,10 @@ void TClassListMain::buildMenus()
 
     QMenu *locate = bar->addMenu(QStringLiteral("Lo&cate"));
     locate->setObjectName(QStringLiteral("Locate1"));
-    // Find and Go to arrive with their own windows.
-    addItem(locate, "Find1", QStringLiteral("&Find"), QKeySequence(Qt::Key_F3))->setEnabled(false);
-    addItem(locate, "GoTo1", QStringLiteral("&GoTo"), QKeySequence(Qt::Key_F4))->setEnabled(false);
+    connect(addItem(locate, "Find1", QStringLiteral("&Find"), QKeySequence(Qt::Key_F3)), &QAction::triggered, this,
+            &TClassListMain::FindMenuClick);
+    connect(addItem(locate, "GoTo1", QStringLiteral("&GoTo"), QKeySequence(Qt::Key_F4)), &QAction::triggered, this,
+            &TClassListMain::GoTo1Click);
 
     QMenu *print = bar->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("Print1"));
@@ -350,7 +345,7 @@ void TClassListMain::buildMenus()
     auto *calculator = new QAction(QStringLiteral("Ca&lculator"), this);
     calculator->setObjectName(QStringLiteral("calculator1m"));
     calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    calculator->setEnabled(false);   // arrives with the pop-up calculator
+    connect(calculator, &QAction::triggered, this, &TClassListMain::calculator1mClick);
     bar->addAction(calculator);
 
     auto *custom = new QAction(QStringLiteral("C&ustom"), this);
@@ -365,8 +360,10 @@ void TClassListMain::buildMenus()
     connect(prefs, &QMenu::aboutToShow, this, &TClassListMain::Preferences1Click);
 
     // The pop-up menu: its first part.
-    addItem(PopupMenu1, "FindPop", QStringLiteral("Find"), QKeySequence(Qt::Key_F3))->setEnabled(false);
-    addItem(PopupMenu1, "GoToPop", QStringLiteral("GoTo"), QKeySequence(Qt::Key_F4))->setEnabled(false);
+    connect(addItem(PopupMenu1, "FindPop", QStringLiteral("Find"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
+            this, &TClassListMain::FindMenuClick);
+    connect(addItem(PopupMenu1, "GoToPop", QStringLiteral("GoTo"), QKeySequence(Qt::Key_F4)), &QAction::triggered,
+            this, &TClassListMain::GoTo1Click);
     QMenu *printPop = PopupMenu1->addMenu(QStringLiteral("Print"));
     printPop->setObjectName(QStringLiteral("PrintPop"));
     connect(addItem(printPop, "LastToPrinterPop", QStringLiteral("Last conversion to printer"),
@@ -379,8 +376,8 @@ void TClassListMain::buildMenus()
             &QAction::triggered, this, &TClassListMain::Printersetup1Click);
     connect(addItem(PopupMenu1, "CustomPop", QStringLiteral("Custom setup"), QKeySequence(Qt::CTRL | Qt::Key_U)),
             &QAction::triggered, this, &TClassListMain::Custom1Click);
-    addItem(PopupMenu1, "CalculatorPop", QStringLiteral("Calculator"), QKeySequence(Qt::CTRL | Qt::Key_C))
-        ->setEnabled(false);
+    connect(addItem(PopupMenu1, "CalculatorPop", QStringLiteral("Calculator"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, &TClassListMain::calculator1mClick);
     connect(addItem(PopupMenu1, "HelpPop", QStringLiteral("Help"), QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, &TClassListMain::HelpMainClick);
     PopupMenu1->addSeparator();
@@ -392,11 +389,15 @@ void TClassListMain::buildMenus()
               QKeySequence(Qt::CTRL | Qt::Key_N), &CenterAll);
     addSwitch("CleanScreen", prefs, QStringLiteral("&Clean Screen"), "CleanScreenPop", PopupMenu1,
               QStringLiteral("Clean Screen"), QKeySequence(Qt::CTRL | Qt::Key_R), &HideUnusedForms);
-    addSwitch("HotButtonsMenu", prefs, QStringLiteral("Hot &Buttons"), "HotButtonsPop", PopupMenu1,
-              QStringLiteral("Hot Buttons"), QKeySequence(Qt::CTRL | Qt::Key_J), &HotButtons);
-    // The hot buttons arrive with their own behaviour.
-    findChild<QAction *>(QStringLiteral("HotButtonsMenu"))->setEnabled(false);
-    findChild<QAction *>(QStringLiteral("HotButtonsPop"))->setEnabled(false);
+    HotButtonsMenu =
+        addItem(prefs, "HotButtonsMenu", QStringLiteral("Hot &Buttons"), QKeySequence(Qt::CTRL | Qt::Key_J));
+    HotButtonsPop =
+        addItem(PopupMenu1, "HotButtonsPop", QStringLiteral("Hot Buttons"), QKeySequence(Qt::CTRL | Qt::Key_J));
+    for (QAction *a : {HotButtonsMenu, HotButtonsPop}) {
+        a->setCheckable(true);
+        a->setStatusTip(QStringLiteral("Display colored hot button text."));
+        connect(a, &QAction::triggered, this, &TClassListMain::HotButtonsClick);
+    }
 
     QAction *restore = addItem(prefs, "RestoreDefaultWindowSizes", QStringLiteral("&Restore Window Size/Position"),
                                QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -422,12 +423,11 @@ void TClassListMain::buildMenus()
               PopupMenu1, QStringLiteral("Persistent Calculator"), QKeySequence(Qt::CTRL | Qt::Key_Z),
               &PersistentCalculator);
 
-    // The decimal-places dialog arrives with its own window.
-    DecimalPlacesItem = addItem(prefs, "DecimalPlaces1", QStringLiteral("&Decimal Places  (15)"),
-                                QKeySequence(Qt::CTRL | Qt::Key_D));
-    DecimalPlacesItem->setEnabled(false);
-    addItem(PopupMenu1, "DecimalPlacesPop", QStringLiteral("Decimal Places"), QKeySequence(Qt::CTRL | Qt::Key_D))
-        ->setEnabled(false);
+    DecimalPlacesItem = addItem(prefs, "DecimalPlaces1", decimalPlacesCaption(15), QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(DecimalPlacesItem, &QAction::triggered, this, &TClassListMain::DecimalsClick);
+    connect(addItem(PopupMenu1, "DecimalPlacesPop", QStringLiteral("Decimal Places"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, &TClassListMain::DecimalsClick);
 
     // The two menus hold these two switches in opposite order.
     QAction *thouMain = addItem(prefs, "ThouSeparator", QStringLiteral("&Thousand Separator"),
@@ -441,33 +441,8 @@ void TClassListMain::buildMenus()
     linkSwitch(thouMain, thouPop, &ThousandsSeparator);
     linkSwitch(deleteMain, deletePop, &DeleteTxt, &TClassListMain::DeleteFileConClick);
 
-    // Colours arrive with their own commands.
-    QMenu *colors = prefs->addMenu(QStringLiteral("C&olor Selection"));
-    colors->setObjectName(QStringLiteral("ColorSelection1"));
-    colors->menuAction()->setEnabled(false);
-
-    QMenu *tray = prefs->addMenu(QStringLiteral("S&ystem Tray"));
-    tray->setObjectName(QStringLiteral("SystemTray1"));
-    tray->menuAction()->setStatusTip(QStringLiteral("Display system tray sub-menu."));
-    const struct {
-        const char *name;
-        const char *caption;
-        const char *hint;
-    } animations[] = {
-        {"AnimateMain", "&Animation I", "Select tray animation #1."},
-        {"Animate2Main", "A&nimation II", "Select tray animation #2."},
-        {"Animate3Main", "An&imation III", "Select tray animation #3."},
-        {"Animate4Main", "Ani&mation IV", "Select tray animation #4."},
-    };
-    for (const auto &an : animations) {
-        QAction *a = addItem(tray, an.name, QLatin1String(an.caption));
-        a->setCheckable(true);
-        a->setStatusTip(QLatin1String(an.hint));
-        a->setEnabled(false);   // the tray animations arrive with the tray icon
-    }
-    RemoveMain = addItem(tray, "RemoveMain", QStringLiteral("&Deactivate"));
-    RemoveMain->setStatusTip(QStringLiteral("Toggle activation/deactivation of system tray icon."));
-    RemoveMain->setEnabled(false);
+    prefs->addMenu(createColorSelectionMenu(this, [this]() -> MainWindowPaint * { return m_colors.get(); }));
+    prefs->addMenu(m_tray->systemTrayMenu());
 
     addSwitch("ShowDate", prefs, QStringLiteral("&Show Date/Time"), "ShowDatePop", PopupMenu1,
               QStringLiteral("Show Date/Time"), QKeySequence(Qt::CTRL | Qt::Key_W), &ShowDT,
@@ -488,56 +463,21 @@ void TClassListMain::buildMenus()
             &QAction::triggered, this, &TClassListMain::HelpMainClick);
     connect(addItem(help, "WebUpgradeItem", QStringLiteral("U&pgrade Online"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &TClassListMain::WebUpgradeItemClick);
-    // The about box arrives with its own window.
-    addItem(help, "About1", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A))->setEnabled(false);
+    connect(addItem(help, "About1", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A)),
+            &QAction::triggered, this, &TClassListMain::About1Click);
 }
 
 void TClassListMain::buildTray()
 {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    for (const auto &[name, caption] : {std::pair{"AnimateIcon", "Animation I"}, {"Animate2Icon", "Animation II"},
-                                        {"Animate3Icon", "Animation III"}, {"Animate4Icon", "Animation IV"}}) {
-        QAction *a = addItem(PopupMenu2, name, QLatin1String(caption));
-        a->setCheckable(true);
-        a->setEnabled(false);   // the tray animations arrive with the tray icon
-    }
-    findChild<QAction *>(QStringLiteral("AnimateIcon"))->setChecked(true);
-    addItem(PopupMenu2, "Calculator3", QStringLiteral("Calculator"))->setEnabled(false);
-    RemoveIconItem = addItem(PopupMenu2, "RemoveIcon", QStringLiteral("&Deactivate"));
-    RemoveIconItem->setEnabled(false);
-    PopupMenu2->addSeparator();
-    connect(addItem(PopupMenu2, "TrayHelp", QStringLiteral("Help")), &QAction::triggered, this,
-            &TClassListMain::HelpMainClick);
-    addItem(PopupMenu2, "About2", QStringLiteral("About"))->setEnabled(false);
-    PopupMenu2->addSeparator();
-    addItem(PopupMenu2, "Exit3", QStringLiteral("Exit"))->setEnabled(false);
-
-    TrayIcon = new QSystemTrayIcon(programIcon(), this);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setToolTip(QStringLiteral("Velmar"));
-    TrayIcon->setContextMenu(PopupMenu2);
-    // A double click with the left button brings the program back.
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
-            showNormal();
-            raise();
-            activateWindow();
-        }
-    });
-}
-
-void TClassListMain::setTraySwitchCaptions(const QString &caption)
-{
-    RemoveMain->setText(caption);
-    RemoveIconItem->setText(caption);
-}
-
-void TClassListMain::setTrayActive(bool active)
-{
-    m_trayActive = active;
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        TrayIcon->setVisible(active);
+    m_tray = new TrayController(this);
+    m_tray->trayIcon()->setIcon(programIcon());
+    m_tray->trayIcon()->setDisabledIcon(programIcon());
+    connect(m_tray, &TrayController::calculatorRequested, this, &TClassListMain::Calculator3Click);
+    connect(m_tray, &TrayController::helpRequested, this, &TClassListMain::HelpMainClick);
+    connect(m_tray, &TrayController::aboutRequested, this, &TClassListMain::About1Click);
+    // The tray's "Exit" ends the program at once: the window's close step, which
+    // writes the central settings, does not run on this path.
+    connect(m_tray, &TrayController::exitRequested, this, [] { endApplication(); });
 }
 
 void TClassListMain::addChemicalFont()
@@ -600,10 +540,12 @@ void TClassListMain::applyTimeLabelTop()
 
 void TClassListMain::applyColors()
 {
-    if (palette().color(QPalette::Window) != colorFromSetting(MainBackground))
-        setBackground(this, MainBackground);
-    if (Panel1->palette().color(QPalette::Window) != colorFromSetting(MainButtonBackground))
-        setBackground(Panel1, MainButtonBackground);
+    // Only what differs is set again: setting a palette during a paint repaints.
+    if (palette().color(QPalette::Window) != colorFromSetting(MainBackground) || !autoFillBackground())
+        setBackgroundColor(this, MainBackground);
+    if (Panel1->palette().color(QPalette::Window) != colorFromSetting(MainButtonBackground)
+        || !Panel1->autoFillBackground())
+        setBackgroundColor(Panel1, MainButtonBackground);
     for (QLabel *l : {Label2, Label3, Label4}) {
         if (l->palette().color(QPalette::WindowText) != colorFromSetting(TimeText))
             setTextColor(l, TimeText);
@@ -669,6 +611,16 @@ void TClassListMain::updateAvailability()
     const bool custom = isAvailable(QStringLiteral("TCustomEntry"));
     findChild<QAction *>(QStringLiteral("Custom1"))->setEnabled(custom);
     findChild<QAction *>(QStringLiteral("CustomPop"))->setEnabled(custom);
+    const bool find = isAvailable(QStringLiteral("TFindDlg"));
+    const bool goTo = isAvailable(QStringLiteral("TGoToDlg"));
+    for (const char *name : {"Find1", "FindPop"})
+        findChild<QAction *>(QLatin1String(name))->setEnabled(find);
+    for (const char *name : {"GoTo1", "GoToPop"})
+        findChild<QAction *>(QLatin1String(name))->setEnabled(goTo);
+    const bool calculator = hasPopupCalculatorFactory();
+    for (const char *name : {"calculator1m", "CalculatorPop", "Calculator3"})
+        findChild<QAction *>(QLatin1String(name))->setEnabled(calculator);
+    SpeedButton5->setEnabled(calculator);
 }
 
 // ---- Events -------------------------------------------------------------------------
@@ -824,9 +776,64 @@ void TClassListMain::Custom1Click()
     launchWindow(this, QStringLiteral("TCustomEntry"), std::move(steps));
 }
 
+void TClassListMain::FindMenuClick()
+{
+    velmar::FindMenuClick(this);
+}
+
+void TClassListMain::GoTo1Click()
+{
+    velmar::GoTo1Click(this);
+}
+
 void TClassListMain::Preferences1Click()
 {
-    DecimalPlacesItem->setText(QStringLiteral("&Decimal Places  (%1)").arg(DecimalPlaces));
+    DecimalPlacesItem->setText(decimalPlacesCaption(DecimalPlaces));
+}
+
+void TClassListMain::DecimalsClick()
+{
+    velmar::DecimalsClick(this);
+}
+
+void TClassListMain::About1Click()
+{
+    velmar::About1Click(this);
+}
+
+void TClassListMain::AppOnActivate()
+{
+    if (TAboutSi *box = currentMainAboutBox()) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+CalculatorLaunchFlags TClassListMain::calculatorFlags()
+{
+    return {CalculatorCreated, CalcFromTray, CalculatorOpen};
+}
+
+void TClassListMain::calculator1mClick()
+{
+    launchCalculator(this, calculatorFlags());
+}
+
+void TClassListMain::Calculator3Click()
+{
+    launchCalculatorFromTray(this, calculatorFlags(), [](QWidget *calculator) {
+#ifdef VELMAR_TELLS_CALCULATOR
+        if (auto *c = qobject_cast<Tcalculator1 *>(calculator))
+            c->setCalcFromTray(true);
+#else
+        Q_UNUSED(calculator);
+#endif
+    });
+}
+
+void TClassListMain::HotButtonsClick()
+{
+    velmar::HotButtonsClick(HotButtonsMenu, HotButtonsPop);
 }
 
 void TClassListMain::HintMenuClick()
@@ -1000,7 +1007,7 @@ void TClassListMain::PeriodicTableButtClick()
     g.height = height();
     g.width = width();
     LaunchSteps steps;
-    steps.beforeShow = [](QDialog *window) { setBackground(window, TableBackground); };
+    steps.beforeShow = [](QDialog *window) { setBackgroundColor(window, TableBackground); };
     launchWindow(this, QStringLiteral("TTable"), std::move(steps));
 }
 

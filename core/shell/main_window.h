@@ -4,12 +4,16 @@
 // main menu with the preferences and its pop-up twin, and the tray icon. Closing
 // it ends the program and writes the central settings back.
 
+#include "calculator_launch.h"
+#include "window_colors.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <QKeySequence>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -17,13 +21,14 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 
 namespace velmar {
 
 class ElasticForm;
+class HotButtonHighlighter;
+class TrayController;
 
 class TClassListMain : public QMainWindow {
     Q_OBJECT
@@ -42,14 +47,12 @@ public:
     void captureGeometry();
     // Enables the buttons and items whose windows are registered.
     void updateAvailability();
-    // The two tray switch items ("A&ctivate" / "&Deactivate").
-    void setTraySwitchCaptions(const QString &caption);
-    // Shows the tray icon (when the system has a tray) or removes it.
-    void setTrayActive(bool active);
-    bool trayActive() const { return m_trayActive; }
 
     ElasticForm *elasticForm() const { return ElasticFormMain; }
     bool chemicalFontAdded() const { return ChemicalFontAdded; }
+    // The tray icon with its menu and the System Tray submenu.
+    TrayController *tray() const { return m_tray; }
+    HotButtonHighlighter *hotButtons() const { return m_hotButtons; }
 
 public slots:
     // Commands
@@ -62,9 +65,17 @@ public slots:
     void Tofile1Click();               // append the last conversion to convert.txt
     void Printersetup1Click();
     void Custom1Click();               // custom conversion set-up
+    void FindMenuClick();              // Find a unit
+    void GoTo1Click();                 // Go to a module
     void RestoreDefaultWindowSizesClick();
     void MaximizeAllWindows1Click();
     void Preferences1Click();          // the Preferences menu opens
+    void calculator1mClick();          // pop-up calculator (also Calculator2Click)
+    void Calculator3Click();           // pop-up calculator from the tray menu
+    void About1Click();                // main about box (also the tray's "About")
+    void DecimalsClick();              // decimal-places dialog
+    void HotButtonsClick();
+    void AppOnActivate();              // the application becomes active
     void MiscButtClick();
     void Misc2ButtClick();
     void VolumeUnitTimeButtClick();    // Constants
@@ -92,6 +103,7 @@ private:
     void buildControls();
     void buildMenus();
     void buildTray();
+    CalculatorLaunchFlags calculatorFlags();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {});
     void addSwitch(const char *mainName, QMenu *mainMenu, const QString &mainCaption, const char *popName,
                    QMenu *popMenu, const QString &popCaption, const QKeySequence &key, bool *setting,
@@ -129,18 +141,19 @@ private:
     QTimer *KillTime = nullptr;
     ElasticForm *ElasticFormMain = nullptr;
     QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
-    QSystemTrayIcon *TrayIcon = nullptr;
     QAction *DecimalPlacesItem = nullptr;
-    QAction *RemoveMain = nullptr;
-    QAction *RemoveIconItem = nullptr;
+    QAction *HotButtonsMenu = nullptr;
+    QAction *HotButtonsPop = nullptr;
     std::vector<QPushButton *> m_buttons;
     std::vector<Switch> m_switches;
+    TrayController *m_tray = nullptr;
+    HotButtonHighlighter *m_hotButtons = nullptr;
+    // What the colour commands repaint at once.
+    std::unique_ptr<MainWindowColorTarget> m_colors;
 
     QString ChemicalFontPath;
     bool ChemicalFontAdded = false;
     int m_fontId = -1;
-    bool m_trayActive = false;
     bool m_painting = false;
     // The convert.txt question is asked once per activation by the user: the
     // activation that follows the question's own box does not ask again.

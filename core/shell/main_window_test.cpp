@@ -1,15 +1,27 @@
 #include "main_window.h"
 
+#include "about_boxes.h"
+#include "decimal_places_dialog.h"
 #include "main_window_logic.h"
 
+#include "calculator_launch.h"
 #include "global.h"
+#include "hot_buttons.h"
 #include "launcher.h"
 #include "module_table.h"
 #include "service_doubles.h"
 #include "settings.h"
+#include "tray_menu.h"
 #include "window_geometry.h"
 
+#include "color_dialog.h"
 #include "ini_file.h"
+
+#if __has_include("calculator_registration.h")
+#include "calculator_registration.h"
+#include "calculator_window.h"
+#define VELMAR_TEST_CALCULATOR 1
+#endif
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +31,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPainterPath>
 #include <QRawFont>
@@ -30,6 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -60,6 +74,7 @@ protected:
     {
         main.reset();
         clearRegistrations();
+        setPopupCalculatorFactory({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TClassListMain &open()
@@ -79,6 +94,26 @@ protected:
     IniFile ini() const { return IniFile(IniFileName); }
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
 };
+
+// Runs `drive` on the modal window of class T once it shows (polling the event
+// loop the modal window runs).
+template <typename T>
+void whenModal(std::function<void(T *)> drive)
+{
+    QTimer::singleShot(5, [drive] {
+        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!window) {
+            whenModal<T>(drive);
+            return;
+        }
+        drive(window);
+    });
+}
+
+QColor buttonText(const QWidget *w)
+{
+    return w->palette().color(QPalette::ButtonText);
+}
 
 TEST_F(MainWindowTest, SpeedButtonsSwitchSizeAtAWidthOf500)
 {
@@ -447,5 +482,240 @@ TEST_F(MainWindowTest, TheColoursShowInTheWindow)
     EXPECT_EQ(pixel(main->centralWidget(), QPoint(2, main->centralWidget()->height() / 2)),
               QColor(0x80, 0x80, 0x80).rgb() & 0xFFFFFF);
 }
+
+TEST_F(MainWindowTest, DecimalPlacesOpensTheDialogAndTheCaptionFollows)
+{
+    DecimalPlaces = 4;
+    open();
+    auto *prefs = child<QMenu>("Preferences1");
+    int shownWith = -1;
+    whenModal<TDecimalSelect>([&](TDecimalSelect *dialog) {
+        shownWith = dialog->DecSpinEdit->value();
+        dialog->DecSpinEdit->selectAll();
+        QTest::keyClicks(dialog->DecSpinEdit, "16");
+        QTest::keyClick(dialog->DecSpinEdit, Qt::Key_Return);
+    });
+    child<QAction>("DecimalPlaces1")->trigger();
+    EXPECT_EQ(shownWith, 4);
+    EXPECT_EQ(DecimalPlaces, 15) << "16 is taken as 15";
+    DecimalPlaces = 9;
+    emit prefs->aboutToShow();
+    EXPECT_EQ(child<QAction>("DecimalPlaces1")->text(), "&Decimal Places  (9)");
+
+    // The pop-up twin opens the same dialog; Cancel keeps the value.
+    whenModal<TDecimalSelect>([](TDecimalSelect *dialog) {
+        dialog->DecSpinEdit->selectAll();
+        QTest::keyClicks(dialog->DecSpinEdit, "2");
+        dialog->CancelBtn->click();
+    });
+    child<QAction>("DecimalPlacesPop")->trigger();
+    EXPECT_EQ(DecimalPlaces, 9);
+}
+
+TEST_F(MainWindowTest, ColourSchemeAndElementCommandsRepaintTheMainWindow)
+{
+    open();
+    auto *prefs = child<QMenu>("Preferences1");
+    QStringList items;
+    for (QAction *a : prefs->actions())
+        items << a->text();
+    const qsizetype colors = items.indexOf("C&olor Selection");
+    ASSERT_GE(colors, 0);
+    EXPECT_EQ(items.mid(colors - 1, 4),
+              (QStringList{"D&elete CONVERT.TXT Prompt", "C&olor Selection", "S&ystem Tray", "&Show Date/Time"}));
+    EXPECT_EQ(main->findChildren<QMenu *>("Color1").size(), 1) << "one colour menu";
+
+    doubles.messages.answer(QMessageBox::Yes);
+    child<QAction>("OceanMenu")->trigger();
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_EQ(doubles.messages.requests[0].title, "Change All Windows to Ocean Color Scheme?");
+    EXPECT_EQ(MainBackground, 0xFFFF00);
+    EXPECT_EQ(ini().readInteger("Colors", "MainBackground", 0), 0xFFFF00);
+    EXPECT_EQ(main->palette().color(QPalette::Window), colorFromNumber(0xFFFF00));
+    EXPECT_EQ(child<QWidget>("Panel1")->palette().color(QPalette::Window), colorFromNumber(0xFFFF80));
+    for (const char *name : {"AccelButt", "WorkButt", "ViscosityButt"})
+        EXPECT_EQ(buttonText(child<QWidget>(name)), colorFromNumber(0xFF0000)) << name;
+    EXPECT_EQ(child<QLabel>("Label4")->palette().color(QPalette::WindowText), colorFromNumber(0x000000));
+    // What is painted: left of the panel, the scheme's background.
+    QCoreApplication::processEvents();
+    const QImage image = main->grab().toImage();
+    const QPoint left = main->centralWidget()->mapTo(main.get(), QPoint(2, main->centralWidget()->height() / 2));
+    EXPECT_EQ(image.pixelColor(left * image.devicePixelRatio()), colorFromNumber(0xFFFF00));
+
+    // Main Background through the colour dialog: the stored 255 is red.
+    ScriptedColorDialog dialog;
+    dialog.choose(255);
+    child<QAction>("MainBackground1")->trigger();
+    ASSERT_EQ(dialog.requests.size(), 1u);
+    EXPECT_EQ(dialog.requests[0].color, 0xFFFF00) << "starts from the window's colour";
+    EXPECT_EQ(MainBackground, 255);
+    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(255, 0, 0));
+    main->repaint();
+    EXPECT_EQ(main->palette().color(QPalette::Window), QColor(255, 0, 0)) << "the paint keeps it";
+}
+
+TEST_F(MainWindowTest, TheTraySwitchAnimationsAndMinimiseToTray)
+{
+    open();
+    EXPECT_EQ(main->findChildren<QMenu *>("PopupMenu2").size(), 1) << "one tray menu";
+    TrayIcon *icon = main->tray()->trayIcon();
+    EXPECT_FALSE(icon->isActive()) << "RemoveIcon is on by default";
+    EXPECT_EQ(child<QAction>("RemoveMain")->text(), "A&ctivate");
+    EXPECT_FALSE(child<QAction>("AnimateMain")->isChecked()) << "the set-up clears the design tick";
+
+    child<QAction>("RemoveMain")->trigger();
+    EXPECT_FALSE(RemoveIcon);
+    EXPECT_TRUE(icon->isActive());
+    EXPECT_EQ(child<QAction>("RemoveIcon")->text(), "&Deactivate");
+
+    // Minimising with the icon on hides the program into the tray; a left
+    // double-click brings it back.
+    child<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }, 1000));
+    icon->handleActivation(TrayIcon::Activation::DoubleClick);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+
+    child<QAction>("Animate2Icon")->trigger();
+    EXPECT_TRUE(AnimateIcon);
+    EXPECT_EQ(WhichAnimation, 2);
+    EXPECT_TRUE(child<QAction>("Animate2Main")->isChecked());
+    EXPECT_EQ(icon->interval(), 100);
+    EXPECT_EQ(icon->frames().size(), 20);
+
+    main->close();
+    EXPECT_EQ(ini().readString("AnimatedIcon", "AnimateIcon", ""), "1");
+    EXPECT_EQ(ini().readInteger("AnimatedIcon", "WhichAnimation", 0), 2);
+    EXPECT_EQ(ini().readString("RemovedIcon", "RemoveIcon", ""), "0");
+}
+
+TEST_F(MainWindowTest, TheTrayExitEndsWithoutWritingTheSettings)
+{
+    open();
+    ShowDT = true;
+    child<QAction>("Exit3")->trigger();
+    EXPECT_EQ(doubles.applicationEnds, 1);
+    EXPECT_FALSE(QFile::exists(IniFileName)) << "the close step does not run";
+}
+
+TEST_F(MainWindowTest, AboutFromTheMenuAndTheTray)
+{
+    open();
+    for (const char *item : {"About1", "About2"}) {
+        QString title;
+        bool current = false;
+        whenModal<TAboutSi>([&](TAboutSi *box) {
+            title = box->windowTitle();
+            current = currentMainAboutBox() == box;
+            main->AppOnActivate();   // brings the box to the front
+            box->OKButton->click();
+        });
+        child<QAction>(item)->trigger();
+        EXPECT_EQ(title, "About Velmar") << item;
+        EXPECT_TRUE(current) << item;
+    }
+    EXPECT_EQ(currentMainAboutBox(), nullptr);
+    main->AppOnActivate();   // no box: nothing to raise
+}
+
+TEST_F(MainWindowTest, HotButtonsHighlightOncePerTickAndTheSwitchStopsThem)
+{
+    HotButtons = true;
+    MainButtonText = 0x000000;
+    MainButtonTextHilite = 0xFF0000;
+    open();
+    auto *length = child<QPushButton>("LengthButt");
+    auto *light = child<QPushButton>("LightButt");
+    const auto moveOver = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto highlighted = [](QWidget *w) {
+        return buttonText(w) == QColor(0, 0, 255) && w->font().italic() && w->font().bold();
+    };
+    HotButtonBusy = false;
+    moveOver(length);
+    EXPECT_TRUE(highlighted(length));
+    EXPECT_EQ(main->hotButtons()->highlighted(), 18);
+    moveOver(light);
+    EXPECT_TRUE(highlighted(length)) << "the second move within the tick changes nothing";
+    EXPECT_FALSE(highlighted(light));
+    // The window's KillTime timer ends the busy spell.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !HotButtonBusy; }, 600));
+    moveOver(light);
+    EXPECT_TRUE(highlighted(light));
+    EXPECT_FALSE(highlighted(length));
+    EXPECT_EQ(buttonText(length), QColor(0, 0, 0));
+
+    // The panel between the buttons sets every caption back.
+    HotButtonBusy = false;
+    moveOver(child<QWidget>("Panel1"));
+    EXPECT_FALSE(highlighted(light));
+    EXPECT_EQ(main->hotButtons()->highlighted(), 0);
+
+    child<QAction>("HotButtonsPop")->trigger();
+    EXPECT_FALSE(HotButtons);
+    EXPECT_FALSE(child<QAction>("HotButtonsMenu")->isChecked());
+    EXPECT_FALSE(child<QAction>("HotButtonsPop")->isChecked());
+    HotButtonBusy = false;
+    moveOver(length);
+    EXPECT_FALSE(highlighted(length)) << "switched off";
+    child<QAction>("HotButtonsMenu")->trigger();
+    EXPECT_TRUE(HotButtons);
+    EXPECT_TRUE(child<QAction>("HotButtonsPop")->isChecked());
+}
+
+#ifdef VELMAR_TEST_CALCULATOR
+TEST_F(MainWindowTest, TheCalculatorOpensThroughTheRegisteredWindow)
+{
+    HideUnusedForms = true;
+    PersistentCalculator = false;
+    CalculatorBack = 0x008000;
+    open();
+    EXPECT_FALSE(child<QAction>("calculator1m")->isEnabled()) << "no calculator registered";
+    EXPECT_FALSE(child<QToolButton>("SpeedButton5")->isEnabled());
+    registerCalculatorWindows();
+    main->updateAvailability();
+    for (const char *name : {"calculator1m", "CalculatorPop", "Calculator3"})
+        EXPECT_TRUE(child<QAction>(name)->isEnabled()) << name;
+    ASSERT_TRUE(child<QToolButton>("SpeedButton5")->isEnabled());
+
+    bool opened = false;
+    bool mainVisibleMeanwhile = true;
+    bool openMeanwhile = false;
+    QColor panel;
+    whenModal<Tcalculator1>([&](Tcalculator1 *calculator) {
+        opened = calculator == calculator1.data();
+        mainVisibleMeanwhile = main->isVisible();
+        openMeanwhile = CalculatorOpen && CalculatorCreated;
+        panel = calculator->Panel1->palette().color(QPalette::Window);
+        calculator->close();
+    });
+    child<QToolButton>("SpeedButton5")->click();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(mainVisibleMeanwhile) << "Clean Screen";
+    EXPECT_TRUE(openMeanwhile);
+    EXPECT_EQ(panel, colorFromNumber(0x008000));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(CalculatorOpen);
+    EXPECT_FALSE(CalculatorCreated);
+
+    // From the tray while the program lives there: the main window stays hidden.
+    main->hide();
+    bool fromTray = false;
+    opened = false;
+    whenModal<Tcalculator1>([&](Tcalculator1 *calculator) {
+        opened = true;
+        fromTray = CalcFromTray;
+        calculator->close();
+    });
+    child<QAction>("Calculator3")->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(fromTray);
+    EXPECT_FALSE(CalcFromTray);
+    EXPECT_FALSE(main->isVisible());
+}
+#endif
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "window_fonts.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,14 +10,6 @@
 namespace velmar {
 
 namespace {
-
-QFont arial(int pixelSize, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 // The emblem: a rounded square with a stylised V over two scale marks.
 void paintEmblem(QPainter &p, const QRectF &r)
@@ -71,13 +65,13 @@ QPixmap splashPicture()
     }
     paintEmblem(p, QRectF(140, 28, 80, 80));
     p.setPen(Qt::white);
-    p.setFont(arial(44, true));
+    p.setFont(arialFont(44, true));
     p.drawText(QRect(0, 118, 360, 56), Qt::AlignCenter, QStringLiteral("Velmar"));
     p.setPen(QColor(0xe8, 0xc5, 0x47));
-    p.setFont(arial(14, false));
+    p.setFont(arialFont(14, false));
     p.drawText(QRect(0, 176, 360, 22), Qt::AlignCenter, QStringLiteral("Unit conversions and calculators"));
     p.setPen(QColor(0xb0, 0xc4, 0xde));
-    p.setFont(arial(11, false));
+    p.setFont(arialFont(11, false));
     p.drawText(QRect(0, 258, 360, 20), Qt::AlignCenter, QStringLiteral("Loading..."));
     p.setPen(QColor(0x0b, 0x24, 0x4a));
     p.setBrush(Qt::NoBrush);
@@ -93,7 +87,7 @@ QPixmap titlePicture()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintEmblem(p, QRectF(4, 2, 31, 31));
-    QFont f = arial(26, true);
+    QFont f = arialFont(26, true);
     f.setItalic(true);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 90));
@@ -131,7 +125,7 @@ QIcon speedButtonGlyph(const char *name)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(arial(11, true));
+    p.setFont(arialFont(11, true));
     const QPen dark(QColor(0x20, 0x20, 0x20), 1.4);
     p.setPen(dark);
     if (n == QLatin1String("SpeedButton2")) {            // Exit: a door with an arrow

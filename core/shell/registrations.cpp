@@ -1,84 +1,79 @@
-// The registration functions of the subsystem libraries, called once at start.
-// core/shell/CMakeLists.txt links every subsystem library that the build has and
-// defines VELMAR_HAS_<LIBRARY> for it; each library offers
-// <library>_registration.h with register<Library>Windows().
+// The registration functions of the libraries, called once at start.
+// core/shell/CMakeLists.txt defines VELMAR_HAS_<LIBRARY> for every subsystem
+// library of the build that offers <library>_registration.h.
 #include "startup.h"
 
-#if defined(VELMAR_HAS_CONVERSION) && __has_include("conversion_registration.h")
+#include "about_boxes.h"
+#include "misc_select_registration.h"
+
+#ifdef VELMAR_HAS_CONVERSION
 #include "conversion_registration.h"
-#define VELMAR_REGISTER_CONVERSION registerConversionWindows();
-#else
-#define VELMAR_REGISTER_CONVERSION
 #endif
-#if defined(VELMAR_HAS_CALCULATOR) && __has_include("calculator_registration.h")
+#ifdef VELMAR_HAS_CALCULATOR
 #include "calculator_registration.h"
-#define VELMAR_REGISTER_CALCULATOR registerCalculatorWindows();
-#else
-#define VELMAR_REGISTER_CALCULATOR
 #endif
-#if defined(VELMAR_HAS_REFERENCE) && __has_include("reference_registration.h")
+#ifdef VELMAR_HAS_REFERENCE
 #include "reference_registration.h"
-#define VELMAR_REGISTER_REFERENCE registerReferenceWindows();
-#else
-#define VELMAR_REGISTER_REFERENCE
 #endif
-#if defined(VELMAR_HAS_CONSTRUCTION) && __has_include("construction_registration.h")
+#ifdef VELMAR_HAS_CONSTRUCTION
 #include "construction_registration.h"
-#define VELMAR_REGISTER_CONSTRUCTION registerConstructionWindows();
-#else
-#define VELMAR_REGISTER_CONSTRUCTION
 #endif
-#if defined(VELMAR_HAS_ENGINEERING) && __has_include("engineering_registration.h")
+#ifdef VELMAR_HAS_ENGINEERING
 #include "engineering_registration.h"
-#define VELMAR_REGISTER_ENGINEERING registerEngineeringWindows();
-#else
-#define VELMAR_REGISTER_ENGINEERING
 #endif
-#if defined(VELMAR_HAS_SCIENCE) && __has_include("science_registration.h")
+#ifdef VELMAR_HAS_SCIENCE
 #include "science_registration.h"
-#define VELMAR_REGISTER_SCIENCE registerScienceWindows();
-#else
-#define VELMAR_REGISTER_SCIENCE
 #endif
-#if defined(VELMAR_HAS_EARTH) && __has_include("earth_registration.h")
+#ifdef VELMAR_HAS_EARTH
 #include "earth_registration.h"
-#define VELMAR_REGISTER_EARTH registerEarthWindows();
-#else
-#define VELMAR_REGISTER_EARTH
 #endif
-#if defined(VELMAR_HAS_HOUSEHOLD) && __has_include("household_registration.h")
+#ifdef VELMAR_HAS_HOUSEHOLD
 #include "household_registration.h"
-#define VELMAR_REGISTER_HOUSEHOLD registerHouseholdWindows();
-#else
-#define VELMAR_REGISTER_HOUSEHOLD
 #endif
-#if defined(VELMAR_HAS_TOOLS) && __has_include("tools_registration.h")
+#ifdef VELMAR_HAS_TOOLS
 #include "tools_registration.h"
-#define VELMAR_REGISTER_TOOLS registerToolsWindows();
-#else
-#define VELMAR_REGISTER_TOOLS
 #endif
-#if defined(VELMAR_HAS_SYSINFO) && __has_include("sysinfo_registration.h")
+#ifdef VELMAR_HAS_SYSINFO
 #include "sysinfo_registration.h"
-#define VELMAR_REGISTER_SYSINFO registerSysinfoWindows();
-#else
-#define VELMAR_REGISTER_SYSINFO
 #endif
 
 namespace velmar {
 
 void registerAllWindows()
 {
-    VELMAR_REGISTER_CONVERSION
-    VELMAR_REGISTER_CALCULATOR
-    VELMAR_REGISTER_REFERENCE
-    VELMAR_REGISTER_CONSTRUCTION
-    VELMAR_REGISTER_ENGINEERING
-    VELMAR_REGISTER_SCIENCE
-    VELMAR_REGISTER_EARTH
-    VELMAR_REGISTER_HOUSEHOLD
-    VELMAR_REGISTER_TOOLS
-    VELMAR_REGISTER_SYSINFO
+    registerAboutAndDecimalWindows();
+#ifdef VELMAR_HAS_CONVERSION
+    registerConversionWindows();
+#endif
+    // The two menu windows, Find and Go to.
+    registerMenuWindows();
+#ifdef VELMAR_HAS_CALCULATOR
+    registerCalculatorWindows();
+#endif
+#ifdef VELMAR_HAS_REFERENCE
+    registerReferenceWindows();
+#endif
+#ifdef VELMAR_HAS_CONSTRUCTION
+    registerConstructionWindows();
+#endif
+#ifdef VELMAR_HAS_ENGINEERING
+    registerEngineeringWindows();
+#endif
+#ifdef VELMAR_HAS_SCIENCE
+    registerScienceWindows();
+#endif
+#ifdef VELMAR_HAS_EARTH
+    registerEarthWindows();
+#endif
+#ifdef VELMAR_HAS_HOUSEHOLD
+    registerHouseholdWindows();
+#endif
+#ifdef VELMAR_HAS_TOOLS
+    registerToolsWindows();
+#endif
+#ifdef VELMAR_HAS_SYSINFO
+    registerSysinfoWindows();
+#endif
 }
 
 } // namespace velmar

@@ -4,10 +4,13 @@
 #include "main_window_logic.h"
 #include "splash_screen.h"
 
+#include "tray_menu.h"
+
 #include "global.h"
 #include "settings.h"
 
 #include "file_utils.h"
+#include "single_instance.h"
 
 #include <QApplication>
 
@@ -34,13 +37,21 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
         delete SplashScreen.data();
 
     if (MinimizeOnStart) {
-        RemoveIcon = false;
-        main->setTraySwitchCaptions(QStringLiteral("&Deactivate"));
-        main->setTrayActive(true);
+        // The icon is shown whatever RemoveIcon said; the window stays hidden.
+        main->tray()->startMinimized();
     } else {
         main->show();
     }
     return main;
+}
+
+void bringToFrontOnHandOver(SingleInstanceGuard &guard, TClassListMain *mainWindow)
+{
+    guard.watch();
+    QObject::connect(&guard, &SingleInstanceGuard::handOverReceived, mainWindow, [mainWindow] {
+        QWidget *modal = QApplication::activeModalWidget();
+        bringWindowToFront(modal ? modal : mainWindow);
+    });
 }
 
 } // namespace velmar

@@ -7,6 +7,7 @@
 
 namespace velmar {
 
+class SingleInstanceGuard;
 class TClassListMain;
 
 struct StartupFolders {
@@ -24,5 +25,10 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders);
 
 // Fills the factory slots of the module table from every subsystem library.
 void registerAllWindows();
+
+// Receives the hand-overs of later starts on the event loop: each brings this copy
+// to the front, the modal window that is open or else the main window (restored
+// from the task bar or the tray). The handed-over command line is not used.
+void bringToFrontOnHandOver(SingleInstanceGuard &guard, TClassListMain *mainWindow);
 
 } // namespace velmar

@@ -3,21 +3,32 @@
 #include "main_window.h"
 #include "splash_screen.h"
 
+#include "calculator_launch.h"
 #include "global.h"
+#include "launcher.h"
 #include "module_table.h"
 #include "service_doubles.h"
+#include "tray_menu.h"
 
 #include "ini_file.h"
+#include "single_instance.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +142,7 @@ TEST_F(StartupTest, AMinimizedStartShowsNoSplashAndKeepsTheWindowHidden)
     EXPECT_LT(watch.firstSeen, 0) << "no splash";
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(RemoveIcon);
-    EXPECT_TRUE(main->trayActive());
+    EXPECT_TRUE(main->tray()->trayIcon()->isActive());
     EXPECT_EQ(main->findChild<QAction *>("RemoveMain")->text(), "&Deactivate");
     EXPECT_EQ(main->findChild<QAction *>("RemoveIcon")->text(), "&Deactivate");
     EXPECT_TRUE(main->findChild<QAction *>("MinimizeonStart")->isChecked());
@@ -149,7 +160,102 @@ TEST_F(StartupTest, WithoutTheSplashTheWindowComesAtOnce)
     EXPECT_LT(took.elapsed(), 500) << "no wait";
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->findChild<QAction *>("RemoveMain")->text(), "A&ctivate") << "the icon is off";
-    EXPECT_FALSE(main->trayActive());
+    EXPECT_FALSE(main->tray()->trayIcon()->isActive());
+}
+
+TEST_F(StartupTest, EveryRegistrationIsMadeAtStart)
+{
+    ASSERT_FALSE(isAvailable("TAboutSi"));
+    registerAllWindows();
+    EXPECT_TRUE(isAvailable("TAboutSi"));
+    EXPECT_TRUE(isAvailable("TAboutCal"));
+    EXPECT_TRUE(isAvailable("TDecimalSelect"));
+#if __has_include("calculator_registration.h")
+    EXPECT_TRUE(hasPopupCalculatorFactory());
+    EXPECT_TRUE(isAvailable("Tcalculator1"));
+#endif
+    clearRegistrations();
+    setPopupCalculatorFactory({});
+    setCalculatorAboutBox({});
+}
+
+TEST_F(StartupTest, AHandOverBringsTheProgramBackFromTheTray)
+{
+    IniFile(dir.filePath("custom.ini")).writeBool("MinimizeOnStart", "MinimizeOnStart", true);
+    auto main = startVelmar(folders());
+    ASSERT_FALSE(main->isVisible());
+    SingleInstanceGuard guard(dir.filePath("guard"));
+    ASSERT_EQ(guard.claim("velmar"), SingleInstanceGuard::Result::First);
+    bringToFrontOnHandOver(guard, main.get());
+    QSignalSpy received(&guard, &SingleInstanceGuard::handOverReceived);
+
+    SingleInstanceGuard second(dir.filePath("guard"));
+    EXPECT_EQ(second.claim("velmar"), SingleInstanceGuard::Result::HandedOver);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+
+    // While a modal window is open, that window is the one that comes forward.
+    bool dialogActive = false;
+    QDialog dialog(main.get());
+    QTimer::singleShot(0, [&] {
+        main->activateWindow();
+        SingleInstanceGuard third(dir.filePath("guard"));
+        third.claim("velmar");
+        received.wait(5000);
+        dialogActive = QApplication::activeWindow() == &dialog;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(dialogActive);
+    EXPECT_EQ(received.count(), 2);
+}
+
+// The program itself, started as separate processes with a private runtime folder
+// for its guard.
+TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/velmar";
+    ASSERT_TRUE(QFileInfo::exists(program)) << "the velmar program is built beside the tests";
+    QTemporaryDir runtime;   // made private to the user
+    QTemporaryDir work;
+    QFile::copy(QCoreApplication::applicationDirPath() + "/CHEMICAL.ttf", work.filePath("CHEMICAL.ttf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString socket = SingleInstanceGuard(runtime.path()).socketPath();
+    const auto start = [&](QProcess &p) {
+        p.setProgram(program);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work.path());
+        p.start();
+        return p.waitForStarted(5000);
+    };
+    const auto kill = [](QProcess &p) {
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(5000);
+    };
+
+    QProcess first;
+    ASSERT_TRUE(start(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000)) << "the first copy holds the guard";
+
+    QProcess second;
+    ASSERT_TRUE(start(second));
+    EXPECT_TRUE(second.waitForFinished(5000)) << "the second start ends at once";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    kill(first);
+    QProcess third;
+    ASSERT_TRUE(start(third));
+    EXPECT_FALSE(third.waitForFinished(1500)) << "after a SIGKILL the next start runs as the first copy";
+    QProcess fourth;
+    ASSERT_TRUE(start(fourth));
+    EXPECT_TRUE(fourth.waitForFinished(5000)) << "and a later start hands over to it";
+    EXPECT_EQ(fourth.exitCode(), 0);
+    kill(third);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Blood sugar: milligrams per decilitre (U.S.) and millimoles per litre
+// (European), 18 mg/dL to the mmol/L.
+
+#include "calculator_frame_report.h"
+
+#include <QString>
+
+namespace velmar {
+
+inline constexpr long double BloodSugarFactor = 18;
+inline constexpr int BloodSugarDecimals = 5;
+
+long double europeanFromUS(long double milligramsPerDeciliter);
+long double usFromEuropean(long double millimolesPerLiter);
+
+// The report of the two fields' texts.
+CalculatorReport bloodSugarReport(const QString &usText, const QString &europeanText);
+
+} // namespace velmar

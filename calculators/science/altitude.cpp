@@ -1,0 +1,251 @@
+#include "altitude.h"
+
+#include "number_format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmar {
+
+namespace {
+
+constexpr long double PowerLawTop = 36089.24L;      // feet: top of the power-law layer
+constexpr long double IsothermalTop = 65616.8L;     // feet: top of the layer at -56.5 degrees
+constexpr long double PowerLawLowest = 226.32L;     // millibars: lowest pressure of the power law
+constexpr long double LapsePerFoot = 0.0000068755856L;
+constexpr long double PowerExponent = 5.2558797L;
+constexpr long double InverseExponent = 0.190263107L;
+constexpr long double TopPressureRatio = 0.2233609L;
+constexpr long double DecayPerFoot = 0.00004806346L;
+
+constexpr long double InHgPerPa = 0.0002953L;
+constexpr long double MmHgPerPa = 0.00750062L;
+constexpr long double PsiPerPa = 0.000145038L;
+constexpr long double AtmPerPa = 0.000009869233L;
+
+long double nan()
+{
+    return std::numeric_limits<long double>::quiet_NaN();
+}
+
+// The six other pressures from the millibars a field shows.
+std::array<long double, PressureCount> pressuresFromMillibars(long double p)
+{
+    return {p * 100 * InHgPerPa, p * 100 * MmHgPerPa, p, p * 100, p * 100 * PsiPerPa, p, p * 100 * AtmPerPa};
+}
+
+std::array<long double, PressureCount> shownPressures(const std::array<long double, PressureCount> &p)
+{
+    std::array<long double, PressureCount> s{};
+    for (int i = 0; i < PressureCount; ++i)
+        s[i] = shownValue(p[i], PressureDecimals[i]);
+    return s;
+}
+
+std::array<long double, AltitudeCount> shownAltitudes(const std::array<long double, AltitudeCount> &a)
+{
+    std::array<long double, AltitudeCount> s{};
+    for (int i = 0; i < AltitudeCount; ++i)
+        s[i] = shownValue(a[i], AltitudeDecimals[i]);
+    return s;
+}
+
+// Temperature fields from the shown feet and kilometres: Celsius first, then
+// Fahrenheit from the Celsius shown.
+void setTemperatures(AtmosphereFields &f)
+{
+    f.tempC = shownValue(temperatureAt(f.altitude[0], f.altitude[3]), TemperatureDecimals);
+    f.tempF = shownValue(f.tempC * 9 / 5 + 32, TemperatureDecimals);
+}
+
+} // namespace
+
+long double shownValue(long double v, int decimals)
+{
+    long double shown = 0;
+    if (parseNumber(formatFieldValue(v, decimals), '.', shown) != ParseStatus::Ok)
+        return nan();
+    return shown;
+}
+
+std::array<long double, PressureCount> pressuresFrom(PressureUnit unit, long double v)
+{
+    switch (unit) {
+    case PressureUnit::InHg: {
+        const long double pa = v / InHgPerPa;
+        return {v, v * 25.4L, pa * 0.01L, pa, pa * PsiPerPa, pa * 0.01L, pa * AtmPerPa};
+    }
+    case PressureUnit::MmHg:
+        return {v * 0.0393708L, v, v * 1.333224L, v * 133.3224L, v * 0.0193368L, v * 1.333224L, v * 0.001315789L};
+    case PressureUnit::Mb:
+    case PressureUnit::HPa:
+        return pressuresFromMillibars(v);
+    case PressureUnit::Pa:
+        return {v * InHgPerPa, v * MmHgPerPa, v / 100, v, v * PsiPerPa, v / 100, v * AtmPerPa};
+    case PressureUnit::Psi:
+        return {v * 2.03602L, v * 51.7194L, v * 6894.757L / 100, v * 6894.757L, v, v * 6894.757L / 100,
+                v * 0.068046L};
+    case PressureUnit::Atm:
+        return {v * 29.92126L, v * 760, v * 1013.25L, v * 101325, v * 14.69595L, v * 1013.25L, v};
+    }
+    return {};
+}
+
+std::array<long double, AltitudeCount> altitudesFrom(AltitudeUnit unit, long double v)
+{
+    switch (unit) {
+    case AltitudeUnit::Feet:
+        return {v, v * 0.3048L, v * 0.0001893939L, v * 0.3048L / 1000};
+    case AltitudeUnit::Meters:
+        return {v * 3.280839895L, v, v * 0.0006213712L, v / 1000};
+    case AltitudeUnit::Miles:
+        return {v * 5280, v * 1609.344L, v, v * 1.609344L};
+    case AltitudeUnit::Kilometers:
+        return {v * 3280.84L, v * 1000, v * 0.621371192L, v};
+    }
+    return {};
+}
+
+long double pressureAtAltitude(long double feet)
+{
+    if (feet <= PowerLawTop)
+        return SeaLevelPressure * std::pow(1 - LapsePerFoot * feet, PowerExponent);
+    return SeaLevelPressure * TopPressureRatio * std::exp(-DecayPerFoot * (feet - PowerLawTop));
+}
+
+long double altitudeOfPressure(long double millibars)
+{
+    if (millibars >= PowerLawLowest)
+        return (std::pow(millibars / SeaLevelPressure, InverseExponent) - 1) / -LapsePerFoot;
+    if (millibars <= 0)
+        return nan();   // no altitude has a negative pressure
+    return std::log(millibars / (SeaLevelPressure * TopPressureRatio)) / -DecayPerFoot + PowerLawTop;
+}
+
+long double temperatureAt(long double feet, long double kilometers)
+{
+    if (feet <= PowerLawTop)
+        return 15 - 0.0019812L * feet;
+    if (feet < IsothermalTop)
+        return -56.5L;
+    return (kilometers - 20) * 1 - 56.5L;
+}
+
+AtmosphereFields enterPressure(PressureUnit unit, long double v)
+{
+    AtmosphereFields f;
+    f.pressure = shownPressures(pressuresFrom(unit, v));
+    f.pressure[int(unit)] = v;
+    const long double p = f.pressure[int(PressureUnit::Mb)];
+    if (p == 0) {
+        f = AtmosphereFields{};
+        f.cleared = true;
+        return f;
+    }
+    // Feet as shown, then the other altitudes from the shown feet.
+    const long double feet = shownValue(altitudeOfPressure(p), AltitudeDecimals[0]);
+    f.altitude = shownAltitudes({feet, feet * 0.3048L, feet * 0.0001893939L, feet * 0.3048L / 1000});
+    setTemperatures(f);
+    return f;
+}
+
+AtmosphereFields enterAltitude(AltitudeUnit unit, long double v)
+{
+    AtmosphereFields f;
+    f.altitude = shownAltitudes(altitudesFrom(unit, v));
+    f.altitude[int(unit)] = v;
+    const long double millibars = shownValue(pressureAtAltitude(f.altitude[0]), PressureDecimals[int(PressureUnit::Mb)]);
+    setTemperatures(f);
+    f.pressure = shownPressures(pressuresFromMillibars(millibars));
+    return f;
+}
+
+std::array<long double, 3> enterStationPressure(StationPressureUnit unit, long double v)
+{
+    std::array<long double, 3> p{};
+    switch (unit) {
+    case StationPressureUnit::InHg:
+        p = {v, v / InHgPerPa * 0.01L, v / InHgPerPa * 0.01L};
+        break;
+    case StationPressureUnit::HPa:
+    case StationPressureUnit::Mb:
+        p = {v * 100 * InHgPerPa, v, v};
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        p[i] = i == int(unit) ? v : shownValue(p[i], StationPressureDecimals[i]);
+    return p;
+}
+
+std::array<long double, 3> enterStationAltitude(StationAltitudeUnit unit, long double v)
+{
+    std::array<long double, 3> a{};
+    switch (unit) {
+    case StationAltitudeUnit::Feet:
+        a = {v, v * 0.3048L, v * 0.0001893939L};
+        break;
+    case StationAltitudeUnit::Meters:
+        a = {v * 3.280839895L, v, v * 0.0006213712L};
+        break;
+    case StationAltitudeUnit::Miles:
+        a = {v * 5280, v * 1609.344L, v};
+        break;
+    }
+    for (int i = 0; i < 3; ++i)
+        a[i] = i == int(unit) ? v : shownValue(a[i], StationAltitudeDecimals[i]);
+    return a;
+}
+
+long double altimeterSetting(long double ps, long double h)
+{
+    constexpr long double Exponent = 0.190284L;
+    if (ps <= 0.3L)
+        return ps + ps * 0.0000333L;
+    const long double c = std::pow(SeaLevelPressure, Exponent) * 0.0065L / 288;
+    return (ps - 0.3L) * std::pow(1 + c * h / std::pow(ps - 0.3L, Exponent), 5.2553026003237266L) + 0.3L;
+}
+
+CalculatorReport altitudeReport(const AltitudeTexts &t)
+{
+    const QString inHg = QStringLiteral(" inches of mercury, \"Hg");
+    QStringList lines = {
+        QStringLiteral(" -------- ALTITUDE/PRESSURE --------"),
+        QStringLiteral(" Atmospheric Pressure"),
+        QLatin1Char(' ') + t.pressure[0] + inHg,
+        QLatin1Char(' ') + t.pressure[1] + QStringLiteral(" millimeters of mercury, mm Hg"),
+        QLatin1Char(' ') + t.pressure[2] + QStringLiteral(" millibars, mb"),
+        QLatin1Char(' ') + t.pressure[3] + QStringLiteral(" Pascals, Pa"),
+        QLatin1Char(' ') + t.pressure[4] + QStringLiteral(" pounds per square inch, psi"),
+        QLatin1Char(' ') + t.pressure[5] + QStringLiteral(" hectoPascals, hPa"),
+        QLatin1Char(' ') + t.pressure[6] + QStringLiteral(" atmospheres, atm"),
+        QStringLiteral(" Altitude"),
+        QLatin1Char(' ') + t.altitude[0] + QStringLiteral(" feet, ft"),
+        QLatin1Char(' ') + t.altitude[1] + QStringLiteral(" meters, m"),
+        QLatin1Char(' ') + t.altitude[2] + QStringLiteral(" miles, mi"),
+        QLatin1Char(' ') + t.altitude[3] + QStringLiteral(" kilometers, km"),
+        QStringLiteral(" Calculated Air Temperature"),
+        QLatin1Char(' ') + t.tempF + QStringLiteral(" degrees Fahrenheit, °F"),
+        QLatin1Char(' ') + t.tempC + QStringLiteral(" degrees Celsius, °C"),
+        QStringLiteral(" Altimeter Setting"),
+        QStringLiteral("      Station Pressure"),
+        QLatin1Char(' ') + t.stationPressure[0] + inHg,
+        QLatin1Char(' ') + t.stationPressure[1] + QStringLiteral(" hectoPascals, hPa"),
+        QLatin1Char(' ') + t.stationPressure[2] + QStringLiteral(" millibars, mb"),
+        QStringLiteral("      Altitude of Station"),
+        QLatin1Char(' ') + t.stationAltitude[0] + QStringLiteral(" feet, ft"),
+        QLatin1Char(' ') + t.stationAltitude[1] + QStringLiteral(" meters, m"),
+        QLatin1Char(' ') + t.stationAltitude[2] + QStringLiteral(" miles, mi"),
+        // The altitude of the Altitude group again, as the report has always had it.
+        QLatin1Char(' ') + t.altitude[0] + QStringLiteral(" feet, ft"),
+        QLatin1Char(' ') + t.altitude[1] + QStringLiteral(" meters, m"),
+        QStringLiteral(" Altimeter Setting: ") + t.altimeterSetting + QStringLiteral(" millibars, mb"),
+    };
+    CalculatorReport r;
+    r.clipboardLines = lines;
+    lines[0] = QStringLiteral(" ALTITUDE/PRESSURE");
+    r.printLines = lines;
+    r.leadIn = LeadIn::ThreeSpaces;
+    return r;
+}
+
+} // namespace velmar

@@ -1,0 +1,41 @@
+#pragma once
+// The Altitude Calculation window: a pressure in seven units, an altitude in four,
+// the air temperature of the standard atmosphere there, and the altimeter
+// setting of a station. Every key release (but Tab and Shift) in an input field
+// recomputes from that field.
+
+#include "altitude.h"
+#include "calculator_frame.h"
+
+#include <array>
+
+namespace velmar {
+
+class NumericEdit;
+
+class TAltitudeDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TAltitudeDlg(QWidget *owner = nullptr);
+
+protected:
+    CalculatorReport report() const override;
+
+private:
+    void pressureKeyUp(PressureUnit unit);
+    void altitudeKeyUp(AltitudeUnit unit);
+    void stationPressureKeyUp(StationPressureUnit unit);
+    void stationAltitudeKeyUp(StationAltitudeUnit unit);
+    void showAtmosphere(const AtmosphereFields &f, NumericEdit *entered);
+    void CalcAltSetting();
+
+    std::array<NumericEdit *, PressureCount> m_pressure{};    // PreInHg .. PreAtm
+    std::array<NumericEdit *, AltitudeCount> m_altitude{};    // AltFt .. AltKil
+    NumericEdit *TempF = nullptr;
+    NumericEdit *TempC = nullptr;
+    std::array<NumericEdit *, 3> m_stationPressure{};        // PreCorrInHg, PreCorrHPa, PreCorrMb
+    std::array<NumericEdit *, 3> m_stationAltitude{};        // AltCorrFt, AltCorrM, AltCorrMil
+    NumericEdit *AltSet = nullptr;
+};
+
+} // namespace velmar

@@ -1,0 +1,8 @@
+#pragma once
+// Fills the module table's slots of the chemistry and physics calculators.
+
+namespace velmar {
+
+void registerScienceWindows();
+
+} // namespace velmar

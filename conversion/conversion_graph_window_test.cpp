@@ -1,0 +1,661 @@
+#include "conversion_graph_window.h"
+
+#include "conversion_graph_test_support.h"
+#include "graph_options_window.h"
+#include "ini_file.h"
+#include "launcher.h"
+#include "message_service.h"
+#include "numeric_edit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+constexpr double Foot = 0.3048;
+
+class GraphWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        IniFileName = dir.filePath(QStringLiteral("custom.ini"));
+        ProgramDir = dir.path() + QLatin1Char('/');
+        WorkDir = ProgramDir;
+        HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
+        DecimalPlaces = 15;
+        ThousandsSeparator = false;
+        FindUnitIndex = -1;
+        resetGraphState();
+        calc = new TCalc1;
+        chooseUnits(*calc, Metre, FootIntl);
+        typeFrom(*calc, QStringLiteral("10"));
+    }
+    void TearDown() override
+    {
+        delete graph;
+        delete calc;
+        resetGraphState();
+        IniFileName.clear();
+        ProgramDir.clear();
+        WorkDir.clear();
+        HelpFile.clear();
+    }
+
+    // The graph window as the Graph button opens it, shown (not modally).
+    TGraphDlg &openGraph()
+    {
+        readGraphSettings(IniFileName);
+        ConversionGraphSource source;
+        source.points = &calc->calculation().graphPoints();
+        EXPECT_TRUE(computeGraphLimits(*source.points, source.limits));
+        source.fromValueEmpty = calc->fromField()->text().isEmpty();
+        source.toValueEmpty = calc->toField()->text().isEmpty();
+        graph = new TGraphDlg(calc, source);
+        graph->chart().bottomAxis().setCaption(Metre);
+        graph->chart().leftAxis().setCaption(FootIntl);
+        graph->show();
+        return *graph;
+    }
+
+    static int redColumn(const QImage &img, int top, int bottom, int left, int right)
+    {
+        int best = -1, bestCount = 0;
+        for (int x = left; x <= right; ++x) {
+            int n = 0;
+            for (int y = top; y <= bottom; ++y) {
+                const QRgb c = img.pixel(x, y);
+                n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            }
+            if (n > bestCount) {
+                bestCount = n;
+                best = x;
+            }
+        }
+        return bestCount > (bottom - top) / 4 ? best : -1;
+    }
+
+    QTemporaryDir dir;
+    TCalc1 *calc = nullptr;
+    TGraphDlg *graph = nullptr;
+    ClipboardDouble clipboard;
+    FileDialogsDouble fileDialogs;
+    HelpDouble help;
+    ServicesOverride services{{&clipboard, nullptr, &help, &fileDialogs}};
+    RecordingMessages messages;
+};
+
+TEST_F(GraphWindowTest, TenMetresInFeetWithTheDefaults)
+{
+    TGraphDlg &g = openGraph();
+    const PlotAxis &x = g.chart().bottomAxis();
+    const PlotAxis &y = g.chart().leftAxis();
+    EXPECT_DOUBLE_EQ(x.min(), 3.2);
+    EXPECT_DOUBLE_EQ(x.max(), 13.2);
+    EXPECT_NEAR(y.min(), 3.2 / Foot, 1e-9);
+    EXPECT_NEAR(y.max(), 13.2 / Foot, 1e-9);
+    EXPECT_FALSE(x.autoMin() || x.autoMax() || y.autoMin() || y.autoMax());
+    // The markers cross at the conversion.
+    EXPECT_DOUBLE_EQ(g.xLineMarker().position(), 10);
+    EXPECT_NEAR(g.yLineMarker().position(), 10 / Foot, 1e-9);
+    EXPECT_TRUE(g.xLineMarker().visible() && g.yLineMarker().visible());
+    // Points at steps of 0.4 metres; the last drawn is point 99, 39.6 metres.
+    const PlotSeries &s = g.chart().series();
+    ASSERT_EQ(s.count(), 100);
+    double px = 0, py = 0;
+    ASSERT_TRUE(s.point(1, px, py));
+    EXPECT_NEAR(px, 0.4, 1e-12);
+    ASSERT_TRUE(s.point(99, px, py));
+    EXPECT_NEAR(px, 39.6, 1e-12);
+    EXPECT_NEAR(py, 39.6 / Foot, 1e-9);
+    // The settings on the chart.
+    EXPECT_EQ(x.ticksCount(), 5);
+    EXPECT_EQ(x.labelFormat(), QStringLiteral("###0.000"));
+    EXPECT_EQ(y.labelFormat(), QStringLiteral("####0.000"));
+    EXPECT_TRUE(x.gridVisible() && y.gridVisible() && x.ticksLines() && y.ticksLines());
+    EXPECT_TRUE(s.pointsVisible() && s.lineVisible());
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Unit Graphics"));
+
+    // On screen the vertical marker stands where 10 metres maps.
+    const QImage shot = g.grab().toImage();
+    keepForLook(shot, QStringLiteral("graph_window.png"));
+    const QRect field = g.chart().plotRect(g.chartWidget()->size());
+    const double expected = field.left() + (10 - 3.2) / 10.0 * (field.right() - field.left());
+    // The y marker is hidden for this look, so that only the vertical one is red.
+    g.applyYMarker(false);
+    g.applyLine(false);
+    g.applyPoints(false);
+    const QImage plain = g.grab().toImage();
+    EXPECT_NEAR(redColumn(plain, field.top() + 1, field.bottom() - 1, field.left() + 1, field.right() - 1), expected, 1.5);
+}
+
+TEST_F(GraphWindowTest, FitToDataTakesTheDataRange)
+{
+    TGraphDlg &g = openGraph();
+    GraphFitX = true;
+    g.FormActivate();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 0);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
+    EXPECT_FALSE(g.chart().bottomAxis().autoMin());
+    // The y axis keeps its window.
+    EXPECT_NEAR(g.chart().leftAxis().max(), 13.2 / Foot, 1e-9);
+    GraphFitY = true;
+    g.FormActivate();
+    EXPECT_DOUBLE_EQ(g.chart().leftAxis().min(), 0);
+    EXPECT_DOUBLE_EQ(g.chart().leftAxis().max(), std::floor(40 / Foot + 0.5));   // R(131.23...) = 131
+}
+
+TEST_F(GraphWindowTest, NegativeValuesStillGiveOrderedAxes)
+{
+    typeFrom(*calc, QStringLiteral("-10"));
+    TGraphDlg &g = openGraph();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), -13.2);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), -3.2);
+    EXPECT_LT(g.chart().leftAxis().min(), g.chart().leftAxis().max());
+    GraphFitX = true;
+    g.FormActivate();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), -40);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 0);
+}
+
+TEST_F(GraphWindowTest, EmptyValueFieldsLeaveTheAxesAsTheyWere)
+{
+    TGraphDlg &g = openGraph();
+    g.chart().bottomAxis().setMin(1);
+    g.chart().bottomAxis().setMax(2);
+    ConversionGraphSource empty;
+    empty.points = &calc->calculation().graphPoints();
+    TGraphDlg other(nullptr, empty);
+    other.chart().bottomAxis().setMin(1);
+    other.chart().bottomAxis().setMax(2);
+    other.FormActivate();
+    EXPECT_DOUBLE_EQ(other.chart().bottomAxis().min(), 1);
+    EXPECT_DOUBLE_EQ(other.chart().bottomAxis().max(), 2);
+}
+
+TEST_F(GraphWindowTest, DeactivationAndClosingWriteTheSettings)
+{
+    TGraphDlg &g = openGraph();
+    XGridTick = 9;
+    PlotPoint = false;
+    GraphSavePath = QStringLiteral("/data/pics");
+    g.FormDeactivate();
+    {
+        const IniFile ini(IniFileName);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("Graph"), QStringLiteral("xGridTick"), 0), 9);
+        EXPECT_FALSE(ini.readBool(QStringLiteral("Graph"), QStringLiteral("PlotPoint"), true));
+        EXPECT_EQ(ini.readString(QStringLiteral("Graph"), QStringLiteral("SavePath"), QString()),
+                  QStringLiteral("/data/pics"));
+    }
+    YDecimal = 7;
+    PointsPerValue = 40;
+    GraphFitX = true;
+    g.reject();
+    const IniFile ini(IniFileName);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Graph"), QStringLiteral("yDecimal"), 0), 7);
+    EXPECT_EQ(PointsPerValue, 25);
+    EXPECT_FALSE(GraphFitX);
+}
+
+TEST_F(GraphWindowTest, DecimalsOutsideTheirRangeKeepThePattern)
+{
+    IniFile(IniFileName).writeInteger(QStringLiteral("Graph"), QStringLiteral("xDecimal"), 12);
+    TGraphDlg &g = openGraph();
+    EXPECT_EQ(XDecimal, 12);
+    EXPECT_EQ(g.chart().bottomAxis().labelFormat(), QStringLiteral("0.0"));   // the chart's own, unchanged
+    EXPECT_EQ(g.chart().leftAxis().labelFormat(), QStringLiteral("####0.000"));
+}
+
+TEST_F(GraphWindowTest, HelpAndExit)
+{
+    TGraphDlg &g = openGraph();
+    g.findChild<QPushButton *>(QStringLiteral("GraphHelpBtn"))->click();
+    EXPECT_EQ(help.contexts(), std::vector<int>{120});
+    int ended = 0;
+    setApplicationEnder([&ended] { ++ended; });
+    QAction *exit = g.findChild<QAction *>(QStringLiteral("Exit1"));
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->text(), QStringLiteral("E&xit"));
+    exit->trigger();
+    setApplicationEnder({});
+    EXPECT_EQ(ended, 1);
+}
+
+// ---- The Graph button ---------------------------------------------------------------
+
+TEST_F(GraphWindowTest, GraphButtonRefusesValuesTooLargeToGraph)
+{
+    typeFrom(*calc, QStringLiteral("1E300"));   // up to 1.3E301 feet
+    EXPECT_FALSE(runConversionGraph(calc));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Values too large or too small to graph!  Please try again. . ."));
+    EXPECT_EQ(messages.requests[0].kind, MessageKind::Information);
+    EXPECT_EQ(messages.requests[0].buttons, QMessageBox::Ok | QMessageBox::Help);
+    EXPECT_EQ(formVariable(QStringLiteral("GraphDlg")), nullptr);
+    EXPECT_TRUE(calc->findChildren<TGraphDlg *>().isEmpty());
+}
+
+TEST_F(GraphWindowTest, GraphButtonShowsTheGraphWithTheUnitsAsCaptions)
+{
+    IniFile(IniFileName).writeInteger(QStringLiteral("Graph"), QStringLiteral("yGridTick"), 8);
+    bool seen = false;
+    onNextModal<TGraphDlg>([&](TGraphDlg *g) {
+        seen = true;
+        EXPECT_EQ(formVariable(QStringLiteral("GraphDlg")), g);
+        EXPECT_EQ(g->chart().bottomAxis().caption(), Metre);
+        EXPECT_EQ(g->chart().leftAxis().caption(), FootIntl);
+        EXPECT_EQ(g->chart().leftAxis().ticksCount(), 8);
+        EXPECT_DOUBLE_EQ(g->chart().bottomAxis().max(), 13.2);
+        g->findChild<QPushButton *>(QStringLiteral("GraphCancelBtn"))->click();
+    });
+    EXPECT_TRUE(runConversionGraph(calc));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(formVariable(QStringLiteral("GraphDlg")), nullptr);
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+// ---- Options ---------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, OptionsChangeTheChartAtOnceAndAreSaved)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphOptDlg>([&](TGraphOptDlg *o) {
+        EXPECT_EQ(o->findChild<QLabel *>(QStringLiteral("ConFrom"))->text(), Metre);
+        EXPECT_EQ(o->findChild<QLabel *>(QStringLiteral("ConTo"))->text(), FootIntl);
+        o->findChild<QSpinBox *>(QStringLiteral("xGridSpin"))->setValue(10);
+        EXPECT_EQ(g.chart().bottomAxis().ticksCount(), 10);
+        o->findChild<QCheckBox *>(QStringLiteral("yGridCheckBox"))->click();
+        EXPECT_FALSE(g.chart().leftAxis().gridVisible());
+        o->findChild<QCheckBox *>(QStringLiteral("xAxisTickmarkCheckBox"))->click();
+        EXPECT_FALSE(g.chart().bottomAxis().ticksLines());
+        o->findChild<QSpinBox *>(QStringLiteral("xAxisDecimalSpin"))->setValue(0);
+        EXPECT_EQ(g.chart().bottomAxis().labelFormat(), QStringLiteral("###0"));
+        o->findChild<QSpinBox *>(QStringLiteral("yAxisDecimalSpin"))->setValue(4);
+        o->findChild<QSpinBox *>(QStringLiteral("GraphEDigits"))->setValue(9);
+        EXPECT_EQ(g.chart().leftAxis().labelFormat(), QStringLiteral("####0.0000"));   // y decimals kept
+        o->findChild<QCheckBox *>(QStringLiteral("xAxisMarkerCheckBox"))->click();
+        EXPECT_FALSE(g.xLineMarker().visible());
+        o->findChild<QCheckBox *>(QStringLiteral("PlotLineCheckBox"))->click();
+        EXPECT_FALSE(g.chart().series().lineVisible());
+        o->findChild<QCheckBox *>(QStringLiteral("PlotPointCheckBox"))->click();
+        EXPECT_FALSE(g.chart().series().pointsVisible());
+        keepForLook(o->grab().toImage(), QStringLiteral("graph_options.png"));
+        o->findChild<QPushButton *>(QStringLiteral("GraphCloseBtn"))->click();
+    });
+    g.GrOptBtnClick();
+    // Back in the graph, the activation keeps the new settings.
+    EXPECT_EQ(g.chart().bottomAxis().ticksCount(), 10);
+    EXPECT_FALSE(g.chart().series().lineVisible());
+    keepForLook(g.grab().toImage(), QStringLiteral("graph_window_options.png"));
+    g.reject();
+    const IniFile ini(IniFileName);
+    const QString s = QStringLiteral("Graph");
+    EXPECT_EQ(ini.readInteger(s, QStringLiteral("xGridTick"), 0), 10);
+    EXPECT_FALSE(ini.readBool(s, QStringLiteral("yGridVisible"), true));
+    EXPECT_FALSE(ini.readBool(s, QStringLiteral("xTick"), true));
+    EXPECT_EQ(ini.readInteger(s, QStringLiteral("xDecimal"), -1), 0);
+    EXPECT_EQ(ini.readInteger(s, QStringLiteral("yDecimal"), -1), 4);
+    EXPECT_EQ(ini.readInteger(s, QStringLiteral("EDigits"), -1), 9);
+    EXPECT_FALSE(ini.readBool(s, QStringLiteral("xAxisMarker"), true));
+    EXPECT_FALSE(ini.readBool(s, QStringLiteral("PlotLine"), true));
+    EXPECT_FALSE(ini.readBool(s, QStringLiteral("PlotPoint"), true));
+}
+
+// ---- Axis limits ---------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, LimitsOkAppliesTypedLimits)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+        EXPECT_EQ(d->minX()->text(), QStringLiteral("3.200"));
+        EXPECT_EQ(d->maxX()->text(), QStringLiteral("13.200"));
+        d->minX()->setValue(2);
+        d->maxX()->setValue(8);
+        d->minY()->setValue(-5);
+        d->maxY()->setValue(50);
+        keepForLook(d->grab().toImage(), QStringLiteral("graph_axis_limits.png"));
+        d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 2);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 8);
+    EXPECT_DOUBLE_EQ(g.chart().leftAxis().min(), -5);
+    EXPECT_DOUBLE_EQ(g.chart().leftAxis().max(), 50);
+    // The next activation applies the range rule again.
+    g.FormActivate();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 13.2);
+}
+
+TEST_F(GraphWindowTest, FitTickedWithTheMouseRemembersTheTypedLimits)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+        d->minX()->setValue(2);
+        d->maxX()->setValue(8);
+        auto *fit = d->findChild<QCheckBox *>(QStringLiteral("cbAutoX"));
+        QTest::mouseClick(fit, Qt::LeftButton, Qt::NoModifier, fit->rect().center());
+        EXPECT_TRUE(fit->isChecked());
+        EXPECT_FALSE(d->minX()->isEnabled());
+        EXPECT_TRUE(GraphFitX);
+        d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 0);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
+    EXPECT_DOUBLE_EQ(GraphManualXMin, 2);
+    EXPECT_DOUBLE_EQ(GraphManualXMax, 8);
+
+    // Next opening: the fields show 2 and 8, disabled; Cancel after unticking
+    // puts box, fields and GraphFitX back.
+    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+        EXPECT_EQ(d->minX()->text(), QStringLiteral("2.000"));
+        EXPECT_EQ(d->maxX()->text(), QStringLiteral("8.000"));
+        EXPECT_FALSE(d->minX()->isEnabled());
+        auto *fit = d->findChild<QCheckBox *>(QStringLiteral("cbAutoX"));
+        fit->click();
+        EXPECT_FALSE(GraphFitX);
+        EXPECT_TRUE(d->minX()->isEnabled());
+        d->findChild<QPushButton *>(QStringLiteral("AxisLimitsCancelBtn"))->click();
+        EXPECT_TRUE(fit->isChecked());
+        EXPECT_FALSE(d->minX()->isEnabled());
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_TRUE(GraphFitX);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
+}
+
+TEST_F(GraphWindowTest, ChangedPointDistanceAppliesNoLimits)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+        d->findChild<QSpinBox *>(QStringLiteral("BetPointsSpin"))->setValue(10);
+        EXPECT_EQ(PointsPerValue, 10);
+        EXPECT_TRUE(GraphPointsChanged);
+        d->minX()->setValue(2);
+        d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_FALSE(GraphPointsChanged);
+    // The window now starts at point 10 div 3 = 3 (1.2 metres); the typed 2 is not applied.
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 1.2);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 13.2);
+}
+
+TEST_F(GraphWindowTest, EscapeCancelsTheLimits)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+        d->findChild<QCheckBox *>(QStringLiteral("cbAutoY"))->click();
+        EXPECT_TRUE(GraphFitY);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_FALSE(GraphFitY);
+    EXPECT_NEAR(g.chart().leftAxis().max(), 13.2 / Foot, 1e-9);
+}
+
+// ---- Copy ------------------------------------------------------------------------------
+
+void chooseCopy(const char *button)
+{
+    onNextModal<TCopyTypeDlg>([button](TCopyTypeDlg *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral(" "));
+        keepForLook(d, QStringLiteral("graph_copy_type.png"));
+        d->findChild<QPushButton *>(QLatin1String(button))->click();
+    });
+}
+
+TEST_F(GraphWindowTest, CopyToTheClipboardAsBitmap)
+{
+    TGraphDlg &g = openGraph();
+    chooseCopy("CopyClipBMP");
+    g.GraphCopyBtnClick();
+    ASSERT_EQ(clipboard.images.size(), 1u);
+    EXPECT_EQ(clipboard.images[0].size(), QSize(601, 434));
+    EXPECT_EQ(GraphCopyType, CopyClipboardBitmap);
+}
+
+TEST_F(GraphWindowTest, EscapeInTheCopyTypeWindowCopiesNothing)
+{
+    TGraphDlg &g = openGraph();
+    onNextModal<TCopyTypeDlg>([](TCopyTypeDlg *d) { QTest::keyClick(d, Qt::Key_Escape); });
+    g.GraphCopyBtnClick();
+    EXPECT_EQ(GraphCopyType, CopyNone);
+    EXPECT_TRUE(clipboard.images.empty());
+    EXPECT_TRUE(fileDialogs.requests.empty());
+}
+
+TEST_F(GraphWindowTest, CopyToABitmapFileStartsInTheProgramFolder)
+{
+    TGraphDlg &g = openGraph();
+    QTemporaryDir pictures;
+    fileDialogs.saveName = pictures.filePath(QStringLiteral("graph"));
+    chooseCopy("CopyFileBMP");
+    g.GraphCopyBtnClick();
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].title, QStringLiteral("Save Graphic to File"));
+    EXPECT_EQ(fileDialogs.requests[0].folderOrName, ProgramDir);
+    EXPECT_EQ(fileDialogs.requests[0].filters, QStringLiteral("BitMaps (*.bmp)"));
+    const QImage saved(pictures.filePath(QStringLiteral("graph.bmp")));
+    EXPECT_EQ(saved.size(), QSize(601, 434));
+    EXPECT_EQ(GraphSavePath, pictures.path());
+
+    // A cancelled dialog saves nothing and keeps SavePath.
+    fileDialogs.saveName.clear();
+    chooseCopy("CopyFileEMF");
+    g.GraphCopyBtnClick();
+    EXPECT_EQ(fileDialogs.requests.back().folderOrName, pictures.path());
+    EXPECT_EQ(fileDialogs.requests.back().filters, QStringLiteral("Enhanced Metafiles (*.emf)"));
+    EXPECT_EQ(GraphSavePath, pictures.path());
+}
+
+TEST_F(GraphWindowTest, CopyToAMetafileFile)
+{
+    TGraphDlg &g = openGraph();
+    QTemporaryDir pictures;
+    fileDialogs.saveName = pictures.filePath(QStringLiteral("graph"));
+    chooseCopy("CopyFileEMF");
+    g.GraphCopyBtnClick();
+    QFile emf(pictures.filePath(QStringLiteral("graph.emf")));
+    ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = emf.readAll();
+    ASSERT_GT(bytes.size(), 601 * 434 * 4);
+    EXPECT_EQ(bytes.mid(40, 4), QByteArray(" EMF"));
+
+    // A folder that does not exist: the error, and SavePath stays.
+    fileDialogs.saveName = pictures.filePath(QStringLiteral("nowhere/graph.emf"));
+    chooseCopy("CopyFileEMF");
+    g.GraphCopyBtnClick();
+    ASSERT_FALSE(messages.requests.empty());
+    EXPECT_EQ(messages.requests.back().kind, MessageKind::Error);
+    EXPECT_EQ(GraphSavePath, pictures.path());
+}
+
+// ---- Print -----------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, PrintWithoutAPrinterGivesTheMessage)
+{
+    PdfGraphPrinter printer;
+    printer.installed = false;
+    TGraphDlg &g = openGraph();
+    g.GraphPrintBtnClick();
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Cannot find the Windows printer!"));
+    EXPECT_EQ(printer.printCount, 0);
+    EXPECT_TRUE(g.isVisible());
+}
+
+TEST_F(GraphWindowTest, PrintButtonPrintsThroughTheLayoutWindow)
+{
+    PdfGraphPrinter printer;
+    printer.pdfPath = dir.filePath(QStringLiteral("graph.pdf"));
+    HideUnusedForms = true;
+    TGraphDlg &g = openGraph();
+    onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *d) {
+        EXPECT_FALSE(g.isVisible());   // Clean Screen hides the graph meanwhile
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Test Printer"));
+        keepForLook(d->grab().toImage(), QStringLiteral("graph_print.png"));
+        d->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
+    });
+    g.GraphPrintBtnClick();
+    EXPECT_TRUE(g.isVisible());
+    ASSERT_EQ(printer.orientations.size(), 1u);
+    EXPECT_EQ(printer.orientations[0], QPageLayout::Landscape);
+    EXPECT_EQ(printer.printCount, 1);
+    QFile pdf(printer.pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 1000);
+    keepFileForLook(printer.pdfPath, QStringLiteral("graph_print.pdf"));
+}
+
+TEST(PlotPictureTest, FillsItsTargetOnDevicesOfAnyResolution)
+{
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, 100, 50));
+    {
+        QPainter p(&picture);
+        p.fillRect(QRect(0, 0, 100, 50), Qt::black);
+    }
+    PlotPicture image;
+    image.setPicture(picture, QSize(100, 50));
+    for (int dpi : {96, 300, 600}) {
+        QImage page(800, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        {
+            QPainter p(&page);
+            image.drawInto(p, QRect(20, 10, 400, 200));
+        }
+        const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+        EXPECT_EQ(page.pixel(22, 12), black) << dpi;
+        EXPECT_EQ(page.pixel(417, 207), black) << dpi;
+        EXPECT_EQ(page.pixel(425, 100), white) << dpi;   // right of the target
+        EXPECT_EQ(page.pixel(200, 215), white) << dpi;   // below it
+    }
+}
+
+struct PrintCase {
+    QSize page;
+    PixelRect shape, margins, plot, printed;
+};
+
+TEST_F(GraphWindowTest, PrintLayoutFollowsThePage)
+{
+    const PrintCase cases[] = {
+        {QSize(3000, 2400), {4, 33, 381, 335}, {42, 63, 343, 305}, {42, 75, 343, 292}, {302, 334, 2697, 2059}},
+        {QSize(2400, 3000), {48, 4, 337, 365}, {77, 40, 308, 329}, {77, 101, 308, 268}, {241, 806, 2159, 2194}},
+    };
+    TGraphDlg &g = openGraph();
+    for (const PrintCase &c : cases) {
+        PdfGraphPrinter printer;
+        printer.page = c.page;
+        printer.pdfPath = dir.filePath(QStringLiteral("page.pdf"));
+        TGraphPrintDlg d(&g);
+        onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *shown) {
+            EXPECT_EQ(shown->baseSize(), QSize(601, 434));
+            EXPECT_EQ(shown->pageShapeRect(), c.shape);
+            EXPECT_EQ(shown->marginRect(), c.margins);
+            EXPECT_EQ(shown->plotImageRect(), c.plot);
+            shown->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
+        });
+        EXPECT_TRUE(d.PrintGraph(g.chart(), g.chartWidget()->size()));
+        EXPECT_EQ(d.printedTarget(), c.printed);
+        EXPECT_GT(QFile(printer.pdfPath).size(), 1000);
+    }
+}
+
+TEST_F(GraphWindowTest, PrintLayoutFitToPageAndCancel)
+{
+    PdfGraphPrinter printer;
+    printer.pdfPath = dir.filePath(QStringLiteral("page.pdf"));
+    TGraphDlg &g = openGraph();
+    TGraphPrintDlg d(&g);
+    onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *shown) {
+        shown->findChild<QComboBox *>(QStringLiteral("cbAspectSize"))->setCurrentIndex(1);
+        EXPECT_EQ(shown->plotImageRect(), shown->marginRect());
+        // Redrawn in the margins' proportions, not stretched.
+        const QSize pic = shown->plotImage()->pictureSize();
+        EXPECT_NEAR(double(pic.width()) / pic.height(), 301.0 / 242, 0.005);
+        shown->findChild<QPushButton *>(QStringLiteral("GrPrintCancelBtn"))->click();
+    });
+    EXPECT_FALSE(d.PrintGraph(g.chart(), g.chartWidget()->size()));
+    EXPECT_EQ(printer.printCount, 0);
+    // The chart got its border back after the preview.
+    EXPECT_TRUE(g.chart().borderVisible());
+}
+
+TEST_F(GraphWindowTest, PrinterSetupWithAnotherPageShapeLaysOutAgain)
+{
+    PdfGraphPrinter printer;
+    printer.pdfPath = dir.filePath(QStringLiteral("page.pdf"));
+    printer.setupConfirms = true;
+    printer.pageAfterSetup = QSize(2400, 3000);
+    TGraphDlg &g = openGraph();
+    TGraphPrintDlg d(&g);
+    onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *shown) {
+        shown->findChild<QPushButton *>(QStringLiteral("GrPrintSetupBtn"))->click();
+        EXPECT_EQ(printer.setupCount, 1);
+        EXPECT_EQ(shown->pageShapeRect(), (PixelRect{48, 4, 337, 365}));
+        EXPECT_EQ(shown->plotImageRect(), (PixelRect{77, 101, 308, 268}));
+        shown->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
+    });
+    EXPECT_TRUE(d.PrintGraph(g.chart(), g.chartWidget()->size()));
+    EXPECT_EQ(d.printedTarget(), (PixelRect{241, 806, 2159, 2194}));
+}
+
+TEST_F(GraphWindowTest, DraggingThePictureMovesItOnThePage)
+{
+    PdfGraphPrinter printer;
+    printer.pdfPath = dir.filePath(QStringLiteral("page.pdf"));
+    TGraphDlg &g = openGraph();
+    TGraphPrintDlg d(&g);
+    onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *shown) {
+        QWidget *image = shown->plotImage();
+        auto send = [image](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+                            Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QMouseEvent e(type, QPointF(pos), image->mapToGlobal(QPointF(pos)), button, buttons, mods);
+            QApplication::sendEvent(image, &e);
+        };
+        // A right-button drag and a shifted left drag move nothing.
+        send(QEvent::MouseButtonPress, {50, 50}, Qt::RightButton, Qt::RightButton);
+        send(QEvent::MouseMove, {90, 90}, Qt::NoButton, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, {90, 90}, Qt::RightButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        send(QEvent::MouseMove, {90, 90}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        send(QEvent::MouseButtonRelease, {90, 90}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+        EXPECT_EQ(shown->plotImageRect(), (PixelRect{42, 75, 343, 292}));
+        // A left drag by (-100, +100) stops at the page's left and bottom edges.
+        send(QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {-50, 150}, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(shown->plotImageRect(), (PixelRect{42, 75, 343, 292}));   // not before the release
+        send(QEvent::MouseButtonRelease, {-50, 150}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(shown->plotImageRect(), (PixelRect{4, 118, 305, 335}));
+        shown->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
+    });
+    EXPECT_TRUE(d.PrintGraph(g.chart(), g.chartWidget()->size()));
+    // Printed at the page's left and bottom edges.
+    EXPECT_EQ(d.printedTarget().left, 0);
+    EXPECT_EQ(d.printedTarget().bottom, 2400);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// The user's own conversions: up to forty entries, each saying that one From unit
+// equals Factor To units. They live in an INI file of their own beside the program
+// (vcustom.ini, apart from the settings file custom.ini), one section per entry:
+//   [Custom Conversion No. 7]
+//   From=furlong
+//   Factor=201.168
+//   To=meter
+// The Custom category (id 6) lists every stored entry twice, From name then To
+// name, so a value converts in both directions: From to To multiplies by the
+// factor, To to From divides by it.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace velmar {
+
+inline constexpr int CustomConversionCount = 40;
+inline constexpr int CustomFromLength = 100;
+inline constexpr int CustomFactorLength = 50;
+inline constexpr int CustomToLength = 100;
+
+struct CustomConversion {
+    QString from;     // at most 100 characters; empty: an empty entry
+    QString factor;   // as the user typed it, at most 50 characters
+    QString to;       // at most 100 characters
+};
+
+// The entries of the run, entry N at index N - 1; empty at start.
+inline std::array<CustomConversion, CustomConversionCount> CustomConversions;
+// Entry number (1 to 40) of the k-th conversion listed in the Custom category.
+inline std::array<int, CustomConversionCount> CustomIndex{};
+// The Custom category's unit list: From and To name of each listed conversion, in
+// increasing entry number.
+inline QStringList CustomStList;
+
+// The file: the program's folder + "vcustom.ini".
+QString customConversionFile();
+// "Custom Conversion No. " followed by the number.
+QString customSectionName(int number);
+
+// Reads the file into the entries and rebuilds CustomIndex and CustomStList. A
+// section whose From is empty (or missing) is not listed and leaves its entry in
+// memory as it was. No file gives an empty list.
+void loadCustomConversions();
+
+// The entry `number` (1 to 40); an empty one for any other number.
+CustomConversion customEntry(int number);
+
+// Stores the three texts, cut to their lengths, in entry `number` and writes
+// From, Factor and To of its section (first Number, the number as text, when
+// `writeNumberKey`). Nothing happens, and false is returned, when any text is
+// empty or the number is outside 1 to 40. Throws IniWriteError when a write is
+// refused (the entry in memory is already changed then).
+bool saveCustomEntry(int number, const QString &from, const QString &factor, const QString &to,
+                     bool writeNumberKey = false);
+
+// Empties entry `number` and erases its whole section from the file. Throws
+// IniWriteError when the file cannot be rewritten.
+void deleteCustomEntry(int number);
+
+// The Custom category's unit-factor function. `from` is the 0-based row of the
+// From list (`to` is not used): an even row (a From name) sets kind 2 (value x
+// factor), an odd row (a To name) kind 3 (value / factor); FromFactor becomes the
+// entry's factor read in the user's number format. No row chosen, or a row
+// beyond the list, sets nothing. A factor that is no number is reported ("'x' is
+// not a valid floating point value") and leaves no kind to compute with, so no
+// result is shown.
+void CustomToCalc(int from, int to);
+
+// The key check of the factor field, run on every key release.
+struct FactorCheck {
+    enum class Action {
+        None,
+        ClearFactorAndFrom,   // the text starts with "E"
+        RemoveCharacter,      // delete the one character at `position`
+    };
+    Action action = Action::None;
+    int position = -1;
+};
+// Allowed: the digits, "+", "-", "e", "E", "," and "."; only the first other
+// character is removed per check.
+FactorCheck checkFactorText(const QString &text);
+
+} // namespace velmar

@@ -1,0 +1,205 @@
+#include "custom_conversions.h"
+
+#include "calculation.h"
+#include "conversion_categories.h"
+#include "global.h"
+#include "ini_file.h"
+#include "message_service.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+// A program folder of its own, the entries of the run empty.
+class CustomConversionsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    RecordingMessages messages;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ProgramDir = dir.path() + QLatin1Char('/');
+        CustomConversions = {};
+        CustomIndex = {};
+        CustomStList.clear();
+        ConversionKind = 0;
+        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
+        DecimalPlaces = 15;
+        ThousandsSeparator = false;
+        LastToRow = 0;
+    }
+    void TearDown() override
+    {
+        CustomConversions = {};
+        CustomStList.clear();
+        ProgramDir.clear();
+    }
+
+    IniFile file() const { return IniFile(customConversionFile()); }
+    void store(int n, const QString &from, const QString &factor, const QString &to)
+    {
+        IniFile f = file();
+        f.writeString(customSectionName(n), "From", from);
+        f.writeString(customSectionName(n), "Factor", factor);
+        f.writeString(customSectionName(n), "To", to);
+    }
+};
+
+} // namespace
+
+TEST_F(CustomConversionsTest, TheFileIsVcustomIniBesideTheProgram)
+{
+    EXPECT_EQ(customConversionFile(), dir.path() + "/vcustom.ini");
+    EXPECT_EQ(customSectionName(7), "Custom Conversion No. 7");
+}
+
+// Entries 3 and 7 only: the list reads From3, To3, From7, To7; To7 divides by factor 7.
+TEST_F(CustomConversionsTest, SectionsThreeAndSevenOnly)
+{
+    store(3, "From3", "2.5", "To3");
+    store(7, "From7", "8", "To7");
+    loadCustomConversions();
+    EXPECT_EQ(CustomStList, (QStringList{"From3", "To3", "From7", "To7"}));
+    EXPECT_EQ(CustomIndex[0], 3);
+    EXPECT_EQ(CustomIndex[1], 7);
+
+    Calculation calc(CustomCategory, '.');
+    calc.setFromItems(CustomStList);
+    calc.chooseFromRow(3);   // To7
+    ASSERT_EQ(calc.toItems(), QStringList{"From7"});
+    calc.chooseToRow(0);
+    FieldUpdate u = calc.convertFromField("16");
+    EXPECT_EQ(ConversionKind, 3);
+    EXPECT_EQ(FromFactor, 8.0L);
+    EXPECT_EQ(u.otherText, "2.00000000000000");
+
+    calc.chooseFromRow(0);   // From3: multiplies by 2.5
+    calc.chooseToRow(0);
+    u = calc.convertFromField("4");
+    EXPECT_EQ(ConversionKind, 2);
+    EXPECT_EQ(u.otherText, "10.0000000000000");
+
+    // Opening the category again lists each conversion once.
+    loadCustomConversions();
+    EXPECT_EQ(CustomStList.size(), 4);
+}
+
+TEST_F(CustomConversionsTest, SectionsWithoutFromAreNotListed)
+{
+    store(2, "", "3", "yard");
+    store(5, "mile", "1.609344", "kilometer");
+    CustomConversions[1] = {"kept", "1", "kept too"};
+    loadCustomConversions();
+    EXPECT_EQ(CustomStList, (QStringList{"mile", "kilometer"}));
+    EXPECT_EQ(customEntry(2).from, "kept") << "an entry the file has no From for stays as it was";
+    EXPECT_TRUE(customEntry(0).from.isEmpty());
+    EXPECT_TRUE(customEntry(41).from.isEmpty());
+}
+
+TEST_F(CustomConversionsTest, TextsAreCutWhenStored)
+{
+    const QString longFrom(120, QLatin1Char('f'));
+    const QString longFactor = QStringLiteral("1") + QString(59, QLatin1Char('0'));
+    ASSERT_TRUE(saveCustomEntry(4, longFrom, longFactor, "to"));
+    EXPECT_EQ(customEntry(4).from, longFrom.left(100));
+    EXPECT_EQ(customEntry(4).factor.size(), 50);
+    EXPECT_EQ(file().readString(customSectionName(4), "From", {}), longFrom.left(100));
+    EXPECT_EQ(file().readString(customSectionName(4), "Factor", {}).size(), 50);
+
+    // A hand-edited file is cut as it is read.
+    store(9, QString(130, QLatin1Char('x')), "2", QString(101, QLatin1Char('y')));
+    loadCustomConversions();
+    EXPECT_EQ(customEntry(9).from.size(), 100);
+    EXPECT_EQ(customEntry(9).to.size(), 100);
+    EXPECT_EQ(CustomStList.at(2).size(), 100);
+}
+
+TEST_F(CustomConversionsTest, SavingAndDeleting)
+{
+    EXPECT_FALSE(saveCustomEntry(5, "from", "", "to")) << "a field is empty";
+    EXPECT_FALSE(saveCustomEntry(0, "from", "1", "to"));
+    EXPECT_FALSE(saveCustomEntry(41, "from", "1", "to"));
+    EXPECT_FALSE(QFile::exists(customConversionFile()));
+
+    store(1, "one", "1", "uno");
+    ASSERT_TRUE(saveCustomEntry(5, "from", "3", "to", true));
+    QFile f(customConversionFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    EXPECT_TRUE(text.contains("[Custom Conversion No. 5]\nNumber=5\nFrom=from\nFactor=3\nTo=to")) << text.toStdString();
+    EXPECT_EQ(file().readString(customSectionName(1), "From", {}), "one") << "other sections untouched";
+
+    deleteCustomEntry(5);
+    EXPECT_FALSE(file().sectionExists(customSectionName(5)));
+    EXPECT_TRUE(customEntry(5).from.isEmpty());
+    EXPECT_TRUE(file().sectionExists(customSectionName(1)));
+}
+
+TEST_F(CustomConversionsTest, FactorFunctionWithoutAChoiceOrANumber)
+{
+    // An empty list sets nothing.
+    CustomToCalc(0, 0);
+    EXPECT_EQ(ConversionKind, 0);
+
+    store(1, "a", "2", "b");
+    store(2, "c", "abc", "d");
+    loadCustomConversions();
+    FromFactor = 5;
+    CustomToCalc(-1, 0);
+    EXPECT_EQ(ConversionKind, 0) << "no unit chosen converts nothing";
+    EXPECT_EQ(FromFactor, 5.0L);
+    CustomToCalc(4, 0);
+    EXPECT_EQ(ConversionKind, 0) << "a row beyond the list";
+
+    CustomToCalc(1, 0);
+    EXPECT_EQ(ConversionKind, 3);
+    EXPECT_EQ(FromFactor, 2.0L);
+
+    // A factor that is no number: the message, no kind to compute with, factor kept.
+    CustomToCalc(2, 0);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, "'abc' is not a valid floating point value");
+    EXPECT_EQ(ConversionKind, 0);
+    EXPECT_EQ(FromFactor, 2.0L);
+
+    Calculation calc(CustomCategory, '.');
+    calc.setFromItems(CustomStList);
+    calc.chooseFromRow(2);
+    calc.chooseToRow(0);
+    const FieldUpdate u = calc.convertFromField("3");
+    EXPECT_FALSE(u.complete);
+    EXPECT_TRUE(u.otherText.isEmpty());
+}
+
+TEST_F(CustomConversionsTest, FactorKeyCheck)
+{
+    using A = FactorCheck::Action;
+    const struct {
+        const char *text;
+        A action;
+        int position;
+    } cases[] = {
+        {"", A::None, -1},
+        {"1.5e-3", A::None, -1},
+        {"1,5E+3", A::None, -1},
+        {"1..2--", A::None, -1},   // characters only: two points pass
+        {"E5", A::ClearFactorAndFrom, -1},
+        {"1x2", A::RemoveCharacter, 1},
+        {"1x2y", A::RemoveCharacter, 1},
+        {"e5", A::None, -1},
+        {" 1", A::RemoveCharacter, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FactorCheck check = checkFactorText(QString::fromUtf8(c.text));
+        EXPECT_EQ(check.action, c.action);
+        EXPECT_EQ(check.position, c.position);
+    }
+}

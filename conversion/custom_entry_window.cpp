@@ -1,0 +1,295 @@
+#include "custom_entry_window.h"
+
+#include "custom_conversions.h"
+#include "global.h"
+#include "ini_file.h"
+#include "launcher.h"
+#include "message_service.h"
+#include "services.h"
+#include "window_colors.h"
+#include "window_fonts.h"
+#include "window_geometry.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace velmar {
+
+namespace {
+
+const QString GeometryPrefixCustomEntry = QStringLiteral("CustomEntry");
+
+} // namespace
+
+TCustomEntry::TCustomEntry(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("CustomEntry"));
+    setWindowTitle(QStringLiteral("Custom Conversion Setup"));
+    setFont(arialFont(13, true));
+    setFixedSize(ClientWidth, ClientHeight);
+    buildControls();
+
+    // FormCreate: the saved place. The entries come from the file, so the window
+    // shows what is stored and saving one entry never puts empty ones over others.
+    readWindowGeometry(GeometryPrefixCustomEntry);
+    loadCustomConversions();
+    SpinEdit1Change();
+    applyColors();
+}
+
+void TCustomEntry::buildControls()
+{
+    const auto label = [this](int i, const char *name, const QString &text, const QRect &r) {
+        m_labels[i] = new QLabel(text, this);
+        m_labels[i]->setObjectName(QLatin1String(name));
+        m_labels[i]->setGeometry(r);
+    };
+    const auto edit = [this](const char *name, const QString &hint, const QRect &r) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setToolTip(hint);
+        e->setGeometry(r);
+        return e;
+    };
+    const auto button = [this](const char *name, const QString &caption, const QString &hint, const QRect &r) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setGeometry(r);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    m_saveBtn = button("SaveBtn", QStringLiteral("&Save"), QStringLiteral("Save the conversion shown."),
+                       QRect(296, 236, 88, 28));
+    m_saveBtn->setDefault(true);
+    m_cancelBtn = button("CancelBtn", QStringLiteral("C&ancel"),
+                         QStringLiteral("Cancel without saving the entry shown."), QRect(392, 236, 88, 28));
+    m_helpBtn = button("HelpBtn", QStringLiteral("&Help"), QStringLiteral("Get help..."), QRect(488, 236, 80, 28));
+
+    label(0, "Label1", QStringLiteral("Enter units to convert from:"), QRect(16, 12, 300, 18));
+    m_edit1 = edit("Edit1", QStringLiteral("Enter the unit name."), QRect(16, 32, 552, 26));
+    label(1, "Label2", QStringLiteral("Enter Conversion factor:"), QRect(16, 68, 300, 18));
+    m_edit2 = edit("Edit2", QStringLiteral("Enter the multiplication factor."), QRect(16, 88, 552, 26));
+    label(2, "Label3", QStringLiteral("Enter units to convert to:"), QRect(16, 124, 300, 18));
+    m_edit3 = edit("Edit3", QStringLiteral("Enter the unit name."), QRect(16, 144, 552, 26));
+    label(3, "Label4", QStringLiteral("Entry Number:"), QRect(16, 192, 110, 18));
+
+    m_spinEdit1 = new QSpinBox(this);
+    m_spinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    m_spinEdit1->setToolTip(QStringLiteral("Custom conversion now showing."));
+    m_spinEdit1->setRange(1, CustomConversionCount);
+    m_spinEdit1->setValue(1);
+    m_spinEdit1->setGeometry(128, 188, 56, 26);
+
+    m_deleteBtn = button("DeleteBtn", QStringLiteral("&Delete"), QStringLiteral("Delete the entry shown."),
+                         QRect(200, 187, 88, 28));
+
+    // Tab order: Save, Cancel, Help, the three fields, the number, Delete.
+    setTabOrder(m_saveBtn, m_cancelBtn);
+    setTabOrder(m_cancelBtn, m_helpBtn);
+    setTabOrder(m_helpBtn, m_edit1);
+    setTabOrder(m_edit1, m_edit2);
+    setTabOrder(m_edit2, m_edit3);
+    setTabOrder(m_edit3, m_spinEdit1);
+    setTabOrder(m_spinEdit1, m_deleteBtn);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *exit1 = m_popup->addAction(QStringLiteral("Exit"));
+    exit1->setObjectName(QStringLiteral("Exit1"));
+    connect(exit1, &QAction::triggered, this, &TCustomEntry::Exit1Click);
+
+    connect(m_saveBtn, &QPushButton::clicked, this, &TCustomEntry::SpinEdit1Click);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_helpBtn, &QPushButton::clicked, this, &TCustomEntry::HelpBtnClick);
+    connect(m_deleteBtn, &QPushButton::clicked, this, &TCustomEntry::DeleteBtnClick);
+    connect(m_spinEdit1, &QSpinBox::valueChanged, this, &TCustomEntry::SpinEdit1Change);
+
+    m_saveBtn->installEventFilter(this);
+    m_spinEdit1->installEventFilter(this);
+    m_edit2->installEventFilter(this);
+    for (QObject *child : m_spinEdit1->children()) {
+        if (auto *w = qobject_cast<QWidget *>(child))
+            w->installEventFilter(this);
+    }
+    m_saveBtn->setFocus();
+}
+
+int TCustomEntry::entryNumber() const
+{
+    return m_spinEdit1->value();
+}
+
+void TCustomEntry::applyColors()
+{
+    setBackgroundColor(this, CustomBackground);
+    for (QLabel *l : m_labels) {
+        setBackgroundColor(l, CustomBackground);
+        setTextColor(l, CustomText);
+    }
+    for (QLineEdit *e : {m_edit1, m_edit2, m_edit3}) {
+        setFieldColors(e, CustomEditBackground, CustomEditText);
+        e->setAutoFillBackground(true);
+    }
+}
+
+// ---- Entries --------------------------------------------------------------------
+
+void TCustomEntry::SpinEdit1Change()
+{
+    const CustomConversion e = customEntry(entryNumber());
+    m_edit1->setText(e.from);
+    m_edit2->setText(e.factor);
+    m_edit3->setText(e.to);
+}
+
+void TCustomEntry::save(bool withNumberKey)
+{
+    try {
+        saveCustomEntry(entryNumber(), m_edit1->text(), m_edit2->text(), m_edit3->text(), withNumberKey);
+    } catch (const IniWriteError &e) {
+        messages().error(this, e.message());
+    }
+}
+
+void TCustomEntry::SpinEdit1Click()
+{
+    save(false);
+}
+
+void TCustomEntry::SaveBtnKeyPress()
+{
+    save(true);
+}
+
+void TCustomEntry::DeleteBtnClick()
+{
+    const auto answer =
+        messages().show(this, {MessageKind::Information, QStringLiteral("Information"),
+                               QStringLiteral("Are you sure you want to delete this conversion data?"),
+                               QMessageBox::Yes | QMessageBox::No});
+    if (answer != QMessageBox::Yes)
+        return;
+    m_edit1->clear();
+    m_edit2->clear();
+    m_edit3->clear();
+    try {
+        deleteCustomEntry(entryNumber());
+    } catch (const IniWriteError &e) {
+        messages().error(this, e.message());
+    }
+}
+
+void TCustomEntry::Edit2KeyUp()
+{
+    const FactorCheck check = checkFactorText(m_edit2->text());
+    switch (check.action) {
+    case FactorCheck::Action::None:
+        break;
+    case FactorCheck::Action::ClearFactorAndFrom:
+        m_edit2->clear();
+        m_edit1->clear();
+        break;
+    case FactorCheck::Action::RemoveCharacter: {
+        QString text = m_edit2->text();
+        text.remove(check.position, 1);
+        m_edit2->setText(text);
+        m_edit2->setCursorPosition(check.position);
+        break;
+    }
+    }
+}
+
+void TCustomEntry::HelpBtnClick()
+{
+    services().help->showContext(this, HelpFile, HelpContext);
+}
+
+void TCustomEntry::Exit1Click()
+{
+    exitProgram(this);
+}
+
+// ---- Events ---------------------------------------------------------------------
+
+bool TCustomEntry::event(QEvent *e)
+{
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        SpinEdit1Change();
+    return handled;
+}
+
+void TCustomEntry::paintEvent(QPaintEvent *e)
+{
+    // FormPaint: the colours, and under Clean Screen the main window stays hidden.
+    applyColors();
+    if (HideUnusedForms) {
+        if (QWidget *main = mainWindow(); main && main->isVisible())
+            main->hide();
+    }
+    QDialog::paintEvent(e);
+}
+
+bool TCustomEntry::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_saveBtn && e->type() == QEvent::KeyPress) {
+        // A character key on the focused Save button saves; the key goes on, so
+        // Enter and Space also press the button.
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if (!key->text().isEmpty() && key->modifiers().testFlag(Qt::AltModifier) == false)
+            SaveBtnKeyPress();
+    } else if (watched == m_edit2 && e->type() == QEvent::KeyRelease) {
+        const bool handled = QDialog::eventFilter(watched, e);
+        Edit2KeyUp();
+        return handled;
+    } else if (watched == m_spinEdit1 || (watched && watched->parent() == m_spinEdit1)) {
+        // Clicking into, entering and leaving the number field save the entry shown.
+        const bool enterOrLeave = watched == m_spinEdit1
+                                  && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut);
+        if (enterOrLeave || e->type() == QEvent::MouseButtonPress)
+            SpinEdit1Click();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TCustomEntry::contextMenuEvent(QContextMenuEvent *e)
+{
+    m_popup->popup(e->globalPos());
+    e->accept();
+}
+
+void TCustomEntry::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TCustomEntry::FormClose()
+{
+    WindowGeometry &g = windowGeometry(GeometryPrefixCustomEntry);
+    g.top = y();
+    g.left = x();
+    try {
+        writeWindowGeometry(GeometryPrefixCustomEntry);
+    } catch (const IniWriteError &e) {
+        messages().error(this, e.message());
+    }
+    if (HideUnusedForms) {
+        if (QWidget *main = mainWindow())
+            main->show();
+    }
+}
+
+} // namespace velmar

@@ -1,0 +1,22 @@
+#include "menu_unit_tables.h"
+
+namespace velmar {
+
+// Paper quantities: factors in sheets.
+std::span<const Unit> paperUnits()
+{
+    static constexpr Unit units[] = {
+        {"Bale", 4000L},
+        {"Bundle", 960L},
+        {"Case", 3840L},
+        {"Quire", 24L},
+        {"Quire (plus waste)", 25L},
+        {"Ream", 480L},
+        {"Ream (plus waste)", 500L},
+        {"Ream (printer's)", 516L},
+        {"Sheet", 1L},
+    };
+    return units;
+}
+
+} // namespace velmar

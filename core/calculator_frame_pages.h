@@ -1,0 +1,48 @@
+#pragma once
+// A page control for calculator windows: a row of tabs over a stack of pages,
+// laid out at design coordinates without Qt layouts, so the window's
+// ElasticForm scales the tabs, the pages and everything on them like any other
+// control. Every page fills the control below the tabs; a page's controls are
+// placed in page coordinates.
+//
+//   auto *pages = new PageControl(panel, "ConcreteTabPage", QRect(8, 8, 470, 190));
+//   QWidget *imperial = pages->addPage("ImperialTabSheet", "Imperial");
+//   new QLabel("Width :", imperial) ...
+
+#include <QWidget>
+
+class QTabBar;
+
+namespace velmar {
+
+class PageControl : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int DefaultTabHeight = 24;
+
+    PageControl(QWidget *parent, const QString &name, const QRect &designRect,
+                int tabHeight = DefaultTabHeight);
+
+    // Adds a page named `name` with the tab caption `caption`; the first page
+    // added is the active one.
+    QWidget *addPage(const QString &name, const QString &caption);
+
+    int count() const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    QWidget *page(int index) const;
+    QWidget *currentPage() const;
+    QTabBar *tabBar() const { return m_tabs; }
+
+signals:
+    void currentChanged(int index);
+
+private:
+    void showCurrent();
+
+    QTabBar *m_tabs;
+    QList<QWidget *> m_pages;
+    int m_tabHeight;
+};
+
+} // namespace velmar

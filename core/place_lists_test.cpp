@@ -1,0 +1,140 @@
+#include "place_lists.h"
+
+#include "global.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+const QString Y = QString(QChar(0xFF));
+
+struct SplitCase {
+    QString line;
+    QString name, coords, rest;
+};
+
+class PlaceListTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ProgramDir = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override
+    {
+        ProgramDir.clear();
+        LocationCoords.clear();
+        LocationRest.clear();
+    }
+    void write(const QByteArray &bytes, const QString &name = QStringLiteral("LatLong.sto"))
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST(PlaceLineTest, SplitsNameCoordinatesAndRules)
+{
+    const SplitCase cases[] = {
+        // The name keeps one blank; the coordinates start one character before the
+        // first digit found from the fifth character after the blanks.
+        {"Paris     N48°52' E2°20'" + Y + "1,60,3,5,0,10,5,0", "Paris ", "N48°52' E2°20'", "1,60,3,5,0,10,5,0"},
+        {"New York     40°43'N 74°00'W" + Y + "-5", "New York ", " 40°43'N 74°00'W", "-5"},
+        // The character right after the blanks is not looked at but still belongs
+        // to the field when the next one is a digit.
+        {"Rome    41°54'N" + Y + "1", "Rome ", "41°54'N", "1"},
+        // Malformed lines keep what they have.
+        {"Nowhere", "Nowhere", "", ""},
+        {"Atlantis    no digits here" + Y + "x", "Atlantis ", "", ""},
+        {"Oslo     59°55'N 10°45'E", "Oslo ", " 59°55'N 10°45'E", ""},
+        {"", "", "", ""},
+        {"    5" + Y + "r", " ", "", ""},
+    };
+    for (const SplitCase &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const PlaceLine p = splitPlaceLine(c.line);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_EQ(p.coords, c.coords);
+        EXPECT_EQ(p.rest, c.rest);
+    }
+}
+
+// A line is read up to its 255th character: the tail of its rules is lost.
+TEST(PlaceLineTest, LongLinesAreCutAt255Characters)
+{
+    const QString rules = QString(300, QLatin1Char('r'));
+    const PlaceLine p = splitPlaceLine("Lima     12°03'S 77°03'W" + Y + rules);
+    EXPECT_EQ(p.name, "Lima ");
+    EXPECT_EQ(p.coords, " 12°03'S 77°03'W");
+    EXPECT_EQ(p.rest, rules.left(255 - 25));
+
+    // A name without its four blanks in the first 255 characters is all name.
+    EXPECT_EQ(splitPlaceLine(QString(400, QLatin1Char('n'))).name.size(), 255);
+}
+
+TEST_F(PlaceListTest, LunarTakesEveryLineWorldTimeSkipsTheFirst)
+{
+    // An older installation's file: Windows-1252 with CR LF line ends.
+    QByteArray bytes;
+    bytes += "Paris     N48\xB0" "52' E2\xB0" "20'\xFF" "1,60\r\n";
+    bytes += "Rome     N41\xB0" "54' E12\xB0" "29'\xFF" "1,60\r\n";
+    bytes += "Lima     S12\xB0" "03' W77\xB0" "03'\xFF" "-5\r\n";
+    write(bytes);
+
+    QString error;
+    const auto lunar = loadPlaceList(dir.path(), PlaceListVariant::Lunar, &error);
+    ASSERT_TRUE(lunar) << error.toStdString();
+    EXPECT_EQ(lunar->names, (QStringList{"Paris ", "Rome ", "Lima "}));
+    EXPECT_EQ(lunar->coords.at(0), QString::fromUtf8("N48°52' E2°20'"));
+    EXPECT_EQ(lunar->rests, (QStringList{"1,60", "1,60", "-5"}));
+
+    const auto world = loadLocationLists(PlaceListVariant::WorldTime);
+    ASSERT_TRUE(world);
+    EXPECT_EQ(*world, (QStringList{"Rome ", "Lima "}));
+    EXPECT_EQ(LocationCoords, (QStringList{QString::fromUtf8("N41°54' E12°29'"), QString::fromUtf8("S12°03' W77°03'")}));
+    EXPECT_EQ(LocationRest, (QStringList{"1,60", "-5"}));
+}
+
+TEST_F(PlaceListTest, ShortAndMalformedFiles)
+{
+    write("");
+    EXPECT_TRUE(loadPlaceList(dir.path(), PlaceListVariant::Lunar)->names.isEmpty());
+
+    write(QString("Paris     N48°52'" + Y + "1").toUtf8());
+    EXPECT_EQ(loadPlaceList(dir.path(), PlaceListVariant::Lunar)->names.size(), 1);
+    EXPECT_TRUE(loadPlaceList(dir.path(), PlaceListVariant::WorldTime)->names.isEmpty());
+
+    // Every line keeps its entry, so box item i and list entry i stay one place.
+    write(QString("header\nbroken line\nOslo     N59°55'" + Y + "1\n\n").toUtf8());
+    const auto world = loadPlaceList(dir.path(), PlaceListVariant::WorldTime);
+    ASSERT_TRUE(world);
+    EXPECT_EQ(world->names, (QStringList{"broken line", "Oslo ", ""}));
+    EXPECT_EQ(world->coords, (QStringList{"", QString::fromUtf8("N59°55'"), ""}));
+    EXPECT_EQ(world->rests, (QStringList{"", "1", ""}));
+}
+
+TEST_F(PlaceListTest, TheNameIsMatchedWithoutRegardToCase)
+{
+    write(QString("Paris     N48°52'" + Y + "1\n").toUtf8(), QStringLiteral("LATLONG.STO"));
+    EXPECT_TRUE(loadPlaceList(dir.path(), PlaceListVariant::Lunar));
+}
+
+TEST_F(PlaceListTest, AMissingFileIsReported)
+{
+    LocationCoords = {"old"};
+    LocationRest = {"old"};
+    QString error;
+    EXPECT_FALSE(loadLocationLists(PlaceListVariant::Lunar, &error));
+    EXPECT_TRUE(error.startsWith("Cannot open file \"" + dir.path() + "/LatLong.sto\".")) << error.toStdString();
+    EXPECT_TRUE(LocationCoords.isEmpty());
+    EXPECT_TRUE(LocationRest.isEmpty());
+}

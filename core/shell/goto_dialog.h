@@ -1,0 +1,71 @@
+#pragma once
+// Go to: one index of the 111 modules of the program. The user highlights a row
+// (or types the first letters of its name) and Go to opens that module straight
+// from the main window, without showing the menu window that normally lists it.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace velmar {
+
+class ElasticForm;
+class SearchListBox;
+struct GoToRow;
+
+class TGoToDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 122;
+
+    explicit TGoToDlg(QWidget *owner = nullptr);
+
+    SearchListBox *list() const { return m_goToList; }
+    int tabStop() const { return m_tabStop; }
+
+    // Greys the rows whose module cannot be opened in this build.
+    void updateAvailability(QWidget *mainWindow);
+
+public slots:
+    void GoToOKBtnClick();
+    void GoToHelpClick();
+    void GoToExitClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buildControls();
+    void FormShow();
+    void FormActivate();
+
+    SearchListBox *m_goToList = nullptr;
+    QLineEdit *m_goToSearchStr = nullptr;
+    QPushButton *m_okBtn = nullptr;
+    QPushButton *m_helpBtn = nullptr;
+    QMenu *m_popup = nullptr;
+    ElasticForm *m_elasticForm = nullptr;
+    int m_tabStop = 20;
+    bool m_activated = false;
+};
+
+// True when the row's module can be opened in this build (from `mainWindow` for
+// the main window's commands).
+bool goToRowAvailable(const GoToRow &row, QWidget *mainWindow);
+
+// The main window's Go to command (GoTo1Click): shows the dialog, then opens the
+// chosen module. Returns when that module has closed.
+void GoTo1Click(QWidget *mainWindow);
+
+// Opens row `index` (0 to 110) from the main window; anything else opens nothing.
+void openGoToModule(QWidget *mainWindow, int index);
+
+} // namespace velmar

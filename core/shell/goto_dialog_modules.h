@@ -1,0 +1,51 @@
+#pragma once
+// The 111 modules of Go to: the conversion categories of the main window (Custom
+// included), the six conversion lists of the menu windows, the 73 windows of the
+// two menu windows and five commands of the main window, in the list's order
+// (not sorted: "Velocity" and "Viscosity" stand last).
+
+#include <QString>
+
+#include <span>
+
+namespace velmar {
+
+enum class GoToKind {
+    Category,      // a main-window category, opened as its button opens it
+    MainCommand,   // a command of the main window (calculator, constants ...)
+    MenuList,      // a conversion list of a menu window
+    Dialog,        // a window of a menu window, by its class
+};
+
+struct GoToRow {
+    const char *name;
+    const char *description;
+    int help;              // the help topic of the row
+    GoToKind kind;
+    int category;          // Category and MenuList: the category id
+    const char *target;    // Dialog: the class; MainCommand: the main window's slot
+    const char *window;    // MainCommand: the class of the window it opens
+};
+
+inline constexpr int GoToRowCount = 111;
+inline constexpr int GoToHelpContext = 122;
+// Rows 0 to 58 hold the windows of "Miscellaneous I", rows 59 to 108 those of
+// "Miscellaneous II".
+inline constexpr int LastMisc1Row = 58;
+
+std::span<const GoToRow> goToRows();
+const GoToRow *goToRow(int index);   // null outside 0 to 110
+
+// "name<TAB>description", as the list shows the row.
+QString goToRowText(const GoToRow &row);
+
+// The help topic of a row; the dialog's own (122) for no row.
+int goToHelpTopic(int index);
+
+// The list's tab stop for the dialog's width: 19 below 640 pixels, 21 from 640 on.
+int goToTabStop(int width);
+
+// The Calculation window's caption when Go to (or Find) opens a menu window's list.
+QString goToListCaption(int category);
+
+} // namespace velmar
