@@ -55,7 +55,7 @@ public:
     int descriptionOffset(const QFontMetrics &fm, const QString &name) const
     {
         const int tab = tabPixels(fm);
-        return (fm.horizontalAdvance(name) / tab + 1) * tab;
+        return descriptionStart(fm.horizontalAdvance(name), fm.horizontalAdvance(QLatin1Char(' ')), tab);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override

@@ -1,5 +1,7 @@
 #include "goto_dialog_modules.h"
 
+#include <algorithm>
+
 #include "find_list.h"
 
 namespace velmar {
@@ -162,6 +164,13 @@ QString goToListCaption(int category)
             return QString::fromUtf8(b.caption.data(), qsizetype(b.caption.size()));
     }
     return QString();
+}
+
+int descriptionStart(int nameWidth, int gap, int tab)
+{
+    tab = std::max(1, tab);
+    const int end = std::max(0, nameWidth) + std::max(0, gap);
+    return (end + tab - 1) / tab * tab;
 }
 
 } // namespace velmar

@@ -45,6 +45,10 @@ int goToHelpTopic(int index);
 // The list's tab stop for the dialog's width: 19 below 640 pixels, 21 from 640 on.
 int goToTabStop(int width);
 
+// Where a row's description starts, in pixels: the first multiple of `tab` at
+// least `gap` behind the end of the name (`nameWidth`), so the two never touch.
+int descriptionStart(int nameWidth, int gap, int tab);
+
 // The Calculation window's caption when Go to (or Find) opens a menu window's list.
 QString goToListCaption(int category);
 

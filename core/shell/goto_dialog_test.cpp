@@ -45,6 +45,22 @@ TEST(GoToModulesTest, RowsHelpTopicsAndTabStops)
 
 // The dialog rows name windows of the module table; those of "Miscellaneous I"
 // stand at 0 to 58, those of "Miscellaneous II" at 59 to 108.
+TEST(GoToModulesTest, DescriptionsStartAtATabStopClearOfTheName)
+{
+    struct Case { int nameWidth, gap, tab, start; };
+    const Case cases[] = {
+        {0, 4, 50, 50},    // an empty name still keeps the gap
+        {30, 4, 50, 50},
+        {46, 4, 50, 50},   // exactly the gap short of a stop
+        {47, 4, 50, 100},  // a name ending just short of a stop moves on to the next
+        {50, 4, 50, 100},
+        {120, 4, 50, 150},
+        {10, 0, 0, 10},    // a zero tab counts as one pixel
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(descriptionStart(c.nameWidth, c.gap, c.tab), c.start) << c.nameWidth << "/" << c.tab;
+}
+
 TEST(GoToModulesTest, DialogRowsAgreeWithTheModuleTable)
 {
     int dialogs = 0, categories = 0, lists = 0, commands = 0;

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <string>
 #include <vector>
@@ -262,4 +263,61 @@ TEST_F(MainWindowNavigationTest, HidingAMenuWindowDoesNotEndItsWait)
     EXPECT_EQ(steps, (std::vector<std::string>{"hidden", "still hidden", "returned"}));
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(menu.isClosing());
+}
+
+// Every category button of the main window opens the Calculation window with the
+// category's whole unit list.
+TEST_F(MainWindowNavigationTest, EveryCategoryButtonOpensItsWholeList)
+{
+    const struct {
+        const char *button;
+        const char *caption;
+        int items;   // the From list, Capacity with its final blank item
+    } categories[] = {
+        {"AccelButt", "Calculation for Acceleration Units", 12},
+        {"AngleButt", "Calculation for Angle Units", 20},
+        {"AreaButt", "Calculation for Area Units", 142},
+        {"CapacityButt", "Calculation for Capacity Units", 380},
+        {"ConcButt", "Calculation for Concentration Units", 163},
+        {"DensityButt", "Calculation for Density Units", 136},
+        {"ElecMagButt", "Calculation for Electricity/Magnetism Units", 89},
+        {"EnergyButt", "Calculation for Energy Units", 56},
+        {"EnergyUnitAreaTimeButt", "Calculation for Energy per Unit Area Time Units", 12},
+        {"FlowButt", "Calculation for Flow Units", 84},
+        {"ForceButt", "Calculation for Force Units", 60},
+        {"ForceUnitLengthButt", "Calculation for Force per Unit Length Units", 3},
+        {"HeatButt", "Calculation for Heat Units", 45},
+        {"LengthButt", "Calculation for Length Units", 311},
+        {"LightButt", "Calculation for Light Units", 32},
+        {"MassButt", "Calculation for Mass Units", 229},
+        {"MassUnitAreaButt", "Calculation for Mass per Unit Area Units", 6},
+        {"MassUnitLengthButt", "Calculation for Mass per Unit Length Units", 18},
+        {"PowerButt", "Calculation for Power Units", 48},
+        {"PressureButt", "Calculation for Pressure Units", 52},
+        {"RadiationUnitsButt", "Calculation for Radiation Units", 8},
+        {"TemperatureButt", "Calculation for Temperature Units", 5},
+        {"TimeButt", "Calculation for Time Units", 47},
+        {"TorqueButt", "Calculation for Torque Units", 12},
+        {"VelocityButt", "Calculation for Velocity Units", 58},
+        {"ViscosityButt", "Calculation for Viscosity Units", 25},
+    };
+    openMain();
+    for (const auto &c : categories) {
+        SCOPED_TRACE(c.button);
+        auto *b = main->findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(b->isEnabled());
+        QString caption;
+        int items = -1;
+        ModalScript script;
+        script.then("Calc1", [&](QDialog *w) {
+            caption = w->windowTitle();
+            items = w->findChild<QListWidget *>("ConvertFromList")->count();
+            w->reject();
+        });
+        b->click();
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(caption, QLatin1String(c.caption));
+        EXPECT_EQ(items, c.items);
+    }
 }
