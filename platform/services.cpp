@@ -1,9 +1,11 @@
 #include "services.h"
 
+#include "file_utils.h"
 #include "message_service.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -41,9 +43,16 @@ public:
                                      QMessageBox::Ok});
             return;
         }
-        messages().show(parent, {MessageKind::Information, QStringLiteral("Help"),
-                                 QStringLiteral("Help topic %1 of %2.").arg(context).arg(helpFile),
-                                 QMessageBox::Ok});
+        QFile file(helpFile);
+        const QString topic =
+            file.open(QIODevice::ReadOnly) ? helpTopicText(decodeTextBytes(file.readAll()), context) : QString();
+        if (topic.isEmpty()) {
+            messages().show(parent, {MessageKind::Information, QStringLiteral("Help"),
+                                     QStringLiteral("No help is available for this topic (%1).").arg(context),
+                                     QMessageBox::Ok});
+            return;
+        }
+        messages().show(parent, {MessageKind::Information, QStringLiteral("Help"), topic, QMessageBox::Ok});
     }
 };
 
@@ -72,6 +81,27 @@ Services &current()
 }
 
 } // namespace
+
+QString helpTopicText(const QString &helpFileText, int context)
+{
+    const QString header = QStringLiteral("[%1]").arg(context);
+    QStringList lines;
+    bool inTopic = false;
+    for (QString line : helpFileText.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+            if (inTopic)
+                break;
+            inTopic = t == header;
+            continue;
+        }
+        if (inTopic)
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n')).trimmed();
+}
 
 Services &services()
 {

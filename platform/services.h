@@ -46,6 +46,11 @@ public:
                                     const QString &filters, QString *selectedFilter) = 0;
 };
 
+// The help file's topic for a context number. The file is text: a line "[n]"
+// starts the topic of context n, and its text runs to the next such line. Empty
+// when the file has no such topic.
+QString helpTopicText(const QString &helpFileText, int context);
+
 struct Services {
     Clipboard *clipboard = nullptr;
     Clock *clock = nullptr;
