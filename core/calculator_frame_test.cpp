@@ -388,11 +388,19 @@ TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
     EXPECT_EQ(w.output->text(), "25.000");
     EXPECT_EQ(w.recalculations, 4);
 
-    // Emptied: the handler stops in the error box and the result keeps its value.
+    // Deleting every digit leaves 0 in the field, which is computed.
     w.input->setFocus();
     w.input->selectAll();
     QTest::keyClick(w.input, Qt::Key_Backspace);
-    EXPECT_EQ(w.input->text(), "");
+    EXPECT_EQ(w.input->text(), "0");
+    EXPECT_EQ(w.output->text(), "0.000");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // A field that holds no number all the same (its text set by code): the handler
+    // stops in the error box and the result keeps its value.
+    typeInto(w.input, "12.5");
+    w.input->setText("");
+    QTest::keyClick(w.input, Qt::Key_Shift);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "'' is not a valid floating point value.");
     EXPECT_EQ(env.messages.requests[0].title, "Velmar");

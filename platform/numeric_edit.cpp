@@ -79,7 +79,24 @@ void NumericEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
         || !typed.at(0).isPrint()) {
-        QLineEdit::keyPressEvent(event);   // editing, navigation, clipboard keys
+        // Editing, navigation and clipboard keys. What they leave must still be a
+        // number: a field emptied by deleting shows 0, anything else that is no
+        // number (a pasted word) is refused.
+        const QString before = text();
+        const int caret = cursorPosition();
+        QLineEdit::keyPressEvent(event);
+        long double v = 0;
+        if (text() != before && !tryValue(v)) {
+            const QString t = text().trimmed();
+            if (t.isEmpty() || t == QLatin1String("-") || t == QString(m_separator)
+                || t == QLatin1Char('-') + QString(m_separator)) {
+                setText(QStringLiteral("0"));
+                selectAll();
+            } else {
+                setText(before);
+                setCursorPosition(caret);
+            }
+        }
         return;
     }
     const QChar c = typed.at(0);

@@ -1,5 +1,7 @@
 #include "numeric_edit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,24 @@ TEST(NumericEdit, TypingKeepsANumberAndMinusTogglesTheSign)
     QTest::keyClick(&edit, Qt::Key_Minus);
     EXPECT_EQ(edit.text(), "12,57");
     QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "12,5");
+
+    // Deleting every digit leaves 0, never an empty field; a pasted word is refused.
+    edit.setText("5");
+    edit.setCursorPosition(1);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "0");
+    EXPECT_EQ(edit.value(), 0.0L);
+    edit.setText("-7");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "0");
+    QTest::keyClicks(&edit, "3");
+    EXPECT_EQ(edit.text(), "3") << "the 0 left behind is selected, so typing replaces it";
+    edit.setText("12,5");
+    edit.selectAll();
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "12,5");
 
     NumericEdit whole(nullptr, 0);

@@ -159,8 +159,15 @@ TEST_F(ConcreteWindow, AnEmptiedFieldGivesTheConversionErrorAndKeepsTheResult)
     typeInto(f("LFeetEdit"), "9");
     typeInto(f("DFeetEdit"), "1");
     EXPECT_EQ(text("CubicYardsEdit"), "1.00");
+    // Deleting the digit leaves 0 inches, which changes nothing here.
     typeInto(f("LInchesEdit"), "");
     QTest::keyClick(f("LInchesEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(text("LInchesEdit"), "0");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(text("CubicYardsEdit"), "1.00");
+    // A field emptied by code stops the computation in the conversion error box.
+    qobject_cast<QLineEdit *>(f("LInchesEdit"))->setText("");
+    QTest::keyClick(f("LInchesEdit"), Qt::Key_Shift);
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text, "'' is not a valid floating point value.");
     EXPECT_EQ(text("CubicYardsEdit"), "1.00");

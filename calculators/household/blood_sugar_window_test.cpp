@@ -109,8 +109,15 @@ TEST_F(BloodSugarWindow, CopyAndPrintAConversion)
 TEST_F(BloodSugarWindow, AnEmptiedFieldShowsTheConversionErrorAndFocusReturns)
 {
     typeInto(us(), "90");
+    // Deleting every digit leaves 0, never an empty field.
     typeInto(eu(), "");
     QTest::keyClick(eu(), Qt::Key_Backspace);
+    EXPECT_EQ(eu()->text(), "0");
+    EXPECT_TRUE(env.messages.requests.empty());
+    typeInto(us(), "90");
+    // A field emptied by code stops the conversion in the error box.
+    eu()->setText("");
+    QTest::keyClick(eu(), Qt::Key_Shift);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "'' is not a valid floating point value.");
     EXPECT_EQ(us()->text(), "90") << "nothing converted";

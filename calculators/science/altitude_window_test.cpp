@@ -138,8 +138,9 @@ TEST_F(AltitudeWindow, AltimeterSettingFromTheStationFields)
     EXPECT_EQ(text("AltCorrMil"), "0.0621");
     EXPECT_EQ(text("AltSet"), "1011.945");
 
-    // An emptied station field stops the computation in the conversion error box.
-    typeInto(f("AltCorrM"), "");
+    // A station field emptied by code stops the computation in the conversion
+    // error box (typing cannot empty it: deleting every digit leaves 0).
+    qobject_cast<QLineEdit *>(f("AltCorrM"))->setText("");
     QTest::keyClick(f("AltCorrM"), Qt::Key_Backspace);
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text, "'' is not a valid floating point value.");
