@@ -6,6 +6,7 @@
 // long formulas of awkward shapes (up to 255 characters, the longest the
 // Function Parser admits).
 
+#include "awkward_formulas.h"
 #include "parser_component.h"
 
 #include <algorithm>
@@ -98,32 +99,8 @@ int main(int argc, char **argv)
         Fill("SIN(", "A"), Balanced(6),           std::string(127, '(') + "A" + std::string(127, ')'),
     };
     std::mt19937 random(1);
-    const char *operands[] = {"A", "B", "1", "1E-1", "-2", "PI", "X"};
-    const char *operators[] = {"+", "-", "*", "/", "^", "*-", ","};
-    const char *openers[] = {"(", "SIN(", "MAX(", "-(", "ROOT("};
-    for (int i = 0; i < 2000; ++i) {
-        std::string t;
-        int open = 0;
-        for (int guard = 0; guard < 1000; ++guard) {
-            std::string piece;
-            while (random() % 3 == 0 && open < 40) {
-                piece += openers[random() % 5];
-                ++open;
-            }
-            piece += operands[random() % 7];
-            while (open > 0 && random() % 3 == 0) {
-                piece += ")";
-                --open;
-            }
-            if (t.size() + piece.size() + open + 2 > 255)
-                break;
-            t += piece;
-            t += operators[random() % 7];
-        }
-        t += 'A';
-        t.append(static_cast<std::size_t>(open), ')');
-        awkward.push_back(t);
-    }
+    for (int i = 0; i < 2000; ++i)
+        awkward.push_back(randomAwkwardFormula(random));
     double slowest = 0;
     double total = 0;
     std::string slowestText;

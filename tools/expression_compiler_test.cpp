@@ -1,5 +1,7 @@
 #include "expression_compiler.h"
 
+#include "awkward_formulas.h"
+
 #include "function_library.h"
 
 #include <gtest/gtest.h>
@@ -488,32 +490,8 @@ TEST_F(CompilerTest, LongFormulasCompileQuickly)
     texts.push_back(std::string(127, '(') + "A" + std::string(127, ')'));
     // Random formulas of operands, operators, calls and brackets, balanced.
     std::mt19937 random(7);
-    const char *operands[] = {"A", "B", "1", "1E-1", "-2", "PI", "X"};
-    const char *operators[] = {"+", "-", "*", "/", "^", "*-", ","};
-    const char *openers[] = {"(", "SIN(", "MAX(", "-(", "ROOT("};
-    for (int i = 0; i < 300; ++i) {
-        std::string t;
-        int open = 0;
-        while (true) {
-            std::string piece;
-            while (random() % 3 == 0 && open < 40) {
-                piece += openers[random() % 5];
-                ++open;
-            }
-            piece += operands[random() % 7];
-            while (open > 0 && random() % 3 == 0) {
-                piece += ")";
-                --open;
-            }
-            if (t.size() + piece.size() + open + 2 > 255)
-                break;
-            t += piece;
-            t += operators[random() % 7];
-        }
-        t += 'A';
-        t.append(static_cast<std::size_t>(open), ')');
-        texts.push_back(t);
-    }
+    for (int i = 0; i < 300; ++i)
+        texts.push_back(randomAwkwardFormula(random));
     for (const std::string &t : texts) {
         const auto start = std::chrono::steady_clock::now();
         try {
