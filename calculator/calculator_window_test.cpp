@@ -29,15 +29,6 @@
 namespace velmar {
 namespace {
 
-// Pictures of the windows for whoever reviews them: written only when
-// VELMAR_SCREENSHOT_DIR names a folder.
-void saveScreenshot(QWidget *window, const char *name)
-{
-    const QByteArray folder = qgetenv("VELMAR_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        window->grab().save(QString::fromLocal8Bit(folder) + "/" + QString::fromLatin1(name) + ".png");
-}
-
 // A calculator in a temporary program and working folder, with every service
 // replaced by its double.
 class CalculatorWindow : public ::testing::Test {

@@ -127,21 +127,11 @@ inline void typeFrom(TCalc1 &calc, const QString &value)
     calc.MaskEdit1KeyUp();
 }
 
-// Keeps a picture of a window (or a copy of a file) for a look at it, only when
-// the environment variable VELMAR_SCREENSHOTS names a folder.
-inline void keepForLook(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("VELMAR_SCREENSHOTS");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + name);
-}
-inline void keepForLook(QWidget *window, const QString &name)
-{
-    keepForLook(window->grab().toImage(), name);
-}
+// Keeps a copy of a file (a printed PDF, a saved picture) beside the
+// screenshots, for a look at it (see saveScreenshot in service_doubles.h).
 inline void keepFileForLook(const QString &path, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("VELMAR_SCREENSHOTS");
+    const QString folder = screenshotFolder();
     if (!folder.isEmpty()) {
         QFile::remove(folder + QLatin1Char('/') + name);
         QFile::copy(path, folder + QLatin1Char('/') + name);

@@ -135,7 +135,7 @@ TEST_F(GraphWindowTest, TenMetresInFeetWithTheDefaults)
 
     // On screen the vertical marker stands where 10 metres maps.
     const QImage shot = g.grab().toImage();
-    keepForLook(shot, QStringLiteral("graph_window.png"));
+    saveScreenshot(shot, QStringLiteral("graph_window"));
     const QRect field = g.chart().plotRect(g.chartWidget()->size());
     const double expected = field.left() + (10 - 3.2) / 10.0 * (field.right() - field.left());
     // The y marker is hidden for this look, so that only the vertical one is red.
@@ -296,14 +296,14 @@ TEST_F(GraphWindowTest, OptionsChangeTheChartAtOnceAndAreSaved)
         EXPECT_FALSE(g.chart().series().lineVisible());
         o->findChild<QCheckBox *>(QStringLiteral("PlotPointCheckBox"))->click();
         EXPECT_FALSE(g.chart().series().pointsVisible());
-        keepForLook(o->grab().toImage(), QStringLiteral("graph_options.png"));
+        saveScreenshot(o->grab().toImage(), QStringLiteral("graph_options"));
         o->findChild<QPushButton *>(QStringLiteral("GraphCloseBtn"))->click();
     });
     g.GrOptBtnClick();
     // Back in the graph, the activation keeps the new settings.
     EXPECT_EQ(g.chart().bottomAxis().ticksCount(), 10);
     EXPECT_FALSE(g.chart().series().lineVisible());
-    keepForLook(g.grab().toImage(), QStringLiteral("graph_window_options.png"));
+    saveScreenshot(g.grab().toImage(), QStringLiteral("graph_window_options"));
     g.reject();
     const IniFile ini(IniFileName);
     const QString s = QStringLiteral("Graph");
@@ -330,7 +330,7 @@ TEST_F(GraphWindowTest, LimitsOkAppliesTypedLimits)
         d->maxX()->setValue(8);
         d->minY()->setValue(-5);
         d->maxY()->setValue(50);
-        keepForLook(d->grab().toImage(), QStringLiteral("graph_axis_limits.png"));
+        saveScreenshot(d->grab().toImage(), QStringLiteral("graph_axis_limits"));
         d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
     });
     g.GraphLimitsBtnClick();
@@ -417,7 +417,7 @@ void chooseCopy(const char *button)
 {
     onNextModal<TCopyTypeDlg>([button](TCopyTypeDlg *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral(" "));
-        keepForLook(d, QStringLiteral("graph_copy_type.png"));
+        saveScreenshot(d, QStringLiteral("graph_copy_type"));
         d->findChild<QPushButton *>(QLatin1String(button))->click();
     });
 }
@@ -511,7 +511,7 @@ TEST_F(GraphWindowTest, PrintButtonPrintsThroughTheLayoutWindow)
     onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *d) {
         EXPECT_FALSE(g.isVisible());   // Clean Screen hides the graph meanwhile
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Test Printer"));
-        keepForLook(d->grab().toImage(), QStringLiteral("graph_print.png"));
+        saveScreenshot(d->grab().toImage(), QStringLiteral("graph_print"));
         d->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
     });
     g.GraphPrintBtnClick();

@@ -92,7 +92,7 @@ TEST_F(TableWindowTest, ShowsTheRowsUnderTheCurrentFromValue)
     ASSERT_EQ(table.toItems()->count(), 2);
     EXPECT_EQ(table.toItems()->item(0)->text(), rows[0]);
     EXPECT_EQ(table.toItems()->item(1)->text(), rows[1]);
-    keepForLook(table.grab().toImage(), QStringLiteral("graph_conversion_table.png"));
+    saveScreenshot(table.grab().toImage(), QStringLiteral("graph_conversion_table"));
 }
 
 TEST_F(TableWindowTest, CopyPutsTheTableOnTheClipboardAndAppendsItsOwnFrame)

@@ -229,8 +229,7 @@ TEST_F(CustomEntryTest, Screenshot)
     open();
     const QImage image = w->grab().toImage();
     EXPECT_EQ(image.size(), w->size());
-    if (qEnvironmentVariableIsSet("VELMAR_SCREENSHOTS"))
-        image.save(qEnvironmentVariable("VELMAR_SCREENSHOTS") + QStringLiteral("/custom_entry.png"));
+    saveScreenshot(image, QStringLiteral("custom_entry"));
 }
 
 // The Custom category button reads the file each time and lists each stored

@@ -30,6 +30,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace velmar::testing {
 
 // The service doubles installed (Exit's ending of the application counted instead
@@ -97,6 +99,25 @@ inline NumericEdit *field(const QWidget &window, const QString &name)
 {
     return window.findChild<NumericEdit *>(name);
 }
+
+// A fixture for one calculator window in the test environment, shown and active.
+//   using ConcreteWindow = CalculatorWindowTest<TConcrete>;
+//   TEST_F(ConcreteWindow, ...) { typeInto(f("WFeetEdit"), "10"); EXPECT_EQ(text("CubicYardsEdit"), "..."); }
+template <class Window>
+class CalculatorWindowTest : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+    Window window;
+
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    NumericEdit *f(const char *name) { return field(window, QString::fromLatin1(name)); }
+    QString text(const char *name) { return f(name)->text(); }
+};
 
 // Gives the field the focus, selects its text and types `text` key by key, as
 // the user does; every key release runs the field's handler.

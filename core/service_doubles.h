@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -131,5 +132,23 @@ public:
 private:
     ServicesOverride m_override;
 };
+
+// Pictures of windows for whoever reviews them (tests only): written only when
+// the environment variable VELMAR_SCREENSHOT_DIR names a folder, as
+// <folder>/<name>.png.
+inline QString screenshotFolder()
+{
+    return qEnvironmentVariable("VELMAR_SCREENSHOT_DIR");
+}
+inline void saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString folder = screenshotFolder();
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+inline void saveScreenshot(QWidget *window, const QString &name)
+{
+    saveScreenshot(window->grab().toImage(), name);
+}
 
 } // namespace velmar

@@ -15,19 +15,8 @@ using namespace velmar::testing;
 
 namespace {
 
-class ConcreteWindow : public ::testing::Test {
+class ConcreteWindow : public CalculatorWindowTest<TConcrete> {
 protected:
-    CalculatorTestEnvironment env;
-    TConcrete window;
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    NumericEdit *f(const char *name) { return field(window, name); }
-    QString text(const char *name) { return f(name)->text(); }
     void showMetric() { window.pages()->setCurrentIndex(1); }
 };
 
@@ -200,13 +189,11 @@ TEST_F(ConcreteWindow, Screenshot)
     EXPECT_EQ(picture.size(), window.size());
     EXPECT_EQ(picture.pixelColor(2, picture.height() - 2), colorFromSetting(ListBackground));
     EXPECT_EQ(picture.pixelColor(20, 20), colorFromSetting(ListColor)) << "the title panel";
-    if (const QByteArray dir = qgetenv("VELMAR_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        picture.save(QString::fromLocal8Bit(dir) + "/concrete.png");
-        showMetric();
-        window.grab().save(QString::fromLocal8Bit(dir) + "/concrete_metric.png");
-        window.resize(window.size() * 3 / 2);
-        window.grab().save(QString::fromLocal8Bit(dir) + "/concrete_large.png");
-    }
+    saveScreenshot(&window, "concrete");
+    showMetric();
+    saveScreenshot(&window, "concrete_metric");
+    window.resize(window.size() * 3 / 2);
+    saveScreenshot(&window, "concrete_large");
 }
 
 TEST(ConcreteRegistration, OpensThroughTheModuleTable)

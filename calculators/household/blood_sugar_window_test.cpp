@@ -14,17 +14,8 @@ using namespace velmar::testing;
 
 namespace {
 
-class BloodSugarWindow : public ::testing::Test {
+class BloodSugarWindow : public CalculatorWindowTest<TBloodSugarDlg> {
 protected:
-    CalculatorTestEnvironment env;
-    TBloodSugarDlg window;
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
     NumericEdit *us() { return field(window, "USBSEnter"); }
     NumericEdit *eu() { return field(window, "EUBSEnter"); }
 };
@@ -134,8 +125,7 @@ TEST_F(BloodSugarWindow, Screenshot)
     const QImage picture = window.grab().toImage();
     EXPECT_EQ(picture.size(), QSize(500, 267));
     EXPECT_EQ(picture.pixelColor(2, picture.height() - 2), colorFromSetting(ListBackground));
-    if (const QByteArray dir = qgetenv("VELMAR_SCREENSHOT_DIR"); !dir.isEmpty())
-        picture.save(QString::fromLocal8Bit(dir) + "/blood_sugar.png");
+    saveScreenshot(&window, "blood_sugar");
 }
 
 TEST(BloodSugarRegistration, OpensThroughTheModuleTableAndHomeReturnsToTheMainWindow)

@@ -23,20 +23,7 @@ const char *const AllFields[] = {"PreInHg", "PreMmHg", "PreMb", "PrePa", "PrePsi
                                  "PreCorrInHg", "PreCorrHPa", "PreCorrMb", "AltCorrFt", "AltCorrM", "AltCorrMil",
                                  "AltSet"};
 
-class AltitudeWindow : public ::testing::Test {
-protected:
-    CalculatorTestEnvironment env;
-    TAltitudeDlg window;
-
-    void SetUp() override
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    NumericEdit *f(const char *name) { return field(window, name); }
-    QString text(const char *name) { return f(name)->text(); }
-};
+using AltitudeWindow = CalculatorWindowTest<TAltitudeDlg>;
 
 TEST_F(AltitudeWindow, HasItsTwentyFieldsWithDecimalsAndHints)
 {
@@ -219,8 +206,7 @@ TEST_F(AltitudeWindow, ColoursCentringAndScreenshot)
     typeInto(f("AltCorrM"), "100");
     const QImage picture = window.grab().toImage();
     EXPECT_EQ(picture.size(), QSize(589, 440));
-    if (const QByteArray dir = qgetenv("VELMAR_SCREENSHOT_DIR"); !dir.isEmpty())
-        picture.save(QString::fromLocal8Bit(dir) + "/altitude.png");
+    saveScreenshot(&window, "altitude");
 }
 
 TEST(AltitudeRegistration, OpensThroughTheModuleTable)

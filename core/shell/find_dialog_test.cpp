@@ -247,6 +247,5 @@ TEST_F(FindDialogTest, HelpAndScreenshot)
     QTest::keyClicks(w.list(), "kilo");
     const QImage image = w.grab().toImage();
     EXPECT_FALSE(image.isNull());
-    if (qEnvironmentVariableIsSet("VELMAR_SCREENSHOTS"))
-        image.save(qEnvironmentVariable("VELMAR_SCREENSHOTS") + "/find_dialog.png");
+    saveScreenshot(image, QStringLiteral("find_dialog"));
 }

@@ -281,6 +281,5 @@ TEST_F(GoToDialogTest, Screenshot)
     QTest::keyClick(w.list(), Qt::Key_V);
     const QImage image = w.grab().toImage();
     EXPECT_FALSE(image.isNull());
-    if (qEnvironmentVariableIsSet("VELMAR_SCREENSHOTS"))
-        image.save(qEnvironmentVariable("VELMAR_SCREENSHOTS") + "/goto_dialog.png");
+    saveScreenshot(image, QStringLiteral("goto_dialog"));
 }

@@ -285,8 +285,7 @@ TEST_F(MenuWindowTest, ConversionListsThroughTheCalculationWindow)
             cancelShown = cancel->isVisible() && button(w, "ClosetoClass")->x() < cancel->x()
                           && cancel->x() < button(w, "HelpBtn")->x() && button(w, "GraphBtn")->x() < 20;
             dataSize = convert(w, "terabyte", "gigabyte", "1");
-            if (qEnvironmentVariableIsSet("VELMAR_SCREENSHOTS"))
-                w->grab().save(qEnvironmentVariable("VELMAR_SCREENSHOTS") + "/calc_from_menu.png");
+            saveScreenshot(w, QStringLiteral("calc_from_menu"));
             cancel->click();
         })
         .then("MiscSelect", [&](QDialog *w) {
@@ -399,8 +398,7 @@ TEST_F(MenuWindowTest, Screenshots)
         QCoreApplication::processEvents();
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        if (qEnvironmentVariableIsSet("VELMAR_SCREENSHOTS"))
-            image.save(qEnvironmentVariable("VELMAR_SCREENSHOTS") + "/" + w->objectName() + ".png");
+        saveScreenshot(image, w->objectName());
     }
 }
 
