@@ -1,9 +1,9 @@
-#include "calculation.h"
+#include "conversion/calculation.h"
 
-#include "global.h"
-#include "number_format.h"
-#include "temperature_conversion.h"
-#include "unit_factors.h"
+#include "core/global.h"
+#include "conversion/conversion_input.h"
+#include "conversion/temperature_conversion.h"
+#include "conversion/unit_factors.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 // ToFactor, ConversionValue, ConversionResult, FromValueText, ToValueText, the last
 // conversion, ValueToCalculation, ValueToCalculator) and on conversion_state.h.
 
-#include "conversion_categories.h"
-#include "conversion_state.h"
+#include "conversion/conversion_categories.h"
+#include "conversion/conversion_state.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "calculation.h"
+#include "conversion/calculation.h"
 
-#include "global.h"
-#include "number_format.h"
+#include "core/global.h"
+#include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 

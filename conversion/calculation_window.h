@@ -3,7 +3,7 @@
 // Pick a From unit (which fills the To list), a To unit, and type into either
 // value field; every key release converts into the other field.
 
-#include "calculation.h"
+#include "conversion/calculation.h"
 
 #include <QDialog>
 #include <QLineEdit>

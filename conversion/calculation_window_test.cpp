@@ -1,14 +1,14 @@
-#include "calculation_window.h"
+#include "conversion/calculation_window.h"
 
-#include "conversion_registration.h"
-#include "global.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "module_table.h"
-#include "number_format.h"
-#include "print_service.h"
-#include "service_doubles.h"
-#include "window_geometry.h"
+#include "conversion/conversion_registration.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "core/module_table.h"
+#include "platform/number_format.h"
+#include "platform/print_service.h"
+#include "core/service_doubles.h"
+#include "core/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>

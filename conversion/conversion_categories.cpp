@@ -1,9 +1,9 @@
-#include "conversion_categories.h"
+#include "conversion/conversion_categories.h"
 
-#include "custom_conversions.h"
-#include "global.h"
-#include "menu_unit_tables.h"
-#include "unit_factors.h"
+#include "conversion/custom_conversions.h"
+#include "core/global.h"
+#include "conversion/menu_unit_tables.h"
+#include "conversion/unit_factors.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 // unit's group), and sets ConversionKind, FromFactor and ToFactor of Global. A
 // position outside the table leaves that factor as it was.
 
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "conversion_categories.h"
+#include "conversion/conversion_categories.h"
 
-#include "global.h"
-#include "unit_factors.h"
+#include "core/global.h"
+#include "conversion/unit_factors.h"
 
 #include <gtest/gtest.h>
 

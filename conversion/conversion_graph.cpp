@@ -1,6 +1,6 @@
-#include "conversion_graph.h"
+#include "conversion/conversion_graph.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // patterns, the axis window that every activation of the graph window applies,
 // and what the chart asks of the Calculation window's points.
 
-#include "calculation.h"
-#include "conversion_state.h"
+#include "conversion/calculation.h"
+#include "conversion/conversion_state.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "conversion_graph_copy.h"
+#include "conversion/conversion_graph_copy.h"
 
 #include <QFileInfo>
 #include <QImage>

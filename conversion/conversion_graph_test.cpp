@@ -1,9 +1,9 @@
-#include "conversion_graph.h"
-#include "conversion_graph_copy.h"
-#include "conversion_graph_test_support.h"
+#include "conversion/conversion_graph.h"
+#include "conversion/conversion_graph_copy.h"
+#include "conversion/conversion_graph_test_support.h"
 
-#include "global.h"
-#include "ini_file.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
 
 #include <QFile>
 #include <QImage>

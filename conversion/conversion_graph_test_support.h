@@ -4,11 +4,11 @@
 // modal window while its opener waits in exec(). The services' doubles are those
 // of service_doubles.h.
 
-#include "calculation_window.h"
-#include "conversion_graph.h"
-#include "global.h"
-#include "graph_print_window.h"
-#include "service_doubles.h"
+#include "conversion/calculation_window.h"
+#include "conversion/conversion_graph.h"
+#include "core/global.h"
+#include "conversion/graph_print_window.h"
+#include "core/service_doubles.h"
 
 #include <QApplication>
 #include <QFile>

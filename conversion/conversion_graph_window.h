@@ -4,8 +4,8 @@
 // vertical and a horizontal marker at the current conversion. From here the
 // graph options, the axis limits, the copy and the print layout open.
 
-#include "conversion_graph.h"
-#include "xy_plot.h"
+#include "conversion/conversion_graph.h"
+#include "platform/xy_plot.h"
 
 #include <QDialog>
 

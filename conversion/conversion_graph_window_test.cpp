@@ -1,11 +1,11 @@
-#include "conversion_graph_window.h"
+#include "conversion/conversion_graph_window.h"
 
-#include "conversion_graph_test_support.h"
-#include "graph_options_window.h"
-#include "ini_file.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "numeric_edit.h"
+#include "conversion/conversion_graph_test_support.h"
+#include "conversion/graph_options_window.h"
+#include "platform/ini_file.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "platform/numeric_edit.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "conversion_registration.h"
+#include "conversion/conversion_registration.h"
 
-#include "calculation_window.h"
-#include "conversion_categories.h"
-#include "custom_conversions.h"
-#include "custom_entry_window.h"
-#include "global.h"
-#include "module_table.h"
+#include "conversion/calculation_window.h"
+#include "conversion/conversion_categories.h"
+#include "conversion/custom_conversions.h"
+#include "conversion/custom_entry_window.h"
+#include "core/global.h"
+#include "core/module_table.h"
 
 namespace velmar {
 

@@ -1,7 +1,7 @@
-#include "conversion_table.h"
+#include "conversion/conversion_table.h"
 
-#include "file_utils.h"
-#include "reports.h"
+#include "platform/file_utils.h"
+#include "core/reports.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "conversion_table.h"
+#include "conversion/conversion_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
-#include "conversion_table_window.h"
+#include "conversion/conversion_table_window.h"
 
-#include "calculation_window.h"
-#include "conversion_table.h"
-#include "global.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "print_service.h"
-#include "reports.h"
-#include "services.h"
-#include "window_colors.h"
-#include "window_fonts.h"
-#include "window_helpers.h"
+#include "conversion/calculation_window.h"
+#include "conversion/conversion_table.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "platform/print_service.h"
+#include "core/reports.h"
+#include "platform/services.h"
+#include "core/window_colors.h"
+#include "core/window_fonts.h"
+#include "conversion/window_helpers.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "conversion_table_window.h"
+#include "conversion/conversion_table_window.h"
 
-#include "conversion_graph_test_support.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "print_service.h"
-#include "reports.h"
+#include "conversion/conversion_graph_test_support.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "platform/print_service.h"
+#include "core/reports.h"
 
 #include <QAction>
 #include <QDir>

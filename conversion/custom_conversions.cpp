@@ -1,11 +1,11 @@
-#include "custom_conversions.h"
+#include "conversion/custom_conversions.h"
 
-#include "file_utils.h"
-#include "global.h"
-#include "ini_file.h"
-#include "message_service.h"
-#include "number_format.h"
-#include "unit_factors.h"
+#include "platform/file_utils.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "conversion/unit_factors.h"
 
 #include <cmath>
 

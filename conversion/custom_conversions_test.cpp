@@ -1,10 +1,10 @@
-#include "custom_conversions.h"
+#include "conversion/custom_conversions.h"
 
-#include "calculation.h"
-#include "conversion_categories.h"
-#include "global.h"
-#include "ini_file.h"
-#include "message_service.h"
+#include "conversion/calculation.h"
+#include "conversion/conversion_categories.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
-#include "custom_entry_window.h"
+#include "conversion/custom_entry_window.h"
 
-#include "custom_conversions.h"
-#include "global.h"
-#include "ini_file.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "services.h"
-#include "window_colors.h"
-#include "window_fonts.h"
-#include "window_geometry.h"
+#include "conversion/custom_conversions.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
+#include "core/window_colors.h"
+#include "core/window_fonts.h"
+#include "core/window_geometry.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

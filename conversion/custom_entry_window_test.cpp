@@ -1,15 +1,15 @@
-#include "custom_entry_window.h"
+#include "conversion/custom_entry_window.h"
 
-#include "conversion_registration.h"
-#include "custom_conversions.h"
-#include "global.h"
-#include "ini_file.h"
-#include "launcher.h"
-#include "message_service.h"
-#include "module_table.h"
-#include "service_doubles.h"
-#include "services.h"
-#include "window_geometry.h"
+#include "conversion/conversion_registration.h"
+#include "conversion/custom_conversions.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
+#include "core/launcher.h"
+#include "platform/message_service.h"
+#include "core/module_table.h"
+#include "core/service_doubles.h"
+#include "platform/services.h"
+#include "core/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "find_list.h"
+#include "conversion/find_list.h"
 
-#include "menu_unit_tables.h"
+#include "conversion/menu_unit_tables.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // line of a block is the k-th unit of its category's list. FindDlg.sto is made
 // from these tables when the program is built, so it always matches them.
 
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 #include <span>
 #include <string>

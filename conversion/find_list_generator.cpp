@@ -1,6 +1,6 @@
 // Writes FindDlg.sto, the list of every unit that Find searches, from the unit
 // tables: find_list_generator <output file>.
-#include "find_list.h"
+#include "conversion/find_list.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "find_list.h"
+#include "conversion/find_list.h"
 
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
 #include <QCoreApplication>
 

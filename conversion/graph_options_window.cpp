@@ -1,12 +1,12 @@
-#include "graph_options_window.h"
+#include "conversion/graph_options_window.h"
 
-#include "conversion_graph.h"
-#include "conversion_graph_window.h"
-#include "global.h"
-#include "numeric_edit.h"
-#include "services.h"
-#include "window_fonts.h"
-#include "window_helpers.h"
+#include "conversion/conversion_graph.h"
+#include "conversion/conversion_graph_window.h"
+#include "core/global.h"
+#include "platform/numeric_edit.h"
+#include "platform/services.h"
+#include "core/window_fonts.h"
+#include "conversion/window_helpers.h"
 
 #include <QGroupBox>
 #include <QLabel>

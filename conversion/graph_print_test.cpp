@@ -1,4 +1,4 @@
-#include "graph_print.h"
+#include "conversion/graph_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "graph_print_window.h"
+#include "conversion/graph_print_window.h"
 
-#include "global.h"
-#include "message_service.h"
-#include "services.h"
-#include "window_colors.h"
-#include "window_fonts.h"
-#include "window_helpers.h"
-#include "xy_plot.h"
+#include "core/global.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
+#include "core/window_colors.h"
+#include "core/window_fonts.h"
+#include "conversion/window_helpers.h"
+#include "platform/xy_plot.h"
 
 #include <QComboBox>
 #include <QFrame>

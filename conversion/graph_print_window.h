@@ -3,7 +3,7 @@
 // preview field and the chart as a picture on it, placed and sized with the
 // mouse, printed stretched into the matching part of the printer's page.
 
-#include "graph_print.h"
+#include "conversion/graph_print.h"
 
 #include <QDialog>
 #include <QPageLayout>

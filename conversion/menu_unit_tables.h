@@ -4,7 +4,7 @@
 // and temperature interval ("Miscellaneous II"). Same form as unit_table.h; none
 // of them mixes quantities, so every group number is 0.
 
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 namespace velmar {
 

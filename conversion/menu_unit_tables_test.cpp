@@ -1,9 +1,9 @@
 // The six conversion lists of the menu windows, converted as the Calculation
 // window converts them.
-#include "calculation.h"
-#include "conversion_categories.h"
-#include "global.h"
-#include "menu_unit_tables.h"
+#include "conversion/calculation.h"
+#include "conversion/conversion_categories.h"
+#include "core/global.h"
+#include "conversion/menu_unit_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "temperature_conversion.h"
+#include "conversion/temperature_conversion.h"
 
-#include "global.h"
+#include "core/global.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 // All arithmetic is 80-bit, in the order of the formulas; the order decides the
 // last digits of a result.
 
-#include "conversion_state.h"
+#include "conversion/conversion_state.h"
 
 namespace velmar {
 

@@ -1,7 +1,7 @@
-#include "temperature_conversion.h"
+#include "conversion/temperature_conversion.h"
 
-#include "calculation.h"
-#include "global.h"
+#include "conversion/calculation.h"
+#include "core/global.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "unit_factors.h"
+#include "conversion/unit_factors.h"
 
 namespace velmar {
 

@@ -4,7 +4,7 @@
 // conversion kind and the two factors. Positions are 1-based; 0 (or anything out of
 // range) means "no unit" and leaves the factor as it was.
 
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 //   EXPECT_EQ(sharedFactorSets(lengthUnits()), expectedSynonyms);
 //   expectConversion(lengthUnits(), 1, "mile (mi) (International)", "kilometer (km)", 1.609344L);
 
-#include "unit_factors.h"
-#include "unit_table.h"
+#include "conversion/unit_factors.h"
+#include "conversion/unit_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "unit_table.h"
-#include "unit_table_test_support.h"
+#include "conversion/unit_table.h"
+#include "conversion/unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 namespace velmar {
 

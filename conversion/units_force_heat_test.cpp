@@ -1,6 +1,6 @@
-#include "unit_factors.h"
-#include "unit_table.h"
-#include "unit_table_test_support.h"
+#include "conversion/unit_factors.h"
+#include "conversion/unit_table.h"
+#include "conversion/unit_table_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 // Light is a mixed category: every unit carries its group, and a factor is the
 // unit's size in the base unit of its group.

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 // Mass: sizes in kilograms. Many names end in a blank, one in two; the blanks
 // belong to the names.

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 // Mass per unit area: sizes in kilograms per square metre.
 

@@ -1,4 +1,4 @@
-#include "unit_table.h"
+#include "conversion/unit_table.h"
 
 // Mass per unit length: sizes in kilograms per metre.
 

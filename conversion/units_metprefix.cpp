@@ -1,4 +1,4 @@
-#include "menu_unit_tables.h"
+#include "conversion/menu_unit_tables.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "window_helpers.h"
+#include "conversion/window_helpers.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,16 +1,16 @@
-#include "calculator_frame.h"
+#include "core/calculator_frame.h"
 
-#include "global.h"
-#include "launcher.h"
-#include "reports.h"
-#include "window_fonts.h"
-#include "window_geometry.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/reports.h"
+#include "core/window_fonts.h"
+#include "core/window_geometry.h"
 
-#include "elastic_form.h"
-#include "message_service.h"
-#include "numeric_edit.h"
-#include "print_service.h"
-#include "services.h"
+#include "platform/elastic_form.h"
+#include "platform/message_service.h"
+#include "platform/numeric_edit.h"
+#include "platform/print_service.h"
+#include "platform/services.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -65,8 +65,8 @@
 // colours and first focus), activated() (focus or flags on each activation),
 // applyColours() (more panels than the title and frame panels).
 
-#include "calculator_frame_report.h"
-#include "module_table.h"
+#include "core/calculator_frame_report.h"
+#include "core/module_table.h"
 
 #include <QDialog>
 #include <QHash>

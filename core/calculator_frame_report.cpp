@@ -1,4 +1,4 @@
-#include "calculator_frame_report.h"
+#include "core/calculator_frame_report.h"
 
 namespace velmar {
 

@@ -1,15 +1,15 @@
 // The calculator dialog frame, tested once for all calculators through a small
 // window built on it.
 
-#include "calculator_frame.h"
-#include "calculator_frame_testing.h"
+#include "core/calculator_frame.h"
+#include "core/calculator_frame_testing.h"
 
-#include "global.h"
-#include "ini_file.h"
-#include "launcher.h"
-#include "window_geometry.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
+#include "core/launcher.h"
+#include "core/window_geometry.h"
 
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
 #include <QDir>
 #include <QLabel>

@@ -12,13 +12,13 @@
 //   EXPECT_EQ(env.clipboardText(), "...");
 //   EXPECT_EQ(env.convertTxt(), "...");
 
-#include "calculator_frame.h"
-#include "global.h"
-#include "launcher.h"
-#include "service_doubles.h"
+#include "core/calculator_frame.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/service_doubles.h"
 
-#include "numeric_edit.h"
-#include "print_service.h"
+#include "platform/numeric_edit.h"
+#include "platform/print_service.h"
 
 #include <QFile>
 #include <QPaintDevice>

@@ -1,10 +1,10 @@
-#include "calculator_launch.h"
+#include "core/calculator_launch.h"
 
-#include "global.h"
-#include "launcher.h"
-#include "window_colors.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/window_colors.h"
 
-#include "elastic_form.h"
+#include "platform/elastic_form.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "calculator_launch.h"
+#include "core/calculator_launch.h"
 
-#include "global.h"
+#include "core/global.h"
 
-#include "color_dialog.h"
-#include "elastic_form.h"
+#include "platform/color_dialog.h"
+#include "platform/elastic_form.h"
 
 #include <QApplication>
 #include <QDialog>

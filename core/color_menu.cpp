@@ -1,6 +1,6 @@
-#include "color_menu.h"
+#include "core/color_menu.h"
 
-#include "color_schemes.h"
+#include "core/color_schemes.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,11 +1,11 @@
-#include "color_schemes.h"
+#include "core/color_schemes.h"
 
-#include "global.h"
-#include "settings.h"
+#include "core/global.h"
+#include "core/settings.h"
 
-#include "color_dialog.h"
-#include "ini_file.h"
-#include "message_service.h"
+#include "platform/color_dialog.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "color_schemes.h"
+#include "core/color_schemes.h"
 
-#include "color_menu.h"
-#include "global.h"
-#include "settings.h"
-#include "window_colors.h"
+#include "core/color_menu.h"
+#include "core/global.h"
+#include "core/settings.h"
+#include "core/window_colors.h"
 
-#include "color_dialog.h"
-#include "ini_file.h"
-#include "message_service.h"
+#include "platform/color_dialog.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
 
 #include <QAction>
 #include <QApplication>

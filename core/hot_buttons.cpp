@@ -1,7 +1,7 @@
-#include "hot_buttons.h"
+#include "core/hot_buttons.h"
 
-#include "global.h"
-#include "window_colors.h"
+#include "core/global.h"
+#include "core/window_colors.h"
 
 #include <QAbstractButton>
 #include <QAction>

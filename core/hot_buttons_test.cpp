@@ -1,6 +1,6 @@
-#include "hot_buttons.h"
+#include "core/hot_buttons.h"
 
-#include "global.h"
+#include "core/global.h"
 
 #include <QAction>
 #include <QApplication>

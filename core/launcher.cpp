@@ -1,7 +1,7 @@
-#include "launcher.h"
+#include "core/launcher.h"
 
-#include "global.h"
-#include "window_geometry.h"
+#include "core/global.h"
+#include "core/window_geometry.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -20,7 +20,7 @@
 // ("Lumber", "MiscSelect", "Calc1"); empty until the window is created and empty
 // again once it is destroyed.
 
-#include "module_table.h"
+#include "core/module_table.h"
 
 #include <QString>
 

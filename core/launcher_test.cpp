@@ -1,13 +1,13 @@
-#include "launcher.h"
+#include "core/launcher.h"
 
-#include "global.h"
-#include "module_table.h"
-#include "service_doubles.h"
-#include "settings.h"
-#include "window_geometry.h"
+#include "core/global.h"
+#include "core/module_table.h"
+#include "core/service_doubles.h"
+#include "core/settings.h"
+#include "core/window_geometry.h"
 
-#include "elastic_form.h"
-#include "ini_file.h"
+#include "platform/elastic_form.h"
+#include "platform/ini_file.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "module_table.h"
+#include "core/module_table.h"
 
-#include "launcher.h"
-#include "window_geometry.h"
+#include "core/launcher.h"
+#include "core/window_geometry.h"
 
 #include <QDialog>
 

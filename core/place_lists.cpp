@@ -1,8 +1,8 @@
-#include "place_lists.h"
+#include "core/place_lists.h"
 
-#include "cp1252.h"
-#include "file_utils.h"
-#include "global.h"
+#include "platform/cp1252.h"
+#include "platform/file_utils.h"
+#include "core/global.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "place_lists.h"
+#include "core/place_lists.h"
 
-#include "global.h"
+#include "core/global.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "reports.h"
+#include "core/reports.h"
 
-#include "global.h"
+#include "core/global.h"
 
-#include "file_utils.h"
-#include "ini_file.h"
-#include "message_service.h"
-#include "services.h"
+#include "platform/file_utils.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>

@@ -22,7 +22,7 @@
 // The size check: convert.txt larger than 150000 bytes is offered for deletion
 // while DeleteTxt is on.
 
-#include "print_service.h"
+#include "platform/print_service.h"
 
 #include <QFont>
 #include <QString>

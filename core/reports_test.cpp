@@ -1,10 +1,10 @@
-#include "reports.h"
+#include "core/reports.h"
 
-#include "global.h"
-#include "service_doubles.h"
-#include "settings.h"
+#include "core/global.h"
+#include "core/service_doubles.h"
+#include "core/settings.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,11 +10,11 @@
 //
 // A test that wants only some of them installs those with a ServicesOverride of its own.
 
-#include "launcher.h"
+#include "core/launcher.h"
 
-#include "message_service.h"
-#include "print_service.h"
-#include "services.h"
+#include "platform/message_service.h"
+#include "platform/print_service.h"
+#include "platform/services.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "settings.h"
+#include "core/settings.h"
 
-#include "global.h"
-#include "window_geometry.h"
+#include "core/global.h"
+#include "core/window_geometry.h"
 
-#include "file_utils.h"
-#include "ini_file.h"
+#include "platform/file_utils.h"
+#include "platform/ini_file.h"
 
 #include <algorithm>
 #include <span>

@@ -1,7 +1,7 @@
-#include "settings.h"
+#include "core/settings.h"
 
-#include "global.h"
-#include "ini_file.h"
+#include "core/global.h"
+#include "platform/ini_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

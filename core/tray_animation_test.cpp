@@ -1,4 +1,4 @@
-#include "tray_animation.h"
+#include "core/tray_animation.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
-#include "tray_menu.h"
+#include "core/tray_menu.h"
 
-#include "global.h"
-#include "tray_animation.h"
+#include "core/global.h"
+#include "core/tray_animation.h"
 
 namespace velmar {
 

@@ -6,7 +6,7 @@
 // AnimateIcon, WhichAnimation and RemoveIcon of global.h; they are written when
 // the main window closes.
 
-#include "tray_icon.h"
+#include "platform/tray_icon.h"
 
 #include <QAction>
 #include <QMenu>

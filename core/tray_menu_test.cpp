@@ -1,6 +1,6 @@
-#include "tray_menu.h"
+#include "core/tray_menu.h"
 
-#include "global.h"
+#include "core/global.h"
 
 #include <QApplication>
 #include <QSignalSpy>

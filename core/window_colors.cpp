@@ -1,6 +1,6 @@
-#include "window_colors.h"
+#include "core/window_colors.h"
 
-#include "color_dialog.h"
+#include "platform/color_dialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>

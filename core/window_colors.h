@@ -6,7 +6,7 @@
 //
 // Colours are colour numbers (0x00BBGGRR) as the settings hold them.
 
-#include "color_schemes.h"
+#include "core/color_schemes.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "window_fonts.h"
+#include "core/window_fonts.h"
 
 #include <QString>
 

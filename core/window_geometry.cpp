@@ -1,10 +1,10 @@
-#include "window_geometry.h"
+#include "core/window_geometry.h"
 
-#include "global.h"
+#include "core/global.h"
 
-#include "elastic_form.h"
-#include "ini_file.h"
-#include "message_service.h"
+#include "platform/elastic_form.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
 
 #include <QEvent>
 #include <QGuiApplication>

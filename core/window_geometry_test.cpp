@@ -1,11 +1,11 @@
-#include "window_geometry.h"
+#include "core/window_geometry.h"
 
-#include "global.h"
-#include "module_table.h"
-#include "settings.h"
+#include "core/global.h"
+#include "core/module_table.h"
+#include "core/settings.h"
 
-#include "elastic_form.h"
-#include "ini_file.h"
+#include "platform/elastic_form.h"
+#include "platform/ini_file.h"
 
 #include <QDialog>
 #include <QGuiApplication>

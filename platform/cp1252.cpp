@@ -1,6 +1,6 @@
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
-#include "file_utils.h"
+#include "platform/file_utils.h"
 
 #include <QFile>
 

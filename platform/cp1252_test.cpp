@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "elastic_form.h"
+#include "platform/elastic_form.h"
 
 #include <QLabel>
 #include <QListWidget>

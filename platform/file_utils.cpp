@@ -1,6 +1,6 @@
-#include "file_utils.h"
+#include "platform/file_utils.h"
 
-#include "cp1252.h"
+#include "platform/cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

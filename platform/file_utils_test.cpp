@@ -1,4 +1,4 @@
-#include "file_utils.h"
+#include "platform/file_utils.h"
 
 #include <QDir>
 #include <QFile>

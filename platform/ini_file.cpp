@@ -1,6 +1,6 @@
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
-#include "file_utils.h"
+#include "platform/file_utils.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "message_service.h"
+#include "platform/message_service.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QApplication>
 #include <QCheckBox>

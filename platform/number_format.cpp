@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <QLocale>
 
@@ -184,11 +184,6 @@ bool isDigit(char c)
 
 } // namespace
 
-bool withinConversionRange(long double v)
-{
-    return std::isfinite(v) && v <= kConversionLimit && v >= -kConversionLimit;
-}
-
 char userDecimalSeparator()
 {
     return QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.';
@@ -221,68 +216,6 @@ std::string formatFixed(long double value, int precision, int decimals, char dec
 std::string formatFieldValue(long double value, int decimals, char decimalSeparator)
 {
     return formatFixed(value, kMaxSignificantDigits, std::clamp(decimals, 0, 9), decimalSeparator);
-}
-
-std::string formatConversionResult(long double value, int decimalPlaces, bool thousandsSeparator,
-                                   char decimalSeparator)
-{
-    if (!std::isfinite(value))
-        return std::string();
-    const std::string g = formatGeneral(value, 15, decimalSeparator);
-    int c = 0;
-    if (g.size() > 1 && (g[1] == decimalSeparator || g[1] == 'E' || g[1] == 'e')) {
-        c = 0;
-    } else {
-        const std::size_t pos = g.find(decimalSeparator);
-        c = static_cast<int>(pos == std::string::npos ? g.size() : pos);
-    }
-    const int d = std::max(0, std::min(decimalPlaces, 15 - c));
-    const std::string text = formatFixed(value, 15, d, decimalSeparator);
-    return thousandsSeparator ? groupDigitsWithBlanks(text, decimalSeparator) : text;
-}
-
-std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator)
-{
-    std::string_view mantissa = text;
-    std::string_view exponent;
-    const std::size_t ePos = text.find_first_of("Ee");
-    if (ePos != std::string_view::npos) {
-        mantissa = text.substr(0, ePos);
-        exponent = text.substr(ePos);
-    }
-    std::string_view sign;
-    if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) {
-        sign = mantissa.substr(0, 1);
-        mantissa.remove_prefix(1);
-    }
-    std::string_view intPart = mantissa;
-    std::string_view fracPart;
-    const std::size_t sepPos = mantissa.find(decimalSeparator);
-    const bool hasSeparator = sepPos != std::string_view::npos;
-    if (hasSeparator) {
-        intPart = mantissa.substr(0, sepPos);
-        fracPart = mantissa.substr(sepPos + 1);
-    }
-
-    std::string out(sign);
-    for (std::size_t i = 0; i < intPart.size(); ++i) {
-        if (i > 0 && (intPart.size() - i) % 3 == 0)
-            out += ' ';
-        out += intPart[i];
-    }
-    if (hasSeparator) {
-        out += decimalSeparator;
-        for (std::size_t i = 0; i < fracPart.size(); ++i) {
-            if (i > 0 && i % 3 == 0)
-                out += ' ';
-            out += fracPart[i];
-        }
-    }
-    if (!exponent.empty()) {
-        out += ' ';
-        out += exponent;
-    }
-    return out;
 }
 
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value)
@@ -367,65 +300,6 @@ ParseStatus parseNumber(std::string_view text, char decimalSeparator, long doubl
         return ParseStatus::TooLarge;
     value = v == 0 ? 0 : v;
     return ParseStatus::Ok;
-}
-
-ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator)
-{
-    ConversionInput in;
-    std::string text; // the field's text without blanks; only allowed (ASCII) characters reach it
-    QString stripped;
-    for (const QChar ch : fieldText) {
-        if (ch != QLatin1Char(' '))
-            stripped += ch;
-    }
-    if (stripped.isEmpty()) {
-        in.action = ConversionInput::Action::EmptyOther;
-        return in;
-    }
-    if (stripped.front() == QLatin1Char('E') || stripped.front() == QLatin1Char('e')) {
-        in.action = ConversionInput::Action::EmptyBoth;
-        return in;
-    }
-    for (qsizetype i = 0; i < fieldText.size(); ++i) {
-        const QChar ch = fieldText[i];
-        if (ch == QLatin1Char(' '))
-            continue;
-        const char16_t u = ch.unicode();
-        const bool allowed = (u >= '0' && u <= '9') || u == '+' || u == '-' || u == ',' || u == '.'
-                             || u == 'E' || u == 'e';
-        if (!allowed) {
-            in.action = ConversionInput::Action::RemoveCharacter;
-            in.removeAt = i;
-            in.removeCount = (ch.isHighSurrogate() && i + 1 < fieldText.size()
-                              && fieldText[i + 1].isLowSurrogate()) ? 2 : 1;
-            return in;
-        }
-        text += static_cast<char>(u);
-    }
-    if (text == "-") {
-        in.action = ConversionInput::Action::Ignore;
-        return in;
-    }
-    in.action = ConversionInput::Action::Convert;
-    long double v = 0;
-    switch (parseNumber(text, decimalSeparator, v)) {
-    case ParseStatus::Ok:
-        if (withinConversionRange(v)) {
-            in.value = v;
-        } else {
-            in.outOfRange = true;
-            in.clearField = true;
-        }
-        break;
-    case ParseStatus::TooLarge:
-        in.outOfRange = true;
-        in.clearField = true;
-        break;
-    case ParseStatus::NotANumber:
-        in.clearField = true;
-        break;
-    }
-    return in;
 }
 
 } // namespace velmar

@@ -25,18 +25,6 @@
 
 namespace velmar {
 
-// ---- Range of the Calculation window ----------------------------------------
-
-// Values and results of a conversion are valid within +-1e450, both ends included.
-inline constexpr long double kConversionLimit = 1e450L;
-inline constexpr char kValueOutOfRangeMessage[] =
-    "You have entered a value outside the allowed range!  Try again. . .";
-inline constexpr char kResultOutOfRangeMessage[] =
-    "The conversion results in a value outside the allowed range!  Try again. . .";
-
-// True when v is finite and -1e450 <= v <= 1e450.
-bool withinConversionRange(long double v);
-
 // ---- Separator -------------------------------------------------------------
 
 // The user's decimal separator from the system locale: ',' when the locale uses
@@ -79,26 +67,6 @@ std::string formatFixed(long double value, int precision, int decimals, char dec
 // The calculator's "%15.2f" display (leading blanks removed) is formatFieldValue(v, 2).
 std::string formatFieldValue(long double value, int decimals, char decimalSeparator = '.');
 
-// The Calculation window's result text:
-//   g = formatGeneral(value, 15);
-//   c = characters of g before the separator, counting a minus sign (all of g when
-//       it has none), but 0 when the second character of g is the separator or "E";
-//   d = min(decimalPlaces, 15 - c), at least 0;
-//   text = formatFixed(value, 15, d), so 1e15 and more in size come out in the
-//       exponent form of g;
-//   with `thousandsSeparator`, blanks as groupDigitsWithBlanks puts them.
-// DecimalPlaces 15: 1234.56789 -> 1234.56789000000, 5.5 -> 5.500000000000000,
-// -0.5 -> -0.5000000000000, 0 -> 0.00000000000000, 1e20 -> 1E20.
-std::string formatConversionResult(long double value, int decimalPlaces, bool thousandsSeparator,
-                                   char decimalSeparator);
-
-// Blanks between groups of three digits: the integer digits grouped leftward from
-// the separator (or from "E", or from the end), never before the first digit or
-// after a minus sign; the decimals grouped rightward from the separator up to the
-// end or "E", none at the end; one blank before "E".
-//   "-123456.50000000" -> "-123 456.500 000 00", "1E20" -> "1 E20".
-std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator);
-
 // ---- Reading ---------------------------------------------------------------
 
 enum class ParseStatus {
@@ -115,31 +83,5 @@ enum class ParseStatus {
 // hexadecimal. A number too small for the extended range reads as 0. `value`
 // is set only on Ok.
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value);
-
-// ---- The Calculation window's value fields ----------------------------------
-
-// What a key release in one of the Calculation window's value fields asks for.
-struct ConversionInput {
-    enum class Action {
-        EmptyOther,      // the field holds only blanks: empty the other field
-        EmptyBoth,       // the text (blanks removed) starts with "E": empty both fields
-        RemoveCharacter, // delete `removeCount` characters at `removeAt` of the field
-        Ignore,          // a minus sign alone: change nothing
-        Convert,         // convert `value`
-    };
-    Action action = Action::Ignore;
-    qsizetype removeAt = -1;  // RemoveCharacter: index into the field's text
-    qsizetype removeCount = 0;
-    long double value = 0;    // Convert: the value to convert (0 after a failure)
-    bool clearField = false;  // Convert: empty the typed field first (not a number, or out of range)
-    bool outOfRange = false;  // Convert: show kValueOutOfRangeMessage before converting 0
-};
-
-// Reads a value field's text: blanks are removed ("1 2" is 12); the allowed
-// characters are the digits, "+", "-", ",", ".", "E", "e" and the blank; the
-// first other character is reported at its own place in the field (also behind
-// blanks); a text that is no number converts 0 and empties the field; a number
-// beyond +-1e450 (or beyond the extended range) gives the range message, then 0.
-ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator);
 
 } // namespace velmar

@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <QLocale>
 #include <QString>
@@ -13,95 +13,8 @@ using namespace velmar;
 
 namespace {
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-
-struct ResultCase {
-    long double value;
-    int decimalPlaces;
-    const char *plain;
-    const char *grouped;
-};
 
 } // namespace
-
-// ---- The Calculation window's result text ------------------------------------
-
-TEST(ConversionResult, WritesTheWindowsExamples)
-{
-    const ResultCase cases[] = {
-        // DecimalPlaces 15
-        {1234.56789L, 15, "1234.56789000000", "1 234.567 890 000 00"},       // c = 4, d = 11
-        {5.5L, 15, "5.500000000000000", "5.500 000 000 000 000"},           // c = 0, 15 decimals
-        {-0.5L, 15, "-0.5000000000000", "-0.500 000 000 000 0"},            // c = 2, 13 decimals
-        {1000, 15, "1000.00000000000", "1 000.000 000 000 00"},             // c = 4
-        {1e20L, 15, "1E20", "1 E20"},
-        {1234567.5L, 15, "1234567.50000000", "1 234 567.500 000 00"},       // c = 7, d = 8
-        {123.5L, 15, "123.500000000000", "123.500 000 000 000"},            // c = 3, d = 12
-        {-123456.5L, 15, "-123456.50000000", "-123 456.500 000 00"},        // c = 7, d = 8
-        {0, 15, "0.00000000000000", "0.000 000 000 000 00"},                // c = 1, 14 decimals
-        {5, 15, "5.00000000000000", "5.000 000 000 000 00"},                // c = 1 (no separator in g)
-        {2.0L / 3.0L, 15, "0.666666666666667", "0.666 666 666 666 667"},   // rounded to 15 digits
-        {1.5e-5L, 15, "0.000015000000000", "0.000 015 000 000 000"},        // g = 1.5E-5, c = 0
-        // DecimalPlaces 2
-        {1000, 2, "1000.00", "1 000.00"},
-        {-1234567.891L, 2, "-1234567.89", "-1 234 567.89"},
-        {0.004L, 2, "0.00", "0.00"},
-        {-0.004L, 2, "0.00", "0.00"},                                       // no "-0.00"
-        // 1e15 and up: the exponent form of the general text, whatever DecimalPlaces
-        {123456789012345678901.0L, 15, "1.23456789012346E20", "1.234 567 890 123 46 E20"},
-        {123456789012345678901.0L, 0, "1.23456789012346E20", "1.234 567 890 123 46 E20"},
-        {1e15L, 0, "1E15", "1 E15"},
-        {999999999999999.9L, 15, "1E15", "1 E15"},                          // rounds up to 16 digits
-        {-2.5e300L, 2, "-2.5E300", "-2.5 E300"},
-        {999999999999999.0L, 15, "999999999999999", "999 999 999 999 999"}, // 15 digits stay fixed
-        {999999999999999.0L, 0, "999999999999999", "999 999 999 999 999"},
-        {1e450L, 15, "1E450", "1 E450"},
-        {-1e450L, 15, "-1E450", "-1 E450"},
-    };
-    for (const ResultCase &c : cases) {
-        EXPECT_EQ(formatConversionResult(c.value, c.decimalPlaces, false, '.'), c.plain)
-            << "value " << static_cast<double>(c.value) << " places " << c.decimalPlaces;
-        EXPECT_EQ(formatConversionResult(c.value, c.decimalPlaces, true, '.'), c.grouped)
-            << "value " << static_cast<double>(c.value) << " places " << c.decimalPlaces;
-    }
-}
-
-TEST(ConversionResult, UsesTheGivenDecimalSeparator)
-{
-    EXPECT_EQ(formatConversionResult(1234.56789L, 15, false, ','), "1234,56789000000");
-    EXPECT_EQ(formatConversionResult(1234.56789L, 15, true, ','), "1 234,567 890 000 00");
-    EXPECT_EQ(formatConversionResult(-123456.5L, 15, true, ','), "-123 456,500 000 00");
-    EXPECT_EQ(formatConversionResult(5.5L, 15, false, ','), "5,500000000000000"); // c = 0 with a comma too
-    EXPECT_EQ(formatConversionResult(1000, 2, true, ','), "1 000,00");
-    EXPECT_EQ(formatConversionResult(1.5e20L, 15, true, ','), "1,5 E20");
-}
-
-TEST(ConversionResult, NonFiniteGivesEmptyText)
-{
-    for (const long double v : {kInf, -kInf, kNaN}) {
-        EXPECT_EQ(formatConversionResult(v, 15, true, '.'), "");
-        EXPECT_EQ(formatGeneral(v), "");
-        EXPECT_EQ(formatReportNumber(v), "");
-        EXPECT_EQ(formatFixed(v, 10, 2), "");
-        EXPECT_EQ(formatFieldValue(v, 2), "");
-    }
-}
-
-TEST(ConversionResult, GroupsDigitsAroundSeparatorAndExponent)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"1234567", "1 234 567"},     // no separator: all digits grouped from the end
-        {"-1234", "-1 234"},          // nothing between the minus sign and the first digit
-        {"123", "123"},               // no blank before the first digit
-        {"-123.4567", "-123.456 7"},  // no blank at the end
-        {"1.5E-20", "1.5 E-20"},
-        {"12E20", "12 E20"},
-    };
-    for (const auto &[in, out] : cases)
-        EXPECT_EQ(groupDigitsWithBlanks(in, '.'), out) << in;
-    EXPECT_EQ(groupDigitsWithBlanks("1234,5678", ','), "1 234,567 8");
-}
 
 // ---- General, report, fixed and field texts ----------------------------------
 
@@ -314,107 +227,6 @@ TEST(ParseNumber, ReadsBackWhatIsWritten)
 }
 
 // ---- The Calculation window's input steps ----------------------------------
-
-TEST(ConversionInput, ReadsTypedValues)
-{
-    using A = ConversionInput::Action;
-    struct Case {
-        const char *text;
-        char sep;
-        long double value;
-    };
-    const Case cases[] = {
-        {"1 2", '.', 12},
-        {"1  2", '.', 12},
-        {"-5", '.', -5},
-        {"1E450", '.', 1e450L},
-        {"-1E450", '.', -1e450L},
-        {"1,5", ',', 1.5L},
-        {"1 234,567 8", ',', 1234.5678L},  // a result with thousands blanks read back
-        {"1 E20", '.', 1e20L},
-        {"5E", '.', 5},
-    };
-    for (const Case &c : cases) {
-        const ConversionInput in = readConversionInput(QString::fromUtf8(c.text), c.sep);
-        EXPECT_EQ(in.action, A::Convert) << c.text;
-        EXPECT_EQ(in.value, c.value) << c.text;
-        EXPECT_FALSE(in.clearField) << c.text;
-        EXPECT_FALSE(in.outOfRange) << c.text;
-    }
-}
-
-TEST(ConversionInput, EmptyLetterEAndLoneMinus)
-{
-    using A = ConversionInput::Action;
-    EXPECT_EQ(readConversionInput(u"", '.').action, A::EmptyOther);
-    EXPECT_EQ(readConversionInput(u"   ", '.').action, A::EmptyOther);
-    EXPECT_EQ(readConversionInput(u"E5", '.').action, A::EmptyBoth);
-    EXPECT_EQ(readConversionInput(u"e5", '.').action, A::EmptyBoth);
-    EXPECT_EQ(readConversionInput(u" E", '.').action, A::EmptyBoth);
-    EXPECT_EQ(readConversionInput(u"-", '.').action, A::Ignore);
-    EXPECT_EQ(readConversionInput(u" - ", '.').action, A::Ignore);
-}
-
-TEST(ConversionInput, RemovesTheFirstWrongCharacterAtItsPlace)
-{
-    using A = ConversionInput::Action;
-    struct Case {
-        const char *text;
-        qsizetype at;
-        qsizetype count;
-    };
-    const Case cases[] = {
-        {"12a", 2, 1},
-        {"12A", 2, 1},
-        {"a12", 0, 1},
-        {"1 234.5x", 7, 1},       // behind blanks: the index counts them
-        {"1 2 3/4", 5, 1},        // the first wrong one of several
-        {"12\xC3\xA9", 2, 1},      // é
-        {"1\xF0\x9F\x98\x80", 1, 2}, // a character outside the basic plane: both halves
-    };
-    for (const Case &c : cases) {
-        const QString text = QString::fromUtf8(c.text);
-        const ConversionInput in = readConversionInput(text, '.');
-        ASSERT_EQ(in.action, A::RemoveCharacter) << c.text;
-        EXPECT_EQ(in.removeAt, c.at) << c.text;
-        EXPECT_EQ(in.removeCount, c.count) << c.text;
-        QString after = text;
-        after.remove(in.removeAt, in.removeCount);
-        EXPECT_FALSE(after.contains(QChar(0xFFFD)));
-    }
-}
-
-TEST(ConversionInput, FailuresConvertZero)
-{
-    // Not a number: the field is emptied and 0 converted, no message.
-    ConversionInput in = readConversionInput(u"1,5", '.');
-    EXPECT_EQ(in.action, ConversionInput::Action::Convert);
-    EXPECT_TRUE(in.clearField);
-    EXPECT_FALSE(in.outOfRange);
-    EXPECT_EQ(in.value, 0);
-
-    for (const char16_t *text : {u"2E450", u"-2E450", u"1.0000001E450", u"1E5000"}) {
-        in = readConversionInput(text, '.');
-        EXPECT_EQ(in.action, ConversionInput::Action::Convert);
-        EXPECT_TRUE(in.outOfRange) << QString::fromUtf16(text).toStdString();
-        EXPECT_TRUE(in.clearField);
-        EXPECT_EQ(in.value, 0);
-    }
-    EXPECT_STREQ(kValueOutOfRangeMessage, "You have entered a value outside the allowed range!  Try again. . .");
-    EXPECT_STREQ(kResultOutOfRangeMessage,
-                 "The conversion results in a value outside the allowed range!  Try again. . .");
-}
-
-TEST(ConversionInput, RangeIncludesBothEnds)
-{
-    EXPECT_TRUE(withinConversionRange(1e450L));
-    EXPECT_TRUE(withinConversionRange(-1e450L));
-    EXPECT_TRUE(withinConversionRange(0));
-    EXPECT_FALSE(withinConversionRange(std::nextafter(1e450L, kInf)));
-    EXPECT_FALSE(withinConversionRange(std::nextafter(-1e450L, -kInf)));
-    EXPECT_FALSE(withinConversionRange(kInf));
-    EXPECT_FALSE(withinConversionRange(kNaN));
-}
 
 TEST(DecimalSeparator, ComesFromTheLocale)
 {

@@ -1,6 +1,6 @@
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <QKeyEvent>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "print_service.h"
+#include "platform/print_service.h"
 
-#include "file_utils.h"
-#include "message_service.h"
+#include "platform/file_utils.h"
+#include "platform/message_service.h"
 
 #include <QCheckBox>
 #include <QComboBox>

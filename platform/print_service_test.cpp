@@ -1,6 +1,6 @@
-#include "print_service.h"
+#include "platform/print_service.h"
 
-#include "message_service.h"
+#include "platform/message_service.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "services.h"
+#include "platform/services.h"
 
-#include "file_utils.h"
-#include "message_service.h"
+#include "platform/file_utils.h"
+#include "platform/message_service.h"
 
 #include <QApplication>
 #include <QClipboard>

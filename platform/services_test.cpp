@@ -1,6 +1,6 @@
-#include "services.h"
+#include "platform/services.h"
 
-#include "message_service.h"
+#include "platform/message_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>

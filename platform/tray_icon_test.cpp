@@ -1,4 +1,4 @@
-#include "tray_icon.h"
+#include "platform/tray_icon.h"
 
 #include <QApplication>
 #include <QImage>

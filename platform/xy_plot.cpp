@@ -1,6 +1,6 @@
-#include "xy_plot.h"
+#include "platform/xy_plot.h"
 
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "xy_plot.h"
+#include "platform/xy_plot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,8 +6,8 @@
 // long formulas of awkward shapes (up to 255 characters, the longest the
 // Function Parser admits).
 
-#include "awkward_formulas.h"
-#include "parser_component.h"
+#include "tools/awkward_formulas.h"
+#include "tools/parser_component.h"
 
 #include <algorithm>
 #include <chrono>

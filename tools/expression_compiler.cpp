@@ -1,4 +1,4 @@
-#include "expression_compiler.h"
+#include "tools/expression_compiler.h"
 
 #include <algorithm>
 #include <clocale>

@@ -1,8 +1,8 @@
-#include "expression_compiler.h"
+#include "tools/expression_compiler.h"
 
-#include "awkward_formulas.h"
+#include "tools/awkward_formulas.h"
 
-#include "function_library.h"
+#include "tools/function_library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "function_library.h"
+#include "tools/function_library.h"
 
 #include <algorithm>
 #include <cfenv>

@@ -14,7 +14,7 @@
 // RunCompiledOp runs one operation and turns the faults into these errors, so no
 // infinity or NaN ever leaves an evaluation.
 
-#include "expression_compiler.h"
+#include "tools/expression_compiler.h"
 
 #include <span>
 #include <stdexcept>

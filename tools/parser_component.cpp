@@ -1,6 +1,6 @@
-#include "parser_component.h"
+#include "tools/parser_component.h"
 
-#include "function_library.h"
+#include "tools/function_library.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 // AssignVariable raises EBadName; reading Value raises the evaluation errors of
 // function_library.h (EParserError, EMathError family, EDivByZero).
 
-#include "expression_compiler.h"
+#include "tools/expression_compiler.h"
 
 #include <deque>
 #include <functional>

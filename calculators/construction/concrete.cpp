@@ -1,4 +1,4 @@
-#include "concrete.h"
+#include "calculators/construction/concrete.h"
 
 namespace velmar {
 

@@ -6,7 +6,7 @@
 // last edit of its row (width, length, depth); a row not edited since the window
 // opened or was cleared counts as zero, so editing only the width gives 0.
 
-#include "calculator_frame_report.h"
+#include "core/calculator_frame_report.h"
 
 #include <QString>
 

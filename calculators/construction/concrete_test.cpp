@@ -1,6 +1,6 @@
-#include "concrete.h"
+#include "calculators/construction/concrete.h"
 
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "concrete_window.h"
+#include "calculators/construction/concrete_window.h"
 
-#include "calculator_frame_pages.h"
+#include "platform/page_control.h"
 
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
 #include <QLabel>
 #include <QPushButton>

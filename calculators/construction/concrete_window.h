@@ -3,8 +3,8 @@
 // cubic meters from meters on the page "Metric", recomputed on every key
 // release in a dimension field.
 
-#include "calculator_frame.h"
-#include "concrete.h"
+#include "core/calculator_frame.h"
+#include "calculators/construction/concrete.h"
 
 class QLabel;
 

@@ -1,9 +1,9 @@
-#include "concrete_window.h"
-#include "construction_registration.h"
+#include "calculators/construction/concrete_window.h"
+#include "calculators/construction/construction_registration.h"
 
-#include "calculator_frame_pages.h"
-#include "calculator_frame_testing.h"
-#include "launcher.h"
+#include "platform/page_control.h"
+#include "core/calculator_frame_testing.h"
+#include "core/launcher.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "construction_registration.h"
+#include "calculators/construction/construction_registration.h"
 
-#include "concrete_window.h"
-#include "module_table.h"
+#include "calculators/construction/concrete_window.h"
+#include "core/module_table.h"
 
 namespace velmar {
 

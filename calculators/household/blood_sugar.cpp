@@ -1,4 +1,4 @@
-#include "blood_sugar.h"
+#include "calculators/household/blood_sugar.h"
 
 namespace velmar {
 

@@ -2,7 +2,7 @@
 // Blood sugar: milligrams per decilitre (U.S.) and millimoles per litre
 // (European), 18 mg/dL to the mmol/L.
 
-#include "calculator_frame_report.h"
+#include "core/calculator_frame_report.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "blood_sugar.h"
+#include "calculators/household/blood_sugar.h"
 
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 

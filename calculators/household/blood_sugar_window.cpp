@@ -1,8 +1,8 @@
-#include "blood_sugar_window.h"
+#include "calculators/household/blood_sugar_window.h"
 
-#include "blood_sugar.h"
+#include "calculators/household/blood_sugar.h"
 
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
 #include <QGroupBox>
 #include <QLabel>

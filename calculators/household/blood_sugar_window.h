@@ -2,7 +2,7 @@
 // The Blood Sugar Converter window: each key release in one unit's field shows
 // the level in the other unit.
 
-#include "calculator_frame.h"
+#include "core/calculator_frame.h"
 
 namespace velmar {
 

@@ -1,8 +1,8 @@
-#include "blood_sugar_window.h"
-#include "household_registration.h"
+#include "calculators/household/blood_sugar_window.h"
+#include "calculators/household/household_registration.h"
 
-#include "calculator_frame_testing.h"
-#include "launcher.h"
+#include "core/calculator_frame_testing.h"
+#include "core/launcher.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "household_registration.h"
+#include "calculators/household/household_registration.h"
 
-#include "blood_sugar_window.h"
-#include "module_table.h"
+#include "calculators/household/blood_sugar_window.h"
+#include "core/module_table.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
-#include "altitude.h"
+#include "calculators/science/altitude.h"
 
-#include "number_format.h"
+#include "platform/number_format.h"
 
 #include <cmath>
 #include <limits>

@@ -8,7 +8,7 @@
 // shows, so the computations here work on shown values: each result is rounded
 // to its field's decimals before the next step uses it (shownValue).
 
-#include "calculator_frame_report.h"
+#include "core/calculator_frame_report.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "altitude_window.h"
+#include "calculators/science/altitude_window.h"
 
-#include "global.h"
+#include "core/global.h"
 
-#include "numeric_edit.h"
+#include "platform/numeric_edit.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 // setting of a station. Every key release (but Tab and Shift) in an input field
 // recomputes from that field.
 
-#include "altitude.h"
-#include "calculator_frame.h"
+#include "calculators/science/altitude.h"
+#include "core/calculator_frame.h"
 
 #include <array>
 

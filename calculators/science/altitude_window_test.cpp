@@ -1,9 +1,9 @@
-#include "altitude_window.h"
-#include "science_registration.h"
+#include "calculators/science/altitude_window.h"
+#include "calculators/science/science_registration.h"
 
-#include "calculator_frame_testing.h"
-#include "global.h"
-#include "launcher.h"
+#include "core/calculator_frame_testing.h"
+#include "core/global.h"
+#include "core/launcher.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "science_registration.h"
+#include "calculators/science/science_registration.h"
 
-#include "altitude_window.h"
-#include "module_table.h"
+#include "calculators/science/altitude_window.h"
+#include "core/module_table.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
-#include "astronomy_tables.h"
+#include "calculators/earth/astronomy/astronomy_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 #include <gtest/gtest.h>
 

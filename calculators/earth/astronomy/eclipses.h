@@ -1,7 +1,7 @@
 // Eclipses of the sun (at new moon) and of the moon (at full moon).
 #pragma once
 
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "eclipses.h"
+#include "calculators/earth/astronomy/eclipses.h"
 
-#include "lunar_events.h"
+#include "calculators/earth/astronomy/lunar_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "lunar_events.h"
+#include "calculators/earth/astronomy/lunar_events.h"
 
-#include "astronomy_tables.h"
+#include "calculators/earth/astronomy/astronomy_tables.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Arguments and results are Universal Time date-time values.
 #pragma once
 
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 #include <cstdint>
 #include <stdexcept>

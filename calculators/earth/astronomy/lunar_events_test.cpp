@@ -1,4 +1,4 @@
-#include "lunar_events.h"
+#include "calculators/earth/astronomy/lunar_events.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // The moon phase picture is in moon_picture.h and the control in moon_widget.h.
 #pragma once
 
-#include "astro_time.h"
-#include "eclipses.h"
-#include "lunar_events.h"
-#include "rise_set.h"
-#include "sun_moon_position.h"
+#include "calculators/earth/astronomy/astro_time.h"
+#include "calculators/earth/astronomy/eclipses.h"
+#include "calculators/earth/astronomy/lunar_events.h"
+#include "calculators/earth/astronomy/rise_set.h"
+#include "calculators/earth/astronomy/sun_moon_position.h"

@@ -1,6 +1,6 @@
-#include "moon_picture.h"
+#include "calculators/earth/astronomy/moon_picture.h"
 
-#include "sun_moon_position.h"
+#include "calculators/earth/astronomy/sun_moon_position.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -2,7 +2,7 @@
 // disc masks, and the shadow that darkens the unlit part line by line.
 #pragma once
 
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "moon_picture.h"
+#include "calculators/earth/astronomy/moon_picture.h"
 
 #include <gtest/gtest.h>
 

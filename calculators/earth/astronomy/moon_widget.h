@@ -1,7 +1,7 @@
 // TMoon: picture control showing the moon as it looks on a given date.
 #pragma once
 
-#include "moon_picture.h"
+#include "calculators/earth/astronomy/moon_picture.h"
 
 #include <QIcon>
 #include <QImage>

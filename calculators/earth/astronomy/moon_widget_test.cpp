@@ -1,4 +1,4 @@
-#include "moon_widget.h"
+#include "calculators/earth/astronomy/moon_widget.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // place. Places: latitude north positive, longitude west positive (degrees).
 #pragma once
 
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 #include <cstdint>
 #include <stdexcept>

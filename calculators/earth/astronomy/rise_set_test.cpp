@@ -1,6 +1,6 @@
-#include "rise_set.h"
+#include "calculators/earth/astronomy/rise_set.h"
 
-#include "sun_moon_position.h"
+#include "calculators/earth/astronomy/sun_moon_position.h"
 
 #include <gtest/gtest.h>
 

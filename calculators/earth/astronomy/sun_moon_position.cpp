@@ -1,6 +1,6 @@
-#include "sun_moon_position.h"
+#include "calculators/earth/astronomy/sun_moon_position.h"
 
-#include "astronomy_tables.h"
+#include "calculators/earth/astronomy/astronomy_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // apparent diameters. Every date-time value is Universal Time.
 #pragma once
 
-#include "astro_time.h"
+#include "calculators/earth/astronomy/astro_time.h"
 
 namespace moon {
 

@@ -1,4 +1,4 @@
-#include "sun_moon_position.h"
+#include "calculators/earth/astronomy/sun_moon_position.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,285 @@
+#include "app/goto_dialog.h"
+#include "app/goto_dialog_modules.h"
+#include "app/find_dialog_search_list.h"
+#include "app/misc_select_testing.h"
+
+#include "platform/ini_file.h"
+#include "core/place_lists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+TEST(GoToModulesTest, RowsHelpTopicsAndTabStops)
+{
+    const auto rows = goToRows();
+    ASSERT_EQ(rows.size(), 111u);
+    const struct {
+        int index;
+        const char *name;
+        int help;
+    } some[] = {
+        {0, "Abbreviations", 86}, {12, "Calculator", 58},  {22, "Custom", 63},         {74, "Ocean Viewing Distance", 152},
+        {92, "System Information", 89}, {102, "Ventilation", 153}, {108, "World Time", 116}, {109, "Velocity", 50},
+        {110, "Viscosity", 51},
+    };
+    for (const auto &s : some) {
+        EXPECT_STREQ(rows[s.index].name, s.name);
+        EXPECT_EQ(goToHelpTopic(s.index), s.help);
+    }
+    EXPECT_EQ(goToHelpTopic(-1), 122);
+    EXPECT_EQ(goToHelpTopic(111), 122);
+    EXPECT_EQ(goToRowText(rows[102]), "Ventilation\tCalculation of air handler (fan) requirements.");
+
+    for (int w = 540; w < 3000; ++w)
+        ASSERT_EQ(goToTabStop(w), w < 640 ? 19 : 21) << w;
+
+    EXPECT_EQ(goToListCaption(30), "Calculation for Metric Prefix Units");
+    EXPECT_EQ(goToListCaption(33), "Calculation for Temperature Interval Units");
+    EXPECT_EQ(goToListCaption(29), "Calculation for Data Size Units");
+}
+
+// The dialog rows name windows of the module table; those of "Miscellaneous I"
+// stand at 0 to 58, those of "Miscellaneous II" at 59 to 108.
+TEST(GoToModulesTest, DescriptionsStartAtATabStopClearOfTheName)
+{
+    struct Case { int nameWidth, gap, tab, start; };
+    const Case cases[] = {
+        {0, 4, 50, 50},    // an empty name still keeps the gap
+        {30, 4, 50, 50},
+        {46, 4, 50, 50},   // exactly the gap short of a stop
+        {47, 4, 50, 100},  // a name ending just short of a stop moves on to the next
+        {50, 4, 50, 100},
+        {120, 4, 50, 150},
+        {10, 0, 0, 10},    // a zero tab counts as one pixel
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(descriptionStart(c.nameWidth, c.gap, c.tab), c.start) << c.nameWidth << "/" << c.tab;
+}
+
+TEST(GoToModulesTest, DialogRowsAgreeWithTheModuleTable)
+{
+    int dialogs = 0, categories = 0, lists = 0, commands = 0;
+    for (int i = 0; i < GoToRowCount; ++i) {
+        const GoToRow &row = goToRows()[i];
+        SCOPED_TRACE(row.name);
+        switch (row.kind) {
+        case GoToKind::Dialog: {
+            ++dialogs;
+            const ModuleEntry *entry = findModule(QLatin1String(row.target));
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->menu, i <= LastMisc1Row ? MenuWindow::Misc1 : MenuWindow::Misc2);
+            EXPECT_EQ(entry->helpContext, row.help) << "the topic of the window's own Help";
+            break;
+        }
+        case GoToKind::Category: ++categories; break;
+        case GoToKind::MenuList: ++lists; break;
+        case GoToKind::MainCommand: ++commands; break;
+        }
+    }
+    EXPECT_EQ(dialogs, 73);
+    EXPECT_EQ(categories, 27);
+    EXPECT_EQ(lists, 6);
+    EXPECT_EQ(commands, 5);
+}
+
+namespace {
+
+class GoToDialogTest : public NavigationTest {
+protected:
+    static SearchListBox *list(QDialog *w) { return w->findChild<SearchListBox *>("GoToList"); }
+    // Shows Go to, highlights `row` and presses OK.
+    void goTo(ModalScript &script, int row)
+    {
+        script.then("GoToDlg", [row](QDialog *w) {
+            list(w)->setCurrentRow(row);
+            button(w, "GoToOKBtn")->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
+{
+    openMain();
+    int afterV = -1, afterVel = -1, afterEsc = 0;
+    QString shown;
+    ModalScript script;
+    script.then("GoToDlg", [&](QDialog *w) {
+        EXPECT_EQ(w->windowTitle(), "Go To Module");
+        SearchListBox *l = list(w);
+        EXPECT_EQ(l->count(), 111);
+        EXPECT_EQ(l->item(0)->text(), "Abbreviations\tDatabase containing numerous abbreviations and acronyms.");
+        QTest::keyClick(l, Qt::Key_V);
+        afterV = l->currentRow();
+        button(w, "GoToHelp")->click();
+        QTest::keyClick(l, Qt::Key_Escape);
+        QTest::keyClicks(l, "vel");
+        afterVel = l->currentRow();
+        shown = w->findChild<QLineEdit *>("GoToSearchStr")->text();
+        QTest::keyClick(l, Qt::Key_Escape);
+        afterEsc = l->selectedItems().size();
+        button(w, "GoToHelp")->click();
+        QTest::keyClick(w, Qt::Key_F1);
+        button(w, "GoToOKBtn")->click();
+    });
+    GoTo1Click(main.get());
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(afterV, 102) << "Ventilation";
+    EXPECT_EQ(afterVel, 109) << "Velocity, after World Time";
+    EXPECT_EQ(shown, "VEL");
+    EXPECT_EQ(afterEsc, 0);
+    ASSERT_EQ(doubles.help.shown.size(), 3u);
+    EXPECT_EQ(doubles.help.shown[0].second, 153);
+    EXPECT_EQ(doubles.help.shown[1].second, 122) << "no row highlighted";
+    EXPECT_EQ(doubles.help.shown[2].second, 122);
+    EXPECT_EQ(GoToModule, -1);
+}
+
+// A menu window's list opens from the main window with Go to's caption, no menu
+// window and no unit chosen.
+TEST_F(GoToDialogTest, DataSizeOpensWithoutTheMenuWindow)
+{
+    openMain();
+    QString caption;
+    int chosenRow = 0;
+    bool noMenu = false;
+    ModalScript script;
+    goTo(script, 24);
+    script.then("Calc1", [&](QDialog *w) {
+        caption = w->windowTitle();
+        chosenRow = w->findChild<QListWidget *>("ConvertFromList")->currentRow();
+        noMenu = formVariable("MiscSelect") == nullptr;
+        button(w, "ClosetoClass")->click();
+    });
+    GoTo1Click(main.get());
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(caption, "Calculation for Data Size Units");
+    EXPECT_EQ(chosenRow, -1);
+    EXPECT_TRUE(noMenu);
+    EXPECT_TRUE(main->isVisible());
+}
+
+// With Clean Screen, Lumber hides the main window; its Home closes only itself and
+// the main window comes back, with no menu window shown.
+TEST_F(GoToDialogTest, ADialogOwnedByTheMainWindow)
+{
+    QWidget *owner = nullptr;
+    bool mainVisibleDuring = true;
+    standIn("TLumber", [&](QDialog *w) {
+        owner = w->parentWidget();
+        mainVisibleDuring = mainWindow()->isVisible();
+        goHome(w);
+    });
+    openMain();
+    HideUnusedForms = true;
+    openGoToModule(main.get(), 58);
+    EXPECT_EQ(owner, main.get());
+    EXPECT_FALSE(mainVisibleDuring);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(formVariable("MiscSelect"), nullptr);
+
+    // A row whose window is not part of the build opens nothing.
+    openGoToModule(main.get(), 17);   // Concrete
+    EXPECT_EQ(formVariable("Concrete"), nullptr);
+    openGoToModule(main.get(), -1);
+    openGoToModule(main.get(), 111);
+}
+
+// System Information asks first: No opens nothing; Yes with the box ticked opens
+// it and silences the question.
+TEST_F(GoToDialogTest, SystemInformationQuestion)
+{
+    int opened = 0;
+    standIn("Twnd_msi_Main", [&](QDialog *) { ++opened; });
+    openMain();
+    doubles.messages.answer(QMessageBox::No, true);
+    openGoToModule(main.get(), 92);
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    const MessageRequest &q = doubles.messages.requests[0];
+    EXPECT_EQ(q.title, "Time to Query System Information");
+    EXPECT_EQ(q.text, "Please be patient. You will see a blank screen for a few moments while the system is queried. ");
+    EXPECT_EQ(q.kind, MessageKind::Warning);
+    EXPECT_EQ(q.checkBoxText, "Don't ask me again.");
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(IniFile(IniFileName).valueExists("DoNotAsk", "DoNoSysInfo")) << "No writes nothing";
+
+    doubles.messages.answer(QMessageBox::Yes, true);
+    openGoToModule(main.get(), 92);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(IniFile(IniFileName).readString("DoNotAsk", "DoNoSysInfo", {}), "1");
+    EXPECT_TRUE(DoNoSysInfo);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+
+    openGoToModule(main.get(), 92);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(doubles.messages.requests.size(), 2u) << "silenced";
+}
+
+// World Time offers every place of LatLong.sto but the first; a missing file is
+// reported, the main window stays and nothing opens.
+TEST_F(GoToDialogTest, WorldTimePlaces)
+{
+    static QStringList offered;
+    offered.clear();
+    registerWindow("TWTimeDlg", [](QWidget *owner) -> QDialog * {
+        auto *w = new StandInWindow(owner, "TWTimeDlg");
+        auto *box = new QComboBox(w);
+        box->setObjectName("EarthLocList");
+        QTimer::singleShot(0, w, [w, box] {
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+            w->reject();
+        });
+        return w;
+    });
+    openMain();
+    HideUnusedForms = true;
+    openGoToModule(main.get(), 108);
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_TRUE(doubles.messages.requests[0].text.startsWith("Cannot open file"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(formVariable("WTimeDlg"), nullptr);
+
+    QFile f(dir.filePath("LatLong.sto"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString y(QChar(0xFF));
+    f.write(QString("Greenwich     N51°28' W0°00'" + y + "0\nParis     N48°52' E2°20'" + y + "1\nRome     N41°54' E12°29'" + y + "1\n").toUtf8());
+    f.close();
+    openGoToModule(main.get(), 108);
+    EXPECT_EQ(offered, (QStringList{"Paris ", "Rome "}));
+    EXPECT_EQ(LocationRest, (QStringList{"1", "1"}));
+    EXPECT_TRUE(main->isVisible());
+}
+
+// The main window's own commands run its routines.
+TEST_F(GoToDialogTest, MainWindowCommands)
+{
+    int opened = 0;
+    standIn("TConstant1N", [&](QDialog *) { ++opened; });
+    openMain();
+    TGoToDlg dialog;
+    dialog.updateAvailability(main.get());
+    EXPECT_FALSE(dialog.list()->item(19)->data(Qt::ForegroundRole).isValid()) << "Constants can be opened";
+    EXPECT_TRUE(dialog.list()->item(17)->data(Qt::ForegroundRole).isValid()) << "Concrete is greyed";
+    openGoToModule(main.get(), 19);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(GoToDialogTest, Screenshot)
+{
+    openMain();
+    TGoToDlg w;
+    w.updateAvailability(main.get());
+    w.show();
+    QCoreApplication::processEvents();
+    QTest::keyClick(w.list(), Qt::Key_V);
+    const QImage image = w.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    saveScreenshot(image, QStringLiteral("goto_dialog"));
+}

@@ -1,0 +1,26 @@
+// The registration functions of the libraries, called once at start.
+#include "app/startup.h"
+
+#include "app/about_boxes.h"
+#include "app/misc_select_registration.h"
+#include "calculators/construction/construction_registration.h"
+#include "calculators/household/household_registration.h"
+#include "calculators/science/science_registration.h"
+#include "conversion/conversion_registration.h"
+#include "popup_calculator/calculator_registration.h"
+
+namespace velmar {
+
+void registerAllWindows()
+{
+    registerAboutAndDecimalWindows();
+    registerConversionWindows();
+    // The two menu windows, Find and Go to.
+    registerMenuWindows();
+    registerCalculatorWindows();
+    registerConstructionWindows();
+    registerScienceWindows();
+    registerHouseholdWindows();
+}
+
+} // namespace velmar

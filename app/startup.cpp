@@ -1,0 +1,57 @@
+#include "app/startup.h"
+
+#include "app/main_window.h"
+#include "app/main_window_logic.h"
+#include "app/splash_screen.h"
+
+#include "core/tray_menu.h"
+
+#include "core/global.h"
+#include "core/settings.h"
+
+#include "platform/file_utils.h"
+#include "platform/single_instance.h"
+
+#include <QApplication>
+
+namespace velmar {
+
+std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
+{
+    setFileLocations(folders.programFolder, folders.currentFolder);
+    readStartSettings();
+    if (!MinimizeOnStart && SplashStat) {
+        SplashScreen = new TSplashScreen;
+        SplashScreen->show();
+        DelayWithMessages(500);
+    }
+    readRemainingSettings();
+    ProgramDir = withTrailingSlash(folders.programFolder);
+    QApplication::setApplicationName(QStringLiteral("Velmar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmar"));
+
+    auto main = std::make_unique<TClassListMain>(folders.currentFolder);
+    // Without the splash switched on the window has nothing to free; a splash
+    // that is still there is not left on the screen either way.
+    if (SplashScreen)
+        delete SplashScreen.data();
+
+    if (MinimizeOnStart) {
+        // The icon is shown whatever RemoveIcon said; the window stays hidden.
+        main->tray()->startMinimized();
+    } else {
+        main->show();
+    }
+    return main;
+}
+
+void bringToFrontOnHandOver(SingleInstanceGuard &guard, TClassListMain *mainWindow)
+{
+    guard.watch();
+    QObject::connect(&guard, &SingleInstanceGuard::handOverReceived, mainWindow, [mainWindow] {
+        QWidget *modal = QApplication::activeModalWidget();
+        bringWindowToFront(modal ? modal : mainWindow);
+    });
+}
+
+} // namespace velmar

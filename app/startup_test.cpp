@@ -1,0 +1,261 @@
+#include "app/startup.h"
+
+#include "app/main_window.h"
+#include "app/splash_screen.h"
+
+#include "core/calculator_launch.h"
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/module_table.h"
+#include "core/service_doubles.h"
+#include "core/tray_menu.h"
+
+#include "platform/ini_file.h"
+#include "platform/single_instance.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+// Watches the screen for the splash window while the start runs.
+class SplashWatch {
+public:
+    SplashWatch()
+    {
+        clock.start();
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == "SplashScreen" && w->isVisible()) {
+                    if (firstSeen < 0)
+                        firstSeen = clock.elapsed();
+                    lastSeen = clock.elapsed();
+                    size = w->size();
+                }
+            }
+        });
+        timer.start();
+    }
+    QElapsedTimer clock;
+    QTimer timer;
+    qint64 firstSeen = -1;
+    qint64 lastSeen = -1;
+    QSize size;
+};
+
+// The keys of a settings file in file order, as "section/key".
+QStringList keysInOrder(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList keys;
+    QString section;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith('['))
+            section = line.mid(1, line.size() - 2);
+        else if (line.contains('='))
+            keys << section + "/" + line.left(line.indexOf('='));
+    }
+    return keys;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ServiceDoubles doubles;
+
+    void SetUp() override
+    {
+        clearRegistrations();
+        QFile::copy(QCoreApplication::applicationDirPath() + "/CHEMICAL.ttf", dir.filePath("CHEMICAL.ttf"));
+    }
+    StartupFolders folders() const { return {dir.path(), dir.path()}; }
+};
+
+TEST_F(StartupTest, WithoutCustomIniTheSplashComesThenTheMainWindowCentred)
+{
+    SplashWatch watch;
+    auto main = startVelmar(folders());
+    watch.timer.stop();
+    ASSERT_GE(watch.firstSeen, 0) << "the splash was shown";
+    EXPECT_GE(watch.lastSeen - watch.firstSeen, 490) << "for more than half a second";
+    EXPECT_EQ(watch.size, QSize(359, 287));
+    EXPECT_TRUE(SplashScreen.isNull()) << "freed by the main window's creation";
+
+    ASSERT_TRUE(main->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(main->size(), QSize(640, 457));
+    EXPECT_EQ(main->pos(), QPoint((screen.width() - 640) / 2, (screen.height() - 457) / 2));
+    EXPECT_EQ(main->windowTitle(), "Velmar");
+    EXPECT_EQ(WorkDir, dir.path() + "/");
+    EXPECT_EQ(ProgramDir, dir.path() + "/");
+    EXPECT_EQ(IniFileName, dir.path() + "/custom.ini");
+    EXPECT_FALSE(QFile::exists(IniFileName)) << "nothing is written before the window closes";
+
+    main->close();
+    const QStringList expected = {
+        "Location/ClassListMainTop",  "Location/ClassListMainLeft",  "Location/ClassListMainHeight",
+        "Location/ClassListMainWidth", "Location/ClassListmainMax",  "Location/CenterAll",
+        "Speed Buttons/State",         "Hints/HintOn",               "NumberLock/NumLock",
+        "AnimatedIcon/AnimateIcon",    "AnimatedIcon/WhichAnimation", "RemovedIcon/RemoveIcon",
+        "Splash/SplashStat",           "PersCalc/PersistentCalculator", "HideUnusedForms/HideUnusedForms",
+        "Decimal/Decimal Places",      "Separator/Thousands",        "DateTime/ShowDT",
+        "HotButton/HotButtons",        "DeleteFile/DeleteTxt",       "MinimizeOnStart/MinimizeOnStart",
+    };
+    EXPECT_EQ(keysInOrder(IniFileName), expected);
+    const IniFile ini(IniFileName);
+    EXPECT_EQ(ini.readInteger("Location", "ClassListMainWidth", 0), 640);
+    EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 0), 15);
+    EXPECT_EQ(ini.readString("RemovedIcon", "RemoveIcon", ""), "1");
+    EXPECT_EQ(doubles.applicationEnds, 1);
+}
+
+TEST_F(StartupTest, AMinimizedStartShowsNoSplashAndKeepsTheWindowHidden)
+{
+    IniFile(dir.filePath("custom.ini")).writeBool("MinimizeOnStart", "MinimizeOnStart", true);
+    SplashWatch watch;
+    auto main = startVelmar(folders());
+    QCoreApplication::processEvents();
+    watch.timer.stop();
+    EXPECT_LT(watch.firstSeen, 0) << "no splash";
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(RemoveIcon);
+    EXPECT_TRUE(main->tray()->trayIcon()->isActive());
+    EXPECT_EQ(main->findChild<QAction *>("RemoveMain")->text(), "&Deactivate");
+    EXPECT_EQ(main->findChild<QAction *>("RemoveIcon")->text(), "&Deactivate");
+    EXPECT_TRUE(main->findChild<QAction *>("MinimizeonStart")->isChecked());
+}
+
+TEST_F(StartupTest, WithoutTheSplashTheWindowComesAtOnce)
+{
+    IniFile(dir.filePath("custom.ini")).writeBool("Splash", "SplashStat", false);
+    SplashWatch watch;
+    QElapsedTimer took;
+    took.start();
+    auto main = startVelmar(folders());
+    watch.timer.stop();
+    EXPECT_LT(watch.firstSeen, 0);
+    EXPECT_LT(took.elapsed(), 500) << "no wait";
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->findChild<QAction *>("RemoveMain")->text(), "A&ctivate") << "the icon is off";
+    EXPECT_FALSE(main->tray()->trayIcon()->isActive());
+}
+
+TEST_F(StartupTest, EveryRegistrationIsMadeAtStart)
+{
+    ASSERT_FALSE(isAvailable("TAboutSi"));
+    registerAllWindows();
+    EXPECT_TRUE(isAvailable("TAboutSi"));
+    EXPECT_TRUE(isAvailable("TAboutCal"));
+    EXPECT_TRUE(isAvailable("TDecimalSelect"));
+#if __has_include("popup_calculator/calculator_registration.h")
+    EXPECT_TRUE(hasPopupCalculatorFactory());
+    EXPECT_TRUE(isAvailable("Tcalculator1"));
+#endif
+    clearRegistrations();
+    setPopupCalculatorFactory({});
+    setCalculatorAboutBox({});
+}
+
+TEST_F(StartupTest, AHandOverBringsTheProgramBackFromTheTray)
+{
+    IniFile(dir.filePath("custom.ini")).writeBool("MinimizeOnStart", "MinimizeOnStart", true);
+    auto main = startVelmar(folders());
+    ASSERT_FALSE(main->isVisible());
+    SingleInstanceGuard guard(dir.filePath("guard"));
+    ASSERT_EQ(guard.claim("velmar"), SingleInstanceGuard::Result::First);
+    bringToFrontOnHandOver(guard, main.get());
+    QSignalSpy received(&guard, &SingleInstanceGuard::handOverReceived);
+
+    SingleInstanceGuard second(dir.filePath("guard"));
+    EXPECT_EQ(second.claim("velmar"), SingleInstanceGuard::Result::HandedOver);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+
+    // While a modal window is open, that window is the one that comes forward.
+    bool dialogActive = false;
+    QDialog dialog(main.get());
+    QTimer::singleShot(0, [&] {
+        main->activateWindow();
+        SingleInstanceGuard third(dir.filePath("guard"));
+        third.claim("velmar");
+        received.wait(5000);
+        dialogActive = QApplication::activeWindow() == &dialog;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(dialogActive);
+    EXPECT_EQ(received.count(), 2);
+}
+
+// The program itself, started as separate processes with a private runtime folder
+// for its guard.
+TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/velmar";
+    ASSERT_TRUE(QFileInfo::exists(program)) << "the velmar program is built beside the tests";
+    QTemporaryDir runtime;   // made private to the user
+    QTemporaryDir work;
+    QFile::copy(QCoreApplication::applicationDirPath() + "/CHEMICAL.ttf", work.filePath("CHEMICAL.ttf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString socket = SingleInstanceGuard(runtime.path()).socketPath();
+    const auto start = [&](QProcess &p) {
+        p.setProgram(program);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work.path());
+        p.start();
+        return p.waitForStarted(5000);
+    };
+    const auto kill = [](QProcess &p) {
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(5000);
+    };
+
+    QProcess first;
+    ASSERT_TRUE(start(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000)) << "the first copy holds the guard";
+
+    QProcess second;
+    ASSERT_TRUE(start(second));
+    EXPECT_TRUE(second.waitForFinished(5000)) << "the second start ends at once";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    kill(first);
+    QProcess third;
+    ASSERT_TRUE(start(third));
+    EXPECT_FALSE(third.waitForFinished(1500)) << "after a SIGKILL the next start runs as the first copy";
+    QProcess fourth;
+    ASSERT_TRUE(start(fourth));
+    EXPECT_TRUE(fourth.waitForFinished(5000)) << "and a later start hands over to it";
+    EXPECT_EQ(fourth.exitCode(), 0);
+    kill(third);
+}
+
+} // namespace
