@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace moon {
 
@@ -39,6 +40,57 @@ void BodyPosition(Body body, TSkyPosition &position, TDateTime d)
         MoonPosition(position, d);
 }
 
+struct HorizonCrossings {
+    std::optional<long double> rise;   // first upward crossing, day fraction
+    std::optional<long double> set;    // first downward crossing
+};
+
+// Altitude above the standard altitude h0 at day fraction m, from the
+// interpolated positions the method uses.
+long double AltitudeAboveStandard(const std::array<TSkyPosition, 3> &pos, long double theta0,
+                                  long double latitude, long double longitude, long double h0,
+                                  long double m);
+
+// The crossings of the standard altitude within the day, found by stepping
+// through the day in five-minute steps and halving each bracketing step down
+// to a tenth of a second: a fixed number of evaluations, whatever the place.
+HorizonCrossings FindHorizonCrossings(const std::array<TSkyPosition, 3> &pos, long double theta0,
+                                      long double latitude, long double longitude, long double h0)
+{
+    constexpr int kSteps = 288;
+    HorizonCrossings found;
+    auto f = [&](long double m) { return AltitudeAboveStandard(pos, theta0, latitude, longitude, h0, m); };
+    long double m0 = 0;
+    long double f0 = f(m0);
+    for (int i = 1; i <= kSteps && !(found.rise && found.set); ++i) {
+        const long double m1 = static_cast<long double>(i) / kSteps;
+        const long double f1 = f(m1);
+        if ((f0 < 0) != (f1 < 0)) {
+            long double lo = m0, hi = m1, flo = f0;
+            while (hi - lo > kConvergedDays) {
+                const long double mid = (lo + hi) / 2;
+                const long double fmid = f(mid);
+                if ((fmid < 0) == (flo < 0)) {
+                    lo = mid;
+                    flo = fmid;
+                } else {
+                    hi = mid;
+                }
+            }
+            const long double at = (lo + hi) / 2;
+            if (at < 1) {
+                if (f0 < 0 && !found.rise)
+                    found.rise = at;
+                else if (f0 >= 0 && !found.set)
+                    found.set = at;
+            }
+        }
+        m0 = m1;
+        f0 = f1;
+    }
+    return found;
+}
+
 }  // namespace
 
 long double InterpolateThree(long double y1, long double y2, long double y3, long double n)
@@ -47,6 +99,22 @@ long double InterpolateThree(long double y1, long double y2, long double y3, lon
     const long double b = WrapStep(y3 - y2);
     return y2 + n / 2 * (a + b + n * (b - a));
 }
+
+namespace {
+
+long double AltitudeAboveStandard(const std::array<TSkyPosition, 3> &pos, long double theta0,
+                                  long double latitude, long double longitude, long double h0,
+                                  long double m)
+{
+    const long double theta = theta0 + 360.985647L * m;
+    const long double alpha =
+        InterpolateThree(pos[0].RightAscension, pos[1].RightAscension, pos[2].RightAscension, m);
+    const long double delta = InterpolateThree(pos[0].Declination, pos[1].Declination, pos[2].Declination, m);
+    const long double hourAngle = theta - longitude - alpha;
+    return ArcSinD(SinD(latitude) * SinD(delta) + CosD(latitude) * CosD(delta) * CosD(hourAngle)) - h0;
+}
+
+}  // namespace
 
 TDateTime RiseTransitSet(Body body, TRiseSetEvent event, TDateTime d,
                          long double latitude, long double longitude)
@@ -76,9 +144,24 @@ TDateTime RiseTransitSet(Body body, TRiseSetEvent event, TDateTime d,
         / (CosD(latitude) * CosD(pos[1].Declination));
     // Also false for a non-number (a pole, where the cosine of the latitude
     // is 0): no rise or set can be computed there.
-    if (!(cosH0 >= -1 && cosH0 <= 1))
-        throw E_NoRiseSet();
-    const long double bigH0 = ArcCosD(cosH0);
+    const bool crossesAtMidnightDeclination = cosH0 >= -1 && cosH0 <= 1;
+    if (!crossesAtMidnightDeclination) {
+        // The body stays above or below the horizon with the declination it
+        // has at 0h. The moon's declination changes by up to several degrees
+        // a day, so at high latitudes it can still graze the horizon later in
+        // the day (setting and rising again within an hour). Look for that
+        // before giving up.
+        if (!std::isfinite(cosH0))
+            throw E_NoRiseSet();
+        const HorizonCrossings crossings = FindHorizonCrossings(pos, theta0, latitude, longitude, h0);
+        if (event == rsRise && crossings.rise)
+            return static_cast<TDateTime>(d0 + *crossings.rise);
+        if (event == rsSet && crossings.set)
+            return static_cast<TDateTime>(d0 + *crossings.set);
+        if (event != rsTransit || !(crossings.rise || crossings.set))
+            throw E_NoRiseSet();
+    }
+    const long double bigH0 = crossesAtMidnightDeclination ? ArcCosD(cosH0) : 0;
 
     long double m;
     const long double transit = (pos[1].RightAscension + longitude - theta0) / 360.0L;

@@ -143,6 +143,30 @@ TEST(RiseTransitSet, PolarDaysRaiseNoRiseSet)
     EXPECT_NO_THROW(SunRiseTime(EncodeDateTime(2024, 3, 20), 75, 0));
 }
 
+TEST(RiseTransitSet, MoonGrazingTheHorizonAtHighLatitude)
+{
+    // Reykjavik, July 2026: the moon, near its greatest declination, only dips
+    // under the horizon for about 40 minutes after midnight UT on the 14th.
+    // With the declination of 0h the day looks circumpolar; the events are
+    // there all the same. Expected instants from an independent ephemeris
+    // (set about 00:58, rise about 01:40 UT).
+    const long double lat = 64.15L, lon = 21.94L;
+    const EventCase cases[] = {
+        {"grazing set", MoonSetTime, EncodeDateTime(2026, 7, 14), lat, lon,
+         EncodeDateTime(2026, 7, 14, 0, 58, 0), 2 * kMinute},
+        {"grazing rise", MoonRiseTime, EncodeDateTime(2026, 7, 14), lat, lon,
+         EncodeDateTime(2026, 7, 14, 1, 40, 0), 2 * kMinute},
+    };
+    CheckEvents(std::begin(cases), std::end(cases));
+    // The moon crosses the meridian that day too, so the transit is found.
+    const TDateTime transit = MoonTransitTime(EncodeDateTime(2026, 7, 14), lat, lon);
+    EXPECT_GT(transit, EncodeDateTime(2026, 7, 14, 12, 0, 0));
+    EXPECT_LT(transit, EncodeDateTime(2026, 7, 14, 15, 0, 0));
+
+    // The day before it stays up all day (lowest about 2 degrees): no events.
+    ExpectNoRiseSet(Body::Moon, EncodeDateTime(2026, 7, 13), lat, lon);
+}
+
 TEST(RiseTransitSet, UnknownEventGivesZero)
 {
     EXPECT_EQ(RiseTransitSet(Body::Sun, static_cast<TRiseSetEvent>(9),
