@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace velmar {
 
 namespace {
@@ -57,6 +59,110 @@ PlaceLine splitPlaceLine(const QString &fullLine)
     place.coords = line.mid(coordsStart, separator - coordsStart);
     place.rest = line.mid(separator + 1);
     return place;
+}
+
+namespace {
+
+constexpr QChar DegreeSign = QChar(0xB0);
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Degrees from `pos` up to the next degree sign (first five characters kept),
+// then the degree sign and one more character skipped, then the minutes up to
+// their mark, one character skipped, and the hemisphere letter.
+bool readAngle(const QString &text, qsizetype &pos, int &degrees, int &minutes, QChar &letter)
+{
+    const qsizetype degree = text.indexOf(DegreeSign, pos);
+    if (degree < 0)
+        return false;
+    bool ok = false;
+    degrees = text.mid(pos, std::min<qsizetype>(degree - pos, 5)).trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    pos = degree + 2;
+    const qsizetype minutesStart = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    if (pos == minutesStart || pos >= text.size())
+        return false;
+    minutes = text.mid(minutesStart, pos - minutesStart).toInt(&ok);
+    if (!ok)
+        return false;
+    pos += 2;   // the minute mark and one character
+    if (pos >= text.size())
+        return false;
+    letter = text[pos].toUpper();
+    ++pos;
+    return true;
+}
+
+} // namespace
+
+double PlaceCoordinates::latitude() const
+{
+    const double v = latitudeDegrees + latitudeMinutes / 60.0;
+    return northSouth == QLatin1Char('S') ? -v : v;
+}
+
+double PlaceCoordinates::longitude() const
+{
+    const double v = longitudeDegrees + longitudeMinutes / 60.0;
+    return eastWest == QLatin1Char('W') ? -v : v;
+}
+
+std::optional<PlaceCoordinates> ParsePlaceCoordinates(const QString &coords)
+{
+    PlaceCoordinates c;
+    qsizetype pos = 1;   // the filler character in front of the latitude
+    if (!readAngle(coords, pos, c.latitudeDegrees, c.latitudeMinutes, c.northSouth))
+        return std::nullopt;
+    if (c.northSouth != QLatin1Char('N') && c.northSouth != QLatin1Char('S'))
+        return std::nullopt;
+    while (pos < coords.size() && !isDigit(coords[pos]))
+        ++pos;
+    if (!readAngle(coords, pos, c.longitudeDegrees, c.longitudeMinutes, c.eastWest))
+        return std::nullopt;
+    if (c.eastWest != QLatin1Char('E') && c.eastWest != QLatin1Char('W'))
+        return std::nullopt;
+    return c;
+}
+
+std::optional<TimeZoneInformation> ParsePlaceRule(const QString &rule)
+{
+    constexpr int RuleLength = 47;
+    if (rule.size() < RuleLength)
+        return std::nullopt;
+    bool ok = true;
+    auto field = [&](int column, int width) {
+        bool fieldOk = false;
+        const int v = rule.mid(column - 1, width).trimmed().toInt(&fieldOk);
+        ok = ok && fieldOk;
+        return v;
+    };
+    auto change = [&](int column) {
+        SystemTime t;
+        t.wYear = field(column, 1);
+        t.wMonth = field(column + 1, 2);
+        t.wDayOfWeek = field(column + 3, 1);
+        t.wDay = field(column + 4, 2);
+        t.wHour = field(column + 6, 2);
+        t.wMinute = field(column + 8, 2);
+        t.wSecond = field(column + 10, 2);
+        t.wMilliseconds = field(column + 12, 4);
+        return t;
+    };
+    TimeZoneInformation zone;
+    zone.Bias = field(1, 5);
+    zone.StandardDate = change(6);
+    zone.StandardBias = field(22, 5);
+    zone.DaylightDate = change(27);
+    zone.DaylightBias = field(43, 5);
+    if (!ok)
+        return std::nullopt;
+    return zone;
 }
 
 std::optional<PlaceList> loadPlaceList(const QString &programFolder, PlaceListVariant variant, QString *error)

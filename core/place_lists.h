@@ -8,6 +8,8 @@
 // lists LocationCoords and LocationRest; entry i of each belongs to item i of the
 // box. The window that is opened owns the lists and empties them when it closes.
 
+#include "platform/time_zone.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,29 @@ struct PlaceLine {
 // after them has no coordinates; one without 0xFF after the digit keeps the rest of
 // the line as its coordinates. No part is ever read beyond the line's end.
 PlaceLine splitPlaceLine(const QString &line);
+
+// The coordinates of a place: "48° 52' N   2° 20' E" (a filler character in
+// front). Degrees are cut at five characters, minutes end at their minute mark.
+struct PlaceCoordinates {
+    int latitudeDegrees = 0;
+    int latitudeMinutes = 0;
+    QChar northSouth;   // 'N' or 'S'
+    int longitudeDegrees = 0;
+    int longitudeMinutes = 0;
+    QChar eastWest;     // 'E' or 'W'
+
+    // Decimal degrees, north and east positive.
+    double latitude() const;
+    double longitude() const;
+};
+
+// Reads a coordinate text; nothing when it breaks the layout (no degree sign,
+// no digits, no hemisphere letter).
+std::optional<PlaceCoordinates> ParsePlaceCoordinates(const QString &coords);
+
+// Reads a rule text of 47 fixed columns into a time-zone record; nothing when it
+// is shorter or a field is not a whole number.
+std::optional<TimeZoneInformation> ParsePlaceRule(const QString &rule);
 
 enum class PlaceListVariant {
     Lunar,       // every line of the file

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,98 @@ TEST_F(PlaceListTest, AMissingFileIsReported)
     EXPECT_TRUE(error.startsWith("Cannot open file \"" + dir.path() + "/LatLong.sto\".")) << error.toStdString();
     EXPECT_TRUE(LocationCoords.isEmpty());
     EXPECT_TRUE(LocationRest.isEmpty());
+}
+
+TEST(PlaceCoordinatesTest, ReadsDegreesMinutesAndLetters)
+{
+    const auto paris = ParsePlaceCoordinates(QString::fromUtf8(" 48° 52' N   2° 20' E"));
+    ASSERT_TRUE(paris);
+    EXPECT_EQ(paris->latitudeDegrees, 48);
+    EXPECT_EQ(paris->latitudeMinutes, 52);
+    EXPECT_EQ(paris->northSouth, QLatin1Char('N'));
+    EXPECT_EQ(paris->longitudeDegrees, 2);
+    EXPECT_EQ(paris->longitudeMinutes, 20);
+    EXPECT_EQ(paris->eastWest, QLatin1Char('E'));
+    EXPECT_NEAR(paris->latitude(), 48.8667, 1e-4);
+
+    const auto lima = ParsePlaceCoordinates(QString::fromUtf8(" 12° 3' S   77° 3' W"));
+    ASSERT_TRUE(lima);
+    EXPECT_NEAR(lima->latitude(), -12.05, 1e-9);
+    EXPECT_NEAR(lima->longitude(), -77.05, 1e-9);
+
+    for (const char *broken : {"", " 48 52 N", " 48° 52' ", " 48° 52' N   2° 20'", " x° 52' N   2° 20' E",
+                               " 48° 52' Q   2° 20' E"})
+        EXPECT_FALSE(ParsePlaceCoordinates(QString::fromUtf8(broken))) << broken;
+}
+
+TEST(PlaceRuleTest, ReadsTheFortySevenColumns)
+{
+    // The fields side by side: the milliseconds (18-21) touch the standard bias
+    // (22-26) with no gap, as do 39-42 and 43-47.
+    const QString rule = QStringLiteral("  3000110 1 2 0 0   7    30 30 2 2 0 0   9  -60");
+    ASSERT_EQ(rule.size(), 47);
+    const auto z = ParsePlaceRule(rule);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->Bias, 300);
+    EXPECT_EQ(z->StandardDate.wMonth, 11);
+    EXPECT_EQ(z->StandardDate.wDay, 1);
+    EXPECT_EQ(z->StandardDate.wHour, 2);
+    EXPECT_EQ(z->StandardDate.wMilliseconds, 7);
+    EXPECT_EQ(z->StandardBias, 30);
+    EXPECT_EQ(z->DaylightDate.wMonth, 3);
+    EXPECT_EQ(z->DaylightDate.wDay, 2);
+    EXPECT_EQ(z->DaylightDate.wMilliseconds, 9);
+    EXPECT_EQ(z->DaylightBias, -60);
+
+    EXPECT_FALSE(ParsePlaceRule(rule.left(46)));
+    QString bad = rule;
+    bad[8] = QLatin1Char('x');   // the weekday of the change to standard time
+    EXPECT_FALSE(ParsePlaceRule(bad));
+}
+
+// The place file the program ships: every line reads, and the rules give the
+// switch moments of the time-zone database for the year the file was made.
+TEST(ShippedPlaceFile, EveryLineReadsAndRulesMatchTheTimeZoneDatabase)
+{
+    const auto list = loadPlaceList(QStringLiteral(VELMAR_DATA_DIR), PlaceListVariant::Lunar);
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->names.size(), 300);
+    EXPECT_EQ(list->names.first(), "Greenwich, United Kingdom ");
+    for (int i = 0; i < list->names.size(); ++i) {
+        EXPECT_TRUE(list->names[i].endsWith(QLatin1Char(' '))) << i;
+        EXPECT_TRUE(ParsePlaceCoordinates(list->coords[i])) << list->names[i].toStdString();
+        EXPECT_TRUE(ParsePlaceRule(list->rests[i])) << list->names[i].toStdString();
+    }
+    const struct {
+        const char *name;
+        const char *zone;
+        double latitude, longitude;
+    } places[] = {
+        {"New York, United States ", "America/New_York", 40.7, -74.0},
+        {"Berlin, Germany ", "Europe/Berlin", 52.5, 13.37},
+        {"Sydney, Australia ", "Australia/Sydney", -33.87, 151.22},
+        {"Kolkata, India ", "Asia/Kolkata", 22.53, 88.37},
+        {"Santiago, Chile ", "America/Santiago", -33.45, -70.67},
+    };
+    constexpr int ReferenceYear = 2026;
+    for (const auto &p : places) {
+        const int i = list->names.indexOf(QString::fromLatin1(p.name));
+        ASSERT_GE(i, 0) << p.name;
+        const auto coords = ParsePlaceCoordinates(list->coords[i]);
+        const auto rule = ParsePlaceRule(list->rests[i]);
+        ASSERT_TRUE(coords && rule);
+        EXPECT_NEAR(coords->latitude(), p.latitude, 0.05) << p.name;
+        EXPECT_NEAR(coords->longitude(), p.longitude, 0.05) << p.name;
+        const TimeZoneInformation tzdata = zoneInformation(QTimeZone(p.zone), ReferenceYear);
+        EXPECT_EQ(rule->Bias, tzdata.Bias) << p.name;
+        EXPECT_EQ(rule->DaylightDate.wMonth, tzdata.DaylightDate.wMonth) << p.name;
+        EXPECT_EQ(rule->StandardDate.wMonth, tzdata.StandardDate.wMonth) << p.name;
+        if (tzdata.DaylightDate.wMonth != 0) {
+            EXPECT_EQ(changeMoment(rule->DaylightDate, ReferenceYear), changeMoment(tzdata.DaylightDate, ReferenceYear))
+                << p.name;
+            EXPECT_EQ(changeMoment(rule->StandardDate, ReferenceYear), changeMoment(tzdata.StandardDate, ReferenceYear))
+                << p.name;
+            EXPECT_EQ(rule->DaylightBias, tzdata.DaylightBias) << p.name;
+        }
+    }
 }
