@@ -166,7 +166,8 @@ TEST(PlaceRuleTest, ReadsTheFortySevenColumns)
 {
     // The fields side by side: the milliseconds (18-21) touch the standard bias
     // (22-26) with no gap, as do 39-42 and 43-47.
-    const QString rule = QStringLiteral("  3000110 1 2 0 0   7    30 30 2 2 0 0   9  -60");
+    const QString rule = QStringLiteral("  300") + "0" + "11" + "0" + " 1" + " 2" + " 0" + " 0" + "   7"
+                         + "   30" + "0" + " 3" + "0" + " 2" + " 2" + " 0" + " 0" + "   9" + "  -60";
     ASSERT_EQ(rule.size(), 47);
     const auto z = ParsePlaceRule(rule);
     ASSERT_TRUE(z);
