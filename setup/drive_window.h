@@ -1,0 +1,58 @@
+#pragma once
+// TDriveNDlg: the destination dialog. Shows the source, asks for the destination,
+// checks it and runs the installation.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmar::setup {
+
+class SetupApp;
+
+class TDriveNDlg : public QDialog {
+    Q_OBJECT
+public:
+    TDriveNDlg(SetupApp &app, QWidget *parent);
+
+    QLabel *Logo;
+    QLabel *ProductLabel;
+    QLabel *CompanyLabel;
+    QLabel *VersionLabel;
+    QLabel *Label1;
+    QLineEdit *Edit1;   // source
+    QLabel *Label3;
+    QLineEdit *Edit2;   // destination
+    QPushButton *BrowseBtn;
+    QLabel *Label2;     // messages
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+    QPushButton *HelpBtn;
+
+    static const QString FirstMessage;
+
+public slots:
+    void BrowseBtnClick();
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void restoreDialog();
+    void setMessage(const QString &text);
+    bool installFiles(const QString &destination);
+    void chooseAccessAndShowGroup();
+
+    SetupApp &m_app;
+    bool m_installing = false;
+};
+
+} // namespace velmar::setup

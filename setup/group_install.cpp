@@ -1,0 +1,215 @@
+#include "setup/group_install.h"
+
+#include "setup/desktop_entry.h"
+#include "setup/destination.h"
+#include "setup/install_files.h"
+#include "setup/install_sequence.h"
+
+#include "platform/file_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velmar::setup {
+
+namespace {
+
+QString shortcutPath(const QString &folder, const QString &name)
+{
+    return folder + QLatin1Char('/') + name + ShortcutSuffix;
+}
+
+const QStringList GroupShortcutNames = {QStringLiteral("ReadMe"), QStringLiteral("Uninstall")};
+// The names an installation into the default group used before the group held
+// the shortcuts under the icon description.
+const QStringList DefaultGroupShortcutNames = {QStringLiteral("Velmar"), QStringLiteral("ReadMe.1st"),
+                                               QStringLiteral("Uninstall Velmar")};
+
+// Removes the shortcuts setup made in a group folder, then the folder when it is
+// left empty and either is named "Velmar" or held one of them.
+void removeGroupShortcuts(const QString &folder, const QString &iconName, const QString &installDir)
+{
+    bool removedAny = false;
+    QStringList names = GroupShortcutNames;
+    if (isBareFileName(iconName))
+        names.prepend(iconName);
+    for (const QString &name : names) {
+        const QString path = shortcutPath(folder, name);
+        if (QFileInfo::exists(path) && removeShortcut(path, installDir))
+            removedAny = true;
+    }
+    if (removedAny || QFileInfo(folder).fileName() == ProductFolderName)
+        QDir().rmdir(folder);   // only when empty
+}
+
+} // namespace
+
+QString invalidNameText(const QString &name)
+{
+    return QStringLiteral("\"%1\" cannot be used as a name. Please enter a name without \"/\".").arg(name);
+}
+
+QStringList recordedGroupFolders(const UninstallRecord &record)
+{
+    if (record.ShellDirectory.isEmpty() || !QDir::isAbsolutePath(record.ShellDirectory))
+        return {};
+    const QString shell = QDir::cleanPath(record.ShellDirectory);
+    if (record.PriorInstallLoc == ProductFolderName)
+        return {shell + QLatin1Char('/') + ProductFolderName};
+    if (!isBareFileName(record.PriorInstallLoc))
+        return {};
+    // The group as it is spelt on disk, which may differ in letter case.
+    const QString group = QFileInfo(findFileNoCase(shell, record.PriorInstallLoc)).fileName();
+    return {shell + QLatin1Char('/') + group + QLatin1Char('/') + ProductFolderName, shell + QLatin1Char('/') + group};
+}
+
+GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &req)
+{
+    for (const QString &name : {req.groupText, req.iconName}) {
+        if (!isBareFileName(name))
+            throw SetupError(invalidNameText(name));
+    }
+    GroupOutcome outcome;
+    const bool thisUser = req.accessType == ThisUser;
+
+    // 1, 2: the shortcuts of the earlier installation.
+    const UninstallRecord previous = readUninstallRecord(env);
+    if (!previous.ShellDirectory.isEmpty() || !previous.PriorInstallLoc.isEmpty()) {
+        for (const QString &folder : recordedGroupFolders(previous))
+            removeGroupShortcuts(folder, previous.IconName, QString());
+    } else {
+        for (const ShellFolder which : {ShellFolder::Programs, ShellFolder::CommonPrograms}) {
+            QString programs;
+            try {
+                programs = GetShellFolderPath(env, which, false);
+            } catch (const SetupError &) {
+                continue;
+            }
+            if (programs.isEmpty())
+                continue;
+            const QString folder = programs + QLatin1Char('/') + ProductFolderName;
+            for (const QString &name : DefaultGroupShortcutNames)
+                removeShortcut(shortcutPath(folder, name));
+            QDir().rmdir(folder);
+        }
+    }
+
+    // 3: the desktop icon of the other access type.
+    const QString examinedDesktop =
+        GetShellFolderPath(env, thisUser ? ShellFolder::CommonDesktop : ShellFolder::Desktop, false);
+    if (!examinedDesktop.isEmpty() && isBareFileName(previous.IconName))
+        removeShortcut(shortcutPath(examinedDesktop, previous.IconName));
+    // And the earlier icon where it was recorded, so one under another name does
+    // not stay behind.
+    if (QDir::isAbsolutePath(previous.DesktopDirectory) && isBareFileName(previous.IconName))
+        removeShortcut(shortcutPath(QDir::cleanPath(previous.DesktopDirectory), previous.IconName));
+
+    // 4: the new group.
+    const QString programs = GetShellFolderPath(env, thisUser ? ShellFolder::Programs : ShellFolder::CommonPrograms, true);
+    QString listedAs;   // the item the group text names, letter case ignored
+    for (const QString &item : req.groupItems) {
+        if (listedAs.isEmpty() && item.compare(req.groupText, Qt::CaseInsensitive) == 0)
+            listedAs = item;
+    }
+    QString group;
+    if (listedAs.isEmpty())
+        group = programs + QLatin1Char('/') + req.groupText;
+    else if (req.groupText != ProductFolderName)
+        group = programs + QLatin1Char('/') + listedAs + QLatin1Char('/') + ProductFolderName;
+    else
+        group = programs + QLatin1Char('/') + ProductFolderName;
+    QDir().mkdir(group);
+    outcome.groupFolder = group;
+
+    // 5: the shortcuts.
+    const QString folder = req.installDir;
+    Shortcut main{req.iconName, req.itemDescription, req.programPath, {}, folder, req.installDir};
+    Shortcut readMe{QStringLiteral("ReadMe"), ReadMeFileName, ReadMeViewer,
+                    {folder + QLatin1Char('/') + ReadMeFileName}, QString(), req.installDir};
+    const QString uninstaller = folder + QLatin1Char('/') + UninstallerFileName;
+    Shortcut uninstall{QStringLiteral("Uninstall"), QStringLiteral("Uninstall"), uninstaller, {}, folder,
+                       req.installDir};
+    for (const Shortcut &s : {main, readMe, uninstall}) {
+        const QString path = shortcutPath(group, s.name);
+        if (!writeShortcut(path, s, false))
+            outcome.failures << QStringLiteral("Error writing to ") + path;
+    }
+
+    // 6: the desktop icon.
+    QString desktop = examinedDesktop;
+    if (req.desktopIcon) {
+        const QString chosen =
+            GetShellFolderPath(env, thisUser ? ShellFolder::Desktop : ShellFolder::CommonDesktop, true);
+        if (!chosen.isEmpty()) {
+            desktop = chosen;
+            const QString path = shortcutPath(chosen, req.iconName);
+            if (!writeShortcut(path, main, true))
+                outcome.failures << QStringLiteral("Error writing to ") + path;
+        }
+    }
+
+    UninstallRecord &r = outcome.record;
+    r.DisplayName = req.itemDescription;
+    r.InstallDir = req.installDir;
+    r.UninstallString = uninstaller;
+    r.IconName = req.iconName;
+    r.ShellDirectory = programs;
+    r.DesktopDirectory = desktop;
+    r.PriorInstallLoc = req.groupText;
+    r.PriorUser = thisUser ? QStringLiteral("1") : QStringLiteral("0");
+    return outcome;
+}
+
+void deleteCompressedCopies(const QString &installDir)
+{
+    for (const char *name : CompressedCopyNames) {
+        const QString path = findFileNoCase(installDir, QString::fromLatin1(name));
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+}
+
+UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &installDir)
+{
+    UninstallOutcome outcome;
+    const QString dir = stripTrailingSlash(installDir);
+    const UninstallRecord record = readUninstallRecord(env);
+    const bool recorded = !record.InstallDir.isEmpty() && sameFolder(record.InstallDir, dir);
+
+    if (recorded) {
+        QStringList folders = recordedGroupFolders(record);
+        if (QDir::isAbsolutePath(record.ShellDirectory)) {
+            const QString fallback = QDir::cleanPath(record.ShellDirectory) + QLatin1Char('/') + ProductFolderName;
+            if (!folders.contains(fallback))
+                folders << fallback;
+        }
+        for (const QString &folder : folders)
+            removeGroupShortcuts(folder, record.IconName, record.InstallDir);
+        if (QDir::isAbsolutePath(record.DesktopDirectory) && isBareFileName(record.IconName)) {
+            const QString icon = shortcutPath(QDir::cleanPath(record.DesktopDirectory), record.IconName);
+            if (!removeShortcut(icon, record.InstallDir) && shortcutInstallDir(icon) == record.InstallDir)
+                outcome.notRemoved << icon;
+        }
+    }
+
+    for (const QString &name : readInstalledFiles(dir)) {
+        if (!isBareFileName(name) || name == InstalledListName)
+            continue;
+        const QString path = dir + QLatin1Char('/') + name;
+        const QFileInfo info(path);
+        if ((info.isFile() || info.isSymLink()) && !QFile::remove(path))
+            outcome.notRemoved << path;
+    }
+    const QString list = dir + QLatin1Char('/') + InstalledListName;
+    if (QFileInfo::exists(list) && !QFile::remove(list))
+        outcome.notRemoved << list;
+    if (QDir(dir).exists() && !QDir().rmdir(dir) && outcome.notRemoved.isEmpty())
+        outcome.notRemoved << dir;   // files of the user's are kept in it
+
+    if (recorded)
+        outcome.recordRemoved = removeUninstallRecord(env);
+    return outcome;
+}
+
+} // namespace velmar::setup

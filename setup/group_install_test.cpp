@@ -1,0 +1,276 @@
+#include "setup/group_install.h"
+#include "setup/desktop_entry.h"
+#include "setup/install_sequence.h"
+#include "setup/uninstaller.h"
+#include "setup/setup_testing.h"
+
+#include "platform/message_service.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::setup;
+using namespace velmar::setup::testing;
+
+namespace {
+
+QStringList allFiles(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
+}
+
+struct GroupFixture : ::testing::Test {
+    QTemporaryDir dir;
+    SetupEnvironment env;
+    QString install;
+    QString programs;
+    QString common;
+
+    void SetUp() override
+    {
+        env = SetupEnvironment::underRoot(dir.path(), false, 1ull << 40);
+        install = dir.path() + "/home/.local/opt/Velmar";
+        QDir().mkpath(install);
+        programs = env.dataHome + "/applications";
+        common = env.commonPrograms;
+    }
+
+    GroupRequest request(const QString &group, int access = ThisUser) const
+    {
+        GroupRequest r;
+        r.groupText = group;
+        r.groupItems = ListSubfolders(access == ThisUser ? programs : common);
+        r.iconName = "Velmar";
+        r.itemDescription = "Velmar - The Orvantis";
+        r.desktopIcon = true;
+        r.accessType = access;
+        r.installDir = install;
+        r.programPath = install + "/velmar";
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(GroupFixture, FirstInstallationMakesTheGroupAndRecordsIt)
+{
+    // Left from an older installation into the default groups of both folders.
+    for (const QString &folder : {programs, common}) {
+        QDir().mkpath(folder + "/Velmar");
+        writeShortcut(folder + "/Velmar/Uninstall Velmar.desktop", {"Uninstall Velmar", "", "/old/uninvelm", {}, "", "/old"}, false);
+        writeBytes(folder + "/Velmar/Notes.desktop", "[Desktop Entry]\nName=Notes\n");   // not ours: stays
+    }
+    const GroupOutcome out = makeProgramGroup(env, request("Velmar"));
+    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(out.groupFolder, programs + "/Velmar");
+    EXPECT_EQ(allFiles(programs + "/Velmar"),
+              QStringList({"Notes.desktop", "ReadMe.desktop", "Uninstall.desktop", "Velmar.desktop"}));
+    EXPECT_EQ(allFiles(common + "/Velmar"), QStringList({"Notes.desktop"}));
+    EXPECT_TRUE(QFileInfo(env.desktop + "/Velmar.desktop").isExecutable());
+
+    const QByteArray main = readBytes(programs + "/Velmar/Velmar.desktop");
+    EXPECT_TRUE(main.contains("\nName=Velmar\n"));
+    EXPECT_TRUE(main.contains("\nComment=Velmar - The Orvantis\n"));
+    EXPECT_TRUE(main.contains("\nExec=" + install.toUtf8() + "/velmar\n"));
+    EXPECT_TRUE(main.contains("\nPath=" + install.toUtf8() + "\n"));
+    EXPECT_TRUE(readBytes(programs + "/Velmar/ReadMe.desktop").contains("\nExec=xdg-open " + install.toUtf8() + "/Readme.1st\n"));
+    const QByteArray uninstall = readBytes(programs + "/Velmar/Uninstall.desktop");
+    EXPECT_TRUE(uninstall.contains("\nName=Uninstall\nExec=" + install.toUtf8() + "/uninvelm\n")) << uninstall.constData();
+
+    const UninstallRecord &r = out.record;
+    EXPECT_EQ(r.DisplayName, "Velmar - The Orvantis");
+    EXPECT_EQ(r.InstallDir, install);
+    EXPECT_EQ(r.UninstallString, install + "/uninvelm");
+    EXPECT_EQ(r.IconName, "Velmar");
+    EXPECT_EQ(r.ShellDirectory, programs);
+    EXPECT_EQ(r.DesktopDirectory, env.desktop);
+    EXPECT_EQ(r.PriorInstallLoc, "Velmar");
+    EXPECT_EQ(r.PriorUser, "1");
+
+    writeUninstallRecord(env, r);
+    const UninstallRecord back = readUninstallRecord(env);
+    EXPECT_EQ(back.UninstallString, r.UninstallString);
+    EXPECT_EQ(back.DesktopDirectory, r.DesktopDirectory);
+    EXPECT_EQ(back.PriorUser, "1");
+    const QByteArray file = readBytes(uninstallRecordPath(env));
+    EXPECT_TRUE(file.startsWith("[Velmar]\nDisplayName=Velmar - The Orvantis\nInstallDir=" + install.toUtf8()))
+        << file.constData();
+}
+
+TEST_F(GroupFixture, ExistingAndNewGroupNames)
+{
+    QDir().mkpath(programs + "/Accessories");
+    GroupRequest req = request("accessories");   // listed, whatever the letter case
+    GroupOutcome out = makeProgramGroup(env, req);
+    EXPECT_EQ(out.groupFolder, programs + "/Accessories/Velmar");
+    EXPECT_TRUE(out.failures.isEmpty());
+    EXPECT_EQ(out.record.PriorInstallLoc, "accessories");
+    writeUninstallRecord(env, out.record);
+
+    req = request("Tools");   // a new name: the group itself
+    req.iconName = "Velmar 10";
+    out = makeProgramGroup(env, req);
+    EXPECT_EQ(out.groupFolder, programs + "/Tools");
+    EXPECT_TRUE(QFileInfo::exists(programs + "/Tools/Velmar 10.desktop"));
+    // The earlier group's shortcuts are gone, and its empty folder with them.
+    EXPECT_FALSE(QFileInfo::exists(programs + "/Accessories/Velmar"));
+    EXPECT_TRUE(QFileInfo::exists(programs + "/Accessories"));
+    writeUninstallRecord(env, out.record);
+
+    // A group typed as a new name is found again on the next installation.
+    out = makeProgramGroup(env, request("Velmar"));
+    EXPECT_FALSE(QFileInfo::exists(programs + "/Tools"));
+    EXPECT_EQ(allFiles(programs), QStringList({"Velmar/ReadMe.desktop", "Velmar/Uninstall.desktop",
+                                               "Velmar/Velmar.desktop"}));
+    // The old desktop icon under the old name is not removed for this access type
+    // (the other type's desktop is searched), the new one is made.
+    EXPECT_TRUE(QFileInfo::exists(env.desktop + "/Velmar.desktop"));
+}
+
+TEST_F(GroupFixture, AccessTypesAndTheDesktopIcon)
+{
+    // All users: the common applications folder; Linux has no desktop of all
+    // users, so no icon is made and the user's desktop is the one examined.
+    GroupRequest req = request("Velmar", AllUsers);
+    writeShortcut(QDir(env.desktop).filePath("Velmar.desktop"), {"Velmar", "", "/x", {}, "", "/old"}, true);
+    UninstallRecord previous;
+    previous.IconName = "Velmar";
+    writeUninstallRecord(env, previous);
+    GroupOutcome out = makeProgramGroup(env, req);
+    EXPECT_EQ(out.groupFolder, common + "/Velmar");
+    EXPECT_EQ(out.record.ShellDirectory, common);
+    EXPECT_EQ(out.record.PriorUser, "0");
+    EXPECT_EQ(out.record.DesktopDirectory, env.desktop);
+    EXPECT_FALSE(QFileInfo::exists(env.desktop + "/Velmar.desktop"));   // the other type's icon removed
+
+    // This user without the desktop icon records the examined (common) desktop: none.
+    req = request("Velmar");
+    req.desktopIcon = false;
+    out = makeProgramGroup(env, req);
+    EXPECT_EQ(out.record.DesktopDirectory, "");
+    EXPECT_FALSE(QFileInfo::exists(env.desktop + "/Velmar.desktop"));
+}
+
+TEST_F(GroupFixture, NamesThatCannotNameAFileAreRefused)
+{
+    for (const QString &bad : {QString("../x"), QString("a/b"), QString(""), QString(".."), QString(".")}) {
+        GroupRequest req = request(bad);
+        try {
+            makeProgramGroup(env, req);
+            ADD_FAILURE() << "accepted " << bad.toStdString();
+        } catch (const SetupError &e) {
+            EXPECT_EQ(e.message(), "\"" + bad + "\" cannot be used as a name. Please enter a name without \"/\".");
+        }
+        req = request("Velmar");
+        req.iconName = bad;
+        EXPECT_THROW(makeProgramGroup(env, req), SetupError) << bad.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(programs));
+}
+
+TEST_F(GroupFixture, RecordedNamesLeadNowhereOutsideTheirFolders)
+{
+    const QString victim = dir.path() + "/victim.desktop";
+    writeShortcut(victim, {"victim", "", "/x", {}, "", "/old"}, false);
+    UninstallRecord evil;
+    evil.ShellDirectory = programs;
+    evil.PriorInstallLoc = "../../../..";
+    evil.IconName = "../../../../victim";
+    evil.InstallDir = install;
+    evil.DesktopDirectory = env.desktop;
+    writeUninstallRecord(env, evil);
+    EXPECT_TRUE(recordedGroupFolders(evil).isEmpty());
+    makeProgramGroup(env, request("Velmar"));
+    uninstallVelmar(env, install);
+    EXPECT_TRUE(QFileInfo::exists(victim));
+}
+
+TEST_F(GroupFixture, DeletingTheCompressedCopies)
+{
+    const QStringList shipped = {"Velmar._xe", "Elements._to", "Calc._lp", "UNINVELM._XE", "Inorg._to",
+                                 "Gauge._to",  "Chemical._tf", "Latlong._to", "Finddlg._to", "Mondevs._xt",
+                                 "Pcidevs._xt", "Usbdevs._xt", "Geometry._ll"};
+    for (const QString &name : shipped)
+        writeBytes(install + "/" + name, "x");
+    writeBytes(install + "/Elements.sto", "kept");
+    writeBytes(install + "/custom.ini", "kept");
+    deleteCompressedCopies(install);
+    EXPECT_EQ(allFiles(install), QStringList({"Elements.sto", "custom.ini"}));
+}
+
+TEST(Uninstaller, RemovesEverythingSetupPlacedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const SetupEnvironment env = SetupEnvironment::underRoot(dir.path(), false, 1ull << 40);
+    const QString source = dir.path() + "/dist";
+    const QString install = dir.path() + "/home/.local/opt/Velmar";
+    makeDistribution(source);
+    QDir().mkpath(install);
+
+    // A full installation: files, group, icon, record.
+    struct : InstallUi {
+        void beginCopying(const QString &) override {}
+        void setMessageLine(const QString &) override {}
+        void setCopyLabel(const QString &) override {}
+        void setGauges(int, int) override {}
+        void normalCursor() override {}
+        void beginExpanding() override {}
+        void setNotice(const QString &) override {}
+        void endExpanding() override {}
+        void closeAll() override {}
+        void pause() override {}
+        QWidget *boxParent() override { return nullptr; }
+    } ui;
+    RecordingMessages boxes;
+    CopyCounters counters;
+    ASSERT_EQ(runInstallSequence(source, install, counters, ui).outcome, InstallOutcome::Completed);
+    GroupRequest req;
+    req.groupText = "Velmar";
+    req.iconName = "Velmar";
+    req.itemDescription = "Velmar - The Orvantis";
+    req.accessType = ThisUser;
+    req.installDir = install;
+    req.programPath = install + "/velmar";
+    const GroupOutcome out = makeProgramGroup(env, req);
+    writeUninstallRecord(env, out.record);
+    EXPECT_GT(allFiles(dir.path() + "/home").size(), 30);
+
+    // A file of the user's own, and an entry of another program.
+    const QString programs = env.dataHome + "/applications";
+    writeBytes(programs + "/editor.desktop", "[Desktop Entry]\nName=Editor\n");
+
+    // Declined: nothing happens.
+    boxes.answer(QMessageBox::No);
+    EXPECT_EQ(runUninstaller(env, install), 0);
+    EXPECT_TRUE(QFileInfo::exists(install + "/velmar"));
+
+    boxes.requests.clear();
+    EXPECT_EQ(runUninstaller(env, install + "/"), 0);
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[0].text, uninstallQuestion(install + "/"));
+    EXPECT_EQ(boxes.requests[1].text, "Velmar has been removed from your system.");
+    QStringList after = allFiles(dir.path() + "/home");
+    EXPECT_EQ(after, QStringList({".local/share/applications/editor.desktop"}));
+    EXPECT_FALSE(QFileInfo::exists(install));
+    EXPECT_FALSE(QFileInfo::exists(uninstallRecordPath(env)));
+    EXPECT_FALSE(QFileInfo::exists(env.configHome + "/Velmar"));
+
+    // The user's own files keep the folder.
+    QDir().mkpath(install);
+    writeBytes(install + "/convert.txt", "mine");
+    recordInstalledFiles(install, {"velmar"});
+    writeBytes(install + "/velmar", "x");
+    const UninstallOutcome kept = uninstallVelmar(env, install);
+    EXPECT_EQ(allFiles(install), QStringList({"convert.txt"}));
+    EXPECT_EQ(kept.notRemoved, QStringList({install}));
+}

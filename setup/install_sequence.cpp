@@ -1,0 +1,217 @@
+#include "setup/install_sequence.h"
+
+#include "platform/file_utils.h"
+#include "platform/message_service.h"
+#include "platform/szdd.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velmar::setup {
+
+namespace {
+
+QByteArray readPart(const QString &path, qint64 from, qint64 count)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    if (from < 0)
+        from = f.size() + from;
+    if (from < 0 || !f.seek(from))
+        return {};
+    return f.read(count);
+}
+
+// What a compressed file expands to, as its header or trailer says; its own size
+// when neither can be read.
+std::uint64_t expandedSize(const QString &path, bool gzip, std::uint64_t compressedSize)
+{
+    if (gzip) {
+        const QByteArray tail = readPart(path, -4, 4);
+        if (tail.size() == 4) {
+            const auto *b = reinterpret_cast<const unsigned char *>(tail.constData());
+            return std::uint64_t(b[0]) | std::uint64_t(b[1]) << 8 | std::uint64_t(b[2]) << 16
+                | std::uint64_t(b[3]) << 24;
+        }
+        return compressedSize;
+    }
+    const QByteArray head = readPart(path, 0, qint64(szdd::HeaderSize));
+    std::uint32_t length = 0;
+    if (szdd::announcedLength(std::string_view(head.constData(), std::size_t(head.size())), length))
+        return length;
+    return compressedSize;
+}
+
+QString folderOf(const QString &destination)
+{
+    return destination.endsWith(QLatin1Char('/')) ? destination : destination + QLatin1Char('/');
+}
+
+} // namespace
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showHandlerError(QWidget *parent, const QString &message)
+{
+    messages().error(parent, errorBoxText(message), SetupTitle);
+}
+
+InstallSizes measureDistribution(const QString &sourceFolder)
+{
+    InstallSizes sizes;
+    auto add = [&](const char *name) {
+        const std::int64_t size = QueryFileSize(findFileNoCase(sourceFolder, QString::fromLatin1(name)));
+        if (size > 0)
+            sizes.copyBytes += std::uint64_t(size);
+        return size;
+    };
+    for (const CopyRow &row : FirstDiskRows)
+        add(row.file);
+    add(ProgramRow.file);
+    sizes.requiredBytes = sizes.copyBytes;
+    for (const ExpandRow &row : ExpandRows) {
+        const QString path = findFileNoCase(sourceFolder, QString::fromLatin1(row.compressed));
+        const std::int64_t size = QueryFileSize(path);
+        if (size >= 0)
+            sizes.requiredBytes += expandedSize(path, row.gzip, std::uint64_t(size));
+    }
+    return sizes;
+}
+
+InstallResult runInstallSequence(const QString &sourceFolder, const QString &destination, CopyCounters &counters,
+                                 InstallUi &ui)
+{
+    InstallResult result;
+    const auto gauges = [&ui](int file, int total) { ui.setGauges(file, total); };
+
+    // Copies one row; false when the installation has to end.
+    auto copyRow = [&](const CopyRow &row) {
+        ui.setCopyLabel(QString::fromLatin1(row.label));
+        const CopyResult copied = CopyInstallFile(sourceFolder, QString::fromLatin1(row.file), destination,
+                                                  row.executable, counters, gauges);
+        switch (copied.status) {
+        case CopyStatus::Done:
+            result.placed << QString::fromLatin1(row.file);
+            return true;
+        case CopyStatus::OpenFailed:
+            ui.normalCursor();
+            messages().error(ui.boxParent(), CopyErrorText);
+            ui.closeAll();
+            result.outcome = InstallOutcome::Aborted;
+            return false;
+        case CopyStatus::ReadFailed:
+        case CopyStatus::WriteFailed:
+            ui.normalCursor();
+            showHandlerError(ui.boxParent(), copied.message);
+            result.outcome = InstallOutcome::Failed;
+            return false;
+        }
+        return false;
+    };
+
+    ui.beginCopying(destination);
+    for (std::size_t i = 0; i < FirstDiskRows.size(); ++i) {
+        const CopyRow &row = FirstDiskRows[i];
+        if (!copyRow(row))
+            return result;
+        if (i + 1 < FirstDiskRows.size())
+            ui.pause();
+        if (*row.line)
+            ui.setMessageLine(messageLine(QString::fromLatin1(row.line)));
+    }
+
+    // The compressed program may come on a second disk.
+    for (;;) {
+        if (QFileInfo(findFileNoCase(sourceFolder, QString::fromLatin1(ProgramRow.file))).isFile())
+            break;
+        ui.normalCursor();
+        const auto answer = messages().show(
+            ui.boxParent(), {MessageKind::Warning, QStringLiteral("Warning"), InsertDiskText,
+                             QMessageBox::Ok | QMessageBox::Abort});
+        if (answer != QMessageBox::Ok) {
+            messages().warning(ui.boxParent(), NotInstalledText);
+            ui.closeAll();
+            result.outcome = InstallOutcome::Aborted;
+            return result;
+        }
+    }
+    ui.setMessageLine(messageLine(SecondDiskLine));
+    ui.pause();
+    if (!copyRow(ProgramRow))
+        return result;
+
+    ui.beginExpanding();
+    ui.pause();
+    const QString target = folderOf(destination);
+    for (const ExpandRow &row : ExpandRows) {
+        ui.setNotice(QString::fromLatin1(row.notice));
+        if (row.gzip) {
+            try {
+                result.programName = ExpandGzipFile(findFileNoCase(target, QString::fromLatin1(row.compressed)),
+                                                    target, row.executable);
+                result.placed << result.programName;
+            } catch (const SetupError &e) {
+                ui.endExpanding();
+                showHandlerError(ui.boxParent(), e.message());
+                result.outcome = InstallOutcome::Failed;
+                result.complete = false;
+                recordInstalledFiles(target, result.placed);
+                return result;
+            }
+        } else {
+            const QString expanded = QString::fromLatin1(row.expanded);
+            const std::int64_t code = ExpandLzFile(target, QString::fromLatin1(row.compressed), target, expanded,
+                                                   row.executable);
+            if (code < 0) {
+                result.complete = false;
+                messages().show(ui.boxParent(), {MessageKind::Confirmation, QStringLiteral("Confirm"),
+                                                 lzErrorText(code), QMessageBox::Ok});
+            } else {
+                result.placed << expanded;
+            }
+        }
+        ui.pause();
+        if (*row.line)
+            ui.setMessageLine(messageLine(QString::fromLatin1(row.line)));
+    }
+    if (!recordInstalledFiles(target, result.placed)) {
+        result.complete = false;
+        showHandlerError(ui.boxParent(), QStringLiteral("Error writing to ") + target + InstalledListName);
+    }
+    ui.endExpanding();
+    return result;
+}
+
+QStringList readInstalledFiles(const QString &folder)
+{
+    QFile file(folderOf(folder) + InstalledListName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    const QStringList lines = decodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!line.isEmpty())
+            names << line;
+    }
+    return names;
+}
+
+bool recordInstalledFiles(const QString &folder, const QStringList &names)
+{
+    QStringList all = readInstalledFiles(folder);
+    for (const QString &name : names) {
+        if (!all.contains(name))
+            all << name;
+    }
+    return writeFileAtomically(folderOf(folder) + InstalledListName, (all.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+} // namespace velmar::setup

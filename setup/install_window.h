@@ -1,0 +1,28 @@
+#pragma once
+// TInstallDlg: the plain blue background that covers the work area while setup
+// runs. Its first paint shows the destination dialog.
+
+#include <QWidget>
+
+namespace velmar::setup {
+
+class SetupApp;
+
+class TInstallDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TInstallDlg(SetupApp &app);
+
+    // What the first paint does: shows the destination dialog once.
+    void FormPaint();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    SetupApp &m_app;
+};
+
+} // namespace velmar::setup

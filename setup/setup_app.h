@@ -1,0 +1,89 @@
+#pragma once
+// The installer's program block and its shared state: the seven windows, created
+// in order at start, the installer-wide values and the seams (ending setup, modal
+// runs, the folder picker, the pause length) that tests replace.
+
+#include "setup/install_files.h"
+#include "setup/setup_environment.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace velmar::setup {
+
+class TInstallDlg;
+class TDriveNDlg;
+class TCopyNDlg;
+class TGroupNDlg;
+class TDecompMessage;
+class TPriorInstallDlg;
+class TAdminDlg;
+
+struct SetupState {
+    bool PriorInstallFound = false;    // the record named an installation folder at start
+    QString PriorUserValue;            // its PriorUser value
+    bool FirstPaintDone = false;
+    QString DestinationParent;
+    std::uint64_t InstallTotalBytes = 0;   // bytes the overall gauge is scaled to
+    std::uint64_t RequiredDiskSpace = 0;
+    CopyCounters Counters;             // CopiedTotalBytes grows over the run
+    QStringList SubfolderList;
+    // Filled by the installation.
+    QString InstallDir;                // the destination, as installed into
+    QString ProgramName;               // the expanded program's file name
+    bool FilesComplete = false;        // every file was copied and expanded
+};
+
+struct SetupHooks {
+    std::function<void(int exitCode)> terminate;   // default: close the windows, leave the event loop
+    std::function<int(QDialog *)> runModal;        // default: exec()
+    std::function<QString(QWidget *parent, const QString &start)> chooseFolder;   // empty: cancelled
+    int pauseMilliseconds = 1000 / 6;
+};
+
+inline const QString ApplicationTitle = QStringLiteral("Velmar Setup");
+inline constexpr int SetupHelpContext = 55;
+
+class SetupApp {
+public:
+    // `sourceFolder`: the distribution folder (the current folder at start);
+    // `setupFolder`: the folder of setup's own program file.
+    SetupApp(SetupEnvironment env, QString sourceFolder, QString setupFolder, SetupHooks hooks = {});
+    ~SetupApp();
+    SetupApp(const SetupApp &) = delete;
+    SetupApp &operator=(const SetupApp &) = delete;
+
+    // Creates the windows in order and shows the background window.
+    void start();
+
+    void terminate(int exitCode);
+    int runModal(QDialog *dialog);
+    QString chooseFolder(QWidget *parent, const QString &start);
+    // Waits n sixths of a second with the windows kept painted.
+    void PauseInstaller(int n);
+    void showHelp(QWidget *parent);
+
+    SetupEnvironment env;
+    QString sourceFolder;
+    QString setupFolder;
+    QString helpFile;
+    SetupState state;
+    SetupHooks hooks;
+    bool terminated = false;
+    int exitCode = 0;
+
+    TInstallDlg *InstallDlg = nullptr;
+    TDriveNDlg *DriveNDlg = nullptr;
+    TCopyNDlg *CopyNDlg = nullptr;
+    TGroupNDlg *GroupNDlg = nullptr;
+    TDecompMessage *DecompMessage = nullptr;
+    TPriorInstallDlg *PriorInstallDlg = nullptr;
+    TAdminDlg *AdminDlg = nullptr;
+};
+
+} // namespace velmar::setup

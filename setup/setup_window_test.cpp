@@ -1,0 +1,475 @@
+#include "setup/admin_window.h"
+#include "setup/copy_window.h"
+#include "setup/decomp_window.h"
+#include "setup/desktop_entry.h"
+#include "setup/drive_window.h"
+#include "setup/group_install.h"
+#include "setup/group_window.h"
+#include "setup/install_sequence.h"
+#include "setup/install_window.h"
+#include "setup/prior_install_window.h"
+#include "setup/setup_app.h"
+#include "setup/setup_testing.h"
+#include "setup/uninstall_record.h"
+
+#include "platform/message_service.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::setup;
+using namespace velmar::setup::testing;
+
+namespace {
+
+struct HelpRecorder : HelpViewer {
+    QString file;
+    int context = -1;
+    void showContext(QWidget *, const QString &helpFile, int ctx) override
+    {
+        file = helpFile;
+        context = ctx;
+    }
+};
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
+}
+
+struct SetupWindows : ::testing::Test {
+    QTemporaryDir dir;
+    SetupEnvironment env;
+    QString source;
+    Distribution dist;
+    RecordingMessages boxes;
+    std::optional<int> terminatedWith;
+    int adminChoice = 1;
+    int adminShown = 0;
+    int adminPreselected = -1;   // the access type the dialog came up with
+    QString chosenFolder;
+    std::unique_ptr<SetupApp> app;
+
+    void SetUp() override
+    {
+        env = SetupEnvironment::underRoot(dir.path(), false, 1ull << 40);
+        source = dir.path() + "/dist";
+        dist = makeDistribution(source);
+    }
+    void TearDown() override { app.reset(); }
+
+    SetupApp &start()
+    {
+        SetupHooks hooks;
+        hooks.terminate = [this](int code) { terminatedWith = code; };
+        hooks.runModal = [this](QDialog *d) {
+            ++adminShown;
+            adminPreselected = static_cast<TAdminDlg *>(d)->itemIndex();
+            static_cast<TAdminDlg *>(d)->setItemIndex(adminChoice);
+            return int(QDialog::Accepted);
+        };
+        hooks.chooseFolder = [this](QWidget *, const QString &) { return chosenFolder; };
+        hooks.pauseMilliseconds = 0;
+        app = std::make_unique<SetupApp>(env, source, source, hooks);
+        app->start();
+        app->InstallDlg->FormPaint();
+        return *app;
+    }
+    QString defaultInstall() const { return dir.path() + "/home/.local/opt/Velmar"; }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &r : boxes.requests)
+            t << r.text;
+        return t;
+    }
+    bool fieldsShown() const
+    {
+        const TDriveNDlg *d = app->DriveNDlg;
+        return d->Edit1->isVisible() && d->Edit2->isVisible() && d->Label1->isVisible() && d->Label3->isVisible()
+            && d->BrowseBtn->isVisible();
+    }
+};
+
+} // namespace
+
+TEST_F(SetupWindows, StartShowsTheDestinationDialog)
+{
+    SetupApp &a = start();
+    EXPECT_EQ(a.InstallDlg->objectName(), "InstallDlg");
+    EXPECT_EQ(a.InstallDlg->windowTitle(), "Velmar Installation");
+    EXPECT_EQ(a.InstallDlg->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    const struct {
+        QWidget *w;
+        const char *name, *caption;
+    } windows[] = {
+        {a.DriveNDlg, "DriveNDlg", "Installation"},
+        {a.CopyNDlg, "CopyNDlg", "Installing Velmar . . ."},
+        {a.GroupNDlg, "GroupNDlg", "Group Installation"},
+        {a.DecompMessage, "DecompMessage", "Velmar"},
+        {a.PriorInstallDlg, "PriorInstallDlg", "Prior Installation"},
+        {a.AdminDlg, "AdminDlg", "Administrator"},
+    };
+    for (const auto &w : windows) {
+        EXPECT_EQ(w.w->objectName(), w.name);
+        EXPECT_EQ(w.w->windowTitle(), w.caption);
+    }
+    TDriveNDlg *d = a.DriveNDlg;
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(a.PriorInstallDlg->isVisible());
+    EXPECT_EQ(d->Edit1->text(), source);
+    EXPECT_EQ(d->Edit2->text(), defaultInstall());
+    EXPECT_EQ(d->Label1->text(), "Installing from:");
+    EXPECT_EQ(d->Label3->text(), "Installing to:");
+    EXPECT_EQ(d->BrowseBtn->text(), "&Browse...");
+    EXPECT_EQ(d->OKBtn->text(), "&OK");
+    EXPECT_EQ(d->CancelBtn->text(), "&Abort");
+    EXPECT_EQ(d->HelpBtn->text(), "&Help");
+    EXPECT_TRUE(d->OKBtn->isDefault());
+    EXPECT_EQ(d->Label2->text(),
+              "Setup is about to install Velmar, the Orvantis on your system.      The default installation is "
+              "shown above.  If this is not correct, make the                necessary changes before selecting "
+              "'OK'.");
+    saveScreenshot(a.InstallDlg, "setup_InstallDlg");
+    saveScreenshot(d, "setup_DriveNDlg");
+
+    HelpRecorder help;
+    ServicesOverride guard(Services{nullptr, nullptr, &help, nullptr});
+    d->HelpBtn->click();
+    EXPECT_EQ(help.context, 55);
+    EXPECT_EQ(help.file, source + "/Pvelmar.hlp");
+
+    d->CancelBtn->click();
+    EXPECT_EQ(terminatedWith, 0);
+}
+
+TEST_F(SetupWindows, TheOtherWindowsAsTheyLook)
+{
+    SetupApp &a = start();
+    TCopyNDlg *c = a.CopyNDlg;
+    c->Label1->setText("Copying file ELEMENTS._TO . . .");
+    c->show();
+    TCopyNDlg::setGauge(c->Gauge2, 64);
+    TCopyNDlg::setGauge(c->Gauge1, 130);
+    EXPECT_EQ(c->Gauge1->value(), 100);
+    TCopyNDlg::setGauge(c->Gauge1, -4);
+    EXPECT_EQ(c->Gauge1->value(), 0);
+    TCopyNDlg::setGauge(c->Gauge1, 27);
+    saveScreenshot(c, "setup_CopyNDlg");
+    a.DecompMessage->Label3->setText("Elements._to");
+    a.DecompMessage->show();
+    EXPECT_EQ(a.DecompMessage->Label1->text(), "SETUP is decompressing files.  Please be patient...");
+    EXPECT_EQ(a.DecompMessage->Label2->text(), "Decompressing file:");
+    saveScreenshot(a.DecompMessage, "setup_DecompMessage");
+    a.AdminDlg->show();
+    EXPECT_EQ(a.AdminDlg->AdminGroup->title(), " Access Type ");
+    EXPECT_EQ(a.AdminDlg->itemIndex(), 1);
+    saveScreenshot(a.AdminDlg, "setup_AdminDlg");
+    a.GroupNDlg->show();
+    EXPECT_EQ(a.GroupNDlg->Edit1->text(), "Velmar");
+    EXPECT_EQ(a.GroupNDlg->Edit2->text(), "Velmar - The Orvantis");
+    EXPECT_TRUE(a.GroupNDlg->DesktopCk->isChecked());
+    EXPECT_EQ(a.GroupNDlg->Memo1->toPlainText().split('\n').size(), 7);
+    saveScreenshot(a.GroupNDlg, "setup_GroupNDlg");
+}
+
+TEST_F(SetupWindows, AnInstallationFromStartToEnd)
+{
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    // Nothing to ask on the way: a new folder, enough space, every file there.
+    EXPECT_TRUE(boxes.requests.empty()) << texts().join(" | ").toStdString();
+    EXPECT_FALSE(terminatedWith.has_value());
+    EXPECT_EQ(adminShown, 0);   // not the administrator
+    EXPECT_EQ(a.CopyNDlg->Gauge1->value(), 100);
+    EXPECT_EQ(a.CopyNDlg->Gauge2->value(), 100);
+    EXPECT_FALSE(a.CopyNDlg->isVisible());
+    EXPECT_FALSE(a.DecompMessage->isVisible());
+    EXPECT_EQ(a.DriveNDlg->windowTitle(), defaultInstall());
+    EXPECT_EQ(a.DriveNDlg->Label2->text().trimmed(),
+              "And you'll find moon phase, world time, system information, and cricket chirps!");
+    saveScreenshot(a.DriveNDlg, "setup_DriveNDlg_installed");
+    ASSERT_TRUE(a.GroupNDlg->isVisible());
+    EXPECT_EQ(a.GroupNDlg->ComboBox1->currentText(), "Velmar");
+    EXPECT_EQ(a.GroupNDlg->ProgramShortPath, defaultInstall() + "/velmar");
+    for (auto it = dist.installed.cbegin(); it != dist.installed.cend(); ++it)
+        EXPECT_EQ(readBytes(defaultInstall() + "/" + it.key()), it.value()) << it.key().toStdString();
+
+    a.GroupNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({TGroupNDlg::DeleteOfferText, "Velmar has been installed on your system."}));
+    EXPECT_EQ(boxes.requests[1].kind, MessageKind::Information);
+    EXPECT_EQ(terminatedWith, 0);
+    // Yes deleted the compressed copies.
+    EXPECT_FALSE(QFileInfo::exists(defaultInstall() + "/Elements._to"));
+    EXPECT_FALSE(QFileInfo::exists(defaultInstall() + "/Velmar._xe"));
+    EXPECT_EQ(readBytes(defaultInstall() + "/Elements.sto"), dist.installed["Elements.sto"]);
+
+    const UninstallRecord r = readUninstallRecord(env);
+    EXPECT_EQ(r.DisplayName, "Velmar - The Orvantis");
+    EXPECT_EQ(r.InstallDir, defaultInstall());
+    EXPECT_EQ(r.UninstallString, defaultInstall() + "/uninvelm");
+    EXPECT_EQ(r.IconName, "Velmar");
+    EXPECT_EQ(r.ShellDirectory, env.dataHome + "/applications");
+    EXPECT_EQ(r.DesktopDirectory, env.desktop);
+    EXPECT_EQ(r.PriorInstallLoc, "Velmar");
+    EXPECT_EQ(r.PriorUser, "1");
+    EXPECT_EQ(shortcutInstallDir(env.dataHome + "/applications/Velmar/Velmar.desktop"), defaultInstall());
+    EXPECT_EQ(shortcutInstallDir(env.desktop + "/Velmar.desktop"), defaultInstall());
+    const QString group = env.dataHome + "/applications/Velmar/";
+    for (const QString &entry : {group + "Velmar.desktop", group + "ReadMe.desktop", group + "Uninstall.desktop",
+                                 env.desktop + "/Velmar.desktop"}) {
+        ASSERT_TRUE(QFileInfo::exists(entry)) << entry.toStdString();
+        if (const auto verdict = validateDesktopEntry(entry)) {
+            EXPECT_EQ(verdict->toStdString(), "") << entry.toStdString();
+        }
+    }
+
+    // The uninstaller then leaves nothing of it behind.
+    const UninstallOutcome u = uninstallVelmar(env, defaultInstall());
+    EXPECT_TRUE(u.notRemoved.isEmpty());
+    EXPECT_TRUE(u.recordRemoved);
+    EXPECT_EQ(filesUnder(dir.path() + "/home"), QStringList());
+}
+
+TEST_F(SetupWindows, RefusedDestinationsReturnToTheDialog)
+{
+    QDir().mkpath(dir.path() + "/exists/Velmar");
+    const QString exists = dir.path() + "/exists/Velmar";
+    const struct {
+        QString destination;
+        QMessageBox::StandardButton answer;
+        QStringList messages;
+    } cases[] = {
+        {"Velmar", QMessageBox::Ok, {"The path you specified is not valid . . ."}},
+        {"relative/dir/Velmar", QMessageBox::Ok, {"The path you specified is not valid . . ."}},
+        {source, QMessageBox::Yes,
+         {source + " already exists. Proceed?", "The source and destination directories cannot be the same!"}},
+        {source + "/", QMessageBox::Yes,
+         {source + "/ already exists. Proceed?", "The source and destination directories cannot be the same!"}},
+        {exists, QMessageBox::No, {exists + " already exists. Proceed?"}},
+        {"/", QMessageBox::No, {"/ is the root directory. Proceed?"}},
+        {dir.path() + "/file/Velmar", QMessageBox::Ok, {"The path you specified is not valid . . ."}},
+    };
+    writeBytes(dir.path() + "/file", "a file where a folder should be");
+    SetupApp &a = start();
+    for (const auto &c : cases) {
+        boxes.requests.clear();
+        boxes.script.clear();
+        boxes.answer(c.answer);
+        a.DriveNDlg->Edit2->setText(c.destination);
+        a.DriveNDlg->OKBtn->click();
+        EXPECT_EQ(texts(), c.messages) << c.destination.toStdString();
+        EXPECT_TRUE(fieldsShown()) << c.destination.toStdString();
+        EXPECT_FALSE(terminatedWith.has_value());
+    }
+    boxes.script.clear();
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("Velmar")));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/exists/Velmar/Readme.1st"));
+    EXPECT_EQ(filesUnder(source).size(), 15);   // the distribution itself untouched
+
+    // Yes to the existing folder goes on with the installation.
+    boxes.requests.clear();
+    a.DriveNDlg->Edit2->setText(dir.path() + "/exists/Velmar");
+    a.DriveNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({dir.path() + "/exists/Velmar already exists. Proceed?"}));
+    EXPECT_TRUE(a.GroupNDlg->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/exists/Velmar/velmar"));
+}
+
+TEST_F(SetupWindows, TooLittleFreeSpaceEndsSetup)
+{
+    const std::uint64_t required = measureDistribution(source).requiredBytes;
+    env.freeBytes = [required](const QString &) { return std::optional<std::uint64_t>(required - 1); };
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    const QString n = QString::number(required);
+    EXPECT_EQ(texts(), QStringList({"Velmar requires at least " + n + " bytes of disk space.  Be sure that you have at least " + n
+                                    + "  bytes free and rerun SETUP."}));
+    EXPECT_EQ(boxes.requests[0].kind, MessageKind::Error);
+    EXPECT_EQ(terminatedWith, 1);
+    EXPECT_EQ(filesUnder(defaultInstall()), QStringList());
+}
+
+TEST_F(SetupWindows, APriorInstallationIsOfferedFirst)
+{
+    const QString prior = dir.path() + "/prior/Velmar";
+    QDir().mkpath(prior);
+    UninstallRecord record;
+    record.InstallDir = prior;
+    record.PriorUser = "1";
+    writeUninstallRecord(env, record);
+
+    SetupApp &a = start();
+    TPriorInstallDlg *p = a.PriorInstallDlg;
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->PriorInstallLabel->text(), prior);
+    EXPECT_EQ(p->Label1->text().split('\n').size(), 6);
+    EXPECT_FALSE(a.DriveNDlg->OKBtn->isEnabled());
+    EXPECT_FALSE(a.DriveNDlg->BrowseBtn->isEnabled());
+    EXPECT_EQ(a.DriveNDlg->Edit2->text(), prior);
+    saveScreenshot(p, "setup_PriorInstallDlg");
+
+    // Yes installs at once into the prior folder, without the "already exists" question.
+    p->PriorYesBtn->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(a.DriveNDlg->Label3->text(), "Installing to location of prior installation:");
+    EXPECT_TRUE(boxes.requests.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(a.GroupNDlg->isVisible());
+    EXPECT_EQ(readBytes(prior + "/velmar"), dist.installed["velmar"]);
+}
+
+TEST_F(SetupWindows, NoAndExitAtThePriorInstallation)
+{
+    UninstallRecord record;
+    record.InstallDir = dir.path() + "/prior/Velmar";
+    writeUninstallRecord(env, record);
+    {
+        SetupApp &a = start();
+        a.PriorInstallDlg->PriorNoBtn->click();
+        EXPECT_EQ(a.DriveNDlg->Edit2->text(), defaultInstall());
+        EXPECT_EQ(a.DriveNDlg->Label3->text(), "Installing to user-selected location:");
+        EXPECT_TRUE(a.DriveNDlg->OKBtn->isEnabled());
+        EXPECT_TRUE(a.DriveNDlg->BrowseBtn->isEnabled());
+        EXPECT_FALSE(terminatedWith.has_value());
+        // Another folder that does not exist yet is created all the same.
+        a.DriveNDlg->Edit2->setText(dir.path() + "/other/place/Velmar");
+        a.DriveNDlg->OKBtn->click();
+        EXPECT_TRUE(boxes.requests.empty()) << texts().join(" | ").toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir.path() + "/other/place/Velmar/velmar"));
+    }
+    app.reset();
+    SetupApp &b = start();
+    b.PriorInstallDlg->PriorExitBtn->click();
+    EXPECT_EQ(terminatedWith, 0);
+}
+
+TEST_F(SetupWindows, TheAdministratorChoosesAllUsers)
+{
+    env = SetupEnvironment::underRoot(dir.path(), true, 1ull << 40);
+    QDir().mkpath(env.commonPrograms + "/Education");
+    adminChoice = 0;
+    SetupApp &a = start();
+    EXPECT_EQ(a.DriveNDlg->Edit2->text(), dir.path() + "/opt/Velmar");
+    a.DriveNDlg->OKBtn->click();
+    EXPECT_EQ(adminShown, 1);
+    ASSERT_TRUE(a.GroupNDlg->isVisible());
+    EXPECT_EQ(a.GroupNDlg->ComboBox1->count(), 1);
+    EXPECT_EQ(a.GroupNDlg->ComboBox1->itemText(0), "Education");
+    a.GroupNDlg->ComboBox1->setEditText("education");
+    a.GroupNDlg->OKBtn->click();
+    EXPECT_EQ(terminatedWith, 0);
+    EXPECT_TRUE(QFileInfo::exists(env.commonPrograms + "/Education/Velmar/Velmar.desktop"));
+    const UninstallRecord r = readUninstallRecord(env);
+    EXPECT_EQ(r.PriorUser, "0");
+    EXPECT_EQ(r.ShellDirectory, env.commonPrograms);
+    EXPECT_EQ(r.PriorInstallLoc, "education");
+}
+
+TEST_F(SetupWindows, TheRecordedUserPreselectsTheAccessType)
+{
+    env = SetupEnvironment::underRoot(dir.path(), true, 1ull << 40);
+    const struct {
+        const char *priorUser;
+        int preselected;
+    } cases[] = {{"0", 0}, {"1", 1}, {"", 1}, {"00", 1}};
+    for (const auto &c : cases) {
+        UninstallRecord record;
+        record.InstallDir = dir.path() + "/prior/Velmar";
+        record.PriorUser = c.priorUser;
+        writeUninstallRecord(env, record);
+        terminatedWith.reset();
+        SetupApp &a = start();
+        adminChoice = c.preselected;
+        a.PriorInstallDlg->PriorYesBtn->click();
+        EXPECT_EQ(adminPreselected, c.preselected) << c.priorUser;
+        app.reset();
+    }
+}
+
+TEST_F(SetupWindows, BrowseAndTheAdministratorsGroupClick)
+{
+    SetupApp &a = start();
+    chosenFolder = dir.path() + "/Tools";
+    a.DriveNDlg->BrowseBtn->click();
+    EXPECT_EQ(a.DriveNDlg->Edit2->text(), dir.path() + "/Tools/Velmar");
+    chosenFolder.clear();
+    a.DriveNDlg->BrowseBtn->click();
+    EXPECT_EQ(a.DriveNDlg->Edit2->text(), dir.path() + "/Tools/Velmar");
+
+    a.GroupNDlg->ComboBox1->setEditText("Other");
+    a.AdminDlg->AllUsersBtn->click();
+    EXPECT_EQ(a.GroupNDlg->ComboBox1->currentText(), "Velmar");
+}
+
+TEST_F(SetupWindows, TheSecondDiskPromptAndAbort)
+{
+    ASSERT_TRUE(QFile::remove(source + "/Velmar._xe"));
+    boxes.answer(QMessageBox::Ok);
+    boxes.answer(QMessageBox::Abort);
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({"Please insert Disk #2...", "Please insert Disk #2...",
+                                    "Velmar has not been succesfully installed!"}));
+    EXPECT_EQ(terminatedWith, 1);
+    EXPECT_FALSE(a.DriveNDlg->isVisible());
+    EXPECT_FALSE(a.GroupNDlg->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(readUninstallRecord(env).InstallDir));
+}
+
+TEST_F(SetupWindows, CancelInTheGroupDialogMakesNoShortcutsAndNoRecord)
+{
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    ASSERT_TRUE(a.GroupNDlg->isVisible());
+    boxes.answer(QMessageBox::No);   // keep the compressed copies
+    a.GroupNDlg->CancelBtn->click();
+    EXPECT_EQ(texts(), QStringList({TGroupNDlg::DeleteOfferText, "Velmar has been installed on your system."}));
+    EXPECT_EQ(terminatedWith, 0);
+    EXPECT_TRUE(QFileInfo::exists(defaultInstall() + "/Elements._to"));
+    EXPECT_FALSE(QFileInfo::exists(uninstallRecordPath(env)));
+    EXPECT_FALSE(QFileInfo::exists(env.dataHome + "/applications/Velmar"));
+}
+
+TEST_F(SetupWindows, FailuresAreNeverReportedAsSuccess)
+{
+    // A data file that does not expand: the installation goes on but is not
+    // reported as installed.
+    writeBytes(source + "/Chemical._tf", "not compressed");
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({"The source file format was not valid"}));
+    ASSERT_TRUE(a.GroupNDlg->isVisible());
+    // A group name with a slash is refused and the dialog stays.
+    boxes.requests.clear();
+    a.GroupNDlg->ComboBox1->setEditText("../x");
+    a.GroupNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({"\"../x\" cannot be used as a name. Please enter a name without \"/\"."}));
+    EXPECT_FALSE(terminatedWith.has_value());
+    a.GroupNDlg->ComboBox1->setEditText("Velmar");
+    boxes.requests.clear();
+    a.GroupNDlg->OKBtn->click();
+    EXPECT_EQ(texts(), QStringList({TGroupNDlg::DeleteOfferText, "Velmar has not been succesfully installed!"}));
+    EXPECT_EQ(terminatedWith, 1);
+}

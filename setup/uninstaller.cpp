@@ -1,0 +1,30 @@
+#include "setup/uninstaller.h"
+
+#include "setup/group_install.h"
+
+#include "platform/message_service.h"
+
+namespace velmar::setup {
+
+QString uninstallQuestion(const QString &installDir)
+{
+    return QStringLiteral("Do you wish to remove Velmar from %1, with its program group and desktop icon?")
+        .arg(installDir);
+}
+
+int runUninstaller(const SetupEnvironment &env, const QString &installDir)
+{
+    const QString title = QStringLiteral("Uninstall Velmar");
+    if (!messages().confirm(nullptr, uninstallQuestion(installDir), title))
+        return 0;
+    const UninstallOutcome outcome = uninstallVelmar(env, installDir);
+    if (!outcome.notRemoved.isEmpty()) {
+        messages().warning(nullptr, NotRemovedText + QLatin1Char('\n') + outcome.notRemoved.join(QLatin1Char('\n')),
+                           title);
+        return 1;
+    }
+    messages().information(nullptr, RemovedText, title);
+    return 0;
+}
+
+} // namespace velmar::setup
