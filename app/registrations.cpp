@@ -8,6 +8,7 @@
 #include "calculators/science/science_registration.h"
 #include "conversion/conversion_registration.h"
 #include "popup_calculator/calculator_registration.h"
+#include "sysinfo/sysinfo_registration.h"
 
 namespace velmar {
 
@@ -21,6 +22,7 @@ void registerAllWindows()
     registerConstructionWindows();
     registerScienceWindows();
     registerHouseholdWindows();
+    registerSysinfoWindows();
 }
 
 } // namespace velmar

@@ -1,0 +1,686 @@
+#include "sysinfo/overview_pages.h"
+
+#include "sysinfo/info_tree.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar::sysinfo {
+
+namespace {
+
+struct PageInfo {
+    const char *component, *caption;
+    int rank;
+};
+
+constexpr PageInfo Pages[OverviewPageCount] = {
+    {"tsWksta", " Machine ", 1},      {"tsOS", " Operating System", 2}, {"tsCPU", " CPU ", 3},
+    {"tsMemory", " Memory ", 4},      {"tsDisplay", " Display ", 5},   {"tsMonitor", " Monitor ", 6},
+    {"tsAPM", " APM ", 7},            {"tsMedia", " Media ", 8},       {"tsNetwork", " Network ", 9},
+    {"tsDevices", " Devices ", 10},   {"tsPrinters", " Printers ", 14}, {"tsStorage", " Storage ", 17},
+    {"tsUSB", " USB ", 18},           {"tsEngines", " Engines ", 11},  {"tsDrives", " Drives ", 12},
+    {"tsTZ", "Time Zone", 13},        {"tsStartup", " Startup ", 15},  {"tsSoftware", " Software ", 16},
+    {"tsProcesses", " Processes ", 19},
+};
+
+OverviewRow row(const QString &a, const QString &b = {})
+{
+    return OverviewRow{{a, b}, 0, -1, false, -1};
+}
+
+OverviewRow cells(const QStringList &c, int depth = 0, bool bold = false)
+{
+    return OverviewRow{c, depth, -1, bold};
+}
+
+OverviewRow checkRow(const QString &name, bool on)
+{
+    return OverviewRow{{name}, 0, on ? 1 : 0, false};
+}
+
+OverviewGroup group(const QString &title, QList<OverviewRow> rows)
+{
+    OverviewGroup g;
+    g.title = title;
+    g.rows = std::move(rows);
+    return g;
+}
+
+OverviewGroup listGroup(const QString &title, const QStringList &columns, QList<OverviewRow> rows)
+{
+    OverviewGroup g;
+    g.title = title;
+    g.columns = columns;
+    g.rows = std::move(rows);
+    return g;
+}
+
+QString hex(quint64 v, int width)
+{
+    return QStringLiteral("%1").arg(v, width, 16, QLatin1Char('0'));
+}
+
+QString dateTimeText(const QDateTime &dt)
+{
+    return dt.isValid() ? QLocale().toString(dt, QLocale::ShortFormat) : QString();
+}
+
+OverviewPage machinePage(const SystemInfo &info)
+{
+    const MachineInfo &m = info.machine;
+    const SmbiosInfo &s = m.smbios;
+    OverviewSubPage general{QStringLiteral(" General "), {}, {}, {}};
+    if (!m.computer.trimmed().isEmpty())
+        general.headings << QLatin1Char(' ') + m.computer + QLatin1Char(' ');
+    general.groups << group(QStringLiteral(" Keyboard "),
+                            {checkRow(QStringLiteral("Num Lock"), m.numLock), checkRow(QStringLiteral("Caps Lock"), m.capsLock),
+                             checkRow(QStringLiteral("Scroll Lock"), m.scrollLock)});
+    general.groups << group(QStringLiteral(" Identification "),
+                            {row(QStringLiteral("Machine name"), m.name), row(QStringLiteral("User name"), m.user)});
+    general.groups << group(QStringLiteral(" BIOS information "),
+                            {row(QStringLiteral("Copyright"), m.bios.copyright), row(QStringLiteral("Name"), m.bios.name),
+                             row(QStringLiteral("Date"), m.bios.date), row(QStringLiteral("Ext Info"), m.bios.extendedInfo)});
+    general.groups << group(QStringLiteral("  Boot information "),
+                            {row(QStringLiteral("Last boot"), dateTimeText(m.lastBoot)),
+                             row(QStringLiteral("System Up time"), durationLong(m.systemUpTime))});
+
+    OverviewSubPage smbios{QStringLiteral("SM BIOS"),
+                           {QStringLiteral("Version: ") + s.version,
+                            QStringLiteral("Structure Table Count: %1").arg(s.structures.size())},
+                           {},
+                           {}};
+    const QString vendor = s.biosVendor.isEmpty() ? m.bios.copyright : s.biosVendor;
+    const QString version = s.biosVersion.isEmpty() ? m.bios.name + QLatin1Char(' ') + m.bios.extendedInfo : s.biosVersion;
+    const QString date = s.biosDate.isEmpty() ? m.bios.date : s.biosDate;
+    smbios.children << OverviewSubPage{QStringLiteral(" BIOS "), {}, {group({}, {row(QStringLiteral("Vendor"), vendor), row(QStringLiteral("Version"), version), row(QStringLiteral("Date"), date), row(QStringLiteral("Size"), QStringLiteral("%1 KB").arg(s.biosSize))})}, {}};
+    smbios.children << OverviewSubPage{QStringLiteral(" System "), {}, {group({}, {row(QStringLiteral("Model"), s.systemModel), row(QStringLiteral("Manufacturer"), s.systemManufacturer), row(QStringLiteral("Version"), s.systemVersion), row(QStringLiteral("Serial Number"), s.systemSerial), row(QStringLiteral("Universal Unique ID"), s.systemUUID)})}, {}};
+    smbios.children << OverviewSubPage{QStringLiteral(" MainBoard"), {}, {group({}, {row(QStringLiteral("Model"), s.mainBoardModel), row(QStringLiteral("Manufacturer"), s.mainBoardManufacturer), row(QStringLiteral("Version"), s.mainBoardVersion), row(QStringLiteral("Serial Number"), s.mainBoardSerial), row(QStringLiteral("Asset Tag"), s.mainBoardAssetTag), row(QStringLiteral("Location In Chassis"), s.mainBoardLocationInChassis)})}, {}};
+    smbios.children << OverviewSubPage{QStringLiteral(" Chassis "), {}, {group({}, {row(QStringLiteral("Model"), chassisTypeName(s.chassisModel)), row(QStringLiteral("Manufacturer"), s.chassisManufacturer), row(QStringLiteral("Version"), s.chassisVersion), row(QStringLiteral("Serial Number"), s.chassisSerial), row(QStringLiteral("Asset Tag"), s.chassisAssetTag)})}, {}};
+    smbios.children << OverviewSubPage{QStringLiteral(" Memory Controller "), {}, {group({}, {
+        row(QStringLiteral("Interleave (Cur/Sup)"), interleaveName(s.memCtrlCurrentInterleave) + QStringLiteral(" / ") + interleaveName(s.memCtrlSupportedInterleave)),
+        row(QStringLiteral("Supported Speeds"), memorySpeedsText(s.memCtrlSupportedSpeeds)),
+        row(QStringLiteral("Supported Types"), memoryTypesText(s.memCtrlSupportedTypes)),
+        row(QStringLiteral("Supported Voltages"), memoryVoltagesText(s.memCtrlSupportedVoltages)),
+        row(QStringLiteral("Maximum Slot Size"), QStringLiteral("%1 MB").arg(s.memCtrlMaxSize)),
+        row(QStringLiteral("Number of Slots"), QString::number(s.memCtrlSlotCount))})}, {}};
+    QList<OverviewRow> rows;
+    for (const SmbiosProcessor &p : s.processors)
+        rows << cells({p.manufacturer, p.version, p.socket, processorUpgradeName(p.upgrade), QString::asprintf("%.1f V", p.voltage),
+                       QStringLiteral("%1 MHz").arg(p.currentSpeed), QStringLiteral("%1 MHz").arg(p.externalClock), p.serialNumber, p.assetTag, p.partNumber});
+    smbios.children << OverviewSubPage{QStringLiteral(" Processors "), {}, {listGroup({}, {QStringLiteral("Vendor"), QStringLiteral("Vendor ID"), QStringLiteral("Socket"), QStringLiteral("Upgrade Intf"), QStringLiteral("Voltage"), QStringLiteral("Frequency"), QStringLiteral("External Clock"), QStringLiteral("Serial Number"), QStringLiteral("Asset Tag"), QStringLiteral("Part Number")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosCache &c : s.caches)
+        rows << cells({c.socket, cacheTypeName(c.cacheType), associativityName(c.associativity), sramTypeName(c.sramType),
+                       QStringLiteral("%1 KB").arg(c.installedSize), QStringLiteral("%1 KB").arg(c.maxSize), QStringLiteral("%1 ns").arg(c.speed)});
+    smbios.children << OverviewSubPage{QStringLiteral(" Caches "), {}, {listGroup({}, {QStringLiteral("Socket"), QStringLiteral("Type"), QStringLiteral("Associativity"), QStringLiteral("SRAM"), QStringLiteral("Size"), QStringLiteral("Max Size"), QStringLiteral("Speed")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosMemoryModule &mm : s.memoryModules)
+        rows << cells({mm.socket, memoryTypesText(mm.currentType), QStringLiteral("%1 MB").arg(mm.installedSize), QStringLiteral("%1 ns").arg(mm.speed)});
+    smbios.children << OverviewSubPage{QStringLiteral(" Memory Modules "), {}, {listGroup({}, {QStringLiteral("Bank"), QStringLiteral("Type"), QStringLiteral("Size"), QStringLiteral("Speed")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosMemoryDevice &d : s.memoryDevices)
+        rows << cells({d.deviceLocator, d.bankLocator, memoryTypeName(d.memoryType), typeDetailText(d.typeDetail), formFactorName(d.formFactor),
+                       QStringLiteral("%1 MB").arg(d.size), QStringLiteral("%1 MHz").arg(d.speed), QStringLiteral("%1 b").arg(d.totalWidth),
+                       QStringLiteral("%1 b").arg(d.dataWidth), d.manufacturer, d.serialNumber, d.assetTag, d.partNumber});
+    smbios.children << OverviewSubPage{QStringLiteral(" Memory Devices "), {}, {listGroup({}, {QStringLiteral("Device Locator"), QStringLiteral("Bank Locator"), QStringLiteral("Device"), QStringLiteral("Details"), QStringLiteral("Form Factor"), QStringLiteral("Size"), QStringLiteral("Speed"), QStringLiteral("Total Width"), QStringLiteral("Data Width"), QStringLiteral("Manufacturer"), QStringLiteral("Serial Number"), QStringLiteral("Asset Tag"), QStringLiteral("Part Number")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosPort &p : s.ports)
+        rows << cells({portTypeName(p.portType), p.internalDesignator, connectorTypeName(p.internalConnector), p.externalDesignator, connectorTypeName(p.externalConnector)});
+    smbios.children << OverviewSubPage{QStringLiteral(" Ports "), {}, {listGroup({}, {QStringLiteral("Type"), QStringLiteral("Internal Designator"), QStringLiteral("Internal Connector"), QStringLiteral("External Designator"), QStringLiteral("External Connector")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosSlot &sl : s.systemSlots)
+        rows << cells({slotTypeName(sl.slotType), busWidthName(sl.dataBusWidth), slotUsageName(sl.currentUsage), slotLengthName(sl.slotLength)});
+    smbios.children << OverviewSubPage{QStringLiteral(" Slots "), {}, {listGroup({}, {QStringLiteral("Type"), QStringLiteral("Data Bus"), QStringLiteral("Current Usage"), QStringLiteral("Length")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosOnBoardDevice &d : s.onBoardDevices)
+        rows << cells({d.description, onBoardDeviceTypeName(d.deviceType), d.enabled ? QStringLiteral("Enabled") : QStringLiteral("Disabled")});
+    smbios.children << OverviewSubPage{QStringLiteral(" On-Board Devices"), {}, {listGroup({}, {QStringLiteral("Device"), QStringLiteral("Type"), QStringLiteral("Status")}, rows)}, {}};
+    rows.clear();
+    for (const SmbiosStructure &st : s.structures)
+        rows << cells({QStringLiteral("Type %1: %2").arg(st.type).arg(smbiosStructureName(st.type)), QString::number(st.length), hex(static_cast<quint64>(st.handle), 4)});
+    smbios.children << OverviewSubPage{QStringLiteral(" Available Tables "), {}, {listGroup({}, {QStringLiteral("Table Type"), QStringLiteral("Length"), QStringLiteral("Handle")}, rows)}, {}};
+    return {QString(), QString(), {general, smbios}};
+}
+
+OverviewPage osPage(const SystemInfo &info)
+{
+    const OsInfo &os = info.os;
+    OverviewPage page;
+    page.caption = QStringLiteral("Linux");
+    OverviewSubPage general{QStringLiteral(" General "), {}, {}, {}};
+    general.headings << (os.edition.isEmpty() ? os.prettyName : os.name + QLatin1Char(' ') + os.edition);
+    general.headings << QStringLiteral("Version: %1.%2.%3 (%4)").arg(os.majorVersion).arg(os.minorVersion).arg(os.buildNumber).arg(os.kernelVersion);
+    OverviewGroup g = group({}, {row(QStringLiteral("Registered user:"), os.registeredUser),
+                                 row(QStringLiteral("Registered organization:"), os.registeredOrg),
+                                 row(QStringLiteral("Product Key:"), QStringLiteral("n/a")),
+                                 row(QStringLiteral("Product ID:"), os.productId),
+                                 row(QStringLiteral("Install Date:"), QString())});
+    g.buttons << DetailButton{QStringLiteral("Installed Suites..."), QStringLiteral("Installed Suites"), true, {}, false};
+    g.buttons << DetailButton{QStringLiteral("Hot Fixes..."), QStringLiteral("Hot Fixes"), false, {}, false};
+    g.buttons << DetailButton{QStringLiteral("Environment..."), QStringLiteral("Environment"), false, os.environment, true};
+    general.groups << g;
+    QList<OverviewRow> folders;
+    for (const QString &f : os.folders) {
+        const qsizetype eq = f.indexOf(QLatin1Char('='));
+        if (eq > 0 && eq + 1 < f.size())
+            folders << row(f.left(eq), f.mid(eq + 1));
+    }
+    OverviewSubPage folderPage{QStringLiteral(" Folders "), {}, {listGroup({}, {QStringLiteral("System name"), QStringLiteral("Location")}, folders)}, {}};
+    const QLocale l;
+    QList<OverviewRow> locale;
+    const QString territory = QLocale::territoryToCode(l.territory());
+    locale << row(QStringLiteral("Abbreviate Country Code"), territory)
+           << row(QStringLiteral("Abbreviate Language Code"), QLocale::languageToCode(l.language()))
+           << row(QStringLiteral("Full Country Code"), QLocale::territoryToString(l.territory()))
+           << row(QStringLiteral("Full English Language Name"), QLocale::languageToString(l.language()))
+           << row(QStringLiteral("Full Localize Language Name"), l.nativeLanguageName())
+           << row(QStringLiteral("Local Monetary Symbol"), l.currencySymbol())
+           << row(QStringLiteral("Intl. Monetary Symbol"), l.currencySymbol(QLocale::CurrencyIsoCode))
+           << row(QStringLiteral("Decimal Separator"), l.decimalPoint())
+           << row(QStringLiteral("Decimal Thousand Separator"), l.groupSeparator())
+           << row(QStringLiteral("Long Date Format"), l.dateFormat(QLocale::LongFormat))
+           << row(QStringLiteral("Short Date Format"), l.dateFormat(QLocale::ShortFormat))
+           << row(QStringLiteral("Time Format"), l.timeFormat())
+           << row(QStringLiteral("Measurement System"),
+                  l.measurementSystem() == QLocale::MetricSystem ? QStringLiteral("Metric") : QStringLiteral("U.S."));
+    OverviewSubPage localePage{QStringLiteral(" Locale "), {}, {listGroup({}, {QStringLiteral("Parameter"), QStringLiteral("Value")}, locale)}, {}};
+    page.subPages = {general, folderPage, localePage};
+    return page;
+}
+
+OverviewPage cpuPage(const SystemInfo &info)
+{
+    const CpuInfo &c = info.cpu;
+    OverviewSubPage ident{QStringLiteral(" Identification "), {}, {}, {}};
+    ident.headings << QStringLiteral("%1 x %2 %3 - %4 MHz").arg(c.count).arg(info.cpuVendorShortName(), c.friendlyName).arg(c.frequency);
+    ident.headings << QStringLiteral("Code Name: ") + c.codeName;
+    ident.groups << group({}, {row(QStringLiteral("Family: %1 (%2)").arg(c.family).arg(c.extendedFamily)),
+                               row(QStringLiteral("Model: %1 (%2)").arg(c.model).arg(c.extendedModel)),
+                               row(QStringLiteral("Stepping: %1 (%2)").arg(c.stepping).arg(0)),
+                               row(QStringLiteral("Frequency: %1 MHz").arg(c.frequency)),
+                               row(QStringLiteral("Vendor: ") + c.vendor),
+                               row(QStringLiteral("Name String: ") + c.nameString.trimmed()),
+                               row(QStringLiteral("Friendly Name: ") + c.friendlyName),
+                               row(QStringLiteral("Serial Number: ") + c.serialNumber)});
+    QStringList descriptions = c.cache.descriptions;
+    descriptions.sort();
+    QList<OverviewRow> desc;
+    for (const QString &d : descriptions)
+        desc << row(d);
+    OverviewSubPage cache{QStringLiteral(" Cache "), {}, {}, {}};
+    cache.groups << group({}, {row(QStringLiteral("Level 1: %1 KB (%2 KB Data + %3 KB Instruction)").arg(c.cache.level1).arg(c.cache.level1Data).arg(c.cache.level1Instruction)),
+                               row(QStringLiteral("Level 2: %1 KB").arg(c.cache.level2)),
+                               row(QStringLiteral("Level 3: %1 KB").arg(c.cache.level3))});
+    cache.groups << group(QStringLiteral("Descriptions:"), desc);
+    // The feature list from its second line on, with the FDIV line appended.
+    QStringList features = c.features;
+    features << QStringLiteral("FDIV Bug=0");
+    QList<OverviewRow> checks;
+    for (qsizetype i = 1; i < features.size(); ++i) {
+        const qsizetype eq = features[i].indexOf(QLatin1Char('='));
+        checks << checkRow(features[i].left(eq), features[i].mid(eq + 1).toInt() != 0);
+    }
+    OverviewSubPage feat{QStringLiteral(" Features "), {}, {group({}, checks)}, {}};
+    return {QString(), QString(), {ident, cache, feat}};
+}
+
+OverviewPage memoryPage(const SystemInfo &info)
+{
+    const MemoryInfo &m = info.memory;
+    auto bytes = [](const QString &name, const QString &value) { return OverviewRow{{name, value, QStringLiteral("bytes")}, 0, -1, false}; };
+    OverviewSubPage general{QStringLiteral(" General "), {}, {}, {}};
+    general.groups << group({}, {bytes(QStringLiteral("Physical Total"), formatHashes(m.physicalTotal)),
+                                 bytes(QStringLiteral("Physical Free"), formatHashZero(m.physicalFree)),
+                                 bytes(QStringLiteral("Page File Total"), formatHashes(m.pageFileTotal)),
+                                 bytes(QStringLiteral("Page File Free"), formatHashZero(m.pageFileFree)),
+                                 bytes(QStringLiteral("Virtual Total"), formatHashes(m.virtualTotal)),
+                                 bytes(QStringLiteral("Virtual Free"), formatHashZero(m.virtualFree))});
+    general.groups << group({}, {bytes(QStringLiteral("Allocation granularity"), formatHashes(m.allocGranularity)),
+                                 row(QStringLiteral("Application address range"), QStringLiteral("%1 - %2").arg(hex(m.minAppAddress, 8), hex(m.maxAppAddress, 8))),
+                                 bytes(QStringLiteral("Page size"), formatHashes(m.pageSize))});
+    auto share = [](quint64 part, quint64 total) {
+        return total == 0 ? 0 : static_cast<int>(std::lround(100.0 * static_cast<double>(part) / static_cast<double>(total)));
+    };
+    OverviewSubPage measuring{QStringLiteral(" Measuring "), {}, {}, {}};
+    measuring.groups << group(QStringLiteral(" Memory "),
+                              {row(QStringLiteral("Utilization"), QStringLiteral("%1%").arg(m.memoryLoad)),
+                               row(QStringLiteral("Physical Free"), QStringLiteral("%1%").arg(share(m.physicalFree, m.physicalTotal))),
+                               row(QStringLiteral("Page File Free"), QStringLiteral("%1%").arg(share(m.pageFileFree, m.pageFileTotal))),
+                               row(QStringLiteral("Virtual Free"), QStringLiteral("%1%").arg(share(m.virtualFree, m.virtualTotal)))});
+    return {QString(), QString(), {general, measuring}};
+}
+
+OverviewPage displayPage(const SystemInfo &info)
+{
+    const DisplayInfo &d = info.display;
+    OverviewSubPage general{QStringLiteral(" General "), {QStringLiteral("Adapters: ") + d.adapter}, {}, {}};
+    OverviewGroup adapter = group(QStringLiteral(" Adapter properties "),
+                                  {row(QStringLiteral("Chipset"), d.chipset), row(QStringLiteral("DAC"), d.dac),
+                                   OverviewRow{{QStringLiteral("Memory"), QString::number(d.memory), QStringLiteral("bytes")}, 0, -1, false},
+                                   row(QStringLiteral("BIOS String"), d.biosString)});
+    QStringList modes;
+    for (const QString &mode : d.modes)
+        modes << mode + QStringLiteral("=1");
+    adapter.buttons << DetailButton{QStringLiteral("Supported Video Modes..."), QStringLiteral("Supported Video Modes"), true, modes, true};
+    general.groups << adapter;
+    general.groups << group(QStringLiteral(" BIOS "), {row(QStringLiteral("Version"), d.biosVersion), row(QStringLiteral("Date"), d.biosDate)});
+    OverviewSubPage caps{QStringLiteral(" Capabilities "), {}, {listGroup({}, {QStringLiteral("Variable"), QStringLiteral("Value")}, {
+        row(QStringLiteral("Technology"), d.technology),
+        row(QStringLiteral("Resolution"), QStringLiteral("%1 x %2 - %3 bit").arg(d.horzRes).arg(d.vertRes).arg(d.colorDepth)),
+        row(QStringLiteral("Physical Size"), QStringLiteral("(%1 x %2) mm").arg(d.horzSize).arg(d.vertSize)),
+        row(QStringLiteral("Pixel Width"), QString::number(d.pixelWidth)),
+        row(QStringLiteral("Pixel Height"), QString::number(d.pixelHeight)),
+        row(QStringLiteral("Pixel Diagonal"), QString::number(d.pixelDiagonal)),
+        row(QStringLiteral("Font Resolution"), QStringLiteral("%1 dpi").arg(d.fontResolution)),
+        row(QStringLiteral("Vertical Refresh Rate"), QStringLiteral("%1 Hz").arg(d.verticalRefreshRate))})}, {}};
+    return {QString(), QString(), {general, caps}};
+}
+
+OverviewPage monitorPage(const SystemInfo &info)
+{
+    OverviewSubPage sub{QString(), {}, {}, {}};
+    for (const MonitorRecord &m : info.monitors) {
+        const EdidInfo &e = m.edid;
+        sub.groups << group(QStringLiteral(" Monitor properties ") + m.deviceName,
+                            {row(QStringLiteral("Name"), e.name),
+                             row(QStringLiteral("Display size"), QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm)),
+                             row(QStringLiteral("Serial number"), hex(e.serialNumber, 8)),
+                             row(QStringLiteral("Manufacturer"), e.manufacturer),
+                             row(QStringLiteral("Gamma"), QString::asprintf("%.2f", e.gamma)),
+                             row(QStringLiteral("Date"), QStringLiteral("%1/%2").arg(e.year).arg(e.week)),
+                             row(QStringLiteral("EDID version"), e.version), row(QStringLiteral("Model"), e.model),
+                             row(QStringLiteral("Product number"), hex(static_cast<quint64>(e.productCode), 4).toUpper())});
+    }
+    return {QString(), QString(), {sub}};
+}
+
+OverviewPage apmPage(const SystemInfo &info)
+{
+    const ApmInfo &a = info.apm;
+    const bool unknown = a.batteryLifePercent > 100;
+    auto life = [&](qint64 seconds) {
+        if (unknown)
+            return QStringLiteral("<info not available>");
+        return seconds < 0 ? QString() : durationLong(seconds);
+    };
+    OverviewSubPage sub{QString(), {}, {}, {}};
+    sub.groups << group(QStringLiteral(" Advanced Power Management "),
+                        {row(QStringLiteral("AC Power status"), a.acPowerStatus),
+                         row(QStringLiteral("Battery charge status"), a.batteryChargeStatus)});
+    QList<OverviewRow> battery = {row(QStringLiteral("Full life time"), life(a.batteryLifeFullTime)),
+                                  row(QStringLiteral("Life time"), life(a.batteryLifeTime))};
+    if (!unknown)
+        battery << row(QStringLiteral("Charge"), QStringLiteral("%1%").arg(a.batteryLifePercent));
+    sub.groups << group(QStringLiteral(" Battery status "), battery);
+    return {QString(), QString(), {sub}};
+}
+
+OverviewPage mediaPage(const SystemInfo &info)
+{
+    const MediaInfo &m = info.media;
+    QList<OverviewRow> devices;
+    for (const QString &d : m.devices)
+        devices << cells({d});
+    QList<OverviewRow> sound;
+    auto add = [&](const QStringList &list, const char *driver) {
+        for (const QString &d : list)
+            sound << cells({QLatin1String(driver), d});
+    };
+    add(m.waveIn, "Wave In");
+    add(m.waveOut, "Wave Out");
+    add(m.midiIn, "MIDI In");
+    add(m.midiOut, "MIDI Out");
+    add(m.aux, "AUX");
+    add(m.mixer, "Mixer");
+    OverviewSubPage sub{QString(), {}, {listGroup(QStringLiteral("Available Devices"), {QStringLiteral("Available Devices")}, devices),
+                                        listGroup(QStringLiteral("Sound Devices"), {QStringLiteral("Driver"), QStringLiteral("Device")}, sound)}, {}};
+    return {QString(), QString(), {sub}};
+}
+
+OverviewPage networkPage(const SystemInfo &info)
+{
+    const NetworkInfo &n = info.network;
+    QList<OverviewRow> adapters;
+    for (const QString &a : n.physicalAdapters + n.virtualAdapters)
+        adapters << cells({a});
+    OverviewSubPage general{QStringLiteral(" General "), {}, {}, {}};
+    OverviewGroup list = listGroup(QStringLiteral("Network adapters"), {QStringLiteral("Network adapters")}, adapters);
+    auto checked = [](const QStringList &items) {
+        QStringList out;
+        for (const QString &i : items)
+            out << i + QStringLiteral("=1");
+        return out;
+    };
+    list.buttons << DetailButton{QStringLiteral("Protocols..."), QStringLiteral("Protocols"), true, checked(n.protocols), true};
+    list.buttons << DetailButton{QStringLiteral("Services..."), QStringLiteral("Services"), true, checked(n.services), true};
+    list.buttons << DetailButton{QStringLiteral("Clients..."), QStringLiteral("Clients"), true, checked(n.clients), true};
+    general.groups << list;
+    QList<OverviewRow> mac, ip;
+    for (const QString &a : n.macAddresses)
+        mac << row(a);
+    for (const QString &a : n.ipAddresses)
+        ip << row(a);
+    general.groups << group(QStringLiteral(" MAC Format"), mac) << group(QStringLiteral(" IP Format"), ip);
+    OverviewSubPage tcpip{QStringLiteral(" TCP/IP "), {}, {}, {}};
+    static const char *const nodeTypes[] = {"Unknown", "Broadcast", "Peer-To-Peer", "Mixed", "Hybrid"};
+    QList<OverviewRow> dns;
+    for (int i = 0; i < n.dnsServers.size(); ++i)
+        dns << row(i < n.dnsSuffixes.size() ? n.dnsServers[i] + QLatin1Char(' ') + n.dnsSuffixes[i] : n.dnsServers[i]);
+    tcpip.groups << group({}, {row(QStringLiteral("Host:"), n.hostName), row(QStringLiteral("Domain:"), n.domainName),
+                               row(QStringLiteral("Type:"), QLatin1String(nodeTypes[std::clamp(n.nodeType, 0, 4)])),
+                               row(QStringLiteral("Primary DNS Suffix:"), n.primaryDnsSuffix),
+                               checkRow(QStringLiteral("Proxy"), n.enableProxy), checkRow(QStringLiteral("Routing"), n.enableRouting),
+                               checkRow(QStringLiteral("DNS"), n.enableDns)});
+    tcpip.groups << group(QStringLiteral("DNS List:"), dns);
+    for (const TcpIpAdapter &a : n.adapters) {
+        OverviewGroup g = listGroup(QStringLiteral("Adapters: ") + a.name, {QStringLiteral("Resource"), QStringLiteral("IP Address"), QStringLiteral("IP Mask")}, {});
+        g.rows << cells({QStringLiteral("Physical Address:"), a.address}) << cells({QStringLiteral("Type:"), adapterTypeName(a.type)});
+        g.rows << OverviewRow{{QStringLiteral("DHCP")}, 0, a.dhcp ? 1 : 0, false} << OverviewRow{{QStringLiteral("WINS")}, 0, a.wins ? 1 : 0, false};
+        for (int i = 0; i < a.ipAddresses.size(); ++i)
+            g.rows << cells({QStringLiteral("Local"), a.ipAddresses[i], a.ipMasks.value(i)});
+        for (const QString &gw : a.gateways)
+            g.rows << cells({QStringLiteral("Gateway"), gw, QString()});
+        for (const QString &s : a.dhcpServers)
+            g.rows << cells({QStringLiteral("DHCP Server"), s, QString()});
+        for (const QString &s : a.primaryWins)
+            g.rows << cells({QStringLiteral("Primary WINS Server"), s, QString()});
+        for (const QString &s : a.secondaryWins)
+            g.rows << cells({QStringLiteral("Secondary WINS Server"), s, QString()});
+        tcpip.groups << g;
+    }
+    return {QString(), QString(), {general, tcpip}};
+}
+
+OverviewPage devicesPage(const SystemInfo &info)
+{
+    // Class nodes in alphabetical order, devices sorted under each.
+    QMap<QString, QList<std::pair<QString, int>>> classes;
+    for (int i = 0; i < info.devices.size(); ++i) {
+        const DeviceRecord &d = info.devices[i];
+        const QString cls = d.classDescription.trimmed().isEmpty() ? d.className : d.classDescription;
+        classes[cls].append({d.friendlyName.trimmed().isEmpty() ? d.description : d.friendlyName, i});
+    }
+    OverviewGroup tree;
+    tree.tree = true;
+    tree.rows << cells({info.machine.name}, 0, true);
+    for (auto it = classes.begin(); it != classes.end(); ++it) {
+        tree.rows << cells({it.key()}, 1);
+        auto names = it.value();
+        std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) {
+            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+        });
+        for (const auto &[name, index] : names) {
+            OverviewRow r = cells({name}, 2);
+            r.device = index;
+            tree.rows << r;
+        }
+    }
+    QList<OverviewRow> resources;
+    for (const DeviceRecord &d : info.devices)
+        for (const DeviceResource &r : d.resources) {
+            QString text;
+            const quint64 end = r.start + (r.length > 0 ? r.length - 1 : 0);
+            if (r.kind == 1)
+                text = QStringLiteral("Port Range 0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+            else if (r.kind == 2)
+                text = QStringLiteral("IRQ%1").arg(r.interrupt);
+            else if (r.kind == 3)
+                text = QStringLiteral("Memory Range 0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+            else if (r.kind == 4)
+                text = QStringLiteral("DMA %1").arg(r.dmaChannel);
+            resources << cells({text, QStringLiteral("Undetermined"), d.name});
+        }
+    return {QString(), QString(),
+            {OverviewSubPage{QStringLiteral(" Windows Devices "), {}, {tree}, {}},
+             OverviewSubPage{QStringLiteral(" Device Resources "), {}, {listGroup({}, {QStringLiteral("Resource"), QStringLiteral("Share"), QStringLiteral("Device")}, resources)}, {}}}};
+}
+
+OverviewPage printersPage(const SystemInfo &info)
+{
+    QList<OverviewRow> rows;
+    for (int i = 0; i < info.printers.names.size(); ++i)
+        rows << cells({info.printers.names[i], info.printers.ports.value(i)}, 0, i == info.printers.defaultIndex);
+    return {QString(), QString(), {OverviewSubPage{QString(), {}, {listGroup({}, {QStringLiteral("Name"), QStringLiteral("Port")}, rows)}, {}}}};
+}
+
+OverviewPage storagePage(const SystemInfo &info)
+{
+    OverviewGroup tree;
+    tree.tree = true;
+    for (const StorageDevice &s : info.storage) {
+        tree.rows << cells({QStringLiteral("%1 %2 - %3 MB").arg(s.mediaType, s.model).arg(s.capacity / 1048576)}, 0, true);
+        for (const Partition &p : s.partitions)
+            tree.rows << cells({QStringLiteral("%1 / %2 - %3 MB").arg(p.kind, p.fileSystem).arg(p.length / 1048576)}, 1);
+    }
+    return {QString(), QString(), {OverviewSubPage{QString(), {}, {tree}, {}}}};
+}
+
+OverviewPage usbPage(const SystemInfo &info)
+{
+    OverviewGroup tree;
+    tree.tree = true;
+    // Depth of each node from its parent chain (bounded).
+    QList<int> depth(info.usb.size(), 0);
+    for (int i = 0; i < info.usb.size(); ++i) {
+        const int p = info.usb[i].parent;
+        depth[i] = (p >= 0 && p < i) ? depth[p] + 1 : 0;
+    }
+    for (int i = 0; i < info.usb.size(); ++i) {
+        const UsbNode &u = info.usb[i];
+        QString text;
+        bool bold = false;
+        if (u.kind == UsbRootHub)
+            text = QStringLiteral("Root Hub");
+        else if (u.kind == UsbHostController)
+            text = QStringLiteral("%1 %2").arg(QStringLiteral("Host Controller")).arg(u.port);
+        else if (u.connectionStatus != 1)
+            text = QStringLiteral("Port[%1]: %2").arg(u.port).arg(usbConnectionStatusName(u.connectionStatus));
+        else
+            text = QStringLiteral("Port[%1]: %2").arg(u.port).arg(u.kind == UsbExternalHub ? QStringLiteral("External Hub") : u.product);
+        const bool device = u.connectionStatus == 1 && ((u.kind >= 0 && u.kind <= 8) || u.kind == UsbVendorSpecific);
+        bold = device;
+        tree.rows << cells({text}, depth[i], bold);
+        if (device) {
+            const int d = depth[i] + 1;
+            tree.rows << cells({QStringLiteral("Classname: %1").arg(usbKindName(u.kind))}, d)
+                      << cells({QStringLiteral("Manufacturer: %1").arg(u.manufacturer)}, d)
+                      << cells({QStringLiteral("Serial: %1").arg(u.serialNumber)}, d)
+                      << cells({QStringLiteral("Power consumption: %1 mA").arg(u.power)}, d)
+                      << cells({QStringLiteral("Specification: %1.%2").arg(u.specMajor).arg(u.specMinor)}, d);
+        }
+    }
+    return {QString(), QString(), {OverviewSubPage{QString(), {}, {tree}, {}}}};
+}
+
+OverviewPage enginesPage(const SystemInfo &info)
+{
+    const EnginesInfo &e = info.engines;
+    QList<OverviewRow> rows;
+    const std::pair<const char *, QString> engines[] = {
+        {"Open Database Connectivity", e.odbc}, {"Borland Database Engine", e.bde},
+        {"Microsoft Data Access Objects", e.dao}, {"Microsoft ActiveX Data Objects", e.ado},
+        {"OpenGL", e.openGL}, {"Internet Explorer", e.ie}, {"Microsoft .NET Framework", e.net}};
+    for (const auto &[name, version] : engines)
+        if (!version.isEmpty())
+            rows << cells({QLatin1String(name), version});
+    return {QString(), QString(),
+            {OverviewSubPage{QStringLiteral(" Engines "), {}, {listGroup({}, {QStringLiteral("Name"), QStringLiteral("Version")}, rows)}, {}},
+             OverviewSubPage{QStringLiteral(" DirectX "), {e.directXVersion.isEmpty() ? QStringLiteral("Not installed.") : QStringLiteral("Installed version: ") + e.directXVersion},
+                             {listGroup({}, {QStringLiteral("Driver"), QStringLiteral("Device")}, {})}, {}},
+             OverviewSubPage{QStringLiteral(" Windows ASPI 32 "), {e.aspiVersion.isEmpty() ? QStringLiteral("Adaptec ASPI not found") : QStringLiteral("Adaptec ASPI ") + e.aspiVersion},
+                             {listGroup({}, {QStringLiteral("Product"), QStringLiteral("Revision"), QStringLiteral("Adapter"), QStringLiteral("Device"), QStringLiteral("Type"), QStringLiteral("Info")}, {})}, {}}}};
+}
+
+OverviewPage drivesPage(const SystemInfo &info)
+{
+    OverviewSubPage sub{QString(), {}, {}, {}};
+    for (const DiskVolume &v : info.disks) {
+        const int used = v.capacity == 0 ? 0
+            : static_cast<int>(std::lround(100.0 * static_cast<double>(v.capacity - std::min(v.freeSpace, v.capacity)) / static_cast<double>(v.capacity)));
+        sub.groups << group(v.mountPoint + QStringLiteral(" [") + v.device + QLatin1Char(']'),
+                            {row(QStringLiteral("Type"), v.fileSystem + (v.readOnly ? QStringLiteral(" (read-only)") : QString())),
+                             row(QStringLiteral("Capacity:"), formatHashZero(v.capacity) + QStringLiteral(" Bytes")),
+                             row(QStringLiteral("Free space:"), formatHashZero(v.freeSpace) + QStringLiteral(" Bytes")),
+                             row(QStringLiteral("Used"), QStringLiteral("%1%").arg(used)),
+                             row(QStringLiteral("Bytes/sector:"), QString::number(v.bytesPerSector)),
+                             row(QStringLiteral("Sector/cluster:"), QString::number(v.sectorsPerCluster)),
+                             row(QStringLiteral("Free clusters:"), formatHashZero(v.freeClusters)),
+                             row(QStringLiteral("Total clusters:"), formatHashZero(v.totalClusters))});
+    }
+    return {QString(), QString(), {sub}};
+}
+
+OverviewPage timeZonePage(const SystemInfo &info)
+{
+    const TimeZoneInfo &tz = info.os.timeZone;
+    OverviewSubPage sub{QString(), {tz.displayName}, {}, {}};
+    sub.groups << group(QLatin1Char(' ') + tz.standardName + QLatin1Char(' '),
+                        {row(QStringLiteral("Start Date"), dateTimeText(tz.standardStart)),
+                         OverviewRow{{QStringLiteral("Bias"), QString::number(tz.standardBias), QStringLiteral("min.")}, 0, -1, false}});
+    sub.groups << group(QLatin1Char(' ') + tz.daylightName + QLatin1Char(' '),
+                        {row(QStringLiteral("Start Date"), dateTimeText(tz.daylightStart)),
+                         OverviewRow{{QStringLiteral("Bias"), QString::number(tz.daylightBias), QStringLiteral("min.")}, 0, -1, false}});
+    return {QString(), QString(), {sub}};
+}
+
+OverviewPage startupPage(const SystemInfo &info)
+{
+    const QStringList columns = {QStringLiteral("Name"), QStringLiteral("Location"), QStringLiteral("Command line")};
+    QList<OverviewRow> tabs[4];
+    for (const StartupEntry &e : info.startup)
+        tabs[std::clamp(e.tab, 0, 3)] << cells({e.name, e.location, e.commandLine});
+    const char *const titles[4] = {" Startup folders ", " Regisry ", " INI files ", " Browser Helper Objects "};
+    OverviewPage page;
+    for (int i = 0; i < 4; ++i)
+        page.subPages << OverviewSubPage{QLatin1String(titles[i]), {}, {listGroup({}, columns, tabs[i])}, {}};
+    return page;
+}
+
+OverviewPage softwarePage(const SystemInfo &info)
+{
+    QList<OverviewRow> rows;
+    for (const SoftwareProduct &p : info.software)
+        rows << cells({p.name, p.version, p.uninstall});
+    return {QString(), QString(), {OverviewSubPage{QString(), {}, {listGroup({}, {QStringLiteral("Product Name"), QStringLiteral("Version"), QStringLiteral("Uninstall String")}, rows)}, {}}}};
+}
+
+OverviewPage processesPage(const SystemInfo &info)
+{
+    QList<OverviewRow> rows;
+    for (const ProcessRecord &p : info.processes)
+        rows << cells({p.name, QString::number(p.pid), durationShort(p.cpuSeconds), QStringLiteral("%1 KB").arg(p.workingSet / 1024)});
+    return {QString(), QString(), {OverviewSubPage{QString(), {}, {listGroup({}, {QStringLiteral("Name"), QStringLiteral("PID"), QStringLiteral("CPU Time"), QStringLiteral("Mem Usage")}, rows)}, {}}}};
+}
+
+} // namespace
+
+QString overviewPageComponent(int index)
+{
+    return index >= 0 && index < OverviewPageCount ? QString::fromLatin1(Pages[index].component) : QString();
+}
+
+QString overviewPageCaption(int index)
+{
+    return index >= 0 && index < OverviewPageCount ? QString::fromLatin1(Pages[index].caption) : QString();
+}
+
+QList<int> overviewFillOrder()
+{
+    QList<int> order;
+    for (int i = 0; i < OverviewPageCount; ++i)
+        order << i;
+    std::sort(order.begin(), order.end(), [](int a, int b) { return Pages[a].rank < Pages[b].rank; });
+    return order;
+}
+
+OverviewPage overviewPage(const SystemInfo &info, int index)
+{
+    OverviewPage page;
+    switch (index) {
+    case 0: page = machinePage(info); break;
+    case 1: page = osPage(info); break;
+    case 2: page = cpuPage(info); break;
+    case 3: page = memoryPage(info); break;
+    case 4: page = displayPage(info); break;
+    case 5: page = monitorPage(info); break;
+    case 6: page = apmPage(info); break;
+    case 7: page = mediaPage(info); break;
+    case 8: page = networkPage(info); break;
+    case 9: page = devicesPage(info); break;
+    case 10: page = printersPage(info); break;
+    case 11: page = storagePage(info); break;
+    case 12: page = usbPage(info); break;
+    case 13: page = enginesPage(info); break;
+    case 14: page = drivesPage(info); break;
+    case 15: page = timeZonePage(info); break;
+    case 16: page = startupPage(info); break;
+    case 17: page = softwarePage(info); break;
+    case 18: page = processesPage(info); break;
+    default: return {};
+    }
+    page.component = overviewPageComponent(index);
+    if (page.caption.isEmpty())
+        page.caption = overviewPageCaption(index);
+    return page;
+}
+
+QStringList devicePropertyLines(const SystemInfo &info, int device)
+{
+    if (device < 0 || device >= info.devices.size())
+        return {};
+    const DeviceRecord &d = info.devices[device];
+    const QString classText = d.classDescription.trimmed().isEmpty() ? d.className : d.classDescription;
+    return {QStringLiteral("Device Name=") + (d.friendlyName.trimmed().isEmpty() ? d.description : d.friendlyName),
+            QStringLiteral("Class Name=") + d.className,
+            QStringLiteral("Class Description=") + classText,
+            QStringLiteral("Manufacturer=") + d.manufacturer,
+            QStringLiteral("Hardware ID=") + d.hardwareId,
+            QStringLiteral("PCI Number=%1").arg(d.busNumber),
+            QStringLiteral("Device Number=%1").arg(d.deviceNumber),
+            QStringLiteral("Function Number=%1").arg(d.functionNumber),
+            QStringLiteral("Vendor ID=") + hex(static_cast<quint64>(d.vendorId), 4),
+            QStringLiteral("Device ID=") + hex(static_cast<quint64>(d.deviceId), 4),
+            QStringLiteral("SubSystem=") + hex(d.subsystemId, 8),
+            QStringLiteral("Revision=") + hex(static_cast<quint64>(d.revision), 2),
+            QStringLiteral("="),
+            QStringLiteral("Driver Version=") + d.driverVersion,
+            QStringLiteral("Driver Date=") + d.driverDate,
+            QStringLiteral("Driver Provider=") + d.driverProvider,
+            QStringLiteral("="),
+            QStringLiteral("Service Name=") + d.service,
+            QStringLiteral("Service Group=")};
+}
+
+QStringList deviceResourceLines(const SystemInfo &info, int device)
+{
+    if (device < 0 || device >= info.devices.size())
+        return {};
+    QStringList out;
+    for (const DeviceResource &r : info.devices[device].resources) {
+        const quint64 end = r.start + (r.length > 0 ? r.length - 1 : 0);
+        if (r.kind == 1)
+            out << QStringLiteral("Port Range=0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+        else if (r.kind == 2)
+            out << QStringLiteral("Interrupt Line=IRQ%1").arg(r.interrupt);
+        else if (r.kind == 3)
+            out << QStringLiteral("Memory Range=0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+        else if (r.kind == 4)
+            out << QStringLiteral("DMA Channel=%1").arg(r.dmaChannel);
+    }
+    return out;
+}
+
+QString formatHashes(quint64 value)
+{
+    return value == 0 ? QString() : withThousands(value);
+}
+
+QString formatHashZero(quint64 value)
+{
+    return withThousands(value);
+}
+
+} // namespace velmar::sysinfo

@@ -1,0 +1,336 @@
+#include "sysinfo/overview_window.h"
+
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/window_geometry.h"
+#include "platform/elastic_form.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QApplication>
+
+namespace velmar {
+
+namespace {
+
+constexpr int HelpContext = 89;
+
+// The detail dialog: a check list or a two-column list, read-only.
+void showDetail(QWidget *owner, const sysinfo::DetailButton &button)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("dlgMSI_Detail"));
+    dialog.setWindowTitle(button.title);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tabs = new QTabWidget(&dialog);
+    auto *list = new QTreeWidget;
+    list->setRootIsDecorated(false);
+    if (button.checkList) {
+        list->setHeaderHidden(true);
+        list->setColumnCount(1);
+    } else {
+        list->setColumnCount(2);
+        list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    }
+    for (const QString &line : button.lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        auto *item = new QTreeWidgetItem(list);
+        item->setText(0, eq < 0 ? line : line.left(eq));
+        if (button.checkList)
+            item->setCheckState(0, line.mid(eq + 1).toInt() != 0 ? Qt::Checked : Qt::Unchecked);
+        else
+            item->setText(1, eq < 0 ? QString() : line.mid(eq + 1));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    tabs->addTab(list, button.title);
+    layout->addWidget(tabs);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(box);
+    dialog.resize(360, 400);
+    dialog.exec();
+}
+
+QWidget *groupWidget(const sysinfo::OverviewGroup &g, QWidget *owner, const sysinfo::SystemInfo *info)
+{
+    auto *box = new QGroupBox(g.title);
+    auto *layout = new QVBoxLayout(box);
+    auto *list = new QTreeWidget;
+    list->setObjectName(g.title.trimmed().isEmpty() ? QStringLiteral("List") : g.title.trimmed());
+    int columns = 1;
+    for (const sysinfo::OverviewRow &r : g.rows)
+        columns = std::max(columns, static_cast<int>(r.cells.size()));
+    if (!g.columns.isEmpty()) {
+        columns = std::max(columns, static_cast<int>(g.columns.size()));
+        list->setHeaderLabels(g.columns);
+    } else {
+        list->setHeaderHidden(true);
+    }
+    list->setColumnCount(columns);
+    list->setRootIsDecorated(g.tree);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QList<QTreeWidgetItem *> parents;
+    for (const sysinfo::OverviewRow &r : g.rows) {
+        QTreeWidgetItem *parent = (g.tree && r.depth > 0 && r.depth <= parents.size()) ? parents[r.depth - 1] : nullptr;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(list);
+        for (int c = 0; c < r.cells.size(); ++c)
+            item->setText(c, r.cells[c]);
+        // Check marks show values only: they cannot be changed.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (r.check >= 0)
+            item->setCheckState(0, r.check ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, Qt::UserRole, r.device);
+        if (r.bold) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+        }
+        if (g.tree) {
+            parents.resize(r.depth);
+            parents << item;
+        }
+    }
+    if (g.tree)
+        list->expandAll();
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(list);
+    const bool devices = std::any_of(g.rows.begin(), g.rows.end(), [](const sysinfo::OverviewRow &r) { return r.device >= 0; });
+    if (devices && info) {
+        // Properties and resources of the selected device (third level).
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        auto *properties = new QPushButton(QStringLiteral("Properties..."));
+        properties->setObjectName(QStringLiteral("btnProperties"));
+        auto *resources = new QPushButton(QStringLiteral("Resources..."));
+        resources->setObjectName(QStringLiteral("btnResources"));
+        properties->setEnabled(false);
+        resources->setEnabled(false);
+        row->addWidget(properties);
+        row->addWidget(resources);
+        layout->addLayout(row);
+        auto selected = [list] {
+            QTreeWidgetItem *item = list->currentItem();
+            return item ? item->data(0, Qt::UserRole).toInt() : -1;
+        };
+        QObject::connect(list, &QTreeWidget::currentItemChanged, properties, [=] {
+            properties->setEnabled(selected() >= 0);
+            resources->setEnabled(selected() >= 0);
+        });
+        QObject::connect(properties, &QPushButton::clicked, owner, [=] {
+            showDetail(owner, {QString(), QStringLiteral("Device Properties"), false,
+                               sysinfo::devicePropertyLines(*info, selected()), true});
+        });
+        auto showResources = [=] {
+            const int device = selected();
+            if (device < 0 || device >= info->devices.size())
+                return;
+            const sysinfo::DeviceRecord &d = info->devices[device];
+            if (d.resourceKey.trimmed().isEmpty()) {
+                messages().information(owner, sysinfo::NoResourceList);
+                return;
+            }
+            showDetail(owner, {QString(), d.friendlyName.trimmed().isEmpty() ? d.description : d.friendlyName, false,
+                               sysinfo::deviceResourceLines(*info, device), true});
+        };
+        QObject::connect(resources, &QPushButton::clicked, owner, showResources);
+        QObject::connect(list, &QTreeWidget::itemDoubleClicked, owner, showResources);
+    }
+    if (!g.buttons.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        for (const sysinfo::DetailButton &b : g.buttons) {
+            auto *button = new QPushButton(b.caption);
+            button->setEnabled(b.enabled);
+            QObject::connect(button, &QPushButton::clicked, owner, [owner, b] { showDetail(owner, b); });
+            row->addWidget(button);
+        }
+        layout->addLayout(row);
+    }
+    return box;
+}
+
+QWidget *subPageWidget(const sysinfo::OverviewSubPage &sub, QWidget *owner, const sysinfo::SystemInfo *info)
+{
+    auto *w = new QWidget;
+    auto *layout = new QVBoxLayout(w);
+    for (const QString &heading : sub.headings) {
+        auto *label = new QLabel(heading);
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+        layout->addWidget(label);
+    }
+    for (const sysinfo::OverviewGroup &g : sub.groups)
+        layout->addWidget(groupWidget(g, owner, info), 1);
+    if (!sub.children.isEmpty()) {
+        auto *tabs = new QTabWidget;
+        for (const sysinfo::OverviewSubPage &child : sub.children)
+            tabs->addTab(subPageWidget(child, owner, info), child.title);
+        layout->addWidget(tabs, 3);
+    }
+    return w;
+}
+
+} // namespace
+
+TfrmMSI_Overview::TfrmMSI_Overview(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmMSI_Overview"));
+    setWindowTitle(QStringLiteral("Velmar System Information"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    setFont(f);
+    resize(394, 525);
+
+    pc = new QTabWidget(this);
+    pc->setObjectName(QStringLiteral("pc"));
+    pc->setGeometry(0, 0, 394, 490);
+    for (int i = 0; i < sysinfo::OverviewPageCount; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(sysinfo::overviewPageComponent(i));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(2, 2, 2, 2);
+        m_pageWidgets << page;
+    }
+    m_help = new QPushButton(QStringLiteral("&Help"), this);
+    m_help->setObjectName(QStringLiteral("btnHelp"));
+    m_help->setToolTip(QStringLiteral("Get help"));
+    m_help->setGeometry(154, 496, 75, 25);
+    m_refresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    m_refresh->setObjectName(QStringLiteral("btnRefresh"));
+    m_refresh->setToolTip(QStringLiteral("Refresh info"));
+    m_refresh->setGeometry(234, 496, 75, 25);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    m_cancel->setToolTip(QStringLiteral("Return to main SI window"));
+    m_cancel->setGeometry(314, 496, 75, 25);
+    connect(m_help, &QPushButton::clicked, this, [this] { services().help->showContext(this, HelpFile, HelpContext); });
+    connect(m_refresh, &QPushButton::clicked, this, &TfrmMSI_Overview::RefreshClick);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { services().help->showContext(this, HelpFile, HelpContext); });
+
+    SysInfoSIPop = new QMenu(this);
+    SysInfoSIPop->setObjectName(QStringLiteral("SysInfoSIPop"));
+    QAction *exit = SysInfoSIPop->addAction(QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, [this] { exitProgram(this, ExitVariant::EndAtOnce); });
+
+    ElasticFormSI = new ElasticForm(this);
+    ElasticFormSI->exclude(pc);
+    // The page control fills the window above the buttons.
+    connect(ElasticFormSI, &ElasticForm::afterResize, this, [this] {
+        pc->setGeometry(0, 0, width(), std::max(0, m_help->y() - 6));
+    });
+    setOverviewPages(sysinfo::AllOverviewPages);
+}
+
+void TfrmMSI_Overview::setOverviewPages(quint32 pages)
+{
+    m_pages = pages;
+    pc->clear();
+    for (int i = 0; i < sysinfo::OverviewPageCount; ++i)
+        if (pages & (1u << i))
+            pc->addTab(m_pageWidgets[i], sysinfo::overviewPageCaption(i));
+    if (pc->count() > 0)
+        pc->setCurrentIndex(0);
+}
+
+void TfrmMSI_Overview::refresh(bool reread)
+{
+    if (!m_info)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (reread)
+        m_info->refresh();
+    fill();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmMSI_Overview::RefreshClick()
+{
+    refresh(true);
+}
+
+void TfrmMSI_Overview::fill()
+{
+    for (int index : sysinfo::overviewFillOrder())
+        if (m_pages & (1u << index))
+            fillPage(index);
+}
+
+void TfrmMSI_Overview::fillPage(int index)
+{
+    if (index == 11)
+        m_info->refreshStorage();
+    else if (index == 12)
+        m_info->refreshUsb();
+    else if (index == 18)
+        m_info->refreshProcesses();
+    const sysinfo::OverviewPage page = sysinfo::overviewPage(*m_info, index);
+    QWidget *w = m_pageWidgets[index];
+    QLayout *layout = w->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (page.subPages.size() == 1 && page.subPages[0].title.isEmpty()) {
+        layout->addWidget(subPageWidget(page.subPages[0], this, m_info));
+    } else {
+        auto *tabs = new QTabWidget;
+        tabs->setObjectName(page.component + QStringLiteral("Pages"));
+        for (const sysinfo::OverviewSubPage &sub : page.subPages)
+            tabs->addTab(subPageWidget(sub, this, m_info), sub.title);
+        layout->addWidget(tabs);
+    }
+    const int tab = pc->indexOf(w);
+    if (tab >= 0)
+        pc->setTabText(tab, page.caption);
+}
+
+void TfrmMSI_Overview::closeEvent(QCloseEvent *event)
+{
+    // Closing is always allowed; the geometry is written when the window is done.
+    QDialog::closeEvent(event);
+}
+
+void TfrmMSI_Overview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    applySavedMaximized(this, QStringLiteral("SysInfoSI"));
+}
+
+void TfrmMSI_Overview::contextMenuEvent(QContextMenuEvent *event)
+{
+    SysInfoSIPop->popup(event->globalPos());
+}
+
+void showOverview(QWidget *owner, sysinfo::SystemInfo &info, quint32 pages)
+{
+    readWindowGeometry(QStringLiteral("SysInfoSI"));
+    auto *window = new TfrmMSI_Overview(owner);
+    window->setSystemInfo(&info);
+    window->setOverviewPages(pages);
+    window->refresh(false);
+    placeWindow(window, QStringLiteral("SysInfoSI"));
+    QObject::connect(window, &QDialog::finished, window, [window] { saveWindowGeometry(window, QStringLiteral("SysInfoSI")); });
+    runModal(window);
+    delete window;
+}
+
+} // namespace velmar

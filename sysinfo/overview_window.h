@@ -1,0 +1,57 @@
+#pragma once
+// The tabbed system overview TfrmMSI_Overview: one page per area of the machine,
+// shown for a set of pages (bit i for page i), filled from the probes of the
+// system-information component it is given.
+
+#include "sysinfo/overview_pages.h"
+
+#include <QDialog>
+
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace velmar {
+
+class ElasticForm;
+
+class TfrmMSI_Overview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMSI_Overview(QWidget *owner = nullptr);
+
+    void setSystemInfo(sysinfo::SystemInfo *info) { m_info = info; }
+    // Shows the pages of the set (the lowest shown page becomes current).
+    void setOverviewPages(quint32 pages);
+    quint32 overviewPages() const { return m_pages; }
+    // Fills the shown pages; with `reread` every probe is read again first.
+    void refresh(bool reread);
+    QTabWidget *pageControl() const { return pc; }
+    QWidget *page(int index) const { return m_pageWidgets.value(index); }
+
+public slots:
+    void RefreshClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void fill();
+    void fillPage(int index);
+
+    sysinfo::SystemInfo *m_info = nullptr;
+    quint32 m_pages = sysinfo::AllOverviewPages;
+    QTabWidget *pc;
+    QList<QWidget *> m_pageWidgets;
+    QPushButton *m_help, *m_refresh, *m_cancel;
+    QMenu *SysInfoSIPop;
+    ElasticForm *ElasticFormSI;
+};
+
+// ShowOverview: opens the overview window on a page set, filled from `info` as it
+// is, placed from the SysInfoSI geometry, and returns when it is closed.
+void showOverview(QWidget *owner, sysinfo::SystemInfo &info, quint32 pages);
+
+} // namespace velmar

@@ -1,0 +1,200 @@
+#include "sysinfo/probe_root.h"
+
+#include "platform/file_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace velmar::sysinfo {
+
+namespace {
+
+// "card2" before "card10": runs of digits compare by their value.
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // Compare the runs without their leading zeros: longer is larger.
+            qsizetype si = i, sj = j;
+            while (si + 1 < ei && a[si] == QLatin1Char('0'))
+                ++si;
+            while (sj + 1 < ej && b[sj] == QLatin1Char('0'))
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj;
+            const int c = QStringView(a).sliced(si, ei - si).compare(QStringView(b).sliced(sj, ej - sj));
+            if (c != 0)
+                return c < 0;
+            if (ei - i != ej - j)
+                return ei - i < ej - j;
+            i = ei;
+            j = ej;
+        } else {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+} // namespace
+
+ProbeRoot::ProbeRoot(const QString &root)
+    : m_root(root.isEmpty() ? QStringLiteral("/") : root)
+{
+}
+
+QString ProbeRoot::path(const QString &machinePath) const
+{
+    if (isLive())
+        return machinePath;
+    QString rel = machinePath;
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    QString base = m_root;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + rel;
+}
+
+QByteArray ProbeRoot::readBytes(const QString &machinePath, qint64 limit) const
+{
+    QFile file(path(machinePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // sysfs and procfs files report a size of 0 or 4096, so read until the end
+    // or the limit rather than trusting the size.
+    QByteArray out;
+    char buffer[16384];
+    while (out.size() < limit) {
+        const qint64 want = std::min<qint64>(sizeof buffer, limit - out.size());
+        const qint64 got = file.read(buffer, want);
+        if (got <= 0)
+            break;
+        out.append(buffer, static_cast<int>(got));
+    }
+    return out;
+}
+
+QString ProbeRoot::readText(const QString &machinePath, qint64 limit) const
+{
+    return decodeTextBytes(readBytes(machinePath, limit));
+}
+
+QString ProbeRoot::readLine(const QString &machinePath) const
+{
+    const QString text = readText(machinePath, 64 * 1024);
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    return (end < 0 ? text : text.left(end)).trimmed();
+}
+
+qint64 ProbeRoot::readInt(const QString &machinePath, qint64 fallback) const
+{
+    const QString line = readLine(machinePath);
+    if (line.isEmpty())
+        return fallback;
+    bool ok = false;
+    qint64 value = 0;
+    if (line.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = line.mid(2).toLongLong(&ok, 16);
+    else
+        value = line.section(QLatin1Char(' '), 0, 0).toLongLong(&ok, 10);
+    return ok ? value : fallback;
+}
+
+QStringList ProbeRoot::readLines(const QString &machinePath, int maxLines, qint64 limit) const
+{
+    QStringList lines = readText(machinePath, limit).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (lines.size() > maxLines)
+        lines.resize(maxLines);
+    return lines;
+}
+
+bool ProbeRoot::exists(const QString &machinePath) const
+{
+    return QFileInfo::exists(path(machinePath));
+}
+
+bool ProbeRoot::isDir(const QString &machinePath) const
+{
+    return QFileInfo(path(machinePath)).isDir();
+}
+
+QStringList ProbeRoot::list(const QString &machinePath, int limit) const
+{
+    QDir dir(path(machinePath));
+    if (!dir.exists())
+        return {};
+    QStringList names = dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                                      QDir::NoSort);
+    std::sort(names.begin(), names.end(), naturalLess);
+    if (names.size() > limit)
+        names.resize(limit);
+    return names;
+}
+
+QString ProbeRoot::linkName(const QString &machinePath) const
+{
+    const QFileInfo info(path(machinePath));
+    if (!info.isSymLink())
+        return {};
+    return QFileInfo(info.symLinkTarget()).fileName();
+}
+
+QString ProbeRoot::linkTarget(const QString &machinePath) const
+{
+    const QFileInfo info(path(machinePath));
+    if (!info.exists())
+        return {};
+    QString target = info.canonicalFilePath();
+    if (target.isEmpty())
+        return {};
+    if (!isLive()) {
+        const QString base = QFileInfo(m_root).canonicalFilePath();
+        if (!target.startsWith(base))
+            return {};
+        target = target.mid(base.size());
+        if (!target.startsWith(QLatin1Char('/')))
+            target.prepend(QLatin1Char('/'));
+    }
+    return target;
+}
+
+QString keyValue(const QStringList &lines, const QString &key, QChar separator)
+{
+    for (const QString &line : lines) {
+        const qsizetype at = line.indexOf(separator);
+        if (at < 0)
+            continue;
+        if (line.left(at).trimmed() == key)
+            return line.mid(at + 1).trimmed();
+    }
+    return {};
+}
+
+QString unquote(const QString &value)
+{
+    QString v = value.trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
+        && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+} // namespace velmar::sysinfo

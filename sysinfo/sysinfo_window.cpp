@@ -1,0 +1,540 @@
+#include "sysinfo/sysinfo_window.h"
+
+#include "sysinfo/device_names.h"
+#include "sysinfo/overview_export_dialog.h"
+#include "sysinfo/overview_window.h"
+#include "sysinfo/sysinfo_report.h"
+
+#include "core/global.h"
+#include "core/launcher.h"
+#include "core/window_geometry.h"
+#include "platform/elastic_form.h"
+#include "platform/file_utils.h"
+#include "platform/message_service.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace velmar {
+
+namespace {
+
+constexpr int HelpContext = 89;
+constexpr int StyleRole = Qt::UserRole;        // a row's style (RowStyle)
+constexpr int DescriptionRole = Qt::UserRole + 1;
+constexpr int NodeRole = Qt::UserRole + 2;      // a tree item's node in the info tree
+// The program's version text, as its about boxes show it.
+const QString SysinfoVersionText = QStringLiteral("10.0s");
+
+// Separator rows are drawn as a line across the row; check rows as a box.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data(StyleRole).toInt() == sysinfo::RowSeparator) {
+            const bool selected = option.state & QStyle::State_Selected;
+            painter->save();
+            painter->fillRect(option.rect, selected ? QColor(Qt::darkBlue) : option.palette.base().color());
+            painter->setPen(selected ? option.palette.base().color() : QColor(Qt::lightGray));
+            const int y = option.rect.center().y();
+            painter->drawLine(option.rect.left(), y, option.rect.right() - (index.column() == 1 ? 5 : 0), y);
+            painter->restore();
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+protected:
+    // The row under the mouse is blue and underlined.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_MouseOver) {
+            option->font.setUnderline(true);
+            option->palette.setColor(QPalette::Text, Qt::blue);
+        }
+    }
+};
+
+QToolButton *toolButton(QWidget *parent, const char *name, const char *hint, QStyle::StandardPixmap icon, int x)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QLatin1String(hint));
+    b->setAutoRaise(true);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(24, 24));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGeometry(x, 1, 40, 40);
+    return b;
+}
+
+} // namespace
+
+SysinfoSource &sysinfoSource()
+{
+    static SysinfoSource source{sysinfo::ProbeRoot(QStringLiteral("/")), {}};
+    return source;
+}
+
+Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("wnd_msi_Main"));
+    // 1. Caption: the application's title and "System Information".
+    setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("Velmar"), QStringLiteral("System Information")));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    setFont(f);
+    resize(632, 421);
+
+    ToolPanel = new QWidget(this);
+    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
+    ToolPanel->setGeometry(0, 0, 632, 42);
+    sbRefresh = toolButton(ToolPanel, "sbRefresh", "Refresh", QStyle::SP_BrowserReload, 1);
+    sbSaveReport = toolButton(ToolPanel, "sbSaveReport", "Report", QStyle::SP_DialogSaveButton, 41);
+    sbSummary = toolButton(ToolPanel, "sbSummary", "System Summary", QStyle::SP_FileDialogDetailedView, 81);
+    auto *bevel2 = new QFrame(ToolPanel);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    bevel2->setFrameShape(QFrame::VLine);
+    bevel2->setFrameShadow(QFrame::Sunken);
+    bevel2->setGeometry(123, 3, 4, 36);
+    SpeedButton2 = toolButton(ToolPanel, "SpeedButton2", "Processes", QStyle::SP_FileDialogListView, 129);
+    sbDevices = toolButton(ToolPanel, "sbDevices", "Devices", QStyle::SP_DriveHDIcon, 169);
+    sbSystemOverview = toolButton(ToolPanel, "sbSystemOverview", "Export System Overview", QStyle::SP_FileDialogContentsView, 209);
+    sbAbout = toolButton(ToolPanel, "sbAbout", "About", QStyle::SP_MessageBoxInformation, 249);
+    sbStack = toolButton(ToolPanel, "sbStack", "Error Interception", QStyle::SP_MessageBoxWarning, 289);
+    sbExportToXML = toolButton(ToolPanel, "sbExportToXML", "Export full system information", QStyle::SP_DialogSaveButton, 329);
+    sbExportToXML->hide();
+    auto *panel3 = new QWidget(ToolPanel);
+    panel3->setObjectName(QStringLiteral("Panel3"));
+    panel3->setGeometry(518, 0, 114, 42);
+    auto *panel4 = new QFrame(panel3);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    panel4->setFrameShape(QFrame::Panel);
+    panel4->setFrameShadow(QFrame::Sunken);
+    panel4->setGeometry(2, 2, 110, 38);
+    lCPU = new QLabel(QStringLiteral("CPU: 0%"), panel4);
+    lCPU->setObjectName(QStringLiteral("lCPU"));
+    lCPU->setAlignment(Qt::AlignCenter);
+    lCPU->setGeometry(2, 4, 106, 15);
+    lMEM = new QLabel(QStringLiteral("Mem: 0%"), panel4);
+    lMEM->setObjectName(QStringLiteral("lMEM"));
+    lMEM->setAlignment(Qt::AlignCenter);
+    lMEM->setGeometry(2, 19, 106, 15);
+
+    auto *bevel1 = new QFrame(this);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setFrameShape(QFrame::HLine);
+    bevel1->setFrameShadow(QFrame::Sunken);
+    bevel1->setGeometry(0, 42, 632, 2);
+
+    auto *panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setGeometry(0, 45, 632, 320);
+    auto *splitter = new QSplitter(Qt::Horizontal, panel1);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    auto *panelLayout = new QHBoxLayout(panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(splitter);
+    Tree = new QTreeWidget(splitter);
+    Tree->setObjectName(QStringLiteral("Tree"));
+    Tree->setHeaderHidden(true);
+    Tree->setIndentation(19);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    List = new QTreeWidget(splitter);
+    List->setObjectName(QStringLiteral("List"));
+    List->setColumnCount(2);
+    List->setHeaderLabels({QStringLiteral("Parameter"), QStringLiteral("Description")});
+    List->setRootIsDecorated(false);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->header()->setSectionsClickable(false);
+    List->setColumnWidth(0, 200);
+    List->setColumnWidth(1, 250);
+    List->setItemDelegate(new RowDelegate(List));
+    List->setMouseTracking(true);
+    splitter->setSizes({263, 366});
+    splitter->setStretchFactor(1, 1);
+
+    auto *home = new QPushButton(QStringLiteral("Ho&me"), this);
+    home->setObjectName(QStringLiteral("SIHome"));
+    home->setToolTip(QStringLiteral("Return to home"));
+    home->setGeometry(392, 370, 75, 25);
+    auto *cancel = new QPushButton(QStringLiteral("C&ancel"), this);
+    cancel->setObjectName(QStringLiteral("SICancel"));
+    cancel->setToolTip(QStringLiteral("Exit this window"));
+    cancel->setGeometry(472, 370, 75, 25);
+    auto *help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("SIHelp"));
+    help->setToolTip(QStringLiteral("Get help"));
+    help->setGeometry(552, 370, 75, 25);
+
+    sb = new QStatusBar(this);
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setSizeGripEnabled(false);
+    sb->setGeometry(0, 401, 632, 20);
+    m_panel0 = new QLabel(sb);
+    m_panel0->setObjectName(QStringLiteral("sbPanel0"));
+    m_panel1 = new QLabel(sb);
+    m_panel1->setObjectName(QStringLiteral("sbPanel1"));
+    m_panel1->setFrameShape(QFrame::Panel);
+    m_panel1->setFrameShadow(QFrame::Sunken);
+    sb->addWidget(m_panel0, 1);
+    sb->addPermanentWidget(m_panel1);
+
+    SIPop = new QMenu(this);
+    SIPop->setObjectName(QStringLiteral("SIPop"));
+    QAction *exit2 = SIPop->addAction(QStringLiteral("Exit"));
+    exit2->setObjectName(QStringLiteral("Exit2"));
+    SITreePopup = new QMenu(this);
+    SITreePopup->setObjectName(QStringLiteral("SITreePopup"));
+    QAction *expand = SITreePopup->addAction(QStringLiteral("Full Expand"));
+    expand->setObjectName(QStringLiteral("FullExpand1"));
+    QAction *collapse = SITreePopup->addAction(QStringLiteral("Full Collapse"));
+    collapse->setObjectName(QStringLiteral("FullCollapse1"));
+    SITreePopup->addSeparator();
+    QAction *exit1 = SITreePopup->addAction(QStringLiteral("Exit"));
+    exit1->setObjectName(QStringLiteral("Exit1"));
+    PrintPop = new QMenu(this);
+    PrintPop->setObjectName(QStringLiteral("PrintPop"));
+    QAction *n2 = PrintPop->addAction(QStringLiteral("Print to .txt"));
+    n2->setObjectName(QStringLiteral("N2"));
+    QAction *toXml = PrintPop->addAction(QStringLiteral("Print to .xml"));
+    toXml->setObjectName(QStringLiteral("Printtoxml1"));
+
+    connect(sbRefresh, &QToolButton::clicked, this, &Twnd_msi_Main::cmRefresh);
+    connect(sbSaveReport, &QToolButton::clicked, this, &Twnd_msi_Main::cmSaveReport);
+    connect(sbExportToXML, &QToolButton::clicked, this, &Twnd_msi_Main::cmSaveReport);
+    connect(sbSummary, &QToolButton::clicked, this, &Twnd_msi_Main::cmSystemSummary);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Twnd_msi_Main::cmProcesses);
+    connect(sbDevices, &QToolButton::clicked, this, &Twnd_msi_Main::cmDevices);
+    connect(sbSystemOverview, &QToolButton::clicked, this, &Twnd_msi_Main::cmExportOverview);
+    connect(sbAbout, &QToolButton::clicked, this, &Twnd_msi_Main::sbAboutClick);
+    connect(home, &QPushButton::clicked, this, &Twnd_msi_Main::SIHomeClick);
+    connect(cancel, &QPushButton::clicked, this, &Twnd_msi_Main::SICancelClick);
+    connect(help, &QPushButton::clicked, this, &Twnd_msi_Main::SIHelpClick);
+    connect(exit1, &QAction::triggered, this, &Twnd_msi_Main::Exit1Click);
+    connect(exit2, &QAction::triggered, this, &Twnd_msi_Main::Exit2Click);
+    connect(expand, &QAction::triggered, this, &Twnd_msi_Main::FullExpand1Click);
+    connect(collapse, &QAction::triggered, this, &Twnd_msi_Main::FullCollapse1Click);
+    connect(n2, &QAction::triggered, this, &Twnd_msi_Main::N2Click);
+    connect(toXml, &QAction::triggered, this, &Twnd_msi_Main::Printtoxml1Click);
+    connect(Tree, &QTreeWidget::currentItemChanged, this, &Twnd_msi_Main::TreeChange);
+    connect(Tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { SITreePopup->popup(Tree->viewport()->mapToGlobal(at)); });
+    connect(List, &QTreeWidget::itemDoubleClicked, this, &Twnd_msi_Main::ListDblClick);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &Twnd_msi_Main::SIHelpClick);
+
+    ElasticFormSysInfo = new ElasticForm(this);
+    ElasticFormSysInfo->exclude(splitter);
+    ElasticFormSysInfo->exclude(sb);
+    connect(ElasticFormSysInfo, &ElasticForm::afterResize, this, &Twnd_msi_Main::sbResize);
+
+    // 2.-3. The component, then the data. Name lists first, so the device names
+    // are known to the probes.
+    const QStringList folders = {WorkDir, ProgramDir};
+    m_names.pci = sysinfo::loadNameList(folders, QStringLiteral("PCIDEVS.TXT"));
+    m_names.usb = sysinfo::loadNameList(folders, QStringLiteral("USBDEVS.TXT"));
+    m_names.monitors = sysinfo::loadNameList(folders, QStringLiteral("MONDEVS.TXT"));
+    RefreshData();
+    // 4. The operating system in status panel 1.
+    m_panel1->setText(SystemInfo.osText());
+    // 5. The error-interception button is never shown.
+    sbStack->hide();
+    // 7. Geometry.
+    m_geometry = new GeometryKeeper(this, QStringLiteral("SysInfo"));
+
+    CPUUsage = new QTimer(this);
+    CPUUsage->setObjectName(QStringLiteral("CPUUsage"));
+    CPUUsage->setInterval(1000);
+    connect(CPUUsage, &QTimer::timeout, this, &Twnd_msi_Main::CPUUsageInterval);
+    m_lastTimes = sysinfo::readCpuTimes(sysinfoSource().root);
+    CPUUsage->start();
+}
+
+void Twnd_msi_Main::RefreshData()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sysinfo::ProbeOptions options = sysinfoSource().options;
+    if (options.pciNames.isEmpty())
+        options.pciNames = m_names.pci;
+    SystemInfo.refresh(sysinfoSource().root, options);
+    // What the kernel's files do not tell of the display, the screen does.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        sysinfo::DisplayInfo &d = SystemInfo.display;
+        if (d.horzRes == 0) {
+            d.horzRes = screen->geometry().width();
+            d.vertRes = screen->geometry().height();
+        }
+        if (d.colorDepth == 0)
+            d.colorDepth = screen->depth();
+        if (d.horzSize == 0) {
+            d.horzSize = static_cast<int>(screen->physicalSize().width());
+            d.vertSize = static_cast<int>(screen->physicalSize().height());
+        }
+        if (d.verticalRefreshRate == 0)
+            d.verticalRefreshRate = static_cast<int>(screen->refreshRate() + 0.5);
+        if (d.fontResolution == 0)
+            d.fontResolution = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
+    }
+    BuildTree();
+    QApplication::restoreOverrideCursor();
+}
+
+void Twnd_msi_Main::BuildTree()
+{
+    Tree->setUpdatesEnabled(false);
+    const QSignalBlocker blocker(Tree);
+    Tree->clear();
+    m_items.clear();
+    m_tree = sysinfo::buildTree(SystemInfo);
+    m_items.resize(m_tree.size(), nullptr);
+    static const QStyle::StandardPixmap icons[4] = {QStyle::SP_ComputerIcon, QStyle::SP_DirIcon,
+                                                    QStyle::SP_DriveHDIcon, QStyle::SP_FileIcon};
+    for (int node : m_tree.inOrder()) {
+        const sysinfo::TreeNode &n = m_tree.node(node);
+        QTreeWidgetItem *item = n.parent >= 0 && m_items[n.parent] ? new QTreeWidgetItem(m_items[n.parent])
+                                                                   : new QTreeWidgetItem(Tree);
+        item->setText(0, n.caption);
+        item->setData(0, NodeRole, node);
+        int level = 0;
+        for (int p = n.parent; p >= 0 && level < 64; p = m_tree.node(p).parent)
+            ++level;
+        item->setIcon(0, style()->standardIcon(icons[level % 4]));
+        m_items[node] = item;
+    }
+    Tree->setUpdatesEnabled(true);
+    if (QTreeWidgetItem *root = Tree->topLevelItem(0)) {
+        root->setExpanded(true);
+        Tree->setCurrentItem(root);
+    }
+    TreeChange();
+}
+
+QTreeWidgetItem *Twnd_msi_Main::itemOfNode(int node) const
+{
+    return node >= 0 && node < m_items.size() ? m_items[node] : nullptr;
+}
+
+void Twnd_msi_Main::TreeChange()
+{
+    QTreeWidgetItem *item = Tree->currentItem();
+    if (!item) {
+        List->clear();
+        return;
+    }
+    const int node = item->data(0, NodeRole).toInt();
+    m_panel0->setText(m_tree.statusText(node));
+    fillList(sysinfo::pageRows(SystemInfo, m_names, m_tree, node));
+}
+
+void Twnd_msi_Main::fillList(const QList<sysinfo::PageRow> &rows)
+{
+    List->setUpdatesEnabled(false);
+    List->clear();
+    for (const sysinfo::PageRow &r : rows) {
+        auto *item = new QTreeWidgetItem(List);
+        item->setText(0, r.caption);
+        item->setData(0, StyleRole, r.style);
+        item->setData(1, StyleRole, r.style);
+        item->setData(0, DescriptionRole, r.description);
+        if (r.style == sysinfo::RowCheck) {
+            item->setCheckState(1, r.description == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        } else {
+            item->setText(1, r.description);
+        }
+        if (r.style == sysinfo::RowBold) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+            item->setFont(1, f);
+        }
+    }
+    List->setUpdatesEnabled(true);
+}
+
+void Twnd_msi_Main::ListDblClick()
+{
+    QTreeWidgetItem *item = List->currentItem();
+    if (!item)
+        return;
+    const QString description = item->data(0, DescriptionRole).toString();
+    if (!description.isEmpty())
+        services().clipboard->setText(description);
+}
+
+void Twnd_msi_Main::CPUUsageInterval()
+{
+    SystemInfo.refreshMemory();
+    const sysinfo::CpuTimes now = sysinfo::readCpuTimes(sysinfoSource().root);
+    const int load = sysinfo::cpuLoadPercent(m_lastTimes, now);
+    m_lastTimes = now;
+    lCPU->setText(QStringLiteral("CPU: %1%").arg(load));
+    lMEM->setText(QStringLiteral("Mem: %1%").arg(SystemInfo.memory.memoryLoad));
+}
+
+void Twnd_msi_Main::sbResize()
+{
+    m_panel1->setMinimumWidth(m_panel1->fontMetrics().horizontalAdvance(m_panel1->text()) + 5 + 8);
+    sb->setGeometry(0, height() - sb->height(), width(), sb->height());
+}
+
+void Twnd_msi_Main::cmRefresh()
+{
+    RefreshData();
+}
+
+void Twnd_msi_Main::cmSaveReport()
+{
+    PrintPop->popup(QCursor::pos());
+}
+
+void Twnd_msi_Main::N2Click()
+{
+    saveReport(false);
+}
+
+void Twnd_msi_Main::Printtoxml1Click()
+{
+    saveReport(true);
+}
+
+void Twnd_msi_Main::saveReport(bool xml)
+{
+    const QString xmlFilter = QStringLiteral("XML files (*.xml)");
+    const QString txtFilter = QStringLiteral("TXT files (*.txt)");
+    QString selected = xml ? xmlFilter : txtFilter;
+    const QString proposed = QDir(WorkDir.isEmpty() ? QDir::currentPath() : WorkDir)
+                                 .filePath(sysinfo::proposedReportName(SystemInfo, xml));
+    QString name = services().fileDialogs->getSaveFileName(this, QStringLiteral("Save As"), proposed,
+                                                           xml ? xmlFilter : txtFilter, &selected);
+    if (name.isEmpty())
+        return;
+    name = sysinfo::completeReportFileName(name, xml ? 1 : 2);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<sysinfo::ReportLine> report = sysinfo::buildReport(SystemInfo);
+    const QStringList lines = xml ? sysinfo::reportXmlLines(report) : sysinfo::reportTextLines(report);
+    const bool written = writeFileAtomically(name, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        messages().error(this, QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(name)),
+                         QStringLiteral("Velmar"));
+}
+
+void Twnd_msi_Main::showOverviewPages(quint32 pages)
+{
+    showOverview(this, SystemInfo, pages);
+}
+
+void Twnd_msi_Main::cmSystemSummary()
+{
+    showOverviewPages(sysinfo::SummaryPages);
+}
+
+void Twnd_msi_Main::cmProcesses()
+{
+    showOverviewPages(sysinfo::ProcessPages);
+}
+
+void Twnd_msi_Main::cmDevices()
+{
+    showOverviewPages(sysinfo::DevicePages);
+}
+
+void Twnd_msi_Main::cmExportOverview()
+{
+    readWindowGeometry(QStringLiteral("SysInfoOV"));
+    auto *dialog = new Tdlg_msi_EO(this);
+    placeWindow(dialog, QStringLiteral("SysInfoOV"));
+    dialog->setOverview(sysinfo::buildOverview(SystemInfo));
+    runModal(dialog);
+    delete dialog;
+}
+
+void Twnd_msi_Main::sbAboutClick()
+{
+    const QString title = QStringLiteral("Velmar ") + SysinfoVersionText;
+    messages().show(this, {MessageKind::Information, QStringLiteral("About ") + title,
+                           title + QStringLiteral("\nSystem information read from the Linux kernel."),
+                           QMessageBox::Ok});
+}
+
+void Twnd_msi_Main::FullExpand1Click()
+{
+    Tree->expandAll();
+}
+
+void Twnd_msi_Main::FullCollapse1Click()
+{
+    Tree->collapseAll();
+}
+
+void Twnd_msi_Main::SIHomeClick()
+{
+    goHome(this);
+}
+
+void Twnd_msi_Main::SICancelClick()
+{
+    reject();
+}
+
+void Twnd_msi_Main::SIHelpClick()
+{
+    services().help->showContext(this, HelpFile, HelpContext);
+}
+
+void Twnd_msi_Main::Exit1Click()
+{
+    exitProgram(this);
+}
+
+void Twnd_msi_Main::Exit2Click()
+{
+    exitProgram(this);
+}
+
+void Twnd_msi_Main::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setWindowTitle(QStringLiteral("Velmar System Information"));
+    sbResize();
+}
+
+void Twnd_msi_Main::contextMenuEvent(QContextMenuEvent *event)
+{
+    SIPop->popup(event->globalPos());
+}
+
+void Twnd_msi_Main::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    sbResize();
+}
+
+} // namespace velmar

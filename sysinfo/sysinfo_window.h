@@ -1,0 +1,98 @@
+#pragma once
+// The system-information window Twnd_msi_Main: a tree of the machine's parts on
+// the left, the facts of the selected part on the right, a tool bar for refresh,
+// reports, the overview window and the about box, and the processor and memory
+// load sampled once a second.
+
+#include "sysinfo/info_tree.h"
+#include "sysinfo/system_info.h"
+
+#include <QDialog>
+
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmar {
+
+class ElasticForm;
+class GeometryKeeper;
+
+// Where the windows read the machine from: "/" and the live machine's sources,
+// unless a test points them at a fixture tree.
+struct SysinfoSource {
+    sysinfo::ProbeRoot root;
+    sysinfo::ProbeOptions options;
+};
+SysinfoSource &sysinfoSource();
+
+class Twnd_msi_Main : public QDialog {
+    Q_OBJECT
+public:
+    explicit Twnd_msi_Main(QWidget *owner = nullptr);
+
+    const sysinfo::SystemInfo &systemInfo() const { return SystemInfo; }
+    const sysinfo::InfoTree &infoTree() const { return m_tree; }
+    const sysinfo::NameLists &nameLists() const { return m_names; }
+    // The tree item of a node of infoTree(); null when none.
+    QTreeWidgetItem *itemOfNode(int node) const;
+
+public slots:
+    void cmRefresh();
+    void cmSaveReport();
+    void N2Click();
+    void Printtoxml1Click();
+    void cmSystemSummary();
+    void cmProcesses();
+    void cmDevices();
+    void cmExportOverview();
+    void sbAboutClick();
+    void FullExpand1Click();
+    void FullCollapse1Click();
+    void SIHomeClick();
+    void SICancelClick();
+    void SIHelpClick();
+    void Exit1Click();
+    void Exit2Click();
+    void TreeChange();
+    void ListDblClick();
+    void CPUUsageInterval();
+    void sbResize();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void RefreshData();
+    void BuildTree();
+    void fillList(const QList<sysinfo::PageRow> &rows);
+    void saveReport(bool xml);
+    void showOverviewPages(quint32 pages);
+
+    sysinfo::SystemInfo SystemInfo;
+    sysinfo::InfoTree m_tree;
+    sysinfo::NameLists m_names;
+    sysinfo::CpuTimes m_lastTimes;
+    QList<QTreeWidgetItem *> m_items;   // per node of m_tree
+
+    QWidget *ToolPanel;
+    QToolButton *sbRefresh, *sbSaveReport, *sbSummary, *SpeedButton2, *sbDevices, *sbSystemOverview,
+        *sbAbout, *sbStack, *sbExportToXML;
+    QLabel *lCPU, *lMEM;
+    QTreeWidget *Tree;
+    QTreeWidget *List;
+    QStatusBar *sb;
+    QLabel *m_panel0, *m_panel1;
+    QTimer *CPUUsage;
+    QMenu *SIPop, *SITreePopup, *PrintPop;
+    ElasticForm *ElasticFormSysInfo;
+    GeometryKeeper *m_geometry;
+};
+
+} // namespace velmar

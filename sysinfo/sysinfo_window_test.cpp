@@ -1,0 +1,449 @@
+// The system-information window, its export dialog and the overview window, on
+// the fixture machine; and the window on this machine.
+
+#include "sysinfo/overview_export_dialog.h"
+#include "sysinfo/overview_window.h"
+#include "sysinfo/sysinfo_fixture_testing.h"
+#include "sysinfo/sysinfo_registration.h"
+#include "sysinfo/sysinfo_report.h"
+#include "sysinfo/sysinfo_window.h"
+
+#include "core/global.h"
+#include "core/module_table.h"
+#include "core/service_doubles.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+using sysinfo::testing::FixtureMachine;
+
+// The service doubles, and a temporary folder holding custom.ini and the working folder.
+class Environment : public ServiceDoubles {
+public:
+    Environment()
+        : m_ini(IniFileName), m_work(WorkDir), m_help(HelpFile), m_center(CenterAll)
+    {
+        folder = dir.path() + QLatin1Char('/');
+        IniFileName = folder + QStringLiteral("custom.ini");
+        WorkDir = folder;
+        HelpFile = folder + QStringLiteral("pvelmar.hlp");
+        CenterAll = false;
+    }
+    ~Environment()
+    {
+        IniFileName = m_ini;
+        WorkDir = m_work;
+        HelpFile = m_help;
+        CenterAll = m_center;
+    }
+    static std::string readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+    QTemporaryDir dir;
+    QString folder;
+
+private:
+    QString m_ini, m_work, m_help;
+    bool m_center;
+};
+
+// Runs `action` on the modal window that opens next, once it is shown.
+void onNextModal(std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        action(modal);
+    });
+}
+
+class SysinfoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = sysinfoSource();
+        sysinfoSource() = {machine.probeRoot(), FixtureMachine::options()};
+    }
+    void TearDown() override { sysinfoSource() = saved; }
+
+    QString label(QWidget &w, const char *name) { return w.findChild<QLabel *>(name)->text(); }
+    QTreeWidget *tree(QWidget &w) { return w.findChild<QTreeWidget *>("Tree"); }
+    QTreeWidget *list(QWidget &w) { return w.findChild<QTreeWidget *>("List"); }
+    QStringList listRows(QWidget &w)
+    {
+        QStringList rows;
+        for (int i = 0; i < list(w)->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list(w)->topLevelItem(i);
+            rows << item->text(0) + " | " + item->data(0, Qt::UserRole + 1).toString();
+        }
+        return rows;
+    }
+    // Selects the item reached by captions from the root.
+    QTreeWidgetItem *select(Twnd_msi_Main &w, const QStringList &path)
+    {
+        QTreeWidgetItem *item = tree(w)->topLevelItem(0);
+        for (const QString &caption : path) {
+            QTreeWidgetItem *next = nullptr;
+            for (int i = 0; item && i < item->childCount(); ++i)
+                if (item->child(i)->text(0) == caption)
+                    next = item->child(i);
+            item = next;
+        }
+        if (item)
+            tree(w)->setCurrentItem(item);
+        return item;
+    }
+
+    Environment env;
+    FixtureMachine machine;
+    SysinfoSource saved;
+};
+
+TEST_F(SysinfoWindowTest, OpensOnTheMachinePage)
+{
+    Twnd_msi_Main w;
+    w.show();
+    EXPECT_EQ(w.objectName(), "wnd_msi_Main");
+    EXPECT_EQ(w.windowTitle(), "Velmar System Information");
+    QTreeWidgetItem *root = tree(w)->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "fixture-host");
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(tree(w)->currentItem(), root);
+    EXPECT_EQ(root->childCount(), 11);
+    EXPECT_EQ(label(w, "sbPanel0"), "fixture-host: 11 node(s)");
+    EXPECT_EQ(label(w, "sbPanel1"), "Debian GNU/Linux 12 (bookworm) 6.1.0");
+    const QStringList rows = listRows(w);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first(), "Machine Name | fixture-host");
+    EXPECT_TRUE(rows.contains("Logged user | alice"));
+    for (const char *name : {"sbRefresh", "sbSaveReport", "sbSummary", "SpeedButton2", "sbDevices", "sbSystemOverview",
+                             "sbAbout", "SIHome", "SICancel", "SIHelp", "lCPU", "lMEM", "sb", "ToolPanel", "Panel1"})
+        EXPECT_NE(w.findChild<QWidget *>(name), nullptr) << name;
+    EXPECT_FALSE(w.findChild<QWidget *>("sbStack")->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget *>("sbExportToXML")->isVisible());
+    saveScreenshot(&w, "sysinfo_main");
+    w.resize(960, 640);
+    select(w, {"Motherboard", "SMBIOS DMI", "Caches"});
+    saveScreenshot(&w, "sysinfo_main_large");
+}
+
+TEST_F(SysinfoWindowTest, SelectingANodeShowsItsPageAndPath)
+{
+    Twnd_msi_Main w;
+    ASSERT_NE(select(w, {"Drives", "CDROM/DVD Drives", "DVD+-RW GH24NSB0"}), nullptr);
+    EXPECT_EQ(label(w, "sbPanel0"), "fixture-host -> Drives -> CDROM/DVD Drives -> DVD+-RW GH24NSB0");
+    EXPECT_EQ(listRows(w), QStringList({"Drive Model | DVD+-RW GH24NSB0", "Revision | LN01", "Serial Number | "}));
+    ASSERT_NE(select(w, {"Central Processor(s)"}), nullptr);
+    EXPECT_EQ(listRows(w), QStringList({"Number of Physical Processors | 2 of 3", "Number of Logical Processors | 4"}));
+    // The CPU page's feature rows are check boxes.
+    select(w, {"Central Processor(s)"});
+    tree(w)->setCurrentItem(tree(w)->currentItem()->child(1));
+    bool sawCheck = false;
+    for (int i = 0; i < list(w)->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list(w)->topLevelItem(i);
+        if (item->text(0) == "SSE2 Extensions") {
+            sawCheck = true;
+            EXPECT_EQ(item->checkState(1), Qt::Checked);
+            EXPECT_FALSE(item->flags() & Qt::ItemIsUserCheckable);
+        }
+    }
+    EXPECT_TRUE(sawCheck);
+}
+
+TEST_F(SysinfoWindowTest, SeparatorRowsAreDrawnAsALine)
+{
+    Twnd_msi_Main w;
+    w.show();
+    QTreeWidgetItem *separator = nullptr;
+    for (int i = 0; i < list(w)->topLevelItemCount() && !separator; ++i)
+        if (list(w)->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sysinfo::RowSeparator)
+            separator = list(w)->topLevelItem(i);
+    ASSERT_NE(separator, nullptr);
+    const QRect rect = list(w)->visualItemRect(separator);
+    const QImage image = list(w)->viewport()->grab().toImage();
+    const QColor base = list(w)->palette().base().color();
+    int lineRows = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        lineRows += image.pixelColor(rect.left() + 40, y) != base;
+    EXPECT_GE(lineRows, 1);
+    EXPECT_LE(lineRows, 2);
+}
+
+TEST_F(SysinfoWindowTest, LoadLabelsFromTwoSamples)
+{
+    Twnd_msi_Main w;
+    machine.write("/proc/stat", "cpu  1600 0 1400 9000 0 0 0 0 0 0\nbtime 1700000000\n");
+    w.CPUUsageInterval();
+    EXPECT_EQ(label(w, "lCPU"), "CPU: 50%");
+    EXPECT_EQ(label(w, "lMEM"), "Mem: 75%");
+    machine.write("/proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 900 kB\n");
+    w.CPUUsageInterval();
+    EXPECT_EQ(label(w, "lCPU"), "CPU: 0%");
+    EXPECT_EQ(label(w, "lMEM"), "Mem: 10%");
+}
+
+TEST_F(SysinfoWindowTest, DoubleClickCopiesADescription)
+{
+    Twnd_msi_Main w;
+    list(w)->setCurrentItem(list(w)->topLevelItem(0));
+    w.ListDblClick();
+    EXPECT_EQ(env.clipboard.content, "fixture-host");
+    // A separator row has no description: nothing is copied.
+    env.clipboard.content.clear();
+    for (int i = 0; i < list(w)->topLevelItemCount(); ++i)
+        if (list(w)->topLevelItem(i)->data(0, Qt::UserRole).toInt() == sysinfo::RowSeparator) {
+            list(w)->setCurrentItem(list(w)->topLevelItem(i));
+            break;
+        }
+    w.ListDblClick();
+    EXPECT_TRUE(env.clipboard.texts.size() == 1);
+}
+
+TEST_F(SysinfoWindowTest, ReportsAreSavedUnderTheChosenNames)
+{
+    Twnd_msi_Main w;
+    env.fileDialogs.saveName = env.folder + "report";
+    w.Printtoxml1Click();
+    ASSERT_EQ(env.fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(env.fileDialogs.requests[0].folderOrName, env.folder + "FIXTURE-HOST_SystemInfo.xml");
+    EXPECT_EQ(env.fileDialogs.requests[0].filters, "XML files (*.xml)");
+    QFile xml(env.folder + "report.xml");
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&xml);
+    QString encoding;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartDocument)
+            encoding = reader.documentEncoding().toString();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(encoding, "UTF-8");
+
+    env.fileDialogs.saveName = env.folder + "report.xml";
+    w.N2Click();
+    EXPECT_EQ(env.fileDialogs.requests[1].folderOrName, env.folder + "FIXTURE-HOST_SystemInfo.txt");
+    const std::string text = Environment::readFile(env.folder + "report.txt");
+    EXPECT_NE(text.find(" Data Name: Date Type: string 03/15/2012\n"), std::string::npos);
+    EXPECT_EQ(text.find("<?xml"), std::string::npos);
+
+    // Cancelled: nothing written. A folder that does not exist: an error box.
+    env.fileDialogs.saveName.clear();
+    w.N2Click();
+    env.fileDialogs.saveName = env.folder + "missing/report.txt";
+    w.N2Click();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
+    EXPECT_TRUE(env.messages.requests[0].text.startsWith("Cannot create file \""));
+}
+
+TEST_F(SysinfoWindowTest, ExportDialogShowsAndCopiesTheOverview)
+{
+    Twnd_msi_Main w;
+    QString memoText;
+    bool nothingSelected = false;
+    onNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<Tdlg_msi_EO *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "System Overview Export");
+        memoText = dialog->memo()->toPlainText();
+        dialog->Copy1Click();
+        nothingSelected = !dialog->memo()->textCursor().hasSelection();
+        saveScreenshot(dialog, "sysinfo_export");
+        dialog->findChild<QPushButton *>("SIOverviewCancel")->click();
+    });
+    w.cmExportOverview();
+    const QString expected = sysinfo::buildOverview(w.systemInfo()).join('\n');
+    EXPECT_EQ(memoText, expected);
+    EXPECT_EQ(env.clipboard.content, expected);
+    EXPECT_TRUE(nothingSelected);
+}
+
+TEST_F(SysinfoWindowTest, OverviewWindowPageSets)
+{
+    Twnd_msi_Main w;
+    sysinfo::SystemInfo info = w.systemInfo();
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&info);
+    overview.setOverviewPages(sysinfo::DevicePages);
+    overview.refresh(false);
+    ASSERT_EQ(overview.pageControl()->count(), 1);
+    EXPECT_EQ(overview.pageControl()->tabText(0), " Devices ");
+    overview.setOverviewPages(sysinfo::SummaryPages);
+    overview.refresh(false);
+    EXPECT_EQ(overview.pageControl()->count(), 17);
+    EXPECT_EQ(overview.pageControl()->currentWidget()->objectName(), "tsWksta");
+    EXPECT_EQ(overview.pageControl()->tabText(1), "Linux");
+    overview.resize(402, 559);
+    overview.show();
+    saveScreenshot(&overview, "sysinfo_overview_machine");
+    for (int i : {2, 3, 8, 12, 15}) {
+        overview.pageControl()->setCurrentWidget(overview.page(i));
+        saveScreenshot(&overview, "sysinfo_overview_" + sysinfo::overviewPageComponent(i));
+    }
+    overview.setOverviewPages(sysinfo::AllOverviewPages);
+    overview.refresh(false);
+    overview.pageControl()->setCurrentWidget(overview.page(9));
+    saveScreenshot(&overview, "sysinfo_overview_tsDevices");
+}
+
+TEST_F(SysinfoWindowTest, DevicesPagePropertiesAndResources)
+{
+    Twnd_msi_Main w;
+    sysinfo::SystemInfo info = w.systemInfo();
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&info);
+    overview.setOverviewPages(sysinfo::DevicePages);
+    overview.refresh(false);
+    QTreeWidget *tree = nullptr;
+    for (QTreeWidget *t : overview.page(9)->findChildren<QTreeWidget *>())
+        if (t->topLevelItemCount() == 1 && t->topLevelItem(0)->text(0) == "fixture-host")
+            tree = t;
+    ASSERT_NE(tree, nullptr);
+    auto *properties = overview.page(9)->findChild<QPushButton *>("btnProperties");
+    auto *resources = overview.page(9)->findChild<QPushButton *>("btnResources");
+    ASSERT_NE(properties, nullptr);
+    EXPECT_FALSE(resources->isEnabled());
+    // A class node is no device.
+    QTreeWidgetItem *keyboards = nullptr, *display = nullptr;
+    for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i) {
+        QTreeWidgetItem *cls = tree->topLevelItem(0)->child(i);
+        if (cls->text(0) == "Keyboards")
+            keyboards = cls;
+        if (cls->text(0) == "Display adapters")
+            display = cls;
+    }
+    ASSERT_TRUE(keyboards && display);
+    tree->setCurrentItem(keyboards);
+    EXPECT_FALSE(resources->isEnabled());
+    // The keyboard has no resource list.
+    tree->setCurrentItem(keyboards->child(0));
+    ASSERT_TRUE(resources->isEnabled());
+    resources->click();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "No resource list available.");
+    EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Information);
+    // The graphics adapter's resources and properties open the detail list.
+    tree->setCurrentItem(display->child(1));   // sorted: the NVIDIA card comes first
+    QStringList rows;
+    QString title;
+    onNextModal([&](QWidget *modal) {
+        ASSERT_NE(modal, nullptr);
+        title = modal->windowTitle();
+        for (QTreeWidget *list : modal->findChildren<QTreeWidget *>())
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(0) + ": " + list->topLevelItem(i)->text(1);
+        static_cast<QDialog *>(modal)->reject();
+    });
+    resources->click();
+    EXPECT_EQ(title, "Display controller [8086:0412]");
+    EXPECT_EQ(rows, QStringList({"Memory Range: 0xf7800000 - 0xf7bfffff", "Port Range: 0x0000f000 - 0x0000f03f",
+                                 "Port Range: 0x0000f040 - 0x0000f040", "Interrupt Line: IRQ16"}));
+    rows.clear();
+    onNextModal([&](QWidget *modal) {
+        title = modal->windowTitle();
+        for (QTreeWidget *list : modal->findChildren<QTreeWidget *>())
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(0) + ": " + list->topLevelItem(i)->text(1);
+        static_cast<QDialog *>(modal)->reject();
+    });
+    properties->click();
+    EXPECT_EQ(title, "Device Properties");
+    EXPECT_TRUE(rows.contains("Hardware ID: PCI\\VEN_8086&DEV_0412&SUBSYS_04A31028&REV_09"));
+    EXPECT_TRUE(rows.contains("Class Description: Display adapters"));
+}
+
+TEST_F(SysinfoWindowTest, OverviewOpensPlacedAndWritesItsGeometry)
+{
+    Twnd_msi_Main w;
+    onNextModal([&](QWidget *modal) {
+        auto *overview = qobject_cast<TfrmMSI_Overview *>(modal);
+        ASSERT_NE(overview, nullptr);
+        EXPECT_EQ(overview->pageControl()->count(), 1);
+        EXPECT_EQ(overview->pageControl()->tabText(0), " Processes ");
+        overview->reject();
+    });
+    w.cmProcesses();
+    const QString ini = QString::fromStdString(Environment::readFile(IniFileName));
+    EXPECT_TRUE(ini.contains("SysInfoSIWidth=")) << ini.toStdString();
+}
+
+TEST_F(SysinfoWindowTest, OpensThroughTheModuleTable)
+{
+    registerSysinfoWindows();
+    ASSERT_TRUE(isAvailable("Twnd_msi_Main"));
+    QDialog *window = createWindow("Twnd_msi_Main", nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "wnd_msi_Main");
+    EXPECT_TRUE(isAvailable("Tdlg_msi_EO"));
+    EXPECT_TRUE(isAvailable("TfrmMSI_Overview"));
+    delete window;
+    clearRegistrations();
+}
+
+TEST_F(SysinfoWindowTest, HelpCancelAndExit)
+{
+    Twnd_msi_Main w;
+    w.SIHelpClick();
+    ASSERT_EQ(env.help.contexts(), std::vector<int>({89}));
+    w.Exit1Click();
+    EXPECT_EQ(env.applicationEnds, 1);
+}
+
+// The running machine: the window's figures agree with what the kernel reports
+// through other means (sysinfo(2) as `free -b` does, the number of online
+// processors as `nproc` does) and with /etc/os-release.
+TEST(SysinfoLiveMachine, AgreesWithTheKernel)
+{
+    Environment env;
+    const SysinfoSource saved = sysinfoSource();
+    sysinfoSource() = {sysinfo::ProbeRoot("/"), {}};
+    QElapsedTimer timer;
+    timer.start();
+    Twnd_msi_Main w;
+    w.show();
+    EXPECT_LT(timer.elapsed(), 10000);
+    const sysinfo::SystemInfo &info = w.systemInfo();
+    struct sysinfo si {};
+    ASSERT_EQ(::sysinfo(&si), 0);
+    EXPECT_EQ(info.memory.physicalTotal, static_cast<quint64>(si.totalram) * si.mem_unit);
+    EXPECT_EQ(info.cpu.logicalCount, sysconf(_SC_NPROCESSORS_ONLN));
+    EXPECT_GE(info.cpu.count, 1);
+    QFile release("/etc/os-release");
+    if (release.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(release.readAll());
+        EXPECT_TRUE(text.contains("NAME=\"" + info.os.name + "\"") || text.contains("NAME=" + info.os.name + "\n"));
+    }
+    // Every node's page shows without error.
+    for (int node : w.infoTree().inOrder())
+        w.findChild<QTreeWidget *>("Tree")->setCurrentItem(w.itemOfNode(node));
+    saveScreenshot(&w, "sysinfo_live");
+    // Every overview page fills.
+    sysinfo::SystemInfo copy = info;
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&copy);
+    overview.refresh(false);
+    EXPECT_EQ(overview.pageControl()->count(), sysinfo::OverviewPageCount);
+    sysinfoSource() = saved;
+}
+
+} // namespace
+} // namespace velmar
