@@ -1,6 +1,7 @@
 #include "app/decimal_places_dialog.h"
 
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +47,7 @@ void whenShown(std::function<void(TDecimalSelect *)> drive)
 class DecimalDialog : public ::testing::Test {
 protected:
     void SetUp() override { DecimalPlaces = 4; }
-    void TearDown() override { DecimalPlaces = 15; }
+    velmar::testing::GlobalsGuard globals;
     // Types `text` over the spin field's contents.
     static void type(TDecimalSelect *dialog, const QString &text)
     {

@@ -9,6 +9,7 @@
 #include "conversion/conversion_registration.h"
 
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 #include "core/launcher.h"
 #include "core/module_table.h"
 #include "core/service_doubles.h"
@@ -123,6 +124,7 @@ public:
 // conversion and navigation windows registered.
 class NavigationTest : public ::testing::Test {
 protected:
+    GlobalsGuard globals;
     QTemporaryDir dir;
     ServiceDoubles doubles;
     std::unique_ptr<TClassListMain> main;
@@ -155,8 +157,6 @@ protected:
         main.reset();
         clearRegistrations();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        HideUnusedForms = false;
-        HotButtons = false;
     }
     TClassListMain &openMain()
     {

@@ -2,7 +2,6 @@
 
 #include "core/global.h"
 #include "conversion/conversion_input.h"
-#include "conversion/temperature_conversion.h"
 #include "conversion/unit_factors.h"
 
 #include <cmath>
@@ -189,62 +188,14 @@ void Calculation::fetchFactors() const
 
 bool Calculation::compute(bool forward, long double v)
 {
-    const int n = PointsPerValue;
-    const auto fillPoints = [&](auto formula) {
-        if (n <= 0)
-            return;
-        for (int k = 1; k < GraphPointCount; ++k) {
-            const long double in = k * v / n;
-            const long double out = formula(in);
-            m_points[static_cast<std::size_t>(k)] = forward ? GraphPoint{in, out} : GraphPoint{out, in};
-        }
-    };
-    const long double from = FromFactor;
-    const long double to = ToFactor;
-
-    switch (ConversionKind) {
-    case KindFactor:
-        if (forward) {
-            if (to == 0)
-                return false;
-            ConversionResult = v * from / to;
-            fillPoints([&](long double x) { return x * from / to; });
-        } else {
-            if (from == 0)
-                return false;
-            ConversionResult = v * to / from;
-            fillPoints([&](long double y) { return y * to / from; });
-        }
-        return true;
-    case KindMultiply:
-        if (forward) {
-            ConversionResult = v * from;
-            fillPoints([&](long double x) { return x * from; });
-        } else {
-            if (from == 0)
-                return false;
-            ConversionResult = v / from;
-            fillPoints([&](long double y) { return y / from; });
-        }
-        return true;
-    case KindDivide:
-        if (forward) {
-            if (from == 0)
-                return false;
-            ConversionResult = v / from;
-            fillPoints([&](long double x) { return x / from; });
-        } else {
-            ConversionResult = v * from;
-            fillPoints([&](long double y) { return y * from; });
-        }
-        return true;
-    case KindTemperature:
-        return forward ? ConvertTemperature(m_points) : ConvertTemperatureBack(m_points);
-    case KindTemperatureInterval:
-        return forward ? ConvertTempInterval(m_points) : ConvertTempIntervalBack(m_points);
-    default:
+    const ConversionFactors factors{ConversionKind, FromFactor, ToFactor};
+    const Direction direction = forward ? Direction::Forward : Direction::Back;
+    const std::optional<long double> result = velmar::convert(factors, v, direction);
+    if (!result)
         return false;
-    }
+    ConversionResult = *result;
+    fillGraphPoints(factors, v, direction, PointsPerValue, m_points);
+    return true;
 }
 
 FieldUpdate Calculation::convertFromField(const QString &fromText)

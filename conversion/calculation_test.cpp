@@ -1,5 +1,6 @@
 #include "conversion/calculation.h"
 
+#include "conversion/conversion_state_testing.h"
 #include "core/global.h"
 #include "platform/number_format.h"
 
@@ -17,30 +18,10 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 namespace {
 
-// Every test starts as a fresh program would: factors 0, LastToRow 0, 15 decimals.
-class CalculationTest : public ::testing::Test {
+// Every test starts as a fresh program would (factors 0, LastToRow 0) with 15
+// decimals, and leaves the shared state as it found it.
+class CalculationTest : public velmar::testing::ConversionFixture {
 protected:
-    void SetUp() override
-    {
-        ConversionKind = 0;
-        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
-        FromValueText.clear();
-        ToValueText.clear();
-        LastFromValue.clear();
-        LastFromUnit.clear();
-        LastToValue.clear();
-        LastToUnit.clear();
-        ValueToCalculation = ValueToCalculator = 0;
-        FindUnitIndex = -1;
-        DecimalPlaces = 15;
-        ThousandsSeparator = false;
-        LastToRow = 0;
-        PointsPerValue = DefaultPointsPerValue;
-        GraphFromValue = GraphToValue = 0;
-        InputText.clear();
-    }
-    void TearDown() override { SetUp(); }
-
     static int rowOf(const QStringList &items, const char *name)
     {
         const int row = static_cast<int>(items.indexOf(QString::fromUtf8(name)));

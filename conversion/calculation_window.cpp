@@ -457,7 +457,8 @@ void TCalc1::CopyBtnClick()
         return;
     handOver(m_maskEdit2);
     m_editClip->setText(*line);
-    copyReport(this, m_editClip->text(), *lines);
+    copyReport(this, Report{.clipboard = {m_editClip->text()}, .file = *lines,
+                            .clipboardEnd = ClipboardEnd::BetweenLines});
     m_editClip->clear();
 }
 
@@ -466,7 +467,7 @@ void TCalc1::PrintBtnClick()
     const auto lines = m_calc.reportLines(m_maskEdit1->text(), m_maskEdit2->text());
     if (!lines)
         return;
-    printReport(this, *lines, m_editClip->font());
+    printReport(this, Report{.clipboard = *lines}, m_editClip->font());
 }
 
 void TCalc1::TableBtnClick()

@@ -1,6 +1,7 @@
 #include "conversion/calculation_window.h"
 
 #include "conversion/conversion_registration.h"
+#include "conversion/conversion_state_testing.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "platform/message_service.h"
@@ -40,23 +41,8 @@ protected:
         WorkDir = dir.path() + QLatin1Char('/');
         IniFileName = WorkDir + QStringLiteral("custom.ini");
         HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
-        ConversionKind = 0;
-        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
-        FromValueText.clear();
-        ToValueText.clear();
-        LastFromValue.clear();
-        LastFromUnit.clear();
-        LastToValue.clear();
-        LastToUnit.clear();
-        ValueToCalculation = ValueToCalculator = 0;
         FindUnitIndex = -1;
         DecimalPlaces = 15;
-        ThousandsSeparator = false;
-        CenterAll = false;
-        HideUnusedForms = false;
-        CalcFromMisc1 = CalcFromMisc2 = false;
-        LastToRow = 0;
-        PointsPerValue = DefaultPointsPerValue;
         ConversionBackground = 0xC0C0C0;
         ConversionEditWindow = 0xFFFFFF;
         ConversionEditText = 0x800000;
@@ -67,12 +53,9 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    void TearDown() override
-    {
-        QLocale::setDefault(savedLocale);
-        ValueToCalculation = ValueToCalculator = 0;
-        FindUnitIndex = -1;
-    }
+    void TearDown() override { QLocale::setDefault(savedLocale); }
+
+    velmar::testing::ConversionStateGuard globals;
 
     // Opens a category the way its button does, without the modal loop.
     std::unique_ptr<TCalc1> openWindow(int category)

@@ -3,7 +3,6 @@
 #include "conversion/custom_conversions.h"
 #include "core/global.h"
 #include "conversion/menu_unit_tables.h"
-#include "conversion/unit_factors.h"
 
 #include <array>
 
@@ -11,52 +10,55 @@ namespace velmar {
 
 namespace {
 
-FactorResult globalFactors()
+void toCalc(int categoryId, int from, int to)
 {
-    return {ConversionKind, FromFactor, ToFactor};
+    setConversionFactors(factorsFor(categoryId, from, to));
 }
 
 } // namespace
 
-void AccelToCalc(int from, int to) { unitToCalc(accelerationUnits(), from, to, globalFactors()); }
-void AngleToCalc(int from, int to) { angleToCalc(angleUnits(), from, to, globalFactors()); }
-void AreaToCalc(int from, int to) { unitToCalc(areaUnits(), from, to, globalFactors()); }
-void CapacityToCalc(int from, int to) { unitToCalc(capacityUnits(), from, to, globalFactors()); }
-void ConcentrationToCalc(int from, int to) { unitToCalc(concentrationUnits(), from, to, globalFactors()); }
-void DensityToCalc(int from, int to) { unitToCalc(densityUnits(), from, to, globalFactors()); }
-void ElecMagToCalc(int from, int to) { unitToCalc(elecMagUnits(), from, to, globalFactors()); }
-void EnergyToCalc(int from, int to) { unitToCalc(energyUnits(), from, to, globalFactors()); }
-void EnergyUATimeToCalc(int from, int to) { unitToCalc(energyUATimeUnits(), from, to, globalFactors()); }
-void FlowToCalc(int from, int to) { unitToCalc(flowUnits(), from, to, globalFactors()); }
-void ForceToCalc(int from, int to) { unitToCalc(forceUnits(), from, to, globalFactors()); }
-void ForceULToCalc(int from, int to) { unitToCalc(forceULUnits(), from, to, globalFactors()); }
-void HeatToCalc(int from, int to) { unitToCalc(heatUnits(), from, to, globalFactors()); }
-void LengthToCalc(int from, int to) { unitToCalc(lengthUnits(), from, to, globalFactors()); }
-void LightToCalc(int from, int to) { unitToCalc(lightUnits(), from, to, globalFactors()); }
-void MassToCalc(int from, int to) { unitToCalc(massUnits(), from, to, globalFactors()); }
-void MassUAToCalc(int from, int to) { unitToCalc(massUAUnits(), from, to, globalFactors()); }
-void MassULToCalc(int from, int to) { unitToCalc(massULUnits(), from, to, globalFactors()); }
-void PowerToCalc(int from, int to) { unitToCalc(powerUnits(), from, to, globalFactors()); }
-void PressureToCalc(int from, int to) { unitToCalc(pressureUnits(), from, to, globalFactors()); }
-void RadiationToCalc(int from, int to) { unitToCalc(radiationUnits(), from, to, globalFactors()); }
-void TemperatureToCalc(int from, int to)
+void setConversionFactors(const ConversionFactors &factors)
 {
-    scaleToCalc(temperatureUnits(), KindTemperature, from, to, globalFactors());
+    ConversionKind = factors.kind;
+    if (factors.from)
+        FromFactor = *factors.from;
+    if (factors.to)
+        ToFactor = *factors.to;
 }
-void TimeToCalc(int from, int to) { unitToCalc(timeUnits(), from, to, globalFactors()); }
-void TorqueToCalc(int from, int to) { unitToCalc(torqueUnits(), from, to, globalFactors()); }
-void VelocityToCalc(int from, int to) { unitToCalc(velocityUnits(), from, to, globalFactors()); }
-void ViscosityToCalc(int from, int to) { unitToCalc(viscosityUnits(), from, to, globalFactors()); }
 
-void DataRateToCalc(int from, int to) { unitToCalc(dataRateUnits(), from, to, globalFactors()); }
-void DataSizeToCalc(int from, int to) { unitToCalc(dataSizeUnits(), from, to, globalFactors()); }
-void MetPrefixToCalc(int from, int to) { unitToCalc(metPrefixUnits(), from, to, globalFactors()); }
-void NumNameToCalc(int from, int to) { unitToCalc(numNameUnits(), from, to, globalFactors()); }
-void PaperToCalc(int from, int to) { unitToCalc(paperUnits(), from, to, globalFactors()); }
-void TempIntToCalc(int from, int to)
-{
-    scaleToCalc(tempIntUnits(), KindTemperatureInterval, from, to, globalFactors());
-}
+void AccelToCalc(int from, int to) { toCalc(AccelerationCategory, from, to); }
+void AngleToCalc(int from, int to) { toCalc(AngleCategory, from, to); }
+void AreaToCalc(int from, int to) { toCalc(AreaCategory, from, to); }
+void CapacityToCalc(int from, int to) { toCalc(CapacityCategory, from, to); }
+void ConcentrationToCalc(int from, int to) { toCalc(ConcentrationCategory, from, to); }
+void DensityToCalc(int from, int to) { toCalc(DensityCategory, from, to); }
+void ElecMagToCalc(int from, int to) { toCalc(ElecMagCategory, from, to); }
+void EnergyToCalc(int from, int to) { toCalc(EnergyCategory, from, to); }
+void EnergyUATimeToCalc(int from, int to) { toCalc(EnergyUATimeCategory, from, to); }
+void FlowToCalc(int from, int to) { toCalc(FlowCategory, from, to); }
+void ForceToCalc(int from, int to) { toCalc(ForceCategory, from, to); }
+void ForceULToCalc(int from, int to) { toCalc(ForceULCategory, from, to); }
+void HeatToCalc(int from, int to) { toCalc(HeatCategory, from, to); }
+void LengthToCalc(int from, int to) { toCalc(LengthCategory, from, to); }
+void LightToCalc(int from, int to) { toCalc(LightCategory, from, to); }
+void MassToCalc(int from, int to) { toCalc(MassCategory, from, to); }
+void MassUAToCalc(int from, int to) { toCalc(MassUACategory, from, to); }
+void MassULToCalc(int from, int to) { toCalc(MassULCategory, from, to); }
+void PowerToCalc(int from, int to) { toCalc(PowerCategory, from, to); }
+void PressureToCalc(int from, int to) { toCalc(PressureCategory, from, to); }
+void RadiationToCalc(int from, int to) { toCalc(RadiationCategory, from, to); }
+void TemperatureToCalc(int from, int to) { toCalc(TemperatureCategory, from, to); }
+void TimeToCalc(int from, int to) { toCalc(TimeCategory, from, to); }
+void TorqueToCalc(int from, int to) { toCalc(TorqueCategory, from, to); }
+void VelocityToCalc(int from, int to) { toCalc(VelocityCategory, from, to); }
+void ViscosityToCalc(int from, int to) { toCalc(ViscosityCategory, from, to); }
+
+void DataRateToCalc(int from, int to) { toCalc(DataRateCategory, from, to); }
+void DataSizeToCalc(int from, int to) { toCalc(DataSizeCategory, from, to); }
+void MetPrefixToCalc(int from, int to) { toCalc(MetPrefixCategory, from, to); }
+void NumNameToCalc(int from, int to) { toCalc(NumNameCategory, from, to); }
+void PaperToCalc(int from, int to) { toCalc(PaperCategory, from, to); }
+void TempIntToCalc(int from, int to) { toCalc(TemperatureIntervalCategory, from, to); }
 
 namespace {
 
@@ -149,6 +151,30 @@ const ConversionCategoryInfo *conversionCategory(int id)
         return nullptr;
     const ConversionCategoryInfo &info = categoryTable()[static_cast<std::size_t>(id)];
     return info.id == 0 ? nullptr : &info;
+}
+
+ConversionFactors factorsFor(const ConversionCategoryInfo &category, int from, int to)
+{
+    if (!category.units)
+        return {};
+    const std::span<const Unit> units = category.units();
+    switch (category.id) {
+    case TemperatureCategory:
+        return scaleFactors(units, KindTemperature, from, to);
+    case TemperatureIntervalCategory:
+        return scaleFactors(units, KindTemperatureInterval, from, to);
+    default:
+        break;
+    }
+    if (category.toListRule == ToListRule::AnglePairs)
+        return angleFactors(units, from, to);
+    return unitFactors(units, from, to);
+}
+
+ConversionFactors factorsFor(int categoryId, int from, int to)
+{
+    const ConversionCategoryInfo *category = conversionCategory(categoryId);
+    return category ? factorsFor(*category, from, to) : ConversionFactors{};
 }
 
 std::vector<std::string> categoryListItems(const ConversionCategoryInfo &category)

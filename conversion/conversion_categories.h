@@ -11,8 +11,10 @@
 // category's list and the 1-based position of the To unit in the To list as the
 // Calculation window filled it (in a mixed category: the place within the From
 // unit's group), and sets ConversionKind, FromFactor and ToFactor of Global. A
-// position outside the table leaves that factor as it was.
+// position outside the table leaves that factor as it was. Each is a thin wrapper
+// of factorsFor(), which gives the same answer as values.
 
+#include "conversion/unit_factors.h"
 #include "conversion/unit_table.h"
 
 #include <string>
@@ -21,19 +23,40 @@
 
 namespace velmar {
 
-// Ids of the categories that the program's code refers to by name.
+// The category ids.
 enum CategoryId : int {
     AccelerationCategory = 1,
     AngleCategory = 2,
     AreaCategory = 3,
     CapacityCategory = 4,
+    ConcentrationCategory = 5,
     CustomCategory = 6,
+    DensityCategory = 7,
+    ElecMagCategory = 8,
+    EnergyCategory = 9,
+    EnergyUATimeCategory = 10,
+    FlowCategory = 11,
+    ForceCategory = 12,
+    ForceULCategory = 13,
+    HeatCategory = 14,
+    LengthCategory = 15,
+    LightCategory = 16,
+    MassCategory = 17,
+    MassUACategory = 18,
+    MassULCategory = 19,
+    PowerCategory = 20,
+    PressureCategory = 21,
+    RadiationCategory = 22,
+    TemperatureCategory = 23,
+    TimeCategory = 24,
+    TorqueCategory = 25,
+    VelocityCategory = 26,
+    ViscosityCategory = 27,
     DataRateCategory = 28,
     DataSizeCategory = 29,
     MetPrefixCategory = 30,
     NumNameCategory = 31,
     PaperCategory = 32,
-    TemperatureCategory = 23,
     TemperatureIntervalCategory = 33,
     LastCategoryId = 33,
 };
@@ -79,6 +102,15 @@ std::vector<std::string> categoryListItems(const ConversionCategoryInfo &categor
 
 // Number of units in a category's factor table (positions 1..n carry a factor).
 int categoryUnitCount(const ConversionCategoryInfo &category);
+
+// The kind and factors of a category for a From position and a To position counted
+// as its unit-factor function counts them (see above). Custom has none here: its
+// factor is the user's text, read by CustomToCalc. An unknown id gives kind 0.
+ConversionFactors factorsFor(const ConversionCategoryInfo &category, int from, int to);
+ConversionFactors factorsFor(int categoryId, int from, int to);
+
+// Sets ConversionKind, and FromFactor and ToFactor where the factors hold them.
+void setConversionFactors(const ConversionFactors &factors);
 
 // The unit-factor functions of the main window's categories (Custom's belongs to
 // the custom conversions).

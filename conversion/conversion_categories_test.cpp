@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "conversion/unit_factors.h"
+#include "core/globals_guard_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,7 @@
 
 using namespace velmar;
 
-namespace {
-
-// Keeps the factor globals of one test from the next.
-class FactorGlobals : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ConversionKind = 0;
-        FromFactor = 0;
-        ToFactor = 0;
-    }
-    void TearDown() override { SetUp(); }
-};
-
-} // namespace
+using velmar::testing::GlobalsGuard;
 
 TEST(ConversionCategoriesTest, TheMainWindowCategoriesAndTheirLists)
 {
@@ -183,7 +170,7 @@ TEST(ConversionCategoriesTest, OtherIdsAreEmpty)
 
 // The Capacity list ends with a blank item that is no unit: the From list shows it,
 // but as a position it is outside the factor table.
-TEST_F(FactorGlobals, CapacityBlankItemIsOutsideTheTable)
+TEST(ConversionCategoriesTest, CapacityBlankItemIsOutsideTheTable)
 {
     const ConversionCategoryInfo *capacity = conversionCategory(CapacityCategory);
     ASSERT_TRUE(capacity);
@@ -193,66 +180,91 @@ TEST_F(FactorGlobals, CapacityBlankItemIsOutsideTheTable)
     EXPECT_EQ(items[379], " ");
     EXPECT_EQ(categoryUnitCount(*capacity), 379);
 
-    CapacityToCalc(103, 216);   // cubic meter -> liter
-    EXPECT_EQ(ConversionKind, 1);
-    EXPECT_EQ(FromFactor, 1.0L);
-    EXPECT_EQ(ToFactor, 0.001L);
-    ConversionKind = 0;
-    CapacityToCalc(380, 380);
-    EXPECT_EQ(ConversionKind, 1);
-    EXPECT_EQ(FromFactor, 1.0L);
-    EXPECT_EQ(ToFactor, 0.001L);
+    // cubic meter -> liter
+    EXPECT_EQ(factorsFor(CapacityCategory, 103, 216), (ConversionFactors{KindFactor, 1.0L, 0.001L}));
+    EXPECT_EQ(factorsFor(CapacityCategory, 380, 380), (ConversionFactors{KindFactor, std::nullopt, std::nullopt}));
 }
 
-// Unit-factor contract: a position outside the table leaves its factor alone, but the
-// kind is always set.
-TEST_F(FactorGlobals, PositionsOutsideTheTableLeaveTheFactor)
+// A position outside the table gives no factor, but the kind is always given.
+TEST(ConversionCategoriesTest, PositionsOutsideTheTableGiveNoFactor)
 {
-    FromFactor = 7;
-    ToFactor = 11;
-    AccelToCalc(0, 3);
-    EXPECT_EQ(ConversionKind, 1);
-    EXPECT_EQ(FromFactor, 7.0L);
-    EXPECT_EQ(ToFactor, 0.3048L);
-
-    AccelToCalc(4, 0);
-    EXPECT_EQ(FromFactor, 9.80665L);
-    EXPECT_EQ(ToFactor, 0.3048L);
-
-    AccelToCalc(13, 13);
-    EXPECT_EQ(FromFactor, 9.80665L);
-    EXPECT_EQ(ToFactor, 0.3048L);
+    EXPECT_EQ(factorsFor(AccelerationCategory, 0, 3), (ConversionFactors{KindFactor, std::nullopt, 0.3048L}));
+    EXPECT_EQ(factorsFor(AccelerationCategory, 4, 0), (ConversionFactors{KindFactor, 9.80665L, std::nullopt}));
+    EXPECT_EQ(factorsFor(AccelerationCategory, 13, 13), (ConversionFactors{KindFactor, std::nullopt, std::nullopt}));
+    EXPECT_EQ(factorsFor(AccelerationCategory, -1, -1), (ConversionFactors{KindFactor, std::nullopt, std::nullopt}));
+    // Custom's factor is the user's text; an unknown id has nothing.
+    EXPECT_EQ(factorsFor(CustomCategory, 0, 1), ConversionFactors{});
+    EXPECT_EQ(factorsFor(34, 1, 1), ConversionFactors{});
 }
 
-TEST_F(FactorGlobals, AngleKindsAndTemperatureCodes)
+TEST(ConversionCategoriesTest, AngleKindsAndTemperatureCodes)
 {
-    AngleToCalc(19, 1);
-    EXPECT_EQ(ConversionKind, 2);
-    EXPECT_EQ(FromFactor, 0.9L);
-    AngleToCalc(20, 1);
-    EXPECT_EQ(ConversionKind, 3);
-    EXPECT_EQ(FromFactor, 0.9L);
-    AngleToCalc(2, 17);
-    EXPECT_EQ(ConversionKind, 1);
-    EXPECT_EQ(FromFactor, 6.28318542973452L);
-    EXPECT_EQ(ToFactor, 1.0L);
-
-    TemperatureToCalc(2, 5);
-    EXPECT_EQ(ConversionKind, 4);
-    EXPECT_EQ(FromFactor, 2.0L);
-    EXPECT_EQ(ToFactor, 5.0L);
+    EXPECT_EQ(factorsFor(AngleCategory, 19, 1), (ConversionFactors{KindMultiply, 0.9L, std::nullopt}));
+    EXPECT_EQ(factorsFor(AngleCategory, 20, 1), (ConversionFactors{KindDivide, 0.9L, std::nullopt}));
+    EXPECT_EQ(factorsFor(AngleCategory, 2, 17), (ConversionFactors{KindFactor, 6.28318542973452L, 1.0L}));
+    EXPECT_EQ(factorsFor(TemperatureCategory, 2, 5), (ConversionFactors{KindTemperature, 2.0L, 5.0L}));
+    EXPECT_EQ(factorsFor(TemperatureIntervalCategory, 3, 5),
+              (ConversionFactors{KindTemperatureInterval, 3.0L, 5.0L}));
 }
 
 // In a mixed category the to-position counts within the From unit's group.
-TEST_F(FactorGlobals, MixedCategoryToPositionCountsWithinTheGroup)
+TEST(ConversionCategoriesTest, MixedCategoryToPositionCountsWithinTheGroup)
 {
     const auto units = elecMagUnits();
     // "oersted" (68) is the eighth of the field-strength group.
-    ElecMagToCalc(68, 8);
-    EXPECT_EQ(FromFactor, units[67].factor);
-    EXPECT_EQ(ToFactor, units[67].factor);
-    ElecMagToCalc(68, 1);   // the group's first member: 2 "abampere per centimeter"
-    EXPECT_EQ(ToFactor, units[1].factor);
-    ElecMagToCalc(68, 10);  // the group has nine members
-    EXPECT_EQ(ToFactor, units[1].factor);
+    EXPECT_EQ(factorsFor(ElecMagCategory, 68, 8).to, units[67].factor);
+    EXPECT_EQ(factorsFor(ElecMagCategory, 68, 8).from, units[67].factor);
+    // The group's first member: 2 "abampere per centimeter".
+    EXPECT_EQ(factorsFor(ElecMagCategory, 68, 1).to, units[1].factor);
+    // The group has nine members.
+    EXPECT_FALSE(factorsFor(ElecMagCategory, 68, 10).to);
+}
+
+// Each category's unit-factor function answers as factorsFor() does for its own
+// category, through the globals: the kind always, a factor only where one is given.
+TEST(ConversionCategoriesTest, UnitFactorFunctionsSetWhatFactorsForGives)
+{
+    GlobalsGuard globals;
+    for (int id = 1; id <= LastCategoryId; ++id) {
+        if (id == CustomCategory)
+            continue;
+        const ConversionCategoryInfo *c = conversionCategory(id);
+        ASSERT_TRUE(c && c->toCalc) << id;
+        SCOPED_TRACE(std::string(c->factorFunctionName));
+        const int n = categoryUnitCount(*c);
+        for (int from = 0; from <= n + 1; ++from) {
+            for (int to : {0, 1, 2, n, n + 1}) {
+                ConversionKind = -1;
+                FromFactor = -7;
+                ToFactor = -11;
+                c->toCalc(from, to);
+                const ConversionFactors f = factorsFor(id, from, to);
+                ASSERT_EQ(ConversionKind, f.kind) << from << ", " << to;
+                ASSERT_EQ(FromFactor, f.from.value_or(-7)) << from << ", " << to;
+                ASSERT_EQ(ToFactor, f.to.value_or(-11)) << from << ", " << to;
+            }
+        }
+    }
+}
+
+TEST(ConversionCategoriesTest, FactorFunctionsSetTheSharedFactors)
+{
+    GlobalsGuard globals;
+    FromFactor = 7;
+    ToFactor = 11;
+    AccelToCalc(0, 3);
+    EXPECT_EQ(ConversionKind, KindFactor);
+    EXPECT_EQ(FromFactor, 7.0L);
+    EXPECT_EQ(ToFactor, 0.3048L);
+    AccelToCalc(4, 0);
+    EXPECT_EQ(FromFactor, 9.80665L);
+    EXPECT_EQ(ToFactor, 0.3048L);
+    AngleToCalc(19, 1);   // kind 2 gives no To factor
+    EXPECT_EQ(ConversionKind, KindMultiply);
+    EXPECT_EQ(FromFactor, 0.9L);
+    EXPECT_EQ(ToFactor, 0.3048L);
+    TemperatureToCalc(2, 5);
+    EXPECT_EQ(ConversionKind, KindTemperature);
+    EXPECT_EQ(FromFactor, 2.0L);
+    EXPECT_EQ(ToFactor, 5.0L);
 }

@@ -1,4 +1,5 @@
 #include "conversion/conversion_graph_window.h"
+#include "conversion/conversion_state_testing.h"
 
 #include "conversion/conversion_graph_test_support.h"
 #include "conversion/graph_options_window.h"
@@ -41,7 +42,6 @@ protected:
         WorkDir = ProgramDir;
         HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
         DecimalPlaces = 15;
-        ThousandsSeparator = false;
         FindUnitIndex = -1;
         resetGraphState();
         calc = new TCalc1;
@@ -53,11 +53,9 @@ protected:
         delete graph;
         delete calc;
         resetGraphState();
-        IniFileName.clear();
-        ProgramDir.clear();
-        WorkDir.clear();
-        HelpFile.clear();
     }
+
+    velmar::testing::ConversionStateGuard globals;
 
     // The graph window as the Graph button opens it, shown (not modally).
     TGraphDlg &openGraph()

@@ -137,23 +137,14 @@ void TCalcTableDlg::CopyBtnClick()
     if (!tableHasReport(fromLine, list))
         return;
     m_tableMemo->setPlainText(tableClipboardText(fromLine, list));
-    services().clipboard->setText(m_tableMemo->toPlainText());
-    m_tableMemo->clear();
-
     // The table appends in the current folder.
-    switch (appendTableToConvertTxt(QDir::currentPath(), fromLine, list)) {
-    case TableAppendResult::Written:
-        break;
-    case TableAppendResult::CannotOpen:
-        messages().error(this, CannotOpenConvertTxt);
-        break;
-    case TableAppendResult::CannotCreate:
-        messages().error(this, CannotCreateConvertTxt);
-        break;
-    case TableAppendResult::WriteFailed:
-        messages().error(this, QStringLiteral("Error. Cannot write to file convert.txt."));
-        break;
-    }
+    copyReport(this,
+               Report{.clipboard = m_tableMemo->toPlainText().split(QLatin1Char('\n')),
+                      .file = tableFileLines(fromLine, list),
+                      .leadIn = LeadIn::Table,
+                      .clipboardEnd = ClipboardEnd::BetweenLines},
+               CopyOptions{.folder = QDir::currentPath()});
+    m_tableMemo->clear();
 }
 
 void TCalcTableDlg::PrintBtnClick()
@@ -166,11 +157,8 @@ void TCalcTableDlg::PrintBtnClick()
     const PrintDialogAnswer answer = printService().printDialog(this);
     if (!answer.accepted)
         return;
-    PrintJob job;
-    job.title = QStringLiteral("Conversion Table");
-    job.lines = tablePrintLines(fromLine, list);
-    job.font = m_tableMemo->font();
-    printService().print(this, QString(), job);
+    printOnPrinter(this, Report{.clipboard = tablePrintLines(fromLine, list)}, m_tableMemo->font(),
+                   QStringLiteral("Conversion Table"));
 }
 
 void TCalcTableDlg::HelpBtnClick()

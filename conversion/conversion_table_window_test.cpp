@@ -1,4 +1,5 @@
 #include "conversion/conversion_table_window.h"
+#include "conversion/conversion_state_testing.h"
 
 #include "conversion/conversion_graph_test_support.h"
 #include "core/launcher.h"
@@ -39,7 +40,6 @@ protected:
         WorkDir = ProgramDir;   // the table appends in the current folder, not here
         HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
         DecimalPlaces = 15;
-        ThousandsSeparator = false;
         FindUnitIndex = -1;
         savedFolder = QDir::currentPath();
         QDir::setCurrent(work.path());
@@ -49,11 +49,9 @@ protected:
     {
         delete calc;
         QDir::setCurrent(savedFolder);
-        IniFileName.clear();
-        ProgramDir.clear();
-        WorkDir.clear();
-        HelpFile.clear();
     }
+
+    velmar::testing::ConversionStateGuard globals;
 
     // Rows for the values 1 and 2, then 3 typed into the From field.
     void collectTwoRows()

@@ -1,4 +1,5 @@
 #include "conversion/custom_conversions.h"
+#include "conversion/conversion_state_testing.h"
 
 #include "conversion/calculation.h"
 #include "conversion/conversion_categories.h"
@@ -16,29 +17,16 @@ using namespace velmar;
 namespace {
 
 // A program folder of its own, the entries of the run empty.
-class CustomConversionsTest : public ::testing::Test {
+class CustomConversionsTest : public velmar::testing::ConversionFixture {
 protected:
     QTemporaryDir dir;
     RecordingMessages messages;
 
     void SetUp() override
     {
+        ConversionFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         ProgramDir = dir.path() + QLatin1Char('/');
-        CustomConversions = {};
-        CustomIndex = {};
-        CustomStList.clear();
-        ConversionKind = 0;
-        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
-        DecimalPlaces = 15;
-        ThousandsSeparator = false;
-        LastToRow = 0;
-    }
-    void TearDown() override
-    {
-        CustomConversions = {};
-        CustomStList.clear();
-        ProgramDir.clear();
     }
 
     IniFile file() const { return IniFile(customConversionFile()); }

@@ -1,4 +1,5 @@
 #include "conversion/custom_entry_window.h"
+#include "conversion/conversion_state_testing.h"
 
 #include "conversion/conversion_registration.h"
 #include "conversion/custom_conversions.h"
@@ -31,6 +32,7 @@ namespace {
 
 class CustomEntryTest : public ::testing::Test {
 protected:
+    velmar::testing::ConversionStateGuard globals;
     QTemporaryDir dir;
     RecordingMessages messages;
     HelpDouble help;
@@ -43,12 +45,7 @@ protected:
         ProgramDir = dir.path() + QLatin1Char('/');
         IniFileName = ProgramDir + QStringLiteral("custom.ini");
         HelpFile = ProgramDir + QStringLiteral("pvelmar.hlp");
-        CustomConversions = {};
-        CustomStList.clear();
-        HideUnusedForms = false;
-        CenterAll = false;
         DecimalPlaces = 15;
-        ThousandsSeparator = false;
         for (const ColorSetting &c : colorSettings())
             *c.variable = c.defaultValue;
         services_ = std::make_unique<ServicesOverride>(Services{nullptr, nullptr, &help, nullptr});
@@ -57,9 +54,6 @@ protected:
     {
         w.reset();
         services_.reset();
-        CustomConversions = {};
-        CustomStList.clear();
-        HideUnusedForms = false;
         setFormVariable(QStringLiteral("ClassListMain"), nullptr);
     }
     TCustomEntry &open()

@@ -4,6 +4,7 @@
 #include "conversion/conversion_categories.h"
 #include "core/global.h"
 #include "conversion/menu_unit_tables.h"
+#include "conversion/conversion_state_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,8 @@ using namespace velmar;
 
 namespace {
 
-class MenuListTest : public ::testing::Test {
+class MenuListTest : public velmar::testing::ConversionFixture {
 protected:
-    void SetUp() override
-    {
-        ConversionKind = 0;
-        FromFactor = ToFactor = ConversionValue = ConversionResult = 0;
-        DecimalPlaces = 15;
-        ThousandsSeparator = false;
-        LastToRow = 0;
-        PointsPerValue = DefaultPointsPerValue;
-        FindUnitIndex = -1;
-    }
-    void TearDown() override { SetUp(); }
-
     // The To field's text after typing `value` into the From field.
     static std::string converted(int id, const char *from, const char *to, const char *value)
     {
@@ -91,8 +80,9 @@ TEST_F(MenuListTest, LargeNumbersByName)
               converted(NumNameCategory, "Septillion (UK)", "One", "1e-15"));
 }
 
-// From = To gives the value back; with no To unit the previous To factor stays.
-TEST_F(MenuListTest, FactorFunctionContract)
+// From = To gives the value back; with no To unit, or a position outside the list,
+// there is no factor (the unit-factor function keeps the previous one).
+TEST(MenuListFactorsTest, FactorProtocol)
 {
     for (int id = DataRateCategory; id <= TemperatureIntervalCategory; ++id) {
         SCOPED_TRACE(id);
@@ -100,21 +90,20 @@ TEST_F(MenuListTest, FactorFunctionContract)
         ASSERT_TRUE(c && c->toCalc);
         const int n = categoryUnitCount(*c);
         for (int pos = 1; pos <= n; ++pos) {
-            c->toCalc(pos, pos);
-            EXPECT_EQ(FromFactor, ToFactor);
-            EXPECT_EQ(ConversionKind, id == TemperatureIntervalCategory ? 5 : 1);
+            const ConversionFactors f = factorsFor(id, pos, pos);
+            ASSERT_TRUE(f.from && f.to);
+            EXPECT_EQ(*f.from, *f.to);
+            EXPECT_EQ(f.kind, id == TemperatureIntervalCategory ? 5 : 1);
+            EXPECT_EQ(convert(f, 1, Direction::Forward), 1.0L);
         }
-        c->toCalc(1, 2);
-        const long double to = ToFactor;
-        c->toCalc(2, 0);
-        EXPECT_EQ(ToFactor, to) << "no To unit keeps the factor";
-        c->toCalc(n + 1, n + 1);
-        EXPECT_EQ(ToFactor, to) << "a position outside the list changes nothing";
+        EXPECT_TRUE(factorsFor(id, 1, 2).to);
+        EXPECT_FALSE(factorsFor(id, 2, 0).to) << "no To unit";
+        const ConversionFactors outside = factorsFor(id, n + 1, n + 1);
+        EXPECT_FALSE(outside.from || outside.to) << "a position outside the list";
     }
     // The temperature interval stores scale codes.
-    TempIntToCalc(3, 5);
-    EXPECT_EQ(FromFactor, 3.0L);
-    EXPECT_EQ(ToFactor, 5.0L);
+    EXPECT_EQ(factorsFor(TemperatureIntervalCategory, 3, 5),
+              (ConversionFactors{KindTemperatureInterval, 3.0L, 5.0L}));
 }
 
 // The names of units 13 to 17 of the data size list carry a double quote as inch mark.

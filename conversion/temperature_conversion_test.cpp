@@ -2,6 +2,7 @@
 
 #include "conversion/calculation.h"
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,10 @@ enum Interval { IC = 1, IF = 2, IK = 3, IR = 4, IRe = 5 };    // codes of kind 5
 // The result as the Calculation window shows it with 15 decimal places.
 std::string shown(long double v)
 {
-    const int savedPlaces = DecimalPlaces;
-    const bool savedSeparator = ThousandsSeparator;
+    velmar::testing::GlobalsGuard globals;
     DecimalPlaces = 15;
     ThousandsSeparator = false;
-    const std::string text = formatCalculationResult(v, '.').toStdString();
-    DecimalPlaces = savedPlaces;
-    ThousandsSeparator = savedSeparator;
-    return text;
+    return formatCalculationResult(v, '.').toStdString();
 }
 
 void expectNear(long double actual, long double expected)
@@ -154,8 +151,7 @@ TEST(TemperatureConversionTest, MissingScaleLeavesResultAndPoints)
 // value typed in the To unit into the From unit and holds it at the From floor.
 TEST(TemperatureConversionTest, WindowRoutinesUseTheSharedState)
 {
-    const long double savedValue = ConversionValue, savedResult = ConversionResult;
-    const long double savedFrom = FromFactor, savedTo = ToFactor;
+    velmar::testing::GlobalsGuard globals;
     GraphPointArray points{};
 
     FromFactor = C;
@@ -173,9 +169,4 @@ TEST(TemperatureConversionTest, WindowRoutinesUseTheSharedState)
     ConversionValue = 18;      // an interval typed in Fahrenheit
     ASSERT_TRUE(ConvertTempIntervalBack(points));
     EXPECT_EQ(shown(ConversionResult), "10.0000000000000");
-
-    ConversionValue = savedValue;
-    ConversionResult = savedResult;
-    FromFactor = savedFrom;
-    ToFactor = savedTo;
 }

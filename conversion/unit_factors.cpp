@@ -1,5 +1,7 @@
 #include "conversion/unit_factors.h"
 
+#include "conversion/temperature_conversion.h"
+
 namespace velmar {
 
 namespace {
@@ -35,41 +37,43 @@ constexpr long double AnglePairFactor = 0.9L;
 
 } // namespace
 
-void unitToCalc(std::span<const Unit> units, int from, int to, FactorResult out)
+ConversionFactors unitFactors(std::span<const Unit> units, int from, int to)
 {
-    out.kind = KindFactor;
+    ConversionFactors f{KindFactor, std::nullopt, std::nullopt};
     if (inList(units, from))
-        out.fromFactor = units[from - 1].factor;
+        f.from = units[from - 1].factor;
     if (isMixed(units)) {
         if (const int pos = groupMember(units, from, to))
-            out.toFactor = units[pos - 1].factor;
+            f.to = units[pos - 1].factor;
     } else if (inList(units, to)) {
-        out.toFactor = units[to - 1].factor;
+        f.to = units[to - 1].factor;
     }
+    return f;
 }
 
-void angleToCalc(std::span<const Unit> units, int from, int to, FactorResult out)
+ConversionFactors angleFactors(std::span<const Unit> units, int from, int to)
 {
-    out.kind = KindFactor;
     if (from == AnglePairFrom || from == AnglePairTo) {
-        out.kind = from == AnglePairFrom ? KindMultiply : KindDivide;
-        out.fromFactor = AnglePairFactor;
-        return;   // kinds 2 and 3 never read the To factor
+        // Kinds 2 and 3 never read the To factor.
+        return {from == AnglePairFrom ? KindMultiply : KindDivide, AnglePairFactor, std::nullopt};
     }
+    ConversionFactors f{KindFactor, std::nullopt, std::nullopt};
     if (inList(units, from))
-        out.fromFactor = units[from - 1].factor;
+        f.from = units[from - 1].factor;
     // Units 1 to 18 offer units 1 to 18, so `to` indexes the table directly.
     if (to >= 1 && to < AnglePairFrom && inList(units, to))
-        out.toFactor = units[to - 1].factor;
+        f.to = units[to - 1].factor;
+    return f;
 }
 
-void scaleToCalc(std::span<const Unit> units, int kindCode, int from, int to, FactorResult out)
+ConversionFactors scaleFactors(std::span<const Unit> units, int kindCode, int from, int to)
 {
-    out.kind = kindCode;
+    ConversionFactors f{kindCode, std::nullopt, std::nullopt};
     if (inList(units, from))
-        out.fromFactor = units[from - 1].factor;
+        f.from = units[from - 1].factor;
     if (inList(units, to))
-        out.toFactor = units[to - 1].factor;
+        f.to = units[to - 1].factor;
+    return f;
 }
 
 std::vector<int> toListPositions(std::span<const Unit> units, int from, bool isAngle)
@@ -99,6 +103,91 @@ std::vector<int> toListPositions(std::span<const Unit> units, int from, bool isA
         if (units[i - 1].group == group)
             positions.push_back(i);
     return positions;
+}
+
+namespace {
+
+// The input and target scale codes of a temperature conversion in this direction;
+// false when a factor is absent or holds no code.
+bool scaleCodes(const ConversionFactors &f, Direction direction, int &a, int &b)
+{
+    if (!f.from || !f.to)
+        return false;
+    const int from = scaleCode(*f.from);
+    const int to = scaleCode(*f.to);
+    a = direction == Direction::Forward ? from : to;
+    b = direction == Direction::Forward ? to : from;
+    return a != 0 && b != 0;
+}
+
+} // namespace
+
+std::optional<long double> convert(const ConversionFactors &f, long double v, Direction direction)
+{
+    const bool forward = direction == Direction::Forward;
+    switch (f.kind) {
+    case KindFactor:
+        if (!f.from || !f.to)
+            return std::nullopt;
+        if (forward)
+            return *f.to == 0 ? std::nullopt : std::optional(v * *f.from / *f.to);
+        return *f.from == 0 ? std::nullopt : std::optional(v * *f.to / *f.from);
+    case KindMultiply:
+    case KindDivide: {
+        if (!f.from)
+            return std::nullopt;
+        // Back from a multiplication is a division and the other way round.
+        if ((f.kind == KindMultiply) == forward)
+            return v * *f.from;
+        return *f.from == 0 ? std::nullopt : std::optional(v / *f.from);
+    }
+    case KindTemperature: {
+        int a = 0, b = 0;
+        long double t = 0;
+        if (!scaleCodes(f, direction, a, b) || !temperatureOnScale(a, b, v, t))
+            return std::nullopt;
+        const long double floor = temperatureFloor(b);
+        return t < floor ? floor : t;
+    }
+    case KindTemperatureInterval: {
+        int a = 0, b = 0;
+        long double factor = 1;
+        bool copy = true;
+        if (!scaleCodes(f, direction, a, b) || !temperatureIntervalFactor(a, b, factor, copy))
+            return std::nullopt;
+        return copy ? v : factor * v;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool fillGraphPoints(const ConversionFactors &f, long double v, Direction direction, int pointsPerValue,
+                     GraphPointArray &points)
+{
+    if (!convert(f, v, direction))
+        return false;
+    const bool forward = direction == Direction::Forward;
+    int a = 0, b = 0;
+    long double unused = 0;
+    switch (f.kind) {
+    case KindTemperature:
+        scaleCodes(f, direction, a, b);
+        return convertTemperatureScales(a, b, v, pointsPerValue, forward, unused, points);
+    case KindTemperatureInterval:
+        scaleCodes(f, direction, a, b);
+        return convertTemperatureIntervals(a, b, v, pointsPerValue, forward, unused, points);
+    default:
+        break;
+    }
+    if (pointsPerValue <= 0)
+        return true;
+    for (int k = 1; k < GraphPointCount; ++k) {
+        const long double in = k * v / pointsPerValue;
+        const long double out = *convert(f, in, direction);
+        points[static_cast<std::size_t>(k)] = forward ? GraphPoint{in, out} : GraphPoint{out, in};
+    }
+    return true;
 }
 
 } // namespace velmar

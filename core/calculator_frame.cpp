@@ -2,28 +2,31 @@
 
 #include "core/global.h"
 #include "core/launcher.h"
-#include "core/reports.h"
 #include "core/window_fonts.h"
 #include "core/window_geometry.h"
 
 #include "platform/elastic_form.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
-#include "platform/print_service.h"
+#include "platform/page_control.h"
 #include "platform/services.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -38,31 +41,67 @@ int indexOf(FrameButton which)
     return int(which);
 }
 
-// Appends lines (lead-in included) to convert.txt in the working folder, created
-// when absent; the error box of the failing case otherwise.
-void appendLinesToConvertTxt(QWidget *parent, const QStringList &lines)
+QRect toRect(const design::Rect &r)
 {
-    QFile file(convertTxtPath());
-    const bool existed = file.exists();
-    if (!file.open(existed ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly)) {
-        messages().error(parent, existed ? CannotOpenConvertTxt : CannotCreateConvertTxt);
-        return;
-    }
-    const QByteArray bytes = joinReportLines(lines).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        showApplicationError(parent, QStringLiteral("I/O error %1").arg(int(file.error())));
+    return QRect(r.x, r.y, r.width, r.height);
 }
 
-QFont printFont(const QString &family)
+Qt::Alignment toAlignment(design::Align a)
 {
-    QFont font(family);
-    font.setPointSize(10);
-    return font;
+    switch (a) {
+    case design::Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case design::Align::Centre:
+        return Qt::AlignCenter;
+    case design::Align::TopLeft:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case design::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 bool takesTyping(const QWidget *w)
 {
     return w && w->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// Restores a field's text hold however the handler ends.
+class TextHold {
+public:
+    explicit TextHold(NumericEdit *edit)
+        : m_edit(edit)
+    {
+        if (m_edit)
+            m_edit->holdText(true);
+    }
+    ~TextHold()
+    {
+        if (m_edit)
+            m_edit->holdText(false);
+    }
+    TextHold(const TextHold &) = delete;
+    TextHold &operator=(const TextHold &) = delete;
+
+private:
+    NumericEdit *m_edit;
+};
+
+// The index of the page `w` stands on (0 when it is on none), for the Tab order.
+int pageIndexOf(const QWidget *w)
+{
+    int index = 0;
+    return PageControl::pageControlOf(w, &index) ? index : 0;
 }
 
 } // namespace
@@ -86,12 +125,11 @@ void setWidgetColour(QWidget *widget, int colourSetting, bool background)
 
 // ---- Construction -------------------------------------------------------------------
 
-CalculatorFrame::CalculatorFrame(QWidget *owner, FrameSpec frameSpec)
+CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameSpec &spec)
     : QDialog(owner)
-    , m_spec(std::move(frameSpec))
+    , m_spec(spec)
     , m_module(findModule(QString::fromLatin1(m_spec.className)))
 {
-    Q_ASSERT_X(m_module, "CalculatorFrame", "the window's class is not in the module table");
     if (!m_module)
         qFatal("CalculatorFrame: %s is not in the module table", m_spec.className);
     setObjectName(QString::fromLatin1(m_module->formName));
@@ -101,24 +139,146 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, FrameSpec frameSpec)
     const GeometryPrefix *row = moduleGeometry(*m_module);
     m_designSize = row ? QSize(row->width, row->height) : QSize(500, 300);
     resize(m_designSize);
-
     setFont(arialFont(13));
 
     // Placement keys are read now, at creation, before the opener places the window.
     if (m_module->geometryPrefix)
         m_geometry = new GeometryKeeper(this, QString::fromLatin1(m_module->geometryPrefix));
 
-    // The button row along the bottom.
-    m_buttons[indexOf(FrameButton::Help)] = makeButton(m_spec.helpButton, QStringLiteral("&Help"), m_spec.helpHint);
+    buildDesign();
+    buildButtonRow();
+    setDesignTabOrder();
+
+    // The pop-up menu with its one item.
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(m_spec.popupMenu);
+    m_exit = m_popup->addAction(m_spec.exitCaption);
+    m_exit->setObjectName(m_spec.exitItem);
+    connect(m_exit, &QAction::triggered, this, &CalculatorFrame::exitClicked);
+
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &CalculatorFrame::helpForFocus);
+
+    // The opener places the window through its ElasticForm; the design it scales
+    // is taken when the window is first shown (event()).
+    m_elastic = new ElasticForm(this);
+}
+
+CalculatorFrame::~CalculatorFrame()
+{
+    // The fields lose the focus while they are deleted: nothing may run then.
+    m_closing = true;
+    for (NumericEdit *edit : findChildren<NumericEdit *>())
+        edit->disconnect(this);
+    m_keyUpHandlers.clear();
+}
+
+QWidget *CalculatorFrame::parentFor(const char *name) const
+{
+    return name ? control(name) : const_cast<CalculatorFrame *>(this);
+}
+
+void CalculatorFrame::buildDesign()
+{
+    using namespace design;
+    const Design &d = m_spec.design;
+    auto checkNew = [this](const char *name) {
+        if (!name || findChild<QWidget *>(QString::fromLatin1(name)))
+            qFatal("%s: the design names \"%s\" twice (or not at all)", m_spec.className, name ? name : "");
+        return QString::fromLatin1(name);
+    };
+
+    for (const Box &box : d.boxes) {
+        const QString name = checkNew(box.name);
+        const QString caption = QString::fromUtf8(box.caption);
+        switch (box.kind) {
+        case BoxKind::Title: {
+            QLabel *title = makeLabel(parentFor(box.parent), name, caption, toRect(box.rect), Qt::AlignCenter);
+            title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            title->setFont(arialFont(21, true));
+            m_titlePanels.append(title);
+            break;
+        }
+        case BoxKind::Panel: {
+            auto *panel = new QFrame(parentFor(box.parent));
+            panel->setObjectName(name);
+            panel->setGeometry(toRect(box.rect));
+            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            m_listColourPanels.append(panel);
+            break;
+        }
+        case BoxKind::Group: {
+            auto *group = new QGroupBox(caption, parentFor(box.parent));
+            group->setObjectName(name);
+            group->setGeometry(toRect(box.rect));
+            if (box.fill == Fill::ListColour)
+                m_listColourPanels.append(group);
+            break;
+        }
+        case BoxKind::Pages:
+            new PageControl(parentFor(box.parent), name, toRect(box.rect));
+            break;
+        case BoxKind::Page:
+            pageControl(box.parent)->addPage(name, caption);
+            break;
+        }
+    }
+
+    forEachField(d, [&](const Field &f, const char *parentName, Rect rect, Rect labelRect, Rect unitRect) {
+        const QString name = checkNew(f.name);
+        QWidget *parent = parentFor(parentName);
+        if (f.label) {
+            // A label on the field's line, left of it, stands right-aligned by it.
+            const bool before = labelRect.y == rect.y && labelRect.x + labelRect.width <= rect.x;
+            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(f.label),
+                                           toRect(labelRect),
+                                           before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+        }
+        auto *edit = new NumericEdit(parent, f.decimals);
+        edit->setObjectName(name);
+        edit->setGeometry(toRect(rect));
+        edit->setToolTip(QString::fromUtf8(f.hint ? f.hint : ""));
+        edit->setMaxValue(f.maxValue);
+        edit->setReadsComputedValue(m_spec.readBack == ReadBack::AsComputed);
+        if (f.maxLength > 0)
+            edit->setMaxLength(f.maxLength);
+        if (f.kind == Kind::Result) {
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (f.unit)
+            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Unit"), QString::fromUtf8(f.unit),
+                                           toRect(unitRect), Qt::AlignLeft | Qt::AlignVCenter));
+    });
+
+    for (const Note &note : d.notes) {
+        QLabel *label = makeLabel(parentFor(note.parent), checkNew(note.name), QString::fromUtf8(note.text),
+                                  toRect(note.rect), toAlignment(note.align));
+        label->setWordWrap(true);
+        m_notes.append({label, note.colour});
+    }
+
+    for (const Button &b : d.buttons) {
+        QPushButton *button = makeButton(parentFor(b.parent), checkNew(b.name), QString::fromUtf8(b.caption),
+                                         QString::fromUtf8(b.hint ? b.hint : ""));
+        button->setGeometry(toRect(b.rect));
+    }
+}
+
+void CalculatorFrame::buildButtonRow()
+{
+    m_buttons[indexOf(FrameButton::Help)] = makeButton(this, m_spec.helpButton, QStringLiteral("&Help"), m_spec.helpHint);
     m_buttons[indexOf(FrameButton::Cancel)] =
-        makeButton(m_spec.cancelButton, QStringLiteral("C&ancel"), QStringLiteral("Exit this window"));
+        makeButton(this, m_spec.cancelButton, QStringLiteral("C&ancel"), QStringLiteral("Exit this window"));
     m_buttons[indexOf(FrameButton::Home)] =
-        makeButton(m_spec.homeButton, QStringLiteral("Ho&me"), QStringLiteral("Return to home"));
-    m_buttons[indexOf(FrameButton::Copy)] = makeButton(m_spec.copyButton, QStringLiteral("&Copy"), m_spec.copyHint);
-    m_buttons[indexOf(FrameButton::Print)] = makeButton(m_spec.printButton, QStringLiteral("&Print"), m_spec.printHint);
+        makeButton(this, m_spec.homeButton, QStringLiteral("Ho&me"), QStringLiteral("Return to home"));
+    m_buttons[indexOf(FrameButton::Copy)] = makeButton(this, m_spec.copyButton, QStringLiteral("&Copy"), m_spec.copyHint);
+    m_buttons[indexOf(FrameButton::Print)] =
+        makeButton(this, m_spec.printButton, QStringLiteral("&Print"), m_spec.printHint);
     if (!m_spec.clearButton.isEmpty())
         m_buttons[indexOf(FrameButton::Clear)] =
-            makeButton(m_spec.clearButton, QStringLiteral("C&lear"), m_spec.clearHint);
+            makeButton(this, m_spec.clearButton, QStringLiteral("C&lear"), m_spec.clearHint);
 
     QList<QPushButton *> rowButtons;
     for (FrameButton b : ButtonOrder)
@@ -137,30 +297,38 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, FrameSpec frameSpec)
     connect(button(FrameButton::Print), &QPushButton::clicked, this, &CalculatorFrame::printClicked);
     if (QPushButton *clearButton = button(FrameButton::Clear))
         connect(clearButton, &QPushButton::clicked, this, &CalculatorFrame::clearClicked);
-
-    // The pop-up menu with its one item.
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(m_spec.popupMenu);
-    m_exit = m_popup->addAction(m_spec.exitCaption);
-    m_exit->setObjectName(m_spec.exitItem);
-    connect(m_exit, &QAction::triggered, this, &CalculatorFrame::exitClicked);
-
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &CalculatorFrame::helpForFocus);
 }
 
-CalculatorFrame::~CalculatorFrame() = default;
-
-QPushButton *CalculatorFrame::makeButton(const QString &name, const QString &caption, const QString &hint)
+QPushButton *CalculatorFrame::makeButton(QWidget *parent, const QString &name, const QString &caption,
+                                         const QString &hint)
 {
-    auto *b = new QPushButton(caption, this);
+    auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(hint);
     // Enter in a field presses nothing; only Esc has a meaning of its own.
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
+}
+
+void CalculatorFrame::setDesignTabOrder()
+{
+    // The design's controls in reading order, page by page, then the button row.
+    QList<QWidget *> order;
+    for (QWidget *w : findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
+            && std::find(std::begin(m_buttons), std::end(m_buttons), w) == std::end(m_buttons))
+            order.append(w);
+    std::stable_sort(order.begin(), order.end(), [this](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0));
+        const QPoint pb = b->mapTo(this, QPoint(0, 0));
+        return std::tuple(pageIndexOf(a), pa.y(), pa.x()) < std::tuple(pageIndexOf(b), pb.y(), pb.x());
+    });
+    for (FrameButton b : ButtonOrder)
+        if (QPushButton *pb = button(b))
+            order.append(pb);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 QString CalculatorFrame::geometryPrefix() const
@@ -173,99 +341,119 @@ QPushButton *CalculatorFrame::button(FrameButton which) const
     return m_buttons[indexOf(which)];
 }
 
-QLabel *CalculatorFrame::addTitlePanel(QWidget *parent, const QString &name, const QString &caption,
-                                       const QRect &rect)
+// ---- Controls by name ------------------------------------------------------------------
+
+QWidget *CalculatorFrame::control(const char *name) const
 {
-    auto *panel = new QLabel(caption, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(rect);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setFont(arialFont(21, true));
-    colourAsTitlePanel(panel);
-    return panel;
+    QWidget *w = findChild<QWidget *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("%s: the window has no control named \"%s\"", m_spec.className, name);
+    return w;
 }
 
-QWidget *CalculatorFrame::addFramePanel(QWidget *parent, const QString &name, const QRect &rect)
+void CalculatorFrame::wrongType(const char *name, const char *type) const
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(rect);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    colourAsFramePanel(panel);
-    return panel;
+    qFatal("%s: the control \"%s\" is not a %s", m_spec.className, name, type);
 }
 
-void CalculatorFrame::colourAsTitlePanel(QWidget *panel)
+NumericEdit *CalculatorFrame::field(const char *name) const
 {
-    m_titlePanels.append(panel);
+    return control<NumericEdit>(name);
 }
 
-void CalculatorFrame::colourAsFramePanel(QWidget *panel)
+PageControl *CalculatorFrame::pageControl(const char *name) const
 {
-    m_framePanels.append(panel);
+    return control<PageControl>(name);
 }
 
-QGroupBox *CalculatorFrame::addGroupBox(QWidget *parent, const QString &name, const QString &caption,
-                                        const QRect &rect)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
-    return box;
-}
+// ---- Handlers ----------------------------------------------------------------------------
 
-QLabel *CalculatorFrame::addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-                                  Qt::Alignment alignment)
+void CalculatorFrame::onKeyRelease(const char *name, std::function<void(int key)> handler)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
-    return label;
-}
-
-NumericEdit *CalculatorFrame::addNumericField(QWidget *parent, const QString &name, const QRect &rect,
-                                              int decimals, const QString &hint, FieldKind kind, int maxLength)
-{
-    auto *field = new NumericEdit(parent, decimals);
-    field->setObjectName(name);
-    field->setGeometry(rect);
-    field->setToolTip(hint);
-    if (maxLength > 0)
-        field->setMaxLength(maxLength);
-    if (kind == FieldKind::Result) {
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::ClickFocus);
-    }
-    return field;
-}
-
-void CalculatorFrame::onKeyUp(QWidget *control, std::function<void(int key)> handler)
-{
-    m_keyUpHandlers.insert(control, std::move(handler));
-    control->installEventFilter(this);
-}
-
-void CalculatorFrame::setTabSequence(std::initializer_list<QWidget *> controls)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *w : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
-
-void CalculatorFrame::finishDesign()
-{
-    if (m_elastic)
+    QWidget *w = control(name);
+    const bool first = !m_keyUpHandlers.contains(w);
+    m_keyUpHandlers.insert(w, std::move(handler));   // a second one replaces the first
+    if (!first)
         return;
-    resize(m_designSize);
-    m_elastic = new ElasticForm(this);
+    w->installEventFilter(this);
+    if (auto *edit = qobject_cast<NumericEdit *>(w))
+        connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
+}
+
+void CalculatorFrame::onKeyUp(const char *name, std::function<void()> handler)
+{
+    onKeyRelease(name, [handler = std::move(handler)](int) { handler(); });
+}
+
+void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const std::function<void()> &handler)
+{
+    for (const char *name : names)
+        onKeyUp(name, handler);
+}
+
+void CalculatorFrame::onClick(const char *name, std::function<void()> handler)
+{
+    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] { guarded(handler); });
+}
+
+void CalculatorFrame::onClear(std::function<void()> handler)
+{
+    m_clearHandlers.append(std::move(handler));
+}
+
+void CalculatorFrame::runKeyHandler(QWidget *control, int key)
+{
+    if (m_closing)
+        return;
+    const auto it = m_keyUpHandlers.constFind(control);
+    if (it == m_keyUpHandlers.cend())
+        return;
+    if (m_spec.keyUp == KeyUpRule::IgnoreTabAndShift
+        && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift))
+        return;
+    auto *edit = qobject_cast<NumericEdit *>(control);
+    // A number still being typed ("-", "1e") computes nothing yet.
+    if (edit && !edit->holdsNumber() && NumericEdit::isNumberBeginning(edit->text().trimmed(), edit->decimalSeparator()))
+        return;
+    const auto handler = it.value();
+    TextHold hold(edit);
+    guarded([&] { handler(key); });
 }
 
 // ---- Running ---------------------------------------------------------------------------
+
+FieldTexts CalculatorFrame::shownTexts() const
+{
+    FieldTexts t;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            t.set(name, edit->text());
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            t.set(name, label->text());
+        else if (auto *box = qobject_cast<QComboBox *>(w))
+            t.set(name, box->currentText());
+        else if (auto *check = qobject_cast<QAbstractButton *>(w); check && check->isCheckable())
+            t.set(name, check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *pages = qobject_cast<PageControl *>(w))
+            t.set(name, pages->currentPage() ? pages->currentPage()->objectName() : QString());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(w))
+            t.set(name, text->toPlainText());
+        else if (auto *rich = qobject_cast<QTextEdit *>(w))
+            t.set(name, rich->toPlainText());
+    }
+    return t;
+}
+
+Report CalculatorFrame::report() const
+{
+    if (!m_spec.report)
+        qFatal("%s: the window has no report function", m_spec.className);
+    return m_spec.report(shownTexts());
+}
 
 bool CalculatorFrame::guarded(const std::function<void()> &work)
 {
@@ -318,47 +506,21 @@ void CalculatorFrame::exitClicked()
 void CalculatorFrame::copyClicked()
 {
     // The report is taken before anything else can change the fields.
-    const CalculatorReport r = report();
-    const QStringList lines = r.clipboard();
-    if (m_spec.clipboard == ClipboardForm::ChemicalRichText)
-        services().clipboard->setRichText(reportLinesToHtml(lines, m_spec.reportFont),
-                                          chemicalToUnicode(joinReportLines(lines)));
-    else
-        services().clipboard->setText(joinReportLines(lines));
-    appendLinesToConvertTxt(this, r.convertTxtEntry());
+    copyReport(this, report(), CopyOptions{.clipboard = m_spec.clipboard, .fontFamily = m_spec.reportFont});
 }
 
 void CalculatorFrame::printClicked()
 {
     // The report is taken before the print dialog opens.
-    const CalculatorReport r = report();
-    PrintJob job;
-    job.title = windowTitle();
-    job.font = printFont(m_spec.reportFont);
-    job.lines = r.textFile();   // what a ".txt" print file receives
-    const QStringList printerLines = r.printer();
-    if (printerLines != job.lines) {
-        const QFont font = job.font;
-        job.paint = [printerLines, font](QPainter &painter, const QRect &page) {
-            painter.setPen(Qt::black);
-            paintTextLines(painter, page, printerLines, font, [&painter] {
-                auto *paged = dynamic_cast<QPagedPaintDevice *>(painter.device());
-                return paged && paged->newPage();
-            });
-        };
-    }
-    printReport(this, job);
+    printReport(this, report(), QFont(m_spec.reportFont), windowTitle());
 }
 
 void CalculatorFrame::clearClicked()
 {
-    clear();
-}
-
-void CalculatorFrame::clear()
-{
     for (NumericEdit *field : findChildren<NumericEdit *>())
         field->setValue(0);
+    for (const auto &handler : std::as_const(m_clearHandlers))
+        guarded(handler);
 }
 
 void CalculatorFrame::applyColours()
@@ -368,8 +530,39 @@ void CalculatorFrame::applyColours()
         setWidgetColour(panel, ListColor, true);
         setWidgetColour(panel, TitleText, false);
     }
-    for (QWidget *panel : std::as_const(m_framePanels))
+    for (QWidget *panel : std::as_const(m_listColourPanels))
         setWidgetColour(panel, ListColor, true);
+    if (m_spec.labels == LabelColour::ConversionText)
+        for (QWidget *label : std::as_const(m_fieldLabels))
+            setWidgetColour(label, ConversionText, false);
+    for (const auto &[note, colour] : std::as_const(m_notes)) {
+        if (colour == design::Colour::Blue) {
+            QPalette p = note->palette();
+            p.setColor(QPalette::WindowText, Qt::blue);
+            note->setPalette(p);
+        } else if (colour == design::Colour::ConversionText) {
+            setWidgetColour(note, ConversionText, false);
+        }
+    }
+}
+
+void CalculatorFrame::setFirstFocus()
+{
+    QWidget *first = nullptr;
+    if (m_spec.firstFocus) {
+        first = control(m_spec.firstFocus);
+    } else {
+        // The first control of the Tab order.
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow()) {
+                first = w;
+                break;
+            }
+    }
+    if (!first)
+        return;
+    PageControl::showPageOf(first);
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Events ------------------------------------------------------------------------------
@@ -379,8 +572,7 @@ void CalculatorFrame::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;   // the window system showing it again (restore), not a new display
-    if (!m_elastic)
-        qWarning("CalculatorFrame %s: finishDesign() was not called", m_spec.className);
+    m_shownOnce = true;
     if (m_spec.centreOnShow) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
@@ -388,7 +580,8 @@ void CalculatorFrame::showEvent(QShowEvent *event)
         }
     }
     applyColours();
-    shown();
+    if (m_spec.focusWhen == FocusWhen::Show)
+        setFirstFocus();
 }
 
 void CalculatorFrame::paintEvent(QPaintEvent *event)
@@ -403,9 +596,17 @@ void CalculatorFrame::paintEvent(QPaintEvent *event)
 
 bool CalculatorFrame::event(QEvent *event)
 {
+    if (event->type() == QEvent::Polish && !m_shownOnce) {
+        // Before the first display every control stands at its design place,
+        // those the window added in code after the table too.
+        const bool handled = QDialog::event(event);
+        m_elastic->captureDesign(m_designSize);
+        return handled;
+    }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QDialog::event(event);
-        activated();
+        if (m_spec.focusWhen == FocusWhen::EveryActivation)
+            setFirstFocus();
         return handled;
     }
     return QDialog::event(event);
@@ -443,13 +644,9 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease) {
-        const auto it = m_keyUpHandlers.constFind(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (it != m_keyUpHandlers.cend() && !key->isAutoRepeat()) {
-            const int code = key->key();
-            const auto handler = it.value();
-            guarded([&] { handler(code); });
-        }
+        if (!key->isAutoRepeat())
+            runKeyHandler(static_cast<QWidget *>(watched), key->key());
     }
     return QDialog::eventFilter(watched, event);
 }

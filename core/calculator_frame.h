@@ -2,81 +2,60 @@
 // The calculator dialog frame: what every calculator window has in common.
 //
 // A calculator window is a modal dialog that
+//   - is built from its design table (calculator_design.h): title panels, panels,
+//     group boxes, pages, numeric fields with their labels, notes, buttons;
 //   - reads its geometry keys (section Location) when it is created, maximises
 //     itself when it was left maximised, and writes the keys each time it is
 //     deactivated (GeometryKeeper, window_geometry.h);
+//   - scales its controls and fonts with its size (ElasticForm): the design is
+//     taken when the window is first shown, so controls added in code after the
+//     table scale too;
 //   - paints itself in the colour settings when shown: the window background
-//     ListBackground, title panels TitleText on ListColor, frame panels ListColor;
+//     ListBackground, title panels TitleText on ListColor, frame panels (and
+//     group boxes marked so) ListColor, labels as the options say;
 //   - has one row of buttons, Help, Cancel, Home, Copy, Print and (nearly always)
 //     Clear, and a pop-up menu whose one item, Exit, ends the program;
-//   - lets button accelerators act only while Alt is held (a plain letter typed
-//     anywhere never presses a button), unless its FrameSpec says otherwise;
+//   - lets button accelerators act only while Alt is held, unless its options
+//     say otherwise;
 //   - opens its help context by the Help button, and F1 the context of the focused
 //     control (its "helpContext" property, else its parent's, else the window's);
-//   - recomputes on key releases in its numeric fields, and shows a field that
-//     holds no number in the application's error box instead of computing;
-//   - turns its values into a report (calculator_frame_report.h) that Copy puts on
-//     the clipboard and appends to convert.txt, and Print sends to the printer, a
+//   - recomputes on key releases in its fields (onKeyUp), never rewriting the
+//     field being typed in, and shows a field that holds no number in the
+//     application's error box instead of computing;
+//   - turns its fields' texts into a report (report.h) that Copy puts on the
+//     clipboard and appends to convert.txt, and Print sends to the printer, a
 //     print file or a plain ".txt" file (reports.h).
 // The window's identity comes from its row of the module table (module_table.h):
 // geometry prefix and default size, help context, the menu window Home also
 // closes, and the variant of Exit.
 //
-// Writing a calculator on the frame
-// ---------------------------------
-// Keep the formulas and the report texts in plain C++ (name.h/name.cpp, tested
-// by name_test.cpp). The window (name_window.h/.cpp) is thin:
+// Writing a calculator on the frame: see docs/calculator-window.md. In short:
 //
-//   class TConcrete : public CalculatorFrame {
-//   public:
-//       explicit TConcrete(QWidget *owner = nullptr);
-//   protected:
-//       CalculatorReport report() const override;   // the lines, from the fields' texts
-//       void clear() override;                       // CalculatorFrame::clear() + own state
-//   private:
-//       void WFeetEditKeyUp();
-//       NumericEdit *WFeetEdit;
-//   };
-//
-//   TConcrete::TConcrete(QWidget *owner)
-//       : CalculatorFrame(owner, FrameSpec{
-//             .className = "TConcrete", .caption = "Concrete",
-//             .helpButton = "ConcHelpBtn", .cancelButton = "ConcCloseBtn",
-//             .copyButton = "ConcCopyBtn", .printButton = "ConcPrint", .clearButton = "ConcClearBtn",
-//             .copyHint = "Copy concrete data to clipboard and file", .printHint = "Print concrete data"})
+//   TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
+//       : CalculatorFrame(owner, BloodSugarFrame)          // options and design table
+//       , USBSEnter(field("USBSEnter")), EUBSEnter(field("EUBSEnter"))
 //   {
-//       // Controls at design coordinates (the window's client area is the design
-//       // size of the table row); the button row is already placed along the
-//       // bottom: move buttons with button(FrameButton::Copy)->setGeometry(...).
-//       addTitlePanel(this, "ConcreteTitle", "Concrete Calculator", QRect(8, 8, 495, 33));
-//       WFeetEdit = addNumericField(page, "WFeetEdit", QRect(...), 0, "hint");
-//       onKeyUp(WFeetEdit, [this](int) { WFeetEditKeyUp(); });
-//       finishDesign();   // last: takes the design for scaling; required
+//       onKeyUp("USBSEnter", [this] { EUBSEnter->setValue(europeanFromUS(USBSEnter->value())); });
+//       onKeyUp("EUBSEnter", [this] { USBSEnter->setValue(usFromEuropean(EUBSEnter->value())); });
 //   }
 //
-// Key handlers run inside guarded(): a field whose text is not a number shows
+// Key handlers run guarded: a field whose text is not a number shows
 // "'<text>' is not a valid floating point value." in the error box and the
 // handler stops; what it wrote before stays. A result that is not finite shows
 // as an empty field (NumericEdit::setValue), never "nan" or "inf".
-//
-// What differs between calculators is said in FrameSpec (names, hints, the Alt
-// rule, centring on show, the Chemical clipboard, the report font, paint-time
-// background) or by overriding the hooks: report(), clear(), shown() (own
-// colours and first focus), activated() (focus or flags on each activation),
-// applyColours() (more panels than the title and frame panels).
 
-#include "core/calculator_frame_report.h"
+#include "core/calculator_design.h"
 #include "core/module_table.h"
+#include "core/report.h"
+#include "core/reports.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QList>
-#include <QRect>
 
 #include <functional>
+#include <initializer_list>
 
-class QGroupBox;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QAction;
@@ -86,22 +65,42 @@ namespace velmar {
 class ElasticForm;
 class GeometryKeeper;
 class NumericEdit;
+class PageControl;
 
 enum class FrameButton { Clear, Print, Copy, Home, Cancel, Help };
 
-// How Copy puts the report on the clipboard.
-enum class ClipboardForm {
-    PlainText,          // the clipboard lines as plain text
-    ChemicalRichText,   // rich text in the "Chemical" font, with its plain-text twin
+// Which key releases recompute.
+enum class KeyUpRule {
+    EveryKey,            // every key released in the field, Tab and arrows too
+    IgnoreTabAndShift,   // all but Tab and Shift
 };
 
-// The particulars of one calculator window. Fields with defaults can be left
-// out of a designated initializer.
+// When the window puts the focus on its first focus control.
+enum class FocusWhen {
+    Show,              // once, when the window is shown
+    EveryActivation,   // each time the window becomes active again
+};
+
+// The colour of the fields' labels (notes have their own, in the table).
+enum class LabelColour {
+    Design,           // the window's text colour
+    ConversionText,   // the colour setting ConversionText, applied when shown
+};
+
+// How a field's value is read back by the handlers.
+enum class ReadBack {
+    AsShown,      // as the field shows it, rounded to its decimals
+    AsComputed,   // a value the window set is read back unrounded until edited
+};
+
+// The particulars of one calculator window. Fields with defaults can be left out
+// of a designated initializer; those given must keep this order.
 struct FrameSpec {
     const char *className = nullptr;   // the module table row ("TConcrete")
     QString caption;                   // window caption
 
-    // Component names (objectName); an empty Clear name: the window has no Clear.
+    // Component names (objectName) of the frame's controls; an empty Clear name:
+    // the window has no Clear.
     QString helpButton;
     QString cancelButton;
     QString homeButton = QStringLiteral("CloseToClassBtn");
@@ -118,6 +117,20 @@ struct FrameSpec {
     QString printHint = QStringLiteral("Print data");
     QString helpHint = QStringLiteral("Get help");
     QString clearHint = QStringLiteral("Clear all values");
+
+    // The controls.
+    design::Design design;
+    // The report from the texts the controls show (FieldTexts by component name).
+    Report (*report)(const FieldTexts &t) = nullptr;
+
+    // The control that has the focus when the window opens, and when it gets it
+    // again; null: the first control of the Tab order (the design's fields in
+    // reading order come before the button row).
+    const char *firstFocus = nullptr;
+    FocusWhen focusWhen = FocusWhen::Show;
+    KeyUpRule keyUp = KeyUpRule::EveryKey;
+    LabelColour labels = LabelColour::Design;
+    ReadBack readBack = ReadBack::AsShown;
 
     // Accelerators act only while Alt is held. false: the platform's usual rule,
     // where a plain letter presses the button while the focus is on a control
@@ -142,7 +155,8 @@ public:
     static constexpr int ButtonHeight = 30;
     static constexpr int ButtonBottomMargin = 10;
 
-    CalculatorFrame(QWidget *owner, FrameSpec frameSpec);
+    // Builds the window and every control of spec.design.
+    CalculatorFrame(QWidget *owner, const FrameSpec &spec);
     ~CalculatorFrame() override;
 
     const FrameSpec &frameSpec() const { return m_spec; }
@@ -157,32 +171,43 @@ public:
     QAction *exitAction() const { return m_exit; }
     ElasticForm *elasticForm() const { return m_elastic; }
 
-    // ---- Building (in the calculator's constructor) ----------------------------
-    // A title panel: centred caption, text TitleText on ListColor.
-    QLabel *addTitlePanel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect);
-    // A frame panel: a sunken panel in ListColor that holds the work area.
-    QWidget *addFramePanel(QWidget *parent, const QString &name, const QRect &rect);
-    // Panels made otherwise (group boxes, pages) that take the same colours.
-    void colourAsTitlePanel(QWidget *panel);
-    void colourAsFramePanel(QWidget *panel);
-    QGroupBox *addGroupBox(QWidget *parent, const QString &name, const QString &caption, const QRect &rect);
-    QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-    // A numeric field showing `decimals` decimals, value 0. A result field is
-    // read-only and left out of the Tab order. `maxLength` 0: no limit on typing.
-    enum class FieldKind { Input, Result };
-    NumericEdit *addNumericField(QWidget *parent, const QString &name, const QRect &rect, int decimals,
-                                 const QString &hint = {}, FieldKind kind = FieldKind::Input, int maxLength = 0);
-    // Runs `handler` (guarded) on every key release in `control`; it receives the
-    // released key (Qt::Key). Releases of auto-repeated keys are skipped.
-    void onKeyUp(QWidget *control, std::function<void(int key)> handler);
-    // Sets the Tab order of the given controls, first to last.
-    static void setTabSequence(std::initializer_list<QWidget *> controls);
-    // Last step of the constructor: takes the present places and fonts as the
-    // design that ElasticForm scales with the window.
-    void finishDesign();
+    // ---- Controls by component name ---------------------------------------------------
+    // A name the window does not have (or a control of another type) stops the
+    // program with a message naming it.
+    QWidget *control(const char *name) const;
+    template <class T>
+    T *control(const char *name) const
+    {
+        T *typed = qobject_cast<T *>(control(name));
+        if (!typed)
+            wrongType(name, T::staticMetaObject.className());
+        return typed;
+    }
+    NumericEdit *field(const char *name) const;
+    PageControl *pageControl(const char *name) const;
 
-    // ---- Running -------------------------------------------------------------------
+    // ---- Handlers (in the window's constructor) ----------------------------------------
+    // Runs `handler` (guarded) on the key releases in the named control that the
+    // window's KeyUpRule lets through. Releases of auto-repeated keys, and releases
+    // while the field holds an unfinished number ("-", ""), run nothing; while the
+    // handler runs, the field being typed in keeps its text.
+    void onKeyUp(const char *name, std::function<void()> handler);
+    void onKeyUp(std::initializer_list<const char *> names, const std::function<void()> &handler);
+    // The same, the handler given the released key (Qt::Key; 0 when the field
+    // rounded its text on leaving).
+    void onKeyRelease(const char *name, std::function<void(int key)> handler);
+    // Runs `handler` (guarded) when the named button is clicked.
+    void onClick(const char *name, std::function<void()> handler);
+    // Clear sets every numeric field to 0, then runs these (flags, stored values).
+    void onClear(std::function<void()> handler);
+
+    // ---- Running ---------------------------------------------------------------------
+    // The texts of the window's named controls: fields and other line edits (their
+    // text), labels, check boxes and radio buttons ("1" or "0"), combo boxes (the
+    // text chosen) and page controls (the name of the active page).
+    FieldTexts shownTexts() const;
+    // The report of the window as it shows now.
+    virtual Report report() const;
     // Runs `work`, showing a NumericConversionError in the application's error box.
     // False when it stopped so.
     bool guarded(const std::function<void()> &work);
@@ -197,18 +222,6 @@ public slots:
     void exitClicked();
 
 protected:
-    // The report of the window as it shows now.
-    virtual CalculatorReport report() const = 0;
-    // Clear: sets every numeric field of the window to 0. Override to reset more
-    // (flags, other fields), calling this first.
-    virtual void clear();
-    // Show colours: window, title panels, frame panels. Override to colour more.
-    virtual void applyColours();
-    // After the show colours, once per display: the window's own show work.
-    virtual void shown() {}
-    // Each time the window becomes the active window.
-    virtual void activated() {}
-
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -217,9 +230,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint);
+    void buildDesign();
+    void buildButtonRow();
+    void setDesignTabOrder();
+    QWidget *parentFor(const char *name) const;
+    QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
+    void applyColours();
+    void setFirstFocus();
+    void runKeyHandler(QWidget *control, int key);
     void helpForFocus();
     bool pressAcceleratorWithoutAlt(QKeyEvent *event);
+    [[noreturn]] void wrongType(const char *name, const char *type) const;
 
     FrameSpec m_spec;
     const ModuleEntry *m_module = nullptr;
@@ -229,9 +250,14 @@ private:
     QAction *m_exit = nullptr;
     ElasticForm *m_elastic = nullptr;
     GeometryKeeper *m_geometry = nullptr;
+    bool m_shownOnce = false;
+    bool m_closing = false;
     QList<QWidget *> m_titlePanels;
-    QList<QWidget *> m_framePanels;
+    QList<QWidget *> m_listColourPanels;
+    QList<QWidget *> m_fieldLabels;
+    QList<QPair<QWidget *, design::Colour>> m_notes;
     QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
+    QList<std::function<void()>> m_clearHandlers;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

@@ -10,6 +10,10 @@
 #include "core/window_geometry.h"
 
 #include "platform/numeric_edit.h"
+#include "platform/page_control.h"
+
+#include <QGroupBox>
+#include <QTabBar>
 
 #include <QDir>
 #include <QLabel>
@@ -24,6 +28,34 @@ using namespace velmar::testing;
 
 namespace {
 
+using namespace velmar::design;
+
+constexpr Box TestBoxes[] = {
+    title("TestTitle", "Test Title", {8, 8, 300, 30}),
+    panel("TestPanel", {8, 45, 300, 120}),
+};
+constexpr Field TestFields[] = {
+    {.name = "InEdit", .parent = "TestPanel", .label = "In :", .labelRect = {120, 10, 40, 22},
+     .rect = {10, 10, 100, 22}, .hint = "Enter a value"},
+    {.name = "OutEdit", .parent = "TestPanel", .rect = {10, 40, 100, 22}, .decimals = 3, .kind = Kind::Result,
+     .hint = "Read the result"},
+};
+
+// The lead-in of the test report, changed by the Copy test.
+LeadIn testLeadIn = LeadIn::Standard;
+int reportsTaken = 0;
+
+// A report whose four line sets all differ.
+Report testReport(const FieldTexts &t)
+{
+    ++reportsTaken;
+    return Report{.clipboard = {" TEST", " In: " + t["InEdit"], " Out: " + t["OutEdit"]},
+                  .file = {"Test Results", " ", " In: " + t["InEdit"]},
+                  .printer = {" -- TEST --", " ", " In: " + t["InEdit"]},
+                  .textFile = {" TEST", " ", " In: " + t["InEdit"]},
+                  .leadIn = testLeadIn};
+}
+
 FrameSpec testSpec(const char *className)
 {
     return FrameSpec{.className = className,
@@ -32,55 +64,43 @@ FrameSpec testSpec(const char *className)
                      .cancelButton = "TestCloseBtn",
                      .copyButton = "TestCopyBtn",
                      .printButton = "TestPrintBtn",
-                     .clearButton = "TestClearBtn"};
+                     .clearButton = "TestClearBtn",
+                     .design = {.boxes = TestBoxes, .fields = TestFields},
+                     .report = testReport};
 }
 
-// A calculator with one input and one result (twice the input), and a report
-// whose four line sets all differ.
+// A calculator with one input and one result (twice the input).
 class TestCalculator : public CalculatorFrame {
 public:
-    explicit TestCalculator(FrameSpec frameSpec, QWidget *owner = nullptr)
-        : CalculatorFrame(owner, std::move(frameSpec))
+    explicit TestCalculator(const FrameSpec &frameSpec, QWidget *owner = nullptr)
+        : CalculatorFrame(owner, frameSpec)
+        , title(control<QLabel>("TestTitle"))
+        , panel(control("TestPanel"))
+        , input(field("InEdit"))
+        , output(field("OutEdit"))
     {
-        title = addTitlePanel(this, "TestTitle", "Test Title", QRect(8, 8, 300, 30));
-        panel = addFramePanel(this, "TestPanel", QRect(8, 45, 300, 120));
-        input = addNumericField(panel, "InEdit", QRect(10, 10, 100, 22), 2, "Enter a value");
-        output = addNumericField(panel, "OutEdit", QRect(10, 40, 100, 22), 3, "Read the result",
-                                 FieldKind::Result);
-        onKeyUp(input, [this](int) {
+        onKeyUp("InEdit", [this] {
             ++recalculations;
             output->setValue(input->value() * 2);
         });
-        finishDesign();
     }
-
-    CalculatorReport report() const override
-    {
-        ++reports;
-        CalculatorReport r;
-        r.clipboardLines = {" TEST", " In: " + input->text(), " Out: " + output->text()};
-        r.fileLines = {"Test Results", " ", " In: " + input->text()};
-        r.printLines = {" -- TEST --", " ", " In: " + input->text()};
-        r.textFileLines = {" TEST", " ", " In: " + input->text()};
-        r.leadIn = leadIn;
-        return r;
-    }
-
-    void activated() override { ++activations; }
 
     QLabel *title;
     QWidget *panel;
     NumericEdit *input;
     NumericEdit *output;
-    LeadIn leadIn = LeadIn::Standard;
     int recalculations = 0;
-    int activations = 0;
-    mutable int reports = 0;
 };
 
 class Frame : public ::testing::Test {
 protected:
     CalculatorTestEnvironment env;
+
+    void SetUp() override
+    {
+        testLeadIn = LeadIn::Standard;
+        reportsTaken = 0;
+    }
 
     static void showActive(QWidget &w)
     {
@@ -143,6 +163,192 @@ TEST_F(Frame, ButtonsMenuAndIdentityFollowTheSpecAndTheModuleTable)
     noClear.clearButton.clear();
     TestCalculator resist(noClear);
     EXPECT_EQ(resist.button(FrameButton::Clear), nullptr);
+}
+
+// ---- The design table ---------------------------------------------------------------
+
+constexpr Box PagedBoxes[] = {
+    title("PagedTitle", "Paged", {8, 6, 400, 30}),
+    panel("PagedPanel", {8, 40, 480, 220}),
+    pages("PagedPages", {4, 4, 470, 210}, "PagedPanel"),
+    page("FirstSheet", "First", "PagedPages"),
+    page("SecondSheet", "Second", "PagedPages"),
+    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour),
+};
+constexpr Field RunRows[] = {
+    {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .maxValue = 100, .hint = "Enter A", .unit = "feet"},
+    {.name = "RowB", .label = "B :", .decimals = 4, .unit = "inches"},
+    {.name = "RowC", .label = "C :", .kind = Kind::Result, .unit = "yards"},
+};
+constexpr Column PagedColumns[] = {
+    {.parent = "FirstSheet", .rows = RunRows, .top = 10, .step = 30, .height = 24, .fieldX = 60, .fieldWidth = 90,
+     .labelX = 4, .labelWidth = 50, .unitX = 156, .unitWidth = 60},
+};
+constexpr Field PagedFields[] = {
+    {.name = "Second", .parent = "SecondSheet", .label = "Above", .labelRect = {10, 4, 100, 20},
+     .rect = {10, 28, 100, 24}, .decimals = 1},
+};
+constexpr Note PagedNotes[] = {
+    {.name = "BlueNote", .text = "A note in blue over two lines.", .rect = {300, 80, 150, 60}, .parent = "FirstSheet",
+     .colour = Colour::Blue, .align = Align::TopLeft},
+};
+constexpr design::Button PagedButtons[] = {
+    {.name = "SolveBtn", .caption = "&Solve", .rect = {300, 150, 75, 25}, .parent = "FirstSheet", .hint = "Solve it"},
+};
+
+Report pagedReport(const FieldTexts &t)
+{
+    return Report{.clipboard = {" PAGE " + t["PagedPages"], " A " + t["RowA"] + " " + t["RowAUnit"]}};
+}
+
+FrameSpec pagedSpec()
+{
+    FrameSpec spec = testSpec("TConcrete");
+    spec.design = {.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
+                   .buttons = PagedButtons};
+    spec.report = pagedReport;
+    return spec;
+}
+
+TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
+{
+    CalculatorFrame w(nullptr, pagedSpec());
+    EXPECT_EQ(w.control<QLabel>("PagedTitle")->text(), "Paged");
+    EXPECT_EQ(w.control("PagedPanel")->geometry(), QRect(8, 40, 480, 220));
+    PageControl *pages = w.pageControl("PagedPages");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->currentPage(), w.control("FirstSheet")) << "the first page is active";
+    EXPECT_EQ(pages->tabBar()->tabText(1), "Second");
+    EXPECT_EQ(w.control<QGroupBox>("ListGroup")->title(), " Coloured ");
+
+    // The column places its rows one under another.
+    struct Row { const char *name; int y; int decimals; const char *label, *unit; };
+    const Row rows[] = {{"RowA", 10, 0, "A :", "feet"}, {"RowB", 40, 4, "B :", "inches"},
+                        {"RowC", 70, 2, "C :", "yards"}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        NumericEdit *f = w.field(r.name);
+        EXPECT_EQ(f->parentWidget(), w.control("FirstSheet"));
+        EXPECT_EQ(f->geometry(), QRect(60, r.y, 90, 24));
+        EXPECT_EQ(f->decimals(), r.decimals);
+        EXPECT_EQ(f->text(), f->zeroText());
+        auto *label = w.control<QLabel>((QString(r.name) + "Label").toLatin1().constData());
+        EXPECT_EQ(label->text(), r.label);
+        EXPECT_EQ(label->geometry(), QRect(4, r.y, 50, 24));
+        EXPECT_TRUE(label->alignment() & Qt::AlignRight) << "a label before its field stands by it";
+        auto *unit = w.control<QLabel>((QString(r.name) + "Unit").toLatin1().constData());
+        EXPECT_EQ(unit->text(), r.unit);
+        EXPECT_EQ(unit->geometry(), QRect(156, r.y, 60, 24));
+    }
+    EXPECT_EQ(w.field("RowA")->maxLength(), 5);
+    EXPECT_EQ(w.field("RowA")->maxValue(), 100);
+    EXPECT_EQ(w.field("RowA")->toolTip(), "Enter A");
+    EXPECT_FALSE(w.field("RowA")->isReadOnly());
+    EXPECT_TRUE(w.field("RowC")->isReadOnly());
+    EXPECT_EQ(w.field("RowC")->focusPolicy(), Qt::ClickFocus) << "a result is skipped by Tab";
+    EXPECT_TRUE(w.control<QLabel>("SecondLabel")->alignment() & Qt::AlignLeft) << "a label above its field";
+    EXPECT_EQ(w.field("Second")->parentWidget(), w.control("SecondSheet"));
+    EXPECT_TRUE(w.control<QLabel>("BlueNote")->wordWrap());
+    EXPECT_EQ(w.control<QPushButton>("SolveBtn")->toolTip(), "Solve it");
+
+    // The Tab order: the fields in reading order, page by page, then the row.
+    EXPECT_EQ(w.field("RowA")->nextInFocusChain(), w.field("RowB"));
+    EXPECT_EQ(w.field("RowB")->nextInFocusChain(), w.control("SolveBtn"));
+}
+
+TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
+{
+    FrameSpec spec = pagedSpec();
+    spec.labels = LabelColour::ConversionText;
+    ConversionText = 0x0000FF;   // red
+    CalculatorFrame w(nullptr, spec);
+    w.show();
+    EXPECT_EQ(w.control("ListGroup")->palette().color(QPalette::Window), colorFromSetting(ListColor));
+    EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.control("RowBUnit")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST_F(Frame, TheReportTakesTheShownTextsByName)
+{
+    CalculatorFrame w(nullptr, pagedSpec());
+    showActive(w);
+    typeInto(w.field("RowA"), "12");
+    const FieldTexts t = w.shownTexts();
+    EXPECT_EQ(t["RowA"], "12");
+    EXPECT_EQ(t["RowB"], "0.0000");
+    EXPECT_EQ(t["PagedTitle"], "Paged");
+    EXPECT_EQ(t["PagedPages"], "FirstSheet") << "a page control gives its active page";
+    w.pageControl("PagedPages")->setCurrentIndex(1);
+    w.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " PAGE SecondSheet\n A 12 feet\n");
+}
+
+TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersGuarded)
+{
+    CalculatorFrame w(nullptr, pagedSpec());
+    showActive(w);
+    int solved = 0;
+    w.onClick("SolveBtn", [&] {
+        ++solved;
+        w.field("RowC")->setValue(w.field("RowA")->value() + 1);
+        w.field("RowB")->setText("");
+        w.field("RowB")->value();
+    });
+    typeInto(w.field("RowA"), "4");
+    w.control<QPushButton>("SolveBtn")->click();
+    EXPECT_EQ(solved, 1);
+    EXPECT_EQ(w.field("RowC")->text(), "5.00");
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "the conversion error, in the box";
+}
+
+TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
+{
+    class WithList : public TestCalculator {
+    public:
+        explicit WithList(const FrameSpec &s)
+            : TestCalculator(s)
+        {
+            extra = new QLabel("extra", panel);
+            extra->setGeometry(150, 10, 100, 20);
+        }
+        QLabel *extra;
+    };
+    WithList w(testSpec("TConcrete"));
+    w.resize(w.designSize() * 2);   // as the opener does before showing
+    w.show();
+    EXPECT_EQ(w.extra->geometry(), QRect(300, 20, 200, 40));
+    EXPECT_EQ(w.input->geometry(), QRect(20, 20, 200, 44));
+}
+
+TEST_F(Frame, AValueCanBeReadBackAsComputed)
+{
+    FrameSpec spec = testSpec("TConcrete");
+    spec.readBack = ReadBack::AsComputed;
+    TestCalculator w(spec);
+    w.output->setValue(2.0L / 3.0L);
+    EXPECT_EQ(w.output->text(), "0.667");
+    EXPECT_EQ(w.output->value(), 2.0L / 3.0L);
+    TestCalculator shown(testSpec("TConcrete"));
+    shown.output->setValue(2.0L / 3.0L);
+    EXPECT_EQ(shown.output->value(), 0.667L) << "the default: as shown";
+}
+
+TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)
+{
+    CalculatorTestEnvironment env;
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, testSpec("TConcrete"));
+            w.field("InEdt");
+        },
+        "TConcrete: the window has no control named \"InEdt\"");
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, testSpec("TConcrete"));
+            w.field("TestTitle");
+        },
+        "the control \"TestTitle\" is not a velmar::NumericEdit");
 }
 
 // ---- Help -------------------------------------------------------------------------------
@@ -396,17 +602,98 @@ TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
     EXPECT_EQ(w.output->text(), "0.000");
     EXPECT_TRUE(env.messages.requests.empty());
 
-    // A field that holds no number all the same (its text set by code): the handler
-    // stops in the error box and the result keeps its value.
-    typeInto(w.input, "12.5");
-    w.input->setText("");
-    QTest::keyClick(w.input, Qt::Key_Shift);
+    // A field the handler reads that holds no number (its text set by code):
+    // the handler stops in the error box.
+    class ReadsTheResult : public TestCalculator {
+    public:
+        explicit ReadsTheResult(const FrameSpec &s)
+            : TestCalculator(s)
+        {
+            onKeyUp("InEdit", [this] { output->setValue(output->value() + input->value()); });
+        }
+    };
+    ReadsTheResult other(testSpec("TConcrete"));
+    showActive(other);
+    typeInto(other.input, "4");
+    EXPECT_EQ(other.output->text(), "4.000");
+    other.output->setText("");
+    QTest::keyClick(other.input, Qt::Key_Shift);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "'' is not a valid floating point value.");
     EXPECT_EQ(env.messages.requests[0].title, "Velmar");
     EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
-    EXPECT_EQ(w.output->text(), "25.000");
-    EXPECT_TRUE(w.isVisible()) << "the window stays open and usable";
+    EXPECT_EQ(other.output->text(), "");
+    EXPECT_TRUE(other.isVisible()) << "the window stays open and usable";
+}
+
+TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
+{
+    // A handler that writes every field, the typed one too, as windows that
+    // recompute a whole group do.
+    class WritesAll : public TestCalculator {
+    public:
+        explicit WritesAll(const FrameSpec &s)
+            : TestCalculator(s)
+        {
+            onKeyUp("InEdit", [this] {
+                const long double v = input->value();
+                input->setValue(v);
+                output->setValue(v * 2);
+                ++recalculations;
+            });
+        }
+    };
+    WritesAll w(testSpec("TConcrete"));
+    showActive(w);
+    typeInto(w.input, "1.");
+    EXPECT_EQ(w.input->text(), "1.") << "the handler does not rewrite the field typed in";
+    EXPECT_EQ(w.output->text(), "2.000");
+    QTest::keyClicks(w.input, "5");
+    EXPECT_EQ(w.input->text(), "1.5");
+    EXPECT_EQ(w.input->cursorPosition(), 3) << "nor moves its caret";
+
+    // An unfinished number computes nothing: no error box, the result stays.
+    const int before = w.recalculations;
+    typeInto(w.input, "-");
+    EXPECT_EQ(w.input->text(), "-");
+    EXPECT_EQ(w.recalculations, before);
+    EXPECT_EQ(w.output->text(), "3.000");
+    EXPECT_TRUE(env.messages.requests.empty());
+    QTest::keyClicks(w.input, "2");
+    EXPECT_EQ(w.output->text(), "-4.000");
+
+    // Leaving the field rounds a text with more decimals than it shows, and the
+    // window recomputes from what it now shows.
+    typeInto(w.input, "1.257");
+    EXPECT_EQ(w.output->text(), "2.514");
+    QTest::keyClick(w.input, Qt::Key_Tab);
+    EXPECT_EQ(w.input->text(), "1.26");
+    EXPECT_EQ(w.output->text(), "2.520");
+    // Leaving a lone "-" gives 0.
+    typeInto(w.input, "-");
+    w.button(FrameButton::Help)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.input->text(), "0.00");
+    EXPECT_EQ(w.output->text(), "0.000");
+}
+
+TEST_F(Frame, TheKeyUpRuleCanIgnoreTabAndShift)
+{
+    FrameSpec spec = testSpec("TAltitudeDlg");
+    spec.keyUp = KeyUpRule::IgnoreTabAndShift;
+    TestCalculator w(spec);
+    showActive(w);
+    typeInto(w.input, "3");
+    const int after = w.recalculations;
+    QTest::keyClick(w.input, Qt::Key_Shift);
+    QTest::keyRelease(w.input, Qt::Key_Tab);
+    EXPECT_EQ(w.recalculations, after);
+    QTest::keyClick(w.input, Qt::Key_Left);
+    EXPECT_EQ(w.recalculations, after + 1) << "any other key recomputes";
+
+    TestCalculator every(testSpec("TConcrete"));
+    showActive(every);
+    QTest::keyRelease(every.input, Qt::Key_Tab);
+    EXPECT_EQ(every.recalculations, 1) << "the default rule: every key";
 }
 
 TEST_F(Frame, AcceleratorsActOnlyWithAlt)
@@ -448,11 +735,35 @@ TEST_F(Frame, WithoutTheAltRuleALetterOnAButtonPressesItsButton)
     EXPECT_EQ(env.prints.dialogCount, 1);
 }
 
-TEST_F(Frame, ActivationRunsTheWindowsActivationStep)
+TEST_F(Frame, TheFirstFocusIsTheFirstFieldOrTheNamedControlOnShowOrEveryActivation)
 {
-    TestCalculator w(testSpec("TBloodSugarDlg"));
-    showActive(w);
-    EXPECT_GE(w.activations, 1);
+    {
+        TestCalculator w(testSpec("TConcrete"));
+        showActive(w);
+        EXPECT_EQ(QApplication::focusWidget(), w.input) << "the first control of the Tab order";
+        EXPECT_TRUE(w.input->hasSelectedText()) << "its zero value is selected, so typing replaces it";
+        QTest::keyClicks(w.input, "7");
+        EXPECT_EQ(w.input->text(), "7");
+    }
+    {
+        FrameSpec spec = testSpec("TConcrete");
+        spec.firstFocus = "TestCloseBtn";
+        TestCalculator w(spec);
+        showActive(w);
+        EXPECT_EQ(QApplication::focusWidget(), w.button(FrameButton::Cancel));
+    }
+    {
+        FrameSpec spec = testSpec("TBloodSugarDlg");
+        spec.firstFocus = "InEdit";
+        spec.focusWhen = FocusWhen::EveryActivation;
+        TestCalculator w(spec);
+        showActive(w);
+        EXPECT_EQ(QApplication::focusWidget(), w.input);
+        w.button(FrameButton::Help)->setFocus();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        EXPECT_EQ(QApplication::focusWidget(), w.input) << "again on each activation";
+    }
 }
 
 // ---- Clear ---------------------------------------------------------------------------------
@@ -482,10 +793,10 @@ TEST_F(Frame, CopyPutsTheReportOnTheClipboardAndAppendsItToConvertTxt)
     EXPECT_EQ(env.convertTxt(), first);
 
     // Each Copy appends again, behind the window's own lead-in.
-    w.leadIn = LeadIn::ThreeSpaces;
+    testLeadIn = LeadIn::ThreeSpaces;
     w.button(FrameButton::Copy)->click();
     EXPECT_EQ(env.convertTxt(), first + "   \n" + stars + "\n \nTest Results\n \n In: 4\n");
-    w.leadIn = LeadIn::None;
+    testLeadIn = LeadIn::None;
     w.button(FrameButton::Copy)->click();
     EXPECT_TRUE(QString::fromStdString(env.convertTxt()).endsWith("\n In: 4\nTest Results\n \n In: 4\n"));
     EXPECT_TRUE(env.messages.requests.empty());
@@ -520,11 +831,9 @@ TEST_F(Frame, ChemicalCopyPutsRichTextInTheChemicalFontAndAPlainTwin)
     class ChemicalCalculator : public TestCalculator {
     public:
         using TestCalculator::TestCalculator;
-        CalculatorReport report() const override
+        Report report() const override
         {
-            CalculatorReport r;
-            r.clipboardLines = {" EMISSION", QString(" Chemical formula: SO") + QChar(0xE8)};
-            return r;
+            return Report{.clipboard = {" EMISSION", QString(" Chemical formula: SO") + QChar(0xE8)}};
         }
     };
     FrameSpec frameSpec = testSpec("TEmissionDlg");
@@ -603,7 +912,7 @@ TEST_F(Frame, TheReportIsTakenWhenPrintIsPressedBeforeAnyDialogOpens)
     w.button(FrameButton::Print)->click();
     ASSERT_EQ(prints.printed.size(), 1u);
     EXPECT_EQ(linesPaintedBy(prints.printed[0].job).last(), " In: 6");
-    EXPECT_EQ(w.reports, 1);
+    EXPECT_EQ(reportsTaken, 1);
 }
 
 // ---- Through the module table -----------------------------------------------------------------

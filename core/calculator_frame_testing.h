@@ -1,26 +1,38 @@
 #pragma once
-// Test support for calculator windows (tests only): an environment with the
-// service doubles, a temporary working folder and settings file, typing helpers,
-// and a reader of what a print job paints.
+// Test support for calculator windows (tests only): the conformance test every
+// calculator window runs, an environment with the service doubles, a temporary
+// working folder and settings file, typing helpers, and a reader of what a print
+// job paints.
 //
-//   CalculatorTestEnvironment env;          // in the test or its fixture
-//   TConcrete window;
-//   window.show();
-//   typeInto(field(window, "WFeetEdit"), "10");
-//   EXPECT_EQ(field(window, "CubicYardsEdit")->text(), "2.59");
-//   window.button(FrameButton::Copy)->click();
-//   EXPECT_EQ(env.clipboardText(), "...");
-//   EXPECT_EQ(env.convertTxt(), "...");
+//   VELMAR_CALCULATOR_CONFORMANCE(TConcrete, registerConstructionWindows)
+//
+//   using ConcreteWindow = CalculatorWindowTest<TConcrete>;
+//   TEST_F(ConcreteWindow, ...)
+//   {
+//       clickAndType(f("WFeetEdit"), "10");
+//       EXPECT_EQ(text("CubicYardsEdit"), "2.59");
+//       window.button(FrameButton::Copy)->click();
+//       EXPECT_EQ(env.clipboardText(), "...");
+//       EXPECT_EQ(env.convertTxt(), "...");
+//   }
 
 #include "core/calculator_frame.h"
 #include "core/global.h"
 #include "core/launcher.h"
+#include "core/module_table.h"
 #include "core/service_doubles.h"
 
 #include "platform/numeric_edit.h"
+#include "platform/page_control.h"
 #include "platform/print_service.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
 #include <QFile>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -123,11 +135,164 @@ protected:
 // the user does; every key release runs the field's handler.
 inline void typeInto(QWidget *control, const QString &text)
 {
-    control->setFocus();
+    PageControl::showPageOf(control);
+    control->setFocus(Qt::TabFocusReason);
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->selectAll();
     QTest::keyClicks(control, text);
 }
+
+// Clicks into the field with the mouse, as the user does, then types `text`.
+inline void clickAndType(QWidget *control, const QString &text)
+{
+    PageControl::showPageOf(control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+    QTest::keyClicks(control, text);
+}
+
+// Presses Tab in `control` and releases it where the focus went, as a user's Tab
+// does (so the release runs the handler of the field Tab moved to).
+inline void pressTab(QWidget *control)
+{
+    QTest::keyPress(control, Qt::Key_Tab);
+    QWidget *now = QApplication::focusWidget();
+    QTest::keyRelease(now ? now : control, Qt::Key_Tab);
+}
+
+// True when a text shows "nan" or "inf" as a word.
+inline bool showsNanOrInf(const QString &text)
+{
+    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return bad.match(text).hasMatch();
+}
+
+// ---- The conformance test of a calculator window ------------------------------------------
+
+// The checks on a window opened through the module table (see below).
+inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    const FrameSpec &spec = w.frameSpec();
+    EXPECT_EQ(w.windowTitle(), spec.caption);
+    // What the fields show on opening: Clear brings them back to 0 or to that
+    // (a window whose Clear restores its starting values, such as a default
+    // cycle length).
+    QHash<QString, QString> opening;
+    for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+        opening.insert(edit->objectName(), edit->text());
+
+    // Every row of the table is a control with its component name.
+    auto exists = [&w](const char *name) {
+        EXPECT_NE(w.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << "no control " << name;
+    };
+    for (const design::Box &b : spec.design.boxes)
+        exists(b.name);
+    for (const design::Note &n : spec.design.notes)
+        exists(n.name);
+    for (const design::Button &b : spec.design.buttons)
+        exists(b.name);
+    design::forEachField(spec.design, [&](const design::Field &f, auto &&...) {
+        auto *edit = w.findChild<NumericEdit *>(QString::fromLatin1(f.name));
+        ASSERT_NE(edit, nullptr) << "no field " << f.name;
+        EXPECT_EQ(edit->decimals(), f.decimals) << f.name;
+        EXPECT_EQ(edit->isReadOnly(), f.kind == design::Kind::Result) << f.name;
+        EXPECT_EQ(edit->toolTip(), QString::fromUtf8(f.hint ? f.hint : "")) << f.name;
+    });
+    for (const QString &name : {spec.helpButton, spec.cancelButton, spec.homeButton, spec.copyButton, spec.printButton})
+        EXPECT_NE(w.findChild<QPushButton *>(name), nullptr) << "no button " << name.toStdString();
+
+    // Pictures for whoever looks at them, at the design size and half again.
+    const QString picture = w.objectName();
+    saveScreenshot(&w, picture);
+    const QSize size = w.size();
+    w.resize(size * 3 / 2);
+    saveScreenshot(&w, picture + QStringLiteral("_large"));
+    w.resize(size);
+
+    QList<NumericEdit *> inputs;
+    for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+        if (!edit->isReadOnly())
+            inputs.append(edit);
+    auto typeIntoAll = [&](const QString &text) {
+        for (NumericEdit *edit : std::as_const(inputs)) {
+            typeInto(edit, text);
+            if (text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClick(edit, Qt::Key_Tab);   // leaving the field rounds what it holds
+        }
+    };
+    auto nothingShowsNanOrInf = [&](const QString &typed) {
+        for (QLineEdit *edit : w.findChildren<QLineEdit *>())
+            EXPECT_FALSE(showsNanOrInf(edit->text()))
+                << edit->objectName().toStdString() << " shows " << edit->text().toStdString() << " after "
+                << typed.toStdString() << " in every field";
+        w.button(FrameButton::Copy)->click();
+        EXPECT_FALSE(showsNanOrInf(env.clipboard.content)) << env.clipboardText();
+    };
+
+    // Huge, negative, empty and non-numeric input, in every input field in turn.
+    for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),
+                                 QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e999")}) {
+        typeIntoAll(typed);
+        nothingShowsNanOrInf(typed);
+    }
+
+    // Clear brings every field back to 0 (or to what it showed on opening).
+    typeIntoAll(QStringLiteral("7"));
+    if (QPushButton *clear = w.button(FrameButton::Clear)) {
+        clear->click();
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+            if (edit->text() != opening.value(edit->objectName()))
+                EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
+    }
+
+    // Copy puts the window's report on the clipboard and appends it to convert.txt.
+    QFile::remove(env.folder + QStringLiteral("convert.txt"));
+    env.clipboard.content.clear();
+    const Report report = w.report();
+    EXPECT_FALSE(report.clipboardLines().isEmpty()) << "the report has lines";
+    w.button(FrameButton::Copy)->click();
+    const QString clipboard = spec.clipboard == ClipboardForm::ChemicalRichText
+                                  ? chemicalToUnicode(report.clipboardText())
+                                  : report.clipboardText();
+    EXPECT_EQ(env.clipboardText(), clipboard.toStdString());
+    EXPECT_EQ(env.convertTxt(), joinReportLines(report.convertTxtEntry()).toStdString());
+}
+
+// Opens the window `className` through the module table, after the library's
+// registration function has filled its slot, runs the checks above and closes it
+// with Cancel.
+template <class Window>
+void checkCalculatorConformance(const char *className, void (*registerWindows)())
+{
+    CalculatorTestEnvironment env;
+    registerWindows();
+    ASSERT_TRUE(isAvailable(QString::fromLatin1(className))) << className << " is not registered";
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *w = qobject_cast<Window *>(modal);
+        if (!w) {
+            ADD_FAILURE() << className << " did not open as the modal window";
+            if (modal)
+                modal->close();
+            return;
+        }
+        checkOpenCalculator(*w, env);
+        checked = true;
+        w->button(FrameButton::Cancel)->click();
+    });
+    QWidget opener;
+    EXPECT_EQ(launchWindow(&opener, QString::fromLatin1(className)), QDialog::Rejected) << "Cancel closes it";
+    EXPECT_TRUE(checked);
+    clearRegistrations();
+}
+
+// The conformance test of a calculator window, in one line of its window test.
+#define VELMAR_CALCULATOR_CONFORMANCE(Window, registerWindows)                                                  \
+    TEST(Window##Conformance, OpensThroughTheModuleTableAndKeepsTheFrameRules)                                  \
+    {                                                                                                            \
+        ::velmar::testing::checkCalculatorConformance<Window>(#Window, registerWindows);                         \
+    }
 
 // The text lines a print job paints (a job without a painter: its lines).
 inline QStringList linesPaintedBy(const PrintJob &job)

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 namespace velmar {
 
@@ -33,70 +35,104 @@ QString workFolder()
     return WorkDir.isEmpty() ? withTrailingSlash(QDir::currentPath()) : WorkDir;
 }
 
-QString plainText(const QStringList &lines)
+QFont withPointSize(QFont font)
 {
-    QString text;
-    for (const QString &line : lines) {
-        text += line;
-        text += QLatin1Char('\n');
-    }
-    return text;
+    font.setPointSize(10);
+    return font;
 }
 
 } // namespace
 
-QString convertTxtPath()
+QString convertTxtPath(const QString &folder)
 {
-    return findFileNoCase(workFolder(), ConvertTxtName);
+    return findFileNoCase(folder.isEmpty() ? workFolder() : withTrailingSlash(folder), ConvertTxtName);
 }
 
 QString reportEntryText(const QStringList &lines, int asterisks)
 {
-    QString text = QStringLiteral(" \n") + QString(asterisks, QLatin1Char('*')) + QStringLiteral("\n \n");
-    return text + plainText(lines);
+    const QString stars(asterisks, QLatin1Char('*'));
+    return joinReportLines(QStringList{QStringLiteral(" "), stars, QStringLiteral(" ")} + lines);
 }
 
-bool appendToConvertTxt(QWidget *parent, const QStringList &lines, int asterisks)
+void putOnClipboard(const Report &report, const CopyOptions &options)
 {
-    const QString path = convertTxtPath();
-    QFile file(path);
+    if (options.clipboard == ClipboardForm::ChemicalRichText)
+        services().clipboard->setRichText(reportLinesToHtml(report.clipboardLines(), options.fontFamily),
+                                          chemicalToUnicode(report.clipboardText()));
+    else
+        services().clipboard->setText(report.clipboardText());
+}
+
+bool appendToConvertTxt(QWidget *parent, const Report &report, const QString &folder)
+{
+    QFile file(convertTxtPath(folder));
     const bool existed = file.exists();
     if (!file.open(existed ? QIODevice::Append : QIODevice::WriteOnly)) {
         messages().error(parent, existed ? CannotOpenConvertTxt : CannotCreateConvertTxt);
         return false;
     }
-    const QByteArray bytes = reportEntryText(lines, asterisks).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        messages().error(parent, QStringLiteral("Error. Cannot write to file convert.txt."));
+    const QByteArray bytes = joinReportLines(report.convertTxtEntry()).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        messages().error(parent, CannotWriteConvertTxt);
         return false;
     }
     return true;
 }
 
-bool copyReport(QWidget *parent, const QStringList &lines, int asterisks)
+bool appendToConvertTxt(QWidget *parent, const QStringList &lines)
 {
-    return copyReport(parent, lines.join(QLatin1Char('\n')), lines, asterisks);
+    return appendToConvertTxt(parent, Report{.clipboard = lines});
 }
 
-bool copyReport(QWidget *parent, const QString &clipboardText, const QStringList &lines, int asterisks)
+bool copyReport(QWidget *parent, const Report &report, const CopyOptions &options)
 {
-    services().clipboard->setText(clipboardText);
-    return appendToConvertTxt(parent, lines, asterisks);
+    putOnClipboard(report, options);
+    return appendToConvertTxt(parent, report, options.folder);
 }
 
 QFont reportFont()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(10);
-    return f;
+    return withPointSize(QFont(QStringLiteral("Arial")));
 }
 
-void printReport(QWidget *parent, const QStringList &lines, const QFont &font)
+namespace {
+
+// A job whose ".txt" file receives the text-file lines and whose printer output
+// is the printer lines (painted when the two differ).
+PrintJob reportJob(const Report &report, const QFont &font, const QString &title)
 {
     PrintJob job;
-    job.lines = lines;
+    job.title = title;
+    job.font = withPointSize(font);
+    job.lines = report.textFileLines();
+    const QStringList printerLines = report.printerLines();
+    if (printerLines != job.lines) {
+        const QFont printFont = job.font;
+        job.paint = [printerLines, printFont](QPainter &painter, const QRect &page) {
+            painter.setPen(Qt::black);
+            paintTextLines(painter, page, printerLines, printFont, [&painter] {
+                auto *paged = dynamic_cast<QPagedPaintDevice *>(painter.device());
+                return paged && paged->newPage();
+            });
+        };
+    }
+    return job;
+}
+
+} // namespace
+
+void printReport(QWidget *parent, const Report &report, const QFont &font, const QString &title)
+{
+    printReport(parent, reportJob(report, font, title));
+}
+
+void printOnPrinter(QWidget *parent, const Report &report, const QFont &font, const QString &title)
+{
+    PrintJob job;
+    job.title = title;
     job.font = font;
-    printReport(parent, job);
+    job.lines = report.printerLines();
+    printService().print(parent, QString(), job);
 }
 
 void printReport(QWidget *parent, const PrintJob &job)
@@ -130,7 +166,7 @@ void printReport(QWidget *parent, const PrintJob &job)
                 printToFileName = name;
                 if (QFileInfo(name).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
                     wroteText = true;
-                    if (!writeFileAtomically(name, plainText(job.lines).toUtf8()))
+                    if (!writeFileAtomically(name, joinReportLines(job.lines).toUtf8()))
                         messages().error(parent, CannotCreateTxtFile);
                 }
             } else {

@@ -1,27 +1,31 @@
 #pragma once
-// Reports: how every window hands a result on.
+// Reports: how every window hands a result on. One path for all: a window
+// builds a Report (report.h) and calls copyReport / printReport.
 //
-// Copy: the report goes to the clipboard, then is appended to convert.txt in the
-// working folder (WorkDir) as one entry:
+// Copy: the report's clipboard lines go to the clipboard, then its lead-in and
+// file lines are appended to convert.txt in the working folder (WorkDir), which
+// is created when absent:
 //     " "                       (a line holding one space)
 //     48 asterisks              (35 in the conversion table's copy)
 //     " "
-//     the report's lines
-// Failures: "Error. Cannot open file convert.txt." when an existing file cannot be
-// appended to, "Error. Cannot create file convert.txt." when it cannot be created
-// (error box, nothing written).
+//     the report's file lines
+// Failures, each with its one message in an error box: "Error. Cannot open file
+// convert.txt." when an existing file cannot be appended to, "Error. Cannot
+// create file convert.txt." when it cannot be created, "Error. Cannot write to
+// file convert.txt." when writing fails. The clipboard keeps the report.
 //
 // Print: the print dialog (printService()) offers printing to a file. With a file,
 // the "Print to File" dialog opens in the folder remembered in section
 // FileNameToPrintTo (PrnPath; FileType is the filter last used, 1 to 4). A ".txt"
-// file (any case) receives the report as plain text ("Error. Cannot create .txt
-// file." when it cannot be written); any other file receives the printer output.
-// A cancelled file dialog prints into "Abortprn.prn" in that folder, which is
-// deleted at once, so nothing is printed.
+// file (any case) receives the report's text-file lines as plain text ("Error.
+// Cannot create .txt file." when it cannot be written); any other file receives
+// the printer output. A cancelled file dialog prints into "Abortprn.prn" in that
+// folder, which is deleted at once, so nothing is printed.
 //
 // The size check: convert.txt larger than 150000 bytes is offered for deletion
 // while DeleteTxt is on.
 
+#include "core/report.h"
 #include "platform/print_service.h"
 
 #include <QFont>
@@ -39,34 +43,51 @@ inline constexpr qint64 ConvertTxtLimit = 150000;
 inline const QString ConvertTxtName = QStringLiteral("convert.txt");
 inline const QString CannotOpenConvertTxt = QStringLiteral("Error. Cannot open file convert.txt.");
 inline const QString CannotCreateConvertTxt = QStringLiteral("Error. Cannot create file convert.txt.");
+inline const QString CannotWriteConvertTxt = QStringLiteral("Error. Cannot write to file convert.txt.");
 inline const QString CannotCreateTxtFile = QStringLiteral("Error. Cannot create .txt file.");
 inline const QString AbortPrintFileName = QStringLiteral("Abortprn.prn");
 
-// WorkDir + "convert.txt".
-QString convertTxtPath();
+// How Copy puts the report on the clipboard.
+enum class ClipboardForm {
+    PlainText,          // the clipboard text
+    ChemicalRichText,   // rich text in the report font ("Chemical"), with its plain-text twin
+};
 
-// The text of one convert.txt entry: the three frame lines and the report lines,
-// each ended by a line break.
+struct CopyOptions {
+    ClipboardForm clipboard = ClipboardForm::PlainText;
+    QString fontFamily = QStringLiteral("Arial");   // face of the rich clipboard text
+    QString folder;                                  // of convert.txt; empty: WorkDir
+};
+
+// WorkDir + "convert.txt" (or the file of that name in `folder`, found without
+// regard to case).
+QString convertTxtPath(const QString &folder = QString());
+
+// The Copy command: the clipboard text, then the convert.txt entry. False when
+// the file could not be written (the clipboard holds the report all the same).
+bool copyReport(QWidget *parent, const Report &report, const CopyOptions &options = {});
+// The clipboard half of Copy alone.
+void putOnClipboard(const Report &report, const CopyOptions &options = {});
+// The convert.txt half of Copy alone: lead-in and file lines. Shows the error box
+// of the failure and returns false when the file cannot be written.
+bool appendToConvertTxt(QWidget *parent, const Report &report, const QString &folder = QString());
+// Lines appended behind the standard lead-in.
+bool appendToConvertTxt(QWidget *parent, const QStringList &lines);
+
+// The text of one convert.txt entry: a frame of `asterisks` asterisks and the
+// lines, each ended by a line break.
 QString reportEntryText(const QStringList &lines, int asterisks = ReportFrameAsterisks);
-
-// Appends one entry to convert.txt (created when absent). Shows the error box and
-// returns false when the file cannot be opened or created.
-bool appendToConvertTxt(QWidget *parent, const QStringList &lines, int asterisks = ReportFrameAsterisks);
-
-// The Copy command: `lines` joined by line breaks on the clipboard, then appended
-// to convert.txt. False when the file could not be written (the clipboard holds
-// the report all the same).
-bool copyReport(QWidget *parent, const QStringList &lines, int asterisks = ReportFrameAsterisks);
-// The same with a clipboard text of the window's own (e.g. with the "Chemical"
-// font's codes mapped to Unicode sub- and superscripts).
-bool copyReport(QWidget *parent, const QString &clipboardText, const QStringList &lines,
-                int asterisks = ReportFrameAsterisks);
 
 // The report font of printed reports: Arial (Liberation Sans) at 10 points.
 QFont reportFont();
 
-// The Print command for a report of text lines (font at 10 points, black).
-void printReport(QWidget *parent, const QStringList &lines, const QFont &font = reportFont());
+// The Print command: print dialog, print to file, ".txt" files, the printer.
+void printReport(QWidget *parent, const Report &report, const QFont &font = reportFont(),
+                 const QString &title = QString());
+// The printer lines on the printer, for windows that have asked the print
+// dialog themselves and offer no print file.
+void printOnPrinter(QWidget *parent, const Report &report, const QFont &font = reportFont(),
+                    const QString &title = QString());
 // The Print command for any job (a picture, or text with a font of its own).
 // A ".txt" target receives `job.lines` as plain text.
 void printReport(QWidget *parent, const PrintJob &job);

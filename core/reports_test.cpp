@@ -28,7 +28,8 @@ class ReportsTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     ServiceDoubles doubles;
-    const QStringList report{"12 meter", "Converts To", "39.3700787401575 inch"};
+    const QStringList reportLines{"12 meter", "Converts To", "39.3700787401575 inch"};
+    const Report report{.clipboard = reportLines, .clipboardEnd = ClipboardEnd::BetweenLines};
 
     void SetUp() override
     {
@@ -52,7 +53,7 @@ TEST_F(ReportsTest, CopyCreatesConvertTxtWithTheFrameAndAppendsAfterwards)
     const QByteArray entry = Frame48 + "12 meter\nConverts To\n39.3700787401575 inch\n";
     EXPECT_EQ(readAll(path("convert.txt")), entry);
 
-    ASSERT_TRUE(copyReport(nullptr, {"second"}, TableFrameAsterisks));
+    ASSERT_TRUE(copyReport(nullptr, Report{.clipboard = {"second"}, .leadIn = LeadIn::Table}));
     EXPECT_EQ(readAll(path("convert.txt")), entry + " \n" + QByteArray(35, '*') + "\n \nsecond\n");
     EXPECT_TRUE(doubles.messages.requests.empty());
 }
@@ -73,7 +74,7 @@ TEST_F(ReportsTest, CopyReportsAFileThatCannotBeWritten)
     // A folder named convert.txt exists but cannot be appended to.
     ASSERT_TRUE(QDir(dir.path()).mkdir("convert.txt"));
     EXPECT_FALSE(copyReport(nullptr, report));
-    EXPECT_EQ(doubles.clipboard.content, report.join('\n')) << "the clipboard holds the report all the same";
+    EXPECT_EQ(doubles.clipboard.content, reportLines.join('\n')) << "the clipboard holds the report all the same";
     ASSERT_EQ(doubles.messages.requests.size(), 1u);
     EXPECT_EQ(doubles.messages.requests[0].text, "Error. Cannot open file convert.txt.");
     EXPECT_EQ(doubles.messages.requests[0].kind, MessageKind::Error);
@@ -83,6 +84,26 @@ TEST_F(ReportsTest, CopyReportsAFileThatCannotBeWritten)
     EXPECT_FALSE(appendToConvertTxt(nullptr, report));
     ASSERT_EQ(doubles.messages.requests.size(), 2u);
     EXPECT_EQ(doubles.messages.requests[1].text, "Error. Cannot create file convert.txt.");
+}
+
+TEST_F(ReportsTest, CopyWritesTheFileLinesBehindTheLeadInIntoTheFolderAsked)
+{
+    QTemporaryDir other;
+    const Report r{.clipboard = {" TITLE", " a"}, .file = {"Title Results", " a"}, .leadIn = LeadIn::ThreeSpaces};
+    ASSERT_TRUE(copyReport(nullptr, r, CopyOptions{.folder = other.path()}));
+    EXPECT_EQ(doubles.clipboard.content, " TITLE\n a\n");
+    EXPECT_EQ(readAll(other.filePath("convert.txt")), "   \n" + QByteArray(48, '*') + "\n \nTitle Results\n a\n");
+    EXPECT_FALSE(QFile::exists(path("convert.txt")));
+}
+
+TEST_F(ReportsTest, AFailedWriteHasItsOwnMessage)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(QFile::link("/dev/full", path("convert.txt")));
+    EXPECT_FALSE(copyReport(nullptr, report));
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_EQ(doubles.messages.requests[0].text, "Error. Cannot write to file convert.txt.");
 }
 
 TEST_F(ReportsTest, TheSizeQuestionComesAboveTheLimit)
@@ -136,7 +157,7 @@ TEST_F(ReportsTest, PrintToATxtFileWritesThePlainReportAndRemembersFolderAndType
 
     // The next print opens in that folder with that filter; an existing file is
     // overwritten (the dialog has asked first).
-    printReport(nullptr, QStringList{"new"});
+    printReport(nullptr, Report{.clipboard = {"new"}});
     ASSERT_EQ(doubles.fileDialogs.requests.size(), 2u);
     EXPECT_EQ(doubles.fileDialogs.requests[1].folderOrName, target.path() + "/");
     EXPECT_EQ(doubles.fileDialogs.requests[1].selectedFilter, "Text Files (*.txt)");
@@ -163,7 +184,7 @@ TEST_F(ReportsTest, PrintToOtherFilesAndToThePrinter)
     printReport(nullptr, report);
     ASSERT_EQ(doubles.prints.printed.size(), 1u);
     EXPECT_EQ(doubles.prints.printed[0].outputFile, target.filePath("report.prn")) << "the default extension";
-    EXPECT_EQ(doubles.prints.printed[0].job.lines, report);
+    EXPECT_EQ(doubles.prints.printed[0].job.lines, reportLines);
     EXPECT_EQ(doubles.prints.printed[0].job.font.pointSize(), 10);
 
     // Without a file the report goes to the printer and the folder stays remembered.

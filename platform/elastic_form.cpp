@@ -54,8 +54,13 @@ void ElasticForm::recordTree(QWidget *root)
 
 void ElasticForm::captureDesign()
 {
+    captureDesign(m_form->size());
+}
+
+void ElasticForm::captureDesign(const QSize &designSize)
+{
     m_design.clear();
-    m_designSize = m_form->size();
+    m_designSize = designSize;
     const QFont f = m_form->font();
     m_formFont.pointSize = f.pointSizeF();
     m_formFont.pixelSize = f.pixelSize();

@@ -31,6 +31,10 @@ public:
     // Take every descendant's present place, size and font as design values and
     // the present client size as the design size.
     void captureDesign();
+    // The same with `designSize` as the design size, for a window whose controls
+    // still stand at their design places while the window has already been given
+    // another size (it is not shown yet).
+    void captureDesign(const QSize &designSize);
     // Take one control's present place, size and visibility as its design values
     // (the size it has at the design client size).
     void setDesignFromCurrent(QWidget *control);

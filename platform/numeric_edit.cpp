@@ -2,8 +2,12 @@
 
 #include "platform/number_format.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -56,9 +60,29 @@ bool NumericEdit::parseValue(const QString &text, QChar sep, long double &v)
     return parseNumber(t.toStdString(), sep.toLatin1(), v) == ParseStatus::Ok && std::isfinite(v);
 }
 
+bool NumericEdit::isNumberBeginning(const QString &text, QChar sep)
+{
+    // A sign; digits with at most one separator (a mantissa with a digit may go
+    // on into an exponent), or a lone separator.
+    const QString s = QRegularExpression::escape(QString(sep));
+    const QRegularExpression beginning(
+        QStringLiteral("^-?(?:(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][-+]?\\d*)?|%1?)$").arg(s));
+    return beginning.match(text).hasMatch();
+}
+
 bool NumericEdit::tryValue(long double &v) const
 {
+    if (m_readsComputed && !m_computedText.isNull() && text() == m_computedText) {
+        v = m_computed;
+        return true;
+    }
     return parseValue(text(), m_separator, v);
+}
+
+bool NumericEdit::holdsNumber() const
+{
+    long double v = 0;
+    return tryValue(v);
 }
 
 long double NumericEdit::value() const
@@ -71,64 +95,169 @@ long double NumericEdit::value() const
 
 void NumericEdit::setValue(long double v)
 {
+    if (m_held)
+        return;
     setText(formatValue(v, m_decimals, m_separator));
+    m_computed = v;
+    m_computedText = text();
+}
+
+QString NumericEdit::zeroText() const
+{
+    return formatValue(0, m_decimals, m_separator);
+}
+
+bool NumericEdit::showsZero() const
+{
+    long double v = 1;
+    return parseValue(text(), m_separator, v) && v == 0;
+}
+
+int NumericEdit::typedDecimals() const
+{
+    const QString t = text();
+    const int sep = int(t.indexOf(m_separator));
+    if (sep < 0)
+        return 0;
+    int n = 0;
+    for (int i = sep + 1; i < t.size() && t.at(i).isDigit(); ++i)
+        ++n;
+    return n;
+}
+
+void NumericEdit::refuse()
+{
+    QApplication::beep();
+    emit refused();
+}
+
+void NumericEdit::insertChecked(const QString &s)
+{
+    QString candidate = text();
+    if (hasSelectedText())
+        candidate.replace(selectionStart(), selectedText().size(), s);
+    else
+        candidate.insert(cursorPosition(), s);
+    if (!isNumberBeginning(candidate, m_separator) || candidate.size() > maxLength()) {
+        refuse();
+        return;
+    }
+    insert(s);
+}
+
+void NumericEdit::typeCharacter(QChar c)
+{
+    const QString t = text();
+    const int caret = cursorPosition();
+    if (c == QLatin1Char('-')) {
+        if (hasSelectedText() || t.isEmpty()) {
+            insertChecked(QStringLiteral("-"));   // a new negative number
+            return;
+        }
+        if (caret > 0 && (t.at(caret - 1) == QLatin1Char('e') || t.at(caret - 1) == QLatin1Char('E'))) {
+            insertChecked(QStringLiteral("-"));   // a negative exponent
+            return;
+        }
+        // Toggle the sign, keeping the caret on the same digit.
+        if (t.startsWith(QLatin1Char('-'))) {
+            setText(t.mid(1));
+            setCursorPosition(std::max(0, caret - 1));
+        } else if (t.size() < maxLength()) {
+            setText(QLatin1Char('-') + t);
+            setCursorPosition(caret + 1);
+        } else {
+            refuse();
+        }
+        return;
+    }
+    if (c.isDigit()) {
+        // A lone zero before the caret is replaced by the digit typed after it.
+        if (!hasSelectedText() && caret == t.size() && (t == QLatin1String("0") || t == QLatin1String("-0"))) {
+            setText(t.chopped(1) + c);
+            return;
+        }
+        insertChecked(QString(c));
+        return;
+    }
+    if (c == m_separator || c == QLatin1Char('.') || c == QLatin1Char(',')) {
+        // A separator at the start of the number gets its leading zero.
+        QString before = t;
+        const int at = hasSelectedText() ? selectionStart() : caret;
+        if (hasSelectedText())
+            before.remove(selectionStart(), selectedText().size());
+        const QString head = before.left(at);
+        insertChecked(head.isEmpty() || head == QLatin1String("-") ? QStringLiteral("0") + m_separator
+                                                                    : QString(m_separator));
+        return;
+    }
+    if (c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('+')) {
+        insertChecked(QString(c));
+        return;
+    }
+    refuse();
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
-    if (typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
+    if (isReadOnly() || typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
         || !typed.at(0).isPrint()) {
-        // Editing, navigation and clipboard keys. What they leave must still be a
-        // number: a field emptied by deleting shows 0, anything else that is no
-        // number (a pasted word) is refused.
+        // Editing, navigation and clipboard keys. What they leave must still be
+        // (the beginning of) a number: a field emptied by deleting shows 0,
+        // anything else (a pasted word) is refused.
         const QString before = text();
         const int caret = cursorPosition();
         QLineEdit::keyPressEvent(event);
-        long double v = 0;
-        if (text() != before && !tryValue(v)) {
-            const QString t = text().trimmed();
-            if (t.isEmpty() || t == QLatin1String("-") || t == QString(m_separator)
-                || t == QLatin1Char('-') + QString(m_separator)) {
-                setText(QStringLiteral("0"));
-                selectAll();
-            } else {
-                setText(before);
-                setCursorPosition(caret);
-            }
+        if (isReadOnly() || text() == before)
+            return;
+        if (text().trimmed().isEmpty()) {
+            setText(QStringLiteral("0"));
+            selectAll();
+        } else if (!isNumberBeginning(text(), m_separator)) {
+            setText(before);
+            setCursorPosition(caret);
+            refuse();
         }
         return;
     }
-    const QChar c = typed.at(0);
-    if (c == QLatin1Char('-')) {
-        // Toggle the sign, keeping the caret on the same digit.
-        QString t = text();
-        int pos = cursorPosition();
-        if (t.startsWith(QLatin1Char('-'))) {
-            t.remove(0, 1);
-            pos = std::max(0, pos - 1);
-        } else {
-            t.prepend(QLatin1Char('-'));
-            ++pos;
-        }
-        setText(t);
-        setCursorPosition(pos);
+    typeCharacter(typed.at(0));
+}
+
+void NumericEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the caret after the focus came: mousePressEvent selects then.
+    if (!isReadOnly() && event->reason() != Qt::MouseFocusReason && showsZero())
+        selectAll();
+}
+
+void NumericEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    // A click into a field that shows only its zero value selects it, whether or
+    // not the field had the focus already: there is nothing in it to edit.
+    if (!isReadOnly() && event->button() == Qt::LeftButton && showsZero())
+        selectAll();
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window for a moment (another window, a message box, a menu)
+    // changes nothing; leaving the field does.
+    if (isReadOnly() || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    const QString before = text();
+    long double v = 0;
+    if (!parseValue(before, m_separator, v)) {
+        if (isNumberBeginning(before.trimmed(), m_separator))
+            setValue(0);
+    } else if (typedDecimals() > m_decimals || before.contains(QLatin1Char('e'), Qt::CaseInsensitive)
+               || before.endsWith(m_separator)) {
+        setValue(v);
     }
-    if (c.isDigit()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (c == m_separator || c == QLatin1Char('.') || c == QLatin1Char(',')) {
-        if (m_decimals == 0)
-            return;
-        // Only one separator.
-        if (text().indexOf(m_separator) >= 0 && !(hasSelectedText() && selectedText().contains(m_separator)))
-            return;
-        insert(QString(m_separator));
-        return;
-    }
-    // Any other character is not part of a number.
+    if (text() != before)
+        emit normalised();
 }
 
 } // namespace velmar

@@ -1,10 +1,26 @@
 #pragma once
 // The calculators' numeric field: holds one number and shows it right-aligned in
 // fixed point with exactly `decimals` places (0 to 9), the user's decimal
-// separator and no thousands separator. Typing is limited to digits, one decimal
-// separator and "-", which toggles the sign, so the text stays a number. Reading
-// the value parses the text shown, so a value read back is the shown value.
-// The maximum is kept for the window's design but not enforced.
+// separator and no thousands separator. Reading the value parses the text shown,
+// so a value read back is the shown value. The maximum is kept for the window's
+// design but not enforced.
+//
+// Typing, as a user expects it:
+//   - A field that gets the focus (Tab, the window's first focus) or is clicked
+//     into while it shows its zero value has its text selected, so the first key
+//     replaces it.
+//   - Typing over a selection replaces the selection. "-" starts a negative number
+//     when the text is selected or empty, goes into an exponent right after "e",
+//     and otherwise toggles the sign.
+//   - A key that would leave something that cannot become a number is refused
+//     with a beep (refused() is emitted) and the text stays as it was. A decimal
+//     separator in a field without decimals is taken; the number is rounded to
+//     the field's decimals when it loses the focus, as is a number typed with an
+//     exponent or more decimals than the field shows. A text left unfinished
+//     ("-", "") becomes 0 then. normalised() tells that the text was so changed.
+//   - Deleting every digit leaves 0, selected.
+// While the window recomputes from a key release in this field, holdText() keeps
+// the text as the user typed it: setValue() then leaves it alone.
 
 #include <QLineEdit>
 
@@ -37,22 +53,56 @@ public:
     long double value() const;
     // True and the value when the text is a number.
     bool tryValue(long double &v) const;
+    // True when the text is a number (not "", "-" or another unfinished text).
+    bool holdsNumber() const;
     void setValue(long double v);
+    // The text of the value 0 in this field ("0.00" with two decimals).
+    QString zeroText() const;
+
+    // Reading back: by default a value is read as it is shown (rounded to the
+    // field's decimals). With readsComputedValue, a value set by setValue() is read
+    // back unrounded as long as the text is the one it was shown as.
+    void setReadsComputedValue(bool on) { m_readsComputed = on; }
+
+    // While held, setValue() does not change the text (see above).
+    void holdText(bool hold) { m_held = hold; }
+    bool isTextHeld() const { return m_held; }
 
     // The text a value gets in a field of `decimals` places with separator `sep`.
     static QString formatValue(long double v, int decimals, QChar sep);
     static bool parseValue(const QString &text, QChar sep, long double &v);
+    // True when `text` is a number or the beginning of one ("", "-", "1.", "1e-").
+    static bool isNumberBeginning(const QString &text, QChar sep);
 
     QChar decimalSeparator() const { return m_separator; }
     void setDecimalSeparator(QChar sep);
 
+signals:
+    // A typed key was refused (the field beeped).
+    void refused();
+    // The field rounded or completed the typed text when it lost the focus.
+    void normalised();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void refuse();
+    void typeCharacter(QChar c);
+    void insertChecked(const QString &s);
+    bool showsZero() const;
+    int typedDecimals() const;
+
     int m_decimals = 2;
     long double m_maxValue = 0;
     QChar m_separator;
+    bool m_held = false;
+    bool m_readsComputed = false;
+    long double m_computed = 0;
+    QString m_computedText;
 };
 
 } // namespace velmar

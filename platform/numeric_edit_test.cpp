@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,8 +76,177 @@ TEST(NumericEdit, TypingKeepsANumberAndMinusTogglesTheSign)
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "12,5");
 
-    NumericEdit whole(nullptr, 0);
-    whole.clear();
-    QTest::keyClicks(&whole, "4.2");
-    EXPECT_EQ(whole.text(), "42") << "no separator in a field without decimals";
+}
+
+// Two fields in a shown window, for typing with real key and mouse events.
+class NumericEditTyping : public ::testing::Test {
+protected:
+    QWidget window;
+    NumericEdit *first = new NumericEdit(&window, 5);
+    NumericEdit *second = new NumericEdit(&window, 0);
+    QSignalSpy *refusals = nullptr;
+
+    void SetUp() override
+    {
+        first->setDecimalSeparator('.');
+        second->setDecimalSeparator('.');
+        first->setGeometry(10, 10, 120, 24);
+        second->setGeometry(10, 40, 120, 24);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        refusals = new QSignalSpy(first, &NumericEdit::refused);
+    }
+    void TearDown() override { delete refusals; }
+    static void click(NumericEdit *e, int x = -1)
+    {
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x < 0 ? e->width() / 2 : x, e->height() / 2));
+    }
+};
+
+TEST_F(NumericEditTyping, AZeroFieldIsSelectedWhenItGetsTheFocusSoTheFirstKeyReplacesIt)
+{
+    click(first);
+    QTest::keyClicks(first, "100");
+    EXPECT_EQ(first->text(), "100") << "a click into 0.00000, then 100";
+    EXPECT_EQ(first->value(), 100.0L);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    QTest::keyClicks(second, "12");
+    EXPECT_EQ(second->text(), "12") << "Tab into 0, then 12";
+
+    // A field holding a number keeps it: the click places the caret.
+    click(first, first->width() - 2);
+    EXPECT_FALSE(first->hasSelectedText());
+    QTest::keyClicks(first, "5");
+    EXPECT_EQ(first->text(), "1005");
+
+    // The window's own focus (no click, no Tab) selects a zero field too.
+    second->setValue(0);
+    second->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(second, "7");
+    EXPECT_EQ(second->text(), "7");
+}
+
+TEST_F(NumericEditTyping, TypingOverASelectionReplacesItTheMinusToo)
+{
+    struct Case {
+        const char *before;
+        int selectFrom, selectLength;   // -1: no selection, caret at the end
+        const char *typed;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"1", 0, 1, "-5", "-5"},              // Ctrl+A then -5 over 1
+        {"0.00000", 0, 7, "-5", "-5"},
+        {"123", 1, 2, "-", "123"},            // "1-" is no number: refused
+        {"123", 0, 2, "-", "-3"},
+        {"36", -1, 0, "-", "-36"},            // no selection: the sign toggles
+        {"-36", -1, 0, "-", "36"},
+        {"1e", -1, 0, "-3", "1e-3"},          // after e: the exponent's sign
+        {"", -1, 0, "-2", "-2"},
+        {"12.5", 0, 4, ".5", "0.5"},          // a separator at the start gets its 0
+        {"0", -1, 0, "7", "7"},               // a lone 0 gives way to the first digit
+        {"1", -1, 0, "e3", "1e3"},            // an exponent is typed as it is
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.typed);
+        first->setFocus();
+        first->setText(c.before);
+        if (c.selectFrom >= 0)
+            first->setSelection(c.selectFrom, c.selectLength);
+        else
+            first->end(false);
+        QTest::keyClicks(first, c.typed);
+        EXPECT_EQ(first->text(), c.after);
+    }
+    first->setText("1");
+    first->end(false);
+    QTest::keyClicks(first, "e3");
+    EXPECT_EQ(first->value(), 1000.0L) << "1e3 is a thousand, never 13";
+}
+
+TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
+{
+    click(first);
+    QTest::keyClicks(first, "12a.5.x7");
+    EXPECT_EQ(first->text(), "12.57");
+    EXPECT_EQ(refusals->count(), 3) << "a, the second separator and x";
+    QTest::keyClicks(first, "e");
+    QTest::keyClicks(first, "e");
+    EXPECT_EQ(first->text(), "12.57e");
+    EXPECT_EQ(refusals->count(), 4);
+
+    // The field's maximum length is kept, with a beep.
+    first->setMaxLength(4);
+    first->setText("1234");
+    first->end(false);
+    QTest::keyClicks(first, "5");
+    EXPECT_EQ(first->text(), "1234");
+    EXPECT_EQ(refusals->count(), 5);
+
+    // A pasted word is refused; deleting every digit leaves 0, selected.
+    first->setMaxLength(32767);
+    first->setText("12.5");
+    first->selectAll();
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->text(), "12.5");
+    EXPECT_EQ(refusals->count(), 6);
+    first->selectAll();
+    QTest::keyClick(first, Qt::Key_Delete);
+    EXPECT_EQ(first->text(), "0");
+    QTest::keyClicks(first, "3");
+    EXPECT_EQ(first->text(), "3");
+}
+
+TEST_F(NumericEditTyping, LeavingTheFieldRoundsToItsDecimalsAndCompletesAnUnfinishedNumber)
+{
+    QSignalSpy normalised(second, &NumericEdit::normalised);
+    // A decimal point in a whole-number field is taken, not dropped: 0.5 stays
+    // half a unit while typed and is rounded when the field is left.
+    click(second);
+    QTest::keyClicks(second, "0.5");
+    EXPECT_EQ(second->text(), "0.5");
+    EXPECT_EQ(second->value(), 0.5L);
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_EQ(second->text(), "1");
+    EXPECT_EQ(normalised.count(), 1);
+
+    struct Case { const char *typed; const char *left; };
+    const Case cases[] = {
+        {"2.123456", "2.12346"}, {"1e3", "1000.00000"}, {"29.", "29.00000"}, {"-", "0.00000"},
+        {"100", "100"},   // a number within the field's decimals stays as typed
+    };
+    for (const Case &c : cases) {
+        first->setFocus(Qt::TabFocusReason);
+        first->selectAll();
+        QTest::keyClicks(first, c.typed);
+        second->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(first->text(), c.left) << c.typed;
+    }
+}
+
+TEST_F(NumericEditTyping, AHeldFieldKeepsItsText)
+{
+    click(first);
+    QTest::keyClicks(first, "1.");
+    first->holdText(true);
+    first->setValue(0);
+    EXPECT_EQ(first->text(), "1.");
+    first->holdText(false);
+    first->setValue(0);
+    EXPECT_EQ(first->text(), "0.00000");
+}
+
+TEST(NumericEdit, KnowsTheBeginningsOfNumbers)
+{
+    for (const char *yes : {"", "-", ".", "-.", "1", "1.", "1.5", ".5", "1e", "1e-", "1E+5", "-0.5e-3"})
+        EXPECT_TRUE(NumericEdit::isNumberBeginning(yes, '.')) << yes;
+    for (const char *no : {"e5", "1-", "--1", "1.2.3", "1e5.", "a", "1 2", ".e", "1e5e"})
+        EXPECT_FALSE(NumericEdit::isNumberBeginning(no, '.')) << no;
+    EXPECT_TRUE(NumericEdit::isNumberBeginning("1,5", ','));
+    EXPECT_FALSE(NumericEdit::isNumberBeginning("1.5", ','));
 }

@@ -60,6 +60,38 @@ QWidget *PageControl::currentPage() const
     return page(currentIndex());
 }
 
+int PageControl::indexOf(const QWidget *page) const
+{
+    for (int i = 0; i < m_pages.size(); ++i)
+        if (m_pages.at(i) == page)
+            return i;
+    return -1;
+}
+
+PageControl *PageControl::pageControlOf(const QWidget *control, int *pageIndex)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget()) {
+        if (auto *pages = qobject_cast<PageControl *>(w->parentWidget())) {
+            if (const int i = pages->indexOf(w); i >= 0) {
+                if (pageIndex)
+                    *pageIndex = i;
+                return pages;
+            }
+        }
+    }
+    if (pageIndex)
+        *pageIndex = -1;
+    return nullptr;
+}
+
+void PageControl::showPageOf(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (auto *pages = qobject_cast<PageControl *>(w->parentWidget()))
+            if (const int i = pages->indexOf(w); i >= 0)
+                pages->setCurrentIndex(i);
+}
+
 void PageControl::showCurrent()
 {
     const int current = m_tabs->currentIndex();

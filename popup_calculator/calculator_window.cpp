@@ -11,6 +11,7 @@
 #include "popup_calculator/memory_editor_dialog.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
+#include "core/reports.h"
 #include "platform/print_service.h"
 #include "platform/services.h"
 #include "core/window_colors.h"
@@ -877,7 +878,7 @@ void Tcalculator1::ButtonCopyClick()
         cursor.clearSelection();
         Tape->setTextCursor(cursor);
     }
-    services().clipboard->setText(copied);
+    putOnClipboard(Report{.clipboard = copied.split(QLatin1Char('\n')), .clipboardEnd = ClipboardEnd::BetweenLines});
 
     const QString shown = display->text();
     if (shown.isEmpty())
@@ -899,11 +900,7 @@ void Tcalculator1::ButtonPrintClick()
     if (!answer.accepted)
         return;
     if (!answer.toFile) {
-        PrintJob job;
-        job.title = QStringLiteral("Velnoxa");
-        job.lines = lines;
-        job.font = Tape->font();
-        printService().print(this, QString(), job);
+        printOnPrinter(this, Report{.clipboard = lines}, Tape->font(), QStringLiteral("Velnoxa"));
         return;
     }
     const TapeFileStatus status = appendTapeToFile(tapeFilePath(WorkDir), lines, m_tapeTooBig);

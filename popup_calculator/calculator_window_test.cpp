@@ -4,6 +4,7 @@
 #include "popup_calculator/calculator_registration.h"
 #include "platform/elastic_form.h"
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 #include "platform/ini_file.h"
 #include "popup_calculator/memory_editor_dialog.h"
 #include "core/module_table.h"
@@ -36,8 +37,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = {IniFileName, WorkDir, ProgramDir, HintOn, ShowTape, CenterAll, PersistentCalculator,
-                 HideUnusedForms};
         IniFileName = dir.filePath("custom.ini");
         WorkDir = dir.path() + "/";
         ProgramDir = QStringLiteral(VELMAR_DATA_DIR "/");
@@ -52,19 +51,7 @@ protected:
             *c.variable = c.defaultValue;
     }
 
-    void TearDown() override
-    {
-        delete calc;
-        IniFileName = saved.ini;
-        WorkDir = saved.work;
-        ProgramDir = saved.program;
-        HintOn = saved.hintOn;
-        ShowTape = saved.showTape;
-        CenterAll = saved.centerAll;
-        PersistentCalculator = saved.persistent;
-        HideUnusedForms = saved.hide;
-        CalculatorCreated = false;
-    }
+    void TearDown() override { delete calc; }
 
     Tcalculator1 *open()
     {
@@ -124,13 +111,10 @@ protected:
         return IniFile(IniFileName).readString(QString::fromLatin1(section), QString::fromLatin1(key), "<none>");
     }
 
+    velmar::testing::GlobalsGuard globals;
     QTemporaryDir dir;
     ServiceDoubles doubles;
     Tcalculator1 *calc = nullptr;
-    struct {
-        QString ini, work, program;
-        bool hintOn, showTape, centerAll, persistent, hide;
-    } saved;
 };
 
 TEST_F(CalculatorWindow, KeyboardDrivesTheKeys)

@@ -32,42 +32,41 @@ namespace {
 
 // Title line, data lines; the four line sets differ only in what comes before
 // the data lines.
-CalculatorReport concreteReport(const QString &upperTitle, const QString &fileTitle, const QStringList &data)
+Report concreteReport(const QString &upperTitle, const QString &fileTitle, const QStringList &data)
 {
-    CalculatorReport r;
-    r.clipboardLines = QStringList{upperTitle} + data;
-    r.fileLines = QStringList{fileTitle, QStringLiteral(" ")} + data;
-    r.textFileLines = QStringList{upperTitle, QStringLiteral(" ")} + data;
-    r.printLines = QStringList{QStringLiteral(" -------- ") + upperTitle.trimmed() + QStringLiteral(" -------- "),
-                               QStringLiteral(" ")}
-                   + data;
-    r.leadIn = LeadIn::Standard;
-    return r;
+    const QString blank = QStringLiteral(" ");
+    return Report{
+        .clipboard = QStringList{upperTitle} + data,
+        .file = QStringList{fileTitle, blank} + data,
+        .printer = QStringList{QStringLiteral(" -------- ") + upperTitle.trimmed() + QStringLiteral(" -------- "), blank}
+                   + data,
+        .textFile = QStringList{upperTitle, blank} + data,
+        .leadIn = LeadIn::Standard,
+    };
+}
+
+QString feetAndInches(const QString &caption, const QString &feet, const QString &inches)
+{
+    return caption + feet + QStringLiteral(" feet ") + inches + QStringLiteral(" inches");
 }
 
 } // namespace
 
-CalculatorReport concreteImperialReport(const ConcreteImperialTexts &t)
+Report concreteReport(const FieldTexts &t)
 {
+    if (t["ConcreteTabPage"] == QLatin1String("MetricTabSheet"))
+        return concreteReport(QStringLiteral(" CONCRETE CALCULATOR (METRIC)"),
+                              QStringLiteral("Concrete Calculator Results (Metric)"),
+                              {QStringLiteral(" Width : ") + t["WMetersEdit"] + QStringLiteral(" meters"),
+                               QStringLiteral(" Length : ") + t["LMetersEdit"] + QStringLiteral(" meters"),
+                               QStringLiteral(" Depth : ") + t["DMetersEdit"] + QStringLiteral(" meters"),
+                               QStringLiteral(" Cubic Meters : ") + t["CubicMeters"]});
     return concreteReport(QStringLiteral(" CONCRETE CALCULATOR (IMPERIAL)"),
                           QStringLiteral("Concrete Calculator Results (Imperial)"),
-                          {QStringLiteral(" Width : ") + t.widthFeet + QStringLiteral(" feet ") + t.widthInches
-                               + QStringLiteral(" inches"),
-                           QStringLiteral(" Length : ") + t.lengthFeet + QStringLiteral(" feet ") + t.lengthInches
-                               + QStringLiteral(" inches"),
-                           QStringLiteral(" Depth : ") + t.depthFeet + QStringLiteral(" feet ") + t.depthInches
-                               + QStringLiteral(" inches"),
-                           QStringLiteral(" Cubic Yards : ") + t.cubicYards});
-}
-
-CalculatorReport concreteMetricReport(const ConcreteMetricTexts &t)
-{
-    return concreteReport(QStringLiteral(" CONCRETE CALCULATOR (METRIC)"),
-                          QStringLiteral("Concrete Calculator Results (Metric)"),
-                          {QStringLiteral(" Width : ") + t.width + QStringLiteral(" meters"),
-                           QStringLiteral(" Length : ") + t.length + QStringLiteral(" meters"),
-                           QStringLiteral(" Depth : ") + t.depth + QStringLiteral(" meters"),
-                           QStringLiteral(" Cubic Meters : ") + t.cubicMeters});
+                          {feetAndInches(QStringLiteral(" Width : "), t["WFeetEdit"], t["WInchesEdit"]),
+                           feetAndInches(QStringLiteral(" Length : "), t["LFeetEdit"], t["LInchesEdit"]),
+                           feetAndInches(QStringLiteral(" Depth : "), t["DFeetEdit"], t["DInchesEdit"]),
+                           QStringLiteral(" Cubic Yards : ") + t["CubicYardsEdit"]});
 }
 
 } // namespace velmar

@@ -6,7 +6,7 @@
 // last edit of its row (width, length, depth); a row not edited since the window
 // opened or was cleared counts as zero, so editing only the width gives 0.
 
-#include "core/calculator_frame_report.h"
+#include "core/report.h"
 
 #include <QString>
 
@@ -39,15 +39,8 @@ private:
     std::array<long double, 3> m_feet{};
 };
 
-// The texts the fields show, for the reports.
-struct ConcreteImperialTexts {
-    QString widthFeet, widthInches, lengthFeet, lengthInches, depthFeet, depthInches, cubicYards;
-};
-struct ConcreteMetricTexts {
-    QString width, length, depth, cubicMeters;
-};
-
-CalculatorReport concreteImperialReport(const ConcreteImperialTexts &t);
-CalculatorReport concreteMetricReport(const ConcreteMetricTexts &t);
+// The report of the page that is active (ConcreteTabPage: ImperialTabSheet or
+// MetricTabSheet), from the texts its fields show.
+Report concreteReport(const FieldTexts &t);
 
 } // namespace velmar

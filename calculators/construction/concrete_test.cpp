@@ -67,25 +67,27 @@ TEST(Concrete, MetricVolume)
 
 TEST(Concrete, ImperialReportLines)
 {
-    const CalculatorReport r =
-        concreteImperialReport({"10", "6.0", "20", "0.0", "0", "4.0", "2.59"});
+    const Report r = concreteReport({{"ConcreteTabPage", "ImperialTabSheet"}, {"WFeetEdit", "10"}, {"WInchesEdit", "6.0"},
+                                     {"LFeetEdit", "20"}, {"LInchesEdit", "0.0"}, {"DFeetEdit", "0"},
+                                     {"DInchesEdit", "4.0"}, {"CubicYardsEdit", "2.59"}});
     const QStringList data = {" Width : 10 feet 6.0 inches", " Length : 20 feet 0.0 inches",
                               " Depth : 0 feet 4.0 inches", " Cubic Yards : 2.59"};
-    EXPECT_EQ(r.clipboard(), QStringList{" CONCRETE CALCULATOR (IMPERIAL)"} + data);
+    EXPECT_EQ(r.clipboardLines(), QStringList{" CONCRETE CALCULATOR (IMPERIAL)"} + data);
     EXPECT_EQ(r.convertTxtEntry(), (QStringList{" ", QString(48, '*'), " ", "Concrete Calculator Results (Imperial)", " "} + data));
-    EXPECT_EQ(r.textFile(), (QStringList{" CONCRETE CALCULATOR (IMPERIAL)", " "} + data));
-    EXPECT_EQ(r.printer(), (QStringList{" -------- CONCRETE CALCULATOR (IMPERIAL) -------- ", " "} + data));
+    EXPECT_EQ(r.textFileLines(), (QStringList{" CONCRETE CALCULATOR (IMPERIAL)", " "} + data));
+    EXPECT_EQ(r.printerLines(), (QStringList{" -------- CONCRETE CALCULATOR (IMPERIAL) -------- ", " "} + data));
 }
 
 TEST(Concrete, MetricReportLines)
 {
-    const CalculatorReport r = concreteMetricReport({"2.000", "3.000", "0.150", "0.90"});
+    const Report r = concreteReport({{"ConcreteTabPage", "MetricTabSheet"}, {"WMetersEdit", "2.000"},
+                                     {"LMetersEdit", "3.000"}, {"DMetersEdit", "0.150"}, {"CubicMeters", "0.90"}});
     const QStringList data = {" Width : 2.000 meters", " Length : 3.000 meters", " Depth : 0.150 meters",
                               " Cubic Meters : 0.90"};
-    EXPECT_EQ(r.clipboard(), QStringList{" CONCRETE CALCULATOR (METRIC)"} + data);
+    EXPECT_EQ(r.clipboardLines(), QStringList{" CONCRETE CALCULATOR (METRIC)"} + data);
     EXPECT_EQ(r.convertTxtEntry(), (QStringList{" ", QString(48, '*'), " ", "Concrete Calculator Results (Metric)", " "} + data));
-    EXPECT_EQ(r.textFile(), (QStringList{" CONCRETE CALCULATOR (METRIC)", " "} + data));
-    EXPECT_EQ(r.printer(), (QStringList{" -------- CONCRETE CALCULATOR (METRIC) -------- ", " "} + data));
+    EXPECT_EQ(r.textFileLines(), (QStringList{" CONCRETE CALCULATOR (METRIC)", " "} + data));
+    EXPECT_EQ(r.printerLines(), (QStringList{" -------- CONCRETE CALCULATOR (METRIC) -------- ", " "} + data));
 }
 
 } // namespace

@@ -12,20 +12,18 @@ long double usFromEuropean(long double millimolesPerLiter)
     return millimolesPerLiter * BloodSugarFactor;
 }
 
-CalculatorReport bloodSugarReport(const QString &usText, const QString &europeanText)
+Report bloodSugarReport(const FieldTexts &t)
 {
     const QStringList data = {
         QStringLiteral(" "),
         QStringLiteral(" -- U.S. Blood Sugar Level --"),
-        QStringLiteral(" Milligrams per deciliter, mg/dL: ") + usText,
+        QStringLiteral(" Milligrams per deciliter, mg/dL: ") + t["USBSEnter"],
         QStringLiteral(" -- European Blood Sugar Level --"),
-        QStringLiteral(" Millimoles per liter, mmole/L ") + europeanText,
+        QStringLiteral(" Millimoles per liter, mmole/L ") + t["EUBSEnter"],
     };
-    CalculatorReport r;
-    r.clipboardLines = QStringList{QStringLiteral(" BLOOD SUGAR LEVEL")} + data;
-    r.fileLines = QStringList{QStringLiteral(" -------- BLOOD SUGAR LEVEL --------")} + data;
-    r.leadIn = LeadIn::None;
-    return r;
+    return Report{.clipboard = QStringList{QStringLiteral(" BLOOD SUGAR LEVEL")} + data,
+                  .file = QStringList{QStringLiteral(" -------- BLOOD SUGAR LEVEL --------")} + data,
+                  .leadIn = LeadIn::None};
 }
 
 } // namespace velmar

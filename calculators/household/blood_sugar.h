@@ -2,7 +2,7 @@
 // Blood sugar: milligrams per decilitre (U.S.) and millimoles per litre
 // (European), 18 mg/dL to the mmol/L.
 
-#include "core/calculator_frame_report.h"
+#include "core/report.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ inline constexpr int BloodSugarDecimals = 5;
 long double europeanFromUS(long double milligramsPerDeciliter);
 long double usFromEuropean(long double millimolesPerLiter);
 
-// The report of the two fields' texts.
-CalculatorReport bloodSugarReport(const QString &usText, const QString &europeanText);
+// The report of the texts the fields show (USBSEnter, EUBSEnter).
+Report bloodSugarReport(const FieldTexts &t);
 
 } // namespace velmar

@@ -30,12 +30,12 @@ TEST(BloodSugar, ConvertsBothWaysByEighteen)
 
 TEST(BloodSugar, ReportLines)
 {
-    const CalculatorReport r = bloodSugarReport("90", "5.00000");
+    const Report r = bloodSugarReport({{"USBSEnter", "90"}, {"EUBSEnter", "5.00000"}});
     const QStringList data = {" ", " -- U.S. Blood Sugar Level --", " Milligrams per deciliter, mg/dL: 90",
                               " -- European Blood Sugar Level --", " Millimoles per liter, mmole/L 5.00000"};
-    EXPECT_EQ(r.clipboard(), QStringList{" BLOOD SUGAR LEVEL"} + data);
-    EXPECT_EQ(r.printer(), QStringList{" BLOOD SUGAR LEVEL"} + data);
-    EXPECT_EQ(r.textFile(), QStringList{" BLOOD SUGAR LEVEL"} + data);
+    EXPECT_EQ(r.clipboardLines(), QStringList{" BLOOD SUGAR LEVEL"} + data);
+    EXPECT_EQ(r.printerLines(), QStringList{" BLOOD SUGAR LEVEL"} + data);
+    EXPECT_EQ(r.textFileLines(), QStringList{" BLOOD SUGAR LEVEL"} + data);
     EXPECT_EQ(r.convertTxtEntry(), QStringList{" -------- BLOOD SUGAR LEVEL --------"} + data)
         << "no frame lines before the title";
 }

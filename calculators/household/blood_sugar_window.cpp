@@ -4,69 +4,56 @@
 
 #include "platform/numeric_edit.h"
 
-#include <QGroupBox>
-#include <QLabel>
-
 namespace velmar {
 
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    title("BloodSugarTitle", "Blood Sugar Level", {8, 6, 484, 36}),
+    group("USGroup", " U.S. Blood Sugar Level ", {8, 52, 238, 92}),
+    group("EUGroup", " European Blood Sugar Level ", {254, 52, 238, 92}),
+};
+
+constexpr Field Fields[] = {
+    {.name = "USBSEnter", .parent = "USGroup", .label = "Milligrams per deciliter, mg/dL:",
+     .labelRect = {10, 24, 220, 20}, .rect = {10, 52, 150, 24}, .decimals = BloodSugarDecimals,
+     .hint = "Enter U.S. blood sugar level"},
+    {.name = "EUBSEnter", .parent = "EUGroup", .label = "Millimoles per Liter, mmol/L:",
+     .labelRect = {10, 24, 220, 20}, .rect = {10, 52, 150, 24}, .decimals = BloodSugarDecimals,
+     .hint = "Enter European blood sugar level"},
+};
+
+constexpr Note Notes[] = {
+    {.name = "BloodSugarNote", .text = "Enter blood sugar level in one unit to convert to the other unit.",
+     .rect = {8, 156, 484, 36}, .colour = Colour::Blue, .align = Align::Centre},
+};
+
+const FrameSpec BloodSugarFrame{
+    .className = "TBloodSugarDlg",
+    .caption = QStringLiteral("Blood Sugar Converter"),
+    .helpButton = QStringLiteral("BloodSugarHelpBtn"),
+    .cancelButton = QStringLiteral("BloodSugarCloseBtn"),
+    .copyButton = QStringLiteral("BloodSugarCopyBtn"),
+    .printButton = QStringLiteral("BloodSugarPrintBtn"),
+    .clearButton = QStringLiteral("BloodSugarClearBtn"),
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .report = bloodSugarReport,
+    .firstFocus = "USBSEnter",
+    .focusWhen = FocusWhen::EveryActivation,
+};
+
+} // namespace
+
 TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
-    : CalculatorFrame(owner, FrameSpec{.className = "TBloodSugarDlg",
-                                       .caption = QStringLiteral("Blood Sugar Converter"),
-                                       .helpButton = QStringLiteral("BloodSugarHelpBtn"),
-                                       .cancelButton = QStringLiteral("BloodSugarCloseBtn"),
-                                       .copyButton = QStringLiteral("BloodSugarCopyBtn"),
-                                       .printButton = QStringLiteral("BloodSugarPrintBtn"),
-                                       .clearButton = QStringLiteral("BloodSugarClearBtn")})
+    : CalculatorFrame(owner, BloodSugarFrame)
+    , USBSEnter(field("USBSEnter"))
+    , EUBSEnter(field("EUBSEnter"))
 {
-    addTitlePanel(this, QStringLiteral("BloodSugarTitle"), QStringLiteral("Blood Sugar Level"), QRect(8, 6, 484, 36));
-
-    QGroupBox *us = addGroupBox(this, QStringLiteral("USGroup"), QStringLiteral(" U.S. Blood Sugar Level "),
-                                QRect(8, 52, 238, 92));
-    addLabel(us, QStringLiteral("USLabel"), QStringLiteral("Milligrams per deciliter, mg/dL:"), QRect(10, 24, 220, 20));
-    USBSEnter = addNumericField(us, QStringLiteral("USBSEnter"), QRect(10, 52, 150, 24), BloodSugarDecimals,
-                                QStringLiteral("Enter U.S. blood sugar level"));
-
-    QGroupBox *eu = addGroupBox(this, QStringLiteral("EUGroup"), QStringLiteral(" European Blood Sugar Level "),
-                                QRect(254, 52, 238, 92));
-    addLabel(eu, QStringLiteral("EULabel"), QStringLiteral("Millimoles per Liter, mmol/L:"), QRect(10, 24, 220, 20));
-    EUBSEnter = addNumericField(eu, QStringLiteral("EUBSEnter"), QRect(10, 52, 150, 24), BloodSugarDecimals,
-                                QStringLiteral("Enter European blood sugar level"));
-
-    m_note = addLabel(this, QStringLiteral("BloodSugarNote"),
-                      QStringLiteral("Enter blood sugar level in one unit to convert to the other unit."),
-                      QRect(8, 156, 484, 36), Qt::AlignCenter);
-
     // Every key release converts, whatever the key.
-    onKeyUp(USBSEnter, [this](int) { USBSEnterKeyUp(); });
-    onKeyUp(EUBSEnter, [this](int) { EUBSEnterKeyUp(); });
-    finishDesign();
-}
-
-void TBloodSugarDlg::USBSEnterKeyUp()
-{
-    EUBSEnter->setValue(europeanFromUS(USBSEnter->value()));
-}
-
-void TBloodSugarDlg::EUBSEnterKeyUp()
-{
-    USBSEnter->setValue(usFromEuropean(EUBSEnter->value()));
-}
-
-CalculatorReport TBloodSugarDlg::report() const
-{
-    return bloodSugarReport(USBSEnter->text(), EUBSEnter->text());
-}
-
-void TBloodSugarDlg::shown()
-{
-    QPalette p = m_note->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    m_note->setPalette(p);
-}
-
-void TBloodSugarDlg::activated()
-{
-    USBSEnter->setFocus();
+    onKeyUp("USBSEnter", [this] { EUBSEnter->setValue(europeanFromUS(USBSEnter->value())); });
+    onKeyUp("EUBSEnter", [this] { USBSEnter->setValue(usFromEuropean(EUBSEnter->value())); });
 }
 
 } // namespace velmar

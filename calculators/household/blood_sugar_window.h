@@ -6,25 +6,14 @@
 
 namespace velmar {
 
-class NumericEdit;
-
 class TBloodSugarDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TBloodSugarDlg(QWidget *owner = nullptr);
 
-protected:
-    CalculatorReport report() const override;
-    void shown() override;
-    void activated() override;
-
 private:
-    void USBSEnterKeyUp();
-    void EUBSEnterKeyUp();
-
     NumericEdit *USBSEnter;
     NumericEdit *EUBSEnter;
-    QWidget *m_note;
 };
 
 } // namespace velmar

@@ -205,46 +205,47 @@ long double altimeterSetting(long double ps, long double h)
     return (ps - 0.3L) * std::pow(1 + c * h / std::pow(ps - 0.3L, Exponent), 5.2553026003237266L) + 0.3L;
 }
 
-CalculatorReport altitudeReport(const AltitudeTexts &t)
+Report altitudeReport(const FieldTexts &t)
 {
-    const QString inHg = QStringLiteral(" inches of mercury, \"Hg");
+    // A field's text and its unit, as the field's label words it.
+    auto line = [&t](const char *name, const char *unit) {
+        return QLatin1Char(' ') + t[name] + QLatin1Char(' ') + QString::fromUtf8(unit);
+    };
     QStringList lines = {
         QStringLiteral(" -------- ALTITUDE/PRESSURE --------"),
         QStringLiteral(" Atmospheric Pressure"),
-        QLatin1Char(' ') + t.pressure[0] + inHg,
-        QLatin1Char(' ') + t.pressure[1] + QStringLiteral(" millimeters of mercury, mm Hg"),
-        QLatin1Char(' ') + t.pressure[2] + QStringLiteral(" millibars, mb"),
-        QLatin1Char(' ') + t.pressure[3] + QStringLiteral(" Pascals, Pa"),
-        QLatin1Char(' ') + t.pressure[4] + QStringLiteral(" pounds per square inch, psi"),
-        QLatin1Char(' ') + t.pressure[5] + QStringLiteral(" hectoPascals, hPa"),
-        QLatin1Char(' ') + t.pressure[6] + QStringLiteral(" atmospheres, atm"),
+        line("PreInHg", "inches of mercury, \"Hg"),
+        line("PreMmHg", "millimeters of mercury, mm Hg"),
+        line("PreMb", "millibars, mb"),
+        line("PrePa", "Pascals, Pa"),
+        line("PrePsi", "pounds per square inch, psi"),
+        line("PreHpa", "hectoPascals, hPa"),
+        line("PreAtm", "atmospheres, atm"),
         QStringLiteral(" Altitude"),
-        QLatin1Char(' ') + t.altitude[0] + QStringLiteral(" feet, ft"),
-        QLatin1Char(' ') + t.altitude[1] + QStringLiteral(" meters, m"),
-        QLatin1Char(' ') + t.altitude[2] + QStringLiteral(" miles, mi"),
-        QLatin1Char(' ') + t.altitude[3] + QStringLiteral(" kilometers, km"),
+        line("AltFt", "feet, ft"),
+        line("AltMet", "meters, m"),
+        line("AltMil", "miles, mi"),
+        line("AltKil", "kilometers, km"),
         QStringLiteral(" Calculated Air Temperature"),
-        QLatin1Char(' ') + t.tempF + QStringLiteral(" degrees Fahrenheit, °F"),
-        QLatin1Char(' ') + t.tempC + QStringLiteral(" degrees Celsius, °C"),
+        line("TempF", "degrees Fahrenheit, °F"),
+        line("TempC", "degrees Celsius, °C"),
         QStringLiteral(" Altimeter Setting"),
         QStringLiteral("      Station Pressure"),
-        QLatin1Char(' ') + t.stationPressure[0] + inHg,
-        QLatin1Char(' ') + t.stationPressure[1] + QStringLiteral(" hectoPascals, hPa"),
-        QLatin1Char(' ') + t.stationPressure[2] + QStringLiteral(" millibars, mb"),
+        line("PreCorrInHg", "inches of mercury, \"Hg"),
+        line("PreCorrHPa", "hectoPascals, hPa"),
+        line("PreCorrMb", "millibars, mb"),
         QStringLiteral("      Altitude of Station"),
-        QLatin1Char(' ') + t.stationAltitude[0] + QStringLiteral(" feet, ft"),
-        QLatin1Char(' ') + t.stationAltitude[1] + QStringLiteral(" meters, m"),
-        QLatin1Char(' ') + t.stationAltitude[2] + QStringLiteral(" miles, mi"),
+        line("AltCorrFt", "feet, ft"),
+        line("AltCorrM", "meters, m"),
+        line("AltCorrMil", "miles, mi"),
         // The altitude of the Altitude group again, as the report has always had it.
-        QLatin1Char(' ') + t.altitude[0] + QStringLiteral(" feet, ft"),
-        QLatin1Char(' ') + t.altitude[1] + QStringLiteral(" meters, m"),
-        QStringLiteral(" Altimeter Setting: ") + t.altimeterSetting + QStringLiteral(" millibars, mb"),
+        line("AltFt", "feet, ft"),
+        line("AltMet", "meters, m"),
+        QStringLiteral(" Altimeter Setting: ") + t["AltSet"] + QStringLiteral(" millibars, mb"),
     };
-    CalculatorReport r;
-    r.clipboardLines = lines;
+    Report r{.clipboard = lines, .leadIn = LeadIn::ThreeSpaces};
     lines[0] = QStringLiteral(" ALTITUDE/PRESSURE");
-    r.printLines = lines;
-    r.leadIn = LeadIn::ThreeSpaces;
+    r.printer = lines;
     return r;
 }
 

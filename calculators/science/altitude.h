@@ -8,7 +8,7 @@
 // shows, so the computations here work on shown values: each result is rounded
 // to its field's decimals before the next step uses it (shownValue).
 
-#include "core/calculator_frame_report.h"
+#include "core/report.h"
 
 #include <QString>
 
@@ -79,16 +79,7 @@ std::array<long double, 3> enterStationAltitude(StationAltitudeUnit unit, long d
 // altitude (whole metres). Not finite where the formula has no value.
 long double altimeterSetting(long double stationMillibars, long double stationMeters);
 
-// The texts of the twenty fields, for the report.
-struct AltitudeTexts {
-    std::array<QString, PressureCount> pressure;   // inHg, mmHg, mb, Pa, psi, hPa, atm
-    std::array<QString, AltitudeCount> altitude;   // ft, m, mi, km
-    QString tempF, tempC;
-    std::array<QString, 3> stationPressure;        // inHg, hPa, mb
-    std::array<QString, 3> stationAltitude;        // ft, m, mi
-    QString altimeterSetting;
-};
-
-CalculatorReport altitudeReport(const AltitudeTexts &t);
+// The report of the twenty fields' texts (PreInHg ... AltSet).
+Report altitudeReport(const FieldTexts &t);
 
 } // namespace velmar

@@ -220,14 +220,12 @@ TEST(Altitude, AltimeterSetting)
 
 TEST(Altitude, ReportLines)
 {
-    AltitudeTexts t;
-    t.pressure = {"20.57698", "522.7", "696.816", "69681.6", "10.10648", "696.816", "0.69"};
-    t.altitude = {"10000", "3048", "1.8939", "3.0480"};
-    t.tempF = "23.4";
-    t.tempC = "-4.8";
-    t.stationPressure = {"29.53000", "1000.000", "1000.000"};
-    t.stationAltitude = {"328", "100", "0.0621"};
-    t.altimeterSetting = "1011.945";
+    const FieldTexts t{{"PreInHg", "20.57698"}, {"PreMmHg", "522.7"}, {"PreMb", "696.816"}, {"PrePa", "69681.6"},
+                       {"PrePsi", "10.10648"}, {"PreHpa", "696.816"}, {"PreAtm", "0.69"}, {"AltFt", "10000"},
+                       {"AltMet", "3048"}, {"AltMil", "1.8939"}, {"AltKil", "3.0480"}, {"TempF", "23.4"},
+                       {"TempC", "-4.8"}, {"PreCorrInHg", "29.53000"}, {"PreCorrHPa", "1000.000"},
+                       {"PreCorrMb", "1000.000"}, {"AltCorrFt", "328"}, {"AltCorrM", "100"},
+                       {"AltCorrMil", "0.0621"}, {"AltSet", "1011.945"}};
     const QStringList expected = {
         " -------- ALTITUDE/PRESSURE --------",
         " Atmospheric Pressure",
@@ -259,13 +257,13 @@ TEST(Altitude, ReportLines)
         " 3048 meters, m",
         " Altimeter Setting: 1011.945 millibars, mb",
     };
-    const CalculatorReport r = altitudeReport(t);
-    EXPECT_EQ(r.clipboard(), expected);
+    const Report r = altitudeReport(t);
+    EXPECT_EQ(r.clipboardLines(), expected);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({"   ", QString(48, '*'), " "}) + expected);
     QStringList printed = expected;
     printed[0] = " ALTITUDE/PRESSURE";
-    EXPECT_EQ(r.printer(), printed);
-    EXPECT_EQ(r.textFile(), printed);
+    EXPECT_EQ(r.printerLines(), printed);
+    EXPECT_EQ(r.textFileLines(), printed);
 }
 
 } // namespace

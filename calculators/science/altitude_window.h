@@ -11,31 +11,22 @@
 
 namespace velmar {
 
-class NumericEdit;
-
 class TAltitudeDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TAltitudeDlg(QWidget *owner = nullptr);
 
-protected:
-    CalculatorReport report() const override;
-
 private:
-    void pressureKeyUp(PressureUnit unit);
-    void altitudeKeyUp(AltitudeUnit unit);
-    void stationPressureKeyUp(StationPressureUnit unit);
-    void stationAltitudeKeyUp(StationAltitudeUnit unit);
-    void showAtmosphere(const AtmosphereFields &f, NumericEdit *entered);
+    void showAtmosphere(const AtmosphereFields &f);
     void CalcAltSetting();
 
-    std::array<NumericEdit *, PressureCount> m_pressure{};    // PreInHg .. PreAtm
-    std::array<NumericEdit *, AltitudeCount> m_altitude{};    // AltFt .. AltKil
-    NumericEdit *TempF = nullptr;
-    NumericEdit *TempC = nullptr;
-    std::array<NumericEdit *, 3> m_stationPressure{};        // PreCorrInHg, PreCorrHPa, PreCorrMb
-    std::array<NumericEdit *, 3> m_stationAltitude{};        // AltCorrFt, AltCorrM, AltCorrMil
-    NumericEdit *AltSet = nullptr;
+    std::array<NumericEdit *, PressureCount> m_pressure{};   // PreInHg .. PreAtm
+    std::array<NumericEdit *, AltitudeCount> m_altitude{};   // AltFt .. AltKil
+    std::array<NumericEdit *, 3> m_stationPressure{};       // PreCorrInHg, PreCorrHPa, PreCorrMb
+    std::array<NumericEdit *, 3> m_stationAltitude{};       // AltCorrFt, AltCorrM, AltCorrMil
+    NumericEdit *TempF;
+    NumericEdit *TempC;
+    NumericEdit *AltSet;
 };
 
 } // namespace velmar

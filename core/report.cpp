@@ -1,12 +1,18 @@
-#include "core/calculator_frame_report.h"
+#include "core/report.h"
+
+#include <QtGlobal>
 
 namespace velmar {
 
 namespace {
 
-const QString Asterisks(48, QLatin1Char('*'));
 const QString OneSpace = QStringLiteral(" ");
 const QString ThreeSpaces = QStringLiteral("   ");
+
+QString asterisks(int count)
+{
+    return QString(count, QLatin1Char('*'));
+}
 
 } // namespace
 
@@ -14,15 +20,38 @@ QStringList leadInLines(LeadIn leadIn)
 {
     switch (leadIn) {
     case LeadIn::Standard:
-        return {OneSpace, Asterisks, OneSpace};
+        return {OneSpace, asterisks(48), OneSpace};
     case LeadIn::ThreeSpaces:
-        return {ThreeSpaces, Asterisks, OneSpace};
+        return {ThreeSpaces, asterisks(48), OneSpace};
     case LeadIn::TwoThreeSpaces:
-        return {ThreeSpaces, ThreeSpaces, Asterisks, OneSpace};
+        return {ThreeSpaces, ThreeSpaces, asterisks(48), OneSpace};
+    case LeadIn::Table:
+        return {OneSpace, asterisks(35), OneSpace};
     case LeadIn::None:
         break;
     }
     return {};
+}
+
+QString Report::clipboardText() const
+{
+    if (clipboardEnd == ClipboardEnd::BetweenLines)
+        return clipboard.join(QLatin1Char('\n'));
+    return joinReportLines(clipboard);
+}
+
+FieldTexts::FieldTexts(std::initializer_list<std::pair<const char *, QString>> texts)
+{
+    for (const auto &[name, text] : texts)
+        m_texts.insert(QString::fromLatin1(name), text);
+}
+
+QString FieldTexts::at(const QString &name) const
+{
+    const auto it = m_texts.constFind(name);
+    if (it == m_texts.cend())
+        qFatal("Report: the window has no control named \"%s\"", qPrintable(name));
+    return it.value();
 }
 
 QString joinReportLines(const QStringList &lines)

@@ -1,4 +1,4 @@
-#include "core/calculator_frame_report.h"
+#include "core/report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 const QString Stars(48, QLatin1Char('*'));
 
-TEST(CalculatorReport, LeadInLinesOfEachKind)
+TEST(Report, LeadInLinesOfEachKind)
 {
     struct Case {
         LeadIn leadIn;
@@ -18,39 +18,68 @@ TEST(CalculatorReport, LeadInLinesOfEachKind)
         {LeadIn::Standard, {" ", Stars, " "}},
         {LeadIn::ThreeSpaces, {"   ", Stars, " "}},
         {LeadIn::TwoThreeSpaces, {"   ", "   ", Stars, " "}},
+        {LeadIn::Table, {" ", QString(35, QLatin1Char('*')), " "}},
         {LeadIn::None, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(leadInLines(c.leadIn), c.lines) << int(c.leadIn);
 }
 
-TEST(CalculatorReport, EmptyLineSetsFallBackToTheirSources)
+TEST(Report, EmptyLineSetsFallBackToTheirSources)
 {
-    CalculatorReport r;
-    r.clipboardLines = {" TITLE", " a"};
-    EXPECT_EQ(r.file(), r.clipboardLines);
-    EXPECT_EQ(r.printer(), r.clipboardLines);
-    EXPECT_EQ(r.textFile(), r.clipboardLines);
+    Report r;
+    r.clipboard = {" TITLE", " a"};
+    EXPECT_EQ(r.fileLines(), r.clipboard);
+    EXPECT_EQ(r.printerLines(), r.clipboard);
+    EXPECT_EQ(r.textFileLines(), r.clipboard);
 
-    r.printLines = {" -- TITLE --", " a"};
-    EXPECT_EQ(r.textFile(), r.printLines) << "a text file takes the printer lines unless it has its own";
-    r.textFileLines = {" TITLE", " ", " a"};
-    EXPECT_EQ(r.textFile(), r.textFileLines);
+    r.printer = {" -- TITLE --", " a"};
+    EXPECT_EQ(r.textFileLines(), r.printer) << "a text file takes the printer lines unless it has its own";
+    r.textFile = {" TITLE", " ", " a"};
+    EXPECT_EQ(r.textFileLines(), r.textFile);
 
-    r.fileLines = {"Title Results", " ", " a"};
+    r.file = {"Title Results", " ", " a"};
     r.leadIn = LeadIn::ThreeSpaces;
     EXPECT_EQ(r.convertTxtEntry(), (QStringList{"   ", Stars, " ", "Title Results", " ", " a"}));
     r.leadIn = LeadIn::None;
-    EXPECT_EQ(r.convertTxtEntry(), r.fileLines);
+    EXPECT_EQ(r.convertTxtEntry(), r.file);
 }
 
-TEST(CalculatorReport, JoinedLinesEachEndWithALineBreak)
+TEST(Report, ClipboardTextEndsEveryLineOrOnlySeparatesThem)
+{
+    Report r;
+    r.clipboard = {" A", " ", "B"};
+    EXPECT_EQ(r.clipboardText(), QString(" A\n \nB\n"));
+    r.clipboardEnd = ClipboardEnd::BetweenLines;
+    EXPECT_EQ(r.clipboardText(), QString(" A\n \nB"));
+    r.clipboard = {"one line"};
+    EXPECT_EQ(r.clipboardText(), QString("one line"));
+}
+
+TEST(FieldTexts, GivesTheTextOfANamedControl)
+{
+    FieldTexts t{{"WFeetEdit", "10"}, {"CubicYardsEdit", "2.59"}};
+    EXPECT_EQ(t["WFeetEdit"], QString("10"));
+    EXPECT_EQ(t[QString("CubicYardsEdit")], QString("2.59"));
+    t.set("WFeetEdit", "12");
+    EXPECT_EQ(t["WFeetEdit"], QString("12"));
+    EXPECT_TRUE(t.contains("CubicYardsEdit"));
+    EXPECT_FALSE(t.contains("cubicyardsedit")) << "names are matched exactly";
+}
+
+TEST(FieldTextsDeathTest, AnUnknownNameStopsWithTheName)
+{
+    const FieldTexts t{{"WFeetEdit", "10"}};
+    EXPECT_DEATH((void)t["WFeetEdt"], "no control named \"WFeetEdt\"");
+}
+
+TEST(Report, JoinedLinesEachEndWithALineBreak)
 {
     EXPECT_EQ(joinReportLines({" A", " ", "B"}), QString(" A\n \nB\n"));
     EXPECT_EQ(joinReportLines({}), QString());
 }
 
-TEST(CalculatorReport, ChemicalCodesBecomeUnicodeSubAndSuperscripts)
+TEST(Report, ChemicalCodesBecomeUnicodeSubAndSuperscripts)
 {
     // H2SO4 typed in the Chemical font: the digits are the codes 0xE8 and 0xEA.
     const QString sulphuric = QString("H") + QChar(0xE8) + "SO" + QChar(0xEA);
@@ -68,7 +97,7 @@ TEST(CalculatorReport, ChemicalCodesBecomeUnicodeSubAndSuperscripts)
     EXPECT_EQ(chemicalToUnicode("Plain 123 text"), QString("Plain 123 text"));
 }
 
-TEST(CalculatorReport, HtmlKeepsTheFontAndEscapesText)
+TEST(Report, HtmlKeepsTheFontAndEscapesText)
 {
     const QString html = reportLinesToHtml({" A < B & C", " 2"}, "Chemical");
     EXPECT_TRUE(html.contains("font-family:'Chemical'"));

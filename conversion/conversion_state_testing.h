@@ -1,0 +1,37 @@
+#pragma once
+// Test support (tests only): a GlobalsGuard that also keeps the conversion
+// library's own shared state (conversion_state.h and the custom conversions of the
+// run), so a conversion test may leave any of it changed.
+
+#include "conversion/conversion_state.h"
+#include "conversion/custom_conversions.h"
+#include "core/global.h"
+#include "core/globals_guard_testing.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar::testing {
+
+class ConversionStateGuard : public GlobalsGuard {
+public:
+    ConversionStateGuard()
+    {
+        keep(PointsPerValue, GraphFromValue, GraphToValue, LastEditFrom, LastToRow, InputText);
+        keep(CustomConversions, CustomIndex, CustomStList);
+    }
+};
+
+// A fixture for the conversion logic: 15 decimals as the program's default, no unit
+// chosen by Find, and every shared variable put back after each test.
+class ConversionFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DecimalPlaces = 15;
+        FindUnitIndex = -1;
+    }
+
+    ConversionStateGuard globals;
+};
+
+} // namespace velmar::testing

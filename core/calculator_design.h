@@ -1,0 +1,199 @@
+#pragma once
+// The design table of a calculator window: what controls it has, where they
+// stand (design coordinates of the window's client area at its default size,
+// scaled with the window by ElasticForm) and how each field behaves. The
+// calculator frame (calculator_frame.h) builds the controls from it.
+//
+// A table is a few constexpr arrays, one per kind of entry, written with
+// designated initialisers so every row reads as what it says:
+//
+//   using namespace velmar::design;
+//   constexpr Box Boxes[] = {
+//       title("BloodSugarTitle", "Blood Sugar Level", {8, 6, 484, 36}),
+//       group("USGroup", " U.S. Blood Sugar Level ", {8, 52, 238, 92}),
+//   };
+//   constexpr Field Fields[] = {
+//       {.name = "USBSEnter", .parent = "USGroup",
+//        .label = "Milligrams per deciliter, mg/dL:", .labelRect = {10, 24, 220, 20},
+//        .rect = {10, 52, 150, 24}, .decimals = 5, .hint = "Enter U.S. blood sugar level"},
+//   };
+//   constexpr Note Notes[] = {
+//       {.name = "BloodSugarNote", .text = "Enter blood sugar level ...", .rect = {8, 156, 484, 36},
+//        .colour = Colour::Blue, .align = Align::Centre},
+//   };
+//   ... .design = {.boxes = Boxes, .fields = Fields, .notes = Notes} ...
+//
+// Runs of fields one under another are placed by a Column: its rows give no
+// rectangles, the column gives them all (see Column).
+//
+// Names are component names and become the controls' objectNames. A field's
+// label is named <field>Label, the label after it <field>Unit. A parent is named
+// by its component name; no parent is the window itself. Entries are made in
+// table order (boxes first, then fields, columns, notes, buttons), so a parent
+// comes before what it holds.
+
+#include <span>
+
+namespace velmar::design {
+
+// A rectangle in design coordinates, relative to the parent.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// Text colour of a label or note.
+enum class Colour {
+    Design,           // the window's text colour
+    Blue,             // fixed blue, as the help notes of many windows
+    ConversionText,   // the colour setting ConversionText, applied when shown
+};
+
+enum class Align {
+    Left,
+    Right,
+    Centre,
+    TopLeft,   // for notes of several lines
+};
+
+// Panels that hold other controls.
+enum class BoxKind {
+    Title,   // title panel: centred caption, text TitleText on ListColor
+    Panel,   // frame panel: sunken, ListColor
+    Group,   // group box with its caption
+    Pages,   // page control (tabs over pages)
+    Page,    // a page of a page control; the first one is active at the start
+};
+
+// Whether a group box takes the colour setting ListColor as its background.
+enum class Fill { Design, ListColour };
+
+struct Box {
+    BoxKind kind = BoxKind::Panel;
+    const char *name = nullptr;
+    const char *caption = "";        // title, group caption, tab caption of a page
+    Rect rect{};                     // not for a page: it fills its page control
+    const char *parent = nullptr;    // a page: its page control
+    Fill fill = Fill::Design;
+};
+
+constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
+{
+    return {BoxKind::Title, name, caption, rect, parent, Fill::ListColour};
+}
+constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr)
+{
+    return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour};
+}
+constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
+                    Fill fill = Fill::Design)
+{
+    return {BoxKind::Group, name, caption, rect, parent, fill};
+}
+constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr)
+{
+    return {BoxKind::Pages, name, "", rect, parent, Fill::Design};
+}
+constexpr Box page(const char *name, const char *caption, const char *pageControl)
+{
+    return {BoxKind::Page, name, caption, {}, pageControl, Fill::Design};
+}
+
+enum class Kind {
+    Input,    // typed into; its key releases recompute
+    Result,   // read-only, skipped by Tab
+};
+
+// One numeric field with its labels. A label left of the field on the same
+// line is right-aligned (its colon stands by the field); other labels are
+// left-aligned.
+struct Field {
+    const char *name = nullptr;
+    const char *parent = nullptr;
+    const char *label = nullptr;     // before or above the field
+    Rect labelRect{};
+    Rect rect{};
+    int decimals = 2;                // 0 to 9
+    Kind kind = Kind::Input;
+    int maxLength = 0;               // of the typed text; 0: no limit
+    double maxValue = 0;             // kept with the field, not enforced
+    const char *hint = nullptr;
+    const char *unit = nullptr;      // after the field
+    Rect unitRect{};
+};
+
+// A run of fields one under another in `parent`: row i stands at
+// top + i * step, its label (if any) at labelX, the field at fieldX, its unit
+// label at unitX, all `height` high. The rows' own parent and rectangles are
+// not used.
+struct Column {
+    const char *parent = nullptr;
+    std::span<const Field> rows;
+    int top = 0;
+    int step = 0;
+    int height = 0;
+    int fieldX = 0;
+    int fieldWidth = 0;
+    int labelX = 0;
+    int labelWidth = 0;
+    int unitX = 0;
+    int unitWidth = 0;
+};
+
+// A text of its own: a help note, a heading.
+struct Note {
+    const char *name = nullptr;
+    const char *text = nullptr;
+    Rect rect{};
+    const char *parent = nullptr;
+    Colour colour = Colour::Design;
+    Align align = Align::Left;       // notes wrap at the width of their rectangle
+};
+
+// A button beyond the frame's row (a Solve or Calculate button).
+struct Button {
+    const char *name = nullptr;
+    const char *caption = nullptr;
+    Rect rect{};
+    const char *parent = nullptr;
+    const char *hint = nullptr;
+};
+
+struct Design {
+    std::span<const Box> boxes;
+    std::span<const Field> fields;
+    std::span<const Column> columns;
+    std::span<const Note> notes;
+    std::span<const Button> buttons;
+};
+
+// The place of row `i` of a column: its field, label and unit rectangles.
+constexpr Rect columnFieldRect(const Column &c, int i)
+{
+    return {c.fieldX, c.top + i * c.step, c.fieldWidth, c.height};
+}
+constexpr Rect columnLabelRect(const Column &c, int i)
+{
+    return {c.labelX, c.top + i * c.step, c.labelWidth, c.height};
+}
+constexpr Rect columnUnitRect(const Column &c, int i)
+{
+    return {c.unitX, c.top + i * c.step, c.unitWidth, c.height};
+}
+
+// Calls `f(field, parent, rect, labelRect, unitRect)` for every field of the
+// design, the fields with their own rectangles first, then the columns' rows.
+template <class F>
+void forEachField(const Design &d, F &&f)
+{
+    for (const Field &field : d.fields)
+        f(field, field.parent, field.rect, field.labelRect, field.unitRect);
+    for (const Column &c : d.columns)
+        for (int i = 0; i < int(c.rows.size()); ++i)
+            f(c.rows[i], c.parent, columnFieldRect(c, i), columnLabelRect(c, i), columnUnitRect(c, i));
+}
+
+} // namespace velmar::design

@@ -1,0 +1,69 @@
+#include "core/globals_guard_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+using namespace velmar;
+using velmar::testing::GlobalsGuard;
+
+namespace {
+
+// The variables global.h declares, read from its text beside this test.
+std::set<std::string> variablesOfGlobalHeader()
+{
+    const std::filesystem::path header = std::filesystem::path(__FILE__).parent_path() / "global.h";
+    std::ifstream in(header);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    const std::regex declaration(R"(^inline\s+(?!QColor\b)[\w:<>, ]+?\s+(\w+)\s*(=[^;]*|\{\})?;)",
+                                 std::regex::multiline);
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+} // namespace
+
+// A variable added to Global without being added to the guard would leak from one
+// test into the next.
+TEST(GlobalsGuardTest, KeepsEveryVariableOfGlobal)
+{
+    const std::set<std::string> declared = variablesOfGlobalHeader();
+    ASSERT_GT(declared.size(), 80u) << "global.h was not read";
+    GlobalsGuard guard;
+    const std::set<std::string> kept(guard.globalNames().begin(), guard.globalNames().end());
+    EXPECT_EQ(kept.size(), guard.globalNames().size()) << "a variable kept twice";
+    EXPECT_EQ(kept, declared);
+}
+
+TEST(GlobalsGuardTest, PutsBackWhatATestChanged)
+{
+    GlobalsGuard outer;
+    DecimalPlaces = 15;
+    WorkDir = QStringLiteral("/before/");
+    CustomColors[3] = QStringLiteral("ColorD=FFFFFF");
+    FromFactor = 0;
+    int ownState = 1;
+    {
+        GlobalsGuard guard;
+        guard.keep(ownState);
+        DecimalPlaces = 4;
+        WorkDir = QStringLiteral("/during/");
+        CustomColors[3] = QStringLiteral("ColorD=000000");
+        FromFactor = 0.3048L;
+        ownState = 2;
+    }
+    EXPECT_EQ(DecimalPlaces, 15);
+    EXPECT_EQ(WorkDir, QStringLiteral("/before/"));
+    EXPECT_EQ(CustomColors[3], QStringLiteral("ColorD=FFFFFF"));
+    EXPECT_EQ(FromFactor, 0.0L);
+    EXPECT_EQ(ownState, 1);
+}
