@@ -1,6 +1,13 @@
 #include "calculators/household/household_registration.h"
 
 #include "calculators/household/blood_sugar_window.h"
+#include "calculators/household/body_mass_index_window.h"
+#include "calculators/household/body_surface_area_window.h"
+#include "calculators/household/calories_burned_window.h"
+#include "calculators/household/due_date_window.h"
+#include "calculators/household/ideal_body_weight_window.h"
+#include "calculators/household/lean_body_weight_window.h"
+#include "calculators/household/weight_maintenance_window.h"
 #include "core/module_table.h"
 
 namespace velmar {
@@ -9,6 +16,20 @@ void registerHouseholdWindows()
 {
     registerWindow(QStringLiteral("TBloodSugarDlg"),
                    [](QWidget *owner) -> QDialog * { return new TBloodSugarDlg(owner); });
+    registerWindow(QStringLiteral("TBodyMassIndexDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TBodyMassIndexDlg(owner); });
+    registerWindow(QStringLiteral("TBodySurfaceAreaDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TBodySurfaceAreaDlg(owner); });
+    registerWindow(QStringLiteral("TLeanBodyWeightDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TLeanBodyWeightDlg(owner); });
+    registerWindow(QStringLiteral("TIdealBodyWeightDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TIdealBodyWeightDlg(owner); });
+    registerWindow(QStringLiteral("TWeightDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TWeightDlg(owner); });
+    registerWindow(QStringLiteral("TCalBurnDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TCalBurnDlg(owner); });
+    registerWindow(QStringLiteral("TDueDateDlg"),
+                   [](QWidget *owner) -> QDialog * { return new health::TDueDateDlg(owner); });
 }
 
 } // namespace velmar

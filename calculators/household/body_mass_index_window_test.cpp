@@ -1,0 +1,86 @@
+#include "calculators/household/body_mass_index_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TBodyMassIndexDlg, registerHouseholdWindows)
+
+using BodyMassIndexWindow = CalculatorWindowTest<TBodyMassIndexDlg>;
+
+TEST_F(BodyMassIndexWindow, PoundsTypedAtOnceThenTheHeight)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("LbEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), "154");
+    EXPECT_EQ(text("KgEdit"), "69.9");
+    clickAndType(f("cmEdit"), "175");
+    EXPECT_EQ(text("FtEdit"), "5");
+    EXPECT_EQ(text("InEdit"), "9");
+    EXPECT_EQ(text("BMIEdit"), "22.8");
+    auto *rank = window.findChild<QLabel *>("BMIRank");
+    EXPECT_EQ(rank->text(), "ACCEPTABLE WEIGHT");
+    EXPECT_EQ(rank->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_FALSE(window.findChild<QLabel *>("Label1")->isVisible());
+
+    typeInto(f("KgEdit"), "-70");
+    EXPECT_EQ(text("BMIEdit"), "-22.9");
+    EXPECT_TRUE(window.findChild<QLabel *>("Label1")->isVisible());
+    saveScreenshot(&window, "BodyMassIndexDlg_nonsense");
+    EXPECT_EQ(rank->text(), "UNDERWEIGHT");
+}
+
+TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)
+{
+    typeInto(f("KgEdit"), "70");
+    typeInto(f("BMIEdit"), "22.9");
+    EXPECT_EQ(text("cmEdit"), "175");
+    EXPECT_EQ(text("FtEdit"), "5");
+    EXPECT_EQ(text("InEdit"), "9");
+}
+
+TEST_F(BodyMassIndexWindow, CopyOfAnIndex)
+{
+    typeInto(f("KgEdit"), "70");
+    typeInto(f("cmEdit"), "175");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " BODY MASS INDEX\n"
+                                   " \n"
+                                   " *** Weight ***\n"
+                                   "    154 Pounds (lbs.)\n"
+                                   "    70 Kilograms (kg)\n"
+                                   " \n"
+                                   " *** Height ***\n"
+                                   "    5 feet (ft.) 9 inches (in.)\n"
+                                   "    175 centimeters (cm) \n"
+                                   " \n"
+                                   " Body Mass Index (BMI) = 22.9\n"
+                                   " \n"
+                                   " Body Mass Index Ranking = \"ACCEPTABLE WEIGHT\"\n");
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n"
+                                "Body Mass Index\n"
+                                " \n"
+                                " *** Weight ***\n"
+                                "     154 Pounds (lbs.)\n"
+                                "     70 Kilograms (kg)\n"
+                                " \n"
+                                " *** Height ***\n"
+                                "    5 Feet (ft.) 9 Inches (in.)\n"
+                                "    175 centimeters (cm) \n"
+                                " \n"
+                                " *** Body Mass Index ***\n"
+                                "     Body Mass Index (BMI) = 22.9\n"
+                                " \n"
+                                " Body Mass Index Ranking = \"ACCEPTABLE WEIGHT\"\n");
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "calculators/household/calories_burned_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TCalBurnDlg, registerHouseholdWindows)
+
+using CalBurnWindow = CalculatorWindowTest<TCalBurnDlg>;
+
+TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
+{
+    auto *type = window.findChild<QComboBox *>("TypeBox");
+    EXPECT_EQ(type->currentText(), "Aerobics - Average");
+    EXPECT_EQ(type->count(), 243);
+    EXPECT_TRUE(window.findChild<QRadioButton *>("CalcType2")->isChecked());
+
+    typeInto(f("PoundEdit"), "150");
+    EXPECT_EQ(text("KiloEdit"), "68.04");
+    EXPECT_EQ(text("OunceEdit"), "2400");
+    EXPECT_EQ(text("GramEdit"), "68038.9");
+    typeInto(f("MinutesEdit"), "30");
+    EXPECT_EQ(text("HoursEdit"), "0.50");
+    EXPECT_EQ(text("CalEdit"), "204");
+    EXPECT_EQ(text("kJEdit"), "854");
+
+    QTest::mouseClick(window.findChild<QRadioButton *>("CalcType0"), Qt::LeftButton, {}, QPoint(6, 10));
+    typeInto(f("CalEdit"), "204");
+    EXPECT_EQ(text("PoundEdit"), "149.8");
+    EXPECT_EQ(text("KiloEdit"), "67.97");
+
+    QTest::mouseClick(window.findChild<QRadioButton *>("CalcType1"), Qt::LeftButton, {}, QPoint(6, 10));
+    ASSERT_TRUE(window.findChild<QRadioButton *>("CalcType1")->isChecked());
+    typeInto(f("PoundEdit"), "150");
+    EXPECT_EQ(text("MinutesEdit"), "30");
+    EXPECT_EQ(text("HoursEdit"), "0.50");
+
+    // A text that names no activity: the time cannot be found.
+    type->setEditText("Juggling");
+    EXPECT_EQ(window.findChild<QLabel *>("NoActivityLabel")->text(), CalBurnNoActivityText);
+    saveScreenshot(&window, "CalBurnDlg_noActivity");
+    EXPECT_EQ(text("MinutesEdit"), "0");
+}
+
+TEST_F(CalBurnWindow, CopyOfAnExercise)
+{
+    typeInto(f("PoundEdit"), "150");
+    typeInto(f("MinutesEdit"), "30");
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " 68.04 kilograms, kg\n"
+                              " 68038.9 grams, gm\n"
+                              " 150 pounds, lbs (avdp.)\n"
+                              " 2400 ounces, oz (avdp.)\n"
+                              " Exercise Time\n"
+                              " 0.50 hours, hr\n"
+                              " 30 minutes, min\n"
+                              " Calories Consumed\n"
+                              " 204 calories (burned), Cal\n"
+                              " 854 kilojoules (burned), kJ\n";
+    EXPECT_EQ(env.clipboardText(), " CALORIC CONSUMPTION\n"
+                                   " ******** Aerobics - Average ********\n"
+                                   " Your Weight\n" + lines);
+    EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n"
+                                " -------- CALORIC CONSUMPTION --------\n"
+                                " ******** Aerobics - Average ********\n" + lines);
+}
+
+} // namespace

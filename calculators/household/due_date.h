@@ -1,0 +1,67 @@
+#pragma once
+// Pregnancy due date: from the first day of the last menstrual period and the
+// average lengths of the cycle and of the luteal phase, the dates of conception,
+// birth, heartbeat, quickening and viability, the fetal age, the length of
+// gestation, the share complete, the trimester and the baby's signs.
+
+#include "calculators/household/health_fields.h"
+#include "core/report.h"
+
+#include <QDate>
+
+namespace velmar::health {
+
+struct ChineseNewYear {
+    int year, month, day;
+};
+inline constexpr int ChineseNewYearCount = 201;   // 1900 to 2100
+extern const ChineseNewYear ChineseNewYears[ChineseNewYearCount];
+
+// "Monday,  October   7, 2024": weekday text, month text, " ", day, ", ", year.
+QString longDateText(const QDate &date);
+// The same without the weekday.
+QString shortDateText(const QDate &date);
+
+QString birthstoneText(int month);
+QString flowerText(int month);
+// The sign of the Chinese year in which `date` falls: a date before the Chinese
+// New Year of its Gregorian year takes the previous year's sign. Outside the
+// table's years the Gregorian year decides.
+QString chineseSignText(const QDate &date);
+QString astrologicalSignText(int month, int day);
+
+// The labels' texts before the first computation.
+inline constexpr const char *DueDateInitialTexts[8][2] = {
+    {"Trimester", "Trimester"},   {"Heartbeat", "Heartbeat"}, {"Quickening", "Quickening"},
+    {"Viability", "Viability"},   {"Birthstone", "Birthstone"}, {"Chinese", "Chinese"},
+    {"Flower", "Flower"},         {"Astro", "Astrological Sign"},
+};
+
+struct DueDateResult {
+    bool valid = false;   // false: the dates fall outside the calendar
+    QString conception;   // long date texts
+    QString due;
+    long long ageWeeks = 0, ageDays = 0;
+    long long gestationWeeks = 0, gestationDays = 0;
+    int percentComplete = 0;   // the gauge: 0 to 100
+    QString trimester;
+    bool overdue = false;      // the trimester label is red and bold
+    QString heartbeat, quickening, viability;
+    QString birthstone, flower, chinese, astro;
+};
+
+// Computes every output from the last period's first day, the cycle and luteal
+// lengths (days, as shown) and today's date. Days are counted whole, from date
+// to date, so weeks and days are whole.
+DueDateResult dueDate(const QDate &lastPeriod, long double cycle, long double luteal, const QDate &today);
+
+// Copy and Print lines from the shown texts: DatePicker (its long date text),
+// Cycle, Luteal, Conception, Due, AgeWeeks, AgeDays, GestationWeeks,
+// GestationDays, PregComplete, Trimester, Heartbeat, Quickening, Viability,
+// Birthstone, Chinese, Flower, Astro.
+Report dueDateReport(const FieldTexts &t);
+
+// A number in the shortest general form ("28", not "28.0").
+QString shortNumberText(long double value);
+
+} // namespace velmar::health

@@ -1,0 +1,189 @@
+#include "calculators/household/due_date.h"
+#include "calculators/household/health_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+
+namespace {
+
+// Dates checked with GNU date: 2024-01-01 + 14 days = 2024-01-15 (a Monday),
+// + 280 days = 2024-10-07 (a Monday); 2024-01-15 + 28 = 2024-02-12, + 112 =
+// 2024-05-06, + 154 = 2024-06-17; 2024-01-01 + 90 days = 2024-03-31.
+TEST(DueDate, WorkedExample)
+{
+    const DueDateResult r = dueDate(QDate(2024, 1, 1), 28, 14, QDate(2024, 3, 31));
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.conception, "Monday,  January   15, 2024");
+    EXPECT_EQ(r.due, "Monday,  October   7, 2024");
+    EXPECT_EQ(r.heartbeat, "Your baby's heartbeat can be detected on approximately February   12, 2024");
+    EXPECT_EQ(r.quickening, "Your baby's quickening will occur on approximately May   6, 2024");
+    EXPECT_EQ(r.viability, "Your baby will be viable on approximately June   17, 2024");
+    EXPECT_EQ(r.birthstone, "Your baby's birthstone will be the Opal.");
+    EXPECT_EQ(r.flower, "Your baby's flower will be the Calendula or Cosmos.");
+    EXPECT_EQ(r.chinese, "Your baby will be born in the Chinese year of the Dragon.");
+    EXPECT_EQ(r.astro, "Your baby will be born under the astrological sign of Libra, the Scales.");
+    // 90 days: 90 / 280 = 32 %, 12 weeks 6 days, gestation 76 days = 10 weeks 6 days.
+    EXPECT_EQ(r.trimester, "Your pregnancy is in the second trimester.");
+    EXPECT_FALSE(r.overdue);
+    EXPECT_EQ(r.percentComplete, 32);
+    EXPECT_EQ(r.ageWeeks, 12);
+    EXPECT_EQ(r.ageDays, 6);
+    EXPECT_EQ(r.gestationWeeks, 10);
+    EXPECT_EQ(r.gestationDays, 6);
+}
+
+TEST(DueDate, ElapsedDaysDecideTrimesterShareAndAge)
+{
+    struct Case {
+        int elapsed;
+        const char *trimester;
+        bool overdue;
+        int percent;
+        long long weeks, days;
+    };
+    const Case cases[] = {
+        {-10, "You are not yet in the first trimester", false, 0, -1, -3},
+        {0, "You are not yet in the first trimester", false, 0, 0, 0},
+        {1, "Your pregnancy is in the first trimester.", false, 0, 0, 1},
+        {7, "Your pregnancy is in the first trimester.", false, 2, 1, 0},   // 2.5 % to even
+        {13, "Your pregnancy is in the first trimester.", false, 5, 1, 6},
+        {83, "Your pregnancy is in the first trimester.", false, 30, 11, 6},
+        {84, "Your pregnancy is in the second trimester.", false, 30, 12, 0},
+        {195, "Your pregnancy is in the second trimester.", false, 70, 27, 6},
+        {196, "Your pregnancy is in the third trimester.", false, 70, 28, 0},
+        {280, "Your pregnancy is in the third trimester.", false, 100, 40, 0},
+        {281, "Your pregnancy is past the third trimester.  You may be overdue.", true, 100, 40, 1},
+        {400, "Your pregnancy is past the third trimester.  You may be overdue.", true, 100, 57, 1},
+    };
+    const QDate today(2025, 6, 1);
+    for (const Case &c : cases) {
+        const DueDateResult r = dueDate(today.addDays(-c.elapsed), 28, 14, today);
+        EXPECT_EQ(r.trimester, c.trimester) << c.elapsed;
+        EXPECT_EQ(r.overdue, c.overdue) << c.elapsed;
+        EXPECT_EQ(r.percentComplete, c.percent) << c.elapsed;
+        EXPECT_EQ(r.ageWeeks, c.weeks) << c.elapsed;
+        EXPECT_EQ(r.ageDays, c.days) << c.elapsed;
+        EXPECT_LT(r.ageDays < 0 ? -r.ageDays : r.ageDays, 7) << "whole weeks and days";
+        EXPECT_LT(r.gestationDays < 0 ? -r.gestationDays : r.gestationDays, 7);
+    }
+}
+
+TEST(DueDate, CycleAndLutealLengthsMoveConception)
+{
+    // A cycle shorter than the luteal phase puts conception before the period.
+    const DueDateResult r = dueDate(QDate(2024, 1, 1), 10, 14, QDate(2024, 1, 1));
+    EXPECT_EQ(r.conception, "Thursday,  December   28, 2023");
+    EXPECT_EQ(r.gestationWeeks, 0);
+    EXPECT_EQ(r.gestationDays, 4);
+    // A 35-day cycle: conception on day 21.
+    EXPECT_EQ(dueDate(QDate(2024, 1, 1), 35, 14, QDate(2024, 1, 1)).conception, "Monday,  January   22, 2024");
+    // Lengths no calendar can hold give no dates at all.
+    EXPECT_FALSE(dueDate(QDate(2024, 1, 1), 1e30L, 14, QDate(2024, 1, 1)).valid);
+}
+
+TEST(DueDate, AstrologicalSigns)
+{
+    struct Case {
+        int month, day;
+        const char *sign;
+    };
+    const Case cases[] = {
+        {3, 21, "Aries, the Ram."},        {3, 20, "Pices, the Fish."},          {4, 19, "Aries, the Ram."},
+        {4, 20, "Tarus. the Bull."},       {6, 21, "Cancer, the Crab."},         {7, 23, "Leo, the Lion."},
+        {12, 21, "Sagittarius, the Archer."}, {12, 22, "Capricorn, the Goat."},  {1, 19, "Capricorn, the Goat."},
+        {1, 20, "Aquarius, the Water Bearer."}, {2, 18, "Aquarius, the Water Bearer."}, {2, 19, "Pices, the Fish."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(astrologicalSignText(c.month, c.day),
+                  QStringLiteral("Your baby will be born under the astrological sign of ") + c.sign)
+            << c.month << "/" << c.day;
+    // Through the whole computation: due on 2025-03-21 and 2025-03-20.
+    EXPECT_TRUE(dueDate(QDate(2024, 6, 14), 28, 14, QDate(2024, 6, 14)).astro.contains("Aries"));
+    EXPECT_TRUE(dueDate(QDate(2024, 6, 13), 28, 14, QDate(2024, 6, 14)).astro.contains("Pices"));
+}
+
+TEST(DueDate, BirthstonesAndFlowers)
+{
+    EXPECT_EQ(birthstoneText(1), "Your baby's birthstone will be the Garnet.");
+    EXPECT_EQ(birthstoneText(8), "Your baby's birthstone will be Jade.");
+    EXPECT_EQ(birthstoneText(11), "Your baby's birthstone will be the Yellow Topaz.");
+    EXPECT_EQ(flowerText(5), "Your baby's flower will be the Lily of the Valley or Hawthorne.");
+    EXPECT_EQ(flowerText(11), "Your baby's flower will be the Chrysanthemum.");
+    EXPECT_EQ(flowerText(12), "Your baby's flower will be the Holly or Narcissus.");
+}
+
+TEST(DueDate, ChineseSignFollowsTheLunarNewYear)
+{
+    // Published new-year dates: 1900-01-31, 2006-01-29, 2023-01-22, 2024-02-10,
+    // 2025-01-29, 2033-01-31, 2034-02-19.
+    ASSERT_EQ(ChineseNewYearCount, 201);
+    EXPECT_EQ(ChineseNewYears[0].year, 1900);
+    EXPECT_EQ(ChineseNewYears[200].year, 2100);
+    const ChineseNewYear published[] = {{1900, 1, 31}, {2006, 1, 29}, {2023, 1, 22}, {2024, 2, 10},
+                                        {2025, 1, 29}, {2033, 1, 31}, {2034, 2, 19}};
+    for (const ChineseNewYear &p : published) {
+        const ChineseNewYear &row = ChineseNewYears[p.year - 1900];
+        EXPECT_EQ(row.month, p.month) << p.year;
+        EXPECT_EQ(row.day, p.day) << p.year;
+    }
+    for (int i = 0; i < ChineseNewYearCount; ++i) {
+        const QDate d(ChineseNewYears[i].year, ChineseNewYears[i].month, ChineseNewYears[i].day);
+        EXPECT_EQ(ChineseNewYears[i].year, 1900 + i);
+        EXPECT_GE(d, QDate(d.year(), 1, 21)) << d.year();
+        EXPECT_LE(d, QDate(d.year(), 2, 20)) << d.year();
+    }
+    const QString lead = QStringLiteral("Your baby will be born in the Chinese year of the ");
+    struct Case {
+        QDate due;
+        const char *sign;
+    };
+    const Case cases[] = {
+        {QDate(2006, 6, 1), "Dog."},  // 2006 - 1898 = 108
+        {QDate(2006, 1, 29), "Dog."},
+        {QDate(2006, 1, 28), "Rooster."},   // before the new year: 2005's sign
+        {QDate(2024, 2, 9), "Rabbit."},
+        {QDate(2024, 2, 10), "Dragon."},
+        {QDate(1894, 6, 1), "Horse."},      // outside the table: the calendar year
+        {QDate(1850, 6, 1), "Dog."},
+        {QDate(2200, 6, 1), "Rat."},       // 2200 = 2020 (a Rat year) + 15 x 12
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(chineseSignText(c.due), lead + c.sign) << c.due.toString(Qt::ISODate).toStdString();
+}
+
+TEST(DueDate, DateTexts)
+{
+    EXPECT_EQ(longDateText(QDate(2024, 4, 1)), "Monday,  April  1, 2024");
+    EXPECT_EQ(longDateText(QDate(2023, 12, 31)), "Sunday,  December   31, 2023");
+    EXPECT_EQ(longDateText(QDate(2024, 9, 18)), "Wednesday,  September   18, 2024");
+    EXPECT_EQ(shortDateText(QDate(2024, 5, 6)), "May   6, 2024");
+    EXPECT_EQ(shortNumberText(28), "28");
+    EXPECT_EQ(shortNumberText(-3), "-3");
+}
+
+TEST(DueDate, ReportLines)
+{
+    const FieldTexts t{
+        {"DatePicker", "Monday,  January   1, 2024"}, {"Cycle", "28"}, {"Luteal", "14"},
+        {"Conception", "Monday,  January   15, 2024"}, {"Due", "Monday,  October   7, 2024"},
+        {"AgeWeeks", "12"}, {"AgeDays", "6"}, {"GestationWeeks", "10"}, {"GestationDays", "6"},
+        {"PregComplete", "32"}, {"Trimester", "T"}, {"Heartbeat", "H"}, {"Quickening", "Q"}, {"Viability", "V"},
+        {"Birthstone", "B"}, {"Chinese", "C"}, {"Flower", "F"}, {"Astro", "A"}};
+    const Report r = dueDateReport(t);
+    const QStringList data{" Date of last menstrual period: Monday,  January   1, 2024",
+                           " Average length of menstrual cycle, days: 28",
+                           " Average length of luteal phase, days: 14",
+                           " Estimated date of conception: Monday,  January   15, 2024",
+                           " Estimated due date: Monday,  October   7, 2024",
+                           " Estimated age of fetus: 12 weeks and 6 days",
+                           " Estimated length of gestation: 10 weeks and 6 days",
+                           " An estimated 32% of your pregnancy is complete.",
+                           " T", " H", " Q", " V", " B", " C", " F", " A"};
+    EXPECT_EQ(r.clipboardLines(), QStringList({" PREGNANCY DATA", " "}) + data);
+    EXPECT_EQ(r.printerLines(), QStringList({" PREGNANCY DATA", " "}) + data);
+    EXPECT_EQ(r.convertTxtEntry(), QStringList({" -------- PREGNANCY DATA --------", " "}) + data);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "calculators/household/due_date_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TDueDateDlg, registerHouseholdWindows)
+
+// Today is 2024-03-31 (the clock double), 90 days after the period below.
+class DueDateWindow : public CalculatorWindowTest<TDueDateDlg> {
+protected:
+    void SetUp() override
+    {
+        env.clock.time = QDateTime(QDate(2024, 3, 31), QTime(9, 30));
+        CalculatorWindowTest::SetUp();
+    }
+    QString label(const char *name) { return window.findChild<QLabel *>(name)->text(); }
+    QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
+    QDateEdit *picker() { return window.findChild<QDateEdit *>("DatePicker"); }
+};
+
+TEST_F(DueDateWindow, APeriodNinetyDaysAgo)
+{
+    EXPECT_EQ(label("Trimester"), "Trimester") << "nothing is computed on opening";
+    picker()->setDate(QDate(2024, 1, 1));
+    EXPECT_EQ(line("Conception"), "Monday,  January   15, 2024");
+    EXPECT_EQ(line("Due"), "Monday,  October   7, 2024");
+    EXPECT_EQ(text("AgeWeeks"), "12");
+    EXPECT_EQ(text("AgeDays"), "6");
+    EXPECT_EQ(text("GestationWeeks"), "10");
+    EXPECT_EQ(text("GestationDays"), "6");
+    EXPECT_EQ(window.findChild<QProgressBar *>("PregComplete")->value(), 32);
+    EXPECT_EQ(label("Trimester"), "Your pregnancy is in the second trimester.");
+    EXPECT_EQ(label("Chinese"), "Your baby will be born in the Chinese year of the Dragon.");
+    saveScreenshot(&window, "DueDateDlg_computed");
+
+    // A 35-day cycle typed key by key: conception a week later.
+    typeInto(f("Cycle"), "35");
+    EXPECT_EQ(line("Conception"), "Monday,  January   22, 2024");
+
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("Cycle"), "28");
+    EXPECT_EQ(text("Luteal"), "14");
+    EXPECT_EQ(line("Due"), "");
+    EXPECT_EQ(picker()->date(), QDate(2024, 3, 31));
+    EXPECT_EQ(label("Trimester"), "Your pregnancy is in the second trimester.") << "Clear keeps the labels";
+}
+
+TEST_F(DueDateWindow, CopyOfThePregnancyData)
+{
+    picker()->setDate(QDate(2024, 1, 1));
+    window.button(FrameButton::Copy)->click();
+    const std::string data =
+        " Date of last menstrual period: Monday,  January   1, 2024\n"
+        " Average length of menstrual cycle, days: 28\n"
+        " Average length of luteal phase, days: 14\n"
+        " Estimated date of conception: Monday,  January   15, 2024\n"
+        " Estimated due date: Monday,  October   7, 2024\n"
+        " Estimated age of fetus: 12 weeks and 6 days\n"
+        " Estimated length of gestation: 10 weeks and 6 days\n"
+        " An estimated 32% of your pregnancy is complete.\n"
+        " Your pregnancy is in the second trimester.\n"
+        " Your baby's heartbeat can be detected on approximately February   12, 2024\n"
+        " Your baby's quickening will occur on approximately May   6, 2024\n"
+        " Your baby will be viable on approximately June   17, 2024\n"
+        " Your baby's birthstone will be the Opal.\n"
+        " Your baby will be born in the Chinese year of the Dragon.\n"
+        " Your baby's flower will be the Calendula or Cosmos.\n"
+        " Your baby will be born under the astrological sign of Libra, the Scales.\n";
+    EXPECT_EQ(env.clipboardText(), " PREGNANCY DATA\n \n" + data);
+    EXPECT_EQ(env.convertTxt(), " -------- PREGNANCY DATA --------\n \n" + data);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "calculators/household/household_registration.h"
+#include "calculators/household/ideal_body_weight_window.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TIdealBodyWeightDlg, registerHouseholdWindows)
+
+using IdealBodyWeightWindow = CalculatorWindowTest<TIdealBodyWeightDlg>;
+
+TEST_F(IdealBodyWeightWindow, RangesFor180Centimetres)
+{
+    auto range = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
+    EXPECT_EQ(range("IBWkgEdit"), "0.0 - 0.0");
+    typeInto(f("cmEdit"), "180");
+    EXPECT_EQ(range("IBWkgEdit"), "67.1 - 85.5");
+    EXPECT_EQ(range("IBWlbEdit"), "147.9 - 188.6");
+    window.findChild<QComboBox *>("Sex")->setCurrentIndex(1);
+    EXPECT_EQ(range("IBWkgEdit"), "63.8 - 83.6");
+    EXPECT_EQ(range("IBWlbEdit"), "140.7 - 184.3");
+    typeInto(f("cmEdit"), "0");
+    EXPECT_EQ(range("IBWkgEdit"), "");
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(range("IBWkgEdit"), "0.0 - 0.0");
+    EXPECT_EQ(range("IBWlbEdit"), "0.0 - 0.0");
+}
+
+TEST_F(IdealBodyWeightWindow, CopyOfARange)
+{
+    typeInto(f("cmEdit"), "180");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " IDEAL BODY WEIGHT\n"
+                                   " \n"
+                                   " Male\n"
+                                   " \n"
+                                   " *** Height ***\n"
+                                   "    5 feet (ft.) 11 inches (in.)\n"
+                                   "    180 centimeters (cm) \n"
+                                   " \n"
+                                   " Ideal Body Weight = 147.9 - 188.6 Pounds (lbs.)\n"
+                                   " Ideal Body Weight = 67.1 - 85.5 Kilograms  (kg)\n");
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "calculators/household/health_testing.h"
+#include "calculators/household/lean_body_weight.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+using namespace velmar;
+using namespace velmar::health;
+
+namespace {
+
+using Keys = std::vector<std::pair<const char *, long double>>;
+using Texts = std::vector<std::pair<const char *, const char *>>;
+
+LeanBodyWeight typed(Sex sex, const Keys &keys)
+{
+    LeanBodyWeight lbw;
+    lbw.setSex(int(sex));
+    for (const auto &[field, value] : keys)
+        lbw.keyUp(QString::fromLatin1(field), value);
+    return lbw;
+}
+
+// Independent values (bc -l, GNU units): a man of 70 kg and 175 cm 1.1 x 70 -
+// 128 x 70² / 175² = 56.52 kg = 124.6 lb; a woman 51.22 kg = 112.9 lb. The
+// weight search stops at the first weight whose lean weight passes 56.45: the
+// smaller root of 1.1 w - 128 w² / 175² = 56.45 is 69.864 kg. The height
+// search stops where 70 sqrt(128 / (77 - 56.45)) = 174.70 cm.
+TEST(LeanBodyWeight, WorkedExamples)
+{
+    struct Case {
+        const char *what;
+        Sex sex;
+        Keys keys;
+        Texts expected;
+    };
+    const Case cases[] = {
+        {"man", Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}}, {{"LBWkgEdit", "56.5"}, {"LBWlbEdit", "125"}}},
+        {"woman", Sex::Female, {{"kgEdit", 70}, {"cmEdit", 175}}, {{"LBWkgEdit", "51.2"}, {"LBWlbEdit", "113"}}},
+        {"pounds and feet", Sex::Male, {{"lbEdit", 154}, {"FtEdit", 5}, {"InEdit", 9}},
+         {{"kgEdit", "69.9"}, {"cmEdit", "175"}, {"LBWkgEdit", "56.5"}}},   // 1.1 x 69.9 - 128 x 69.9² / 175² = 56.47
+        {"weight search", Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 56.5L}}, {{"kgEdit", "69.9"}, {"lbEdit", "154"}}},
+        {"weight search after the weight was set to 0", Sex::Male,
+         {{"kgEdit", 70}, {"cmEdit", 175}, {"kgEdit", 0}, {"LBWkgEdit", 56.5L}}, {{"kgEdit", "69.9"}}},
+        {"height search, man", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 56.5L}},
+         {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}}},
+        // 70 sqrt(148 / (74.9 - 51.15)) = 174.74 cm.
+        {"height search, woman", Sex::Female, {{"kgEdit", 70}, {"LBWkgEdit", 51.2L}}, {{"cmEdit", "175"}}},
+        // 70 sqrt(128 / (77 - 58.05)) = 181.93 cm: the 12 inches carry.
+        {"height 182 carries", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 58.1L}},
+         {{"cmEdit", "182"}, {"FtEdit", "6"}, {"InEdit", "0"}}},
+        {"182 typed carries too", Sex::Male, {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}},
+        {"pounds of the lean weight", Sex::Male, {{"LBWlbEdit", 125}}, {{"LBWkgEdit", "56.7"}}},
+        {"no sex selected", Sex::None, {{"kgEdit", 70}, {"cmEdit", 175}}, {{"LBWkgEdit", "0.0"}}},
+    };
+    for (const Case &c : cases) {
+        const LeanBodyWeight lbw = typed(c.sex, c.keys);
+        for (const auto &[field, text] : c.expected)
+            EXPECT_EQ(lbw.fields().text(field), text) << c.what << ": " << field;
+        EXPECT_EQ(lbw.message(), "") << c.what;
+    }
+}
+
+TEST(LeanBodyWeight, ChangingTheSexRecomputes)
+{
+    LeanBodyWeight lbw = typed(Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}});
+    lbw.setSex(int(Sex::Female));
+    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "51.2");
+    lbw.setSex(int(Sex::Male));
+    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "56.5");
+}
+
+TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
+{
+    // The largest lean weight of a man of 175 cm is 1.1² x 175² / 512 = 72.38 kg;
+    // at 70 kg no height gives 1.1 x 70 = 77 kg or more. A target of -1000 kg at
+    // 70 kg lies near 24 cm, where a 1 mm step jumps over the tolerance: the
+    // bounded search gives up there too.
+    struct Case {
+        const char *what;
+        Sex sex;
+        Keys keys;
+        const char *message;
+        std::vector<const char *> zeroed;
+    };
+    const Case cases[] = {
+        {"weight", Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}}, LbwNoWeightText, {"kgEdit", "lbEdit"}},
+        {"weight, woman", Sex::Female, {{"cmEdit", 150}, {"LBWkgEdit", 60}}, LbwNoWeightText, {"kgEdit", "lbEdit"}},
+        {"height", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 80}}, LbwNoHeightText, {"cmEdit", "FtEdit", "InEdit"}},
+        {"height jumping", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", -1000}}, LbwNoHeightText, {"cmEdit"}},
+    };
+    for (const Case &c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const LeanBodyWeight lbw = typed(c.sex, c.keys);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+        EXPECT_EQ(lbw.message(), c.message) << c.what;
+        for (const char *field : c.zeroed)
+            EXPECT_EQ(lbw.fields()[field], 0) << c.what << ": " << field;
+    }
+    // A reachable target afterwards clears the message.
+    LeanBodyWeight lbw = typed(Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}});
+    lbw.keyUp("LBWkgEdit", 56.5L);
+    EXPECT_EQ(lbw.message(), "");
+    EXPECT_EQ(lbw.fields().text("kgEdit"), "69.9");
+}
+
+TEST(LeanBodyWeight, Clear)
+{
+    LeanBodyWeight lbw = typed(Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}});
+    lbw.clear();
+    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "0.0");
+    lbw.keyUp("kgEdit", 70);
+    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "0.0") << "the height flag was cleared";
+}
+
+TEST(LeanBodyWeight, ReportLines)
+{
+    const FieldTexts t{{"lbEdit", "154"}, {"kgEdit", "70.0"}, {"FtEdit", "5"}, {"InEdit", "9"},
+                       {"cmEdit", "175"}, {"LBWlbEdit", "125"}, {"LBWkgEdit", "56.5"}, {"Sex", "Male"}};
+    const Report r = leanBodyWeightReport(t);
+    const QStringList clipboard{
+        " LEAN BODY WEIGHT", " ", " Male", " *** Weight ***", "    154 Pounds (lbs.)", "    70.0 Kilograms (kg)",
+        " ", " *** Height ***", "    5 feet (ft.) 9 inches (in.)", "    175 centimeters (cm) ", " ",
+        " Lean Body Weight = 125 Pounds (lbs.)", " Lean Body Weight = 56.5 Kilograms  (kg)"};
+    EXPECT_EQ(r.clipboardLines(), clipboard);
+    const QStringList body{
+        " ", "  Male", " ", " *** Weight ***", "     154 Pounds (lbs.)", "     70.0 Kilograms (kg)", " ",
+        " *** Height ***", "    5 Feet (ft.) 9 Inches (in.)", "    175 centimeters (cm) ", " ",
+        " Lean Body Weight = 125 Pounds (lbs.)", " Lean Body Weight = 56.5 Kilograms  (kg)"};
+    EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " ", "Lean Body Weight"}) + body);
+    EXPECT_EQ(r.printerLines(), QStringList{"LEAN BODY WEIGHT"} + body);
+    EXPECT_EQ(r.textFileLines(), QStringList{"LEAN BODY WEIGHT"} + body);
+}
+
+} // namespace

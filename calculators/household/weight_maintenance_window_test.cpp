@@ -1,0 +1,80 @@
+#include "calculators/household/household_registration.h"
+#include "calculators/household/weight_maintenance_window.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::health;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TWeightDlg, registerHouseholdWindows)
+
+using WeightWindow = CalculatorWindowTest<TWeightDlg>;
+
+TEST_F(WeightWindow, BasalRateAndMaintenanceCalories)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("LbEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), "154");
+    typeInto(f("FtEdit"), "5");
+    typeInto(f("InEdit"), "9");
+    typeInto(f("YearsEdit"), "30");
+    EXPECT_EQ(text("BMREdit"), "1497");
+    EXPECT_EQ(text("CalEdit"), "1722");
+    EXPECT_EQ(text("KJEdit"), "7205");
+    window.findChild<QComboBox *>("ALCombo")->setCurrentIndex(4);
+    EXPECT_EQ(text("CalEdit"), "2695");
+
+    // Typing is limited: one character of feet.
+    typeInto(f("FtEdit"), "10");
+    EXPECT_EQ(text("FtEdit"), "1");
+}
+
+TEST_F(WeightWindow, HeightFromWeightAgeAndRate)
+{
+    typeInto(f("LbEdit"), "154");
+    typeInto(f("YearsEdit"), "30");
+    typeInto(f("BMREdit"), "1497");
+    EXPECT_EQ(text("FtEdit"), "5");
+    EXPECT_EQ(text("InEdit"), "9");
+    EXPECT_EQ(text("CmEdit"), "175.4");
+}
+
+TEST_F(WeightWindow, CopyOfARequirement)
+{
+    typeInto(f("LbEdit"), "154");
+    typeInto(f("FtEdit"), "5");
+    typeInto(f("InEdit"), "9");
+    typeInto(f("YearsEdit"), "30");
+    window.button(FrameButton::Copy)->click();
+    const std::string tail = " \n"
+                             " *** Age ***\n"
+                             " 30 Years, yr.\n"
+                             " \n"
+                             " *** Basal Metabolic Rate ***\n"
+                             " 1497 BMR\n"
+                             " \n"
+                             " *** Weight Maintenance ***\n"
+                             " Sedentary (little or no activity)\n"
+                             " 1722 daily Calories required to maintain weight.\n"
+                             " 7205 daily kilojoules required to maintain weight.\n";
+    const std::string head = " WEIGHT MAINTENANCE\n"
+                             " \n"
+                             " *** Weight ***\n"
+                             " 154 Pounds, lbs.\n"
+                             " 70 Kilograms, Kg\n"
+                             " \n";
+    const std::string height = "*** Height ***\n"
+                               " 5 Feet, ft. and 9 Inches, in.\n"
+                               " 175.3 Centimeters, cm\n";
+    EXPECT_EQ(env.clipboardText(), head + " " + height + tail);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + head + "  " + height + tail);
+}
+
+} // namespace
