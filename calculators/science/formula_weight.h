@@ -1,0 +1,64 @@
+#pragma once
+// Chemical formula entry and formula weight.
+//
+// A formula is single-byte Windows-1252 text drawn in the "Chemical" font, in
+// which some code points are subscript glyphs (0xE7..0xEF subscript 1..9, 0xF0
+// subscript 0) and 0x95 is the hydrate bullet. While the user types, a digit or
+// "." just before the caret becomes its subscript glyph or the bullet, except in
+// the count of a water of hydration (after a bullet, before its "H").
+//
+// The weight understands element symbols of one or two letters with counts of up
+// to three digits, bracketed groups with a multiplier (each group summed on its
+// own, however many there are), one nested group inside a group, and one water
+// of hydration written after a bullet and ending the formula (CuSO4.5H2O).
+
+#include "calculators/science/science_fields.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmar {
+
+inline constexpr char SubscriptZero = char(0xF0);
+inline constexpr char SubscriptOne = char(0xE7);   // 0xE7..0xEF: subscript 1..9
+inline constexpr char HydrateBullet = char(0x95);
+inline constexpr long double WaterOfHydration = 18.0154L;
+
+struct AtomicWeight {
+    const char *symbol;
+    long double weight;
+};
+inline constexpr int AtomicWeightCount = 104;
+extern const std::array<AtomicWeight, AtomicWeightCount> AtomicWeights;
+// The weight of a symbol (case-sensitive), or nothing.
+std::optional<long double> atomicWeight(std::string_view symbol);
+
+// The entry step: the text after turning the character before the caret (k
+// characters before it) into its glyph where the rules say so. The caret stays.
+std::string formulaEntry(const std::string &text, int caret);
+
+// The formula with every subscript glyph turned back into its digit.
+std::string formulaPlainCopy(const std::string &text);
+
+struct FormulaWeightRun {
+    // The last weight the run showed; a run always shows at least one.
+    long double weight = 0;
+    // The hydrate count after the bullet is a lone blank: the run stopped with
+    // this message and the weight field keeps what it showed before.
+    std::string error;
+};
+
+// The weight step on a formula (glyphs or plain digits).
+FormulaWeightRun formulaWeight(const std::string &text);
+
+// A weight as the weight field shows it: 15 significant digits, trailing zeros
+// dropped, the user's decimal separator.
+std::string formulaWeightText(long double weight);
+
+// The formula weight dialog's report from the texts of FormulaEdit (the
+// formula as the window holds it, glyph characters included) and WtLabel.
+Report formulaWeightReport(const FieldTexts &t);
+
+} // namespace velmar

@@ -1,0 +1,146 @@
+#include "calculators/science/formula_weight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velmar;
+
+namespace {
+
+// Types a formula key by key as the window does: each character is inserted at
+// the end and the entry step runs with the caret after it.
+std::string typed(const std::string &keys)
+{
+    std::string text;
+    for (char k : keys) {
+        text += k;
+        text = formulaEntry(text, int(text.size()));
+    }
+    return text;
+}
+
+std::string weightText(const std::string &keys)
+{
+    return formulaWeightText(formulaWeight(typed(keys)).weight);
+}
+
+TEST(FormulaWeight, TableOfAtomicWeights)
+{
+    EXPECT_EQ(AtomicWeights.size(), 104u);
+    int oneLetter = 0;
+    for (const AtomicWeight &a : AtomicWeights)
+        oneLetter += std::string_view(a.symbol).size() == 1;
+    EXPECT_EQ(oneLetter, 15);
+    EXPECT_EQ(atomicWeight("Ac"), 227.0L);
+    EXPECT_EQ(atomicWeight("He"), 4.00026L);
+    EXPECT_EQ(atomicWeight("D"), 2.016L);
+    EXPECT_EQ(atomicWeight("Zr"), 91.22L);
+    EXPECT_FALSE(atomicWeight("CO"));
+    EXPECT_FALSE(atomicWeight("co"));
+}
+
+TEST(FormulaWeight, WorkedExamples)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "0"},
+        {"H2O", "18.0154"},
+        {"NaCl", "58.4428"},
+        {"C6H12O6", "180.1584"},
+        {"Hg2Cl2", "472.086"},
+        {"W", "183.85"},
+        {"Co", "58.9332"},
+        {"CO", "28.0104"},
+        {"Ca(OH)2", "74.0948"},
+        {"Ca(OH", "40.08"},       // the weight before the open group
+        {"Ca(OH)", "40.08"},      // a group without a multiplier adds nothing
+        {"Al2(SO4)3", "342.1358"},
+        {"K3Fe(CN)6", "329.2592"},
+        {"(NH4)2SO4", "132.135"},
+        {"(NH4", "0"},
+        {"CuSO4.5H2O", "249.6806"},
+        {"CuSO4. 5H2O", "249.6806"},
+        {"CuSO4.H2O", "177.619"},
+        {"C1000", "1201.1"},      // at most three digits in a count
+        {"Cx", "0"},
+        {"(NH4)2Fe(SO4)2", "284.0396"},   // two groups, each summed on its own
+        {"Ca3(PO4)2", "310.1828"},
+        {"Fe2(SO4)3.9H2O", "562.0054"},   // bc: 2*55.847+3*(32.06+4*15.9994)+9*18.0154
+    };
+    for (const auto &[keys, weight] : cases)
+        EXPECT_EQ(weightText(keys), weight) << keys;
+}
+
+TEST(FormulaWeight, AgreesWithPublishedMolarMasses)
+{
+    // Molar masses from the CRC Handbook (modern atomic weights); the program's
+    // older table agrees within 0.05 g/mol for these.
+    const std::pair<const char *, double> cases[] = {
+        {"H2O", 18.015}, {"NaCl", 58.443}, {"C6H12O6", 180.156}, {"CuSO4.5H2O", 249.685},
+        {"(NH4)2Fe(SO4)2", 284.05}, {"K3Fe(CN)6", 329.24}, {"Al2(SO4)3", 342.15},
+        {"Ca3(PO4)2", 310.18}, {"(NH4)2SO4", 132.14}, {"Fe2(SO4)3.9H2O", 562.0},
+    };
+    for (const auto &[keys, molarMass] : cases)
+        EXPECT_NEAR(double(formulaWeight(typed(keys)).weight), molarMass, 0.05) << keys;
+}
+
+TEST(FormulaWeight, NestedGroupCountsAtomsOnBothSides)
+{
+    // Second way: the same compound written without the nested group.
+    const long double nested = formulaWeight(typed("Cr(C(OH)2H)3")).weight;
+    const long double flat = formulaWeight(typed("Cr(CO2H3)3")).weight;
+    EXPECT_NEAR(double(nested), double(flat), 1e-9);
+    EXPECT_EQ(formulaWeightText(flat), "193.0974");   // bc: 51.996+3*(12.011+2*15.9994+3*1.008)
+}
+
+TEST(FormulaWeight, EntryTurnsDigitsIntoGlyphs)
+{
+    EXPECT_EQ(typed("H2O"), std::string("H\xE8O"));
+    EXPECT_EQ(typed("CuSO4.5H2O"), std::string("CuSO\xEA\x95" "5H\xE8O"));
+    EXPECT_EQ(typed("C10"), std::string("C\xE7\xF0"));
+    EXPECT_EQ(typed("C9"), std::string("C\xEF"));
+    // A "." right after a bullet with no "H" since stays a period.
+    EXPECT_EQ(typed("X.."), std::string("X\x95."));
+    // Nothing before the caret: nothing converted.
+    EXPECT_EQ(formulaEntry("2H", 0), "2H");
+    // A pasted text keeps its digits until the caret stands right after one.
+    EXPECT_EQ(formulaEntry("H2O", 3), "H2O");
+    EXPECT_EQ(formulaEntry("H2O", 2), std::string("H\xE8O"));
+    EXPECT_EQ(formulaPlainCopy("CuSO\xEA\x95" "5H\xE8O"), std::string("CuSO4\x95" "5H2O"));
+}
+
+TEST(FormulaWeight, LoneBlankHydrateCountIsAnError)
+{
+    const FormulaWeightRun run = formulaWeight(std::string("CuSO4\x95 H2O"));
+    EXPECT_EQ(run.error, "' ' is not a valid integer value.");
+    EXPECT_TRUE(formulaWeight(typed("CuSO4.5H2O")).error.empty());
+}
+
+TEST(FormulaWeight, LongAndStrangeTextsEndQuietly)
+{
+    const std::string strange[] = {std::string(300, '('), std::string(300, ')'), "))((2", "()()()9",
+                                   std::string("\x95\x95\x95H2O"), "((((H2O))))2", std::string(1000, 'C') + "999"};
+    for (const std::string &s : strange) {
+        const FormulaWeightRun run = formulaWeight(s);
+        EXPECT_TRUE(std::isfinite(double(run.weight))) << s;
+    }
+}
+
+TEST(FormulaWeight, DialogReport)
+{
+    const QString formula = QString::fromUtf8("H\u00e8O");   // H, subscript 2 glyph, O
+    const Report r = formulaWeightReport({{"FormulaEdit", formula}, {"WtLabel", "18.0154"}});
+    EXPECT_EQ(r.clipboardLines(), QStringList({" FORMULA WEIGHT CALCULATION", " Chemical formula: " + formula,
+                                               " Formula weight: 18.0154"}));
+    EXPECT_EQ(r.convertTxtEntry(),
+              QStringList({" ", QString(48, '*'), " ", "Formula Weight Calculation Results", " ",
+                           " Chemical formula: " + formula, "Formula weight: 18.0154"}));
+    EXPECT_EQ(r.printerLines(), QStringList({" FORMULA WEIGHT CALCULATION", "Chemical formula: " + formula,
+                                             "Formula weight: 18.0154"}));
+    // After Clear: an empty formula and a weight of 0.
+    const Report cleared = formulaWeightReport({{"FormulaEdit", ""}, {"WtLabel", "0"}});
+    EXPECT_EQ(cleared.clipboardLines()[1], " Chemical formula: ");
+    EXPECT_EQ(cleared.clipboardLines()[2], " Formula weight: 0");
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "calculators/science/formula_weight_window.h"
+#include "calculators/science/science_registration.h"
+
+#include "calculators/science/science_testing.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TFormulaWeight, registerScienceWindows)
+
+using FormulaWindow = CalculatorWindowTest<TFormulaWeight>;
+
+TEST_F(FormulaWindow, WeightWhileTypingAndTheChemicalCopy)
+{
+    auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
+    auto *weight = window.findChild<QLineEdit *>("WtLabel");
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(weight->text(), "0");
+    typeInto(formula, "(NH4)2Fe(SO4");
+    EXPECT_EQ(weight->text(), "91.9244") << "the weight before the open group";
+    QTest::keyClicks(formula, ")2");
+    EXPECT_EQ(weight->text(), "284.0396");
+    EXPECT_EQ(formula->text(), QString::fromUtf8("(NH\u00ea)\u00e8Fe(SO\u00ea)\u00e8"));
+
+    window.button(FrameButton::Clear)->click();
+    typeInto(formula, "CuSO4.5H2O");
+    EXPECT_EQ(weight->text(), "249.6806");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(),
+              " FORMULA WEIGHT CALCULATION\n Chemical formula: CuSO\u2084\u20225H\u2082O\n Formula weight: 249.6806\n");
+    EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \nFormula Weight Calculation Results\n \n"
+                                    " Chemical formula: CuSO\u00ea\u20225H\u00e8O\nFormula weight: 249.6806\n");
+
+    // Printed in the Chemical font, so the subscripts print as glyphs.
+    env.prints.dialogAnswer = {true, false};
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    EXPECT_EQ(env.prints.printed[0].job.font.family(), "Chemical");
+    EXPECT_EQ(linesPaintedBy(env.prints.printed[0].job),
+              QStringList({" FORMULA WEIGHT CALCULATION", QString::fromUtf8("Chemical formula: CuSO\u00ea\u20225H\u00e8O"),
+                           "Formula weight: 249.6806"}));
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The Hydrometry window (THydroDlg): fourteen hydrometer scales, one page each;
+// logic in hydrometer.h.
+
+#include "core/calculator_frame.h"
+
+class QLabel;
+
+namespace velmar {
+
+class THydroDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit THydroDlg(QWidget *owner = nullptr);
+
+private:
+    void entered(int page, bool density, int key);
+
+    QLabel *m_warnings[14] = {};
+};
+
+} // namespace velmar

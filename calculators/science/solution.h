@@ -1,0 +1,60 @@
+#pragma once
+// Solution dilution: four problems of aqueous solutions mixed by weight
+// (weight / weight percentages), in Imperial (gallons, pounds) or Metric
+// (liters, kilograms) units:
+//   Concentrate  the solute to add to strengthen a weak solution;
+//   Diluting     the water to add to dilute a strong solution;
+//   Dilution2    the strong solution needed for an amount of a weaker one;
+//   MakeUp       the water to add to an amount of solute.
+
+#include "calculators/science/science_fields.h"
+
+#include <array>
+
+namespace velmar {
+
+enum class SolutionPage { Concentrate, Diluting, Dilution2, MakeUp };
+
+// The nine labels whose captions depend on the unit system.
+struct SolutionLabel {
+    const char *name;
+    const char *imperial;
+    const char *metric;
+};
+inline constexpr std::array<SolutionLabel, 9> SolutionLabels = {{
+    {"AmtWeakSolLabel", "Gallons of weak solution to dilute:", "Liters of weak solution to dilute:"},
+    {"WtPerGalWeakLabel", "Weight per gallon of weak solution, lbs.:", "Weight per liter of weak solution, Kg.:"},
+    {"PoundsToAddLabel", "Amount of solute to add, lbs.:", "Amount of solute to add, Kg.:"},
+    {"GallonsStrongLabel", "Gallons of strong solution:", "Liters of strong solution:"},
+    {"GalToAddLabel", "Gallons to add:", "Liters to add:"},
+    {"GalsofWeakLabel", "Gallons of weaker solution wanted:", "Liters of weaker solution wanted:"},
+    {"StrongToDiluteLabel", "Gallons of strong solution to dilute:", "Liters of strong solution to dilute:"},
+    {"LbsToAddLabel", "Pounds of solute to dissolve:", "Kilograms of solute to dissolve:"},
+    {"SolutionToAddLabel", "Water to add, gallons:", "Water to add, liters:"},
+}};
+
+// The outcome of Solve on one page.
+struct SolutionSolve {
+    bool setResult = false;   // the result field takes `result` (NaN: emptied)
+    long double result = 0;   // rounded to the result field's decimals
+    QString warning;          // a warning box to show, or empty
+    bool clearPage = false;   // the page is cleared as by Clear (after the warning)
+};
+
+SolutionSolve solveConcentrate(bool imperial, long double desired, long double weakStrength, long double amount,
+                               long double soluteStrength, long double weightPerVolume);
+SolutionSolve solveDiluting(bool imperial, long double strongVolume, long double strongStrength,
+                            long double weakStrength, long double strongGravity);
+SolutionSolve solveAmountNeeded(bool imperial, long double weakVolume, long double weakGravity,
+                                long double strongGravity, long double weakStrength, long double strongStrength);
+SolutionSolve solveMakeUp(bool imperial, long double solute, long double soluteStrength, long double desired);
+
+// The component names of the pages, in page order.
+inline constexpr const char *SolutionPageNames[] = {"Concentrate", "Diluting", "Dilution2", "MakeUp"};
+
+// The report of a page, from the texts of its fields and of its unit labels.
+Report solutionReport(SolutionPage page, const FieldTexts &t);
+// The report of the page the page control "Solutions" shows.
+Report solutionWindowReport(const FieldTexts &t);
+
+} // namespace velmar

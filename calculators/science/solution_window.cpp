@@ -1,0 +1,266 @@
+#include "calculators/science/solution_window.h"
+
+#include "calculators/science/science_window_support.h"
+#include "calculators/science/solution.h"
+
+#include "core/window_fonts.h"
+#include "platform/message_service.h"
+#include "platform/numeric_edit.h"
+#include "platform/page_control.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace velmar {
+
+QString SolutionSystem;
+
+namespace {
+
+using namespace design;
+
+const QString Section = QStringLiteral("Solution");
+const QString Key = QStringLiteral("Type");
+
+constexpr Box Boxes[] = {
+    title("SolTitle", "Aqueous Solutions", {8, 6, 330, 32}),
+    panel("ASTabPanel", {8, 44, 604, 214}),
+    pages("Solutions", {4, 4, 596, 206}, "ASTabPanel"),
+    page("Concentrate", "Concentrating - Solute to add", "Solutions"),
+    page("Diluting", "Diluting - Water to add", "Solutions"),
+    page("Dilution2", "Diluting - Amount needed", "Solutions"),
+    page("MakeUp", "Make Up - Water to add", "Solutions"),
+};
+
+// Every page: rows of fields at the left, its notes at the right.
+constexpr int Top = 8, Step = 28, RowHeight = 24, LabelX = 6, LabelWidth = 290, FieldX = 300, FieldWidth = 110;
+constexpr Rect rowLabel(int i) { return {LabelX, Top + i * Step, LabelWidth, RowHeight}; }
+constexpr Rect rowField(int i) { return {FieldX, Top + i * Step, FieldWidth, RowHeight}; }
+
+constexpr Field Fields[] = {
+    {.name = "SolStDes", .parent = "Concentrate", .label = "Solution strength desired, %:", .labelRect = rowLabel(0),
+     .rect = rowField(0), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "WeakSolSt", .parent = "Concentrate", .label = "Strength of weak solution, %:", .labelRect = rowLabel(1),
+     .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "AmtWeakSol", .parent = "Concentrate", .rect = rowField(2), .decimals = 2, .maxLength = 15,
+     .maxValue = 1000000},
+    {.name = "StSolute", .parent = "Concentrate", .label = "Strength of solute %:", .labelRect = rowLabel(3),
+     .rect = rowField(3), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "WPGSol", .parent = "Concentrate", .rect = rowField(4), .decimals = 3, .maxLength = 15, .maxValue = 50},
+    {.name = "SolToAdd", .parent = "Concentrate", .rect = rowField(5), .decimals = 2, .kind = Kind::Result,
+     .maxLength = 15},
+
+    {.name = "GalStrong", .parent = "Diluting", .rect = rowField(0), .decimals = 1, .maxLength = 15,
+     .maxValue = 1000000},
+    {.name = "StrongSolStr", .parent = "Diluting", .label = "Strength of Strong Solution, %:",
+     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "WeakSolStr", .parent = "Diluting", .label = "Strength of Weak Solution, %:", .labelRect = rowLabel(2),
+     .rect = rowField(2), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "SpGStrong", .parent = "Diluting", .label = "Specific Gravity of Strong Solution:",
+     .labelRect = rowLabel(3), .rect = rowField(3), .decimals = 3, .maxLength = 5, .maxValue = 5},
+    {.name = "GalToAdd", .parent = "Diluting", .rect = rowField(4), .decimals = 2, .kind = Kind::Result,
+     .maxLength = 15},
+
+    {.name = "GalWeakSol", .parent = "Dilution2", .rect = rowField(0), .decimals = 1, .maxLength = 15,
+     .maxValue = 1000000000},
+    {.name = "SpGWeakSol", .parent = "Dilution2", .label = "Specific Gravity of weak solution:",
+     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 3, .maxLength = 15, .maxValue = 5},
+    {.name = "SpGStrSol", .parent = "Dilution2", .label = "Specific Gravity of strong solution:",
+     .labelRect = rowLabel(2), .rect = rowField(2), .decimals = 3, .maxLength = 15, .maxValue = 5},
+    {.name = "StWeakSol", .parent = "Dilution2", .label = "Strength of weak solution, %:", .labelRect = rowLabel(3),
+     .rect = rowField(3), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "StStrongSol", .parent = "Dilution2", .label = "Strength of strong solution, %:",
+     .labelRect = rowLabel(4), .rect = rowField(4), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "GalStrongNeeded", .parent = "Dilution2", .rect = rowField(5), .decimals = 1, .kind = Kind::Result,
+     .maxLength = 15},
+
+    {.name = "LbSolute", .parent = "MakeUp", .rect = rowField(0), .decimals = 1, .maxLength = 15, .maxValue = 1000000},
+    {.name = "StrSolute", .parent = "MakeUp", .label = "Strength of solute, %:", .labelRect = rowLabel(1),
+     .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "SolStrDes", .parent = "MakeUp", .label = "Solution strength desired, %:", .labelRect = rowLabel(2),
+     .rect = rowField(2), .decimals = 2, .maxLength = 15, .maxValue = 100},
+    {.name = "SoluToAdd", .parent = "MakeUp", .rect = rowField(3), .decimals = 1, .kind = Kind::Result,
+     .maxLength = 15},
+};
+
+constexpr Rect NoteRect = {418, 8, 170, 112};
+constexpr Rect EnterRect = {418, 124, 170, 44};
+constexpr Note Notes[] = {
+    // The labels whose captions follow the unit system (set when it changes).
+    {.name = "AmtWeakSolLabel", .text = "", .rect = rowLabel(2), .parent = "Concentrate", .align = Align::Right},
+    {.name = "WtPerGalWeakLabel", .text = "", .rect = rowLabel(4), .parent = "Concentrate", .align = Align::Right},
+    {.name = "PoundsToAddLabel", .text = "", .rect = rowLabel(5), .parent = "Concentrate", .align = Align::Right},
+    {.name = "GallonsStrongLabel", .text = "", .rect = rowLabel(0), .parent = "Diluting", .align = Align::Right},
+    {.name = "GalToAddLabel", .text = "", .rect = rowLabel(4), .parent = "Diluting", .align = Align::Right},
+    {.name = "GalsofWeakLabel", .text = "", .rect = rowLabel(0), .parent = "Dilution2", .align = Align::Right},
+    {.name = "StrongToDiluteLabel", .text = "", .rect = rowLabel(5), .parent = "Dilution2", .align = Align::Right},
+    {.name = "LbsToAddLabel", .text = "", .rect = rowLabel(0), .parent = "MakeUp", .align = Align::Right},
+    {.name = "SolutionToAddLabel", .text = "", .rect = rowLabel(3), .parent = "MakeUp", .align = Align::Right},
+    // The explanations of the pages.
+    {.name = "ConcentrateNote",
+     .text = "Determine amount of a solute to add to a weak solution to make a stronger solution. (weight / weight)",
+     .rect = NoteRect, .parent = "Concentrate", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "ConcentrateEnter", .text = "Enter first five values, then 'Solve'.", .rect = EnterRect,
+     .parent = "Concentrate", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "DilutingNote",
+     .text = "Diluting a strong solution to make a known strength of weaker solution. (weight / weight)",
+     .rect = NoteRect, .parent = "Diluting", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "DilutingEnter", .text = "Enter first four values, then 'Solve'.", .rect = EnterRect,
+     .parent = "Diluting", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "Dilution2Note",
+     .text = "Determine volume of a strong solution needed to dilute to a known volume of a weaker solution. "
+             "(weight / weight)",
+     .rect = NoteRect, .parent = "Dilution2", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "Dilution2Enter", .text = "Enter first five values, then 'solve'.", .rect = EnterRect,
+     .parent = "Dilution2", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "MakeUpNote",
+     .text = "Determine volume of solution to add for a known amount of solute (@ 60F). (weight / weight)",
+     .rect = NoteRect, .parent = "MakeUp", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "MakeUpEnter", .text = "Enter first three values, then 'Solve'.", .rect = EnterRect, .parent = "MakeUp",
+     .colour = Colour::Blue, .align = Align::TopLeft},
+};
+
+constexpr design::Button Buttons[] = {
+    {.name = "SolSolve", .caption = "Sol&ve", .rect = {478, 8, 80, 30}},
+};
+
+const FrameSpec SolutionFrame{
+    .className = "TSolutionDlg",
+    .caption = QStringLiteral("Dilution/Concentration"),
+    .helpButton = QStringLiteral("SolHelp"),
+    .cancelButton = QStringLiteral("SolCancel"),
+    .homeButton = QStringLiteral("SolClass"),
+    .copyButton = QStringLiteral("SolCopy"),
+    .printButton = QStringLiteral("SolPrint"),
+    .clearButton = QStringLiteral("SolClear"),
+    .popupMenu = QStringLiteral("SolPopUpMenu"),
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .report = solutionWindowReport,
+    .firstFocus = "SolStDes",
+    .centreOnShow = true,
+};
+
+// The fields of each page, inputs first, the result last; the purity field
+// (100 after Clear), if any.
+struct PageFields {
+    std::initializer_list<const char *> fields;
+    const char *purity;
+};
+const PageFields PageFieldNames[] = {
+    {{"SolStDes", "WeakSolSt", "AmtWeakSol", "StSolute", "WPGSol", "SolToAdd"}, "StSolute"},
+    {{"GalStrong", "StrongSolStr", "WeakSolStr", "SpGStrong", "GalToAdd"}, nullptr},
+    {{"GalWeakSol", "SpGWeakSol", "SpGStrSol", "StWeakSol", "StStrongSol", "GalStrongNeeded"}, nullptr},
+    {{"LbSolute", "StrSolute", "SolStrDes", "SoluToAdd"}, "StrSolute"},
+};
+const char *const ResultNames[] = {"SolToAdd", "GalToAdd", "GalStrongNeeded", "SoluToAdd"};
+
+} // namespace
+
+TSolutionDlg::TSolutionDlg(QWidget *owner)
+    : CalculatorFrame(owner, SolutionFrame)
+{
+    SolutionSystem = readOwnSetting(Section, Key, QStringLiteral("Imperial")).left(10);
+
+    TypeCombo = new QComboBox(this);
+    TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
+    TypeCombo->setGeometry(350, 10, 116, 26);
+    TypeCombo->addItems({QStringLiteral("Imperial"), QStringLiteral("Metric")});
+    QPalette lime = TypeCombo->palette();
+    lime.setColor(QPalette::Base, QColor(0, 255, 0));
+    lime.setColor(QPalette::Button, QColor(0, 255, 0));
+    TypeCombo->setPalette(lime);
+    TypeCombo->setCurrentIndex(SolutionSystem == QLatin1String("Imperial") ? 0 : 1);
+    setUnitLabels();
+    for (int p = 0; p < 4; ++p)
+        clearPage(p);
+    connect(TypeCombo, &QComboBox::activated, this, [this] { guarded([this] { TypeComboChange(); }); });
+
+    for (const char *result : ResultNames) {
+        QPalette blue = field(result)->palette();
+        blue.setColor(QPalette::Text, Qt::blue);
+        field(result)->setPalette(blue);
+    }
+    // Four long tab captions: a size smaller, so they fit the row.
+    pageControl("Solutions")->tabBar()->setFont(arialFont(11));
+    pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
+    auto *solve = control<QPushButton>("SolSolve");
+    solve->setDefault(true);
+    onClick("SolSolve", [this] { SolSolveClick(); });
+
+    // Clear starts every page afresh, as the window opens.
+    onClear([this] {
+        for (int p = 0; p < 4; ++p)
+            clearPage(p);
+    });
+}
+
+bool TSolutionDlg::imperial() const
+{
+    return TypeCombo->currentIndex() == 0;
+}
+
+void TSolutionDlg::setUnitLabels()
+{
+    for (const SolutionLabel &l : SolutionLabels)
+        control<QLabel>(l.name)->setText(QString::fromUtf8(imperial() ? l.imperial : l.metric));
+}
+
+void TSolutionDlg::TypeComboChange()
+{
+    // Another unit system: every field of every page to 0, the purity fields too.
+    for (const PageFields &p : PageFieldNames)
+        for (const char *name : p.fields)
+            field(name)->setValue(0);
+    setUnitLabels();
+    SolutionSystem = imperial() ? QStringLiteral("Imperial") : QStringLiteral("Metric");
+}
+
+void TSolutionDlg::clearPage(int page)
+{
+    for (const char *name : PageFieldNames[page].fields)
+        field(name)->setValue(0);
+    if (const char *purity = PageFieldNames[page].purity)
+        field(purity)->setValue(100);
+}
+
+void TSolutionDlg::SolSolveClick()
+{
+    const int page = pageControl("Solutions")->currentIndex();
+    auto v = [this](const char *name) { return field(name)->value(); };
+    SolutionSolve s;
+    switch (SolutionPage(page)) {
+    case SolutionPage::Concentrate:
+        s = solveConcentrate(imperial(), v("SolStDes"), v("WeakSolSt"), v("AmtWeakSol"), v("StSolute"), v("WPGSol"));
+        break;
+    case SolutionPage::Diluting:
+        s = solveDiluting(imperial(), v("GalStrong"), v("StrongSolStr"), v("WeakSolStr"), v("SpGStrong"));
+        break;
+    case SolutionPage::Dilution2:
+        s = solveAmountNeeded(imperial(), v("GalWeakSol"), v("SpGWeakSol"), v("SpGStrSol"), v("StWeakSol"),
+                              v("StStrongSol"));
+        break;
+    case SolutionPage::MakeUp:
+        s = solveMakeUp(imperial(), v("LbSolute"), v("StrSolute"), v("SolStrDes"));
+        break;
+    }
+    if (s.setResult)
+        field(ResultNames[page])->setValue(s.result);
+    if (!s.warning.isEmpty())
+        messages().warning(this, s.warning);
+    if (s.clearPage)
+        clearPage(page);
+}
+
+bool TSolutionDlg::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowDeactivate) {
+        SolutionSystem = TypeCombo->currentText().left(10);
+        writeOwnSetting(Section, Key, SolutionSystem);
+    }
+    return CalculatorFrame::event(e);
+}
+
+} // namespace velmar
