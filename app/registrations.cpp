@@ -4,6 +4,7 @@
 #include "app/about_boxes.h"
 #include "app/misc_select_registration.h"
 #include "calculators/construction/construction_registration.h"
+#include "calculators/engineering/engineering_registration.h"
 #include "calculators/household/household_registration.h"
 #include "calculators/science/science_registration.h"
 #include "conversion/conversion_registration.h"
@@ -20,6 +21,7 @@ void registerAllWindows()
     registerMenuWindows();
     registerCalculatorWindows();
     registerConstructionWindows();
+    registerEngineeringWindows();
     registerScienceWindows();
     registerHouseholdWindows();
     registerSysinfoWindows();

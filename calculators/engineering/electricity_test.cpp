@@ -1,0 +1,163 @@
+#include "calculators/engineering/electricity.h"
+
+#include "calculators/engineering/engineering_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::engineering;
+
+namespace {
+
+struct Given {
+    const char *field;
+    long double value;
+};
+
+// Types the values (the fields start at 0), solves the page and returns the fields.
+Electricity solved(ElecPage page, std::initializer_list<Given> given)
+{
+    Electricity e;
+    for (const Given &g : given)
+        e.fields().setTyped(g.field, g.value);
+    e.solve(page);
+    return e;
+}
+
+TEST(Electricity, WorkedExamples)
+{
+    // Independent values: GNU units with "746 W" as the electrical horsepower:
+    // 120 V x 10 A x 0.9 = 1.4477212 hp; sqrt(3) x 460 V x 10 A x 0.9 x 0.85 = 8.1703576 hp;
+    // 1.5 hp / (sqrt(3) x 460 V x 0.9 x 0.85) = 1.8359049 A.
+    const struct {
+        const char *name;
+        ElecPage page;
+        std::initializer_list<Given> given;
+        std::initializer_list<std::pair<const char *, const char *>> shown;
+    } cases[] = {
+        {"Ohm V and R", ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}},
+         {{"AmpsEnter", "3.000000000"}, {"WattsEnter", "36.000000000"}}},
+        {"Ohm R and P", ElecPage::EMF, {{"OhmsEnter", 10}, {"WattsEnter", 1000}},
+         {{"AmpsEnter", "10.000000000"}, {"VoltsEnter", "100.000000000"}}},
+        {"Ohm all four: V and I win", ElecPage::EMF,
+         {{"VoltsEnter", 12}, {"AmpsEnter", 2}, {"OhmsEnter", 99}, {"WattsEnter", 99}},
+         {{"OhmsEnter", "6.000000000"}, {"WattsEnter", "24.000000000"}}},
+        {"Ohm V and P", ElecPage::EMF, {{"VoltsEnter", 120}, {"WattsEnter", 60}},
+         {{"AmpsEnter", "0.500000000"}, {"OhmsEnter", "240.000000000"}}},
+        {"Ohm I and R", ElecPage::EMF, {{"AmpsEnter", 2}, {"OhmsEnter", 5}},
+         {{"VoltsEnter", "10.000000000"}, {"WattsEnter", "20.000000000"}}},
+        {"Ohm I and P", ElecPage::EMF, {{"AmpsEnter", 4}, {"WattsEnter", 100}},
+         {{"VoltsEnter", "25.000000000"}, {"OhmsEnter", "6.250000000"}}},
+        {"direct current", ElecPage::HPDC, {{"HPDCVoltsEnter", 120}, {"HPDCAmpsEnter", 10}, {"HPDCEffEnter", 0.9L}},
+         {{"HPDCHPEnter", "1.4477"}}},
+        {"direct current efficiency", ElecPage::HPDC,
+         {{"HPDCVoltsEnter", 120}, {"HPDCAmpsEnter", 10}, {"HPDCHPEnter", 1.4477L}},
+         {{"HPDCEffEnter", "0.9000"}}},
+        {"three phase", ElecPage::HPThP,
+         {{"HPThPVoltsEnter", 460}, {"HPThPAmpsEnter", 10}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.85L}},
+         {{"HPThPHPEnter", "8.1704"}}},
+        {"three phase current", ElecPage::HPThP,
+         {{"HPThPVoltsEnter", 460}, {"HPThPHPEnter", 1.5L}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.85L}},
+         {{"HPThPAmpsEnter", "1.8359"}}},
+        {"three phase, all five: the power factor", ElecPage::HPThP,
+         {{"HPThPVoltsEnter", 460}, {"HPThPAmpsEnter", 10}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.5L},
+          {"HPThPHPEnter", 8.1704L}},
+         {{"HPThPPFEnter", "0.8500"}}},
+        {"single phase", ElecPage::HPSP,
+         {{"HPSPVoltsEnter", 230}, {"HPSPAmpsEnter", 10}, {"HPSPEffEnter", 0.8L}, {"HPSPPFEnter", 0.9L}},
+         {{"HPSPHPEnter", "2.2198"}}},   // 230 x 10 x 0.8 x 0.9 / 746 = 2.21984 (bc -l)
+        {"two phase volts", ElecPage::HPTP,
+         {{"HPTPAmpsEnter", 10}, {"HPTPEffEnter", 0.8L}, {"HPTPPFEnter", 0.9L}, {"HPTPHPEnter", 4.4397L}},
+         {{"HPTPVoltsEnter", "230.0011"}}},   // 4.4397 x 746 / (2 x 10 x 0.8 x 0.9) = 230.001125
+        {"energy cost", ElecPage::EnergyCost,
+         {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}},
+         {{"CostforUsedEnter", "1.80"}}},
+        {"energy hours", ElecPage::EnergyCost,
+         {{"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}, {"CostforUsedEnter", 1.8L}},
+         {{"HoursUsedEnter", "10.00"}}},
+        {"energy rate", ElecPage::EnergyCost,
+         {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostforUsedEnter", 1.8L}},
+         {{"CostPerKWHEnter", "12.0000"}}},
+    };
+    for (const auto &c : cases) {
+        const Electricity e = solved(c.page, c.given);
+        for (const auto &[field, text] : c.shown)
+            EXPECT_EQ(e.fields().text(field), text) << c.name << ": " << field;
+    }
+}
+
+TEST(Electricity, TooFewValuesChangeNothing)
+{
+    for (ElecPage page : {ElecPage::EnergyCost, ElecPage::EMF, ElecPage::HPDC, ElecPage::HPSP, ElecPage::HPTP,
+                          ElecPage::HPThP}) {
+        Electricity e;
+        const QStringList names = Electricity::pageFields(page);
+        // One value fewer than the smallest case needs (Ohm's law needs two, the others three).
+        e.fields().setTyped(names[0], 5);
+        if (page != ElecPage::EMF)
+            e.fields().setTyped(names[1], 7);
+        e.fields().takeWritten();
+        e.solve(page);
+        EXPECT_TRUE(e.fields().takeWritten().isEmpty()) << int(page);
+    }
+}
+
+TEST(Electricity, ResultsWithoutAFiniteValueAreEmptied)
+{
+    {   // Case 6 with a negative quotient: no real current, so neither current nor volts.
+        Electricity e = solved(ElecPage::EMF, {{"OhmsEnter", -10}, {"WattsEnter", 1000}});
+        EXPECT_TRUE(e.fields().isEmpty("AmpsEnter"));
+        EXPECT_TRUE(e.fields().isEmpty("VoltsEnter"));
+        // An empty field counts as not known at the next Solve.
+        e.fields().setTyped("OhmsEnter", 10);
+        e.solve(ElecPage::EMF);
+        EXPECT_EQ(e.fields().text("AmpsEnter"), "10.000000000");
+        EXPECT_EQ(e.fields().text("VoltsEnter"), "100.000000000");
+    }
+    {   // Case 3 with a current that rounds away to 0 at nine decimals.
+        const Electricity e = solved(ElecPage::EMF, {{"VoltsEnter", 1e6L}, {"WattsEnter", 1e-7L}});
+        EXPECT_EQ(e.fields().text("AmpsEnter"), "0.000000000");
+        EXPECT_TRUE(e.fields().isEmpty("OhmsEnter"));
+    }
+}
+
+TEST(Electricity, ClearTouchesOnlyItsPage)
+{
+    Electricity e = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
+    e.fields().setTyped("HoursUsedEnter", 10);
+    e.clear(ElecPage::EMF);
+    for (const QString &name : Electricity::pageFields(ElecPage::EMF))
+        EXPECT_EQ(e.fields()[name], 0) << name.toStdString();
+    EXPECT_EQ(e.fields()["HoursUsedEnter"], 10);
+}
+
+TEST(Electricity, ReportLines)
+{
+    Electricity e = solved(ElecPage::EnergyCost, {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}});
+    FieldTexts t = e.fields().texts();
+    t.set("ElecPageControl", "EnergyCost");
+    const Report energy = electricityReport(t);
+    EXPECT_EQ(energy.clipboardLines(),
+              (QStringList{" ENERGY COST", " Hours of electrical use (H): 10", " Kilowatts of electricity used (KW): 1.5",
+                           " Cost per Kilowatt-Hour, cents: 12", " Cost for Electricity Used, dollars: 1.8"}));
+    EXPECT_EQ(energy.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + energy.clipboardLines());
+    EXPECT_EQ(energy.printerLines(), energy.clipboardLines());
+
+    e = solved(ElecPage::HPThP,
+               {{"HPThPVoltsEnter", 460}, {"HPThPAmpsEnter", 10}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.85L}});
+    t = e.fields().texts();
+    t.set("ElecPageControl", "HPThP");
+    EXPECT_EQ(electricityReport(t).clipboardLines(),
+              (QStringList{" HORSEPOWER (Three Phase)", " Percent Efficiency (%EFF): 0.9", " Volts (V): 460",
+                           " Amperes (A): 10", " Horsepower (HP): 8.1704", " Power Factor (PF): 0.85"}));
+    e = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
+    EXPECT_EQ(electricityReport(ElecPage::EMF, e.fields().texts()).clipboardLines(),
+              (QStringList{" OHM'S LAW", " Volts (Electromotive force): 12", " Amperes (current): 3",
+                           " Ohms (Resistance): 4", " Watts (Power): 36"}));
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.fields().texts()).clipboardLines()[0], " HORSEPOWER (Direct Current)");
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.fields().texts()).clipboardLines().size(), 5);
+    EXPECT_EQ(electricityReport(ElecPage::HPTP, e.fields().texts()).clipboardLines()[0],
+              " HORSEPOWER (Two Phase, Two Conductor)");
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "calculators/engineering/colour_code_window.h"
+#include "calculators/engineering/conductors_window.h"
+#include "calculators/engineering/electricity_window.h"
+#include "calculators/engineering/engineering_registration.h"
+#include "calculators/engineering/mechanical_advantage_window.h"
+#include "calculators/engineering/voc_window.h"
+#include "calculators/engineering/engineering_testing.h"
+#include "calculators/engineering/furnace_window.h"
+#include "calculators/engineering/mixed_densities_window.h"
+#include "calculators/engineering/own_cost_window.h"
+#include "calculators/engineering/permeability_window.h"
+#include "calculators/engineering/ventilation_window.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TOwnCostDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TFurnaceDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TPermeabilityDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TVentilationDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TMixDenDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TElectricityDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TWorkDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TResConDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TVOCDlg, registerEngineeringWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TResistDlg, registerEngineeringWindows)
+
+namespace {
+
+using FurnaceWindow = CalculatorWindowTest<TFurnaceDlg>;
+
+TEST_F(FurnaceWindow, WorkedExampleAndCopy)
+{
+    clickAndType(f("CHDpercent"), "65");
+    clickAndType(f("CHDahc"), "1500");
+    clickAndType(f("NFDpercent"), "95");
+    clickAndType(f("NFDtotalcost"), "4000");
+    EXPECT_EQ(text("CHDmhc"), "125.00");
+    EXPECT_EQ(text("SPPsavperyr"), "473.68");
+    EXPECT_EQ(text("SPPsavpermo"), "39.47");
+    EXPECT_EQ(text("SPPpayyr"), "8.4");
+    EXPECT_EQ(text("SPPpaymo"), "101.3");
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " CURRENT HEATING DATA\n"
+                              "  % Efficiency of existing furnace: 65\n"
+                              " Annual heating cost for existing furnace: 1500\n"
+                              " Average monthly heating cost for existing furnace: 125\n"
+                              " NEW FURNACE DATA \n"
+                              "  % Efficiency of replacement furnace: 95\n"
+                              "  Total cost for furnace upgrade: 4000\n"
+                              " SAVINGS AND PAYBACK PERIOD \n"
+                              " Estimated savings per month: 39.47\n"
+                              " Estimated annual savings: 473.68\n"
+                              " Payback period in months 101.3\n"
+                              " Payback period in years: 8.4\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+using VentilationWindow = CalculatorWindowTest<TVentilationDlg>;
+
+TEST_F(VentilationWindow, RoomOfTwentyByFifteenByEight)
+{
+    clickAndType(f("LenFt"), "20");
+    clickAndType(f("WidFt"), "15");
+    clickAndType(f("HeiFt"), "8");
+    clickAndType(f("TACperHr"), "6");
+    clickAndType(f("CFM"), "100");
+    EXPECT_EQ(text("VolFt"), "2400.0");
+    EXPECT_EQ(text("VolM"), "67.949");
+    EXPECT_EQ(text("TACperDay"), "144.0");
+    EXPECT_EQ(text("SAHReqCFt"), "240.0");
+    EXPECT_EQ(text("NAHR"), "2.40");
+}
+
+using PermeabilityWindow = CalculatorWindowTest<TPermeabilityDlg>;
+
+TEST_F(PermeabilityWindow, PairsConvertAsTyped)
+{
+    clickAndType(f("WVTgph"), "10");
+    EXPECT_EQ(text("WVTGrPH"), "14.30000");
+    clickAndType(f("Permeance1Perm"), "1");
+    EXPECT_EQ(text("PermeancegPasm"), "5.71429E-8");
+}
+
+using MixDenWindow = CalculatorWindowTest<TMixDenDlg>;
+
+TEST_F(MixDenWindow, MixtureOfEqualWeights)
+{
+    clickAndType(f("Den1Edit"), "1");
+    clickAndType(f("Den2Edit"), "0.8");
+    clickAndType(f("Per1Edit"), "50");
+    clickAndType(f("Per2Edit"), "50");
+    EXPECT_EQ(text("ComDenEdit"), "0.889");
+}
+
+using OwnCostWindow = CalculatorWindowTest<TOwnCostDlg>;
+
+TEST_F(OwnCostWindow, WorkedExample)
+{
+    clickAndType(f("DPEdit"), "100000");
+    clickAndType(f("RVPerCentEdit"), "20");
+    clickAndType(f("IntULEdit"), "10");
+    clickAndType(f("AIREdit"), "3");
+    clickAndType(f("IntHEdit"), "1000");
+    clickAndType(f("IntPerCentEdit"), "8");
+    EXPECT_EQ(text("RVDPEdit"), "100000.00");
+    EXPECT_EQ(text("ARVEdit"), "14881.88");
+    EXPECT_EQ(text("IntHCEdit"), "4.40");
+    EXPECT_EQ(text("DCEdit"), "8.51");
+}
+
+using ElectricityWindow = CalculatorWindowTest<TElectricityDlg>;
+
+TEST_F(ElectricityWindow, OhmsLawSolveAndCopy)
+{
+    window.pageControl("ElecPageControl")->setCurrentIndex(1);
+    clickAndType(f("VoltsEnter"), "12");
+    clickAndType(f("OhmsEnter"), "4");
+    EXPECT_EQ(text("AmpsEnter"), "0.000000000") << "nothing is computed while typing";
+    window.control<QPushButton>("ElecSolve")->click();
+    EXPECT_EQ(text("AmpsEnter"), "3.000000000");
+    EXPECT_EQ(text("WattsEnter"), "36.000000000");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " OHM'S LAW\n Volts (Electromotive force): 12\n Amperes (current): 3\n"
+                                   " Ohms (Resistance): 4\n Watts (Power): 36\n");
+}
+
+using WorkWindow = CalculatorWindowTest<TWorkDlg>;
+
+TEST_F(WorkWindow, GearsAndScrew)
+{
+    window.pageControl("TAControl")->setCurrentIndex(1);
+    clickAndType(f("GBigN"), "40");
+    clickAndType(f("GLittleN"), "10");
+    EXPECT_EQ(text("GTA"), "4.0000");
+    window.pageControl("TAControl")->setCurrentIndex(5);
+    clickAndType(f("SL"), "10");
+    clickAndType(f("SH"), "0.5");
+    EXPECT_EQ(text("STA"), "125.6637");
+    EXPECT_EQ(text("GTA"), "4.0000") << "the gears page keeps its values";
+}
+
+using ResConWindow = CalculatorWindowTest<TResConDlg>;
+
+TEST_F(ResConWindow, CopperGaugeTenOfHundredMeters)
+{
+    auto *material = window.control<QComboBox>("ConductorDropDown");
+    material->setCurrentIndex(material->findText("Copper (annealed)"));
+    emit material->activated(material->currentIndex());
+    auto *gauge = window.control<QComboBox>("GaugeCombo");
+    gauge->setCurrentIndex(gauge->findText("10"));
+    emit gauge->activated(gauge->currentIndex());
+    clickAndType(f("ResMeterEdit"), "100");
+    EXPECT_EQ(text("ResEdit"), "0.32779912");
+    EXPECT_EQ(text("ConEdit"), "3.05064882");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " RESISTANCE/CONDUCTANCE\n ------ Conductor Type ------\nCopper (annealed)\n"
+                                   " Resistivity: 1.7241E-08 ohm-meter\n ------ Cross Sectional Area ------\n"
+                                   "10A.W.G.\n10380 circular mils\n0.008155 square inches\n"
+                                   " ------ Conductor Length ------\n100 meters\n328.084 feet\n3937.0079 inches\n"
+                                   " ------ Resistance/Conductance ------\n0.32779912 ohms resistance\n"
+                                   "3.05064882 siemens conductance\n");
+}
+
+using VocWindow = CalculatorWindowTest<TVOCDlg>;
+
+TEST_F(VocWindow, ContentLessWaterAndExempt)
+{
+    clickAndType(f("SCEdit"), "40");
+    clickAndType(f("LbpGPtEdit"), "10");
+    clickAndType(f("PercentECEdit"), "10");
+    clickAndType(f("LbpGERedEdit"), "8");
+    clickAndType(f("PercentWatEdit"), "20");
+    EXPECT_TRUE(window.control<QCheckBox>("VOCCk")->isChecked());
+    window.control<QPushButton>("VOCSolve")->click();
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.73");
+    EXPECT_EQ(text("KgpLPtEdit"), "1.1983");
+}
+
+using ResistWindow = CalculatorWindowTest<TResistDlg>;
+
+TEST_F(ResistWindow, YellowVioletRedGold)
+{
+    for (const char *button : {"ColorButton5", "ColorButton18", "ColorButton23", "ColorButton39"})
+        window.control<QPushButton>(button)->click();
+    EXPECT_EQ(window.control<QLabel>("RValue")->text(), "4,700");
+    EXPECT_EQ(window.control<QLabel>("RTol")->text(), "5");
+    EXPECT_EQ(window.control<QLabel>("CTol")->text(), "20");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " RESISTOR/CAPACITOR VALUES \n Resistor value: 4,700 Ohms \u00b1 5 (% Tolerance)\n"
+                                   " Capacitor value: 4,700 pF \u00b1 20 (% Tolerance)\n"
+                                   " Capacitor temperature coefficient (ppm/\u00baC): \n");
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "calculators/engineering/mechanical_advantage.h"
+
+#include <Qt>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace velmar::engineering {
+
+namespace {
+
+constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
+
+const MachinePage pages[MachineCount] = {
+    {"DiffPully", "  Differential Pully  ", "DPTA", "DPBigR", "DPLittleR", "Radius of large pully, R:",
+     "Radius of small pully, r:"},
+    {"Gears", " Gears  ", "GTA", "GBigN", "GLittleN", "Number of gear teeth, N:", "Number of gear teeth, n:"},
+    {"InclPlane", "  Inclined Plane  ", "IPTA", "IPL", "IPH", "Length of incline, l:", "Height of incline, h:"},
+    {"Lever", "  Lever  ", "LTA", "LL1", "LL2", "Length of force side, l", "Length of lift side, l"},
+    {"Piston", "  Piston  ", "PTA", "PBigR", "PLittleR", "Radius of large piston, R:", "Radius of small piston, r:"},
+    {"Screw", "  Screw  ", "STA", "SL", "SH", "Length of jack lever, l:", "Height of screw tooth, h:"},
+    {"Wedge", "  Wedge  ", "WTA", "WL", "WH", "Length of wedge, l:", "Height of wedge, h:"},
+    {"WheelAxle", "  Wheel and Axle  ", "WATA", "WABigR", "WALittleR", "Radius of large wheel, R:",
+     "Radius of axle, r:"},
+};
+
+long double rootOf(long double v)
+{
+    return v >= 0 ? std::sqrt(v) : NaN;
+}
+
+} // namespace
+
+const MachinePage &machinePage(Machine m)
+{
+    return pages[int(m)];
+}
+
+bool mechanicalEntryKey(int qtKey, bool keypad, QChar decimalSeparator)
+{
+    if (qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Insert)
+        return true;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return true;
+    if (keypad && (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma))
+        return true;
+    if (qtKey == Qt::Key_Delete)
+        return decimalSeparator == QLatin1Char('.');
+    return false;
+}
+
+long double advantageFrom(Machine m, long double a, long double b)
+{
+    switch (m) {
+    case Machine::DiffPully: return a - b != 0 ? 2 * a / (a - b) : 0;
+    case Machine::Piston: return b != 0 ? a * a / (b * b) : 0;
+    case Machine::Screw: return b != 0 ? TwoPi * a / b : 0;
+    default: return b != 0 ? a / b : 0;
+    }
+}
+
+long double secondFrom(Machine m, long double ta, long double a)
+{
+    if (ta == 0)
+        return 0;
+    switch (m) {
+    case Machine::DiffPully: return a - 2 * a / ta;
+    case Machine::Piston: return rootOf(a * a / ta);
+    case Machine::Screw: return TwoPi * a / ta;
+    default: return a / ta;
+    }
+}
+
+long double firstFrom(Machine m, long double ta, long double b)
+{
+    switch (m) {
+    case Machine::DiffPully: return ta - 2 != 0 ? b * ta / (ta - 2) : 0;
+    case Machine::Piston: return rootOf(b * b * ta);
+    case Machine::Screw: return b * ta / TwoPi;
+    default: return b * ta;
+    }
+}
+
+MechanicalAdvantage::MechanicalAdvantage()
+    : m_f{{"DPTA", 4}, {"DPBigR", 4}, {"DPLittleR", 4}, {"GTA", 4}, {"GBigN", 4}, {"GLittleN", 4},
+          {"IPTA", 4}, {"IPL", 4},    {"IPH", 4},       {"LTA", 4}, {"LL1", 4},   {"LL2", 4},
+          {"PTA", 4},  {"PBigR", 4},  {"PLittleR", 4},  {"STA", 4}, {"SL", 4},    {"SH", 4},
+          {"WTA", 4},  {"WL", 4},     {"WH", 4},        {"WATA", 4}, {"WABigR", 4}, {"WALittleR", 4}}
+{
+}
+
+void MechanicalAdvantage::clear()
+{
+    m_f.setAll(0);
+    m_entered = {};
+}
+
+QString MechanicalAdvantage::keyUp(Machine m, MachineRole role, long double typed)
+{
+    const MachinePage &p = machinePage(m);
+    const char *names[3] = {p.advantage, p.first, p.second};
+    m_f.setTyped(names[int(role)], typed);
+    m_entered[int(m)][int(role)] = true;
+    return calculate(m);
+}
+
+QString MechanicalAdvantage::calculate(Machine m)
+{
+    const MachinePage &p = machinePage(m);
+    const long double ta = m_f[p.advantage], a = m_f[p.first], b = m_f[p.second];
+    if (m == Machine::DiffPully && a == b && !(a == 0 && b == 0))
+        return QString::fromLatin1(PulleyMessage);
+    const auto &entered = m_entered[int(m)];
+    if (entered[int(MachineRole::Advantage)]) {
+        if (entered[int(MachineRole::First)]) {
+            m_f.set(p.second, secondFrom(m, ta, a));
+            return {};
+        }
+        if (entered[int(MachineRole::Second)]) {
+            m_f.set(p.first, firstFrom(m, ta, b));
+            return {};
+        }
+    }
+    if (entered[int(MachineRole::First)] && entered[int(MachineRole::Second)])
+        m_f.set(p.advantage, advantageFrom(m, a, b));
+    return {};
+}
+
+Machine machineFromPage(const QString &pageName)
+{
+    for (int i = 0; i < MachineCount; ++i)
+        if (pageName == QLatin1String(pages[i].page))
+            return Machine(i);
+    return Machine::DiffPully;
+}
+
+Report mechanicalAdvantageReport(const FieldTexts &t)
+{
+    return mechanicalAdvantageReport(machineFromPage(t["TAControl"]), t);
+}
+
+Report mechanicalAdvantageReport(Machine m, const FieldTexts &t)
+{
+    const MachinePage &p = machinePage(m);
+    auto n = [&t](const char *name) { return reportNumber(t[QString::fromLatin1(name)]); };
+    const QString ta = n(p.advantage), a = n(p.first), b = n(p.second);
+    QStringList l{" THEORETICAL ADVANTAGE"};
+    switch (m) {
+    case Machine::DiffPully:
+        l << " --- Differential Pully ---" << " Theoretical Advantage: " + ta + " : 1"
+          << " Radius of large pully, R: " + a << " Radius of small pully, r: " + b;
+        break;
+    case Machine::Gears:
+        l << " --- Gears --- " << " Theoretical Advantage: " + ta + " : 1"
+          << " Number gear teeth on large gear, N: " + a << " Number of gear teeth on small gear, n: " + b;
+        break;
+    case Machine::InclPlane:
+        l << " --- Inclined Plane --- " << " Theoretical Advantage: " + ta + " : 1"
+          << " Length of incline, l: " + a << " Height of incline, h: " + b;
+        break;
+    case Machine::Lever:
+        l << " --- Lever --- " << " Theoretical Advantage: " + ta + " : 1" << " Length of force side, L: " + a
+          << " Length of lift side, l: " + b;
+        break;
+    case Machine::Piston:
+        l << " --- Piston --- " << " Theoretical Advantage: " + ta << " Radius of large piston, R: " + a
+          << " Radius of small pisotn, r: " + b;
+        break;
+    case Machine::Screw:
+        l << " --- Screw --- " << " Theoretical Advantage: " + ta << " Length of jack lever, l: " + a
+          << " Height of screw tooth, h: " + b;
+        break;
+    case Machine::Wedge:
+        l << " --- Wedge --- " << " Theoretical Advantage: " + ta << " Length of wedge, l: " + a
+          << " Height of wedge, h: " + b;
+        break;
+    case Machine::WheelAxle:
+        l << " --- Wheel and Axle --- " << " Theoretical Advantage: " + ta << " Length of lever, l: " + a
+          << " " + QString::fromLatin1(p.secondCaption) + " " + b;
+        break;
+    }
+    Report r;
+    r.clipboard = l;
+    r.leadIn = LeadIn::Standard;
+    return r;
+}
+
+} // namespace velmar::engineering

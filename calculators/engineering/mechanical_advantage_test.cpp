@@ -1,0 +1,154 @@
+#include "calculators/engineering/mechanical_advantage.h"
+
+#include <QtGlobal>
+
+#include "calculators/engineering/engineering_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::engineering;
+
+namespace {
+
+using R = MachineRole;
+
+struct Entry {
+    MachineRole role;
+    long double value;
+};
+
+MechanicalAdvantage typed(Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
+{
+    MechanicalAdvantage w;
+    for (const Entry &e : entries) {
+        const QString msg = w.keyUp(m, e.role, e.value);
+        if (message)
+            *message = msg;
+    }
+    return w;
+}
+
+QString shown(const MechanicalAdvantage &w, Machine m, MachineRole role)
+{
+    const MachinePage &p = machinePage(m);
+    const char *names[3] = {p.advantage, p.first, p.second};
+    return w.fields().text(names[int(role)]);
+}
+
+TEST(MechanicalAdvantage, ThirdValueFromTwo)
+{
+    // Independent values: the screw jack's advantage is the lever circle over the
+    // thread's rise, 2 pi x 10 / 0.5 = 125.6637 (bc -l: 125.66370614359172953850).
+    const struct {
+        const char *name;
+        Machine m;
+        std::initializer_list<Entry> entries;
+        MachineRole result;
+        const char *shown;
+    } cases[] = {
+        {"pulley R, r", Machine::DiffPully, {{R::First, 10}, {R::Second, 8}}, R::Advantage, "10.0000"},
+        {"pulley TA, R", Machine::DiffPully, {{R::Advantage, 10}, {R::First, 10}}, R::Second, "8.0000"},
+        {"pulley TA, r", Machine::DiffPully, {{R::Advantage, 10}, {R::Second, 8}}, R::First, "10.0000"},
+        {"pulley TA 2", Machine::DiffPully, {{R::Advantage, 2}, {R::Second, 8}}, R::First, "0.0000"},
+        {"gears", Machine::Gears, {{R::First, 40}, {R::Second, 10}}, R::Advantage, "4.0000"},
+        {"gears, then TA 5", Machine::Gears, {{R::First, 40}, {R::Second, 10}, {R::Advantage, 5}}, R::Second, "8.0000"},
+        {"incline", Machine::InclPlane, {{R::First, 12}, {R::Second, 3}}, R::Advantage, "4.0000"},
+        {"lever", Machine::Lever, {{R::Advantage, 3}, {R::Second, 2}}, R::First, "6.0000"},
+        {"piston", Machine::Piston, {{R::First, 3}, {R::Second, 1}}, R::Advantage, "9.0000"},
+        {"piston r", Machine::Piston, {{R::Advantage, 9}, {R::First, 3}}, R::Second, "1.0000"},
+        {"piston R", Machine::Piston, {{R::Advantage, 9}, {R::Second, 1}}, R::First, "3.0000"},
+        {"screw", Machine::Screw, {{R::First, 10}, {R::Second, 0.5L}}, R::Advantage, "125.6637"},
+        {"screw h", Machine::Screw, {{R::Advantage, 125.6637L}, {R::First, 10}}, R::Second, "0.5000"},
+        {"screw l", Machine::Screw, {{R::Advantage, 125.6637L}, {R::Second, 0.5L}}, R::First, "10.0000"},
+        {"wedge", Machine::Wedge, {{R::First, 6}, {R::Second, 1.5L}}, R::Advantage, "4.0000"},
+        {"wheel and axle", Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}}, R::Advantage, "10.0000"},
+        {"divisor 0 gives 0", Machine::Gears, {{R::First, 40}, {R::Second, 0}}, R::Advantage, "0.0000"},
+        {"TA 0 gives 0", Machine::Lever, {{R::Advantage, 0}, {R::First, 4}}, R::Second, "0.0000"},
+    };
+    for (const auto &c : cases) {
+        const MechanicalAdvantage w = typed(c.m, c.entries);
+        EXPECT_EQ(shown(w, c.m, c.result), c.shown) << c.name;
+    }
+    EXPECT_EQ(shown(typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}, {R::Advantage, 5}}), Machine::Gears,
+                    R::First),
+              "40.0000")
+        << "N stays";
+}
+
+TEST(MechanicalAdvantage, PulleyOfEqualRadiiAndNegativePistonAdvantage)
+{
+    QString message;
+    const MechanicalAdvantage w = typed(Machine::DiffPully, {{R::First, 5}, {R::Second, 5}}, &message);
+    EXPECT_EQ(message, "Radius of large pully cannot be the same as small pully.");
+    EXPECT_EQ(shown(w, Machine::DiffPully, R::Advantage), "0.0000") << "nothing computed";
+    message.clear();
+    typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}}, &message);
+    EXPECT_TRUE(message.isEmpty()) << "both 0 is no pulley yet";
+
+    // An advantage below 0 has no real piston radius: the field is emptied.
+    for (MachineRole known : {R::First, R::Second}) {
+        const MechanicalAdvantage p = typed(Machine::Piston, {{R::Advantage, -4}, {known, 2}});
+        EXPECT_TRUE(p.fields().isEmpty(known == R::First ? "PLittleR" : "PBigR"));
+    }
+}
+
+TEST(MechanicalAdvantage, PagesKeepTheirOwnValuesAndEntries)
+{
+    MechanicalAdvantage w;
+    w.keyUp(Machine::Gears, R::First, 40);
+    w.keyUp(Machine::Lever, R::First, 6);
+    EXPECT_FALSE(w.entered(Machine::Lever, R::Second));
+    w.keyUp(Machine::Lever, R::Second, 2);
+    EXPECT_EQ(w.fields().text("LTA"), "3.0000");
+    EXPECT_EQ(w.fields().text("GTA"), "0.0000") << "the gears page has one value only";
+    w.keyUp(Machine::Gears, R::Second, 10);
+    EXPECT_EQ(w.fields().text("GTA"), "4.0000");
+    EXPECT_EQ(w.fields().text("LTA"), "3.0000");
+    w.clear();
+    EXPECT_EQ(w.fields().text("GTA"), "0.0000");
+    EXPECT_FALSE(w.entered(Machine::Gears, R::First));
+}
+
+TEST(MechanicalAdvantage, EntryKeys)
+{
+    const struct {
+        int key;
+        bool keypad;
+        QChar separator;
+        bool runs;
+    } cases[] = {
+        {Qt::Key_5, false, '.', true},         {Qt::Key_5, true, '.', true},
+        {Qt::Key_Backspace, false, '.', true}, {Qt::Key_Insert, false, '.', true},
+        {Qt::Key_Period, true, '.', true},     {Qt::Key_Period, false, '.', false},
+        {Qt::Key_Minus, false, '.', false},    {Qt::Key_Tab, false, '.', false},
+        {Qt::Key_Shift, false, '.', false},    {Qt::Key_Delete, false, '.', true},
+        {Qt::Key_Delete, false, ',', false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mechanicalEntryKey(c.key, c.keypad, c.separator), c.runs) << c.key << " keypad " << c.keypad;
+}
+
+TEST(MechanicalAdvantage, ReportLines)
+{
+    const MechanicalAdvantage gears = typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}});
+    FieldTexts t = gears.fields().texts();
+    t.set("TAControl", "Gears");
+    const Report r = mechanicalAdvantageReport(t);
+    const QStringList lines = {" THEORETICAL ADVANTAGE", " --- Gears --- ", " Theoretical Advantage: 4 : 1",
+                               " Number gear teeth on large gear, N: 40", " Number of gear teeth on small gear, n: 10"};
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
+    EXPECT_EQ(r.printerLines(), lines);
+
+    const MechanicalAdvantage wheel = typed(Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}});
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::WheelAxle, wheel.fields().texts()).clipboardLines(),
+              (QStringList{" THEORETICAL ADVANTAGE", " --- Wheel and Axle --- ", " Theoretical Advantage: 10",
+                           " Length of lever, l: 0.5", " Radius of axle, r: 0.05"}));
+    const MechanicalAdvantage piston = typed(Machine::Piston, {{R::First, 3}, {R::Second, 1}});
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::Piston, piston.fields().texts()).clipboardLines()[4],
+              " Radius of small pisotn, r: 1");
+    EXPECT_EQ(machineFromPage("WheelAxle"), Machine::WheelAxle);
+}
+
+} // namespace

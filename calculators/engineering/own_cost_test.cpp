@@ -1,0 +1,191 @@
+#include "calculators/engineering/own_cost.h"
+
+#include "calculators/engineering/engineering_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::engineering;
+
+namespace {
+
+// The worked example typed field by field.
+OwnCost example()
+{
+    OwnCost c;
+    c.DPEditKeyUp(100000);
+    c.RVPerCentEditKeyUp(20);
+    c.plainKeyUp("IntULEdit", 10);
+    c.plainKeyUp("AIREdit", 3);
+    c.IntHEditKeyUp(1000);
+    c.plainKeyUp("IntPerCentEdit", 8);
+    c.InsCostEditKeyUp(2000);
+    c.TaxCostEditKeyUp(1500);
+    c.plainKeyUp("OCEdit", 25);
+    return c;
+}
+
+TEST(OwnCost, WorkedExample)
+{
+    OwnCost c = example();
+    const Fields &f = c.fields();
+    // Independent: 20000 / 1.03^10 = 14881.878 (bc -l); interest 100000 x 11/20 x 0.08 / 1000 = 4.40;
+    // depreciation (100000 - 14881.88) / 10000 = 8.5118.
+    const struct {
+        const char *field, *shown;
+    } expected[] = {{"RVDPEdit", "100000.00"}, {"RVEdit", "20000.00"}, {"ARVEdit", "14881.88"},
+                    {"InsHEdit", "1000.0"},    {"TaxHEdit", "1000.0"},  {"IntHCEdit", "4.40"},
+                    {"DCEdit", "8.51"},        {"InsHCEdit", "2.00"},   {"TaxHCEdit", "1.50"},
+                    {"THCOEdit", "16.41"},     {"THCOOEdit", "41.41"}};
+    for (const auto &e : expected)
+        EXPECT_EQ(f.text(e.field), e.shown) << e.field;
+}
+
+TEST(OwnCost, EdgeCases)
+{
+    {   // L = 0: the residual is not adjusted, interest and depreciation are 0.
+        OwnCost c = example();
+        c.plainKeyUp("IntULEdit", 0);
+        EXPECT_EQ(c.fields().text("ARVEdit"), "20000.00");
+        EXPECT_EQ(c.fields().text("IntHCEdit"), "0.00");
+        EXPECT_EQ(c.fields().text("DCEdit"), "0.00");
+        EXPECT_EQ(c.fields().text("THCOEdit"), "3.50");
+    }
+    for (const char *useField : {"IntHEdit", "InsHEdit", "TaxHEdit"}) {
+        // Use 0 in any of the three use fields: all three follow, the unit costs are 0.
+        OwnCost c = example();
+        if (QString(useField) == "IntHEdit")
+            c.IntHEditKeyUp(0);
+        else if (QString(useField) == "InsHEdit")
+            c.InsHEditKeyUp(0);
+        else
+            c.TaxHEditKeyUp(0);
+        for (const char *name : {"IntHEdit", "InsHEdit", "TaxHEdit"})
+            EXPECT_EQ(c.fields().text(name), "0.0") << useField << " " << name;
+        for (const char *name : {"IntHCEdit", "DCEdit", "InsHCEdit", "TaxHCEdit", "THCOEdit"})
+            EXPECT_EQ(c.fields().text(name), "0.00") << useField << " " << name;
+        EXPECT_EQ(c.fields().text("THCOOEdit"), "25.00") << "the operating cost alone";
+    }
+    {   // DPEdit leaves the residual alone; RVDPEdit recomputes it from the percentage.
+        OwnCost c = example();
+        c.DPEditKeyUp(50000);
+        EXPECT_EQ(c.fields().text("RVEdit"), "20000.00");
+        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "20.00");
+        c.RVDPEditKeyUp(50000);
+        EXPECT_EQ(c.fields().text("RVEdit"), "10000.00");
+        EXPECT_EQ(c.fields().text("DPEdit"), "50000.00");
+    }
+    {   // A residual value gives its percentage only when there is a price.
+        OwnCost c;
+        c.RVPerCentEditKeyUp(15);
+        c.RVEditKeyUp(3000);
+        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "15.00");
+        c.RVDPEditKeyUp(12000);
+        c.RVEditKeyUp(3000);
+        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "25.00");
+    }
+}
+
+TEST(OwnCost, ResidualFactorWithoutAValueEmptiesWhatDependsOnIt)
+{
+    // Inflation of -100 % makes (1 + f/100)^L zero; below -100 % with a life that is
+    // not whole it has no real value. The adjusted residual, the depreciation and the
+    // totals are emptied; interest and the other costs are still computed.
+    for (const long double life : {10.0L, 2.5L}) {
+        OwnCost c = example();
+        c.plainKeyUp("AIREdit", life == 10 ? -100 : -150);
+        c.plainKeyUp("IntULEdit", life);
+        for (const char *name : {"ARVEdit", "DCEdit", "THCOEdit", "THCOOEdit"})
+            EXPECT_TRUE(c.fields().isEmpty(name)) << name << " life " << double(life);
+        EXPECT_FALSE(c.fields().isEmpty("IntHCEdit"));
+        EXPECT_EQ(c.fields().text("InsHCEdit"), "2.00");
+    }
+    // Whole lives take the power by multiplication, also below -100 %: (-0.5)^2 = 0.25.
+    EXPECT_DOUBLE_EQ(double(adjustedResidualValue(1000, -150, 2)), 4000);
+    EXPECT_DOUBLE_EQ(double(adjustedResidualValue(1000, 100, -1)), 2000);
+}
+
+TEST(OwnCost, BasisIndexOutsideTheListSelectsNothing)
+{
+    EXPECT_EQ(ownKindFromIndex(0), OwnKind::Hourly);
+    EXPECT_EQ(ownKindFromIndex(2), OwnKind::Miles);
+    EXPECT_EQ(ownKindFromIndex(3), OwnKind::None);
+    EXPECT_EQ(ownKindFromIndex(-1), OwnKind::None);
+    EXPECT_TRUE(ownKindTexts(OwnKind::None).interestGroup.isEmpty());
+    EXPECT_EQ(ownKindTexts(OwnKind::Miles).taxHCHint, "Cost oer mile for other fixed costs");
+    EXPECT_EQ(ownKindTexts(OwnKind::Kilometers).usePerYearLabel, "Kilometers use per year:");
+}
+
+TEST(OwnCost, ReportLinesPerBasis)
+{
+    const OwnCost c = example();
+    FieldTexts t = c.fields().texts();
+    t.set("OwnKind", "Hourly");
+    const QStringList head = {" COST OF OWNERSHIP",
+                              " Delivered Price (total, including attachments) ",
+                              "     100000.00",
+                              " Residual Value at Replacement",
+                              "     100000.00 X 20.00% = 20000.00",
+                              " Adjust Residual for Inflation",
+                              "      Anticipated rate of inflation = 3.00",
+                              "      Adjusted residual value at replacement = 14881.88"};
+    const Report hourly = ownCostReport(t);
+    const QStringList hourlyClip = head + QStringList{
+        " Interest Cost and Depreciation per Hour",
+        "      Hours use per year = 1000.0",
+        "      Useful life, in years = 10.0",
+        "      Interest rate = 8.00%",
+        "      Hourly interest cost = 4.40",
+        "      Depreciation cost per hour = 8.51",
+        " Insurance Cost per Hour",
+        "     2000.00 insurance cost per year \u00f7 1000.0 hours use per year = 2.00 hourly cost",
+        " Other Fixed Cost per Hour",
+        "     1500.00 other fixed cost per year \u00f7 1000.0 hours use per year = 1.50 hourly cost",
+        " Total Hourly Cost for Ownership = 16.41",
+        " Total Operating Cost",
+        "      Hourly operating cost (fuel, repairs, maintenance, etc.) = 25.00",
+        " Ownership Cost per Hour = 16.41",
+        " Total Hourly Cost for Owning and Operating = 41.41"};
+    EXPECT_EQ(hourly.clipboardLines(), hourlyClip);
+    QStringList hourlyFile = hourlyClip;
+    hourlyFile[16] = " Other Fixed Costs per Hour";
+    hourlyFile[17] = "     1500.00 other fixed costs per year \u00f7 1000.0 hours use per year = 1.50 hourly cost";
+    hourlyFile[18] = "  Total Hourly Cost for Ownership = 16.41";
+    hourlyFile[19] = "  Total Operating Cost";
+    hourlyFile[20] = "        Hourly operating cost (fuel, repairs, maintenance, etc.) = 25.00";
+    hourlyFile[22] = " Owning and Operating Cost per Hour = 41.41";
+    EXPECT_EQ(hourly.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + hourlyFile);
+    QStringList hourlyPrint = hourlyClip;
+    hourlyPrint[16] = hourlyFile[16];
+    hourlyPrint[17] = hourlyFile[17];
+    hourlyPrint[22] = " Owning and Operating Cost per Hour = 41.41";
+    EXPECT_EQ(hourly.printerLines(), QStringList{" "} + hourlyPrint);
+    EXPECT_EQ(hourly.textFileLines(), hourly.printerLines());
+
+    const Report miles = ownCostReport(OwnKind::Miles, t);
+    const QStringList milesClip = miles.clipboardLines();
+    ASSERT_EQ(milesClip.size(), 23);
+    EXPECT_EQ(milesClip[15], "     2000.00 insurance cost per mile \u00f7 1000.0 miles use per year = 2.00 cost per mile");
+    EXPECT_EQ(milesClip[17], "     1500.00 other fixed cost per year \u00f7 1000.0 miles use per year = 1.50 cost per mile");
+    EXPECT_EQ(milesClip[22], " Owning and Operating Cost per mile = 41.41");
+    const QStringList milesFile = miles.fileLines();
+    EXPECT_EQ(milesFile[17], "     1500.00 other fixed costs per year \u00f7 1000.0 mile use per year = 1.50 cost per mile");
+    EXPECT_EQ(milesFile[18], "  Total Cost per Mile for Ownership = 16.41");
+    EXPECT_EQ(milesFile[22], " Owning and Operating Cost per Mile = 41.41");
+    const QStringList milesPrint = miles.printerLines();
+    EXPECT_EQ(milesPrint[0], " ");
+    EXPECT_EQ(milesPrint[1 + 20], "        Operating cost per mile (fuel, repairs, maintenance, etc.) = 25.00");
+
+    const Report km = ownCostReport(OwnKind::Kilometers, t);
+    EXPECT_EQ(km.clipboardLines()[12], "      Interest cost per kilometer = 4.40");
+    EXPECT_EQ(km.clipboardLines()[22], " Owning and Operating Cost per Kilometer = 41.41");
+    EXPECT_EQ(km.fileLines()[22], " Owning and Operating Cost per Kilometer = 41.41");
+    EXPECT_EQ(km.printerLines()[1 + 18], "  Total Cost per Kilometer for Ownership = 16.41");
+
+    EXPECT_EQ(ownCostReport(OwnKind::None, t).clipboardLines(), head);
+    t.set("OwnKind", "");
+    EXPECT_EQ(ownCostReport(t).clipboardLines(), head) << "no basis chosen";
+    EXPECT_EQ(ownKindFromText("Kilometers"), OwnKind::Kilometers);
+}
+
+} // namespace
