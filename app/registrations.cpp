@@ -4,6 +4,7 @@
 #include "app/about_boxes.h"
 #include "app/misc_select_registration.h"
 #include "calculators/construction/construction_registration.h"
+#include "calculators/earth/earth_registration.h"
 #include "calculators/engineering/engineering_registration.h"
 #include "calculators/household/household_registration.h"
 #include "calculators/science/science_registration.h"
@@ -23,6 +24,7 @@ void registerAllWindows()
     registerConstructionWindows();
     registerEngineeringWindows();
     registerScienceWindows();
+    registerEarthWindows();
     registerHouseholdWindows();
     registerSysinfoWindows();
 }

@@ -1,0 +1,8 @@
+#pragma once
+// Fills the module table's slots of the earth, weather and time calculators.
+
+namespace velmar {
+
+void registerEarthWindows();
+
+} // namespace velmar

@@ -1,0 +1,423 @@
+#include "calculators/earth/lunar_data.h"
+
+#include "calculators/earth/astronomy/moon.h"
+#include "calculators/earth/world_time_texts.h"
+#include "core/place_lists.h"
+#include "platform/ini_file.h"
+#include "platform/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace velmar {
+
+namespace {
+
+constexpr double MinutesPerDay = 1440.0;
+constexpr double MilesPerKm = 0.62137119;
+constexpr double EarthRadiusKm = 6378.15;
+constexpr long double AstronomicalUnitKm = 149597869.0L;
+// Bounds of the searches: a day's event lies within a day or two of it, an
+// eclipse of each kind comes at least once a year.
+constexpr int MaxEventDays = 5;
+constexpr int MaxLunations = 200;
+
+// A number right-aligned in `width` characters with `decimals` decimals.
+QString widthText(long double value, int width, int decimals, char separator)
+{
+    if (!std::isfinite(static_cast<double>(value)))
+        return QString();
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%*.*Lf", width, decimals, value);
+    QString text = QString::fromLatin1(buffer);
+    if (separator == ',')
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QString generalText(long double value, char separator)
+{
+    if (!std::isfinite(static_cast<double>(value)))
+        return QString();
+    return QString::fromStdString(formatGeneral(value, 10, separator));
+}
+
+QString julianText(DateTimeNumber t)
+{
+    return widthText(moon::DateTimeToJulianDay(t), 12, 5, '.');
+}
+
+// "3 days, 4 hrs, 5 mins" for an age in days.
+QString ageText(double age)
+{
+    if (!std::isfinite(age) || age < 0)
+        return QString();
+    long long days = static_cast<long long>(std::floor(age));
+    long long ms = std::llround((age - std::floor(age)) * 86400000.0);
+    if (ms >= 86400000) {
+        ++days;
+        ms -= 86400000;
+    }
+    return QStringLiteral("%1 days, %2 hrs, %3 mins").arg(days).arg(ms / 3600000).arg(ms / 60000 % 60);
+}
+
+using EventFunction = moon::TDateTime (*)(moon::TDateTime, long double, long double);
+
+// The first event at or after u: the event of u's day, or of a following day.
+bool nextEvent(EventFunction event, DateTimeNumber u, long double latitude, long double longitude,
+               DateTimeNumber &result)
+{
+    double day = std::floor(u);
+    for (int i = 0; i < MaxEventDays; ++i) {
+        result = event(day, latitude, longitude);
+        if (!(u > result))
+            return true;
+        day += 1;
+    }
+    return false;
+}
+
+struct RiseSetRow {
+    const char *field;
+    EventFunction event;
+};
+
+void riseTransitSet(FieldTexts &fields, const RiseSetRow (&rows)[3], DateTimeNumber u, long double latitude,
+                    long double longitude, const LunarDataInput &in)
+{
+    QString texts[3];
+    try {
+        for (int i = 0; i < 3; ++i) {
+            DateTimeNumber t = 0;
+            if (!nextEvent(rows[i].event, u, latitude, longitude, t))
+                throw moon::E_NoRiseSet();
+            texts[i] = lunarInstantText(t, in.display, in.zone, in.locale);
+        }
+    } catch (const moon::E_NoRiseSet &) {
+        for (QString &text : texts)
+            text = QStringLiteral("---");
+    }
+    for (int i = 0; i < 3; ++i)
+        fields.set(QLatin1String(rows[i].field), texts[i]);
+}
+
+// The next eclipse after u whose instant is not before the Julian day shown.
+moon::TEclipseKind nextEclipse(DateTimeNumber u, long double shownJulianDay, bool solar, DateTimeNumber &g)
+{
+    g = u - 56 - 1.833333;
+    moon::TEclipseKind kind = moon::ekNone;
+    const auto step = [&] {
+        for (int i = 0; i < MaxLunations; ++i) {
+            g += 28;
+            kind = moon::FollowingEclipse(g, solar);
+            if (kind != moon::ekNone)
+                return true;
+        }
+        return false;
+    };
+    if (!step())
+        return moon::ekNone;
+    for (int i = 0; i < MaxLunations && shownJulianDay > moon::DateTimeToJulianDay(g); ++i)
+        if (!step())
+            return moon::ekNone;
+    return shownJulianDay > moon::DateTimeToJulianDay(g) ? moon::ekNone : kind;
+}
+
+QString solarEclipseType(moon::TEclipseKind kind)
+{
+    switch (kind) {
+    case moon::ekPartial: return QStringLiteral("(Partial)");
+    case moon::ekNoncentral: return QStringLiteral("(Noncentral)");
+    case moon::ekCircular: return QStringLiteral("(Circular)");
+    case moon::ekCircularTotal: return QStringLiteral("(Circular total)");
+    case moon::ekTotal: return QStringLiteral("(Total)");
+    default: return QStringLiteral("(None)");
+    }
+}
+
+QString lunarEclipseType(moon::TEclipseKind kind)
+{
+    switch (kind) {
+    case moon::ekPartial: return QStringLiteral("(Partial)");
+    case moon::ekTotal: return QStringLiteral("(Total)");
+    case moon::ekHalfShadow: return QStringLiteral("(Half shadow)");
+    default: return QStringLiteral("(None)");
+    }
+}
+
+// The fields that stay empty when the season method cannot take the year.
+const char *const SeasonAndLaterFields[] = {
+    "SpringEquinox", "AutumnEquinox", "SummerSolstice", "WinterSolstice", "SunEclipse", "SunEclipseType",
+    "MoonEclipse",   "MoonEclipseType", "Perigee",      "Apogee",
+};
+
+} // namespace
+
+const char *const LunarDataFieldNames[] = {
+    "JulDate",        "UnivDate",       "MoonShineBox",   "MoonAge",        "MoonHistLNM",    "MoonHIstFQ",
+    "MoonHistFM",     "MoonHistLQ",     "MoonHistNNM",    "MoonHistLunLast", "MoonHistLunNext", "MoonRise",
+    "MoonTransit",    "MoonSet",        "SunRise",        "SunTransit",     "SunSet",         "MoonDistKm",
+    "MoonDistMi",     "MoonDistER",     "MoonDistSub",    "SunDistKm",      "SunDistMi",      "SunDistAU",
+    "SunDistSub",     "SpringEquinox",  "AutumnEquinox",  "SummerSolstice", "WinterSolstice", "MoonEclipse",
+    "MoonEclipseType", "SunEclipse",    "SunEclipseType", "Perigee",        "Apogee",
+};
+const int LunarDataFieldCount = sizeof LunarDataFieldNames / sizeof LunarDataFieldNames[0];
+
+MoonDisplayType moonDisplayTypeFromText(const QString &text)
+{
+    if (text == QLatin1String("Julian"))
+        return MoonDisplayType::Julian;
+    if (text == QLatin1String("Standard"))
+        return MoonDisplayType::Standard;
+    if (text == QLatin1String("Universal"))
+        return MoonDisplayType::Universal;
+    return MoonDisplayType::None;
+}
+
+DateTimeNumber lunarUniversalMoment(const TimeZoneInformation &zone, DateTimeNumber local)
+{
+    const DaylightInformation info = daylightInformation(zone, yearOf(local));
+    if (!info.hasRule)
+        return local + zone.Bias / MinutesPerDay;
+    // Daylight time by the place's own clock, in whichever order its year's
+    // two changes come (the southern pattern has the return to standard first).
+    const int offset = isDaylightTime(zone, local) ? info.daylightOffset : info.standardOffset;
+    return local + offset / MinutesPerDay;
+}
+
+QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const TimeZoneInformation &zone,
+                         const QLocale &locale)
+{
+    switch (display) {
+    case MoonDisplayType::Julian:
+        return julianText(t);
+    case MoonDisplayType::Standard:
+        return formatWeekdayDateAmPm(universalToLocal(zone, t), locale);
+    case MoonDisplayType::Universal:
+        return formatUtcTimeDate(t, locale);
+    case MoonDisplayType::None:
+        break;
+    }
+    return QString();
+}
+
+LunarDataResult lunarDataRefresh(const LunarDataInput &in)
+{
+    LunarDataResult r;
+    FieldTexts &f = r.fields;
+    const char sep = in.decimalSeparator;
+
+    // West and north positive.
+    long double longitude = in.longitudeDegrees + in.longitudeMinutes / 60;
+    if (in.east)
+        longitude = -longitude;
+    long double latitude = in.latitudeDegrees + in.latitudeMinutes / 60;
+    if (in.south)
+        latitude = -latitude;
+    r.mirrored = in.south;
+
+    const DateTimeNumber local = datePart(in.date) + timePart(in.time);
+    const DateTimeNumber u = lunarUniversalMoment(in.zone, local);
+    r.universal = u;
+
+    f.set(QStringLiteral("UnivDate"), formatTimeDayMonthYear(u, in.locale));
+    const QString julian = widthText(moon::DateTimeToJulianDay(u), 12, 5, sep);
+    f.set(QStringLiteral("JulDate"), julian);
+    const long double percent = std::nearbyint(moon::MoonIlluminatedFraction(u) * 100);
+    f.set(QStringLiteral("MoonShineBox"),
+          QStringLiteral(" Moon Phase ") + QString::number(static_cast<long long>(percent)) + QStringLiteral("% "));
+
+    const long double moonKm = moon::MoonDistanceKm(u);
+    f.set(QStringLiteral("MoonDistKm"), generalText(moonKm, sep));
+    f.set(QStringLiteral("MoonDistMi"), generalText(moonKm * MilesPerKm, sep));
+    f.set(QStringLiteral("MoonDistER"), widthText(moonKm / EarthRadiusKm, 4, 1, sep));
+    const long double sunAu = moon::SunDistanceAU(u);
+    f.set(QStringLiteral("SunDistKm"), generalText(sunAu * AstronomicalUnitKm, sep));
+    f.set(QStringLiteral("SunDistMi"), generalText(sunAu * AstronomicalUnitKm * MilesPerKm, sep));
+    f.set(QStringLiteral("SunDistAU"), widthText(sunAu, 6, 3, sep));
+    f.set(QStringLiteral("MoonDistSub"), widthText(moon::MoonApparentDiameter(u) / 3600, 6, 4, sep));
+    f.set(QStringLiteral("SunDistSub"), widthText(moon::SunApparentDiameter(u) / 3600, 6, 4, sep));
+
+    const DateTimeNumber newMoon = moon::PreviousLunarPhase(moon::lpNewMoon, u);
+    const auto show = [&](const char *name, DateTimeNumber t) {
+        if (in.display != MoonDisplayType::None)
+            f.set(QLatin1String(name), lunarInstantText(t, in.display, in.zone, in.locale));
+    };
+    show("MoonHistLNM", newMoon);
+    show("MoonHIstFQ", moon::FollowingLunarPhase(moon::lpFirstQuarter, newMoon));
+    show("MoonHistFM", moon::FollowingLunarPhase(moon::lpFullMoon, newMoon));
+    show("MoonHistLQ", moon::FollowingLunarPhase(moon::lpLastQuarter, newMoon));
+    show("MoonHistNNM", moon::FollowingLunarPhase(moon::lpNewMoon, u));
+
+    f.set(QStringLiteral("MoonAge"), ageText(u - newMoon));
+    const int lunation = moon::LunationNumber(newMoon + 1);
+    f.set(QStringLiteral("MoonHistLunLast"), QString::number(lunation));
+    f.set(QStringLiteral("MoonHistLunNext"), QString::number(lunation + 1));
+
+    if (in.display == MoonDisplayType::None)
+        return r;
+
+    static const RiseSetRow moonRows[3] = {
+        {"MoonRise", moon::MoonRiseTime}, {"MoonTransit", moon::MoonTransitTime}, {"MoonSet", moon::MoonSetTime}};
+    static const RiseSetRow sunRows[3] = {
+        {"SunRise", moon::SunRiseTime}, {"SunTransit", moon::SunTransitTime}, {"SunSet", moon::SunSetTime}};
+    riseTransitSet(f, moonRows, u, latitude, longitude, in);
+    riseTransitSet(f, sunRows, u, latitude, longitude, in);
+
+    try {
+        struct SeasonRow {
+            moon::TSeasonEvent event;
+            const char *north;
+            const char *south;
+        };
+        static const SeasonRow seasons[] = {
+            {moon::seSpringEquinox, "SpringEquinox", "AutumnEquinox"},
+            {moon::seSummerSolstice, "SummerSolstice", "WinterSolstice"},
+            {moon::seAutumnEquinox, "AutumnEquinox", "SpringEquinox"},
+            {moon::seWinterSolstice, "WinterSolstice", "SummerSolstice"},
+        };
+        for (const SeasonRow &row : seasons) {
+            int year = yearOf(u);
+            DateTimeNumber t = moon::SeasonStart(year, row.event);
+            for (int i = 0; i < 3 && t < u; ++i)
+                t = moon::SeasonStart(++year, row.event);
+            show(in.south ? row.south : row.north, t);
+        }
+
+        const long double shownJulianDay = moon::DateTimeToJulianDay(u);
+        // The stepping compares with the Julian day as shown (5 decimals).
+        const long double shown = std::round(shownJulianDay * 100000) / 100000;
+        DateTimeNumber g = 0;
+        moon::TEclipseKind kind = nextEclipse(u, shown, true, g);
+        f.set(QStringLiteral("SunEclipse"), kind == moon::ekNone ? QString() : lunarInstantText(g, in.display, in.zone, in.locale));
+        f.set(QStringLiteral("SunEclipseType"), solarEclipseType(kind));
+        kind = nextEclipse(u, shown, false, g);
+        f.set(QStringLiteral("MoonEclipse"), kind == moon::ekNone ? QString() : lunarInstantText(g, in.display, in.zone, in.locale));
+        f.set(QStringLiteral("MoonEclipseType"), lunarEclipseType(kind));
+
+        show("Perigee", moon::FollowingPerigee(u));
+        show("Apogee", moon::FollowingApogee(u));
+    } catch (const std::exception &e) {
+        r.error = QString::fromLatin1(e.what());
+        for (const char *name : SeasonAndLaterFields)
+            f.set(QLatin1String(name), QString());
+    }
+    return r;
+}
+
+LunarSettings readLunarSettings(const QString &iniFileName)
+{
+    const IniFile ini(iniFileName);
+    const QString section = QStringLiteral("Moon");
+    LunarSettings s;
+    s.latitude = ini.readInteger(section, QStringLiteral("MoonLat"), s.latitude);
+    s.longitude = ini.readInteger(section, QStringLiteral("MoonLong"), s.longitude);
+    s.latitudeMinutes = ini.readInteger(section, QStringLiteral("LatMinutes"), s.latitudeMinutes);
+    s.longitudeMinutes = ini.readInteger(section, QStringLiteral("LongMinutes"), s.longitudeMinutes);
+    s.listIndex = ini.readInteger(section, QStringLiteral("ListIndex"), s.listIndex);
+    s.eastWest = ini.readString(section, QStringLiteral("EastWest"), s.eastWest);
+    s.northSouth = ini.readString(section, QStringLiteral("NorthSouth"), s.northSouth);
+    s.displayType = ini.readString(section, QStringLiteral("DisplayType"), s.displayType);
+    return s;
+}
+
+void writeLunarSettings(const QString &iniFileName, const LunarSettings &s)
+{
+    IniFile ini(iniFileName);
+    const QString section = QStringLiteral("Moon");
+    ini.writeInteger(section, QStringLiteral("MoonLong"), s.longitude);
+    ini.writeInteger(section, QStringLiteral("MoonLat"), s.latitude);
+    ini.writeString(section, QStringLiteral("DisplayType"), s.displayType);
+    ini.writeInteger(section, QStringLiteral("LongMinutes"), s.longitudeMinutes);
+    ini.writeInteger(section, QStringLiteral("LatMinutes"), s.latitudeMinutes);
+    ini.writeInteger(section, QStringLiteral("ListIndex"), s.listIndex);
+    ini.writeString(section, QStringLiteral("EastWest"), s.eastWest);
+    ini.writeString(section, QStringLiteral("NorthSouth"), s.northSouth);
+}
+
+std::optional<LunarPlace> lunarPlace(const QStringList &coords, const QStringList &rules, int index)
+{
+    if (index < 0 || index >= coords.size())
+        return std::nullopt;
+    const std::optional<PlaceCoordinates> c = ParsePlaceCoordinates(coords[index]);
+    if (!c)
+        return std::nullopt;
+    LunarPlace place;
+    place.latitudeDegrees = c->latitudeDegrees;
+    place.latitudeMinutes = c->latitudeMinutes;
+    place.longitudeDegrees = c->longitudeDegrees;
+    place.longitudeMinutes = c->longitudeMinutes;
+    place.south = c->northSouth != QLatin1Char('N');
+    place.east = c->eastWest != QLatin1Char('W');
+    place.computerZone = index == 0;
+    if (!place.computerZone && index < rules.size())
+        place.zone = ParsePlaceRule(rules[index]).value_or(TimeZoneInformation{});
+    return place;
+}
+
+QString lunarDataCaption(DateTimeNumber now, const QLocale &locale)
+{
+    return QLatin1Char(' ') + formatWeekdayMonthDayYear(now, locale) + QLatin1Char(' ') + longTimeText(now, locale);
+}
+
+Report lunarDataReport(const FieldTexts &t)
+{
+    const QString b = QStringLiteral("  ");
+    QStringList lines;
+    lines << QStringLiteral("  LUNAR DATA") << b + t["MoonShineBox"]
+          << QStringLiteral("  (") + t["PhaseLabel"] + QLatin1Char(')') << QStringLiteral("  Date: ") + t["MoonDate"]
+          << QStringLiteral("  Local Time: ") + t["MoonTime"] << QStringLiteral("  Julian Time: ") + t["JulDate"]
+          << QStringLiteral("  Universal Time: ") + t["UnivDate"] << QStringLiteral("  Location: ") + t["EarthLocList"]
+          << QStringLiteral("  Longitude: ") + t["MoonLong"] + QStringLiteral(" degrees ") + t["MoonLongMin"] +
+                 QStringLiteral(" minutes ") + t["EastWestGroup"]
+          << QStringLiteral("  Latitude: ") + t["MoonLat"] + QStringLiteral(" degrees ") + t["MoonLatMin"] +
+                 QStringLiteral(" minutes ") + t["NorthSouthGroup"]
+          << QStringLiteral("  Age of Moon: ") + t["MoonAge"] << QStringLiteral(" ")
+          << QStringLiteral("  -------- History --------");
+    const auto add = [&](const char *label, const char *field) { lines << QLatin1String(label) + t[field]; };
+    add("  Last New Moon: ", "MoonHistLNM");
+    add("  Lunation (Last): ", "MoonHistLunLast");
+    add("  First Quarter: ", "MoonHIstFQ");
+    add("  Full Moon: ", "MoonHistFM");
+    add("  Last Quarter: ", "MoonHistLQ");
+    add("  Next New Moon: ", "MoonHistNNM");
+    add("  Lunation (Next): ", "MoonHistLunNext");
+    lines << QStringLiteral(" ");
+    add("  Spring Equinox: ", "SpringEquinox");
+    add("  Autumn Equinox: ", "AutumnEquinox");
+    add("  Summer Solstice: ", "SummerSolstice");
+    add("  Winter Solstice: ", "WinterSolstice");
+    lines << b << QStringLiteral("  -------- Rise/Set -------- ");
+    add("  Moon Rise: ", "MoonRise");
+    add("  Moon Transit: ", "MoonTransit");
+    add("  Moon Set: ", "MoonSet");
+    add("  Sun Rise: ", "SunRise");
+    add("  Sun Transit: ", "SunTransit");
+    add("  Sun Set: ", "SunSet");
+    lines << b << QStringLiteral("  -------- Distances --------");
+    add("  Moon, km.: ", "MoonDistKm");
+    add("  Moon, mi.: ", "MoonDistMi");
+    add("  Moon, earth radii: ", "MoonDistER");
+    add("  Moon Subtends: ", "MoonDistSub");
+    add("  Sun, km.: ", "SunDistKm");
+    add("  Sun, mi.: ", "SunDistMi");
+    add("  Sun, AU: ", "SunDistAU");
+    add("  Sun Subtends: ", "SunDistSub");
+    lines << b << QStringLiteral("  -------- Next Eclipse of the Moon -------- ");
+    add("  Type of Eclipse: ", "MoonEclipseType");
+    add("  Date of Eclipse: ", "MoonEclipse");
+    lines << b << QStringLiteral("  -------- Next Eclipse of the Sun --------");
+    add("  Type of Eclipse: ", "SunEclipseType");
+    add("  Date of Eclipse: ", "SunEclipse");
+    lines << b;
+    add("  Next Perigee: ", "Perigee");
+    add("  Next Apogee: ", "Apogee");
+
+    Report report;
+    report.clipboard = lines;
+    report.leadIn = LeadIn::None;
+    return report;
+}
+
+} // namespace velmar

@@ -1,0 +1,105 @@
+#pragma once
+// The lunar data window's logic: from a local date and time at a place and the
+// place's time-zone rule, every text the window shows (phase, Julian and
+// universal time, age and lunations, the recent and coming phases, rise,
+// transit and set of moon and sun, seasons, distances and sizes, the next
+// eclipses, perigee and apogee), and its 54-line report.
+
+#include "core/report.h"
+#include "platform/time_zone.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmar {
+
+// Items of the "Time display:" box.
+enum class MoonDisplayType { None = -1, Julian = 0, Standard = 1, Universal = 2 };
+
+// The display box's item for a stored text; None for any other text.
+MoonDisplayType moonDisplayTypeFromText(const QString &text);
+
+struct LunarDataInput {
+    DateTimeNumber date = 0;   // MoonDate: its whole days count
+    DateTimeNumber time = 0;   // MoonTime: its time of day counts
+    long double longitudeDegrees = 0, longitudeMinutes = 0;
+    long double latitudeDegrees = 0, latitudeMinutes = 0;
+    bool east = false;
+    bool south = false;
+    TimeZoneInformation zone;  // the place's rule (the computer's own for item 0)
+    MoonDisplayType display = MoonDisplayType::Universal;
+    char decimalSeparator = '.';
+    QLocale locale = QLocale::c();   // month and day names
+};
+
+struct LunarDataResult {
+    // The texts to show, by component name. A field missing here keeps its
+    // text: with no display type chosen the phases, rise and set, seasons,
+    // eclipses, perigee and apogee stay as they are.
+    FieldTexts fields;
+    DateTimeNumber universal = 0;   // the moment the picture shows
+    bool mirrored = false;          // the picture for the southern hemisphere
+    // "Out of range of the algorithm" for a year the season method cannot
+    // take; the season, eclipse, perigee and apogee fields are then empty.
+    QString error;
+};
+
+// Universal time of the local moment: universal = local + offset / 1440, the
+// place's daylight offset while its clock keeps daylight-saving time.
+DateTimeNumber lunarUniversalMoment(const TimeZoneInformation &zone, DateTimeNumber local);
+
+// The instant t (universal) as the display type shows it. The standard display
+// gives the place's clock at t, with the offset in force at that instant.
+QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const TimeZoneInformation &zone,
+                         const QLocale &locale);
+
+// One refresh of the window.
+LunarDataResult lunarDataRefresh(const LunarDataInput &input);
+
+// Names of the fields the refresh fills, in the order of the window.
+extern const char *const LunarDataFieldNames[];
+extern const int LunarDataFieldCount;
+
+// The report of Copy and Print from the texts shown. Besides the result fields
+// it reads "MoonShineBox" and "PhaseLabel" (captions), "MoonDate" (short
+// date), "MoonTime" (long time), "EarthLocList", "MoonLong", "MoonLongMin",
+// "MoonLat", "MoonLatMin" (the numbers as in a report), "EastWestGroup"
+// ("East"/"West") and "NorthSouthGroup" ("North"/"South").
+Report lunarDataReport(const FieldTexts &t);
+
+// The window's own settings, section "Moon" of custom.ini.
+struct LunarSettings {
+    int latitude = 34;          // MoonLat
+    int longitude = 69;         // MoonLong
+    int latitudeMinutes = 35;   // LatMinutes
+    int longitudeMinutes = 12;  // LongMinutes
+    int listIndex = 0;          // ListIndex
+    QString eastWest = QStringLiteral("West");
+    QString northSouth = QStringLiteral("North");
+    QString displayType = QStringLiteral("Universal");
+};
+LunarSettings readLunarSettings(const QString &iniFileName);
+// Raises IniWriteError when the file refuses the write.
+void writeLunarSettings(const QString &iniFileName, const LunarSettings &settings);
+
+// What choosing place `index` of the place lists sets.
+struct LunarPlace {
+    int latitudeDegrees = 0, latitudeMinutes = 0;
+    int longitudeDegrees = 0, longitudeMinutes = 0;
+    bool south = false;   // any letter but "N"
+    bool east = false;    // any letter but "W"
+    // The place's rule; for item 0 the computer's own zone is used instead,
+    // and a rule that cannot be read counts as universal time.
+    bool computerZone = false;
+    TimeZoneInformation zone;
+};
+// Nothing when the index is outside the lists or the coordinates cannot be read.
+std::optional<LunarPlace> lunarPlace(const QStringList &coords, const QStringList &rules, int index);
+
+// The caption the window's clock writes: " Saturday December 12, 2026  6:35:00 PM".
+QString lunarDataCaption(DateTimeNumber now, const QLocale &locale);
+
+} // namespace velmar

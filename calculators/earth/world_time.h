@@ -1,0 +1,90 @@
+#pragma once
+// The world-time window's logic: three linked clocks (this computer's local
+// clock, universal time and the clock of a place from the place file), each
+// entry converting to the other two, the daylight-saving sentences, the
+// warning for a clock time that does not exist, the caption clock and the
+// 12-line report.
+//
+// The computer's zone comes in as a function of the year, so the logic never
+// reads the machine's own zone (the window passes computerTimeZone).
+
+#include "core/report.h"
+#include "platform/time_zone.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace velmar {
+
+using ZoneOfYear = std::function<TimeZoneInformation(int year)>;
+
+// Where the windows take this computer's zone from: computerTimeZone, unless a
+// test put a fixed rule in its place.
+ZoneOfYear &computerZoneSource();
+
+inline const QString LocalDaylightText = QStringLiteral("Local time is currently in daylight saving time.");
+inline const QString LocalStandardText = QStringLiteral("Local time is not currently in daylight saving time.");
+inline const QString WorldDaylightText =
+    QStringLiteral("Time for selected location is currently in daylight saving time.");
+inline const QString WorldStandardText =
+    QStringLiteral("Time for selected location is not currently in daylight saving time.");
+inline const QString NonexistentTimeWarning = QStringLiteral(
+    "Warning! Time entered does not exist due to daylight savings time switch. Conversion result may be in error.");
+
+// What one entry gives. A member left empty leaves its fields as they are.
+struct WorldTimeResult {
+    std::optional<DateTimeNumber> local;       // WTimeDate and WTimeTime
+    std::optional<DateTimeNumber> universal;   // GMT (date and time)
+    std::optional<DateTimeNumber> world;       // WorldDate and WorldTime
+    std::optional<QString> localDst;           // LocalDST
+    std::optional<QString> worldDst;           // WorldDST
+    bool warning = false;                      // show NonexistentTimeWarning
+};
+
+// Daylight saving on the computer's clock at local moment t.
+bool localIsDaylight(const ZoneOfYear &computer, DateTimeNumber local);
+
+// The place's clock at universal moment u, and whether it keeps daylight time
+// then (decided on the place's own clock, whichever hemisphere).
+struct PlaceClock {
+    DateTimeNumber time = 0;
+    bool daylight = false;
+};
+PlaceClock placeClockAt(const TimeZoneInformation &place, DateTimeNumber universal);
+
+// Local entry: the local date and time changed. `place` is empty when the
+// selected place's rule cannot be read; the place fields then stay as they are.
+WorldTimeResult worldTimeFromLocal(DateTimeNumber local, const ZoneOfYear &computer,
+                                   const std::optional<TimeZoneInformation> &place);
+// Universal entry: the universal date and time changed.
+WorldTimeResult worldTimeFromUniversal(DateTimeNumber universal, const ZoneOfYear &computer,
+                                       const std::optional<TimeZoneInformation> &place);
+// World entry: the place's date and time changed.
+WorldTimeResult worldTimeFromWorld(DateTimeNumber world, const ZoneOfYear &computer,
+                                   const std::optional<TimeZoneInformation> &place);
+
+// The rule of place `index` of the place lists; nothing when the index is
+// outside them or the rule cannot be read.
+std::optional<TimeZoneInformation> worldPlaceZone(const QStringList &rules, int index);
+// The place to select for a saved position: the first place when the saved
+// one is no longer in the list (the file shrank); -1 for an empty list.
+int worldPlaceIndex(int saved, int count);
+
+// The selected place, section "WTime" key "ListIndex" of custom.ini (default 0).
+int readWorldTimeListIndex(const QString &iniFileName);
+// Raises IniWriteError when the file refuses the write.
+void writeWorldTimeListIndex(const QString &iniFileName, int index);
+
+// "Local time:  Saturday December 12, 2026  6:35:00 PM"
+QString worldTimeCaption(DateTimeNumber now, const QLocale &locale);
+
+// The report from the texts shown: "WTimeDate" (short date), "WTimeTime" (long
+// time), "LocalDST", "GMT" (time), "EarthLocList", "WorldDate" (short date),
+// "WorldTime" (long time), "WorldDST".
+Report worldTimeReport(const FieldTexts &t);
+
+} // namespace velmar

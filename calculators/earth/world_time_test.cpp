@@ -1,0 +1,263 @@
+#include "calculators/earth/world_time.h"
+
+#include "calculators/earth/earth_zones_testing.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+
+namespace {
+
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+ZoneOfYear fixed(const TimeZoneInformation &zone)
+{
+    return [zone](int) { return zone; };
+}
+
+const ZoneOfYear NewYorkComputer = fixed(zones::newYorkZone());
+
+::testing::AssertionResult sameMoment(const std::optional<DateTimeNumber> &actual, DateTimeNumber expected)
+{
+    if (!actual)
+        return ::testing::AssertionFailure() << "no moment";
+    if (std::abs(*actual - expected) > 1e-7)
+        return ::testing::AssertionFailure() << std::fixed << *actual << " instead of " << expected;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Published switch moments of 2026 (tzdata): Sydney back to AEST on 5 April
+// 3:00 and forward to AEDT on 4 October 2:00; Berlin forward on 29 March
+// 01:00 UT and back on 25 October 01:00 UT; New York forward on 8 March and
+// back on 1 November, 2:00 local.
+TEST(WorldTime, PlaceClockOnBothSidesOfItsSwitches)
+{
+    struct Case {
+        const char *what;
+        TimeZoneInformation place;
+        DateTimeNumber universal, placeTime;
+        bool daylight;
+        bool repeated = false;   // a clock time that comes twice: the place entry takes daylight time
+    };
+    const Case cases[] = {
+        {"Sydney, summer", zones::sydneyZone(), encodeDateTime(2026, 1, 15, 17, 0), encodeDateTime(2026, 1, 16, 4, 0),
+         true},
+        {"Sydney, winter", zones::sydneyZone(), encodeDateTime(2026, 7, 15, 16, 0), encodeDateTime(2026, 7, 16, 2, 0),
+         false},
+        {"Sydney, last daylight minute", zones::sydneyZone(), encodeDateTime(2026, 4, 4, 15, 59),
+         encodeDateTime(2026, 4, 5, 2, 59), true},
+        {"Sydney, back to standard", zones::sydneyZone(), encodeDateTime(2026, 4, 4, 16, 0),
+         encodeDateTime(2026, 4, 5, 2, 0), false, true},
+        {"Sydney, last standard minute", zones::sydneyZone(), encodeDateTime(2026, 10, 3, 15, 59),
+         encodeDateTime(2026, 10, 4, 1, 59), false},
+        {"Sydney, forward to daylight", zones::sydneyZone(), encodeDateTime(2026, 10, 3, 16, 0),
+         encodeDateTime(2026, 10, 4, 3, 0), true},
+        {"Berlin, before spring", zones::berlinZone(), encodeDateTime(2026, 3, 29, 0, 59),
+         encodeDateTime(2026, 3, 29, 1, 59), false},
+        {"Berlin, spring", zones::berlinZone(), encodeDateTime(2026, 3, 29, 1, 0), encodeDateTime(2026, 3, 29, 3, 0),
+         true},
+        {"Berlin, last summer minute", zones::berlinZone(), encodeDateTime(2026, 10, 25, 0, 59),
+         encodeDateTime(2026, 10, 25, 2, 59), true},
+        {"Berlin, autumn", zones::berlinZone(), encodeDateTime(2026, 10, 25, 1, 0), encodeDateTime(2026, 10, 25, 2, 0),
+         false, true},
+        {"Kolkata, no rule", zones::kolkataZone(), encodeDateTime(2026, 7, 15, 20, 0),
+         encodeDateTime(2026, 7, 16, 1, 30), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaceClock clock = placeClockAt(c.place, c.universal);
+        EXPECT_TRUE(sameMoment(clock.time, c.placeTime));
+        EXPECT_EQ(clock.daylight, c.daylight);
+        // The universal entry gives the same.
+        const WorldTimeResult r = worldTimeFromUniversal(c.universal, NewYorkComputer, c.place);
+        EXPECT_TRUE(sameMoment(r.world, c.placeTime));
+        EXPECT_EQ(r.worldDst, c.daylight ? WorldDaylightText : WorldStandardText);
+        // And the place's own entry converts back (a repeated clock time to its first pass).
+        const WorldTimeResult back = worldTimeFromWorld(c.placeTime, NewYorkComputer, c.place);
+        EXPECT_TRUE(sameMoment(back.universal, c.repeated ? c.universal - 1.0 / 24 : c.universal));
+        EXPECT_FALSE(back.warning);
+    }
+}
+
+TEST(WorldTime, LocalEntryInBothSeasonsAndAcrossMidnight)
+{
+    struct Case {
+        const char *what;
+        DateTimeNumber local, universal, sydney;
+        bool localDaylight, sydneyDaylight;
+    };
+    const Case cases[] = {
+        {"January noon", encodeDateTime(2026, 1, 15, 12, 0), encodeDateTime(2026, 1, 15, 17, 0),
+         encodeDateTime(2026, 1, 16, 4, 0), false, true},
+        {"July noon", encodeDateTime(2026, 7, 15, 12, 0), encodeDateTime(2026, 7, 15, 16, 0),
+         encodeDateTime(2026, 7, 16, 2, 0), true, false},
+        {"late evening: the universal date is the next day", encodeDateTime(2026, 1, 15, 22, 30),
+         encodeDateTime(2026, 1, 16, 3, 30), encodeDateTime(2026, 1, 16, 14, 30), false, true},
+        {"hour repeated in November: taken as daylight time", encodeDateTime(2026, 11, 1, 1, 30),
+         encodeDateTime(2026, 11, 1, 5, 30), encodeDateTime(2026, 11, 1, 16, 30), true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorldTimeResult r = worldTimeFromLocal(c.local, NewYorkComputer, zones::sydneyZone());
+        EXPECT_FALSE(r.warning);
+        EXPECT_FALSE(r.local.has_value());
+        EXPECT_TRUE(sameMoment(r.universal, c.universal));
+        EXPECT_TRUE(sameMoment(r.world, c.sydney));
+        EXPECT_EQ(r.localDst, c.localDaylight ? LocalDaylightText : LocalStandardText);
+        EXPECT_EQ(r.worldDst, c.sydneyDaylight ? WorldDaylightText : WorldStandardText);
+        // The universal entry, with its date, leads back to the same local moment.
+        const WorldTimeResult back = worldTimeFromUniversal(c.universal, NewYorkComputer, zones::sydneyZone());
+        EXPECT_TRUE(sameMoment(back.local, c.local));
+        EXPECT_TRUE(sameMoment(back.world, c.sydney));
+        EXPECT_EQ(back.localDst, r.localDst);
+    }
+}
+
+TEST(WorldTime, UniversalEntryCarriesItsDate)
+{
+    // 03:00 UT on the 16th is still the 15th in New York and already noon-ish in Kolkata.
+    const WorldTimeResult r =
+        worldTimeFromUniversal(encodeDateTime(2026, 1, 16, 3, 0), NewYorkComputer, zones::kolkataZone());
+    EXPECT_TRUE(sameMoment(r.local, encodeDateTime(2026, 1, 15, 22, 0)));
+    EXPECT_TRUE(sameMoment(r.world, encodeDateTime(2026, 1, 16, 8, 30)));
+    EXPECT_EQ(r.worldDst, WorldStandardText);
+    EXPECT_FALSE(r.universal.has_value());
+}
+
+TEST(WorldTime, SkippedClockTimesGiveTheWarning)
+{
+    // New York's clock jumps from 2:00 to 3:00 on 2026-03-08: 2:30 never happens.
+    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 2, 30), NewYorkComputer, zones::berlinZone());
+    EXPECT_TRUE(r.warning);
+    EXPECT_FALSE(r.universal.has_value());   // the fields keep what they showed
+    EXPECT_FALSE(r.world.has_value());
+    r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 3, 0), NewYorkComputer, zones::berlinZone());
+    EXPECT_FALSE(r.warning);
+    EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 3, 8, 7, 0)));
+
+    // Berlin's clock jumps from 2:00 to 3:00 on 2026-03-29.
+    struct Case {
+        DateTimeNumber world;
+        bool warning;
+    };
+    const DateTimeNumber d = encodeDateTime(2026, 3, 29, 2, 0);
+    const Case cases[] = {
+        {d, false},
+        {d + 1.0 / 1440, true},
+        {d + 59.0 / 1440, true},
+        {d + 60.0 / 1440, false},
+    };
+    for (const Case &c : cases) {
+        const WorldTimeResult w = worldTimeFromWorld(c.world, NewYorkComputer, zones::berlinZone());
+        EXPECT_EQ(w.warning, c.warning) << std::fixed << c.world;
+        EXPECT_TRUE(w.universal.has_value());   // the conversion goes on
+    }
+}
+
+TEST(WorldTime, WorldEntryConvertsToUniversalAndLocal)
+{
+    // 04:00 on 2026-01-16 in Sydney (AEDT) is 17:00 UT on the 15th, noon in New York.
+    const WorldTimeResult r =
+        worldTimeFromWorld(encodeDateTime(2026, 1, 16, 4, 0), NewYorkComputer, zones::sydneyZone());
+    EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 1, 15, 17, 0)));
+    EXPECT_TRUE(sameMoment(r.local, encodeDateTime(2026, 1, 15, 12, 0)));
+    EXPECT_EQ(r.localDst, LocalStandardText);
+    EXPECT_EQ(r.worldDst, WorldDaylightText);
+    EXPECT_FALSE(r.world.has_value());
+}
+
+TEST(WorldTime, ZonesWithoutRulesAndUnreadablePlaces)
+{
+    // A computer on universal time never keeps daylight time.
+    const ZoneOfYear utc = fixed(zones::universalZone());
+    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 7, 1, 12, 0), utc, zones::kolkataZone());
+    EXPECT_EQ(r.localDst, LocalStandardText);
+    EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 7, 1, 12, 0)));
+    EXPECT_TRUE(sameMoment(r.world, encodeDateTime(2026, 7, 1, 17, 30)));
+    EXPECT_EQ(r.worldDst, WorldStandardText);
+    // A place whose rule cannot be read leaves the place fields alone.
+    r = worldTimeFromLocal(encodeDateTime(2026, 7, 1, 12, 0), utc, std::nullopt);
+    EXPECT_TRUE(r.universal.has_value());
+    EXPECT_FALSE(r.world.has_value());
+    EXPECT_FALSE(r.worldDst.has_value());
+    r = worldTimeFromWorld(encodeDateTime(2026, 7, 1, 12, 0), utc, std::nullopt);
+    EXPECT_FALSE(r.universal.has_value());
+    EXPECT_FALSE(r.local.has_value());
+}
+
+TEST(WorldTime, ComputerZoneIsAskedForTheYearOfTheMoment)
+{
+    std::vector<int> years;
+    const ZoneOfYear recording = [&years](int year) {
+        years.push_back(year);
+        return zones::newYorkZone();
+    };
+    worldTimeFromUniversal(encodeDateTime(2027, 1, 1, 3, 0), recording, zones::berlinZone());
+    ASSERT_FALSE(years.empty());
+    EXPECT_EQ(years.front(), 2027);   // the universal moment's year
+    EXPECT_EQ(years.back(), 2026);    // the local moment is still 2026-12-31
+}
+
+TEST(WorldTime, ReportAndCaption)
+{
+    const FieldTexts t{
+        {"WTimeDate", QStringLiteral("1/15/26")},
+        {"WTimeTime", QStringLiteral("12:00:00 PM")},
+        {"LocalDST", LocalStandardText},
+        {"GMT", QStringLiteral("5:00:00 PM")},
+        {"EarthLocList", QStringLiteral("Sydney, Australia ")},
+        {"WorldDate", QStringLiteral("1/16/26")},
+        {"WorldTime", QStringLiteral("4:00:00 AM")},
+        {"WorldDST", WorldDaylightText},
+    };
+    const Report report = worldTimeReport(t);
+    const QStringList expected{
+        QStringLiteral("  WORLD TIME"),
+        QStringLiteral("  Local Date: 1/15/26"),
+        QStringLiteral("  Local Time: 12:00:00 PM"),
+        QStringLiteral("Local time is not currently in daylight saving time."),
+        QStringLiteral(" "),
+        QStringLiteral("  Greenwich Mean Time (GMT): 5:00:00 PM"),
+        QStringLiteral("  Universal Coordinated Time (UTC): 5:00:00 PM"),
+        QStringLiteral(" "),
+        QStringLiteral("  World Location: Sydney, Australia "),
+        QStringLiteral("  World Date: 1/16/26"),
+        QStringLiteral("  World Time: 4:00:00 AM"),
+        QStringLiteral("Time for selected location is currently in daylight saving time."),
+    };
+    EXPECT_EQ(report.clipboardLines(), expected);
+    EXPECT_EQ(report.convertTxtEntry(), expected);   // no lead-in lines in convert.txt
+    EXPECT_EQ(report.printerLines(), expected);
+
+    EXPECT_EQ(worldTimeCaption(encodeDateTime(2026, 12, 12, 18, 35, 0), English),
+              QStringLiteral("Local time:  Saturday December 12, 2026  6:35:00 PM"));
+}
+
+TEST(WorldTime, PlaceSelectionAndItsSetting)
+{
+    const QStringList rules{QStringLiteral("  3000110 1 2 0 0   0    00 30 2 2 0 0   0  -60"),
+                            QStringLiteral("short")};
+    const std::optional<TimeZoneInformation> newYork = worldPlaceZone(rules, 0);
+    ASSERT_TRUE(newYork);
+    EXPECT_EQ(newYork->Bias, 300);
+    EXPECT_EQ(newYork->StandardDate.wMonth, 11);
+    EXPECT_FALSE(worldPlaceZone(rules, 1));   // a rule that cannot be read
+    EXPECT_FALSE(worldPlaceZone(rules, 2));
+    EXPECT_FALSE(worldPlaceZone(rules, -1));
+
+    EXPECT_EQ(worldPlaceIndex(5, 300), 5);
+    EXPECT_EQ(worldPlaceIndex(300, 300), 0);   // the list shrank
+    EXPECT_EQ(worldPlaceIndex(-2, 300), 0);
+    EXPECT_EQ(worldPlaceIndex(0, 0), -1);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("custom.ini"));
+    EXPECT_EQ(readWorldTimeListIndex(ini), 0);
+    writeWorldTimeListIndex(ini, 42);
+    EXPECT_EQ(readWorldTimeListIndex(ini), 42);
+}

@@ -1,0 +1,120 @@
+#include "calculators/earth/world_time_window.h"
+
+#include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_window_testing.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTimeEdit>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TWTimeDlg, registerEarthWindows)
+
+namespace {
+
+// The place box holds New York and Sydney (the first line of the file is left
+// out); this computer keeps New York's time.
+class WorldTimeWindow : public zones::EarthWindowSetUp, public CalculatorWindowTest<TWTimeDlg> {
+protected:
+    WorldTimeWindow()
+        : EarthWindowSetUp(1)
+    {
+    }
+    void SetUp() override
+    {
+        CalculatorWindowTest::SetUp();
+        box()->addItems(names);   // as the opener does
+    }
+    QComboBox *box() { return window.findChild<QComboBox *>(QStringLiteral("EarthLocList")); }
+    QString label(const char *name) { return window.findChild<QLabel *>(QLatin1String(name))->text(); }
+    QDateTime dateTime(const char *dateName, const char *timeName)
+    {
+        return QDateTime(window.findChild<QDateEdit *>(QLatin1String(dateName))->date(),
+                         window.findChild<QTimeEdit *>(QLatin1String(timeName))->time());
+    }
+    QDateTime universal() { return window.findChild<QDateTimeEdit *>(QStringLiteral("GMT"))->dateTime(); }
+};
+
+} // namespace
+
+TEST_F(WorldTimeWindow, PlaceTimeFollowsTheLocalClockAcrossMidnight)
+{
+    // Opening: the first place (no ListIndex saved) and the clock's moment,
+    // 2024-03-05 14:07:09 EST.
+    EXPECT_EQ(box()->currentText(), QStringLiteral("New York, United States "));
+    EXPECT_EQ(universal(), QDateTime(QDate(2024, 3, 5), QTime(19, 7, 9)));
+    EXPECT_EQ(dateTime("WorldDate", "WorldTime"), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+
+    // Down in the place box chooses Sydney (AEDT, UTC+11).
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Down);
+    EXPECT_EQ(box()->currentText(), QStringLiteral("Sydney, Australia "));
+    EXPECT_EQ(dateTime("WorldDate", "WorldTime"), QDateTime(QDate(2024, 3, 6), QTime(6, 7, 9)));
+    EXPECT_EQ(label("WorldDST"), WorldDaylightText);
+    EXPECT_EQ(label("LocalDST"), LocalStandardText);
+
+    // 10 typed into the hour of the local time (2:07:09 PM): 10:07 PM, universal time the next day.
+    auto *time = window.findChild<QTimeEdit *>(QStringLiteral("WTimeTime"));
+    time->setFocus(Qt::TabFocusReason);
+    time->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(time, QStringLiteral("10"));
+    EXPECT_EQ(time->time(), QTime(22, 7, 9));
+    EXPECT_EQ(universal(), QDateTime(QDate(2024, 3, 6), QTime(3, 7, 9)));
+    EXPECT_EQ(dateTime("WorldDate", "WorldTime"), QDateTime(QDate(2024, 3, 6), QTime(14, 7, 9)));
+
+    // And back: 1 typed into the universal hour (3:07:09 AM) is 8:07 PM the evening before in New York.
+    auto *gmt = window.findChild<QDateTimeEdit *>(QStringLiteral("GMT"));
+    gmt->setFocus(Qt::TabFocusReason);
+    gmt->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(gmt, QStringLiteral("1"));
+    EXPECT_EQ(universal(), QDateTime(QDate(2024, 3, 6), QTime(1, 7, 9)));
+    EXPECT_EQ(dateTime("WTimeDate", "WTimeTime"), QDateTime(QDate(2024, 3, 5), QTime(20, 7, 9)));
+    EXPECT_EQ(dateTime("WorldDate", "WorldTime"), QDateTime(QDate(2024, 3, 6), QTime(12, 7, 9)));
+}
+
+TEST_F(WorldTimeWindow, SkippedLocalHourWarnsAndKeepsTheFields)
+{
+    auto *date = window.findChild<QDateEdit *>(QStringLiteral("WTimeDate"));
+    auto *time = window.findChild<QTimeEdit *>(QStringLiteral("WTimeTime"));
+    time->setTime(QTime(2, 30));
+    const QDateTime before = universal();
+    date->setDate(QDate(2024, 3, 10));   // New York skips 2:00 to 3:00 that night
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text, NonexistentTimeWarning);
+    EXPECT_EQ(universal(), before);
+}
+
+TEST_F(WorldTimeWindow, CopyOfTheThreeClocks)
+{
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Down);
+    window.button(FrameButton::Copy)->click();
+    const std::string expected = "  WORLD TIME\n"
+                                 "  Local Date: 3/5/24\n"
+                                 "  Local Time: 2:07:09 PM\n"
+                                 "Local time is not currently in daylight saving time.\n"
+                                 " \n"
+                                 "  Greenwich Mean Time (GMT): 7:07:09 PM\n"
+                                 "  Universal Coordinated Time (UTC): 7:07:09 PM\n"
+                                 " \n"
+                                 "  World Location: Sydney, Australia \n"
+                                 "  World Date: 3/6/24\n"
+                                 "  World Time: 6:07:09 AM\n"
+                                 "Time for selected location is currently in daylight saving time.\n";
+    EXPECT_EQ(env.clipboardText(), expected);
+    EXPECT_EQ(env.convertTxt(), expected);   // no lead-in lines
+}
+
+TEST_F(WorldTimeWindow, CaptionClockAndSavedPlace)
+{
+    QTest::qWait(700);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Local time:  Tuesday March 5, 2024  2:07:09 PM"));
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Down);
+    window.close();
+    EXPECT_EQ(readWorldTimeListIndex(env.folder + QStringLiteral("custom.ini")), 1);
+}
