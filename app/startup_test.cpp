@@ -211,6 +211,107 @@ TEST_F(StartupTest, AHandOverBringsTheProgramBackFromTheTray)
     EXPECT_EQ(received.count(), 2);
 }
 
+// Start-up with a damaged custom.ini: the program comes up visible and usable,
+// takes the defaults where a value cannot be used and keeps every other setting.
+class DamagedSettingsTest : public StartupTest {
+protected:
+    void writeIni(const QByteArray &bytes)
+    {
+        QFile f(dir.filePath("custom.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Starts, checks the main window is on screen with a usable size, closes.
+    void startAndCheckUsable(QSize expectedSize = QSize())
+    {
+        auto main = startVelmar(folders());
+        ASSERT_TRUE(main->isVisible());
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_GT(main->width(), 100);
+        EXPECT_GT(main->height(), 100);
+        EXPECT_LE(main->width(), avail.width());
+        EXPECT_LE(main->height(), avail.height());
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().intersects(main->geometry()));
+        if (expectedSize.isValid())
+            EXPECT_EQ(main->size(), expectedSize);
+        main->close();
+    }
+    // Settings that must survive the damage around them.
+    static QByteArray keptSettings()
+    {
+        return "[Splash]\nSplashStat=0\n[Decimal]\nDecimal Places=7\n[Separator]\nThousands=1\n";
+    }
+    void expectKeptSettings()
+    {
+        EXPECT_EQ(DecimalPlaces, 7);
+        EXPECT_TRUE(ThousandsSeparator);
+        const IniFile ini(IniFileName);
+        EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 0), 7) << "written back at close";
+        EXPECT_TRUE(ini.readBool("Separator", "Thousands", false));
+    }
+};
+
+TEST_F(DamagedSettingsTest, BinaryJunk)
+{
+    QByteArray junk;
+    quint32 x = 12345;
+    for (int i = 0; i < 64 * 1024; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk += static_cast<char>(x >> 24);
+    }
+    writeIni(junk);
+    startAndCheckUsable(QSize(640, 457));
+    EXPECT_EQ(DecimalPlaces, 15);
+    EXPECT_EQ(IniFile(IniFileName).readInteger("Decimal", "Decimal Places", 0), 15);
+
+    // Junk around readable sections: those keep their values.
+    writeIni(junk.left(4000) + "\n" + keptSettings() + junk.left(4000));
+    startAndCheckUsable();
+    expectKeptSettings();
+}
+
+TEST_F(DamagedSettingsTest, AOneMegabyteLine)
+{
+    writeIni(keptSettings() + "[Big]\nLine=" + QByteArray(1024 * 1024, 'x') + "\n" + QByteArray(1024 * 1024, 'y') +
+             "\n[Location]\nClassListMainWidth=700\n");
+    startAndCheckUsable(QSize(700, 457));
+    expectKeptSettings();
+    EXPECT_EQ(IniFile(IniFileName).readString("Big", "Line", "").size(), IniFile::MaxValueLength);
+}
+
+TEST_F(DamagedSettingsTest, CrLfLineEnds)
+{
+    QByteArray text = keptSettings() + "[Location]\nClassListMainHeight=420\n";
+    text.replace("\n", "\r\n");
+    writeIni(text);
+    startAndCheckUsable(QSize(640, 420));
+    expectKeptSettings();
+}
+
+TEST_F(DamagedSettingsTest, ValuesThatAreNotNumbers)
+{
+    writeIni("[Splash]\nSplashStat=0\n[Decimal]\nDecimal Places=abc\n[Separator]\nThousands=1\n"
+             "[Location]\nClassListMainWidth=wide\nClassListMainHeight=-$-1\nCenterAll=1\n");
+    startAndCheckUsable(QSize(640, 457));
+    EXPECT_EQ(DecimalPlaces, 15);
+    EXPECT_TRUE(ThousandsSeparator) << "the other settings are kept";
+    EXPECT_TRUE(CenterAll);
+}
+
+TEST_F(DamagedSettingsTest, NegativeAndHugeWindowSizes)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    writeIni(keptSettings() + "[Location]\nCenterAll=0\nClassListMainWidth=99999\nClassListMainHeight=99999\n"
+                              "Calc1Width=-5\nCalc1Height=-5\n");
+    startAndCheckUsable(QSize(std::min(99999, avail.width()), std::min(99999, avail.height())));
+    expectKeptSettings();
+
+    writeIni(keptSettings() + "[Location]\nCenterAll=0\nClassListMainWidth=-5\nClassListMainHeight=-5\n"
+                              "ClassListMainTop=-99999\nClassListMainLeft=99999\n");
+    startAndCheckUsable(QSize(640, 457).boundedTo(avail.size()));
+    expectKeptSettings();
+}
+
 // The program itself, started as separate processes with a private runtime folder
 // for its guard.
 TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)

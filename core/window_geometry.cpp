@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -183,7 +184,41 @@ std::vector<QRect> allScreenRects()
     return rects;
 }
 
+// The side below which a saved size is not used: a quarter of the design side.
+QSize minimumUsableSize(const GeometryPrefix *row)
+{
+    if (!row)
+        return QSize(1, 1);
+    return QSize(std::max(1, row->absentWidth / 4), std::max(1, row->absentHeight / 4));
+}
+
+QSize designSize(const GeometryPrefix *row)
+{
+    return row ? QSize(row->absentWidth, row->absentHeight) : QSize(0, 0);
+}
+
 } // namespace
+
+QSize usableWindowSize(QSize saved, QSize design, QSize minimum, QSize available)
+{
+    auto side = [](int s, int d, int m, int a) {
+        if (s < m)
+            s = d;
+        if (a > 0 && s > a)
+            s = a;
+        return std::max(s, 0);
+    };
+    return QSize(side(saved.width(), design.width(), minimum.width(), available.width()),
+                 side(saved.height(), design.height(), minimum.height(), available.height()));
+}
+
+QSize availableScreenSize()
+{
+    QSize room(0, 0);
+    for (const QScreen *s : QGuiApplication::screens())
+        room = room.expandedTo(s->availableGeometry().size());
+    return room;
+}
 
 std::span<const GeometryPrefix> geometryPrefixes()
 {
@@ -217,6 +252,10 @@ WindowGeometry readWindowGeometry(const QString &prefix)
     g.height = ini.readInteger(Location, p + QLatin1String("Height"), row ? row->absentHeight : 0);
     g.width = ini.readInteger(Location, p + QLatin1String("Width"), row ? row->absentWidth : 0);
     g.max = ini.readBool(Location, p + QLatin1String("Max"), false);
+    const QSize usable = usableWindowSize(QSize(g.width, g.height), designSize(row), minimumUsableSize(row),
+                                          availableScreenSize());
+    g.width = usable.width();
+    g.height = usable.height();
     return g;
 }
 
@@ -285,7 +324,14 @@ QRect initialPlacement(const WindowGeometry &g, const QRect &screen, bool center
 void placeWindow(QWidget *window, const QString &prefix)
 {
     const std::vector<QRect> screens = allScreenRects();
-    const QRect r = initialPlacement(windowGeometry(prefix), primaryScreenRect(), CenterAll, screens);
+    WindowGeometry g = windowGeometry(prefix);
+    const GeometryPrefix *row = findGeometryPrefix(prefix);
+    const QSize design = row ? designSize(row) : QSize(g.width, g.height);
+    const QSize minimum = window->minimumSize().expandedTo(minimumUsableSize(row));
+    const QSize usable = usableWindowSize(QSize(g.width, g.height), design, minimum, availableScreenSize());
+    g.width = usable.width();
+    g.height = usable.height();
+    const QRect r = initialPlacement(g, primaryScreenRect(), CenterAll, screens);
     if (auto *elastic = window->findChild<ElasticForm *>(QString(), Qt::FindDirectChildrenOnly)) {
         elastic->setInitialGeometry(r);
     } else {

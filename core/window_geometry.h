@@ -58,8 +58,19 @@ const GeometryPrefix *findGeometryPrefix(const QString &prefix);
 // written by the restore/maximise commands.
 WindowGeometry &windowGeometry(const QString &prefix);
 
+// A saved size made usable, one side at a time: a side below `minimum` (zero,
+// negative, or shrunk too far to use) becomes the design side, and a side larger
+// than `available` (the room on the screen) is cut to it. A non-positive
+// `available` side sets no bound.
+QSize usableWindowSize(QSize saved, QSize design, QSize minimum, QSize available);
+// The room for a window: the largest available width and height of the screens
+// (0x0 when there is no screen).
+QSize availableScreenSize();
+
 // Reads the window's keys (five, or Top and Left) from IniFileName into its
-// variables, with the defaults of its row, and returns them.
+// variables, with the defaults of its row, and returns them. A saved size the
+// window cannot use (see usableWindowSize; the minimum is a quarter of the
+// design side) is replaced, so no window opens empty or larger than the screen.
 WindowGeometry readWindowGeometry(const QString &prefix);
 // Writes the window's keys from its variables. Throws IniWriteError on a refused write.
 void writeWindowGeometry(const QString &prefix);
@@ -79,7 +90,8 @@ void saveWindowGeometry(const QWidget *window, const QString &prefix);
 QRect initialPlacement(const WindowGeometry &g, const QRect &screen, bool centerAll,
                        std::span<const QRect> screens = {});
 // Hands the window its initial place and size (through its ElasticForm when it
-// has one, else directly), from its variables, CenterAll and the primary screen.
+// has one, else directly), from its variables, CenterAll and the primary screen;
+// a size below the window's own minimum size becomes its design size.
 void placeWindow(QWidget *window, const QString &prefix);
 // For the small windows: centre on the screen when CenterAll is on, else move to
 // the saved Top and Left.

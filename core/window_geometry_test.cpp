@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -124,6 +125,56 @@ TEST_F(WindowGeometryTest, InitialPlacement)
         << "a place on the second screen is kept";
 }
 
+TEST_F(WindowGeometryTest, UsableWindowSizeRules)
+{
+    const QSize design(640, 457), minimum(160, 114), room(1024, 740);
+    struct Case { QSize saved; QSize expected; };
+    const Case cases[] = {
+        {{700, 500}, {700, 500}},       // usable as saved
+        {{99999, 99999}, {1024, 740}},  // cut to the room on the screen
+        {{-5, -5}, {640, 457}},         // below the minimum: the design size
+        {{0, 300}, {640, 300}},         // one side at a time
+        {{159, 99999}, {640, 740}},
+        {{160, 114}, {160, 114}},       // the minimum itself is usable
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(usableWindowSize(c.saved, design, minimum, room), c.expected) << c.saved.width();
+    EXPECT_EQ(usableWindowSize({-5, 99999}, {2000, 1000}, minimum, room), QSize(1024, 740))
+        << "a design larger than the screen is cut too";
+    EXPECT_EQ(usableWindowSize({99999, 5000}, design, minimum, QSize()), QSize(99999, 5000))
+        << "without a screen there is no bound";
+}
+
+TEST_F(WindowGeometryTest, UnusableSavedSizesAreReplacedForEveryWindow)
+{
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    struct Case { int width, height; };
+    const Case cases[] = {{99999, 99999}, {-5, -5}, {0, 0}, {2, 3}, {-2147483647 - 1, 2147483647}};
+    for (const Case &c : cases) {
+        // One file with the case's size for every window.
+        QByteArray text = "[Location]\n";
+        for (const GeometryPrefix &p : geometryPrefixes()) {
+            const QByteArray written = QByteArray(p.prefix) == "ExRate" ? "EXRate" : p.prefix;
+            text += written + "Width=" + QByteArray::number(c.width) + "\n";
+            text += written + "Height=" + QByteArray::number(c.height) + "\n";
+        }
+        QFile f(IniFileName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        for (const GeometryPrefix &p : geometryPrefixes()) {
+            if (p.topLeftOnly)
+                continue;
+            const QSize design = QSize(p.absentWidth, p.absentHeight).boundedTo(room);
+            // Too large: the room on the screen; too small: the design size.
+            const QSize expected(c.width > 10 ? room.width() : design.width(),
+                                 c.height > 10 ? room.height() : design.height());
+            const WindowGeometry g = readWindowGeometry(QString::fromLatin1(p.prefix));
+            EXPECT_EQ(QSize(g.width, g.height), expected) << p.prefix << " " << c.width << "x" << c.height;
+        }
+    }
+}
+
 // A window of the convention: an ElasticForm and a GeometryKeeper.
 class KeptWindow : public QDialog {
 public:
@@ -163,6 +214,46 @@ TEST_F(WindowGeometryTest, AWindowOpensWhereItWasSaved)
         QCoreApplication::processEvents();
         EXPECT_EQ(w.size(), QSize(480, 320)) << "centred with its saved size";
         EXPECT_EQ(w.pos(), QPoint((screen().width() - 480) / 2, (screen().height() - 320) / 2));
+    }
+}
+
+TEST_F(WindowGeometryTest, AWindowWithAnUnusableSavedSizeOpensVisibleOnTheScreen)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    CenterAll = false;
+    ini().writeInteger("Location", "LumberWidth", 99999);
+    ini().writeInteger("Location", "LumberHeight", 99999);
+    {
+        KeptWindow w("Lumber");
+        placeWindow(&w, "Lumber");
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(w.width(), avail.width());
+        EXPECT_LE(w.height(), avail.height());
+    }
+    ini().writeInteger("Location", "LumberWidth", -5);
+    ini().writeInteger("Location", "LumberHeight", -5);
+    {
+        KeptWindow w("Lumber");
+        placeWindow(&w, "Lumber");
+        w.show();
+        QCoreApplication::processEvents();
+        const GeometryPrefix *row = findGeometryPrefix("Lumber");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(w.size(), QSize(row->absentWidth, row->absentHeight).boundedTo(avail.size()));
+    }
+    // A window with a minimum size of its own: a saved size under it gives the design size.
+    ini().writeInteger("Location", "LumberWidth", 300);
+    ini().writeInteger("Location", "LumberHeight", 300);
+    {
+        KeptWindow w("Lumber");
+        w.setMinimumSize(350, 200);
+        placeWindow(&w, "Lumber");
+        w.show();
+        QCoreApplication::processEvents();
+        const GeometryPrefix *row = findGeometryPrefix("Lumber");
+        EXPECT_EQ(w.width(), std::min(row->absentWidth, avail.width()));
+        EXPECT_EQ(w.height(), 300) << "the usable side is kept";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,20 @@ Lines load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const QString text = decodeTextBytes(file.readAll());
+    QString text = decodeTextBytes(file.readAll());
+    // Strip every leading byte-order mark: one left behind would hide the first
+    // line's section header, and a rewrite would put it back in front.
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF))
+        ++marks;
+    text.remove(0, marks);
+    // Lines end with LF, CRLF or a lone CR: a CR inside a value could not be
+    // written back (a written value is one line), so it ends the line here too.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList parts = text.split(QLatin1Char('\n'));
-    for (QString line : parts) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    for (const QString &line : parts)
         result.lines.push_back(line);
-    }
     // A final line break leaves one empty piece behind: not a line of the file.
     if (!result.lines.empty() && result.lines.back().isEmpty())
         result.lines.pop_back();
@@ -147,26 +155,48 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 
 bool IniFile::parseInteger(const QString &text, int &value)
 {
+    // [sign] digits, or ["-"] "$"/"0x" hex digits. One sign at most, and only in
+    // front: "$-1" and "-$-1" are not numbers. Digits are gathered with a cap, so a
+    // long run of them can never overflow.
     const QString t = text.trimmed();
-    bool ok = false;
-    qlonglong v = 0;
-    if (t.startsWith(QLatin1Char('$'))) {
-        v = t.mid(1).toLongLong(&ok, 16);
-    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        v = t.mid(2).toLongLong(&ok, 16);
-    } else if (t.startsWith(QLatin1String("-$")) || t.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
-        v = -t.mid(t.indexOf(QLatin1Char('$')) >= 0 ? 2 : 3).toLongLong(&ok, 16);
-    } else {
-        v = t.toLongLong(&ok, 10);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
     }
-    if (!ok)
+    int base = 10;
+    if (i < t.size() && t[i] == QLatin1Char('$')) {
+        base = 16;
+        i += 1;
+    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0')
+               && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    if (base == 16 && i > 0 && t[0] == QLatin1Char('+'))
         return false;
+    if (i >= t.size())
+        return false;
+    constexpr qlonglong cap = 0x100000000LL;   // anything beyond fits no 32-bit pattern
+    qlonglong v = 0;
+    for (; i < t.size(); ++i) {
+        const int d = t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') ? t[i].unicode() - '0'
+                    : base == 16 && t[i] >= QLatin1Char('a') && t[i] <= QLatin1Char('f') ? t[i].unicode() - 'a' + 10
+                    : base == 16 && t[i] >= QLatin1Char('A') && t[i] <= QLatin1Char('F') ? t[i].unicode() - 'A' + 10
+                    : -1;
+        if (d < 0)
+            return false;
+        v = std::min(v * base + d, cap);
+    }
+    if (negative)
+        v = -v;
     // Hexadecimal values may stand for the bit pattern of a 32-bit integer
     // ("$FFFFFFFF" is -1); decimal values must fit as they are.
     if (v > 0xFFFFFFFFLL || v < -2147483648LL)
         return false;
     if (v > 2147483647LL) {
-        if (!t.contains(QLatin1Char('$')) && !t.contains(QLatin1String("0x"), Qt::CaseInsensitive))
+        if (base != 16)
             return false;
         v -= 0x100000000LL;
     }

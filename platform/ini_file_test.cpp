@@ -156,4 +156,63 @@ TEST_F(IniFileTest, NewKeysGoIntoTheirSectionAndValuesStayOnOneLine)
     EXPECT_EQ(ini.readInteger("B", "Two", 0), 2);
 }
 
+TEST_F(IniFileTest, IntegerSignsPrefixesAndOverflow)
+{
+    // One sign at most, in front of the prefix; digits beyond any 32-bit value
+    // are refused without overflowing on the way.
+    struct Case { const char *text; bool ok; int value; };
+    const Case cases[] = {
+        {"-$-8000000000000000", false, 0}, {"$-1", false, 0}, {"-$-1", false, 0},
+        {"0x-1", false, 0}, {"-0x+1", false, 0}, {"--5", false, 0}, {"+-5", false, 0},
+        {"-$1", true, -1}, {"-0x10", true, -16}, {"+7", true, 7}, {"-2147483648", true, -2147483648},
+        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"$100000000", false, 0},
+        {"$ffffffff", true, -1}, {"0X7fffffff", true, 2147483647}, {"$", false, 0}, {"0x", false, 0},
+        {"-", false, 0}, {"", false, 0}, {"99999999999999999999999999999", false, 0},
+        {"$FFFFFFFFFFFFFFFFFFFFFFFF", false, 0}, {"-9223372036854775808", false, 0},
+        {"1 2", false, 0}, {"$1G", false, 0}, {"\xD9\xA3", false, 0},   // an Arabic-Indic digit
+    };
+    for (const Case &c : cases) {
+        int v = 12345;
+        EXPECT_EQ(IniFile::parseInteger(QString::fromUtf8(c.text), v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+    writeRaw("[a]\nk=-$-8000000000000000\n");
+    EXPECT_EQ(IniFile(path()).readInteger("a", "k", 42), 42);
+}
+
+TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsStripped)
+{
+    for (const QByteArray &marks : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"),
+                                   QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        writeRaw(marks + "[a]\r\nj=1\r\n[a]\r\nk=2\r\n");
+        IniFile ini(path());
+        EXPECT_EQ(ini.readInteger("a", "j", 0), 1) << marks.size();
+        const int kBefore = ini.readInteger("a", "k", 7);
+        ini.writeInteger("b", "x", 3);
+        // After a write the first [a] is still a header, so it alone holds the section.
+        EXPECT_EQ(ini.readInteger("a", "j", 0), 1) << marks.size();
+        EXPECT_EQ(ini.readInteger("a", "k", 7), kBefore) << "a write changes no other key's value";
+        EXPECT_EQ(kBefore, 7) << "k belongs to the shadowed second [a]";
+        EXPECT_EQ(ini.readSections(), (QStringList{"a", "a", "b"}));
+        EXPECT_FALSE(readRaw().startsWith("\xEF\xBB\xBF")) << "no mark is written back";
+    }
+}
+
+TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
+{
+    // A value holding a CR could not be written back as it was read (a written
+    // value is one line), so a lone CR ends the line like LF and CRLF.
+    writeRaw("[a]\rk=ab\rc=2\r\n[b]\nx=1");
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString("a", "k", ""), "ab");
+    EXPECT_EQ(ini.readInteger("a", "c", 0), 2);
+    ini.writeString("a", "k", ini.readString("a", "k", ""));
+    EXPECT_EQ(ini.readString("a", "k", ""), "ab");
+    EXPECT_EQ(ini.readInteger("a", "c", 0), 2);
+    EXPECT_EQ(ini.readInteger("b", "x", 0), 1);
+    EXPECT_EQ(readRaw(), "[a]\nk=ab\nc=2\n[b]\nx=1\n");
+}
+
 } // namespace

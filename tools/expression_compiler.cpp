@@ -830,6 +830,8 @@ CompiledList BuildOpList(const std::string &text, const VariableTable &variables
                          const FunctionTable &oneArgument, const FunctionTable &twoArgument,
                          bool pascalNumberFormat, bool namesAreIdentifiers)
 {
+    if (text.size() > kMaxExpressionLength)
+        throw EExpressionTooComplex(kExpressionTooLongMessage);
     ExpressionCompiler compiler(text, variables, oneArgument, twoArgument, pascalNumberFormat,
                                 namesAreIdentifiers);
     return compiler.Compile();

@@ -9,6 +9,7 @@
 // and the one- and two-argument function tables (see parser_component.h and
 // function_library.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -59,6 +60,13 @@ inline constexpr char kExpressionHasBlanksMessage[] = "Expression has blanks";
 inline constexpr char kTooManyNestingsMessage[] = "Expression contains too many nestings";
 inline constexpr char kTooComplexMessage[] = "Expression is too complex";
 inline constexpr char kParserInternalErrorMessage[] = "TParser internal error";
+inline constexpr char kExpressionTooLongMessage[] =
+    "Maximum length of 255 characters for expression has been exceeded!";
+
+// Longest text the compiler accepts; a longer one is refused before any work
+// is done (EExpressionTooComplex with kExpressionTooLongMessage), which keeps
+// the compile time of every text it can be handed small.
+inline constexpr std::size_t kMaxExpressionLength = 255;
 
 // ---- Compiled operations ----------------------------------------------------
 
@@ -128,6 +136,7 @@ private:
 // is made of letters, digits and "_" and begins with a letter or "_", which
 // saves looking through the tables; otherwise the compiler looks itself (and
 // compiles as correctly, only more slowly, when a name is of other characters).
+// A text longer than kMaxExpressionLength is refused before compiling.
 CompiledList BuildOpList(const std::string &text, const VariableTable &variables,
                          const FunctionTable &oneArgument, const FunctionTable &twoArgument,
                          bool pascalNumberFormat = true, bool namesAreIdentifiers = false);

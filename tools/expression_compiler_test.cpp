@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -429,24 +430,26 @@ TEST_F(CompilerTest, LimitsOfNestingAndLevelWidth)
     // Brackets that add no operation add no level.
     EXPECT_EQ(ErrorOf(std::string(100, '(') + "A" + std::string(100, ')')), "compiled");
 
-    // 128 variables summed in seven balanced levels: 64 sums on the deepest.
-    EXPECT_EQ(ErrorOf(BalancedSum(7)), "Expression is too complex");
-    EXPECT_THROW(Compile(BalancedSum(7)), EExpressionTooComplex);
+    // 64 variables summed in six balanced levels (253 characters) compile. Wider
+    // levels (the 50-operation limit) need texts beyond the 255-character limit,
+    // which are refused by their length before anything else.
+    ASSERT_EQ(BalancedSum(6).size(), 253u);
     EXPECT_EQ(ErrorOf(BalancedSum(6)), "compiled");
-    EXPECT_EQ(ErrorOf(SumWithBottomLevel(50)), "compiled");
-    EXPECT_EQ(ErrorOf(SumWithBottomLevel(51)), "Expression is too complex");
+    EXPECT_EQ(ErrorOf(BalancedSum(7)), kExpressionTooLongMessage);
+    EXPECT_THROW(Compile(BalancedSum(7)), EExpressionTooComplex);
+    EXPECT_EQ(ErrorOf(SumWithBottomLevel(51)), kExpressionTooLongMessage);
 }
 
 TEST_F(CompilerTest, FirstLimitOnTheWalkIsReported)
 {
-    // The left operand is walked first, so its violation is the one reported.
-    const std::string wide = SumWithBottomLevel(51);        // too complex at level 8 of the whole
-    const std::string deep = Nested("SIN", 20, "A");         // too deep below a sum
-    EXPECT_EQ(ErrorOf(wide + "*" + deep), "Expression is too complex");
-    EXPECT_EQ(ErrorOf(deep + "*" + wide), "Expression contains too many nestings");
+    // Nesting too deep under an operation is reported as such.
+    const std::string deep = Nested("SIN", 20, "A");         // too deep below a product
+    EXPECT_EQ(ErrorOf(deep + "*" + Nested("COS", 21, "A")), "Expression contains too many nestings");
     // A syntax error anywhere comes before any limit.
     EXPECT_EQ(ErrorOf(Nested("SIN", 25, "A") + "+2*"), "Error parsing expression:\r" + Nested("SIN", 25, "A") +
                                                            "\r2*");
+    // The length comes first of all.
+    EXPECT_EQ(ErrorOf(SumWithBottomLevel(51) + "*" + deep), kExpressionTooLongMessage);
 }
 
 TEST_F(CompilerTest, CompiledListsAreIndependentAndBoundToVariables)
@@ -537,16 +540,60 @@ TEST_F(CompilerTest, NarrowSearchGivesTheSameResultsAsTryingEveryCut)
     EXPECT_GT(compiled, 300); // valid formulas among them, not only errors
 }
 
-TEST_F(CompilerTest, VeryLongTextsAreHandled)
+TEST_F(CompilerTest, TextsOverTheLengthLimitAreRefusedBeforeCompiling)
 {
-    // Longer than any window admits: the rules still hold, and nesting far
-    // beyond the limits is refused rather than exhausting the stack.
-    const std::string tiny = "0." + std::string(600, '0') + "1E+600";
-    EXPECT_EQ(Grouping(tiny + "*(A+B)"), "(0.1*(A+B))");
-    EXPECT_EQ(Grouping("(" + tiny + ")"), "0.1");
-    EXPECT_EQ(ErrorOf(Chain('+', 300)), "Expression contains too many nestings");
-    EXPECT_EQ(ErrorOf(std::string(600, '(') + "A+" + std::string(600, ')')),
-              "Error parsing expression:\r" + std::string(600, '(') + "A\r" + std::string(600, ')'));
-    EXPECT_EQ(ErrorOf(std::string(3000, '(') + "A" + std::string(3000, ')')), "Expression is too complex");
-    EXPECT_EQ(ErrorOf(Chain('+', 5000)), "Expression is too complex");
+    const std::string tooLong = "Maximum length of 255 characters for expression has been exceeded!";
+    // 255 characters compile; one more is refused whatever the text, even one
+    // that would otherwise be a syntax error or far too deep.
+    const std::string longest = Chain('*', 20) + "+" + std::string(107, '(') + "A" + std::string(107, ')');
+    ASSERT_EQ(longest.size(), 255u);
+    EXPECT_EQ(ErrorOf(longest), "compiled");
+    EXPECT_EQ(ErrorOf(longest + " "), tooLong) << "the length is taken as handed over";
+    EXPECT_EQ(ErrorOf(longest + "+"), tooLong);
+    EXPECT_THROW(Compile(Chain('+', 300)), EExpressionTooComplex);
+    EXPECT_EQ(ErrorOf(std::string(600, '(') + "A+" + std::string(600, ')')), tooLong);
+    EXPECT_EQ(ErrorOf(std::string(3000, '(') + "A" + std::string(3000, ')')), tooLong);
+    EXPECT_EQ(ErrorOf("0." + std::string(600, '0') + "1E+600"), tooLong);
+    // Within the limit, nesting far beyond the levels is refused as before.
+    EXPECT_EQ(ErrorOf(Chain('+', 100)), "Expression contains too many nestings");
+    EXPECT_EQ(Grouping("0." + std::string(200, '0') + "1E+200*(A+B)"), "(0.1*(A+B))");
+}
+
+TEST_F(CompilerTest, NamesOfOtherCharactersStayQuickUpToTheLimit)
+{
+    // A variable named "#" turns off the narrow search: every occurrence of an
+    // operator is tried, and only the remembered answers keep that polynomial.
+    // Texts of 4,096 characters once took over a minute here.
+    double odd = 0;
+    VariableTable variables = variables_;
+    variables["#"] = &odd;
+    auto fill = [](const std::string &unit, const std::string &end, std::size_t length) {
+        std::string t;
+        while (t.size() + unit.size() + end.size() <= length)
+            t += unit;
+        return t + end;
+    };
+    const std::pair<const char *, const char *> shapes[] = {
+        {"#-", "#"}, {"#*", "#"}, {"#-A*", "#"}, {"(#-", "#"}, {"-#^", "#"}, {"MAX(#,", "#"}, {"#+(", "#"},
+    };
+    for (const std::size_t length : {std::size_t{255}, std::size_t{256}, std::size_t{2047}, std::size_t{4096}}) {
+        for (const auto &[unit, end] : shapes) {
+            std::string t = fill(unit, end, length);
+            t += std::string(std::count(t.begin(), t.end(), '(') - std::count(t.begin(), t.end(), ')'), ')');
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                BuildOpList(t, variables, one_, two_, true);
+                EXPECT_LE(t.size(), kMaxExpressionLength) << t;
+            } catch (const EMathParserError &e) {
+                if (t.size() > kMaxExpressionLength) {
+                    EXPECT_STREQ(e.what(), kExpressionTooLongMessage) << t;
+                }
+            }
+            const auto took = std::chrono::steady_clock::now() - start;
+            // Far above the few milliseconds these take, so a loaded machine or a
+            // sanitizer build passes; a search without its memory takes minutes.
+            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000)
+                << t.size() << " " << unit;
+        }
+    }
 }

@@ -1,0 +1,63 @@
+// The settings file: read every key, write each back, read again. Every key that
+// could be read keeps its value, and no read or write crashes.
+
+#include "fuzz/fuzz_support.h"
+
+#include "platform/ini_file.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+using namespace velmar;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = fuzz::writeScratchFile(QStringLiteral("custom.ini"), data, size);
+    IniFile ini(path);
+
+    struct Entry {
+        QString section, key, value;
+        int integer;
+        bool isInteger;
+    };
+    std::vector<Entry> entries;
+    const QStringList sections = ini.readSections();
+    for (const QString &section : sections) {
+        fuzz::check(ini.sectionExists(section), "a listed section exists");
+        for (const QString &key : ini.readSection(section)) {
+            Entry e{section, key, ini.readString(section, key, QStringLiteral("\x01")), 0, false};
+            fuzz::check(e.value.size() <= IniFile::MaxValueLength, "reads are cut at 2047 characters");
+            fuzz::check(ini.valueExists(section, key), "a listed key exists");
+            e.isInteger = IniFile::parseInteger(e.value, e.integer);
+            fuzz::check(ini.readInteger(section, key, 7) == (e.isInteger ? e.integer : 7), "integer read");
+            entries.push_back(e);
+            if (entries.size() >= 64)
+                break;
+        }
+        if (entries.size() >= 64)
+            break;
+    }
+
+    for (const Entry &e : entries) {
+        try {
+            ini.writeString(e.section, e.key, e.value);
+        } catch (const IniWriteError &) {
+            fuzz::fail("a write to the scratch folder was refused");
+        }
+    }
+    // The sections are the same, and every key reads as it did: the first
+    // spelling of a key in the first section of a name is the one read.
+    fuzz::check(ini.readSections() == sections, "sections survive a rewrite");
+    for (const Entry &e : entries) {
+        const QString again = ini.readString(e.section, e.key, QStringLiteral("\x02"));
+        if (again != e.value)
+            fuzz::fail("a key lost its value on rewrite", (e.section + "/" + e.key + "=" + e.value + " -> " + again)
+                                                              .toStdString());
+        int v = 0;
+        fuzz::check(IniFile::parseInteger(again, v) == e.isInteger && (!e.isInteger || v == e.integer),
+                    "an integer survives a rewrite");
+    }
+    return 0;
+}
