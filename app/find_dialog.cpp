@@ -41,6 +41,7 @@ TFindDlg::TFindDlg(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("FindDlg"));
+    setProperty("handlesHelpKey", true);   // F1: keyPressEvent
     setWindowTitle(QStringLiteral("Find Unit"));
     setFont(arialFont(12));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

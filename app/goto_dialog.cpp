@@ -106,6 +106,7 @@ TGoToDlg::TGoToDlg(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("GoToDlg"));
+    setProperty("handlesHelpKey", true);   // F1: keyPressEvent
     setWindowTitle(QStringLiteral("Go To Module"));
     setFont(arialFont(13, true));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

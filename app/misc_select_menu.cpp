@@ -72,6 +72,7 @@ MenuSelectWindow::MenuSelectWindow(const MenuWindowLayout &layout, QWidget *owne
     , m_layout(layout)
 {
     setObjectName(QLatin1String(layout.formName));
+    setProperty("helpContext", layout.helpContext);
     setWindowTitle(QLatin1String(layout.caption));
     setFont(arialFont(layout.fontPixels));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/help_key.h"
 #include "app/main_window.h"
 #include "app/main_window_logic.h"
 #include "app/splash_screen.h"
@@ -31,6 +32,8 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
     QApplication::setApplicationDisplayName(QStringLiteral("Velmar"));
 
     auto main = std::make_unique<TClassListMain>(folders.currentFolder);
+    // F1 opens help in every window.
+    installProgramHelpKey();
     // Without the splash switched on the window has nothing to free; a splash
     // that is still there is not left on the screen either way.
     if (SplashScreen)

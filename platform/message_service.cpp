@@ -44,6 +44,8 @@ MessageAnswer showCheckBoxBox(QWidget *parent, const MessageRequest &request)
     QDialog box(parent);
     box.setWindowTitle(request.title);
     box.setObjectName(QStringLiteral("SilenceableBox"));
+    if (request.helpContext > 0)
+        box.setProperty("helpContext", request.helpContext);
 
     auto *icon = new QLabel(&box);
     const QIcon ic = box.style()->standardIcon(pixmapOf(request.kind));
@@ -105,6 +107,8 @@ public:
         if (!request.checkBoxText.isEmpty())
             return showCheckBoxBox(parent, request);
         QMessageBox box(iconOf(request.kind), request.title, request.text, request.buttons, parent);
+        if (request.helpContext > 0)
+            box.setProperty("helpContext", request.helpContext);
         return {static_cast<QMessageBox::StandardButton>(box.exec()), false};
     }
 };

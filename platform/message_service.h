@@ -22,6 +22,7 @@ struct MessageRequest {
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QString checkBoxText;   // empty: no check box
+    int helpContext = 0;    // F1 in the box opens this help topic (0: the owner window's)
 };
 
 struct MessageAnswer {

@@ -1,6 +1,6 @@
 #include "platform/services.h"
 
-#include "platform/file_utils.h"
+#include "platform/help_viewer.h"
 #include "platform/message_service.h"
 
 #include <QApplication>
@@ -37,22 +37,15 @@ class FileHelpViewer : public HelpViewer {
 public:
     void showContext(QWidget *parent, const QString &helpFile, int context) override
     {
-        if (!QFileInfo::exists(helpFile)) {
+        const QString path = locateHelpFile(helpFile);
+        HelpDocument document;
+        if (path.isEmpty() || !loadHelpFile(path, document)) {
             messages().show(parent, {MessageKind::Error, QStringLiteral("Help"),
                                      QStringLiteral("Cannot find the help file %1.").arg(helpFile),
                                      QMessageBox::Ok});
             return;
         }
-        QFile file(helpFile);
-        const QString topic =
-            file.open(QIODevice::ReadOnly) ? helpTopicText(decodeTextBytes(file.readAll()), context) : QString();
-        if (topic.isEmpty()) {
-            messages().show(parent, {MessageKind::Information, QStringLiteral("Help"),
-                                     QStringLiteral("No help is available for this topic (%1).").arg(context),
-                                     QMessageBox::Ok});
-            return;
-        }
-        messages().show(parent, {MessageKind::Information, QStringLiteral("Help"), topic, QMessageBox::Ok});
+        showHelpWindow(parent, document, context);
     }
 };
 
@@ -81,27 +74,6 @@ Services &current()
 }
 
 } // namespace
-
-QString helpTopicText(const QString &helpFileText, int context)
-{
-    const QString header = QStringLiteral("[%1]").arg(context);
-    QStringList lines;
-    bool inTopic = false;
-    for (QString line : helpFileText.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString t = line.trimmed();
-        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
-            if (inTopic)
-                break;
-            inTopic = t == header;
-            continue;
-        }
-        if (inTopic)
-            lines << line;
-    }
-    return lines.join(QLatin1Char('\n')).trimmed();
-}
 
 Services &services()
 {

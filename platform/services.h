@@ -31,8 +31,8 @@ public:
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // Opens the help file at a context number. A missing file is reported to the
-    // user, never an error of the caller.
+    // Opens the help file at a context number (the help window, help_viewer.h). A
+    // missing file is reported to the user, never an error of the caller.
     virtual void showContext(QWidget *parent, const QString &helpFile, int context) = 0;
 };
 
@@ -45,11 +45,6 @@ public:
     virtual QString getSaveFileName(QWidget *parent, const QString &title, const QString &fileName,
                                     const QString &filters, QString *selectedFilter) = 0;
 };
-
-// The help file's topic for a context number. The file is text: a line "[n]"
-// starts the topic of context n, and its text runs to the next such line. Empty
-// when the file has no such topic.
-QString helpTopicText(const QString &helpFileText, int context);
 
 struct Services {
     Clipboard *clipboard = nullptr;
