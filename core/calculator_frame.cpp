@@ -125,15 +125,15 @@ void setWidgetColour(QWidget *widget, int colourSetting, bool background)
 
 // ---- Construction -------------------------------------------------------------------
 
-CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameSpec &spec)
+CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     : QDialog(owner)
-    , m_spec(spec)
-    , m_module(findModule(QString::fromLatin1(m_spec.className)))
+    , m_options(options)
+    , m_module(findModule(QString::fromLatin1(m_options.className)))
 {
     if (!m_module)
-        qFatal("CalculatorFrame: %s is not in the module table", m_spec.className);
+        qFatal("CalculatorFrame: %s is not in the module table", m_options.className);
     setObjectName(QString::fromLatin1(m_module->formName));
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_options.caption);
 
     // Design size: the window's default size of its geometry row.
     const GeometryPrefix *row = moduleGeometry(*m_module);
@@ -151,9 +151,9 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameSpec &spec)
 
     // The pop-up menu with its one item.
     m_popup = new QMenu(this);
-    m_popup->setObjectName(m_spec.popupMenu);
-    m_exit = m_popup->addAction(m_spec.exitCaption);
-    m_exit->setObjectName(m_spec.exitItem);
+    m_popup->setObjectName(m_options.popupMenu);
+    m_exit = m_popup->addAction(m_options.exitCaption);
+    m_exit->setObjectName(m_options.exitItem);
     connect(m_exit, &QAction::triggered, this, &CalculatorFrame::exitClicked);
 
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -182,10 +182,10 @@ QWidget *CalculatorFrame::parentFor(const char *name) const
 void CalculatorFrame::buildDesign()
 {
     using namespace design;
-    const Design &d = m_spec.design;
+    const Design &d = m_options.design;
     auto checkNew = [this](const char *name) {
         if (!name || findChild<QWidget *>(QString::fromLatin1(name)))
-            qFatal("%s: the design names \"%s\" twice (or not at all)", m_spec.className, name ? name : "");
+            qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, name ? name : "");
         return QString::fromLatin1(name);
     };
 
@@ -240,7 +240,7 @@ void CalculatorFrame::buildDesign()
         edit->setGeometry(toRect(rect));
         edit->setToolTip(QString::fromUtf8(f.hint ? f.hint : ""));
         edit->setMaxValue(f.maxValue);
-        edit->setReadsComputedValue(m_spec.readBack == ReadBack::AsComputed);
+        edit->setReadsComputedValue(m_options.readBack == ReadBack::AsComputed);
         if (f.maxLength > 0)
             edit->setMaxLength(f.maxLength);
         if (f.kind == Kind::Result) {
@@ -268,17 +268,17 @@ void CalculatorFrame::buildDesign()
 
 void CalculatorFrame::buildButtonRow()
 {
-    m_buttons[indexOf(FrameButton::Help)] = makeButton(this, m_spec.helpButton, QStringLiteral("&Help"), m_spec.helpHint);
+    m_buttons[indexOf(FrameButton::Help)] = makeButton(this, m_options.helpButton, QStringLiteral("&Help"), m_options.helpHint);
     m_buttons[indexOf(FrameButton::Cancel)] =
-        makeButton(this, m_spec.cancelButton, QStringLiteral("C&ancel"), QStringLiteral("Exit this window"));
+        makeButton(this, m_options.cancelButton, QStringLiteral("C&ancel"), QStringLiteral("Exit this window"));
     m_buttons[indexOf(FrameButton::Home)] =
-        makeButton(this, m_spec.homeButton, QStringLiteral("Ho&me"), QStringLiteral("Return to home"));
-    m_buttons[indexOf(FrameButton::Copy)] = makeButton(this, m_spec.copyButton, QStringLiteral("&Copy"), m_spec.copyHint);
+        makeButton(this, m_options.homeButton, QStringLiteral("Ho&me"), QStringLiteral("Return to home"));
+    m_buttons[indexOf(FrameButton::Copy)] = makeButton(this, m_options.copyButton, QStringLiteral("&Copy"), m_options.copyHint);
     m_buttons[indexOf(FrameButton::Print)] =
-        makeButton(this, m_spec.printButton, QStringLiteral("&Print"), m_spec.printHint);
-    if (!m_spec.clearButton.isEmpty())
+        makeButton(this, m_options.printButton, QStringLiteral("&Print"), m_options.printHint);
+    if (!m_options.clearButton.isEmpty())
         m_buttons[indexOf(FrameButton::Clear)] =
-            makeButton(this, m_spec.clearButton, QStringLiteral("C&lear"), m_spec.clearHint);
+            makeButton(this, m_options.clearButton, QStringLiteral("C&lear"), m_options.clearHint);
 
     QList<QPushButton *> rowButtons;
     for (FrameButton b : ButtonOrder)
@@ -347,13 +347,13 @@ QWidget *CalculatorFrame::control(const char *name) const
 {
     QWidget *w = findChild<QWidget *>(QString::fromLatin1(name));
     if (!w)
-        qFatal("%s: the window has no control named \"%s\"", m_spec.className, name);
+        qFatal("%s: the window has no control named \"%s\"", m_options.className, name);
     return w;
 }
 
 void CalculatorFrame::wrongType(const char *name, const char *type) const
 {
-    qFatal("%s: the control \"%s\" is not a %s", m_spec.className, name, type);
+    qFatal("%s: the control \"%s\" is not a %s", m_options.className, name, type);
 }
 
 NumericEdit *CalculatorFrame::field(const char *name) const
@@ -409,7 +409,7 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key)
     const auto it = m_keyUpHandlers.constFind(control);
     if (it == m_keyUpHandlers.cend())
         return;
-    if (m_spec.keyUp == KeyUpRule::IgnoreTabAndShift
+    if (m_options.keyUp == KeyUpRule::IgnoreTabAndShift
         && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift))
         return;
     auto *edit = qobject_cast<NumericEdit *>(control);
@@ -450,9 +450,9 @@ FieldTexts CalculatorFrame::shownTexts() const
 
 Report CalculatorFrame::report() const
 {
-    if (!m_spec.report)
-        qFatal("%s: the window has no report function", m_spec.className);
-    return m_spec.report(shownTexts());
+    if (!m_options.report)
+        qFatal("%s: the window has no report function", m_options.className);
+    return m_options.report(shownTexts());
 }
 
 bool CalculatorFrame::guarded(const std::function<void()> &work)
@@ -506,13 +506,13 @@ void CalculatorFrame::exitClicked()
 void CalculatorFrame::copyClicked()
 {
     // The report is taken before anything else can change the fields.
-    copyReport(this, report(), CopyOptions{.clipboard = m_spec.clipboard, .fontFamily = m_spec.reportFont});
+    copyReport(this, report(), CopyOptions{.clipboard = m_options.clipboard, .fontFamily = m_options.reportFont});
 }
 
 void CalculatorFrame::printClicked()
 {
     // The report is taken before the print dialog opens.
-    printReport(this, report(), QFont(m_spec.reportFont), windowTitle());
+    printReport(this, report(), QFont(m_options.reportFont), windowTitle());
 }
 
 void CalculatorFrame::clearClicked()
@@ -532,7 +532,7 @@ void CalculatorFrame::applyColours()
     }
     for (QWidget *panel : std::as_const(m_listColourPanels))
         setWidgetColour(panel, ListColor, true);
-    if (m_spec.labels == LabelColour::ConversionText)
+    if (m_options.labels == LabelColour::ConversionText)
         for (QWidget *label : std::as_const(m_fieldLabels))
             setWidgetColour(label, ConversionText, false);
     for (const auto &[note, colour] : std::as_const(m_notes)) {
@@ -549,8 +549,8 @@ void CalculatorFrame::applyColours()
 void CalculatorFrame::setFirstFocus()
 {
     QWidget *first = nullptr;
-    if (m_spec.firstFocus) {
-        first = control(m_spec.firstFocus);
+    if (m_options.firstFocus) {
+        first = control(m_options.firstFocus);
     } else {
         // The first control of the Tab order.
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -573,23 +573,23 @@ void CalculatorFrame::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;   // the window system showing it again (restore), not a new display
     m_shownOnce = true;
-    if (m_spec.centreOnShow) {
+    if (m_options.centreOnShow) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
         }
     }
     applyColours();
-    if (m_spec.focusWhen == FocusWhen::Show)
+    if (m_options.focusWhen == FocusWhen::Show)
         setFirstFocus();
 }
 
 void CalculatorFrame::paintEvent(QPaintEvent *event)
 {
-    if (m_spec.paintBackground) {
-        const QColor colour = colorFromSetting(*m_spec.paintBackground);
+    if (m_options.paintBackground) {
+        const QColor colour = colorFromSetting(*m_options.paintBackground);
         if (palette().color(QPalette::Window) != colour)
-            setWidgetColour(this, *m_spec.paintBackground, true);
+            setWidgetColour(this, *m_options.paintBackground, true);
     }
     QDialog::paintEvent(event);
 }
@@ -605,7 +605,7 @@ bool CalculatorFrame::event(QEvent *event)
     }
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QDialog::event(event);
-        if (m_spec.focusWhen == FocusWhen::EveryActivation)
+        if (m_options.focusWhen == FocusWhen::EveryActivation)
             setFirstFocus();
         return handled;
     }
@@ -614,7 +614,7 @@ bool CalculatorFrame::event(QEvent *event)
 
 void CalculatorFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_spec.altOnlyAccelerators && pressAcceleratorWithoutAlt(event))
+    if (!m_options.altOnlyAccelerators && pressAcceleratorWithoutAlt(event))
         return;
     QDialog::keyPressEvent(event);
 }

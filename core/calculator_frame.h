@@ -95,7 +95,7 @@ enum class ReadBack {
 
 // The particulars of one calculator window. Fields with defaults can be left out
 // of a designated initializer; those given must keep this order.
-struct FrameSpec {
+struct FrameOptions {
     const char *className = nullptr;   // the module table row ("TConcrete")
     QString caption;                   // window caption
 
@@ -155,11 +155,11 @@ public:
     static constexpr int ButtonHeight = 30;
     static constexpr int ButtonBottomMargin = 10;
 
-    // Builds the window and every control of spec.design.
-    CalculatorFrame(QWidget *owner, const FrameSpec &spec);
+    // Builds the window and every control of options.design.
+    CalculatorFrame(QWidget *owner, const FrameOptions &options);
     ~CalculatorFrame() override;
 
-    const FrameSpec &frameSpec() const { return m_spec; }
+    const FrameOptions &frameOptions() const { return m_options; }
     const ModuleEntry &module() const { return *m_module; }
     QString geometryPrefix() const;
     int helpContext() const { return m_module->helpContext; }
@@ -242,7 +242,7 @@ private:
     bool pressAcceleratorWithoutAlt(QKeyEvent *event);
     [[noreturn]] void wrongType(const char *name, const char *type) const;
 
-    FrameSpec m_spec;
+    FrameOptions m_options;
     const ModuleEntry *m_module = nullptr;
     QSize m_designSize;
     QPushButton *m_buttons[6] = {};

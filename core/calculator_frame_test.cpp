@@ -56,9 +56,9 @@ Report testReport(const FieldTexts &t)
                   .leadIn = testLeadIn};
 }
 
-FrameSpec testSpec(const char *className)
+FrameOptions testOptions(const char *className)
 {
-    return FrameSpec{.className = className,
+    return FrameOptions{.className = className,
                      .caption = "Test Calculator",
                      .helpButton = "TestHelpBtn",
                      .cancelButton = "TestCloseBtn",
@@ -72,8 +72,8 @@ FrameSpec testSpec(const char *className)
 // A calculator with one input and one result (twice the input).
 class TestCalculator : public CalculatorFrame {
 public:
-    explicit TestCalculator(const FrameSpec &frameSpec, QWidget *owner = nullptr)
-        : CalculatorFrame(owner, frameSpec)
+    explicit TestCalculator(const FrameOptions &frameOptions, QWidget *owner = nullptr)
+        : CalculatorFrame(owner, frameOptions)
         , title(control<QLabel>("TestTitle"))
         , panel(control("TestPanel"))
         , input(field("InEdit"))
@@ -122,10 +122,10 @@ protected:
 
 TEST_F(Frame, ButtonsMenuAndIdentityFollowTheSpecAndTheModuleTable)
 {
-    FrameSpec frameSpec = testSpec("TConcrete");
-    frameSpec.copyHint = "Copy concrete data to clipboard and file";
-    frameSpec.exitCaption = "E&xit";
-    TestCalculator w(frameSpec);
+    FrameOptions frameOptions = testOptions("TConcrete");
+    frameOptions.copyHint = "Copy concrete data to clipboard and file";
+    frameOptions.exitCaption = "E&xit";
+    TestCalculator w(frameOptions);
     EXPECT_EQ(w.objectName(), "Concrete") << "the form name of the table row";
     EXPECT_EQ(w.windowTitle(), "Test Calculator");
     EXPECT_EQ(w.geometryPrefix(), "Concrete");
@@ -159,7 +159,7 @@ TEST_F(Frame, ButtonsMenuAndIdentityFollowTheSpecAndTheModuleTable)
     EXPECT_EQ(w.exitAction()->text(), "E&xit");
     EXPECT_EQ(w.popupMenu()->actions().size(), 1);
 
-    FrameSpec noClear = testSpec("TResistDlg");
+    FrameOptions noClear = testOptions("TResistDlg");
     noClear.clearButton.clear();
     TestCalculator resist(noClear);
     EXPECT_EQ(resist.button(FrameButton::Clear), nullptr);
@@ -201,18 +201,18 @@ Report pagedReport(const FieldTexts &t)
     return Report{.clipboard = {" PAGE " + t["PagedPages"], " A " + t["RowA"] + " " + t["RowAUnit"]}};
 }
 
-FrameSpec pagedSpec()
+FrameOptions pagedOptions()
 {
-    FrameSpec spec = testSpec("TConcrete");
-    spec.design = {.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
+    FrameOptions options = testOptions("TConcrete");
+    options.design = {.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
                    .buttons = PagedButtons};
-    spec.report = pagedReport;
-    return spec;
+    options.report = pagedReport;
+    return options;
 }
 
 TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
 {
-    CalculatorFrame w(nullptr, pagedSpec());
+    CalculatorFrame w(nullptr, pagedOptions());
     EXPECT_EQ(w.control<QLabel>("PagedTitle")->text(), "Paged");
     EXPECT_EQ(w.control("PagedPanel")->geometry(), QRect(8, 40, 480, 220));
     PageControl *pages = w.pageControl("PagedPages");
@@ -258,10 +258,10 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
 
 TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
 {
-    FrameSpec spec = pagedSpec();
-    spec.labels = LabelColour::ConversionText;
+    FrameOptions options = pagedOptions();
+    options.labels = LabelColour::ConversionText;
     ConversionText = 0x0000FF;   // red
-    CalculatorFrame w(nullptr, spec);
+    CalculatorFrame w(nullptr, options);
     w.show();
     EXPECT_EQ(w.control("ListGroup")->palette().color(QPalette::Window), colorFromSetting(ListColor));
     EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -271,7 +271,7 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)
 {
-    CalculatorFrame w(nullptr, pagedSpec());
+    CalculatorFrame w(nullptr, pagedOptions());
     showActive(w);
     typeInto(w.field("RowA"), "12");
     const FieldTexts t = w.shownTexts();
@@ -286,7 +286,7 @@ TEST_F(Frame, TheReportTakesTheShownTextsByName)
 
 TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersGuarded)
 {
-    CalculatorFrame w(nullptr, pagedSpec());
+    CalculatorFrame w(nullptr, pagedOptions());
     showActive(w);
     int solved = 0;
     w.onClick("SolveBtn", [&] {
@@ -306,7 +306,7 @@ TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
 {
     class WithList : public TestCalculator {
     public:
-        explicit WithList(const FrameSpec &s)
+        explicit WithList(const FrameOptions &s)
             : TestCalculator(s)
         {
             extra = new QLabel("extra", panel);
@@ -314,7 +314,7 @@ TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
         }
         QLabel *extra;
     };
-    WithList w(testSpec("TConcrete"));
+    WithList w(testOptions("TConcrete"));
     w.resize(w.designSize() * 2);   // as the opener does before showing
     w.show();
     EXPECT_EQ(w.extra->geometry(), QRect(300, 20, 200, 40));
@@ -323,13 +323,13 @@ TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
 
 TEST_F(Frame, AValueCanBeReadBackAsComputed)
 {
-    FrameSpec spec = testSpec("TConcrete");
-    spec.readBack = ReadBack::AsComputed;
-    TestCalculator w(spec);
+    FrameOptions options = testOptions("TConcrete");
+    options.readBack = ReadBack::AsComputed;
+    TestCalculator w(options);
     w.output->setValue(2.0L / 3.0L);
     EXPECT_EQ(w.output->text(), "0.667");
     EXPECT_EQ(w.output->value(), 2.0L / 3.0L);
-    TestCalculator shown(testSpec("TConcrete"));
+    TestCalculator shown(testOptions("TConcrete"));
     shown.output->setValue(2.0L / 3.0L);
     EXPECT_EQ(shown.output->value(), 0.667L) << "the default: as shown";
 }
@@ -339,13 +339,13 @@ TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)
     CalculatorTestEnvironment env;
     EXPECT_DEATH(
         {
-            CalculatorFrame w(nullptr, testSpec("TConcrete"));
+            CalculatorFrame w(nullptr, testOptions("TConcrete"));
             w.field("InEdt");
         },
         "TConcrete: the window has no control named \"InEdt\"");
     EXPECT_DEATH(
         {
-            CalculatorFrame w(nullptr, testSpec("TConcrete"));
+            CalculatorFrame w(nullptr, testOptions("TConcrete"));
             w.field("TestTitle");
         },
         "the control \"TestTitle\" is not a velmar::NumericEdit");
@@ -355,7 +355,7 @@ TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)
 
 TEST_F(Frame, HelpOpensTheWindowsContextAndF1TheFocusedControls)
 {
-    TestCalculator w(testSpec("TBloodSugarDlg"));
+    TestCalculator w(testOptions("TBloodSugarDlg"));
     showActive(w);
     w.button(FrameButton::Help)->click();
     ASSERT_EQ(env.help.shown.size(), 1u);
@@ -378,14 +378,14 @@ TEST_F(Frame, HelpOpensTheWindowsContextAndF1TheFocusedControls)
 TEST_F(Frame, CancelAndEscCloseTheWindow)
 {
     {
-        TestCalculator w(testSpec("TConcrete"));
+        TestCalculator w(testOptions("TConcrete"));
         showActive(w);
         w.button(FrameButton::Cancel)->click();
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.result(), QDialog::Rejected);
     }
     {
-        TestCalculator w(testSpec("TConcrete"));
+        TestCalculator w(testOptions("TConcrete"));
         showActive(w);
         w.input->setFocus();
         QTest::keyClick(w.input, Qt::Key_Escape);
@@ -402,7 +402,7 @@ TEST_F(Frame, HomeClosesTheWindowAndItsMenuWindowOnly)
     misc1.show();
     misc2.show();
 
-    TestCalculator w(testSpec("TConcrete"));   // listed in Miscellaneous I
+    TestCalculator w(testOptions("TConcrete"));   // listed in Miscellaneous I
     w.show();
     w.button(FrameButton::Home)->click();
     EXPECT_FALSE(w.isVisible());
@@ -411,7 +411,7 @@ TEST_F(Frame, HomeClosesTheWindowAndItsMenuWindowOnly)
 
     // Opened through Go to: the menu variable is empty and Home closes only the window.
     setFormVariable("MiscSelect2", nullptr);
-    TestCalculator paint(testSpec("TPaintDlg"));   // listed in Miscellaneous II
+    TestCalculator paint(testOptions("TPaintDlg"));   // listed in Miscellaneous II
     paint.show();
     paint.button(FrameButton::Home)->click();
     EXPECT_FALSE(paint.isVisible());
@@ -440,7 +440,7 @@ TEST_F(Frame, ExitVariantsEndTheProgramTheirWay)
         main.show();
         const int endsBefore = env.applicationEnds;
 
-        TestCalculator w(testSpec(c.className));
+        TestCalculator w(testOptions(c.className));
         w.show();
         w.move(40, 50);
         w.exitAction()->trigger();
@@ -459,7 +459,7 @@ TEST_F(Frame, ExitVariantsEndTheProgramTheirWay)
 
 TEST_F(Frame, ThePopupMenuIsTheWindowsContextMenu)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&w, &event);
@@ -475,7 +475,7 @@ TEST_F(Frame, GeometryKeysAreReadAtCreationAndWrittenAtDeactivation)
     writeIni("Location", "ConcreteLeft", 44);
     writeIni("Location", "ConcreteHeight", 400);
     writeIni("Location", "ConcreteWidth", 600);
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     const WindowGeometry g = windowGeometry("Concrete");
     EXPECT_EQ(g.top, 33);
     EXPECT_EQ(g.left, 44);
@@ -503,7 +503,7 @@ TEST_F(Frame, GeometryKeysAreReadAtCreationAndWrittenAtDeactivation)
 TEST_F(Frame, WithoutKeysTheWindowOpensAtTheDefaultsAndAMaximisedOneReopensMaximised)
 {
     {
-        TestCalculator w(testSpec("TConcrete"));
+        TestCalculator w(testOptions("TConcrete"));
         const WindowGeometry g = windowGeometry("Concrete");
         EXPECT_EQ(g.top, 0);
         EXPECT_EQ(g.left, 0);
@@ -512,7 +512,7 @@ TEST_F(Frame, WithoutKeysTheWindowOpensAtTheDefaultsAndAMaximisedOneReopensMaxim
         EXPECT_FALSE(g.max);
     }
     writeIni("Location", "ConcreteMax", 1);
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     placeWindow(&w, "Concrete");
     w.show();
     QTRY_VERIFY(w.isMaximized());
@@ -520,7 +520,7 @@ TEST_F(Frame, WithoutKeysTheWindowOpensAtTheDefaultsAndAMaximisedOneReopensMaxim
 
 TEST_F(Frame, ControlsScaleWithTheWindow)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     w.show();
     const QRect design = w.input->geometry();
     const QRect panel = w.panel->geometry();
@@ -536,9 +536,9 @@ TEST_F(Frame, AWindowThatCentresItselfIgnoresTheSavedPlace)
 {
     writeIni("Location", "AltTop", 5);
     writeIni("Location", "AltLeft", 7);
-    FrameSpec frameSpec = testSpec("TAltitudeDlg");
-    frameSpec.centreOnShow = true;
-    TestCalculator w(frameSpec);
+    FrameOptions frameOptions = testOptions("TAltitudeDlg");
+    frameOptions.centreOnShow = true;
+    TestCalculator w(frameOptions);
     placeWindow(&w, "Alt");   // CenterAll is off: the saved place
     w.show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -546,7 +546,7 @@ TEST_F(Frame, AWindowThatCentresItselfIgnoresTheSavedPlace)
     EXPECT_EQ(w.y(), (screen.height() - w.height()) / 2);
     EXPECT_EQ(w.size(), QSize(589, 440)) << "the size stays the saved one";
 
-    TestCalculator placed(testSpec("TAltitudeDlg"));
+    TestCalculator placed(testOptions("TAltitudeDlg"));
     placeWindow(&placed, "Alt");
     placed.show();
     EXPECT_EQ(placed.pos(), QPoint(7, 5)) << "without the option the opener's place holds";
@@ -556,7 +556,7 @@ TEST_F(Frame, AWindowThatCentresItselfIgnoresTheSavedPlace)
 
 TEST_F(Frame, ColourSettingsAreAppliedWhenShown)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     EXPECT_NE(w.palette().color(QPalette::Window), colorFromSetting(ListBackground)) << "not before showing";
     w.show();
     EXPECT_EQ(w.palette().color(QPalette::Window), colorFromSetting(ListBackground));
@@ -574,9 +574,9 @@ TEST_F(Frame, ColourSettingsAreAppliedWhenShown)
 
 TEST_F(Frame, APaintTimeBackgroundReplacesTheShowBackground)
 {
-    FrameSpec frameSpec = testSpec("TAltitudeDlg");
-    frameSpec.paintBackground = &MainBackground;
-    TestCalculator w(frameSpec);
+    FrameOptions frameOptions = testOptions("TAltitudeDlg");
+    frameOptions.paintBackground = &MainBackground;
+    TestCalculator w(frameOptions);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.repaint();
@@ -588,7 +588,7 @@ TEST_F(Frame, APaintTimeBackgroundReplacesTheShowBackground)
 
 TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "12.5");
     EXPECT_EQ(w.output->text(), "25.000");
@@ -606,13 +606,13 @@ TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
     // the handler stops in the error box.
     class ReadsTheResult : public TestCalculator {
     public:
-        explicit ReadsTheResult(const FrameSpec &s)
+        explicit ReadsTheResult(const FrameOptions &s)
             : TestCalculator(s)
         {
             onKeyUp("InEdit", [this] { output->setValue(output->value() + input->value()); });
         }
     };
-    ReadsTheResult other(testSpec("TConcrete"));
+    ReadsTheResult other(testOptions("TConcrete"));
     showActive(other);
     typeInto(other.input, "4");
     EXPECT_EQ(other.output->text(), "4.000");
@@ -632,7 +632,7 @@ TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
     // recompute a whole group do.
     class WritesAll : public TestCalculator {
     public:
-        explicit WritesAll(const FrameSpec &s)
+        explicit WritesAll(const FrameOptions &s)
             : TestCalculator(s)
         {
             onKeyUp("InEdit", [this] {
@@ -643,7 +643,7 @@ TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
             });
         }
     };
-    WritesAll w(testSpec("TConcrete"));
+    WritesAll w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "1.");
     EXPECT_EQ(w.input->text(), "1.") << "the handler does not rewrite the field typed in";
@@ -678,9 +678,9 @@ TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
 
 TEST_F(Frame, TheKeyUpRuleCanIgnoreTabAndShift)
 {
-    FrameSpec spec = testSpec("TAltitudeDlg");
-    spec.keyUp = KeyUpRule::IgnoreTabAndShift;
-    TestCalculator w(spec);
+    FrameOptions options = testOptions("TAltitudeDlg");
+    options.keyUp = KeyUpRule::IgnoreTabAndShift;
+    TestCalculator w(options);
     showActive(w);
     typeInto(w.input, "3");
     const int after = w.recalculations;
@@ -690,7 +690,7 @@ TEST_F(Frame, TheKeyUpRuleCanIgnoreTabAndShift)
     QTest::keyClick(w.input, Qt::Key_Left);
     EXPECT_EQ(w.recalculations, after + 1) << "any other key recomputes";
 
-    TestCalculator every(testSpec("TConcrete"));
+    TestCalculator every(testOptions("TConcrete"));
     showActive(every);
     QTest::keyRelease(every.input, Qt::Key_Tab);
     EXPECT_EQ(every.recalculations, 1) << "the default rule: every key";
@@ -698,7 +698,7 @@ TEST_F(Frame, TheKeyUpRuleCanIgnoreTabAndShift)
 
 TEST_F(Frame, AcceleratorsActOnlyWithAlt)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
 
     // Plain letters typed in a field or on a button press nothing.
@@ -723,9 +723,9 @@ TEST_F(Frame, AcceleratorsActOnlyWithAlt)
 
 TEST_F(Frame, WithoutTheAltRuleALetterOnAButtonPressesItsButton)
 {
-    FrameSpec frameSpec = testSpec("TFurnaceDlg");
-    frameSpec.altOnlyAccelerators = false;
-    TestCalculator w(frameSpec);
+    FrameOptions frameOptions = testOptions("TFurnaceDlg");
+    frameOptions.altOnlyAccelerators = false;
+    TestCalculator w(frameOptions);
     showActive(w);
     typeInto(w.input, "3");
     QTest::keyClicks(w.input, "p");
@@ -738,7 +738,7 @@ TEST_F(Frame, WithoutTheAltRuleALetterOnAButtonPressesItsButton)
 TEST_F(Frame, TheFirstFocusIsTheFirstFieldOrTheNamedControlOnShowOrEveryActivation)
 {
     {
-        TestCalculator w(testSpec("TConcrete"));
+        TestCalculator w(testOptions("TConcrete"));
         showActive(w);
         EXPECT_EQ(QApplication::focusWidget(), w.input) << "the first control of the Tab order";
         EXPECT_TRUE(w.input->hasSelectedText()) << "its zero value is selected, so typing replaces it";
@@ -746,17 +746,17 @@ TEST_F(Frame, TheFirstFocusIsTheFirstFieldOrTheNamedControlOnShowOrEveryActivati
         EXPECT_EQ(w.input->text(), "7");
     }
     {
-        FrameSpec spec = testSpec("TConcrete");
-        spec.firstFocus = "TestCloseBtn";
-        TestCalculator w(spec);
+        FrameOptions options = testOptions("TConcrete");
+        options.firstFocus = "TestCloseBtn";
+        TestCalculator w(options);
         showActive(w);
         EXPECT_EQ(QApplication::focusWidget(), w.button(FrameButton::Cancel));
     }
     {
-        FrameSpec spec = testSpec("TBloodSugarDlg");
-        spec.firstFocus = "InEdit";
-        spec.focusWhen = FocusWhen::EveryActivation;
-        TestCalculator w(spec);
+        FrameOptions options = testOptions("TBloodSugarDlg");
+        options.firstFocus = "InEdit";
+        options.focusWhen = FocusWhen::EveryActivation;
+        TestCalculator w(options);
         showActive(w);
         EXPECT_EQ(QApplication::focusWidget(), w.input);
         w.button(FrameButton::Help)->setFocus();
@@ -770,7 +770,7 @@ TEST_F(Frame, TheFirstFocusIsTheFirstFieldOrTheNamedControlOnShowOrEveryActivati
 
 TEST_F(Frame, ClearSetsEveryNumericFieldToZeroWithItsDecimals)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "7");
     w.button(FrameButton::Clear)->click();
@@ -782,7 +782,7 @@ TEST_F(Frame, ClearSetsEveryNumericFieldToZeroWithItsDecimals)
 
 TEST_F(Frame, CopyPutsTheReportOnTheClipboardAndAppendsItToConvertTxt)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "4");
     w.button(FrameButton::Copy)->click();
@@ -804,7 +804,7 @@ TEST_F(Frame, CopyPutsTheReportOnTheClipboardAndAppendsItToConvertTxt)
 
 TEST_F(Frame, CopyIntoAnUnwritableWorkingFolderStillFillsTheClipboard)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "4");
 
@@ -836,10 +836,10 @@ TEST_F(Frame, ChemicalCopyPutsRichTextInTheChemicalFontAndAPlainTwin)
             return Report{.clipboard = {" EMISSION", QString(" Chemical formula: SO") + QChar(0xE8)}};
         }
     };
-    FrameSpec frameSpec = testSpec("TEmissionDlg");
-    frameSpec.clipboard = ClipboardForm::ChemicalRichText;
-    frameSpec.reportFont = "Chemical";
-    ChemicalCalculator w(frameSpec);
+    FrameOptions frameOptions = testOptions("TEmissionDlg");
+    frameOptions.clipboard = ClipboardForm::ChemicalRichText;
+    frameOptions.reportFont = "Chemical";
+    ChemicalCalculator w(frameOptions);
     showActive(w);
     w.button(FrameButton::Copy)->click();
     EXPECT_TRUE(env.clipboard.richContent.contains("font-family:'Chemical'"));
@@ -853,7 +853,7 @@ TEST_F(Frame, ChemicalCopyPutsRichTextInTheChemicalFontAndAPlainTwin)
 
 TEST_F(Frame, PrintToANewTxtFileWritesTheTextFileLinesAndPrintsNothing)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "4");
     env.prints.dialogAnswer = {true, true};
@@ -880,7 +880,7 @@ TEST_F(Frame, PrintToANewTxtFileWritesTheTextFileLinesAndPrintsNothing)
 
 TEST_F(Frame, ACancelledPrintDialogPrintsNothing)
 {
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     env.prints.dialogAnswer = {false, false};
     w.button(FrameButton::Print)->click();
@@ -903,7 +903,7 @@ TEST_F(Frame, TheReportIsTakenWhenPrintIsPressedBeforeAnyDialogOpens)
             return RecordingPrints::printDialog(parent);
         }
     };
-    TestCalculator w(testSpec("TConcrete"));
+    TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     typeInto(w.input, "6");
     ResettingPrints prints;
@@ -919,7 +919,7 @@ TEST_F(Frame, TheReportIsTakenWhenPrintIsPressedBeforeAnyDialogOpens)
 
 QDialog *makeTestConcrete(QWidget *owner)
 {
-    return new TestCalculator(testSpec("TConcrete"), owner);
+    return new TestCalculator(testOptions("TConcrete"), owner);
 }
 
 TEST_F(Frame, TheLauncherOpensThePlacedWindowModallyAndCancelEndsIt)

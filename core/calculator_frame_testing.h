@@ -171,8 +171,8 @@ inline bool showsNanOrInf(const QString &text)
 // The checks on a window opened through the module table (see below).
 inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &env)
 {
-    const FrameSpec &spec = w.frameSpec();
-    EXPECT_EQ(w.windowTitle(), spec.caption);
+    const FrameOptions &options = w.frameOptions();
+    EXPECT_EQ(w.windowTitle(), options.caption);
     // What the fields show on opening: Clear brings them back to 0 or to that
     // (a window whose Clear restores its starting values, such as a default
     // cycle length).
@@ -184,20 +184,20 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     auto exists = [&w](const char *name) {
         EXPECT_NE(w.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << "no control " << name;
     };
-    for (const design::Box &b : spec.design.boxes)
+    for (const design::Box &b : options.design.boxes)
         exists(b.name);
-    for (const design::Note &n : spec.design.notes)
+    for (const design::Note &n : options.design.notes)
         exists(n.name);
-    for (const design::Button &b : spec.design.buttons)
+    for (const design::Button &b : options.design.buttons)
         exists(b.name);
-    design::forEachField(spec.design, [&](const design::Field &f, auto &&...) {
+    design::forEachField(options.design, [&](const design::Field &f, auto &&...) {
         auto *edit = w.findChild<NumericEdit *>(QString::fromLatin1(f.name));
         ASSERT_NE(edit, nullptr) << "no field " << f.name;
         EXPECT_EQ(edit->decimals(), f.decimals) << f.name;
         EXPECT_EQ(edit->isReadOnly(), f.kind == design::Kind::Result) << f.name;
         EXPECT_EQ(edit->toolTip(), QString::fromUtf8(f.hint ? f.hint : "")) << f.name;
     });
-    for (const QString &name : {spec.helpButton, spec.cancelButton, spec.homeButton, spec.copyButton, spec.printButton})
+    for (const QString &name : {options.helpButton, options.cancelButton, options.homeButton, options.copyButton, options.printButton})
         EXPECT_NE(w.findChild<QPushButton *>(name), nullptr) << "no button " << name.toStdString();
 
     // Pictures for whoever looks at them, at the design size and half again.
@@ -251,7 +251,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     const Report report = w.report();
     EXPECT_FALSE(report.clipboardLines().isEmpty()) << "the report has lines";
     w.button(FrameButton::Copy)->click();
-    const QString clipboard = spec.clipboard == ClipboardForm::ChemicalRichText
+    const QString clipboard = options.clipboard == ClipboardForm::ChemicalRichText
                                   ? chemicalToUnicode(report.clipboardText())
                                   : report.clipboardText();
     EXPECT_EQ(env.clipboardText(), clipboard.toStdString());

@@ -59,7 +59,7 @@ constexpr Note Notes[] = {
      .rect = {330, 14, 145, 130}, .parent = "MetricTabSheet", .colour = Colour::Blue, .align = Align::TopLeft},
 };
 
-const FrameSpec ConcreteFrame{
+const FrameOptions ConcreteFrame{
     .className = "TConcrete",
     .caption = QStringLiteral("Concrete"),
     .helpButton = QStringLiteral("ConcHelpBtn"),

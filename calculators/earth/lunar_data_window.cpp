@@ -123,7 +123,7 @@ constexpr Note Notes[] = {
     {.name = "ApogeeLabel", .text = "Next Apogee:", .rect = {14, 381, 94, 13}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "Apogee", .text = "", .rect = {116, 381, 196, 13}, .colour = Colour::ConversionText, .align = Align::Left},};
 
-const FrameSpec MoonShineFrame{
+const FrameOptions MoonShineFrame{
     .className = "TMoonShine",
     .caption = QStringLiteral("Lunar Data"),
     .helpButton = QStringLiteral("MoonHelpBtn"),

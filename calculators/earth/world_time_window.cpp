@@ -48,7 +48,7 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Centre},
 };
 
-const FrameSpec WTimeFrame{
+const FrameOptions WTimeFrame{
     .className = "TWTimeDlg",
     .caption = QStringLiteral("Time"),
     .helpButton = QStringLiteral("WTimeHelpBtn"),

@@ -37,7 +37,7 @@ constexpr Note Notes[] = {
     {.name = "CCoValueUnit", .text = "Temperature\nCoefficient,\nppm/\u00baC", .rect = {510, 150, 110, 54}},
 };
 
-const FrameSpec ResistFrame{
+const FrameOptions ResistFrame{
     .className = "TResistDlg",
     .caption = QStringLiteral("Resistor Calculation"),
     .helpButton = QStringLiteral("ResistHelpBtn"),

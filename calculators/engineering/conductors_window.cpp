@@ -57,7 +57,7 @@ constexpr Note Notes[] = {
     {.name = "GaugeHeading", .text = "Select wire gauge:", .rect = {6, 20, 280, 18}, .parent = "CrossSectionGroup"},
 };
 
-const FrameSpec ResConFrame{
+const FrameOptions ResConFrame{
     .className = "TResConDlg",
     .caption = QStringLiteral("Resistance/Conductance Calculation"),
     .helpButton = QStringLiteral("ResConHelp"),

@@ -84,7 +84,7 @@ constexpr Button Buttons[] = {
      .hint = "Perform the calculation"},
 };
 
-const FrameSpec ElectricityFrame{
+const FrameOptions ElectricityFrame{
     .className = "TElectricityDlg",
     .caption = QStringLiteral("Electrical Calculations"),
     .helpButton = QStringLiteral("ElecHelp"),

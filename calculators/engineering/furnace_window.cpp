@@ -38,7 +38,7 @@ constexpr Column Columns[] = {
      .labelX = 8, .labelWidth = 364},
 };
 
-const FrameSpec FurnaceFrame{
+const FrameOptions FurnaceFrame{
     .className = "TFurnaceDlg",
     .caption = QStringLiteral("Furnace Efficiency"),
     .helpButton = QStringLiteral("HelpBtn"),

@@ -69,7 +69,7 @@ constexpr Note Notes[] = {VELMAR_NOTES("DiffPully") VELMAR_NOTES("Gears") VELMAR
                                   VELMAR_NOTES("Wedge") VELMAR_NOTES("WheelAxle")};
 #undef VELMAR_NOTES
 
-const FrameSpec WorkFrame{
+const FrameOptions WorkFrame{
     .className = "TWorkDlg",
     .caption = QStringLiteral("Mechanical Advantage"),
     .helpButton = QStringLiteral("ElecHelp"),

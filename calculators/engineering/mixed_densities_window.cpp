@@ -43,7 +43,7 @@ constexpr Note Notes[] = {
      .rect = {8, 80, 528, 22}, .parent = "ConcGroup"},
 };
 
-const FrameSpec MixDenFrame{
+const FrameOptions MixDenFrame{
     .className = "TMixDenDlg",
     .caption = QStringLiteral("Mixing Densities"),
     .helpButton = QStringLiteral("MixDenHelpBtn"),

@@ -79,7 +79,7 @@ constexpr Column Columns[] = {
     column("InterestCostGroup", Interest), column("InsuranceGroup", Insurance), column("TaxGroup", Tax),
 };
 
-const FrameSpec OwnCostFrame{
+const FrameOptions OwnCostFrame{
     .className = "TOwnCostDlg",
     .caption = QStringLiteral("Cost of Ownership"),
     .helpButton = QStringLiteral("OwnCostHelpBtn"),

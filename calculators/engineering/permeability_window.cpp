@@ -39,7 +39,7 @@ constexpr Column Columns[] = {
      .fieldWidth = 160, .labelX = 8, .labelWidth = 414},
 };
 
-const FrameSpec PermeabilityFrame{
+const FrameOptions PermeabilityFrame{
     .className = "TPermeabilityDlg",
     .caption = QStringLiteral("Vapor Transmission"),
     .helpButton = QStringLiteral("PermHelpBtn"),

@@ -70,7 +70,7 @@ constexpr Column Columns[] = {
      .labelX = 2, .labelWidth = 256},
 };
 
-const FrameSpec VentilationFrame{
+const FrameOptions VentilationFrame{
     .className = "TVentilationDlg",
     .caption = QStringLiteral("Ventilation"),
     .helpButton = QStringLiteral("VentilationHelpBtn"),

@@ -81,7 +81,7 @@ constexpr Button Buttons[] = {
      .hint = "Perform the calculation"},
 };
 
-const FrameSpec VocFrame{
+const FrameOptions VocFrame{
     .className = "TVOCDlg",
     .caption = QStringLiteral("Volatile Organic Compounds"),
     .helpButton = QStringLiteral("VOCHelpBtn"),

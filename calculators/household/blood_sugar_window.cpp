@@ -30,7 +30,7 @@ constexpr Note Notes[] = {
      .rect = {8, 156, 484, 36}, .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameSpec BloodSugarFrame{
+const FrameOptions BloodSugarFrame{
     .className = "TBloodSugarDlg",
     .caption = QStringLiteral("Blood Sugar Converter"),
     .helpButton = QStringLiteral("BloodSugarHelpBtn"),

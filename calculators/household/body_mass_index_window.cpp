@@ -39,7 +39,7 @@ constexpr Note Notes[] = {
      .align = Align::Centre},
 };
 
-const FrameSpec BodyMassIndexFrame{
+const FrameOptions BodyMassIndexFrame{
     .className = "TBodyMassIndexDlg",
     .caption = QStringLiteral("Body Mass Index"),
     .helpButton = QStringLiteral("BMIHelpBtn"),

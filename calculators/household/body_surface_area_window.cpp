@@ -37,7 +37,7 @@ constexpr Note Notes[] = {
      .align = Align::Centre},
 };
 
-const FrameSpec BodySurfaceAreaFrame{
+const FrameOptions BodySurfaceAreaFrame{
     .className = "TBodySurfaceAreaDlg",
     .caption = QStringLiteral("Body Surface Area"),
     .helpButton = QStringLiteral("BSAHelpBtn"),

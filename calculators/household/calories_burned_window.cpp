@@ -51,7 +51,7 @@ constexpr Note Notes[] = {
      .align = Align::Centre},
 };
 
-const FrameSpec CalBurnFrame{
+const FrameOptions CalBurnFrame{
     .className = "TCalBurnDlg",
     .caption = QStringLiteral("Calorie Burning"),
     .helpButton = QStringLiteral("CalBurnHelpBtn"),

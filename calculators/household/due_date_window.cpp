@@ -68,7 +68,7 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameSpec DueDateFrame{
+const FrameOptions DueDateFrame{
     .className = "TDueDateDlg",
     .caption = QStringLiteral("Due Date"),
     .helpButton = QStringLiteral("DueHelpBtn"),

@@ -28,7 +28,7 @@ constexpr Note Notes[] = {
     {.name = "SexLabel", .text = "Sex:", .rect = {256, 108, 236, 22}, .parent = "Panel2"},
 };
 
-const FrameSpec IdealBodyWeightFrame{
+const FrameOptions IdealBodyWeightFrame{
     .className = "TIdealBodyWeightDlg",
     .caption = QStringLiteral("Ideal Body Weight"),
     .helpButton = QStringLiteral("IBWHelpBtn"),

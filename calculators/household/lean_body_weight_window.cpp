@@ -38,7 +38,7 @@ constexpr Note Notes[] = {
     {.name = "NoSolutionLabel", .text = "", .rect = {8, 204, 484, 36}, .parent = "Panel2", .align = Align::Centre},
 };
 
-const FrameSpec LeanBodyWeightFrame{
+const FrameOptions LeanBodyWeightFrame{
     .className = "TLeanBodyWeightDlg",
     .caption = QStringLiteral("Lean Body Weight"),
     .helpButton = QStringLiteral("LBWHelpBtn"),

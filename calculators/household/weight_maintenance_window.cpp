@@ -56,7 +56,7 @@ constexpr Note Notes[] = {
      .rect = {8, 302, 520, 34}, .parent = "Panel2", .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameSpec WeightFrame{
+const FrameOptions WeightFrame{
     .className = "TWeightDlg",
     .caption = QStringLiteral("Weight Maintenance"),
     .helpButton = QStringLiteral("WeightHelpBtn"),

@@ -95,7 +95,7 @@ constexpr Note Notes[] = {
      .align = Align::Right},
 };
 
-const FrameSpec AirPropFrame{
+const FrameOptions AirPropFrame{
     .className = "TAirPropDlg",
     .caption = QStringLiteral("Air Properties"),
     .helpButton = QStringLiteral("HelpBtn"),

@@ -86,7 +86,7 @@ constexpr Field Fields[] = {
      .unitRect = {104, 214, 140, 22}},
 };
 
-const FrameSpec AltitudeFrame{
+const FrameOptions AltitudeFrame{
     .className = "TAltitudeDlg",
     .caption = QStringLiteral("Altitude Calculation"),
     .helpButton = QStringLiteral("AltHelpBtn"),

@@ -65,7 +65,7 @@ constexpr Column Columns[] = {
      .fieldWidth = 134, .labelX = 4, .labelWidth = 152},
 };
 
-const FrameSpec AtmosSoundFrame{
+const FrameOptions AtmosSoundFrame{
     .className = "TAtmosSoundDlg",
     .caption = QStringLiteral("Atmospheric Sound Absorption"),
     .helpButton = QStringLiteral("AtmosSoundHelpBtn"),

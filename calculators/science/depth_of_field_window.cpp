@@ -45,7 +45,7 @@ constexpr Field Fields[] = {
      .labelRect = {2, 48, 174, 24}, .rect = {178, 48, 44, 24}, .decimals = 1, .unit = "mm", .unitRect = {224, 48, 24, 24}},
 };
 
-const FrameSpec DepthFieldFrame{
+const FrameOptions DepthFieldFrame{
     .className = "TDepthFieldDlg",
     .caption = QStringLiteral("Depth of Field"),
     .helpButton = QStringLiteral("DFHelpBtn"),

@@ -38,7 +38,7 @@ constexpr Column Columns[] = {
      .fieldWidth = 120, .unitX = 134, .unitWidth = 148},
 };
 
-const FrameSpec EmissionFrame{
+const FrameOptions EmissionFrame{
     .className = "TEmissionDlg",
     .caption = QStringLiteral("Emission Calculation"),
     .helpButton = QStringLiteral("EmissionHelpBtn"),

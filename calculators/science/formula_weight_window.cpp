@@ -30,7 +30,7 @@ constexpr Note Notes[] = {
      .rect = {16, 84, 563, 90}, .parent = "Panel1", .align = Align::Centre},
 };
 
-const FrameSpec FormulaWeightFrame{
+const FrameOptions FormulaWeightFrame{
     .className = "TFormulaWeight",
     .caption = QStringLiteral("Formula Weight"),
     .helpButton = QStringLiteral("RomanHelpBtn"),

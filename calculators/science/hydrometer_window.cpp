@@ -54,10 +54,10 @@ const HydroDesign &hydroDesign()
     return d;
 }
 
-FrameSpec hydroFrame()
+FrameOptions hydroFrame()
 {
     const HydroDesign &d = hydroDesign();
-    return FrameSpec{
+    return FrameOptions{
         .className = "THydroDlg",
         .caption = QStringLiteral("Hydrometry"),
         .helpButton = QStringLiteral("HydroHelpBtn"),

@@ -50,7 +50,7 @@ constexpr Column Columns[] = {
      .unitX = 454, .unitWidth = 166},
 };
 
-const FrameSpec PartsFrame{
+const FrameOptions PartsFrame{
     .className = "TPartsDlg",
     .caption = QStringLiteral("Parts"),
     .helpButton = QStringLiteral("FuelBtnHelp"),

@@ -127,7 +127,7 @@ constexpr design::Button Buttons[] = {
     {.name = "SolSolve", .caption = "Sol&ve", .rect = {478, 8, 80, 30}},
 };
 
-const FrameSpec SolutionFrame{
+const FrameOptions SolutionFrame{
     .className = "TSolutionDlg",
     .caption = QStringLiteral("Dilution/Concentration"),
     .helpButton = QStringLiteral("SolHelp"),

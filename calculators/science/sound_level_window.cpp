@@ -56,7 +56,7 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameSpec SoundFrame{
+const FrameOptions SoundFrame{
     .className = "TSoundDlg",
     .caption = QStringLiteral("Sound"),
     .helpButton = QStringLiteral("SoundHelp"),

@@ -48,7 +48,7 @@ constexpr Note Notes[] = {
      .parent = "Panel1", .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameSpec TempCorrFrame{
+const FrameOptions TempCorrFrame{
     .className = "TTempCorrDlg",
     .caption = QStringLiteral("Emergent Stem Correction"),
     .helpButton = QStringLiteral("TempCorrHelpBtn"),
