@@ -236,12 +236,13 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
         nothingShowsNanOrInf(typed);
     }
 
-    // Clear brings every field back to 0 (or to what it showed on opening).
+    // Clear brings every field in sight back to 0 (or to what it showed on
+    // opening); a window with pages may clear only the page in front.
     typeIntoAll(QStringLiteral("7"));
     if (QPushButton *clear = w.button(FrameButton::Clear)) {
         clear->click();
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
-            if (edit->text() != opening.value(edit->objectName()))
+            if (edit->isVisibleTo(&w) && edit->text() != opening.value(edit->objectName()))
                 EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
     }
 

@@ -9,6 +9,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmar {
 
 namespace {
@@ -74,6 +77,35 @@ void reportWriteError(QWidget *parent, const IniWriteError &e)
 }
 
 } // namespace
+
+namespace {
+
+// Relative luminance of an sRGB colour number (0x00BBGGRR).
+double relativeLuminance(int color)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const int r = color & 0xFF;
+    const int g = (color >> 8) & 0xFF;
+    const int b = (color >> 16) & 0xFF;
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+} // namespace
+
+double contrastRatio(int colorA, int colorB)
+{
+    const double a = relativeLuminance(colorA);
+    const double b = relativeLuminance(colorB);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+int readableTextColor(int background)
+{
+    return contrastRatio(background, 0x000000) >= contrastRatio(background, 0xFFFFFF) ? 0x000000 : 0xFFFFFF;
+}
 
 const std::array<ColorSchemeInfo, ColorSchemeCount> &colorSchemes()
 {

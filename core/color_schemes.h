@@ -32,6 +32,12 @@ constexpr int SchemeKeepsValue = -1;
 int schemeValue(ColorScheme scheme, int settingIndex);
 int schemeValue(ColorScheme scheme, const QString &key);
 
+// Contrast of two colour numbers (0x00BBGGRR) as the ratio of their relative
+// luminances, (L1 + 0.05) / (L2 + 0.05): 1 for equal colours, 21 for black on white.
+double contrastRatio(int colorA, int colorB);
+// Black or white, whichever reads better on `background`.
+int readableTextColor(int background);
+
 // Sets the forty-one colour settings that the scheme sets.
 void setSchemeColors(ColorScheme scheme);
 

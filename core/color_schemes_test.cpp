@@ -374,3 +374,24 @@ TEST(WindowColors, MainWindowTargetPaintsItsParts)
 }
 
 } // namespace
+
+namespace velmar {
+namespace {
+
+TEST(ColorContrast, RatiosAgreeWithTheirPublishedValues)
+{
+    // Reference values of the WCAG 2 contrast formula.
+    EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(0xFFFFFF, 0x000000), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(0x808080, 0x808080), 1.0, 1e-12);
+    EXPECT_NEAR(contrastRatio(0x767676, 0xFFFFFF), 4.54, 0.005);   // the lightest grey passing 4.5 on white
+    EXPECT_NEAR(contrastRatio(0x0000FF, 0xFFFFFF), 4.00, 0.005);   // red (0x00BBGGRR) on white
+    EXPECT_NEAR(contrastRatio(0xFF0000, 0xFFFFFF), 8.59, 0.005);   // blue on white
+
+    EXPECT_EQ(readableTextColor(0x804000), 0xFFFFFF);   // dark blue
+    EXPECT_EQ(readableTextColor(0xFFFF80), 0x000000);   // pale cyan
+    EXPECT_EQ(readableTextColor(0x00FFFF), 0x000000);   // yellow
+}
+
+} // namespace
+} // namespace velmar

@@ -17,7 +17,7 @@ namespace {
 // The variables global.h declares, read from its text beside this test.
 std::set<std::string> variablesOfGlobalHeader()
 {
-    const std::filesystem::path header = std::filesystem::path(__FILE__).parent_path() / "global.h";
+    const std::filesystem::path header = std::filesystem::path(VELMAR_DATA_DIR).parent_path() / "core" / "global.h";
     std::ifstream in(header);
     std::stringstream text;
     text << in.rdbuf();

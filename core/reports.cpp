@@ -207,11 +207,12 @@ bool checkConvertTxtSize(QWidget *parent)
 {
     if (!convertTxtNeedsQuestion())
         return false;
-    const MessageRequest question{
+    MessageRequest question{
         MessageKind::Warning, QStringLiteral("Warning"),
         QStringLiteral("The size of your convert.txt file is becoming excessive.  Do you wish to delete it? "
                        "Press \"F1\" for an explanation."),
         QMessageBox::Yes | QMessageBox::No};
+    question.helpContext = ConvertTxtHelpContext;
     if (messages().show(parent, question) == QMessageBox::Yes)
         QFile::remove(convertTxtPath());
     return true;

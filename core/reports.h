@@ -97,6 +97,8 @@ qint64 queryFileSize(const QString &path);
 
 // True when DeleteTxt is on and convert.txt is larger than 150000 bytes.
 bool convertTxtNeedsQuestion();
+// The help topic that explains convert.txt and its deletion (F1 in the question).
+constexpr int ConvertTxtHelpContext = 119;
 // The size check: when convertTxtNeedsQuestion(), asks "The size of your
 // convert.txt file is becoming excessive. ..." (Yes/No, warning) and deletes the
 // file on Yes. Returns true when it asked.

@@ -125,6 +125,7 @@ TEST_F(ReportsTest, TheSizeQuestionComesAboveTheLimit)
                       "Press \"F1\" for an explanation.");
     EXPECT_EQ(q.kind, MessageKind::Warning);
     EXPECT_EQ(q.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(q.helpContext, 119) << "F1 explains the file";
     EXPECT_TRUE(QFile::exists(path("convert.txt"))) << "No keeps the file";
 
     doubles.messages.answer(QMessageBox::Yes);

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -213,9 +215,14 @@ Tcalculator1::Tcalculator1(QWidget *owner)
 
     ElasticFormCalculator1 = new ElasticForm(this);
     ElasticFormCalculator1->setObjectName(QStringLiteral("ElasticFormCalculator1"));
+    // Scaling sets every font from its design size; captions that no longer fit shrink again.
+    connect(ElasticFormCalculator1, &ElasticForm::afterResize, this, &Tcalculator1::fitCaptions);
 
     // Colours as the opener gives them.
     setBackgroundColor(Panel1, CalculatorBack);
+    // Group titles stand on the panel's colour, which a scheme may make dark.
+    for (QGroupBox *box : std::as_const(m_groups))
+        setTextColor(box, readableTextColor(CalculatorBack));
     setFieldColors(Tape, CalcTapeBack, CalcTapeText);
     setFieldColors(display, DisplayBack, DisplayText);
 
@@ -344,6 +351,8 @@ void Tcalculator1::buildControls()
     auto windowKey = [this, fixed](QGroupBox *box, const QString &name, const QString &caption, const QRect &rect,
                                    const QString &hint, const QString &topic, const QString &className) {
         QPushButton *b = makeKey(box, name, caption, rect, hint, fixed(topic), [this, className] { openWindow(className); });
+        // A key whose window is not in this build stays greyed, as its menu entries do.
+        b->setEnabled(isAvailable(className));
         QFont f = b->font();
         f.setPixelSize(9);
         b->setFont(f);
@@ -574,6 +583,36 @@ void Tcalculator1::setLook(QPushButton *button, const Look &look)
     applyLook(button);
 }
 
+namespace {
+
+// Shrinks a key's caption font a pixel at a time until the caption fits inside
+// the key with a small margin. A caption that fits keeps its font as it is.
+void fitCaption(QPushButton *key)
+{
+    const int room = key->width() - 2 * CaptionMargin;
+    const int tall = key->height() - 2;
+    QFont f = key->font();
+    int px = QFontInfo(f).pixelSize();
+    bool shrunk = false;
+    while (px > 6) {
+        const QFontMetrics fm(f);
+        if (fm.horizontalAdvance(key->text()) <= room && fm.height() <= tall)
+            break;
+        f.setPixelSize(--px);
+        shrunk = true;
+    }
+    if (shrunk)
+        key->setFont(f);
+}
+
+} // namespace
+
+void Tcalculator1::fitCaptions()
+{
+    for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it)
+        fitCaption(it.key());
+}
+
 void Tcalculator1::applyLook(QPushButton *button)
 {
     Look look = m_looks.value(button);
@@ -582,11 +621,14 @@ void Tcalculator1::applyLook(QPushButton *button)
     QPalette p = button->palette();
     p.setColor(QPalette::Button, QColor(look.face));
     p.setColor(QPalette::ButtonText, QColor(look.text));
+    // A key whose window is not in this build must look greyed on any face.
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(look.face == Gray ? Silver : Gray));
     button->setPalette(p);
     QFont f = button->font();
     f.setBold(look.bold);
     f.setStrikeOut(look.strike);
     button->setFont(f);
+    fitCaption(button);
 }
 
 void Tcalculator1::refreshLooks()
@@ -615,6 +657,7 @@ void Tcalculator1::updateTrigCaptions()
     for (int i = 0; i < m_trigKeys.size(); ++i)
         m_trigKeys[i]->setText(QString::fromLatin1(m_hyperbolic ? hyp[i] : trig[i]));
     m_trigKey->setText(m_hyperbolic ? QStringLiteral("Hyp") : QStringLiteral("Trig"));
+    fitCaptions();
 }
 
 void Tcalculator1::applyTapeAlignment()

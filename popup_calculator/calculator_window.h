@@ -41,6 +41,9 @@ inline QPointer<Tcalculator1> calculator1;
 void SendLinesToTape(const QString &line1, const QString &line2 = QString(), const QString &line3 = QString(),
                      const QString &line4 = QString(), const QString &line5 = QString());
 
+// Room kept free on each side of a key's caption.
+constexpr int CaptionMargin = 2;
+
 class Tcalculator1 : public QDialog {
     Q_OBJECT
 public:
@@ -129,6 +132,8 @@ private:
     void setLook(QPushButton *button, const Look &look);
     void applyLook(QPushButton *button);
     void refreshLooks();
+    // Shrinks the font of every key whose caption does not fit it.
+    void fitCaptions();
     void updateTrigCaptions();
     void applyTapeAlignment();
     void setTapeEditing(bool on);

@@ -4,6 +4,7 @@
 #include "popup_calculator/calculator_registration.h"
 #include "platform/elastic_form.h"
 #include "core/global.h"
+#include "core/window_colors.h"
 #include "core/globals_guard_testing.h"
 #include "platform/ini_file.h"
 #include "popup_calculator/memory_editor_dialog.h"
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -453,6 +457,76 @@ TEST_F(CalculatorWindow, TapeKeyHidesAndShowsTheTape)
     click("ButtonTape");
     EXPECT_TRUE(ShowTape);
     EXPECT_EQ(calc->width(), w);
+}
+
+TEST_F(CalculatorWindow, EveryCaptionFitsItsKeyAtEverySize)
+{
+    open();
+    const QSize design = calc->size();
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        calc->resize(qRound(design.width() * scale), qRound(design.height() * scale));
+        QCoreApplication::processEvents();
+        for (QPushButton *key : calc->findChildren<QPushButton *>()) {
+            if (!key->isVisibleTo(calc) || key->text().isEmpty())
+                continue;
+            const QFontMetrics fm(key->font());
+            EXPECT_LE(fm.horizontalAdvance(key->text()), key->width() - 2 * CaptionMargin)
+                << key->objectName().toStdString() << " \"" << key->text().toStdString() << "\" at " << scale;
+            EXPECT_LE(fm.height(), key->height()) << key->objectName().toStdString() << " at " << scale;
+        }
+        saveScreenshot(calc, QStringLiteral("popup_calculator_%1").arg(qRound(scale * 10)));
+    }
+    // The hyperbolic captions are longer than the trigonometric ones.
+    calc->resize(design);
+    QCoreApplication::processEvents();
+    click("ButtonTrig");
+    for (QPushButton *key : calc->findChildren<QPushButton *>()) {
+        if (key->text().startsWith(QLatin1Char('a')) && key->text().endsWith(QLatin1Char('h')))
+            EXPECT_LE(QFontMetrics(key->font()).horizontalAdvance(key->text()), key->width() - 2 * CaptionMargin)
+                << key->text().toStdString();
+    }
+}
+
+TEST_F(CalculatorWindow, GroupTitlesReadOnTheSchemesPanelColour)
+{
+    for (const int back : {0x804000 /* dark blue */, 0xFFFF80 /* pale */, 0x008000 /* green */}) {
+        CalculatorBack = back;
+        open();
+        const auto boxes = calc->findChildren<QGroupBox *>();
+        ASSERT_FALSE(boxes.isEmpty());
+        for (QGroupBox *box : boxes)
+            EXPECT_GE(contrastRatio(back, textColorOf(box)), 4.5) << box->objectName().toStdString();
+        closeCalculator();
+    }
+}
+
+TEST_F(CalculatorWindow, WindowKeysAreGreyedUntilTheirWindowIsRegistered)
+{
+    clearRegistrations();
+    open();
+    for (const char *name : {"LoanButton", "FinancialButton", "CurrencyButton", "AreaButton", "SurfaceButton"}) {
+        ASSERT_NE(button(name), nullptr) << name;
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+        const QPalette p = button(name)->palette();
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText))
+            << name << " looks greyed";
+    }
+    closeCalculator();
+
+    static bool created;
+    created = false;
+    ASSERT_TRUE(registerWindow(QStringLiteral("TLoanForm"), [](QWidget *owner) -> QDialog * {
+        created = true;
+        auto *d = new QDialog(owner);
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    }));
+    open();
+    EXPECT_TRUE(button("LoanButton")->isEnabled());
+    EXPECT_FALSE(button("FinancialButton")->isEnabled());
+    click("LoanButton");
+    EXPECT_TRUE(created) << "an enabled key opens its window";
+    clearRegistrations();
 }
 
 TEST_F(CalculatorWindow, OpensThroughTheLauncherAndTheModuleTable)
