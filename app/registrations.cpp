@@ -4,13 +4,18 @@
 #include "app/about_boxes.h"
 #include "app/misc_select_registration.h"
 #include "calculators/construction/construction_registration.h"
+#include "calculators/currency/currency_registration.h"
 #include "calculators/earth/earth_registration.h"
 #include "calculators/engineering/engineering_registration.h"
+#include "calculators/financial/financial_registration.h"
+#include "calculators/geometry/geometry_registration.h"
 #include "calculators/household/household_registration.h"
+#include "calculators/roads/roads_registration.h"
 #include "calculators/science/science_registration.h"
 #include "conversion/conversion_registration.h"
 #include "popup_calculator/calculator_registration.h"
 #include "sysinfo/sysinfo_registration.h"
+#include "tools/tool_registration.h"
 
 namespace velmar {
 
@@ -22,10 +27,15 @@ void registerAllWindows()
     registerMenuWindows();
     registerCalculatorWindows();
     registerConstructionWindows();
+    registerRoadWindows();
     registerEngineeringWindows();
     registerScienceWindows();
     registerEarthWindows();
     registerHouseholdWindows();
+    registerCurrencyWindows();
+    registerFinancialWindows();
+    registerGeometryWindows();
+    registerToolWindows();
     registerSysinfoWindows();
 }
 

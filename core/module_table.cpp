@@ -28,7 +28,7 @@ ModuleEntry modules[] = {
     {"TCalc1", "Calc1", "Calculation", "Calc1", ExitVariant::CloseBoth, MenuWindow::None, 3, nullptr},
     {"TCalcTableDlg", "CalcTableDlg", "", nullptr, ExitVariant::EndAtOnce, MenuWindow::None, 126, nullptr},
     {"Tcalculator1", "calculator1", "Calculator", "Calculator1", ExitVariant::None, MenuWindow::None, 58, nullptr},
-    {"TCalData", "CalData", "Food Caloric Values", "CalData", ExitVariant::SaveGeometryCloseBoth, MenuWindow::None, 0, nullptr},
+    {"TCalData", "CalData", "Food Caloric Values", "CalData", ExitVariant::SaveGeometryCloseBoth, MenuWindow::None, 70, nullptr},
     {"TCalDlg", "CalDlg", "Nutrition", "Cal", ExitVariant::SaveGeometryCloseBoth, MenuWindow::Misc2, 70, nullptr},
     {"TChirpDlg", "ChirpDlg", "Cricket Chirps", "Chirp", ExitVariant::EndAtOnce, MenuWindow::Misc1, 108, nullptr},
     {"TClassListMain", "ClassListMain", "Velmar", "ClassListMain", ExitVariant::None, MenuWindow::None, 7, nullptr},

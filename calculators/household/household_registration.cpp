@@ -5,6 +5,13 @@
 #include "calculators/household/body_surface_area_window.h"
 #include "calculators/household/calories_burned_window.h"
 #include "calculators/household/due_date_window.h"
+#include "calculators/household/fuel_economy_window.h"
+#include "calculators/household/grade_point_window.h"
+#include "calculators/household/irrigation_window.h"
+#include "calculators/household/nutrition_window.h"
+#include "calculators/household/ring_sizes_window.h"
+#include "calculators/household/shoe_sizes_window.h"
+#include "calculators/household/tire_gear_window.h"
 #include "calculators/household/ideal_body_weight_window.h"
 #include "calculators/household/lean_body_weight_window.h"
 #include "calculators/household/weight_maintenance_window.h"
@@ -30,6 +37,22 @@ void registerHouseholdWindows()
                    [](QWidget *owner) -> QDialog * { return new health::TCalBurnDlg(owner); });
     registerWindow(QStringLiteral("TDueDateDlg"),
                    [](QWidget *owner) -> QDialog * { return new health::TDueDateDlg(owner); });
+    registerWindow(QStringLiteral("TFuelEconomy"),
+                   [](QWidget *owner) -> QDialog * { return new household::TFuelEconomy(owner); });
+    registerWindow(QStringLiteral("TIrrigDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TIrrigDlg(owner); });
+    registerWindow(QStringLiteral("TTireDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TTireDlg(owner); });
+    registerWindow(QStringLiteral("TShoeDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TShoeDlg(owner); });
+    registerWindow(QStringLiteral("TCalDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TCalDlg(owner); });
+    registerWindow(QStringLiteral("TCalData"),
+                   [](QWidget *owner) -> QDialog * { return new household::TCalData(owner); });
+    registerWindow(QStringLiteral("TGradeDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TGradeDlg(owner); });
+    registerWindow(QStringLiteral("TRingDlg"),
+                   [](QWidget *owner) -> QDialog * { return new household::TRingDlg(owner); });
 }
 
 } // namespace velmar

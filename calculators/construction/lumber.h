@@ -1,0 +1,60 @@
+#pragma once
+// Lumber: board feet and cubic metres of a number of pieces of one size (page
+// Board Feet), and the cost of lumber bought by nominal size, 16 imperial sizes
+// priced per board foot and 16 metric sizes priced per cubic metre (pages
+// Imperial Lumber Cost and Metric Lumber Cost).
+
+#include "calculators/construction/construction_fields.h"
+#include "core/report.h"
+
+#include <QString>
+
+#include <array>
+
+namespace velmar {
+
+inline constexpr int LumberSizes = 16;
+
+// A nominal size: its caption and the board feet (imperial) or cubic metres
+// (metric) in one foot or metre of length.
+struct LumberSize {
+    const char *caption;   // as the column header shows it
+    long double perLength;
+};
+extern const std::array<LumberSize, LumberSizes> ImperialLumberSizes;
+extern const std::array<LumberSize, LumberSizes> MetricLumberSizes;
+
+enum class LumberPage { BoardFeet, Imperial, Metric };
+
+// Field names of size i (1 to 16) on a cost page: row letter L, B, C, T or N,
+// with an M in front on the metric page ("L9", "MC7").
+QString lumberCostField(LumberPage page, char row, int size);
+
+// Board feet of pieces: width / 12 x thickness x length x pieces (inches, feet).
+long double boardFeet(long double thicknessInches, long double widthInches, long double lengthFeet, long double pieces);
+// Cubic metres of pieces from millimetres and metres.
+long double lumberCubicMeters(long double thicknessMm, long double widthMm, long double lengthM, long double pieces);
+
+// Every numeric field of the window with its decimals and starting value.
+construction::Sheet lumberSheet();
+
+// A key released in a field of the Board Feet page (TInchesEdit ... PiecesEdit):
+// the field's twin in the other unit, then board feet and cubic metres, both
+// counting all pieces.
+void boardFeetKeyUp(construction::Sheet &s, const QString &typed);
+
+// A key released in the field `row` (L, C, T or N) of size `size` on a cost
+// page; `tab`: the key was Tab.
+void lumberCostKeyUp(construction::Sheet &s, LumberPage page, int size, char row, bool tab);
+// Sum of cost per piece x pieces over the sizes of a cost page.
+long double lumberTotal(const construction::Sheet &s, LumberPage page);
+// The total as the user's locale writes money, two decimals.
+QString lumberCurrency(long double total);
+
+// Clear: every field 0, the piece count of the Board Feet page 1.
+void clearLumber(construction::Sheet &s);
+
+// The report of the active page (LumberTabs: BoardFeet, LumberCost or MLumberCost).
+Report lumberReport(const FieldTexts &t);
+
+} // namespace velmar

@@ -1,0 +1,209 @@
+#include "calculators/construction/roof.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace velmar;
+
+namespace {
+
+struct Typed {
+    const char *field;
+    long double value;
+};
+
+// Types the values one after the other, each followed by its key release.
+void typeIn(Roof &roof, const std::vector<Typed> &keys)
+{
+    for (const Typed &k : keys) {
+        roof.sheet.setTyped(QString::fromLatin1(k.field), k.value);
+        roof.keyUp(QString::fromLatin1(k.field));
+    }
+}
+
+std::string shown(const Roof &roof, const char *name)
+{
+    return roof.sheet.text(QString::fromLatin1(name)).toStdString();
+}
+
+TEST(Roof, PitchAnglesAgreeWithBc)
+{
+    // bc -l: a(6/12)*180/pi = 26.565051177, a(4/12) = 18.434948823; 12 in 12 is 45.
+    struct Case {
+        long double rise, run, degrees;
+    };
+    for (const Case &c : {Case{6, 12, 26.565051177L}, Case{12, 12, 45}, Case{4, 12, 18.434948823L}})
+        EXPECT_NEAR(double(roofAngle(c.rise, c.run)), double(c.degrees), 1e-9) << double(c.rise) << " in 12";
+}
+
+TEST(Roof, WorkedExamples)
+{
+    struct Case {
+        const char *name;
+        std::vector<Typed> keys;
+        std::vector<std::pair<const char *, const char *>> shows;
+        const char *riseFraction;
+        const char *runFraction;
+    };
+    const Case cases[] = {
+        // 26.565 degrees: 0.5651 x 60 = 33.9 minutes; 63.435: 26.1.
+        {"6 in 12",
+         {{"RiIn", 6}, {"RuIn", 12}},
+         {{"AfHDecDeg", "26.57"}, {"AfHDeg", "26"}, {"AfHMin", "34"}, {"AfVDecDeg", "63.43"}, {"AfVDeg", "63"},
+          {"AfVMin", "26"}, {"RuFrFt", "1"}, {"RiFt", "0.50"}, {"RuCm", "30.48"}},
+         "6 0/64 (0.000000)", "0 0/64 (0.000000)"},
+        {"12 in 12", {{"RiIn", 12}, {"RuIn", 12}}, {{"AfHDecDeg", "45.00"}, {"AfHMin", "0"}, {"AfVDeg", "45"}}, "0 0/64 (0.000000)",
+         "0 0/64 (0.000000)"},
+        {"4 in 12", {{"RiIn", 4}, {"RuIn", 12}}, {{"AfHDecDeg", "18.43"}, {"AfHDeg", "18"}, {"AfHMin", "26"}}, "4 0/64 (0.000000)",
+         "0 0/64 (0.000000)"},
+        {"rise 30.37 in", {{"RiIn", 30.37L}}, {{"RiFrFt", "2"}, {"RiFt", "2.53"}, {"RiM", "0.77"}}, "6 23/64 (0.010625)", ""},
+        {"30 degrees 15 minutes", {{"AfHDeg", 30}, {"AfHMin", 15}},
+         {{"AfHDecDeg", "30.25"}, {"AfVDecDeg", "59.75"}, {"AfVDeg", "59"}, {"AfVMin", "45"}}, "", ""},
+        {"26.999 degrees carries into 27 degrees 0 minutes", {{"AfHDecDeg", 26.999L}},
+         {{"AfHDeg", "27"}, {"AfHMin", "0"}, {"AfVDeg", "63"}, {"AfVMin", "0"}}, "", ""},
+        {"rise and angle 0: the run shows 0", {{"RiIn", 6}, {"AfHDecDeg", 0}}, {{"RuIn", "0.00"}, {"RuFt", "0.00"}}, "6 0/64 (0.000000)",
+         "0"},
+        {"rise and run 0: the angle shows 0", {{"RiIn", 6}, {"RuIn", 0}}, {{"AfHDecDeg", "0.00"}, {"AfVDecDeg", "0.00"}},
+         "6 0/64 (0.000000)", "0"},
+        {"run and angle give the rise", {{"RuFt", 10}, {"AfHDecDeg", 45}}, {{"RiIn", "120.00"}, {"RiFt", "10.00"}, {"RiFrFt", "10"}},
+         "0 0/64 (0.000000)", "0 0/64 (0.000000)"},
+        {"rise and angle give the run", {{"RiCm", 30.48L}, {"AfHDeg", 30}}, {{"RiIn", "12.00"}, {"RuIn", "20.78"}},
+         "0 0/64 (0.000000)", "8 49/64 (0.014375)"},
+        {"metres", {{"RiM", 1}}, {{"RiIn", "39.37"}, {"RiFt", "3.28"}, {"RiCm", "100.00"}}, "3 23/64 (0.010625)", ""},
+    };
+    for (const Case &c : cases) {
+        Roof roof;
+        typeIn(roof, c.keys);
+        for (const auto &[name, text] : c.shows)
+            EXPECT_EQ(shown(roof, name), text) << c.name << ": " << name;
+        EXPECT_EQ(roof.riseFraction.toStdString(), c.riseFraction) << c.name;
+        EXPECT_EQ(roof.runFraction.toStdString(), c.runFraction) << c.name;
+    }
+}
+
+TEST(Roof, FractionPrecisions)
+{
+    EXPECT_EQ(fractionPrecisions().size(), 7);
+    struct Case {
+        const char *precision;
+        int denominator;
+        const char *text;
+    };
+    const Case cases[] = {{"1/8", 8, "6 2/8 (0.120000)"}, {"1/64", 64, "6 23/64 (0.010625)"},
+                          {"1/2", 2, "6 0/2 (0.370000)"},     {"1/16", 16, "6 5/16 (0.057500)"},
+                          {"3/4", 1, "6 0/1 (0.370000)"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(roofFractionDenominator(QString::fromLatin1(c.precision)), c.denominator) << c.precision;
+        const RoofFraction f = fractionalNotation(30.37L, c.denominator);
+        EXPECT_EQ(f.feet, 2);
+        EXPECT_EQ(f.inches.toStdString(), c.text) << c.precision;
+    }
+    EXPECT_EQ(fractionalNotation(0, 64).inches, "0");
+    EXPECT_EQ(fractionalNotation(32.5L, 64).inches, "8 32/64 (0.000000)") << "the fraction is not reduced";
+}
+
+TEST(Roof, TypedFractions)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        bool tab;
+        const char *inches;      // RiIn after it
+        const char *textAfter;   // RiFrIn after it
+        const char *error;
+    };
+    const Case cases[] = {
+        {"6 3/4 with 2 feet", "6 3/4", false, "30.75", "6 3/4", ""},
+        {"3/4 alone", "3/4", false, "24.75", "3/4", ""},
+        {"a lone 6 adds no inches yet", "6", false, "24.00", "6", ""},
+        {"6 and a space", "6 ", false, "30.00", "6 ", ""},
+        {"Tab strips the remainder", "6 23/64 (0.010625)", true, "30.36", "6 23/64", ""},
+        {"a letter typed at the end disappears", "6 3/4x", false, "30.75", "6 3/4", ""},
+        {"a second slash", "6 3/4/", false, "0.00", "6 3/4/", "'4/' is not a valid integer value."},
+        {"a space after the denominator", "6 3/4 ", false, "0.00", "6 3/4 ", "'4 ' is not a valid integer value."},
+        {"a second space", "6 3 4", false, "0.00", "6 3 4", "'3 4' is not a valid integer value."},
+        {"empty", "", false, "0.00", "", ""},
+    };
+    for (const Case &c : cases) {
+        Roof roof;
+        roof.sheet.setTyped(QStringLiteral("RiFrFt"), 2);
+        RoofFractionText typed{QString::fromLatin1(c.text), int(qstrlen(c.text))};
+        QString error;
+        roof.fractionKeyUp(RoofSide::Rise, c.tab, typed, &error);
+        EXPECT_EQ(shown(roof, "RiIn"), c.inches) << c.name;
+        EXPECT_EQ(typed.text.toStdString(), c.textAfter) << c.name;
+        EXPECT_EQ(error.toStdString(), c.error) << c.name;
+        if (error.isEmpty() && !typed.text.isEmpty()) {
+            EXPECT_EQ(shown(roof, "RiFt"), QString::number(double(roof.sheet["RiIn"] / 12), 'f', 2).toStdString()) << c.name;
+        }
+    }
+}
+
+TEST(Roof, NinetyDegreesGivesAMessageInsteadOfAnEnormousRise)
+{
+    Roof roof;
+    typeIn(roof, {{"RuIn", 12}});
+    roof.sheet.setTyped(QStringLiteral("AfHDecDeg"), 90);
+    EXPECT_FALSE(roof.keyUp(QStringLiteral("AfHDecDeg")));
+    EXPECT_EQ(shown(roof, "RiIn"), "") << "no figure for the rise";
+    EXPECT_EQ(roof.riseFraction, "");
+    // 89.99 degrees is steep but has a rise: bc -l (scale=40) gives 12 x tan(89.99) = 68754.935 in.
+    roof.sheet.setTyped(QStringLiteral("AfHDecDeg"), 89.99L);
+    EXPECT_TRUE(roof.keyUp(QStringLiteral("AfHDecDeg")));
+    EXPECT_EQ(shown(roof, "RiIn"), "68754.93");
+}
+
+TEST(Roof, AllThreeGroupsRecomputeFromRiseAndRun)
+{
+    Roof roof;
+    typeIn(roof, {{"RiIn", 6}, {"AfHDecDeg", 45}, {"RuIn", 12}});
+    // The angle comes from rise and run again, then run and rise from it.
+    EXPECT_EQ(shown(roof, "AfHDecDeg"), "26.57");
+    EXPECT_EQ(shown(roof, "RuIn"), "12.00");
+    EXPECT_EQ(shown(roof, "RiIn"), "6.00");
+}
+
+TEST(Roof, ClearForgetsTheGroupsEntered)
+{
+    Roof roof;
+    typeIn(roof, {{"RiIn", 6}, {"RuIn", 12}});
+    roof.clear();
+    EXPECT_FALSE(roof.riseEntered || roof.runEntered || roof.angleEntered);
+    EXPECT_EQ(roof.riseFraction, "");
+    typeIn(roof, {{"RuIn", 24}});
+    EXPECT_EQ(shown(roof, "AfHDecDeg"), "0.00") << "one group entered computes nothing";
+}
+
+TEST(Roof, ReportLines)
+{
+    const Report r = roofReport({{"RiIn", "6.00"},     {"RiFt", "0.50"},     {"RiCm", "15.24"},    {"RiM", "0.15"},
+                                 {"RiFrFt", "0"},      {"RiFrIn", "6 0/64 (0.000000)"},          {"RuIn", "12.00"},
+                                 {"RuFt", "1.00"},     {"RuCm", "30.48"},    {"RuM", "0.30"},      {"RuFrFt", "1"},
+                                 {"RuFrIn", "0 0/64 (0.000000)"},            {"AfHDecDeg", "26.57"}, {"AfHDeg", "26"},
+                                 {"AfHMin", "34"},     {"AfVDecDeg", "63.43"}, {"AfVDeg", "63"},   {"AfVMin", "26"}});
+    const QStringList lines = {" ANGLE/PITCH OF ROOF",
+                               " ",
+                               " Rise in inches, in.: 6",
+                               " Rise in feet, ft.: 0.5",
+                               " Rise in centimeters, cm: 15.24",
+                               " Rise in meters, m: 0.15",
+                               " Rise in fractional notation: 0 feet6 0/64 (0.000000) inches",
+                               " Run in inches, in.: 12",
+                               " Run in feet, ft.: 1",
+                               " Run in centimeters, cm: 30.48",
+                               " Run in meters, m: 0.3",
+                               " Run in fractional notation: 1 feet0 0/64 (0.000000) inches",
+                               " Angle from Horizontal, degrees decimal: 26.57",
+                               " Angle from Horizontal, degrees, \u00B0: 26",
+                               " Angle from Horizontal, minutes, ': 34",
+                               " Angle from Vertical, degrees decimal: 63.43",
+                               " Angle from Vertical, degrees, \u00B0: 63",
+                               " Angle from Vertical, minutes, ': 26"};
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), lines) << "no lead-in";
+    EXPECT_EQ(r.printerLines(), lines);
+    EXPECT_EQ(r.textFileLines(), lines);
+}
+
+} // namespace

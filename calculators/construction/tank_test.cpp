@@ -1,0 +1,264 @@
+#include "calculators/construction/tank.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace velmar;
+using construction::Sheet;
+
+namespace {
+
+using Values = std::vector<std::pair<const char *, long double>>;
+using Texts = std::vector<std::pair<const char *, const char *>>;
+
+Sheet filled(const Values &values)
+{
+    Sheet s = tankSheet();
+    for (const auto &[name, value] : values)
+        s.setTyped(QString::fromLatin1(name), value);
+    return s;
+}
+
+void expectShown(const Sheet &s, const Texts &texts, const std::string &what)
+{
+    for (const auto &[name, text] : texts)
+        EXPECT_EQ(s.text(QString::fromLatin1(name)).toStdString(), text) << what << ": " << name;
+}
+
+TEST(Tank, SheetHoldsTheFortyTwoFields)
+{
+    EXPECT_EQ(tankSheet().names().size(), 42);
+}
+
+TEST(Tank, SolveWorkedExamples)
+{
+    struct Case {
+        const char *name;
+        TankPage page;
+        Values given;
+        Texts shows;
+    };
+    const Case cases[] = {
+        // GNU units: pi*(10ft/2)^2*5ft = 392.69908 ft^3 = 14.54441 yd^3 = 2937.5931 gal.
+        {"vertical imperial volume", TankPage::VerticalImperial, {{"VIDFeetEdit", 10}, {"VIHFeetEdit", 5}},
+         {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54441"}, {"VIUSGallonsEdit", "2937.59"}}},
+        // The diameter of 392.699 cubic feet at 5 ft is 9.99999896 ft: 10 ft 0 in.
+        {"vertical imperial diameter, inches carried", TankPage::VerticalImperial,
+         {{"VIHFeetEdit", 5}, {"VICubicFeetEdit", 392.699L}}, {{"VIDFeetEdit", "10.00"}, {"VIDInchesEdit", "0.00"}}},
+        {"vertical imperial height", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", 10}, {"VICubicFeetEdit", 392.699L}}, {{"VIHFeetEdit", "5.00"}, {"VIHInchesEdit", "0.00"}}},
+        {"vertical imperial diameter in feet and inches", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", 1}, {"VIDInchesEdit", 6}, {"VIHFeetEdit", 2}},
+         {{"VICubicFeetEdit", "3.534"}}},
+        // GNU units: 3 pi m^3 = 2073.1613 brgallon.
+        {"vertical metric volume", TankPage::VerticalMetric, {{"VMDMetersEdit", 2}, {"VMHMetersEdit", 3}},
+         {{"VMCubicMetersEdit", "9.42478"}, {"VMLitersEdit", "9424.78"}, {"VMUKGallonsEdit", "2073.161"}}},
+        {"vertical metric diameter", TankPage::VerticalMetric, {{"VMHMetersEdit", 3}, {"VMCubicMetersEdit", 9.42478L}},
+         {{"VMDMetersEdit", "2.000"}}},
+        // units: 210 ft^3 / (10 ft * 5 ft) = 50.4 in.
+        {"rectangular imperial height", TankPage::RectangularImperial,
+         {{"RILFeetEdit", 10}, {"RIWFeetEdit", 5}, {"RICubicFeetEdit", 210}},
+         {{"RIHFeetEdit", "4.00"}, {"RIHInchesEdit", "2.40"}}},
+        {"rectangular imperial volume", TankPage::RectangularImperial,
+         {{"RILFeetEdit", 10}, {"RIWFeetEdit", 5}, {"RIHInchesEdit", 6}},
+         {{"RICubicFeetEdit", "25.000"}, {"RICubicYardsEdit", "0.92593"}, {"RIUSGallonsEdit", "187.01"}}},
+        // units: 24 m^3 = 5279.262 brgallon.
+        {"rectangular metric volume", TankPage::RectangularMetric,
+         {{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}},
+         {{"RMCubicMetersEdit", "24.00000"}, {"RMLitersEdit", "24000.00"}, {"RMUKGallonsEdit", "5279.262"}}},
+        {"rectangular metric width", TankPage::RectangularMetric,
+         {{"RMLMetersEdit", 2}, {"RMHMetersEdit", 4}, {"RMCubicMetersEdit", 24}}, {{"RMWMetersEdit", "3.00"}}},
+        // bc -l: pi x 4 x 10 = 125.66371 ft^3 = 940.0298 gal = 4.654211 yd^3.
+        {"horizontal full", TankPage::HorizontalImperial, {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 4}},
+         {{"HIUSGallonsEdit", "940.03"}, {"HICubicYardsEdit", "4.65421"}, {"HICubicFeetEdit", "125.664"}}},
+        {"horizontal half full", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 2}}, {{"HIUSGallonsEdit", "470.01"}}},
+        // bc -l, the segment formula in radians: 183.776869 gal.
+        {"horizontal filled to 1 ft", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 1}}, {{"HIUSGallonsEdit", "183.78"}}},
+        {"horizontal height search", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", 183.78L}},
+         {{"HIHFeetEdit", "1.00"}, {"HIHInchesEdit", "0.00"}, {"HIUSGallonsEdit", "183.78"}}},
+        {"horizontal length search", TankPage::HorizontalImperial,
+         {{"HIDFeetEdit", 4}, {"HIHFeetEdit", 1}, {"HIUSGallonsEdit", 183.78L}},
+         {{"HILFeetEdit", "10.00"}, {"HILInchesEdit", "0.00"}}},
+        {"horizontal diameter search", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIHFeetEdit", 1}, {"HIUSGallonsEdit", 183.78L}},
+         {{"HIDFeetEdit", "4.00"}, {"HIDInchesEdit", "0.00"}}},
+        {"horizontal height search of a full tank", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", 940.03L}}, {{"HIHFeetEdit", "4.00"}, {"HIHInchesEdit", "0.00"}}},
+        // bc -l: 3 x 0.36 x pi/2 = 1.69646 m^3 = 373.16904 UK gallons.
+        {"horizontal metric volume", TankPage::HorizontalMetric,
+         {{"HMLMetersEdit", 3}, {"HMDMetersEdit", 1.2L}, {"HMHMetersEdit", 0.6L}},
+         {{"HMUKGallonsEdit", "373.169"}, {"HMCubicMetersEdit", "1.69646"}, {"HMLitersEdit", "1696.46"}}},
+        {"horizontal metric height", TankPage::HorizontalMetric,
+         {{"HMLMetersEdit", 3}, {"HMDMetersEdit", 1.2L}, {"HMUKGallonsEdit", 373.169L}}, {{"HMHMetersEdit", "0.600"}}},
+        {"horizontal metric length", TankPage::HorizontalMetric,
+         {{"HMDMetersEdit", 1.2L}, {"HMHMetersEdit", 0.6L}, {"HMUKGallonsEdit", 373.169L}}, {{"HMLMetersEdit", "3.000"}}},
+        {"horizontal metric diameter", TankPage::HorizontalMetric,
+         {{"HMLMetersEdit", 3}, {"HMHMetersEdit", 0.6L}, {"HMUKGallonsEdit", 373.169L}}, {{"HMDMetersEdit", "1.200"}}},
+        // Too little given: nothing changes.
+        {"rectangular, two dimensions zero", TankPage::RectangularImperial, {{"RILFeetEdit", 10}, {"RICubicFeetEdit", 5}},
+         {{"RIWFeetEdit", "0.00"}, {"RIHFeetEdit", "0.00"}, {"RICubicFeetEdit", "5.000"}}},
+        {"vertical, no volume", TankPage::VerticalImperial, {{"VIDFeetEdit", 10}}, {{"VIHFeetEdit", "0.00"}, {"VICubicFeetEdit", "0.000"}}},
+        {"horizontal, two dimensions zero", TankPage::HorizontalImperial, {{"HILFeetEdit", 10}, {"HIUSGallonsEdit", 100}},
+         {{"HIDFeetEdit", "0.00"}, {"HIHFeetEdit", "0.00"}}},
+        // A feet-and-inches pair that adds up to nothing is a missing dimension.
+        {"feet and inches adding up to zero", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", 1}, {"VIDInchesEdit", -12}, {"VIHFeetEdit", 5}, {"VICubicFeetEdit", 392.699L}},
+         {{"VIDFeetEdit", "10.00"}, {"VIDInchesEdit", "0.00"}}},
+    };
+    for (const Case &c : cases) {
+        Sheet s = filled(c.given);
+        EXPECT_EQ(solveTank(s, c.page), QString()) << c.name;
+        expectShown(s, c.shows, c.name);
+    }
+}
+
+TEST(Tank, SolveMessages)
+{
+    struct Case {
+        const char *name;
+        TankPage page;
+        Values given;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"height above the diameter", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 5}},
+         "Invalid data! Cannot have liquid height greater than tank diameter."},
+        {"height above the diameter, metric", TankPage::HorizontalMetric,
+         {{"HMDMetersEdit", 1}, {"HMHMetersEdit", 2}, {"HMUKGallonsEdit", 10}},
+         "Invalid data! Cannot have liquid height greater than tank diameter."},
+        {"more than the full tank", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", 940.05L}},
+         "Data incorrect. Calculates to liquid height greater than tank diameter!"},
+        // A tank 4 ft across, full, holds 940.03 gallons: no diameter of at least
+        // 4 ft holds 100 gallons at 4 ft of liquid.
+        {"less than a tank as wide as the liquid is high", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIHFeetEdit", 4}, {"HIUSGallonsEdit", 100}},
+         "Data incorrect. Calculates to tank diameter less than liquid height!"},
+        {"a negative volume", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", -5}},
+         "Invalid data! Dimensions and volume cannot be negative."},
+    };
+    for (const Case &c : cases) {
+        Sheet s = filled(c.given);
+        const Sheet before = s;
+        EXPECT_EQ(solveTank(s, c.page).toStdString(), c.message) << c.name;
+        for (const QString &name : s.names())
+            EXPECT_EQ(s.text(name), before.text(name)) << c.name << ": " << name.toStdString() << " changed";
+    }
+}
+
+TEST(Tank, SegmentAgreesWithANumericIntegration)
+{
+    // The liquid's cross-section as the integral of the chord width over the
+    // height, midpoint rule: a second formula for the segment.
+    auto integrated = [](double d, double h) {
+        const int n = 200000;
+        const double r = d / 2;
+        double area = 0;
+        for (int i = 0; i < n; ++i) {
+            const double y = (i + 0.5) * h / n;
+            area += 2 * std::sqrt(std::max(0.0, r * r - (r - y) * (r - y))) * h / n;
+        }
+        return area;
+    };
+    for (const auto &[d, h] : std::vector<std::pair<double, double>>{{4, 1}, {4, 2}, {4, 3.9}, {1.2, 0.15}, {10, 0.01}}) {
+        const std::optional<long double> area = segmentArea(d, h);
+        ASSERT_TRUE(area);
+        EXPECT_NEAR(double(*area), integrated(d, h), 2e-6 * d * d) << d << " " << h;
+    }
+    // The heights h and d - h fill the whole tank together; bc -l: 183.776869
+    // and 756.252933 gallons make 940.029802.
+    const long double gallons = 10 * TankUSGallonsPerCubicFoot;
+    EXPECT_NEAR(double(*segmentArea(4, 1) * gallons), 183.776869, 1e-6);
+    EXPECT_NEAR(double(*segmentArea(4, 3) * gallons), 756.252933, 1e-6);
+    EXPECT_NEAR(double((*segmentArea(4, 1) + *segmentArea(4, 3)) * gallons), 940.029802, 1e-6);
+    EXPECT_FALSE(segmentArea(4, 5));
+    EXPECT_FALSE(segmentArea(4, -1));
+    EXPECT_FALSE(segmentArea(0, 0));
+}
+
+TEST(Tank, FeetAndInchesCarry)
+{
+    struct Case {
+        long double feet;
+        long double wholeFeet, inches;
+    };
+    const Case cases[] = {{9.99999896L, 10, 0}, {4.2L, 4, 2.4L}, {-1.5L, -1, -6}, {0.999999L, 1, 0}, {2.9995L, 2, 11.99L}};
+    for (const Case &c : cases) {
+        const FeetAndInches fi = splitFeetAndInches(c.feet);
+        EXPECT_EQ(fi.feet, c.wholeFeet) << double(c.feet);
+        EXPECT_NEAR(double(fi.inches), double(c.inches), 1e-12) << double(c.feet);
+    }
+}
+
+TEST(Tank, VolumeFieldsConvert)
+{
+    struct Case {
+        const char *typed;
+        long double value;
+        Texts shows;
+    };
+    const Case cases[] = {
+        // GNU units: 1 yd^3 = 201.97403 gal.
+        {"RICubicYardsEdit", 1, {{"RIUSGallonsEdit", "201.97"}, {"RICubicFeetEdit", "27.000"}}},
+        {"RICubicFeetEdit", 27, {{"RIUSGallonsEdit", "201.97"}, {"RICubicYardsEdit", "1.00000"}}},
+        {"RIUSGallonsEdit", 7.48051948L, {{"RICubicFeetEdit", "1.000"}, {"RICubicYardsEdit", "0.03704"}}},
+        {"VIUSGallonsEdit", 2937.59L, {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54441"}}},
+        {"HICubicYardsEdit", 1, {{"HICubicFeetEdit", "27.000"}, {"HIUSGallonsEdit", "201.97"}}},
+        {"VMCubicMetersEdit", 1, {{"VMLitersEdit", "1000.00"}, {"VMUKGallonsEdit", "219.969"}}},
+        {"HMLitersEdit", 4.54609L, {{"HMUKGallonsEdit", "1.000"}, {"HMCubicMetersEdit", "0.00455"}}},
+        {"RMUKGallonsEdit", 1000, {{"RMLitersEdit", "4546.09"}, {"RMCubicMetersEdit", "4.54609"}}},
+    };
+    for (const Case &c : cases) {
+        Sheet s = filled({{c.typed, c.value}});
+        tankVolumeKeyUp(s, QString::fromLatin1(c.typed));
+        expectShown(s, c.shows, c.typed);
+    }
+
+    // The length field of the rectangular metric page gives what Solve gives.
+    Sheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
+    rectangularMetricLengthKeyUp(s);
+    expectShown(s, {{"RMUKGallonsEdit", "5279.262"}, {"RMLitersEdit", "24000.00"}}, "length key");
+}
+
+TEST(Tank, ReportLines)
+{
+    FieldTexts t;
+    t.set("TankTabPage", "VerticalImperialSheet");
+    for (const QString &name : tankSheet().names())
+        t.set(name, "0.00");
+    t.set("VIDFeetEdit", "10.00");
+    t.set("VIHFeetEdit", "5.00");
+    t.set("VICubicFeetEdit", "392.699");
+    t.set("VICubicYardsEdit", "14.54441");
+    t.set("VIUSGallonsEdit", "2937.59");
+    const QStringList lines = {" VERTICAL CYLINDRICAL TANK VOLUME (Imperial)",
+                               " Tank Diameter (d) : 10.00 feet 0.00 inches",
+                               " Liquid Height (h) : 5.00 feet 0.00 inches",
+                               " -- VOLUME --",
+                               " Cubic Feet : 392.699",
+                               " Cubic Yards : 14.54441",
+                               " U.S. Gallons : 2937.59"};
+    Report r = tankReport(t);
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, QLatin1Char('*')), " "}) + lines);
+    EXPECT_EQ(r.printerLines(), lines);
+
+    t.set("TankTabPage", "RectangularMetricSheet");
+    EXPECT_EQ(tankReport(t).clipboardLines(),
+              QStringList({" RECTANGULAR TANK VOLUME (Metric)", " Tank Length (L) : 0.00 meters",
+                           " Tank Width (w) : 0.00 meters", " Liquid Height (h) : 0.00 meters", " -- VOLUME --",
+                           " Cubic Meters : 0.00", " Liters : 0.00", " U.K. Gallons : 0.00"}));
+    t.set("TankTabPage", "HorizontalImperialSheet");
+    EXPECT_EQ(tankReport(t).clipboardLines().mid(0, 4),
+              QStringList({" HORIZONTAL CYLINDRICAL TANK VOLUME (Imperial)", " Tank Length (L) : 0.00 feet 0.00 inches",
+                           " Tank Diameter (d) : 0.00 feet 0.00 inches", " Liquid Height (h) : 0.00 feet 0.00 inches"}));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "calculators/construction/tank_window.h"
+
+#include "calculators/construction/construction_pictures.h"
+#include "platform/message_service.h"
+#include "platform/numeric_edit.h"
+#include "platform/page_control.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    title("TankTitle", "Tank Volume", {8, 4, 582, 26}),
+    panel("TankTabPanel", {8, 34, 582, 268}),
+    pages("TankTabPage", {4, 4, 574, 260}, "TankTabPanel"),
+    page("VerticalImperialSheet", "Vertical Imperial", "TankTabPage"),
+    page("VerticalMetricSheet", "Vertical Metric", "TankTabPage"),
+    page("HorizontalImperialSheet", "Horizontal Imperial", "TankTabPage"),
+    page("HorizontalMetricSheet", "Horizontal Metric", "TankTabPage"),
+    page("RectangularImperialSheet", "Rectangular Imperial", "TankTabPage"),
+    page("RectangularMetricSheet", "Rectangular Metric", "TankTabPage"),
+};
+
+constexpr Button Buttons[] = {
+    {.name = "TankSolveBtn", .caption = "Sol&ve", .rect = {508, 306, 80, 28}, .hint = "Perform the calculation"},
+};
+
+// One page: its shape, its dimension rows (a prefix naming the feet and inches
+// or metres fields) and its three volume rows.
+struct DimensionRow {
+    const char *prefix;
+    const char *label;
+    const char *hint;
+    double maxValue;
+};
+struct VolumeRow {
+    const char *name;
+    const char *label;
+    int decimals;
+};
+struct PageDesign {
+    const char *page;
+    construction::TankShape shape;
+    const char *shapeTitle;
+    const char *hint;
+    bool imperial;
+    int metricDecimals;
+    DimensionRow dimensions[3];
+    int dimensionCount;
+    VolumeRow volumes[3];
+};
+
+constexpr const char *Diameter = "Tank Diameter (d) :";
+constexpr const char *Length = "Tank Length (L) :";
+constexpr const char *Height = "Liquid Height (h) :";
+constexpr const char *DiameterHint = "Enter diameter of tank.";
+constexpr const char *LengthHint = "Enter length of tank.";
+constexpr const char *HeightHint = "Enter liquid height in tank.";
+
+constexpr PageDesign PageDesigns[] = {
+    {"VerticalImperialSheet", construction::TankShape::Vertical, "Vertical Cylindrical Tank",
+     "Enter two known values, then 'Solve' for third.", true, 2,
+     {{"VID", Diameter, DiameterHint, 10000}, {"VIH", Height, "Enter liquid heght in tank.", 10000}}, 2,
+     {{"VICubicFeetEdit", "Cubic feet :", 3}, {"VICubicYardsEdit", "Cubic Yards :", 5},
+      {"VIUSGallonsEdit", "U.S. Gallons :", 2}}},
+    {"VerticalMetricSheet", construction::TankShape::Vertical, "Vertical Cylindrical Tank",
+     "Enter two known values, then 'Solve' for third.", false, 3,
+     {{"VMD", Diameter, DiameterHint, 10000}, {"VMH", Height, HeightHint, 10000}}, 2,
+     {{"VMCubicMetersEdit", "Cubic Meters :", 5}, {"VMLitersEdit", "Liters :", 2}, {"VMUKGallonsEdit", "U.K. Gallons :", 3}}},
+    {"HorizontalImperialSheet", construction::TankShape::Horizontal, "Horizontal Cylindrical Tank",
+     "Enter three known values, then 'Solve' for fourth.", true, 2,
+     {{"HIL", Length, LengthHint, 1000}, {"HID", Diameter, DiameterHint, 1000}, {"HIH", Height, HeightHint, 1000}}, 3,
+     {{"HICubicFeetEdit", "Cubic Feet :", 3}, {"HICubicYardsEdit", "Cubic Yards :", 5},
+      {"HIUSGallonsEdit", "U.S. Gallons :", 2}}},
+    {"HorizontalMetricSheet", construction::TankShape::Horizontal, "Horizontal Cylindrical Tank",
+     "Enter three known values, then 'Solve' for fourth.", false, 3,
+     {{"HML", Length, LengthHint, 1000}, {"HMD", Diameter, DiameterHint, 1000}, {"HMH", Height, HeightHint, 1000}}, 3,
+     {{"HMCubicMetersEdit", "Cubic Meters :", 5}, {"HMLitersEdit", "Liters :", 2}, {"HMUKGallonsEdit", "U.K. Gallons :", 3}}},
+    {"RectangularImperialSheet", construction::TankShape::Rectangular, "Rectangular Tank",
+     "Enter three known value, then 'Solve' for fourth.", true, 2,
+     {{"RIL", Length, LengthHint, 0}, {"RIW", "Tank Width (w) :", "Enter width of tank.", 0},
+      {"RIH", "Liquid height (h) :", HeightHint, 0}}, 3,
+     {{"RICubicFeetEdit", "Cubic Feet :", 3}, {"RICubicYardsEdit", "Cubic Yards :", 5},
+      {"RIUSGallonsEdit", "U.S. Gallons :", 2}}},
+    {"RectangularMetricSheet", construction::TankShape::Rectangular, "Rectangular Tank",
+     "Enter three know values, then 'Solve' for fourth.", false, 2,
+     {{"RML", Length, LengthHint, 0}, {"RMW", "Tank Width (w) :", "Enter width of tank.", 0},
+      {"RMH", "Liquid height (h) :", "Enter height of tank.", 0}}, 3,
+     {{"RMCubicMetersEdit", "Cubic Meters :", 5}, {"RMLitersEdit", "Liters :", 2}, {"RMUKGallonsEdit", "U.K. Gallons :", 3}}},
+};
+
+// Places on a page (design coordinates of the page).
+constexpr Rect PictureRect{6, 6, 130, 104};
+constexpr Rect HintRect{6, 116, 130, 64};
+constexpr int RowTop = 30;
+constexpr int RowStep = 30;
+constexpr int LabelX = 146;
+constexpr int LabelWidth = 128;
+constexpr int FeetX = 278;
+constexpr int FeetWidth = 70;
+constexpr int InchesX = 392;
+constexpr int InchesWidth = 64;
+constexpr int VolumeTop = 142;
+constexpr int VolumeStep = 28;
+constexpr int VolumeWidth = 110;
+constexpr int FieldHeight = 24;
+
+using TankDesign = construction::GeneratedDesign;
+
+const TankDesign &tankDesign()
+{
+    static const TankDesign design = [] {
+        TankDesign d;
+        for (const PageDesign &p : PageDesigns) {
+            const QString page = QString::fromLatin1(p.page);
+            d.notes.push_back({.name = d.keep(page + QStringLiteral("ShapeTitle")), .text = p.shapeTitle,
+                               .rect = {LabelX, 4, 300, 20}, .parent = p.page});
+            d.notes.push_back({.name = d.keep(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
+                               .parent = p.page, .colour = Colour::Blue, .align = Align::TopLeft});
+            d.notes.push_back({.name = d.keep(page + QStringLiteral("VolumeLabel")), .text = "Volume",
+                               .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page});
+            for (int i = 0; i < p.dimensionCount; ++i) {
+                const DimensionRow &row = p.dimensions[i];
+                const int y = RowTop + i * RowStep;
+                const QString prefix = QString::fromLatin1(row.prefix);
+                if (p.imperial) {
+                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
+                                        .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
+                                        .rect = {FeetX, y, FeetWidth, FieldHeight}, .decimals = 2,
+                                        .maxValue = row.maxValue, .hint = row.hint, .unit = "feet",
+                                        .unitRect = {FeetX + FeetWidth + 4, y, 36, FieldHeight}});
+                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("InchesEdit")), .parent = p.page,
+                                        .rect = {InchesX, y, InchesWidth, FieldHeight}, .decimals = 2,
+                                        .hint = row.hint, .unit = "inches",
+                                        .unitRect = {InchesX + InchesWidth + 4, y, 50, FieldHeight}});
+                } else {
+                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("MetersEdit")), .parent = p.page,
+                                        .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
+                                        .rect = {FeetX, y, FeetWidth + 20, FieldHeight}, .decimals = p.metricDecimals,
+                                        .maxValue = row.maxValue, .hint = row.hint, .unit = "meters",
+                                        .unitRect = {FeetX + FeetWidth + 24, y, 50, FieldHeight}});
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                const VolumeRow &row = p.volumes[i];
+                const int y = VolumeTop + i * VolumeStep;
+                d.fields.push_back({.name = row.name, .parent = p.page, .label = row.label,
+                                    .labelRect = {LabelX, y, LabelWidth, FieldHeight},
+                                    .rect = {FeetX, y, VolumeWidth, FieldHeight}, .decimals = row.decimals});
+            }
+        }
+        return d;
+    }();
+    return design;
+}
+
+const FrameOptions &tankFrame()
+{
+    static const FrameOptions options{
+        .className = "TTankDlg",
+        .caption = QStringLiteral("Tank Volume"),
+        .helpButton = QStringLiteral("TankHelp"),
+        .cancelButton = QStringLiteral("TankCloseBtn"),
+        .copyButton = QStringLiteral("TankCopyBtn"),
+        .printButton = QStringLiteral("TankPrintBtn"),
+        .clearButton = QStringLiteral("TankClearBtn"),
+        .exitItem = QStringLiteral("TankExit"),
+        .exitCaption = QStringLiteral("E&xit"),
+        .copyHint = QStringLiteral("Copy results to clipboard and file"),
+        .printHint = QStringLiteral("Print results."),
+        .design = {.boxes = Boxes, .fields = tankDesign().fields, .notes = tankDesign().notes, .buttons = Buttons},
+        .report = tankReport,
+        .firstFocus = "VIDFeetEdit",
+    };
+    return options;
+}
+
+constexpr const char *FirstFields[] = {"VIDFeetEdit", "VMDMetersEdit", "HILFeetEdit",
+                                       "HMLMetersEdit", "RILFeetEdit", "RMLMetersEdit"};
+
+} // namespace
+
+TTankDlg::TTankDlg(QWidget *owner)
+    : CalculatorFrame(owner, tankFrame())
+    , m_sheet(tankSheet())
+    , m_binding(this, &m_sheet)
+{
+    control<QPushButton>("TankSolveBtn")->setFocusPolicy(Qt::ClickFocus);
+    for (const PageDesign &p : PageDesigns) {
+        const QString page = QString::fromLatin1(p.page);
+        auto *picture = new construction::TankPicture(p.shape, control(p.page));
+        picture->setObjectName(page + QStringLiteral("Picture"));
+        picture->setGeometry(PictureRect.x, PictureRect.y, PictureRect.width, PictureRect.height);
+        QLabel *shapeTitle = control<QLabel>((page + QStringLiteral("ShapeTitle")).toLatin1().constData());
+        shapeTitle->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+        control<QLabel>((page + QStringLiteral("VolumeLabel")).toLatin1().constData())
+            ->setStyleSheet(QStringLiteral("QLabel { color: maroon; text-decoration: underline; }"));
+        // The volume fields take typing but are no Tab stops.
+        for (const VolumeRow &row : p.volumes) {
+            field(row.name)->setFocusPolicy(Qt::ClickFocus);
+            m_binding.keyRelease(row.name, [this, name = row.name](int) { tankVolumeKeyUp(m_sheet, QString::fromLatin1(name)); });
+        }
+    }
+    m_binding.keyRelease("RMLMetersEdit", [this](int) { rectangularMetricLengthKeyUp(m_sheet); });
+    onClick("TankSolveBtn", [this] { solve(); });
+
+    connect(pageControl("TankTabPage"), &PageControl::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < 6)
+            field(FirstFields[index])->setFocus();
+    });
+}
+
+TankPage TTankDlg::shownPage() const
+{
+    const QWidget *page = pageControl("TankTabPage")->currentPage();
+    return tankPageFromName(page ? page->objectName() : QString()).value_or(TankPage::VerticalImperial);
+}
+
+void TTankDlg::solve()
+{
+    QString message;
+    m_binding.run([&] { message = solveTank(m_sheet, shownPage()); });
+    if (!message.isEmpty())
+        messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), message, QMessageBox::Abort});
+}
+
+} // namespace velmar

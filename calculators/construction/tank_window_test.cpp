@@ -1,0 +1,105 @@
+#include "calculators/construction/construction_registration.h"
+#include "calculators/construction/tank_window.h"
+
+#include "core/calculator_frame_testing.h"
+#include "platform/page_control.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TTankDlg, registerConstructionWindows)
+
+class TankWindow : public CalculatorWindowTest<TTankDlg> {
+protected:
+    void showPage(TankPage page) { window.pageControl("TankTabPage")->setCurrentIndex(int(page)); }
+    void solve() { window.findChild<QPushButton *>("TankSolveBtn")->click(); }
+};
+
+TEST_F(TankWindow, VerticalTankSolvedAndCopied)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("VIDFeetEdit"));
+    QTest::keyClicks(f("VIDFeetEdit"), "10");
+    clickAndType(f("VIHFeetEdit"), "5");
+    solve();
+    EXPECT_EQ(text("VICubicFeetEdit"), "392.699");
+    EXPECT_EQ(text("VICubicYardsEdit"), "14.54441");
+    EXPECT_EQ(text("VIUSGallonsEdit"), "2937.59");
+
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " VERTICAL CYLINDRICAL TANK VOLUME (Imperial)\n"
+                              " Tank Diameter (d) : 10 feet 0.00 inches\n"
+                              " Liquid Height (h) : 5 feet 0.00 inches\n"
+                              " -- VOLUME --\n"
+                              " Cubic Feet : 392.699\n"
+                              " Cubic Yards : 14.54441\n"
+                              " U.S. Gallons : 2937.59\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
+
+    // The diameter back from the volume: 9.99999896 ft shows as 10 ft 0 in.
+    typeInto(f("VIDFeetEdit"), "0");
+    solve();
+    EXPECT_EQ(text("VIDFeetEdit"), "10.00");
+    EXPECT_EQ(text("VIDInchesEdit"), "0.00");
+}
+
+TEST_F(TankWindow, HorizontalTankAndItsSearches)
+{
+    showPage(TankPage::HorizontalImperial);
+    EXPECT_EQ(QApplication::focusWidget(), f("HILFeetEdit"));
+    QTest::keyClicks(f("HILFeetEdit"), "10");
+    typeInto(f("HIDFeetEdit"), "4");
+    typeInto(f("HIHFeetEdit"), "1");
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
+
+    typeInto(f("HIHFeetEdit"), "0");
+    solve();
+    EXPECT_EQ(text("HIHFeetEdit"), "1.00");
+    EXPECT_EQ(text("HIHInchesEdit"), "0.00");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // More than the full tank holds.
+    typeInto(f("HIHFeetEdit"), "0");
+    typeInto(f("HIUSGallonsEdit"), "1000");
+    EXPECT_EQ(text("HICubicFeetEdit"), "133.681");
+    solve();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Data incorrect. Calculates to liquid height greater than tank diameter!");
+    EXPECT_EQ(env.messages.requests[0].buttons, QMessageBox::Abort);
+    EXPECT_EQ(text("HIHFeetEdit"), "0") << "nothing written";
+}
+
+TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)
+{
+    showPage(TankPage::RectangularMetric);
+    typeInto(f("RMWMetersEdit"), "3");
+    typeInto(f("RMHMetersEdit"), "4");
+    typeInto(f("RMLMetersEdit"), "2");
+    EXPECT_EQ(text("RMUKGallonsEdit"), "5279.262");
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("RMUKGallonsEdit"), "0.000");
+    EXPECT_EQ(window.pageControl("TankTabPage")->currentPage()->objectName(), "RectangularMetricSheet");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TankWindow, EachPageFocusesItsFirstDimension)
+{
+    const char *first[] = {"VIDFeetEdit", "VMDMetersEdit", "HILFeetEdit", "HMLMetersEdit", "RILFeetEdit", "RMLMetersEdit"};
+    for (int i = 0; i < 6; ++i) {
+        showPage(TankPage(i));
+        EXPECT_EQ(QApplication::focusWidget(), f(first[i])) << first[i];
+        saveScreenshot(&window, QStringLiteral("TankDlg_page%1").arg(i + 1));
+    }
+}
+
+} // namespace

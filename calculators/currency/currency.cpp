@@ -1,0 +1,171 @@
+#include "calculators/currency/currency.h"
+
+#include "popup_calculator/calculator_settings.h"
+
+#include "platform/ini_file.h"
+#include "platform/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar::currency {
+
+namespace {
+
+// More decimals than an extended number holds digits only add zeros.
+constexpr int MaxPlaces = 30;
+
+std::optional<long double> numberIn(const QString &text, char separator)
+{
+    long double value = 0;
+    const QString t = text.trimmed();
+    // "1E" or "1E-" count as numbers only while typed, not as an amount or factor.
+    if (t.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) || t.endsWith(QLatin1Char('-'))
+        || t.endsWith(QLatin1Char('+')))
+        return std::nullopt;
+    if (parseNumber(t.toStdString(), separator, value) != ParseStatus::Ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CurrencyEntries sortedCurrencies(const QStringList &names, const QStringList &factors)
+{
+    CurrencyEntries entries;
+    for (int i = 0; i < names.size(); ++i)
+        entries.append({names.at(i), i < factors.size() ? factors.at(i) : QStringLiteral("1")});
+    std::stable_sort(entries.begin(), entries.end(), [](const CurrencyEntry &a, const CurrencyEntry &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+QStringList currencyNames(const CurrencyEntries &entries)
+{
+    QStringList names;
+    for (const CurrencyEntry &e : entries)
+        names.append(e.name);
+    return names;
+}
+
+QStringList currencyFactors(const CurrencyEntries &entries)
+{
+    QStringList factors;
+    for (const CurrencyEntry &e : entries)
+        factors.append(e.factor);
+    return factors;
+}
+
+int findCurrency(const CurrencyEntries &entries, const QString &name)
+{
+    for (int i = 0; i < entries.size(); ++i)
+        if (QString::compare(entries.at(i).name, name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int insertCurrency(CurrencyEntries &entries, const CurrencyEntry &entry)
+{
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
+                                     [](const CurrencyEntry &a, const CurrencyEntry &b) {
+                                         return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+                                     });
+    const int position = int(at - entries.begin());
+    entries.insert(position, entry);
+    return position;
+}
+
+std::optional<long double> factorValue(const QString &factor)
+{
+    QString text = factor;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto value = numberIn(text, '.');
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+QString factorProblem(const QString &factor)
+{
+    if (factorValue(factor))
+        return {};
+    return QStringLiteral("'%1' is not a valid factor. Enter a number greater than zero: the units of this "
+                          "currency that equal one unit of the base currency.")
+        .arg(factor.trimmed());
+}
+
+QString currencyListFullMessage()
+{
+    return QStringLiteral("The currency list is full: it holds at most %1 currencies. Delete a currency before "
+                          "adding another.")
+        .arg(MaxCurrencies);
+}
+
+int factorDigits(const QString &factor)
+{
+    int p = int(factor.size());
+    if (factor.startsWith(QLatin1Char('0')))
+        --p;
+    p -= int(factor.count(QLatin1Char('.')) + factor.count(QLatin1Char(',')));
+    return std::max(p, 0);
+}
+
+int conversionPlaces(const QString &upperFactor, const QString &lowerFactor)
+{
+    return std::min(std::max(factorDigits(upperFactor), factorDigits(lowerFactor)) + 2, MaxPlaces);
+}
+
+std::optional<QString> convertCurrency(const QString &amount, const QString &sourceFactor,
+                                       const QString &targetFactor, int places, QChar separator)
+{
+    const char sep = char(separator.toLatin1());
+    const auto value = numberIn(amount, sep);
+    if (value && *value == 0)
+        return std::nullopt;
+    const auto source = factorValue(sourceFactor);
+    const auto target = factorValue(targetFactor);
+    if (!value || !source || !target)
+        return QString();
+    const long double result = *value * *target / *source;
+    if (!std::isfinite(result))
+        return QString();
+    return QString::fromStdString(formatFixed(result, 10, std::clamp(places, 0, MaxPlaces), sep));
+}
+
+QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,
+                              const QString &otherName)
+{
+    return {QStringLiteral("--- Currency Conversion ---"), typedAmount + QLatin1Char(' ') + typedName,
+            QStringLiteral("Converts To"), otherAmount + QLatin1Char(' ') + otherName};
+}
+
+CurrencyEntries readCurrencySection(const QString &iniPath, QChar separator)
+{
+    const CurrencyLists lists = loadCurrencyLists(iniPath, separator);
+    return sortedCurrencies(lists.names, lists.factors);
+}
+
+void writeCurrencySection(const QString &iniPath, const CurrencyEntries &entries, std::optional<int> dropDownItem,
+                          std::optional<int> dropUpItem)
+{
+    IniFile ini(iniPath);
+    ini.eraseSection(CurrencySection);
+    if (entries.isEmpty())
+        return;
+    for (int i = 0; i < entries.size(); ++i) {
+        ini.writeString(CurrencySection, QString::number(i), entries.at(i).name);
+        ini.writeString(CurrencySection, QString::number(i) + QStringLiteral("Fact"), entries.at(i).factor);
+    }
+    if (dropDownItem)
+        ini.writeInteger(CurrencySection, QStringLiteral("DropDownItem"), *dropDownItem);
+    if (dropUpItem)
+        ini.writeInteger(CurrencySection, QStringLiteral("DropUpItem"), *dropUpItem);
+}
+
+int readDropItem(const QString &iniPath, const QString &key)
+{
+    return IniFile(iniPath).readInteger(CurrencySection, key, 0);
+}
+
+} // namespace velmar::currency

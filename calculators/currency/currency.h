@@ -1,0 +1,82 @@
+#pragma once
+// The user's own currency list of the pop-up calculator's currency window and
+// its editor: section "Currency Factors" of custom.ini.
+//
+//   n      (0 to 49)  the name of the currency at position n
+//   nFact             its factor: units of this currency in one unit of the base
+//   DropDownItem, DropUpItem   the positions chosen in the currency window
+//
+// Amount in the target currency = amount x factor(target) / factor(source).
+//
+// Positions count in the window lists' order, alphabetical without regard to
+// case. A section edited by hand need not be in that order, so the entries are
+// kept as (name, factor) pairs and sorted together: a name always keeps its own
+// factor. Every change rewrites the section whole, in order, numbered from 0.
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmar::currency {
+
+inline const QString CurrencySection = QStringLiteral("Currency Factors");
+inline constexpr int MaxCurrencies = 50;
+
+struct CurrencyEntry {
+    QString name;
+    QString factor;
+    bool operator==(const CurrencyEntry &) const = default;
+};
+using CurrencyEntries = QList<CurrencyEntry>;
+
+// The pairs of two parallel lists (a missing factor is "1"), sorted by name
+// without regard to case; equal names keep their order.
+CurrencyEntries sortedCurrencies(const QStringList &names, const QStringList &factors);
+QStringList currencyNames(const CurrencyEntries &entries);
+QStringList currencyFactors(const CurrencyEntries &entries);
+
+// The position of `name` (found without regard to case), or -1.
+int findCurrency(const CurrencyEntries &entries, const QString &name);
+// Inserts at the sorted place and returns it.
+int insertCurrency(CurrencyEntries &entries, const CurrencyEntry &entry);
+
+// A factor text as a number ("." or "," as its separator); none when it is not
+// a number greater than zero.
+std::optional<long double> factorValue(const QString &factor);
+// The message for a factor that cannot be stored, or empty when it can.
+QString factorProblem(const QString &factor);
+QString currencyListFullMessage();
+
+// p(f): the factor text's characters, less one for a leading "0", less its
+// decimal separators ("1" 1, "0.8" 1, "1.2345" 5, "120" 3).
+int factorDigits(const QString &factor);
+// The decimals of a conversion between two currencies: the larger p + 2.
+int conversionPlaces(const QString &upperFactor, const QString &lowerFactor);
+
+// The text of `amount` (typed, with `separator`) converted from the source to
+// the target currency, fixed with `places` decimals after rounding to 10
+// significant digits. None when there is nothing to do (the amount is 0); an
+// empty text when no conversion can be made (not a number, a factor that is
+// not a number greater than zero, a result beyond range).
+std::optional<QString> convertCurrency(const QString &amount, const QString &sourceFactor,
+                                       const QString &targetFactor, int places, QChar separator);
+
+// The four tape lines of a conversion: the typed amount first.
+QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,
+                              const QString &otherName);
+
+// ---- The section ------------------------------------------------------------------
+// The section's list, sorted (at most 50 entries, as the calculator loads it).
+CurrencyEntries readCurrencySection(const QString &iniPath, QChar separator);
+// Rewrites the section: the entries numbered from 0 in their order, then
+// DropDownItem and DropUpItem when given. An empty list leaves no key at all
+// (the drop-down items neither). Throws IniWriteError.
+void writeCurrencySection(const QString &iniPath, const CurrencyEntries &entries, std::optional<int> dropDownItem,
+                          std::optional<int> dropUpItem);
+// The stored positions (default 0).
+int readDropItem(const QString &iniPath, const QString &key);
+
+} // namespace velmar::currency

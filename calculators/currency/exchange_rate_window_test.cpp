@@ -1,0 +1,302 @@
+#include "calculators/currency/exchange_rate_window.h"
+
+#include "calculators/currency/currency_globals.h"
+#include "calculators/currency/currency_registration.h"
+#include "calculators/currency/exchange_rates.h"
+#include "calculators/currency/rates_testing.h"
+
+#include "core/calculator_frame_testing.h"
+#include "core/globals_guard_testing.h"
+
+#include "platform/http_client_testing.h"
+#include "platform/ini_file.h"
+#include "platform/number_format.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <memory>
+
+using namespace velmar;
+using namespace velmar::currency;
+using namespace velmar::testing;
+using namespace velmar::currency::testing;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    return writeWholeFile(path, bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    return readWholeFile(path);
+}
+
+} // namespace
+
+// The frame's rules, with the shipped sample as the rate file.
+TEST(TExRateDlgConformance, OpensThroughTheModuleTableAndKeepsTheFrameRules)
+{
+    GlobalsGuard globals;
+    globals.keep(RatePath, RateName, RateDownloadPath, ExRateLastTyped);
+    QTemporaryDir program;
+    ASSERT_TRUE(writeFile(program.filePath("rates.dta"), shippedRates()));
+    ProgramDir = program.path() + QLatin1Char('/');
+    checkCalculatorConformance<TExRateDlg>("TExRateDlg", registerCurrencyWindows);
+}
+
+namespace {
+
+// The window on a program folder of its own holding the sample rates, with
+// Euro (13) selected above and U.S. dollar (48) below.
+class ExchangeRateWindow : public ::testing::Test {
+protected:
+    GlobalsGuard globals;
+    CalculatorTestEnvironment env;
+    QTemporaryDir program;
+    HttpClientDoubles http;
+    std::unique_ptr<TExRateDlg> window;
+
+    void SetUp() override
+    {
+        globals.keep(RatePath, RateName, RateDownloadPath, ExRateLastTyped);
+        ProgramDir = program.path() + QLatin1Char('/');
+        IniFile ini(IniFileName);
+        ini.writeInteger("Exchange", "From", 13);
+        ini.writeInteger("Exchange", "To", 48);
+        ini.writeString("Exchange Rate", "Path", "http://rates.example.org/velmar/");
+    }
+    void open(bool withRates = true)
+    {
+        if (withRates) {
+            ASSERT_TRUE(writeFile(rates(), shippedRates()));
+        }
+        window = std::make_unique<TExRateDlg>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QString rates() const { return program.filePath("rates.dta"); }
+    NumericEdit *f(const char *name) { return field(*window, QString::fromLatin1(name)); }
+    QString text(const char *name) { return f(name)->text(); }
+    QComboBox *list(const char *name) { return window->findChild<QComboBox *>(QString::fromLatin1(name)); }
+    QString label(const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    QPushButton *pushButton(const char *name) { return window->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    // Chooses a list entry as the user does.
+    void choose(const char *name, int index)
+    {
+        QComboBox *c = list(name);
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    QString shown(const char *number) const
+    {
+        return QString::fromLatin1(number).replace(QLatin1Char('.'), QLatin1Char(userDecimalSeparator()));
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), "Exchange Rate");
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+    EXPECT_EQ(list("CurFrom")->currentText(), "Euro Area Euro                 EUR ");
+    EXPECT_EQ(list("CurTo")->currentText(), "United States Dollar           USD ");
+    EXPECT_EQ(label("Date"), "Rates of 5 September 2022 (value in U.S. dollars)");
+    ASSERT_EQ(QApplication::focusWidget(), f("CurFromEdit"));
+
+    // units -t '100 euro' 'US$': 99.109457
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("99.11"));
+    EXPECT_EQ(ExRateLastTyped, 1);
+    // units -t '100 US$' euro: 100.89854
+    typeInto(f("CurToEdit"), "100");
+    EXPECT_EQ(text("CurFromEdit"), shown("100.90"));
+    EXPECT_EQ(ExRateLastTyped, 2);
+    // A new To currency recomputes the To amount from the From amount:
+    // units -t '100.90 euro' ukpound: 87.079846
+    choose("CurTo", 47);
+    EXPECT_EQ(text("CurToEdit"), shown("87.08"));
+    // A new From currency recomputes the From amount from the To amount:
+    // units -t '87.08 ukpound' japanyen: 14046.899
+    choose("CurFrom", 20);
+    EXPECT_EQ(text("CurFromEdit"), shown("14046.90"));
+    // Decimal places: 0 shows whole numbers.
+    window->findChild<QSpinBox *>("CurSpin")->setValue(0);
+    EXPECT_EQ(text("CurFromEdit"), "14047");
+    EXPECT_EQ(f("CurToEdit")->decimals(), 0);
+}
+
+TEST_F(ExchangeRateWindow, CopyWritesTheSixLinesWithGeneralNumbers)
+{
+    open();
+    QTest::keyClicks(f("CurFromEdit"), "12");
+    window->button(FrameButton::Copy)->click();
+    // 12 x 0.99109457265249 = 11.89313...
+    const std::string lines = " EXCHANGE RATE CALCULATION\n"
+                              "Rates of 5 September 2022 (value in U.S. dollars)\n"
+                              " \n"
+                              "12 Euro Area Euro                 EUR \n"
+                              " Converts To\n"
+                              + shown("11.89").toStdString() + " United States Dollar           USD \n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n" + lines);
+
+    // Print: the same six lines, in Arial.
+    window->button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const PrintJob &job = env.prints.printed.at(0).job;
+    EXPECT_EQ(job.lines.join('\n').toStdString() + '\n', lines);
+    EXPECT_EQ(job.font.family(), "Arial");
+    saveScreenshot(window.get(), "ExRateDlg_converted");
+}
+
+TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
+{
+    open();
+    const QByteArray before = readFile(rates());
+    window->HttpButClick();
+    ASSERT_TRUE(http.last() && http.last()->isRunning());
+    EXPECT_EQ(http.last()->requests.at(0).url.toString(), "http://rates.example.org/velmar/rates.dta");
+    EXPECT_TRUE(window->downloading());
+    EXPECT_TRUE(pushButton("AbortBtn")->isVisible());
+    for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
+        EXPECT_FALSE(pushButton(name)->isEnabled()) << name;
+    EXPECT_EQ(label("InfoLabel3"), "Please be patient. Attempting to connect for download.");
+    http.last()->sendData(1234);
+    EXPECT_EQ(label("InfoLabel"), "Bytes recieved: 1234");
+    EXPECT_EQ(label("InfoLabel3"), "Connected. Attempting download...");
+
+    QByteArray fresh = before;
+    fresh.replace("Rates of 5 September 2022 (value in U.S. dollars)", "Rates of a later day");
+    http.last()->finish({HttpOutcome::Ok, 200, "OK", fresh});
+    EXPECT_FALSE(window->downloading());
+    EXPECT_EQ(readFile(rates()), fresh);
+    EXPECT_EQ(readFile(program.filePath("rates.old")), before);
+    EXPECT_EQ(label("Date"), "Rates of a later day");
+    EXPECT_EQ(label("InfoLabel2"), "Currency data updated!");
+    EXPECT_EQ(label("InfoLabel3"), "Currency data compliments of Lumora Software");
+    EXPECT_EQ(label("InfoLabel"), QStringLiteral("Bytes received: %1 bytes").arg(fresh.size()));
+    EXPECT_FALSE(pushButton("AbortBtn")->isVisible());
+    for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
+        EXPECT_TRUE(pushButton(name)->isEnabled()) << name;
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+TEST_F(ExchangeRateWindow, AFailedOrAbortedDownloadKeepsTheRatesAndSaysWhy)
+{
+    open();
+    const QByteArray before = readFile(rates());
+    window->HttpButClick();
+    http.last()->finish({HttpOutcome::HttpError, 404, "Not Found", {}});
+    EXPECT_EQ(readFile(rates()), before);
+    EXPECT_EQ(label("InfoLabel"), "Failed : 404 Not Found");
+    EXPECT_EQ(label("InfoLabel2"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text,
+              "Error occurred during rate download: 404 Not Found. The exchange rates in use were kept.");
+
+    window->HttpButClick();
+    window->AbortBtnClick();
+    EXPECT_EQ(readFile(rates()), before);
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests.at(1).text,
+              "Download of rate file was aborted. The exchange rates in use were kept.");
+    EXPECT_EQ(label("InfoLabel2"), "");
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+}
+
+TEST_F(ExchangeRateWindow, ClosingWhileDownloadingEndsTheRequestQuietly)
+{
+    open();
+    const QByteArray before = readFile(rates());
+    window->HttpButClick();
+    QPointer<HttpClientDouble> client = http.last();
+    ASSERT_TRUE(client && client->isRunning());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(!client || !client->isRunning());
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(readFile(rates()), before);
+}
+
+TEST_F(ExchangeRateWindow, WithoutARateFileTheListsAreEmptyAndNothingIsComputed)
+{
+    open(false);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text,
+              "Exchange rate file does not exist.  You must download exchange rates before using rate calculator.");
+    EXPECT_EQ(list("CurFrom")->count(), 0);
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), "");
+    // A failed download leaves no rate file: said so after the failure.
+    window->HttpButClick();
+    http.last()->finish({HttpOutcome::TimedOut, 0, "no answer within 30 seconds", {}});
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_EQ(env.messages.requests.at(2).text, "Exchange rate file does not exist. Try downloading again later.");
+    EXPECT_FALSE(QFile::exists(rates()));
+}
+
+TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
+{
+    open();
+    env.fileDialogs.saveName = env.folder + "saved";
+    window->SaveBtnClick();
+    EXPECT_EQ(readFile(env.folder + "saved.dta"), shippedRates());
+    EXPECT_EQ(RateDownloadPath + '/', env.folder);
+
+    // An invalid file changes nothing.
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    ASSERT_TRUE(writeFile(env.folder + "bad.dta", "<html>not rates</html>\n"));
+    env.fileDialogs.openName = env.folder + "bad.dta";
+    window->OpenBtnClick();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text,
+              "You attempted to load an invalid rate file!  Locate a valid file and try again.");
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+    EXPECT_EQ(text("CurToEdit"), shown("99.11"));
+
+    // A valid one replaces the lists, keeps the choices and recomputes.
+    QByteArray other = shippedRates();
+    other.replace("0.99109457265249", "1.1");
+    ASSERT_TRUE(writeFile(env.folder + "other.dta", other));
+    env.fileDialogs.openName = env.folder + "other.dta";
+    window->OpenBtnClick();
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(list("CurFrom")->currentIndex(), 13);
+    EXPECT_EQ(text("CurToEdit"), shown("110.00"));
+    EXPECT_EQ(window->iso(), rateFileLines(other));
+    EXPECT_EQ(readFile(rates()), shippedRates()) << "loading changes no file";
+
+    // Cancelled dialogs do nothing.
+    env.fileDialogs.openName.clear();
+    env.fileDialogs.saveName.clear();
+    window->OpenBtnClick();
+    window->SaveBtnClick();
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+}
+
+TEST_F(ExchangeRateWindow, SettingsAreWrittenBackWhenTheWindowGoes)
+{
+    open();
+    choose("CurTo", 47);
+    window->findChild<QSpinBox *>("CurSpin")->setValue(4);
+    window->findChild<QLineEdit *>("ProxyHostEdit")->setText("proxy.example.org");
+    window.reset();
+    const IniFile ini(IniFileName);
+    EXPECT_EQ(ini.readInteger("Exchange", "From", -1), 13);
+    EXPECT_EQ(ini.readInteger("Exchange", "To", -1), 47);
+    EXPECT_EQ(ini.readInteger("Exchange", "Places", -1), 4);
+    EXPECT_EQ(ini.readString("Exchange", "Host", ""), "proxy.example.org");
+    EXPECT_EQ(ini.readString("Exchange", "Port", ""), "80");
+    // A stored position beyond the list selects the first currency.
+    IniFile(IniFileName).writeInteger("Exchange", "To", 500);
+    open();
+    EXPECT_EQ(list("CurTo")->currentIndex(), 0);
+    EXPECT_EQ(f("CurFromEdit")->decimals(), 4);
+}

@@ -1,0 +1,172 @@
+#include "calculators/currency/exchange_rates.h"
+
+#include "platform/file_utils.h"
+#include "platform/number_format.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmar::currency {
+
+namespace {
+
+// A rate as written: digits, an optional fraction, an optional exponent.
+const QRegularExpression &rateText()
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    return re;
+}
+
+int firstDigit(const QString &line)
+{
+    for (int i = 0; i < line.size(); ++i)
+        if (line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'))
+            return i;
+    return -1;
+}
+
+std::optional<long double> positiveNumber(const QString &text)
+{
+    if (!rateText().match(text).hasMatch())
+        return std::nullopt;
+    long double value = 0;
+    if (parseNumber(text.toStdString(), '.', value) != ParseStatus::Ok || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+// The field's text as a general number of the value it shows.
+QString reportAmount(const QString &shown)
+{
+    const char separator = userDecimalSeparator();
+    long double value = 0;
+    if (parseNumber(shown.toStdString(), separator, value) != ParseStatus::Ok)
+        return shown;
+    return QString::fromStdString(formatReportNumber(value, separator, 15));
+}
+
+} // namespace
+
+QStringList rateFileLines(const QByteArray &bytes)
+{
+    QString text = decodeTextBytes(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+QByteArray rateFileBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+QStringList currencyTexts(const QStringList &lines)
+{
+    QStringList texts;
+    if (lines.size() <= FirstCurrencyLine)
+        return texts;
+    for (int i = FirstCurrencyLine; i < lines.size(); ++i)
+        texts.append(lines.at(i).left(CurrencyTextWidth));
+    return texts;
+}
+
+QString rateDate(const QStringList &lines)
+{
+    return lines.size() > RateDateLine ? lines.at(RateDateLine) : QString();
+}
+
+std::optional<long double> rateOfLine(const QString &line)
+{
+    const int start = firstDigit(line);
+    if (start < 0)
+        return std::nullopt;
+    // "-0.5" or ".5" would read as 0.5 or 5 from the first digit: not a rate.
+    if (start > 0) {
+        const QChar before = line.at(start - 1);
+        if (before == QLatin1Char('-') || before == QLatin1Char('+') || before == QLatin1Char('.')
+            || before == QLatin1Char(','))
+            return std::nullopt;
+    }
+    return positiveNumber(line.mid(start).trimmed());
+}
+
+std::optional<long double> rateAt(const QStringList &lines, int position)
+{
+    const int line = position + FirstCurrencyLine;
+    if (position < 0 || line >= lines.size())
+        return std::nullopt;
+    return rateOfLine(lines.at(line));
+}
+
+std::optional<long double> convertByRates(long double amount, std::optional<long double> fromRate,
+                                          std::optional<long double> toRate)
+{
+    if (!fromRate || !toRate || *toRate == 0 || !std::isfinite(amount))
+        return std::nullopt;
+    const long double result = *fromRate * amount / *toRate;
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("the file is empty");
+    if (bytes.size() > maxBytes)
+        return QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
+    if (!bytes.endsWith('\n'))
+        return QStringLiteral("the file is incomplete (its last line has no line end)");
+    const QStringList lines = rateFileLines(bytes);
+    if (lines.at(0) != RateFileSignature)
+        return QStringLiteral("its first line is not the rate file signature");
+    if (lines.size() < FirstCurrencyLine + 2)
+        return QStringLiteral("it holds fewer than two currencies");
+    if (lines.at(RateDateLine).trimmed().isEmpty())
+        return QStringLiteral("its date line is empty");
+    for (int i = FirstCurrencyLine; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const QString where = QStringLiteral("line %1").arg(i + 1);
+        const QString display = line.left(CurrencyTextWidth);
+        if (line.size() <= CurrencyTextWidth || display.trimmed().isEmpty() || firstDigit(display) >= 0)
+            return where + QStringLiteral(" is not a currency line");
+        if (!positiveNumber(line.mid(CurrencyTextWidth).trimmed()))
+            return where + QStringLiteral(" has no rate that is a number greater than zero");
+    }
+    return {};
+}
+
+QString safeRateFileName(const QString &setting)
+{
+    QString name = setting.trimmed();
+    const int cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    name = name.mid(cut + 1);
+    const QString lower = name.toLower();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || lower == QLatin1String("rates.old") || lower == QLatin1String("rates.bak")
+        || lower == QLatin1String("custom.ini"))
+        return QStringLiteral("rates.dta");
+    return name;
+}
+
+Report exchangeRateReport(const FieldTexts &t)
+{
+    const QStringList lines = {
+        QStringLiteral(" EXCHANGE RATE CALCULATION"),
+        t["Date"],
+        QStringLiteral(" "),
+        reportAmount(t["CurFromEdit"]) + QLatin1Char(' ') + t["CurFrom"],
+        QStringLiteral(" Converts To"),
+        reportAmount(t["CurToEdit"]) + QLatin1Char(' ') + t["CurTo"],
+    };
+    return Report{.clipboard = lines, .leadIn = LeadIn::ThreeSpaces};
+}
+
+} // namespace velmar::currency

@@ -1,0 +1,76 @@
+#pragma once
+// The rate file of the Exchange Rates window and the conversion by its rates.
+//
+// A rate file is text, one record a line (lines counted from 0):
+//   0        the signature line, RateFileSignature exactly;
+//   1 to 10  free text, kept and written back unchanged;
+//   11       the date line, shown as it is;
+//   12 ...   one currency a line: characters 1 to 35 the display text (country,
+//            currency and ISO 4217 code; no digits), the rate from the line's
+//            first digit to its end, "." as decimal separator.
+// A rate is the value of one unit of the currency in the file's common base, so
+//   amount in the target currency = amount x rate(source) / rate(target).
+
+#include "core/report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmar::currency {
+
+inline const QString RateFileSignature = QStringLiteral("VELMAR EXCHANGE RATE DATA - FILE FORMAT VERSION 1.");
+inline constexpr int RateDateLine = 11;
+inline constexpr int FirstCurrencyLine = 12;
+inline constexpr int CurrencyTextWidth = 35;
+// What a download may bring at most, and how long it may take.
+inline constexpr qint64 RateFileMaxBytes = 256 * 1024;
+inline constexpr int RateDownloadTimeoutMs = 30000;
+// The amount fields' maximum.
+inline constexpr double ExRateAmountMax = 1000000000000.0;
+inline constexpr int ExRateDefaultPlaces = 2;
+inline constexpr int ExRateMaxPlaces = 10;
+
+// The lines of a rate file's bytes (UTF-8, else Windows-1252; LF or CR LF; a
+// final line end does not start another line).
+QStringList rateFileLines(const QByteArray &bytes);
+// The bytes Save Rates writes: every line followed by a line end.
+QByteArray rateFileBytes(const QStringList &lines);
+
+// The entries of the currency lists: the first 35 characters of lines 12 to the
+// last; none when the file has fewer than 13 lines.
+QStringList currencyTexts(const QStringList &lines);
+// Line 11, or empty when the file has none.
+QString rateDate(const QStringList &lines);
+
+// The rate of a currency line: from its first digit to its end, a decimal number
+// with "." whatever the user's separator. None when the line holds no such
+// number, or it is not a positive finite number.
+std::optional<long double> rateOfLine(const QString &line);
+// The rate of list position `position` (line position + 12); none when there is
+// no such line or no valid rate on it.
+std::optional<long double> rateAt(const QStringList &lines, int position);
+
+// amount x fromRate / toRate; none when a rate is missing or the result is not
+// a finite number.
+std::optional<long double> convertByRates(long double amount, std::optional<long double> fromRate,
+                                          std::optional<long double> toRate);
+
+// Why `bytes` is not a complete rate file, or empty when it is one: at most
+// `maxBytes` long, ends with a line end, the signature line, the date line, at
+// least two currencies, every currency line a text without digits and a positive
+// finite rate.
+QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes = RateFileMaxBytes);
+
+// The rate file's name as the window uses it: the bare file name of the setting
+// (folders and ".." taken away); "rates.dta" when nothing usable is left or the
+// name is one of the download's own files.
+QString safeRateFileName(const QString &setting);
+
+// The report of the window's texts (Date, CurFromEdit, CurFrom, CurToEdit,
+// CurTo): the amounts as general numbers of the values the fields show.
+Report exchangeRateReport(const FieldTexts &t);
+
+} // namespace velmar::currency

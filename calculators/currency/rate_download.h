@@ -1,0 +1,78 @@
+#pragma once
+// Downloading a new rate file without ever putting the user's rates at risk.
+//
+//   1. the address is the base address + the rate file's name; only http and
+//      https addresses are fetched;
+//   2. the document is received (at most RateFileMaxBytes, within the time
+//      limit) and kept as "rates.bak" beside the rate file;
+//   3. it is checked whole (rateFileProblem): signature, date line, every
+//      currency line and rate;
+//   4. only then the rate file is copied to "rates.old" and replaced at once
+//      (a new file written beside it and renamed over it).
+// Any failure, refusal or abort leaves the rate file as it was, byte for byte,
+// and says why.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace velmar {
+class HttpClient;
+struct HttpResult;
+}
+
+namespace velmar::currency {
+
+struct RateDownloadSettings {
+    QString folder;       // the program folder, with or without a trailing "/"
+    QString rateName;     // the rate file's name (RateName)
+    QString basePath;     // the base address (RatePath), ending with "/"
+    QString proxyHost;    // empty: a direct connection
+    QString proxyPort = QStringLiteral("80");
+    qint64 maxBytes = 0;  // 0: RateFileMaxBytes
+    int timeoutMs = 0;    // 0: RateDownloadTimeoutMs
+};
+
+struct RateDownloadResult {
+    bool updated = false;   // the rate file was replaced by a checked new one
+    QString infoLine;       // for the window's InfoLabel
+    QString message;        // why it failed (empty when updated)
+    qint64 bytes = 0;       // bytes received
+};
+
+class RateDownload : public QObject {
+    Q_OBJECT
+public:
+    explicit RateDownload(QObject *parent = nullptr);
+    ~RateDownload() override;
+
+    // Starts the download. False, with the reason in `why`, when it cannot start
+    // (an address that is not http/https, a proxy port that is no port number);
+    // nothing has been touched then.
+    bool start(const RateDownloadSettings &settings, QString *why);
+    // Ends a running download; finished() reports it aborted.
+    void abort();
+    bool isRunning() const;
+
+    // The address a download with these settings fetches.
+    static QString address(const RateDownloadSettings &settings);
+
+signals:
+    void headerReceived(int lines);
+    void dataReceived(qint64 bytes);
+    void finished(const velmar::currency::RateDownloadResult &result);
+
+private:
+    void received(const HttpResult &result);
+    RateDownloadResult install(const QByteArray &body) const;
+
+    std::unique_ptr<HttpClient> m_client;
+    RateDownloadSettings m_settings;
+};
+
+// The messages of a failed download (the rates in use are always kept).
+QString downloadFailedMessage(const QString &why);
+QString downloadAbortedMessage();
+
+} // namespace velmar::currency

@@ -1,0 +1,81 @@
+#include "calculators/financial/financial_window.h"
+
+#include "calculators/financial/financial.h"
+#include "calculators/financial/financial_registration.h"
+#include "calculators/financial/money_window_testing.h"
+
+using namespace velmar;
+using namespace velmar::financial;
+using velmar::testing::clickAndType;
+using velmar::testing::typeInto;
+
+VELMAR_CALCULATOR_CONFORMANCE(TFinancialForm, registerFinancialWindows)
+
+using FinancialWindow = MoneyWindowTest<TFinancialForm>;
+
+TEST_F(FinancialWindow, OrdinaryAnnuityPresentValueThroughTheKeys)
+{
+    choose("FinDropDownBox", "Monthly");
+    typeInto(f("YearEdit"), "30");
+    clickAndType(f("AIREnter"), "6");
+    clickAndType(f("APayEnter"), "1000");
+    click("FinSolveButton");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(text("APVEnter"), "166791.61");
+    const QStringList lines = {"------ Ordinary Annuity ------", " Payment  Periods: Monthly",
+                               "Present Value: 166791.61",      "Future Value: 0.00",
+                               "Interest Rate (%): 6",          "Payment: 1000"};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+
+    // Copy: the same lines on the clipboard and in convert.txt.
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), joinReportLines(lines).toStdString());
+    EXPECT_EQ(env.convertTxt(), (" \n" + QString(48, '*') + "\n \n" + joinReportLines(lines)).toStdString());
+
+    // The rate searched back from that present value: 6.00 and no tape lines.
+    radio("AnnuityGroup", 2);
+    clickAndType(f("AIREnter"), "1");
+    click("FinSolveButton");
+    EXPECT_EQ(text("AIREnter"), "6.00");
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+
+    // Annuity due; the future value.
+    radio("FinSelectGroup", 2);
+    radio("AnnuityGroup", 0);
+    click("FinSolveButton");
+    EXPECT_EQ(text("APVEnter"), "167625.57");
+    radio("FinSelectGroup", 1);
+    radio("AnnuityGroup", 1);
+    click("FinSolveButton");
+    EXPECT_EQ(text("AFVEnter"), "1004515.04");
+    EXPECT_EQ(tape().size(), 3 * lines.size());
+}
+
+TEST_F(FinancialWindow, CompoundInterestHidesThePaymentAndLocksContinuousOnAnnual)
+{
+    choose("FinDropDownBox", "Monthly");
+    radio("FinSelectGroup", 0);
+    EXPECT_EQ(window.findChild<QLabel *>("FinPeriodLabel")->text(), CompoundPeriodCaption);
+    EXPECT_TRUE(f("APayEnter")->isHidden());
+    EXPECT_EQ(list("FinDropDownBox")->currentText(), "Monthly");
+    radio("RateType", 1);
+    EXPECT_EQ(list("FinDropDownBox")->currentText(), "Annual");
+    EXPECT_FALSE(list("FinDropDownBox")->isEnabled());
+    // Back to an annuity: the fourth choice reads "Payment $:".
+    radio("FinSelectGroup", 1);
+    EXPECT_TRUE(list("FinDropDownBox")->isEnabled());
+    EXPECT_FALSE(f("APayEnter")->isHidden());
+    EXPECT_EQ(window.findChild<QAbstractButton *>("AnnuityGroupItem3")->text(), PaymentChoiceAfterCompound);
+}
+
+TEST_F(FinancialWindow, AZeroRateIsRefusedWithAMessage)
+{
+    clickAndType(f("AIREnter"), "0.0");
+    clickAndType(f("APayEnter"), "100");
+    click("FinSolveButton");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, NeedRateAndPayment);
+    EXPECT_EQ(env.messages.requests[0].title, ErrorTitle);
+    EXPECT_EQ(text("APVEnter"), "0.00");
+    EXPECT_TRUE(tape().isEmpty());
+}

@@ -1,0 +1,69 @@
+#include "calculators/financial/inflation_window.h"
+
+#include "calculators/financial/financial_registration.h"
+#include "calculators/financial/inflation.h"
+#include "calculators/financial/money_window_testing.h"
+#include "platform/ini_file.h"
+
+using namespace velmar;
+using namespace velmar::financial;
+using velmar::testing::clickAndType;
+using velmar::testing::typeInto;
+
+VELMAR_CALCULATOR_CONFORMANCE(TInflatForm, registerFinancialWindows)
+
+using InflationWindow = MoneyWindowTest<TInflatForm>;
+
+TEST_F(InflationWindow, UnitedStatesDollarOf1967In2004)
+{
+    EXPECT_EQ(list("FromYearCombo")->currentText(), "1800");
+    EXPECT_EQ(list("ToYearCombo")->currentText(), "2004");
+    click("SolveButton");   // nothing typed yet: nothing computed, nothing on the tape
+    EXPECT_EQ(text("PowerEdit"), "0.00");
+    EXPECT_TRUE(tape().isEmpty());
+
+    clickAndType(f("DollarEdit"), "100");
+    choose("FromYearCombo", "1967");   // a year change computes but writes no tape
+    EXPECT_EQ(text("PowerEdit"), "565.80");
+    EXPECT_TRUE(tape().isEmpty());
+    click("SolveButton");
+    const QStringList lines = {" ",       "- U. S. Inflation -",     "United States Amount = $100.00", "in 1967",
+                               "has the buying power of", "$565.80", "in 2004"};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), joinReportLines(lines).toStdString());
+
+    // The ending year changed: the starting amount is recomputed from the ending one.
+    choose("ToYearCombo", "1967");
+    EXPECT_EQ(text("DollarEdit"), "565.80");
+}
+
+TEST_F(InflationWindow, AustralianCountryResetsTheYears)
+{
+    clickAndType(f("DollarEdit"), "100");
+    choose("CountryCombo", "Australian");
+    EXPECT_TRUE(list("FromYearCombo")->isHidden());
+    EXPECT_FALSE(list("AusFromYearCombo")->isHidden());
+    EXPECT_EQ(list("AusFromYearCombo")->currentText(), "1850");
+    EXPECT_EQ(list("AusToYearCombo")->currentText(), "2004");
+    EXPECT_EQ(text("PowerEdit"), "4883.02");   // 100 * 2588 / 53
+    choose("AusFromYearCombo", "1950");
+    choose("AusToYearCombo", "2000");
+    typeInto(f("DollarEdit"), "100");
+    click("SolveButton");
+    EXPECT_EQ(text("PowerEdit"), "1635.71");
+    EXPECT_EQ(tape().value(1), "- Australian Inflation -");
+}
+
+TEST(InflationSettings, CountryKeptAndAnOutOfRangeSettingShowsTheUnitedStates)
+{
+    velmar::testing::CalculatorTestEnvironment env;
+    IniFile(IniFileName).writeInteger("CPI", "Country", 7);
+    {
+        TInflatForm window;
+        EXPECT_EQ(window.findChild<QComboBox *>("CountryCombo")->currentIndex(), 0);
+        window.findChild<QComboBox *>("CountryCombo")->setCurrentIndex(1);
+        window.done(0);
+    }
+    EXPECT_EQ(IniFile(IniFileName).readInteger("CPI", "Country", -1), 1);
+}

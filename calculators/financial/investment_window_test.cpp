@@ -1,0 +1,86 @@
+#include "calculators/financial/investment_window.h"
+
+#include "calculators/financial/financial_registration.h"
+#include "calculators/financial/investment.h"
+#include "calculators/financial/money_window_testing.h"
+#include "platform/ini_file.h"
+
+using namespace velmar;
+using namespace velmar::financial;
+using velmar::testing::clickAndType;
+using velmar::testing::typeInto;
+
+VELMAR_CALCULATOR_CONFORMANCE(TInvestForm, registerFinancialWindows)
+
+using InvestmentWindow = MoneyWindowTest<TInvestForm>;
+
+TEST_F(InvestmentWindow, TargetAmountThroughTheKeys)
+{
+    EXPECT_EQ(list("IntComp")->currentText(), "Semiannual");
+    EXPECT_EQ(list("TypePeriod")->currentText(), "Years");
+    EXPECT_EQ(QApplication::focusWidget(), f("StartEnter"));
+    QTest::keyClicks(f("StartEnter"), "1000");
+    typeInto(spin("NumberPeriodsSpin"), "10");
+    typeInto(f("ReturnEnter"), "8");
+    typeInto(f("InflationEnter"), "3");
+    click("SolveButton");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(text("TargetEnter"), "2191.12");
+    EXPECT_EQ(text("InterestShow"), "1191.12");
+    EXPECT_EQ(text("FutureShow"), "1626.84");
+    const QStringList lines = {"------ Investment ------",
+                               "Starting amount: 1000",
+                               "Target amount: 2191.12",
+                               "Future value: 1626.84",
+                               "Interest earned: 1191.12",
+                               "Number of Periods: 10 Years",
+                               "% Return on Investment (expected): 8",
+                               "Interest compounding: Semiannual",
+                               "Investment  Amount: 0",
+                               "How Often?: Bimonthly",
+                               "Tax rate (%): 0",
+                               "Inflation rate (%): 3"};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), joinReportLines(lines).toStdString());
+}
+
+TEST_F(InvestmentWindow, PeriodicAmountExcludesTheStartingChoices)
+{
+    clickAndType(f("StartEnter"), "1000");
+    clickAndType(f("TargetEnter"), "10000");
+    typeInto(f("ReturnEnter"), "6");
+    typeInto(spin("NumberPeriodsSpin"), "5");
+    click("PeriodicRadio");
+    EXPECT_EQ(window.findChild<QButtonGroup *>("InvestStartGroupButtons")->checkedId(), -1);
+    choose("PeriodDropDownBox", "Monthly");
+    click("SolveButton");
+    EXPECT_EQ(text("AmountEnter"), "124.00");
+    radio("InvestStartGroup", 0);
+    EXPECT_FALSE(window.findChild<QAbstractButton *>("PeriodicRadio")->isChecked());
+}
+
+TEST_F(InvestmentWindow, ZeroReturnIsRefused)
+{
+    clickAndType(f("StartEnter"), "1000");
+    click("SolveButton");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, NeedReturn);
+    EXPECT_EQ(env.messages.requests[0].title, NeedReturnTitle);
+    EXPECT_TRUE(tape().isEmpty());
+}
+
+TEST(InvestmentSettings, CompoundingOutsideTheListSelectsTheDefault)
+{
+    velmar::testing::CalculatorTestEnvironment env;
+    IniFile(IniFileName).writeInteger("Investment", "Compounding", 99);
+    {
+        TInvestForm window;
+        EXPECT_EQ(window.findChild<QComboBox *>("IntComp")->currentIndex(), DefaultCompounding);
+        window.findChild<QComboBox *>("IntComp")->setCurrentIndex(5);
+        window.done(0);
+    }
+    EXPECT_EQ(IniFile(IniFileName).readInteger("Investment", "Compounding", -1), 5);
+    TInvestForm again;
+    EXPECT_EQ(again.findChild<QComboBox *>("IntComp")->currentText(), "Monthly");
+}

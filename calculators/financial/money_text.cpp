@@ -1,0 +1,64 @@
+#include "calculators/financial/money_text.h"
+
+#include "platform/number_format.h"
+#include "popup_calculator/calculator_tape.h"
+
+#include <cmath>
+
+namespace velmar::financial {
+
+QString fixedText(long double value, int precision, int decimals, char separator)
+{
+    if (!std::isfinite(value))
+        return {};
+    return QString::fromStdString(formatFixed(value, precision, decimals, separator));
+}
+
+QString generalText(long double value, int precision, char separator)
+{
+    if (!std::isfinite(value))
+        return {};
+    return QString::fromStdString(formatGeneral(value, precision, separator));
+}
+
+int periodsPerYear(const QString &period)
+{
+    static const int perYear[] = {1, 360, 365, 12, 4, 2, 52};
+    const qsizetype i = PeriodNames.indexOf(period);
+    return i < 0 ? 1 : perYear[i];
+}
+
+QStringList tapeLines(const TapeCalls &calls)
+{
+    QStringList lines;
+    for (const QStringList &call : calls) {
+        auto line = [&call](int i) { return i < call.size() ? call[i] : QString(); };
+        lines += tapeLinesToSend(line(0), line(1), line(2), line(3), line(4));
+    }
+    return lines;
+}
+
+Report tapeReport(const TapeCalls &calls)
+{
+    QStringList lines = tapeLines(calls);
+    // A report line that is blank holds one space.
+    for (QString &line : lines)
+        if (line.isEmpty())
+            line = QStringLiteral(" ");
+    return Report{.clipboard = lines};
+}
+
+QString Solution::text(const QString &name, const QString &otherwise) const
+{
+    for (const auto &[field, text] : texts)
+        if (field == name)
+            return text;
+    return otherwise;
+}
+
+Solution failure(const QString &message, const QString &title)
+{
+    return Solution{.title = title, .message = message};
+}
+
+} // namespace velmar::financial

@@ -1,0 +1,91 @@
+#include "calculators/financial/rate_windows.h"
+
+#include "calculators/financial/financial_registration.h"
+#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/rates.h"
+
+using namespace velmar;
+using namespace velmar::financial;
+using velmar::testing::clickAndType;
+using velmar::testing::typeInto;
+
+VELMAR_CALCULATOR_CONFORMANCE(TInterestForm, registerFinancialWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TDividendForm, registerFinancialWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TPricingForm, registerFinancialWindows)
+
+using InterestWindow = MoneyWindowTest<TInterestForm>;
+using DividendWindow = MoneyWindowTest<TDividendForm>;
+using PricingWindow = MoneyWindowTest<TPricingForm>;
+
+TEST_F(InterestWindow, EffectiveRateOfTwelvePercentMonthly)
+{
+    QTest::keyClicks(f("NominalRateEnter"), "12");
+    choose("PeriodDropDown", "Monthly");
+    click("InterestSolveButton");
+    EXPECT_EQ(text("ActualRateEnter"), "12.7");   // 12.6825 % as general(3)
+    const QStringList lines = {"Nominal Rate (%): 12", "Compounding Period: Monthly", "Actual Rate (%): 12.7", ""};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), "Nominal Rate (%): 12\nCompounding Period: Monthly\nActual Rate (%): 12.7\n \n");
+
+    radio("InterestGroup", 0);
+    typeInto(f("ActualRateEnter"), "12.6825");
+    click("InterestSolveButton");
+    EXPECT_EQ(text("NominalRateEnter"), "12");
+    EXPECT_EQ(tape().size(), 8);
+}
+
+TEST_F(InterestWindow, MissingNominalRate)
+{
+    click("InterestSolveButton");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, NeedNominalRate);
+    EXPECT_TRUE(tape().isEmpty());
+}
+
+TEST_F(DividendWindow, YieldPriceAndDividend)
+{
+    QTest::keyClicks(f("DivEnter"), "2");
+    clickAndType(f("PriceEnter"), "50");
+    click("DivSolveButton");
+    EXPECT_EQ(text("YieldEnter"), "4");
+    const QStringList lines = {"------ Dividend ------", "Dividend: 2", "Price per Share: 50", "Yield (%): 4"};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), joinReportLines(lines).toStdString());
+    radio("DividendGroup", 1);
+    click("DivSolveButton");
+    EXPECT_EQ(text("PriceEnter"), "50.00");
+    // A yield written 0.0 is refused like 0.
+    typeInto(f("YieldEnter"), "0.0");
+    click("DivSolveButton");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, NeedYieldAndDividend);
+}
+
+TEST_F(PricingWindow, CostSellingPriceAndMargin)
+{
+    clickAndType(f("SellEnter"), "100");
+    clickAndType(f("ProfitEnter"), "25");
+    click("SolveButton");
+    EXPECT_EQ(text("CostEnter"), "75.00");
+    const QStringList lines = {"------ Profit/Loss ------", "Cost: 75.00", "Selling Price: 100", "Profit Margin (%): 25"};
+    EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
+    // Print: the same lines on the printer.
+    env.prints.dialogAnswer = {true, false};
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const QStringList printed = velmar::testing::linesPaintedBy(env.prints.printed[0].job);
+    for (const QString &line : lines)
+        EXPECT_TRUE(printed.contains(line)) << line.toStdString();
+    radio("ProfitGroup", 2);
+    click("SolveButton");
+    EXPECT_EQ(text("ProfitEnter"), "25.000");
+    // A margin of 100 % has no selling price.
+    radio("ProfitGroup", 1);
+    typeInto(f("ProfitEnter"), "100");
+    click("SolveButton");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, MarginOf100);
+    EXPECT_EQ(text("SellEnter"), "100");
+}

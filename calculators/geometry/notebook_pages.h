@@ -1,0 +1,37 @@
+#pragma once
+// The pages of the two picture notebooks, "Geometric Formulae" and "Constants":
+// reference sheets described as text (a title, columns of lines, an optional
+// figure from figure_pictures.h) and drawn with QPainter at any size. The design
+// size of every page is 599 x 323 pixels, black on white.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QPainter;
+class QRectF;
+
+namespace velmar::geometry {
+
+inline constexpr int NotebookPageWidth = 599;
+inline constexpr int NotebookPageHeight = 323;
+
+struct NotebookPage {
+    const char *tab;       // tab caption ("Circle")
+    const char *picture;   // component name of the picture ("CircleIm")
+    const char *title;     // heading on the sheet
+    const char *figure;    // figure drawn at the left, or null
+    QStringList columns[3];   // columns of lines; "## " starts a bold line
+};
+
+std::span<const NotebookPage> geometryPages();   // 15 pages
+std::span<const NotebookPage> constantPages();   // 8 pages
+
+// Draws a page into `target` (scaled from the design size).
+void paintNotebookPage(QPainter &painter, const NotebookPage &page, const QRectF &target);
+// The page as a 599 x 323 monochrome bitmap (one bit per pixel, black on white).
+QImage notebookPageBitmap(const NotebookPage &page);
+
+} // namespace velmar::geometry

@@ -1,0 +1,154 @@
+#include "calculators/geometry/notebook_pages.h"
+#include "calculators/geometry/picture_print.h"
+#include "calculators/geometry/symbol_chart.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+using namespace velmar::geometry;
+
+namespace {
+
+QStringList tabs(std::span<const NotebookPage> pages)
+{
+    QStringList list;
+    for (const NotebookPage &p : pages)
+        list << QString::fromUtf8(p.tab);
+    return list;
+}
+
+TEST(NotebookPages, TabsAndPictures)
+{
+    EXPECT_EQ(tabs(geometryPages()),
+              (QStringList{"Circle", "Cone", "Cube", "Cylinder", "Ellipse", "Ellipsoid", "Parabola", "Parallelogram",
+                           "Rectangle", "Reg. Polygon", "Sphere", "Torus", "Trapezoid", "Triangle", "Trigonometry"}));
+    EXPECT_EQ(tabs(constantPages()), (QStringList{"Coeff. of Expansion", "Logarithmic", "Miscellaneous",
+                                                  "Numerical Constants", "Numerical Prefixes", "Physical",
+                                                  "Physical (cont.)", "Pi"}));
+    EXPECT_STREQ(geometryPages()[14].picture, "TrigonometryIm");
+    EXPECT_STREQ(constantPages()[7].picture, "PiIm");
+}
+
+// Every constant printed on the Logarithmic, Numerical and Pi pages against the
+// C library's long double functions (bc -l gave the same digits).
+TEST(NotebookPages, ConstantsAgreeWithTheMathLibrary)
+{
+    const long double pi = std::acos(-1.0L), e = std::exp(1.0L);
+    const std::map<QString, long double> expected = {
+        {"e", e},
+        {"1/e", 1 / e},
+        {"e\u00B2", e * e},
+        {"log\u2081\u2080 e", std::log10(e)},
+        {"ln 10", std::log(10.0L)},
+        {"log\u2081\u2080 log\u2081\u2080 e", std::log10(std::log10(e))},
+        {"\u221A2", std::sqrt(2.0L)},
+        {"\u221B2", std::cbrt(2.0L)},
+        {"\u221A3", std::sqrt(3.0L)},
+        {"\u221B3", std::cbrt(3.0L)},
+        {"log\u2081\u2080 2", std::log10(2.0L)},
+        {"ln 2", std::log(2.0L)},
+        {"log\u2081\u2080 3", std::log10(3.0L)},
+        {"ln 3", std::log(3.0L)},
+        {"\u03C0", pi},
+        {"\u03C0\u00B2", pi * pi},
+        {"1/\u03C0", 1 / pi},
+        {"log\u2081\u2080 \u03C0", std::log10(pi)},
+        {"ln \u03C0", std::log(pi)},
+        {"log\u2081\u2080 \u221A(2\u03C0)", std::log10(std::sqrt(2 * pi))},
+        {"e^\u03C0", std::exp(pi)},
+        {"e^\u2212\u03C0", std::exp(-pi)},
+        {"e^(\u03C0/2)", std::exp(pi / 2)},
+        {"e^(\u2212\u03C0/2)", std::exp(-pi / 2)},
+    };
+    int checked = 0;
+    for (int index : {1, 3, 7}) {
+        for (const QStringList &column : constantPages()[index].columns) {
+            for (const QString &line : column) {
+                const int eq = int(line.indexOf(QStringLiteral(" = ")));
+                ASSERT_GT(eq, 0) << line.toStdString();
+                const QString name = line.left(eq);
+                QString value = line.mid(eq + 3);
+                value.replace(QChar(0x2212), QLatin1Char('-'));
+                const auto it = expected.find(name);
+                ASSERT_NE(it, expected.end()) << name.toStdString();
+                const int decimals = int(value.size() - value.indexOf(QLatin1Char('.')) - 1);
+                const long double shown = std::strtold(value.toStdString().c_str(), nullptr);
+                // Rounded to the decimals shown (the 20-decimal values to the 18 digits
+                // a long double holds).
+                const long double tolerance = std::max(0.5L * std::pow(10.0L, -decimals), 4e-18L * std::fabs(it->second));
+                EXPECT_LE(std::fabs(shown - it->second), tolerance) << name.toStdString() << " " << value.toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, int(expected.size()));
+}
+
+TEST(NotebookPages, BitmapsAreMonochromeAndDrawn)
+{
+    for (auto pages : {geometryPages(), constantPages()}) {
+        for (const NotebookPage &page : pages) {
+            const QImage image = notebookPageBitmap(page);
+            EXPECT_EQ(image.size(), QSize(599, 323));
+            EXPECT_EQ(image.format(), QImage::Format_Mono);
+            EXPECT_EQ(image.depth(), 1);
+            int black = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    black += qGray(image.pixel(x, y)) < 128;
+            EXPECT_GT(black, 1500) << page.tab;
+            EXPECT_LT(black, 599 * 323 / 3) << page.tab;
+        }
+    }
+    const QImage chart = symbolChartBitmap();
+    EXPECT_EQ(chart.size(), QSize(450, 2000));
+    EXPECT_EQ(chart.depth(), 1);
+}
+
+TEST(PicturePrint, SizesOnThePage)
+{
+    // 4800 pixels: 4800 × 0.95 and 323/599 of it (4560 × 2459); the chart 28 % wide.
+    EXPECT_EQ(printedPictureSize(4800, 599, 323, NotebookPrintShare), QSize(4560, 2459));
+    EXPECT_EQ(printedPictureSize(4800, 450, 2000, SymbolChartPrintShare), QSize(1344, 5973));
+    EXPECT_EQ(printedPictureSize(0, 599, 323, NotebookPrintShare), QSize(0, 0));
+    // Beyond 16 bits the size is held at the largest value, not wrapped.
+    EXPECT_EQ(printedPictureSize(100000, 450, 2000, SymbolChartPrintShare).height(), 65535);
+}
+
+TEST(SymbolChart, ScrollRange)
+{
+    struct Case {
+        int image, panel, maximum, largeChange;
+    } cases[] = {
+        {2000, 318, 211, 27},   // the laid-out size
+        {300, 318, 0, 0},       // no taller than the panel
+        {318, 318, 0, 0},
+        {319, 318, 1, 1},       // 1 to 8 pixels more: one position
+        {326, 318, 1, 1},
+        {327, 318, 2, 1},
+    };
+    for (const Case &c : cases) {
+        const int maximum = chartScrollMaximum(c.image, c.panel);
+        EXPECT_EQ(maximum, c.maximum) << c.image << " " << c.panel;
+        EXPECT_EQ(chartScrollLargeChange(maximum), c.largeChange) << c.image;
+    }
+}
+
+TEST(SymbolChart, SectionsAndNames)
+{
+    EXPECT_EQ(symbolChartSections(), (QStringList{"Ceiling and Wall Outlets", "Convenience Outlets", "Switch Outlets",
+                                                  "Control Switches and Contacts", "Conductors", "Components"}));
+    QStringList names = symbolChartNames();
+    for (const char *name : {"Drop cord", "Exit light", "Clock outlet", "Range outlet", "Three way switch",
+                             "Remote control switch", "Limit switch", "Three-pole circuit breaker", "Home run to panel",
+                             "Concealed in floor", "Current transformer", "Ground", "Battery", "Motor", "Generator",
+                             "Isolating switch"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+} // namespace

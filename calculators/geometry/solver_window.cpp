@@ -1,0 +1,289 @@
+#include "calculators/geometry/solver_window.h"
+
+#include "calculators/geometry/figure_pictures.h"
+#include "calculators/geometry/surface_solver.h"
+#include "calculators/geometry/volume_solver.h"
+#include "core/module_table.h"
+#include "core/window_geometry.h"
+#include "platform/elastic_form.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "platform/page_control.h"
+#include "popup_calculator/calculator_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace velmar::geometry {
+
+namespace {
+
+constexpr int TabHeight = 24;
+constexpr int PictureSide = 150;
+constexpr int Margin = 8;
+constexpr int RowTop = 10;
+constexpr int RowStep = 30;
+constexpr int RowHeight = 24;
+constexpr int FieldWidth = 140;
+constexpr int ButtonWidth = 72;
+constexpr int ButtonHeight = 26;
+
+QFont arial(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString pageStem(const PageLayout &page)
+{
+    QString stem = QString::fromLatin1(page.name);
+    stem.chop(int(qstrlen("TabSheet")));
+    return stem;
+}
+
+struct ButtonLayout {
+    const char *role;
+    const char *caption;
+    const char *hint;
+};
+constexpr ButtonLayout Buttons[] = {
+    {"Clear", "C&lear", "Clear all data"},
+    {"Solve", "Sol&ve", "Solve for unknown"},
+    {"Close", "&Close", "Back to calculator"},
+    {"Help", "&Help", "Get help"},
+};
+
+} // namespace
+
+TypedLengthLimit::TypedLengthLimit(int limit, QObject *parent)
+    : QValidator(parent)
+    , m_limit(limit)
+{
+}
+
+QValidator::State TypedLengthLimit::validate(QString &input, int &) const
+{
+    return input.size() <= m_limit ? Acceptable : Invalid;
+}
+
+FigurePicture::FigurePicture(QWidget *parent, const QString &figure)
+    : QWidget(parent)
+    , m_figure(figure)
+{
+}
+
+void FigurePicture::setFigure(const QString &figure)
+{
+    m_figure = figure;
+    update();
+}
+
+void FigurePicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintFigure(painter, m_figure, QRectF(rect()));
+    painter.setPen(Qt::gray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+SolverWindow::SolverWindow(QWidget *owner, const SolverWindowLayout &layout)
+    : QDialog(owner)
+    , m_layout(layout)
+{
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    resize(layout.designWidth, layout.designHeight);
+    setFont(arial(13, false));
+    m_notebook = new PageControl(this, QString::fromLatin1(layout.pageControl),
+                                 QRect(0, 0, layout.designWidth, layout.designHeight), TabHeight);
+    m_pages.resize(layout.pages.size());
+    for (int i = 0; i < int(layout.pages.size()); ++i)
+        buildPage(i);
+    m_notebook->setCurrentIndex(0);
+}
+
+QRect SolverWindow::labelRect(int row) const
+{
+    const int left = Margin + PictureSide + 8;
+    const int fieldLeft = m_layout.designWidth - FieldWidth - 2 * Margin;
+    return QRect(left, RowTop + row * RowStep, fieldLeft - left - 6, RowHeight);
+}
+
+QRect SolverWindow::fieldRect(int row) const
+{
+    return QRect(m_layout.designWidth - FieldWidth - 2 * Margin, RowTop + row * RowStep, FieldWidth, RowHeight);
+}
+
+void SolverWindow::buildPage(int index)
+{
+    const PageLayout &layout = m_layout.pages[index];
+    PageControls &c = m_pages[index];
+    c.sheet = m_notebook->addPage(QString::fromLatin1(layout.name), QString::fromUtf8(layout.tab));
+    const int pageHeight = m_layout.designHeight - TabHeight;
+
+    c.picture = new FigurePicture(c.sheet, QString::fromLatin1(layout.figure));
+    c.picture->setObjectName(pageStem(layout) + QStringLiteral("Image"));
+    c.picture->setGeometry(Margin, Margin, PictureSide, PictureSide);
+
+    c.explanation = new QLabel(layout.explanation.join(QString()), c.sheet);
+    c.explanation->setObjectName(pageStem(layout) + QStringLiteral("Memo"));
+    c.explanation->setGeometry(Margin, Margin + PictureSide + 6, PictureSide, pageHeight - PictureSide - 2 * Margin - 6);
+    c.explanation->setFont(arial(13, true));
+    c.explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.explanation->setWordWrap(true);
+    c.explanation->setStyleSheet(QStringLiteral("color: navy;"));
+    c.explanation->setFocusPolicy(Qt::NoFocus);
+
+    int row = -1;
+    for (const FieldLayout &f : layout.fields) {
+        row = f.row >= 0 ? f.row : row + 1;
+        auto *label = new QLabel(QString::fromUtf8(f.label), c.sheet);
+        label->setObjectName(QString::fromLatin1(f.name) + QStringLiteral("Label"));
+        label->setFont(arial(13, true));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(labelRect(row));
+        auto *edit = new QLineEdit(c.sheet);
+        edit->setObjectName(QString::fromLatin1(f.name));
+        // The limit holds for typing only: results may be longer.
+        edit->setValidator(new TypedLengthLimit(f.maxLength, edit));
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setFont(arial(13, true));
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: lime; background: black; }"));
+        edit->setGeometry(fieldRect(row));
+        label->setBuddy(edit);
+        c.labels.push_back(label);
+        c.fields.push_back(edit);
+    }
+
+    const int buttonsLeft = Margin + PictureSide + 8;
+    for (int b = 0; b < 4; ++b) {
+        auto *button = new QPushButton(QString::fromLatin1(Buttons[b].caption), c.sheet);
+        button->setObjectName(pageStem(layout) + QString::fromLatin1(Buttons[b].role) + QStringLiteral("Btn"));
+        button->setToolTip(QString::fromLatin1(Buttons[b].hint));
+        button->setGeometry(buttonsLeft + b * (ButtonWidth + 6), pageHeight - ButtonHeight - Margin, ButtonWidth,
+                            ButtonHeight);
+        button->setAutoDefault(false);
+        if (m_layout.boldButtons)
+            button->setFont(arial(13, true));
+        c.buttons << button;
+    }
+    connect(c.buttons[0], &QPushButton::clicked, this, [this] { ClearEmAll(); });
+    connect(c.buttons[1], &QPushButton::clicked, this, [this, index] { solvePage(index); });
+    connect(c.buttons[2], &QPushButton::clicked, this, [this] { close(); });
+    QPushButton *help = c.buttons[3];
+    connect(help, &QPushButton::clicked, this, [this, help] {
+        if (calculator1)
+            calculator1->ShowButtonHelp(help, m_layout.helpSection);
+    });
+
+    // Tab order: the fields (in the page's order), then the buttons; some pages
+    // put their buttons first.
+    QList<QWidget *> order;
+    std::vector<int> fieldOrder = layout.tabOrder;
+    if (fieldOrder.empty())
+        for (std::size_t i = 0; i < c.fields.size(); ++i)
+            fieldOrder.push_back(int(i));
+    for (int f : fieldOrder)
+        order << c.fields[f];
+    for (int b = 0; b < c.buttons.size(); ++b) {
+        if (layout.buttonsFirst)
+            order.insert(b, c.buttons[b]);
+        else
+            order << c.buttons[b];
+    }
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SolverWindow::finishLayout()
+{
+    m_elastic = new ElasticForm(this);
+    if (const ModuleEntry *row = findModule(QString::fromLatin1(m_layout.className)); row && row->geometryPrefix)
+        m_geometry = new GeometryKeeper(this, QString::fromLatin1(row->geometryPrefix));
+}
+
+QLineEdit *SolverWindow::field(const char *name) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+QPushButton *SolverWindow::pageButton(int page, const char *role) const
+{
+    for (int b = 0; b < 4; ++b)
+        if (qstrcmp(Buttons[b].role, role) == 0)
+            return m_pages.at(page).buttons.at(b);
+    return nullptr;
+}
+
+int SolverWindow::option(int) const
+{
+    return 0;
+}
+
+void SolverWindow::ClearEmAll()
+{
+    for (int p = 0; p < int(m_pages.size()); ++p)
+        clearPage(p);
+}
+
+void SolverWindow::clearPage(int page)
+{
+    for (QLineEdit *f : m_pages.at(page).fields)
+        f->clear();
+}
+
+void SolverWindow::showError(int page)
+{
+    messages().error(this, refusalText(m_layout.errorPrefix, m_layout.pages[page]));
+    // Only the refused page loses its texts; what was typed on the others stays.
+    clearPage(page);
+}
+
+void SolverWindow::solvePage(int page)
+{
+    const PageLayout &layout = m_layout.pages[page];
+    PageControls &c = m_pages.at(page);
+    QStringList texts;
+    for (QLineEdit *f : c.fields)
+        texts << f->text().section(QLatin1Char('\n'), 0, 0);
+    const int opt = option(page);
+    const SolveResult result = geometry::solvePage(layout, texts, opt, userDecimalSeparator());
+    switch (result.outcome) {
+    case Outcome::NoRule:
+        return;
+    case Outcome::NotANumber:
+    case Outcome::Undefined:
+    case Outcome::Message:
+        messages().show(this, {result.message.icon == MessageIcon::Error ? MessageKind::Error : MessageKind::Information,
+                               result.message.title, result.message.text, QMessageBox::Ok});
+        return;
+    case Outcome::Refused:
+        showError(page);
+        return;
+    case Outcome::Solved:
+        break;
+    }
+    for (const auto &[f, text] : result.writes) {
+        c.fields[f]->setText(text);
+        texts[f] = text;
+    }
+    for (const QStringList &call : tapeCalls(layout, texts, opt))
+        SendLinesToTape(call.value(0), call.value(1), call.value(2), call.value(3), call.value(4));
+}
+
+TVolumeForm::TVolumeForm(QWidget *owner)
+    : SolverWindow(owner, volumeWindowLayout())
+{
+    finishLayout();
+}
+
+TSurfaceAreaForm::TSurfaceAreaForm(QWidget *owner)
+    : SolverWindow(owner, surfaceWindowLayout())
+{
+    finishLayout();
+}
+
+} // namespace velmar::geometry

@@ -1,0 +1,119 @@
+#pragma once
+// SolverWindow: the window of one solver (solver.h): a page control with a page
+// per figure, each holding the figure's picture, a row per measure (bold label,
+// lime-on-black value field), an explanation and the buttons Clear, Solve,
+// Close and Help. Solve runs the page's rules, writes the results and sends the
+// page to the calculator's tape; refused data shows the window's error box.
+
+#include "calculators/geometry/solver.h"
+
+#include <QDialog>
+#include <QList>
+#include <QValidator>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmar {
+class ElasticForm;
+class GeometryKeeper;
+class PageControl;
+}
+
+namespace velmar::geometry {
+
+class FigurePicture;
+
+// The most characters a user may type into a value field; texts the window
+// writes are not cut.
+class TypedLengthLimit : public QValidator {
+    Q_OBJECT
+public:
+    TypedLengthLimit(int limit, QObject *parent);
+    int limit() const { return m_limit; }
+    State validate(QString &input, int &position) const override;
+
+private:
+    int m_limit;
+};
+
+class SolverWindow : public QDialog {
+    Q_OBJECT
+public:
+    SolverWindow(QWidget *owner, const SolverWindowLayout &layout);
+
+    const SolverWindowLayout &windowLayout() const { return m_layout; }
+    PageControl *notebook() const { return m_notebook; }
+    QLineEdit *field(const char *name) const;
+    QPushButton *pageButton(int page, const char *role) const;   // role "Clear", "Solve", "Close", "Help"
+
+    // Solves the page (its Solve button).
+    void solvePage(int page);
+    // Empties every value field of every page.
+    void ClearEmAll();
+    // Empties the value fields of one page.
+    void clearPage(int page);
+
+protected:
+    struct PageControls {
+        QWidget *sheet = nullptr;
+        FigurePicture *picture = nullptr;
+        QLabel *explanation = nullptr;
+        std::vector<QLineEdit *> fields;
+        std::vector<QLabel *> labels;
+        QList<QPushButton *> buttons;   // Clear, Solve, Close, Help
+    };
+    const PageControls &pageControls(int page) const { return m_pages.at(page); }
+    PageControls &pageControls(int page) { return m_pages.at(page); }
+
+    // The page's option (type or number of sides); 0 here.
+    virtual int option(int page) const;
+    // Rectangle of row `row` in page coordinates: label and field.
+    QRect labelRect(int row) const;
+    QRect fieldRect(int row) const;
+    // Finishes the layout: scaling and geometry keys. Called by the constructor
+    // of the most derived window after it added its own controls.
+    void finishLayout();
+
+private:
+    void buildPage(int index);
+    void showError(int page);
+
+    const SolverWindowLayout &m_layout;
+    PageControl *m_notebook = nullptr;
+    std::vector<PageControls> m_pages;
+    ElasticForm *m_elastic = nullptr;
+    GeometryKeeper *m_geometry = nullptr;
+};
+
+// The picture of a figure, drawn to its own size.
+class FigurePicture : public QWidget {
+    Q_OBJECT
+public:
+    FigurePicture(QWidget *parent, const QString &figure);
+    void setFigure(const QString &figure);
+    QString figure() const { return m_figure; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_figure;
+};
+
+class TVolumeForm : public SolverWindow {
+    Q_OBJECT
+public:
+    explicit TVolumeForm(QWidget *owner = nullptr);
+};
+
+class TSurfaceAreaForm : public SolverWindow {
+    Q_OBJECT
+public:
+    explicit TSurfaceAreaForm(QWidget *owner = nullptr);
+};
+
+} // namespace velmar::geometry

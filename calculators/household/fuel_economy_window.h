@@ -1,0 +1,25 @@
+#pragma once
+// The Fuel Economy window: distance and fuel to economy, and any economy figure
+// to all the others, in US or UK gallons.
+
+#include "calculators/household/fuel_economy.h"
+#include "core/calculator_frame.h"
+
+class QComboBox;
+
+namespace velmar::household {
+
+class TFuelEconomy : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TFuelEconomy(QWidget *owner = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    FuelEconomy m_logic;
+    QComboBox *GalType;
+};
+
+} // namespace velmar::household

@@ -1,0 +1,96 @@
+#include "calculators/household/fuel_economy_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "platform/ini_file.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::household;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TFuelEconomy, registerHouseholdWindows)
+
+using FuelWindow = CalculatorWindowTest<TFuelEconomy>;
+
+TEST_F(FuelWindow, DistanceAndFuelThroughKeys)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("FuelMilesEdit"));
+    EXPECT_EQ(text("FuelGPMSpin"), "100.0");
+    QTest::keyClicks(QApplication::focusWidget(), "300");
+    EXPECT_EQ(text("FuelKmEdit"), "482.803");
+    typeInto(f("FuelGalEdit"), "10");
+    EXPECT_EQ(text("FuelLEdit"), "37.854");
+    EXPECT_EQ(text("FuelMPGEdit"), "30.000");
+    EXPECT_EQ(text("FuelKPLEdit"), "12.754");
+    EXPECT_EQ(text("FuelLPxKEdit"), "7.84");
+
+    // "0.5" typed over the miles: its leading zero clears nothing.
+    typeInto(f("FuelMilesEdit"), "0");
+    EXPECT_EQ(text("FuelKPLEdit"), "12.754");
+    QTest::keyClicks(f("FuelMilesEdit"), ".5");
+    EXPECT_EQ(text("FuelKmEdit"), "0.805");
+    EXPECT_EQ(text("FuelMPGEdit"), "0.050");
+    // A zero left behind clears the window.
+    typeInto(f("FuelGPMSpin"), "0");
+    pressTab(f("FuelGPMSpin"));
+    EXPECT_EQ(text("FuelKmEdit"), "0.000");
+    EXPECT_EQ(text("FuelGPMSpin"), "100.0");
+}
+
+TEST_F(FuelWindow, GallonKindClearsAndIsKept)
+{
+    auto *kind = window.findChild<QComboBox *>("GalType");
+    typeInto(f("FuelMPGEdit"), "30");
+    EXPECT_EQ(text("FuelKPLEdit"), "12.754");
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    EXPECT_EQ(text("FuelKPLEdit"), "0.000");
+    typeInto(f("FuelMPGEdit"), "30");
+    EXPECT_EQ(text("FuelKPLEdit"), "10.620");
+
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " FUEL ECONOMY\n"
+                                   " Gallon type: UK Gallons\n"
+                                   " Miles, mi.: 0.000\n"
+                                   " Kilometers, km.: 0.000\n"
+                                   " Gallons, gal.: 0.000\n"
+                                   " Liters, L: 0.000\n"
+                                   " Miles per gallon, mpg: 30\n"
+                                   " Gallons per mile, gpm: 0.0333\n"
+                                   " Kilometers per liter, km/L: 10.620\n"
+                                   " Liters per kilometer, L/km: 0.0942\n"
+                                   " Gallons per 100.0 miles: 3.33\n"
+                                   " Liters per 100.0 kilometers: 9.42\n");
+    // Leaving the window keeps the gallon kind.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(IniFile(IniFileName).readString("Fuel Type", "Type", ""), "UK Gallons");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FuelWindowSetting, AStoredTypeOtherThanUSGallonsOpensWithUKGallons)
+{
+    const struct {
+        const char *stored;
+        const char *shown;
+    } rows[] = {{"US Gallons", "US Gallons"}, {"us gallons", "UK Gallons"}, {"UK Gallons", "UK Gallons"}};
+    for (const auto &r : rows) {
+        CalculatorTestEnvironment env;
+        IniFile(IniFileName).writeString("Fuel Type", "Type", r.stored);
+        TFuelEconomy window;
+        EXPECT_EQ(window.findChild<QComboBox *>("GalType")->currentText(), r.shown) << r.stored;
+    }
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "calculators/household/grade_point.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::household;
+
+namespace {
+
+TEST(GradePoint, LettersAndTheirDefaultPoints)
+{
+    EXPECT_STREQ(LetterGrades[0], "A+");
+    EXPECT_STREQ(LetterGrades[6], "C+");
+    EXPECT_STREQ(LetterGrades[12], "F");
+    EXPECT_EQ(DefaultGradePoints[0], 4.3);
+    EXPECT_EQ(DefaultGradePoints[6], 2.3);
+    EXPECT_EQ(DefaultGradePoints[12], 0.0);
+    const struct {
+        const char *typed;
+        const char *shown;
+        int index;
+    } rows[] = {{"b", "B", 4}, {"b+", "B+", 3}, {"a-", "A-", 2}, {"f", "F", 12},
+                {"E", "E", -1}, {"Bx", "Bx", -1}, {"z", "Z", -1}, {"a+", "A+", 0}};
+    for (const auto &r : rows) {
+        EXPECT_EQ(capitaliseFirst(r.typed), r.shown);
+        EXPECT_EQ(letterGradeIndex(capitaliseFirst(r.typed)), r.index) << r.typed;
+    }
+}
+
+TEST(GradePoint, AverageLetters)
+{
+    const struct {
+        long double average;
+        const char *letter;
+    } rows[] = {{4.30L, "A+"}, {4.29L, "A"}, {4.31L, "A"}, {4.00L, "A"}, {3.99L, "A-"}, {3.70L, "A-"},
+                {3.24L, "B"},  {3.30L, "B+"}, {2.70L, "B-"}, {2.30L, "C+"}, {2.00L, "C"}, {1.70L, "C-"},
+                {1.30L, "D+"}, {1.00L, "D"}, {0.70L, "D-"}, {0.69L, "F"}, {0.00L, "F"}};
+    for (const auto &r : rows)
+        EXPECT_EQ(averageLetter(r.average), r.letter) << double(r.average);
+}
+
+TEST(GradePoint, AddDeleteAndAverage)
+{
+    GradeList list;
+    EXPECT_EQ(list.add("A", 4.0L, 3), AddOutcome::Added);
+    EXPECT_EQ(list.add("B+", 3.3L, 4), AddOutcome::Added);
+    EXPECT_EQ(list.add("C", 2.0L, 2), AddOutcome::Added);
+    ASSERT_TRUE(list.average());
+    // (4 x 3 + 3.3 x 4 + 2 x 2) / 9 = 29.2 / 9 = 3.2444 (bc -l)
+    EXPECT_NEAR(double(*list.average()), 3.244444444, 1e-9);
+    EXPECT_EQ(list.rows()[1].points, "3.3");
+    EXPECT_EQ(list.rows()[1].hours, "4");
+
+    // Refused: zero hours, an empty letter.
+    EXPECT_EQ(list.add("B", 3, 0), AddOutcome::ZeroHours);
+    EXPECT_EQ(list.add("", 3, 3), AddOutcome::NoLetter);
+    EXPECT_EQ(list.rowCount(), 3);
+
+    // Deleting a filled row moves the rows below up; the next add goes after them.
+    EXPECT_TRUE(list.deleteRow(0));
+    EXPECT_EQ(list.rows()[0].grade, "B+");
+    EXPECT_EQ(list.rows()[1].grade, "C");
+    EXPECT_TRUE(list.rows()[2].empty());
+    EXPECT_FALSE(list.deleteRow(5));
+    EXPECT_EQ(list.add("A+", 4.3L, 1), AddOutcome::Added);
+    EXPECT_EQ(list.rows()[2].grade, "A+");
+
+    GradeList four;
+    for (int i = 0; i < 4; ++i)
+        four.add("A+", 4.3L, 3);
+    EXPECT_EQ(averageLetter(std::round(*four.average() * 100) / 100), "A+");
+
+    // Hours adding up to zero: no average.
+    GradeList zero;
+    zero.add("A", 4, 1);
+    zero.add("B", 3, -1);
+    EXPECT_FALSE(zero.average());
+}
+
+TEST(GradePoint, TheTwentySixthGradeIsRefused)
+{
+    GradeList list;
+    for (int i = 0; i < GradeRows; ++i)
+        ASSERT_EQ(list.add("B", 3, 1), AddOutcome::Added);
+    EXPECT_EQ(list.add("A", 4, 1), AddOutcome::ListFull);
+    EXPECT_EQ(list.rowCount(), GradeRows);
+    EXPECT_EQ(list.rows()[GradeRows - 1].grade, "B");
+}
+
+TEST(GradePoint, Report)
+{
+    GradeList list;
+    list.add("A", 4.0L, 3);
+    list.add("B+", 3.3L, 4);
+    list.add("C", 2.0L, 2);
+    const Report r = gradePointReport(list.rows(), "3.24", "B");
+    const QStringList lines = {" GRADE POINT AVERAGE",
+                               " ",
+                               " -- List of Grades --",
+                               " Grade received = A,  Points = 4,  Hours for class = 3",
+                               " Grade received = B+,  Points = 3.3,  Hours for class = 4",
+                               " Grade received = C,  Points = 2,  Hours for class = 2",
+                               " ",
+                               " Grade Point Average: 3.24",
+                               " Average Letter Grade: B"};
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), lines);
+    EXPECT_EQ(r.printerLines(), lines);
+    EXPECT_EQ(gradePointReport(list.rows(), "4.30", "A+").clipboardLines().at(7), " Grade Point Average: 4.3");
+}
+
+TEST(GradePoint, FileWrittenAndRead)
+{
+    const QByteArray text = gradePointFileText(DefaultGradePoints, '.');
+    EXPECT_EQ(text, "4.3\r\n4\r\n3.7\r\n3.3\r\n3\r\n2.7\r\n2.3\r\n2\r\n1.7\r\n1.3\r\n1\r\n0.7\r\n0\r\n");
+    std::array<double, LetterGradeCount> values{};
+    EXPECT_EQ(readGradePointFile(text, '.', values), "");
+    EXPECT_EQ(values, DefaultGradePoints);
+    // With a comma as the user's separator.
+    std::array<double, LetterGradeCount> raised = DefaultGradePoints;
+    raised[0] = 4.333;
+    const QByteArray comma = gradePointFileText(raised, ',');
+    EXPECT_TRUE(comma.startsWith("4,333\r\n4\r\n3,7\r\n"));
+    EXPECT_EQ(readGradePointFile(comma, ',', values), "");
+    EXPECT_EQ(values, raised);
+}
+
+TEST(GradePoint, ShortOrMalformedFiles)
+{
+    const struct {
+        QByteArray text;
+        int filled;
+        const char *message;
+    } rows[] = {
+        {"5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n", 12,
+         "The grade point file ends after 12 of its 13 values."},
+        {"5\r\n5\r\nfive\r\n5\r\n", 2, "Line 3 of the grade point file is not a number: 'five'."},
+        {"", 0, "The grade point file ends after 0 of its 13 values."},
+        {"5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\nextra\n", 13, ""},
+    };
+    for (const auto &r : rows) {
+        std::array<double, LetterGradeCount> values = DefaultGradePoints;
+        EXPECT_EQ(readGradePointFile(r.text, '.', values), r.message);
+        for (int i = 0; i < LetterGradeCount; ++i)
+            EXPECT_EQ(values[i], i < r.filled ? 5.0 : DefaultGradePoints[i]) << i;
+    }
+}
+
+} // namespace

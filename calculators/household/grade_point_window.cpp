@@ -1,0 +1,395 @@
+#include "calculators/household/grade_point_window.h"
+
+#include "core/global.h"
+#include "core/window_fonts.h"
+#include "platform/ini_file.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "platform/numeric_edit.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace velmar::household {
+
+namespace {
+
+using namespace design;
+
+const QString GradePointSection = QStringLiteral("Grade Point");
+
+constexpr Box Boxes[] = {
+    title("GradeTitle", "Grade Point Average", {8, 6, 493, 34}),
+    group("ReceivedGroup", " Grade Received ", {8, 46, 240, 208}),
+    group("ListGroup", " Grade List ", {256, 46, 245, 324}),
+    group("PointGroup", " Grade Point ", {8, 258, 240, 112}),
+};
+
+constexpr Field Fields[] = {
+    {.name = "PointsGrade", .parent = "ReceivedGroup", .label = "Points for grade:", .labelRect = {6, 58, 110, 24},
+     .rect = {120, 58, 80, 24}, .decimals = 2, .hint = "Change grade points for letter grade, if required."},
+    {.name = "HoursCredit", .parent = "ReceivedGroup", .label = "Hours credit :", .labelRect = {6, 90, 110, 24},
+     .rect = {120, 90, 80, 24}, .decimals = 2, .hint = "Enter hours of credit for this class"},
+    {.name = "GPA", .parent = "PointGroup", .label = "Calculated Grade Point Average:", .labelRect = {6, 18, 228, 18},
+     .rect = {6, 36, 100, 24}, .decimals = 2, .kind = Kind::Result},
+};
+
+constexpr Note Notes[] = {
+    {.name = "GradeReceivedLabel", .text = "Grade received:", .rect = {6, 26, 110, 24}, .parent = "ReceivedGroup",
+     .align = Align::Right},
+    {.name = "AllowedLabel", .text = "Letter grades allowed are:", .rect = {6, 156, 228, 16},
+     .parent = "ReceivedGroup"},
+    {.name = "AllowedList", .text = "A+, A, A-, B+, B, B-, C+, C, C-, D+, D, D-, F", .rect = {6, 172, 228, 32},
+     .parent = "ReceivedGroup", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "ALGLabel", .text = "Calculated Average Letter Grade:", .rect = {6, 64, 228, 18}, .parent = "PointGroup"},
+    {.name = "GradeHeading", .text = "Grade", .rect = {10, 20, 70, 18}, .parent = "ListGroup"},
+    {.name = "PointsHeading", .text = "Points", .rect = {84, 20, 70, 18}, .parent = "ListGroup"},
+    {.name = "HoursHeading", .text = "Hours", .rect = {158, 20, 70, 18}, .parent = "ListGroup"},
+};
+
+constexpr Button Buttons[] = {
+    {.name = "AddBtn", .caption = "A&dd Grade", .rect = {120, 122, 100, 28}, .parent = "ReceivedGroup",
+     .hint = "Press to add grade to list"},
+    {.name = "DeleteRowBtn", .caption = "&Delete Row", .rect = {8, 280, 108, 28}, .parent = "ListGroup",
+     .hint = "Delete row selected (highlighted)"},
+    {.name = "SaveListbtn", .caption = "&Save/Open", .rect = {128, 280, 108, 28}, .parent = "ListGroup",
+     .hint = "Save or open grade point data list"},
+};
+
+Report gradeFrameReport(const FieldTexts &)
+{
+    // The window's report() holds the list.
+    return {};
+}
+
+const FrameOptions GradeFrame{
+    .className = "TGradeDlg",
+    .caption = QStringLiteral("GradeDlg"),
+    .helpButton = QStringLiteral("GradeHelp"),
+    .cancelButton = QStringLiteral("GradeCloseBtn"),
+    .copyButton = QStringLiteral("GradeCopy"),
+    .printButton = QStringLiteral("GradePrint"),
+    .clearButton = QStringLiteral("GradeClear"),
+    .copyHint = QStringLiteral("Copy grade point data to clipboard and file"),
+    .printHint = QStringLiteral("Print grade point data"),
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .report = gradeFrameReport,
+    .firstFocus = "GradeReceived",
+    .focusWhen = FocusWhen::EveryActivation,
+};
+
+QChar userSeparator()
+{
+    return QLatin1Char(userDecimalSeparator());
+}
+
+} // namespace
+
+void readGradePointSettings()
+{
+    IniFile ini(IniFileName);
+    for (int i = 0; i < LetterGradeCount; ++i) {
+        const QString stored = ini.readString(GradePointSection, QString::fromLatin1(LetterGrades[i]), QString());
+        long double v = 0;
+        // The defaults are written with a point; a stored value is read with the
+        // user's separator, else with a point; anything else keeps the default.
+        if (!stored.isEmpty()
+            && (parseNumber(stored.toStdString(), char(userSeparator().unicode()), v) == ParseStatus::Ok
+                || parseNumber(stored.toStdString(), '.', v) == ParseStatus::Ok))
+            gradePoints()[i] = double(v);
+        else
+            gradePoints()[i] = DefaultGradePoints[i];
+    }
+}
+
+void writeGradePointSettings()
+{
+    IniFile ini(IniFileName);
+    for (int i = 0; i < LetterGradeCount; ++i)
+        ini.writeString(GradePointSection, QString::fromLatin1(LetterGrades[i]),
+                        generalNumber(gradePoints()[i], userSeparator()));
+}
+
+// ---- TGradeDlg ------------------------------------------------------------------------
+
+TGradeDlg::TGradeDlg(QWidget *owner)
+    : CalculatorFrame(owner, GradeFrame)
+    , PointsGrade(field("PointsGrade"))
+    , HoursCredit(field("HoursCredit"))
+    , GPA(field("GPA"))
+{
+    readGradePointSettings();
+    HoursCredit->setValue(1);
+    QPalette blue = GPA->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    GPA->setPalette(blue);
+
+    GradeReceived = new QLineEdit(control("ReceivedGroup"));
+    GradeReceived->setObjectName(QStringLiteral("GradeReceived"));
+    GradeReceived->setToolTip(QStringLiteral("Enter letter grade received"));
+    GradeReceived->setGeometry(120, 26, 60, 24);
+    GradeReceived->installEventFilter(this);
+    connect(GradeReceived, &QLineEdit::textChanged, this, [this] { gradeReceivedChanged(); });
+    QWidget::setTabOrder(GradeReceived, PointsGrade);
+
+    ALG = new QLineEdit(control("PointGroup"));
+    ALG->setObjectName(QStringLiteral("ALG"));
+    ALG->setReadOnly(true);
+    ALG->setAlignment(Qt::AlignRight);
+    ALG->setGeometry(6, 82, 100, 24);
+
+    GradeListGrid = new QTableWidget(GradeRows, 3, control("ListGroup"));
+    GradeListGrid->setObjectName(QStringLiteral("GradeListGrid"));
+    GradeListGrid->setToolTip(QStringLiteral("Displays list of grades entered"));
+    GradeListGrid->setGeometry(8, 40, 229, 232);
+    GradeListGrid->horizontalHeader()->hide();
+    GradeListGrid->verticalHeader()->hide();
+    GradeListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GradeListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    GradeListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GradeListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    GradeListGrid->verticalHeader()->setDefaultSectionSize(20);
+    GradeListGrid->setCurrentCell(0, 0);
+    showList();
+
+    onClick("AddBtn", [this] { addGrade(); });
+    onClick("DeleteRowBtn", [this] { deleteRow(); });
+    onClick("SaveListbtn", [this] {
+        TSaveGradePtDlg points(this);
+        points.exec();
+        GradeReceived->setFocus();
+    });
+    onClear([this] { clearGrades(); });
+}
+
+bool TGradeDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GradeReceived
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
+        QTimer::singleShot(0, GradeReceived, [edit = GradeReceived] { edit->selectAll(); });
+    return CalculatorFrame::eventFilter(watched, event);
+}
+
+bool TGradeDlg::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate) {
+        try {
+            writeGradePointSettings();
+        } catch (const IniWriteError &) {
+            // The geometry written at the same moment has reported it already.
+        }
+    }
+    return CalculatorFrame::event(event);
+}
+
+void TGradeDlg::gradeReceivedChanged()
+{
+    const QString text = GradeReceived->text();
+    if (text.isEmpty())
+        return;
+    const QString shown = capitaliseFirst(text);
+    if (shown != text) {
+        const int caret = GradeReceived->cursorPosition();
+        const QSignalBlocker block(GradeReceived);
+        GradeReceived->setText(shown);
+        GradeReceived->setCursorPosition(caret);
+    }
+    const int index = letterGradeIndex(shown);
+    if (index >= 0) {
+        PointsGrade->setValue(gradePoints()[index]);
+        return;
+    }
+    {
+        const QSignalBlocker block(GradeReceived);
+        GradeReceived->clear();
+    }
+    messages().warning(this, QString::fromLatin1(InvalidGradeText), QStringLiteral("Grade Point"));
+}
+
+void TGradeDlg::addGrade()
+{
+    const AddOutcome outcome = m_list.add(GradeReceived->text(), PointsGrade->value(), HoursCredit->value());
+    switch (outcome) {
+    case AddOutcome::ZeroHours:
+        messages().warning(this, QString::fromLatin1(ZeroHoursText), QStringLiteral("Grade Point"));
+        return;
+    case AddOutcome::NoLetter:
+        messages().warning(this, QString::fromLatin1(NoLetterText), QStringLiteral("Grade Point"));
+        GradeReceived->setFocus();
+        return;
+    case AddOutcome::ListFull:
+        messages().warning(this, QString::fromLatin1(ListFullText), QStringLiteral("Grade Point"));
+        ALG->setText(averageLetter(GPA->value()));
+        break;
+    case AddOutcome::Added:
+        showList();
+        showAverage(true);
+        break;
+    }
+    GradeReceived->setFocus();
+}
+
+void TGradeDlg::deleteRow()
+{
+    if (m_list.deleteRow(GradeListGrid->currentRow()))
+        showList();
+    showAverage(false);
+}
+
+void TGradeDlg::showList()
+{
+    for (int r = 0; r < GradeRows; ++r) {
+        const GradeRow &row = m_list.rows()[r];
+        const QString cells[3] = {row.grade, row.points, row.hours};
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem *item = GradeListGrid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                GradeListGrid->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+        }
+    }
+}
+
+void TGradeDlg::showAverage(bool reportDivision)
+{
+    const std::optional<long double> average = m_list.average();
+    if (average)
+        GPA->setValue(*average);
+    else if (reportDivision)
+        messages().error(this, QString::fromLatin1(DivideByZeroText), QStringLiteral("Grade Point"));
+    else
+        GPA->setValue(0);
+    ALG->setText(averageLetter(GPA->value()));
+}
+
+void TGradeDlg::clearGrades()
+{
+    GradeReceived->clear();
+    m_list.clear();
+    showList();
+    ALG->clear();
+    GradeReceived->setFocus();
+}
+
+Report TGradeDlg::report() const
+{
+    return gradePointReport(m_list.rows(), GPA->text(), ALG->text());
+}
+
+// ---- TSaveGradePtDlg --------------------------------------------------------------------
+
+TSaveGradePtDlg::TSaveGradePtDlg(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("SaveGradePtDlg"));
+    setWindowTitle(QStringLiteral("Grade Point List"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(arialFont(13));
+    setFixedSize(300, 300);
+    const char *const names[LetterGradeCount] = {"Aplus", "A", "Aminus", "Bplus", "B", "Bminus", "Cplus",
+                                                 "C",     "Cminus", "Dplus", "D", "Dminus", "F"};
+    for (int i = 0; i < LetterGradeCount; ++i) {
+        const int column = i < 7 ? 0 : 1;
+        const int row = column == 0 ? i : i - 7;
+        auto *label = new QLabel(QString::fromLatin1(LetterGrades[i]), this);
+        label->setGeometry(14 + column * 140, 12 + row * 32, 28, 24);
+        auto *edit = new NumericEdit(this, 3);
+        edit->setObjectName(QString::fromLatin1(names[i]));
+        edit->setToolTip(QStringLiteral("Enter points awarded for %1").arg(QString::fromLatin1(LetterGrades[i])));
+        edit->setGeometry(44 + column * 140, 12 + row * 32, 84, 24);
+        edit->setValue(gradePoints()[i]);
+        label->setBuddy(edit);
+        m_fields[i] = edit;
+    }
+    struct ButtonRow {
+        const char *name;
+        const char *caption;
+        const char *hint;
+        QRect rect;
+    };
+    const ButtonRow buttons[] = {
+        {"PointSaveBtn", "&Save", "Save data to file", {154, 204, 64, 28}},
+        {"PointOpenBtn", "&Open", "Open saved grade point data file", {224, 204, 64, 28}},
+        {"PointUseBtn", "&Use", "", {14, 260, 84, 28}},
+        {"CancelBtn", "C&ancel", "Exit this window without saving", {106, 260, 84, 28}},
+        {"PointHelpBtn", "&Help", "Get help", {198, 260, 84, 28}},
+    };
+    for (const ButtonRow &b : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(QString::fromLatin1(b.hint));
+        button->setGeometry(b.rect);
+        button->setAutoDefault(false);
+    }
+    connect(findChild<QPushButton *>("PointSaveBtn"), &QPushButton::clicked, this, [this] { save(); });
+    connect(findChild<QPushButton *>("PointOpenBtn"), &QPushButton::clicked, this, [this] { open(); });
+    connect(findChild<QPushButton *>("PointUseBtn"), &QPushButton::clicked, this, [this] { use(); });
+    connect(findChild<QPushButton *>("CancelBtn"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton *>("PointHelpBtn"), &QPushButton::clicked, this,
+            [this] { services().help->showContext(this, HelpFile, 141); });
+    setProperty("helpContext", 141);
+}
+
+void TSaveGradePtDlg::save()
+{
+    QString filter;
+    const QString name = services().fileDialogs->getSaveFileName(
+        this, QStringLiteral("Save Grade Point Data"), QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+        QStringLiteral("Grade Point files (*.pnt)"), &filter);
+    if (name.isEmpty())
+        return;
+    const QString path = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".pnt");
+    std::array<double, LetterGradeCount> values{};
+    for (int i = 0; i < LetterGradeCount; ++i)
+        values[i] = double(m_fields[i]->value());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gradePointFileText(values, userSeparator())) < 0
+        || !file.commit())
+        messages().error(this, QStringLiteral("Cannot write the grade point file %1.").arg(path));
+}
+
+void TSaveGradePtDlg::open()
+{
+    QString filter;
+    const QString name = services().fileDialogs->getOpenFileName(
+        this, QStringLiteral("Open"), QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+        QStringLiteral("Grade Point files (*.pnt)"), &filter);
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        messages().error(this, QStringLiteral("Cannot open the grade point file %1.").arg(name));
+        return;
+    }
+    // A grade point file is 13 short lines; read no more than a little of it.
+    const QByteArray text = file.read(64 * 1024);
+    std::array<double, LetterGradeCount> values{};
+    for (int i = 0; i < LetterGradeCount; ++i)
+        values[i] = double(m_fields[i]->value());
+    const QString error = readGradePointFile(text, userSeparator(), values);
+    for (int i = 0; i < LetterGradeCount; ++i)
+        m_fields[i]->setValue(values[i]);
+    if (!error.isEmpty())
+        messages().error(this, error);
+}
+
+void TSaveGradePtDlg::use()
+{
+    for (int i = 0; i < LetterGradeCount; ++i)
+        gradePoints()[i] = double(m_fields[i]->value());
+    accept();
+}
+
+} // namespace velmar::household

@@ -1,0 +1,116 @@
+#include "calculators/household/irrigation_window.h"
+
+#include "calculators/household/health_window.h"
+#include "core/window_fonts.h"
+
+namespace velmar::household {
+
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    title("IrrigationPanel", "Irrigation", {8, 6, 606, 32}),
+    panel("Panel1", {8, 44, 606, 358}),
+    group("RateGroup", " Rate of  Water Delivery ", {6, 4, 594, 182}, "Panel1"),
+    group("AreaGroup", " Area To Water ", {6, 190, 196, 160}, "Panel1"),
+    group("AmountGroup", " Amount of  Water to Apply ", {206, 190, 196, 126}, "Panel1"),
+    group("TimeGroup", " Irrigation Time ", {406, 190, 194, 126}, "Panel1"),
+};
+
+constexpr Field PerHourRows[] = {
+    {.name = "GPHEdit", .label = "Gallons (US) per hour:", .maxLength = 9},
+    {.name = "CMPHEdit", .label = "Cubic meters per hour:", .maxLength = 10},
+    {.name = "LPHEdit", .label = "Liters per hour:", .maxLength = 10},
+    {.name = "CFPHEdit", .label = "Cubic feet per hour:", .maxLength = 10},
+    {.name = "GUKPHEdit", .label = "Gallons (UK) per hour:", .maxLength = 9},
+};
+constexpr Field PerMinuteRows[] = {
+    {.name = "GPMEdit", .label = "Gallons (US) per minute:", .maxLength = 10},
+    {.name = "CMPMEdit", .label = "Cubic meters per minute:", .maxLength = 10},
+    {.name = "LPMEdit", .label = "Liters per minute:", .maxLength = 10},
+    {.name = "CFPMEdit", .label = "Cubic feet per minute:", .maxLength = 10},
+    {.name = "GUKPMEdit", .label = "Gallons (UK) per minute:", .maxLength = 9},
+};
+constexpr Field PerSecondRows[] = {
+    {.name = "GPSEdit", .label = "Gallons (US) per second:", .maxLength = 10},
+    {.name = "CMPSEdit", .label = "Cubic meters per second:", .maxLength = 10},
+    {.name = "LPSEdit", .label = "Liters per second:", .maxLength = 10},
+    {.name = "CFPSEdit", .label = "Cubic feet per second:", .maxLength = 10},
+    {.name = "GUKPSEdit", .label = "Gallons (UK) per second:", .maxLength = 9},
+};
+constexpr Field AreaRows[] = {
+    {.name = "AEdit", .label = "Acres:", .maxLength = 10},
+    {.name = "HEdit", .label = "Hectares:", .maxLength = 10},
+    {.name = "SFEdit", .label = "Square feet:", .maxLength = 10},
+    {.name = "SMEdit", .label = "Square Meters:", .maxLength = 10},
+};
+constexpr Field AmountRows[] = {
+    {.name = "IWEdit", .label = "Inches water:", .maxLength = 10},
+    {.name = "FWEdit", .label = "Feet water:", .maxLength = 10},
+    {.name = "CWEdit", .label = "Cm. water:", .maxLength = 10},
+};
+constexpr Field TimeRows[] = {
+    {.name = "IHEdit", .label = "Irrigation hours:", .maxLength = 10},
+    {.name = "IMEdit", .label = "Irrigation minutes:", .maxLength = 10},
+    {.name = "ISEdit", .label = "Irrigation seconds:", .maxLength = 10},
+};
+constexpr Column Columns[] = {
+    {.parent = "RateGroup", .rows = PerHourRows, .top = 22, .step = 31, .height = 24, .fieldX = 132,
+     .fieldWidth = 62, .labelX = 2, .labelWidth = 128},
+    {.parent = "RateGroup", .rows = PerMinuteRows, .top = 22, .step = 31, .height = 24, .fieldX = 330,
+     .fieldWidth = 62, .labelX = 198, .labelWidth = 130},
+    {.parent = "RateGroup", .rows = PerSecondRows, .top = 22, .step = 31, .height = 24, .fieldX = 528,
+     .fieldWidth = 62, .labelX = 396, .labelWidth = 130},
+    {.parent = "AreaGroup", .rows = AreaRows, .top = 22, .step = 32, .height = 24, .fieldX = 100,
+     .fieldWidth = 88, .labelX = 2, .labelWidth = 96},
+    {.parent = "AmountGroup", .rows = AmountRows, .top = 22, .step = 32, .height = 24, .fieldX = 100,
+     .fieldWidth = 88, .labelX = 2, .labelWidth = 96},
+    {.parent = "TimeGroup", .rows = TimeRows, .top = 22, .step = 32, .height = 24, .fieldX = 114,
+     .fieldWidth = 74, .labelX = 2, .labelWidth = 110},
+};
+
+constexpr Note Notes[] = {
+    {.name = "HintLabel", .text = "Enter information for any three known values, then 'solve' for fourth.",
+     .rect = {206, 322, 300, 30}, .parent = "Panel1", .colour = Colour::Blue},
+};
+
+constexpr Button Buttons[] = {
+    {.name = "IrrigateSolveBtn", .caption = "Sol&ve", .rect = {516, 322, 84, 28}, .parent = "Panel1",
+     .hint = "Solve for unknown values."},
+};
+
+const FrameOptions IrrigationFrame{
+    .className = "TIrrigDlg",
+    .caption = QStringLiteral("Irrigation"),
+    .helpButton = QStringLiteral("IrrigateHelpBtn"),
+    .cancelButton = QStringLiteral("IrrigateCloseBtn"),
+    .copyButton = QStringLiteral("IrrigateCopyBtn"),
+    .printButton = QStringLiteral("IrrigatePrintBtn"),
+    .clearButton = QStringLiteral("ClearEmAll"),
+    .clearHint = QStringLiteral("Clear all values."),
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
+    .report = irrigationReport,
+    .firstFocus = "GPHEdit",
+    .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .labels = LabelColour::ConversionText,
+};
+
+} // namespace
+
+TIrrigDlg::TIrrigDlg(QWidget *owner)
+    : CalculatorFrame(owner, IrrigationFrame)
+{
+    // The long rate and time labels in a smaller face.
+    for (const char *group : {"RateGroup", "TimeGroup"})
+        for (QWidget *child : control(group)->findChildren<QWidget *>())
+            child->setFont(arialFont(11));
+    health::bindFieldKeyUps(*this, m_logic, [] {});
+    health::bindClear(*this, m_logic, [] {});
+    onClick("IrrigateSolveBtn", [this] {
+        m_logic.solve();
+        health::showWrittenFields(*this, m_logic.fields());
+    });
+}
+
+} // namespace velmar::household

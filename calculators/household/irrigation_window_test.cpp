@@ -1,0 +1,51 @@
+#include "calculators/household/irrigation_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::household;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TIrrigDlg, registerHouseholdWindows)
+
+using IrrigationWindow = CalculatorWindowTest<TIrrigDlg>;
+
+TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("GPHEdit"));
+    typeInto(f("LPHEdit"), "1000");
+    EXPECT_EQ(text("GPHEdit"), "264.17");
+    EXPECT_EQ(text("LPSEdit"), "0.28");
+    typeInto(f("AEdit"), "1");
+    EXPECT_EQ(text("SFEdit"), "43560.00");
+    typeInto(f("SFEdit"), "10000");
+    typeInto(f("CWEdit"), "2.54");
+    EXPECT_EQ(text("IWEdit"), "1.00");
+    // Shift and Tab change nothing.
+    QTest::keyClick(f("CWEdit"), Qt::Key_Shift);
+    EXPECT_EQ(text("IWEdit"), "1.00");
+    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    EXPECT_EQ(text("IHEdit"), "23.60");
+    EXPECT_EQ(text("ISEdit"), "84950.54");
+
+    typeInto(f("LPHEdit"), "0");
+    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    EXPECT_EQ(text("LPHEdit"), "1000.00");
+    EXPECT_EQ(text("GUKPHEdit"), "219.97");
+
+    window.button(FrameButton::Copy)->click();
+    const std::string clip = env.clipboardText();
+    EXPECT_EQ(clip.substr(0, clip.find('\n', 60)), " IRRIGATION CALCULATION\n"
+                                                   " --- Rate of Water Delivery --- \n"
+                                                   " Gallons (US) per hour: 264.17");
+    EXPECT_NE(clip.find(" Liters per hour: 1000\n"), std::string::npos);
+    EXPECT_NE(clip.find(" --- Irrigation Time --- \n Hours: 23.6\n Minutes: 1415.84\n Seconds: 84950.54\n"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The nutrition table: 457 common foods in a fixed order, each with a data line
+// of six comma-separated fields (portion, portion weight in grams, kilocalories,
+// carbohydrate, protein and fat grams per portion), and the figures the data
+// window shows per portion, per gram and per ounce.
+
+#include "core/report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace velmar::household {
+
+struct Food {
+    const char *name;   // UTF-8
+    const char *data;   // the data line; empty where no figures are known
+};
+
+inline constexpr int FoodCount = 457;
+std::span<const Food> foods();
+
+// The portion texts a data line may use, with the number of rows of the full
+// table that use each.
+struct PortionCount {
+    const char *portion;
+    int rows;
+};
+extern const PortionCount PortionCounts[20];
+
+// The food chosen in the list window, handed to the data window.
+struct FoodChoice {
+    QString name;       // SelectedName
+    int index = 0;      // SelectedIndex, 1 to 457
+    QString data;       // SelectedData
+    bool homeClicked = false;
+};
+FoodChoice &selectedFood();
+
+inline constexpr long double OuncesPerGram = 0.035273962L;
+inline constexpr long double KilojoulesPerKilocalorie = 4.184L;
+
+// The number of a label text: blanks around it ignored, "." or `separator`.
+bool readFigure(const QString &text, QChar separator, long double &value);
+
+// The texts of the data window's value labels (by component name) for a food's
+// data line, with `separator` as the decimal separator. A line that does not
+// hold six fields, or figures that cannot be read, leave the labels empty.
+FieldTexts nutritionFigures(const QString &data, QChar separator);
+
+// The value labels in the order of their captions, with the captions.
+struct FigureLabel {
+    const char *name;
+    const char *caption;
+    const char *reportText;
+};
+extern const FigureLabel FigureLabels[18];
+
+// Copy and Print lines from the food label CalDtaFoodLabel and the value labels.
+Report nutritionReport(const FieldTexts &t);
+
+} // namespace velmar::household

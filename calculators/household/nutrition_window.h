@@ -1,0 +1,41 @@
+#pragma once
+// The nutrition windows: the food list (TCalDlg) and the figures of the chosen
+// food (TCalData), opened by the list.
+
+#include "calculators/household/nutrition.h"
+#include "core/calculator_frame.h"
+
+class QListWidget;
+
+namespace velmar::household {
+
+class TCalDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TCalDlg(QWidget *owner = nullptr);
+
+    // OK and a double-click: hands the chosen food to the data window and shows it.
+    void chooseFood();
+
+    // The data window while it is shown (for tests), else null.
+    static QDialog *openDataWindow();
+
+private:
+    void returnToTop();
+
+    QListWidget *RzCalList;
+};
+
+class TCalData : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TCalData(QWidget *owner = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fill();
+};
+
+} // namespace velmar::household

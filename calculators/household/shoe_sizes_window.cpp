@@ -1,0 +1,102 @@
+#include "calculators/household/shoe_sizes_window.h"
+
+#include "calculators/household/size_window.h"
+#include "platform/page_control.h"
+
+#include <QComboBox>
+
+#include <vector>
+
+namespace velmar::household {
+
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    title("ShoeTitlePanel", "Shoe Size", {8, 6, 408, 34}),
+    pages("ShoeTab", {8, 46, 408, 276}),
+    page("Man", "Men", "ShoeTab"),
+    page("Women", "Women", "ShoeTab"),
+    page("Boy", "Boys", "ShoeTab"),
+    page("Girl", "Girls", "ShoeTab"),
+};
+
+constexpr Note Notes[] = {
+    {.name = "ManNote", .text = "Select a shoe size from any drop down box to convert to all other sizes",
+     .rect = {8, 206, 384, 34}, .parent = "Man", .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "WomenNote", .text = "Select a shoe size from any drop down box to convert to all other sizes",
+     .rect = {8, 206, 384, 34}, .parent = "Women", .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "BoyNote", .text = "Select a shoe size from any drop down box to convert to all other sizes",
+     .rect = {8, 206, 384, 34}, .parent = "Boy", .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "GirlNote", .text = "Select a shoe size from any drop down box to convert to all other sizes",
+     .rect = {8, 206, 384, 34}, .parent = "Girl", .colour = Colour::Blue, .align = Align::Centre},
+};
+
+const FrameOptions ShoeFrame{
+    .className = "TShoeDlg",
+    .caption = QStringLiteral("Shoe Size Conversion"),
+    .helpButton = QStringLiteral("RingHelpBtn"),
+    .cancelButton = QStringLiteral("RingCloseBtn"),
+    .copyButton = QStringLiteral("RingCopyBtn"),
+    .printButton = QStringLiteral("RingPrintBtn"),
+    .clearButton = QString(),
+    .popupMenu = QStringLiteral("ShoePop"),
+    .design = {.boxes = Boxes, .notes = Notes},
+    .report = shoeSizesReport,
+    .firstFocus = "AU",
+    .altOnlyAccelerators = false,
+};
+
+// The caption of a box by its column name without the tab's suffix.
+const char *captionOf(const char *box)
+{
+    static const struct {
+        const char *prefix;
+        const char *caption;
+    } captions[] = {{"AU", "Australia"}, {"CA", "Canada"},  {"EU", "Europe"},        {"JP", "Japan"},
+                    {"KO", "Korea"},     {"MX", "Mexico"},  {"RU", "Russia"},        {"UR", "Ukraine"},
+                    {"UK", "U.K."},      {"US", "U.S.A."},  {"Inch", "Inches"},      {"Cm", "Centimeters"},
+                    {"Mondo", "Mondopoint"}};
+    const std::string_view name(box);
+    const char *best = "";
+    size_t bestLength = 0;
+    for (const auto &c : captions) {
+        const std::string_view p(c.prefix);
+        if (name.substr(0, p.size()) == p && p.size() > bestLength) {
+            best = c.caption;
+            bestLength = p.size();
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+TShoeDlg::TShoeDlg(QWidget *owner)
+    : CalculatorFrame(owner, ShoeFrame)
+{
+    const char *pageNames[ShoeTabs] = {"Man", "Women", "Boy", "Girl"};
+    for (int t = 0; t < ShoeTabs; ++t) {
+        const SizeTable &table = shoeTable(t);
+        const int count = int(table.columns.size());
+        // Countries in the left column, the rest (and the measures) on the right.
+        const int leftRows = (count + 1) / 2;
+        std::vector<SizeBoxPlace> places;
+        for (int i = 0; i < count; ++i) {
+            const int column = i < leftRows ? 0 : 1;
+            const int row = column == 0 ? i : i - leftRows;
+            const int x = column == 0 ? 8 : 204;
+            const int y = 8 + row * 28;
+            places.push_back({QRect(x, y, 82, 24), QRect(x + 84, y, 104, 24), captionOf(table.columns[i].box)});
+        }
+        m_tabs[t] = new SizeBoxes(control(pageNames[t]), table, places,
+                                  QStringLiteral("Select a measure from the drop down list"));
+        QStringList first;
+        for (const SizeColumn &c : table.columns)
+            first.append(QString::fromUtf8(c.items[0]));
+        m_tabs[t]->showUnselected(first);
+    }
+}
+
+} // namespace velmar::household

@@ -1,0 +1,144 @@
+#include "calculators/household/tire_gear_window.h"
+
+#include "calculators/household/health_window.h"
+#include "platform/numeric_edit.h"
+#include "platform/page_control.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmar::household {
+
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    pages("TirePageControl", {8, 6, 506, 296}),
+    page("TireDiameter", "Gear Ratio", "TirePageControl"),
+    page("ActualSpeed", "Actual Speed", "TirePageControl"),
+    page("MetricTire", "Metric Tire", "TirePageControl"),
+    page("CrawlRatio", "Crawl Ratio", "TirePageControl"),
+    title("GearRatioPanel", "Gear Ratio", {6, 6, 488, 30}, "TireDiameter"),
+    panel("GRPanel", {6, 42, 488, 162}, "TireDiameter"),
+    title("ASCPanel", "Actual Speed Calculation", {6, 6, 488, 30}, "ActualSpeed"),
+    panel("ASPanel", {6, 42, 488, 140}, "ActualSpeed"),
+    title("MTPanel", "Metric Tire Conversion", {6, 6, 488, 30}, "MetricTire"),
+    panel("MTFieldPanel", {6, 42, 488, 168}, "MetricTire"),
+    group("MTDiameterGroup", " Tire Diameter ", {300, 60, 180, 96}, "MTFieldPanel"),
+    title("CRPanel", "Crawl Ratio", {6, 6, 488, 30}, "CrawlRatio"),
+    panel("CRFieldPanel", {6, 42, 488, 140}, "CrawlRatio"),
+};
+
+constexpr Field GearRows[] = {
+    {.name = "GRMPH", .label = "Miles per Hour, mph:", .decimals = 0},
+    {.name = "GRTDIn", .label = "Tire Diameter, in.:", .decimals = 1},
+    {.name = "GRRPM", .label = "Revolutions per minute, rpm:", .decimals = 0},
+    {.name = "GRTR", .label = "Differential Ratio:", .decimals = 2},
+};
+constexpr Field GearMetricRows[] = {
+    {.name = "GRKPH", .label = "Kilometers per hour, kph:", .decimals = 0},
+    {.name = "GRTDCm", .label = "Tire Diameter, cm.:", .decimals = 1},
+};
+constexpr Field SpeedRows[] = {
+    {.name = "ASAS", .label = "Actual Speed:", .decimals = 0},
+    {.name = "ASIS", .label = "Indicated Speed:", .decimals = 0},
+    {.name = "ASOTD", .label = "Old Tire Diameter:", .decimals = 1, .maxLength = 5},
+    {.name = "ASNTD", .label = "New Tire Diameter:", .decimals = 1, .maxLength = 5},
+};
+constexpr Field CrawlRows[] = {
+    {.name = "CRTR", .label = "Transmission Ratio:", .decimals = 2},
+    {.name = "CRTCR", .label = "Transfer Case Ratio:", .decimals = 2},
+    {.name = "CRAR", .label = "Axle Ratio:", .decimals = 2},
+    {.name = "CRCR", .label = "Crawl Ratio:", .decimals = 2},
+};
+constexpr Column Columns[] = {
+    {.parent = "GRPanel", .rows = GearRows, .top = 8, .step = 30, .height = 24, .fieldX = 184, .fieldWidth = 70,
+     .labelX = 4, .labelWidth = 176},
+    {.parent = "GRPanel", .rows = GearMetricRows, .top = 8, .step = 30, .height = 24, .fieldX = 414,
+     .fieldWidth = 66, .labelX = 258, .labelWidth = 152},
+    {.parent = "ASPanel", .rows = SpeedRows, .top = 8, .step = 30, .height = 24, .fieldX = 184, .fieldWidth = 80,
+     .labelX = 4, .labelWidth = 176},
+    {.parent = "CRFieldPanel", .rows = CrawlRows, .top = 8, .step = 30, .height = 24, .fieldX = 184,
+     .fieldWidth = 80, .labelX = 4, .labelWidth = 176},
+};
+constexpr Field Fields[] = {
+    {.name = "MTSW", .parent = "MTFieldPanel", .rect = {8, 106, 80, 24}, .decimals = 0},
+    {.name = "MTAR", .parent = "MTFieldPanel", .rect = {104, 106, 80, 24}, .decimals = 0},
+    {.name = "MTRD", .parent = "MTFieldPanel", .rect = {200, 106, 80, 24}, .decimals = 0},
+    {.name = "MTTD", .parent = "MTDiameterGroup", .label = "Inches:", .labelRect = {6, 24, 80, 24},
+     .rect = {90, 24, 80, 24}, .decimals = 1},
+    {.name = "MTTDcm", .parent = "MTDiameterGroup", .label = "Centimeters:", .labelRect = {6, 58, 80, 24},
+     .rect = {90, 58, 80, 24}, .decimals = 1},
+};
+
+constexpr Note Notes[] = {
+    {.name = "TDHelpLabel",
+     .text = "Enter at least one value in any three areas to calculate the fourth value. Clear between calculations.",
+     .rect = {6, 212, 488, 40}, .parent = "TireDiameter", .colour = Colour::Blue},
+    {.name = "ASHelpLabel", .text = "Enter any three values to calculate fourth value.",
+     .rect = {6, 190, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Blue},
+    {.name = "ASHelp2Label",
+     .text = "Speed and Tire Diameter can be Imperial or Metric. Clear between calculations.",
+     .rect = {6, 212, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Blue},
+    {.name = "MTSWLabel", .text = "Section width in centimeters", .rect = {8, 66, 92, 38}, .parent = "MTFieldPanel",
+     .align = Align::TopLeft},
+    {.name = "MTARLabel", .text = "Aspect ratio", .rect = {104, 66, 92, 38}, .parent = "MTFieldPanel",
+     .align = Align::TopLeft},
+    {.name = "MTRDLabel", .text = "Rim diameter in inches", .rect = {200, 66, 92, 38}, .parent = "MTFieldPanel",
+     .align = Align::TopLeft},
+    {.name = "MTExampleLabel", .text = "Example tire size designation:", .rect = {8, 6, 200, 20},
+     .parent = "MTFieldPanel"},
+    {.name = "MTExample", .text = "P   205 / 75   R   15", .rect = {8, 30, 280, 26}, .parent = "MTFieldPanel",
+     .colour = Colour::Blue},
+    {.name = "MTHelpLabel",
+     .text = "Enter any three values to calculate fourth.\nCalculation of section width, aspect ratio, or rim "
+             "diameter rounds calculated value to nearest whole number. Clear between calculations.",
+     .rect = {6, 214, 488, 52}, .parent = "MetricTire", .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "CRHelpLabel", .text = "Enter three known values to calculate fourth.  Clear between calculations.",
+     .rect = {6, 190, 488, 36}, .parent = "CrawlRatio", .colour = Colour::Blue},
+};
+
+const FrameOptions TireFrame{
+    .className = "TTireDlg",
+    .caption = QStringLiteral("Tire/Gear"),
+    .helpButton = QStringLiteral("TireHelpBtn"),
+    .cancelButton = QStringLiteral("TireCloseBtn"),
+    .homeButton = QStringLiteral("TireCloseToClassBtn"),
+    .copyButton = QStringLiteral("TireCopyBtn"),
+    .printButton = QStringLiteral("TirePrint"),
+    .clearButton = QStringLiteral("TireClearBtn"),
+    .copyHint = QStringLiteral("Copy data to clipboard and to file"),
+    .clearHint = QStringLiteral("Clear all data"),
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    .report = tireGearReport,
+    .firstFocus = "GRMPH",
+};
+
+const char *const FirstFieldOfPage[] = {"GRMPH", "ASAS", "MTSW", "CRTR"};
+
+} // namespace
+
+TTireDlg::TTireDlg(QWidget *owner)
+    : CalculatorFrame(owner, TireFrame)
+{
+    for (const char *name : {"TDHelpLabel", "ASHelpLabel", "ASHelp2Label", "MTHelpLabel", "CRHelpLabel"}) {
+        auto *label = control<QLabel>(name);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 128));   // navy
+        label->setPalette(p);
+    }
+    health::bindFieldKeyUps(*this, m_logic, [] {});
+    health::bindClear(*this, m_logic, [] {});
+    // Each page opens with its first field focused.
+    connect(pageControl("TirePageControl"), &PageControl::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < 4)
+            field(FirstFieldOfPage[index])->setFocus();
+    });
+    // Cancel and Home clear the window (fields and flags) before they close it.
+    for (FrameButton b : {FrameButton::Cancel, FrameButton::Home})
+        if (QPushButton *button = this->button(b))
+            connect(button, &QPushButton::pressed, this, [this] { m_logic.clear(); });
+}
+
+} // namespace velmar::household

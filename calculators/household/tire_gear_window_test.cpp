@@ -1,0 +1,48 @@
+#include "calculators/household/tire_gear_window.h"
+#include "calculators/household/household_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::household;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TTireDlg, registerHouseholdWindows)
+
+using TireWindow = CalculatorWindowTest<TTireDlg>;
+
+TEST_F(TireWindow, GearRatioThenMetricTire)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("GRMPH"));
+    typeInto(f("GRRPM"), "2000");
+    typeInto(f("GRTDIn"), "26");
+    EXPECT_EQ(text("GRTDCm"), "66.0");
+    typeInto(f("GRTR"), "3.73");
+    EXPECT_EQ(text("GRMPH"), "41");
+    EXPECT_EQ(text("GRKPH"), "66");
+
+    window.pageControl("TirePageControl")->setCurrentIndex(2);
+    EXPECT_EQ(QApplication::focusWidget(), f("MTSW"));
+    QTest::keyClicks(f("MTSW"), "205");
+    typeInto(f("MTAR"), "75");
+    typeInto(f("MTRD"), "15");
+    EXPECT_EQ(text("MTTD"), "27.1");
+    EXPECT_EQ(text("MTTDcm"), "68.8");
+    saveScreenshot(&window, "TireDlg_metric");
+
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " METRIC TIRE CONVERSION\n"
+                              " Section width in centimeters: 205\n"
+                              " Aspect ratio: 75\n"
+                              " Rim diameter in inches: 15\n"
+                              " Tire diameter in inches: 27.1\n"
+                              " Tire diameter in centimeters: 68.8\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Gradation conversion: the grading of an aggregate, sieve by sieve for up to
+// twelve sieves, between percent retained on each sieve and total percent
+// passing each sieve; on the Specification page as ranges (lower -- upper), on
+// the Results page as single test values.
+
+#include "core/report.h"
+
+#include <array>
+#include <optional>
+
+namespace velmar::roads {
+
+inline constexpr int SieveCount = 56;
+// The items of every sieve list (standard size, dash, alternate designation).
+extern const char *const SieveItems[SieveCount];
+
+inline constexpr int GradationRows = 12;
+
+// One row's range, lower and upper.
+struct GradationRange {
+    long double lower = 0;
+    long double upper = 0;
+    bool operator==(const GradationRange &) const = default;
+};
+using GradationRanges = std::array<GradationRange, GradationRows>;
+
+// Specification page, retained ranges to total-passing ranges, every row. A
+// sieve passes at least what the rows below it must retain and at most 100
+// less what the rows down to it may retain at most (limited to 100), and the
+// reverse for the upper bound.
+GradationRanges passingFromRetained(const GradationRanges &retained);
+
+// Specification page, total-passing ranges to retained ranges, every row: the
+// least retained on sieve i is the previous lower bound less this upper bound,
+// the most the previous upper bound less this lower bound (above the first
+// sieve everything passes: 100 -- 100); a range is written low to high.
+GradationRanges retainedFromPassing(const GradationRanges &passing);
+// A row whose input range is 0 -- 0 is the pan (its sieve text becomes "Pan").
+inline bool isPanRow(const GradationRange &r) { return r.lower == 0 && r.upper == 0; }
+inline constexpr const char *PanText = "Pan";
+
+// Results page. `values` are the input column, `hasSieve` whether the row's
+// sieve text is not empty. A result is given for row 1 always and for every
+// other row with a sieve; none for the others.
+using GradationResults = std::array<std::optional<long double>, GradationRows>;
+GradationResults passingFromRetainedResults(const std::array<long double, GradationRows> &values,
+                                            const std::array<bool, GradationRows> &hasSieve);
+GradationResults retainedFromPassingResults(const std::array<long double, GradationRows> &values,
+                                            const std::array<bool, GradationRows> &hasSieve);
+// The text of a result on the Results page: one decimal, five significant digits.
+QString gradationResultText(long double value, QChar separator = QLatin1Char('.'));
+
+// Component names of row i (1 to 12).
+QString sieveName(int row);          // S1 ... S12
+QString resultsSieveName(int row);   // S1b ... S12b
+
+// The report of the page shown (PageControl: "Specification" or "Results"),
+// from the texts the window shows; on the Results page PRRadio "1" when
+// percent retained is computed.
+Report gradationReport(const FieldTexts &t);
+
+} // namespace velmar::roads

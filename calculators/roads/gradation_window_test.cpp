@@ -1,0 +1,128 @@
+#include "calculators/roads/gradation_window.h"
+#include "calculators/roads/roads_registration.h"
+
+#include "calculators/roads/roads_testing.h"
+#include "core/calculator_frame_testing.h"
+#include "platform/page_control.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TGradDlg, registerRoadWindows)
+
+class GradationWindow : public CalculatorWindowTest<TGradDlg> {
+protected:
+    QComboBox *sieve(const QString &name) { return window.findChild<QComboBox *>(name); }
+    QRadioButton *radio(const char *name) { return window.findChild<QRadioButton *>(QLatin1String(name)); }
+    PageControl *pages() { return window.findChild<PageControl *>(QStringLiteral("PageControl")); }
+    void solve() { window.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click(); }
+    void chooseSieve(const QString &name, int item) { sieve(name)->setCurrentIndex(item); }
+};
+
+TEST_F(GradationWindow, SpecificationRetainedToPassing)
+{
+    EXPECT_FALSE(radio("TPPRadio")->isVisible());
+    chooseSieve("S1", 14);
+    chooseSieve("S2", 19);
+    chooseSieve("S3", 24);
+    const char *ranges[][2] = {{"0", "5"}, {"10", "20"}, {"75", "90"}};
+    for (int i = 0; i < 3; ++i) {
+        typeInto(f(qPrintable(QStringLiteral("F%1").arg(i + 1))), ranges[i][0]);
+        typeInto(f(qPrintable(QStringLiteral("F%1B").arg(i + 1))), ranges[i][1]);
+    }
+    f("T12")->setValue(55);   // a stale figure in the last row is replaced
+    solve();
+    EXPECT_EQ(text("T1"), "95.0");
+    EXPECT_EQ(text("T1B"), "100.0");
+    EXPECT_EQ(text("T2"), "75.0");
+    EXPECT_EQ(text("T2B"), "90.0");
+    EXPECT_EQ(text("T3"), "0.0");
+    EXPECT_EQ(text("T12"), "0.0");
+
+    window.button(FrameButton::Copy)->click();
+    const QString s1 = QString::fromUtf8(velmar::roads::SieveItems[14]);
+    const std::string first = (" " + s1 + QString(11, ' ') + "0 -- 5" + QString(27, ' ') + "95.0 -- 100.0").toStdString();
+    const std::string clip = env.clipboardText();
+    EXPECT_EQ(clip.substr(0, clip.find('\n')), " GRADATION SPECIFICATION");
+    EXPECT_NE(clip.find("\n" + first + "\n"), std::string::npos) << clip;
+    EXPECT_EQ(env.convertTxt().substr(0, 8), "   \n   \n");
+}
+
+TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheSpecification)
+{
+    pages()->setCurrentIndex(1);
+    EXPECT_TRUE(radio("PRRadio")->isVisible());
+    EXPECT_TRUE(radio("TPPRadio")->isChecked());
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label9"))->text(), "Percent Retained");
+    chooseSieve("S2b", 25);
+    chooseSieve("S3b", 26);
+    typeInto(f("F1R"), "10");
+    typeInto(f("F2R"), "20");
+    typeInto(f("F3R"), "30");
+    solve();
+    EXPECT_EQ(text("T1R"), "90.0");
+    EXPECT_EQ(text("T2R"), "70.0");
+    EXPECT_EQ(text("T3R"), "40.0");
+
+    window.button(FrameButton::Copy)->click();
+    const QString s2 = QString::fromUtf8(velmar::roads::SieveItems[25]);
+    const QString s3 = QString::fromUtf8(velmar::roads::SieveItems[26]);
+    const std::string expected =
+        (" GRADATION RESULTS\n Sieves                                Percent Retained        Percent Passing\n "
+         + s2 + QString(13, ' ') + "20" + QString(30, ' ') + "70.0\n " + s3 + QString(13, ' ') + "30"
+         + QString(30, ' ') + "40.0\n")
+            .toStdString();
+    EXPECT_EQ(env.clipboardText(), expected);
+    EXPECT_EQ(env.convertTxt(), ("   \n" + QString(48, '*') + "\n \n GRADATION RESULTS\n Sieves\n     " + s2
+                                 + "\n     " + s3 + "\n   \n Percent Retained\n     20\n     30\n   \n"
+                                   " Percent Passing\n     70.0\n     40.0\n")
+                                    .toStdString());
+
+    // Percent Retained: the window is cleared; then passing to retained.
+    QTest::mouseClick(radio("PRRadio"), Qt::LeftButton, {}, QPoint(6, radio("PRRadio")->height() / 2));
+    EXPECT_EQ(text("F2R"), "0.0");
+    EXPECT_EQ(sieve("S2b")->currentText(), "");
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label9"))->text(), "Percent Passing");
+    chooseSieve("S2b", 25);
+    typeInto(f("F1R"), "90");
+    typeInto(f("F2R"), "70");
+    solve();
+    EXPECT_EQ(text("T1R"), "10.0");
+    EXPECT_EQ(text("T2R"), "20.0");
+
+    // The Specification page keeps that direction: passing ranges to retained.
+    pages()->setCurrentIndex(0);
+    EXPECT_FALSE(radio("PRRadio")->isVisible());
+    const char *ranges[][2] = {{"100", "100"}, {"90", "100"}, {"60", "80"}, {"30", "50"}, {"10", "20"}};
+    for (int i = 0; i < 5; ++i) {
+        typeInto(f(qPrintable(QStringLiteral("F%1").arg(i + 1))), ranges[i][0]);
+        typeInto(f(qPrintable(QStringLiteral("F%1B").arg(i + 1))), ranges[i][1]);
+    }
+    solve();
+    EXPECT_EQ(text("T5"), "10.0");
+    EXPECT_EQ(text("T5B"), "40.0");
+    EXPECT_EQ(text("T6"), "10.0");
+    EXPECT_EQ(text("T6B"), "20.0");
+    EXPECT_EQ(sieve("S6")->currentText(), "Pan");
+    EXPECT_EQ(sieve("S12")->currentText(), "Pan");
+    EXPECT_EQ(sieve("S5")->currentText(), "");
+
+    // Back on the Results page: passing again, and cleared once more.
+    pages()->setCurrentIndex(1);
+    EXPECT_TRUE(radio("TPPRadio")->isChecked());
+    EXPECT_EQ(text("T5"), "0.0");
+    EXPECT_EQ(text("F1R"), "0.0");
+}
+
+TEST_F(GradationWindow, Pictures)
+{
+    chooseSieve("S1", 0);
+    pages()->setCurrentIndex(1);
+    chooseSieve("S1b", 55);
+    roads::testing::savePagePictures(window, "PageControl", QStringLiteral("GradDlg"));
+    EXPECT_EQ(sieve("S1b")->currentText(), QString::fromUtf8(velmar::roads::SieveItems[55]));
+}

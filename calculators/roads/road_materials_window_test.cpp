@@ -1,0 +1,114 @@
+#include "calculators/roads/road_materials_window.h"
+#include "calculators/roads/roads_registration.h"
+
+#include "calculators/roads/roads_testing.h"
+#include "core/calculator_frame_testing.h"
+#include "platform/page_control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TRoadMatDlg, registerRoadWindows)
+
+class RoadMaterialsWindow : public CalculatorWindowTest<TRoadMatDlg> {
+protected:
+    QCheckBox *box(const char *name) { return window.findChild<QCheckBox *>(QLatin1String(name)); }
+    QComboBox *list(const char *name) { return window.findChild<QComboBox *>(QLatin1String(name)); }
+    void click(QCheckBox *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    void solve() { window.findChild<QPushButton *>(QStringLiteral("RoadMatSolve"))->click(); }
+};
+
+TEST_F(RoadMaterialsWindow, AsphaltThroughTheKeysAndSolve)
+{
+    typeInto(f("AsFW"), "10");
+    typeInto(f("AsFL"), "100");
+    typeInto(f("AsIT"), "2");
+    EXPECT_EQ(text("AsCT"), "5.08");
+    EXPECT_TRUE(box("AsMCk")->isChecked());
+    solve();
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    EXPECT_EQ(text("AsTsA"), "12.50");
+    EXPECT_EQ(text("AsMA"), "11.34");
+    // Ticking the length clears the amount's box; Solve gives the length back.
+    click(box("AsLCk"));
+    EXPECT_TRUE(box("AsLCk")->isChecked());
+    EXPECT_FALSE(box("AsMCk")->isChecked());
+    solve();
+    EXPECT_EQ(text("AsFL"), "99.99");
+    EXPECT_EQ(text("AsCL"), "3047.70");
+    // A width of 0 with the thickness ticked: the message, nothing changes.
+    click(box("AsTCk"));
+    typeInto(f("AsFW"), "0");
+    solve();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width, density, or length cannot equal 0!");
+    EXPECT_EQ(text("AsIT"), "2");
+    // A letter on a check box leaves no group ticked: Solve does nothing.
+    box("AsTCk")->setFocus();
+    QTest::keyClick(box("AsTCk"), Qt::Key_X);
+    for (const char *name : {"AsWCk", "AsTCk", "AsLCk", "AsMCk", "AsDCk"})
+        EXPECT_FALSE(box(name)->isChecked()) << name;
+    solve();
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+}
+
+TEST_F(RoadMaterialsWindow, AggregateListsAndExactCopy)
+{
+    PageControl::showPageOf(list("AgType"));
+    list("AgType")->setCurrentIndex(5);
+    emit list("AgType")->activated(5);
+    list("AgSize")->setCurrentIndex(3);
+    emit list("AgSize")->activated(3);
+    EXPECT_EQ(text("AgPpCF"), "124.0");
+    EXPECT_EQ(text("AgPpCY"), "3348.00");
+    EXPECT_EQ(text("AgKpCM"), "1986.3");
+    list("AgSize")->setCurrentIndex(4);
+    emit list("AgSize")->activated(4);
+    EXPECT_EQ(list("AgType")->currentText(), "Custom");
+
+    // Clear: lists to their first entries, densities with them.
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(list("AgType")->currentText(), "Granite");
+    EXPECT_EQ(list("AgSize")->currentText(), "Base/Crusher Run");
+    EXPECT_EQ(text("AgPpCF"), "145.0");
+    EXPECT_EQ(text("AsPpCY"), "4050.0");
+
+    typeInto(f("AgFW"), "12");
+    typeInto(f("AgFL"), "100");
+    typeInto(f("AgIT"), "6");
+    solve();
+    window.button(FrameButton::Copy)->click();
+    const std::string expected =
+        " AGGREGATE CALCULATION\n Aggregate type: Granite\n Aggregate size: Base/Crusher Run\n"
+        " Aggregate pounds per cubic foot:  145.0\n Aggregate pounds per cubic yard: 3915.00\n"
+        " Aggregate kilograms per cubic meter: 2322.7\n Width of placment, feet: 12\n"
+        " Width of placment, inches: 144.00\n Width of placement, meters: 3.66\n"
+        " Width of placement, centimeters: 365.76\n Thickness of placement, feet: 0.50\n"
+        " Thickness of placement, inches: 6\n Thickness of placement, meters: 0.15\n"
+        " Thickness of placement, centimeters: 15.24\n Length of placement, feet: 100\n"
+        " Length of placement, inches: 1200.00\n Length of placement, meters: 30.48\n"
+        " Length of placement, centimeters: 3048.00\n Aggregate required, long tons: 38.84\n"
+        " Aggregate required, short tons: 43.50\n Aggregate required, megagrams: 39.46\n"
+        " Aggregate required, metric tons: 39.46\n";
+    EXPECT_EQ(env.clipboardText(), expected);
+    // No lead-in: two Copies follow each other directly.
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.convertTxt(), expected + expected);
+}
+
+TEST_F(RoadMaterialsWindow, CutbackAndPictures)
+{
+    typeInto(f("CEFL"), "1000");
+    typeInto(f("CEFW"), "12");
+    typeInto(f("CEGpSY"), "0.1");
+    solve();
+    EXPECT_EQ(text("CEG"), "133.33");
+    EXPECT_EQ(text("CEL"), "504.71");
+    // Untouched pages.
+    EXPECT_EQ(text("AsTlA"), "0.00");
+    roads::testing::savePagePictures(window, "RoadMatTabs", QStringLiteral("RoadMatDlg"));
+    EXPECT_EQ(f("AsFW")->property("helpContext").toInt(), 137);
+}

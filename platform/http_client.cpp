@@ -1,0 +1,203 @@
+#include "platform/http_client.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+namespace velmar {
+
+namespace {
+
+HttpClientFactory &installedFactory()
+{
+    static HttpClientFactory factory;
+    return factory;
+}
+
+class NetworkHttpClient : public HttpClient {
+public:
+    NetworkHttpClient()
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] { stop(HttpOutcome::TimedOut); });
+    }
+    ~NetworkHttpClient() override
+    {
+        // Ending the request quietly: nobody listens any more.
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+    }
+
+    void get(const HttpRequest &request) override
+    {
+        if (m_reply)
+            abort();
+        m_request = request;
+        m_body.clear();
+        m_ending = HttpOutcome::Ok;
+        m_announcedTooLarge = false;
+        if (!isFetchableUrl(request.url)) {
+            // Reported from the event loop, as every other end is.
+            QTimer::singleShot(0, this, [this, url = request.url] {
+                emit finished({HttpOutcome::NetworkError, 0,
+                               QStringLiteral("the address \"%1\" is not an http or https address")
+                                   .arg(url.toString()),
+                               {}});
+            });
+            return;
+        }
+        if (request.proxyHost.isEmpty())
+            m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        else
+            m_manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, request.proxyHost, request.proxyPort));
+
+        QNetworkRequest r(request.url);
+        r.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
+        r.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+        // Redirects only to addresses at least as safe, a few at most.
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        r.setMaximumRedirectsAllowed(5);
+        r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+
+        m_reply = m_manager.get(r);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { headerArrived(); });
+        connect(m_reply, &QIODevice::readyRead, this, [this] { readBody(); });
+        connect(m_reply, &QNetworkReply::finished, this, [this] { done(); });
+        m_timer.start(std::max(1, request.timeoutMs));
+    }
+
+    void abort() override { stop(HttpOutcome::Aborted); }
+    bool isRunning() const override { return m_reply != nullptr; }
+
+private:
+    void headerArrived()
+    {
+        if (!m_reply)
+            return;
+        emit headerReceived(int(m_reply->rawHeaderPairs().size()) + 1);
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_request.maxBytes) {
+            // Not from inside the reply's own header signal: from the event loop
+            // (unless the reply ends before, which done() then reports as this).
+            m_announcedTooLarge = true;
+            QTimer::singleShot(0, this, [this] { stop(HttpOutcome::TooLarge); });
+        }
+    }
+
+    void readBody()
+    {
+        if (!m_reply)
+            return;
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_request.maxBytes) {
+            stop(HttpOutcome::TooLarge);
+            return;
+        }
+        emit dataReceived(m_body.size());
+    }
+
+    // Ends the running request for a reason of ours; done() reports it.
+    void stop(HttpOutcome why)
+    {
+        if (!m_reply || m_ending != HttpOutcome::Ok)
+            return;
+        m_ending = why;
+        m_reply->abort();   // finished() follows at once
+    }
+
+    void done()
+    {
+        QNetworkReply *reply = m_reply;
+        if (!reply)
+            return;
+        m_timer.stop();
+        if (m_ending == HttpOutcome::Ok && m_announcedTooLarge)
+            m_ending = HttpOutcome::TooLarge;
+        m_reply = nullptr;
+        if (m_ending == HttpOutcome::Ok) {
+            m_body += reply->readAll();
+            if (m_body.size() > m_request.maxBytes)
+                m_ending = HttpOutcome::TooLarge;
+        }
+        reply->disconnect(this);
+        reply->deleteLater();
+
+        HttpResult result;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        if (m_ending != HttpOutcome::Ok) {
+            result.outcome = m_ending;
+            if (m_ending == HttpOutcome::TooLarge)
+                result.reason = QStringLiteral("the file is larger than %1 bytes").arg(m_request.maxBytes);
+            else if (m_ending == HttpOutcome::TimedOut)
+                result.reason = QStringLiteral("no answer within %1 seconds").arg((m_request.timeoutMs + 999) / 1000);
+            else
+                result.reason = QStringLiteral("Connection aborted on request");
+        } else if (result.status >= 400) {
+            result.outcome = HttpOutcome::HttpError;
+        } else if (reply->error() != QNetworkReply::NoError) {
+            result.outcome = HttpOutcome::NetworkError;
+            result.reason = result.status > 0
+                                ? QStringLiteral("the transfer broke off before the whole file arrived (%1)")
+                                      .arg(reply->errorString())
+                                : reply->errorString();
+        } else if (result.status == 0) {
+            result.outcome = HttpOutcome::NetworkError;
+            result.reason = QStringLiteral("no HTTP answer");
+        } else {
+            result.outcome = HttpOutcome::Ok;
+            result.body = m_body;
+        }
+        m_body.clear();
+        emit finished(result);
+    }
+
+    QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_timer;
+    HttpRequest m_request;
+    QByteArray m_body;
+    HttpOutcome m_ending = HttpOutcome::Ok;
+    bool m_announcedTooLarge = false;
+};
+
+} // namespace
+
+QString describeHttpResult(const HttpResult &result)
+{
+    switch (result.outcome) {
+    case HttpOutcome::Ok:
+        return QStringLiteral("%1 bytes received").arg(result.body.size());
+    case HttpOutcome::HttpError:
+        return QStringLiteral("Failed : %1 %2").arg(result.status).arg(result.reason).trimmed();
+    default:
+        return QStringLiteral("Failed : ") + result.reason;
+    }
+}
+
+bool isFetchableUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+std::unique_ptr<HttpClient> makeHttpClient()
+{
+    if (installedFactory())
+        return installedFactory()();
+    return std::make_unique<NetworkHttpClient>();
+}
+
+void setHttpClientFactory(HttpClientFactory factory)
+{
+    installedFactory() = std::move(factory);
+}
+
+} // namespace velmar

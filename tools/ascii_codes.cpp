@@ -1,0 +1,306 @@
+#include "tools/ascii_codes.h"
+
+#include "tools/ascii_tables.h"
+
+#include "platform/cp1252.h"
+
+namespace velmar {
+
+namespace {
+
+// Digits of |value| in a base of 2^bits, most significant first.
+QString codeDigits(long long value, int bits)
+{
+    const bool negative = value < 0;
+    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    QString digits;
+    const unsigned long long mask = (1ull << bits) - 1;
+    do {
+        digits.prepend(QLatin1Char("0123456789ABCDEF"[v & mask]));
+        v >>= bits;
+    } while (v != 0);
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+long long weightedDigits(const QString &text, int base)
+{
+    unsigned long long value = 0;
+    unsigned long long weight = 1;
+    for (qsizetype i = text.size() - 1; i >= 0 && weight != 0; --i) {
+        const char16_t c = text.at(i).toUpper().unicode();
+        int d = 0;
+        if (c >= '1' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d >= base)
+            d = 0;
+        value += weight * unsigned(d);
+        // Beyond 64 bits the further places count nothing (the fields hold at
+        // most 9 characters).
+        weight = weight > (~0ull) / unsigned(base) ? 0 : weight * unsigned(base);
+    }
+    return static_cast<long long>(value & 0x7FFFFFFFFFFFFFFFull);
+}
+
+} // namespace
+
+QString CodeToHex(long long value)
+{
+    return codeDigits(value, 4);
+}
+
+QString CodeToOctal(long long value)
+{
+    return codeDigits(value, 3);
+}
+
+QString CodeToBinary(long long value)
+{
+    return codeDigits(value, 1);
+}
+
+long long HexToCode(const QString &text)
+{
+    return weightedDigits(text, 16);
+}
+
+long long OctalToCode(const QString &text)
+{
+    return weightedDigits(text, 8);
+}
+
+long long BinaryToCode(const QString &text)
+{
+    return weightedDigits(text, 2);
+}
+
+std::optional<long long> DecimalToCode(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    long long v = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+QString CodeToChars(long long code)
+{
+    if (code < 1 || code > 255)
+        return QString();
+    return QString(QChar(windows1252ToUnicode(static_cast<unsigned char>(code))));
+}
+
+QString oemGlyph(long long code)
+{
+    if (code < 1 || code > 255)
+        return QString();
+    return QString(QChar(cp437Glyphs()[std::size_t(code)]));
+}
+
+int oemCodeOf(QChar glyph)
+{
+    const auto glyphs = cp437Glyphs();
+    for (int code = 1; code < 256; ++code)
+        if (glyphs[std::size_t(code)] == glyph.unicode())
+            return code;
+    return -1;
+}
+
+int windowsCodeOf(QChar c)
+{
+    unsigned char byte = 0;
+    if (c.unicode() == 0)
+        return 0;
+    return unicodeToWindows1252(c.unicode(), byte) ? byte : -1;
+}
+
+const KeyName *keyTableRow(int code)
+{
+    for (const KeyName &row : keyTable())
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+const KeyName *mouseRow(Qt::MouseButton button)
+{
+    const auto rows = mouseTable();
+    switch (button) {
+    case Qt::LeftButton: return &rows[0];
+    case Qt::RightButton: return &rows[1];
+    case Qt::MiddleButton: return &rows[2];
+    default: return nullptr;
+    }
+}
+
+int virtualKeyOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (keypad) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return VK_NUMPAD0 + (key - Qt::Key_0);
+        switch (key) {
+        case Qt::Key_Asterisk: return VK_MULTIPLY;
+        case Qt::Key_Plus: return VK_ADD;
+        case Qt::Key_Minus: return VK_SUBTRACT;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return VK_DECIMAL;
+        case Qt::Key_Slash: return VK_DIVIDE;
+        default: break;   // the keypad's Enter, arrows, Home ... are the main keys' codes
+        }
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return VK_F1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Cancel: return VK_CANCEL;
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Clear: return VK_CLEAR;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return VK_MENU;
+    case Qt::Key_Pause: return VK_PAUSE;
+    case Qt::Key_CapsLock: return VK_CAPITAL;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Print:
+    case Qt::Key_SysReq: return VK_SNAPSHOT;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return VK_LWIN;
+    case Qt::Key_Super_R: return VK_RWIN;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_NumLock: return VK_NUMLOCK;
+    case Qt::Key_ScrollLock: return VK_SCROLL;
+    // The punctuation keys of a U.S. layout, plain and shifted.
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return VK_OEM_1;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return VK_OEM_PLUS;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return VK_OEM_COMMA;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return VK_OEM_MINUS;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return VK_OEM_PERIOD;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return VK_OEM_2;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return VK_OEM_3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return VK_OEM_4;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return VK_OEM_5;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return VK_OEM_6;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return VK_OEM_7;
+    default: return 0;
+    }
+}
+
+int maximumCode(AsciiMode mode)
+{
+    return mode == AsciiMode::Ascii ? 254 : 255;
+}
+
+QString maximumLabel(AsciiMode mode, CodeField field)
+{
+    const int max = maximumCode(mode);
+    switch (field) {
+    case CodeField::Hex: return CodeToHex(max);
+    case CodeField::Decimal: return QString::number(max);
+    case CodeField::Octal: return CodeToOctal(max);
+    case CodeField::Binary: return CodeToBinary(max);
+    }
+    return QString();
+}
+
+std::optional<RangeRefusal> rangeGuard(AsciiMode mode, CodeField field, long long value)
+{
+    if (value <= maximumCode(mode))
+        return std::nullopt;
+    const bool ascii = mode == AsciiMode::Ascii;
+    const QString text = maximumLabel(mode, field);
+    switch (field) {
+    case CodeField::Hex:
+        return RangeRefusal{ascii ? QStringLiteral("The maximum hexadecimal value for ASCII is FE")
+                                  : QStringLiteral("The maximum hexadecimal value for a virtual key code is FF"),
+                            text};
+    case CodeField::Decimal:
+        return RangeRefusal{ascii ? QStringLiteral("The maximum decimal value for ASCII is 254")
+                                  : QStringLiteral("The maximum decimal value for a virtual key code is 255"),
+                            text};
+    case CodeField::Octal:
+        return RangeRefusal{QStringLiteral("The maximum octal value is ") + text, text};
+    case CodeField::Binary:
+        return RangeRefusal{QStringLiteral("The maximum binary value is ") + text, text};
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> codeFieldValue(CodeField field, const QString &text)
+{
+    switch (field) {
+    case CodeField::Hex: return HexToCode(text);
+    case CodeField::Decimal: return DecimalToCode(text);
+    case CodeField::Octal: return OctalToCode(text);
+    case CodeField::Binary: return BinaryToCode(text);
+    }
+    return std::nullopt;
+}
+
+Report asciiReport(const FieldTexts &t)
+{
+    const bool ascii = t["ASCIIRadio"] == QLatin1String("1");
+    const QString keyboard = ascii ? t["ASCIIEnterTer"] : t["ASCIIEnter"];
+    const QStringList values = {
+        QStringLiteral(" Hexadecimal: ") + t["HexEnter"], QStringLiteral(" Decimal: ") + t["DecEnter"],
+        QStringLiteral(" Octal: ") + t["OctEnter"], QStringLiteral(" Binary: ") + t["BinEnter"]};
+    const QString kind = ascii ? QStringLiteral("ASCII CONVERSION") : QStringLiteral("VIRTUAL KEY CODE CONVERSION");
+    const QStringList fileLines = QStringList{QStringLiteral(" --- ") + kind + QStringLiteral(" ---"),
+                                              QStringLiteral(" Keyboard Input: ") + keyboard}
+                                  + values + QStringList{QStringLiteral(" Virtual Key Code: ") + t["VirEnter"]};
+    return Report{
+        .clipboard = QStringList{QStringLiteral(" -------- ") + kind + QStringLiteral(" --------"),
+                                 QStringLiteral(" Keyboard Input: ") + keyboard}
+                     + values + QStringList{QStringLiteral(" VirtuaL Key Code: ") + t["VirEnter"]},
+        .file = fileLines,
+        .printer = fileLines,
+        .leadIn = LeadIn::Standard,
+    };
+}
+
+} // namespace velmar

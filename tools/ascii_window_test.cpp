@@ -1,0 +1,138 @@
+#include "tools/ascii_window.h"
+#include "tools/tool_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TASCIIDlg, registerToolWindows)
+
+class AsciiWindow : public CalculatorWindowTest<TASCIIDlg> {
+protected:
+    QLineEdit *line(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    std::string shown(const char *name) { return line(name)->text().toStdString(); }
+    // Keyboard field, hexadecimal, decimal, octal, binary, virtual key.
+    std::string all(const char *keyboard = "ASCIIEnter")
+    {
+        std::string s;
+        for (const char *name : {keyboard, "HexEnter", "DecEnter", "OctEnter", "BinEnter", "VirEnter"})
+            s += shown(name) + "|";
+        return s;
+    }
+    void pressAndRelease(QWidget *w, Qt::Key key, const QString &text, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, m, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, m, text);
+        QApplication::sendEvent(w, &release);
+    }
+    void asciiMode()
+    {
+        window.findChild<QRadioButton *>(QStringLiteral("ASCIIRadio"))->click();
+        ASSERT_EQ(window.mode(), AsciiMode::Ascii);
+    }
+};
+
+TEST_F(AsciiWindow, KeysInVirtualKeyMode)
+{
+    ASSERT_EQ(QApplication::focusWidget(), line("ASCIIEnter"));
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_A);
+    EXPECT_EQ(all(), "a|41|65|101|1000001||");
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_Space);
+    EXPECT_EQ(all(), "Space|20|32|40|100000|VK_SPACE|");
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_F1);
+    EXPECT_EQ(all(), "F1|70|112|160|1110000|VK_F1|");
+    EXPECT_TRUE(env.help.shown.empty()) << "F1 is reported, no help opens";
+    QTest::keyRelease(line("ASCIIEnter"), Qt::Key_Print);
+    EXPECT_EQ(all(), "Print Screen|2C|44|54|101100|VK_SNAPSHOT|");
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(all(), "Numeric Keypad 5|65|101|145|1100101|VK_NUMPAD5|");
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_Escape);
+    EXPECT_EQ(all(), "Esc|1B|27|33|11011|VK_ESCAPE|");
+    EXPECT_TRUE(window.isVisible()) << "Esc is a key to report";
+    QTest::keyClick(line("ASCIIEnter"), Qt::Key_Tab);
+    EXPECT_EQ(all(), "Tab|9|9|11|1001|VK_TAB|");
+
+    // A left click on the decimal field reports the mouse button.
+    QTest::mouseClick(line("DecEnter"), Qt::LeftButton);
+    EXPECT_EQ(all(), "Left Mouse|1|1|1|1|VK_LBUTTON|");
+    EXPECT_EQ(shown("ASCIIEnterTer"), "Left Mouse");
+}
+
+TEST_F(AsciiWindow, NumbersInVirtualKeyMode)
+{
+    typeInto(line("HexEnter"), "1b");
+    EXPECT_EQ(all(), "Esc|1b|27|33|11011|VK_ESCAPE|");
+    // 300: the message on the third digit, then the maxima.
+    typeInto(line("DecEnter"), "300");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The maximum decimal value for a virtual key code is 255");
+    EXPECT_EQ(all(), "\u00FF|FF|255|377|11111111||");
+    // A letter in the octal field is refused; emptying it empties every field.
+    typeInto(line("OctEnter"), "18");
+    EXPECT_EQ(shown("OctEnter"), "1");
+    line("OctEnter")->selectAll();
+    QTest::keyClick(line("OctEnter"), Qt::Key_Backspace);
+    EXPECT_EQ(all(), "||||||");
+}
+
+TEST_F(AsciiWindow, AsciiModeCharactersAndCodesAgree)
+{
+    asciiMode();
+    EXPECT_EQ(QApplication::focusWidget(), line("ASCIIEnterTer"));
+    EXPECT_FALSE(line("ASCIIEnter")->isVisible());
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("254"));
+
+    pressAndRelease(line("ASCIIEnterTer"), Qt::Key_A, QStringLiteral("A"), Qt::ShiftModifier);
+    EXPECT_EQ(all("ASCIIEnterTer"), "A|41|65|101|1000001|Undefined for ASCII|");
+    // The Windows code of a typed character, drawn as the DOS glyph of that code.
+    pressAndRelease(line("ASCIIEnterTer"), Qt::Key_Eacute, QStringLiteral("\u00E9"));
+    EXPECT_EQ(all("ASCIIEnterTer"), "\u0398|E9|233|351|11101001|Undefined for ASCII|");
+    // Code 255 is above the ASCII maximum: the message, and the character shown is 254's.
+    pressAndRelease(line("ASCIIEnterTer"), Qt::Key_ydiaeresis, QStringLiteral("\u00FF"));
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The maximum decimal value for ASCII is 254");
+    EXPECT_EQ(all("ASCIIEnterTer"), "\u25A0|FE|254|376|11111110|Undefined for ASCII|");
+    // A key that types no character leaves no code behind.
+    QTest::keyClick(line("ASCIIEnterTer"), Qt::Key_F5);
+    EXPECT_EQ(all("ASCIIEnterTer"), "|||||Undefined in ASCII|");
+
+    typeInto(line("DecEnter"), "0");
+    EXPECT_EQ(all("ASCIIEnterTer"), "NULL|0|0|0|0|Undefined for ASCII|");
+    typeInto(line("HexEnter"), "0");
+    EXPECT_EQ(all("ASCIIEnterTer"), "NULL|0|0|0|0|Undefined in ASCII|");
+    typeInto(line("DecEnter"), "3");
+    EXPECT_EQ(shown("ASCIIEnterTer"), "\u2665");
+}
+
+TEST_F(AsciiWindow, ModesKeepTheKeyboardFieldReachableAndCopy)
+{
+    asciiMode();
+    window.findChild<QRadioButton *>(QStringLiteral("VirtualRadio"))->click();
+    asciiMode();
+    line("HexEnter")->setFocus();
+    QTest::keyClick(line("HexEnter"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), line("ASCIIEnterTer"));
+
+    pressAndRelease(line("ASCIIEnterTer"), Qt::Key_A, QStringLiteral("a"));
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " -------- ASCII CONVERSION --------\n Keyboard Input: a\n Hexadecimal: 61\n"
+                                   " Decimal: 97\n Octal: 141\n Binary: 1100001\n VirtuaL Key Code: Undefined for ASCII\n");
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n --- ASCII CONVERSION ---\n Keyboard Input: a\n"
+                                " Hexadecimal: 61\n Decimal: 97\n Octal: 141\n Binary: 1100001\n"
+                                " Virtual Key Code: Undefined for ASCII\n");
+    // Clear empties every field and keeps the mode.
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(all("ASCIIEnterTer"), "||||||");
+    EXPECT_EQ(QApplication::focusWidget(), line("ASCIIEnterTer"));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// The Function Parser window's logic: the picker's formula templates, the
+// rules of the variable-name fields, Solve on the parser component, the result
+// text and the report.
+
+#include "core/report.h"
+#include "tools/parser_component.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+namespace velmar {
+
+// The fourteen letters the window has fields for (PreA ... PreZ), in order.
+inline constexpr char PredefinedLetters[] = "ABCDEMNOPQTXYZ";
+inline constexpr int PredefinedCount = 14;
+inline constexpr int UserRowCount = 8;
+
+inline const QString PredefinedNameWarning =
+    QStringLiteral("Warning!  A user-defined variable cannot have the same name as a predefined variable");
+inline const QString ExpressionTooLongMessage = QString::fromLatin1(kExpressionTooLongMessage);
+
+// ---- The picker --------------------------------------------------------------------
+struct PickerTemplate {
+    const char *text;          // what is inserted: "sin()", "max(,)", "pi", "+"
+    const char *description;  // "Sine", "Maximum value (requires two values)"
+};
+// The 113 templates in the list's order.
+std::span<const PickerTemplate> pickerTemplates();
+// The list's items: each template padded with blanks to 18 characters, then its
+// description.
+QStringList pickerItems();
+// The template of an item: its text up to the first blank.
+QString pickerTemplateOf(const QString &item);
+
+struct Insertion {
+    QString text;
+    int caret = 0;   // at the end of the whole text
+};
+// The template inserted after the first `caret` characters of the formula.
+Insertion insertTemplate(const QString &formula, int caret, const QString &templateText);
+
+// ---- Variable names ------------------------------------------------------------------
+// A name with the characters removed that a name field does not keep: codes 33
+// to 47, 58 to 64, 91 to 94, 96 and 123 to 126. Letters, digits, "_" and blanks stay.
+QString filterUserName(const QString &name);
+// True for a one-character name that is a predefined letter, in either case.
+bool isPredefinedName(const QString &name);
+// The default name of row i (0-based): "User1" ... "User8".
+QString defaultUserName(int row);
+
+// ---- Solve --------------------------------------------------------------------------------
+struct ParserInputs {
+    QString formula;                               // as typed
+    std::array<double, PredefinedCount> predefined{};   // A B C D E M N O P Q T X Y Z
+    std::array<QString, UserRowCount> names;        // as typed
+    std::array<double, UserRowCount> values{};
+};
+
+struct SolveOutcome {
+    enum Kind {
+        Solved,    // result holds the text to show
+        TooLong,   // the formula is over 255 characters: message, empty result
+        Failed,    // message: an error of a name, the compiler or the evaluation
+    } kind = Solved;
+    QString result;
+    QString message;
+};
+
+// Gives the parser the window's values and names (a name row left empty is
+// skipped), compiles the formula without its blanks and evaluates it. The
+// variables assigned before a failing step keep their new values.
+SolveOutcome solveEquation(TParser &parser, const ParserInputs &inputs);
+
+// The result panel's text of a value: 15 significant digits, general form
+// ("%g"): 0.333333333333333, 1.15292150460685E18, 1E-5.
+QString formatParserResult(double value);
+
+// ---- Report -----------------------------------------------------------------------------
+// The predefined letters the report lists for a formula, in the order A ... Z:
+// every one the formula uses as a variable, in either case, also next to "^".
+QString reportedLetters(const QString &formula);
+// True when a user row's name (without its blanks) is a variable the formula
+// uses, in either case, as Solve compiles it.
+bool userRowReported(const QString &name, const QString &formula);
+// Copy and Print of ExpressionEdit, PreA ... PreZ, UserL1 ... UserL8, User1 ...
+// User8 and ParserResult.
+Report parserReport(const FieldTexts &t);
+
+} // namespace velmar

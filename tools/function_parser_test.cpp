@@ -1,0 +1,296 @@
+#include "tools/function_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmar {
+namespace {
+
+std::string s(const QString &q)
+{
+    return q.toStdString();
+}
+
+TEST(FunctionParserPicker, TemplatesItemsAndInsertion)
+{
+    const auto templates = pickerTemplates();
+    ASSERT_EQ(templates.size(), 113u);
+    EXPECT_STREQ(templates.front().text, "-");
+    EXPECT_STREQ(templates.back().text, "zero()");
+    const QStringList items = pickerItems();
+    ASSERT_EQ(items.size(), 113);
+    EXPECT_EQ(s(items.at(0)), "-                 Subtract");
+    EXPECT_TRUE(items.contains(QStringLiteral("cosecsqrad()      Cosecant squared of radians")));
+    EXPECT_TRUE(items.contains(QStringLiteral("max(,)            Maximum value (requires two values)")));
+    EXPECT_TRUE(items.contains(QStringLiteral("acosech()         Hyperbolic arccosecant in degrees")));
+    EXPECT_TRUE(items.contains(QStringLiteral("pi                Returns pi (3.14159...)")));
+    EXPECT_TRUE(items.contains(QStringLiteral("min(,)            Minumum value (requires two values)")));
+    EXPECT_TRUE(items.contains(QStringLiteral("tanhcube()        Hyperbolic tangent cubed")));
+    EXPECT_TRUE(items.contains(QStringLiteral("radasec()         Arcsecant returned in radians")));
+    // No template is offered twice, and each one up to its blank is the template.
+    QStringList seen;
+    for (const QString &item : items) {
+        const QString t = pickerTemplateOf(item);
+        EXPECT_FALSE(seen.contains(t)) << s(t);
+        seen << t;
+        EXPECT_EQ(item.mid(18, 1) != QLatin1String(" "), true) << s(item);
+    }
+    EXPECT_FALSE(seen.contains(QStringLiteral("blanc()")));
+    EXPECT_FALSE(seen.contains(QStringLiteral("arg(,)")));
+
+    const Insertion i = insertTemplate(QStringLiteral("A+B"), 2, pickerTemplateOf(QStringLiteral("max(,)            Maximum")));
+    EXPECT_EQ(s(i.text), "A+max(,)B");
+    EXPECT_EQ(i.caret, 9);
+    EXPECT_EQ(s(insertTemplate(QString(), 0, QStringLiteral("sin()")).text), "sin()");
+    EXPECT_EQ(s(insertTemplate(QStringLiteral("A"), 40, QStringLiteral("+")).text), "A+");
+}
+
+TEST(FunctionParserPicker, EveryFunctionTemplateNamesALibraryFunction)
+{
+    TParser parser;
+    for (const PickerTemplate &t : pickerTemplates()) {
+        QString text = QString::fromLatin1(t.text);
+        if (!text.contains(QLatin1Char('(')))
+            continue;
+        // Fill the places with numbers the functions accept.
+        text.replace(QStringLiteral("(,)"), QStringLiteral("(3,2)")).replace(QStringLiteral("()"), QStringLiteral("(0.5)"));
+        if (text.startsWith(QLatin1String("heav")))
+            continue;   // offered with two places, takes one
+        EXPECT_NO_THROW(parser.SetExpression(text.toStdString())) << s(text);
+    }
+    EXPECT_THROW(parser.SetExpression("heav(3,2)"), ESyntaxError);
+}
+
+TEST(FunctionParserNames, FilterAndPredefinedLetters)
+{
+    struct Case {
+        const char *typed;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"x+y", "xy"}, {"rate_1", "rate_1"}, {"a b", "a b"}, {"!\"#$%&'()*+,-./", ""}, {":;<=>?@", ""},
+        {"[\\]^", ""}, {"`", ""}, {"{|}~", ""}, {"\u00E9t\u00E9", "\u00E9t\u00E9"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(s(filterUserName(QString::fromUtf8(c.typed))), c.kept) << c.typed;
+    for (const char *letter : {"a", "A", "e", "M", "q", "T", "x", "Z"})
+        EXPECT_TRUE(isPredefinedName(QString::fromLatin1(letter))) << letter;
+    for (const char *name : {"F", "l", "r", "S", "u", "V", "w", "AB", "", "_"})
+        EXPECT_FALSE(isPredefinedName(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(s(defaultUserName(0)), "User1");
+    EXPECT_EQ(s(defaultUserName(7)), "User8");
+}
+
+ParserInputs inputs(const char *formula)
+{
+    ParserInputs in;
+    in.formula = QString::fromLatin1(formula);
+    for (int i = 0; i < UserRowCount; ++i)
+        in.names[std::size_t(i)] = defaultUserName(i);
+    return in;
+}
+
+double &letter(ParserInputs &in, char l)
+{
+    return in.predefined[std::size_t(std::string_view(PredefinedLetters).find(l))];
+}
+
+TEST(FunctionParserSolve, WorkedExamples)
+{
+    struct Case {
+        const char *formula;
+        char letter;
+        double value;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"a*3", 'A', 2, "6"},
+        {"SIN(X)", 'X', 30, "0.5"},
+        {"1/3", 'A', 0, "0.333333333333333"},
+        {"2^60", 'A', 0, "1.15292150460685E18"},
+        {"0.00001", 'A', 0, "1E-5"},
+        {"0.0001", 'A', 0, "0.0001"},
+        {"10^15", 'A', 0, "1E15"},
+        {"10^15-1", 'A', 0, "999999999999999"},
+        {"-1.5E-10", 'A', 0, "-1.5E-10"},
+        {"9E-5", 'A', 0, "9E-5"},
+        {"( A + B ) * X ^ 2", 'X', 3, "0"},
+        {"", 'A', 0, "0"},
+        {"PI*R^2", 'A', 0, "0"},
+    };
+    for (const Case &c : cases) {
+        TParser parser;
+        ParserInputs in = inputs(c.formula);
+        letter(in, c.letter) = c.value;
+        const SolveOutcome o = solveEquation(parser, in);
+        EXPECT_EQ(o.kind, SolveOutcome::Solved) << c.formula << ": " << s(o.message);
+        EXPECT_EQ(s(o.result), c.shown) << c.formula;
+    }
+    // Independent: bc -l gives (2+3)*4^2 = 80 and the square root of 2 as 1.41421356237309504880.
+    TParser parser;
+    ParserInputs in = inputs("(A+B)*X^2");
+    letter(in, 'A') = 2;
+    letter(in, 'B') = 3;
+    letter(in, 'X') = 4;
+    EXPECT_EQ(s(solveEquation(parser, in).result), "80");
+    EXPECT_EQ(s(solveEquation(parser, inputs("SQRT(2)")).result), "1.4142135623731");
+}
+
+TEST(FunctionParserSolve, UserVariablesAndNames)
+{
+    TParser parser;
+    ParserInputs first = inputs("user1");
+    first.values[0] = 6;
+    EXPECT_EQ(s(solveEquation(parser, first).result), "6");
+    ParserInputs in = inputs("rate*2");
+    in.names[0] = QStringLiteral("rate");
+    in.values[0] = 5;
+    EXPECT_EQ(s(solveEquation(parser, in).result), "10");
+    // USER1 stays defined with its last value, so user1 still compiles after
+    // the renaming.
+    ParserInputs again = inputs("user1+user2");
+    again.names[0] = QStringLiteral("rate");
+    again.values[0] = 5;
+    again.values[1] = 4;
+    EXPECT_EQ(s(solveEquation(parser, again).result), "10");
+
+    // Blanks inside a name are dropped; a row whose name is empty defines nothing.
+    ParserInputs blanks = inputs("my rate * 3");
+    blanks.names[2] = QStringLiteral(" my rate ");
+    blanks.values[2] = 7;
+    blanks.names[3] = QString();
+    blanks.names[4] = QStringLiteral("   ");
+    const SolveOutcome o = solveEquation(parser, blanks);
+    EXPECT_EQ(o.kind, SolveOutcome::Solved) << s(o.message);
+    EXPECT_EQ(s(o.result), "21");
+
+    // The letter r set by a user row is the parser's R.
+    ParserInputs r = inputs("R+1");
+    r.names[0] = QStringLiteral("r");
+    r.values[0] = 2;
+    EXPECT_EQ(s(solveEquation(parser, r).result), "3");
+    EXPECT_DOUBLE_EQ(parser.R(), 2);
+}
+
+TEST(FunctionParserSolve, ErrorsAndTheirMessages)
+{
+    struct Case {
+        const char *formula;
+        const char *badName;   // in row 1, or null
+        SolveOutcome::Kind kind;
+        const char *message;
+    };
+    const std::string tooLong(256, ' ');
+    const Case cases[] = {
+        {tooLong.c_str(), nullptr, SolveOutcome::TooLong,
+         "Maximum length of 255 characters for expression has been exceeded!"},
+        {"(A+B", nullptr, SolveOutcome::Failed, "Missing brackets in expression (\")\")"},
+        {"A+B)", nullptr, SolveOutcome::Failed, "Missing brackets in expression (\"(\")"},
+        {"1/0", nullptr, SolveOutcome::Failed, "Illegal '/' operation. Data results in a divide-by-zero condition!"},
+        {"A+", nullptr, SolveOutcome::Failed, "Error parsing expression:\rA+"},
+        {"FOO", nullptr, SolveOutcome::Failed, "Error parsing expression:\rFOO"},
+        {"A*B*", nullptr, SolveOutcome::Failed, "Error parsing expression:\rA\rB*"},
+        {"SQRT(-1)", nullptr, SolveOutcome::Failed, "Can't take square root of negative number. Gives imaginary result!"},
+        {"1E308*10", nullptr, SolveOutcome::Failed, "Floating point overflow"},
+        {"0^-1", nullptr, SolveOutcome::Failed, "Floating point division by zero"},
+        {"MOD(7,0.5)", nullptr, SolveOutcome::Failed, "Division by zero"},
+        {"A", "2x", SolveOutcome::Failed, "2X"},
+        {"A", "+", SolveOutcome::Failed, "+"},
+    };
+    for (const Case &c : cases) {
+        TParser parser;
+        ParserInputs in = inputs(c.formula);
+        if (c.badName)
+            in.names[0] = QString::fromLatin1(c.badName);
+        const SolveOutcome o = solveEquation(parser, in);
+        EXPECT_EQ(o.kind, c.kind) << c.formula;
+        EXPECT_EQ(s(o.message), c.message) << c.formula;
+        EXPECT_TRUE(o.result.isEmpty()) << c.formula;
+    }
+    // 255 characters, most of them blanks, are still solved.
+    TParser parser;
+    const std::string blanks255 = "1+1" + std::string(252, ' ');
+    EXPECT_EQ(s(solveEquation(parser, inputs(blanks255.c_str())).result), "2");
+}
+
+TEST(FunctionParserReport, WhichVariablesAreListed)
+{
+    // Every variable the formula uses is listed, also one next to "^" and one
+    // written in lower case (the formula compiles in capitals).
+    struct Case {
+        const char *formula;
+        const char *letters;
+    };
+    const Case cases[] = {
+        {"(A+B)*X^2", "ABX"}, {"X*(A+B)", "ABX"}, {"a*3", "A"},       {"A", "A"},          {"A+1", "A"},
+        {"1+A", "A"},         {"AB+C", "C"},      {"2A+B", "B"},      {"MAX(A,B)", "AB"},  {"X^2+Y", "XY"},
+        {"A + B", "AB"},      {"-E/M", "EM"},     {"SIN(Z)", "Z"},    {"R*S", ""},         {"T-T", "T"},
+        {"1E-5+E", "E"},      {"2E3*PI", ""},     {"PI*R^2", ""},     {"user1+Q_1", ""},   {"x^y^z", "XYZ"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(s(reportedLetters(QString::fromLatin1(c.formula))), c.letters) << c.formula;
+    struct Row {
+        const char *name;
+        const char *formula;
+        bool listed;
+    };
+    const Row rows[] = {
+        {"rate", "rate*2", true},     {"Rate", "RATE*2", true},      {"", "rate*2", false},
+        {"r", "sqrt(2)", false},      {"my rate", "myrate*3", true}, {"User1", "User10+1", false},
+        {"User1", "2*user1", true},   {"   ", "A", false},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(userRowReported(QString::fromLatin1(r.name), QString::fromLatin1(r.formula)), r.listed)
+            << r.name << " in " << r.formula;
+}
+
+FieldTexts parserFields(const char *formula, const char *result)
+{
+    FieldTexts t;
+    t.set(QStringLiteral("ExpressionEdit"), QString::fromLatin1(formula));
+    for (char l : std::string_view(PredefinedLetters))
+        t.set(QStringLiteral("Pre") + QLatin1Char(l), QStringLiteral("0.000000000"));
+    for (int row = 1; row <= UserRowCount; ++row) {
+        t.set(QStringLiteral("UserL%1").arg(row), QStringLiteral("User%1").arg(row));
+        t.set(QStringLiteral("User%1").arg(row), QStringLiteral("0.000000000"));
+    }
+    t.set(QStringLiteral("ParserResult"), QString::fromLatin1(result));
+    return t;
+}
+
+TEST(FunctionParserReport, LinesOfCopyAndPrint)
+{
+    FieldTexts t = parserFields("(A+B)*X^2+User3", "75");
+    t.set(QStringLiteral("PreA"), QStringLiteral("2.000000000"));
+    t.set(QStringLiteral("PreB"), QStringLiteral("3.000000000"));
+    t.set(QStringLiteral("User3"), QStringLiteral("0.500000000"));
+    const Report r = parserReport(t);
+    const QStringList expected = {"  EQUATION CALCULATOR AND PARSER",
+                                  " ",
+                                  "   Equation:",
+                                  "  (A+B)*X^2+User3",
+                                  " ",
+                                  "  -------- Predefined Variables --------",
+                                  "   A = 2.000000000",
+                                  "   B = 3.000000000",
+                                  "   X = 0.000000000",
+                                  " ",
+                                  "  -------- User Defined Variables --------",
+                                  "User3 = 0.500000000",
+                                  "  ",
+                                  "Result = 75"};
+    EXPECT_EQ(r.clipboardLines(), expected);
+    EXPECT_EQ(r.convertTxtEntry(), expected) << "no frame lines";
+    QStringList printed = expected;
+    printed.insert(4, QStringLiteral(" "));
+    EXPECT_EQ(r.printerLines(), printed);
+    EXPECT_EQ(r.textFileLines(), printed);
+
+    // No variable: only the blank line before the result's lines.
+    EXPECT_EQ(parserReport(parserFields("2*3", "6")).clipboardLines(),
+              (QStringList{"  EQUATION CALCULATOR AND PARSER", " ", "   Equation:", "  2*3", " ", "  ", "Result = 6"}));
+}
+
+} // namespace
+} // namespace velmar

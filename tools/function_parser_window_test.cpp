@@ -1,0 +1,307 @@
+#include "tools/function_parser_window.h"
+#include "tools/function_parser.h"
+#include "tools/save_recall_dialog.h"
+#include "tools/saved_equations.h"
+#include "tools/tool_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "core/globals_guard_testing.h"
+#include "platform/ini_file.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TParserForm, registerToolWindows)
+
+class ParserWindow : public CalculatorWindowTest<TParserForm> {
+protected:
+    GlobalsGuard globals;
+
+    void SetUp() override
+    {
+        ProgramDir = env.folder;
+        CalculatorWindowTest<TParserForm>::SetUp();
+    }
+    QLineEdit *line(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    std::string result() { return window.findChild<QLabel *>(QStringLiteral("ParserResult"))->text().toStdString(); }
+    QPushButton *solve() { return window.findChild<QPushButton *>(QStringLiteral("ParserSolveBtn")); }
+    void formula(const QString &text)
+    {
+        line("ExpressionEdit")->clear();
+        clickAndType(line("ExpressionEdit"), text);
+    }
+    // Runs `inDialog` on the Save/Recall dialog while it is open, then lets it go.
+    void withSaveRecall(const std::function<void(TSaveRecallDlg &)> &inDialog)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TSaveRecallDlg *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "the Save/Recall dialog did not open";
+                return;
+            }
+            inDialog(*dialog);
+            ran = true;
+            if (dialog->isVisible())
+                dialog->findChild<QPushButton *>(QStringLiteral("SRCancelBtn"))->click();
+        });
+        window.findChild<QPushButton *>(QStringLiteral("SaveBtn"))->click();
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST_F(ParserWindow, SolvesWithPredefinedAndUserVariables)
+{
+    formula(QStringLiteral("(A+B)*X^2"));
+    typeInto(f("PreA"), "2");
+    typeInto(f("PreB"), "3");
+    typeInto(f("PreX"), "4");
+    solve()->click();
+    EXPECT_EQ(result(), "80");
+
+    // Enter in the formula solves too; a*3 with A = 2 is 6.
+    formula(QStringLiteral("a*3"));
+    QTest::keyClick(line("ExpressionEdit"), Qt::Key_Return);
+    EXPECT_EQ(result(), "6");
+
+    // Row 1 renamed rate, value 5: rate*2 is 10.
+    line("UserL1")->selectAll();
+    clickAndType(line("UserL1"), QString());
+    line("UserL1")->clear();
+    QTest::keyClicks(line("UserL1"), "rate");
+    typeInto(f("User1"), "5");
+    formula(QStringLiteral("rate*2"));
+    solve()->click();
+    EXPECT_EQ(result(), "10");
+
+    formula(QStringLiteral("SIN(X)"));
+    typeInto(f("PreX"), "30");
+    solve()->click();
+    EXPECT_EQ(result(), "0.5");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+TEST_F(ParserWindow, EveryErrorShowsItsMessageAndKeepsTheResult)
+{
+    formula(QStringLiteral("1+1"));
+    solve()->click();
+    ASSERT_EQ(result(), "2");
+    struct Case {
+        const char *formula;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"(A+B", "Missing brackets in expression (\")\")"},
+        {"1/0", "Illegal '/' operation. Data results in a divide-by-zero condition!"},
+        {"A*B*", "Error parsing expression:\rA\rB*"},
+        {"SQRT(-4)", "Can't take square root of negative number. Gives imaginary result!"},
+        {"MAX(A)", "Error parsing expression:\rMAX(A)"},
+        {"1E308*10", "Floating point overflow."},   // a full stop after a letter, none after ")" or "*"
+    };
+    for (const Case &c : cases) {
+        env.messages.requests.clear();
+        formula(QString::fromLatin1(c.formula));
+        solve()->click();
+        ASSERT_EQ(env.messages.requests.size(), 1u) << c.formula;
+        EXPECT_EQ(env.messages.requests[0].text.toStdString(), c.shown);
+        EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
+        EXPECT_EQ(result(), "2") << "the result panel keeps its text after " << c.formula;
+    }
+
+    // A name such as 2x is reported by itself; an emptied name row is skipped.
+    env.messages.requests.clear();
+    line("UserL2")->setText(QStringLiteral("2x"));
+    line("UserL3")->setText(QString());
+    formula(QStringLiteral("1+2"));
+    solve()->click();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "2X.");
+    line("UserL2")->setText(QStringLiteral("User2"));
+    env.messages.requests.clear();
+    solve()->click();
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(result(), "3");
+
+    // 256 characters: the length message and an empty result.
+    line("ExpressionEdit")->setText(QStringLiteral("1") + QString(255, QLatin1Char(' ')));
+    solve()->click();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(),
+              "Maximum length of 255 characters for expression has been exceeded!");
+    EXPECT_EQ(result(), "");
+}
+
+TEST_F(ParserWindow, PickerNamesAndClear)
+{
+    formula(QStringLiteral("A+B"));
+    line("ExpressionEdit")->setCursorPosition(2);
+    auto *picker = window.findChild<QComboBox *>(QStringLiteral("FunctionSelect"));
+    ASSERT_EQ(picker->count(), 113);
+    const int max = picker->findText(QStringLiteral("max(,)"), Qt::MatchStartsWith);
+    picker->setFocus();
+    picker->setCurrentIndex(max);
+    emit picker->activated(max);
+    EXPECT_EQ(line("ExpressionEdit")->text(), QStringLiteral("A+max(,)B"));
+    EXPECT_EQ(QApplication::focusWidget(), line("ExpressionEdit"));
+    EXPECT_EQ(line("ExpressionEdit")->cursorPosition(), 9);
+
+    // x+y typed into a name field leaves xy; a predefined letter is refused on leaving.
+    line("UserL4")->clear();
+    clickAndType(line("UserL4"), QStringLiteral("x+y"));
+    EXPECT_EQ(line("UserL4")->text(), QStringLiteral("xy"));
+    line("UserL5")->clear();
+    clickAndType(line("UserL5"), QStringLiteral("a"));
+    QTest::keyClick(line("UserL5"), Qt::Key_Tab);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, PredefinedNameWarning);
+    EXPECT_EQ(line("UserL5")->text(), QStringLiteral("User5"));
+    line("UserL6")->clear();
+    clickAndType(line("UserL6"), QStringLiteral("r"));
+    QTest::keyClick(line("UserL6"), Qt::Key_Tab);
+    EXPECT_EQ(line("UserL6")->text(), QStringLiteral("r"));
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+
+    typeInto(f("PreZ"), "7");
+    typeInto(f("User8"), "9");
+    formula(QStringLiteral("Z"));
+    solve()->click();
+    EXPECT_EQ(result(), "7");
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("PreZ"), "0.000000000");
+    EXPECT_EQ(text("User8"), "0.000000000");
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(line("ExpressionEdit")->text(), QStringLiteral("Z"));
+    EXPECT_EQ(line("UserL4")->text(), QStringLiteral("xy"));
+}
+
+TEST_F(ParserWindow, CopyListsEveryVariableOfTheFormula)
+{
+    formula(QStringLiteral("(A+B)*X^2"));
+    typeInto(f("PreA"), "2");
+    typeInto(f("PreB"), "3");
+    typeInto(f("PreX"), "4");
+    solve()->click();
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = "  EQUATION CALCULATOR AND PARSER\n \n   Equation:\n  (A+B)*X^2\n \n"
+                              "  -------- Predefined Variables --------\n   A = 2\n   B = 3\n   X = 4\n"
+                              " \n  \nResult = 80\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), lines) << "no frame lines";
+
+    // Print: the same lines with one more blank line after the formula.
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    QStringList printed = QString::fromStdString(lines).split(QLatin1Char('\n'));
+    printed.removeLast();
+    printed.insert(4, QStringLiteral(" "));
+    EXPECT_EQ(linesPaintedBy(env.prints.printed[0].job), printed);
+    EXPECT_EQ(env.prints.printed[0].job.font.family(), QStringLiteral("Arial"));
+}
+
+TEST_F(ParserWindow, SaveRecallOverwriteAndDelete)
+{
+    const QString ini = env.folder + QStringLiteral("Parser.ini");
+    formula(QStringLiteral("PI*R^2"));
+    withSaveRecall([&](TSaveRecallDlg &d) {
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("ParseEquation"))->text(), QStringLiteral("PI*R^2"));
+        // No name: the message, nothing written.
+        d.findChild<QPushButton *>(QStringLiteral("ParseSaveBtn"))->click();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, EquationNameMissing);
+        EXPECT_FALSE(QFile::exists(ini));
+        QTest::keyClicks(d.findChild<QComboBox *>(QStringLiteral("SaveRecallCombo")), "area");
+        auto *description = d.findChild<QPlainTextEdit *>(QStringLiteral("Description"));
+        QTest::keyClicks(description, "circle");
+        QTest::keyClick(description, Qt::Key_Return);
+        QTest::keyClicks(description, "r in metres");
+        d.findChild<QPushButton *>(QStringLiteral("ParseSaveBtn"))->click();
+    });
+    const auto saved = loadEquation(ini, QStringLiteral("area"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->equation, QStringLiteral("PI*R^2"));
+    EXPECT_EQ(saved->description, (QStringList{"circle", "r in metres"}));
+    EXPECT_EQ(saved->users[7], QStringLiteral("User8"));
+
+    // Another formula and name in the window; recalling area brings the saved ones
+    // back (after the question) and leaves the values alone.
+    formula(QStringLiteral("X+1"));
+    line("UserL1")->setText(QStringLiteral("speed"));
+    typeInto(f("PreX"), "3");
+    env.messages.requests.clear();
+    withSaveRecall([&](TSaveRecallDlg &d) {
+        env.messages.answer(QMessageBox::Yes);
+        QTest::keyClicks(d.findChild<QComboBox *>(QStringLiteral("SaveRecallCombo")), "area");
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text.toStdString(), "Load saved equation area?");
+        EXPECT_EQ(env.messages.requests[0].helpContext, 132);
+        EXPECT_EQ(d.findChild<QPlainTextEdit *>(QStringLiteral("Description"))->toPlainText(),
+                  QStringLiteral("circle\nr in metres"));
+        d.findChild<QPushButton *>(QStringLiteral("ParseRecallBtn"))->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(line("ExpressionEdit")->text(), QStringLiteral("PI*R^2"));
+    EXPECT_EQ(line("UserL1")->text(), QStringLiteral("User1"));
+    EXPECT_EQ(text("PreX"), "3");
+
+    // Overwriting asks first; an empty formula is refused with a message.
+    line("ExpressionEdit")->clear();
+    env.messages.requests.clear();
+    withSaveRecall([&](TSaveRecallDlg &d) {
+        auto *combo = d.findChild<QComboBox *>(QStringLiteral("SaveRecallCombo"));
+        env.messages.answer(QMessageBox::No);
+        QTest::keyClicks(combo, "area");
+        d.findChild<QPushButton *>(QStringLiteral("ParseSaveBtn"))->click();
+        ASSERT_EQ(env.messages.requests.size(), 2u);
+        EXPECT_EQ(env.messages.requests[1].text, EquationMissing);
+    });
+    EXPECT_EQ(loadEquation(ini, QStringLiteral("area"))->equation, QStringLiteral("PI*R^2"));
+
+    formula(QStringLiteral("PI*D^2/4"));
+    env.messages.requests.clear();
+    withSaveRecall([&](TSaveRecallDlg &d) {
+        auto *combo = d.findChild<QComboBox *>(QStringLiteral("SaveRecallCombo"));
+        env.messages.answer(QMessageBox::No);    // do not load
+        env.messages.answer(QMessageBox::Yes);   // overwrite
+        QTest::keyClicks(combo, "area");
+        d.findChild<QPushButton *>(QStringLiteral("ParseSaveBtn"))->click();
+        ASSERT_EQ(env.messages.requests.size(), 2u);
+        EXPECT_EQ(env.messages.requests[1].text, OverwriteQuestion);
+        EXPECT_EQ(env.messages.requests[1].kind, MessageKind::Warning);
+    });
+    const auto overwritten = loadEquation(ini, QStringLiteral("area"));
+    EXPECT_EQ(overwritten->equation, QStringLiteral("PI*D^2/4"));
+    EXPECT_TRUE(overwritten->description.isEmpty());
+    EXPECT_EQ(IniFile(ini).readString(QStringLiteral("area"), QStringLiteral("Description"), QString()),
+              QStringLiteral("None"));
+
+    // Delete asks nothing and empties the dialog.
+    env.messages.requests.clear();
+    withSaveRecall([&](TSaveRecallDlg &d) {
+        auto *combo = d.findChild<QComboBox *>(QStringLiteral("SaveRecallCombo"));
+        env.messages.answer(QMessageBox::No);
+        QTest::keyClicks(combo, "area");
+        d.findChild<QPushButton *>(QStringLiteral("DeleteBtn"))->click();
+        EXPECT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(combo->currentText(), QString());
+        EXPECT_EQ(combo->count(), 0);
+        EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("ParseEquation"))->text(), QString());
+    });
+    EXPECT_TRUE(savedEquationNames(ini).isEmpty());
+    EXPECT_EQ(line("ExpressionEdit")->text(), QStringLiteral("PI*D^2/4")) << "Delete leaves the window alone";
+}
+
+TEST_F(ParserWindow, SaveRecallScreenshot)
+{
+    withSaveRecall([&](TSaveRecallDlg &d) { saveScreenshot(&d, QStringLiteral("SaveRecallDlg")); });
+}
+
+} // namespace

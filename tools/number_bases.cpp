@@ -1,0 +1,231 @@
+#include "tools/number_bases.h"
+
+#include "tools/ascii_codes.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace velmar {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+QChar HexDigitOf(std::uint64_t d)
+{
+    return QLatin1Char(HexDigits[d & 15]);
+}
+
+// The digit value of a character in `base`; -1 when it is no such digit.
+int digitValue(QChar c, int base)
+{
+    const char16_t u = c.toUpper().unicode();
+    int v = -1;
+    if (u >= '0' && u <= '9')
+        v = u - '0';
+    else if (u >= 'A' && u <= 'F')
+        v = u - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+// The value of a text of digits in `base`; false when a character is no digit
+// of it or the text is empty. Texts here are at most 32 digits of base 2, 11 of
+// base 8 or 10, 8 of base 16, far inside 64 bits.
+bool readDigits(const QString &text, int base, std::uint64_t &value)
+{
+    if (text.isEmpty() || text.size() > 32)
+        return false;
+    value = 0;
+    for (QChar c : text) {
+        const int d = digitValue(c, base);
+        if (d < 0)
+            return false;
+        value = value * std::uint64_t(base) + std::uint64_t(d);
+    }
+    return true;
+}
+
+std::uint64_t valueOf(const QString &text, int base)
+{
+    std::uint64_t v = 0;
+    return readDigits(text, base, v) ? v : 0;
+}
+
+QString digitsOf(std::uint64_t value, int bitsPerDigit, int count)
+{
+    QString s;
+    for (int i = count - 1; i >= 0; --i)
+        s += HexDigitOf((value >> (i * bitsPerDigit)) & ((1u << bitsPerDigit) - 1));
+    return s;
+}
+
+QString stripLeadingZeros(QString text)
+{
+    while (text.size() > 1 && text.front() == QLatin1Char('0'))
+        text.remove(0, 1);
+    return text;
+}
+
+int baseOf(BaseField f)
+{
+    switch (f) {
+    case BaseField::Decimal: return 10;
+    case BaseField::Hex: return 16;
+    case BaseField::Binary: return 2;
+    case BaseField::Octal: return 8;
+    }
+    return 10;
+}
+
+const char *baseName(BaseField f)
+{
+    switch (f) {
+    case BaseField::Decimal: return "decimal";
+    case BaseField::Hex: return "hexadecimal";
+    case BaseField::Binary: return "binary";
+    case BaseField::Octal: return "octal";
+    }
+    return "";
+}
+
+std::size_t at(BaseField f)
+{
+    return std::size_t(f);
+}
+
+} // namespace
+
+QString DecimalToHex(const QString &decimal)
+{
+    return digitsOf(valueOf(decimal, 10) & 0xFFFFFFFFu, 4, 8);
+}
+
+QString DecimalToOctal(const QString &decimal)
+{
+    return digitsOf(valueOf(decimal, 10) & 0x1FFFFFFFFull, 3, 11);
+}
+
+QString HexToDecimal(const QString &hex)
+{
+    return QString::number(valueOf(hex, 16));
+}
+
+QString OctalToDecimal(const QString &octal)
+{
+    return QString::number(valueOf(octal, 8));
+}
+
+QString HexToBinary(const QString &hex)
+{
+    QString binary;
+    for (QChar c : hex)
+        binary += digitsOf(std::uint64_t(std::max(digitValue(c, 16), 0)), 1, 4);
+    return binary;
+}
+
+QString BinaryToHex(const QString &binary)
+{
+    return digitsOf(valueOf(binary, 2), 4, 8);
+}
+
+int significantDigits(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char('0'))
+        ++i;
+    return int(text.size() - i);
+}
+
+bool baseKeyKeepsText(BaseField field, int k)
+{
+    for (int edit : {VK_BACK, VK_END, VK_HOME, VK_LEFT, VK_RIGHT, VK_DELETE})
+        if (k == edit)
+            return true;
+    const int digits = baseOf(field) == 16 ? 10 : baseOf(field);
+    if (k >= '0' && k < '0' + digits)
+        return true;
+    if (k >= VK_NUMPAD0 && k < VK_NUMPAD0 + digits)
+        return true;
+    return field == BaseField::Hex && k >= 'A' && k <= 'F';
+}
+
+BaseUpdate convertBase(BaseField source, const QString &typed, int k)
+{
+    BaseUpdate u;
+    QString text = typed;
+    auto &t = u.texts;
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return u;   // every field empty, every counter 0
+
+    const bool listedKey = baseKeyKeepsText(source, k) || k == VK_INSERT;
+    if (source == BaseField::Hex && listedKey)
+        text = text.toUpper();
+    if (source == BaseField::Octal || source == BaseField::Binary)
+        text = stripLeadingZeros(text);
+
+    std::uint64_t value = 0;
+    if (!readDigits(text, baseOf(source), value)) {
+        u.error = QStringLiteral("'%1' is not a valid %2 value").arg(typed, QLatin1String(baseName(source)));
+        return u;
+    }
+
+    switch (source) {
+    case BaseField::Decimal:
+        // Checked on every release: a pasted number is never converted unchecked.
+        if (value > BaseMaximum) {
+            u.message = DecimalTooLargeMessage;
+            text = QString::number(BaseMaximum);
+        }
+        t[at(BaseField::Decimal)] = text;
+        t[at(BaseField::Hex)] = DecimalToHex(text);
+        t[at(BaseField::Binary)] = HexToBinary(t[at(BaseField::Hex)]);
+        t[at(BaseField::Octal)] = DecimalToOctal(text);
+        break;
+    case BaseField::Hex:
+        t[at(BaseField::Hex)] = text;
+        t[at(BaseField::Decimal)] = HexToDecimal(text);
+        t[at(BaseField::Binary)] = HexToBinary(text);
+        t[at(BaseField::Octal)] = DecimalToOctal(t[at(BaseField::Decimal)]);
+        break;
+    case BaseField::Octal:
+        if (value > BaseMaximum) {
+            u.message = OctalTooLargeMessage;
+            t[at(BaseField::Octal)] = QStringLiteral("37777777777");
+            t[at(BaseField::Decimal)] = QString::number(BaseMaximum);
+            t[at(BaseField::Hex)] = QStringLiteral("FFFFFFFF");
+            t[at(BaseField::Binary)] = QString(32, QLatin1Char('1'));
+            break;
+        }
+        t[at(BaseField::Octal)] = text;
+        t[at(BaseField::Decimal)] = OctalToDecimal(text);
+        t[at(BaseField::Hex)] = DecimalToHex(t[at(BaseField::Decimal)]);
+        t[at(BaseField::Binary)] = HexToBinary(t[at(BaseField::Hex)]);
+        break;
+    case BaseField::Binary:
+        t[at(BaseField::Binary)] = text;
+        t[at(BaseField::Hex)] = BinaryToHex(text);
+        t[at(BaseField::Decimal)] = HexToDecimal(t[at(BaseField::Hex)]);
+        t[at(BaseField::Octal)] = DecimalToOctal(t[at(BaseField::Decimal)]);
+        break;
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        u.digits[i] = significantDigits(t[i]);
+    return u;
+}
+
+Report baseConversionReport(const FieldTexts &t)
+{
+    const QString dec = t["DecimalMemo"], hex = t["HexMemo"], bin = t["BinaryMemo"], oct = t["OctalMemo"];
+    return Report{
+        .clipboard = {QStringLiteral(" BASE CONVERSION"), QStringLiteral(" Decimal: ") + dec,
+                      QStringLiteral(" Hex: ") + hex, QStringLiteral(" Binary: ") + bin,
+                      QStringLiteral(" Octal: ") + oct},
+        .file = {QStringLiteral("Base Conversion Results"), QStringLiteral(" "), QStringLiteral(" Decimal: ") + dec,
+                 QStringLiteral("Hex: ") + hex, QStringLiteral("Binary: ") + bin, QStringLiteral("Octal: ") + oct},
+        .printer = {QStringLiteral("BASE CONVERSION"), QStringLiteral("Decimal: ") + dec,
+                    QStringLiteral("Hex: ") + hex, QStringLiteral("Binary: ") + bin, QStringLiteral("Octal: ") + oct},
+        .leadIn = LeadIn::Standard,
+    };
+}
+
+} // namespace velmar

@@ -1,0 +1,58 @@
+#pragma once
+// The number-base converter's logic: a whole number from 0 to 4,294,967,295
+// written in decimal, hexadecimal, binary and octal, the digit counters, the
+// keys that keep a typed text, and the report. Key codes are Windows
+// virtual-key codes (ascii_codes.h maps Qt's keys to them).
+
+#include "core/report.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace velmar {
+
+inline constexpr std::uint64_t BaseMaximum = 4294967295u;
+
+enum class BaseField { Decimal, Hex, Binary, Octal };
+
+// Eight hexadecimal digits of a decimal text (whole number), leading zeros kept.
+QString DecimalToHex(const QString &decimal);
+// Eleven octal digits of a decimal text.
+QString DecimalToOctal(const QString &decimal);
+// The decimal text of up to eight hexadecimal digits (either case).
+QString HexToDecimal(const QString &hex);
+// The decimal text of up to eleven octal digits.
+QString OctalToDecimal(const QString &octal);
+// Four binary digits for each hexadecimal digit, left to right.
+QString HexToBinary(const QString &hex);
+// Eight hexadecimal digits of up to 32 binary digits.
+QString BinaryToHex(const QString &binary);
+
+// Characters after a text's leading zeros (a text of zeros counts 0).
+int significantDigits(const QString &text);
+
+// True when the released key leaves what was typed in the field; any other key
+// takes back the character before the caret.
+bool baseKeyKeepsText(BaseField field, int virtualKey);
+
+// What a key release in one field leaves in the four fields.
+struct BaseUpdate {
+    std::array<QString, 4> texts;     // by BaseField: the source too (it may be rewritten)
+    std::array<int, 4> digits{};      // the counters
+    QString message;                  // a message box to show first, or empty
+    QString error;                    // the text cannot be read: shown, nothing changes
+};
+
+// The conversion from `source` holding `text` (after any take-back). `virtualKey`
+// is the key released (the hexadecimal text is upper-cased for the keys of its list).
+BaseUpdate convertBase(BaseField source, const QString &text, int virtualKey);
+
+inline const QString DecimalTooLargeMessage = QStringLiteral("Decimal value can be no larger than 4,294,967,295.");
+inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values can be no larger than 37777777777.");
+
+// Copy and Print of the texts DecimalMemo, HexMemo, BinaryMemo, OctalMemo.
+Report baseConversionReport(const FieldTexts &t);
+
+} // namespace velmar

@@ -1,0 +1,174 @@
+#include "tools/number_bases.h"
+
+#include "tools/ascii_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+std::string s(const QString &q)
+{
+    return q.toStdString();
+}
+
+// Binary of a value padded to 32 digits.
+std::string pad32(const std::string &bits)
+{
+    return std::string(32 - bits.size(), '0') + bits;
+}
+
+// Values from printf '%08X %011o' and bc (obase=2), not from this code.
+struct Independent {
+    const char *decimal;
+    const char *hex;
+    const char *octal;
+    const char *binary;
+};
+constexpr Independent Values[] = {
+    {"255", "000000FF", "00000000377", "11111111"},
+    {"15", "0000000F", "00000000017", "1111"},
+    {"5", "00000005", "00000000005", "101"},
+    {"1", "00000001", "00000000001", "1"},
+    {"123456789", "075BCD15", "00726746425", "111010110111100110100010101"},
+    {"3735928559", "DEADBEEF", "33653337357", "11011110101011011011111011101111"},
+    {"2147483648", "80000000", "20000000000", "10000000000000000000000000000000"},
+    {"4294967295", "FFFFFFFF", "37777777777", "11111111111111111111111111111111"},
+};
+
+TEST(NumberBases, RoutinesAgreeWithPrintfAndBc)
+{
+    for (const Independent &v : Values) {
+        SCOPED_TRACE(v.decimal);
+        const QString dec = QString::fromLatin1(v.decimal);
+        EXPECT_EQ(s(DecimalToHex(dec)), v.hex);
+        EXPECT_EQ(s(DecimalToOctal(dec)), v.octal);
+        EXPECT_EQ(s(HexToDecimal(QString::fromLatin1(v.hex))), v.decimal);
+        EXPECT_EQ(s(HexToDecimal(QString::fromLatin1(v.hex).toLower())), v.decimal);
+        EXPECT_EQ(s(OctalToDecimal(QString::fromLatin1(v.octal))), v.decimal);
+        EXPECT_EQ(s(HexToBinary(QString::fromLatin1(v.hex))), pad32(v.binary));
+        EXPECT_EQ(s(BinaryToHex(QString::fromLatin1(v.binary))), v.hex);
+    }
+}
+
+TEST(NumberBases, FromEachFieldTheOtherThreeAndTheCounters)
+{
+    struct Case {
+        BaseField source;
+        const char *typed;
+        int key;
+        const char *decimal, *hex, *binary, *octal;
+        std::array<int, 4> digits;   // decimal, hex, binary, octal
+    };
+    const std::string zeros24(24, '0'), zeros28(28, '0');
+    const std::string ff32 = zeros24 + "11111111";
+    const std::string f32 = zeros28 + "1111";
+    const std::string five32 = std::string(29, '0') + "101";
+    const Case cases[] = {
+        {BaseField::Decimal, "255", '5', "255", "000000FF", ff32.c_str(), "00000000377", {3, 2, 8, 3}},
+        // Hexadecimal typed in lower case is upper-cased; binary has its two groups only.
+        {BaseField::Hex, "ff", 'F', "255", "FF", "11111111", "00000000377", {3, 2, 8, 3}},
+        // A 0 typed in front of octal 17 is dropped again.
+        {BaseField::Octal, "017", '0', "15", "0000000F", f32.c_str(), "17", {2, 1, 4, 2}},
+        {BaseField::Binary, "101", '1', "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
+        {BaseField::Binary, "00101", '0', "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
+        {BaseField::Decimal, "4294967295", '5', "4294967295", "FFFFFFFF", "11111111111111111111111111111111",
+         "37777777777", {10, 8, 32, 11}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
+        EXPECT_TRUE(u.message.isEmpty());
+        EXPECT_TRUE(u.error.isEmpty());
+        EXPECT_EQ(s(u.texts[0]), c.decimal);
+        EXPECT_EQ(s(u.texts[1]), c.hex);
+        EXPECT_EQ(s(u.texts[2]), c.binary);
+        EXPECT_EQ(s(u.texts[3]), c.octal);
+        EXPECT_EQ(u.digits, c.digits);
+    }
+}
+
+TEST(NumberBases, AnEmptyFieldOrALoneZeroEmptiesEverything)
+{
+    for (BaseField f : {BaseField::Decimal, BaseField::Hex, BaseField::Binary, BaseField::Octal})
+        for (const char *typed : {"", "0"}) {
+            const BaseUpdate u = convertBase(f, QString::fromLatin1(typed), '0');
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(u.texts[std::size_t(i)].isEmpty());
+                EXPECT_EQ(u.digits[std::size_t(i)], 0);
+            }
+        }
+}
+
+TEST(NumberBases, ValuesAboveThirtyTwoBitsAreReplacedByTheMaximum)
+{
+    const std::string ones(32, '1');
+    struct Case {
+        BaseField source;
+        const char *typed;
+        int key;
+        QString message;
+    };
+    const Case cases[] = {
+        {BaseField::Decimal, "4294967296", '6', DecimalTooLargeMessage},
+        // Checked whatever the key: a pasted number is not converted unchecked.
+        {BaseField::Decimal, "99999999999", 'V', DecimalTooLargeMessage},
+        {BaseField::Octal, "40000000000", '0', OctalTooLargeMessage},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
+        EXPECT_EQ(u.message, c.message);
+        EXPECT_EQ(s(u.texts[0]), "4294967295");
+        EXPECT_EQ(s(u.texts[1]), "FFFFFFFF");
+        EXPECT_EQ(s(u.texts[2]), ones);
+        EXPECT_EQ(s(u.texts[3]), "37777777777");
+    }
+    EXPECT_EQ(s(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
+    EXPECT_EQ(s(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");
+}
+
+TEST(NumberBases, KeysThatKeepTheTextAndTextsThatCannotBeRead)
+{
+    struct Case {
+        BaseField field;
+        int key;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {BaseField::Decimal, '9', true},        {BaseField::Decimal, VK_NUMPAD0 + 9, true},
+        {BaseField::Decimal, 'A', false},       {BaseField::Decimal, VK_OEM_MINUS, false},
+        {BaseField::Hex, 'F', true},            {BaseField::Hex, 'G', false},
+        {BaseField::Octal, '7', true},          {BaseField::Octal, '8', false},
+        {BaseField::Octal, VK_NUMPAD0 + 8, false},
+        {BaseField::Binary, '1', true},         {BaseField::Binary, '2', false},
+        {BaseField::Binary, VK_BACK, true},     {BaseField::Octal, VK_DELETE, true},
+        {BaseField::Hex, VK_LEFT, true},        {BaseField::Hex, VK_UP, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(baseKeyKeepsText(c.field, c.key), c.keeps) << int(c.field) << " key " << c.key;
+
+    // A pasted text with characters outside the base changes nothing and is reported.
+    const BaseUpdate u = convertBase(BaseField::Decimal, QStringLiteral("-5"), 'V');
+    EXPECT_EQ(s(u.error), "'-5' is not a valid decimal value");
+    EXPECT_TRUE(u.texts[1].isEmpty());
+    EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("FG"), VK_LEFT).error.isEmpty());
+    EXPECT_FALSE(convertBase(BaseField::Binary, QStringLiteral("102"), VK_LEFT).error.isEmpty());
+}
+
+TEST(NumberBases, ReportLines)
+{
+    const Report r = baseConversionReport({{"DecimalMemo", "255"}, {"HexMemo", "000000FF"},
+                                           {"BinaryMemo", "11111111"}, {"OctalMemo", "00000000377"}});
+    EXPECT_EQ(r.clipboardLines(), (QStringList{" BASE CONVERSION", " Decimal: 255", " Hex: 000000FF",
+                                               " Binary: 11111111", " Octal: 00000000377"}));
+    EXPECT_EQ(r.convertTxtEntry(),
+              (QStringList{" ", QString(48, QLatin1Char('*')), " ", "Base Conversion Results", " ", " Decimal: 255",
+                           "Hex: 000000FF", "Binary: 11111111", "Octal: 00000000377"}));
+    EXPECT_EQ(r.printerLines(), (QStringList{"BASE CONVERSION", "Decimal: 255", "Hex: 000000FF", "Binary: 11111111",
+                                             "Octal: 00000000377"}));
+    EXPECT_EQ(r.textFileLines(), r.printerLines());
+}
+
+} // namespace
+} // namespace velmar

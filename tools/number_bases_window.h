@@ -1,0 +1,33 @@
+#pragma once
+// The number-base converter (TBaseConv): a whole number of 32 bits in decimal,
+// hexadecimal, binary and octal, converted on every key release; logic in
+// number_bases.h.
+
+#include "core/calculator_frame.h"
+#include "tools/number_bases.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace velmar {
+
+class TBaseConv : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TBaseConv(QWidget *owner = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void memoKeyUp(BaseField source, int qtKey);
+    void showUpdate(BaseField source, const BaseUpdate &u);
+
+    std::array<QLineEdit *, 4> m_memos{};    // by BaseField
+    std::array<QLabel *, 4> m_counters{};
+    QLineEdit *DecimalMemo = nullptr;
+};
+
+} // namespace velmar

@@ -1,0 +1,112 @@
+#include "tools/number_bases_window.h"
+#include "tools/tool_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TBaseConv, registerToolWindows)
+
+class BaseConvWindow : public CalculatorWindowTest<TBaseConv> {
+protected:
+    QLineEdit *memo(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    std::string shown(const char *name) { return memo(name)->text().toStdString(); }
+    std::string counters()
+    {
+        std::string c;
+        for (const char *name : {"DecimalDigits", "HexDigits", "BinaryDigits", "OctalDigits"})
+            c += window.findChild<QLabel *>(QString::fromLatin1(name))->text().toStdString() + " ";
+        return c;
+    }
+};
+
+TEST_F(BaseConvWindow, DecimalTypedKeyByKey)
+{
+    ASSERT_EQ(QApplication::focusWidget(), memo("DecimalMemo"));
+    QTest::keyClicks(memo("DecimalMemo"), "255");
+    EXPECT_EQ(shown("HexMemo"), "000000FF");
+    EXPECT_EQ(shown("BinaryMemo"), std::string(24, '0') + "11111111");
+    EXPECT_EQ(shown("OctalMemo"), "00000000377");
+    EXPECT_EQ(counters(), "3 2 8 3 ");
+
+    // A letter is taken back on its release.
+    QTest::keyClicks(memo("DecimalMemo"), "x");
+    EXPECT_EQ(shown("DecimalMemo"), "255");
+
+    // 4294967296: the message, then the maxima.
+    memo("DecimalMemo")->clear();
+    QTest::keyClicks(memo("DecimalMemo"), "4294967296");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
+    EXPECT_EQ(shown("DecimalMemo"), "4294967295");
+    EXPECT_EQ(shown("HexMemo"), "FFFFFFFF");
+    EXPECT_EQ(shown("BinaryMemo"), std::string(32, '1'));
+    EXPECT_EQ(shown("OctalMemo"), "37777777777");
+    EXPECT_EQ(counters(), "10 8 32 11 ");
+}
+
+TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
+{
+    typeInto(memo("HexMemo"), "ff");
+    EXPECT_EQ(shown("HexMemo"), "FF");
+    EXPECT_EQ(shown("DecimalMemo"), "255");
+    EXPECT_EQ(shown("BinaryMemo"), "11111111");
+    QTest::keyClicks(memo("HexMemo"), "g");
+    EXPECT_EQ(shown("HexMemo"), "FF");
+
+    typeInto(memo("OctalMemo"), "17");
+    memo("OctalMemo")->setCursorPosition(0);
+    QTest::keyClicks(memo("OctalMemo"), "0");
+    EXPECT_EQ(shown("OctalMemo"), "17");
+    EXPECT_EQ(shown("DecimalMemo"), "15");
+    EXPECT_EQ(shown("HexMemo"), "0000000F");
+    QTest::keyClicks(memo("OctalMemo"), "8");
+    EXPECT_EQ(shown("OctalMemo"), "17");
+
+    typeInto(memo("BinaryMemo"), "101");
+    EXPECT_EQ(shown("DecimalMemo"), "5");
+    EXPECT_EQ(shown("OctalMemo"), "00000000005");
+    EXPECT_EQ(counters(), "1 1 3 1 ");
+    memo("BinaryMemo")->end(false);
+    QTest::keyClick(memo("BinaryMemo"), Qt::Key_Backspace);
+    EXPECT_EQ(shown("DecimalMemo"), "2");
+
+    // Emptying a field empties every field.
+    memo("BinaryMemo")->selectAll();
+    QTest::keyClick(memo("BinaryMemo"), Qt::Key_Delete);
+    EXPECT_EQ(shown("DecimalMemo"), "");
+    EXPECT_EQ(counters(), "0 0 0 0 ");
+}
+
+TEST_F(BaseConvWindow, CopyAndClear)
+{
+    clickAndType(memo("DecimalMemo"), "255");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(),
+              " BASE CONVERSION\n Decimal: 255\n Hex: 000000FF\n Binary: 00000000000000000000000011111111\n"
+              " Octal: 00000000377\n");
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \nBase Conversion Results\n \n Decimal: 255\n"
+                                "Hex: 000000FF\nBinary: 00000000000000000000000011111111\nOctal: 00000000377\n");
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    EXPECT_EQ(linesPaintedBy(env.prints.printed[0].job),
+              (QStringList{"BASE CONVERSION", "Decimal: 255", "Hex: 000000FF",
+                           "Binary: 00000000000000000000000011111111", "Octal: 00000000377"}));
+    EXPECT_EQ(env.prints.printed[0].job.font.family(), QStringLiteral("Chemical")) << "the printer takes the memo's face";
+
+    memo("HexMemo")->setFocus();
+    window.button(FrameButton::Clear)->click();
+    for (const char *name : {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"})
+        EXPECT_EQ(shown(name), "");
+    EXPECT_EQ(counters(), "0 0 0 0 ");
+    EXPECT_EQ(QApplication::focusWidget(), memo("DecimalMemo"));
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "tools/roman_numerals.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmar {
+
+namespace {
+
+struct Group {
+    const char *text;
+    int value;
+    bool repeats;   // appended as often as it fits
+};
+
+// Largest first; a group that does not repeat is appended at most once.
+constexpr Group Groups[] = {
+    {"m", 1000000, true}, {"cm", 900000, false}, {"d", 500000, false}, {"cd", 400000, false},
+    {"c", 100000, true},  {"xc", 90000, false},  {"l", 50000, false},  {"xl", 40000, false},
+    {"x", 10000, true},   {"Mx", 9000, false},   {"v", 5000, false},   {"Mv", 4000, false},
+    {"M", 1000, true},    {"CM", 900, false},    {"D", 500, false},    {"CD", 400, false},
+    {"C", 100, true},     {"XC", 90, false},     {"L", 50, false},     {"XL", 40, false},
+    {"X", 10, true},      {"IX", 9, false},      {"V", 5, false},      {"IV", 4, false},
+    {"I", 1, true},
+};
+
+struct Symbol {
+    char c;
+    int value;
+};
+constexpr Symbol Symbols[] = {
+    {'I', 1},     {'V', 5},      {'X', 10},      {'L', 50},      {'C', 100},     {'D', 500},       {'M', 1000},
+    {'v', 5000},  {'x', 10000},  {'l', 50000},   {'c', 100000},  {'d', 500000},  {'m', 1000000},
+};
+
+int symbolValue(QChar c)
+{
+    for (const Symbol &s : Symbols)
+        if (c == QLatin1Char(s.c))
+            return s.value;
+    return 0;
+}
+
+// The value of the pair c1 c2 when it is one of the twelve, else 0.
+int pairValue(QChar c1, QChar c2)
+{
+    for (const Group &g : Groups)
+        if (!g.repeats && g.text[1] && c1 == QLatin1Char(g.text[0]) && c2 == QLatin1Char(g.text[1]))
+            return g.value;
+    return 0;
+}
+
+const QString OperationTexts[] = {QStringLiteral("  +"), QStringLiteral("  -"), QStringLiteral("  \u00D7"),
+                                  QStringLiteral("  \u00F7")};
+
+} // namespace
+
+QString DecimalToRoman(int n)
+{
+    QString numeral;
+    if (n <= 0)
+        return numeral;
+    for (const Group &g : Groups) {
+        if (g.repeats) {
+            const int times = n / g.value;
+            for (int i = 0; i < times; ++i)
+                numeral += QLatin1String(g.text);
+            n -= times * g.value;
+        } else if (n >= g.value) {
+            numeral += QLatin1String(g.text);
+            n -= g.value;
+        }
+    }
+    return numeral;
+}
+
+long long RomanToDecimal(const QString &numeral)
+{
+    long long value = 0;
+    for (qsizetype i = 0; i < numeral.size(); ++i) {
+        if (i + 1 < numeral.size()) {
+            if (const int pair = pairValue(numeral.at(i), numeral.at(i + 1))) {
+                value += pair;
+                ++i;
+                continue;
+            }
+        }
+        value += symbolValue(numeral.at(i));
+    }
+    return value;
+}
+
+bool isRomanSymbol(QChar c)
+{
+    return symbolValue(c) != 0;
+}
+
+RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, int lastResult)
+{
+    long long r = lastResult;
+    if (operation) {
+        switch (*operation) {
+        case RomanOperation::Plus: r = static_cast<long long>(a) + b; break;
+        case RomanOperation::Minus: r = static_cast<long long>(a) - b; break;
+        case RomanOperation::Times: r = static_cast<long long>(a) * b; break;
+        case RomanOperation::DividedBy:
+            if (b == 0)
+                return {0, RomanDivisionByZero};
+            r = static_cast<long long>(a) / b;   // truncated toward zero
+            break;
+        }
+    }
+    if (r > RomanMaximum)
+        return {0, RomanTooLarge};
+    return {r, DecimalToRoman(int(r))};
+}
+
+int &romanLastResult()
+{
+    static int last = 0;
+    return last;
+}
+
+QString keptRomanText(const QString &text, int &caret)
+{
+    QString kept;
+    const int oldCaret = caret;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isRomanSymbol(text.at(i)))
+            kept += text.at(i);
+        else if (i < oldCaret)
+            --caret;
+    }
+    while (RomanToDecimal(kept) > RomanMaximum)
+        kept.chop(1);
+    caret = std::clamp(caret, 0, int(kept.size()));
+    return kept;
+}
+
+QString romanOperationWord(int index)
+{
+    static const char *const Words[] = {"plus", "minus", "multiplied by", "divided by"};
+    return index >= 0 && index < 4 ? QLatin1String(Words[index]) : QString();
+}
+
+int romanOperationIndex(const QString &text)
+{
+    for (int i = 0; i < 4; ++i)
+        if (text == OperationTexts[i])
+            return i;
+    return -1;
+}
+
+Report romanReport(const FieldTexts &t)
+{
+    const QString word = romanOperationWord(romanOperationIndex(t["FunctionPick"]));
+    auto values = [&](const QString &operationIndent) {
+        return QStringList{
+            QStringLiteral(" First decimal value: ") + t["DecimalEdit"],
+            QStringLiteral(" First Roman Numeral: ") + t["RomanEdit"],
+            operationIndent + word,
+            QStringLiteral(" Second decimal value: ") + t["Decimal2Edit"],
+            QStringLiteral(" Second Roman Numeral: ") + t["Roman2Edit"],
+            QStringLiteral("   equals"),
+            QStringLiteral(" Decimal result: ") + t["DecimalEqualEdit"],
+            QStringLiteral(" Roman Numeral result: ") + t["RomanEqualEdit"],
+        };
+    };
+    const QStringList file = QStringList{QStringLiteral("ROMAN NUMERAL"), QStringLiteral(" ")} + values(QStringLiteral("  "));
+    return Report{
+        .clipboard = QStringList{QStringLiteral(" ROMAN NUMERAL")} + values(QStringLiteral("   ")),
+        .file = file,
+        .printer = file,
+        .leadIn = LeadIn::Standard,
+    };
+}
+
+} // namespace velmar

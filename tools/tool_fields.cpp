@@ -1,0 +1,76 @@
+#include "tools/tool_fields.h"
+
+#include "platform/message_service.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velmar {
+
+namespace {
+
+void paintWhite(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+}
+
+} // namespace
+
+QLineEdit *makeLineField(QWidget *parent, const LineFieldSpec &spec)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(spec.name));
+    edit->setGeometry(spec.rect);
+    edit->setAlignment(spec.alignment);
+    if (spec.maxLength > 0)
+        edit->setMaxLength(spec.maxLength);
+    if (spec.hint)
+        edit->setToolTip(QString::fromUtf8(spec.hint));
+    if (spec.readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+    }
+    paintWhite(edit);
+    return edit;
+}
+
+QLabel *makeCounterLabel(QWidget *parent, const char *name, const QRect &rect, const QString &text, const char *hint)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setToolTip(QString::fromUtf8(hint));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    paintWhite(label);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+void takeBackBeforeCaret(QLineEdit *edit)
+{
+    const int caret = edit->cursorPosition();
+    if (caret <= 0)
+        return;   // nothing before the caret: nothing to take back
+    edit->setSelection(caret - 1, 1);
+    edit->del();
+}
+
+void setTextKeepingCaret(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() == text)
+        return;
+    const int caret = edit->cursorPosition();
+    edit->setText(text);
+    edit->setCursorPosition(std::min<int>(caret, int(text.size())));
+}
+
+void showPlainMessage(QWidget *parent, const QString &text)
+{
+    messages().show(parent, {MessageKind::Information, QStringLiteral("Velmar"), text, QMessageBox::Ok});
+}
+
+} // namespace velmar

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmar {
+
+// Fills the module-table slots of the tools' windows: the Function Parser with
+// its Save/Recall dialog, ASCII and key codes, number bases, Roman numerals.
+void registerToolWindows();
+
+} // namespace velmar
