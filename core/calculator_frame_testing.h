@@ -242,8 +242,9 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     if (QPushButton *clear = w.button(FrameButton::Clear)) {
         clear->click();
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
-            if (edit->isVisibleTo(&w) && edit->text() != opening.value(edit->objectName()))
+            if (edit->isVisibleTo(&w) && edit->text() != opening.value(edit->objectName())) {
                 EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
+            }
     }
 
     // Copy puts the window's report on the clipboard and appends it to convert.txt.
