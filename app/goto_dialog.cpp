@@ -31,31 +31,22 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmar {
 
 namespace {
 
-// Draws "name<TAB>description" with the description at the first tab position
-// after the name; the list's one tab stop repeats along the row.
+// Draws "name<TAB>description" as two columns: every description starts at the
+// same place, the first tab position clear of the widest name in the list's font,
+// so the column lines up whatever the font and whatever the names' lengths.
 class TabbedRowDelegate : public QStyledItemDelegate {
 public:
     explicit TabbedRowDelegate(const TGoToDlg *dialog, QObject *parent)
         : QStyledItemDelegate(parent)
         , m_dialog(dialog)
     {
-    }
-
-    // Tab stops are in dialog units: a quarter of the font's average character width.
-    int tabPixels(const QFontMetrics &fm) const
-    {
-        return std::max(1, m_dialog->tabStop() * fm.averageCharWidth() / 4);
-    }
-    int descriptionOffset(const QFontMetrics &fm, const QString &name) const
-    {
-        const int tab = tabPixels(fm);
-        return descriptionStart(fm.horizontalAdvance(name), fm.horizontalAdvance(QLatin1Char(' ')), tab);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -70,8 +61,7 @@ public:
         const int tabAt = text.indexOf(QLatin1Char('\t'));
         const QString name = tabAt < 0 ? text : text.left(tabAt);
         const QString description = tabAt < 0 ? QString() : text.mid(tabAt + 1);
-        const QFontMetrics fm(opt.font);
-        const QRect r = opt.rect.adjusted(2, 0, 0, 0);
+        const QRect r = opt.rect.adjusted(TGoToDlg::RowIndent, 0, 0, 0);
         painter->save();
         painter->setFont(opt.font);
         const bool selected = opt.state.testFlag(QStyle::State_Selected);
@@ -80,20 +70,21 @@ public:
         if (!selected && foreground.canConvert<QBrush>())
             pen = foreground.value<QBrush>().color();
         painter->setPen(pen);
-        painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, name);
-        painter->drawText(r.adjusted(descriptionOffset(fm, name), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          description);
+        painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, name);
+        painter->drawText(r.adjusted(m_dialog->descriptionColumn(opt.font), 0, 0, 0),
+                          Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, description);
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const int tabAt = text.indexOf(QLatin1Char('\t'));
+        Q_UNUSED(index);
+        // The list has uniform rows: every row is as wide as the widest one, so the
+        // horizontal scroll bar reaches the end of the longest description.
         const QFontMetrics fm(option.font);
-        const QString name = tabAt < 0 ? text : text.left(tabAt);
-        const int width = 4 + descriptionOffset(fm, name) + fm.horizontalAdvance(text.mid(tabAt + 1));
-        return QSize(width, 16);
+        const int width = 2 * TGoToDlg::RowIndent + m_dialog->descriptionColumn(option.font)
+                          + m_dialog->widestDescription(option.font);
+        return QSize(width, std::max(16, fm.height()));
     }
 
 private:
@@ -184,7 +175,10 @@ void TGoToDlg::buildControls()
 
     connect(m_goToList, &QListWidget::itemDoubleClicked, this, &TGoToDlg::GoToOKBtnClick);
     connect(m_goToList, &SearchListBox::searchKeyPressed, this,
-            [this](const QString &text) { m_goToSearchStr->setText(text.toUpper()); });
+            [this](const QString &text) {
+                preferAvailableRow(text);
+                m_goToSearchStr->setText(text.toUpper());
+            });
     connect(m_okBtn, &QPushButton::clicked, this, &TGoToDlg::GoToOKBtnClick);
     connect(m_helpBtn, &QPushButton::clicked, this, &TGoToDlg::GoToHelpClick);
     m_goToList->installEventFilter(this);
@@ -194,19 +188,88 @@ void TGoToDlg::updateAvailability(QWidget *main)
 {
     const auto rows = goToRows();
     const QBrush grey(QColor(128, 128, 128));
+    m_available.assign(size_t(m_goToList->count()), false);
     for (int i = 0; i < m_goToList->count() && i < int(rows.size()); ++i) {
         QListWidgetItem *item = m_goToList->item(i);
-        if (goToRowAvailable(rows[i], main))
+        m_available[size_t(i)] = goToRowAvailable(rows[i], main);
+        if (m_available[size_t(i)])
             item->setData(Qt::ForegroundRole, QVariant());
         else
             item->setForeground(grey);
     }
 }
 
+bool TGoToDlg::rowAvailable(int row) const
+{
+    return row >= 0 && row < int(m_available.size()) && m_available[size_t(row)];
+}
+
+int TGoToDlg::firstAvailableRow() const
+{
+    for (int i = 0; i < int(m_available.size()); ++i)
+        if (m_available[size_t(i)])
+            return i;
+    return -1;
+}
+
+void TGoToDlg::measure(const QFont &font) const
+{
+    if (m_widestName >= 0 && font == m_measuredFont)
+        return;
+    const QFontMetrics fm(font);
+    m_widestName = 0;
+    m_widestDescription = 0;
+    for (const GoToRow &row : goToRows()) {
+        m_widestName = std::max(m_widestName, fm.horizontalAdvance(QString::fromUtf8(row.name)));
+        m_widestDescription = std::max(m_widestDescription, fm.horizontalAdvance(QString::fromUtf8(row.description)));
+    }
+    m_measuredFont = font;
+}
+
+int TGoToDlg::descriptionColumn(const QFont &font) const
+{
+    measure(font);
+    const QFontMetrics fm(font);
+    // Tab stops are in dialog units: a quarter of the font's average character width.
+    const int tab = std::max(1, m_tabStop * fm.averageCharWidth() / 4);
+    return descriptionStart(m_widestName, fm.horizontalAdvance(QLatin1Char(' ')), tab);
+}
+
+int TGoToDlg::widestDescription(const QFont &font) const
+{
+    measure(font);
+    return m_widestDescription;
+}
+
+void TGoToDlg::preferAvailableRow(const QString &prefix)
+{
+    if (prefix.isEmpty() || rowAvailable(m_goToList->currentRow()))
+        return;
+    const auto rows = goToRows();
+    for (int i = 0; i < int(rows.size()) && i < m_goToList->count(); ++i) {
+        if (rowAvailable(i) && QString::fromUtf8(rows[i].name).startsWith(prefix, Qt::CaseInsensitive)) {
+            m_goToList->setCurrentRow(i);
+            m_goToList->scrollToItem(m_goToList->item(i));
+            return;
+        }
+    }
+}
+
 void TGoToDlg::GoToOKBtnClick()
 {
     QListWidgetItem *item = m_goToList->currentItem();
-    GoToModule = item && item->isSelected() ? m_goToList->currentRow() : -1;
+    const int row = item && item->isSelected() ? m_goToList->currentRow() : -1;
+    if (row >= 0 && !rowAvailable(row)) {
+        // A greyed row: say so and stay, rather than close and open nothing.
+        const GoToRow *r = goToRow(row);
+        messages().information(this,
+                               QStringLiteral("The module \"%1\" is not available in this version of Velmar.")
+                                   .arg(r ? QString::fromUtf8(r->name) : QString()),
+                               QStringLiteral("Go To Module"));
+        m_goToList->setFocus();
+        return;
+    }
+    GoToModule = row;
     accept();
 }
 
@@ -228,6 +291,8 @@ void TGoToDlg::FormShow()
 {
     setBackgroundColor(this, ListBackground);
     setFieldColors(m_goToList, ListColor, 0);
+    if (const int first = firstAvailableRow(); first >= 0 && !rowAvailable(m_goToList->currentRow()))
+        m_goToList->setCurrentRow(first);
 }
 
 void TGoToDlg::FormActivate()
@@ -235,8 +300,13 @@ void TGoToDlg::FormActivate()
     // One Up-arrow key press: the search string goes and the highlight moves.
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(m_goToList, &up);
-    if (m_goToList->currentRow() < 0 && m_goToList->count() > 0)
+    // The list opens on the first module that can be opened.
+    if (const int first = firstAvailableRow(); first >= 0)
+        m_goToList->setCurrentRow(first);
+    else if (m_goToList->currentRow() < 0 && m_goToList->count() > 0)
         m_goToList->setCurrentRow(0);
+    if (m_goToList->currentItem())
+        m_goToList->scrollToItem(m_goToList->currentItem());
     m_goToList->show();
     m_goToList->setFocus();
 }
@@ -283,6 +353,17 @@ void TGoToDlg::keyReleaseEvent(QKeyEvent *e)
 
 bool TGoToDlg::eventFilter(QObject *watched, QEvent *e)
 {
+    // Backspace shortens the search string; the row it lands on follows the
+    // same preference for an available module as typing does.
+    if (watched == m_goToList && e->type() == QEvent::KeyPress && !m_inBackspace
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Backspace) {
+        m_inBackspace = true;
+        QApplication::sendEvent(m_goToList, e);
+        m_inBackspace = false;
+        preferAvailableRow(m_goToList->searchText());
+        m_goToSearchStr->setText(m_goToList->searchText().toUpper());
+        return true;
+    }
     if (watched == m_goToList && e->type() == QEvent::KeyRelease
         && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
         m_goToSearchStr->clear();

@@ -4,6 +4,9 @@
 // from the main window, without showing the menu window that normally lists it.
 
 #include <QDialog>
+#include <QFont>
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,8 @@ class TGoToDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 122;
+    // Pixels between a row's left edge and its name.
+    static constexpr int RowIndent = 2;
 
     explicit TGoToDlg(QWidget *owner = nullptr);
 
@@ -28,6 +33,14 @@ public:
 
     // Greys the rows whose module cannot be opened in this build.
     void updateAvailability(QWidget *mainWindow);
+    bool rowAvailable(int row) const;
+    // The first row that can be opened; -1 when none can.
+    int firstAvailableRow() const;
+
+    // Where the descriptions start behind the row's name, in pixels, for `font`:
+    // the first tab position at least a space clear of the widest name.
+    int descriptionColumn(const QFont &font) const;
+    int widestDescription(const QFont &font) const;
 
 public slots:
     void GoToOKBtnClick();
@@ -46,6 +59,10 @@ private:
     void buildControls();
     void FormShow();
     void FormActivate();
+    // Type-ahead: of the rows that begin with `prefix`, the first that can be
+    // opened gets the highlight (a greyed row only when no other matches).
+    void preferAvailableRow(const QString &prefix);
+    void measure(const QFont &font) const;
 
     SearchListBox *m_goToList = nullptr;
     QLineEdit *m_goToSearchStr = nullptr;
@@ -55,6 +72,12 @@ private:
     ElasticForm *m_elasticForm = nullptr;
     int m_tabStop = 20;
     bool m_activated = false;
+    bool m_inBackspace = false;
+    std::vector<bool> m_available;
+    // The widest name and description, measured for m_measuredFont.
+    mutable QFont m_measuredFont;
+    mutable int m_widestName = -1;
+    mutable int m_widestDescription = 0;
 };
 
 // True when the row's module can be opened in this build (from `mainWindow` for

@@ -7,9 +7,17 @@
 #include "core/place_lists.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace velmar;
 using namespace velmar::testing;
@@ -106,6 +114,7 @@ protected:
 
 TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
 {
+    standIn("TVentilationDlg");   // Ventilation can be opened
     openMain();
     int afterV = -1, afterVel = -1, afterEsc = 0;
     QString shown;
@@ -282,4 +291,150 @@ TEST_F(GoToDialogTest, Screenshot)
     const QImage image = w.grab().toImage();
     EXPECT_FALSE(image.isNull());
     saveScreenshot(image, QStringLiteral("goto_dialog"));
+    w.resize(960, 680);
+    QCoreApplication::processEvents();
+    saveScreenshot(w.grab().toImage(), QStringLiteral("goto_dialog_large"));
+}
+
+// Every description starts at the same x, clear of its own name, in the list's
+// font and in a much larger one; read from the drawn pixels.
+TEST_F(GoToDialogTest, DescriptionsLineUpWhateverTheFont)
+{
+    openMain();
+    TGoToDlg w;
+    w.updateAvailability(main.get());
+    w.show();
+    QCoreApplication::processEvents();
+    SearchListBox *l = w.list();
+    const int rows[] = {0, 4, 5, 6, 11};   // Abbreviations, Angle, Angle/Pitch of Roof, Area, Body Surface Area
+    QFont large = l->font();
+    large.setPixelSize(21);
+    large.setBold(true);
+    for (const QFont &font : {l->font(), large}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        l->setFont(font);
+        l->clearSelection();
+        l->setCurrentIndex(QModelIndex());
+        l->scrollToTop();
+        QCoreApplication::processEvents();
+        const QImage image = l->viewport()->grab().toImage();
+        const QFontMetrics fm(font);
+        std::vector<int> starts;
+        for (int row : rows) {
+            const QString name = l->item(row)->text().section(QLatin1Char('\t'), 0, 0);
+            SCOPED_TRACE(name.toStdString());
+            const QRect rect = l->visualItemRect(l->item(row));
+            ASSERT_LT(rect.bottom(), image.height()) << "row on screen";
+            const int nameEnd = rect.left() + TGoToDlg::RowIndent + fm.horizontalAdvance(name);
+            const QRgb background = image.pixel(0, rect.center().y());
+            int start = -1;
+            for (int x = nameEnd + 1; x < image.width() && start < 0; ++x)
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 60) {
+                        start = x;
+                        break;
+                    }
+            ASSERT_GT(start, nameEnd + fm.horizontalAdvance(QLatin1Char(' ')) / 2) << "a gap after the name";
+            starts.push_back(start);
+        }
+        const auto [lo, hi] = std::minmax_element(starts.begin(), starts.end());
+        EXPECT_LE(*hi - *lo, 2) << "descriptions start at " << ::testing::PrintToString(starts);
+    }
+}
+
+// OK, Enter and a double-click on a greyed row say that the module is not there
+// and keep the dialog open; on a row that can be opened they choose it.
+TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
+{
+    openMain();
+    TGoToDlg w;
+    w.updateAvailability(main.get());
+    w.show();
+    QCoreApplication::processEvents();
+    SearchListBox *l = w.list();
+    ASSERT_FALSE(w.rowAvailable(17));   // Concrete: no window in this fixture
+    ASSERT_FALSE(w.rowAvailable(15));   // Concentrating
+    ASSERT_TRUE(w.rowAvailable(16));    // Concentration, a conversion category
+
+    const std::function<void()> ways[] = {
+        [&] { button(&w, "GoToOKBtn")->click(); },
+        [&] { QTest::keyClick(l, Qt::Key_Return); },
+        [&] {
+            const QPoint at = l->visualItemRect(l->currentItem()).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        },
+    };
+    const struct { int row; const char *name; } greyed[] = {{17, "Concrete"}, {15, "Concentrating"}};
+    for (const auto &g : greyed) {
+        for (size_t way = 0; way < std::size(ways); ++way) {
+            SCOPED_TRACE(std::string(g.name) + ", way " + std::to_string(way));
+            doubles.messages.requests.clear();
+            GoToModule = -1;
+            l->setCurrentRow(g.row);
+            l->setFocus();
+            ways[way]();
+            ASSERT_EQ(doubles.messages.requests.size(), 1u);
+            const MessageRequest &m = doubles.messages.requests[0];
+            EXPECT_EQ(m.title, "Go To Module");
+            EXPECT_TRUE(m.text.contains(QLatin1String(g.name))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains("not available")) << m.text.toStdString();
+            EXPECT_TRUE(w.isVisible()) << "the dialog stays";
+            EXPECT_EQ(w.result(), 0);
+            EXPECT_EQ(GoToModule, -1);
+        }
+    }
+
+    doubles.messages.requests.clear();
+    l->setCurrentRow(16);
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_TRUE(doubles.messages.requests.empty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+    EXPECT_EQ(GoToModule, 16);
+}
+
+// Type-ahead goes to the first row that begins with the letters and can be
+// opened; a greyed row only when nothing else matches. The list opens on the
+// first row that can be opened.
+TEST_F(GoToDialogTest, TypeAheadPrefersRowsThatCanBeOpened)
+{
+    openMain();
+    struct Case { const char *keys; int row; const char *why; };
+    auto run = [&](const std::vector<Case> &cases, int openRow) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.keys) + ": " + c.why);
+            TGoToDlg w;
+            w.updateAvailability(main.get());
+            w.show();
+            w.activateWindow();
+            QCoreApplication::processEvents();
+            SearchListBox *l = w.list();
+            EXPECT_EQ(l->currentRow(), openRow) << "the row the list opens on";
+            for (const char *k = c.keys; *k; ++k) {
+                if (*k == '\b')
+                    QTest::keyClick(l, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(l, *k);
+            }
+            EXPECT_EQ(l->currentRow(), c.row);
+            EXPECT_TRUE(l->item(c.row)->isSelected());
+        }
+    };
+    // Abbreviations, Concentrating and Ventilation have no window here.
+    run({{"conc", 16, "Concentration before the greyed Concentrating"},
+         {"CONC", 16, "capitals alike"},
+         {"concr", 17, "Concrete, greyed, is the only match"},
+         {"concr\b", 16, "Backspace goes back to Concentration"},
+         {"v", 109, "Velocity before the greyed Ventilation"},
+         {"vi", 110, "Viscosity"}},
+        1 /* Acceleration, the first category */);
+
+    standIn("TAbbreviation");
+    standIn("TPartsDlg");
+    standIn("TVentilationDlg");
+    run({{"conc", 15, "Concentrating first in list order"},
+         {"v", 102, "Ventilation"},
+         {"vel", 109, "Velocity"}},
+        0 /* Abbreviations */);
 }

@@ -110,9 +110,10 @@ void whenModal(std::function<void(T *)> drive)
     });
 }
 
+// The caption colour set for the enabled button (a disabled one shows a greyed caption).
 QColor buttonText(const QWidget *w)
 {
-    return w->palette().color(QPalette::ButtonText);
+    return w->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 TEST_F(MainWindowTest, SpeedButtonsSwitchSizeAtAWidthOf500)

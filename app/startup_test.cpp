@@ -232,8 +232,9 @@ protected:
         EXPECT_LE(main->width(), avail.width());
         EXPECT_LE(main->height(), avail.height());
         EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().intersects(main->geometry()));
-        if (expectedSize.isValid())
+        if (expectedSize.isValid()) {
             EXPECT_EQ(main->size(), expectedSize);
+        }
         main->close();
     }
     // Settings that must survive the damage around them.

@@ -402,6 +402,11 @@ void CalculatorFrame::onClear(std::function<void()> handler)
     m_clearHandlers.append(std::move(handler));
 }
 
+void CalculatorFrame::replaceClear(std::function<void()> handler)
+{
+    m_ownClear = std::move(handler);
+}
+
 void CalculatorFrame::runKeyHandler(QWidget *control, int key)
 {
     if (m_closing)
@@ -517,6 +522,10 @@ void CalculatorFrame::printClicked()
 
 void CalculatorFrame::clearClicked()
 {
+    if (m_ownClear) {
+        guarded(m_ownClear);
+        return;
+    }
     for (NumericEdit *field : findChildren<NumericEdit *>())
         field->setValue(0);
     for (const auto &handler : std::as_const(m_clearHandlers))

@@ -200,6 +200,9 @@ public:
     void onClick(const char *name, std::function<void()> handler);
     // Clear sets every numeric field to 0, then runs these (flags, stored values).
     void onClear(std::function<void()> handler);
+    // A window whose Clear empties only some fields (the page in front) does the
+    // emptying itself: `handler` runs in place of the frame's Clear.
+    void replaceClear(std::function<void()> handler);
 
     // ---- Running ---------------------------------------------------------------------
     // The texts of the window's named controls: fields and other line edits (their
@@ -258,6 +261,7 @@ private:
     QList<QPair<QWidget *, design::Colour>> m_notes;
     QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
     QList<std::function<void()>> m_clearHandlers;
+    std::function<void()> m_ownClear;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

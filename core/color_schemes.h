@@ -37,6 +37,10 @@ int schemeValue(ColorScheme scheme, const QString &key);
 double contrastRatio(int colorA, int colorB);
 // Black or white, whichever reads better on `background`.
 int readableTextColor(int background);
+// The greyed caption of a disabled button whose enabled caption is `enabledColor`
+// on the button face `face`: a grey halfway between the face and the text that
+// reads best on it, fainter than the enabled caption yet still legible.
+int disabledCaptionColor(int enabledColor, int face);
 
 // Sets the forty-one colour settings that the scheme sets.
 void setSchemeColors(ColorScheme scheme);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -391,6 +392,144 @@ TEST(ColorContrast, RatiosAgreeWithTheirPublishedValues)
     EXPECT_EQ(readableTextColor(0x804000), 0xFFFFFF);   // dark blue
     EXPECT_EQ(readableTextColor(0xFFFF80), 0x000000);   // pale cyan
     EXPECT_EQ(readableTextColor(0x00FFFF), 0x000000);   // yellow
+}
+
+// The text settings with the background each is drawn on.
+struct DrawnPair {
+    const char *text;
+    const char *background;
+    const char *where;
+};
+constexpr DrawnPair DrawnPairs[] = {
+    {"TimeText", "MainBackground", "main window clock and date"},
+    {"TitleText", "ListColor", "title panels of the calculators, Symbols, Save/Recall"},
+    {"ConversionText", "ListBackground", "calculator labels and notes on the dialog background"},
+    {"ConversionEditText", "ConversionEditWindow", "Calculation window and Date Finder edit fields"},
+    {"ConversionListText", "ConversionListBackground", "Calculation window unit lists"},
+    {"CustomText", "CustomBackground", "custom conversion entry labels"},
+    {"CustomEditText", "CustomEditBackground", "custom conversion entry fields"},
+    {"DataText", "DataBack", "element data sheet names and captions"},
+    {"DataText", "DataValueBack", "element data sheet values"},
+    {"PropertiesText", "PropertiesBack", "element properties memo"},
+    {"MatDenTitleText", "MatDenTitleBack", "material density title"},
+    {"MatDenHeaderText", "MatDenHeaderBack", "material density column headers"},
+    {"MatDenUnitLabelText", "MatDenBack", "material density unit labels"},
+    {"MatDenValueText", "MatDenBack", "material density values"},
+    {"GeometryNoteText", "GeometryBack", "geometry notebook"},
+    {"ConstantNoteText", "ConstantBack", "constants notebook"},
+    {"DisplayText", "DisplayBack", "calculator display"},
+    {"CalcTapeText", "CalcTapeBack", "calculator tape"},
+};
+
+TEST(ColorContrast, EverySchemeDrawsEachTextReadablyOnItsBackground)
+{
+    // Bold captions and short values: the WCAG floor for large text.
+    constexpr double MinimumRatio = 3.0;
+    for (const ColorSchemeInfo &info : colorSchemes()) {
+        for (const DrawnPair &pair : DrawnPairs) {
+            const int text = schemeValue(info.scheme, pair.text);
+            const int background = schemeValue(info.scheme, pair.background);
+            ASSERT_NE(text, SchemeKeepsValue) << pair.text;
+            ASSERT_NE(background, SchemeKeepsValue) << pair.background;
+            EXPECT_GE(contrastRatio(text, background), MinimumRatio)
+                << info.itemName << ": " << pair.text << " on " << pair.background << " (" << pair.where << ") "
+                << QString::number(text, 16).toStdString() << " on "
+                << QString::number(background, 16).toStdString();
+        }
+    }
+}
+
+TEST(ColorContrast, DisabledCaptionIsAFainterGreyThanTheEnabledOne)
+{
+    struct Case {
+        int enabled;
+        int face;
+        int grey;   // halfway (or 30 %) from the face's level to black or white
+    } cases[] = {
+        {0x000000, 0xEFEFEF, 0x787878},   // (239 + 0) / 2 rounded
+        {0x008000, 0xEFEFEF, 0x787878},
+        {0xFF0000, 0xEFEFEF, 0x787878},
+        {0x787878, 0xEFEFEF, 0xA7A7A7},   // already that grey: 239 * 0.7 = 167.3
+        {0xFFFFFF, 0x202020, 0x909090},   // dark face: (32 + 255) / 2 rounded = 144
+    };
+    for (const Case &c : cases) {
+        const int grey = disabledCaptionColor(c.enabled, c.face);
+        EXPECT_EQ(grey, c.grey) << std::hex << c.enabled << " on " << c.face;
+        EXPECT_NE(grey, c.enabled);
+        EXPECT_LT(contrastRatio(grey, c.face), contrastRatio(c.enabled, c.face));
+    }
+}
+
+class SchemeButtons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setFileLocations(dir.path(), dir.path());
+        readCentralSettings();
+    }
+    QTemporaryDir dir;
+};
+
+// The share of the button's pixels that have exactly `colour`.
+int pixelsOf(QWidget *button, const QColor &colour)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == colour;
+    return count;
+}
+
+TEST_F(SchemeButtons, DisabledMainButtonsLookDisabledUnderEveryScheme)
+{
+    for (const ColorSchemeInfo &info : colorSchemes()) {
+        SCOPED_TRACE(info.itemName);
+        setSchemeColors(info.scheme);
+        QWidget window;
+        QWidget panel(&window);
+        QPushButton enabled("Acceleration", &panel), disabled("Acceleration", &panel);
+        for (QPushButton *b : {&enabled, &disabled}) {
+            QFont f = b->font();
+            f.setBold(true);
+            f.setPixelSize(13);
+            b->setFont(f);
+            b->resize(188, 26);
+        }
+        disabled.setEnabled(false);
+        MainWindowColorTarget target({&window, &panel, {&enabled, &disabled}, nullptr, nullptr, nullptr});
+        repaintMainWindowColors(target);
+
+        const QColor caption = colorFromNumber(MainButtonText);
+        const QColor face = disabled.palette().color(QPalette::Active, QPalette::Button);
+        const QColor greyed = disabled.palette().color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_EQ(enabled.palette().color(QPalette::ButtonText), caption);
+        EXPECT_EQ(disabled.palette().color(QPalette::Active, QPalette::ButtonText), caption);
+        EXPECT_EQ(greyed.red(), greyed.green());
+        EXPECT_EQ(greyed.green(), greyed.blue());
+        EXPECT_NE(greyed, caption);
+        const double greyedRatio = contrastRatio(colorNumberOf(greyed), colorNumberOf(face));
+        EXPECT_LT(greyedRatio, contrastRatio(MainButtonText, colorNumberOf(face))) << "fainter than enabled";
+        EXPECT_GE(greyedRatio, 2.0) << "still legible";
+
+        // What is painted: the enabled caption in its colour, the disabled one greyed.
+        EXPECT_GT(pixelsOf(&enabled, caption), 0);
+        EXPECT_EQ(pixelsOf(&disabled, caption), 0);
+        EXPECT_GT(pixelsOf(&disabled, greyed), 0);
+
+        if (const QByteArray shots = qgetenv("VELMAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            panel.setGeometry(0, 0, 200, 64);
+            enabled.move(6, 4);
+            disabled.move(6, 34);
+            window.resize(200, 64);
+            window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/scheme_buttons_%1.png")
+                                                                  .arg(QLatin1String(info.itemName)));
+        }
+
+        // The hot-button highlight sets captions the same way.
+        setButtonCaption(&disabled, MainButtonText, true, false);
+        EXPECT_EQ(disabled.palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ const std::array<ColorSetting, 42> &colorSettings()
         {"MatDenTitleBack", 0x000000, &MatDenTitleBack},
         {"MatDenTitleText", 0x00FF80, &MatDenTitleText},
         {"MatDenHeaderBack", 0x808000, &MatDenHeaderBack},
-        {"MatDenHeaderText", 0x804000, &MatDenHeaderText},
+        {"MatDenHeaderText", 0xFFFFFF, &MatDenHeaderText},
         {"MatDenUnitLabelText", 0x000000, &MatDenUnitLabelText},
         {"MatDenValueText", 0xFF0000, &MatDenValueText},
         {"GeometryBack", 0xA6C8A8, &GeometryBack},

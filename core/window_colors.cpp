@@ -52,14 +52,32 @@ void setFieldColors(QWidget *widget, int background, int text)
     widget->setPalette(p);
 }
 
+namespace {
+
+// The caption colour while the button is enabled, and a greyed one while it is
+// disabled, so that a disabled button still looks disabled under every scheme.
+void setCaptionColor(QAbstractButton *button, int color)
+{
+    QPalette p = button->palette();
+    const QColor enabled = colorFromNumber(color);
+    const QColor disabled =
+        colorFromNumber(disabledCaptionColor(color, colorNumberOf(p.color(QPalette::Active, QPalette::Button))));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::ButtonText, enabled);
+        p.setColor(group, QPalette::WindowText, enabled);
+    }
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+    button->setPalette(p);
+}
+
+} // namespace
+
 void setButtonCaption(QAbstractButton *button, int color, bool bold, bool italic)
 {
     if (!button)
         return;
-    QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, colorFromNumber(color));
-    p.setColor(QPalette::WindowText, colorFromNumber(color));
-    button->setPalette(p);
+    setCaptionColor(button, color);
     QFont f = button->font();
     f.setBold(bold);
     f.setItalic(italic);
@@ -132,12 +150,8 @@ void MainWindowColorTarget::setButtonPanelColor(int color)
 
 void MainWindowColorTarget::setButtonTextColor(int color)
 {
-    for (QAbstractButton *button : m_parts.largeButtons) {
-        QPalette p = button->palette();
-        p.setColor(QPalette::ButtonText, colorFromNumber(color));
-        p.setColor(QPalette::WindowText, colorFromNumber(color));
-        button->setPalette(p);
-    }
+    for (QAbstractButton *button : m_parts.largeButtons)
+        setCaptionColor(button, color);
 }
 
 int MainWindowColorTarget::timeLabelColor() const

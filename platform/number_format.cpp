@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace velmar {
 
@@ -300,6 +301,15 @@ ParseStatus parseNumber(std::string_view text, char decimalSeparator, long doubl
         return ParseStatus::TooLarge;
     value = v == 0 ? 0 : v;
     return ParseStatus::Ok;
+}
+
+long double shownValue(long double value, int decimals)
+{
+    long double shown = 0;
+    if (!std::isfinite(value) || parseNumber(formatFieldValue(value, decimals), '.', shown) != ParseStatus::Ok
+        || !std::isfinite(shown))
+        return std::numeric_limits<long double>::quiet_NaN();
+    return shown;
 }
 
 } // namespace velmar

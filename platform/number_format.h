@@ -84,4 +84,9 @@ enum class ParseStatus {
 // is set only on Ok.
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value);
 
+// The value a numeric field of `decimals` places shows for `value`: its text
+// (formatFieldValue) read back, so a later step that reads the field uses the
+// number the user sees. NaN for a value that is not finite.
+long double shownValue(long double value, int decimals);
+
 } // namespace velmar

@@ -481,9 +481,10 @@ TEST_F(CalculatorWindow, EveryCaptionFitsItsKeyAtEverySize)
     QCoreApplication::processEvents();
     click("ButtonTrig");
     for (QPushButton *key : calc->findChildren<QPushButton *>()) {
-        if (key->text().startsWith(QLatin1Char('a')) && key->text().endsWith(QLatin1Char('h')))
+        if (key->text().startsWith(QLatin1Char('a')) && key->text().endsWith(QLatin1Char('h'))) {
             EXPECT_LE(QFontMetrics(key->font()).horizontalAdvance(key->text()), key->width() - 2 * CaptionMargin)
                 << key->text().toStdString();
+        }
     }
 }
 

@@ -12,16 +12,6 @@ namespace {
 constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
 }
 
-long double shownValue(long double v, int decimals)
-{
-    if (!std::isfinite(v))
-        return NaN;
-    long double shown = 0;
-    if (parseNumber(formatFieldValue(v, decimals), '.', shown) != ParseStatus::Ok)
-        return NaN;
-    return shown;
-}
-
 QString fieldText(long double v, int decimals, QChar separator)
 {
     if (!std::isfinite(v))

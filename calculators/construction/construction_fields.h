@@ -9,6 +9,8 @@
 // the handler writes results into the sheet; afterwards the window shows the
 // fields that were written. A written value that is not finite empties its field.
 
+#include "platform/number_format.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,8 @@
 
 namespace velmar::construction {
 
-// The value a field of `decimals` places shows for v, read back; NaN when v is
-// not finite.
-long double shownValue(long double v, int decimals);
+// The value a field of `decimals` places shows (see platform/number_format.h).
+using velmar::shownValue;
 // The text such a field shows ("0.00"); empty when v is not finite.
 QString fieldText(long double v, int decimals, QChar separator = QLatin1Char('.'));
 // The general number text of a report for a field's shown text (3.000 gives 3,

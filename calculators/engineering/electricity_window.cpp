@@ -120,13 +120,21 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
     control<QPushButton>("ElecSolve")->setDefault(true);
     onClick("ElecSolve", [this] { m_binding.run([this] { m_logic.solve(activePage()); }); });
     connect(ElecPageControl, &PageControl::currentChanged, this, [this](int index) { ElecPageControlChange(index); });
-    // Clear sets every field of every page to 0 (the frame's rule for all calculators).
-    onClear([this] { m_binding.pull(); });
+    // Clear sets the fields of the page in front to 0; the other pages keep
+    // their values.
+    replaceClear([this] { ElecClearClick(); });
 }
 
 engineering::ElecPage TElectricityDlg::activePage() const
 {
     return engineering::ElecPage(std::clamp(ElecPageControl->currentIndex(), 0, 5));
+}
+
+void TElectricityDlg::ElecClearClick()
+{
+    for (const QString &name : engineering::Electricity::pageFields(activePage()))
+        field(name.toLatin1().constData())->setValue(0);
+    m_binding.pull();
 }
 
 void TElectricityDlg::ElecPageControlChange(int index)

@@ -14,6 +14,7 @@ public:
 
 private:
     engineering::ElecPage activePage() const;
+    void ElecClearClick();
     void ElecPageControlChange(int index);
     PageControl *ElecPageControl;
     engineering::Electricity m_logic;

@@ -14,17 +14,6 @@ constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
 
 } // namespace
 
-long double shownValue(long double v, int decimals)
-{
-    if (!std::isfinite(v))
-        return NaN;
-    const std::string text = formatFieldValue(v, decimals);
-    long double back = 0;
-    if (parseNumber(text, '.', back) != ParseStatus::Ok || !std::isfinite(back))
-        return NaN;
-    return back;
-}
-
 QString fieldText(long double v, int decimals, QChar separator, bool exponentWhenTiny)
 {
     if (!std::isfinite(v))

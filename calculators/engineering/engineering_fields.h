@@ -14,6 +14,7 @@
 // from it is emptied too and never shows as a stale or made-up figure.
 
 #include "core/report.h"
+#include "platform/number_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,9 +70,8 @@ private:
     std::vector<bool> m_written;
 };
 
-// The value a field of `decimals` places shows for v, read back; NaN when v is
-// not finite.
-long double shownValue(long double v, int decimals);
+// The value a field of `decimals` places shows (see platform/number_format.h).
+using velmar::shownValue;
 
 // The text a field of `decimals` places shows for v with `separator`; with
 // `exponentWhenTiny`, a non-zero value that would round to zero is written in

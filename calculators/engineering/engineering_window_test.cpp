@@ -132,6 +132,40 @@ TEST_F(ElectricityWindow, OhmsLawSolveAndCopy)
                                    " Ohms (Resistance): 4\n Watts (Power): 36\n");
 }
 
+TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
+{
+    auto *pages = window.pageControl("ElecPageControl");
+    clickAndType(f("HoursUsedEnter"), "10");
+    clickAndType(f("KWUsedEnter"), "1.5");
+    clickAndType(f("CostPerKWHEnter"), "12");
+    clickAndType(f("VoltsEnter"), "12");
+    clickAndType(f("OhmsEnter"), "4");
+    ASSERT_EQ(pages->currentIndex(), 1);
+    const QString energy[] = {text("HoursUsedEnter"), text("KWUsedEnter"), text("CostPerKWHEnter")};
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("VoltsEnter"), "0.000000000");
+    EXPECT_EQ(text("OhmsEnter"), "0.000000000");
+    EXPECT_EQ(text("HoursUsedEnter"), energy[0]);
+    EXPECT_EQ(text("KWUsedEnter"), energy[1]);
+    EXPECT_EQ(text("CostPerKWHEnter"), energy[2]);
+    EXPECT_EQ(f("KWUsedEnter")->value(), 1.5);
+
+    // The kept values still solve: 10 h x 1.5 kW at 12 cents = 180 cents.
+    pages->setCurrentIndex(0);
+    window.control<QPushButton>("ElecSolve")->click();
+    EXPECT_EQ(text("CostforUsedEnter"), "1.80");
+
+    // And the other way round: Clear on Energy Cost leaves Ohm's law alone.
+    clickAndType(f("VoltsEnter"), "9");
+    const QString volts = text("VoltsEnter");
+    pages->setCurrentIndex(0);
+    window.button(FrameButton::Clear)->click();
+    for (const char *name : {"HoursUsedEnter", "KWUsedEnter", "CostPerKWHEnter", "CostforUsedEnter"})
+        EXPECT_EQ(f(name)->text(), f(name)->zeroText()) << name;
+    EXPECT_EQ(text("VoltsEnter"), volts);
+    EXPECT_EQ(f("VoltsEnter")->value(), 9);
+}
+
 using WorkWindow = CalculatorWindowTest<TWorkDlg>;
 
 TEST_F(WorkWindow, GearsAndScrew)

@@ -9,17 +9,6 @@
 
 namespace velmar::health {
 
-long double shownValue(long double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return std::numeric_limits<long double>::quiet_NaN();
-    const std::string text = formatFieldValue(value, decimals);
-    long double shown = 0;
-    if (parseNumber(text, '.', shown) != ParseStatus::Ok)
-        return std::numeric_limits<long double>::quiet_NaN();
-    return shown;
-}
-
 long double roundHalfEven(long double value)
 {
     // nearbyint rounds in the current rounding mode, which is to-nearest-even

@@ -10,6 +10,7 @@
 // window shows. The window copies the fields the handler wrote.
 
 #include "core/report.h"
+#include "platform/number_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,9 +66,8 @@ private:
     QStringList m_written;
 };
 
-// The value a field of `decimals` places shows for `value` (NaN for a value
-// that is not finite).
-long double shownValue(long double value, int decimals);
+// The value a field of `decimals` places shows (see platform/number_format.h).
+using velmar::shownValue;
 
 // Rounds to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
 long double roundHalfEven(long double value);

@@ -20,16 +20,6 @@ long double quotient(long double a, long double b)
     return std::isfinite(q) ? q : 0;
 }
 
-long double shownValue(long double v, int decimals)
-{
-    if (!std::isfinite(v))
-        return NaN;
-    long double back = 0;
-    if (parseNumber(formatFieldValue(v, decimals), '.', back) != ParseStatus::Ok || !std::isfinite(back))
-        return NaN;
-    return back;
-}
-
 QString shownText(long double v, int decimals, QChar separator)
 {
     if (!std::isfinite(v))

@@ -10,6 +10,7 @@
 // field computed from it shows 0), never "inf" or "nan".
 
 #include "core/report.h"
+#include "platform/number_format.h"
 
 #include <QHash>
 #include <QString>
@@ -67,8 +68,8 @@ private:
 // a / b, or 0 when b is 0 (or the quotient is not finite).
 long double quotient(long double a, long double b);
 
-// The value a field of `decimals` places shows for v; NaN when v is not finite.
-long double shownValue(long double v, int decimals);
+// The value a field of `decimals` places shows (see platform/number_format.h).
+using velmar::shownValue;
 // The text a field of `decimals` places shows for v; empty when v is not finite.
 QString shownText(long double v, int decimals, QChar separator = QLatin1Char('.'));
 

@@ -60,14 +60,6 @@ void setTemperatures(AtmosphereFields &f)
 
 } // namespace
 
-long double shownValue(long double v, int decimals)
-{
-    long double shown = 0;
-    if (parseNumber(formatFieldValue(v, decimals), '.', shown) != ParseStatus::Ok)
-        return nan();
-    return shown;
-}
-
 std::array<long double, PressureCount> pressuresFrom(PressureUnit unit, long double v)
 {
     switch (unit) {

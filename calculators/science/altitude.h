@@ -9,6 +9,7 @@
 // to its field's decimals before the next step uses it (shownValue).
 
 #include "core/report.h"
+#include "platform/number_format.h"
 
 #include <QString>
 
@@ -34,9 +35,6 @@ inline constexpr std::array<int, 3> StationPressureDecimals = {5, 3, 3};
 inline constexpr std::array<int, 3> StationAltitudeDecimals = {0, 0, 4};
 inline constexpr int AltimeterDecimals = 3;
 
-// The value a field of `decimals` decimals shows for `v`, read back; not finite
-// (the field is then empty) when v is not.
-long double shownValue(long double v, int decimals);
 
 // The pressure in every unit from one entered in `unit` (unrounded; the entered
 // unit keeps v).

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace velmar {
 
 QString SolutionSystem;
@@ -190,11 +192,8 @@ TSolutionDlg::TSolutionDlg(QWidget *owner)
     solve->setDefault(true);
     onClick("SolSolve", [this] { SolSolveClick(); });
 
-    // Clear starts every page afresh, as the window opens.
-    onClear([this] {
-        for (int p = 0; p < 4; ++p)
-            clearPage(p);
-    });
+    // Clear starts the page in front afresh; the other pages keep their values.
+    replaceClear([this] { clearPage(std::clamp(pageControl("Solutions")->currentIndex(), 0, 3)); });
 }
 
 bool TSolutionDlg::imperial() const

@@ -37,6 +37,35 @@ TEST_F(SolutionWindow, ConcentratingSolvedAndCopied)
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines);
 }
 
+TEST_F(SolutionWindow, ClearStartsOnlyThePageInFrontAfresh)
+{
+    auto *pages = window.pageControl("Solutions");
+    typeInto(f("SolStDes"), "10");
+    typeInto(f("StSolute"), "90");
+    typeInto(f("LbSolute"), "5");
+    typeInto(f("StrSolute"), "80");
+    typeInto(f("SolStrDes"), "20");
+    ASSERT_EQ(pages->currentIndex(), 3);
+    const QString concentrate[] = {text("SolStDes"), text("StSolute")};
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(f("LbSolute")->value(), 0);
+    EXPECT_EQ(f("SolStrDes")->value(), 0);
+    EXPECT_EQ(f("StrSolute")->value(), 100) << "the purity field starts at 100";
+    EXPECT_EQ(text("SolStDes"), concentrate[0]);
+    EXPECT_EQ(text("StSolute"), concentrate[1]);
+    EXPECT_EQ(f("StSolute")->value(), 90);
+
+    // And the other way round: Clear on the first page leaves the last one alone.
+    typeInto(f("LbSolute"), "5");
+    const QString solute = text("LbSolute");
+    pages->setCurrentIndex(0);
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(f("SolStDes")->value(), 0);
+    EXPECT_EQ(f("StSolute")->value(), 100);
+    EXPECT_EQ(text("LbSolute"), solute);
+    EXPECT_EQ(f("LbSolute")->value(), 5);
+}
+
 TEST_F(SolutionWindow, WarningsAndTheUnitSystem)
 {
     window.pageControl("Solutions")->setCurrentIndex(2);

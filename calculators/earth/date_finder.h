@@ -1,0 +1,68 @@
+#pragma once
+// Date finder: the whole days and weeks between two moments, and the moment that
+// lies an amount of years, months, weeks, days, hours, minutes and seconds after
+// (or before) a starting moment.
+
+#include "core/report.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <array>
+#include <optional>
+
+namespace velmar {
+
+// A moment: a date and a time of day (to the second).
+struct Moment {
+    QDate date;
+    QTime time;
+    bool operator==(const Moment &) const = default;
+};
+
+// Seconds since 30 December 1899, 00:00 (the date-time number times 86400).
+qint64 momentSeconds(const Moment &m);
+Moment momentFromSeconds(qint64 seconds);
+
+enum class DateDirection { Forward, Back };
+
+// The amounts, in the order they are applied.
+struct DateAmounts {
+    qint64 years = 0, months = 0, weeks = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
+    bool allZero() const { return !years && !months && !weeks && !days && !hours && !minutes && !seconds; }
+};
+
+// Accepted dates: 1 October 1752 (the first date the messages name) to 30 December 2999.
+inline const QDate FirstAcceptedDate{1752, 10, 1};
+inline const QDate LastAcceptedDate{2999, 12, 30};
+bool dateAccepted(const QDate &date);
+
+inline const QString DatePriorEntryMessage =
+    QStringLiteral("Cannot enter dates prior to October 1, 1752 or later than December 30, 2999.");
+inline const QString DatePriorCalcMessage =
+    QStringLiteral("Cannot calculate dates prior to October 1, 1752 or later than December 30, 2999.");
+
+// Years and months keep the day, cut to the last day of the target month
+// (29 February becomes 28 February in a common year); the time of day is kept.
+// Then weeks, days, hours, minutes and seconds. Back subtracts each amount.
+// Nothing when the result leaves the years a date can hold (1 to 9999).
+std::optional<Moment> applyAmounts(const Moment &start, const DateAmounts &amounts, DateDirection direction);
+
+// Whole days (truncated) of |a - b| and whole weeks of those days.
+struct DaysBetween {
+    qint64 days = 0;
+    qint64 weeks = 0;
+};
+DaysBetween daysBetween(const Moment &a, const Moment &b);
+
+// The labels of the four date and time fields and the group box for a direction:
+// StartDateLabel, StartTimeLabel, EndDateLabel, EndTimeLabel, TimeGroupBox.
+std::array<QString, 5> dateLabels(DateDirection direction);
+
+// The report. Reads DirectionCombo, StartDateLabel, StartTimeLabel, EndDateLabel,
+// EndTimeLabel, TimeGroupBox, the amounts YearsEdit .. SecondsEdit, DaysBetweenEdit,
+// WeeksBetweenEdit and the dates and times as the report writes them:
+// StartDatePick, StartTimePick, EndDatePick, EndTimePick.
+Report dateFinderReport(const FieldTexts &t);
+
+} // namespace velmar

@@ -1,0 +1,117 @@
+#include "calculators/earth/date_finder_window.h"
+#include "calculators/earth/earth_registration.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TDateDlg, registerEarthWindows)
+
+class EnglishDates {
+public:
+    EnglishDates() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishDates() { QLocale::setDefault(QLocale::c()); }
+};
+
+// Today is 29 February 2008, 09:30 (the clock double); Clear takes it.
+class DateWindow : public EnglishDates, public CalculatorWindowTest<TDateDlg> {
+protected:
+    void SetUp() override
+    {
+        CalculatorWindowTest::SetUp();
+        env.clock.time = QDateTime(QDate(2008, 2, 29), QTime(9, 30));
+        window.button(FrameButton::Clear)->click();
+    }
+    void amount(const char *name, const QString &keys)
+    {
+        auto *spin = window.findChild<QSpinBox *>(name);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+    }
+    QDate endDate() { return window.findChild<QDateEdit *>("EndDatePick")->date(); }
+    QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
+    QString label(const char *name) { return window.findChild<QLabel *>(name)->text(); }
+};
+
+TEST_F(DateWindow, YearsBeforeMonthsForwardAndBack)
+{
+    EXPECT_EQ(endDate(), QDate(2008, 2, 29));
+    EXPECT_EQ(line("DaysBetweenEdit"), "");
+    amount("YearsEdit", "1");
+    EXPECT_EQ(endDate(), QDate(2009, 2, 28));
+    EXPECT_EQ(line("DaysBetweenEdit"), "365");
+    EXPECT_EQ(line("WeeksBetweenEdit"), "52");
+    amount("MonthsEdit", "1");
+    EXPECT_EQ(endDate(), QDate(2009, 3, 28)) << "the year first, then the month";
+    EXPECT_EQ(line("DaysBetweenEdit"), "393");
+    amount("YearsEdit", "4");
+    EXPECT_EQ(endDate(), QDate(2012, 3, 29));
+
+    window.findChild<QComboBox *>("DirectionCombo")->setCurrentIndex(1);
+    EXPECT_EQ(label("StartDateLabel"), "Ending date:");
+    EXPECT_EQ(label("EndDateLabel"), "Beginning date:");
+    EXPECT_EQ(window.findChild<QGroupBox *>("TimeGroupBox")->title(), " Time to Subtract ");
+    EXPECT_EQ(endDate(), QDate(2004, 1, 29));
+
+    // Amounts that carry the date past 2999: a message, the amounts kept, no date shown.
+    amount("YearsEdit", "9999");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text,
+              "Cannot calculate dates prior to October 1, 1752 or later than December 30, 2999.");
+    EXPECT_EQ(window.findChild<QSpinBox *>("YearsEdit")->value(), 9999);
+    EXPECT_EQ(window.findChild<QDateEdit *>("EndDatePick")->text(), " ");
+
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(window.findChild<QGroupBox *>("TimeGroupBox")->title(), "Time to Add ");
+    EXPECT_EQ(window.findChild<QComboBox *>("DirectionCombo")->currentText(), "Forward in time");
+    EXPECT_EQ(window.findChild<QSpinBox *>("YearsEdit")->value(), 0);
+}
+
+TEST_F(DateWindow, ChangingADateCountsTheDaysBetween)
+{
+    amount("DaysEdit", "13");
+    EXPECT_EQ(line("DaysBetweenEdit"), "13");
+    EXPECT_EQ(line("WeeksBetweenEdit"), "1");
+    // A change of the lower date takes the amounts back first: the lower moment
+    // returns to the upper one and the count starts from there.
+    window.findChild<QDateEdit *>("EndDatePick")->setDate(QDate(2008, 3, 20));
+    EXPECT_EQ(window.findChild<QSpinBox *>("DaysEdit")->value(), 0);
+    EXPECT_EQ(line("DaysBetweenEdit"), "0");
+    window.findChild<QDateEdit *>("EndDatePick")->setDate(QDate(2008, 3, 20));
+    window.findChild<QTimeEdit *>("EndTimePick")->setTime(QTime(8, 30));
+    EXPECT_EQ(line("DaysBetweenEdit"), "19") << "times of day take part";
+}
+
+TEST_F(DateWindow, CopyOfAYearAndAMonth)
+{
+    amount("YearsEdit", "1");
+    amount("MonthsEdit", "1");
+    window.button(FrameButton::Copy)->click();
+    const std::string body = " Direction to calculate: Forward in time\n"
+                             "Beginning date: 2/29/08\n"
+                             "Beginning time: 9:30:00 AM\n"
+                             "****** Time to Add  ******\n"
+                             " Years: 1\n Months: 1\n Weeks: 0\n Days: 0\n Hours: 0\n Minutes: 0\n Seconds: 0\n"
+                             " \n"
+                             "Ending date: 3/28/09\n"
+                             "Ending time: 9:30:00 AM\n"
+                             " 393 days between dates.\n"
+                             " 56 weeks between dates.\n";
+    EXPECT_EQ(env.clipboardText(), " DATE CALCULATION\n" + body);
+    EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n -------- DATE CALCULATION --------\n" + body);
+}
+
+} // namespace

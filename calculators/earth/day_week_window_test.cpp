@@ -1,0 +1,103 @@
+#include "calculators/earth/day_week_window.h"
+#include "calculators/earth/earth_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "platform/ini_file.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TDayWeekDlg, registerEarthWindows)
+
+class EnglishNames {
+public:
+    EnglishNames() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishNames() { QLocale::setDefault(QLocale::c()); }
+};
+
+class DayWeekWindow : public EnglishNames, public CalculatorWindowTest<TDayWeekDlg> {
+protected:
+    QLineEdit *edit(const char *name) { return window.findChild<QLineEdit *>(name); }
+    QComboBox *formats() { return window.findChild<QComboBox *>("DateFormat"); }
+    void display() { window.findChild<QPushButton *>("DayWeekBtn")->click(); }
+    void typeDate(const QString &keys)
+    {
+        edit("DayWeekEdit")->setFocus();
+        edit("DayWeekEdit")->setCursorPosition(0);
+        QTest::keyClicks(edit("DayWeekEdit"), keys);
+    }
+};
+
+TEST_F(DayWeekWindow, DatesInTwoLayouts)
+{
+    EXPECT_EQ(QApplication::focusWidget(), edit("DayWeekEdit"));
+    EXPECT_EQ(formats()->currentText(), "mm/dd/yyyy");
+    typeDate("12252023");
+    display();
+    EXPECT_EQ(edit("DayofWeek")->text(), "Monday");
+    EXPECT_EQ(edit("DayofYear")->text(), "359");
+    EXPECT_EQ(edit("WeekNo")->text(), "52");
+
+    window.button(FrameButton::Clear)->click();
+    typeDate("01012021");
+    display();
+    EXPECT_EQ(edit("DayofWeek")->text(), "Friday");
+    EXPECT_EQ(edit("WeekNo")->text(), "53");
+    typeDate("12312024");
+    EXPECT_EQ(edit("WeekNo")->text(), "") << "typing empties the results";
+    display();
+    EXPECT_EQ(edit("DayofWeek")->text(), "Tuesday");
+    EXPECT_EQ(edit("DayofYear")->text(), "366");
+    EXPECT_EQ(edit("WeekNo")->text(), "1");
+    typeDate("02292007");
+    display();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "You have entered an improper date!");
+    EXPECT_EQ(edit("DayofWeek")->text(), "");
+    EXPECT_EQ(edit("DayWeekEdit")->text(), "02/29/2007") << "the message keeps the date";
+
+    // The year first; changing the layout empties the date.
+    formats()->setCurrentIndex(4);
+    EXPECT_EQ(edit("DayWeekEdit")->text(), "//");
+    typeDate("20080229");
+    display();
+    EXPECT_EQ(edit("DayofWeek")->text(), "Friday");
+    EXPECT_EQ(edit("DayofYear")->text(), "60");
+    EXPECT_EQ(edit("WeekNo")->text(), "9");
+
+    // The layout is kept in the settings when the window is left.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "yyyy/mm/dd");
+}
+
+TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)
+{
+    formats()->setCurrentIndex(2);   // MM/DD/yyyy
+    typeDate("1/5/2024");   // the slash moves on to the day
+    display();
+    EXPECT_EQ(edit("DayofWeek")->text(), "Friday") << edit("DayWeekEdit")->displayText().toStdString() << "|"
+                                                    << edit("DayWeekEdit")->text().toStdString();
+    EXPECT_EQ(edit("DayofYear")->text(), "5");
+}
+
+TEST_F(DayWeekWindow, CopyOfChristmas)
+{
+    typeDate("12252023");
+    display();
+    window.button(FrameButton::Copy)->click();
+    const std::string body = " Date: 12/25/2023\n Date Format: mm/dd/yyyy\n Day of Week: Monday\n"
+                             " Day of Year: 359\n Week Number: 52\n";
+    EXPECT_EQ(env.clipboardText(), " WEEK DAY/NUMBER\n" + body);
+    EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n -------- WEEK DAY/NUMBER --------\n" + body);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "calculators/earth/earth_distance_window.h"
+#include "calculators/earth/earth_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "platform/ini_file.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TEarthDis, registerEarthWindows)
+
+// A program folder holding a place file of three lines, made before the window.
+class PlaceFolder {
+public:
+    PlaceFolder()
+        : m_saved(ProgramDir)
+    {
+        ProgramDir = dir.path() + QLatin1Char('/');
+        QFile file(ProgramDir + QStringLiteral("LatLong.sto"));
+        if (file.open(QIODevice::WriteOnly)) {
+            const QChar deg(0xB0), sep(0xFF);
+            const QString lines =
+                QStringLiteral("Greenwich, United Kingdom     51") + deg + QStringLiteral(" 28' N   0") + deg +
+                QStringLiteral(" 0' W") + sep + QStringLiteral("    00100 5 2 0 0   0    00 30 5 1 0 0   0  -60\r\n") +
+                QStringLiteral("New York, United States     40") + deg + QStringLiteral(" 42' N   74") + deg +
+                QStringLiteral(" 0' W") + sep + QStringLiteral("  3000110 1 2 0 0   0    00 30 2 2 0 0   0  -60\r\n") +
+                QStringLiteral("Paris, France     48") + deg + QStringLiteral(" 52' N   2") + deg + QStringLiteral(" 20' E") +
+                sep + QStringLiteral(" -600100 5 3 0 0   0    00 30 5 2 0 0   0  -60\r\n");
+            file.write(lines.toLatin1());
+        }
+    }
+    ~PlaceFolder() { ProgramDir = m_saved; }
+    QTemporaryDir dir;
+
+private:
+    QString m_saved;
+};
+
+class EarthDistanceWindow : public PlaceFolder, public CalculatorWindowTest<TEarthDis> {
+protected:
+    QListWidget *places() { return window.findChild<QListWidget *>("EarthLocList"); }
+    QGroupBox *group(const char *name) { return window.findChild<QGroupBox *>(name); }
+    QRadioButton *radio(const char *name) { return window.findChild<QRadioButton *>(name); }
+    void pastePlace(int row, const char *button)
+    {
+        places()->setCurrentRow(row);
+        window.findChild<QPushButton *>(button)->click();
+    }
+};
+
+TEST_F(EarthDistanceWindow, ParisToNewYork)
+{
+    ASSERT_EQ(places()->count(), 3);
+    EXPECT_EQ(places()->currentRow(), 0) << "the first place is selected";
+    EXPECT_EQ(text("DistanceEdit"), "0") << "nothing is computed on opening";
+    pastePlace(2, "FromPasteBtn");
+    EXPECT_EQ(group("FromGroup")->title(), " From Paris, France ");
+    EXPECT_EQ(text("FromLatDeg"), "48");
+    EXPECT_EQ(text("FromLongMin"), "20");
+    EXPECT_TRUE(radio("FromLongRadioE")->isChecked());
+    pastePlace(1, "ToPasteBtn");
+    EXPECT_TRUE(radio("ToLongRadioW")->isChecked());
+    EXPECT_EQ(text("DistanceEdit"), "5850");
+    EXPECT_EQ(text("HeadingEdit"), "291.8");
+    saveScreenshot(&window, "EarthDis_pasted");
+    // Miles: relabelled and recomputed, the coordinates untouched.
+    window.findChild<QComboBox *>("UnitCombo")->setCurrentIndex(1);
+    EXPECT_EQ(window.findChild<QLabel *>("DistLabel")->text(), "Miles");
+    EXPECT_EQ(text("DistanceEdit"), "3635");
+    EXPECT_EQ(text("ToLongDeg"), "74");
+    // Typing in a group gives it back its design caption.
+    typeInto(f("ToLatDeg"), "41");
+    EXPECT_EQ(group("ToGroup")->title(), QString::fromUtf8(" `To´ Location "));
+    EXPECT_EQ(group("FromGroup")->title(), " From Paris, France ");
+
+    // Due north and due south along a meridian.
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("HeadingEdit"), "0.0");
+    clickAndType(f("ToLatDeg"), "30");
+    EXPECT_EQ(text("HeadingEdit"), "0.0");
+    radio("ToLatRadioS")->click();
+    EXPECT_EQ(text("HeadingEdit"), "180.0");
+    clickAndType(f("ToLongDeg"), "1");
+    typeInto(f("ToLatDeg"), "0");
+    EXPECT_EQ(text("HeadingEdit"), "90.0");
+    EXPECT_EQ(text("DistanceEdit"), "69") << "one degree along the equator: 111.3 km, in miles";
+}
+
+TEST_F(EarthDistanceWindow, UnitKeptInTheSettings)
+{
+    window.findChild<QComboBox *>("UnitCombo")->setCurrentIndex(2);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(IniFile(env.folder + "custom.ini").readInteger("Earth", "EarthUnit", -1), 2);
+}
+
+TEST_F(EarthDistanceWindow, CopyAfterPasting)
+{
+    pastePlace(2, "FromPasteBtn");
+    pastePlace(1, "ToPasteBtn");
+    window.button(FrameButton::Copy)->click();
+    const std::string body = " From Paris, France \n"
+                             "Longitude: 2\u00b0 20\u2019 East\n"
+                             "Latitude: 48\u00b0 52\u2019 North\n"
+                             " To New York, United States \n"
+                             "Longitude: 74\u00b0 0\u2019 West\n"
+                             "Latitude: 40\u00b0 42\u2019 North\n"
+                             "Distance: 5850 Kilometers\n"
+                             "Heading: 291.8 degrees\n";
+    EXPECT_EQ(env.clipboardText(), " EARTH DISTANCES AND HEADING\n" + body);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \nEARTH DISTANCE AND HEADING\n \n" + body);
+
+    env.prints.dialogAnswer = {true, false};
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const QStringList printed = linesPaintedBy(env.prints.printed[0].job);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed[0], "EARTH DISTANCE AND HEADING");
+    EXPECT_EQ(printed.last(), "Heading: 291.8 degrees");
+}
+
+} // namespace

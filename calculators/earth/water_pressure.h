@@ -1,0 +1,57 @@
+#pragma once
+// Sea-water pressure: a pressure in eight units, and depth from pressure by the
+// UNESCO 1983 formula (Fofonoff and Millard, UNESCO Technical Papers in Marine
+// Science 44), both ways.
+
+#include "core/report.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace velmar {
+
+// The pressure fields in their order, with their decimals.
+inline constexpr int PressureUnitCount = 8;
+inline constexpr std::array<const char *, PressureUnitCount> PressureFields = {
+    "PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"};
+inline constexpr std::array<int, PressureUnitCount> PressureDecimals = {5, 1, 2, 3, 1, 5, 3, 4};
+inline constexpr int DecibarIndex = 2;
+
+// The eight fields' values from a value typed into field `typed` (index above);
+// entry `typed` is v itself.
+std::array<long double, PressureUnitCount> pressuresFrom(int typed, long double v);
+// The eight fields' values from decibars (the pressure found for a depth).
+std::array<long double, PressureUnitCount> pressuresFromDecibars(long double dbar);
+
+// The depth fields: feet, metres, fathoms.
+enum class DepthUnit { Feet, Metres, Fathoms };
+struct Depths {
+    long double feet = 0, metres = 0, fathoms = 0;
+};
+Depths depthsFrom(DepthUnit typed, long double v);
+
+// sin² of the latitude (degrees and minutes as shown), as the formula uses it.
+long double latitudeTerm(long double degrees, long double minutes);
+// Depth in metres at `decibars` for the latitude term x.
+long double depthFromPressure(long double decibars, long double x);
+
+// The pressure in decibars whose depth lies within 0.05 m of `metres`, found by
+// steps of 0.1 dbar from 100 dbar. Nothing for a depth outside the range where the
+// walk ends (searchRangeMessage tells that range).
+inline constexpr long double LowestSearchDepth = -1000;
+long double deepestSearchDepth(long double x);
+std::optional<long double> pressureFromDepth(long double metres, long double x);
+QString searchRangeMessage(long double x);
+
+// Decimal latitude to degrees (truncated) and minutes (shown rounded).
+struct DegreesMinutes {
+    long double degrees = 0, minutes = 0;
+};
+DegreesMinutes splitLatitude(long double decimal);
+
+// Reads the fourteen fields.
+Report waterPressureReport(const FieldTexts &t);
+
+} // namespace velmar

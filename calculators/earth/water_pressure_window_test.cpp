@@ -1,0 +1,68 @@
+#include "calculators/earth/earth_registration.h"
+#include "calculators/earth/water_pressure_window.h"
+
+#include "core/calculator_frame_testing.h"
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TWaterPressDlg, registerEarthWindows)
+
+using WaterPressWindow = CalculatorWindowTest<TWaterPressDlg>;
+
+TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
+{
+    clickAndType(f("FromLatDeg"), "30");
+    EXPECT_EQ(text("LatDegDecimal"), "30.000");
+    clickAndType(f("PreDb"), "10000");
+    EXPECT_EQ(text("DMeters"), "9712.7");
+    EXPECT_EQ(text("PreMb"), "1000000.000");
+    EXPECT_EQ(text("PrePa"), "100000000.0");
+    // The depth back to the pressure: the search walks to 10000 dbar.
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("PreInHg"), "0.00000");
+    clickAndType(f("FromLatDeg"), "30");
+    clickAndType(f("DMeters"), "9712.7");
+    EXPECT_EQ(text("PreDb"), "10000.00");
+    EXPECT_EQ(text("PreHpa"), "1000000.000");
+    // The decimal latitude sets degrees and minutes.
+    typeInto(f("LatDegDecimal"), "45.99");
+    EXPECT_EQ(text("FromLatDeg"), "45");
+    EXPECT_EQ(text("FromLatMin"), "59");
+    // A depth beyond the formula's range ends with a message, the pressures kept.
+    clickAndType(f("DMeters"), "99999");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.left(48), "No pressure found: the depth must lie between -1");
+    EXPECT_EQ(text("PreDb"), "10000.00");
+}
+
+TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
+{
+    clickAndType(f("PreAtm"), "1");
+    EXPECT_EQ(text("PreDb"), "10.13");
+    EXPECT_EQ(text("DMeters"), "10.1");
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " WATER PRESSURE (SEA WATER)\n"
+                              " Water Pressure\n"
+                              " 29.92126 inches of mercury, \"Hg\n"
+                              " 760.0 millimeters of mercury, mm Hg\n"
+                              " 10.13 decibars, db\n"
+                              " 1013.250 millibars, mb\n"
+                              " 101325.0 Pascals, Pa\n"
+                              " 14.69595 pounds per square inch, psi\n"
+                              " 1013.250 hectoPascals, hPa\n"
+                              " 1 atmospheres, atm\n"
+                              " Latitude\n"
+                              " Degrees/Minutes: 0\u00b0 0\u2019 \n"
+                              " Decimal: 0.000\n"
+                              " Depth in Ocean\n"
+                              " 33.1 feet, ft.\n"
+                              " 10.1 meters, m\n"
+                              " 5.52 fathoms, fath\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+} // namespace
