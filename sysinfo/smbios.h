@@ -1,6 +1,6 @@
 #pragma once
-// The SMBIOS (DMI) tables of the firmware, decoded after the DMTF SMBIOS
-// reference specification (DSP0134): structure types 0 BIOS, 1 System,
+// The SMBIOS (DMI) tables of the firmware, decoded after the DMTF standard
+// DSP0134: structure types 0 BIOS, 1 System,
 // 2 Baseboard, 3 Chassis, 4 Processor, 5 Memory Controller, 6 Memory Module,
 // 7 Cache, 8 Port Connector, 9 System Slots, 10 On Board Devices, 17 Memory Device.
 //

@@ -130,7 +130,7 @@ TEST(Smbios, EntryPointVersions)
 
 TEST(Smbios, NamesAndUnknownCodes)
 {
-    // Names after the DMTF SMBIOS reference specification.
+    // Names after the DMTF standard DSP0134.
     EXPECT_EQ(chassisTypeName(3), "Desktop");
     EXPECT_EQ(chassisTypeName(0x80 | 10), "Notebook");   // the lock bit is not part of the type
     EXPECT_EQ(chassisTypeName(0), "unknown(0)");

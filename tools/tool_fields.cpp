@@ -19,17 +19,17 @@ void paintWhite(QWidget *w)
 
 } // namespace
 
-QLineEdit *makeLineField(QWidget *parent, const LineFieldSpec &spec)
+QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(spec.name));
-    edit->setGeometry(spec.rect);
-    edit->setAlignment(spec.alignment);
-    if (spec.maxLength > 0)
-        edit->setMaxLength(spec.maxLength);
-    if (spec.hint)
-        edit->setToolTip(QString::fromUtf8(spec.hint));
-    if (spec.readOnly) {
+    edit->setObjectName(QString::fromLatin1(layout.name));
+    edit->setGeometry(layout.rect);
+    edit->setAlignment(layout.alignment);
+    if (layout.maxLength > 0)
+        edit->setMaxLength(layout.maxLength);
+    if (layout.hint)
+        edit->setToolTip(QString::fromUtf8(layout.hint));
+    if (layout.readOnly) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);
     }

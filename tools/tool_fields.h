@@ -12,7 +12,7 @@ class QWidget;
 
 namespace velmar {
 
-struct LineFieldSpec {
+struct LineFieldLayout {
     const char *name;
     QRect rect;            // design coordinates in the parent
     int maxLength = 0;     // 0: no limit
@@ -22,7 +22,7 @@ struct LineFieldSpec {
 };
 
 // A white one-line text field in Arial (the window's font).
-QLineEdit *makeLineField(QWidget *parent, const LineFieldSpec &spec);
+QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout);
 
 // A white label showing `text`, centred, with a hint.
 QLabel *makeCounterLabel(QWidget *parent, const char *name, const QRect &rect, const QString &text, const char *hint);

@@ -1,8 +1,8 @@
 #pragma once
 // Gradation conversion: the grading of an aggregate, sieve by sieve for up to
 // twelve sieves, between percent retained on each sieve and total percent
-// passing each sieve; on the Specification page as ranges (lower -- upper), on
-// the Results page as single test values.
+// passing each sieve; on the range page (its tab reads "Specification") as
+// ranges (lower -- upper), on the "Results" page as single test values.
 
 #include "core/report.h"
 
@@ -25,13 +25,13 @@ struct GradationRange {
 };
 using GradationRanges = std::array<GradationRange, GradationRows>;
 
-// Specification page, retained ranges to total-passing ranges, every row. A
+// Range page, retained ranges to total-passing ranges, every row. A
 // sieve passes at least what the rows below it must retain and at most 100
 // less what the rows down to it may retain at most (limited to 100), and the
 // reverse for the upper bound.
 GradationRanges passingFromRetained(const GradationRanges &retained);
 
-// Specification page, total-passing ranges to retained ranges, every row: the
+// Range page, total-passing ranges to retained ranges, every row: the
 // least retained on sieve i is the previous lower bound less this upper bound,
 // the most the previous upper bound less this lower bound (above the first
 // sieve everything passes: 100 -- 100); a range is written low to high.
@@ -55,7 +55,7 @@ QString gradationResultText(long double value, QChar separator = QLatin1Char('.'
 QString sieveName(int row);          // S1 ... S12
 QString resultsSieveName(int row);   // S1b ... S12b
 
-// The report of the page shown (PageControl: "Specification" or "Results"),
+// The report of the page shown (PageControl: the tab "Specification" or "Results"),
 // from the texts the window shows; on the Results page PRRadio "1" when
 // percent retained is computed.
 Report gradationReport(const FieldTexts &t);

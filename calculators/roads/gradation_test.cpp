@@ -32,7 +32,7 @@ TEST(GradationSieves, ListCopiedWhole)
     EXPECT_EQ(QString::fromUtf8(SieveItems[55]), QString::fromUtf8("20 \u00b5m         -      No. 635     "));
 }
 
-TEST(GradationSpecification, RetainedToPassing)
+TEST(GradationRanges, RetainedToPassing)
 {
     // Rows 1 to 3 = 0--5, 10--20, 75--90, all others 0--0.
     const GradationRanges passing = passingFromRetained(ranges({{0, 5}, {10, 20}, {75, 90}}));
@@ -43,7 +43,7 @@ TEST(GradationSpecification, RetainedToPassing)
         EXPECT_EQ(passing[i], (GradationRange{0, 0})) << "row " << i + 1 << ", the last one too";
 }
 
-TEST(GradationSpecification, PassingToRetained)
+TEST(GradationRanges, PassingToRetained)
 {
     // Rows 1 to 5 = 100--100, 90--100, 60--80, 30--50, 10--20, the rest 0--0:
     // the least retained on a sieve is the previous lower bound less this upper
@@ -66,7 +66,7 @@ TEST(GradationSpecification, PassingToRetained)
 // passing ranges has its retained amounts inside the retained ranges computed
 // from them, and every grading whose retained amounts lie inside retained
 // ranges has its passing figures inside the passing ranges computed from those.
-TEST(GradationSpecification, GradingsInsideTheRangesStayInside)
+TEST(GradationRanges, GradingsInsideTheRangesStayInside)
 {
     std::mt19937 random(20261214);
     std::uniform_int_distribution<int> percent(0, 100);
@@ -150,7 +150,7 @@ FieldTexts emptyWindow(const char *page, bool retainedOut)
 
 } // namespace
 
-TEST(GradationReport, SpecificationPage)
+TEST(GradationReport, RangePage)
 {
     FieldTexts t = emptyWindow("Specification", false);
     // No sieve chosen: the two heading lines; the file gets title and headings.

@@ -142,7 +142,7 @@ TGradDlg::TGradDlg(QWidget *owner)
     onClick("CalcBtn", [this] { CalcBtnClick(); });
     // Clear empties every sieve text too (the frame sets the fields to 0).
     onClear([this] {
-        for (QComboBox *box : m_specSieves + m_resultSieves) {
+        for (QComboBox *box : m_rangeSieves + m_resultSieves) {
             box->setCurrentIndex(-1);
             box->setEditText(QString());
         }
@@ -181,13 +181,13 @@ void TGradDlg::buildRows()
         box->setGeometry(SieveX, FirstRow + row * RowStep, SieveWidth, RowHeight);
         return box;
     };
-    QWidget *spec = control("Specification");
+    QWidget *rangePage = control("Specification");
     QWidget *results = control("Results");
     for (int i = 0; i < GradationRows; ++i) {
-        m_specSieves << makeSieve(spec, sieveName(i + 1), i, "Select sieve");
+        m_rangeSieves << makeSieve(rangePage, sieveName(i + 1), i, "Select sieve");
         m_resultSieves << makeSieve(results, resultsSieveName(i + 1), i, "Enter sieve size");
         for (int x : {FX + RangeWidth, TX + RangeWidth}) {
-            auto *dash = new QLabel(QStringLiteral("--"), spec);
+            auto *dash = new QLabel(QStringLiteral("--"), rangePage);
             dash->setAlignment(Qt::AlignCenter);
             dash->setGeometry(x, FirstRow + i * RowStep, FBX - FX - RangeWidth, RowHeight);
         }
@@ -205,7 +205,7 @@ void TGradDlg::CalcBtnClick()
         if (!toPassing)
             for (int i = GradationRows - 1; i >= 0; --i)
                 if (isPanRow(input[i]))
-                    m_specSieves[i]->setEditText(QString::fromLatin1(PanText));
+                    m_rangeSieves[i]->setEditText(QString::fromLatin1(PanText));
         const GradationRanges out = toPassing ? passingFromRetained(input) : retainedFromPassing(input);
         for (int i = 0; i < GradationRows; ++i) {
             field(TNames[i])->setValue(out[i].lower);

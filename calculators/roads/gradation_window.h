@@ -1,7 +1,6 @@
 #pragma once
 // The "Gradation Conversion" window (TGradDlg): percent retained and total
-// percent passing of up to twelve sieves, as specification ranges or test
-// results.
+// percent passing of up to twelve sieves, as required ranges or test results.
 
 #include "calculators/roads/gradation.h"
 #include "core/calculator_frame.h"
@@ -26,7 +25,7 @@ private:
 
     QRadioButton *PRRadio = nullptr;
     QRadioButton *TPPRadio = nullptr;
-    QList<QComboBox *> m_specSieves;      // S1 ... S12
+    QList<QComboBox *> m_rangeSieves;      // S1 ... S12
     QList<QComboBox *> m_resultSieves;    // S1b ... S12b
 };
 

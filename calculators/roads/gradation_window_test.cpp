@@ -23,7 +23,7 @@ protected:
     void chooseSieve(const QString &name, int item) { sieve(name)->setCurrentIndex(item); }
 };
 
-TEST_F(GradationWindow, SpecificationRetainedToPassing)
+TEST_F(GradationWindow, RangePageRetainedToPassing)
 {
     EXPECT_FALSE(radio("TPPRadio")->isVisible());
     chooseSieve("S1", 14);
@@ -52,7 +52,7 @@ TEST_F(GradationWindow, SpecificationRetainedToPassing)
     EXPECT_EQ(env.convertTxt().substr(0, 8), "   \n   \n");
 }
 
-TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheSpecification)
+TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
 {
     pages()->setCurrentIndex(1);
     EXPECT_TRUE(radio("PRRadio")->isVisible());
@@ -94,7 +94,7 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheSpecification)
     EXPECT_EQ(text("T1R"), "10.0");
     EXPECT_EQ(text("T2R"), "20.0");
 
-    // The Specification page keeps that direction: passing ranges to retained.
+    // The range page ("Specification" tab) keeps that direction: passing ranges to retained.
     pages()->setCurrentIndex(0);
     EXPECT_FALSE(radio("PRRadio")->isVisible());
     const char *ranges[][2] = {{"100", "100"}, {"90", "100"}, {"60", "80"}, {"30", "50"}, {"10", "20"}};
