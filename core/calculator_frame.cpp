@@ -527,7 +527,8 @@ void CalculatorFrame::clearClicked()
         return;
     }
     for (NumericEdit *field : findChildren<NumericEdit *>())
-        field->setValue(0);
+        if (!m_options.keptOnClear.contains(field->objectName()))
+            field->setValue(0);
     for (const auto &handler : std::as_const(m_clearHandlers))
         guarded(handler);
 }
@@ -654,8 +655,11 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat())
+        if (!key->isAutoRepeat()) {
+            m_keypadKey = key->modifiers().testFlag(Qt::KeypadModifier);
             runKeyHandler(static_cast<QWidget *>(watched), key->key());
+            m_keypadKey = false;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

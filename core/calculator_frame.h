@@ -117,6 +117,9 @@ struct FrameOptions {
     QString printHint = QStringLiteral("Print data");
     QString helpHint = QStringLiteral("Get help");
     QString clearHint = QStringLiteral("Clear all values");
+    // Fields the frame's Clear leaves as they are (a window whose Clear empties
+    // the inputs of a calculation but keeps a running tally beside them).
+    QStringList keptOnClear;
 
     // The controls.
     design::Design design;
@@ -203,6 +206,9 @@ public:
     // A window whose Clear empties only some fields (the page in front) does the
     // emptying itself: `handler` runs in place of the frame's Clear.
     void replaceClear(std::function<void()> handler);
+    // While a key-release handler runs: whether the released key is on the
+    // numeric keypad (its digits and decimal point count as typing in some windows).
+    bool keyFromKeypad() const { return m_keypadKey; }
 
     // ---- Running ---------------------------------------------------------------------
     // The texts of the window's named controls: fields and other line edits (their
@@ -255,6 +261,7 @@ private:
     GeometryKeeper *m_geometry = nullptr;
     bool m_shownOnce = false;
     bool m_closing = false;
+    bool m_keypadKey = false;
     QList<QWidget *> m_titlePanels;
     QList<QWidget *> m_listColourPanels;
     QList<QWidget *> m_fieldLabels;

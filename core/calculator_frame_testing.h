@@ -237,12 +237,14 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     }
 
     // Clear brings every field in sight back to 0 (or to what it showed on
-    // opening); a window with pages may clear only the page in front.
+    // opening), except the fields the window keeps on Clear; a window with pages
+    // may clear only the page in front.
     typeIntoAll(QStringLiteral("7"));
     if (QPushButton *clear = w.button(FrameButton::Clear)) {
         clear->click();
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
-            if (edit->isVisibleTo(&w) && edit->text() != opening.value(edit->objectName())) {
+            if (edit->isVisibleTo(&w) && !options.keptOnClear.contains(edit->objectName())
+                && edit->text() != opening.value(edit->objectName())) {
                 EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
             }
     }

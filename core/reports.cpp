@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -135,7 +136,7 @@ void printOnPrinter(QWidget *parent, const Report &report, const QFont &font, co
     printService().print(parent, QString(), job);
 }
 
-void printReport(QWidget *parent, const PrintJob &job)
+void printReport(QWidget *parent, const PrintJob &job, const std::function<bool(PrintJob &job)> &beforeOutput)
 {
     QString prnPath;
     int fileType = 1;
@@ -151,6 +152,7 @@ void printReport(QWidget *parent, const PrintJob &job)
         fileType = 1;
 
     QString printToFileName;
+    bool throwaway = false;   // the print went into the throwaway file of a cancelled file dialog
     const PrintDialogAnswer answer = printService().printDialog(parent);
     if (answer.accepted) {
         bool wroteText = false;
@@ -170,15 +172,28 @@ void printReport(QWidget *parent, const PrintJob &job)
                         messages().error(parent, CannotCreateTxtFile);
                 }
             } else {
+                // The job still runs, into a throwaway file deleted below; a file
+                // of the user's under that name is left alone.
                 printToFileName = folder + AbortPrintFileName;
+                if (QFileInfo::exists(printToFileName)) {
+                    QTemporaryFile unused(folder + QStringLiteral("AbortprnXXXXXX.prn"));
+                    unused.setAutoRemove(false);
+                    if (unused.open())
+                        printToFileName = unused.fileName();
+                }
+                throwaway = true;
             }
         }
-        if (!wroteText)
-            printService().print(parent, printToFileName, job);
+        if (!wroteText) {
+            PrintJob output = job;
+            if (!beforeOutput || beforeOutput(output))
+                printService().print(parent, printToFileName, output);
+        }
     }
 
-    // A cancelled file dialog printed into the throwaway file: nothing is kept.
-    if (!printToFileName.isEmpty() && QFileInfo(printToFileName).fileName() == AbortPrintFileName)
+    // A cancelled file dialog printed into the throwaway file: nothing is kept
+    // (a file the user chose under that name stays).
+    if (throwaway)
         QFile::remove(printToFileName);
 
     try {

@@ -89,8 +89,10 @@ void printReport(QWidget *parent, const Report &report, const QFont &font = repo
 void printOnPrinter(QWidget *parent, const Report &report, const QFont &font = reportFont(),
                     const QString &title = QString());
 // The Print command for any job (a picture, or text with a font of its own).
-// A ".txt" target receives `job.lines` as plain text.
-void printReport(QWidget *parent, const PrintJob &job);
+// A ".txt" target receives `job.lines` as plain text. `beforeOutput`, when set,
+// runs once the target is known and is not a ".txt" file: it may change the job
+// (a window that offers a picture besides its text), and false prints nothing.
+void printReport(QWidget *parent, const PrintJob &job, const std::function<bool(PrintJob &job)> &beforeOutput = {});
 
 // Size of a file in bytes, -1 when there is no such file.
 qint64 queryFileSize(const QString &path);

@@ -175,6 +175,52 @@ TEST_F(ReportsTest, ACancelledFileDialogPrintsNothingAndLeavesNoFile)
     EXPECT_EQ(doubles.prints.printed[0].outputFile, path("Abortprn.prn")) << "the output went to the throwaway file";
     EXPECT_FALSE(QFile::exists(path("Abortprn.prn")));
     EXPECT_EQ(ini().readString("FileNameToPrintTo", "PrnPath", ""), dir.path() + "/");
+
+    // A file of the user's with that name is neither printed into nor deleted.
+    {
+        QFile mine(path("Abortprn.prn"));
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+    }
+    printReport(nullptr, report);
+    ASSERT_EQ(doubles.prints.printed.size(), 2u);
+    EXPECT_NE(doubles.prints.printed[1].outputFile, path("Abortprn.prn"));
+    EXPECT_FALSE(QFile::exists(doubles.prints.printed[1].outputFile)) << "the throwaway file is gone";
+    EXPECT_EQ(readAll(path("Abortprn.prn")), "mine");
+}
+
+TEST_F(ReportsTest, AWindowCanChangeOrStopTheJobOnceTheTargetIsKnown)
+{
+    int asked = 0;
+    auto offerPicture = [&](bool answer) {
+        return [&asked, answer](PrintJob &job) {
+            ++asked;
+            job.lines = QStringList{QStringLiteral("changed")};
+            return answer;
+        };
+    };
+    // A ".txt" target gets the text without the question.
+    QTemporaryDir target;
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName = target.filePath("r.txt");
+    PrintJob job;
+    job.lines = QStringList{QStringLiteral("text")};
+    printReport(nullptr, job, offerPicture(true));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(readAll(target.filePath("r.txt")), "text\n");
+    // The printer: asked after the print dialog; the job as changed is printed.
+    doubles.prints.dialogAnswer = {true, false};
+    printReport(nullptr, job, offerPicture(true));
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(doubles.prints.printed.size(), 1u);
+    EXPECT_EQ(doubles.prints.printed[0].job.lines, QStringList{QStringLiteral("changed")});
+    // False prints nothing; a cancelled print dialog does not ask.
+    printReport(nullptr, job, offerPicture(false));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(doubles.prints.printed.size(), 1u);
+    doubles.prints.dialogAnswer = {false, false};
+    printReport(nullptr, job, offerPicture(true));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(ReportsTest, PrintToOtherFilesAndToThePrinter)

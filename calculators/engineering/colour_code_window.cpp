@@ -209,40 +209,42 @@ void TResistDlg::showBands()
 
 void TResistDlg::ResistBtnClick()
 {
+    // The text report in the font of the resistance display; once the target is
+    // known and is not a text file, the question offers the picture of the window.
     const Report text = report();
-    const QMessageBox::StandardButton answer = messages().show(
-        this, {MessageKind::Confirmation, QStringLiteral("Velmar"),
-               QStringLiteral("Do you wish to print the graphic version to your printer? \n\rIf 'No', text output "
-                              "only will be printed.\n\rIf 'Cancel', nothing will be printed."),
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
-    if (answer == QMessageBox::Cancel)
-        return;
     QFont font = RValue->font();
     font.setFamily(QStringLiteral("Arial"));
     font.setPointSize(10);
-    if (answer == QMessageBox::No) {
-        printReport(this, text, font);
-        return;
-    }
-    // The window as shown, without the button row, as wide as the page (or as
-    // high, on a landscape page).
-    const int h = int(0.909 * height());
-    const QImage picture = grab(QRect(0, 0, width(), h)).toImage();
     PrintJob job;
     job.title = windowTitle();
     job.lines = text.textFileLines();
     job.font = font;
-    job.paint = [picture](QPainter &painter, const QRect &page) {
-        if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-            return;
-        QSize size;
-        if (page.width() < page.height())
-            size = QSize(page.width(), int(qint64(picture.height()) * page.width() / picture.width()));
-        else
-            size = QSize(int(qint64(picture.width()) * page.height() / picture.height()), page.height());
-        painter.drawImage(QRect(page.topLeft(), size), picture);
-    };
-    printReport(this, job);
+    printReport(this, job, [this](PrintJob &output) {
+        const QMessageBox::StandardButton answer = messages().show(
+            this, {MessageKind::Confirmation, QStringLiteral("Velmar"),
+                   QStringLiteral("Do you wish to print the graphic version to your printer? \n\rIf 'No', text output "
+                                  "only will be printed.\n\rIf 'Cancel', nothing will be printed."),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes) {
+            // The window as shown, without the button row, as wide as the page
+            // (or as high, on a landscape page).
+            const int h = int(0.909 * height());
+            const QImage picture = grab(QRect(0, 0, width(), h)).toImage();
+            output.paint = [picture](QPainter &painter, const QRect &page) {
+                if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+                    return;
+                QSize size;
+                if (page.width() < page.height())
+                    size = QSize(page.width(), int(qint64(picture.height()) * page.width() / picture.width()));
+                else
+                    size = QSize(int(qint64(picture.width()) * page.height() / picture.height()), page.height());
+                painter.drawImage(QRect(page.topLeft(), size), picture);
+            };
+        }
+        return true;
+    });
 }
 
 } // namespace velmar

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QToolButton>
 
 using namespace velmar;
 using namespace velmar::testing;
@@ -77,6 +79,22 @@ TEST_F(VentilationWindow, RoomOfTwentyByFifteenByEight)
     EXPECT_EQ(text("TACperDay"), "144.0");
     EXPECT_EQ(text("SAHReqCFt"), "240.0");
     EXPECT_EQ(text("NAHR"), "2.40");
+}
+
+TEST_F(VentilationWindow, SpinButtonsStepLikeTheArrowKeys)
+{
+    clickAndType(f("TACperHr"), "6");
+    window.control<QToolButton>("TACperHrTop")->click();
+    EXPECT_EQ(text("TACperHr"), "6.10");
+    EXPECT_EQ(text("TACperDay"), "146.4");
+    QTest::keyClick(f("TACperHr"), Qt::Key_Down);
+    EXPECT_EQ(text("TACperHr"), "6.00");
+    window.control<QToolButton>("TACperMinBottom")->click();   // 0.10 per minute less 1 stops at 0
+    EXPECT_EQ(text("TACperMin"), "0.00");
+    EXPECT_EQ(text("TACperHr"), "0.00");
+    window.control<QToolButton>("TACperMinTop")->click();
+    EXPECT_EQ(text("TACperMin"), "1.00");
+    EXPECT_EQ(text("TACperHr"), "60.00");
 }
 
 using PermeabilityWindow = CalculatorWindowTest<TPermeabilityDlg>;
@@ -181,6 +199,19 @@ TEST_F(WorkWindow, GearsAndScrew)
     EXPECT_EQ(text("GTA"), "4.0000") << "the gears page keeps its values";
 }
 
+TEST_F(WorkWindow, KeypadDecimalPointRecomputesMainPeriodDoesNot)
+{
+    clickAndType(f("LL1"), "10");
+    clickAndType(f("LL2"), "2");
+    EXPECT_EQ(text("LTA"), "5.0000");
+    f("LL2")->setText(QStringLiteral("4"));
+    QTest::keyClick(f("LL2"), Qt::Key_Period);
+    EXPECT_EQ(text("LTA"), "5.0000") << "the period of the main keyboard waits for the next digit";
+    f("LL2")->setText(QStringLiteral("4"));
+    QTest::keyClick(f("LL2"), Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(text("LTA"), "2.5000");
+}
+
 using ResConWindow = CalculatorWindowTest<TResConDlg>;
 
 TEST_F(ResConWindow, CopperGaugeTenOfHundredMeters)
@@ -218,6 +249,52 @@ TEST_F(VocWindow, ContentLessWaterAndExempt)
     EXPECT_EQ(text("KgpLPtEdit"), "1.1983");
 }
 
+TEST_F(VocWindow, ClearKeepsTheYearlyFieldsAndTheChoice)
+{
+    clickAndType(f("SCEdit"), "60");
+    clickAndType(f("LbpGPtEdit"), "10");
+    window.control<QPushButton>("VOCSolve")->click();
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    clickAndType(f("GUpYEdit"), "1000");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    window.control<QCheckBox>("SolidsCk")->click();
+    window.button(FrameButton::Clear)->click();
+    for (const char *name : {"SCEdit", "LbpGPtEdit", "KgpLPtEdit", "VOClbpGalEdit", "VOCKgpLEdit", "PercentWatEdit"})
+        EXPECT_EQ(text(name), f(name)->zeroText()) << name;
+    EXPECT_EQ(text("GUpYEdit"), "1000");
+    EXPECT_EQ(text("LUpYEdit"), "3785.4");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    EXPECT_EQ(text("KgEpYEdit"), "1814");
+    EXPECT_TRUE(window.control<QCheckBox>("SolidsCk")->isChecked());
+    EXPECT_FALSE(window.control<QCheckBox>("VOCCk")->isChecked());
+}
+
+TEST_F(VocWindow, TypingOnABoxLeavesOnlySpaceToChoose)
+{
+    auto checked = [this] {
+        QStringList names;
+        for (const char *name : {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"})
+            if (window.control<QCheckBox>(name)->isChecked())
+                names << QString::fromLatin1(name);
+        return names.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(checked(), "VOCCk");
+    QTest::keyClick(window.control<QCheckBox>("SolidsCk"), Qt::Key_A);
+    EXPECT_EQ(checked(), "");
+    QTest::keyClick(window.control<QCheckBox>("WinPCk"), Qt::Key_Space);
+    EXPECT_EQ(checked(), "WinPCk");
+    QTest::keyClick(window.control<QCheckBox>("WinPCk"), Qt::Key_Space);   // Space on the chosen box keeps it
+    EXPECT_EQ(checked(), "WinPCk");
+    // With nothing chosen, Solve works out the emissions only.
+    QTest::keyClick(window.control<QCheckBox>("WinPCk"), Qt::Key_X);
+    clickAndType(f("VOClbpGalEdit"), "4");
+    clickAndType(f("GUpYEdit"), "10");
+    clickAndType(f("SCEdit"), "50");
+    window.control<QPushButton>("VOCSolve")->click();
+    EXPECT_EQ(text("SCEdit"), "50");
+    EXPECT_EQ(text("LbEpYEdit"), "40");
+}
+
 using ResistWindow = CalculatorWindowTest<TResistDlg>;
 
 TEST_F(ResistWindow, YellowVioletRedGold)
@@ -231,6 +308,30 @@ TEST_F(ResistWindow, YellowVioletRedGold)
     EXPECT_EQ(env.clipboardText(), " RESISTOR/CAPACITOR VALUES \n Resistor value: 4,700 Ohms \u00b1 5 (% Tolerance)\n"
                                    " Capacitor value: 4,700 pF \u00b1 20 (% Tolerance)\n"
                                    " Capacitor temperature coefficient (ppm/\u00baC): \n");
+}
+
+TEST_F(ResistWindow, PrintAsksForThePictureOnlyAfterTheTargetIsKnown)
+{
+    const QString file = env.folder + QStringLiteral("resistor.txt");
+    env.prints.dialogAnswer = {true, true};
+    env.fileDialogs.saveName = file;
+    window.button(FrameButton::Print)->click();
+    EXPECT_TRUE(env.messages.requests.empty()) << "a text file gets the text without the question";
+    EXPECT_EQ(CalculatorTestEnvironment::readFile(file).substr(0, 27), "RESISTOR/CAPACITOR VALUES\n ");
+
+    env.prints.dialogAnswer = {true, false};
+    const std::pair<QMessageBox::StandardButton, int> answers[] = {
+        {QMessageBox::Cancel, 0}, {QMessageBox::No, 1}, {QMessageBox::Yes, 2}};
+    for (const auto &[answer, printed] : answers) {
+        env.messages.answer(answer);
+        window.button(FrameButton::Print)->click();
+        EXPECT_EQ(env.prints.printed.size(), std::size_t(printed)) << answer;
+    }
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_TRUE(env.messages.requests[0].text.startsWith("Do you wish to print the graphic version"));
+    EXPECT_FALSE(bool(env.prints.printed[0].job.paint)) << "No prints the text";
+    EXPECT_EQ(env.prints.printed[0].job.font.pointSize(), 10);
+    EXPECT_TRUE(bool(env.prints.printed[1].job.paint)) << "Yes prints the picture";
 }
 
 } // namespace

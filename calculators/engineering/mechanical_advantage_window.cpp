@@ -120,7 +120,7 @@ TWorkDlg::TWorkDlg(QWidget *owner)
             const char *fieldName = name;
             const MachineRole r = role;
             onKeyRelease(fieldName, [this, m, r, fieldName](int key) {
-                if (!engineering::mechanicalEntryKey(key, false, field(fieldName)->decimalSeparator()))
+                if (!engineering::mechanicalEntryKey(key, keyFromKeypad(), field(fieldName)->decimalSeparator()))
                     return;
                 QString message;
                 m_binding.run([&] { message = m_logic.keyUp(m, r, m_logic.fields()[QString::fromLatin1(fieldName)]); });

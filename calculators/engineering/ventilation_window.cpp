@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace velmar {
 
@@ -17,8 +18,8 @@ constexpr Box Boxes[] = {
     panel("Panel1", {8, 46, 624, 356}),
     group("GroupBox1", " Space to Ventilate - Rectangular Cross Section ", {6, 70, 276, 182}, "Panel1"),
     group("GroupBox2", " Target Air Changes ", {6, 256, 276, 94}, "Panel1"),
-    group("GroupBox3", " Air Handler (Fan) Rating ", {288, 4, 330, 72}, "Panel1"),
-    group("GroupBox4", " Air Flow Properties ", {288, 80, 330, 270}, "Panel1"),
+    group("GroupBox3", " Air Handler (Fan) Rating ", {286, 4, 334, 72}, "Panel1"),
+    group("GroupBox4", " Air Flow Properties ", {286, 80, 334, 270}, "Panel1"),
 };
 
 constexpr Field Space[] = {
@@ -62,12 +63,12 @@ constexpr Field Flow[] = {
 constexpr Column Columns[] = {
     {.parent = "GroupBox1", .rows = Space, .top = 20, .step = 26, .height = 22, .fieldX = 150, .fieldWidth = 110,
      .labelX = 4, .labelWidth = 142},
-    {.parent = "GroupBox2", .rows = Rates, .top = 18, .step = 25, .height = 22, .fieldX = 150, .fieldWidth = 110,
+    {.parent = "GroupBox2", .rows = Rates, .top = 18, .step = 25, .height = 22, .fieldX = 150, .fieldWidth = 94,
      .labelX = 4, .labelWidth = 142},
-    {.parent = "GroupBox3", .rows = Fan, .top = 18, .step = 26, .height = 22, .fieldX = 260, .fieldWidth = 64,
-     .labelX = 2, .labelWidth = 256},
-    {.parent = "GroupBox4", .rows = Flow, .top = 20, .step = 31, .height = 22, .fieldX = 260, .fieldWidth = 64,
-     .labelX = 2, .labelWidth = 256},
+    {.parent = "GroupBox3", .rows = Fan, .top = 18, .step = 26, .height = 22, .fieldX = 268, .fieldWidth = 62,
+     .labelX = 2, .labelWidth = 264},
+    {.parent = "GroupBox4", .rows = Flow, .top = 20, .step = 31, .height = 22, .fieldX = 268, .fieldWidth = 62,
+     .labelX = 2, .labelWidth = 264},
 };
 
 const FrameOptions VentilationFrame{
@@ -123,6 +124,22 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
     m_binding.keyUp("CMM", [this](long double v) { m_logic.CMMKeyUp(v); });
     for (const Step &s : Steps)
         onKeyRelease(s.name, [this, s](int key) { rateKeyUp(s.name, key); });
+    // The up and down buttons beside each rate field step it as the arrow keys do.
+    for (const Step &s : Steps) {
+        NumericEdit *edit = field(s.name);
+        const QRect r = edit->geometry();
+        const std::pair<const char *, int> buttons[] = {{"Top", Qt::Key_Up}, {"Bottom", Qt::Key_Down}};
+        for (int i = 0; i < 2; ++i) {
+            auto *b = new QToolButton(edit->parentWidget());
+            b->setObjectName(QString::fromLatin1(s.name) + QLatin1String(buttons[i].first));
+            b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoRepeat(true);
+            b->setGeometry(r.right() + 1, r.top() + i * r.height() / 2, 16, r.height() / 2);
+            const int key = buttons[i].second;
+            connect(b, &QToolButton::clicked, this, [this, s, key] { rateKeyUp(s.name, key); });
+        }
+    }
     onClear([this] { m_binding.pull(); });
 }
 

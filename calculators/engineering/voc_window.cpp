@@ -4,6 +4,7 @@
 #include "platform/numeric_edit.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace velmar {
@@ -95,6 +96,9 @@ const FrameOptions VocFrame{
     .printHint = QStringLiteral("Print data"),
     .helpHint = QStringLiteral("Get Help"),
     .clearHint = QStringLiteral("Clear all data"),
+    // The yearly usage and emissions stay when the coating's data are cleared.
+    .keptOnClear = {QStringLiteral("GUpYEdit"), QStringLiteral("LUpYEdit"), QStringLiteral("LbEpYEdit"),
+                    QStringLiteral("KgEpYEdit")},
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
     .report = engineering::vocReport,
 };
@@ -128,6 +132,9 @@ TVOCDlg::TVOCDlg(QWidget *owner)
             m_logic.setChoice(VocChoice(i));
             showChoice();
         });
+        // A character typed on a box clears every choice first; Space then checks
+        // the box itself, any other character leaves none chosen.
+        box->installEventFilter(this);
         m_boxes << box;
     }
     showChoice();
@@ -162,7 +169,7 @@ TVOCDlg::TVOCDlg(QWidget *owner)
         m_binding.run([&] { shown = m_logic.solve(); });
         showMessages(shown);
     });
-    // Clear sets every field to 0 (the frame's rule for all calculators); the choice stays.
+    // Clear sets the coating's fields to 0; the yearly fields and the choice stay.
     onClear([this] { m_binding.pull(); });
 }
 
@@ -170,6 +177,18 @@ void TVOCDlg::showChoice()
 {
     for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes[i]->setChecked(int(m_logic.choice()) == i);
+}
+
+bool TVOCDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_boxes.contains(qobject_cast<QCheckBox *>(watched))) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::AltModifier)) {
+            m_logic.setChoice(engineering::VocChoice::None);
+            showChoice();
+        }
+    }
+    return CalculatorFrame::eventFilter(watched, event);
 }
 
 void TVOCDlg::showMessages(const QStringList &shown)

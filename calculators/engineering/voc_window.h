@@ -14,6 +14,9 @@ class TVOCDlg : public CalculatorFrame {
 public:
     explicit TVOCDlg(QWidget *owner = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showChoice();
     void showMessages(const QStringList &messages);
