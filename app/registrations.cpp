@@ -14,6 +14,8 @@
 #include "calculators/science/science_registration.h"
 #include "conversion/conversion_registration.h"
 #include "popup_calculator/calculator_registration.h"
+#include "reference/elements/element_registration.h"
+#include "reference/gauges/gauge_registration.h"
 #include "sysinfo/sysinfo_registration.h"
 #include "tools/tool_registration.h"
 
@@ -37,6 +39,8 @@ void registerAllWindows()
     registerGeometryWindows();
     registerToolWindows();
     registerSysinfoWindows();
+    registerElementWindows();
+    registerGaugeWindows();
 }
 
 } // namespace velmar

@@ -167,8 +167,10 @@ void printReport(QWidget *parent, const PrintJob &job, const std::function<bool(
                     name += QStringLiteral(".prn");
                 printToFileName = name;
                 if (QFileInfo(name).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+                    // A picture has no text form: a text file gets nothing.
                     wroteText = true;
-                    if (!writeFileAtomically(name, joinReportLines(job.lines).toUtf8()))
+                    if ((!job.paint || !job.lines.isEmpty())
+                        && !writeFileAtomically(name, joinReportLines(job.lines).toUtf8()))
                         messages().error(parent, CannotCreateTxtFile);
                 }
             } else {

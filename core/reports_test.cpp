@@ -189,6 +189,18 @@ TEST_F(ReportsTest, ACancelledFileDialogPrintsNothingAndLeavesNoFile)
     EXPECT_EQ(readAll(path("Abortprn.prn")), "mine");
 }
 
+TEST_F(ReportsTest, APictureToATextFileWritesNoFile)
+{
+    QTemporaryDir target;
+    doubles.prints.dialogAnswer = {true, true};
+    doubles.fileDialogs.saveName = target.filePath("picture.txt");
+    PrintJob job;
+    job.paint = [](QPainter &, const QRect &) {};
+    printReport(nullptr, job);
+    EXPECT_FALSE(QFile::exists(target.filePath("picture.txt")));
+    EXPECT_TRUE(doubles.prints.printed.empty());
+}
+
 TEST_F(ReportsTest, AWindowCanChangeOrStopTheJobOnceTheTargetIsKnown)
 {
     int asked = 0;

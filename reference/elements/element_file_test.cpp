@@ -1,0 +1,348 @@
+#include "reference/elements/element_file.h"
+#include "reference/elements/periodic_table.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::elements;
+
+namespace {
+
+// A record written byte by byte at the offsets of the file's layout:
+// atomic number 0, name 4, weight 20, symbol 31, oxidation 35, density 59,
+// melting 70, boiling 81, text line k at 92 + 55k.
+QByteArray makeRecord(const QList<std::pair<int, QByteArray>> &fields)
+{
+    QByteArray record(1467, '\0');
+    for (const auto &[offset, text] : fields) {
+        record[offset] = char(text.size());
+        for (int i = 0; i < text.size(); ++i)
+            record[offset + 1 + i] = text[i];
+    }
+    return record;
+}
+
+QByteArray ironRecord()
+{
+    return makeRecord({{0, "26"},
+                       {4, "Iron"},
+                       {20, "55.847"},
+                       {31, "Fe"},
+                       {35, "2,3"},
+                       {59, "7.874"},
+                       {70, "1538"},
+                       {81, "2861"},
+                       {92, "Electron configuration: [Ar] 3d6 4s2"},
+                       {92 + 55, "Version 2.0 notes"},
+                       {92 + 8 * 55, "Line nine."},
+                       {92 + 24 * 55, "Last line."}});
+}
+
+// The element file shipped beside the test program.
+QString shippedFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/ELEMENTS.STO");
+}
+
+} // namespace
+
+TEST(ElementRecord, FieldsReadFromTheirOffsets)
+{
+    const ElementRecord r = parseElementRecord(ironRecord());
+    EXPECT_EQ(r.atomicNumber, "26");
+    EXPECT_EQ(r.name, "Iron");
+    EXPECT_EQ(r.atomicWeight, "55.847");
+    EXPECT_EQ(r.symbol, "Fe");
+    EXPECT_EQ(r.oxidationStates, "2,3");
+    EXPECT_EQ(r.density, "7.874");
+    EXPECT_EQ(r.meltingPoint, "1538");
+    EXPECT_EQ(r.boilingPoint, "2861");
+    EXPECT_EQ(r.lines[0], "Electron configuration: [Ar] 3d6 4s2");
+    EXPECT_EQ(r.lines[1], "Version 2.0 notes");
+    EXPECT_EQ(r.lines[8], "Line nine.");
+    EXPECT_EQ(r.lines[24], "Last line.");
+    for (int k : {2, 7, 9, 23})
+        EXPECT_TRUE(r.lines[k].isEmpty()) << k;
+}
+
+TEST(ElementRecord, BytesAfterTheLengthAreIgnoredAndTextIsWindows1252)
+{
+    QByteArray record = makeRecord({{70, "1538"}, {92, "\xb0"
+                                                      "C \x96 \x80"}});
+    record[70 + 1 + 4] = '9';   // a stray byte after the text
+    const ElementRecord r = parseElementRecord(record);
+    EXPECT_EQ(r.meltingPoint, "1538");
+    EXPECT_EQ(r.lines[0], QString::fromUtf8("°C – €"));
+}
+
+TEST(ElementRecord, LengthBytesAreCutToTheFieldCapacity)
+{
+    // A damaged length byte never reads into the next field.
+    struct Case {
+        int offset;
+        int capacity;
+        QString ElementRecord::*field;
+    };
+    const Case cases[] = {
+        {0, 3, &ElementRecord::atomicNumber}, {4, 15, &ElementRecord::name},
+        {20, 10, &ElementRecord::atomicWeight}, {31, 3, &ElementRecord::symbol},
+        {35, 23, &ElementRecord::oxidationStates}, {59, 10, &ElementRecord::density},
+        {70, 10, &ElementRecord::meltingPoint}, {81, 10, &ElementRecord::boilingPoint},
+    };
+    for (const Case &c : cases) {
+        QByteArray record(1467, 'x');
+        record[c.offset] = char(255);
+        const ElementRecord r = parseElementRecord(record);
+        EXPECT_EQ((r.*c.field).size(), c.capacity) << c.offset;
+    }
+    QByteArray record(1467, 'y');
+    for (int k = 0; k < 25; ++k)
+        record[92 + 55 * k] = char(200);
+    const ElementRecord r = parseElementRecord(record);
+    for (const QString &line : r.lines)
+        EXPECT_EQ(line, QString(54, QLatin1Char('y')));
+}
+
+TEST(ElementRecord, AShortRecordReadsAsEmptyFieldsBeyondItsEnd)
+{
+    const QByteArray full = ironRecord();
+    // Cut inside the weight field: the number and name are there, the weight
+    // as far as it goes, the rest empty.
+    const ElementRecord cut = parseElementRecord(full.left(20 + 1 + 3));
+    EXPECT_EQ(cut.atomicNumber, "26");
+    EXPECT_EQ(cut.name, "Iron");
+    EXPECT_EQ(cut.atomicWeight, "55.");
+    EXPECT_TRUE(cut.symbol.isEmpty());
+    EXPECT_TRUE(cut.boilingPoint.isEmpty());
+    EXPECT_TRUE(cut.lines[0].isEmpty());
+    EXPECT_EQ(parseElementRecord(QByteArray()), ElementRecord{});
+}
+
+TEST(ElementFile, RecordOfEachElementNumber)
+{
+    struct Case {
+        int number;
+        int index;
+        qint64 offset;
+    };
+    const Case cases[] = {
+        {1, 0, 0},          {0, 0, 0},  // 0 and 1 both read the first record
+        {2, 1, 1467},       {26, 25, 25 * 1467},
+        {103, 102, 149634},  // the last record: bytes 149634 to 151100
+        {104, 102, 149634}, {255, 102, 149634}, {-7, 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(recordIndexOf(c.number), c.index) << c.number;
+        EXPECT_EQ(recordOffsetOf(c.number), c.offset) << c.number;
+    }
+    EXPECT_EQ(149634 + 1467 - 1, 151100);
+}
+
+TEST(ElementFile, ReadsTheRecordOfAnElementAndReportsWhatFails)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ELEMENTS.STO");
+    QByteArray second = makeRecord({{0, "2"}, {4, "Helium"}, {31, "He"}});
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ironRecord());
+        f.write(second.left(600));   // the second record cut short
+    }
+    QString error;
+    const auto first = readElementRecord(path, 1, &error);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->name, "Iron");
+    const auto cut = readElementRecord(path, 2, &error);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->name, "Helium");
+    EXPECT_TRUE(cut->lines[24].isEmpty());
+
+    // A record the file does not reach, and a file that is not there.
+    error.clear();
+    EXPECT_FALSE(readElementRecord(path, 3, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(readElementRecord(dir.filePath("missing.sto"), 1, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ElementFile, DecimalCommaOnlyInTheFigures)
+{
+    ElementRecord r = parseElementRecord(ironRecord());
+    r.oxidationStates = "2.3";
+    const ElementRecord comma = shownRecord(r, ',');
+    EXPECT_EQ(comma.atomicWeight, "55,847");
+    EXPECT_EQ(comma.density, "7,874");
+    EXPECT_EQ(comma.oxidationStates, "2.3");
+    EXPECT_EQ(comma.lines[1], "Version 2.0 notes");
+    EXPECT_EQ(comma.name, "Iron");
+    EXPECT_EQ(shownRecord(r, '.'), r);
+}
+
+TEST(ElementFile, BrowsingStaysWithinTheTable)
+{
+    struct Case {
+        int from;
+        int previous;
+        int next;
+    };
+    const Case cases[] = {{1, 1, 2}, {2, 1, 3}, {26, 25, 27}, {102, 101, 103}, {103, 102, 103},
+                          {0, 1, 2},   {200, 102, 103}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(previousElement(c.from), c.previous) << c.from;
+        EXPECT_EQ(nextElement(c.from), c.next) << c.from;
+    }
+    EXPECT_EQ(firstElement(), 1);
+    EXPECT_EQ(lastElement(), 103);
+}
+
+TEST(ElementReport, ClipboardFileAndPrinterLines)
+{
+    QStringList memo(25);
+    memo[0] = "Electron configuration: [Ar] 3d6 4s2";
+    memo[8] = "Line nine.";
+    const FieldTexts t{{"ElName", "Iron"},
+                       {"ElSymbol", "Fe"},
+                       {"ElAtNoLabel", "Atomic Number:"},
+                       {"ElAtNo", "26"},
+                       {"ElAtWtLabel", "Atomic Weight:"},
+                       {"ElAtWt", "55.845"},
+                       {"ElOxidationLabel", "Oxidation States:"},
+                       {"ElOxidation", "2,3"},
+                       {"ElDensityLabel", QString::fromUtf8("Density, g/cm³, 20 °C:")},
+                       {"ElDensity", "7.874"},
+                       {"ElMPLabel", QString::fromUtf8("Melting Point, °C:")},
+                       {"ElMP", "1538"},
+                       {"ElBPLabel", QString::fromUtf8("Boiling Point, °C:")},
+                       {"ElBP", "2861"},
+                       {"ElementMemo", memo.join('\n')}};
+    const QStringList six = {"Atomic Number: = 26",
+                             "Atomic Weight: = 55.845",
+                             "Oxidation States: = 2,3",
+                             QString::fromUtf8("Density, g/cm³, 20 °C: = 7.874"),
+                             QString::fromUtf8("Melting Point, °C: = 1538"),
+                             QString::fromUtf8("Boiling Point, °C: = 2861")};
+    const Report r = elementReport(t);
+    EXPECT_EQ(r.clipboardLines(), QStringList({" ", "            ****** Iron (Fe) ******            ", " "}) + six
+                                      + QStringList({" ", memo[0], memo[8]}));
+    // convert.txt: the frame, the title, and all 25 text lines: 16 empty ones
+    // after the ninth.
+    QStringList entry = QStringList({" ", QString(48, '*'), " ", "            ++++++ Iron (Fe) ++++++            ", " "})
+                        + six + QStringList({" "}) + memo;
+    EXPECT_EQ(r.convertTxtEntry(), entry);
+    EXPECT_EQ(r.convertTxtEntry().size(), 5 + 6 + 1 + 25);
+    const QStringList printed = QStringList({"            ++++++ Iron (Fe) ++++++            ", " "}) + six
+                                + QStringList({" ", memo[0], memo[8]});
+    EXPECT_EQ(r.printerLines(), printed);
+    EXPECT_EQ(r.textFileLines(), printed);
+}
+
+// ---- The shipped file ---------------------------------------------------------------------
+
+class ShippedElementFile : public ::testing::Test {
+protected:
+    ElementRecord record(int number)
+    {
+        QString error;
+        const auto r = readElementRecord(shippedFile(), number, &error);
+        EXPECT_TRUE(r.has_value()) << error.toStdString();
+        return r.value_or(ElementRecord{});
+    }
+};
+
+TEST_F(ShippedElementFile, HoldsOneRecordPerElementMatchingTheTable)
+{
+    EXPECT_EQ(QFile(shippedFile()).size(), 103 * 1467);
+    for (const TableElement &e : tableElements()) {
+        const ElementRecord r = record(e.number);
+        EXPECT_EQ(r.atomicNumber, QString::number(e.number));
+        EXPECT_EQ(r.symbol, QLatin1String(e.symbol));
+        EXPECT_EQ(r.name, QLatin1String(e.name));
+        for (const QString *figure : {&r.density, &r.meltingPoint, &r.boilingPoint}) {
+            EXPECT_FALSE(figure->contains("nan", Qt::CaseInsensitive)) << e.symbol;
+            EXPECT_FALSE(figure->contains("inf", Qt::CaseInsensitive)) << e.symbol;
+        }
+    }
+}
+
+TEST_F(ShippedElementFile, AtomicWeightsAgreeWithIupacStandardWeights)
+{
+    // IUPAC standard atomic weights (abridged, CIAAW): value and the half-width
+    // within which a table of any recent edition lies.
+    struct Case {
+        int number;
+        double weight;
+        double within;
+    };
+    const Case cases[] = {
+        {1, 1.008, 0.0002},     {6, 12.011, 0.001},      {8, 15.999, 0.0005},  {11, 22.98977, 0.00001},
+        {13, 26.98154, 0.00001}, {17, 35.45, 0.01},      {26, 55.845, 0.002},  {29, 63.546, 0.003},
+        {47, 107.8682, 0.0002},  {79, 196.96657, 0.00003}, {80, 200.59, 0.003}, {82, 207.2, 0.1},
+        {92, 238.02891, 0.00003},
+    };
+    for (const Case &c : cases) {
+        const ElementRecord r = record(c.number);
+        bool ok = false;
+        const double stored = r.atomicWeight.toDouble(&ok);
+        ASSERT_TRUE(ok) << c.number << " " << r.atomicWeight.toStdString();
+        EXPECT_NEAR(stored, c.weight, c.within) << r.name.toStdString();
+    }
+    // Elements without a stable isotope show the mass number of the most
+    // stable one in brackets: technetium-98, promethium-145, radon-222.
+    EXPECT_EQ(record(43).atomicWeight, "[98]");
+    EXPECT_EQ(record(61).atomicWeight, "[145]");
+    EXPECT_EQ(record(86).atomicWeight, "[222]");
+}
+
+TEST_F(ShippedElementFile, MeltingAndBoilingPointsAgreeWithTheHandbook)
+{
+    // CRC Handbook of Chemistry and Physics, °C (the ITS-90 fixed points among
+    // them: gallium, tin, zinc, aluminium, silver, gold, copper).
+    struct Case {
+        int number;
+        double melting;
+        double boiling;   // NAN: not checked
+    };
+    const Case cases[] = {
+        {26, 1538, 2861},     {80, -38.83, 356.7},    {79, 1064.18, 2856},  {29, 1084.62, 2562},
+        {47, 961.78, 2162},   {13, 660.32, 2519},     {82, 327.46, 1749},   {50, 231.93, 2602},
+        {30, 419.53, 907},    {31, 29.76, NAN},      {74, 3422, 5555},     {35, -7.2, 58.8},
+        {7, -210.0, -195.79}, {8, -218.79, -182.95},  {1, -259.16, -252.87}, {11, 97.79, 883},
+    };
+    for (const Case &c : cases) {
+        const ElementRecord r = record(c.number);
+        // Within 0.5 °C, or 0.3 % for the high temperatures, where editions differ.
+        const double meltTolerance = std::max(0.5, std::abs(c.melting) * 0.003);
+        const double boilTolerance = std::max(0.5, std::abs(c.boiling) * 0.003);
+        EXPECT_NEAR(r.meltingPoint.toDouble(), c.melting, meltTolerance) << r.name.toStdString();
+        if (!std::isnan(c.boiling)) {
+            EXPECT_NEAR(r.boilingPoint.toDouble(), c.boiling, boilTolerance) << r.name.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedElementFile, DensitiesAt20DegreesAgreeWithTheHandbook)
+{
+    struct Case {
+        int number;
+        double density;   // g/cm³
+    };
+    const Case cases[] = {{26, 7.874}, {80, 13.546}, {79, 19.3}, {82, 11.34}, {13, 2.70}, {29, 8.96}, {74, 19.3}};
+    for (const Case &c : cases)
+        EXPECT_NEAR(record(c.number).density.toDouble(), c.density, 0.02) << c.number;
+    // A gas has no density at 20 °C in g/cm³ in the file: the field is empty and
+    // the text tells the liquid's.
+    const ElementRecord hydrogen = record(1);
+    EXPECT_TRUE(hydrogen.density.isEmpty());
+    EXPECT_TRUE(hydrogen.lines.end() != std::find_if(hydrogen.lines.begin(), hydrogen.lines.end(), [](const QString &l) {
+                    return l.startsWith(QStringLiteral("Density of the liquid"));
+                }));
+}

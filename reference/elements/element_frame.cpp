@@ -1,0 +1,53 @@
+#include "reference/elements/element_frame.h"
+
+#include "core/global.h"
+#include "core/launcher.h"
+
+#include <QPushButton>
+
+namespace velmar::elements {
+
+namespace {
+
+Report noReport(const FieldTexts &)
+{
+    return {};
+}
+
+} // namespace
+
+FrameOptions elementFrame(const char *className, const QString &caption)
+{
+    return FrameOptions{
+        .className = className,
+        .caption = caption,
+        .helpButton = QStringLiteral("HelpBtn"),
+        .cancelButton = QStringLiteral("CancelBtn"),
+        .homeButton = QStringLiteral("HomeBtn"),
+        .copyButton = QStringLiteral("CopyBtn"),
+        .printButton = QStringLiteral("PrintBtn"),
+        .report = noReport,
+        .firstFocus = "HomeBtn",
+        .altOnlyAccelerators = false,
+    };
+}
+
+void hideMainWindowOnShow()
+{
+    if (QWidget *main = mainWindow(); main && HideUnusedForms)
+        main->hide();
+}
+
+void showMainWindowOnClose()
+{
+    if (QWidget *main = mainWindow(); main && HideUnusedForms)
+        main->show();
+}
+
+void hideReportButtons(CalculatorFrame &window)
+{
+    for (FrameButton hidden : {FrameButton::Print, FrameButton::Copy, FrameButton::Cancel})
+        window.button(hidden)->hide();
+}
+
+} // namespace velmar::elements

@@ -1,0 +1,34 @@
+#pragma once
+// The periodic table window (TTable): one button per element, which opens the
+// element's data sheet, with the legend, group and period numbers and the bands
+// that name the parts of the table.
+
+#include "core/calculator_frame.h"
+
+class QPushButton;
+
+namespace velmar::elements {
+
+class TTable : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TTable(QWidget *owner = nullptr);
+
+    // The button of an element, by symbol ("Hg"), or null.
+    QPushButton *elementButton(const QString &symbol) const;
+
+    // An element button's click: shows the sheet of element `number`.
+    void showElement(int number);
+
+protected:
+    bool event(QEvent *event) override;
+    void done(int result) override;
+
+private:
+    void addLegend();
+    void addElementButtons();
+    void addLabels();
+    void addBands();
+};
+
+} // namespace velmar::elements
