@@ -15,8 +15,11 @@
 #include "conversion/conversion_registration.h"
 #include "popup_calculator/calculator_registration.h"
 #include "reference/elements/element_registration.h"
+#include "reference/chemicals/chemical_registration.h"
 #include "reference/gauges/gauge_registration.h"
+#include "reference/materials/material_registration.h"
 #include "sysinfo/sysinfo_registration.h"
+#include "tools/numbers/number_tool_registration.h"
 #include "tools/tool_registration.h"
 
 namespace velmar {
@@ -38,9 +41,12 @@ void registerAllWindows()
     registerFinancialWindows();
     registerGeometryWindows();
     registerToolWindows();
+    registerNumberToolWindows();
     registerSysinfoWindows();
     registerElementWindows();
     registerGaugeWindows();
+    registerChemicalWindows();
+    registerMaterialWindows();
 }
 
 } // namespace velmar

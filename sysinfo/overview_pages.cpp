@@ -41,6 +41,23 @@ OverviewRow checkRow(const QString &name, bool on)
     return OverviewRow{{name}, 0, on ? 1 : 0, false};
 }
 
+// A bar at `percent` (0 to 100) with its figure as text.
+OverviewRow barRow(const QString &name, int percent)
+{
+    OverviewRow r{{name, QStringLiteral("%1%").arg(std::clamp(percent, 0, 100))}, 0, -1, false};
+    r.bar = std::clamp(percent, 0, 100);
+    return r;
+}
+
+// The used share of a total in whole percent (0 for an empty total).
+int usedPercent(quint64 free, quint64 total)
+{
+    if (total == 0)
+        return 0;
+    const quint64 used = total - std::min(free, total);
+    return static_cast<int>(std::lround(100.0 * static_cast<double>(used) / static_cast<double>(total)));
+}
+
 OverviewGroup group(const QString &title, QList<OverviewRow> rows)
 {
     OverviewGroup g;
@@ -169,6 +186,17 @@ OverviewPage osPage(const SystemInfo &info)
             folders << row(f.left(eq), f.mid(eq + 1));
     }
     OverviewSubPage folderPage{QStringLiteral(" Folders "), {}, {listGroup({}, {QStringLiteral("System name"), QStringLiteral("Location")}, folders)}, {}};
+    QList<OverviewRow> proxies;
+    for (const QString &line : os.proxyServer)
+        proxies << row(line);
+    OverviewSubPage internet{QStringLiteral(" Internet "), {}, {}, {}};
+    internet.groups << group({}, {row(QStringLiteral("Default Browser:"), os.defaultBrowser),
+                                  row(QStringLiteral("Default Mail Client:"), os.defaultMailClient)});
+    internet.groups << group(QStringLiteral("Proxy Server:"), proxies);
+    internet.groups << group({}, {row(QStringLiteral("Connection Type:"),
+                                      os.connectionType == QLatin1String("None") || os.connectionType.isEmpty()
+                                          ? QStringLiteral("Unknown")
+                                          : os.connectionType)});
     const QLocale l;
     QList<OverviewRow> locale;
     const QString territory = QLocale::territoryToCode(l.territory());
@@ -187,7 +215,7 @@ OverviewPage osPage(const SystemInfo &info)
            << row(QStringLiteral("Measurement System"),
                   l.measurementSystem() == QLocale::MetricSystem ? QStringLiteral("Metric") : QStringLiteral("U.S."));
     OverviewSubPage localePage{QStringLiteral(" Locale "), {}, {listGroup({}, {QStringLiteral("Parameter"), QStringLiteral("Value")}, locale)}, {}};
-    page.subPages = {general, folderPage, localePage};
+    page.subPages = {general, folderPage, internet, localePage};
     return page;
 }
 
@@ -241,15 +269,25 @@ OverviewPage memoryPage(const SystemInfo &info)
     general.groups << group({}, {bytes(QStringLiteral("Allocation granularity"), formatHashes(m.allocGranularity)),
                                  row(QStringLiteral("Application address range"), QStringLiteral("%1 - %2").arg(hex(m.minAppAddress, 8), hex(m.maxAppAddress, 8))),
                                  bytes(QStringLiteral("Page size"), formatHashes(m.pageSize))});
-    auto share = [](quint64 part, quint64 total) {
-        return total == 0 ? 0 : static_cast<int>(std::lround(100.0 * static_cast<double>(part) / static_cast<double>(total)));
-    };
+    // The free bars stand at the free share of each total.
+    auto freeShare = [](quint64 free, quint64 total) { return total == 0 ? 0 : 100 - usedPercent(free, total); };
     OverviewSubPage measuring{QStringLiteral(" Measuring "), {}, {}, {}};
-    measuring.groups << group(QStringLiteral(" Memory "),
-                              {row(QStringLiteral("Utilization"), QStringLiteral("%1%").arg(m.memoryLoad)),
-                               row(QStringLiteral("Physical Free"), QStringLiteral("%1%").arg(share(m.physicalFree, m.physicalTotal))),
-                               row(QStringLiteral("Page File Free"), QStringLiteral("%1%").arg(share(m.pageFileFree, m.pageFileTotal))),
-                               row(QStringLiteral("Virtual Free"), QStringLiteral("%1%").arg(share(m.virtualFree, m.virtualTotal)))});
+    OverviewGroup memory = group(QStringLiteral(" Memory "),
+                                 {barRow(QStringLiteral("Utilization"), m.memoryLoad),
+                                  barRow(QStringLiteral("Physical Free"), freeShare(m.physicalFree, m.physicalTotal)),
+                                  barRow(QStringLiteral("Page File Free"), freeShare(m.pageFileFree, m.pageFileTotal)),
+                                  barRow(QStringLiteral("Virtual Free"), freeShare(m.virtualFree, m.virtualTotal))});
+    memory.hint = QStringLiteral("Memory utilization");
+    measuring.groups << memory;
+    // The graphics and window-manager resource heaps have no counterpart here:
+    // their bars stay empty and greyed.
+    QList<OverviewRow> resources;
+    for (const char *heap : {"GDI", "User", "System"}) {
+        OverviewRow r{{QLatin1String(heap), QStringLiteral("n/a")}, 0, -1, false};
+        r.bar = BarNotAvailable;
+        resources << r;
+    }
+    measuring.groups << group(QStringLiteral(" Resources "), resources);
     return {QString(), QString(), {general, measuring}};
 }
 
@@ -276,15 +314,26 @@ OverviewPage displayPage(const SystemInfo &info)
         row(QStringLiteral("Pixel Diagonal"), QString::number(d.pixelDiagonal)),
         row(QStringLiteral("Font Resolution"), QStringLiteral("%1 dpi").arg(d.fontResolution)),
         row(QStringLiteral("Vertical Refresh Rate"), QStringLiteral("%1 Hz").arg(d.verticalRefreshRate))})}, {}};
+    // The drawing capability sets of the graphics interface have no counterpart
+    // on this system: the buttons stand greyed with empty lists.
+    const std::pair<const char *, const char *> capabilitySets[] = {
+        {"Curve...", "Curve Capabilities"},           {"Line...", "Line Capabilities"},
+        {"Polygon...", "Polygonal Capabilities"},     {"Raster...", "Raster Capabilities"},
+        {"Text...", "Text Capabilities"},             {"Shade Blend...", "Shade Blend Capabilities"},
+        {"Color Management...", "Color Management Capabilities"}};
+    for (const auto &[caption, title] : capabilitySets)
+        caps.groups[0].buttons << DetailButton{QLatin1String(caption), QLatin1String(title), true, {}, false};
     return {QString(), QString(), {general, caps}};
 }
 
 OverviewPage monitorPage(const SystemInfo &info)
 {
     OverviewSubPage sub{QString(), {}, {}, {}};
+    sub.choice.name = QStringLiteral("cbMonitors");
     for (const MonitorRecord &m : info.monitors) {
         const EdidInfo &e = m.edid;
-        sub.groups << group(QStringLiteral(" Monitor properties ") + m.deviceName,
+        sub.choice.items << m.deviceName;
+        sub.choice.groups << QList<OverviewGroup>{group(QStringLiteral(" Monitor properties "),
                             {row(QStringLiteral("Name"), e.name),
                              row(QStringLiteral("Display size"), QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm)),
                              row(QStringLiteral("Serial number"), hex(e.serialNumber, 8)),
@@ -292,7 +341,7 @@ OverviewPage monitorPage(const SystemInfo &info)
                              row(QStringLiteral("Gamma"), QString::asprintf("%.2f", e.gamma)),
                              row(QStringLiteral("Date"), QStringLiteral("%1/%2").arg(e.year).arg(e.week)),
                              row(QStringLiteral("EDID version"), e.version), row(QStringLiteral("Model"), e.model),
-                             row(QStringLiteral("Product number"), hex(static_cast<quint64>(e.productCode), 4).toUpper())});
+                             row(QStringLiteral("Product number"), hex(static_cast<quint64>(e.productCode), 4).toUpper())})};
     }
     return {QString(), QString(), {sub}};
 }
@@ -313,7 +362,7 @@ OverviewPage apmPage(const SystemInfo &info)
     QList<OverviewRow> battery = {row(QStringLiteral("Full life time"), life(a.batteryLifeFullTime)),
                                   row(QStringLiteral("Life time"), life(a.batteryLifeTime))};
     if (!unknown)
-        battery << row(QStringLiteral("Charge"), QStringLiteral("%1%").arg(a.batteryLifePercent));
+        battery << barRow(QStringLiteral("Charge"), a.batteryLifePercent);
     sub.groups << group(QStringLiteral(" Battery status "), battery);
     return {QString(), QString(), {sub}};
 }
@@ -375,10 +424,16 @@ OverviewPage networkPage(const SystemInfo &info)
                                checkRow(QStringLiteral("Proxy"), n.enableProxy), checkRow(QStringLiteral("Routing"), n.enableRouting),
                                checkRow(QStringLiteral("DNS"), n.enableDns)});
     tcpip.groups << group(QStringLiteral("DNS List:"), dns);
+    // The adapters in a drop-down; showing one shows its address, type, flags
+    // and the list of its addresses.
+    tcpip.choice.label = QStringLiteral("Adapters:");
+    tcpip.choice.name = QStringLiteral("cbAdapters");
     for (const TcpIpAdapter &a : n.adapters) {
-        OverviewGroup g = listGroup(QStringLiteral("Adapters: ") + a.name, {QStringLiteral("Resource"), QStringLiteral("IP Address"), QStringLiteral("IP Mask")}, {});
-        g.rows << cells({QStringLiteral("Physical Address:"), a.address}) << cells({QStringLiteral("Type:"), adapterTypeName(a.type)});
-        g.rows << OverviewRow{{QStringLiteral("DHCP")}, 0, a.dhcp ? 1 : 0, false} << OverviewRow{{QStringLiteral("WINS")}, 0, a.wins ? 1 : 0, false};
+        tcpip.choice.items << a.name;
+        OverviewGroup props = group({}, {row(QStringLiteral("Physical Address:"), a.address),
+                                         row(QStringLiteral("Type:"), adapterTypeName(a.type)),
+                                         checkRow(QStringLiteral("DHCP"), a.dhcp), checkRow(QStringLiteral("WINS"), a.wins)});
+        OverviewGroup g = listGroup({}, {QStringLiteral("Resource"), QStringLiteral("IP Address"), QStringLiteral("IP Mask")}, {});
         for (int i = 0; i < a.ipAddresses.size(); ++i)
             g.rows << cells({QStringLiteral("Local"), a.ipAddresses[i], a.ipMasks.value(i)});
         for (const QString &gw : a.gateways)
@@ -389,7 +444,7 @@ OverviewPage networkPage(const SystemInfo &info)
             g.rows << cells({QStringLiteral("Primary WINS Server"), s, QString()});
         for (const QString &s : a.secondaryWins)
             g.rows << cells({QStringLiteral("Secondary WINS Server"), s, QString()});
-        tcpip.groups << g;
+        tcpip.choice.groups << QList<OverviewGroup>{props, g};
     }
     return {QString(), QString(), {general, tcpip}};
 }
@@ -485,11 +540,16 @@ OverviewPage usbPage(const SystemInfo &info)
         tree.rows << cells({text}, depth[i], bold);
         if (device) {
             const int d = depth[i] + 1;
-            tree.rows << cells({QStringLiteral("Classname: %1").arg(usbKindName(u.kind))}, d)
-                      << cells({QStringLiteral("Manufacturer: %1").arg(u.manufacturer)}, d)
-                      << cells({QStringLiteral("Serial: %1").arg(u.serialNumber)}, d)
-                      << cells({QStringLiteral("Power consumption: %1 mA").arg(u.power)}, d)
-                      << cells({QStringLiteral("Specification: %1.%2").arg(u.specMajor).arg(u.specMinor)}, d);
+            // The detail lines in navy.
+            for (const QString &line : {QStringLiteral("Classname: %1").arg(usbKindName(u.kind)),
+                                        QStringLiteral("Manufacturer: %1").arg(u.manufacturer),
+                                        QStringLiteral("Serial: %1").arg(u.serialNumber),
+                                        QStringLiteral("Power consumption: %1 mA").arg(u.power),
+                                        QStringLiteral("Specification: %1.%2").arg(u.specMajor).arg(u.specMinor)}) {
+                OverviewRow detail = cells({line}, d);
+                detail.navy = true;
+                tree.rows << detail;
+            }
         }
     }
     return {QString(), QString(), {OverviewSubPage{QString(), {}, {tree}, {}}}};
@@ -516,19 +576,28 @@ OverviewPage enginesPage(const SystemInfo &info)
 
 OverviewPage drivesPage(const SystemInfo &info)
 {
+    // One item per mounted volume, by its mount point; the volume holding the
+    // system's root is chosen at every fill. Shown once, an item takes the
+    // volume's label (or, without one, its device) in brackets.
     OverviewSubPage sub{QString(), {}, {}, {}};
-    for (const DiskVolume &v : info.disks) {
-        const int used = v.capacity == 0 ? 0
-            : static_cast<int>(std::lround(100.0 * static_cast<double>(v.capacity - std::min(v.freeSpace, v.capacity)) / static_cast<double>(v.capacity)));
-        sub.groups << group(v.mountPoint + QStringLiteral(" [") + v.device + QLatin1Char(']'),
-                            {row(QStringLiteral("Type"), v.fileSystem + (v.readOnly ? QStringLiteral(" (read-only)") : QString())),
-                             row(QStringLiteral("Capacity:"), formatHashZero(v.capacity) + QStringLiteral(" Bytes")),
-                             row(QStringLiteral("Free space:"), formatHashZero(v.freeSpace) + QStringLiteral(" Bytes")),
-                             row(QStringLiteral("Used"), QStringLiteral("%1%").arg(used)),
-                             row(QStringLiteral("Bytes/sector:"), QString::number(v.bytesPerSector)),
-                             row(QStringLiteral("Sector/cluster:"), QString::number(v.sectorsPerCluster)),
-                             row(QStringLiteral("Free clusters:"), formatHashZero(v.freeClusters)),
-                             row(QStringLiteral("Total clusters:"), formatHashZero(v.totalClusters))});
+    sub.choice.label = QStringLiteral("Drive");
+    sub.choice.name = QStringLiteral("cbDrives");
+    for (int i = 0; i < info.disks.size(); ++i) {
+        const DiskVolume &v = info.disks[i];
+        if (v.mountPoint == QLatin1String("/"))
+            sub.choice.selected = i;
+        sub.choice.items << v.mountPoint;
+        sub.choice.suffixes << (v.volumeLabel.isEmpty() ? v.device : v.volumeLabel);
+        OverviewGroup g = group({}, {row(QStringLiteral("Type"), v.fileSystem + (v.readOnly ? QStringLiteral(" (read-only)") : QString())),
+                                     row(QStringLiteral("Device"), v.device),
+                                     row(QStringLiteral("Capacity:"), formatHashZero(v.capacity) + QStringLiteral(" Bytes")),
+                                     row(QStringLiteral("Free space:"), formatHashZero(v.freeSpace) + QStringLiteral(" Bytes")),
+                                     barRow(QStringLiteral("Used"), usedPercent(v.freeSpace, v.capacity)),
+                                     row(QStringLiteral("Bytes/sector:"), QString::number(v.bytesPerSector)),
+                                     row(QStringLiteral("Sector/cluster:"), QString::number(v.sectorsPerCluster)),
+                                     row(QStringLiteral("Free clusters:"), formatHashZero(v.freeClusters)),
+                                     row(QStringLiteral("Total clusters:"), formatHashZero(v.totalClusters))});
+        sub.choice.groups << QList<OverviewGroup>{g};
     }
     return {QString(), QString(), {sub}};
 }
@@ -671,6 +740,13 @@ QStringList deviceResourceLines(const SystemInfo &info, int device)
             out << QStringLiteral("DMA Channel=%1").arg(r.dmaChannel);
     }
     return out;
+}
+
+QString choiceItemShown(const QString &item, const QString &suffix)
+{
+    if (suffix.isNull() || item.contains(QLatin1Char('[')))
+        return item;
+    return item + QStringLiteral(" [") + suffix + QLatin1Char(']');
 }
 
 QString formatHashes(quint64 value)

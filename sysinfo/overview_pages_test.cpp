@@ -4,6 +4,7 @@
 #include "sysinfo/sysinfo_fixture_testing.h"
 
 #include <QLocale>
+#include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
@@ -92,27 +93,169 @@ TEST_F(OverviewPagesTest, BatteryUnknownAndKnown)
     const OverviewGroup &battery = page.subPages[0].groups[1];
     EXPECT_EQ(battery.rows[0].cells[1], "5 hours, 0 minutes, 0 seconds");
     EXPECT_EQ(battery.rows[1].cells[1], "4 hours, 0 minutes, 0 seconds");
+    ASSERT_EQ(battery.rows.size(), 3);
+    EXPECT_EQ(battery.rows[2].bar, 80);   // BAT0/capacity
     SystemInfo unknown;
     unknown.apm.batteryLifePercent = 255;
     const OverviewPage unknownPage = overviewPage(unknown, 6);
     const OverviewGroup &u = unknownPage.subPages[0].groups[1];
     EXPECT_EQ(u.rows[0].cells[1], "<info not available>");
     EXPECT_EQ(u.rows[1].cells[1], "<info not available>");
+    EXPECT_EQ(u.rows.size(), 2) << "no bar for an unknown charge";
 }
 
-TEST_F(OverviewPagesTest, TcpIpAdapterResources)
+TEST_F(OverviewPagesTest, TcpIpAdaptersInADropDown)
 {
     const OverviewPage page = overviewPage(*info, 8);
     const OverviewSubPage &tcpip = sub(page, " TCP/IP ");
+    EXPECT_EQ(tcpip.choice.label, "Adapters:");
+    ASSERT_EQ(tcpip.choice.items, QStringList({"eth0", "docker0"}));
+    EXPECT_EQ(tcpip.choice.selected, 0);
+    ASSERT_EQ(tcpip.choice.groups.size(), 2);
+    const QList<OverviewGroup> &shown = tcpip.choice.groups[0];
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(firstCells(shown[0]), QStringList({"Physical Address:", "Type:", "DHCP", "WINS"}));
+    EXPECT_EQ(shown[0].rows[0].cells[1], "00:1A:2B:3C:4D:5E");
+    EXPECT_EQ(shown[0].rows[2].check, 0);
+    EXPECT_EQ(shown[1].columns, QStringList({"Resource", "IP Address", "IP Mask"}));
     QStringList resources;
-    for (const OverviewGroup &g : tcpip.groups)
-        if (g.title == "Adapters: eth0")
-            for (const OverviewRow &r : g.rows)
-                if (r.cells.size() == 3)
-                    resources << r.cells.join(" | ");
+    for (const OverviewRow &r : shown[1].rows)
+        resources << r.cells.join(" | ");
+    // Two addresses and one gateway: "Local", "Local", "Gateway".
     EXPECT_EQ(resources, QStringList({"Local | 192.168.1.10 | 255.255.255.0", "Local | 192.168.1.11 | 255.255.255.0",
                                       "Gateway | 192.168.1.1 | "}));
     EXPECT_EQ(firstCells(tcpip.groups[1]), QStringList({"192.168.1.1 example.org"}));
+    // No adapter: no drop-down.
+    EXPECT_TRUE(sub(overviewPage(SystemInfo(), 8), " TCP/IP ").choice.items.isEmpty());
+}
+
+TEST_F(OverviewPagesTest, MonitorsInADropDown)
+{
+    const OverviewPage monitor = overviewPage(*info, 5);
+    const OverviewSubPage &page = monitor.subPages[0];
+    ASSERT_EQ(page.choice.items, QStringList({"card0-DP-1"}));
+    ASSERT_EQ(page.choice.groups.size(), 1);
+    const OverviewGroup &props = page.choice.groups[0][0];
+    EXPECT_EQ(props.title, " Monitor properties ");
+    EXPECT_EQ(firstCells(props), QStringList({"Name", "Display size", "Serial number", "Manufacturer", "Gamma", "Date",
+                                              "EDID version", "Model", "Product number"}));
+    EXPECT_EQ(props.rows[0].cells[1], info->monitors[0].edid.name);
+}
+
+TEST_F(OverviewPagesTest, DrivesInADropDownWithTheirUsedShare)
+{
+    const OverviewPage drives = overviewPage(*info, 14);
+    const OverviewSubPage &page = drives.subPages[0];
+    EXPECT_EQ(page.choice.label, "Drive");
+    ASSERT_EQ(page.choice.items, QStringList({"/", "/media/alice/USB STICK"}));
+    EXPECT_EQ(page.choice.selected, 0) << "the volume of the system's root is chosen";
+    // The root volume's label from /dev/disk/by-label ("\x20" is a blank); the
+    // stick has none and shows its device.
+    EXPECT_EQ(page.choice.suffixes, QStringList({"Debian root", "/dev/sdb1"}));
+    ASSERT_EQ(page.choice.groups.size(), 2);
+    const OverviewGroup &root = page.choice.groups[0][0];
+    const OverviewRow &used = root.rows[4];
+    EXPECT_EQ(used.cells[0], "Used");
+    // The fixture's folders lie on this machine's file system: its own figures.
+    const QStorageInfo storage(machine->root());
+    ASSERT_GT(storage.bytesTotal(), 0);
+    const double expected = 100.0 * double(storage.bytesTotal() - storage.bytesAvailable()) / double(storage.bytesTotal());
+    EXPECT_NEAR(used.bar, expected, 1.0);
+    EXPECT_EQ(used.cells[1], QStringLiteral("%1%").arg(used.bar));
+    EXPECT_EQ(page.choice.groups[1][0].rows[0].cells[1], "vfat (read-only)");
+
+    // A volume of no capacity: the bar stays at 0.
+    SystemInfo empty;
+    empty.disks << DiskVolume{};
+    EXPECT_EQ(overviewPage(empty, 14).subPages[0].choice.groups[0][0].rows[4].bar, 0);
+}
+
+// An item takes its suffix once, however often it is shown.
+TEST(OverviewChoiceTest, TheSuffixIsAddedOnce)
+{
+    const struct {
+        QString item, suffix, shown;
+    } cases[] = {
+        {"/", "Debian root", "/ [Debian root]"},
+        {"/ [Debian root]", "Debian root", "/ [Debian root]"},
+        {"/boot", "", "/boot []"},
+        {"/boot", QString(), "/boot"},   // no suffix at all
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(choiceItemShown(c.item, c.suffix), c.shown) << c.item.toStdString();
+        EXPECT_EQ(choiceItemShown(choiceItemShown(c.item, c.suffix), c.suffix), c.shown) << c.item.toStdString();
+    }
+}
+
+TEST_F(OverviewPagesTest, MemoryBarsStandAtTheirShares)
+{
+    const OverviewPage memoryPage = overviewPage(*info, 3);
+    const OverviewSubPage &measuring = sub(memoryPage, " Measuring ");
+    ASSERT_EQ(measuring.groups.size(), 2);
+    const OverviewGroup &memory = measuring.groups[0];
+    EXPECT_EQ(memory.hint, "Memory utilization");
+    EXPECT_EQ(firstCells(memory), QStringList({"Utilization", "Physical Free", "Page File Free", "Virtual Free"}));
+    // The fixture's /proc/meminfo: 262144 of 1048576 kB available (25 %), swap
+    // 1048576 of 2097152 kB free (50 %).
+    EXPECT_EQ(memory.rows[0].bar, info->memory.memoryLoad);
+    EXPECT_EQ(memory.rows[1].bar, 25);
+    EXPECT_EQ(memory.rows[1].cells[1], "25%");
+    EXPECT_EQ(memory.rows[2].bar, 50);
+    // Commit limit 2621440 kB, 621440 kB committed: 2000000 / 2621440 = 76.3 % free.
+    EXPECT_EQ(memory.rows[3].bar, 76);
+    // The resource heaps: empty greyed bars.
+    const OverviewGroup &resources = measuring.groups[1];
+    EXPECT_EQ(resources.title, " Resources ");
+    EXPECT_EQ(firstCells(resources), QStringList({"GDI", "User", "System"}));
+    for (const OverviewRow &r : resources.rows)
+        EXPECT_EQ(r.bar, BarNotAvailable);
+    // Nothing known: the bars stand at 0.
+    const OverviewPage emptyPage = overviewPage(SystemInfo(), 3);
+    const OverviewSubPage &none = sub(emptyPage, " Measuring ");
+    for (const OverviewRow &r : none.groups[0].rows)
+        EXPECT_EQ(r.bar, 0) << r.cells[0].toStdString();
+}
+
+TEST_F(OverviewPagesTest, OsInternetSubPage)
+{
+    const OverviewPage page = overviewPage(*info, 1);
+    QStringList titles;
+    for (const OverviewSubPage &s : page.subPages)
+        titles << s.title;
+    EXPECT_EQ(titles, QStringList({" General ", " Folders ", " Internet ", " Locale "}));
+    const OverviewSubPage &internet = sub(page, " Internet ");
+    ASSERT_EQ(internet.groups.size(), 3);
+    // The browser by its desktop file's name; the mail client, whose desktop file
+    // is missing, by the file's own name.
+    EXPECT_EQ(internet.groups[0].rows[0].cells, QStringList({"Default Browser:", "Firefox ESR"}));
+    EXPECT_EQ(internet.groups[0].rows[1].cells, QStringList({"Default Mail Client:", "thunderbird.desktop"}));
+    // The proxies without the user name and password.
+    EXPECT_EQ(firstCells(internet.groups[1]),
+              QStringList({"http_proxy=http://proxy.example.org:3128/", "NO_PROXY=localhost,.example.org"}));
+    EXPECT_EQ(internet.groups[2].rows[0].cells, QStringList({"Connection Type:", "LAN"}));   // a default route
+    // Nothing known: no handlers, no proxies, "Unknown".
+    const OverviewPage emptyPage = overviewPage(SystemInfo(), 1);
+    const OverviewSubPage &none = sub(emptyPage, " Internet ");
+    EXPECT_EQ(none.groups[0].rows[0].cells[1], "");
+    EXPECT_TRUE(none.groups[1].rows.isEmpty());
+    EXPECT_EQ(none.groups[2].rows[0].cells[1], "Unknown");
+}
+
+TEST_F(OverviewPagesTest, DisplayCapabilityButtons)
+{
+    const OverviewPage display = overviewPage(*info, 4);
+    const OverviewSubPage &caps = sub(display, " Capabilities ");
+    ASSERT_FALSE(caps.groups.isEmpty());
+    QStringList buttons;
+    for (const DetailButton &b : caps.groups[0].buttons) {
+        buttons << b.caption + " " + b.title;
+        EXPECT_TRUE(b.checkList);
+        EXPECT_FALSE(b.enabled) << "no drawing capability sets here";
+    }
+    EXPECT_EQ(buttons, QStringList({"Curve... Curve Capabilities", "Line... Line Capabilities",
+                                    "Polygon... Polygonal Capabilities", "Raster... Raster Capabilities",
+                                    "Text... Text Capabilities", "Shade Blend... Shade Blend Capabilities",
+                                    "Color Management... Color Management Capabilities"}));
 }
 
 TEST_F(OverviewPagesTest, DeviceTreeSortedByClass)
@@ -140,9 +283,15 @@ TEST_F(OverviewPagesTest, StorageAndUsbTrees)
                                                 "Logical / Unknown - 1024 MB", "Removable media DVD+-RW GH24NSB0 - 0 MB"}));
     const OverviewPage usbPage = overviewPage(*info, 12);
     const OverviewGroup &usb = usbPage.subPages[0].groups[0];
-    QStringList lines;
-    for (const OverviewRow &r : usb.rows)
+    QStringList lines, navy;
+    for (const OverviewRow &r : usb.rows) {
         lines << QString(r.depth * 2, ' ') + r.cells[0];
+        if (r.navy)
+            navy << r.cells[0];
+    }
+    EXPECT_EQ(navy, QStringList({"Classname: Human interface", "Manufacturer: Logitech", "Serial: ",
+                                 "Power consumption: 98 mA", "Specification: 2.0"}))
+        << "the detail lines, and only they, are navy";
     EXPECT_EQ(lines, QStringList({"Host Controller 1", "  Root Hub", "    Port[1]: External Hub",
                                   "      Port[1]: No device connected", "      Port[2]: USB Receiver",
                                   "        Classname: Human interface", "        Manufacturer: Logitech",

@@ -1,5 +1,7 @@
 #include "sysinfo/overview_window.h"
 
+#include "sysinfo/overview_tab_rows.h"
+
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_geometry.h"
@@ -16,9 +18,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStackedWidget>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -100,6 +105,22 @@ QWidget *groupWidget(const sysinfo::OverviewGroup &g, QWidget *owner, const sysi
             f.setBold(true);
             item->setFont(0, f);
         }
+        if (r.navy)
+            item->setForeground(0, QColor(0, 0, 128));   // the palette's highlighted text while selected
+        if (r.bar != sysinfo::NoBar) {
+            // The figure as a bar; a figure the system does not have, an empty greyed bar.
+            auto *bar = new QProgressBar;
+            bar->setObjectName(r.cells.value(0).trimmed());
+            bar->setRange(0, 100);
+            bar->setValue(r.bar == sysinfo::BarNotAvailable ? 0 : r.bar);
+            bar->setFormat(r.cells.value(1));
+            bar->setTextVisible(true);
+            bar->setEnabled(r.bar != sysinfo::BarNotAvailable);
+            bar->setMinimumWidth(120);
+            bar->setToolTip(g.hint);
+            item->setText(1, QString());
+            list->setItemWidget(item, 1, bar);
+        }
         if (g.tree) {
             parents.resize(r.depth);
             parents << item;
@@ -177,6 +198,41 @@ QWidget *subPageWidget(const sysinfo::OverviewSubPage &sub, QWidget *owner, cons
     }
     for (const sysinfo::OverviewGroup &g : sub.groups)
         layout->addWidget(groupWidget(g, owner, info), 1);
+    if (!sub.choice.items.isEmpty()) {
+        // The drop-down and, under it, what its chosen item shows.
+        const sysinfo::OverviewChoice &choice = sub.choice;
+        auto *row = new QHBoxLayout;
+        if (!choice.label.isEmpty())
+            row->addWidget(new QLabel(choice.label));
+        auto *combo = new QComboBox;
+        combo->setObjectName(choice.name);
+        combo->addItems(choice.items);
+        row->addWidget(combo, 1);
+        layout->addLayout(row);
+        auto *stack = new QStackedWidget;
+        for (qsizetype i = 0; i < choice.items.size(); ++i) {
+            auto *page = new QWidget;
+            auto *pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            for (const sysinfo::OverviewGroup &g : choice.groups.value(i))
+                pageLayout->addWidget(groupWidget(g, owner, info), 1);
+            stack->addWidget(page);
+        }
+        layout->addWidget(stack, 3);
+        const QStringList suffixes = choice.suffixes;
+        const auto show = [combo, stack, suffixes](int index) {
+            if (index < 0 || index >= stack->count())
+                return;
+            stack->setCurrentIndex(index);
+            const QString shown = sysinfo::choiceItemShown(combo->itemText(index), suffixes.value(index));
+            if (shown != combo->itemText(index))
+                combo->setItemText(index, shown);
+        };
+        QObject::connect(combo, &QComboBox::currentIndexChanged, stack, show);
+        const int selected = std::clamp(choice.selected, 0, int(choice.items.size()) - 1);
+        combo->setCurrentIndex(selected);
+        show(selected);
+    }
     if (!sub.children.isEmpty()) {
         auto *tabs = new QTabWidget;
         for (const sysinfo::OverviewSubPage &child : sub.children)
@@ -201,6 +257,7 @@ TfrmMSI_Overview::TfrmMSI_Overview(QWidget *owner)
     pc = new QTabWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
     pc->setGeometry(0, 0, 394, 490);
+    m_tabRows = new OverviewTabRows(pc, this);
     for (int i = 0; i < sysinfo::OverviewPageCount; ++i) {
         auto *page = new QWidget;
         page->setObjectName(sysinfo::overviewPageComponent(i));
@@ -233,10 +290,9 @@ TfrmMSI_Overview::TfrmMSI_Overview(QWidget *owner)
 
     ElasticFormSI = new ElasticForm(this);
     ElasticFormSI->exclude(pc);
+    ElasticFormSI->exclude(m_tabRows);
     // The page control fills the window above the buttons.
-    connect(ElasticFormSI, &ElasticForm::afterResize, this, [this] {
-        pc->setGeometry(0, 0, width(), std::max(0, m_help->y() - 6));
-    });
+    connect(ElasticFormSI, &ElasticForm::afterResize, this, &TfrmMSI_Overview::placePages);
     setOverviewPages(sysinfo::AllOverviewPages);
 }
 
@@ -249,6 +305,15 @@ void TfrmMSI_Overview::setOverviewPages(quint32 pages)
             pc->addTab(m_pageWidgets[i], sysinfo::overviewPageCaption(i));
     if (pc->count() > 0)
         pc->setCurrentIndex(0);
+    placePages();
+}
+
+void TfrmMSI_Overview::placePages()
+{
+    m_tabRows->updateTabs();
+    const int rows = m_tabRows->heightForWidth(width());
+    m_tabRows->setGeometry(0, 0, width(), rows);
+    pc->setGeometry(0, rows, width(), std::max(0, m_help->y() - 6 - rows));
 }
 
 void TfrmMSI_Overview::refresh(bool reread)
@@ -299,8 +364,10 @@ void TfrmMSI_Overview::fillPage(int index)
         layout->addWidget(tabs);
     }
     const int tab = pc->indexOf(w);
-    if (tab >= 0)
+    if (tab >= 0 && pc->tabText(tab) != page.caption) {
         pc->setTabText(tab, page.caption);
+        placePages();
+    }
 }
 
 void TfrmMSI_Overview::closeEvent(QCloseEvent *event)

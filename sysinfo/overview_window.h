@@ -14,6 +14,7 @@ class QTabWidget;
 namespace velmar {
 
 class ElasticForm;
+class OverviewTabRows;
 
 class TfrmMSI_Overview : public QDialog {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     // Fills the shown pages; with `reread` every probe is read again first.
     void refresh(bool reread);
     QTabWidget *pageControl() const { return pc; }
+    OverviewTabRows *tabRows() const { return m_tabRows; }
     QWidget *page(int index) const { return m_pageWidgets.value(index); }
 
 public slots:
@@ -40,10 +42,14 @@ protected:
 private:
     void fill();
     void fillPage(int index);
+    // The tab rows over the pages, as many as the width needs, and the pages
+    // below them down to the buttons.
+    void placePages();
 
     sysinfo::SystemInfo *m_info = nullptr;
     quint32 m_pages = sysinfo::AllOverviewPages;
     QTabWidget *pc;
+    OverviewTabRows *m_tabRows;
     QList<QWidget *> m_pageWidgets;
     QPushButton *m_help, *m_refresh, *m_cancel;
     QMenu *SysInfoSIPop;

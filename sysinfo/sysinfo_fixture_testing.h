@@ -248,7 +248,18 @@ private:
         write("/etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
                                  "VERSION_ID=\"12\"\nVERSION=\"12 (bookworm)\"\nID=debian\n");
         write("/etc/timezone", "Europe/Berlin\n");
-        write("/proc/self/environ", QByteArray("LANG=C.UTF-8\0PATH=/usr/bin:/bin\0", 33));
+        QByteArray environment;
+        for (const char *entry : {"LANG=C.UTF-8", "PATH=/usr/bin:/bin",
+                                  "http_proxy=http://alice:secret@proxy.example.org:3128/",
+                                  "NO_PROXY=localhost,.example.org"})
+            environment += QByteArray(entry) + '\0';
+        write("/proc/self/environ", environment);
+        // The desktop's handlers of web and mail links; only the browser has its desktop file.
+        write("/home/alice/.config/mimeapps.list", "[Added Associations]\nx-scheme-handler/http=other.desktop;\n"
+                                                   "[Default Applications]\nx-scheme-handler/http=firefox-esr.desktop;\n"
+                                                   "x-scheme-handler/mailto=thunderbird.desktop\n");
+        write("/usr/share/applications/firefox-esr.desktop",
+              "[Desktop Entry]\nName=Firefox ESR\nExec=firefox-esr %u\n[Desktop Action new-window]\nName=New Window\n");
         write("/sys/class/leds/input0::numlock/brightness", "1\n");
         write("/sys/class/leds/input0::capslock/brightness", "0\n");
         // SMBIOS.
@@ -300,7 +311,13 @@ private:
         write(sr0 + "/removable", "1\n");
         link("/sys/block/sr0", root() + sr0);
         mkdir("/sys/block/loop0");
-        write("/proc/mounts", "/dev/sda1 / ext4 rw,relatime 0 0\nproc /proc proc rw 0 0\n");
+        write("/proc/mounts", "/dev/sda1 / ext4 rw,relatime 0 0\nproc /proc proc rw 0 0\n"
+                              "/dev/sdb1 /media/alice/USB\\040STICK vfat ro,nosuid 0 0\n");
+        // Volume labels: the root volume has one (with a blank), the stick none.
+        write("/dev/sda1", "");
+        write("/dev/sdb1", "");
+        link("/dev/disk/by-label/Debian\\x20root", "../../sda1");
+        mkdir("/media/alice/USB STICK");
         // Serial ports: one with a UART, one without.
         write("/sys/class/tty/ttyS0/type", "4\n");
         write("/sys/class/tty/ttyS1/type", "0\n");

@@ -2,6 +2,7 @@
 // the fixture machine; and the window on this machine.
 
 #include "sysinfo/overview_export_dialog.h"
+#include "sysinfo/overview_tab_rows.h"
 #include "sysinfo/overview_window.h"
 #include "sysinfo/sysinfo_fixture_testing.h"
 #include "sysinfo/sysinfo_registration.h"
@@ -14,7 +15,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -88,6 +93,7 @@ protected:
 
     QString label(QWidget &w, const char *name) { return w.findChild<QLabel *>(name)->text(); }
     QTreeWidget *tree(QWidget &w) { return w.findChild<QTreeWidget *>("Tree"); }
+    static QTabWidget *pc(TfrmMSI_Overview &o) { return o.pageControl(); }
     QTreeWidget *list(QWidget &w) { return w.findChild<QTreeWidget *>("List"); }
     QStringList listRows(QWidget &w)
     {
@@ -303,6 +309,135 @@ TEST_F(SysinfoWindowTest, OverviewWindowPageSets)
     overview.refresh(false);
     overview.pageControl()->setCurrentWidget(overview.page(9));
     saveScreenshot(&overview, "sysinfo_overview_tsDevices");
+}
+
+// The tabs stand on several rows at the window's design width and at a larger
+// one: every tab whole and in sight, none scrolled away; a click on a tab makes
+// its page current and brings its row next to the pages.
+TEST_F(SysinfoWindowTest, OverviewTabsWrapOntoRows)
+{
+    Twnd_msi_Main w;
+    sysinfo::SystemInfo info = w.systemInfo();
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&info);
+    overview.setOverviewPages(sysinfo::AllOverviewPages);
+    overview.refresh(false);
+    overview.show();
+    QTabWidget *pc = overview.pageControl();
+    OverviewTabRows *rows = overview.tabRows();
+    ASSERT_TRUE(rows);
+    EXPECT_FALSE(pc->tabBar()->isVisible()) << "the scrolling tab bar is replaced by the rows";
+    for (const QSize size : {QSize(402, 559), QSize(804, 1118)}) {
+        SCOPED_TRACE(size.width());
+        overview.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_GT(rows->rowCount(), 1);
+        EXPECT_EQ(rows->height(), rows->heightForWidth(rows->width()));
+        EXPECT_EQ(pc->y(), rows->geometry().bottom() + 1) << "the pages start under the rows";
+        const QFontMetrics metrics(rows->font());
+        QRect all;
+        for (int i = 0; i < pc->count(); ++i) {
+            const QRect r = rows->tabRect(i);
+            EXPECT_TRUE(rows->rect().contains(r)) << pc->tabText(i).toStdString();
+            EXPECT_GE(r.width(), metrics.horizontalAdvance(pc->tabText(i))) << pc->tabText(i).toStdString();
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(rows->tabRect(j))) << i << " and " << j;
+            all |= r;
+        }
+        EXPECT_EQ(all, rows->rect()) << "the rows are filled to the full width";
+        // A click on the first tab of the top row.
+        const int top = [&] {
+            for (int i = 0; i < pc->count(); ++i)
+                if (rows->rowOf(i) == 0)
+                    return i;
+            return -1;
+        }();
+        ASSERT_GE(top, 0);
+        QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(top).center());
+        EXPECT_EQ(pc->currentIndex(), top);
+        EXPECT_EQ(rows->rowOf(top), rows->rowCount() - 1) << "the current row stands next to the pages";
+    }
+    overview.resize(402, 559);
+    pc->setCurrentWidget(overview.page(14));
+    QCoreApplication::processEvents();
+    saveScreenshot(&overview, "sysinfo_overview_rows");
+}
+
+// Monitor, TCP/IP adapter and drive are chosen in drop-downs; the drives' bar,
+// the memory bars and the navy USB detail lines are drawn.
+TEST_F(SysinfoWindowTest, OverviewDropDownsBarsAndNavyLines)
+{
+    Twnd_msi_Main w;
+    sysinfo::SystemInfo info = w.systemInfo();
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&info);
+    overview.setOverviewPages(sysinfo::AllOverviewPages);
+    overview.refresh(false);
+    overview.resize(402, 559);
+    overview.show();
+
+    // Drives: the root volume is shown with its label; a drive picked twice
+    // keeps one label.
+    auto *drives = overview.page(14)->findChild<QComboBox *>("cbDrives");
+    ASSERT_TRUE(drives);
+    EXPECT_EQ(drives->currentIndex(), 0);
+    EXPECT_EQ(drives->itemText(0), "/ [Debian root]");
+    EXPECT_EQ(drives->itemText(1), "/media/alice/USB STICK") << "not shown yet";
+    drives->setCurrentIndex(1);
+    drives->setCurrentIndex(0);
+    drives->setCurrentIndex(1);
+    EXPECT_EQ(drives->itemText(0), "/ [Debian root]");
+    EXPECT_EQ(drives->itemText(1), "/media/alice/USB STICK [/dev/sdb1]");
+    const auto used = overview.page(14)->findChildren<QProgressBar *>("Used");
+    ASSERT_EQ(used.size(), 2);
+    pc(overview)->setCurrentWidget(overview.page(14));
+    saveScreenshot(&overview, "sysinfo_overview_tsDrives");
+
+    auto *monitors = overview.page(5)->findChild<QComboBox *>("cbMonitors");
+    ASSERT_TRUE(monitors);
+    EXPECT_EQ(monitors->count(), 1);
+    EXPECT_EQ(monitors->itemText(0), "card0-DP-1");
+    pc(overview)->setCurrentWidget(overview.page(5));
+    saveScreenshot(&overview, "sysinfo_overview_tsMonitor");
+
+    auto *adapters = overview.page(8)->findChild<QComboBox *>("cbAdapters");
+    ASSERT_TRUE(adapters);
+    EXPECT_EQ(adapters->currentText(), "eth0");
+
+    // Memory bars.
+    auto *physical = overview.page(3)->findChild<QProgressBar *>("Physical Free");
+    ASSERT_TRUE(physical);
+    EXPECT_EQ(physical->value(), 25);
+    EXPECT_EQ(physical->toolTip(), "Memory utilization");
+    auto *gdi = overview.page(3)->findChild<QProgressBar *>("GDI");
+    ASSERT_TRUE(gdi);
+    EXPECT_FALSE(gdi->isEnabled());
+    pc(overview)->setCurrentWidget(overview.page(3));
+    if (auto *tabs = overview.page(3)->findChild<QTabWidget *>("tsMemoryPages"))
+        tabs->setCurrentIndex(1);
+    saveScreenshot(&overview, "sysinfo_overview_tsMemory_measuring");
+
+    // USB: detail lines navy, the device bold.
+    QTreeWidget *usb = overview.page(12)->findChild<QTreeWidget *>();
+    ASSERT_TRUE(usb);
+    const auto found = usb->findItems("Manufacturer: Logitech", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0]->foreground(0).color(), QColor(0, 0, 128));
+    const auto device = usb->findItems("Port[2]: USB Receiver", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(device.size(), 1);
+    EXPECT_NE(device[0]->foreground(0).color(), QColor(0, 0, 128));
+    EXPECT_TRUE(device[0]->font(0).bold());
+
+    // OS: the Internet sub-page.
+    pc(overview)->setCurrentWidget(overview.page(1));
+    if (auto *tabs = overview.page(1)->findChild<QTabWidget *>("tsOSPages")) {
+        ASSERT_EQ(tabs->count(), 4);
+        EXPECT_EQ(tabs->tabText(2), " Internet ");
+        tabs->setCurrentIndex(2);
+    } else {
+        ADD_FAILURE() << "no sub-pages on the OS page";
+    }
+    saveScreenshot(&overview, "sysinfo_overview_tsOS_internet");
 }
 
 TEST_F(SysinfoWindowTest, DevicesPagePropertiesAndResources)

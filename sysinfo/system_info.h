@@ -58,6 +58,12 @@ struct OsInfo {
     QStringList environment;   // name=value
     QStringList folders;       // name=value
     TimeZoneInfo timeZone;
+    // Internet: the desktop's handlers of web and mail links (their names), the
+    // proxies of the environment ("http_proxy=host:port", without user names and
+    // passwords) and the kind of connection ("LAN" with a default route, else "None").
+    QString defaultBrowser, defaultMailClient;
+    QStringList proxyServer;
+    QString connectionType = QStringLiteral("None");
 };
 
 // ---- CPU ---------------------------------------------------------------------------
@@ -215,6 +221,7 @@ struct EnginesInfo {
 // ---- Disk (mounted file systems) --------------------------------------------------
 struct DiskVolume {
     QString device, mountPoint, fileSystem;
+    QString volumeLabel;   // from /dev/disk/by-label; empty when the volume has none
     quint64 capacity = 0, freeSpace = 0;
     quint64 bytesPerSector = 0, sectorsPerCluster = 0, freeClusters = 0, totalClusters = 0;
     bool readOnly = false;

@@ -208,6 +208,87 @@ MachineInfo readMachine(const ProbeRoot &root, const ProbeOptions &options)
 }
 
 // ---- Operating system -----------------------------------------------------------
+namespace {
+
+QString withoutCredentials(const QString &uri);
+
+// The desktop's handler of a kind of link ("x-scheme-handler/http"): from the
+// first mimeapps.list that names one, the user's lists before the system's;
+// shown by the Name of its .desktop file where that is found, else by the
+// file's own name.
+QString defaultHandler(const ProbeRoot &root, const QString &home, const QString &kind)
+{
+    QStringList lists, applications;
+    if (!home.isEmpty()) {
+        lists << home + QStringLiteral("/.config/mimeapps.list")
+              << home + QStringLiteral("/.local/share/applications/mimeapps.list");
+        applications << home + QStringLiteral("/.local/share/applications/");
+    }
+    lists << QStringLiteral("/etc/xdg/mimeapps.list") << QStringLiteral("/usr/share/applications/mimeapps.list");
+    applications << QStringLiteral("/usr/share/applications/");
+    const QString prefix = kind + QLatin1Char('=');
+    for (const QString &list : lists) {
+        bool defaults = false;
+        for (const QString &raw : root.readLines(list, 4000, 256 * 1024)) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1Char('['))) {
+                defaults = line == QLatin1String("[Default Applications]");
+                continue;
+            }
+            if (!defaults || !line.startsWith(prefix))
+                continue;
+            const QString id = line.mid(prefix.size()).section(QLatin1Char(';'), 0, 0).trimmed();
+            // A desktop file id is a bare file name.
+            if (id.isEmpty() || id.contains(QLatin1Char('/')))
+                continue;
+            for (const QString &folder : applications) {
+                bool entry = false;
+                for (const QString &e : root.readLines(folder + id, 1000, 256 * 1024)) {
+                    if (e.startsWith(QLatin1Char('[')))
+                        entry = e.trimmed() == QLatin1String("[Desktop Entry]");
+                    else if (entry && e.startsWith(QLatin1String("Name=")))
+                        return e.mid(5).trimmed();
+                }
+            }
+            return id;
+        }
+    }
+    return {};
+}
+
+// The proxies named in the environment, "name=address" with the address's user
+// name and password left out.
+QStringList proxiesOf(const QStringList &environment)
+{
+    static const QStringList names = {QStringLiteral("http_proxy"), QStringLiteral("https_proxy"),
+                                      QStringLiteral("ftp_proxy"), QStringLiteral("all_proxy"),
+                                      QStringLiteral("no_proxy")};
+    QStringList out;
+    for (const QString &entry : environment) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        if (eq <= 0 || !names.contains(entry.left(eq), Qt::CaseInsensitive))
+            continue;
+        const QString value = entry.mid(eq + 1).trimmed();
+        if (!value.isEmpty())
+            out << entry.left(eq) + QLatin1Char('=') + withoutCredentials(value);
+    }
+    return out;
+}
+
+// "LAN" while the routing table has a default route that is up, else "None".
+QString connectionTypeOf(const ProbeRoot &root)
+{
+    const QStringList routes = root.readLines(QStringLiteral("/proc/net/route"), 4096, 1 << 20);
+    for (qsizetype i = 1; i < routes.size(); ++i) {
+        const QStringList f = routes[i].split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (f.size() >= 4 && f[1] == QLatin1String("00000000") && (f[3].toUInt(nullptr, 16) & 0x1))
+            return QStringLiteral("LAN");
+    }
+    return QStringLiteral("None");
+}
+
+} // namespace
+
 OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
 {
     OsInfo os;
@@ -259,6 +340,12 @@ OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
         os.folders << QStringLiteral("Autostart=") + home + QStringLiteral("/.config/autostart");
     }
     os.folders << QStringLiteral("Common Autostart=/etc/xdg/autostart") << QStringLiteral("Temp=/tmp");
+
+    // Internet.
+    os.defaultBrowser = defaultHandler(root, home, QStringLiteral("x-scheme-handler/http"));
+    os.defaultMailClient = defaultHandler(root, home, QStringLiteral("x-scheme-handler/mailto"));
+    os.proxyServer = proxiesOf(os.environment);
+    os.connectionType = connectionTypeOf(root);
 
     // Time zone.
     QString zoneId = root.readLine(QStringLiteral("/etc/timezone"));
@@ -774,6 +861,27 @@ NetworkInfo readNetwork(const ProbeRoot &root, const ProbeOptions &options)
 // ---- Disks --------------------------------------------------------------------------
 QList<DiskVolume> readDisks(const ProbeRoot &root)
 {
+    // Volume labels: the links of /dev/disk/by-label name the devices; a label's
+    // blanks and other special characters stand there as "\xNN".
+    QMap<QString, QString> labels;
+    for (const QString &name : root.list(QStringLiteral("/dev/disk/by-label"), 256)) {
+        const QString device = root.linkTarget(QStringLiteral("/dev/disk/by-label/") + name);
+        if (device.isEmpty())
+            continue;
+        QByteArray label;
+        const QByteArray raw = name.toUtf8();
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            bool ok = false;
+            const int code = i + 3 < raw.size() && raw[i] == '\\' && raw[i + 1] == 'x' ? raw.mid(i + 2, 2).toInt(&ok, 16) : 0;
+            if (ok) {
+                label += char(code);
+                i += 3;
+            } else {
+                label += raw[i];
+            }
+        }
+        labels.insert(device, QString::fromUtf8(label));
+    }
     QList<DiskVolume> out;
     const QStringList mounts = root.readLines(QStringLiteral("/proc/mounts"), 4096, 1 << 20);
     for (const QString &line : mounts) {
@@ -785,6 +893,9 @@ QList<DiskVolume> readDisks(const ProbeRoot &root)
         v.mountPoint = QString(f[1]).replace(QLatin1String("\\040"), QLatin1String(" "));
         v.fileSystem = f[2];
         v.readOnly = f[3].split(QLatin1Char(',')).contains(QStringLiteral("ro"));
+        v.volumeLabel = labels.value(v.device);
+        if (v.volumeLabel.isEmpty() && !labels.isEmpty())   // "/dev/mapper/x" stands for "/dev/dm-0"
+            v.volumeLabel = labels.value(root.linkTarget(v.device));
         struct statvfs s {};
         const QByteArray path = QFile::encodeName(root.path(v.mountPoint));
         if (statvfs(path.constData(), &s) == 0 && s.f_frsize > 0) {

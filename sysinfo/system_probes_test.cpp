@@ -35,7 +35,9 @@ TEST_F(ProbeTest, MachineAndOperatingSystem)
     EXPECT_EQ(info.os.buildNumber, 0);
     EXPECT_EQ(info.osText(), "Debian GNU/Linux 12 (bookworm) 6.1.0");
     EXPECT_EQ(info.os.productId, "debian 12");
-    EXPECT_EQ(info.os.environment, QStringList({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"}));
+    EXPECT_EQ(info.os.environment,
+              QStringList({"LANG=C.UTF-8", "PATH=/usr/bin:/bin", "http_proxy=http://alice:secret@proxy.example.org:3128/",
+                           "NO_PROXY=localhost,.example.org"}));
     EXPECT_EQ(info.os.timeZone.displayName, "Europe/Berlin");
     // Berlin changes to summer time on the last Sunday of March: 2024-03-31 02:00 local.
     EXPECT_EQ(info.os.timeZone.daylightStart.date(), QDate(2024, 3, 31));

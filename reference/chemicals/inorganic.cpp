@@ -1,0 +1,123 @@
+#include "reference/chemicals/inorganic.h"
+
+#include "reference/chemicals/chemical_text.h"
+
+#include <QFile>
+
+namespace velmar::chemicals {
+
+int inorganicCount()
+{
+    return int(inorganicEntries().size());
+}
+
+QStringList inorganicList()
+{
+    QStringList list;
+    list.reserve(inorganicCount());
+    for (const char *entry : inorganicEntries())
+        list.append(chemicalText(entry));
+    return list;
+}
+
+namespace {
+
+// The end of the line that starts at `pos` (the first CR or LF, or the end), and
+// where the next line starts.
+qsizetype lineEnd(const QByteArray &file, qsizetype pos, qsizetype &next)
+{
+    qsizetype end = pos;
+    const qsizetype size = file.size();
+    while (end < size && file.at(end) != '\r' && file.at(end) != '\n')
+        ++end;
+    next = end;
+    if (next < size && file.at(next) == '\r')
+        ++next;
+    if (next < size && file.at(next) == '\n' && (next == end || file.at(next - 1) == '\r'))
+        ++next;
+    return end;
+}
+
+} // namespace
+
+InorganicRecord inorganicRecord(const QByteArray &whole, int k)
+{
+    const QByteArray file = whole.left(InorganicFileLimit);
+    InorganicRecord record;
+    // Skip 7k lines; a file that ends first leaves every field empty.
+    const qint64 skip = qint64(k > 0 ? k : 0) * InorganicRecordLines;
+    qsizetype pos = 0;
+    for (qint64 line = 0; line < skip; ++line) {
+        if (pos >= file.size())
+            return record;
+        qsizetype next = pos;
+        lineEnd(file, pos, next);
+        pos = next;
+    }
+    for (QString &field : record) {
+        if (pos >= file.size())
+            break;
+        qsizetype next = pos;
+        const qsizetype end = lineEnd(file, pos, next);
+        field = chemicalText(file.mid(pos, qMin<qsizetype>(end - pos, InorganicLineCapacity)));
+        pos = next;
+    }
+    return record;
+}
+
+std::optional<InorganicRecord> readInorganicRecord(const QString &path, int k)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return inorganicRecord(file.read(InorganicFileLimit), k);
+}
+
+InorganicChoice &inorganicChoice()
+{
+    static InorganicChoice choice;
+    return choice;
+}
+
+Report inorganicReport(const FieldTexts &t)
+{
+    const QString name = t["InorgItemName"];
+    const QString weight = t["FormulaWeight"];
+    const QString colour = t["ColorEdit"];
+    const QString form = t["CrystallineForm"];
+    const QString density = t["Density"];
+    const QString melting = t["MeltingPoint"];
+    const QString boiling = t["BoilingPoint"];
+    Report r;
+    r.clipboard = {
+        QStringLiteral(" Inorganic Chemical: ") + name,
+        QStringLiteral(" Formula Weight: ") + weight,
+        QStringLiteral(" Color: ") + colour,
+        QStringLiteral(" Crystalline Structure: ") + form,
+        QStringLiteral(" Density: ") + density,
+        QStringLiteral(" Melting Point, °C: ") + melting,
+        QStringLiteral(" Boiling Point, °C: ") + boiling,
+    };
+    const QStringList captionLines = {
+        QStringLiteral("Formula Weight: ") + weight,
+        QStringLiteral("Color: ") + colour,
+        QStringLiteral("Crystalline form: ") + form,
+        QStringLiteral("Density: ") + density,
+    };
+    r.printer = QStringList{QStringLiteral("Inorganic chemical: ") + name} + captionLines
+                + QStringList{QStringLiteral("Melting Point, °C: ") + melting,
+                              QStringLiteral("Boiling Point, °C: ") + boiling};
+    // convert.txt and ".txt" print files are plain text: the signs of the font
+    // "Chemical" become Unicode sub- and superscripts there.
+    const QStringList file = QStringList{QStringLiteral(" Inorganic chemical: ") + name} + captionLines
+                             + QStringList{QStringLiteral("Melting Point, °C: ") + melting,
+                                           QStringLiteral(" Boiling Point, °C: ") + boiling};
+    for (const QString &line : file)
+        r.file.append(chemicalPlain(line));
+    for (const QString &line : std::as_const(r.printer))
+        r.textFile.append(chemicalPlain(line));
+    r.leadIn = LeadIn::Standard;
+    return r;
+}
+
+} // namespace velmar::chemicals

@@ -1,0 +1,65 @@
+#pragma once
+// The inorganic chemicals: the picker's list and the data file INORG.STO.
+//
+// INORG.STO (in the program's folder) is text, seven lines a compound, with no
+// header and no separator lines: record k (k = 0, 1, ...) is lines 7k + 1 to
+// 7k + 7 and belongs to entry k of the list. The lines are the name, formula
+// weight, colour, crystalline form, density, melting point (°C) and boiling point
+// (°C), single bytes in the code points of the font "Chemical", ended by CR LF.
+// Each line is shown exactly as stored.
+//
+// The list entries and the file are generated from one table
+// (data/src/inorganic.tsv, scripts/make_inorganic.py).
+
+#include "core/report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace velmar::chemicals {
+
+// ---- The list --------------------------------------------------------------------
+// The entries as Windows-1252 bytes, each "name [ formula ]" (generated).
+std::span<const char *const> inorganicEntries();
+int inorganicCount();
+// The list as the picker shows it.
+QStringList inorganicList();
+
+// ---- The file --------------------------------------------------------------------
+inline const QString InorganicFileName = QStringLiteral("INORG.STO");
+inline constexpr int InorganicRecordLines = 7;
+// The longest line a record holds; a longer line is cut there.
+inline constexpr int InorganicLineCapacity = 255;
+// Bytes read at most; a larger file reads as if it ended there.
+inline constexpr qsizetype InorganicFileLimit = 4 * 1024 * 1024;
+
+// The value labels of the data sheet in the order of the record's lines.
+inline constexpr std::array<const char *, InorganicRecordLines> InorganicFields = {
+    "InorgItemName", "FormulaWeight", "ColorEdit", "CrystallineForm", "Density", "MeltingPoint", "BoilingPoint",
+};
+
+using InorganicRecord = std::array<QString, InorganicRecordLines>;
+
+// Record `k` of the file's bytes. A record number below 0 reads record 0; lines
+// beyond the end of the file read as empty texts; lines end at CR LF, LF or CR.
+InorganicRecord inorganicRecord(const QByteArray &file, int k);
+// Record `k` of the file at `path`; nothing when it cannot be opened.
+std::optional<InorganicRecord> readInorganicRecord(const QString &path, int k);
+
+// ---- Between the picker and the data sheet ---------------------------------------
+struct InorganicChoice {
+    int index = -1;            // the picker's list position
+    bool homeClicked = false;  // the sheet's Home was pressed
+};
+InorganicChoice &inorganicChoice();
+
+// ---- The data sheet's report -----------------------------------------------------
+// From the texts of InorgItemName and the six value labels (as shown).
+Report inorganicReport(const FieldTexts &t);
+
+} // namespace velmar::chemicals

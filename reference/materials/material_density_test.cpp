@@ -1,0 +1,293 @@
+#include "reference/materials/material_density.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace velmar;
+using namespace velmar::materials;
+
+namespace {
+
+QString nameAt(int position)
+{
+    return QString::fromUtf8(materialTable()[position - 1].name);
+}
+
+long double densityAt(int position)
+{
+    return materialTable()[position - 1].density;
+}
+
+int positionOf(const char *name)
+{
+    for (int i = 0; i < MaterialCount; ++i)
+        if (nameAt(i + 1) == QString::fromUtf8(name))
+            return i + 1;
+    return 0;
+}
+
+TEST(MaterialTable, NamesKeepTheirListOrderAndSpelling)
+{
+    const struct {
+        int position;
+        const char *name;
+    } rows[] = {
+        {1, "Acetylene (gas, STP)"},      {9, "Acid, perchloric (30%)"},   {16, "alder wood"},
+        {33, "Antimony"},                 {46, "Antimony"},                {70, "Beans (Jack's)"},
+        {141, "Chalk (crushed0"},         {175, "Copper "},                {258, "Gold"},
+        {319, "Larch wood"},              {346, "Luthenium"},              {392, "n-propyl alcohol (100%, 15 °C)"},
+        {613, "Water (4°C, max density)"}, {626, "Wolfram"},               {637, "Zirconium"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(nameAt(row.position), QString::fromUtf8(row.name)) << row.position;
+    std::set<QString> distinct;
+    for (const Material &m : materialTable())
+        distinct.insert(QString::fromUtf8(m.name));
+    // Only "Antimony" is listed twice.
+    EXPECT_EQ(distinct.size(), std::size_t(MaterialCount - 1));
+}
+
+TEST(MaterialTable, DensitiesOfTheListedRows)
+{
+    const struct {
+        int position;
+        long double density;
+    } rows[] = {
+        {1, 0.0011708L}, {13, 0.0012928L}, {19, 8.25L},      {25, 1.09L},      {33, 6.684L},     {46, 6.615L},
+        {50, 0.769L},    {70, 0},          {75, 0.721L},     {100, 0.0071388L}, {125, 0.0019768L}, {150, 0.561L},
+        {175, 8.93L},    {200, 1.201L},    {225, 0.593L},    {250, 2.585L},    {258, 19.293L},   {275, 2.245L},
+        {281, 0.0001769L}, {300, 4.629L},  {302, 22.421L},   {325, 9.1L},      {350, 1.2184L},   {364, 13.424L},
+        {375, 3.124L},   {400, 0.925L},    {404, 22.48L},    {425, 0.425L},    {450, 2.65L},     {475, 1.114L},
+        {500, 2.6L},     {525, 1.009L},    {550, 7.689L},    {575, 0.64L},     {600, 4.512L},    {605, 19.182L},
+        {613, 1},        {625, 0.519L},    {626, 19.182L},   {637, 6.477L},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(densityAt(row.position), row.density) << row.position;
+}
+
+TEST(MaterialTable, EveryDensityIsUnknownOrWithinTheTablesLimits)
+{
+    int zeros = 0;
+    for (int p = 1; p <= MaterialCount; ++p) {
+        const long double d = densityAt(p);
+        if (!densityKnown(d))
+            continue;
+        if (d == 0) {
+            ++zeros;
+            continue;
+        }
+        EXPECT_GE(d, 0.0001769L) << p;
+        EXPECT_LE(d, 22.48L) << p;
+        if (nameAt(p).contains(QStringLiteral("(gas, STP)")))
+            EXPECT_LE(d, 0.0071388L) << p;
+        else
+            EXPECT_GT(d, 0.1L) << p;   // no solid or liquid mistyped by a factor of 1000
+    }
+    EXPECT_EQ(zeros, 1);
+}
+
+// The gas densities against a second source: molar mass over the molar volume
+// of an ideal gas at 0 °C and 101.325 kPa (22.414 L/mol); real gases lie within
+// a few per cent of it.
+TEST(MaterialTable, GasDensitiesAgreeWithTheirMolarMasses)
+{
+    const struct {
+        const char *name;
+        double molarMass;   // g/mol
+    } gases[] = {
+        {"Acetylene (gas, STP)", 26.038},   {"Air (gas, STP)", 28.965},         {"Ammonia (gas, STP)", 17.031},
+        {"Argon (gas, STP)", 39.948},       {"Bromine (gas, STP)", 159.808},    {"Carbon dioxide (gas, STP)", 44.009},
+        {"Carbon monoxide (gas, STP)", 28.010}, {"Chlorine (gas, STP)", 70.906}, {"Ethane (gas, STP)", 30.069},
+        {"Ethylene (gas, STP)", 28.054},    {"Fluorine (gas, STP)", 37.997},    {"Helium (gas, STP)", 4.0026},
+        {"Hydrogen sulfide (gas, STP)", 34.081}, {"Krypton (gas, STP)", 83.798}, {"Methane (gas, STP)", 16.043},
+        {"Neon (gas, STP)", 20.180},        {"Nitric oxide (gas, STP)", 30.006}, {"Nitrogen (gas, STP)", 28.014},
+        {"Nitrous oxide (gas, STP)", 44.013}, {"Oxygen (gas, STP)", 31.998},    {"Sulfur dioxide (gas, STP)", 64.066},
+        {"Xenon (gas, STP)", 131.293},
+    };
+    for (const auto &gas : gases) {
+        const int p = positionOf(gas.name);
+        ASSERT_GT(p, 0) << gas.name;
+        const double ideal = gas.molarMass / 22.414 / 1000;
+        EXPECT_NEAR(double(densityAt(p)) / ideal, 1.0, 0.025) << gas.name;
+    }
+}
+
+// The five figures, checked against GNU units (g/cm3 in kg/m3, m3/tonne,
+// lb/ft3 and ft3/ton of 2000 lb).
+TEST(DensityFigures, FiveUnitsAgreeWithGnuUnits)
+{
+    const struct {
+        long double density;
+        std::array<const char *, 5> texts;   // g/cm³, kg/m³, m³/tonne, lb/ft³, ft³/ton
+    } rows[] = {
+        // units: 62.427961 lb/ft3, 32.036927 ft3/ton, 1 m3/tonne
+        {1, {" 1.0000", "1000.00", "1.0000", "62.43", " 32.04"}},
+        // units: 1204.4226 lb/ft3, 1.6605467 ft3/ton, 0.051832271 m3/tonne
+        {19.293L, {"19.2930", "19293.00", "0.0518", "1204.42", "  1.66"}},
+        // units: 0.080706867 lb/ft3, 24781.039 ft3/ton, 773.51485 m3/tonne
+        {0.0012928L, {" 0.0013", " 1.29", "773.5149", "0.08", "24781.04"}},
+        // the widest figures of the table: osmium and helium
+        {22.48L, {"22.4800", "22480.00", "0.0445", "1403.38", "  1.43"}},
+        {0.0001769L, {" 0.0002", " 0.18", "5652.9112", "0.01", "181101.90"}},
+    };
+    for (const auto &row : rows) {
+        const auto texts = densityTexts(row.density);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(texts[i], QString::fromLatin1(row.texts[i])) << double(row.density) << " column " << i;
+    }
+}
+
+TEST(DensityFigures, ZeroAndUnknownRowsShowWordsNotNumbers)
+{
+    EXPECT_EQ(densityTexts(0), (std::array<QString, 5>{"Fairy", "Tales", "Come", "CAN", "True!!"}));
+    for (const QString &t : densityTexts(UnknownDensity))
+        EXPECT_EQ(t, "unknown");
+}
+
+TEST(DensityPicks, NeverMoreThanTwoAndTheNewestIsSecond)
+{
+    const struct {
+        std::vector<int> clicks;
+        std::vector<int> picks;   // older first
+    } cases[] = {
+        {{4}, {4}},
+        {{4, 9}, {4, 9}},
+        {{0, 1, 2}, {1, 2}},          // A, B, C leaves B first and C second
+        {{0, 1, 2, 3}, {2, 3}},       // then D leaves C and D
+        {{4, 9, 4}, {9}},             // a row clicked off is no pick any more
+        {{4, 4}, {}},
+        {{4, 9, 9, 7}, {4, 7}},
+    };
+    for (const auto &c : cases) {
+        DensityPicks picks;
+        for (int row : c.clicks)
+            picks.toggle(row);
+        EXPECT_EQ(picks.rows(), c.picks);
+    }
+    DensityPicks picks;
+    picks.toggle(3);
+    picks.clear();
+    EXPECT_TRUE(picks.rows().empty());
+}
+
+TEST(DensityComparison, GoldWaterTungstenWolfram)
+{
+    const struct {
+        const char *first;
+        const char *second;
+        const char *comparison;
+        const char *ratio;
+    } cases[] = {
+        {"Gold", "Water (4°C, max density)", "Gold has a higher density than Water (4°C, max density)", "19.29300000"},
+        {"Water (4°C, max density)", "Gold", "Water (4°C, max density) has a lower density than Gold", "0.05183227"},
+        {"Tungsten", "Wolfram", "Tungsten has the same density as Wolfram", "1.00000000"},
+        {"Helium (gas, STP)", "Osmium", "Helium (gas, STP) has a lower density than Osmium", "0.00000787"},
+    };
+    for (const auto &c : cases) {
+        const int a = positionOf(c.first), b = positionOf(c.second);
+        const Comparison r = compareDensities(nameAt(a), double(densityAt(a)), nameAt(b), double(densityAt(b)));
+        EXPECT_EQ(r.comparison, QString::fromUtf8(c.comparison));
+        EXPECT_EQ(r.ratioText, QString::fromLatin1(c.ratio));
+        EXPECT_EQ(r.ratioLine1, nameAt(a) + " has a density that is");
+        EXPECT_EQ(r.ratioLine3, " times that of " + nameAt(b));
+    }
+}
+
+// The volume of gold with the mass of a volume of water (GNU units: 1000 cm³ of
+// water weigh as much as 51.832271 cm³ of gold; 2 ft³ of water as 0.10366454 ft³).
+TEST(DensityComparison, EqualMassVolumes)
+{
+    const long double ratio = 19.293L / 1;   // gold first, water second
+    EXPECT_NEAR(double(*firstVolume(1000, ratio)), 51.832271, 1e-6);
+    EXPECT_NEAR(double(*firstVolume(2, ratio)), 0.10366454, 1e-8);
+    EXPECT_NEAR(double(secondVolume(1, ratio)), 19.293, 1e-12);
+    EXPECT_NEAR(double(secondVolume(*firstVolume(7.5L, ratio), ratio)), 7.5, 1e-12);
+    EXPECT_FALSE(firstVolume(3, 0).has_value());
+}
+
+TEST(DensityComparison, PairsWithoutADensityAreRefused)
+{
+    const Material &gold = materialTable()[positionOf("Gold") - 1];
+    const Material &beans = materialTable()[positionOf("Beans (Jack's)") - 1];
+    const Material &alder = materialTable()[positionOf("alder wood") - 1];
+    ASSERT_FALSE(densityKnown(alder.density));
+    const struct {
+        const Material *first;
+        const Material *second;
+        const char *message;
+    } cases[] = {
+        {&gold, &beans, "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
+        {&beans, &gold, "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
+        {&alder, &gold, "The density of alder wood is not known, so it cannot be compared."},
+        {&gold, &alder, "The density of alder wood is not known, so it cannot be compared."},
+        {&gold, &gold, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pairRefusal(*c.first, *c.second), QString::fromUtf8(c.message));
+}
+
+TEST(DensityReports, SingleMaterial)
+{
+    const FieldTexts t = {{"Label1", "  Gold"}, {"Label19", "19.2930"}, {"Label20", "19293.00"},
+                          {"Label21", "1204.42"}, {"Label22", "0.0518"}, {"Label23", "  1.66"}};
+    const QStringList body = {
+        "------------ Weight per Unit Volume -------------",
+        "19.2930 gram per cubic centimeter, g/cm³",
+        "19293.00 kilogram per cubic meter, kg/m³",
+        "1204.42 pound per cubic foot, lb/ft³",
+        " ",
+        "------------ Volume per Unit Weight ------------",
+        "0.0518 cubic meter  per tonne, m³/tonne",
+        "  1.66 cubic foot per ton, ft³/ton",
+    };
+    const Report r = singleDensityReport(t);
+    EXPECT_EQ(r.clipboardLines(), QStringList({" ", "            ******   Gold ******            ", " "}) + body);
+    EXPECT_EQ(r.convertTxtEntry(),
+              QStringList({" ", QString(48, '*'), " ", "            ++++++   Gold ++++++            ", " "}) + body);
+    EXPECT_EQ(r.printerLines(), QStringList({"            ******   Gold  ******            ", " "}) + body);
+    EXPECT_EQ(r.textFileLines(), r.printerLines());
+}
+
+TEST(DensityReports, Comparison)
+{
+    FieldTexts t = {{"FromLabel", "Gold"},
+                    {"ToLabel", "Water (4°C, max density)"},
+                    {"FromGroup", " Gold "},
+                    {"ToGroup", " Water (4°C, max density) "},
+                    {"ComparisonLabel", "Gold has a higher density than Water (4°C, max density)"},
+                    {"CompareRatioLabel1", "Gold has a density that is"},
+                    {"CompareRatioLabel2", "19.29300000"},
+                    {"CompareRatioLabel3", " times that of Water (4°C, max density)"},
+                    {"FromCIEdit", "1.00000"}, {"ToCIEdit", "19.29300"},
+                    {"FromCFEdit", "0.10366"}, {"ToCFEdit", "2"},
+                    {"FromCCEdit", "1.00000"}, {"ToCCEdit", "19.29300"},
+                    {"FromCMEdit", "1.00000"}, {"ToCMEdit", "19.29300"}};
+    const QStringList lines = {
+        " ",
+        "            ****** MATERIAL DENSITY COMPARISON ******            ",
+        " Gold COMPARED TO Water (4°C, max density)",
+        " ",
+        " Gold has a higher density than Water (4°C, max density)",
+        " Gold has a density that is 19.29300000  times that of Water (4°C, max density)",
+        " 1.00000 cubic inches, in³ of Gold ",
+        "     EQUATES TO MASS OF",
+        " 19.29300 cubic inches, in³ of Water (4°C, max density) ",
+        " 0.10366 cubic feet, ft³ of Gold ",
+        "     EQUATES TO MASS OF",
+        " 2 cubic feet, ft³ of Water (4°C, max density) ",
+        " 1.00000 cubic centimeters, cm³ of Gold ",
+        "     EQUATES TO MASS OF",
+        " 19.29300 cubic centimeters, cm³ of Water (4°C, max density) ",
+        " 1.00000 cubic meters, m³ of Gold ",
+        "     EQUATES TO MASS OF",
+        " 19.29300 cubic meters, m³ of Water (4°C, max density) ",
+    };
+    const Report r = densityComparisonReport(t);
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), lines);
+    EXPECT_EQ(r.printerLines(), lines);
+}
+
+} // namespace

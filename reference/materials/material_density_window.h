@@ -1,0 +1,57 @@
+#pragma once
+// The material density windows: the list (TMatDenDlg), the figures of one
+// material (TMatDenSDlg) and the comparison of two (TMatDenCDlg), which the
+// list's OK opens.
+
+#include "core/calculator_frame.h"
+#include "reference/materials/material_density.h"
+
+class QListWidget;
+
+namespace velmar::materials {
+
+class TMatDenDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TMatDenDlg(QWidget *owner = nullptr);
+
+    // OK and a double-click: the single-material window for one selected
+    // material, the comparison window for two.
+    void OKBtnClick();
+    const DensityPicks &picks() const { return m_picks; }
+
+private:
+    void selectionChanged();
+    void showPicks();
+
+    QListWidget *MatDenList;
+    DensityPicks m_picks;
+    bool m_syncing = false;
+};
+
+class TMatDenSDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TMatDenSDlg(QWidget *owner = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void showFigures();
+};
+
+class TMatDenCDlg : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TMatDenCDlg(QWidget *owner = nullptr);
+
+    long double densityRatio() const { return DensityRatio; }
+    // The report also names the group boxes' captions.
+    Report report() const override;
+
+private:
+    long double DensityRatio = 0;
+};
+
+} // namespace velmar::materials

@@ -1,0 +1,310 @@
+#include "reference/materials/material_density_window.h"
+#include "reference/materials/material_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "core/global.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace velmar;
+using namespace velmar::materials;
+using namespace velmar::testing;
+
+namespace {
+
+// The single-material window's own colour settings at their defaults (the
+// program loads them at start; the test environment leaves them 0).
+const bool densityColoursSet = [] {
+    for (const ColorSetting &c : colorSettings())
+        if (QByteArray(c.key).startsWith("MatDen"))
+            *c.variable = c.defaultValue;
+    return true;
+}();
+
+VELMAR_CALCULATOR_CONFORMANCE(TMatDenSDlg, registerMaterialWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TMatDenCDlg, registerMaterialWindows)
+
+QString label(const QWidget *w, const char *name)
+{
+    return w->findChild<QLabel *>(QString::fromLatin1(name))->text();
+}
+
+int rowOf(const char *name)
+{
+    for (int i = 0; i < MaterialCount; ++i)
+        if (QString::fromUtf8(materialTable()[i].name) == QString::fromUtf8(name))
+            return i;
+    return -1;
+}
+
+class DensityWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerMaterialWindows();
+        list.show();
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    }
+    void TearDown() override { clearRegistrations(); }
+
+    QListWidget *materialList() { return list.findChild<QListWidget *>("MatDenList"); }
+
+    void click(const char *name)
+    {
+        QListWidgetItem *item = materialList()->item(rowOf(name));
+        materialList()->scrollToItem(item);
+        QTest::mouseClick(materialList()->viewport(), Qt::LeftButton, {},
+                          materialList()->visualItemRect(item).center());
+    }
+
+    // Presses Enter in the list, runs `inResult` in the window that opens and
+    // returns whether one opened.
+    bool okAndThen(const std::function<void(QDialog *)> &inResult)
+    {
+        bool ran = false;
+        // A timer of this call only: when nothing opens, it dies with the call.
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (w && w != &list) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+                inResult(w);
+                ran = true;
+            }
+        });
+        timer.start(0);
+        QTest::keyClick(materialList(), Qt::Key_Return);
+        return ran;
+    }
+
+    CalculatorTestEnvironment env;
+    TMatDenDlg list;
+};
+
+TEST_F(DensityWindows, GoldAloneShowsFiveUnitsAndCopies)
+{
+    EXPECT_EQ(materialList()->count(), MaterialCount);
+    saveScreenshot(&list, "MatDenDlg");
+    list.resize(list.size() * 3 / 2);
+    saveScreenshot(&list, "MatDenDlg_large");
+    click("Gold");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(w->objectName(), "MatDenSDlg");
+        EXPECT_EQ(label(w, "Label1"), "  Gold");
+        EXPECT_EQ(label(w, "Label19"), "19.2930");
+        EXPECT_EQ(label(w, "Label20"), "19293.00");
+        EXPECT_EQ(label(w, "Label21"), "1204.42");
+        EXPECT_EQ(label(w, "Label22"), "0.0518");
+        EXPECT_EQ(label(w, "Label23"), "  1.66");
+        saveScreenshot(w, "MatDenSDlg_gold");
+        w->findChild<QPushButton *>("BitBtn2")->click();
+        env.prints.dialogAnswer = {true, false};
+        w->findChild<QPushButton *>("BitBtn1")->click();
+        w->findChild<QPushButton *>("CancelBtn")->click();
+    }));
+    const std::string body = "------------ Weight per Unit Volume -------------\n"
+                             "19.2930 gram per cubic centimeter, g/cm³\n"
+                             "19293.00 kilogram per cubic meter, kg/m³\n"
+                             "1204.42 pound per cubic foot, lb/ft³\n"
+                             " \n"
+                             "------------ Volume per Unit Weight ------------\n"
+                             "0.0518 cubic meter  per tonne, m³/tonne\n"
+                             "  1.66 cubic foot per ton, ft³/ton\n";
+    EXPECT_EQ(env.clipboardText(), " \n            ******   Gold ******            \n \n" + body);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n            ++++++   Gold ++++++            \n \n" + body);
+    // On paper the title line has two spaces before its closing stars and no blank line before it.
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const QStringList printed = linesPaintedBy(env.prints.printed[0].job);
+    ASSERT_EQ(printed.size(), 10);
+    EXPECT_EQ(printed[0], "            ******   Gold  ******            ");
+    EXPECT_EQ(printed[9], "  1.66 cubic foot per ton, ft³/ton");
+    // Cancel in the result window returns to an empty selection.
+    EXPECT_TRUE(materialList()->selectedItems().isEmpty());
+    EXPECT_TRUE(list.picks().rows().empty());
+}
+
+TEST_F(DensityWindows, OkShowsTheSelectedMaterialNotTheLastClicked)
+{
+    click("Water (4°C, max density)");
+    click("Gold");
+    click("Gold");   // clicked off again: water stays the one selected
+    ASSERT_EQ(materialList()->selectedItems().size(), 1);
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(label(w, "Label1"), "  Water (4°C, max density)");
+        EXPECT_EQ(label(w, "Label19"), " 1.0000");
+        EXPECT_EQ(label(w, "Label20"), "1000.00");
+        EXPECT_EQ(label(w, "Label21"), "62.43");
+        EXPECT_EQ(label(w, "Label22"), "1.0000");
+        EXPECT_EQ(label(w, "Label23"), " 32.04");
+        w->close();   // the title bar keeps the selection
+    }));
+    EXPECT_EQ(materialList()->selectedItems().size(), 1);
+}
+
+TEST_F(DensityWindows, AThirdPickDropsTheOlder)
+{
+    click("Amber");
+    click("Gold");
+    click("Iron");
+    QStringList selected;
+    for (QListWidgetItem *item : materialList()->selectedItems())
+        selected << item->text();
+    selected.sort();
+    EXPECT_EQ(selected, QStringList({"Gold", "Iron"}));
+    EXPECT_EQ(list.picks().rows(), (std::vector<int>{rowOf("Gold"), rowOf("Iron")}));
+}
+
+TEST_F(DensityWindows, GoldComparedWithWaterAndWaterTypedWithTheKeypad)
+{
+    click("Gold");
+    click("Water (4°C, max density)");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(w->objectName(), "MatDenCDlg");
+        EXPECT_EQ(label(w, "ComparisonLabel"), "Gold has a higher density than Water (4°C, max density)");
+        EXPECT_EQ(label(w, "CompareRatioLabel2"), "19.29300000");
+        EXPECT_EQ(field(*w, "ToCFEdit")->text(), "19.29300");
+        EXPECT_EQ(field(*w, "FromCFEdit")->text(), "1.00000");
+        // 2 ft³ of water weigh as much as 0.10366 ft³ of gold (GNU units: 0.10366454).
+        NumericEdit *water = field(*w, "ToCFEdit");
+        water->setFocus();
+        water->selectAll();
+        QTest::keyClick(water, Qt::Key_2, Qt::KeypadModifier);
+        EXPECT_EQ(field(*w, "FromCFEdit")->text(), "0.10366");
+        EXPECT_EQ(field(*w, "FromCIEdit")->text(), "1.00000");   // the other rows stay
+        // 1000 cm³ of water: 51.83227 cm³ of gold, typed with the keypad's point too.
+        NumericEdit *cc = field(*w, "ToCCEdit");
+        cc->setFocus();
+        cc->selectAll();
+        QTest::keyClick(cc, Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(cc, Qt::Key_0, Qt::KeypadModifier);
+        QTest::keyClick(cc, Qt::Key_0, Qt::KeypadModifier);
+        QTest::keyClick(cc, Qt::Key_0, Qt::KeypadModifier);
+        QTest::keyClick(cc, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(cc, Qt::Key_0, Qt::KeypadModifier);
+        EXPECT_EQ(cc->text(), "1000.0");
+        EXPECT_EQ(field(*w, "FromCCEdit")->text(), "51.83227");
+        saveScreenshot(w, "MatDenCDlg_gold_water");
+        w->resize(w->size() * 3 / 2);
+        saveScreenshot(w, "MatDenCDlg_gold_water_large");
+        w->findChild<QPushButton *>("MatDenCompCopyBtn")->click();
+        w->findChild<QPushButton *>("CancelBtn")->click();
+    }));
+    const std::string copy = " \n"
+                             "            ****** MATERIAL DENSITY COMPARISON ******            \n"
+                             " Gold COMPARED TO Water (4°C, max density)\n"
+                             " \n"
+                             " Gold has a higher density than Water (4°C, max density)\n"
+                             " Gold has a density that is 19.29300000  times that of Water (4°C, max density)\n"
+                             " 1.00000 cubic inches, in³ of Gold \n"
+                             "     EQUATES TO MASS OF\n"
+                             " 19.29300 cubic inches, in³ of Water (4°C, max density) \n"
+                             " 0.10366 cubic feet, ft³ of Gold \n"
+                             "     EQUATES TO MASS OF\n"
+                             " 2 cubic feet, ft³ of Water (4°C, max density) \n"
+                             " 51.83227 cubic centimeters, cm³ of Gold \n"
+                             "     EQUATES TO MASS OF\n"
+                             " 1000.0 cubic centimeters, cm³ of Water (4°C, max density) \n"
+                             " 1.00000 cubic meters, m³ of Gold \n"
+                             "     EQUATES TO MASS OF\n"
+                             " 19.29300 cubic meters, m³ of Water (4°C, max density) \n";
+    EXPECT_EQ(env.clipboardText(), copy);
+    EXPECT_EQ(env.convertTxt(), copy);
+    EXPECT_DOUBLE_EQ(double(FromFactor), 19.293);
+}
+
+TEST_F(DensityWindows, PairsWithoutADensityAreRefusedWithAMessage)
+{
+    const struct {
+        const char *first;
+        const char *second;
+        const char *message;
+    } cases[] = {
+        {"Gold", "Beans (Jack's)", "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
+        {"Beans (Jack's)", "Gold", "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
+        {"alder wood", "Gold", "The density of alder wood is not known, so it cannot be compared."},
+    };
+    for (const auto &c : cases) {
+        list.findChild<QPushButton *>("ClrSelectBtn")->click();
+        env.messages.requests.clear();
+        click(c.first);
+        click(c.second);
+        EXPECT_FALSE(okAndThen([](QDialog *w) { w->close(); }));
+        ASSERT_EQ(env.messages.requests.size(), 1);
+        EXPECT_EQ(env.messages.requests.at(0).text, QString::fromUtf8(c.message));
+    }
+}
+
+TEST_F(DensityWindows, JacksBeansAloneShowWordsAndHomeClosesTheList)
+{
+    click("Beans (Jack's)");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        const QStringList shown = {label(w, "Label19"), label(w, "Label20"), label(w, "Label21"), label(w, "Label22"),
+                                   label(w, "Label23")};
+        EXPECT_EQ(shown, QStringList({"Fairy", "Tales", "CAN", "Come", "True!!"}));
+        QTest::mouseClick(w->findChild<QPushButton *>("ClosetoClass"), Qt::LeftButton);
+    }));
+    EXPECT_FALSE(list.isVisible());
+}
+
+TEST_F(DensityWindows, DoubleClickActsAsOk)
+{
+    QListWidgetItem *item = materialList()->item(rowOf("Gold"));
+    materialList()->scrollToItem(item);
+    const QPoint at = materialList()->visualItemRect(item).center();
+    bool opened = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (w && w != &list) {
+            opened = true;
+            EXPECT_EQ(label(w, "Label1"), "  Gold");
+            w->close();
+        }
+    });
+    timer.start(0);
+    QTest::mouseClick(materialList()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(materialList()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(opened);
+}
+
+// With a decimal comma the figures of one material show it; the words of the
+// zero row and the comparison's ratio keep their own form.
+TEST_F(DensityWindows, DecimalCommaInTheSingleMaterialWindow)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    click("Water (4°C, max density)");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(label(w, "Label19"), " 1,0000");
+        EXPECT_EQ(label(w, "Label21"), "62,43");
+        w->findChild<QPushButton *>("BitBtn2")->click();
+        w->close();
+    }));
+    EXPECT_NE(env.clipboardText().find(" 1,0000 gram per cubic centimeter, g/cm³"), std::string::npos);
+    click("Gold");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(label(w, "CompareRatioLabel2"), "0.05183227");
+        w->close();
+    }));
+    QLocale::setDefault(saved);
+}
+
+TEST_F(DensityWindows, NothingSelectedOpensNothing)
+{
+    EXPECT_FALSE(okAndThen([](QDialog *w) { w->close(); }));
+    click("Gold");
+    list.findChild<QPushButton *>("ClrSelectBtn")->click();
+    EXPECT_FALSE(okAndThen([](QDialog *w) { w->close(); }));
+}
+
+} // namespace

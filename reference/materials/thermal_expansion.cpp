@@ -1,0 +1,109 @@
+#include "reference/materials/thermal_expansion.h"
+
+#include "reference/materials/thermal_expansion_table.h"
+
+#include <cstring>
+
+namespace velmar::materials {
+
+namespace {
+
+struct TypeText {
+    const char *text;
+    const char *title;
+    const char *before;   // heading: before + name + after
+    const char *after;
+};
+
+constexpr TypeText Types[ExpansionTypeCount] = {
+    {"Alloys", "Coefficient of Linear Expansion per °C", "for ", " alloy"},
+    {"Elements, Crystalline", "Coefficient of Linear Expansion per °C", "for crystalline element ", ""},
+    {"Elements, Cubical Expansion", "Coefficient of Cubical Expansion per °C", "for element ", ""},
+    {"Elements, Polycrystalline", "Coefficient of Linear Expansion per °C", "for polycrystalline element ", ""},
+    {"Gasses, Constant Pressure", "Coefficient of Expansion per °C", "for ", " gas at constant pressure"},
+    {"Gasses, Constant Volume", "Coefficient of Expansion per °C", "for ", " gas at constant volume"},
+    {"Liquids", "Coefficient of Expansion per °C", "for liquid ", ""},
+    {"Miscellaneous", "Coefficient of Linear Expansion per °C", "for ", ", a miscellaneous material"},
+};
+
+// Consecutive rows of one material carry the same name (not necessarily the
+// same pointer).
+bool sameMaterial(const char *a, const char *b)
+{
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+bool validType(int type)
+{
+    return type >= 0 && type < ExpansionTypeCount;
+}
+
+} // namespace
+
+QStringList expansionTypes()
+{
+    QStringList list;
+    for (const TypeText &t : Types)
+        list << QString::fromUtf8(t.text);
+    return list;
+}
+
+QStringList expansionMaterials(int type)
+{
+    QStringList list;
+    const char *last = nullptr;
+    for (const ExpansionRow &row : expansionRows())
+        if (row.type == type && !sameMaterial(row.material, last)) {
+            list << QString::fromUtf8(row.material);
+            last = row.material;
+        }
+    return list;
+}
+
+QList<ExpansionPair> expansionPairs(int type, int index)
+{
+    QList<ExpansionPair> pairs;
+    if (!validType(type) || index < 0)
+        return pairs;
+    int material = -1;
+    const char *last = nullptr;
+    for (const ExpansionRow &row : expansionRows()) {
+        if (row.type != type)
+            continue;
+        if (!sameMaterial(row.material, last)) {
+            ++material;
+            last = row.material;
+        }
+        if (material == index)
+            pairs.append({QString::fromUtf8(row.condition), QString::fromUtf8(row.coefficient)});
+        else if (material > index)
+            break;
+    }
+    return pairs;
+}
+
+QString expansionTitle(int type)
+{
+    return validType(type) ? QString::fromUtf8(Types[type].title) : QString();
+}
+
+QString expansionHeading(int type, const QString &material)
+{
+    if (!validType(type))
+        return {};
+    return QString::fromUtf8(Types[type].before) + material + QString::fromUtf8(Types[type].after);
+}
+
+Report thermalExpansionReport(const QString &title, const QString &heading, const QList<ExpansionPair> &pairs)
+{
+    QStringList lines = {QStringLiteral(" THERMAL EXPANSION"), QStringLiteral("  ") + title,
+                         QStringLiteral("  ") + heading};
+    for (int k = 0; k < pairs.size() && k < MaxExpansionPairs; ++k) {
+        if (k > 0)
+            lines << QStringLiteral(" ");
+        lines << QStringLiteral("   ") + pairs[k].condition << QStringLiteral("   ") + pairs[k].coefficient;
+    }
+    return Report{.clipboard = lines, .leadIn = LeadIn::None};
+}
+
+} // namespace velmar::materials

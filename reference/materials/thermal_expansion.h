@@ -1,0 +1,37 @@
+#pragma once
+// Thermal expansion coefficients: eight material types, their materials and
+// for each material one to six pairs of a condition and a coefficient. The
+// texts are written for the font "Chemical", in which "²" draws a superscript
+// minus, "ó" a superscript three and "ö" a superscript six ("22.4 X 10²ö" reads
+// 22.4 × 10⁻⁶).
+
+#include "core/report.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velmar::materials {
+
+inline constexpr int ExpansionTypeCount = 8;
+inline constexpr int MaxExpansionPairs = 6;
+
+struct ExpansionPair {
+    QString condition;
+    QString coefficient;
+};
+
+// The type box's texts, in order.
+QStringList expansionTypes();
+// The materials of a type (0 .. 7), in list order; empty for another index.
+QStringList expansionMaterials(int type);
+// The pairs of material `index` of `type`; empty when there is no such material.
+QList<ExpansionPair> expansionPairs(int type, int index);
+// The title (L1) of a type, and the heading (L2) naming a material of it.
+QString expansionTitle(int type);
+QString expansionHeading(int type, const QString &material);
+
+// The report of the texts shown: title, heading and the pairs in sight.
+Report thermalExpansionReport(const QString &title, const QString &heading, const QList<ExpansionPair> &pairs);
+
+} // namespace velmar::materials

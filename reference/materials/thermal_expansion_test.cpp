@@ -1,0 +1,170 @@
+#include "reference/materials/thermal_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+using namespace velmar;
+using namespace velmar::materials;
+
+namespace {
+
+int materialIndex(int type, const char *name)
+{
+    return int(expansionMaterials(type).indexOf(QString::fromUtf8(name)));
+}
+
+TEST(ThermalExpansionTable, TypesAndTheirMaterialLists)
+{
+    const struct {
+        const char *type;
+        int count;
+        const char *first;
+        const char *last;
+    } rows[] = {
+        {"Alloys", 41, "Aluminum-Beryllium", "Zinc-Aluminum"},
+        {"Elements, Crystalline", 19, "Antimony", "Zirconium"},
+        {"Elements, Cubical Expansion", 16, "Cadmium", "Zinc"},
+        {"Elements, Polycrystalline", 48, "Aluminum", "Zirconium"},
+        {"Gasses, Constant Pressure", 7, "Air", "Water Vapor"},
+        {"Gasses, Constant Volume", 10, "Air", "Sulfur Dioxide"},
+        {"Liquids", 23, "Acetic Acid", "Water"},
+        {"Miscellaneous", 16, "Amber", "Wood"},
+    };
+    ASSERT_EQ(expansionTypes().size(), ExpansionTypeCount);
+    for (int t = 0; t < ExpansionTypeCount; ++t) {
+        EXPECT_EQ(expansionTypes()[t], QString::fromUtf8(rows[t].type));
+        const QStringList m = expansionMaterials(t);
+        ASSERT_EQ(m.size(), rows[t].count) << rows[t].type;
+        EXPECT_EQ(m.front(), QString::fromUtf8(rows[t].first));
+        EXPECT_EQ(m.back(), QString::fromUtf8(rows[t].last));
+        for (int i = 0; i < m.size(); ++i) {
+            const int n = int(expansionPairs(t, i).size());
+            EXPECT_GE(n, 1) << m[i].toStdString();
+            EXPECT_LE(n, MaxExpansionPairs) << m[i].toStdString();
+        }
+    }
+    EXPECT_EQ(expansionMaterials(8), QStringList());
+    EXPECT_TRUE(expansionPairs(0, 41).isEmpty());
+    EXPECT_TRUE(expansionPairs(-1, 0).isEmpty());
+    EXPECT_EQ(expansionMaterials(3)[33], "Rhuthenium");   // spelt as listed
+}
+
+TEST(ThermalExpansionTable, ListedPairs)
+{
+    const struct {
+        int type;
+        const char *material;
+        QList<ExpansionPair> pairs;
+    } rows[] = {
+        {0, "Aluminum-Beryllium",
+         {{"20°C to 100°C", "22.4 X 10²ö to 17.8 X 10²ö"}, {"20°C to 500°C", "26.6 X 10²ö to 22.2 X 10²ö"}}},
+        {0, "Aluminum-Copper", {{"9.9% Cu, 20°C to 300°C", "23.8 X 10²ö"}, {"33.2% Cu, 20°C to 300°C", "20.8 X 10²ö"}}},
+        {0, "Invar", {{"64% Fe-16% Ni, 0°C to 100°C", "0 to 2 X 10²ö"}}},
+        {0, "Iron-Nickel-Cobalt",
+         {{"64% Fe-34% Ni-6% Co, 20°C", "0.0 to 0.5 X 10²ö"},
+          {"60% Fe-32% Ni-6% Co, 20°C to 100°C", "0.9 X 10²ö"},
+          {"59% Fe-32% Ni-8% Co, 20°C to 200°C", "1.7 X 10²ö"}}},
+        {1, "Antimony",
+         {{"Parallel to axis, -215°C to 20°C", "16.0 X 10²ö"}, {"Perpendicular to axis, -215°C to 20°C", "7.0 X 10²ö"},
+          {"Parallel to axis, 0°C to 100°C", "16.8 X 10²ö"}, {"Perpendicular to axis, 20°C to 400°C", "8.1 X 10²ö"}}},
+        {1, "Osmium",
+         {{"Parallel to axis, 50°C", "5.8 X 10²ö"}, {"Perpendicular to axis, 50°C", "4.0 X 10²ö"},
+          {"Parallel to axis, 250°C", "6.6 X 10²ö"}, {"Perpendicular to axis, 250°C", "4.6 X 10²ö"},
+          {"Parallel to axis, 500°C", "8.3 X 10²ö"}, {"Perpendicular to axis, 500°C", "5.8 X 10²ö"}}},
+        {2, "Cadmium", {{"100°C", "91.0 X 10²ö"}, {"210°C", "105.0 X 10²ö"}, {"250°C", "110.0 X 10²ö"}}},
+        {3, "Aluminum", {{"-190°C to 0°C", "18.0 X 10²ö"}, {"20°C to 600°C", "28.7 X 10²ö"}}},
+        {3, "Silicon",
+         {{"-170°C", "-0.4 X 10²ö"}, {"-87°C", "0.9 X 10²ö"}, {"20°C to 50°C", "2.4 X 10²ö"}, {"100°C", "2.0 X 10²ö"},
+          {"500°C", "3.0 X 10²ö"}, {"1000°C", "3.3 X 10²ö"}}},
+        {4, "Air", {{"760 mmHg", "3.671 X 10²ó"}, {"2570 mmHg", "3.693 X 10²ó"}, {"1001 mmHg, 0°C to 100°C", "3.6728 X 10²ó"}}},
+        {4, "Hydrogen",
+         {{"1000 mmHg, 0°C to 100°C", "3.6600 X 10²ó"}, {"200 Atm.", "3.32 X 10²ó"}, {"400 Atm.", "2.95 X 10²ó"},
+          {"600 Atm.", "2.61 X 10²ó"}, {"800 Atm.", "2.42 X 10²ó"}}},
+        {5, "Air",
+         {{"6 mmHg", "3.7666 X 10²ó"}, {"100 mmHg", "3.6630 X 10²ó"}, {"760 mmHg", "3.6650 X 10²ó"},
+          {"2000 mmHg", "3.6903 X 10²ó"}, {"20,000 mmHg", "3.8866 X 10²ó"}, {"100,000 mmHg, 64°C to 100°C", "4.100 X 10²ó"}}},
+        {6, "Acetic Acid", {{"16°C to 107°C observation range, k @ 20°C", "1.071 X 10²ó"}}},
+        {6, "Glycerine", {{"k @ 20°C", "0.505 X 10²ó"}}},
+        {7, "Amber", {{"0°C to 50°C", "53 X 10²ö"}}},
+        {7, "Ice",
+         {{"-250°C", "-6.1 X 10²ó"}, {"-200°C", "0.8 X 10²ó"}, {"-150°C", "16.8 X 10²ó"}, {"-100°C", "33.9 X 10²ó"},
+          {"-50°C", "45.6 X 10²ó"}, {"0°C", "52.7 X 10²ó"}}},
+    };
+    for (const auto &row : rows) {
+        const int i = materialIndex(row.type, row.material);
+        ASSERT_GE(i, 0) << row.material;
+        const QList<ExpansionPair> pairs = expansionPairs(row.type, i);
+        ASSERT_EQ(pairs.size(), row.pairs.size()) << row.material;
+        for (int k = 0; k < pairs.size(); ++k) {
+            EXPECT_EQ(pairs[k].condition, row.pairs[k].condition) << row.material << " " << k;
+            EXPECT_EQ(pairs[k].coefficient, row.pairs[k].coefficient) << row.material << " " << k;
+        }
+    }
+    // Cadmium stands under three element types, each with pairs of its own.
+    const auto crystal = expansionPairs(1, materialIndex(1, "Cadmium"));
+    const auto cubic = expansionPairs(2, materialIndex(2, "Cadmium"));
+    const auto poly = expansionPairs(3, materialIndex(3, "Cadmium"));
+    EXPECT_NE(cubic.front().coefficient, poly.front().coefficient);
+    EXPECT_NE(crystal.front().coefficient, cubic.front().coefficient);
+}
+
+// Every coefficient is a number or a range of numbers with the exponent mark of
+// its type (10⁻⁶ for solids, 10⁻³ for gases, liquids and ice), or "unknown".
+TEST(ThermalExpansionTable, CoefficientTextsHaveTheirTypesForm)
+{
+    const QString number = QStringLiteral("-?\\d+(\\.\\d+)?");
+    for (int t = 0; t < ExpansionTypeCount; ++t) {
+        const QStringList materials = expansionMaterials(t);
+        for (int i = 0; i < materials.size(); ++i) {
+            const bool cubicMark = t == 4 || t == 5 || t == 6 || (t == 7 && materials[i] == "Ice");
+            const QString mark = QRegularExpression::escape(cubicMark ? QStringLiteral(" X 10²ó")
+                                                                      : QStringLiteral(" X 10²ö"));
+            const QRegularExpression form(QStringLiteral("^(%1(%2)? to )?%1%2$").arg(number, mark));
+            for (const ExpansionPair &p : expansionPairs(t, i)) {
+                if (p.coefficient == "unknown")
+                    continue;
+                EXPECT_TRUE(form.match(p.coefficient).hasMatch()) << materials[i].toStdString() << ": "
+                                                                   << p.coefficient.toStdString();
+                EXPECT_FALSE(p.condition.isEmpty());
+            }
+        }
+    }
+}
+
+// The authored figures against second sources: the cubical coefficients of
+// cubic metals are three times their linear ones, and water's coefficient at
+// 20 °C follows from its densities at 15 °C and 25 °C (0.99910 and 0.99705 g/cm³):
+// (0.99910 - 0.99705) / (10 · 0.99820) = 0.2054 × 10⁻³.
+TEST(ThermalExpansionTable, AuthoredFiguresAgreeWithSecondSources)
+{
+    auto firstNumber = [](int type, const char *name) {
+        return expansionPairs(type, materialIndex(type, name)).front().coefficient.section(' ', 0, 0).toDouble();
+    };
+    for (const char *metal : {"Cobalt", "Nickel", "Lithium", "Sodium", "Potassium", "Tin", "Zinc"})
+        EXPECT_NEAR(firstNumber(2, metal), 3 * firstNumber(3, metal), 0.6) << metal;
+    EXPECT_NEAR(firstNumber(6, "Water"), (0.99910 - 0.99705) / (10 * 0.99820) * 1000, 0.01);
+}
+
+TEST(ThermalExpansionReport, PairsAfterTheFirstAreSeparated)
+{
+    const QList<ExpansionPair> two = {{"9.9% Cu, 20°C to 300°C", "23.8 X 10²ö"}, {"33.2% Cu, 20°C to 300°C", "20.8 X 10²ö"}};
+    const Report r = thermalExpansionReport("Coefficient of Linear Expansion per °C", "for Aluminum-Copper alloy", two);
+    const QStringList lines = {" THERMAL EXPANSION",
+                               "  Coefficient of Linear Expansion per °C",
+                               "  for Aluminum-Copper alloy",
+                               "   9.9% Cu, 20°C to 300°C",
+                               "   23.8 X 10²ö",
+                               " ",
+                               "   33.2% Cu, 20°C to 300°C",
+                               "   20.8 X 10²ö"};
+    EXPECT_EQ(r.clipboardLines(), lines);
+    EXPECT_EQ(r.convertTxtEntry(), lines);   // no frame lines before it
+    const Report one = thermalExpansionReport("t", "h", {{"0°C to 50°C", "53 X 10²ö"}});
+    EXPECT_EQ(one.convertTxtEntry().size(), 5);
+    EXPECT_EQ(expansionHeading(5, "Air"), "for Air gas at constant volume");
+    EXPECT_EQ(expansionHeading(7, "Ice"), "for Ice, a miscellaneous material");
+    EXPECT_EQ(expansionTitle(2), "Coefficient of Cubical Expansion per °C");
+}
+
+} // namespace

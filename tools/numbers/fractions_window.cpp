@@ -1,0 +1,146 @@
+#include "tools/numbers/fractions_window.h"
+
+#include "tools/numbers/fractions.h"
+#include "tools/numbers/number_tool_support.h"
+
+#include "platform/number_format.h"
+#include "platform/numeric_edit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace velmar::numbers {
+
+namespace {
+
+using namespace design;
+
+constexpr Box Boxes[] = {
+    panel("FractPanel", {8, 8, 554, 186}),
+    title("Panel1", "Fraction Calculator", {8, 6, 538, 32}, "FractPanel"),
+};
+
+constexpr Field Fields[] = {
+    {.name = "DecimalEdit", .parent = "FractPanel", .rect = {132, 96, 130, 26}, .decimals = FractionDecimals,
+     .hint = "Enter decimal value."},
+};
+
+constexpr Note Notes[] = {
+    {.name = "Label3",
+     .text = "Enter decimal value to calculate nearest fractional value as selected or enter fractional value to "
+             "calculate decimal value.",
+     .rect = {10, 42, 534, 34}, .parent = "FractPanel", .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "DecimalLabel", .text = "Decimal value:", .rect = {10, 96, 118, 26}, .parent = "FractPanel",
+     .colour = Colour::ConversionText, .align = Align::Right},
+    {.name = "FractionLabel", .text = "Fraction:", .rect = {268, 96, 66, 26}, .parent = "FractPanel",
+     .colour = Colour::ConversionText, .align = Align::Right},
+    {.name = "Label2", .text = "(remainder)", .rect = {446, 78, 96, 18}, .parent = "FractPanel",
+     .colour = Colour::ConversionText, .align = Align::Right},
+    {.name = "Label4", .text = "Calculate fractional values to the nearest", .rect = {10, 140, 318, 26},
+     .parent = "FractPanel", .colour = Colour::ConversionText, .align = Align::Right},
+};
+
+const FrameOptions FractionFrame{
+    .className = "TFraction",
+    .caption = QStringLiteral("Fractions"),
+    .helpButton = QStringLiteral("RomanHelpBtn"),
+    .cancelButton = QStringLiteral("FractionCloseBtn"),
+    .copyButton = QStringLiteral("FractionCopyBtn"),
+    .printButton = QStringLiteral("FractionPrintBtn"),
+    .clearButton = QStringLiteral("FractionClearBtn"),
+    .exitItem = QStringLiteral("FractionPopExit"),
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .report = fractionReport,
+    .firstFocus = "DecimalEdit",
+    .labels = LabelColour::ConversionText,
+};
+
+} // namespace
+
+TFraction::TFraction(QWidget *owner)
+    : CalculatorFrame(owner, FractionFrame)
+    , DecimalEdit(field("DecimalEdit"))
+{
+    QWidget *work = control("FractPanel");
+    FractionEdit = new QLineEdit(work);
+    FractionEdit->setObjectName(QStringLiteral("FractionEdit"));
+    FractionEdit->setGeometry(338, 96, 204, 26);
+    FractionEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FractionEdit->setToolTip(QStringLiteral("Enter fractional value."));
+    paintWhite(FractionEdit);
+
+    FracSelect = new QComboBox(work);
+    FracSelect->setObjectName(QStringLiteral("FracSelect"));
+    FracSelect->setGeometry(334, 140, 96, 26);
+    FracSelect->setEditable(true);
+    FracSelect->setInsertPolicy(QComboBox::NoInsert);
+    FracSelect->addItems(fractionDenominatorItems());
+    FracSelect->setCurrentIndex(1);   // "1/64"
+    FracSelect->setToolTip(QStringLiteral("Select denominator."));
+
+    setTabOrder(DecimalEdit, FractionEdit);
+    setTabOrder(FractionEdit, FracSelect);
+
+    onKeyUp("DecimalEdit", [this] { DecimalEditKeyUp(); });
+    onKeyRelease("FractionEdit", [this](int key) { FractionEditKeyUp(key); });
+    connect(FracSelect, &QComboBox::currentTextChanged, this, [this] {
+        guarded([this] { DecimalEditKeyUp(); });
+        FracSelect->lineEdit()->selectAll();
+    });
+    onClear([this] {
+        FractionEdit->clear();
+        DecimalEdit->setFocus();
+    });
+}
+
+void TFraction::DecimalEditKeyUp()
+{
+    FractionEdit->setText(decimalToFractionText(DecimalEdit->value(), fractionDenominator(FracSelect->currentText()),
+                                                userDecimalSeparator()));
+}
+
+void TFraction::FractionEditKeyUp(int key)
+{
+    QString text = FractionEdit->text();
+    // Tabbing into the field leaves the whole number and the fraction for editing.
+    if (key == Qt::Key_Tab && text.endsWith(QLatin1Char(')'))) {
+        text = fractionWithoutRemainder(text);
+        FractionEdit->setText(text);
+        FractionEdit->setCursorPosition(int(text.size()));
+    }
+    if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
+        return;
+    // Letters, points and signs typed at the end vanish again.
+    if (!fractionTextEndsWell(text)) {
+        const int caret = FractionEdit->cursorPosition();
+        if (caret > 0) {
+            text.remove(caret - 1, 1);
+            FractionEdit->setText(text);
+            FractionEdit->setCursorPosition(caret - 1);
+        }
+    }
+    const QString collapsed = collapseDoubledBlanks(text);
+    if (collapsed != text) {
+        const int caret = FractionEdit->cursorPosition();
+        FractionEdit->setText(collapsed);
+        FractionEdit->setCursorPosition(std::min<int>(caret - int(text.size() - collapsed.size()), int(collapsed.size())));
+        text = collapsed;
+    }
+    const FractionReading r = fractionTextToDecimal(text);
+    if (!r.ok) {
+        showApplicationError(this, r.error);
+        return;
+    }
+    DecimalEdit->setValue(r.value);
+}
+
+void TFraction::resizeEvent(QResizeEvent *event)
+{
+    CalculatorFrame::resizeEvent(event);
+    if (isVisible()) {
+        DecimalEdit->show();
+        DecimalEdit->setFocus();
+    }
+}
+
+} // namespace velmar::numbers

@@ -1,0 +1,30 @@
+#pragma once
+// The fraction calculator window (TFraction): a decimal value as a whole number
+// and a fraction of the chosen denominator with its remainder, and a typed
+// fraction back as a decimal value; logic in fractions.h.
+
+#include "core/calculator_frame.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace velmar::numbers {
+
+class TFraction : public CalculatorFrame {
+    Q_OBJECT
+public:
+    explicit TFraction(QWidget *owner = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void DecimalEditKeyUp();
+    void FractionEditKeyUp(int key);
+
+    NumericEdit *DecimalEdit;
+    QLineEdit *FractionEdit;
+    QComboBox *FracSelect;
+};
+
+} // namespace velmar::numbers

@@ -1,0 +1,170 @@
+#include "tools/numbers/morse_code_window.h"
+#include "tools/numbers/morse_player.h"
+#include "tools/numbers/morse_sound.h"
+#include "tools/numbers/number_tool_registration.h"
+
+#include "core/calculator_frame_testing.h"
+#include "platform/ini_file.h"
+
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::numbers;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TMorseDlg, registerNumberToolWindows)
+
+// A sound output that records what it was asked to play and finishes when told.
+class PlayerDouble : public MorsePlayer {
+public:
+    PlayerDouble() { setMorsePlayer(this); }
+    ~PlayerDouble() override { setMorsePlayer(nullptr); }
+    bool available(QString &why) override
+    {
+        if (!device)
+            why = NoSoundOutputMessage;
+        return device;
+    }
+    void play(const std::vector<std::uint8_t> &s, std::function<void(const QString &)> done) override
+    {
+        played.push_back(s);
+        finished = std::move(done);
+    }
+    void stop() override { finish(); }
+    void finish()
+    {
+        if (auto f = std::move(finished)) {
+            finished = nullptr;
+            f(QString());
+        }
+    }
+    bool device = true;
+    std::vector<std::vector<std::uint8_t>> played;
+    std::function<void(const QString &)> finished;
+};
+
+class MorseWindow : public CalculatorWindowTest<TMorseDlg> {
+protected:
+    QPlainTextEdit *box(const char *name) { return window.findChild<QPlainTextEdit *>(name); }
+    QString textOf(const char *name) { return box(name)->toPlainText(); }
+    QWidget *named(const char *name) { return window.findChild<QWidget *>(name); }
+    PlayerDouble player;
+};
+
+TEST_F(MorseWindow, TextToCodeAndBack)
+{
+    ASSERT_EQ(QApplication::focusWidget(), box("MorseFrom"));
+    QTest::keyClicks(box("MorseFrom"), "sos");
+    EXPECT_EQ(textOf("MorseFrom"), "SOS");
+    EXPECT_EQ(textOf("MorseTo"), "... --- ... ");
+    saveScreenshot(&window, QStringLiteral("MorseDlg_sos"));
+    QTest::keyClicks(box("MorseFrom"), "=#");
+    EXPECT_EQ(textOf("MorseFrom"), "SOS") << "= and # are taken out again";
+
+    box("MorseTo")->clear();
+    box("MorseTo")->setFocus();
+    QTest::keyClicks(box("MorseTo"), "... ---");
+    EXPECT_EQ(textOf("MorseFrom"), "S");
+    QTest::keyClicks(box("MorseTo"), " ... ");
+    EXPECT_EQ(textOf("MorseFrom"), "SOS");
+    QTest::keyClicks(box("MorseTo"), "x");
+    EXPECT_EQ(textOf("MorseTo"), "... --- ... ") << "a letter is taken out of the code";
+
+    QTest::keyClicks(box("MorseTo"), "....... ");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "The ....... sequence you entered is not valid code!  Please correct...");
+    EXPECT_EQ(textOf("MorseFrom"), "SOS");
+}
+
+TEST_F(MorseWindow, CopyAndClear)
+{
+    QTest::keyClicks(box("MorseFrom"), "a b");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " TEXT TO/FROM MORSE CODE\nA B\n  \n MORSE CODE TO/FROM TEXT\n.-  -... \n");
+    EXPECT_EQ(env.convertTxt(), " TEXT TO/FROM MORSE CODE\nA B\n \n MORSE CODE TO/FROM TEXT\n.-  -... \n");
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(textOf("MorseFrom"), "");
+    EXPECT_EQ(textOf("MorseTo"), "");
+}
+
+TEST_F(MorseWindow, PlayAndStop)
+{
+    QTest::keyClicks(box("MorseFrom"), "e");
+    named("MorsePlayBtn")->setFocus();
+    static_cast<QPushButton *>(named("MorsePlayBtn"))->click();
+    ASSERT_EQ(player.played.size(), 1u);
+    EXPECT_EQ(player.played[0], morseCodeSamples(". ", window.sound()));
+    // While it sounds: Stop in Play's place, the window's other commands off.
+    EXPECT_TRUE(named("MorseStopBtn")->isVisible());
+    EXPECT_FALSE(named("MorsePlayBtn")->isVisible());
+    EXPECT_FALSE(window.button(FrameButton::Cancel)->isEnabled());
+    EXPECT_FALSE(window.exitAction()->isEnabled());
+    EXPECT_FALSE(box("MorseFrom")->isEnabled());
+    static_cast<QPushButton *>(named("MorseStopBtn"))->click();
+    EXPECT_FALSE(window.isPlaying());
+    EXPECT_TRUE(named("MorsePlayBtn")->isVisible());
+    EXPECT_FALSE(named("MorseStopBtn")->isVisible());
+    EXPECT_TRUE(window.button(FrameButton::Cancel)->isEnabled());
+    EXPECT_TRUE(box("MorseFrom")->isEnabled());
+}
+
+TEST_F(MorseWindow, NoSoundDevice)
+{
+    player.device = false;
+    QTest::keyClicks(box("MorseFrom"), "e");
+    static_cast<QPushButton *>(named("MorsePlayBtn"))->click();
+    EXPECT_TRUE(player.played.empty());
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, NoSoundOutputMessage);
+    EXPECT_TRUE(window.button(FrameButton::Cancel)->isEnabled());
+}
+
+TEST_F(MorseWindow, WaveFile)
+{
+    window.findChild<QSlider *>("MorseDurationTrack")->setValue(11);   // dot 30 ms
+    QTest::keyClicks(box("MorseFrom"), "sos");
+    env.fileDialogs.saveName = env.folder + "sos";
+    static_cast<QPushButton *>(named("SaveWav"))->click();
+    ASSERT_EQ(env.fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(env.fileDialogs.requests[0].title, "Save Morse to Wave File");
+    QFile f(env.folder + "sos.wav");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_GE(bytes.size(), 44);
+    EXPECT_EQ(bytes.left(4), "RIFF");
+    EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ");
+    // S O S at 330 samples a unit: 5 + 3 + 11 + 3 + 5 + 3 units.
+    EXPECT_EQ(bytes.size(), 44 + 330 * 30);
+    EXPECT_TRUE(window.button(FrameButton::Cancel)->isEnabled());
+}
+
+TEST(MorseSettings, TrackPositionsReadAndWritten)
+{
+    CalculatorTestEnvironment env;
+    {
+        IniFile ini(IniFileName);
+        ini.writeInteger("MorseSound", "Frequency", 2);
+        ini.writeInteger("MorseSound", "Speed", 9);
+        ini.writeInteger("MorseSound", "Volume", 11);
+    }
+    TMorseDlg window;
+    EXPECT_EQ(window.findChild<QSlider *>("MorseSpeedTrack")->value(), 2);
+    EXPECT_EQ(window.findChild<QSlider *>("MorseDurationTrack")->value(), 9);
+    EXPECT_EQ(window.findChild<QSlider *>("MorseVolumeTrack")->value(), 11);
+    // The stored speed sets the lengths at once: position 9 is a dot of 60 ms.
+    EXPECT_EQ(morseDotMilliseconds(window.sound()), 60);
+
+    window.findChild<QSlider *>("MorseVolumeTrack")->setValue(3);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(IniFile(IniFileName).readInteger("MorseSound", "Volume", 0), 3);
+    EXPECT_EQ(IniFile(IniFileName).readInteger("MorseSound", "Speed", 0), 9);
+}
+
+} // namespace

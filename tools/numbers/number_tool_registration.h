@@ -1,0 +1,9 @@
+#pragma once
+// Fills the module table's slots of the number tools: fractions, random
+// numbers, Morse code and phone number letters.
+
+namespace velmar {
+
+void registerNumberToolWindows();
+
+} // namespace velmar

@@ -1,0 +1,167 @@
+#include "tools/numbers/number_tool_registration.h"
+#include "tools/numbers/random_numbers.h"
+#include "tools/numbers/random_numbers_window.h"
+
+#include "core/calculator_frame_testing.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::numbers;
+using namespace velmar::testing;
+
+namespace {
+
+VELMAR_CALCULATOR_CONFORMANCE(TRandNumN, registerNumberToolWindows)
+
+class RandomWindow : public CalculatorWindowTest<TRandNumN> {
+protected:
+    void SetUp() override
+    {
+        setRandomSeedSource([] { return std::uint32_t(12345); });
+        CalculatorWindowTest<TRandNumN>::SetUp();
+    }
+    void TearDown() override { setRandomSeedSource({}); }
+
+    QSpinBox *spin(const char *name) { return window.findChild<QSpinBox *>(name); }
+    QListWidget *list() { return window.findChild<QListWidget *>("RanNumList"); }
+    QStringList lines()
+    {
+        QStringList all;
+        for (int i = 0; i < list()->count(); ++i)
+            all << list()->item(i)->text();
+        return all;
+    }
+    void typeCount(int n)
+    {
+        spin("GenNumber")->setFocus();
+        spin("GenNumber")->selectAll();
+        QTest::keyClicks(spin("GenNumber"), QString::number(n));
+    }
+    void generate() { window.findChild<QPushButton *>("GenerateBtn")->click(); }
+};
+
+TEST_F(RandomWindow, TwelveDiceOnOneLine)
+{
+    EXPECT_EQ(lines(), QStringList{QString()}) << "one empty line at the start";
+    typeInto(f("RandMin"), "1");
+    typeInto(f("RandMax"), "6");
+    typeCount(12);
+    generate();
+    // Seed 12345 draws 2 3 5 5 2 1 6 5 1 1 3 2; cells of 2 characters, 36 a line.
+    EXPECT_EQ(lines(), QStringList{" 2 3 5 5 2 1 6 5 1 1 3 2"});
+}
+
+TEST_F(RandomWindow, UniqueNumbersAndTheirLimit)
+{
+    typeInto(f("RandMin"), "1");
+    typeInto(f("RandMax"), "6");
+    window.findChild<QCheckBox *>("Unique")->click();
+    typeCount(7);
+    generate();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "The \"Number to Generate\" cannot exceed the possible values for a \"Unique Number\" generation!");
+    EXPECT_EQ(env.messages.requests[0].buttons, QMessageBox::Ok | QMessageBox::Help);
+    EXPECT_EQ(env.messages.requests[0].helpContext, 104);
+    EXPECT_TRUE(lines().isEmpty());
+
+    typeCount(6);
+    generate();
+    ASSERT_EQ(lines().size(), 1);
+    QStringList numbers = lines().at(0).split(' ', Qt::SkipEmptyParts);
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", "6"}));
+
+    // Sort, then Copy in a single column: the cells in ascending order.
+    window.findChild<QPushButton *>("SortBtn")->click();
+    EXPECT_EQ(lines(), QStringList{" 1 2 3 4 5 6"});
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.messages.requests.back().text,
+              "Do you wish to copy data to clipboard and to file in a single column?");
+    EXPECT_EQ(env.clipboardText(), " RANDOM NUMBER GENERATION\n"
+                                   "Minimum random value: 1\n"
+                                   "Maximum random value: 6\n"
+                                   "Number to generate: 6\n"
+                                   "Decimal places: 0\n"
+                                   "Unique Numbers: Yes\n"
+                                   "Sorted: Yes\n"
+                                   " \n \n"
+                                   " 1\n 2\n 3\n 4\n 5\n 6\n");
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n"
+                                "RANDOM NUMBER GENERATION\n"
+                                " \n"
+                                "Minimum random value: 1\n"
+                                "Maximum random value: 6\n"
+                                "Number to generate: 6\n"
+                                "Decimal places: 0\n"
+                                "Unique Numbers: Yes\n"
+                                "Sorted: Yes\n"
+                                " \n \n"
+                                " 1\n 2\n 3\n 4\n 5\n 6\n");
+}
+
+TEST_F(RandomWindow, DecimalPlacesAndTheListLayout)
+{
+    spin("Places")->setValue(2);
+    EXPECT_EQ(text("RandMax"), "0.00");
+    typeInto(f("RandMax"), "1");
+    pressTab(f("RandMax"));
+    typeCount(20);
+    generate();
+    // The maximum shows as 1.00: cells of 8 characters, 9 a line; numbers
+    // without trailing zeros.
+    const QStringList shown = lines();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0).size(), 72);
+    EXPECT_EQ(shown.at(2).size(), 16);
+    saveScreenshot(&window, QStringLiteral("RandNumN_generated"));
+    for (const QString &line : shown)
+        for (const QString &number : line.split(' ', Qt::SkipEmptyParts)) {
+            EXPECT_FALSE(number.contains('.') && number.endsWith('0')) << number.toStdString();
+            EXPECT_LE(number.toDouble(), 1.0);
+        }
+
+    // Print, not in a single column: the list's lines.
+    env.messages.answer(QMessageBox::No);
+    window.button(FrameButton::Print)->click();
+    EXPECT_EQ(env.messages.requests.back().text, "Do you wish to print data in a single column?");
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const QStringList printed = env.prints.printed[0].job.lines;
+    EXPECT_EQ(printed.mid(0, 10), (QStringList{"RANDOM NUMBER GENERATION", " ", "Minimum random value: 0.00",
+                                               "Maximum random value: " + text("RandMax"), "Number to generate: 20",
+                                               "Decimal places: 2", "Unique Numbers: No", "Sorted: No", " ", " "}));
+    EXPECT_EQ(printed.mid(10), shown);
+}
+
+TEST_F(RandomWindow, MaximumFieldAndPlaces)
+{
+    // A maximum of 99999 or more allows 4 decimal places at most.
+    typeInto(f("RandMax"), "123456");
+    EXPECT_EQ(spin("Places")->maximum(), 4);
+    // More decimals than the field's 9 characters hold: the maximum starts again at 0.
+    spin("Places")->setValue(4);
+    EXPECT_EQ(text("RandMax"), "0.0000");
+    EXPECT_EQ(spin("Places")->maximum(), 6);
+    // 6 places limit the maximum to 999 without changing it.
+    typeInto(f("RandMax"), "10");
+    spin("Places")->setValue(6);
+    EXPECT_EQ(text("RandMax"), "10.000000");
+    EXPECT_EQ(f("RandMax")->maxValue(), 999);
+}
+
+TEST_F(RandomWindow, MaximumBelowMinimum)
+{
+    typeInto(f("RandMin"), "5");
+    typeInto(f("RandMax"), "4");
+    generate();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Maximum value must be greater than minimum value.");
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+} // namespace
