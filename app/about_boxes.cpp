@@ -8,6 +8,7 @@
 #include "core/module_table.h"
 #include "core/window_geometry.h"
 #include "core/window_fonts.h"
+#include "core/write_refusal.h"
 
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
@@ -143,7 +144,7 @@ void writeTopLeft(QWidget *box, const QString &prefix)
     try {
         writeWindowGeometry(prefix);
     } catch (const IniWriteError &e) {
-        messages().error(box, e.message());
+        reportRefusedSettingsWrite(box, e, IniFileName);
     }
 }
 

@@ -25,12 +25,12 @@ constexpr int OuterHeight = 186;
 
 } // namespace
 
-int decimalPlacesFromText(const QString &text)
+int decimalPlacesFromText(const QString &text, int previous)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        return 0;
+        return std::clamp(previous, 0, MaxPlaces);
     return std::clamp(value, 0, MaxPlaces);
 }
 
@@ -61,7 +61,7 @@ QValidator::State DecimalSpinEdit::validate(QString &input, int &) const
 
 int DecimalSpinEdit::valueFromText(const QString &text) const
 {
-    return decimalPlacesFromText(text);
+    return decimalPlacesFromText(text, m_kept);
 }
 
 void DecimalSpinEdit::fixup(QString &) const
@@ -100,7 +100,9 @@ TDecimalSelect::TDecimalSelect(QWidget *owner)
     DecSpinEdit->setGeometry(204, 52, 56, 26);
     DecSpinEdit->setToolTip(QStringLiteral("Enter decimal places."));
     DecSpinEdit->setStatusTip(QStringLiteral("Enter decimal places."));
-    DecSpinEdit->setValue(std::clamp(DecimalPlaces, 0, MaxPlaces));
+    m_opened = std::clamp(DecimalPlaces, 0, MaxPlaces);
+    DecSpinEdit->setKeptValue(m_opened);
+    DecSpinEdit->setValue(m_opened);
     caption->setBuddy(DecSpinEdit);
 
     OKBtn = new QPushButton(QStringLiteral("  OK"), this);
@@ -123,7 +125,7 @@ TDecimalSelect::TDecimalSelect(QWidget *owner)
 
 int TDecimalSelect::chosenPlaces() const
 {
-    return decimalPlacesFromText(DecSpinEdit->text());
+    return decimalPlacesFromText(DecSpinEdit->text(), m_opened);
 }
 
 void DecimalsClick(QWidget *owner)

@@ -17,16 +17,19 @@ using namespace velmar;
 
 namespace {
 
-TEST(DecimalPlacesText, KeptWithin0To15AndNotANumberIsZero)
+TEST(DecimalPlacesText, KeptWithin0To15AndAnUnfinishedEntryKeepsThePrevious)
 {
     struct Case {
         const char *text;
         int places;
     };
-    const Case cases[] = {{"0", 0},  {"7", 7},  {"15", 15}, {"16", 15}, {"99", 15}, {"+3", 3},
-                          {"-5", 0}, {"", 0},   {"-", 0},   {"1.", 0},  {" 9", 9}};
+    // The previous setting is 4 in every case.
+    const Case cases[] = {{"0", 0}, {"7", 7}, {"15", 15}, {"16", 15}, {"99", 15}, {"+3", 3}, {"-5", 0},
+                          {" 9", 9}, {"", 4}, {"-", 4},   {"+", 4},   {"1.", 4},  {"1,", 4}, {",", 4}};
     for (const Case &c : cases)
-        EXPECT_EQ(decimalPlacesFromText(c.text), c.places) << '"' << c.text << '"';
+        EXPECT_EQ(decimalPlacesFromText(c.text, 4), c.places) << '"' << c.text << '"';
+    // A previous value outside the range is not handed on.
+    EXPECT_EQ(decimalPlacesFromText("-", 40), 15);
     EXPECT_EQ(decimalPlacesCaption(15), "&Decimal Places  (15)");
     EXPECT_EQ(decimalPlacesCaption(3), "&Decimal Places  (3)");
 }
@@ -74,7 +77,7 @@ TEST_F(DecimalDialog, SixteenTypedAndConfirmedWithEnterIsTakenAs15)
     EXPECT_EQ(decimalPlacesCaption(DecimalPlaces), "&Decimal Places  (15)");
 }
 
-TEST_F(DecimalDialog, OkTakesTheValueAndANonNumberGivesZero)
+TEST_F(DecimalDialog, OkTakesTheValueAndAnUnfinishedEntryKeepsTheOldOne)
 {
     whenShown([](TDecimalSelect *dialog) {
         type(dialog, "9");
@@ -83,8 +86,25 @@ TEST_F(DecimalDialog, OkTakesTheValueAndANonNumberGivesZero)
     DecimalsClick(nullptr);
     EXPECT_EQ(DecimalPlaces, 9);
 
+    // OK (or Enter) on "-", "1,", "1." or an emptied field keeps 9.
+    for (const char *unfinished : {"-", "1,", "1.", ""}) {
+        for (bool enter : {false, true}) {
+            whenShown([unfinished, enter](TDecimalSelect *dialog) {
+                type(dialog, unfinished);
+                if (QString::fromLatin1(unfinished).isEmpty())
+                    QTest::keyClick(dialog->DecSpinEdit, Qt::Key_Backspace);
+                if (enter)
+                    QTest::keyClick(dialog->DecSpinEdit, Qt::Key_Return);
+                else
+                    dialog->OKBtn->click();
+            });
+            DecimalsClick(nullptr);
+            EXPECT_EQ(DecimalPlaces, 9) << '"' << unfinished << (enter ? "\" and Enter" : "\" and OK");
+        }
+    }
+
     whenShown([](TDecimalSelect *dialog) {
-        type(dialog, "-");
+        type(dialog, "-5");
         dialog->OKBtn->click();
     });
     DecimalsClick(nullptr);

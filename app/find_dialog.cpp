@@ -60,7 +60,9 @@ void TFindDlg::buildControls()
     m_findTitle->setGeometry(121, 5, 301, 29);
     m_findTitle->setFont(arialFont(19));
     m_findTitle->setAlignment(Qt::AlignCenter);
-    m_findTitle->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The raised frame appears with the first category name: an empty framed
+    // box above the list would look like a missing caption.
+    m_findTitle->setFrameStyle(QFrame::NoFrame);
     QPalette tp = m_findTitle->palette();
     tp.setColor(QPalette::WindowText, QColor(128, 0, 0));   // maroon
     m_findTitle->setPalette(tp);
@@ -153,8 +155,10 @@ bool TFindDlg::LoadModuleStrings()
 void TFindDlg::showCategory()
 {
     const QString title = findCategoryTitle(FindCategory);
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         m_findTitle->setText(title);
+        m_findTitle->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    }
     // Highlighting alone is no choice.
     FindCategory = 0;
     FindUnitIndex = -1;

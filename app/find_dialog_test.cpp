@@ -177,11 +177,14 @@ TEST_F(FindDialogTest, TypeAheadAndEsc)
         SearchListBox *l = list(w);
         auto *box = w->findChild<QLineEdit *>("FindSearchStr");
         EXPECT_EQ(l->currentRow(), 0) << "the first item is highlighted when shown";
-        EXPECT_TRUE(w->findChild<QLabel *>("FindTitle")->text().isEmpty());
+        auto *titleBox = w->findChild<QLabel *>("FindTitle");
+        EXPECT_TRUE(titleBox->text().isEmpty());
+        EXPECT_EQ(titleBox->frameShape(), QFrame::NoFrame) << "no empty framed box above the list";
         QTest::keyClicks(l, "mil");
         afterMil = l->currentItem()->text();
         shownMil = box->text();
-        title = w->findChild<QLabel *>("FindTitle")->text();
+        title = titleBox->text();
+        EXPECT_EQ(titleBox->frameShape(), QFrame::Panel) << "the category name stands in its raised panel";
         QTest::keyClick(l, Qt::Key_Q);
         QTest::keyClick(l, Qt::Key_Q);
         afterQ = l->currentItem()->text();

@@ -20,6 +20,7 @@
 
 #include "platform/elastic_form.h"
 #include "platform/file_utils.h"
+#include "core/write_refusal.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/print_service.h"
@@ -45,10 +46,14 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -60,6 +65,31 @@ const QString UpgradeAddress = QStringLiteral("https://www.velmar.example/upgrad
 // The client area below the menu and above the status bar, at design size.
 constexpr int DesignWidth = 630;
 constexpr int DesignHeight = 378;
+
+// The width the menu bar needs to show every menu in one row, measured as the
+// bar lays its items out (item sizes from the style, the spacing between them,
+// the bar's margins and frame), so that no menu goes into the overflow button.
+int menuBarWidthForAllItems(QMenuBar *bar)
+{
+    QStyle *style = bar->style();
+    const int margin = style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
+    const int frame = style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    const QFontMetrics metrics = bar->fontMetrics();
+    int width = 2 * (frame + margin) + spacing;
+    for (QAction *action : bar->actions()) {
+        if (!action->isVisible() || action->text().isEmpty())
+            continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action->text();
+        option.fontMetrics = metrics;
+        const QSize text = metrics.size(Qt::TextShowMnemonic, action->text());
+        width += style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() + spacing;
+    }
+    return width;
+}
 
 } // namespace
 
@@ -94,7 +124,9 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
     WorkDir = chooseWorkDir({currentFolder, QCoreApplication::applicationDirPath(),
                              argument0.isEmpty() ? QString() : QFileInfo(argument0).absolutePath(),
                              QFileInfo(IniFileName).absolutePath()});
-    HelpFile = WorkDir + QStringLiteral("pvelmar.hlp");
+    // The help file and the font are looked for in the working folder, then in
+    // the program's folder, so a start from any other folder finds them.
+    HelpFile = findFileInFolders({WorkDir, ProgramDir}, QStringLiteral("pvelmar.hlp"));
     WorkDir = expandLongPath(WorkDir);
 
     addChemicalFont();
@@ -131,6 +163,11 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
     setSwitchChecked(&MinimizeOnStart, MinimizeOnStart);
     updateAvailability();
     FormPaint();
+    // The large buttons' captions take the chosen colour from the start, not only
+    // after the first colour command or hot-button highlight.
+    m_colors->setButtonTextColor(MainButtonText);
+    // The window is never made narrower than its menu bar needs to show every menu.
+    setMinimumWidth(std::max(minimumWidth(), menuBarWidthForAllItems(menuBar())));
 
     // The window is created: the splash has done its work.
     if (SplashStat && SplashScreen)
@@ -479,7 +516,7 @@ void TClassListMain::buildTray()
 
 void TClassListMain::addChemicalFont()
 {
-    ChemicalFontPath = findFileNoCase(WorkDir, QStringLiteral("CHEMICAL.ttf"));
+    ChemicalFontPath = findFileInFolders({WorkDir, ProgramDir}, QStringLiteral("CHEMICAL.ttf"));
     m_fontId = QFileInfo::exists(ChemicalFontPath) ? QFontDatabase::addApplicationFont(ChemicalFontPath) : -1;
     ChemicalFontAdded = m_fontId >= 0;
     if (!ChemicalFontAdded) {
@@ -487,7 +524,7 @@ void TClassListMain::addChemicalFont()
             notifySilenceable(this, IniFileName, QStringLiteral("FontFail"), QStringLiteral("Failed to install font."),
                               QStringLiteral("The Chemical.ttf font resource could not be loaded."));
         } catch (const IniWriteError &e) {
-            messages().error(this, e.message());
+            reportRefusedSettingsWrite(this, e, IniFileName);
         }
         FontFail = IniFile(IniFileName).readBool(DoNotAskSection, QStringLiteral("FontFail"), false);
     }
@@ -681,7 +718,7 @@ void TClassListMain::closeEvent(QCloseEvent *e)
         writeClosingSettings();
     } catch (const IniWriteError &error) {
         // The settings are lost, but the program still ends.
-        messages().error(this, error.message());
+        reportRefusedSettingsWrite(this, error, IniFileName);
     }
     e->accept();
     endApplication();

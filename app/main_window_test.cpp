@@ -5,6 +5,7 @@
 #include "app/main_window_logic.h"
 
 #include "core/calculator_launch.h"
+#include "core/color_schemes.h"
 #include "core/global.h"
 #include "core/hot_buttons.h"
 #include "core/launcher.h"
@@ -31,6 +32,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPainterPath>
@@ -482,6 +485,90 @@ TEST_F(MainWindowTest, TheColoursShowInTheWindow)
     // Left of the panel.
     EXPECT_EQ(pixel(main->centralWidget(), QPoint(2, main->centralWidget()->height() / 2)),
               QColor(0x80, 0x80, 0x80).rgb() & 0xFFFFFF);
+}
+
+// Pixels of exactly `color` inside `w` as painted in `image` (a grab of the main window).
+int pixelsOf(const QImage &image, const QWidget *w, const QWidget *window, const QColor &color)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const QRect r(w->mapTo(window, QPoint(0, 0)) * dpr, w->size() * dpr);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
+    return n;
+}
+
+// A caption colour chosen in an earlier run shows from the start, on every
+// large button that opens something, before any colour command or highlight.
+TEST_F(MainWindowTest, TheLargeButtonsTakeTheirCaptionColourAtStart)
+{
+    MainButtonText = 0x008000;   // 0x00BBGGRR: green
+    setCategoryOpener([](QWidget *, int) {});
+    open();
+    const QImage image = main->grab().toImage();
+    for (const char *name : {"AccelButt", "LengthButt", "ViscosityButt", "CustomButt"}) {
+        SCOPED_TRACE(name);
+        auto *b = child<QWidget>(name);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(buttonText(b), QColor(0, 0x80, 0));
+        EXPECT_GT(pixelsOf(image, b, main.get(), QColor(0, 0x80, 0)), 0) << "the caption is painted green";
+    }
+}
+
+// However narrow the window is made, every menu of the menu bar stays in the
+// bar: none goes into the overflow button.
+TEST_F(MainWindowTest, TheMenuBarKeepsEveryMenuAtTheSmallestWidth)
+{
+    open();
+    QMenuBar *bar = main->menuBar();
+    const QSize design = main->size();
+    main->resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->width(), main->minimumWidth());
+    EXPECT_LE(main->minimumWidth(), design.width()) << "the design size itself stays possible";
+    auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_TRUE(overflow);
+    EXPECT_FALSE(overflow->isVisible()) << "a menu went into the overflow button at " << main->width() << " px";
+    QStringList captions;
+    for (QAction *a : bar->actions()) {
+        captions << a->text();
+        const QRect r = bar->actionGeometry(a);
+        EXPECT_FALSE(r.isEmpty()) << a->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(r)) << a->text().toStdString();
+    }
+    EXPECT_EQ(captions, (QStringList{"E&xit", "Lo&cate", "&Print", "Ca&lculator", "C&ustom", "P&references",
+                                     "&Help"}));
+    saveScreenshot(main.get(), QStringLiteral("main_window_narrowest"));
+}
+
+// Each colour scheme on the whole main window: the window and the button panel
+// take the scheme's colours and every enabled caption is painted in the scheme's
+// caption colour. The pictures are kept for review.
+TEST_F(MainWindowTest, EveryColourSchemeOnTheMainWindow)
+{
+    ShowDT = true;
+    setCategoryOpener([](QWidget *, int) {});
+    open();
+    main->Timer1Timer();
+    for (const ColorSchemeInfo &info : colorSchemes()) {
+        SCOPED_TRACE(info.itemName);
+        doubles.messages.answer(QMessageBox::Yes);
+        child<QAction>(info.itemName)->trigger();
+        QCoreApplication::processEvents();
+        const QImage image = main->grab().toImage();
+        const QPoint left =
+            main->centralWidget()->mapTo(main.get(), QPoint(2, main->centralWidget()->height() / 2));
+        EXPECT_EQ(image.pixelColor(left * image.devicePixelRatio()), colorFromNumber(MainBackground));
+        const QColor caption = colorFromNumber(MainButtonText);
+        for (const char *name : {"AccelButt", "LengthButt", "ViscosityButt"}) {
+            auto *b = child<QWidget>(name);
+            ASSERT_TRUE(b);
+            EXPECT_GT(pixelsOf(image, b, main.get(), caption), 0) << name;
+        }
+        saveScreenshot(image, QStringLiteral("main_window_%1").arg(QLatin1String(info.itemName)));
+    }
 }
 
 TEST_F(MainWindowTest, DecimalPlacesOpensTheDialogAndTheCaptionFollows)

@@ -1,5 +1,6 @@
 #include "app/misc_select.h"
 #include "app/misc_select2.h"
+#include "app/misc_select_buttons.h"
 #include "app/misc_select_testing.h"
 
 #include "conversion/calculation_window.h"
@@ -12,7 +13,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 using namespace velmar;
 using namespace velmar::testing;
@@ -387,6 +391,44 @@ TEST_F(MenuWindowTest, HotButtonsHelpAndExit)
     menu.findChild<QAction *>("Exit1")->trigger();
     EXPECT_EQ(doubles.applicationEnds, 2);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// "Miscellaneous II" at its design coordinates: three columns at Left 9, 211
+// and 412 of 13, 14 and 13 buttons, rows from Top 7 in steps of 25 with no gap,
+// the third column's rows 5 to 8 one pixel lower; each column from its first
+// to its last button in alphabetical order of captions.
+TEST(MenuWindowLayout, MiscellaneousIIColumnsLineUp)
+{
+    const struct {
+        int left, count;
+        const char *first, *last;
+    } columns[] = {
+        {9, 13, "MapScaleBtn", "OceanBtn"},
+        {211, 14, "PaintBtn", "WTimeBtn"},
+        {412, 13, "SysInfoBtn", "GageBtn"},
+    };
+    std::map<int, std::vector<std::pair<QRect, const MenuButton *>>> byColumn;
+    for (const MenuButton &b : misc2Buttons())
+        byColumn[misc2ButtonRect(b).left()].push_back({misc2ButtonRect(b), &b});
+    ASSERT_EQ(byColumn.size(), 3u);
+    for (const auto &c : columns) {
+        SCOPED_TRACE(c.left);
+        auto &column = byColumn[c.left];
+        ASSERT_EQ(int(column.size()), c.count);
+        std::sort(column.begin(), column.end(), [](const auto &a, const auto &b) { return a.first.top() < b.first.top(); });
+        EXPECT_STREQ(column.front().second->name, c.first);
+        EXPECT_STREQ(column.back().second->name, c.last);
+        for (int k = 0; k < c.count; ++k) {
+            const bool lower = c.left == 412 && k >= 4 && k <= 7;   // Top 108, 133, 158, 183
+            EXPECT_EQ(column[k].first, QRect(c.left, 7 + 25 * k + (lower ? 1 : 0), 193, 25))
+                << column[k].second->name;
+            if (k > 0)
+                EXPECT_LT(QString::fromLatin1(column[k - 1].second->caption)
+                              .compare(QLatin1String(column[k].second->caption), Qt::CaseInsensitive),
+                          0)
+                    << column[k].second->caption;
+        }
+    }
 }
 
 TEST_F(MenuWindowTest, Screenshots)

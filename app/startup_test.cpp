@@ -9,6 +9,7 @@
 #include "core/module_table.h"
 #include "core/service_doubles.h"
 #include "core/tray_menu.h"
+#include "core/window_geometry.h"
 
 #include "platform/ini_file.h"
 #include "platform/single_instance.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,12 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +319,129 @@ TEST_F(DamagedSettingsTest, NegativeAndHugeWindowSizes)
                               "ClassListMainTop=-99999\nClassListMainLeft=99999\n");
     startAndCheckUsable(QSize(640, 457).boundedTo(avail.size()));
     expectKeptSettings();
+}
+
+// A folder this process cannot write: its rights taken away, and, for a test run
+// as root, the thread's right to override file rights dropped while it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (syscall(SYS_capget, &m_header, m_saved) == 0) {
+            __user_cap_data_struct reduced[2];
+            std::memcpy(reduced, m_saved, sizeof reduced);
+            for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                reduced[cap / 32].effective &= ~(1u << (cap % 32));
+            m_capsDropped = syscall(SYS_capset, &m_header, reduced) == 0;
+        }
+        chmod(m_folder.constData(), 0555);
+    }
+    ~ReadOnlyFolder()
+    {
+        chmod(m_folder.constData(), 0755);
+        if (m_capsDropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    // True when a file cannot be made in the folder.
+    bool refusesWrites() const
+    {
+        QFile probe(QFile::decodeName(m_folder) + "/probe");
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.close();
+        probe.remove();
+        return false;
+    }
+
+private:
+    QByteArray m_folder;
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_capsDropped = false;
+};
+
+// A program folder that cannot be written: the program starts with every saved
+// setting, the user is told once that custom.ini cannot be written -- not at
+// every window change and again at Exit -- and the file keeps what it held.
+TEST_F(DamagedSettingsTest, AReadOnlyProgramFolder)
+{
+    writeIni(keptSettings() + "[Location]\nCenterAll=0\nClassListMainWidth=700\n");
+    QFile ini(dir.filePath("custom.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray before = ini.readAll();
+    ini.close();
+    QTemporaryDir current;
+
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.refusesWrites())
+        GTEST_SKIP() << "a folder cannot be made read-only for this process";
+    auto main = startVelmar({dir.path(), current.path()});
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(main->width(), 700);
+    EXPECT_EQ(DecimalPlaces, 7);
+    EXPECT_TRUE(ThousandsSeparator);
+
+    // Windows left one after another, then Exit.
+    for (const char *prefix : {"Calc1", "Concrete", "Calc1", "Lumber"}) {
+        QDialog w;
+        w.resize(300, 200);
+        saveWindowGeometry(&w, QString::fromLatin1(prefix));
+    }
+    main->close();
+
+    int refusals = 0;
+    for (const MessageRequest &r : doubles.messages.requests) {
+        if (r.text.startsWith("Unable to write to ")) {
+            ++refusals;
+            EXPECT_EQ(r.text, "Unable to write to " + IniFileName) << "names the file it cannot write";
+        }
+    }
+    EXPECT_EQ(refusals, 1) << "one notice in the run";
+    EXPECT_EQ(doubles.applicationEnds, 1) << "the program still ends";
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), before) << "the settings file keeps what it held";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("custom"), QStringList{"custom.ini"})
+        << "no temporary file left behind";
+}
+
+// The "Chemical" font and the help file stand in the program's folder; a start
+// from any other folder finds them there and shows no font notice.
+TEST_F(StartupTest, TheFontAndTheHelpFileAreFoundFromAnyCurrentFolder)
+{
+    QFile::copy(QCoreApplication::applicationDirPath() + "/pvelmar.hlp", dir.filePath("pvelmar.hlp"));
+    {
+        QFile f(dir.filePath("custom.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Splash]\nSplashStat=0\n");
+    }
+    const QString fontNotice = "The Chemical.ttf font resource could not be loaded.";
+    auto noticesShown = [&] {
+        int n = 0;
+        for (const MessageRequest &r : doubles.messages.requests)
+            n += r.text == fontNotice;
+        return n;
+    };
+
+    QTemporaryDir elsewhere;
+    auto main = startVelmar({dir.path(), elsewhere.path()});
+    EXPECT_TRUE(main->chemicalFontAdded());
+    EXPECT_EQ(noticesShown(), 0);
+    EXPECT_EQ(HelpFile, dir.filePath("pvelmar.hlp"));
+    EXPECT_EQ(WorkDir, elsewhere.path() + "/") << "convert.txt still goes to the current folder";
+    main->close();
+    main.reset();
+
+    // Neither folder holds the font: the notice, and help looked for where the
+    // program was started.
+    QFile::remove(dir.filePath("CHEMICAL.ttf"));
+    QFile::remove(dir.filePath("pvelmar.hlp"));
+    main = startVelmar({dir.path(), elsewhere.path()});
+    EXPECT_EQ(noticesShown(), 1);
+    EXPECT_EQ(HelpFile, elsewhere.path() + "/pvelmar.hlp");
+    main->close();
 }
 
 // The program itself, started as separate processes with a private runtime folder

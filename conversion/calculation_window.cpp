@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -40,6 +41,20 @@ constexpr int Silver = 0xC0C0C0;   // colour number
 constexpr int ButtonTop = 425;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 27;
+
+// Spreads a row of buttons of equal width evenly from `left` to `right`: the
+// first starts at `left`, the last ends at `right`.
+void spreadButtons(std::initializer_list<QWidget *> buttons, int left, int right)
+{
+    const int count = int(buttons.size());
+    if (count < 2)
+        return;
+    const int width = (*buttons.begin())->width();
+    const double step = double(right - left - width) / (count - 1);
+    int i = 0;
+    for (QWidget *b : buttons)
+        b->move(left + int(std::lround(i++ * step)), b->y());
+}
 
 } // namespace
 
@@ -157,6 +172,13 @@ void TCalc1::buildControls()
     m_helpBtn = makeButton(this, "HelpBtn", QStringLiteral("&Help"), QStringLiteral("Get help"),
                            QRect(481, ButtonTop, ButtonWidth, ButtonHeight));
 
+    // Opened from the main window, Cancel stays hidden: the other six close up
+    // and spread under the two groups, from the From group's left edge to the
+    // To group's right edge, so no hole is left where Cancel would stand. A
+    // menu window's opener puts the seven in their row (arrangeForMenuWindow).
+    spreadButtons({m_graphBtn, m_clearBtn, m_printBtn, m_copyBtn, m_closetoClass, m_helpBtn}, m_groupBox1->x(),
+                  m_groupBox2->x() + m_groupBox2->width());
+
     m_editClip = new QLineEdit(this);
     m_editClip->setObjectName(QStringLiteral("EditClip"));
     m_editClip->setFont(reportFont());
@@ -236,9 +258,11 @@ void TCalc1::arrangeForMenuWindow()
     m_closetoClass->move(323, ButtonTop);
     m_closeBtn->move(402, ButtonTop);
     m_closeBtn->show();
+    m_helpBtn->move(481, ButtonTop);
     for (QWidget *w : {static_cast<QWidget *>(m_graphBtn), static_cast<QWidget *>(m_clearBtn),
                        static_cast<QWidget *>(m_printBtn), static_cast<QWidget *>(m_copyBtn),
-                       static_cast<QWidget *>(m_closetoClass), static_cast<QWidget *>(m_closeBtn)})
+                       static_cast<QWidget *>(m_closetoClass), static_cast<QWidget *>(m_closeBtn),
+                       static_cast<QWidget *>(m_helpBtn)})
         m_elasticForm->setDesignFromCurrent(w);
 }
 

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 using namespace velmar;
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -370,6 +374,60 @@ TEST_F(CalculationWindowTest, FindUnitIsPreselected)
     EXPECT_EQ(list(*w, "ConvertFromList")->currentRow(), 4);
     EXPECT_EQ(list(*w, "ConvertToList")->count(), 12);
     EXPECT_EQ(w->calculation().fromUnitName(), QStringLiteral("gal (archaic)"));
+}
+
+// The bottom row has no hole: opened from the main window (Cancel hidden) the
+// six buttons stand in their order at even gaps, from the From group's left
+// edge to the To group's right edge, at the design size and scaled up; from a
+// menu window the seven stand at even gaps too.
+TEST_F(CalculationWindowTest, TheBottomButtonsCloseUpUnderTheGroups)
+{
+    const char *fromMain[] = {"GraphBtn", "ClearBtn", "PrintBtn", "CopyBtn", "ClosetoClass", "HelpBtn"};
+    const char *fromMenu[] = {"GraphBtn", "ClearBtn", "PrintBtn", "CopyBtn", "ClosetoClass", "CloseBtn", "HelpBtn"};
+    const struct {
+        bool menuWindow;
+        QSize size;
+        const char *shot;
+    } cases[] = {
+        {false, QSize(), "calculation_window_from_main"},
+        {false, QSize(1128, 924), "calculation_window_from_main_large"},
+        {true, QSize(), "calculation_window_from_menu"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shot);
+        auto w = openWindow(LengthCategory);
+        if (c.menuWindow)
+            w->arrangeForMenuWindow();
+        if (c.size.isValid())
+            w->resize(c.size);
+        QCoreApplication::processEvents();
+        const auto names = c.menuWindow ? std::vector<const char *>(std::begin(fromMenu), std::end(fromMenu))
+                                        : std::vector<const char *>(std::begin(fromMain), std::end(fromMain));
+        std::vector<QRect> row;
+        for (const char *name : names) {
+            QPushButton *b = button(*w, name);
+            ASSERT_TRUE(b) << name;
+            EXPECT_TRUE(b->isVisible()) << name;
+            row.push_back(b->geometry());
+        }
+        if (!c.menuWindow)
+            EXPECT_FALSE(button(*w, "CloseBtn")->isVisible());
+        const QRect from = w->findChild<QWidget *>(QStringLiteral("GroupBox1"))->geometry();
+        const QRect to = w->findChild<QWidget *>(QStringLiteral("GroupBox2"))->geometry();
+        const int slack = 2 * std::max(1, w->width() / 564);   // rounding of the scaled places
+        EXPECT_NEAR(row.front().left(), from.left(), slack);
+        EXPECT_NEAR(row.back().right(), to.right(), slack);
+        int smallest = INT_MAX, largest = INT_MIN;
+        for (size_t i = 1; i < row.size(); ++i) {
+            const int gap = row[i].left() - row[i - 1].right() - 1;
+            smallest = std::min(smallest, gap);
+            largest = std::max(largest, gap);
+        }
+        EXPECT_GE(smallest, 0) << "buttons overlap";
+        EXPECT_LE(largest - smallest, slack) << "gaps " << smallest << " to " << largest;
+        EXPECT_LT(largest, row.front().width() / 2) << "a hole in the row";
+        saveScreenshot(w.get(), QString::fromLatin1(c.shot));
+    }
 }
 
 // Esc presses Cancel only when a menu window's opener has shown it.

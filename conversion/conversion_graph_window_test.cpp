@@ -11,12 +11,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -488,16 +491,62 @@ TEST_F(GraphWindowTest, CopyToAMetafileFile)
 
 // ---- Print -----------------------------------------------------------------------------
 
-TEST_F(GraphWindowTest, PrintWithoutAPrinterGivesTheMessage)
+// Without a printer the graph prints into a PDF file, as every other Print
+// offers: the layout window shows with the file in the printer's place (no
+// printer options), Print asks for the file in the folder of the last print
+// file, and the file holds a landscape page. A cancelled file dialog writes
+// nothing; a folder that does not exist gives a message and no file.
+TEST_F(GraphWindowTest, PrintWithoutAPrinterWritesAPdfFile)
 {
     PdfGraphPrinter printer;
     printer.installed = false;
     TGraphDlg &g = openGraph();
-    g.GraphPrintBtnClick();
+    const auto printOnce = [&](const QString &answer) {
+        fileDialogs.saveName = answer;
+        QString title;
+        bool setupEnabled = true;
+        onNextModal<TGraphPrintDlg>([&](TGraphPrintDlg *d) {
+            title = d->windowTitle();
+            setupEnabled = d->findChild<QPushButton *>(QStringLiteral("GrPrintSetupBtn"))->isEnabled();
+            saveScreenshot(d->grab().toImage(), QStringLiteral("graph_print_to_file"));
+            d->findChild<QPushButton *>(QStringLiteral("GrPrintBtn"))->click();
+        });
+        g.GraphPrintBtnClick();
+        EXPECT_EQ(title, PdfFilePrinterName);
+        EXPECT_FALSE(setupEnabled);
+        EXPECT_TRUE(g.isVisible());
+    };
+
+    printOnce(dir.filePath(QStringLiteral("graph")));   // no extension: ".pdf" is added
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_EQ(printer.printCount, 0) << "the missing printer is never used";
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].title, QStringLiteral("Print to File"));
+    EXPECT_TRUE(fileDialogs.requests[0].filters.startsWith(QStringLiteral("PDF Files (*.pdf)")));
+    QFile pdf(dir.filePath(QStringLiteral("graph.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")).match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "a wide graph prints on a landscape page";
+    keepFileForLook(pdf.fileName(), QStringLiteral("graph_print_to_file.pdf"));
+    // The next print file is offered in the same folder.
+    const QString folder = QFileInfo(pdf.fileName()).absolutePath();
+
+    printOnce(QString());   // cancelled
+    ASSERT_EQ(fileDialogs.requests.size(), 2u);
+    EXPECT_EQ(QDir(fileDialogs.requests[1].folderOrName).absolutePath(), folder);
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList{"graph.pdf"});
+
+    printOnce(dir.filePath(QStringLiteral("nowhere/graph.pdf")));
     ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Cannot find the Windows printer!"));
-    EXPECT_EQ(printer.printCount, 0);
-    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(messages.requests[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.requests[0].text.startsWith(QStringLiteral("Cannot create file "))) << messages.requests[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nowhere/graph.pdf"))));
 }
 
 TEST_F(GraphWindowTest, PrintButtonPrintsThroughTheLayoutWindow)

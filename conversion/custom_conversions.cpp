@@ -67,9 +67,17 @@ CustomConversion customEntry(int number)
     return validNumber(number) ? entry(number) : CustomConversion{};
 }
 
+bool isUsableFactor(const QString &factor)
+{
+    long double value = 0;
+    return parseNumber(factor.toStdString(), userDecimalSeparator(), value) == ParseStatus::Ok
+           && std::isfinite(value);
+}
+
 bool saveCustomEntry(int number, const QString &from, const QString &factor, const QString &to, bool writeNumberKey)
 {
-    if (!validNumber(number) || from.isEmpty() || factor.isEmpty() || to.isEmpty())
+    if (!validNumber(number) || from.isEmpty() || factor.isEmpty() || to.isEmpty()
+        || !isUsableFactor(factor.left(CustomFactorLength)))
         return false;
     CustomConversion &e = entry(number);
     e.from = from.left(CustomFromLength);

@@ -49,10 +49,20 @@ void loadCustomConversions();
 // The entry `number` (1 to 40); an empty one for any other number.
 CustomConversion customEntry(int number);
 
+// True when a factor text is a number the conversion can use: read in the user's
+// number format, as the Calculation window reads it, and finite ("1,5" with a
+// "." separator, "-", a word or "1e5000" are not).
+bool isUsableFactor(const QString &factor);
+
+// The message that refuses such a factor when it is saved.
+inline const QString InvalidFactorMessage =
+    QStringLiteral("You have entered an invalid multiplication factor!  Try again . . .");
+
 // Stores the three texts, cut to their lengths, in entry `number` and writes
 // From, Factor and To of its section (first Number, the number as text, when
 // `writeNumberKey`). Nothing happens, and false is returned, when any text is
-// empty or the number is outside 1 to 40. Throws IniWriteError when a write is
+// empty, the factor (cut to its length) is not a usable number, or the number
+// is outside 1 to 40. Throws IniWriteError when a write is
 // refused (the entry in memory is already changed then).
 bool saveCustomEntry(int number, const QString &from, const QString &factor, const QString &to,
                      bool writeNumberKey = false);

@@ -130,6 +130,38 @@ TEST_F(CustomConversionsTest, SavingAndDeleting)
     EXPECT_TRUE(file().sectionExists(customSectionName(1)));
 }
 
+// A factor the Calculation window could not read is never stored: it would stop
+// every conversion of the entry with an error box.
+TEST_F(CustomConversionsTest, AFactorThatIsNoNumberIsNotSaved)
+{
+    struct Case {
+        const char *factor;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"201.168", true}, {"-3", true},        {"+2.5", true},     {"1e5", true},    {"2.5E-3", true},
+        {".5", true},      {"1,5", false},      {"-", false},       {"--5", false},   {"Velmar", false},
+        {"1e5000", false}, {"-1e5000", false},  {"1.2.3", false},   {"e5", false},    {"", false},
+        // An exponent not yet typed reads as no exponent, in the Calculation
+        // window too.
+        {"1e", true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(isUsableFactor(c.factor), c.usable) << '"' << c.factor << '"';
+        EXPECT_EQ(saveCustomEntry(7, "from", c.factor, "to"), c.usable) << '"' << c.factor << '"';
+        if (!c.usable) {
+            EXPECT_TRUE(customEntry(7).factor.isEmpty() || isUsableFactor(customEntry(7).factor))
+                << "the refused factor is not kept: " << c.factor;
+        }
+        deleteCustomEntry(7);
+    }
+    EXPECT_FALSE(file().sectionExists(customSectionName(7)));
+    // The factor is judged as it is stored: cut to its 50 characters.
+    EXPECT_FALSE(saveCustomEntry(8, "from", QString(45, QLatin1Char('1')) + "e5000", "to"));
+    EXPECT_TRUE(saveCustomEntry(8, "from", QString(50, QLatin1Char('1')) + "x", "to"));
+    EXPECT_EQ(customEntry(8).factor, QString(50, QLatin1Char('1')));
+}
+
 TEST_F(CustomConversionsTest, FactorFunctionWithoutAChoiceOrANumber)
 {
     // An empty list sets nothing.

@@ -9,6 +9,7 @@
 #include "core/window_colors.h"
 #include "core/window_fonts.h"
 #include "core/window_geometry.h"
+#include "core/write_refusal.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -153,6 +154,14 @@ void TCustomEntry::SpinEdit1Change()
 
 void TCustomEntry::save(bool withNumberKey)
 {
+    // A factor that is no number would stop every conversion of the entry: it
+    // is refused here, and the field emptied for a new try.
+    const QString factor = m_edit2->text().left(CustomFactorLength);
+    if (!m_edit1->text().isEmpty() && !factor.isEmpty() && !m_edit3->text().isEmpty() && !isUsableFactor(factor)) {
+        messages().information(this, InvalidFactorMessage);
+        m_edit2->clear();
+        return;
+    }
     try {
         saveCustomEntry(entryNumber(), m_edit1->text(), m_edit2->text(), m_edit3->text(), withNumberKey);
     } catch (const IniWriteError &e) {
@@ -284,7 +293,7 @@ void TCustomEntry::FormClose()
     try {
         writeWindowGeometry(GeometryPrefixCustomEntry);
     } catch (const IniWriteError &e) {
-        messages().error(this, e.message());
+        reportRefusedSettingsWrite(this, e, IniFileName);
     }
     if (HideUnusedForms) {
         if (QWidget *main = mainWindow())

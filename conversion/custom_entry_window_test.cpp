@@ -128,6 +128,39 @@ TEST_F(CustomEntryTest, EnteringTheNumberFieldSavesTheEntryShown)
     EXPECT_FALSE(file().sectionExists(customSectionName(2)));
 }
 
+// A factor that is no number is refused when it is saved, once, with the
+// window's message; the factor field is emptied for a new try and nothing is
+// written, so the Calculation window never meets that factor.
+TEST_F(CustomEntryTest, AFactorThatIsNoNumberIsRefusedWhenSaved)
+{
+    open();
+    auto *spin = child<QSpinBox>("SpinEdit1");
+    for (const char *factor : {"1,5", "-", "Velmar", "1e5000", "--5"}) {
+        messages.requests.clear();
+        setFields("span", factor, "inch");
+        child<QPushButton>("SaveBtn")->click();
+        ASSERT_EQ(messages.requests.size(), 1u) << factor;
+        EXPECT_EQ(messages.requests[0].kind, MessageKind::Information);
+        EXPECT_EQ(messages.requests[0].text, "You have entered an invalid multiplication factor!  Try again . . .");
+        EXPECT_EQ(messages.requests[0].buttons, QMessageBox::Ok);
+        EXPECT_TRUE(child<QLineEdit>("Edit2")->text().isEmpty()) << factor;
+        EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "span") << "the names stay";
+        EXPECT_FALSE(file().sectionExists(customSectionName(1))) << factor;
+
+        // Entering and leaving the number field saves again: the emptied factor
+        // saves nothing and asks nothing.
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 3, spin->height() / 2));
+        child<QLineEdit>("Edit3")->setFocus();
+        EXPECT_EQ(messages.requests.size(), 1u) << factor;
+        EXPECT_EQ(spin->value(), 1);
+    }
+
+    // A good factor after the refusal is saved.
+    setFields("span", "9", "inch");
+    child<QPushButton>("SaveBtn")->click();
+    EXPECT_EQ(file().readString(customSectionName(1), "Factor", {}), "9");
+}
+
 TEST_F(CustomEntryTest, AKeyOnTheSaveButtonWritesTheNumberToo)
 {
     open();

@@ -1,6 +1,8 @@
 #include "conversion/graph_print_window.h"
 
 #include "core/global.h"
+#include "platform/file_utils.h"
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/services.h"
 #include "core/window_colors.h"
@@ -8,7 +10,12 @@
 #include "conversion/window_helpers.h"
 #include "platform/xy_plot.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPdfWriter>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -69,7 +76,76 @@ private:
 
 GraphPrinter *installedPrinter = nullptr;
 
+// Without a printer the graph goes into a PDF file: the page of the locale's
+// default paper (Letter where inches are used, else A4) with 10 mm margins, at
+// 600 dots per inch. The file is written whole or not at all.
+class PdfFileGraphPrinter : public GraphPrinter {
+public:
+    PdfFileGraphPrinter()
+        : m_layout(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                         : QPageSize::A4),
+                   QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
+    {
+    }
+    bool available() const override { return true; }
+    QString name() const override { return PdfFilePrinterName; }
+    QSize pageSize() const override { return m_layout.paintRectPixels(Resolution).size(); }
+    void setOrientation(QPageLayout::Orientation orientation) override { m_layout.setOrientation(orientation); }
+    bool setup(QWidget *) override { return false; }   // a file has no printer options
+    bool print(QWidget *parent, const QString &title, const std::function<void(QPainter &)> &paint) override
+    {
+        // The folder of the last print file, as every Print remembers it.
+        const QString folder = IniFile(IniFileName).readString(PrintSection, QStringLiteral("PrnPath"), WorkDir);
+        QString selected = PdfFilter;
+        QString name = services().fileDialogs->getSaveFileName(parent, QStringLiteral("Print to File"), folder,
+                                                               PdfFilter + QStringLiteral(";;All Files (*)"),
+                                                               &selected);
+        if (name.isEmpty())
+            return false;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QStringLiteral(".pdf");
+
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setTitle(title);
+            pdf.setResolution(Resolution);
+            pdf.setPageLayout(m_layout);
+            QPainter painter;
+            if (painter.begin(&pdf)) {
+                paint(painter);
+                painter.end();
+            }
+        }
+        if (bytes.isEmpty() || !writeFileAtomically(name, bytes)) {
+            messages().error(parent, QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(name)));
+            return false;
+        }
+        try {
+            IniFile(IniFileName)
+                .writeString(PrintSection, QStringLiteral("PrnPath"), QFileInfo(name).absolutePath() + QLatin1Char('/'));
+        } catch (const IniWriteError &e) {
+            messages().error(parent, e.message());
+        }
+        return true;
+    }
+
+private:
+    static constexpr int Resolution = 600;
+    inline static const QString PrintSection = QStringLiteral("FileNameToPrintTo");
+    inline static const QString PdfFilter = QStringLiteral("PDF Files (*.pdf)");
+    QPageLayout m_layout;
+};
+
 } // namespace
+
+GraphPrinter &pdfFileGraphPrinter()
+{
+    static PdfFileGraphPrinter file;
+    return file;
+}
 
 GraphPrinter &graphPrinter()
 {
@@ -297,7 +373,7 @@ bool TGraphPrintDlg::fitToPage() const
 
 void TGraphPrintDlg::LayoutPage()
 {
-    m_layout = layoutPage(PixelRect::fromQRect(m_pageOuter->geometry()), graphPrinter().pageSize());
+    m_layout = layoutPage(PixelRect::fromQRect(m_pageOuter->geometry()), printer().pageSize());
     m_mover->SetBounds(m_layout.pageShape.toQRect());
     m_pageShape->setGeometry(m_layout.pageShape.toQRect());
 }
@@ -325,13 +401,19 @@ void TGraphPrintDlg::RenderPreview()
     m_plotImage->setPicture(picture, size);
 }
 
+GraphPrinter &TGraphPrintDlg::printer() const
+{
+    return m_printer ? *m_printer : graphPrinter();
+}
+
 bool TGraphPrintDlg::PrintGraph(XYPlot &chart, QSize chartSize)
 {
-    GraphPrinter &printer = graphPrinter();
-    if (!printer.available()) {
-        messages().error(parentWidget(), NoPrinterMessage);
-        return false;
-    }
+    // Without a printer the graph is printed into a PDF file, as every other
+    // Print offers; the printer options have nothing to set then.
+    m_printer = graphPrinter().available() ? &graphPrinter() : &pdfFileGraphPrinter();
+    GraphPrinter &printer = *m_printer;
+    if (auto *setup = findChild<QPushButton *>(QStringLiteral("GrPrintSetupBtn")))
+        setup->setEnabled(m_printer == &graphPrinter());
     m_chart = &chart;
     setWindowTitle(printer.name());
     m_base = normalizePlotSize(chartSize);
@@ -358,7 +440,7 @@ void TGraphPrintDlg::cbAspectSizeChange()
 
 void TGraphPrintDlg::GrPrintSetupBtnClick()
 {
-    GraphPrinter &printer = graphPrinter();
+    GraphPrinter &printer = this->printer();
     const QSize before = printer.pageSize();
     if (!printer.setup(this))
         return;

@@ -38,8 +38,11 @@ public:
 
 GraphPrinter &graphPrinter();
 void setGraphPrinter(GraphPrinter *printer);   // null restores the real one
+// What the graph prints on when graphPrinter() has no printer: a PDF file whose
+// name Print asks for ("Print to File"), on the default page of the locale.
+GraphPrinter &pdfFileGraphPrinter();
+inline const QString PdfFilePrinterName = QStringLiteral("Print to File (PDF)");
 
-inline const QString NoPrinterMessage = QStringLiteral("Cannot find the Windows printer!");
 
 // The chart on the page: its picture stretched over the control.
 class PlotPicture : public QWidget {
@@ -93,8 +96,9 @@ public:
     ~TGraphPrintDlg() override;
 
     // Lays the chart out on the page, shows the window and prints when the user
-    // confirms. Without a printer: the message "Cannot find the Windows printer!"
-    // and no window. True when a page was printed.
+    // confirms. Without a printer the page is a PDF file's (pdfFileGraphPrinter):
+    // the window shows as usual and Print asks for the file. True when a page
+    // was printed.
     bool PrintGraph(XYPlot &chart, QSize chartSize);
 
     // The layout at this moment (preview coordinates) and the last printed target.
@@ -119,7 +123,10 @@ private:
     void RenderPreview();
     bool fitToPage() const;
 
+    GraphPrinter &printer() const;
+
     XYPlot *m_chart = nullptr;
+    GraphPrinter *m_printer = nullptr;   // the printer or the PDF file of this print
     QSize m_base;
     PrintLayout m_layout;
     PixelRect m_target;

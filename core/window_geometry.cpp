@@ -1,4 +1,5 @@
 #include "core/window_geometry.h"
+#include "core/write_refusal.h"
 
 #include "core/global.h"
 
@@ -296,8 +297,9 @@ void saveWindowGeometry(const QWidget *window, const QString &prefix)
     try {
         writeWindowGeometry(prefix);
     } catch (const IniWriteError &e) {
+        // A folder that cannot be written is reported once, not at every window.
         reporting = true;
-        messages().error(nullptr, e.message());
+        reportRefusedSettingsWrite(nullptr, e, IniFileName);
         reporting = false;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 using namespace velmar;
@@ -30,9 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.AssignVariable("#", 2.5);
     parser.AssignVariable("A", selector & 4 ? 0.0 : 1.5);
 
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time of this thread, so a machine busy with other work does
+    // not pass for a slow compiler.
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto start = cpuNow();
     parser.SetExpression(text);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = cpuNow() - start;
     // Far above the few milliseconds the longest admitted text takes, also
     // under the sanitizers.
     fuzz::check(took < std::chrono::seconds(2), "compile time", text);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -51,6 +52,21 @@ QString findFileNoCase(const QString &folder, const QString &name)
             return dir.filePath(entry);
     }
     return dir.filePath(name);
+}
+
+QString findFileInFolders(const QStringList &folders, const QString &name)
+{
+    QString first;
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = findFileNoCase(folder, name);
+        if (QFileInfo(path).isFile())
+            return path;
+        if (first.isEmpty())
+            first = path;
+    }
+    return first;
 }
 
 QString withTrailingSlash(const QString &folder)

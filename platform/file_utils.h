@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace velmar {
 
@@ -20,6 +21,11 @@ bool appendTextToFile(const QString &path, const QString &text);
 // The path of `name` inside `folder`, found without regard to case; when no entry
 // matches, the folder joined with `name` as given.
 QString findFileNoCase(const QString &folder, const QString &name);
+
+// The path of the file `name` in the first of `folders` that holds it (found
+// without regard to case); when none does, `name` in the first folder. Empty
+// folder names are passed over.
+QString findFileInFolders(const QStringList &folders, const QString &name);
 
 // The executable's folder and the working folder at start, each with a trailing "/".
 QString executableFolder();

@@ -25,6 +25,32 @@ TEST(FileUtils, FindsFilesWithoutRegardToCase)
     EXPECT_EQ(findFileNoCase(dir.path(), "absent.sto"), dir.filePath("absent.sto"));
 }
 
+TEST(FileUtils, FindsAFileInTheFirstFolderThatHoldsIt)
+{
+    QTemporaryDir work;
+    QTemporaryDir program;
+    QFile f(program.filePath("CHEMICAL.ttf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // Not in the working folder: the program folder's copy, found in any case.
+    EXPECT_EQ(findFileInFolders({work.path(), program.path()}, "Chemical.TTF"), program.filePath("CHEMICAL.ttf"));
+    EXPECT_EQ(findFileInFolders({QString(), work.path(), program.path()}, "CHEMICAL.ttf"),
+              program.filePath("CHEMICAL.ttf"));
+    // A copy in the working folder comes first.
+    QFile g(work.filePath("chemical.ttf"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.close();
+    EXPECT_EQ(findFileInFolders({work.path(), program.path()}, "CHEMICAL.ttf"), work.filePath("chemical.ttf"));
+    // Nowhere: the name in the first folder; a folder of that name is no file.
+    EXPECT_EQ(findFileInFolders({work.path(), program.path()}, "pvelmar.hlp"), work.filePath("pvelmar.hlp"));
+    ASSERT_TRUE(QDir(work.path()).mkdir("pvelmar.hlp"));
+    QFile h(program.filePath("PVELMAR.HLP"));
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.close();
+    EXPECT_EQ(findFileInFolders({work.path(), program.path()}, "pvelmar.hlp"), program.filePath("PVELMAR.HLP"));
+    EXPECT_TRUE(findFileInFolders({}, "x").isEmpty());
+}
+
 TEST(FileUtils, AtomicWriteReplacesWholeAndAppendCreates)
 {
     QTemporaryDir dir;

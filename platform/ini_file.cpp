@@ -3,9 +3,15 @@
 #include "platform/file_utils.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QHash>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -17,13 +23,10 @@ struct Lines {
     std::vector<QString> lines;
 };
 
-Lines load(const QString &path)
+Lines parse(const QByteArray &bytes)
 {
     Lines result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    QString text = decodeTextBytes(file.readAll());
+    QString text = decodeTextBytes(bytes);
     // Strip every leading byte-order mark: one left behind would hide the first
     // line's section header, and a rewrite would put it back in front.
     qsizetype marks = 0;
@@ -111,14 +114,169 @@ int findKey(const Lines &l, const SectionRange &r, const QString &key)
     return -1;
 }
 
+// ---- The file in memory ----------------------------------------------------------
+//
+// Each settings file is read and parsed once and kept, with an index of its
+// sections and keys, for as long as the file on disk stays the same. Every call
+// still asks the file system whether it did: the file's identity, size and change
+// times are compared with those of the copy (one stat call). A file changed within
+// the last two seconds could have been changed twice within one tick of the file
+// system's clock, unseen by the times: then its bytes are read again and compared.
+// Writes go to the disk at once, as before, and the copy is replaced with what was
+// written. So another writer (another IniFile on the same file under another
+// spelling of its path, or another program) is always seen.
+
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+               && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// True when the file changed so recently that a second change in the same clock
+// tick cannot be ruled out (or the clock is off).
+bool changedRecently(const FileStamp &stamp)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec &t = stamp.changed.tv_sec > stamp.modified.tv_sec ? stamp.changed : stamp.modified;
+    return now.tv_sec - t.tv_sec < 2;
+}
+
+// A parsed file and its index. A section name (case-folded) leads to its first
+// header; a key (case-folded) to its first line within that section's body.
+struct ParsedFile {
+    FileStamp stamp;
+    QByteArray bytes;
+    Lines lines;
+    struct Section {
+        SectionRange range;
+        QHash<QString, int> keys;
+    };
+    QHash<QString, Section> sections;
+
+    void buildIndex()
+    {
+        sections.clear();
+        const int n = static_cast<int>(lines.lines.size());
+        Section *current = nullptr;
+        for (int i = 0; i < n; ++i) {
+            if (const auto name = sectionName(lines.lines[i])) {
+                if (current)
+                    current->range.end = i;
+                current = nullptr;
+                const QString folded = name->toCaseFolded();
+                if (!sections.contains(folded)) {
+                    current = &sections[folded];
+                    current->range.header = i;
+                }
+                continue;
+            }
+            if (!current)
+                continue;
+            if (const auto kv = keyValue(lines.lines[i])) {
+                const QString folded = kv->first.toCaseFolded();
+                if (!current->keys.contains(folded))
+                    current->keys.insert(folded, i);
+            }
+        }
+        if (current)
+            current->range.end = n;
+    }
+
+    const Section *section(const QString &name) const
+    {
+        const auto it = sections.constFind(name.toCaseFolded());
+        return it == sections.constEnd() ? nullptr : &it.value();
+    }
+
+    std::optional<QString> value(const QString &sectionName, const QString &key) const
+    {
+        const Section *s = section(sectionName);
+        if (!s)
+            return std::nullopt;
+        const auto it = s->keys.constFind(key.toCaseFolded());
+        if (it == s->keys.constEnd())
+            return std::nullopt;
+        return keyValue(lines.lines[static_cast<std::size_t>(it.value())])->second;
+    }
+};
+
+std::mutex cacheMutex;
+std::map<QString, std::shared_ptr<const ParsedFile>> cache;
+
+std::shared_ptr<const ParsedFile> makeParsed(const FileStamp &stamp, QByteArray bytes)
+{
+    auto parsed = std::make_shared<ParsedFile>();
+    parsed->stamp = stamp;
+    parsed->lines = parse(bytes);
+    parsed->bytes = std::move(bytes);
+    parsed->buildIndex();
+    return parsed;
+}
+
+// The file as it is on disk now.
+std::shared_ptr<const ParsedFile> current(const QString &path)
+{
+    const FileStamp stamp = stampOf(path);
+    std::lock_guard lock(cacheMutex);
+    // A handful of settings files are in use at a time; a program that goes
+    // through many (the tests, each in its own folder) keeps only the latest.
+    if (cache.size() >= 32 && cache.find(path) == cache.end())
+        cache.clear();
+    auto &entry = cache[path];
+    if (entry && entry->stamp == stamp && (!stamp.exists || !changedRecently(stamp)))
+        return entry;
+    QByteArray bytes;
+    if (stamp.exists) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    if (entry && entry->bytes == bytes && entry->stamp.exists == stamp.exists) {
+        if (!(entry->stamp == stamp)) {
+            auto same = std::make_shared<ParsedFile>(*entry);
+            same->stamp = stamp;
+            entry = std::move(same);
+        }
+        return entry;
+    }
+    entry = makeParsed(stamp, std::move(bytes));
+    return entry;
+}
+
+Lines load(const QString &path)
+{
+    return current(path)->lines;
+}
+
 std::optional<QString> lookup(const QString &path, const QString &section, const QString &key)
 {
-    const Lines l = load(path);
-    const SectionRange r = findSection(l, section);
-    const int i = findKey(l, r, key);
-    if (i < 0)
-        return std::nullopt;
-    return keyValue(l.lines[i])->second;
+    return current(path)->value(section, key);
 }
 
 void save(const QString &path, const Lines &l)
@@ -128,8 +286,15 @@ void save(const QString &path, const Lines &l)
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (!writeFileAtomically(path, bytes))
+    if (!writeFileAtomically(path, bytes)) {
+        std::lock_guard lock(cacheMutex);
+        cache.erase(path);
         throw IniWriteError(path);
+    }
+    const FileStamp stamp = stampOf(path);
+    auto parsed = makeParsed(stamp, std::move(bytes));
+    std::lock_guard lock(cacheMutex);
+    cache[path] = std::move(parsed);
 }
 
 } // namespace
@@ -255,7 +420,7 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 bool IniFile::sectionExists(const QString &section) const
 {
-    return findSection(load(m_path), section).header >= 0;
+    return current(m_path)->section(section) != nullptr;
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
@@ -265,7 +430,8 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
 
 QStringList IniFile::readSection(const QString &section) const
 {
-    const Lines l = load(m_path);
+    const auto file = current(m_path);
+    const Lines &l = file->lines;
     const SectionRange r = findSection(l, section);
     QStringList keys;
     if (r.header < 0)
@@ -279,7 +445,8 @@ QStringList IniFile::readSection(const QString &section) const
 QStringList IniFile::readSections() const
 {
     QStringList names;
-    for (const QString &line : load(m_path).lines)
+    const auto file = current(m_path);
+    for (const QString &line : file->lines.lines)
         if (const auto name = sectionName(line))
             names << *name;
     return names;

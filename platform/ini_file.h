@@ -10,8 +10,11 @@
 // - every write reaches the file at once; the file is rewritten through a temporary
 //   file and a rename, so it is never left half-written. A refused write throws
 //   IniWriteError with the text "Unable to write to <path>".
-// There is no cache: every call reads the file anew. Create an IniFile, read or
-// write, and drop it within one handler.
+// Create an IniFile, read or write, and drop it within one handler. The file is
+// read and parsed once and kept in memory for as long as it stays unchanged on
+// disk (each call checks its size, identity and change times; a file changed in
+// the last two seconds is read again and compared), so reading a hundred settings
+// at start reads the file once, and a change by another writer is still seen.
 
 #include <QString>
 #include <QStringList>

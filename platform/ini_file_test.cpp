@@ -1,10 +1,15 @@
 #include "platform/ini_file.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
 
 using namespace velmar;
 
@@ -213,6 +218,127 @@ TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(ini.readInteger("a", "c", 0), 2);
     EXPECT_EQ(ini.readInteger("b", "x", 0), 1);
     EXPECT_EQ(readRaw(), "[a]\nk=ab\nc=2\n[b]\nx=1\n");
+}
+
+// ---- The file kept in memory -------------------------------------------------------
+
+TEST_F(IniFileTest, EveryWriteIsOnDiskAtOnce)
+{
+    IniFile ini(path());
+    EXPECT_EQ(ini.readInteger("Decimal", "Decimal Places", 15), 15);   // the missing file is now known
+    ini.writeInteger("Decimal", "Decimal Places", 4);
+    EXPECT_EQ(readRaw(), "[Decimal]\nDecimal Places=4\n");
+    ini.writeBool("Location", "CenterAll", true);
+    EXPECT_EQ(readRaw(), "[Decimal]\nDecimal Places=4\n\n[Location]\nCenterAll=1\n");
+    ini.deleteKey("Decimal", "Decimal Places");
+    EXPECT_EQ(readRaw(), "[Decimal]\n\n[Location]\nCenterAll=1\n");
+    ini.eraseSection("Location");
+    EXPECT_EQ(readRaw(), "[Decimal]\n\n");
+}
+
+// Another writer changes the file between two reads: in place with a text of the
+// same length at once (the same clock tick), with its times set back, by deleting
+// it, or by replacing it. Every read sees the file as it is.
+TEST_F(IniFileTest, ChangesByOtherWritersAreSeenAtOnce)
+{
+    IniFile ini(path());
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        int expected;
+    };
+    const Step steps[] = {
+        {"first write", [&] { writeRaw("[S]\nK=1\n"); }, 1},
+        {"same length in place", [&] { writeRaw("[S]\nK=2\n"); }, 2},
+        {"same length, times set back",
+         [&] {
+             writeRaw("[S]\nK=3\n");
+             QFile f(path());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             const QDateTime old = QDateTime::currentDateTime().addDays(-30);
+             f.setFileTime(old, QFileDevice::FileModificationTime);
+             f.setFileTime(old, QFileDevice::FileAccessTime);
+         },
+         3},
+        {"deleted", [&] { QFile::remove(path()); }, -1},
+        {"created again", [&] { writeRaw("[s]\nk=4\n"); }, 4},
+        {"replaced by another file",
+         [&] {
+             const QString other = dir.filePath(QStringLiteral("other.ini"));
+             QFile f(other);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[S]\nK=5\n");
+             f.close();
+             QFile::remove(path());
+             ASSERT_TRUE(QFile::rename(other, path()));
+         },
+         5},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(ini.readInteger("S", "K", -1), step.expected) << step.what;
+        EXPECT_EQ(IniFile(path()).readInteger("S", "K", -1), step.expected) << step.what;
+    }
+}
+
+// Two IniFile objects on one file under different spellings of its path (and a
+// writer that rewrites the whole file itself) take turns at random; after every
+// step both read every key as a plain model of the file says.
+TEST_F(IniFileTest, WritersUnderOtherPathsAgreeWithAModelOfTheFile)
+{
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(path(), link));
+    IniFile plain(path());
+    IniFile dotted(dir.path() + QStringLiteral("/./custom.ini"));
+    IniFile linked(link);
+    IniFile *const writers[] = {&plain, &dotted, &linked};
+    const QString sections[] = {"Colors", "Location", "Decimal"};
+    const QString keys[] = {"A", "B", "C", "D"};
+
+    std::map<std::pair<int, int>, int> model;   // (section, key) -> value
+    const auto writeModel = [&] {
+        QByteArray bytes;
+        for (int s = 0; s < 3; ++s) {
+            bytes += "[" + sections[s].toUtf8() + "]\n";
+            for (const auto &[at, value] : model)
+                if (at.first == s)
+                    bytes += keys[at.second].toLower().toUtf8() + "=" + QByteArray::number(value) + "\n";
+        }
+        writeRaw(bytes);
+    };
+    std::mt19937 random(35);
+    for (int step = 0; step < 120; ++step) {
+        const int s = static_cast<int>(random() % 3);
+        const int k = static_cast<int>(random() % 4);
+        IniFile &writer = *writers[random() % 3];
+        switch (random() % 4) {
+        case 0:
+        case 1: {
+            const int value = static_cast<int>(random() % 10);
+            writer.writeInteger(sections[s], keys[k], value);
+            model[{s, k}] = value;
+            break;
+        }
+        case 2:
+            writer.deleteKey(sections[s].toUpper(), keys[k]);
+            model.erase({s, k});
+            break;
+        default:
+            model[{s, k}] = static_cast<int>(random() % 10);
+            writeModel();
+            break;
+        }
+        for (IniFile *reader : writers) {
+            for (int rs = 0; rs < 3; ++rs) {
+                for (int rk = 0; rk < 4; ++rk) {
+                    const auto it = model.find({rs, rk});
+                    ASSERT_EQ(reader->readInteger(sections[rs], keys[rk], -1), it == model.end() ? -1 : it->second)
+                        << "step " << step << " reading " << reader->fileName().toStdString() << " ["
+                        << sections[rs].toStdString() << "] " << keys[rk].toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace velmar {
@@ -103,11 +106,213 @@ Decimal exactDecimal(long double v)
     return d;
 }
 
+// ---- The fast route to the 18 digits -------------------------------------------
+//
+// A finite value is m x 2^e with a 64-bit integer m. Its first 19 or 20 decimal
+// digits are P = floor(m x 2^e x 10^s) for a suitable s, computed exactly in a
+// few 64-bit limbs: m is multiplied by 5^s (s > 0) and shifted by e + s, or
+// divided by 5^-s (s < 0), all in integers. Cutting P back to 18 digits then
+// needs only the cut digits: the part of the value below P's last digit is less
+// than one unit of it, so the rest is at least half exactly when the cut digits
+// are. Values whose numbers would need more limbs than kLimbs take the exact
+// route (only magnitudes below about 1e-229 or above about 1e267).
+
+constexpr int kLimbs = 10;
+using Limb = std::uint64_t;
+using Wide = unsigned __int128;
+
+struct BigNumber {
+    Limb limb[kLimbs] = {};
+    int size = 0;   // limbs in use; the highest is not zero (0 for the number 0)
+
+    void trim()
+    {
+        while (size > 0 && limb[size - 1] == 0)
+            --size;
+    }
+    bool multiply(Limb factor)
+    {
+        Limb carry = 0;
+        for (int i = 0; i < size; ++i) {
+            const Wide p = static_cast<Wide>(limb[i]) * factor + carry;
+            limb[i] = static_cast<Limb>(p);
+            carry = static_cast<Limb>(p >> 64);
+        }
+        if (carry != 0) {
+            if (size == kLimbs)
+                return false;
+            limb[size++] = carry;
+        }
+        return true;
+    }
+    void divide(Limb divisor)
+    {
+        Limb rest = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            const Wide n = (static_cast<Wide>(rest) << 64) | limb[i];
+            limb[i] = static_cast<Limb>(n / divisor);
+            rest = static_cast<Limb>(n % divisor);
+        }
+        trim();
+    }
+    bool shiftLeft(int bits)
+    {
+        if (size == 0)
+            return true;
+        const int whole = bits / 64;
+        const int part = bits % 64;
+        const bool spill = part != 0 && (limb[size - 1] >> (64 - part)) != 0;
+        const int newSize = size + whole + (spill ? 1 : 0);
+        if (newSize > kLimbs)
+            return false;
+        // From the top down, so every limb is read before it is overwritten.
+        for (int i = newSize - 1; i >= 0; --i) {
+            const int j = i - whole;
+            const Limb high = j >= 0 && j < size ? limb[j] : 0;
+            const Limb low = j >= 1 && j - 1 < size ? limb[j - 1] : 0;
+            limb[i] = part == 0 ? high : (high << part) | (low >> (64 - part));
+        }
+        size = newSize;
+        return true;
+    }
+    void shiftRight(int bits)
+    {
+        const int whole = bits / 64;
+        const int part = bits % 64;
+        if (whole >= size) {
+            size = 0;
+            return;
+        }
+        for (int i = 0; i < size - whole; ++i) {
+            Limb v = limb[i + whole];
+            if (part != 0) {
+                v >>= part;
+                if (i + whole + 1 < size)
+                    v |= limb[i + whole + 1] << (64 - part);
+            }
+            limb[i] = v;
+        }
+        for (int i = size - whole; i < size; ++i)
+            limb[i] = 0;
+        size -= whole;
+        trim();
+    }
+};
+
+constexpr Limb kPow5Step = 7450580596923828125ULL;   // 5^27, the largest power of 5 below 2^64
+constexpr int kPow5StepExponent = 27;
+
+constexpr Limb pow5(int n)
+{
+    Limb p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 5;
+    return p;
+}
+
+constexpr Limb kPow10[20] = {1ULL,
+                             10ULL,
+                             100ULL,
+                             1000ULL,
+                             10000ULL,
+                             100000ULL,
+                             1000000ULL,
+                             10000000ULL,
+                             100000000ULL,
+                             1000000000ULL,
+                             10000000000ULL,
+                             100000000000ULL,
+                             1000000000000ULL,
+                             10000000000000ULL,
+                             100000000000000ULL,
+                             1000000000000000ULL,
+                             10000000000000000ULL,
+                             100000000000000000ULL,
+                             1000000000000000000ULL,
+                             10000000000000000000ULL};
+
+// The 18 faithful digits by the fast route; false where it does not apply (zero,
+// values that are not finite, magnitudes that need too many limbs).
+bool fastDecimal(long double v, Decimal &d)
+{
+    if (v == 0 || !std::isfinite(v))
+        return false;
+    const long double a = std::fabs(v);
+    int e2 = 0;
+    const long double f = std::frexp(a, &e2);          // a = f x 2^e2, 0.5 <= f < 1
+    const Limb m = static_cast<Limb>(std::ldexp(f, 64)); // exact: f has at most 64 bits
+    const int e = e2 - 64;                              // a = m x 2^e
+    // 10^(k0 - 1) <= a < 10^(k0 + 1): the lower bound of the decimal exponent.
+    const int k0 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521)) + 1;
+    const int s = 19 - k0;   // a x 10^s lies in [10^18, 10^20)
+
+    BigNumber n;
+    n.limb[0] = m;
+    n.size = 1;
+    for (int left = s; left > 0; left -= kPow5StepExponent) {
+        if (!n.multiply(left >= kPow5StepExponent ? kPow5Step : pow5(left)))
+            return false;
+    }
+    const int pow2 = e + s;
+    if (pow2 > 0 && !n.shiftLeft(pow2))
+        return false;
+    for (int left = -s; left > 0; left -= kPow5StepExponent)
+        n.divide(left >= kPow5StepExponent ? kPow5Step : pow5(left));
+    if (pow2 < 0)
+        n.shiftRight(-pow2);
+    if (n.size > 2)
+        return false;
+    const Wide p = (static_cast<Wide>(n.size > 1 ? n.limb[1] : 0) << 64) | n.limb[0];
+    const Wide low = kPow10[18];
+    const Wide high = static_cast<Wide>(kPow10[19]) * 10;
+    if (p < low || p >= high)
+        return false;
+    const int cut = p >= static_cast<Wide>(kPow10[19]) ? 2 : 1;
+    const Limb unit = kPow10[cut];
+    Limb q = static_cast<Limb>(p / unit);
+    const Limb rest = static_cast<Limb>(p % unit);
+    int k = (cut == 2 ? 20 : 19) - s;   // a = 0.ddd x 10^k
+    if (rest >= unit / 2) {
+        ++q;
+        if (q == kPow10[18]) {
+            q = kPow10[17];
+            ++k;
+        }
+    }
+    char digits[18];
+    for (int i = 17; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    int count = 18;
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    d.negative = std::signbit(v);
+    d.digits.assign(digits, static_cast<std::size_t>(count));
+    d.exponent = k;
+    return true;
+}
+
+bool useExactRoute = false;
+
 // The value as its 18 faithful significant digits (see the header's rounding rule).
 Decimal toDecimal(long double v)
 {
-    Decimal d = exactDecimal(v);
-    roundToDigits(d, kMaxSignificantDigits);
+    // A result is usually written more than once in a row (its general form
+    // decides the decimals of its fixed form): the last value's digits are kept.
+    thread_local long double lastValue = 0;
+    thread_local Decimal lastDigits;
+    thread_local bool lastExact = false;
+    if (std::memcmp(&v, &lastValue, 10) == 0 && lastExact == useExactRoute)
+        return lastDigits;
+    Decimal d;
+    if (useExactRoute || !fastDecimal(v, d)) {
+        d = exactDecimal(v);
+        roundToDigits(d, kMaxSignificantDigits);
+    }
+    lastValue = v;
+    lastDigits = d;
+    lastExact = useExactRoute;
     return d;
 }
 
@@ -184,6 +389,27 @@ bool isDigit(char c)
 }
 
 } // namespace
+
+FaithfulDigits faithfulDigits(long double value)
+{
+    const Decimal d = toDecimal(value);
+    return {d.negative, d.digits, d.exponent};
+}
+
+FaithfulDigits faithfulDigitsExact(long double value)
+{
+    Decimal d;
+    if (std::isfinite(value)) {
+        d = exactDecimal(value);
+        roundToDigits(d, kMaxSignificantDigits);
+    }
+    return {d.negative, d.digits, d.exponent};
+}
+
+void setExactDecimalRoute(bool exact)
+{
+    useExactRoute = exact;
+}
 
 char userDecimalSeparator()
 {

@@ -67,6 +67,28 @@ std::string formatFixed(long double value, int precision, int decimals, char dec
 // The calculator's "%15.2f" display (leading blanks removed) is formatFieldValue(v, 2).
 std::string formatFieldValue(long double value, int decimals, char decimalSeparator = '.');
 
+// ---- The digits every format starts from --------------------------------------
+
+// A finite value's 18 faithful significant digits, value = (negative ? -1 : 1) x
+// 0.digits x 10^exponent, without trailing zeros (empty digits for zero).
+struct FaithfulDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    bool operator==(const FaithfulDigits &) const = default;
+};
+
+// The digits as the formats get them: by integer arithmetic on the value's binary
+// form where the numbers fit in a few machine words (magnitudes from about 1e-180
+// to 1e180), else from the value's full decimal expansion.
+FaithfulDigits faithfulDigits(long double value);
+// The same digits always from the full decimal expansion (printf's exact digits):
+// slow, the reference the fast route is checked against.
+FaithfulDigits faithfulDigitsExact(long double value);
+// Makes every format take its digits from the full decimal expansion (true) or by
+// the fast route where it applies (false, the default). For checks of the texts.
+void setExactDecimalRoute(bool exact);
+
 // ---- Reading ---------------------------------------------------------------
 
 enum class ParseStatus {

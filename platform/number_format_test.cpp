@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace velmar;
 
@@ -236,4 +241,160 @@ TEST(DecimalSeparator, ComesFromTheLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(userDecimalSeparator(), '.');
     QLocale::setDefault(saved);
+}
+
+// ---- The fast route to the digits -------------------------------------------
+
+// Check values from bc (exact binary value, printed to 40 digits, then rounded by
+// hand to 18 digits, halves away from zero).
+TEST(FaithfulDigits, TiesBoundariesAndExtremesMatchExactValues)
+{
+    struct Case {
+        long double value;
+        bool negative;
+        const char *digits;
+        int exponent;
+    };
+    const Case cases[] = {
+        // Ties: 19 significant digits ending in 5, exactly held.
+        {1000000000000000005.0L, false, "100000000000000001", 19},
+        {12345.0L + 0x1p-14L, false, "123450000610351563", 5},   // 12345.00006103515625
+        {-(12345.0L + 0x1p-14L), true, "123450000610351563", 5},
+        {12345678901234567850.0L, false, "123456789012345679", 20},   // 20 digits, cut "50"
+        {12345678901234567849.0L, false, "123456789012345678", 20},   // cut "49"
+        {18446744073709551615.0L, false, "184467440737095516", 20},   // 2^64 - 1
+        {999999999999999999.5L, false, "1", 19},   // carries into the next power of ten
+        {9223372036854775808.0L, false, "922337203685477581", 19},   // 2^63
+        {0.1L, false, "1", 0},
+        {1.0L, false, "1", 1},
+        {-1e18L, true, "1", 19},
+        // Extremes of the extended range.
+        {std::numeric_limits<long double>::max(), false, "118973149535723177", 4933},
+        {std::numeric_limits<long double>::min(), false, "336210314311209351", -4931},
+        {std::numeric_limits<long double>::denorm_min(), false, "36451995318824746", -4950},
+    };
+    for (const Case &c : cases) {
+        const FaithfulDigits expected{c.negative, c.digits, c.exponent};
+        EXPECT_EQ(faithfulDigits(c.value), expected) << c.digits;
+        EXPECT_EQ(faithfulDigitsExact(c.value), expected) << c.digits;
+    }
+    EXPECT_EQ(faithfulDigits(0.0L), FaithfulDigits{});
+    EXPECT_EQ(faithfulDigits(-0.0L), FaithfulDigits{});
+}
+
+namespace {
+
+// A seeded sample of values of every kind the fast route must get right: random
+// bit patterns over a wide band of exponents (across the limits where the fast
+// route hands over to the exact one), short decimal numbers as typed and as
+// multiplied by unit factors, exact ties at the 19th digit, powers of ten and two
+// with their neighbours, and values whose 18 digits are all nines.
+std::vector<long double> digitSample(std::size_t randomCount, int powerLimit)
+{
+    std::mt19937_64 random(20261214);
+    std::vector<long double> values;
+    const auto both = [&values](long double v) {
+        values.push_back(v);
+        values.push_back(-v);
+    };
+    // Every power of ten up to `powerLimit` in size, a few far out (the exact
+    // expansion of those has thousands of digits).
+    for (int k = -4950; k <= 4932; k += std::abs(k) <= powerLimit ? 1 : 211) {
+        const long double p = std::pow(10.0L, static_cast<long double>(k));
+        if (p == 0 || !std::isfinite(p))
+            continue;
+        both(p);
+        both(std::nextafter(p, 0.0L));
+        both(std::nextafter(p, std::numeric_limits<long double>::infinity()));
+    }
+    for (int k = -16445; k <= 16383; k += std::abs(k) <= powerLimit * 7 / 2 ? 1 : 499) {
+        const long double p = std::ldexp(1.0L, k);
+        both(p);
+        both(std::nextafter(p, 0.0L));
+    }
+    for (int k = -powerLimit / 2; k <= powerLimit / 2; ++k)   // 0.999999999999999999x x 10^k and 0.9999999999999999995 x 10^k
+        both(std::pow(10.0L, static_cast<long double>(k)) * (1.0L - 5e-19L));
+    // Ties: an integer of 19 - f digits plus an odd multiple of 2^-f has exactly
+    // 19 significant digits, the last a 5.
+    for (std::size_t i = 0; i < randomCount / 8; ++i) {
+        const int f = static_cast<int>(random() % 19);
+        const std::uint64_t low = static_cast<std::uint64_t>(std::pow(10.0L, 18 - f));
+        const std::uint64_t span = static_cast<std::uint64_t>(std::pow(10.0L, 19 - f)) - low;
+        const std::uint64_t whole = low + random() % span;
+        const std::uint64_t odd = f == 0 ? 0 : (random() % (std::uint64_t{1} << f)) | 1;
+        both(static_cast<long double>(whole) + std::ldexp(static_cast<long double>(odd), -f));
+    }
+    std::uniform_int_distribution<int> exponent(-720, 720);
+    for (std::size_t i = 0; i < randomCount / 2; ++i) {
+        const std::uint64_t m = random() | (std::uint64_t{1} << 63);
+        const long double v = std::ldexp(static_cast<long double>(m), exponent(random) - 64);
+        values.push_back(random() % 2 ? v : -v);
+    }
+    const long double factors[] = {0.3048L, 25.4L, 4.4482216152605L, 1.0L / 3.0L, 6.02214076e23L, 1.602176634e-19L};
+    for (std::size_t i = 0; i < randomCount / 4; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 9);
+        const long double typed = static_cast<long double>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits)))
+                                  * std::pow(10.0L, static_cast<long double>(static_cast<int>(random() % 40) - 20 - digits));
+        values.push_back(typed);
+        values.push_back(typed * factors[random() % std::size(factors)]);
+        values.push_back(typed / factors[random() % std::size(factors)]);
+    }
+    // Far out in the range, a few only: the exact expansion there has thousands of digits.
+    std::uniform_int_distribution<int> farExponent(-16445, 16383);
+    for (std::size_t i = 0; i < randomCount / 4000; ++i)
+        values.push_back(std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)),
+                                    farExponent(random) - 64));
+    return values;
+}
+
+} // namespace
+
+TEST(FaithfulDigits, FastRouteAgreesWithExactExpansionOnSeededSample)
+{
+    std::size_t mismatches = 0;
+    for (const long double v : digitSample(200000, 400)) {
+        const FaithfulDigits fast = faithfulDigits(v);
+        const FaithfulDigits exact = faithfulDigitsExact(v);
+        if (fast != exact && ++mismatches <= 10) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.21Lg", v);
+            ADD_FAILURE() << text << ": fast " << fast.digits << " E" << fast.exponent << ", exact " << exact.digits
+                          << " E" << exact.exponent;
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Every format gives the same text whichever route its digits take.
+TEST(FaithfulDigits, EveryFormatWritesTheSameTextByEitherRoute)
+{
+    // Far out both routes are the exact one: only values the fast route takes.
+    std::vector<long double> values = digitSample(8000, 20);
+    std::erase_if(values, [](long double v) { return std::fabs(v) < 1e-200L || std::fabs(v) > 1e200L; });
+    const auto texts = [](long double v) {
+        std::vector<std::string> t;
+        for (const int p : {1, 6, 15, 18}) {
+            t.push_back(formatGeneral(v, p, ','));
+            t.push_back(formatGeneral(v, p, '.', 3));
+            t.push_back(formatReportNumber(v, '.', p));
+            for (const int d : {0, 2, 15})
+                t.push_back(formatFixed(v, p, d, '.'));
+        }
+        for (const int d : {0, 4, 9})
+            t.push_back(formatFieldValue(v, d, '.'));
+        return t;
+    };
+    std::size_t mismatches = 0;
+    for (const long double v : values) {
+        setExactDecimalRoute(true);
+        const std::vector<std::string> exact = texts(v);
+        setExactDecimalRoute(false);
+        const std::vector<std::string> fast = texts(v);
+        if (exact != fast && ++mismatches <= 10) {
+            for (std::size_t i = 0; i < exact.size(); ++i)
+                EXPECT_EQ(fast[i], exact[i]) << "form " << i;
+        }
+    }
+    setExactDecimalRoute(false);
+    EXPECT_EQ(mismatches, 0u);
 }

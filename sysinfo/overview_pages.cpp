@@ -307,6 +307,7 @@ OverviewPage displayPage(const SystemInfo &info)
     general.groups << group(QStringLiteral(" BIOS "), {row(QStringLiteral("Version"), d.biosVersion), row(QStringLiteral("Date"), d.biosDate)});
     OverviewSubPage caps{QStringLiteral(" Capabilities "), {}, {listGroup({}, {QStringLiteral("Variable"), QStringLiteral("Value")}, {
         row(QStringLiteral("Technology"), d.technology),
+        row(QStringLiteral("Device Driver Version"), d.driverVersion.isEmpty() ? QStringLiteral("n/a") : d.driverVersion),
         row(QStringLiteral("Resolution"), QStringLiteral("%1 x %2 - %3 bit").arg(d.horzRes).arg(d.vertRes).arg(d.colorDepth)),
         row(QStringLiteral("Physical Size"), QStringLiteral("(%1 x %2) mm").arg(d.horzSize).arg(d.vertSize)),
         row(QStringLiteral("Pixel Width"), QString::number(d.pixelWidth)),
@@ -597,7 +598,12 @@ OverviewPage drivesPage(const SystemInfo &info)
                                      row(QStringLiteral("Sector/cluster:"), QString::number(v.sectorsPerCluster)),
                                      row(QStringLiteral("Free clusters:"), formatHashZero(v.freeClusters)),
                                      row(QStringLiteral("Total clusters:"), formatHashZero(v.totalClusters))});
-        sub.choice.groups << QList<OverviewGroup>{g};
+        // The volume's properties as a check list, from its second line on.
+        OverviewGroup properties = group(QStringLiteral(" Properties "), {});
+        const auto flags = volumeProperties(v);
+        for (qsizetype i = 1; i < flags.size(); ++i)
+            properties.rows << OverviewRow{{flags[i].first}, 0, flags[i].second ? 1 : 0, false};
+        sub.choice.groups << QList<OverviewGroup>{g, properties};
     }
     return {QString(), QString(), {sub}};
 }

@@ -164,6 +164,21 @@ TEST_F(OverviewPagesTest, DrivesInADropDownWithTheirUsedShare)
     EXPECT_EQ(used.cells[1], QStringLiteral("%1%").arg(used.bar));
     EXPECT_EQ(page.choice.groups[1][0].rows[0].cells[1], "vfat (read-only)");
 
+    // The properties from the second line on, as the file systems make them.
+    auto checked = [&page](int item) {
+        QStringList names;
+        const OverviewGroup &properties = page.choice.groups[item][1];
+        EXPECT_EQ(properties.title, " Properties ");
+        EXPECT_EQ(properties.rows.size(), 11);
+        for (const OverviewRow &r : properties.rows)
+            if (r.check == 1)
+                names << r.cells[0];
+        return names.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(checked(0), "Case Sensitive,Persistent Acls,Long Filenames,Encrypted File System Support,"
+                          "Sparse Files Support");
+    EXPECT_EQ(checked(1), "Unicode stored On Disk,Long Filenames");
+
     // A volume of no capacity: the bar stays at 0.
     SystemInfo empty;
     empty.disks << DiskVolume{};
@@ -246,6 +261,9 @@ TEST_F(OverviewPagesTest, DisplayCapabilityButtons)
     const OverviewPage display = overviewPage(*info, 4);
     const OverviewSubPage &caps = sub(display, " Capabilities ");
     ASSERT_FALSE(caps.groups.isEmpty());
+    EXPECT_EQ(caps.groups[0].rows[1].cells, QStringList({"Device Driver Version", "1.6.0"}))
+        << "the version the display driver's module reports";
+    EXPECT_EQ(sub(overviewPage(SystemInfo(), 4), " Capabilities ").groups[0].rows[1].cells[1], "n/a");
     QStringList buttons;
     for (const DetailButton &b : caps.groups[0].buttons) {
         buttons << b.caption + " " + b.title;
@@ -335,6 +353,40 @@ TEST_F(OverviewPagesTest, StartupSoftwareAndProcesses)
     EXPECT_EQ(processes.rows[1].cells[0], "my (odd) app");
     EXPECT_EQ(processes.rows[1].cells[1], "4242");
     EXPECT_EQ(processes.rows[1].cells[3], QStringLiteral("%1 KB").arg(2048 * sysconf(_SC_PAGESIZE) / 1024));
+}
+
+TEST(VolumePropertiesTest, FileSystemsAndMountOptions)
+{
+    struct Case {
+        const char *fileSystem, *options;
+        quint64 nameMax;
+        const char *checked;
+    };
+    const Case cases[] = {
+        {"btrfs", "rw,compress=zstd:3,usrquota", 255,
+         "Case Is Preserved,Case Sensitive,Persistent Acls,File Compression,Volume Is Compressed,Long Filenames,"
+         "Sparse Files Support,Disk Quotas Support"},
+        {"ext4", "rw,noacl,noquota", 255,
+         "Case Is Preserved,Case Sensitive,Long Filenames,Encrypted File System Support,Sparse Files Support"},
+        {"ntfs3", "rw", 255,
+         "Case Is Preserved,Case Sensitive,Unicode stored On Disk,Long Filenames,Object IDs Support,"
+         "Reparse Points Support,Sparse Files Support"},
+        {"msdos", "rw", 12, ""},
+        {"squashfs", "ro", 256, "Case Is Preserved,Case Sensitive,Volume Is Compressed,Long Filenames"},
+    };
+    for (const Case &c : cases) {
+        DiskVolume v;
+        v.fileSystem = QString::fromLatin1(c.fileSystem);
+        v.mountOptions = QString::fromLatin1(c.options).split(QLatin1Char(','));
+        v.nameMax = c.nameMax;
+        QStringList names;
+        const auto flags = volumeProperties(v);
+        ASSERT_EQ(flags.size(), 12);
+        for (const auto &[name, on] : flags)
+            if (on)
+                names << name;
+        EXPECT_EQ(names.join(QLatin1Char(',')), c.checked) << c.fileSystem;
+    }
 }
 
 } // namespace

@@ -284,6 +284,9 @@ private:
         mkdir("/sys/module/e1000e");
         write("/sys/module/e1000e/version", "3.2.6-k\n");
         link("/sys/bus/pci/devices/0000:00:19.0/driver", "../../../bus/pci/drivers/e1000e");
+        mkdir("/sys/module/i915");
+        write("/sys/module/i915/version", "1.6.0\n");
+        link("/sys/bus/pci/devices/0000:00:02.0/driver", "../../../bus/pci/drivers/i915");
         // ACPI.
         write("/sys/bus/acpi/devices/PNP0C0A:00/hid", "PNP0C0A\n");
         write("/sys/bus/acpi/devices/PNP0C0A:00/status", "31\n");

@@ -112,6 +112,7 @@ struct DisplayInfo {
     int pixelWidth = 0, pixelHeight = 0, pixelDiagonal = 0;
     int fontResolution = 0;        // dpi
     int verticalRefreshRate = 0;   // Hz
+    QString driverVersion;         // the version the display driver's module reports
     QStringList modes;
 };
 
@@ -224,8 +225,17 @@ struct DiskVolume {
     QString volumeLabel;   // from /dev/disk/by-label; empty when the volume has none
     quint64 capacity = 0, freeSpace = 0;
     quint64 bytesPerSector = 0, sectorsPerCluster = 0, freeClusters = 0, totalClusters = 0;
+    quint64 nameMax = 0;        // longest file name the volume takes
+    QStringList mountOptions;   // as /proc/mounts lists them
     bool readOnly = false;
 };
+
+// The volume's properties in the order of the Drives page's list: "Case Is
+// Preserved", "Case Sensitive", "Unicode stored On Disk", "Persistent Acls",
+// "File Compression", "Volume Is Compressed", "Long Filenames", "Encrypted File
+// System Support", "Object IDs Support", "Reparse Points Support", "Sparse Files
+// Support", "Disk Quotas Support"; each as its file system and mount options make it.
+QList<std::pair<QString, bool>> volumeProperties(const DiskVolume &volume);
 
 // ---- Printers, software, startup, processes --------------------------------------
 struct PrintersInfo {

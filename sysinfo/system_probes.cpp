@@ -585,8 +585,11 @@ DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &device
             continue;
         d.adapter = dev.name;
         d.chipset = dev.description;
-        if (!dev.resourceKey.isEmpty())
+        if (!dev.resourceKey.isEmpty()) {
             d.memory = root.readInt(dev.resourceKey + QStringLiteral("/mem_info_vram_total"));
+        }
+        if (!dev.service.isEmpty() && !dev.service.contains(QLatin1Char('/')) && dev.service != QLatin1String(".."))
+            d.driverVersion = root.readLine(QStringLiteral("/sys/module/") + dev.service + QStringLiteral("/version"));
         break;
     }
     d.technology = QStringLiteral("Raster Display");
@@ -859,6 +862,42 @@ NetworkInfo readNetwork(const ProbeRoot &root, const ProbeOptions &options)
 }
 
 // ---- Disks --------------------------------------------------------------------------
+QList<std::pair<QString, bool>> volumeProperties(const DiskVolume &v)
+{
+    // What the kinds of file system can do on this system, after their
+    // documentation; the mount options say what is switched on.
+    const QString fs = v.fileSystem;
+    auto among = [&fs](std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(), [&fs](const char *n) { return fs == QLatin1String(n); });
+    };
+    auto option = [&v](auto accept) { return std::any_of(v.mountOptions.begin(), v.mountOptions.end(), accept); };
+    const bool windowsNames = among({"vfat", "msdos", "exfat", "hfsplus", "cifs", "smb3"});
+    const bool ntfs = among({"ntfs", "ntfs3"});
+    const bool acl = option([](const QString &o) { return o == QLatin1String("acl") || o == QLatin1String("posixacl"); })
+                     || (among({"ext4", "xfs", "btrfs", "tmpfs", "f2fs"})
+                         && !option([](const QString &o) { return o == QLatin1String("noacl"); }));
+    const bool compressed = among({"squashfs", "erofs", "cramfs"})
+                            || option([](const QString &o) { return o.startsWith(QLatin1String("compress")); });
+    const bool quota = option([](const QString &o) {
+        return o.contains(QLatin1String("quota")) && !o.startsWith(QLatin1String("no"));
+    });
+    return {
+        {QStringLiteral("Case Is Preserved"), fs != QLatin1String("msdos")},
+        {QStringLiteral("Case Sensitive"), !windowsNames},
+        {QStringLiteral("Unicode stored On Disk"), among({"vfat", "exfat", "hfsplus", "udf", "ntfs", "ntfs3"})},
+        {QStringLiteral("Persistent Acls"), acl},
+        {QStringLiteral("File Compression"), among({"btrfs", "f2fs", "zfs"})},
+        {QStringLiteral("Volume Is Compressed"), compressed},
+        {QStringLiteral("Long Filenames"), v.nameMax > 12},
+        {QStringLiteral("Encrypted File System Support"), among({"ext4", "f2fs", "ubifs", "ecryptfs"})},
+        {QStringLiteral("Object IDs Support"), ntfs},
+        {QStringLiteral("Reparse Points Support"), ntfs},
+        {QStringLiteral("Sparse Files Support"),
+         among({"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "f2fs", "zfs", "jfs", "ntfs", "ntfs3"})},
+        {QStringLiteral("Disk Quotas Support"), quota},
+    };
+}
+
 QList<DiskVolume> readDisks(const ProbeRoot &root)
 {
     // Volume labels: the links of /dev/disk/by-label name the devices; a label's
@@ -892,7 +931,8 @@ QList<DiskVolume> readDisks(const ProbeRoot &root)
         v.device = f[0];
         v.mountPoint = QString(f[1]).replace(QLatin1String("\\040"), QLatin1String(" "));
         v.fileSystem = f[2];
-        v.readOnly = f[3].split(QLatin1Char(',')).contains(QStringLiteral("ro"));
+        v.mountOptions = f[3].split(QLatin1Char(','));
+        v.readOnly = v.mountOptions.contains(QStringLiteral("ro"));
         v.volumeLabel = labels.value(v.device);
         if (v.volumeLabel.isEmpty() && !labels.isEmpty())   // "/dev/mapper/x" stands for "/dev/dm-0"
             v.volumeLabel = labels.value(root.linkTarget(v.device));
@@ -905,6 +945,7 @@ QList<DiskVolume> readDisks(const ProbeRoot &root)
             v.sectorsPerCluster = s.f_frsize / 512;
             v.freeClusters = s.f_bavail;
             v.totalClusters = s.f_blocks;
+            v.nameMax = s.f_namemax;
         }
         out << v;
         if (out.size() >= 256)

@@ -5,9 +5,20 @@
 // one evaluation (reading Value), then the mean and the slowest compile among
 // long formulas of awkward shapes (up to 255 characters, the longest the
 // Function Parser admits).
+//
+// Built where muparser (Debian's libmuparser-dev) is found, it then evaluates
+// short and long formulas with both engines in the same run (muparser in double
+// precision, its default) and prints the times and their ratio. By hand:
+//   g++ -std=c++20 -O1 -DNDEBUG -DVELMAR_BENCH_MUPARSER -I. tools/expression_bench.cpp
+//       <build>/tools/libvelmar_tools.a -lmuparser -o expression_bench
+// muparser is a comparison only: nothing of Velmar is built against it.
 
 #include "tools/awkward_formulas.h"
 #include "tools/parser_component.h"
+
+#ifdef VELMAR_BENCH_MUPARSER
+#include <muParser.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +57,92 @@ std::string Balanced(int depth)
     t += ')';
     return t;
 }
+
+#ifdef VELMAR_BENCH_MUPARSER
+// The fastest of five rounds of `count` evaluations, in nanoseconds each.
+template <typename F>
+double EvaluationTime(F evaluate, int count, double &sum)
+{
+    double best = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < count; ++i)
+            sum += evaluate();
+        best = std::min(best, Microseconds(Clock::now() - start) * 1000.0 / count);
+    }
+    return best;
+}
+
+// Short and long formulas in both engines' spelling: the same operations on the
+// same variables (muparser's functions work in radians, Velmar's SIN and COS in
+// degrees: the values differ there, the work does not).
+void compareWithMuparser(TParser &parser, int repetitions)
+{
+    struct Pair {
+        std::string velmar;
+        std::string muparser;
+        bool isLong;
+    };
+    const auto lower = [](std::string t) {
+        for (char &c : t)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return t;
+    };
+    std::vector<Pair> pairs;
+    for (const char *f : {"X*0.3048", "A+B", "SIN(A)*2+B^2", "SQRT(X^2+Y^2)", "A*X^3+B*X^2+C*X+D",
+                          "MAX(MIN(A,B),C)/(1+EXP(-X))", "SIN(COS(SQRT(EXP(ABS(X)))))",
+                          "((((A+B)*C-D)/E+M)*N-O)/P+Q^2.5"})
+        pairs.push_back({f, lower(f), false});
+    for (const std::string &f : {Fill("(A*X+B*Y)*(C-D)+", "E"), Fill("(A-X)^2+(B-Y)^2-", "C"),
+                                 Fill("(SIN(A)+COS(B))*X+", "E"), Fill("SQRT(ABS(X-A))+", "1")})
+        pairs.push_back({f, lower(f), true});
+
+    double values[26] = {};
+    mu::Parser mp;
+    for (char name = 'A'; name <= 'Z'; ++name) {
+        if (std::string("ABCDEMNOPQRSTUVWXYZ").find(name) == std::string::npos)
+            continue;
+        values[name - 'A'] = 0.25 + (name - 'A') * 0.125;
+        mp.DefineVar(std::string(1, static_cast<char>(name - 'A' + 'a')), &values[name - 'A']);
+    }
+    // Velmar's letters take the same values.
+    parser.SetA(values[0]);
+    parser.SetB(values[1]);
+    parser.SetC(values[2]);
+    parser.SetD(values[3]);
+    parser.SetE(values[4]);
+    parser.SetM(values[12]);
+    parser.SetN(values[13]);
+    parser.SetO(values[14]);
+    parser.SetP(values[15]);
+    parser.SetQ(values[16]);
+    parser.SetX(values[23]);
+    parser.SetY(values[24]);
+
+    std::printf("\n%-44s %12s %12s %8s\n", "evaluation beside muparser (double)", "velmar ns", "muparser ns", "ratio");
+    double sum = 0;
+    double shortWorst = 0, longWorst = 0;
+    const int count = repetitions * 10;
+    for (const Pair &p : pairs) {
+        try {
+            parser.SetExpression(p.velmar);
+        } catch (const EMathParserError &e) {
+            std::printf("%-44.44s refused: %s\n", p.velmar.c_str(), e.what());
+            continue;
+        }
+        mp.SetExpr(p.muparser);
+        sum += mp.Eval();   // muparser compiles on its first evaluation
+        const double v = EvaluationTime([&] { return static_cast<double>(parser.Value()); }, count, sum);
+        const double m = EvaluationTime([&] { return mp.Eval(); }, count, sum);
+        const double ratio = v / m;
+        (p.isLong ? longWorst : shortWorst) = std::max(p.isLong ? longWorst : shortWorst, ratio);
+        std::string shown = p.velmar.size() > 40 ? p.velmar.substr(0, 37) + "..." : p.velmar;
+        std::printf("%-44s %12.1f %12.1f %8.2f\n", shown.c_str(), v, m, ratio);
+    }
+    std::printf("slowest ratio: short formulas %.2f, long formulas %.2f (checksum %g)\n", shortWorst, longWorst, sum);
+}
+#endif
 
 } // namespace
 
@@ -91,6 +188,10 @@ int main(int argc, char **argv)
         const double evaluate = Microseconds(Clock::now() - start) * 1000.0 / (repetitions * 10.0);
         std::printf("%-40s %12.3f %12.1f %16.9Lg\n", f.c_str(), compile, evaluate, value / (repetitions * 10));
     }
+
+#ifdef VELMAR_BENCH_MUPARSER
+    compareWithMuparser(parser, repetitions);
+#endif
 
     // Long formulas of awkward shapes, valid or not.
     std::vector<std::string> awkward = {

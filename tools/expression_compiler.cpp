@@ -823,6 +823,22 @@ CompiledList ExpressionCompiler::Compile()
         list.ops_[i].next = &list.ops_[i + 1];
     list.ops_.back().next = nullptr;
     list.cells_ = std::move(cells_);
+    list.plainArithmetic_ = std::all_of(list.ops_.begin(), list.ops_.end(), [](const TCompiledOp &op) {
+        switch (op.kind) {
+        case kKindVariable:
+        case kKindNegate:
+        case kKindSum:
+        case kKindDifference:
+        case kKindProduct:
+        case kKindQuotient:
+        case kKindSquare:
+        case kKindCube:
+        case kKindFourth:
+            return true;
+        default:
+            return false;
+        }
+    });
     return list;
 }
 
@@ -835,6 +851,69 @@ CompiledList BuildOpList(const std::string &text, const VariableTable &variables
     ExpressionCompiler compiler(text, variables, oneArgument, twoArgument, pascalNumberFormat,
                                 namesAreIdentifiers);
     return compiler.Compile();
+}
+
+namespace {
+
+// The value rounded once to the cell's double; a zero without its sign.
+inline double Rounded(long double v)
+{
+    const double d = static_cast<double>(v);
+    return d == 0 ? 0.0 : d;
+}
+
+} // namespace
+
+bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept
+{
+    if (!first)
+        return false;
+    const double *last = nullptr;
+    for (TCompiledOp *op = first; op; op = op->next) {
+        // As the function library's NEG, SUM, DIFF, PROD, DIVIS, SQR, THR and FTH
+        // compute them: in extended precision from the double operands, rounded
+        // once; a zero divisor is the library's error, left to the checked run.
+        const long double x = *op->first;
+        switch (op->kind) {
+        case kKindVariable:
+            break;
+        case kKindNegate:
+            *op->result = Rounded(-x);
+            break;
+        case kKindSum:
+            *op->result = Rounded(x + static_cast<long double>(*op->second));
+            break;
+        case kKindDifference:
+            *op->result = Rounded(x - static_cast<long double>(*op->second));
+            break;
+        case kKindProduct:
+            *op->result = Rounded(x * static_cast<long double>(*op->second));
+            break;
+        case kKindQuotient: {
+            const long double y = *op->second;
+            if (y == 0)
+                return false;
+            *op->result = Rounded(x / y);
+            break;
+        }
+        case kKindSquare:
+            *op->result = Rounded(x * x);
+            break;
+        case kKindCube:
+            *op->result = Rounded(x * (x * x));
+            break;
+        case kKindFourth:
+            *op->result = Rounded((x * x) * (x * x));
+            break;
+        default:
+            return false;
+        }
+        if (!std::isfinite(*op->result))
+            return false;
+        last = op->result;
+    }
+    result = *last;
+    return true;
 }
 
 } // namespace velmar

@@ -122,8 +122,18 @@ public:
     const std::vector<TCompiledOp> &ops() const { return ops_; }
     std::vector<TCompiledOp> &ops() { return ops_; }
 
+    // True when every operation is one whose floating-point fault cannot stay
+    // hidden inside it: a variable or number alone, negation, sum, difference,
+    // product, quotient, square, cube, fourth power. Given routines that compute
+    // from double operands in extended precision and round once (no such power of
+    // a double leaves the extended range), an overflow, division by zero or
+    // invalid operation of theirs always leaves an infinity or NaN in the result
+    // cell, so the fault flags need no look (see RunPlainArithmetic).
+    bool plainArithmetic() const { return plainArithmetic_; }
+
 private:
     friend class ExpressionCompiler;
+    bool plainArithmetic_ = false;
     std::vector<TCompiledOp> ops_;
     std::unique_ptr<std::deque<double>> cells_; // constant and result cells
 };
@@ -140,6 +150,14 @@ private:
 CompiledList BuildOpList(const std::string &text, const VariableTable &variables,
                          const FunctionTable &oneArgument, const FunctionTable &twoArgument,
                          bool pascalNumberFormat = true, bool namesAreIdentifiers = false);
+
+// Runs a list of plainArithmetic() from `first` in order without looking at the
+// fault flags, computing each operation itself (not through its routine) as the
+// function library computes these kinds. True with the last operation's value in
+// `result` when every operation gave a finite value; false (result untouched)
+// when one divides by zero or gives an infinity or NaN: the caller then runs the
+// list with the checks that name the fault (RunCompiledList of function_library.h).
+bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept;
 
 // Deepest operation level and operations a level that a formula may use.
 inline constexpr int kMaxLevels = 20;

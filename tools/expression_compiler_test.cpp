@@ -3,10 +3,15 @@
 #include "tools/awkward_formulas.h"
 
 #include "tools/function_library.h"
+#include "tools/parser_component.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -596,4 +601,110 @@ TEST_F(CompilerTest, NamesOfOtherCharactersStayQuickUpToTheLimit)
                 << t.size() << " " << unit;
         }
     }
+}
+
+// Formulas of plain arithmetic (sums, differences, products, quotients, negations,
+// squares, cubes, fourth powers) over values at the ends of the double range,
+// zeros, infinities and NaN: running without a look at the fault flags succeeds
+// exactly when the run that checks them raises nothing, with the same value; and
+// the parser component gives the value or error message of the checked run.
+TEST_F(CompilerTest, PlainArithmeticRunsWithoutFlagsAsTheCheckedRun)
+{
+    const std::map<int, const char *> kindNames = {{kKindNegate, "NEG"}, {kKindSum, "SUM"},   {kKindDifference, "DIFF"},
+                                                   {kKindProduct, "PROD"}, {kKindQuotient, "DIVIS"}, {kKindSquare, "SQR"},
+                                                   {kKindCube, "THR"},    {kKindFourth, "FTH"},  {kKindIntPower, "IPOW"},
+                                                   {kKindPower, "POWER"}};
+    const auto bind = [&](CompiledList &list) {
+        for (TCompiledOp &op : list.ops()) {
+            if (op.kind == kKindVariable)
+                op.routine = [](TCompiledOp &) {};
+            else if (const auto it = kindNames.find(op.kind); it != kindNames.end())
+                op.routine = one_.count(it->second) ? one_.at(it->second) : two_.at(it->second);
+        }
+    };
+    const double values[] = {0.0, -0.0, 1.0, -2.5, 3.0, 1e300, -1e300, 1e-300, 1.7976931348623157e308,
+                             4.9e-324, 1e154, 1e77, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const char *const names = "ABCXY";
+    std::mt19937 random(35);
+    std::function<std::string(int)> term = [&](int depth) -> std::string {
+        static const char *const ops[] = {"+", "-", "*", "/"};
+        static const char *const powers[] = {"^2", "^3", "^4"};
+        const unsigned pick = random() % (depth > 3 ? 2 : 6);
+        if (pick == 0)
+            return std::string(1, names[random() % 5]);
+        if (pick == 1)
+            return std::array<const char *, 4>{"2", "1E300", "0", "1E-300"}[random() % 4];
+        if (pick == 2)
+            return "-(" + term(depth + 1) + ")";
+        if (pick == 3)
+            return "(" + term(depth + 1) + ")" + powers[random() % 3];
+        return "(" + term(depth + 1) + ops[random() % 4] + term(depth + 1) + ")";
+    };
+    TParser parser;
+    int plainRuns = 0, faults = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = term(0);
+        CompiledList list;
+        try {
+            list = Compile(text);
+        } catch (const EMathParserError &) {
+            continue;
+        }
+        ASSERT_TRUE(list.plainArithmetic()) << text;
+        bind(list);
+        parser.SetExpression(text);
+        for (int round = 0; round < 4; ++round) {
+            const double a = values[random() % std::size(values)], b = values[random() % std::size(values)],
+                         c = values[random() % std::size(values)], x = values[random() % std::size(values)],
+                         y = values[random() % std::size(values)];
+            cells_['A' - 'A'] = a, cells_['B' - 'A'] = b, cells_['C' - 'A'] = c, cells_['X' - 'A'] = x,
+            cells_['Y' - 'A'] = y;
+            parser.SetA(a), parser.SetB(b), parser.SetC(c), parser.SetX(x), parser.SetY(y);
+            std::string checked;
+            double checkedValue = 0;
+            try {
+                checkedValue = RunCompiledList(list.first());
+            } catch (const std::exception &e) {
+                checked = e.what();
+            }
+            double plain = 0;
+            const bool plainDone = RunPlainArithmetic(list.first(), plain);
+            ASSERT_EQ(plainDone, checked.empty()) << text << " gives " << checked;
+            if (plainDone) {
+                ++plainRuns;
+                ASSERT_EQ(std::memcmp(&plain, &checkedValue, sizeof plain), 0) << text;
+            } else {
+                ++faults;
+            }
+            std::string viaParser;
+            double parserValue = 0;
+            try {
+                parserValue = static_cast<double>(parser.Value());
+            } catch (const std::exception &e) {
+                viaParser = e.what();
+            }
+            ASSERT_EQ(viaParser, checked) << text;
+            if (checked.empty()) {
+                ASSERT_EQ(std::memcmp(&parserValue, &checkedValue, sizeof plain), 0) << text;
+            }
+        }
+    }
+    // The sample must hold both outcomes in numbers, or it shows nothing.
+    EXPECT_GT(plainRuns, 1000);
+    EXPECT_GT(faults, 1000);
+}
+
+// A list with any other operation (calls, general powers) always reads the flags.
+TEST_F(CompilerTest, OnlyPlainArithmeticSkipsTheFlags)
+{
+    struct Case {
+        const char *text;
+        bool plain;
+    };
+    const Case cases[] = {{"A", true},           {"2", true},      {"-A*B/(C-D)+E", true}, {"A^2+B^3-C^4", true},
+                          {"A^5", false},        {"A^-2", false},  {"A^B", false},         {"A^0.5", false},
+                          {"SQRT(A)", false},    {"MAX(A,B)", false}, {"A+SIN(B)", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Compile(c.text).plainArithmetic(), c.plain) << c.text;
 }

@@ -723,9 +723,9 @@ double RunCompiledList(TCompiledOp *first)
     // flags at the end. Only when something went wrong does it run again,
     // checking each operation, to stop at the first one that failed with that
     // operation's error. The routines have no side effects but the random
-    // numbers they draw.
-    if (std::fetestexcept(kFaults))
-        std::feclearexcept(kFaults);
+    // numbers they draw. Flags left raised by anything before the run make that
+    // second run happen too (it clears them first): the result is the same, so the
+    // flags are not looked at before the run as well.
     const double *result = nullptr;
     try {
         for (TCompiledOp *op = first; op; op = op->next) {

@@ -156,6 +156,11 @@ void TCustomParser2::SetExpression(const std::string &text)
 
 long double TCustomParser2::Value()
 {
+    // Plain arithmetic shows every fault in its results: only a fault costs the
+    // second run that reads the fault flags and names it.
+    double plain = 0;
+    if (list_.plainArithmetic() && RunPlainArithmetic(list_.first(), plain))
+        return plain;
     return RunCompiledList(list_.first());
 }
 
