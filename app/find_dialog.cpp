@@ -1,7 +1,7 @@
 #include "app/find_dialog.h"
 
 #include "app/find_dialog_lookup.h"
-#include "app/find_dialog_search_list.h"
+#include "platform/incremental_list.h"
 
 #include "conversion/conversion_registration.h"
 #include "conversion/find_list.h"
@@ -72,7 +72,7 @@ void TFindDlg::buildControls()
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(10, 38, 521, 289);
 
-    m_findList = new SearchListBox(panel);
+    m_findList = new IncrementalListBox(panel);
     m_findList->setObjectName(QStringLiteral("FindList"));
     m_findList->setGeometry(6, 6, 509, 276);
     m_findList->setFont(arialFont(15));
@@ -130,7 +130,7 @@ void TFindDlg::buildControls()
         if (LoadModuleStrings())
             accept();
     });
-    connect(m_findList, &SearchListBox::searchKeyPressed, this,
+    connect(m_findList, &IncrementalListBox::searchStringChanged, this,
             [this](const QString &text) { m_findSearchStr->setText(text.toUpper()); });
     connect(m_okBtn, &QPushButton::clicked, this, &TFindDlg::FindOKBtnClick);
     connect(m_helpBtn, &QPushButton::clicked, this, &TFindDlg::FindHelpBtnClick);
@@ -195,7 +195,7 @@ void TFindDlg::FindExitClick()
 
 void TFindDlg::FormActivate()
 {
-    m_findList->clearSearch();
+    m_findList->forgetSearch();
     {
         const QSignalBlocker block(m_findList);
         m_findList->setCurrentRow(0);

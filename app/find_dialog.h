@@ -13,7 +13,7 @@ class QPushButton;
 namespace velmar {
 
 class ElasticForm;
-class SearchListBox;
+class IncrementalListBox;
 
 class TFindDlg : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
     explicit TFindDlg(QWidget *owner = nullptr);
 
-    SearchListBox *list() const { return m_findList; }
+    IncrementalListBox *list() const { return m_findList; }
 
     // Sets FindCategory and FindUnitIndex from the highlighted name; does nothing
     // without a highlight. False (after its message) when the name has no entry.
@@ -47,7 +47,7 @@ private:
     void showCategory();
 
     QLabel *m_findTitle = nullptr;
-    SearchListBox *m_findList = nullptr;
+    IncrementalListBox *m_findList = nullptr;
     QLineEdit *m_findSearchStr = nullptr;
     QPushButton *m_okBtn = nullptr;
     QPushButton *m_helpBtn = nullptr;

@@ -1,7 +1,7 @@
 #include "app/find_dialog.h"
 #include "app/find_dialog_lookup.h"
-#include "app/find_dialog_search.h"
-#include "app/find_dialog_search_list.h"
+#include "platform/incremental_search.h"
+#include "platform/incremental_list.h"
 #include "app/misc_select_testing.h"
 
 #include "conversion/calculation_window.h"
@@ -14,28 +14,6 @@
 
 using namespace velmar;
 using namespace velmar::testing;
-
-TEST(IncrementalSearchTest, TypingBackspaceAndPause)
-{
-    const QStringList items{"acre", "Mile", "mil", "milligram", "Zip disk"};
-    IncrementalSearch search(3000);
-    EXPECT_EQ(search.type('m', items, 0), 1);
-    EXPECT_EQ(search.type('I', items, 10), 1);
-    EXPECT_EQ(search.type('l', items, 20), 1);
-    EXPECT_EQ(search.text(), "mIl");
-    EXPECT_EQ(search.type('q', items, 30), std::nullopt) << "no item begins with milq";
-    EXPECT_EQ(search.text(), "mIl");
-    EXPECT_EQ(search.type('l', items, 40), 3);
-    EXPECT_EQ(search.backspace(items), 1);
-    EXPECT_EQ(search.backspace(items), 1);
-    EXPECT_EQ(search.backspace(items), 1);
-    EXPECT_EQ(search.backspace(items), 0) << "empty again: the first item";
-    EXPECT_EQ(search.backspace(items), std::nullopt);
-    // Three seconds without typing start a new string.
-    EXPECT_EQ(search.type('z', items, 1000), 4);
-    EXPECT_EQ(search.type('a', items, 5000), 0);
-    EXPECT_EQ(search.text(), "a");
-}
 
 TEST(FindLookupTest, TheLastEqualLineGivesCodeAndPlace)
 {
@@ -86,10 +64,10 @@ namespace {
 
 class FindDialogTest : public NavigationTest {
 protected:
-    static SearchListBox *list(QDialog *w) { return w->findChild<SearchListBox *>("FindList"); }
+    static IncrementalListBox *list(QDialog *w) { return w->findChild<IncrementalListBox *>("FindList"); }
     static void pick(QDialog *w, const QString &name)
     {
-        SearchListBox *l = list(w);
+        IncrementalListBox *l = list(w);
         const auto found = l->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         l->setCurrentItem(found[0]);
@@ -174,7 +152,7 @@ TEST_F(FindDialogTest, TypeAheadAndEsc)
     int rowEsc = 0;
     ModalScript script;
     script.then("FindDlg", [&](QDialog *w) {
-        SearchListBox *l = list(w);
+        IncrementalListBox *l = list(w);
         auto *box = w->findChild<QLineEdit *>("FindSearchStr");
         EXPECT_EQ(l->currentRow(), 0) << "the first item is highlighted when shown";
         auto *titleBox = w->findChild<QLabel *>("FindTitle");
@@ -199,7 +177,7 @@ TEST_F(FindDialogTest, TypeAheadAndEsc)
     FindMenuClick(main.get());
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(afterMil.startsWith("mil", Qt::CaseInsensitive)) << afterMil.toStdString();
-    EXPECT_EQ(findDialogNames().indexOf(afterMil), firstRowBeginningWith(findDialogNames(), "mil"));
+    EXPECT_EQ(findDialogNames().indexOf(afterMil), IncrementalSearch::firstRowStartingWith(findDialogNames(), "mil"));
     EXPECT_EQ(shownMil, "MIL");
     EXPECT_EQ(title, findCategoryTitle(lookUpUnit(dir.path(), afterMil).category));
     EXPECT_EQ(afterQ, afterMil) << "a letter that matches nothing is dropped";

@@ -1,6 +1,6 @@
 #include "app/goto_dialog.h"
 
-#include "app/find_dialog_search_list.h"
+#include "platform/incremental_list.h"
 #include "app/goto_dialog_modules.h"
 #include "app/misc_select2.h"
 #include "app/misc_select_menu.h"
@@ -119,7 +119,7 @@ void TGoToDlg::buildControls()
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(4, 4, 623, 365);
 
-    m_goToList = new SearchListBox(panel);
+    m_goToList = new IncrementalListBox(panel);
     m_goToList->setObjectName(QStringLiteral("GoToList"));
     m_goToList->setGeometry(0, 0, 623, 365);
     m_goToList->setFont(arialFont(13));
@@ -174,7 +174,7 @@ void TGoToDlg::buildControls()
     connect(exit, &QAction::triggered, this, &TGoToDlg::GoToExitClick);
 
     connect(m_goToList, &QListWidget::itemDoubleClicked, this, &TGoToDlg::GoToOKBtnClick);
-    connect(m_goToList, &SearchListBox::searchKeyPressed, this,
+    connect(m_goToList, &IncrementalListBox::searchStringChanged, this,
             [this](const QString &text) {
                 preferAvailableRow(text);
                 m_goToSearchStr->setText(text.toUpper());
@@ -360,8 +360,8 @@ bool TGoToDlg::eventFilter(QObject *watched, QEvent *e)
         m_inBackspace = true;
         QApplication::sendEvent(m_goToList, e);
         m_inBackspace = false;
-        preferAvailableRow(m_goToList->searchText());
-        m_goToSearchStr->setText(m_goToList->searchText().toUpper());
+        preferAvailableRow(m_goToList->searchString());
+        m_goToSearchStr->setText(m_goToList->searchString().toUpper());
         return true;
     }
     if (watched == m_goToList && e->type() == QEvent::KeyRelease

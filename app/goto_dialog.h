@@ -16,7 +16,7 @@ class QPushButton;
 namespace velmar {
 
 class ElasticForm;
-class SearchListBox;
+class IncrementalListBox;
 struct GoToRow;
 
 class TGoToDlg : public QDialog {
@@ -28,7 +28,7 @@ public:
 
     explicit TGoToDlg(QWidget *owner = nullptr);
 
-    SearchListBox *list() const { return m_goToList; }
+    IncrementalListBox *list() const { return m_goToList; }
     int tabStop() const { return m_tabStop; }
 
     // Greys the rows whose module cannot be opened in this build.
@@ -64,7 +64,7 @@ private:
     void preferAvailableRow(const QString &prefix);
     void measure(const QFont &font) const;
 
-    SearchListBox *m_goToList = nullptr;
+    IncrementalListBox *m_goToList = nullptr;
     QLineEdit *m_goToSearchStr = nullptr;
     QPushButton *m_okBtn = nullptr;
     QPushButton *m_helpBtn = nullptr;

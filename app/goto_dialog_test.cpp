@@ -1,6 +1,6 @@
 #include "app/goto_dialog.h"
 #include "app/goto_dialog_modules.h"
-#include "app/find_dialog_search_list.h"
+#include "platform/incremental_list.h"
 #include "app/misc_select_testing.h"
 
 #include "platform/ini_file.h"
@@ -99,7 +99,7 @@ namespace {
 
 class GoToDialogTest : public NavigationTest {
 protected:
-    static SearchListBox *list(QDialog *w) { return w->findChild<SearchListBox *>("GoToList"); }
+    static IncrementalListBox *list(QDialog *w) { return w->findChild<IncrementalListBox *>("GoToList"); }
     // Shows Go to, highlights `row` and presses OK.
     void goTo(ModalScript &script, int row)
     {
@@ -121,7 +121,7 @@ TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
     ModalScript script;
     script.then("GoToDlg", [&](QDialog *w) {
         EXPECT_EQ(w->windowTitle(), "Go To Module");
-        SearchListBox *l = list(w);
+        IncrementalListBox *l = list(w);
         EXPECT_EQ(l->count(), 111);
         EXPECT_EQ(l->item(0)->text(), "Abbreviations\tDatabase containing numerous abbreviations and acronyms.");
         QTest::keyClick(l, Qt::Key_V);
@@ -305,7 +305,7 @@ TEST_F(GoToDialogTest, DescriptionsLineUpWhateverTheFont)
     w.updateAvailability(main.get());
     w.show();
     QCoreApplication::processEvents();
-    SearchListBox *l = w.list();
+    IncrementalListBox *l = w.list();
     const int rows[] = {0, 4, 5, 6, 11};   // Abbreviations, Angle, Angle/Pitch of Roof, Area, Body Surface Area
     QFont large = l->font();
     large.setPixelSize(21);
@@ -351,7 +351,7 @@ TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
     w.updateAvailability(main.get());
     w.show();
     QCoreApplication::processEvents();
-    SearchListBox *l = w.list();
+    IncrementalListBox *l = w.list();
     ASSERT_FALSE(w.rowAvailable(17));   // Concrete: no window in this fixture
     ASSERT_FALSE(w.rowAvailable(15));   // Concentrating
     ASSERT_TRUE(w.rowAvailable(16));    // Concentration, a conversion category
@@ -409,7 +409,7 @@ TEST_F(GoToDialogTest, TypeAheadPrefersRowsThatCanBeOpened)
             w.show();
             w.activateWindow();
             QCoreApplication::processEvents();
-            SearchListBox *l = w.list();
+            IncrementalListBox *l = w.list();
             EXPECT_EQ(l->currentRow(), openRow) << "the row the list opens on";
             for (const char *k = c.keys; *k; ++k) {
                 if (*k == '\b')

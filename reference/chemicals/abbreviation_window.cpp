@@ -2,7 +2,7 @@
 
 #include "reference/chemicals/abbreviations.h"
 #include "reference/chemicals/chemical_text.h"
-#include "reference/chemicals/incremental_list.h"
+#include "platform/incremental_list.h"
 
 #include "core/global.h"
 #include "platform/elastic_form.h"
@@ -86,6 +86,7 @@ TAbbreviation::TAbbreviation(QWidget *owner)
         list->setToolTip(QString::fromLatin1(hint));
         list->setFont(chemicalFont(13, false));
         list->setEntries(entries);
+        list->setScrollHint(QAbstractItemView::PositionAtTop);
         list->setEscapeClearsSelection(false);   // Esc is the window's Cancel
         list->setGeometry(rect);
         // Rows stay beside their partners: no horizontal scroll bar takes a row's height

@@ -9,9 +9,11 @@
 
 class QLabel;
 
-namespace velmar::chemicals {
-
+namespace velmar {
 class IncrementalListBox;
+}
+
+namespace velmar::chemicals {
 
 // The outside acronym-lookup site the window's button opens.
 inline const QUrl AcronymSite = QUrl(QStringLiteral("https://www.acronymfinder.com/"));

@@ -1,7 +1,7 @@
 #include "reference/chemicals/abbreviation_window.h"
 #include "reference/chemicals/abbreviations.h"
 #include "reference/chemicals/chemical_registration.h"
-#include "reference/chemicals/incremental_list.h"
+#include "platform/incremental_list.h"
 
 #include "core/calculator_frame_testing.h"
 #include "reference/chemicals/chemicals_testing.h"

@@ -1,7 +1,7 @@
 #include "reference/chemicals/inorganic_window.h"
 
 #include "reference/chemicals/chemical_text.h"
-#include "reference/chemicals/incremental_list.h"
+#include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 
 #include "core/global.h"
@@ -129,6 +129,7 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     RzInorgList->setFont(chemicalFont(15, true));
     RzInorgList->setBeepOnNoMatch(false);
     RzInorgList->setEntries(inorganicList());
+    RzInorgList->setScrollHint(QAbstractItemView::PositionAtTop);
     QPalette listPalette = RzInorgList->palette();
     listPalette.setColor(QPalette::Base, colorFromSetting(ListColor));
     listPalette.setColor(QPalette::Text, Qt::black);   // the settings hold no list text colour

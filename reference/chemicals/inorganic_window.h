@@ -9,9 +9,11 @@ class QLineEdit;
 class QLabel;
 class QPushButton;
 
-namespace velmar::chemicals {
-
+namespace velmar {
 class IncrementalListBox;
+}
+
+namespace velmar::chemicals {
 
 class TMiscDlg : public CalculatorFrame {
     Q_OBJECT

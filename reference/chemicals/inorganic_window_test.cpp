@@ -1,5 +1,5 @@
 #include "reference/chemicals/chemical_registration.h"
-#include "reference/chemicals/incremental_list.h"
+#include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 #include "reference/chemicals/inorganic_window.h"
 

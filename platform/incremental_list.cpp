@@ -1,9 +1,10 @@
-#include "reference/chemicals/incremental_list.h"
+#include "platform/incremental_list.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
-namespace velmar::chemicals {
+namespace velmar {
 
 namespace {
 
@@ -36,7 +37,21 @@ void IncrementalListBox::setEntries(const QStringList &entries)
 {
     clear();
     addItems(entries);
-    m_search.setEntries(entries);
+    m_search.forget();
+}
+
+QStringList IncrementalListBox::itemTexts() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        texts.append(item(i)->text());
+    return texts;
+}
+
+void IncrementalListBox::setSearchTimeout(int milliseconds)
+{
+    m_search = IncrementalSearch(milliseconds);
 }
 
 void IncrementalListBox::apply(const IncrementalSearch::Result &result)
@@ -46,7 +61,7 @@ void IncrementalListBox::apply(const IncrementalSearch::Result &result)
     case IncrementalSearch::Outcome::Emptied:
         if (result.row >= 0 && result.row < count()) {
             setCurrentRow(result.row);
-            scrollToItem(item(result.row), QAbstractItemView::PositionAtTop);
+            scrollToItem(item(result.row), m_scrollHint);
         }
         emit searchStringChanged(m_search.searchString());
         break;
@@ -64,7 +79,6 @@ void IncrementalListBox::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (key == Qt::Key_Escape) {
-        // Esc forgets the string and leaves no entry selected.
         m_search.forget();
         if (!m_escapeClears) {
             event->ignore();
@@ -76,7 +90,7 @@ void IncrementalListBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_Backspace && mods == Qt::NoModifier) {
-        apply(m_search.backspace(currentClock()));
+        apply(m_search.backspace(itemTexts(), currentClock()));
         event->accept();
         return;
     }
@@ -96,8 +110,8 @@ void IncrementalListBox::keyPressEvent(QKeyEvent *event)
         break;
     }
     const QString text = event->text();
-    if (mods == Qt::NoModifier && text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() <= 255) {
-        apply(m_search.type(text.at(0), currentClock()));
+    if (mods == Qt::NoModifier && text.size() == 1 && text.at(0).isPrint()) {
+        apply(m_search.type(text.at(0), itemTexts(), currentClock()));
         event->accept();
         return;
     }
@@ -118,4 +132,4 @@ void IncrementalListBox::mousePressEvent(QMouseEvent *event)
     QListWidget::mousePressEvent(event);
 }
 
-} // namespace velmar::chemicals
+} // namespace velmar
