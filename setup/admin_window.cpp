@@ -16,23 +16,14 @@ TAdminDlg::TAdminDlg(SetupApp &app, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("AdminDlg"));
-    setWindowTitle(QStringLiteral("Administrator"));
-    setFixedSize(600, 190);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setText(QStringLiteral(
-        "Setup has detected that you have administrator privileges on this computer.\n"
-        "Do you wish to install Velmar so that 'All Users'  or 'This User' can access the program?\n"
-        "\n"
-        "Please select the option below and click OK to continue..."));
-    Label1->setGeometry(6, 10, 588, 70);
+    Label1 = dressQuestionDialog(this, "AdminDlg", QStringLiteral("Administrator"), 600, 190,
+                                 QStringLiteral("Setup has detected that you have administrator privileges on this "
+                                                "computer.\n"
+                                                "Do you wish to install Velmar so that 'All Users'  or 'This User' "
+                                                "can access the program?\n"
+                                                "\n"
+                                                "Please select the option below and click OK to continue..."),
+                                 QRect(6, 10, 588, 70));
 
     AdminGroup = new QGroupBox(QStringLiteral(" Access Type "), this);
     AdminGroup->setObjectName(QStringLiteral("AdminGroup"));

@@ -14,24 +14,14 @@ TPriorInstallDlg::TPriorInstallDlg(SetupApp &app, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("PriorInstallDlg"));
-    setWindowTitle(QStringLiteral("Prior Installation"));
-    setFixedSize(440, 200);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setText(QStringLiteral("Setup has detected a prior installation of Velmar.\n"
-                                   "It is recommended that you exit this installation and uninstall\n"
-                                   "the prior copy before proceeding.\n"
-                                   "\n"
-                                   "Do you wish to install to this location?\n"
-                                   "(If you select 'YES', the installation will proceed immediately.)"));
-    Label1->setGeometry(8, 10, 424, 104);
+    Label1 = dressQuestionDialog(this, "PriorInstallDlg", QStringLiteral("Prior Installation"), 440, 200,
+                                 QStringLiteral("Setup has detected a prior installation of Velmar.\n"
+                                                "It is recommended that you exit this installation and uninstall\n"
+                                                "the prior copy before proceeding.\n"
+                                                "\n"
+                                                "Do you wish to install to this location?\n"
+                                                "(If you select 'YES', the installation will proceed immediately.)"),
+                                 QRect(8, 10, 424, 104));
     PriorInstallLabel = new QLabel(this);
     PriorInstallLabel->setObjectName(QStringLiteral("PriorInstallLabel"));
     PriorInstallLabel->setAlignment(Qt::AlignCenter);

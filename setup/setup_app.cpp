@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QThread>
 
 namespace velmar::setup {
@@ -89,6 +91,25 @@ void SetupApp::showHelp(QWidget *parent)
 {
     if (services().help)
         services().help->showContext(parent, helpFile, SetupHelpContext);
+}
+
+QLabel *dressQuestionDialog(QDialog *dialog, const char *objectName, const QString &caption, int width,
+                            int height, const QString &message, QRect labelRect)
+{
+    dialog->setObjectName(QLatin1String(objectName));
+    dialog->setWindowTitle(caption);
+    dialog->setFixedSize(width, height);
+    dialog->setAutoFillBackground(true);
+    QPalette pal = dialog->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    dialog->setPalette(pal);
+
+    auto *label = new QLabel(dialog);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setText(message);
+    label->setGeometry(labelRect);
+    return label;
 }
 
 } // namespace velmar::setup

@@ -6,12 +6,14 @@
 #include "setup/install_files.h"
 #include "setup/setup_environment.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace velmar::setup {
@@ -85,5 +87,11 @@ public:
     TPriorInstallDlg *PriorInstallDlg = nullptr;
     TAdminDlg *AdminDlg = nullptr;
 };
+
+// The installer's grey question dialogs (prior installation, administrator): the
+// object name, caption and fixed size, the grey face, and the centred message
+// label "Label1" at `labelRect`, which is returned.
+QLabel *dressQuestionDialog(QDialog *dialog, const char *objectName, const QString &caption, int width,
+                            int height, const QString &message, QRect labelRect);
 
 } // namespace velmar::setup
