@@ -25,11 +25,13 @@ Sources of the figures (see data/README.md):
     1893): weight in ounces per square foot, thickness = weight / 480 lb/ft^3
     (the act's wrought-iron density), the same table as GNU units' plategauge;
     gauge 0000000 (320 oz, 1/2 inch) heads the act's table. Gauges 0000000 to 38.
-  - Birmingham (Stubs iron wire) gauge and Washburn & Moen (U.S. steel wire)
-    gauge: the published historical tables (Birmingham 00000 to 36, Washburn &
-    Moen 0000000 to 50).
-  - Stubs steel wire gauge: not shipped (no source at hand to check it against);
-    its lines are empty.
+  - Birmingham (Stubs iron wire) gauge 00000 to 36, Washburn & Moen (U.S. steel
+    wire) gauge 0000000 to 50 and Stubs steel wire gauge 1 to 50: the published
+    tables as Machinery's Handbook prints them, the same figures as the wire
+    gauge schedules of Debian's python3-fluids (fluids/piping.py: BWG, SWG,
+    SSWG), which the script compares them with when that file is there (or
+    FLUIDS_PIPING names it). Stubs steel defines no gauge below 1, so gauges
+    0000000 to 0 have empty Stubs steel lines.
   - Drills: number drills 80 to 1 and letter drills A to Z of the ASME B94.11M
     twist-drill standard (the same figures as GNU units' drillgauge and drillA ..
     drillZ), fractional drills as exact fractions of an inch; after the 138
@@ -40,6 +42,7 @@ The script checks what it writes: the gauge section fits lines 1-750, every
 record has 13 lines, the drill designations follow the list in order, the
 diameters never decrease and reach 3 inches, and the file ends where expected.
 """
+import ast
 from decimal import Decimal, ROUND_HALF_UP
 from fractions import Fraction
 import math
@@ -123,11 +126,22 @@ WASHBURN_MOEN = {
     -6: "0.4900", -5: "0.4615", -4: "0.4305", -3: "0.3938", -2: "0.3625", -1: "0.3310", 0: "0.3065",
     1: "0.2830", 2: "0.2625", 3: "0.2437", 4: "0.2253", 5: "0.2070", 6: "0.1920", 7: "0.1770", 8: "0.1620",
     9: "0.1483", 10: "0.1350", 11: "0.1205", 12: "0.1055", 13: "0.0915", 14: "0.0800", 15: "0.0720",
-    16: "0.0625", 17: "0.0540", 18: "0.0475", 19: "0.0410", 20: "0.0348", 21: "0.0317", 22: "0.0286",
+    16: "0.0625", 17: "0.0540", 18: "0.0475", 19: "0.0410", 20: "0.0348", 21: "0.0318", 22: "0.0286",
     23: "0.0258", 24: "0.0230", 25: "0.0204", 26: "0.0181", 27: "0.0173", 28: "0.0162", 29: "0.0150",
     30: "0.0140", 31: "0.0132", 32: "0.0128", 33: "0.0118", 34: "0.0104", 35: "0.0095", 36: "0.0090",
     37: "0.0085", 38: "0.0080", 39: "0.0075", 40: "0.0070", 41: "0.0066", 42: "0.0062", 43: "0.0060",
     44: "0.0058", 45: "0.0055", 46: "0.0052", 47: "0.0050", 48: "0.0048", 49: "0.0046", 50: "0.0044",
+}
+
+# ---- Stubs steel wire gauge (gauges 1 to 50 of the list; the table goes on to 80) --
+STUBS_STEEL = {
+    1: "0.227", 2: "0.219", 3: "0.212", 4: "0.207", 5: "0.204", 6: "0.201", 7: "0.199", 8: "0.197",
+    9: "0.194", 10: "0.191", 11: "0.188", 12: "0.185", 13: "0.182", 14: "0.180", 15: "0.178", 16: "0.175",
+    17: "0.172", 18: "0.168", 19: "0.164", 20: "0.161", 21: "0.157", 22: "0.155", 23: "0.153", 24: "0.151",
+    25: "0.148", 26: "0.146", 27: "0.143", 28: "0.139", 29: "0.134", 30: "0.127", 31: "0.120", 32: "0.115",
+    33: "0.112", 34: "0.110", 35: "0.108", 36: "0.106", 37: "0.103", 38: "0.101", 39: "0.099", 40: "0.097",
+    41: "0.095", 42: "0.092", 43: "0.088", 44: "0.085", 45: "0.081", 46: "0.079", 47: "0.077", 48: "0.075",
+    49: "0.072", 50: "0.069",
 }
 
 
@@ -169,7 +183,7 @@ def gauge_record(name):
     s = swg(g)
     # the table is written to 0.001 in down to gauge 26 and to 0.0001 in from 27 on
     imperial = inch_text(s, 4 if g >= 27 else 3) if s is not None else ""
-    stubs_steel = ""
+    stubs_steel = STUBS_STEEL.get(g, "")
     p = plate(g)
     plate_text = inch_text(p) if p is not None else ""
     inches = [bs, birmingham, wm, imperial, stubs_steel, plate_text]
@@ -286,6 +300,44 @@ def cross_check_with_units():
             check(v is not None and v == Fraction(NUMBER_DRILLS[g]), "drill %d is off GNU units' line" % g)
 
 
+def fluids_wire_schedules():
+    """The wire gauge schedules of python3-fluids as {name: {gauge: inches}}, or None.
+
+    fluids numbers the gauges above 0 by their fractions (1/2 for 00, 1/3 for 000 ...);
+    they are turned into this script's numbers (00 is -1, 0000000 is -6)."""
+    path = os.environ.get("FLUIDS_PIPING", "/usr/lib/python3/dist-packages/fluids/piping.py")
+    if not os.path.exists(path):
+        return None
+    values = {}
+    for node in ast.parse(open(path, encoding="utf-8").read()).body:
+        if (isinstance(node, ast.Assign) and len(node.targets) == 1 and isinstance(node.targets[0], ast.Name)
+                and node.targets[0].id.endswith(("_integers", "_inch"))):
+            # plain lists, or a list plus list(range(n))
+            values[node.targets[0].id] = eval(compile(ast.Expression(node.value), path, "eval"),
+                                              {"__builtins__": {}, "list": list, "range": range})
+    above_zero = {0.5: -1, 0.33: -2, 0.25: -3, 0.2: -4, 0.167: -5, 0.143: -6}
+    schedules = {}
+    for name in ("BWG", "SWG", "SSWG"):
+        gauges, inches = values[name + "_integers"], values[name + "_inch"]
+        check(len(gauges) == len(inches), "fluids' %s table is ragged" % name)
+        schedules[name] = {above_zero.get(g, g): v for g, v in zip(gauges, inches)}
+    return schedules
+
+
+def cross_check_with_fluids():
+    schedules = fluids_wire_schedules()
+    if schedules is None:
+        print("make_gauges.py: fluids/piping.py not found; the Birmingham, Washburn & Moen and Stubs steel "
+              "tables were not compared", file=sys.stderr)
+        return
+    listed = {gauge_number(name) for name in GAUGES}
+    for name, ours in (("BWG", BIRMINGHAM), ("SWG", WASHBURN_MOEN), ("SSWG", STUBS_STEEL)):
+        theirs = {g: v for g, v in schedules[name].items() if g in listed}
+        check(sorted(theirs) == sorted(ours), "%s: the gauges differ from fluids' table" % name)
+        for g, v in ours.items():
+            check(Decimal(v) == Decimal(repr(theirs[g])), "%s gauge %d: %s here, %r in fluids" % (name, g, v, theirs[g]))
+
+
 def build_lines():
     lines = [""] * GAUGE_SECTION_LINES
     check(len(GAUGES) == 57, "57 gauges expected")
@@ -314,6 +366,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     cross_check_with_units()
+    cross_check_with_fluids()
     lines = build_lines()
     check(all(line.isascii() and "\n" not in line for line in lines), "lines must be plain ASCII")
     with open(sys.argv[1], "wb") as out:

@@ -215,25 +215,60 @@ TEST(ShippedGaugeFile, BrownAndSharpeFollowsItsDefiningFormula)
 }
 
 // The other systems against GNU units 2.22 (brwiregauge, plategauge) and the
-// published Birmingham and steel-wire tables.
+// wire gauge schedules of Debian's python3-fluids 1.0.22 (fluids/piping.py: BWG,
+// SWG and SSWG, after Machinery's Handbook), copied here by hand.
 TEST(ShippedGaugeFile, OtherSystemsAgreeWithPublishedTables)
 {
     struct Case {
         const char *gauge;
-        int line;   // 2 Birmingham, 3 Washburn & Moen, 4 Imperial, 6 U.S. plate
+        int line;   // 2 Birmingham, 3 Washburn & Moen, 4 Imperial, 5 Stubs steel, 6 U.S. plate
         const char *inches;
     };
     const Case cases[] = {
+        // GNU units
         {"0000000", 4, "0.500"}, {"0000", 4, "0.400"},   {"12", 4, "0.104"},   {"22", 4, "0.028"},
         {"27", 4, "0.0164"},     {"50", 4, "0.0010"},     {"000000", 6, "0.46875"}, {"10", 6, "0.140625"},
-        {"16", 6, "0.0625"},     {"30", 6, "0.0125"},    {"37", 6, "0.006640625"}, {"0000", 2, "0.454"},
-        {"10", 2, "0.134"},      {"18", 2, "0.049"},     {"36", 2, "0.004"},   {"0000000", 3, "0.4900"},
-        {"10", 3, "0.1350"},     {"50", 3, "0.0044"},
+        {"16", 6, "0.0625"},     {"30", 6, "0.0125"},    {"37", 6, "0.006640625"},
+        // fluids BWG (its gauge 0.2 is 00000, 0.25 is 0000)
+        {"00000", 2, "0.500"},   {"0000", 2, "0.454"},   {"0", 2, "0.340"},    {"10", 2, "0.134"},
+        {"18", 2, "0.049"},      {"35", 2, "0.005"},     {"36", 2, "0.004"},
+        // fluids SWG (0.143 is 0000000)
+        {"0000000", 3, "0.4900"}, {"0", 3, "0.3065"},    {"10", 3, "0.1350"},  {"20", 3, "0.0348"},
+        {"21", 3, "0.0318"},     {"22", 3, "0.0286"},    {"50", 3, "0.0044"},
+        // fluids SSWG
+        {"1", 5, "0.227"},       {"10", 5, "0.191"},     {"14", 5, "0.180"},   {"29", 5, "0.134"},
+        {"30", 5, "0.127"},      {"49", 5, "0.072"},     {"50", 5, "0.069"},
     };
     const QStringList names = gaugeNames();
     for (const Case &c : cases)
         EXPECT_EQ(readGaugeRecord(shippedFile(), int(names.indexOf(c.gauge)))[c.line], c.inches)
             << c.gauge << " line " << c.line;
+}
+
+// Each system covers the gauges its table defines and leaves the others empty.
+TEST(ShippedGaugeFile, GaugesASystemDoesNotDefineAreEmpty)
+{
+    struct Case {
+        int line;
+        const char *first;   // first gauge of the list the system defines
+        const char *last;    // its last
+    };
+    const Case cases[] = {
+        {2, "00000", "36"},   // Birmingham
+        {3, "0000000", "50"}, // Washburn & Moen
+        {5, "1", "50"},       // Stubs steel
+        {6, "0000000", "38"}, // U.S. plate
+    };
+    const QStringList names = gaugeNames();
+    for (const Case &c : cases) {
+        const int first = int(names.indexOf(c.first));
+        const int last = int(names.indexOf(c.last));
+        for (int k = 0; k < GaugeCount; ++k) {
+            const QStringList record = readGaugeRecord(shippedFile(), k);
+            EXPECT_EQ(record[c.line].isEmpty(), k < first || k > last) << names[k].toStdString() << " line " << c.line;
+            EXPECT_EQ(record[c.line + 6].isEmpty(), k < first || k > last) << names[k].toStdString();
+        }
+    }
 }
 
 TEST(ShippedGaugeFile, ThicknessesShrinkAsGaugesGrowAndCentimetresMatchInches)

@@ -85,8 +85,8 @@ TEST_F(GaugeWindow, CopyAndPrintOfTheShownGauge)
                               " Washburn and Moen (cm): 0.3429\n"
                               " Stubbs Wire (in): 0.134\n"
                               " Stubbs Wire (cm): 0.3404\n"
-                              " Stubbs Steel (in): \n"
-                              " Stubbs Steel (cm): \n"
+                              " Stubbs Steel (in): 0.191\n"
+                              " Stubbs Steel (cm): 0.4851\n"
                               " U.S. Standard Plate (in): 0.140625\n"
                               " U.S. Standard Plate (cm): 0.3572\n";
     EXPECT_EQ(env.clipboardText(), lines);

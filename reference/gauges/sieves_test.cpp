@@ -77,7 +77,10 @@ TEST(Sieves, OpeningsFollowTheStandardSeries)
     }
 }
 
-// A few rows of ASTM E11's table: sieve number, opening, nominal wire diameter.
+// Rows of ASTM E11's table: designation, opening, typical wire diameter. The
+// second group is copied from "ASTM E11 sieves.csv" of Debian's python3-fluids
+// 1.0.22, against which every row of the table agrees in opening, nominal inches
+// and wire diameter (its "No. 3 1/2" is this table's "No. 3.5").
 TEST(Sieves, RowsAgreeWithTheAstmTable)
 {
     struct Case {
@@ -88,6 +91,10 @@ TEST(Sieves, RowsAgreeWithTheAstmTable)
     const Case cases[] = {
         {"No. 4", 4.75, 1.60}, {"No. 10", 2.00, 0.900}, {"No. 16", 1.18, 0.630}, {"No. 40", 0.425, 0.280},
         {"No. 100", 0.150, 0.100}, {"No. 200", 0.075, 0.050}, {"No. 325", 0.045, 0.032},
+        // python3-fluids
+        {"5 in.", 125, 8.00},      {"3 1/2 in.", 90, 6.30},   {"1.06 in.", 26.5, 3.55}, {"7/16 in.", 11.2, 2.50},
+        {"0.265 in.", 6.7, 1.80},  {"No. 3.5", 5.6, 1.60},    {"No. 7", 2.80, 1.12},    {"No. 50", 0.300, 0.200},
+        {"No. 140", 0.106, 0.071}, {"No. 400", 0.038, 0.030}, {"No. 635", 0.020, 0.020},
     };
     for (const Case &c : cases) {
         const QStringList lines = sieveLines().filter(QRegularExpression(

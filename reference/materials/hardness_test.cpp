@@ -137,8 +137,9 @@ TEST(HardnessConversion, EveryRowRoundTripsThroughItsReferenceScaleWithinOneStep
                 EXPECT_LT(double(back.value), double(x + s.step) + 1e-9) << hardnessMetals()[m].name << ": "
                                                                           << s.name << " x=" << double(x);
                 long double below = 0;
-                if (back.value - s.step >= s.searchStart && referenceValue(s, back.value - s.step, below))
+                if (back.value - s.step >= s.searchStart && referenceValue(s, back.value - s.step, below)) {
                     EXPECT_LT(double(below), double(there.value)) << s.name;
+                }
             }
             EXPECT_GT(checked, 0) << hardnessMetals()[m].name << ": " << s.name;
         }

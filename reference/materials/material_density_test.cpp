@@ -114,6 +114,87 @@ TEST(MaterialTable, GasDensitiesAgreeWithTheirMolarMasses)
     }
 }
 
+// Rows taken from reference data that Debian ships, each with the figure as its
+// source gives it, in the source's own unit; the conversion to g/cm³ is done here
+// from the legal definitions of the units, apart from the generator script (which
+// lets GNU units convert). A mistyped figure or one put on the wrong row fails.
+TEST(MaterialTable, RowsTakenFromShippedReferenceData)
+{
+    constexpr double Pound = 453.59237;                  // g
+    constexpr double Ounce = Pound / 16;                 // g
+    constexpr double CubicFoot = 30.48 * 30.48 * 30.48;  // cm³
+    constexpr double UsCup = 236.5882365;                // cm³ (8 US fluid ounces)
+    constexpr double UsTeaspoon = UsCup / 48;            // cm³
+    constexpr double PoundPerCubicFoot = Pound / CubicFoot;
+    const struct {
+        const char *name;
+        double figure;
+        double toGramsPerCm3;
+    } rows[] = {
+        // GNU units 2.22, woods (dried averages, The Wood Database), in lb/ft³
+        {"Balsa wood", 9, PoundPerCubicFoot},             // units: 0.14416617 g/cm³
+        {"Basswood", 26, PoundPerCubicFoot},
+        {"Cherry wood", 35, PoundPerCubicFoot},
+        {"Douglas fir wood", 32, PoundPerCubicFoot},
+        {"Hard maple wood", 44, PoundPerCubicFoot},
+        {"Lignum vitae wood", 78.5, PoundPerCubicFoot},   // units: 1.2574494 g/cm³
+        {"Mahogony wood (Honduras)", 37, PoundPerCubicFoot},
+        {"Pine wood (yellow)", (35 + 41 + 35 + 41) / 4.0, PoundPerCubicFoot},           // loblolly, longleaf, shortleaf, slash
+        {"Soft maple wood", (34 + 30 + 38 + 33 + 32) / 5.0, PoundPerCubicFoot},         // five maples
+        {"Spruce wood", (28 + 24 + 27 + 27 + 27) / 5.0, PoundPerCubicFoot},             // five spruces
+        {"Teak wood (Indian)", 41, PoundPerCubicFoot},
+        {"Walnut wood (black)", 38, PoundPerCubicFoot},
+        // GNU units 2.22, cooking ingredients (The Cake Bible)
+        {"Butter", 8 * Ounce, 1 / UsCup},                 // 8 oz per US cup; units: 0.95861142 g/cm³
+        {"Sugar (granulated)", 200, 1 / UsCup},           // 200 g per US cup
+        {"Sugar (powdered)", 4 * Ounce, 1 / UsCup},
+        {"Salt (fine)", 6, 1 / UsTeaspoon},               // 6 g per US teaspoon; units: 1.2173048 g/cm³
+        // GNU units 2.22 (ethanol after the CRC Handbook, 91st edition; red phosphorus)
+        {"Ethanol (100%)", 0.7893, 1},
+        {"Ethyl alcohol (100%)", 0.7893, 1},
+        {"Phosphorus (red)", 2.27, 1},
+        // NIST compounds of xraylib 4.0 ("Glass, Plate", "Rubber, Natural")
+        {"Glass (plate)", 2.4, 1},
+        {"Caoutchouc", 0.92, 1},
+        {"Rubber (caoutchoue)", 0.92, 1},
+        {"Rubber (pure gum)", 0.92, 1},
+        // xraydb 4.4.7 materials: "mica", K Al3 Si3 O12 H2 (muscovite)
+        {"Muscovite", 2.83, 1},
+    };
+    for (const auto &row : rows) {
+        const int p = positionOf(row.name);
+        ASSERT_GT(p, 0) << row.name;
+        const double expected = row.figure * row.toGramsPerCm3;
+        // the table keeps six significant digits
+        EXPECT_NEAR(double(densityAt(p)), expected, expected * 6e-6) << row.name;
+    }
+}
+
+// The elements against a second source: GNU units' "Density of the elements"
+// (near room temperature). The list's own figures (mercury 13.424, osmium 22.48,
+// iridium 22.421, tungsten 19.182, gold 19.293, zirconium 6.477) are left out;
+// barium's 3.62 (CRC Handbook) stands against units' 3.51.
+TEST(MaterialTable, ElementDensitiesAgreeWithGnuUnits)
+{
+    const struct {
+        const char *name;
+        double units;   // g/cm³
+    } rows[] = {
+        {"Aluminum (pure)", 2.7}, {"Beryllium", 1.85}, {"Bismuth", 9.78},   {"Cadmium", 8.65},
+        {"Chromium", 7.19},       {"Cobalt", 8.9},     {"Germanium", 5.323}, {"Iron", 7.874},
+        {"Lead", 11.34},          {"Lithium", 0.534},  {"Magnesium", 1.738}, {"Molybdenum", 10.28},
+        {"Nickel", 8.908},        {"Palladium", 12.023}, {"Platinum", 21.45}, {"Silicon", 2.329},
+        {"Silver", 10.49},        {"Sodium", 0.968},   {"Tantalum", 16.69},  {"Uranium", 19.1},
+        {"Zinc", 7.14},           {"Phosphorus (violet)", 2.36},
+        {"Phosphorus (black)", 2.69}, {"Phosphorus (yellow)", 1.823},       // units: white phosphorus
+    };
+    for (const auto &row : rows) {
+        const int p = positionOf(row.name);
+        ASSERT_GT(p, 0) << row.name;
+        EXPECT_NEAR(double(densityAt(p)) / row.units, 1.0, 0.005) << row.name;
+    }
+}
+
 // The five figures, checked against GNU units (g/cm3 in kg/m3, m3/tonne,
 // lb/ft3 and ft3/ton of 2000 lb).
 TEST(DensityFigures, FiveUnitsAgreeWithGnuUnits)

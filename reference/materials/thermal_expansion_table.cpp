@@ -107,7 +107,7 @@ constexpr ExpansionRow Rows[] = {
     {3, "Barium", "25°C", "20.6 X 10²ö"},
     {3, "Beryllium", "25°C", "11.3 X 10²ö"},
     {3, "Bismuth", "25°C", "13.4 X 10²ö"},
-    {3, "Boron", "Figure not available", "unknown"},
+    {3, "Boron", "Room temperature", "6 X 10²ö"},
     {3, "Cadmium", "25°C", "30.8 X 10²ö"},
     {3, "Calcium", "25°C", "22.3 X 10²ö"},
     {3, "Carbon, diamond", "25°C", "1.0 X 10²ö"},

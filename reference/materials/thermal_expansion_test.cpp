@@ -146,6 +146,45 @@ TEST(ThermalExpansionTable, AuthoredFiguresAgreeWithSecondSources)
     EXPECT_NEAR(firstNumber(6, "Water"), (0.99910 - 0.99705) / (10 * 0.99820) * 1000, 0.01);
 }
 
+// The polycrystalline elements against the "Coefficient of linear thermal
+// expansion" of pymatgen's periodic_table.json (Debian's python3-pymatgen), in
+// 10⁻⁶ per K, written here with the source's digits: the table's figure rounded to
+// those digits must be the source's. Boron comes from it. Left out: magnesium,
+// whose 24.8 (CRC Handbook) stands against pymatgen's 8.2, and carbon, for which
+// pymatgen names no allotrope.
+TEST(ThermalExpansionTable, PolycrystallineElementsAgreeWithPymatgen)
+{
+    const struct {
+        const char *material;
+        const char *pymatgen;
+    } rows[] = {
+        {"Antimony", "11"},   {"Barium", "20.6"},    {"Beryllium", "11.3"}, {"Bismuth", "13.4"},
+        {"Boron", "6"},       {"Cadmium", "30.8"},   {"Calcium", "22.3"},   {"Chromium", "4.9"},
+        {"Cobalt", "13.0"},   {"Copper", "16.5"},    {"Germanium", "6"},    {"Gold", "14.2"},
+        {"Indium", "32.1"},   {"Iridium", "6.4"},    {"Iron", "11.8"},      {"Lead", "28.9"},
+        {"Lithium", "46"},    {"Manganese", "21.7"}, {"Molybdenum", "4.8"}, {"Neodymium", "9.6"},
+        {"Nickel", "13.4"},   {"Niobium", "7.3"},    {"Osmium", "5.1"},     {"Palladium", "11.8"},
+        {"Platinum", "8.8"},  {"Rhodium", "8.2"},    {"Rhuthenium", "6.4"}, {"Silver", "18.9"},
+        {"Sodium", "71"},     {"Tantalum", "6.3"},   {"Thallium", "29.9"},  {"Thorium", "11.0"},
+        {"Tin", "22"},        {"Titanium", "8.6"},   {"Tungsten", "4.5"},   {"Vanadium", "8.4"},
+        {"Zinc", "30.2"},     {"Zirconium", "5.7"},
+    };
+    constexpr int Polycrystalline = 3;
+    for (const auto &row : rows) {
+        const int i = materialIndex(Polycrystalline, row.material);
+        ASSERT_GE(i, 0) << row.material;
+        const QList<ExpansionPair> pairs = expansionPairs(Polycrystalline, i);
+        ASSERT_EQ(pairs.size(), 1) << row.material;
+        const QString source = QString::fromLatin1(row.pymatgen);
+        const int decimals = source.contains('.') ? int(source.section('.', 1).size()) : 0;
+        const double ours = pairs.front().coefficient.section(' ', 0, 0).toDouble();
+        EXPECT_EQ(QString::number(ours, 'f', decimals), source) << row.material;
+    }
+    const QList<ExpansionPair> boron = expansionPairs(Polycrystalline, materialIndex(Polycrystalline, "Boron"));
+    EXPECT_EQ(boron.front().condition, "Room temperature");
+    EXPECT_EQ(boron.front().coefficient, "6 X 10²ö");
+}
+
 TEST(ThermalExpansionReport, PairsAfterTheFirstAreSeparated)
 {
     const QList<ExpansionPair> two = {{"9.9% Cu, 20°C to 300°C", "23.8 X 10²ö"}, {"33.2% Cu, 20°C to 300°C", "20.8 X 10²ö"}};

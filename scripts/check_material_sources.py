@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""Checks the rows of the material tables that were taken from data shipped on a
+Debian system, against those sources, and can write them into the tables.
+
+    /usr/bin/python3 scripts/check_material_sources.py           # check
+    /usr/bin/python3 scripts/check_material_sources.py --write   # put the figures in
+
+Tables: reference/materials/material_density_table.cpp (densities in g/cm^3) and
+reference/materials/thermal_expansion_table.cpp (condition and coefficient texts).
+
+Each sourced row below names its source and carries the figure as written in the
+table. The script checks that the table holds that figure, and that the source, where
+it is installed, still gives it:
+  - units:    GNU units 2.22 (package units), /usr/share/units/definitions.units; the
+              conversion to g/cm^3 is done by `units` itself. Woods: "Average
+              densities of various woods (dried)", from The Wood Database; cooking
+              ingredients: from The Cake Bible (R. L. Beranbaum); ethanol: CRC
+              Handbook, 91st edition; elements: "Density of the elements".
+  - nist:     the NIST compound list of xraylib 4.0 (package python3-xraylib with
+              libxrl11): GetCompoundDataNISTByName(name)["density"]. Found when the
+              module imports, or from the folder XRAYLIB_DIR holding an unpacked
+              package (dpkg -x of python3-xraylib and libxrl11).
+  - xraydb:   xraydb/materials.dat of python3-xraydb 4.4.7 (name | density |
+              categories | formula), from XRAYDB_DIR or the installed package.
+  - pymatgen: "Coefficient of linear thermal expansion" of pymatgen's
+              core/periodic_table.json (package python3-pymatgen), from
+              PYMATGEN_TABLE or the installed package.
+A source that is not installed is reported and its rows are checked against the
+figures written here only.
+
+Figures are written with at most six significant digits, as the table's other rows.
+"""
+import ctypes
+import glob
+import json
+import os
+import re
+import subprocess
+import sys
+from decimal import Decimal
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DENSITY_TABLE = os.path.join(ROOT, "reference/materials/material_density_table.cpp")
+EXPANSION_TABLE = os.path.join(ROOT, "reference/materials/thermal_expansion_table.cpp")
+
+# (row of the density list, source, key in the source, figure in g/cm^3 as written)
+DENSITIES = [
+    # GNU units: woods, dried averages of The Wood Database
+    ("Balsa wood", "units", "wood_balsa", "0.144166"),
+    ("Basswood", "units", "wood_basswood", "0.41648"),
+    ("Cherry wood", "units", "wood_cherry", "0.560646"),
+    ("Douglas fir wood", "units", "wood_douglasfir", "0.512591"),
+    ("Hard maple wood", "units", "wood_hardmaple", "0.704812"),
+    ("Lignum vitae wood", "units", "wood_lignumvitae", "1.25745"),
+    ("Mahogony wood (Honduras)", "units", "wood_mahogany", "0.592683"),   # "True (Honduran) mahogany"
+    ("Pine wood (yellow)", "units", "wood_yellowpine", "0.608702"),       # mean of four southern yellow pines
+    ("Soft maple wood", "units", "wood_softmaple", "0.535017"),           # mean of five soft maples
+    ("Spruce wood", "units", "wood_spruce", "0.426091"),                  # mean of five spruces
+    ("Teak wood (Indian)", "units", "wood_teak", "0.656757"),
+    ("Walnut wood (black)", "units", "wood_blackwalnut", "0.608702"),
+    # GNU units: cooking ingredients
+    ("Butter", "units", "butter", "0.958611"),
+    ("Sugar (granulated)", "units", "sugar", "0.845351"),
+    ("Sugar (powdered)", "units", "powdered_sugar", "0.479306"),
+    ("Salt (fine)", "units", "salt", "1.2173"),
+    # GNU units: ethanol and an allotrope
+    ("Ethanol (100%)", "units", "ethanoldensity", "0.7893"),
+    ("Ethyl alcohol (100%)", "units", "ethanoldensity", "0.7893"),
+    ("Phosphorus (red)", "units", "phosphorus_red_density", "2.27"),
+    # NIST compounds (xraylib)
+    ("Glass (plate)", "nist", "Glass, Plate", "2.4"),
+    ("Caoutchouc", "nist", "Rubber, Natural", "0.92"),
+    ("Rubber (caoutchoue)", "nist", "Rubber, Natural", "0.92"),
+    ("Rubber (pure gum)", "nist", "Rubber, Natural", "0.92"),
+    # xraydb materials: "mica" with the formula of muscovite, K Al3 Si3 O12 H2
+    ("Muscovite", "xraydb", "mica", "2.83"),
+]
+
+# (type index, material, condition, coefficient text, source, key, figure x 10^-6 per K)
+EXPANSIONS = [
+    (3, "Boron", "Room temperature", "6 X 10²ö", "pymatgen", "B", "6"),
+]
+
+
+def fail(message):
+    sys.exit("check_material_sources.py: " + message)
+
+
+def six_digits(value):
+    """A float written with at most six significant digits."""
+    return format(Decimal("%.6g" % value).normalize(), "f")
+
+
+# ---- Sources ------------------------------------------------------------------------
+def units_density(key):
+    try:
+        out = subprocess.run(["units", "-t", "-d", "12", key, "g/cm^3"], capture_output=True, text=True,
+                             check=True, timeout=20).stdout.strip()
+    except (OSError, subprocess.SubprocessError):
+        return None
+    return float(out)
+
+
+def nist_densities():
+    folder = os.environ.get("XRAYLIB_DIR")
+    if folder:
+        for lib in glob.glob(os.path.join(folder, "usr/lib/*/libxrl.so.*")):
+            ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL)   # so the extension module finds it
+        sys.path.insert(0, os.path.join(folder, "usr/lib/python3/dist-packages"))
+    try:
+        import xraylib
+    except ImportError:
+        return None
+    return {name: xraylib.GetCompoundDataNISTByName(name)["density"] for name in xraylib.GetCompoundDataNISTList()}
+
+
+def xraydb_densities():
+    folder = os.environ.get("XRAYDB_DIR")
+    candidates = [os.path.join(folder, "usr/lib/python3/dist-packages/xraydb/materials.dat")] if folder else []
+    candidates.append("/usr/lib/python3/dist-packages/xraydb/materials.dat")
+    for path in candidates:
+        if os.path.exists(path):
+            table = {}
+            for line in open(path, encoding="utf-8"):
+                line = line.strip()
+                if line and not line.startswith("#"):
+                    name, density = [part.strip() for part in line.split("|")][:2]
+                    table[name] = float(density)
+            return table
+    return None
+
+
+def pymatgen_expansions():
+    path = os.environ.get("PYMATGEN_TABLE", "/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json")
+    if not os.path.exists(path):
+        return None
+    table = {}
+    for symbol, element in json.load(open(path, encoding="utf-8")).items():
+        text = str(element.get("Coefficient of linear thermal expansion", ""))
+        m = re.match(r"([\d.]+) x10<sup>-6</sup>K<sup>-1</sup>$", text)
+        if m:
+            table[symbol] = m.group(1)
+    return table
+
+
+# ---- Tables -------------------------------------------------------------------------
+DENSITY_ROW = re.compile(r'(\{"((?:[^"\\]|\\.)*)", )(UnknownDensity|[0-9.]+L)(\})')
+EXPANSION_ROW = re.compile(r'\{(\d), "([^"]*)", "([^"]*)", "([^"]*)"\}')
+
+
+def density_rows(text):
+    return [(m.group(2), m.group(3)) for m in DENSITY_ROW.finditer(text)]
+
+
+def check_densities(write):
+    text = open(DENSITY_TABLE, encoding="utf-8").read()
+    rows = density_rows(text)
+    if len(rows) != 637:
+        fail("%d density rows found, 637 expected" % len(rows))
+    nist, xraydb = nist_densities(), xraydb_densities()
+    missing = set()
+    for name, source, key, figure in DENSITIES:
+        matches = [value for row, value in rows if row == name]
+        if len(matches) != 1:
+            fail("%r: %d rows of that name" % (name, len(matches)))
+        if source == "units":
+            value = units_density(key)
+        elif source == "nist":
+            value = None if nist is None else nist[key]
+        else:
+            value = None if xraydb is None else xraydb[key]
+        if value is None:
+            missing.add(source)
+        elif six_digits(value) != figure:
+            fail("%r: the source %s gives %s for %s, here %s" % (name, source, six_digits(value), key, figure))
+        if write:
+            text = DENSITY_ROW.sub(lambda m: m.group(1) + figure + "L" + m.group(4) if m.group(2) == name
+                                   else m.group(0), text)
+        elif matches[0] == "UnknownDensity" or Decimal(matches[0].rstrip("L")) != Decimal(figure):
+            fail("%r: the table holds %s, the source %s" % (name, matches[0], figure))
+    if write:
+        open(DENSITY_TABLE, "w", encoding="utf-8").write(text)
+    return missing
+
+
+def check_expansions(write):
+    text = open(EXPANSION_TABLE, encoding="utf-8").read()
+    pymatgen = pymatgen_expansions()
+    missing = set()
+    for type_index, material, condition, coefficient, source, key, figure in EXPANSIONS:
+        if pymatgen is None:
+            missing.add(source)
+        elif pymatgen.get(key) != figure:
+            fail("%s: pymatgen gives %s, here %s" % (material, pymatgen.get(key), figure))
+        if not coefficient.startswith(figure + " X 10"):
+            fail("%s: the coefficient text %r does not show %s" % (material, coefficient, figure))
+        rows = [m for m in EXPANSION_ROW.finditer(text) if int(m.group(1)) == type_index and m.group(2) == material]
+        if write:
+            if len(rows) != 1:
+                fail("%s: %d rows; only a material with one pair is written" % (material, len(rows)))
+            new = '{%d, "%s", "%s", "%s"}' % (type_index, material, condition, coefficient)
+            text = text[:rows[0].start()] + new + text[rows[0].end():]
+        elif [(m.group(3), m.group(4)) for m in rows] != [(condition, coefficient)]:
+            fail("%s: the table does not hold %r / %r" % (material, condition, coefficient))
+    if write:
+        open(EXPANSION_TABLE, "w", encoding="utf-8").write(text)
+    return missing
+
+
+def main():
+    write = sys.argv[1:] == ["--write"]
+    if sys.argv[1:] not in ([], ["--write"]):
+        sys.exit(__doc__)
+    missing = check_densities(write) | check_expansions(write)
+    for source in sorted(missing):
+        print("check_material_sources.py: %s not installed; its rows were checked against the figures "
+              "written in this script only" % source, file=sys.stderr)
+    print("check_material_sources.py: density rows %d, expansion pairs %d: %s"
+          % (len(DENSITIES), len(EXPANSIONS), "written" if write else "they agree with their sources"))
+
+
+if __name__ == "__main__":
+    main()
