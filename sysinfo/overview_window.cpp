@@ -1,6 +1,5 @@
 #include "sysinfo/overview_window.h"
 
-#include "sysinfo/overview_tab_rows.h"
 
 #include "core/global.h"
 #include "core/launcher.h"
@@ -8,6 +7,7 @@
 #include "platform/elastic_form.h"
 #include "platform/message_service.h"
 #include "platform/services.h"
+#include "platform/tab_rows.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -257,7 +257,8 @@ TfrmMSI_Overview::TfrmMSI_Overview(QWidget *owner)
     pc = new QTabWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
     pc->setGeometry(0, 0, 394, 490);
-    m_tabRows = new OverviewTabRows(pc, this);
+    m_tabRows = new TabRows(pc, this);
+    m_tabRows->setObjectName(QStringLiteral("pcTabRows"));
     for (int i = 0; i < sysinfo::OverviewPageCount; ++i) {
         auto *page = new QWidget;
         page->setObjectName(sysinfo::overviewPageComponent(i));

@@ -14,7 +14,7 @@ class QTabWidget;
 namespace velmar {
 
 class ElasticForm;
-class OverviewTabRows;
+class TabRows;
 
 class TfrmMSI_Overview : public QDialog {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     // Fills the shown pages; with `reread` every probe is read again first.
     void refresh(bool reread);
     QTabWidget *pageControl() const { return pc; }
-    OverviewTabRows *tabRows() const { return m_tabRows; }
+    TabRows *tabRows() const { return m_tabRows; }
     QWidget *page(int index) const { return m_pageWidgets.value(index); }
 
 public slots:
@@ -49,7 +49,7 @@ private:
     sysinfo::SystemInfo *m_info = nullptr;
     quint32 m_pages = sysinfo::AllOverviewPages;
     QTabWidget *pc;
-    OverviewTabRows *m_tabRows;
+    TabRows *m_tabRows;
     QList<QWidget *> m_pageWidgets;
     QPushButton *m_help, *m_refresh, *m_cancel;
     QMenu *SysInfoSIPop;

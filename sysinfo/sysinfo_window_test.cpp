@@ -2,7 +2,6 @@
 // the fixture machine; and the window on this machine.
 
 #include "sysinfo/overview_export_dialog.h"
-#include "sysinfo/overview_tab_rows.h"
 #include "sysinfo/overview_window.h"
 #include "sysinfo/sysinfo_fixture_testing.h"
 #include "sysinfo/sysinfo_registration.h"
@@ -12,6 +11,7 @@
 #include "core/global.h"
 #include "core/module_table.h"
 #include "core/service_doubles.h"
+#include "platform/tab_rows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -324,7 +324,7 @@ TEST_F(SysinfoWindowTest, OverviewTabsWrapOntoRows)
     overview.refresh(false);
     overview.show();
     QTabWidget *pc = overview.pageControl();
-    OverviewTabRows *rows = overview.tabRows();
+    TabRows *rows = overview.tabRows();
     ASSERT_TRUE(rows);
     EXPECT_FALSE(pc->tabBar()->isVisible()) << "the scrolling tab bar is replaced by the rows";
     for (const QSize size : {QSize(402, 559), QSize(804, 1118)}) {

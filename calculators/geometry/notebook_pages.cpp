@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <cmath>
+
 namespace velmar::geometry {
 
 namespace {
@@ -109,22 +111,41 @@ const NotebookPage GeometryPages[] = {
 };
 
 const NotebookPage ConstantPages[] = {
+    // Cubical coefficients; a solid's is three times its average linear one.
+    // Antimony, beryllium, bismuth, cadmium, chromium, cobalt, germanium,
+    // hafnium, indium, iridium, lithium, manganese, niobium, osmium, palladium,
+    // rhenium, rhodium, silicon, sodium, tantalum, tin, vanadium, zinc and
+    // zirconium are three times the linear coefficients of the element data
+    // named in data/README.md; the other figures are common handbook values.
     {"Coeff. of Expansion", "CoeffExIm", "Coefficient of Cubical Expansion, per K, near 20 \u00B0C", nullptr,
-     {L({"Aluminium  69 \u00D7 10\u207B\u2076", "Brass  57 \u00D7 10\u207B\u2076",
-         "Concrete  36 \u00D7 10\u207B\u2076", "Copper  51 \u00D7 10\u207B\u2076",
-         "Diamond  3 \u00D7 10\u207B\u2076", "Gallium arsenide  17.4 \u00D7 10\u207B\u2076",
-         "Gasoline  950 \u00D7 10\u207B\u2076", "Glass, borosilicate  9.9 \u00D7 10\u207B\u2076",
-         "Glass, soda-lime  25.5 \u00D7 10\u207B\u2076", "Glycerine  505 \u00D7 10\u207B\u2076"}),
-      L({"Gold  42 \u00D7 10\u207B\u2076", "Invar  3.6 \u00D7 10\u207B\u2076",
-         "Iron  35.4 \u00D7 10\u207B\u2076", "Kapton  60 \u00D7 10\u207B\u2076",
-         "Lead  87 \u00D7 10\u207B\u2076", "Magnesium  78 \u00D7 10\u207B\u2076",
-         "Mercury  181 \u00D7 10\u207B\u2076", "Molybdenum  14.4 \u00D7 10\u207B\u2076",
-         "Nickel  39 \u00D7 10\u207B\u2076", "Platinum  27 \u00D7 10\u207B\u2076"}),
-      L({"Polypropylene  450 \u00D7 10\u207B\u2076", "PVC  156 \u00D7 10\u207B\u2076",
-         "Quartz, fused  1.77 \u00D7 10\u207B\u2076", "Silicon carbide  8.31 \u00D7 10\u207B\u2076",
-         "Silver  54 \u00D7 10\u207B\u2076", "Steel, carbon  32.4 \u00D7 10\u207B\u2076",
-         "Titanium  25.8 \u00D7 10\u207B\u2076", "Tungsten  13.5 \u00D7 10\u207B\u2076",
-         "Water  207 \u00D7 10\u207B\u2076", "", "Solids: three times the linear coefficient."})}},
+     {L({"Aluminium\t69 \u00D7 10\u207B\u2076", "Antimony\t33 \u00D7 10\u207B\u2076",
+         "Beryllium\t33.9 \u00D7 10\u207B\u2076", "Bismuth\t40.2 \u00D7 10\u207B\u2076",
+         "Brass\t57 \u00D7 10\u207B\u2076", "Cadmium\t92.4 \u00D7 10\u207B\u2076",
+         "Chromium\t14.7 \u00D7 10\u207B\u2076", "Cobalt\t39.0 \u00D7 10\u207B\u2076",
+         "Concrete\t36 \u00D7 10\u207B\u2076", "Copper\t51 \u00D7 10\u207B\u2076",
+         "Diamond\t3 \u00D7 10\u207B\u2076", "Gallium arsenide\t17.4 \u00D7 10\u207B\u2076",
+         "Gasoline\t950 \u00D7 10\u207B\u2076", "Germanium\t18 \u00D7 10\u207B\u2076",
+         "Glass, borosilicate\t9.9 \u00D7 10\u207B\u2076", "Glass, soda-lime\t25.5 \u00D7 10\u207B\u2076",
+         "Glycerine\t505 \u00D7 10\u207B\u2076", "Gold\t42 \u00D7 10\u207B\u2076"}),
+      L({"Hafnium\t17.7 \u00D7 10\u207B\u2076", "Indium\t96.3 \u00D7 10\u207B\u2076",
+         "Invar\t3.6 \u00D7 10\u207B\u2076", "Iridium\t19.2 \u00D7 10\u207B\u2076",
+         "Iron\t35.4 \u00D7 10\u207B\u2076", "Kapton\t60 \u00D7 10\u207B\u2076",
+         "Lead\t87 \u00D7 10\u207B\u2076", "Lithium\t138 \u00D7 10\u207B\u2076",
+         "Magnesium\t78 \u00D7 10\u207B\u2076", "Manganese\t65.1 \u00D7 10\u207B\u2076",
+         "Mercury\t181 \u00D7 10\u207B\u2076", "Molybdenum\t14.4 \u00D7 10\u207B\u2076",
+         "Nickel\t39 \u00D7 10\u207B\u2076", "Niobium\t21.9 \u00D7 10\u207B\u2076",
+         "Osmium\t15.3 \u00D7 10\u207B\u2076", "Palladium\t35.4 \u00D7 10\u207B\u2076",
+         "Platinum\t27 \u00D7 10\u207B\u2076", "Polypropylene\t450 \u00D7 10\u207B\u2076"}),
+      L({"PVC\t156 \u00D7 10\u207B\u2076", "Quartz, fused\t1.77 \u00D7 10\u207B\u2076",
+         "Rhenium\t18.6 \u00D7 10\u207B\u2076", "Rhodium\t24.6 \u00D7 10\u207B\u2076",
+         "Silicon\t7.8 \u00D7 10\u207B\u2076", "Silicon carbide\t8.31 \u00D7 10\u207B\u2076",
+         "Silver\t54 \u00D7 10\u207B\u2076", "Sodium\t213 \u00D7 10\u207B\u2076",
+         "Steel, carbon\t32.4 \u00D7 10\u207B\u2076", "Tantalum\t18.9 \u00D7 10\u207B\u2076",
+         "Tin\t66 \u00D7 10\u207B\u2076", "Titanium\t25.8 \u00D7 10\u207B\u2076",
+         "Tungsten\t13.5 \u00D7 10\u207B\u2076", "Vanadium\t25.2 \u00D7 10\u207B\u2076",
+         "Water\t207 \u00D7 10\u207B\u2076", "Zinc\t90.6 \u00D7 10\u207B\u2076",
+         "Zirconium\t17.1 \u00D7 10\u207B\u2076"})},
+     "Solids: three times the linear coefficient."},
     {"Logarithmic", "LogIm", "Logarithmic Constants", nullptr,
      {L({"e = 2.718281828459045", "1/e = 0.367879441171442", "e\u00B2 = 7.389056098930650"}),
       L({"log\u2081\u2080 e = 0.434294481903252", "ln 10 = 2.302585092994046",
@@ -237,31 +258,76 @@ void paintNotebookPage(QPainter &painter, const NotebookPage &page, const QRectF
         paintFigure(painter, QString::fromLatin1(page.figure), QRectF(left, 48, 140, 140));
         left += 154;
     }
+    // A footnote stands on the sheet's last line, under the columns.
+    const double footnote = page.footnote ? 18 : 0;
+    if (page.footnote) {
+        painter.setFont(sheetFont(11, false));
+        painter.drawText(QRectF(14, NotebookPageHeight - 8 - footnote, NotebookPageWidth - 28, footnote),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(page.footnote));
+    }
     int used = 0;
     for (const QStringList &column : page.columns)
         used += column.isEmpty() ? 0 : 1;
     const double width = (NotebookPageWidth - left - 10) / qMax(1, used);
-    for (const QStringList &column : page.columns) {
+    // A line "name\tvalue" is a table row: the name at the left of its column,
+    // the value at the right.
+    const auto parts = [](const QString &line) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        return tab < 0 ? QStringList{line} : QStringList{line.left(tab), line.mid(tab + 1)};
+    };
+    bool table = false;
+    for (const QStringList &column : page.columns)
+        for (const QString &line : column)
+            table = table || line.contains(QLatin1Char('\t'));
+    struct Fit {
+        double step = 22, pixels = 13;
+    };
+    Fit fits[3];
+    for (int c = 0; c < 3; ++c) {
+        const QStringList &column = page.columns[c];
         if (column.isEmpty())
             continue;
         // Lines step by a height that fits the column into the sheet.
-        const double step = qMin(22.0, (NotebookPageHeight - 50.0) / qMax<qsizetype>(1, column.size()));
+        fits[c].step = qMin(22.0, (NotebookPageHeight - 50.0 - footnote) / qMax<qsizetype>(1, column.size()));
         // One font size for the whole column: the largest at which its longest
         // line fits.
-        double pixels = qMin(13.0, step * 0.72);
+        fits[c].pixels = qMin(13.0, fits[c].step * 0.72);
         for (const QString &line : column) {
             const bool heading = line.startsWith(QStringLiteral("## "));
-            const QFontMetricsF metrics(sheetFont(pixels, heading));
-            const double needed = metrics.horizontalAdvance(heading ? line.mid(3) : line);
-            if (needed > width - 6)
-                pixels = qMax(6.0, pixels * (width - 6) / needed);
+            const QFontMetricsF metrics(sheetFont(fits[c].pixels, heading));
+            const QString shown = heading ? line.mid(3) : parts(line).join(QStringLiteral("  "));
+            const double needed = metrics.horizontalAdvance(shown);
+            const double room = width - (table ? 12 : 6);
+            // Whole pixels, rounded down: the font is made at a whole pixel size.
+            if (needed > room)
+                fits[c].pixels = qMax(6.0, std::floor(fits[c].pixels * room / needed));
         }
+    }
+    // A table's columns share one step and one font, so their rows line up.
+    if (table) {
+        Fit shared;
+        for (int c = 0; c < 3; ++c) {
+            if (page.columns[c].isEmpty())
+                continue;
+            shared.step = qMin(shared.step, fits[c].step);
+            shared.pixels = qMin(shared.pixels, fits[c].pixels);
+        }
+        for (Fit &fit : fits)
+            fit = shared;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const QStringList &column = page.columns[c];
+        if (column.isEmpty())
+            continue;
+        const double step = fits[c].step;
         double y = 44;
         for (const QString &line : column) {
             const bool heading = line.startsWith(QStringLiteral("## "));
-            painter.setFont(sheetFont(pixels, heading));
-            painter.drawText(QRectF(left, y, width - 4, step), Qt::AlignLeft | Qt::AlignVCenter,
-                             heading ? line.mid(3) : line);
+            painter.setFont(sheetFont(fits[c].pixels, heading));
+            const QStringList cells = heading ? QStringList{line.mid(3)} : parts(line);
+            painter.drawText(QRectF(left, y, width - 4, step), Qt::AlignLeft | Qt::AlignVCenter, cells.first());
+            if (cells.size() > 1)
+                painter.drawText(QRectF(left, y, width - 12, step), Qt::AlignRight | Qt::AlignVCenter, cells.last());
             y += step;
         }
         left += width;
@@ -275,6 +341,9 @@ QImage notebookPageBitmap(const NotebookPage &page)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
+        // Plain black glyphs: grey edges would be cut away by the one-bit
+        // threshold, and with them the small signs (superscripts, minus).
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
         paintNotebookPage(painter, page, QRectF(0, 0, NotebookPageWidth, NotebookPageHeight));
     }
     return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);

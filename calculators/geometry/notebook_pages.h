@@ -24,6 +24,7 @@ struct NotebookPage {
     const char *title;     // heading on the sheet
     const char *figure;    // figure drawn at the left, or null
     QStringList columns[3];   // columns of lines; "## " starts a bold line
+    const char *footnote = nullptr;   // a line under the columns, or null
 };
 
 std::span<const NotebookPage> geometryPages();   // 15 pages

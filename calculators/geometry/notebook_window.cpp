@@ -9,6 +9,7 @@
 #include "platform/elastic_form.h"
 #include "platform/page_control.h"
 #include "platform/services.h"
+#include "platform/tab_rows.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace velmar::geometry {
 
@@ -84,6 +87,15 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
         auto *picture = new NotebookSheet(sheet, page);
         picture->setGeometry(0, 0, DesignWidth - 8, 392 - PageControl::DefaultTabHeight);
     }
+    // The rows stand in for the page control's scrolling row of tabs, which
+    // stays hidden and keeps the current page: a fixed number of tabs to a row,
+    // all in sight. They take the focus from the keyboard as the tab bar did, and
+    // Left and Right turn the pages.
+    m_tabRows = new TabRows(TabbedNotebook1->tabBar(), TabbedNotebook1);
+    m_tabRows->setObjectName(QStringLiteral("TabbedNotebook1TabRows"));
+    m_tabRows->setFont(tabFont);
+    m_tabRows->setTabsPerRow(layout.tabsPerRow);
+    m_tabRows->setFocusPolicy(Qt::TabFocus);
 
     const auto makeButton = [this](const char *name, const char *caption, const char *hint, int left) {
         auto *b = new QPushButton(QString::fromUtf8(caption), this);
@@ -122,8 +134,29 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
 
     m_elastic = new ElasticForm(this);
+    // The pages are placed under the rows, whose height follows the width and
+    // the scaled tab font; the rows' font scales with the window.
+    for (int i = 0; i < TabbedNotebook1->count(); ++i)
+        m_elastic->exclude(TabbedNotebook1->page(i));
+    connect(m_elastic, &ElasticForm::afterResize, this, &NotebookWindow::placePages);
+    placePages();
     if (const ModuleEntry *row = findModule(QString::fromLatin1(layout.className)); row && row->geometryPrefix)
         m_geometry = new GeometryKeeper(this, QString::fromLatin1(row->geometryPrefix));
+}
+
+void NotebookWindow::placePages()
+{
+    const int width = TabbedNotebook1->width();
+    m_tabRows->updateTabs();
+    const int rows = m_tabRows->heightForWidth(width);
+    m_tabRows->setGeometry(0, 0, width, rows);
+    const QRect pageRect(0, rows, width, std::max(0, TabbedNotebook1->height() - rows));
+    for (int i = 0; i < TabbedNotebook1->count(); ++i) {
+        QWidget *page = TabbedNotebook1->page(i);
+        page->setGeometry(pageRect);
+        for (auto *sheet : page->findChildren<NotebookSheet *>(Qt::FindDirectChildrenOnly))
+            sheet->setGeometry(page->rect());
+    }
 }
 
 const NotebookPage &NotebookWindow::currentPage() const
@@ -173,13 +206,13 @@ void NotebookWindow::contextMenuEvent(QContextMenuEvent *event)
 
 TForm1N::TForm1N(QWidget *owner)
     : NotebookWindow(owner, {"TForm1N", "Geometric Formulae", "&Help",
-                             "       Printing graphic. Please be patient . . .", geometryPages(), 61})
+                             "       Printing graphic. Please be patient . . .", geometryPages(), 61, 15})
 {
 }
 
 TConstant1N::TConstant1N(QWidget *owner)
     : NotebookWindow(owner, {"TConstant1N", "Constants", "Help", " Printing graphic. Please be patient . . .",
-                             constantPages(), 62})
+                             constantPages(), 62, 16})
 {
 }
 

@@ -2,7 +2,8 @@
 // The picture notebooks "Geometric Formulae" (TForm1N) and "Constants"
 // (TConstant1N): a tabbed notebook of reference sheets (notebook_pages.h), with
 // Print (the page, 95 % of the sheet's shorter side wide), Copy (the page as a
-// monochrome bitmap) and Home.
+// monochrome bitmap) and Home. The tabs wrap onto rows, as on a multi-row tab
+// control, so every tab is in sight.
 
 #include "calculators/geometry/notebook_pages.h"
 
@@ -17,6 +18,7 @@ namespace velmar {
 class ElasticForm;
 class GeometryKeeper;
 class PageControl;
+class TabRows;
 }
 
 namespace velmar::geometry {
@@ -45,10 +47,13 @@ public:
         const char *printingText;  // Label1
         std::span<const NotebookPage> pages;
         int helpContext;
+        int tabsPerRow;            // every row holds this many tabs of one width
     };
     NotebookWindow(QWidget *owner, const Layout &layout);
 
     PageControl *notebook() const { return TabbedNotebook1; }
+    // The notebook's tabs, a fixed number to a row.
+    TabRows *tabRows() const { return m_tabRows; }
     const NotebookPage &currentPage() const;
 
     void BitBtn1Click();   // Print
@@ -61,8 +66,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The tab rows at the top of the notebook, the pages below them.
+    void placePages();
+
     Layout m_layout;
     PageControl *TabbedNotebook1 = nullptr;
+    TabRows *m_tabRows = nullptr;
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QPushButton *CalcClose = nullptr;

@@ -5,8 +5,11 @@
 
 #include "core/calculator_frame_testing.h"
 
+#include "platform/tab_rows.h"
+
 #include <QLabel>
 #include <QScrollBar>
+#include <QTabBar>
 
 namespace velmar::geometry {
 namespace {
@@ -115,6 +118,106 @@ TEST_F(GeometryNotebook, PagesTurnCopyAndPrint)
     button("HelpBtn")->click();
     ASSERT_EQ(env.help.shown.size(), 1u);
     EXPECT_EQ(env.help.shown[0].second, 61);
+}
+
+// Every tab in sight, whole, on rows over the pages, no row holding more tabs
+// than the notebook's tabs per row; the pages start under the rows and the
+// sheet fills its page; a click or the arrow keys turn the pages, and the row of
+// the current tab stands next to the pages.
+template <class Window>
+void checkTabRows(Window &window, int tabsPerRow)
+{
+    PageControl *book = window.notebook();
+    TabRows *rows = window.tabRows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->objectName(), "TabbedNotebook1TabRows");
+    EXPECT_EQ(rows->parentWidget(), book);
+    EXPECT_FALSE(book->tabBar()->isVisible()) << "the one scrolling row is replaced by the rows";
+    EXPECT_EQ(book->tabBar()->objectName(), "TabbedNotebook1Tabs");
+    EXPECT_EQ(rows->tabsPerRow(), tabsPerRow);
+    for (const QSize size : {QSize(630, 449), QSize(945, 673)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.size(), size);
+        EXPECT_TRUE(rows->isVisible());
+        EXPECT_GE(rows->rowCount(), (book->count() + tabsPerRow - 1) / tabsPerRow);
+        EXPECT_EQ(rows->width(), book->width());
+        EXPECT_EQ(rows->height(), rows->heightForWidth(book->width()));
+        const QFontMetrics metrics(rows->font());
+        QList<int> perRow(rows->rowCount(), 0);
+        for (int i = 0; i < book->count(); ++i) {
+            const QRect r = rows->tabRect(i);
+            const std::string tab = book->tabBar()->tabText(i).toStdString();
+            EXPECT_TRUE(rows->rect().contains(r)) << tab;
+            EXPECT_GE(r.width(), metrics.horizontalAdvance(book->tabBar()->tabText(i))) << tab;
+            ASSERT_GE(rows->rowOf(i), 0) << tab;
+            ++perRow[rows->rowOf(i)];
+        }
+        for (const int n : perRow)
+            EXPECT_LE(n, tabsPerRow);
+        QWidget *page = book->currentPage();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->geometry(), QRect(0, rows->height(), book->width(), book->height() - rows->height()));
+        const auto *sheet = page->findChild<NotebookSheet *>();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->geometry(), page->rect());
+        EXPECT_TRUE(sheet->isVisible());
+    }
+    window.resize(630, 449);
+    QCoreApplication::processEvents();
+
+    // A click on the first tab of the top row.
+    const int top = [&] {
+        for (int i = 0; i < book->count(); ++i)
+            if (rows->rowOf(i) == 0)
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(top, 0);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(top).center());
+    EXPECT_EQ(book->currentIndex(), top);
+    EXPECT_TRUE(book->page(top)->isVisible());
+    EXPECT_EQ(rows->rowOf(top), rows->rowCount() - 1);
+    EXPECT_EQ(QString::fromUtf8(window.currentPage().tab), book->tabBar()->tabText(top));
+
+    // From the keyboard: the rows take the focus as the tab bar did, Right and
+    // Left turn the pages, stopping at the ends; the buttons follow in the Tab order.
+    book->setCurrentIndex(0);
+    rows->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(rows->hasFocus());
+    QTest::keyClick(rows, Qt::Key_Right);
+    EXPECT_EQ(book->currentIndex(), 1);
+    EXPECT_TRUE(book->page(1)->isVisible());
+    EXPECT_FALSE(book->page(0)->isVisible());
+    QTest::keyClick(rows, Qt::Key_Left);
+    QTest::keyClick(rows, Qt::Key_Left);
+    EXPECT_EQ(book->currentIndex(), 0);
+    for (int i = 0; i < book->count() + 2; ++i)
+        QTest::keyClick(rows, Qt::Key_Right);
+    EXPECT_EQ(book->currentIndex(), book->count() - 1);
+    EXPECT_EQ(rows->rowOf(book->count() - 1), rows->rowCount() - 1);
+    QWidget *next = rows->nextInFocusChain();
+    while (next && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, window.template findChild<QPushButton *>("BitBtn1")) << "the buttons follow the tabs";
+}
+
+TEST_F(GeometryNotebook, TabsOnRowsOfFifteenAtMost)
+{
+    checkTabRows(window, 15);
+    window.notebook()->setCurrentIndex(7);
+    shoot(QStringLiteral("Form1N_tab_rows"));
+}
+
+TEST_F(ConstantsNotebook, TabsOnRowsOfSixteenAtMost)
+{
+    checkTabRows(window, 16);
+    window.notebook()->setCurrentIndex(0);
+    shoot(QStringLiteral("Constant1N_expansion"));
+    // The page as Copy puts it on the clipboard.
+    saveScreenshot(notebookPageBitmap(constantPages()[0]), QStringLiteral("CoeffExIm_bitmap"));
+    saveScreenshot(notebookPageBitmap(geometryPages()[0]), QStringLiteral("CircleIm_bitmap"));
 }
 
 TEST_F(ConstantsNotebook, PiPage)
