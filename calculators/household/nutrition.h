@@ -15,7 +15,7 @@ namespace velmar::household {
 
 struct Food {
     const char *name;   // UTF-8
-    const char *data;   // the data line; empty where no figures are known
+    const char *data;   // the data line
 };
 
 inline constexpr int FoodCount = 457;

@@ -55,7 +55,8 @@ TEST(Nutrition, TheGivenDataLines)
         EXPECT_STREQ(foods()[r.row - 1].data, r.data) << r.row;
 }
 
-// Every data line the table holds keeps the format and the ranges of the table.
+// Every one of the 457 rows holds a data line in the table's format, within its ranges,
+// and the portion texts are used exactly as often as the table uses them.
 TEST(Nutrition, EveryDataLineKeepsTheFormatAndRanges)
 {
     const QRegularExpression number(QStringLiteral("^(0|[1-9][0-9]*)(\\.[0-9])?$"));
@@ -67,24 +68,76 @@ TEST(Nutrition, EveryDataLineKeepsTheFormatAndRanges)
     int lines = 0;
     for (int row = 0; row < FoodCount; ++row) {
         const QString data = QString::fromUtf8(foods()[row].data);
-        if (data.isEmpty())
-            continue;
+        ASSERT_FALSE(data.isEmpty()) << row + 1 << " " << foods()[row].name;
         ++lines;
         const QStringList f = data.split(QLatin1Char(','));
         ASSERT_EQ(f.size(), 6) << row + 1;
         ASSERT_TRUE(portions.contains(f[0])) << row + 1 << " " << f[0].toStdString();
         ++portions[f[0]];
+        double value[6] = {};
         for (int i = 1; i < 6; ++i) {
             // Row 23 alone holds a blank before its weight.
             const QString text = row + 1 == 23 && i == 1 ? f[i].mid(1) : f[i];
             EXPECT_TRUE(number.match(text).hasMatch()) << row + 1 << " field " << i + 1 << " " << text.toStdString();
-            EXPECT_GE(text.toDouble(), low[i - 1]) << row + 1;
-            EXPECT_LE(text.toDouble(), high[i - 1]) << row + 1;
+            value[i] = text.toDouble();
+            EXPECT_GE(value[i], low[i - 1]) << row + 1;
+            EXPECT_LE(value[i], high[i - 1]) << row + 1;
+        }
+        // Carbohydrate, protein and fat weigh no more than the portion (within the
+        // rounding of three figures); row 142 holds ten cherries' carbohydrate as given.
+        if (row + 1 != 142) {
+            EXPECT_LE(value[3] + value[4] + value[5], value[1] + 0.15) << row + 1 << " " << data.toStdString();
         }
     }
-    EXPECT_GE(lines, 28);
-    for (const PortionCount &p : PortionCounts)
-        EXPECT_LE(portions.value(QString::fromLatin1(p.portion)), p.rows) << p.portion;
+    EXPECT_EQ(lines, FoodCount);
+    int total = 0;
+    for (const PortionCount &p : PortionCounts) {
+        EXPECT_EQ(portions.value(QString::fromLatin1(p.portion)), p.rows) << p.portion;
+        total += p.rows;
+    }
+    EXPECT_EQ(total, FoodCount);
+}
+
+// A sample of lines against the USDA's Standard Reference, Release 24: the figures per
+// 100 g and the weight of the measure as SR24 gives them (copied from its food files),
+// so a line at the wrong row, from the wrong food or with a slipped field shows.
+TEST(Nutrition, SampledLinesAgreeWithStandardReference24)
+{
+    const struct {
+        int row;
+        const char *name;
+        const char *ndb;        // SR24 food
+        const char *portion;
+        const char *weight;     // grams of the measure, as written in the line
+        double kcal, carbohydrate, protein, fat;  // per 100 g
+    } rows[] = {
+        {20, "Banana, raw", "09040", "Whole", "118", 89, 22.84, 1.09, 0.33},
+        {68, "Butter", "01001", "Tablespoon", "14.2", 717, 0.06, 0.85, 81.11},
+        {90, "Carbonated beverage, cola", "14400", "12 Ounce", "368", 37, 9.56, 0.07, 0.02},
+        {122, "Cheese, cheddar", "01009", "Ounce", "28", 403, 1.28, 24.9, 33.14},
+        {196, "Egg, chicken", "01123", "Large", "50", 143, 0.72, 12.56, 9.51},
+        {214, "Grapes, uncooked, no seeds", "09132", "10 Whole", "49", 69, 18.1, 0.72, 0.16},
+        {256, "Milk, whole", "01077", "Cup", "244", 61, 4.8, 3.15, 3.25},
+        {293, "Peanut butter", "16098", "Tablespoon", "16", 588, 19.56, 25.09, 50.39},
+        {406, "Sugar, white, granulated", "19335", "Cup", "200", 387, 99.98, 0, 0},
+        {445, "Walnuts, English, chopped", "12155", "Cup", "117", 654, 13.71, 15.23, 65.21},
+        {452, "Yeast, bakers, dry", "18375", "Package", "7.2", 325, 41.22, 40.44, 7.61},
+    };
+    for (const auto &r : rows) {
+        const Food &food = foods()[r.row - 1];
+        ASSERT_STREQ(food.name, r.name) << r.row;
+        const QStringList f = QString::fromUtf8(food.data).split(QLatin1Char(','));
+        ASSERT_EQ(f.size(), 6) << r.row;
+        EXPECT_EQ(f[0].toStdString(), r.portion) << r.row << " SR24 " << r.ndb;
+        EXPECT_EQ(f[1].toStdString(), r.weight) << r.row << " SR24 " << r.ndb;
+        const double grams = QString::fromLatin1(r.weight).toDouble();
+        const double kcal = r.kcal * grams / 100;
+        // Whole kilocalories, one decimal below 10 kcal; grams to one decimal.
+        EXPECT_NEAR(f[2].toDouble(), kcal, kcal < 10 ? 0.051 : 0.51) << r.row << " SR24 " << r.ndb;
+        EXPECT_NEAR(f[3].toDouble(), r.carbohydrate * grams / 100, 0.051) << r.row << " SR24 " << r.ndb;
+        EXPECT_NEAR(f[4].toDouble(), r.protein * grams / 100, 0.051) << r.row << " SR24 " << r.ndb;
+        EXPECT_NEAR(f[5].toDouble(), r.fat * grams / 100, 0.051) << r.row << " SR24 " << r.ndb;
+    }
 }
 
 TEST(Nutrition, FiguresOfTheWorkedRows)

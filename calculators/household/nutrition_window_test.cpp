@@ -108,6 +108,29 @@ TEST_F(NutritionWindows, TypeAheadThenBackToTheTop)
     EXPECT_EQ(foodList()->currentRow(), 0);
 }
 
+// A food whose line comes from the USDA's Standard Reference: chopped walnuts, a cup of
+// 117 g (SR24 12155: 654 kcal and 65.21 g fat per 100 g).
+TEST_F(NutritionWindows, AStandardReferenceFoodShown)
+{
+    QTest::keyClicks(foodList(), "Walnuts");
+    EXPECT_EQ(foodList()->currentRow(), 444);
+    inDataWindow([](QDialog *data) {
+        EXPECT_EQ(selectedFood().data, "Cup,117,765,16.0,17.8,76.3");
+        EXPECT_EQ(label(data, "CalDtaFoodLabel"), "Walnuts, English, chopped");
+        EXPECT_EQ(label(data, "FoodSizeDataLabel"), "Cup");
+        EXPECT_EQ(label(data, "PortionWeightOZDataLabel"), "4.13");
+        EXPECT_EQ(label(data, "kJperPortionDtaLabel"), "3201");
+        EXPECT_EQ(label(data, "CalperGramDtaLabel"), "6.538");
+        EXPECT_EQ(label(data, "FatperGramDtaLabel"), "0.6521");
+        EXPECT_EQ(label(data, "CalperOunceDtaLabel"), "185.2");
+        EXPECT_EQ(label(data, "FatperOunceDtaLabel"), "18.47");
+        saveScreenshot(data, "CalData_walnuts");
+        data->resize(data->width() * 3 / 2, data->height() * 3 / 2);
+        saveScreenshot(data, "CalData_walnuts_large");
+        data->findChild<QPushButton *>("CalcClose")->click();
+    });
+}
+
 TEST_F(NutritionWindows, HomeInTheDataWindowClosesBoth)
 {
     QTest::keyClicks(foodList(), "Salt");
