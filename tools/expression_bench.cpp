@@ -94,8 +94,12 @@ void compareWithMuparser(TParser &parser, int repetitions)
                           "MAX(MIN(A,B),C)/(1+EXP(-X))", "SIN(COS(SQRT(EXP(ABS(X)))))",
                           "((((A+B)*C-D)/E+M)*N-O)/P+Q^2.5"})
         pairs.push_back({f, lower(f), false});
+    // The filled formulas repeat one term, which Velmar computes once per
+    // evaluation (muparser each time); the last formula repeats nothing.
     for (const std::string &f : {Fill("(A*X+B*Y)*(C-D)+", "E"), Fill("(A-X)^2+(B-Y)^2-", "C"),
-                                 Fill("(SIN(A)+COS(B))*X+", "E"), Fill("SQRT(ABS(X-A))+", "1")})
+                                 Fill("(SIN(A)+COS(B))*X+", "E"), Fill("SQRT(ABS(X-A))+", "1"),
+                                 std::string("SIN(A)+COS(B)*X-TAN(C)/Y+SQRT(ABS(D))*EXP(-E)-LN(M+1)*ATAN(N)+COSH(O)/P-"
+                                             "SINH(Q)*R+LOG(S+2)-SQRT(T+U)*COS(V)+SIN(W)^2-Z")})
         pairs.push_back({f, lower(f), true});
 
     double values[26] = {};
@@ -107,18 +111,8 @@ void compareWithMuparser(TParser &parser, int repetitions)
         mp.DefineVar(std::string(1, static_cast<char>(name - 'A' + 'a')), &values[name - 'A']);
     }
     // Velmar's letters take the same values.
-    parser.SetA(values[0]);
-    parser.SetB(values[1]);
-    parser.SetC(values[2]);
-    parser.SetD(values[3]);
-    parser.SetE(values[4]);
-    parser.SetM(values[12]);
-    parser.SetN(values[13]);
-    parser.SetO(values[14]);
-    parser.SetP(values[15]);
-    parser.SetQ(values[16]);
-    parser.SetX(values[23]);
-    parser.SetY(values[24]);
+    for (const char name : std::string("ABCDEMNOPQRSTUVWXYZ"))
+        parser.AssignVariable(std::string(1, name), values[name - 'A']);
 
     std::printf("\n%-44s %12s %12s %8s\n", "evaluation beside muparser (double)", "velmar ns", "muparser ns", "ratio");
     double sum = 0;

@@ -254,6 +254,7 @@ private:
     std::deque<TCompiledOp> ops_;
     TCompiledOp *slots_[kMaxLevels + 1][kMaxOpsPerLevel + 1] = {};
     int used_[kMaxLevels + 1] = {};
+    std::vector<const double *> constants_;
 };
 
 void ExpressionCompiler::Prepare(const std::string &text)
@@ -764,7 +765,9 @@ void ExpressionCompiler::Walk(Range term, int level, int position, int side)
     const Classified c = Classify(term);
     TCompiledOp *owner = slots_[level][position];
     if (c.kind == kKindNumber) {
-        SetOperand(owner, side, NewCell(c.number));
+        double *cell = NewCell(c.number);
+        constants_.push_back(cell);
+        SetOperand(owner, side, cell);
         return;
     }
     if (c.kind == kKindVariable) {
@@ -823,6 +826,7 @@ CompiledList ExpressionCompiler::Compile()
         list.ops_[i].next = &list.ops_[i + 1];
     list.ops_.back().next = nullptr;
     list.cells_ = std::move(cells_);
+    list.constants_ = std::move(constants_);
     list.plainArithmetic_ = std::all_of(list.ops_.begin(), list.ops_.end(), [](const TCompiledOp &op) {
         switch (op.kind) {
         case kKindVariable:
@@ -864,56 +868,97 @@ inline double Rounded(long double v)
 
 } // namespace
 
-bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept
+namespace {
+
+// One run of the list without a look at the fault flags; see RunPlainArithmetic
+// and RunWithoutFlags.
+template <bool WithCalls>
+bool RunUnflagged(TCompiledOp *first, double &result)
 {
     if (!first)
         return false;
-    const double *last = nullptr;
-    for (TCompiledOp *op = first; op; op = op->next) {
+    for (TCompiledOp *op = first;; op = op->next) {
         // As the function library's NEG, SUM, DIFF, PROD, DIVIS, SQR, THR and FTH
         // compute them: in extended precision from the double operands, rounded
         // once; a zero divisor is the library's error, left to the checked run.
-        const long double x = *op->first;
+        double value;
         switch (op->kind) {
         case kKindVariable:
+            value = *op->result;
             break;
         case kKindNegate:
-            *op->result = Rounded(-x);
+            value = *op->result = Rounded(-static_cast<long double>(*op->first));
             break;
         case kKindSum:
-            *op->result = Rounded(x + static_cast<long double>(*op->second));
+            value = *op->result = Rounded(static_cast<long double>(*op->first) + *op->second);
             break;
         case kKindDifference:
-            *op->result = Rounded(x - static_cast<long double>(*op->second));
+            value = *op->result = Rounded(static_cast<long double>(*op->first) - *op->second);
             break;
         case kKindProduct:
-            *op->result = Rounded(x * static_cast<long double>(*op->second));
+            value = *op->result = Rounded(static_cast<long double>(*op->first) * *op->second);
             break;
         case kKindQuotient: {
-            const long double y = *op->second;
+            const double y = *op->second;
             if (y == 0)
                 return false;
-            *op->result = Rounded(x / y);
+            value = *op->result = Rounded(static_cast<long double>(*op->first) / y);
             break;
         }
-        case kKindSquare:
-            *op->result = Rounded(x * x);
+        case kKindSquare: {
+            const long double x = *op->first;
+            value = *op->result = Rounded(x * x);
             break;
-        case kKindCube:
-            *op->result = Rounded(x * (x * x));
+        }
+        case kKindCube: {
+            const long double x = *op->first;
+            value = *op->result = Rounded(x * (x * x));
             break;
-        case kKindFourth:
-            *op->result = Rounded((x * x) * (x * x));
+        }
+        case kKindFourth: {
+            const long double x = *op->first;
+            value = *op->result = Rounded((x * x) * (x * x));
+            break;
+        }
+        case kKindCall1:
+            // An infinity or NaN in an argument can only come from a variable
+            // (results are checked as they are made, numbers are finite); what a
+            // routine makes of it is left to the checked run.
+            if (!WithCalls || !std::isfinite(*op->first))
+                return false;
+            op->routine(*op);
+            value = *op->result;
+            break;
+        case kKindIntPower:
+        case kKindPower:
+        case kKindCall2:
+            if (!WithCalls || !std::isfinite(*op->first) || !std::isfinite(*op->second))
+                return false;
+            op->routine(*op);
+            value = *op->result;
             break;
         default:
             return false;
         }
-        if (!std::isfinite(*op->result))
+        if (!std::isfinite(value))
             return false;
-        last = op->result;
+        if (!op->next) {
+            result = value;
+            return true;
+        }
     }
-    result = *last;
-    return true;
+}
+
+} // namespace
+
+bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept
+{
+    return RunUnflagged<false>(first, result);
+}
+
+bool RunWithoutFlags(TCompiledOp *first, double &result)
+{
+    return RunUnflagged<true>(first, result);
 }
 
 } // namespace velmar

@@ -131,11 +131,15 @@ public:
     // cell, so the fault flags need no look (see RunPlainArithmetic).
     bool plainArithmetic() const { return plainArithmetic_; }
 
+    // The cells that hold the formula's numbers, one per number written.
+    const std::vector<const double *> &constants() const { return constants_; }
+
 private:
     friend class ExpressionCompiler;
     bool plainArithmetic_ = false;
     std::vector<TCompiledOp> ops_;
     std::unique_ptr<std::deque<double>> cells_; // constant and result cells
+    std::vector<const double *> constants_;
 };
 
 // Compiles text against the tables. pascalNumberFormat set: numbers are read
@@ -158,6 +162,17 @@ CompiledList BuildOpList(const std::string &text, const VariableTable &variables
 // when one divides by zero or gives an infinity or NaN: the caller then runs the
 // list with the checks that name the fault (RunCompiledList of function_library.h).
 bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept;
+
+// The same for any list whose routines (powers of kinds 9 and 10, calls) let no
+// fault of finite arguments pass unseen: each such fault leaves an infinity or
+// NaN in the routine's result cell, or the routine raises an error (the
+// function library's routines are such, see ShowsEveryFault in
+// function_library.h). Arithmetic runs as in RunPlainArithmetic, the rest
+// through the routines; an argument of a routine that is not finite (from a
+// variable) also gives false. Errors the routines raise pass to the caller,
+// which then runs the list with the checks to raise the error of the checked
+// run.
+bool RunWithoutFlags(TCompiledOp *first, double &result);
 
 // Deepest operation level and operations a level that a formula may use.
 inline constexpr int kMaxLevels = 20;

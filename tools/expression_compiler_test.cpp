@@ -695,7 +695,9 @@ TEST_F(CompilerTest, PlainArithmeticRunsWithoutFlagsAsTheCheckedRun)
     EXPECT_GT(faults, 1000);
 }
 
-// A list with any other operation (calls, general powers) always reads the flags.
+// A list with any other operation (calls, powers other than squares, cubes and
+// fourth powers) is no plain arithmetic: whether it may skip the flags depends
+// on its routines (RunWithoutFlags, tested in unflagged_run_test.cpp).
 TEST_F(CompilerTest, OnlyPlainArithmeticSkipsTheFlags)
 {
     struct Case {

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace velmar {
 
@@ -56,6 +58,8 @@ long double IntPower(long double x, long long n)
             break;
         square *= square;
     }
+    if (n < 0 && std::isinf(product) && std::isfinite(x))
+        return product; // overflowed: 1 / product would hide the fault in a 0
     return n < 0 ? 1.0L / product : product;
 }
 
@@ -152,6 +156,9 @@ void Hyperbolic(TCompiledOp &op)
     const long double e = expl(x);
     const long double f = expl(-x);
     long double v = 0;
+    // Where e^x or e^-x overflowed, 2 / (E + F) and 2 / (E - F) would hide the
+    // fault in a 0: the infinity is kept instead (see ShowsEveryFault).
+    const bool overflowed = std::isinf(e + f) && std::isfinite(x);
     switch (F) {
     case Hyp::Sinh:
         v = (e - f) * 0.5L;
@@ -168,12 +175,12 @@ void Hyperbolic(TCompiledOp &op)
         v = (e + f) / (e - f);
         break;
     case Hyp::Sech:
-        v = 2.0L / (e + f);
+        v = overflowed ? e + f : 2.0L / (e + f);
         break;
     case Hyp::Cosech:
         if (e - f == 0)
             RejectDivide(N.text);
-        v = 2.0L / (e - f);
+        v = overflowed ? e - f : 2.0L / (e - f);
         break;
     }
     Store(op, Power == 1 ? v : IntPower(v, Power));
@@ -660,6 +667,24 @@ std::span<const LibraryFunction> TwoArgumentFunctions() { return kTwoArgument; }
 OpRoutine FindOneArgumentFunction(const std::string &name) { return Find(kOneArgument, name); }
 OpRoutine FindTwoArgumentFunction(const std::string &name) { return Find(kTwoArgument, name); }
 
+bool SameArgumentsSameResult(OpRoutine routine)
+{
+    return ShowsEveryFault(routine) && routine != &Random && routine != &Rnd && routine != &RndLim;
+}
+
+bool ShowsEveryFault(OpRoutine routine)
+{
+    static const std::vector<OpRoutine> routines = [] {
+        std::vector<OpRoutine> all;
+        for (std::span<const LibraryFunction> table : {OneArgumentFunctions(), TwoArgumentFunctions()})
+            for (const LibraryFunction &f : table)
+                all.push_back(f.routine);
+        std::sort(all.begin(), all.end(), std::less<>());
+        return all;
+    }();
+    return std::binary_search(routines.begin(), routines.end(), routine, std::less<>());
+}
+
 std::string DivideByZeroMessage(const std::string &functionName)
 {
     std::string lower = functionName;
@@ -697,10 +722,7 @@ void RunCompiledOp(TCompiledOp &op)
         RaiseFault(raised, *op.result);
 }
 
-namespace {
-
-// Runs the list, stopping at the first operation that raises an error or a fault.
-double RunCheckingEach(TCompiledOp *first)
+double RunCheckedList(TCompiledOp *first)
 {
     std::feclearexcept(kFaults);
     const double *result = nullptr;
@@ -713,8 +735,6 @@ double RunCheckingEach(TCompiledOp *first)
     }
     return result ? *result : 0.0;
 }
-
-} // namespace
 
 double RunCompiledList(TCompiledOp *first)
 {
@@ -731,14 +751,14 @@ double RunCompiledList(TCompiledOp *first)
         for (TCompiledOp *op = first; op; op = op->next) {
             op->routine(*op);
             if (!std::isfinite(*op->result))
-                return RunCheckingEach(first);
+                return RunCheckedList(first);
             result = op->result;
         }
     } catch (const std::exception &) {
-        return RunCheckingEach(first);
+        return RunCheckedList(first);
     }
     if (std::fetestexcept(kFaults))
-        return RunCheckingEach(first);
+        return RunCheckedList(first);
     return result ? *result : 0.0;
 }
 

@@ -79,6 +79,24 @@ void RunCompiledOp(TCompiledOp &op);
 // would each one, and returns the last operation's result; 0 for no list.
 double RunCompiledList(TCompiledOp *first);
 
+// The same, clearing the fault flags first and reading them after every
+// operation: the run that names a fault. RunCompiledList reads the flags once
+// and comes here only when something went wrong.
+double RunCheckedList(TCompiledOp *first);
+
+// Whether the routine is one of the library's. Each of them, given finite
+// arguments, lets no fault pass unseen: an overflow, division by zero or
+// invalid operation inside it leaves an infinity or NaN in its result cell (or
+// it raises an error), so a list of them may run without reading the fault
+// flags and run again with the checks only when a result is not finite
+// (RunWithoutFlags of expression_compiler.h).
+bool ShowsEveryFault(OpRoutine routine);
+
+// Whether the routine is one of the library's that depends on nothing but its
+// arguments (all but RANDOM, RND and RNDLIM): two calls of it on the same
+// argument cells in one run give the same value, or the same error.
+bool SameArgumentsSameResult(OpRoutine routine);
+
 // "Illegal <name in lower case> operation. Data results in a divide-by-zero condition!"
 std::string DivideByZeroMessage(const std::string &functionName);
 

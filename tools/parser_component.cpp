@@ -2,6 +2,8 @@
 
 #include "tools/function_library.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace velmar {
@@ -53,6 +55,61 @@ OpRoutine KindRoutine(std::uint8_t kind)
         FindOneArgumentFunction("FTH"),      // 13
     };
     return kind < std::size(routines) ? routines[kind] : nullptr;
+}
+
+// The list for the runs without the fault flags, with every operation that
+// repeats an earlier one left out: the same kind and routine on the same cells
+// (constants of the same value count as one cell), where the routine depends
+// on its arguments alone. Such a repeat gives the earlier one's value, so its
+// readers read that one's result cell instead; a repeat of a repeat is found
+// the same way, as the list runs each operand's operation before its reader.
+// The last operation, the whole formula, never repeats one inside it. The
+// checked run, which names a fault, keeps the whole list: a fault the earlier
+// operation raises comes first there too.
+std::vector<TCompiledOp> WithoutRepeats(const CompiledList &list)
+{
+    // Lists are short (a few dozen operations at most), so plain searches do.
+    const std::vector<const double *> &constants = list.constants();
+    std::vector<std::pair<const double *, double *>> repeated; // a repeat's result cell, the first one's
+    auto cell = [&](double *c) -> double * {
+        for (const auto &[from, to] : repeated)
+            if (from == c)
+                return to;
+        if (std::find(constants.begin(), constants.end(), c) == constants.end())
+            return c;
+        for (const double *k : constants) // the first constant of the same value
+            if (std::memcmp(k, c, sizeof(double)) == 0)
+                return const_cast<double *>(k);
+        return c;
+    };
+    std::vector<TCompiledOp> ops;
+    ops.reserve(list.ops().size());
+    for (const TCompiledOp &op : list.ops()) {
+        TCompiledOp c = op;
+        if (c.kind == kKindVariable) {
+            ops.push_back(c);
+            continue;
+        }
+        c.first = cell(op.first);
+        c.second = cell(op.second);
+        const bool calls = c.kind == kKindCall1 || c.kind == kKindCall2 || c.kind == kKindIntPower ||
+                           c.kind == kKindPower;
+        if (!calls || SameArgumentsSameResult(c.routine)) {
+            const auto same = std::find_if(ops.begin(), ops.end(), [&](const TCompiledOp &o) {
+                return o.kind == c.kind && o.routine == c.routine && o.first == c.first && o.second == c.second;
+            });
+            if (same != ops.end()) {
+                repeated.emplace_back(op.result, same->result);
+                continue;
+            }
+        }
+        ops.push_back(c);
+    }
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+        ops[i].next = &ops[i + 1];
+    if (!ops.empty())
+        ops.back().next = nullptr;
+    return ops;
 }
 
 } // namespace
@@ -133,6 +190,8 @@ std::string TCustomParser2::StripBlanks(const std::string &text)
 void TCustomParser2::SetExpression(const std::string &text)
 {
     list_ = CompiledList();
+    unflaggedOps_.clear();
+    unflagged_ = false;
     expression_ = text;
     if (text.empty())
         return;
@@ -146,6 +205,16 @@ void TCustomParser2::SetExpression(const std::string &text)
             if (!op.routine)
                 throw EParserInternalError(kParserInternalErrorMessage);
         }
+        // Lists of the library's routines run without reading the fault flags
+        // (see Value); a routine from elsewhere may hide a fault.
+        unflagged_ = std::all_of(list.ops().begin(), list.ops().end(), [](const TCompiledOp &op) {
+            return (op.kind != kKindCall1 && op.kind != kKindCall2 && op.kind != kKindIntPower &&
+                    op.kind != kKindPower) ||
+                   ShowsEveryFault(op.routine);
+        });
+        unflaggedOps_ = WithoutRepeats(list);
+        if (unflaggedOps_.empty() || unflaggedOps_.back().result != list.last()->result)
+            unflaggedOps_.clear();
         list_ = std::move(list);
     } catch (const EMathParserError &e) {
         if (!onParserError_)
@@ -156,11 +225,25 @@ void TCustomParser2::SetExpression(const std::string &text)
 
 long double TCustomParser2::Value()
 {
-    // Plain arithmetic shows every fault in its results: only a fault costs the
-    // second run that reads the fault flags and names it.
-    double plain = 0;
-    if (list_.plainArithmetic() && RunPlainArithmetic(list_.first(), plain))
-        return plain;
+    // The library's routines and the operators show every fault in their
+    // results: reading the fault flags (which costs more than most operations)
+    // is left to a second run, which names the fault, when a result is not
+    // finite or a routine raised an error.
+    double value = 0;
+    TCompiledOp *unflagged = unflaggedOps_.empty() ? list_.first() : unflaggedOps_.data();
+    if (list_.plainArithmetic()) {
+        if (RunPlainArithmetic(unflagged, value))
+            return value;
+        return RunCheckedList(list_.first());
+    }
+    if (unflagged_) {
+        try {
+            if (RunWithoutFlags(unflagged, value))
+                return value;
+        } catch (const std::exception &) {
+        }
+        return RunCheckedList(list_.first());
+    }
     return RunCompiledList(list_.first());
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmar {
 
@@ -74,6 +75,8 @@ private:
     FunctionTable twoArgument_;
     std::deque<double> ownCells_; // cells of variables other than the letters
     bool namesAreIdentifiers_ = true; // no table holds a name like "(" or "#"
+    bool unflagged_ = false; // the list may run without reading the fault flags
+    std::vector<TCompiledOp> unflaggedOps_; // the list without repeated operations, for those runs
     CompiledList list_;
     TParserExceptionEvent onParserError_;
 };
