@@ -25,6 +25,15 @@ it is installed, still gives it:
   - pymatgen: "Coefficient of linear thermal expansion" of pymatgen's
               core/periodic_table.json (package python3-pymatgen), from
               PYMATGEN_TABLE or the installed package.
+  - sr24:     the USDA National Nutrient Database for Standard Reference, Release 24
+              (public domain), as Debian's package cronometer ships it: the food's
+              household measure (<measure amount name grams/>), read by the reader of
+              scripts/make_nutrition.py from the folder (or usda_sr24.jar) SR24_DIR,
+              else /tmp/sr24/usda_sr24 where `make_nutrition.py --fetch /tmp/sr24`
+              puts it. The key is the NDB number and the measure as SR24 writes it
+              ("20004 1.0 cup"); the density is its grams over its volume, the US cup
+              236.5882365 cm^3, the tablespoon 14.78676478 cm^3. SR24_AGREEING names
+              further foods of the row's kind whose measure must give the same figure.
 A source that is not installed is reported and its rows are checked against the
 figures written here only.
 
@@ -74,7 +83,39 @@ DENSITIES = [
     ("Rubber (pure gum)", "nist", "Rubber, Natural", "0.92"),
     # xraydb materials: "mica" with the formula of muscovite, K Al3 Si3 O12 H2
     ("Muscovite", "xraydb", "mica", "2.83"),
+    # USDA SR24: grains, seeds and beans raw and whole, as they fill a US cup
+    ("Barley", "sr24", "20004 1.0 cup", "0.777723"),               # "Barley, hulled" (not pearled)
+    ("Oats", "sr24", "20038 1.0 cup", "0.659373"),
+    ("Rye", "sr24", "20062 1.0 cup", "0.714321"),
+    ("Corn (shelled)", "sr24", "20014 1.0 cup", "0.701641"),       # "Corn, yellow" (field corn)
+    ("Beans (navy)", "sr24", "16037 1.0 cup", "0.879165"),         # "Beans, navy, mature seeds, raw"
+    ("Beans (soya)", "sr24", "16108 1.0 cup", "0.786176"),         # "Soybeans, mature seeds, raw"
+    ("Soybean (whole)", "sr24", "16108 1.0 cup", "0.786176"),
+    ("Peanuts (shelled)", "sr24", "16087 1.0 cup", "0.617106"),    # "Peanuts, all types, raw"
+    ("Flaxseed", "sr24", "12220 1.0 cup, whole", "0.710094"),      # "Seeds, flaxseed"
+    # USDA SR24: flour, meal and starch
+    ("Flour (wheat)", "sr24", "20081 1.0 cup", "0.528344"),        # white, all-purpose
+    ("Soybean meal", "sr24", "16119 1.0 cup", "0.515664"),         # "Soy meal, defatted, raw"
+    ("Starch", "sr24", "20027 1.0 cup", "0.541024"),               # "Cornstarch"
+    # USDA SR24: solid fats
+    ("Tallow (beef)", "sr24", "04001 1.0 cup", "0.866484"),        # "Fat, beef tallow"
+    ("Tallow (mutton)", "sr24", "04520 1.0 cup", "0.866484"),      # "Fat, mutton tallow"
+    ("Fats", "sr24", "04002 1.0 cup", "0.866484"),                 # "Lard"
+    ("Cocoa Butter", "sr24", "04501 1.0 cup", "0.921432"),         # "Oil, cocoa butter"
 ]
+
+# SR24 foods of the same kind as a row's food that must give its figure too, so that
+# the choice among them does not matter (an SR24 food that gives another figure is
+# named in data/README.md, and the row stays with the food named above).
+SR24_AGREEING = {
+    "Corn (shelled)": ["20314 1.0 cup"],                                         # "Corn, white"
+    "Peanuts (shelled)": ["16091 1.0 cup", "16093 1.0 cup", "16095 1.0 cup"],    # spanish, valencia, virginia
+    "Flour (wheat)": ["20381 1.0 cup", "20481 1.0 cup", "20581 1.0 cup"],        # the other all-purpose flours
+    "Soybean meal": ["16419 1.0 cup"],
+    "Starch": ["20003 1.0 cup"],                                                 # "Arrowroot flour"
+    "Fats": ["04001 1.0 cup", "04520 1.0 cup", "04542 1.0 cup", "04574 1.0 cup",
+             "04575 1.0 cup", "04576 1.0 cup", "04615 1.0 cup"],                 # tallows, poultry fats, shortening
+}
 
 # (type index, material, condition, coefficient text, source, key, figure x 10^-6 per K)
 EXPANSIONS = [
@@ -143,6 +184,44 @@ def pymatgen_expansions():
     return table
 
 
+US_CUP = Decimal("236.5882365")          # cm^3, 8 US fluid ounces
+US_TABLESPOON = Decimal("14.78676478")   # cm^3, half a US fluid ounce
+SR24_DEFAULT = "/tmp/sr24/usda_sr24"
+
+
+def make_nutrition():
+    """scripts/make_nutrition.py, whose SR24 reader is used here."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import make_nutrition as module
+    return module
+
+
+def sr24_reader():
+    """The SR24 reader of make_nutrition.py on SR24_DIR, or None when it is not there."""
+    path = os.environ.get("SR24_DIR", SR24_DEFAULT)
+    if not os.path.exists(path):
+        return None
+    return make_nutrition().Sr24(path)
+
+
+def sr24_density(sr24, key):
+    """g/cm^3 of the SR24 measure "NNNNN <amount> <name>": its grams over its volume."""
+    ndb, measure = key.split(" ", 1)
+    try:
+        food = sr24.food(ndb)
+    except make_nutrition().Fail as e:
+        fail(str(e))
+    found = [(amount, grams) for text, amount, grams in food["measures"] if text == measure]
+    if len(found) != 1:
+        fail("SR24 food %s (%s) has %d measures %r" % (ndb, food["name"], len(found), measure))
+    amount, grams = found[0]
+    unit = re.match(r"[\d.]+ ([a-z]*)", measure).group(1)
+    volume = {"cup": US_CUP, "tbsp": US_TABLESPOON, "tablespoon": US_TABLESPOON}.get(unit)
+    if volume is None or amount <= 0:
+        fail("SR24 food %s: the measure %r is no cup or tablespoon" % (ndb, measure))
+    return float(grams / (amount * volume))
+
+
 # ---- Tables -------------------------------------------------------------------------
 DENSITY_ROW = re.compile(r'(\{"((?:[^"\\]|\\.)*)", )(UnknownDensity|[0-9.]+L)(\})')
 EXPANSION_ROW = re.compile(r'\{(\d), "([^"]*)", "([^"]*)", "([^"]*)"\}')
@@ -157,8 +236,11 @@ def check_densities(write):
     rows = density_rows(text)
     if len(rows) != 637:
         fail("%d density rows found, 637 expected" % len(rows))
-    nist, xraydb = nist_densities(), xraydb_densities()
+    nist, xraydb, sr24 = nist_densities(), xraydb_densities(), sr24_reader()
     missing = set()
+    for name in SR24_AGREEING:
+        if not any(row[0] == name and row[1] == "sr24" for row in DENSITIES):
+            fail("SR24_AGREEING names %r, which is no SR24 row" % name)
     for name, source, key, figure in DENSITIES:
         matches = [value for row, value in rows if row == name]
         if len(matches) != 1:
@@ -167,6 +249,12 @@ def check_densities(write):
             value = units_density(key)
         elif source == "nist":
             value = None if nist is None else nist[key]
+        elif source == "sr24":
+            value = None if sr24 is None else sr24_density(sr24, key)
+            for other in SR24_AGREEING.get(name, []) if sr24 is not None else []:
+                other_figure = six_digits(sr24_density(sr24, other))
+                if other_figure != figure:
+                    fail("%r: SR24 %s gives %s, not %s as %s" % (name, other, other_figure, figure, key))
         else:
             value = None if xraydb is None else xraydb[key]
         if value is None:

@@ -170,6 +170,47 @@ TEST(MaterialTable, RowsTakenFromShippedReferenceData)
     }
 }
 
+// Foods and grains from the USDA's Standard Reference, release 24: the grams of
+// one US cup as SR24 gives them for the named food (NDB number), converted here
+// with the cup worked out from the inch (231 in³ to the US gallon, 16 cups to the
+// gallon), not the generator's constant. A figure put on the wrong row, or a
+// cup of another food, fails.
+TEST(MaterialTable, RowsTakenFromTheUsdaStandardReference)
+{
+    constexpr double CubicInch = 2.54 * 2.54 * 2.54;    // cm³
+    constexpr double UsCup = 231 * CubicInch / 16;      // cm³, 236.5882365
+    const struct {
+        const char *name;
+        const char *food;   // NDB number and SR24's name of the food
+        double gramsPerCup;
+    } rows[] = {
+        {"Barley", "20004 Barley, hulled", 184},
+        {"Oats", "20038 Oats", 156},
+        {"Rye", "20062 Rye", 169},
+        {"Corn (shelled)", "20014 Corn, yellow", 166},
+        {"Beans (navy)", "16037 Beans, navy, mature seeds, raw", 208},
+        {"Beans (soya)", "16108 Soybeans, mature seeds, raw", 186},
+        {"Soybean (whole)", "16108 Soybeans, mature seeds, raw", 186},
+        {"Peanuts (shelled)", "16087 Peanuts, all types, raw", 146},
+        {"Flaxseed", "12220 Seeds, flaxseed (1 cup, whole)", 168},
+        {"Flour (wheat)", "20081 Wheat flour, white, all-purpose, enriched, bleached", 125},
+        {"Soybean meal", "16119 Soy meal, defatted, raw", 122},
+        {"Starch", "20027 Cornstarch", 128},
+        {"Tallow (beef)", "04001 Fat, beef tallow", 205},
+        {"Tallow (mutton)", "04520 Fat, mutton tallow", 205},
+        {"Fats", "04002 Lard", 205},
+        {"Cocoa Butter", "04501 Oil, cocoa butter", 218},
+    };
+    for (const auto &row : rows) {
+        const int p = positionOf(row.name);
+        ASSERT_GT(p, 0) << row.name;
+        ASSERT_TRUE(densityKnown(densityAt(p))) << row.name;
+        const double expected = row.gramsPerCup / UsCup;
+        // the table keeps six significant digits
+        EXPECT_NEAR(double(densityAt(p)), expected, expected * 6e-6) << row.name << " (" << row.food << ")";
+    }
+}
+
 // The elements against a second source: GNU units' "Density of the elements"
 // (near room temperature). The list's own figures (mercury 13.424, osmium 22.48,
 // iridium 22.421, tungsten 19.182, gold 19.293, zirconium 6.477) are left out;
