@@ -2,7 +2,9 @@
 
 #include "core/window_fonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +35,31 @@ void paintEmblem(QPainter &p, const QRectF &r)
     const qreal y = r.top() + r.height() * 0.84;
     p.drawLine(QPointF(r.left() + r.width() * 0.25, y), QPointF(r.right() - r.width() * 0.25, y));
     p.restore();
+}
+
+// The icons are drawn once and shared by every button and window that shows them:
+// a fresh icon per button would cost its drawing each time, and Qt files the
+// pictures it derives from an icon (sizes, the greyed look) under the icon, so a
+// window opened again would add new ones each time.
+struct Icons {
+    QIcon program;
+    QIcon button;
+    QHash<QString, QIcon> speedButtons;
+};
+
+Icons *g_icons = nullptr;
+
+Icons &icons()
+{
+    if (!g_icons) {
+        g_icons = new Icons;
+        // Released with the application, while pictures can still be freed.
+        qAddPostRoutine([] {
+            delete g_icons;
+            g_icons = nullptr;
+        });
+    }
+    return *g_icons;
 }
 
 QPixmap emblem(int size)
@@ -99,7 +126,9 @@ QPixmap titlePicture()
 
 QIcon programIcon()
 {
-    QIcon icon;
+    QIcon &icon = icons().program;
+    if (!icon.isNull())
+        return icon;
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(emblem(size));
     return icon;
@@ -107,6 +136,9 @@ QIcon programIcon()
 
 QIcon buttonGlyph()
 {
+    QIcon &icon = icons().button;
+    if (!icon.isNull())
+        return icon;
     QPixmap pm(12, 12);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -115,12 +147,17 @@ QIcon buttonGlyph()
     p.setBrush(QColor(0x1f, 0x4e, 0x8c));
     const QPointF tri[] = {{3, 1.5}, {10, 6}, {3, 10.5}};
     p.drawPolygon(tri, 3);
-    return QIcon(pm);
+    p.end();
+    icon = QIcon(pm);
+    return icon;
 }
 
 QIcon speedButtonGlyph(const char *name)
 {
     const QString n = QLatin1String(name);
+    QIcon &icon = icons().speedButtons[n];
+    if (!icon.isNull())
+        return icon;
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -159,7 +196,9 @@ QIcon speedButtonGlyph(const char *name)
         p.setPen(QColor(0x00, 0x00, 0x80));
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
     }
-    return QIcon(pm);
+    p.end();
+    icon = QIcon(pm);
+    return icon;
 }
 
 } // namespace velmar

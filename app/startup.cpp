@@ -11,6 +11,7 @@
 #include "core/settings.h"
 
 #include "platform/file_utils.h"
+#include "platform/shared_palette_style.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ namespace velmar {
 
 std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
 {
+    // Windows with the same colours share their palettes when the style draws, so
+    // the pictures it keeps for one window serve the next one.
+    installSharedPaletteStyle();
     setFileLocations(folders.programFolder, folders.currentFolder);
     readStartSettings();
     if (!MinimizeOnStart && SplashStat) {

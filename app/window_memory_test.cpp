@@ -1,0 +1,130 @@
+// Windows that are opened and closed again and again leave nothing behind: after
+// many openings the style's picture cache holds what it held after the first,
+// and no widget or form variable outlives its window, nor does a new shared
+// palette come with each opening.
+//
+// The pictures Qt's style keeps for button bevels, frames and scroll bars are
+// filed under the palette they were drawn with; a window that set fresh palettes
+// each time it opened added a set of pictures that were never used again (about
+// 70 kB for each opening of the Calculation window).
+#define Q_TEST_QPIXMAPCACHE   // QPixmapCache::totalUsed()
+#include "app/misc_select_testing.h"
+#include "app/startup.h"
+
+#include "platform/shared_palette_style.h"
+
+#include <QPixmapCache>
+
+#include <functional>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+class WindowMemoryTest : public NavigationTest {
+protected:
+    void SetUp() override
+    {
+        NavigationTest::SetUp();
+        clearRegistrations();
+        registerAllWindows();
+        // As the program's start does.
+        installSharedPaletteStyle();
+    }
+
+    // Opens a window by `open` and closes it once it shows, and lets its deferred
+    // deletion run.
+    void cycle(const char *form, const std::function<void()> &open)
+    {
+        ModalScript script;
+        script.then(QLatin1String(form), [](QDialog *w) {
+            // A window seen but never painted keeps nothing: paint it first.
+            const QPixmap picture = w->grab();
+            const QString shots = qEnvironmentVariable("VELMAR_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                picture.save(shots + QLatin1Char('/') + w->objectName() + QStringLiteral("-memory.png"));
+            w->reject();
+        });
+        open();
+        EXPECT_TRUE(script.finished()) << form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The pixmap cache's total cost in kB. Qt tells it only rounded up to whole
+// 1024 kB; the rest is found by adding a probe picture of known cost and finding
+// the smallest that moves the rounded figure.
+int pixmapCacheKb()
+{
+    const QString probe = QStringLiteral("velmar-memory-test-probe");
+    const int used = QPixmapCache::totalUsed();
+    const auto movesOn = [&](int kb) {
+        QPixmap p(256, kb);   // 256 x kb pixels of 32 bits: kb kilobytes
+        p.fill(Qt::black);
+        QPixmapCache::insert(probe, p);
+        const bool moved = QPixmapCache::totalUsed() > used;
+        QPixmapCache::remove(probe);
+        return moved;
+    };
+    int low = 1, high = 1024;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (movesOn(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return used * 1024 + 1 - low;
+}
+
+struct Footprint {
+    int pixmapCache;      // kB
+    qsizetype widgets;    // widgets alive
+    int palettes;         // distinct shared palettes
+
+    bool operator==(const Footprint &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Footprint &f)
+{
+    return out << "{pixmap cache " << f.pixmapCache << " kB" << ", widgets " << f.widgets << ", palettes " << f.palettes << "}";
+}
+
+Footprint footprint()
+{
+    return {pixmapCacheKb(), QApplication::allWidgets().size(), SharedPaletteStyle::sharedCount()};
+}
+
+} // namespace
+
+// Each window opened once, then twenty times more: nothing grows. Before the
+// palettes and the button glyphs were shared, each further opening added about
+// 60 kB (Calculation window), 285 kB (Miscellaneous I), 48 kB (Blood sugar) and
+// 2 kB (Find).
+TEST_F(WindowMemoryTest, OpeningAWindowAgainCostsNothing)
+{
+    const struct {
+        const char *form;
+        std::function<void(QWidget *)> open;
+    } windows[] = {
+        {"Calc1", [](QWidget *main) { openCategory(main, 15); }},                       // Length
+        {"Calc1", [](QWidget *main) { openCategory(main, 23); }},                       // Temperature
+        {"MiscSelect", [](QWidget *main) { launchWindow(main, "TMiscSelect"); }},
+        {"FindDlg", [](QWidget *main) { launchWindow(main, "TFindDlg"); }},
+        {"BloodSugarDlg", [](QWidget *main) { launchWindow(main, "TBloodSugarDlg"); }},
+    };
+    openMain();
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.form);
+        const auto open = [&] { w.open(main.get()); };
+        // Each window on its own: the cache drops its oldest pictures once full.
+        QPixmapCache::clear();
+        cycle(w.form, open);
+        const Footprint once = footprint();
+        for (int i = 0; i < 20; ++i)
+            cycle(w.form, open);
+        EXPECT_EQ(footprint(), once);
+        EXPECT_EQ(formVariable(QLatin1String(w.form)), nullptr) << "the window is gone";
+    }
+}
