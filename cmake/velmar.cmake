@@ -5,13 +5,68 @@
 #     [TESTS <files...>]           its tests: one GoogleTest executable <name>_test
 #     [LIBS <targets...>]          what the library links (public)
 #     [TEST_LIBS <targets...>]     what only the tests link
-#     [TEST_DEPENDS <targets...>]  targets the tests need built first (data files, programs))
+#     [TEST_DEPENDS <targets...>]  targets the tests need built first (data files, programs)
+#     [NO_UNITY])                  compile every source of the library and its tests on its own
 #
 # velmar_add_program(<name> SOURCES <files...> [LIBS <targets...>])
 #
 # Every listed file must exist: a missing one stops the configuration with its
 # name. Includes are written from the source root ("core/reports.h"), so the
 # source root is the one include folder.
+#
+# Batched compilation (VELMAR_UNITY, on in scripts/build): the sources of a
+# library, and those of its tests, are compiled VELMAR_UNITY_BATCH at a time as
+# one translation unit, so Qt's and GoogleTest's headers are read once per batch
+# instead of once per file. That is most of the compile time. It asks one thing
+# of the code: names local to a .cpp file (anonymous namespace, static) must not
+# repeat a local name of another file of the same library or test program.
+# Window files (*_window.cpp, *_dialog.cpp) are compiled on their own, since
+# every window names its design tables alike (Boxes, Fields, Columns, Notes).
+# A library whose files cannot share a unit says NO_UNITY.
+#
+# VELMAR_TEST_CXX_FLAGS are added to the test programs' own sources only (the
+# test build compiles them without optimisation: they call the optimised
+# libraries, and their long test bodies are slow to optimise).
+option(VELMAR_UNITY "Compile the sources of each library and test program in batches" OFF)
+set(VELMAR_UNITY_BATCH 16 CACHE STRING "Sources per batch when VELMAR_UNITY is on")
+set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test programs' sources")
+
+# VELMAR_PCH (on in scripts/build): one precompiled header of the Qt widget and
+# standard headers the windows use, built once and shared by every library
+# that has windows. A window file is mostly Qt's headers: with it the window
+# files compile in about a quarter less time. The test programs are compiled
+# with other options and do not use it.
+option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" OFF)
+if(VELMAR_PCH)
+  file(WRITE ${CMAKE_BINARY_DIR}/velmar_pch.cpp "")
+  add_library(velmar_pch OBJECT ${CMAKE_BINARY_DIR}/velmar_pch.cpp)
+  set_target_properties(velmar_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(velmar_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_precompile_headers(velmar_pch PRIVATE
+    <QApplication> <QComboBox> <QDialog> <QEvent> <QGroupBox> <QKeyEvent> <QLabel>
+    <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPushButton> <QString> <QStringList>
+    <QTimer> <algorithm> <cmath> <functional> <span> <vector>)
+endif()
+
+function(velmar_unity target)
+  if(NOT VELMAR_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${VELMAR_UNITY_BATCH})
+  # A test fixture in an anonymous namespace is fine in a batch; g++ only warns
+  # because the file holding it is included by another.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  get_target_property(sources ${target} SOURCES)
+  foreach(f ${sources})
+    if(f MATCHES "_(window|dialog)\\.cpp$")
+      set_source_files_properties(${f} TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 function(velmar_check_files)
   foreach(f ${ARGN})
@@ -25,7 +80,7 @@ function(velmar_check_files)
 endfunction()
 
 function(velmar_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS;TEST_LIBS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "SOURCES;TESTS;LIBS;TEST_LIBS;TEST_DEPENDS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velmar_add_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
@@ -33,10 +88,30 @@ function(velmar_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(NOT ARG_NO_UNITY)
+    velmar_unity(${name})
+  endif()
+  # The shared precompiled header serves the libraries that have windows.
+  set(has_windows OFF)
+  foreach(f ${ARG_SOURCES})
+    if(f MATCHES "_(window|dialog)\\.cpp$")
+      set(has_windows ON)
+    endif()
+  endforeach()
+  if(VELMAR_PCH AND has_windows)
+    target_precompile_headers(${name} REUSE_FROM velmar_pch)
+  endif()
   if(ARG_TESTS)
     add_executable(${name}_test ${ARG_TESTS})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_LIBS}
                           velmar_test_main GTest::gtest Qt6::Widgets Qt6::Test)
+    if(VELMAR_TEST_CXX_FLAGS)
+      separate_arguments(test_flags UNIX_COMMAND "${VELMAR_TEST_CXX_FLAGS}")
+      target_compile_options(${name}_test PRIVATE ${test_flags})
+    endif()
+    if(NOT ARG_NO_UNITY)
+      velmar_unity(${name}_test)
+    endif()
     if(ARG_TEST_DEPENDS)
       add_dependencies(${name}_test ${ARG_TEST_DEPENDS})
     endif()

@@ -11,11 +11,6 @@
 
 using namespace velmar;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // Every test starts as a fresh program would (factors 0, LastToRow 0) with 15

@@ -28,11 +28,6 @@
 
 using namespace velmar;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // A Calculation window in a temporary working folder, with every outside service

@@ -8,7 +8,17 @@
 #include "core/global.h"
 #include "core/globals_guard_testing.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// GoogleTest shows a QString in its messages as quoted text.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace velmar::testing {
 

@@ -14,7 +14,7 @@ const QString From = QStringLiteral("10.0000000000000 meter (m)");
 const QStringList Rows = {QStringLiteral("32.8083989501312 foot (ft) (International)"),
                           QStringLiteral("10.9361329833771 yard (yd)")};
 
-QString readAll(const QString &path)
+QString contentsOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
@@ -59,9 +59,9 @@ TEST_F(TableFileTest, CreatesThenAppendsEntriesWithTheirOwnFrame)
 {
     const QString path = dir.filePath(QStringLiteral("convert.txt"));
     EXPECT_EQ(appendTableToConvertTxt(dir.path(), From, Rows), TableAppendResult::Written);
-    EXPECT_EQ(readAll(path), entry());
+    EXPECT_EQ(contentsOf(path), entry());
     EXPECT_EQ(appendTableToConvertTxt(dir.path(), From, Rows), TableAppendResult::Written);
-    EXPECT_EQ(readAll(path), entry() + entry());
+    EXPECT_EQ(contentsOf(path), entry() + entry());
 }
 
 TEST_F(TableFileTest, AppendsToAnExistingFileOfAnyCase)
@@ -73,7 +73,7 @@ TEST_F(TableFileTest, AppendsToAnExistingFileOfAnyCase)
         f.write("earlier entry\n");
     }
     EXPECT_EQ(appendTableToConvertTxt(dir.path(), From, Rows), TableAppendResult::Written);
-    EXPECT_EQ(readAll(path), QStringLiteral("earlier entry\n") + entry());
+    EXPECT_EQ(contentsOf(path), QStringLiteral("earlier entry\n") + entry());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("convert.txt"))));
 }
 

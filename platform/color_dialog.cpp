@@ -36,7 +36,7 @@ public:
     }
 };
 
-ColorDialogService *installed = nullptr;
+ColorDialogService *installedColorDialog = nullptr;
 
 } // namespace
 
@@ -76,12 +76,12 @@ bool parseCustomColorLine(const QString &line, int *slot, int *colorNumber)
 ColorDialogService &colorDialog()
 {
     static QtColorDialog real;
-    return installed ? *installed : real;
+    return installedColorDialog ? *installedColorDialog : real;
 }
 
 void setColorDialogService(ColorDialogService *service)
 {
-    installed = service;
+    installedColorDialog = service;
 }
 
 ColorDialogResult ScriptedColorDialog::pick(QWidget *, const ColorDialogRequest &request)

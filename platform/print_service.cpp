@@ -104,19 +104,19 @@ public:
     }
 };
 
-PrintService *installed = nullptr;
+PrintService *installedPrints = nullptr;
 
 } // namespace
 
 PrintService &printService()
 {
     static SystemPrints real;
-    return installed ? *installed : real;
+    return installedPrints ? *installedPrints : real;
 }
 
 void setPrintService(PrintService *service)
 {
-    installed = service;
+    installedPrints = service;
 }
 
 void paintTextLines(QPainter &painter, const QRect &pageRect, const QStringList &lines, const QFont &font,

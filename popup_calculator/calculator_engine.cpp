@@ -8,7 +8,7 @@ namespace velmar {
 
 namespace {
 
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr long double PiValue = 3.141592653589793238462643383279502884L;
 
 const char *const ErrorText = "ERROR";
 const char *const ApplicationTitle = "Velmar";
@@ -997,9 +997,9 @@ void CalculatorEngine::piKey()
     record('t');
     m_lastKey = ' ';
     m_exponentEntry = false;
-    m_operand = Pi;
-    ShowValue(Pi);
-    m_lastResult = Pi;
+    m_operand = PiValue;
+    ShowValue(PiValue);
+    m_lastResult = PiValue;
     m_entry = "0";
     m_operandEntered = true;
     m_freshValue = true;
@@ -1051,11 +1051,11 @@ void CalculatorEngine::cycleAngleMode()
     switch (m_angleMode) {
     case AngleMode::Deg:
         m_angleMode = AngleMode::Rad;
-        factor = Pi / 180;
+        factor = PiValue / 180;
         break;
     case AngleMode::Rad:
         m_angleMode = AngleMode::Gra;
-        factor = 200 / Pi;
+        factor = 200 / PiValue;
         break;
     case AngleMode::Gra:
         m_angleMode = AngleMode::Deg;

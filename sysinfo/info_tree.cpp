@@ -285,7 +285,7 @@ struct Rows {
     void separator() { list.append({QString(), QString(), RowSeparator}); }
 };
 
-QString dateTimeText(const QDateTime &dt)
+QString bootTimeText(const QDateTime &dt)
 {
     return dt.isValid() ? QLocale().toString(dt, QLocale::ShortFormat) : QString();
 }
@@ -295,7 +295,7 @@ void machinePage(const SystemInfo &info, Rows &r)
     const MachineInfo &m = info.machine;
     r.bold(two("Machine", "Name"), m.name);
     r.add(QStringLiteral("Logged user"), m.user + (m.userIsAdministrator ? QStringLiteral(" as Administrator") : QString()));
-    r.add(QStringLiteral("Last Boot"), dateTimeText(m.lastBoot));
+    r.add(QStringLiteral("Last Boot"), bootTimeText(m.lastBoot));
     r.add(QStringLiteral("System-Up Time"), durationLong(m.systemUpTime));
     r.separator();
     r.bold(two("BIOS", "Copyright"), m.bios.copyright);

@@ -75,7 +75,7 @@ OverviewGroup listGroup(const QString &title, const QStringList &columns, QList<
     return g;
 }
 
-QString hex(quint64 v, int width)
+QString hexDigits(quint64 v, int width)
 {
     return QStringLiteral("%1").arg(v, width, 16, QLatin1Char('0'));
 }
@@ -157,7 +157,7 @@ OverviewPage machinePage(const SystemInfo &info)
     smbios.children << OverviewSubPage{QStringLiteral(" On-Board Devices"), {}, {listGroup({}, {QStringLiteral("Device"), QStringLiteral("Type"), QStringLiteral("Status")}, rows)}, {}};
     rows.clear();
     for (const SmbiosStructure &st : s.structures)
-        rows << cells({QStringLiteral("Type %1: %2").arg(st.type).arg(smbiosStructureName(st.type)), QString::number(st.length), hex(static_cast<quint64>(st.handle), 4)});
+        rows << cells({QStringLiteral("Type %1: %2").arg(st.type).arg(smbiosStructureName(st.type)), QString::number(st.length), hexDigits(static_cast<quint64>(st.handle), 4)});
     smbios.children << OverviewSubPage{QStringLiteral(" Available Tables "), {}, {listGroup({}, {QStringLiteral("Table Type"), QStringLiteral("Length"), QStringLiteral("Handle")}, rows)}, {}};
     return {QString(), QString(), {general, smbios}};
 }
@@ -267,7 +267,7 @@ OverviewPage memoryPage(const SystemInfo &info)
                                  bytes(QStringLiteral("Virtual Total"), formatHashes(m.virtualTotal)),
                                  bytes(QStringLiteral("Virtual Free"), formatHashZero(m.virtualFree))});
     general.groups << group({}, {bytes(QStringLiteral("Allocation granularity"), formatHashes(m.allocGranularity)),
-                                 row(QStringLiteral("Application address range"), QStringLiteral("%1 - %2").arg(hex(m.minAppAddress, 8), hex(m.maxAppAddress, 8))),
+                                 row(QStringLiteral("Application address range"), QStringLiteral("%1 - %2").arg(hexDigits(m.minAppAddress, 8), hexDigits(m.maxAppAddress, 8))),
                                  bytes(QStringLiteral("Page size"), formatHashes(m.pageSize))});
     // The free bars stand at the free share of each total.
     auto freeShare = [](quint64 free, quint64 total) { return total == 0 ? 0 : 100 - usedPercent(free, total); };
@@ -337,12 +337,12 @@ OverviewPage monitorPage(const SystemInfo &info)
         sub.choice.groups << QList<OverviewGroup>{group(QStringLiteral(" Monitor properties "),
                             {row(QStringLiteral("Name"), e.name),
                              row(QStringLiteral("Display size"), QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm)),
-                             row(QStringLiteral("Serial number"), hex(e.serialNumber, 8)),
+                             row(QStringLiteral("Serial number"), hexDigits(e.serialNumber, 8)),
                              row(QStringLiteral("Manufacturer"), e.manufacturer),
                              row(QStringLiteral("Gamma"), QString::asprintf("%.2f", e.gamma)),
                              row(QStringLiteral("Date"), QStringLiteral("%1/%2").arg(e.year).arg(e.week)),
                              row(QStringLiteral("EDID version"), e.version), row(QStringLiteral("Model"), e.model),
-                             row(QStringLiteral("Product number"), hex(static_cast<quint64>(e.productCode), 4).toUpper())})};
+                             row(QStringLiteral("Product number"), hexDigits(static_cast<quint64>(e.productCode), 4).toUpper())})};
     }
     return {QString(), QString(), {sub}};
 }
@@ -480,11 +480,11 @@ OverviewPage devicesPage(const SystemInfo &info)
             QString text;
             const quint64 end = r.start + (r.length > 0 ? r.length - 1 : 0);
             if (r.kind == 1)
-                text = QStringLiteral("Port Range 0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+                text = QStringLiteral("Port Range 0x%1 - 0x%2").arg(hexDigits(r.start, 8), hexDigits(end, 8));
             else if (r.kind == 2)
                 text = QStringLiteral("IRQ%1").arg(r.interrupt);
             else if (r.kind == 3)
-                text = QStringLiteral("Memory Range 0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+                text = QStringLiteral("Memory Range 0x%1 - 0x%2").arg(hexDigits(r.start, 8), hexDigits(end, 8));
             else if (r.kind == 4)
                 text = QStringLiteral("DMA %1").arg(r.dmaChannel);
             resources << cells({text, QStringLiteral("Undetermined"), d.name});
@@ -716,10 +716,10 @@ QStringList devicePropertyLines(const SystemInfo &info, int device)
             QStringLiteral("PCI Number=%1").arg(d.busNumber),
             QStringLiteral("Device Number=%1").arg(d.deviceNumber),
             QStringLiteral("Function Number=%1").arg(d.functionNumber),
-            QStringLiteral("Vendor ID=") + hex(static_cast<quint64>(d.vendorId), 4),
-            QStringLiteral("Device ID=") + hex(static_cast<quint64>(d.deviceId), 4),
-            QStringLiteral("SubSystem=") + hex(d.subsystemId, 8),
-            QStringLiteral("Revision=") + hex(static_cast<quint64>(d.revision), 2),
+            QStringLiteral("Vendor ID=") + hexDigits(static_cast<quint64>(d.vendorId), 4),
+            QStringLiteral("Device ID=") + hexDigits(static_cast<quint64>(d.deviceId), 4),
+            QStringLiteral("SubSystem=") + hexDigits(d.subsystemId, 8),
+            QStringLiteral("Revision=") + hexDigits(static_cast<quint64>(d.revision), 2),
             QStringLiteral("="),
             QStringLiteral("Driver Version=") + d.driverVersion,
             QStringLiteral("Driver Date=") + d.driverDate,
@@ -737,11 +737,11 @@ QStringList deviceResourceLines(const SystemInfo &info, int device)
     for (const DeviceResource &r : info.devices[device].resources) {
         const quint64 end = r.start + (r.length > 0 ? r.length - 1 : 0);
         if (r.kind == 1)
-            out << QStringLiteral("Port Range=0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+            out << QStringLiteral("Port Range=0x%1 - 0x%2").arg(hexDigits(r.start, 8), hexDigits(end, 8));
         else if (r.kind == 2)
             out << QStringLiteral("Interrupt Line=IRQ%1").arg(r.interrupt);
         else if (r.kind == 3)
-            out << QStringLiteral("Memory Range=0x%1 - 0x%2").arg(hex(r.start, 8), hex(end, 8));
+            out << QStringLiteral("Memory Range=0x%1 - 0x%2").arg(hexDigits(r.start, 8), hexDigits(end, 8));
         else if (r.kind == 4)
             out << QStringLiteral("DMA Channel=%1").arg(r.dmaChannel);
     }

@@ -7,7 +7,7 @@
 namespace velmar {
 namespace {
 
-std::string s(const QString &q)
+std::string asciiStd(const QString &q)
 {
     return q.toStdString();
 }
@@ -27,16 +27,16 @@ TEST(AsciiCodes, CodesInFourBasesAgreeWithPrintfAndBc)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(s(CodeToHex(c.code)), c.hex);
-        EXPECT_EQ(s(CodeToOctal(c.code)), c.octal);
-        EXPECT_EQ(s(CodeToBinary(c.code)), c.binary);
+        EXPECT_EQ(asciiStd(CodeToHex(c.code)), c.hex);
+        EXPECT_EQ(asciiStd(CodeToOctal(c.code)), c.octal);
+        EXPECT_EQ(asciiStd(CodeToBinary(c.code)), c.binary);
         EXPECT_EQ(HexToCode(QString::fromLatin1(c.hex)), c.code);
         EXPECT_EQ(HexToCode(QString::fromLatin1(c.hex).toLower()), c.code);
         EXPECT_EQ(OctalToCode(QString::fromLatin1(c.octal)), c.code);
         EXPECT_EQ(BinaryToCode(QString::fromLatin1(c.binary)), c.code);
         EXPECT_EQ(DecimalToCode(QString::number(c.code)), c.code);
     }
-    EXPECT_EQ(s(CodeToHex(-26)), "-1A");
+    EXPECT_EQ(asciiStd(CodeToHex(-26)), "-1A");
     // A character that is no digit counts 0 but keeps its place.
     EXPECT_EQ(HexToCode(QStringLiteral("1G")), 16);
     EXPECT_EQ(OctalToCode(QStringLiteral("19")), 8);
@@ -167,8 +167,8 @@ TEST(AsciiCodes, RangeGuardOfEachModeAndField)
         const auto refusal = rangeGuard(c.mode, c.field, c.value);
         ASSERT_EQ(refusal.has_value(), c.message != nullptr) << c.value;
         if (refusal) {
-            EXPECT_EQ(s(refusal->message), c.message);
-            EXPECT_EQ(s(refusal->text), c.text);
+            EXPECT_EQ(asciiStd(refusal->message), c.message);
+            EXPECT_EQ(asciiStd(refusal->text), c.text);
             EXPECT_EQ(refusal->text, maximumLabel(c.mode, c.field));
         }
     }
@@ -193,10 +193,10 @@ TEST(AsciiCodes, ReportOfEachMode)
     t.set(QStringLiteral("ASCIIEnterTer"), QStringLiteral(" "));
     t.set(QStringLiteral("VirEnter"), UndefinedForAscii);
     r = asciiReport(t);
-    EXPECT_EQ(s(r.clipboardLines().at(0)), " -------- ASCII CONVERSION --------");
-    EXPECT_EQ(s(r.clipboardLines().at(1)), " Keyboard Input:  ");
-    EXPECT_EQ(s(r.fileLines().at(0)), " --- ASCII CONVERSION ---");
-    EXPECT_EQ(s(r.fileLines().back()), " Virtual Key Code: Undefined for ASCII");
+    EXPECT_EQ(asciiStd(r.clipboardLines().at(0)), " -------- ASCII CONVERSION --------");
+    EXPECT_EQ(asciiStd(r.clipboardLines().at(1)), " Keyboard Input:  ");
+    EXPECT_EQ(asciiStd(r.fileLines().at(0)), " --- ASCII CONVERSION ---");
+    EXPECT_EQ(asciiStd(r.fileLines().back()), " Virtual Key Code: Undefined for ASCII");
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace velmar {
 namespace {
 
-std::string s(const QString &q)
+std::string basesStd(const QString &q)
 {
     return q.toStdString();
 }
@@ -41,13 +41,13 @@ TEST(NumberBases, RoutinesAgreeWithPrintfAndBc)
     for (const Independent &v : Values) {
         SCOPED_TRACE(v.decimal);
         const QString dec = QString::fromLatin1(v.decimal);
-        EXPECT_EQ(s(DecimalToHex(dec)), v.hex);
-        EXPECT_EQ(s(DecimalToOctal(dec)), v.octal);
-        EXPECT_EQ(s(HexToDecimal(QString::fromLatin1(v.hex))), v.decimal);
-        EXPECT_EQ(s(HexToDecimal(QString::fromLatin1(v.hex).toLower())), v.decimal);
-        EXPECT_EQ(s(OctalToDecimal(QString::fromLatin1(v.octal))), v.decimal);
-        EXPECT_EQ(s(HexToBinary(QString::fromLatin1(v.hex))), pad32(v.binary));
-        EXPECT_EQ(s(BinaryToHex(QString::fromLatin1(v.binary))), v.hex);
+        EXPECT_EQ(basesStd(DecimalToHex(dec)), v.hex);
+        EXPECT_EQ(basesStd(DecimalToOctal(dec)), v.octal);
+        EXPECT_EQ(basesStd(HexToDecimal(QString::fromLatin1(v.hex))), v.decimal);
+        EXPECT_EQ(basesStd(HexToDecimal(QString::fromLatin1(v.hex).toLower())), v.decimal);
+        EXPECT_EQ(basesStd(OctalToDecimal(QString::fromLatin1(v.octal))), v.decimal);
+        EXPECT_EQ(basesStd(HexToBinary(QString::fromLatin1(v.hex))), pad32(v.binary));
+        EXPECT_EQ(basesStd(BinaryToHex(QString::fromLatin1(v.binary))), v.hex);
     }
 }
 
@@ -80,10 +80,10 @@ TEST(NumberBases, FromEachFieldTheOtherThreeAndTheCounters)
         const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
         EXPECT_TRUE(u.message.isEmpty());
         EXPECT_TRUE(u.error.isEmpty());
-        EXPECT_EQ(s(u.texts[0]), c.decimal);
-        EXPECT_EQ(s(u.texts[1]), c.hex);
-        EXPECT_EQ(s(u.texts[2]), c.binary);
-        EXPECT_EQ(s(u.texts[3]), c.octal);
+        EXPECT_EQ(basesStd(u.texts[0]), c.decimal);
+        EXPECT_EQ(basesStd(u.texts[1]), c.hex);
+        EXPECT_EQ(basesStd(u.texts[2]), c.binary);
+        EXPECT_EQ(basesStd(u.texts[3]), c.octal);
         EXPECT_EQ(u.digits, c.digits);
     }
 }
@@ -119,13 +119,13 @@ TEST(NumberBases, ValuesAboveThirtyTwoBitsAreReplacedByTheMaximum)
         SCOPED_TRACE(c.typed);
         const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
         EXPECT_EQ(u.message, c.message);
-        EXPECT_EQ(s(u.texts[0]), "4294967295");
-        EXPECT_EQ(s(u.texts[1]), "FFFFFFFF");
-        EXPECT_EQ(s(u.texts[2]), ones);
-        EXPECT_EQ(s(u.texts[3]), "37777777777");
+        EXPECT_EQ(basesStd(u.texts[0]), "4294967295");
+        EXPECT_EQ(basesStd(u.texts[1]), "FFFFFFFF");
+        EXPECT_EQ(basesStd(u.texts[2]), ones);
+        EXPECT_EQ(basesStd(u.texts[3]), "37777777777");
     }
-    EXPECT_EQ(s(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
-    EXPECT_EQ(s(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");
+    EXPECT_EQ(basesStd(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
+    EXPECT_EQ(basesStd(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");
 }
 
 TEST(NumberBases, KeysThatKeepTheTextAndTextsThatCannotBeRead)
@@ -150,7 +150,7 @@ TEST(NumberBases, KeysThatKeepTheTextAndTextsThatCannotBeRead)
 
     // A pasted text with characters outside the base changes nothing and is reported.
     const BaseUpdate u = convertBase(BaseField::Decimal, QStringLiteral("-5"), 'V');
-    EXPECT_EQ(s(u.error), "'-5' is not a valid decimal value");
+    EXPECT_EQ(basesStd(u.error), "'-5' is not a valid decimal value");
     EXPECT_TRUE(u.texts[1].isEmpty());
     EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("FG"), VK_LEFT).error.isEmpty());
     EXPECT_FALSE(convertBase(BaseField::Binary, QStringLiteral("102"), VK_LEFT).error.isEmpty());

@@ -8,7 +8,7 @@
 namespace velmar {
 namespace {
 
-std::string s(const QString &q)
+std::string romanStd(const QString &q)
 {
     return q.toStdString();
 }
@@ -44,11 +44,11 @@ TEST(RomanNumerals, WorkedExamples)
         {14, "XIV"},        {2024, "MMXXIV"}, {3999, "MMMCMXCIX"}, {5000, "v"}, {1000000, "m"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(s(DecimalToRoman(c.value)), c.numeral) << c.value;
+        EXPECT_EQ(romanStd(DecimalToRoman(c.value)), c.numeral) << c.value;
         EXPECT_EQ(RomanToDecimal(QString::fromLatin1(c.numeral)), c.value) << c.numeral;
     }
-    EXPECT_EQ(s(DecimalToRoman(0)), "");
-    EXPECT_EQ(s(DecimalToRoman(-2)), "");
+    EXPECT_EQ(romanStd(DecimalToRoman(0)), "");
+    EXPECT_EQ(romanStd(DecimalToRoman(-2)), "");
 }
 
 TEST(RomanNumerals, ReadingLeftToRight)
@@ -114,7 +114,7 @@ TEST(RomanNumerals, ResultRow)
     for (const Case &c : cases) {
         const RomanResult r = romanResult(c.a, c.b, c.op, c.last);
         EXPECT_EQ(r.value, c.value) << c.a << " " << c.b;
-        EXPECT_EQ(s(r.numeral), c.numeral) << c.a << " " << c.b;
+        EXPECT_EQ(romanStd(r.numeral), c.numeral) << c.a << " " << c.b;
     }
 }
 
@@ -145,7 +145,7 @@ TEST(RomanNumerals, ReportLines)
                          Word{"x", ""}}) {
         FieldTexts other = t;
         other.set(QStringLiteral("FunctionPick"), QString::fromUtf8(w.text));
-        EXPECT_EQ(s(romanReport(other).clipboardLines().at(3)), std::string("   ") + w.word);
+        EXPECT_EQ(romanStd(romanReport(other).clipboardLines().at(3)), std::string("   ") + w.word);
     }
 }
 

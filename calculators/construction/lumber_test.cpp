@@ -11,15 +11,15 @@ using construction::Sheet;
 
 namespace {
 
-struct Typed {
+struct LumberKey {
     const char *field;
     long double value;
 };
 
-Sheet boardFeetTyped(const std::vector<Typed> &keys)
+Sheet boardFeetTyped(const std::vector<LumberKey> &keys)
 {
     Sheet s = lumberSheet();
-    for (const Typed &k : keys) {
+    for (const LumberKey &k : keys) {
         s.setTyped(QString::fromLatin1(k.field), k.value);
         boardFeetKeyUp(s, QString::fromLatin1(k.field));
     }
@@ -71,7 +71,7 @@ TEST(Lumber, BoardFeetPage)
 {
     struct Case {
         const char *name;
-        std::vector<Typed> keys;
+        std::vector<LumberKey> keys;
         std::vector<std::pair<const char *, const char *>> shows;
     };
     const Case cases[] = {

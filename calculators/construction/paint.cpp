@@ -9,7 +9,7 @@ using construction::Sheet;
 
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double PaintNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // Gallons per square foot and mil: A x W x F gallons.
 constexpr long double CoverageFactor = FeetPerMil * USGallonsPerCubicFoot;
@@ -18,7 +18,7 @@ constexpr long double CoverageFactor = FeetPerMil * USGallonsPerCubicFoot;
 long double perCoverage(long double x, long double y)
 {
     const long double d = y * CoverageFactor;
-    return d == 0 ? NaN : x / d;
+    return d == 0 ? PaintNaN : x / d;
 }
 
 // The three steps the handlers share, each testing its conditions with the
@@ -67,7 +67,7 @@ void dryFromMillimeters(Sheet &s)
 void wetFromDry(Sheet &s, long double dryMils)
 {
     const long double solids = s["VolumeSolidsEdit"];
-    const long double wet = solids == 0 ? NaN : dryMils * 100 / solids;
+    const long double wet = solids == 0 ? PaintNaN : dryMils * 100 / solids;
     s.set("MilsEdit", wet);
     s.set("mmEdit", wet * MillimetersPerMil);
 }

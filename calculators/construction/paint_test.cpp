@@ -9,16 +9,16 @@ using construction::Sheet;
 
 namespace {
 
-struct Typed {
+struct PaintKey {
     const char *field;
     long double value;
 };
 
 // Types the values one after the other, each followed by its field's key release.
-Sheet typeIn(const std::vector<Typed> &keys, PaintChecks checks = {})
+Sheet typeIn(const std::vector<PaintKey> &keys, PaintChecks checks = {})
 {
     Sheet s = paintSheet();
-    for (const Typed &k : keys) {
+    for (const PaintKey &k : keys) {
         s.setTyped(QString::fromLatin1(k.field), k.value);
         paintKeyUp(s, QString::fromLatin1(k.field), checks);
     }
@@ -32,7 +32,7 @@ TEST(Paint, WorkedExamples)
     const PaintChecks area{.area = true, .thickness = false, .quantity = false};
     struct Case {
         const char *name;
-        std::vector<Typed> keys;
+        std::vector<PaintKey> keys;
         PaintChecks checks;
         std::vector<std::pair<const char *, const char *>> shows;
     };

@@ -11,7 +11,7 @@ using construction::generalText;
 
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double RoofNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double RadiansPerDegree = Pi / 180;
 constexpr long double CentimetersPerInch = 2.54L;
@@ -72,7 +72,7 @@ RoofDegreesMinutes degreesAndMinutes(long double decimalDegrees)
 RoofFraction fractionalNotation(long double inches, int denominator)
 {
     if (!std::isfinite(inches))
-        return {NaN, QString()};
+        return {RoofNaN, QString()};
     if (inches == 0)
         return {0, QStringLiteral("0")};
     const long double whole = std::trunc(inches);
@@ -200,7 +200,7 @@ bool Roof::calcRoof()
         const long double cosine = std::cos(a);
         const bool vertical = std::fabs(cosine) < 1e-15L;
         ok = !vertical;
-        s.set("RiIn", vertical ? NaN : std::sin(a) / cosine * s["RuIn"]);
+        s.set("RiIn", vertical ? RoofNaN : std::sin(a) / cosine * s["RuIn"]);
         fromInches(s, Rise);
         fraction(RoofSide::Rise);
     }

@@ -8,15 +8,15 @@ using namespace velmar;
 
 namespace {
 
-struct Typed {
+struct RoofKey {
     const char *field;
     long double value;
 };
 
 // Types the values one after the other, each followed by its key release.
-void typeIn(Roof &roof, const std::vector<Typed> &keys)
+void typeIn(Roof &roof, const std::vector<RoofKey> &keys)
 {
-    for (const Typed &k : keys) {
+    for (const RoofKey &k : keys) {
         roof.sheet.setTyped(QString::fromLatin1(k.field), k.value);
         roof.keyUp(QString::fromLatin1(k.field));
     }
@@ -41,7 +41,7 @@ TEST(Roof, WorkedExamples)
 {
     struct Case {
         const char *name;
-        std::vector<Typed> keys;
+        std::vector<RoofKey> keys;
         std::vector<std::pair<const char *, const char *>> shows;
         const char *riseFraction;
         const char *runFraction;

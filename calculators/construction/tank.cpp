@@ -10,8 +10,8 @@ using construction::Sheet;
 
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
+constexpr long double TankNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double TankPi = 3.14159265358979323846264338327950288L;
 constexpr long double CubicFeetPerCubicYard = 27;
 constexpr long double LitersPerCubicMeter = 1000;
 constexpr int SearchSteps = 200;           // halvings of a bisection: far below any shown digit
@@ -93,13 +93,13 @@ QString solveVertical(Sheet &s, const PageNames &p)
     const long double h = dimension(s, p, p.height);
     const long double v = s[p.volumes[0]];
     if (h != 0 && d != 0) {
-        setVolumes(s, p, (d / 2) * (d / 2) * Pi * h);
+        setVolumes(s, p, (d / 2) * (d / 2) * TankPi * h);
     } else if (h != 0 && v != 0) {
-        const long double square = v / (Pi * h);
+        const long double square = v / (TankPi * h);
         if (square >= 0)
             setDimension(s, p, p.across, 2 * std::sqrt(square));
     } else if (d != 0 && v != 0) {
-        setDimension(s, p, p.height, v / ((d / 2) * (d / 2) * Pi));
+        setDimension(s, p, p.height, v / ((d / 2) * (d / 2) * TankPi));
     }
     return {};
 }
@@ -134,7 +134,7 @@ QString solveRectangular(Sheet &s, const PageNames &p)
 long double horizontalGallons(const PageNames &p, long double length, long double diameter, long double height)
 {
     const std::optional<long double> area = segmentArea(diameter, height);
-    return area ? length * *area * gallonsPerVolumeUnit(p) : NaN;
+    return area ? length * *area * gallonsPerVolumeUnit(p) : TankNaN;
 }
 
 // Bisection on a volume that grows with x from lo to hi.

@@ -10,7 +10,7 @@ namespace velmar {
 
 namespace {
 
-constexpr double MinutesPerDay = 1440.0;
+constexpr double WorldMinutesPerDay = 1440.0;
 // A moment within about a ten-thousandth of a second of a change has reached it.
 constexpr double Tolerance = 1e-4 / 86400;
 
@@ -53,7 +53,7 @@ PlaceClock placeClockAt(const TimeZoneInformation &place, DateTimeNumber univers
     clock.time = universalToLocal(place, universal);
     const DaylightInformation info = daylightInformation(place, yearOf(universal));
     if (info.hasRule && info.daylightOffset != info.standardOffset) {
-        const long offset = std::lround((universal - clock.time) * MinutesPerDay);
+        const long offset = std::lround((universal - clock.time) * WorldMinutesPerDay);
         clock.daylight = offset == info.daylightOffset;
     }
     return clock;
@@ -93,15 +93,15 @@ WorldTimeResult worldTimeFromWorld(DateTimeNumber world, const ZoneOfYear &compu
     if (!place)
         return r;
     const DaylightInformation info = daylightInformation(*place, yearOf(world));
-    DateTimeNumber u = world + place->Bias / MinutesPerDay;
+    DateTimeNumber u = world + place->Bias / WorldMinutesPerDay;
     bool daylight = false;
     if (info.hasRule) {
         // The clock times skipped when the place's daylight-saving time starts.
-        const double gap = (info.standardOffset - info.daylightOffset) / MinutesPerDay;
+        const double gap = (info.standardOffset - info.daylightOffset) / WorldMinutesPerDay;
         if (gap > 0 && world > info.daylightStart + Tolerance && world < info.daylightStart + gap - Tolerance)
             r.warning = true;
         daylight = isDaylightTime(*place, world);
-        u = world + (daylight ? info.daylightOffset : info.standardOffset) / MinutesPerDay;
+        u = world + (daylight ? info.daylightOffset : info.standardOffset) / WorldMinutesPerDay;
     }
     r.worldDst = worldText(daylight);
     r.universal = u;

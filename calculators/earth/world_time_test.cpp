@@ -10,7 +10,7 @@ using namespace velmar;
 
 namespace {
 
-const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale WorldEnglish(QLocale::English, QLocale::UnitedStates);
 
 ZoneOfYear fixed(const TimeZoneInformation &zone)
 {
@@ -233,7 +233,7 @@ TEST(WorldTime, ReportAndCaption)
     EXPECT_EQ(report.convertTxtEntry(), expected);   // no lead-in lines in convert.txt
     EXPECT_EQ(report.printerLines(), expected);
 
-    EXPECT_EQ(worldTimeCaption(encodeDateTime(2026, 12, 12, 18, 35, 0), English),
+    EXPECT_EQ(worldTimeCaption(encodeDateTime(2026, 12, 12, 18, 35, 0), WorldEnglish),
               QStringLiteral("Local time:  Saturday December 12, 2026  6:35:00 PM"));
 }
 

@@ -6,7 +6,7 @@ using namespace velmar;
 
 namespace {
 
-const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale TextsEnglish(QLocale::English, QLocale::UnitedStates);
 
 TEST(WorldTimeTexts, PatternsOfTheLunarAndWorldTimeWindows)
 {
@@ -31,16 +31,16 @@ TEST(WorldTimeTexts, PatternsOfTheLunarAndWorldTimeWindows)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.timeDayMonthYear);
-        EXPECT_EQ(formatTimeDayMonthYear(c.t, English), QString::fromLatin1(c.timeDayMonthYear));
-        EXPECT_EQ(formatWeekdayDateAmPm(c.t, English), QString::fromLatin1(c.weekdayDateAmPm));
-        EXPECT_EQ(formatUtcTimeDate(c.t, English), QString::fromLatin1(c.utcTimeDate));
-        EXPECT_EQ(formatWeekdayMonthDayYear(c.t, English), QString::fromLatin1(c.weekdayMonthDayYear));
+        EXPECT_EQ(formatTimeDayMonthYear(c.t, TextsEnglish), QString::fromLatin1(c.timeDayMonthYear));
+        EXPECT_EQ(formatWeekdayDateAmPm(c.t, TextsEnglish), QString::fromLatin1(c.weekdayDateAmPm));
+        EXPECT_EQ(formatUtcTimeDate(c.t, TextsEnglish), QString::fromLatin1(c.utcTimeDate));
+        EXPECT_EQ(formatWeekdayMonthDayYear(c.t, TextsEnglish), QString::fromLatin1(c.weekdayMonthDayYear));
     }
 }
 
 TEST(WorldTimeTexts, LongTimeHasNoZoneName)
 {
-    EXPECT_EQ(longTimeText(encodeDateTime(2026, 12, 12, 18, 35, 0), English), QStringLiteral("6:35:00 PM"));
+    EXPECT_EQ(longTimeText(encodeDateTime(2026, 12, 12, 18, 35, 0), TextsEnglish), QStringLiteral("6:35:00 PM"));
     EXPECT_EQ(longTimeText(encodeDateTime(2026, 12, 12, 18, 35, 0), QLocale(QLocale::German, QLocale::Germany)),
               QStringLiteral("18:35:00"));
     EXPECT_EQ(shortDateText(encodeDateTime(2026, 12, 12), QLocale(QLocale::German, QLocale::Germany)),

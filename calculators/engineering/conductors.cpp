@@ -65,7 +65,7 @@ constexpr WireGauge gauges[] = {
     {"1 mil", 1, 0.000000785L},
 };
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double ConductorNaN = std::numeric_limits<long double>::quiet_NaN();
 
 } // namespace
 
@@ -202,7 +202,7 @@ bool Conductors::stepA()
     // A resistance that rounds away to 0 at the field's decimals has no
     // conductance to show.
     const long double R = m_f["ResEdit"];
-    m_f.set("ConEdit", R != 0 ? 1 / R : NaN);
+    m_f.set("ConEdit", R != 0 ? 1 / R : ConductorNaN);
     return true;
 }
 

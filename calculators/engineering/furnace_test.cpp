@@ -9,7 +9,7 @@ using namespace velmar::engineering;
 
 namespace {
 
-Furnace example()
+Furnace furnaceExample()
 {
     Furnace f;
     f.plainKeyUp("CHDpercent", 65);
@@ -22,7 +22,7 @@ Furnace example()
 TEST(Furnace, WorkedExample)
 {
     // bc -l: 30 / 95 x 1500 = 473.684; 4000 / 473.68 = 8.4445; 4000 / 39.47 = 101.3428.
-    const Furnace f = example();
+    const Furnace f = furnaceExample();
     const struct {
         const char *field, *shown;
     } expected[] = {{"CHDmhc", "125.00"},     {"SPPsavperyr", "473.68"}, {"SPPsavpermo", "39.47"},
@@ -39,7 +39,7 @@ TEST(Furnace, EdgeCases)
         EXPECT_EQ(f.fields().text("CHDahc"), "3600.00");
     }
     {   // A worse furnace: negative savings and paybacks.
-        Furnace f = example();
+        Furnace f = furnaceExample();
         f.plainKeyUp("NFDpercent", 50);
         EXPECT_EQ(f.fields().text("SPPsavperyr"), "-450.00");
         EXPECT_EQ(f.fields().text("SPPpayyr"), "-8.9");
@@ -48,13 +48,13 @@ TEST(Furnace, EdgeCases)
     // upgrade back, so the paybacks (and without E1 the savings) are emptied
     // instead of keeping figures from earlier entries.
     {
-        Furnace f = example();
+        Furnace f = furnaceExample();
         f.plainKeyUp("NFDpercent", 0);
         for (const char *name : {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"})
             EXPECT_TRUE(f.fields().isEmpty(name)) << name;
     }
     {
-        Furnace f = example();
+        Furnace f = furnaceExample();
         f.plainKeyUp("NFDpercent", 65);
         EXPECT_EQ(f.fields().text("SPPsavperyr"), "0.00");
         EXPECT_EQ(f.fields().text("SPPsavpermo"), "0.00");
@@ -64,7 +64,7 @@ TEST(Furnace, EdgeCases)
         EXPECT_EQ(f.fields().text("SPPpayyr"), "8.4") << "back with savings";
     }
     {   // Savings too small for the monthly field's decimals: no monthly payback.
-        Furnace f = example();
+        Furnace f = furnaceExample();
         f.CHDahcKeyUp(0.1L);
         EXPECT_EQ(f.fields().text("SPPsavperyr"), "0.03");
         EXPECT_EQ(f.fields().text("SPPsavpermo"), "0.00");
@@ -75,7 +75,7 @@ TEST(Furnace, EdgeCases)
 
 TEST(Furnace, ReportLines)
 {
-    const Furnace f = example();
+    const Furnace f = furnaceExample();
     const Report r = furnaceReport(f.fields().texts());
     const QStringList lines = {" CURRENT HEATING DATA",
                                "  % Efficiency of existing furnace: 65",

@@ -10,7 +10,7 @@ namespace velmar::engineering {
 
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double AdvantageNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
 
 const MachinePage pages[MachineCount] = {
@@ -28,7 +28,7 @@ const MachinePage pages[MachineCount] = {
 
 long double rootOf(long double v)
 {
-    return v >= 0 ? std::sqrt(v) : NaN;
+    return v >= 0 ? std::sqrt(v) : AdvantageNaN;
 }
 
 } // namespace

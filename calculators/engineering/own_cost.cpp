@@ -7,7 +7,7 @@ namespace velmar::engineering {
 
 namespace {
 
-constexpr long double NaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double OwnCostNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // base^exponent: a whole exponent by repeated multiplication (a negative one
 // as the reciprocal), any other by e^(exponent ln base).
@@ -16,7 +16,7 @@ long double power(long double base, long double exponent)
     if (exponent == 0)
         return 1;
     if (base == 0)
-        return exponent > 0 ? 0 : NaN;
+        return exponent > 0 ? 0 : OwnCostNaN;
     if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 1e6L) {
         long double result = 1;
         const long long n = (long long)std::fabs(exponent);
@@ -25,7 +25,7 @@ long double power(long double base, long double exponent)
         return exponent < 0 ? 1 / result : result;
     }
     if (base < 0)
-        return NaN;
+        return OwnCostNaN;
     return std::exp(exponent * std::log(base));
 }
 
@@ -48,7 +48,7 @@ long double adjustedResidualValue(long double residual, long double inflationPer
         return residual;
     const long double factor = power(1 + inflationPercent / 100, lifeYears);
     if (!std::isfinite(factor) || factor == 0)
-        return NaN;
+        return OwnCostNaN;
     return residual / factor;
 }
 

@@ -10,7 +10,7 @@ using namespace velmar::engineering;
 namespace {
 
 // The worked example typed field by field.
-OwnCost example()
+OwnCost ownCostExample()
 {
     OwnCost c;
     c.DPEditKeyUp(100000);
@@ -27,7 +27,7 @@ OwnCost example()
 
 TEST(OwnCost, WorkedExample)
 {
-    OwnCost c = example();
+    OwnCost c = ownCostExample();
     const Fields &f = c.fields();
     // Independent: 20000 / 1.03^10 = 14881.878 (bc -l); interest 100000 x 11/20 x 0.08 / 1000 = 4.40;
     // depreciation (100000 - 14881.88) / 10000 = 8.5118.
@@ -44,7 +44,7 @@ TEST(OwnCost, WorkedExample)
 TEST(OwnCost, EdgeCases)
 {
     {   // L = 0: the residual is not adjusted, interest and depreciation are 0.
-        OwnCost c = example();
+        OwnCost c = ownCostExample();
         c.plainKeyUp("IntULEdit", 0);
         EXPECT_EQ(c.fields().text("ARVEdit"), "20000.00");
         EXPECT_EQ(c.fields().text("IntHCEdit"), "0.00");
@@ -53,7 +53,7 @@ TEST(OwnCost, EdgeCases)
     }
     for (const char *useField : {"IntHEdit", "InsHEdit", "TaxHEdit"}) {
         // Use 0 in any of the three use fields: all three follow, the unit costs are 0.
-        OwnCost c = example();
+        OwnCost c = ownCostExample();
         if (QString(useField) == "IntHEdit")
             c.IntHEditKeyUp(0);
         else if (QString(useField) == "InsHEdit")
@@ -67,7 +67,7 @@ TEST(OwnCost, EdgeCases)
         EXPECT_EQ(c.fields().text("THCOOEdit"), "25.00") << "the operating cost alone";
     }
     {   // DPEdit leaves the residual alone; RVDPEdit recomputes it from the percentage.
-        OwnCost c = example();
+        OwnCost c = ownCostExample();
         c.DPEditKeyUp(50000);
         EXPECT_EQ(c.fields().text("RVEdit"), "20000.00");
         EXPECT_EQ(c.fields().text("RVPerCentEdit"), "20.00");
@@ -92,7 +92,7 @@ TEST(OwnCost, ResidualFactorWithoutAValueEmptiesWhatDependsOnIt)
     // not whole it has no real value. The adjusted residual, the depreciation and the
     // totals are emptied; interest and the other costs are still computed.
     for (const long double life : {10.0L, 2.5L}) {
-        OwnCost c = example();
+        OwnCost c = ownCostExample();
         c.plainKeyUp("AIREdit", life == 10 ? -100 : -150);
         c.plainKeyUp("IntULEdit", life);
         for (const char *name : {"ARVEdit", "DCEdit", "THCOEdit", "THCOOEdit"})
@@ -118,7 +118,7 @@ TEST(OwnCost, BasisIndexOutsideTheListSelectsNothing)
 
 TEST(OwnCost, ReportLinesPerBasis)
 {
-    const OwnCost c = example();
+    const OwnCost c = ownCostExample();
     FieldTexts t = c.fields().texts();
     t.set("OwnKind", "Hourly");
     const QStringList head = {" COST OF OWNERSHIP",

@@ -5,9 +5,9 @@
 namespace velmar::financial {
 namespace {
 
-using U = InvestmentUnknown;
+using InvestU = InvestmentUnknown;
 
-InvestmentProblem investment(U unknown, const char *compounding, int term, const char *unit, long double start,
+InvestmentProblem investment(InvestU unknown, const char *compounding, int term, const char *unit, long double start,
                              long double target, long double returnPercent)
 {
     InvestmentProblem p;
@@ -46,32 +46,32 @@ TEST(Investment, WorkedExamples)
         InvestmentProblem p;
         QList<QPair<QString, QString>> texts;
     } cases[] = {
-        {"target, semiannual 10 years", investment(U::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8),
+        {"target, semiannual 10 years", investment(InvestU::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8),
          {{"TargetEnter", "2191.12"}, {"FutureShow", "2191.12"}, {"InterestShow", "1191.12"}}},
         {"with 3 % inflation",
-         withInflation(investment(U::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 3),
+         withInflation(investment(InvestU::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 3),
          {{"TargetEnter", "2191.12"}, {"FutureShow", "1626.84"}, {"InterestShow", "1191.12"}}},
-        {"start from the target", investment(U::StartingAmount, "Semiannual", 10, "Years", 0, 2191.12L, 8),
+        {"start from the target", investment(InvestU::StartingAmount, "Semiannual", 10, "Years", 0, 2191.12L, 8),
          {{"StartEnter", "1000.00"}, {"FutureShow", "2191.12"}, {"InterestShow", "1191.12"}}},
         // Six months within one annual period: simple interest, not deflated.
-        {"short term", withInflation(investment(U::TargetAmount, "Annual", 6, "Months", 1000, 0, 8), 3),
+        {"short term", withInflation(investment(InvestU::TargetAmount, "Annual", 6, "Months", 1000, 0, 8), 3),
          {{"InterestShow", "40.00"}, {"TargetEnter", "1040.00"}, {"FutureShow", "1040.00"}}},
-        {"short term start", investment(U::StartingAmount, "Annual", 6, "Months", 0, 1040, 8),
+        {"short term start", investment(InvestU::StartingAmount, "Annual", 6, "Months", 0, 1040, 8),
          {{"StartEnter", "1000.00"}, {"InterestShow", "40.00"}, {"FutureShow", "1040.00"}}},
         // Simple interest whatever the term: 1000 * 0.08 * 10.
-        {"simple", investment(U::TargetAmount, "Simple", 10, "Years", 1000, 0, 8),
+        {"simple", investment(InvestU::TargetAmount, "Simple", 10, "Years", 1000, 0, 8),
          {{"InterestShow", "800.00"}, {"TargetEnter", "1800.00"}, {"FutureShow", "1800.00"}}},
         // Continuous: 1000 e^0.8 = 2225.5409 (bc).
-        {"continuous", investment(U::TargetAmount, "Continuous", 10, "Years", 1000, 0, 8),
+        {"continuous", investment(InvestU::TargetAmount, "Continuous", 10, "Years", 1000, 0, 8),
          {{"TargetEnter", "2225.54"}, {"FutureShow", "2225.54"}, {"InterestShow", "1225.54"}}},
         {"periodic amount",
-         periodic(investment(U::PeriodicAmount, "Semiannual", 5, "Years", 1000, 10000, 6), 5),
+         periodic(investment(InvestU::PeriodicAmount, "Semiannual", 5, "Years", 1000, 10000, 6), 5),
          {{"AmountEnter", "124.00"}, {"FutureShow", "10000.00"}}},
         // Tax of 25 % on 8 %: 6 %, 1000 * 1.03^20 = 1806.1112.
-        {"tax", withTax(investment(U::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 25),
+        {"tax", withTax(investment(InvestU::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 25),
          {{"TargetEnter", "1806.11"}, {"FutureShow", "1806.11"}, {"InterestShow", "806.11"}}},
         // Deposits of 100 each half year besides: + 100 (1.04^20 - 1) / 0.04 = 2977.8078.
-        {"with deposits", withAmount(investment(U::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 100),
+        {"with deposits", withAmount(investment(InvestU::TargetAmount, "Semiannual", 10, "Years", 1000, 0, 8), 100),
          {{"TargetEnter", "5168.93"}, {"FutureShow", "5168.93"}, {"InterestShow", "4168.93"}}},
     };
     for (const Case &c : cases) {
@@ -121,19 +121,19 @@ TEST(Investment, Errors)
         InvestmentProblem p;
         QString message, title;
     } cases[] = {
-        {investment(U::StartingAmount, "Annual", 1, "Years", 5, 0, 8), NeedTargetAmount, ErrorTitle},
-        {investment(U::TargetAmount, "Annual", 1, "Years", 0, 5, 8), NeedStartingAmount, ErrorTitle},
-        {investment(U::PeriodicAmount, "Annual", 1, "Years", 5, 0, 8), NeedStartingAndTarget, ErrorTitle},
-        {investment(U::PeriodicAmount, "Annual", 1, "Years", 0, 5, 8), NeedStartingAndTarget, ErrorTitle},
+        {investment(InvestU::StartingAmount, "Annual", 1, "Years", 5, 0, 8), NeedTargetAmount, ErrorTitle},
+        {investment(InvestU::TargetAmount, "Annual", 1, "Years", 0, 5, 8), NeedStartingAmount, ErrorTitle},
+        {investment(InvestU::PeriodicAmount, "Annual", 1, "Years", 5, 0, 8), NeedStartingAndTarget, ErrorTitle},
+        {investment(InvestU::PeriodicAmount, "Annual", 1, "Years", 0, 5, 8), NeedStartingAndTarget, ErrorTitle},
         // The amount is tested before the return.
-        {investment(U::TargetAmount, "Annual", 1, "Years", 0, 0, 0), NeedStartingAmount, ErrorTitle},
-        {investment(U::TargetAmount, "Annual", 3, "Years", 1000, 0, 0), NeedReturn, NeedReturnTitle},
+        {investment(InvestU::TargetAmount, "Annual", 1, "Years", 0, 0, 0), NeedStartingAmount, ErrorTitle},
+        {investment(InvestU::TargetAmount, "Annual", 3, "Years", 1000, 0, 0), NeedReturn, NeedReturnTitle},
         // A tax of 100 % leaves nothing to compound (0 / 0 otherwise).
-        {withTax(investment(U::TargetAmount, "Monthly", 3, "Years", 1000, 0, 8), 100), TaxTakesAllReturn, ErrorTitle},
-        {withTax(investment(U::PeriodicAmount, "Monthly", 3, "Years", 1000, 2000, 8), 100), TaxTakesAllReturn,
+        {withTax(investment(InvestU::TargetAmount, "Monthly", 3, "Years", 1000, 0, 8), 100), TaxTakesAllReturn, ErrorTitle},
+        {withTax(investment(InvestU::PeriodicAmount, "Monthly", 3, "Years", 1000, 2000, 8), 100), TaxTakesAllReturn,
          ErrorTitle},
         // A tax so high that the return after it is -100 % a period or below.
-        {withTax(investment(U::TargetAmount, "Monthly", 3, "Years", 1000, 0, 8), 20000), NoResultMessage, ErrorTitle},
+        {withTax(investment(InvestU::TargetAmount, "Monthly", 3, "Years", 1000, 0, 8), 20000), NoResultMessage, ErrorTitle},
     };
     for (const auto &c : cases) {
         const Solution s = solveInvestment(c.p);
@@ -143,7 +143,7 @@ TEST(Investment, Errors)
         EXPECT_FALSE(s.tape);
     }
     // Nothing chosen to solve: nothing at all.
-    const Solution none = solveInvestment(investment(U::Nothing, "Annual", 1, "Years", 1, 1, 1));
+    const Solution none = solveInvestment(investment(InvestU::Nothing, "Annual", 1, "Years", 1, 1, 1));
     EXPECT_FALSE(none.failed());
     EXPECT_FALSE(none.tape);
 }

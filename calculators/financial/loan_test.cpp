@@ -22,7 +22,7 @@ LoanProblem loan(LoanUnknown unknown, const char *period, int n, int k, long dou
     return p;
 }
 
-using U = LoanUnknown;
+using LoanU = LoanUnknown;
 
 // Figures from bc -l (scale 30): the unrounded payment 332.1430981285 gives the
 // balance 7055.8445, accrued 1041.5616, interest 73.1484, principal 258.9947;
@@ -35,23 +35,23 @@ TEST(Loan, WorkedExamples)
         QStringList expected;   // solved box, balance, accrued, interest, principal part
         const char *solvedBox;
     } cases[] = {
-        {"payment", loan(U::Payment, "Monthly", 36, 12, 10000, 12, 0),
+        {"payment", loan(LoanU::Payment, "Monthly", 36, 12, 10000, 12, 0),
          {"332.14", "7055.84", "1041.56", "73.15", "258.99"}, "LoanPayEnter"},
         // The APR of a payment of 332.14 is 11.99935 % (bc -l, bisection on A(36)), of the
         // unrounded payment 332.1430981 12 %.
-        {"rate", loan(U::AnnualRate, "Monthly", 36, 0, 10000, 0, 332.14L), {"11.999", "10000.00", "0.00", "0.00", "0.00"},
+        {"rate", loan(LoanU::AnnualRate, "Monthly", 36, 0, 10000, 0, 332.14L), {"11.999", "10000.00", "0.00", "0.00", "0.00"},
          "LoanAPREnter"},
-        {"rate of the exact payment", loan(U::AnnualRate, "Monthly", 36, 0, 10000, 0, 332.1430981L),
+        {"rate of the exact payment", loan(LoanU::AnnualRate, "Monthly", 36, 0, 10000, 0, 332.1430981L),
          {"12.000", "10000.00", "0.00", "0.00", "0.00"}, "LoanAPREnter"},
-        {"principal", loan(U::Principal, "Monthly", 36, 36, 0, 12, 332.14L),
+        {"principal", loan(LoanU::Principal, "Monthly", 36, 36, 0, 12, 332.14L),
          {"9999.91", "0.00", "1957.13", "3.29", "328.85"}, "LoanPrinEnter"},
-        {"down payment", loan(U::DownPayment, "Monthly", 36, 0, 12000, 12, 332.14L),
+        {"down payment", loan(LoanU::DownPayment, "Monthly", 36, 0, 12000, 12, 332.14L),
          {"2000.09", "9999.91", "0.00", "0.00", "0.00"}, "DownPayEnter"},
         // A typed down payment reduces the amount financed: 8000 at 12 % over 36 months.
-        {"payment after a down payment", loan(U::Payment, "Monthly", 36, 0, 10000, 12, 0, 2000),
+        {"payment after a down payment", loan(LoanU::Payment, "Monthly", 36, 0, 10000, 12, 0, 2000),
          {"265.71", "8000.00", "0.00", "0.00", "0.00"}, "LoanPayEnter"},
         // Annual: 1000 at 10 % over 2 years, 576.19 a year (bc: 1000 / (1 - 1.1^-2) * 0.1 = 576.1905).
-        {"annual", loan(U::Payment, "Annual", 2, 1, 1000, 10, 0), {"576.19", "523.81", "100.00", "100.00", "476.19"},
+        {"annual", loan(LoanU::Payment, "Annual", 2, 1, 1000, 10, 0), {"576.19", "523.81", "100.00", "100.00", "476.19"},
          "LoanPayEnter"},
     };
     const QStringList balanceBoxes = {"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"};
@@ -79,7 +79,7 @@ TEST(Loan, BalanceMatchesAnAmortisationSchedule)
         const long double interest = balance * 0.01L;
         balance -= payment - interest;
         paidInterest += interest;
-        const Solution s = solveLoan(loan(U::Payment, "Monthly", 36, k, 10000, 12, 0));
+        const Solution s = solveLoan(loan(LoanU::Payment, "Monthly", 36, k, 10000, 12, 0));
         EXPECT_NEAR(s.text(QStringLiteral("LoanBalanceShow")).toDouble(), double(balance), 0.006) << k;
         EXPECT_NEAR(s.text(QStringLiteral("AccruedInterestShow")).toDouble(), double(paidInterest), 0.006) << k;
         EXPECT_NEAR(s.text(QStringLiteral("IntInPmtShow")).toDouble(), double(interest), 0.006) << k;
@@ -99,7 +99,7 @@ TEST(Loan, RateSearchIsBoundedAndEndsWithAMessage)
     EXPECT_TRUE(loanRate(100, 99, 12, rate));
     EXPECT_NEAR(double(rate), 0.99, 0.01);
 
-    const Solution s = solveLoan(loan(U::AnnualRate, "Monthly", 36, 0, 10000, 0, 200));
+    const Solution s = solveLoan(loan(LoanU::AnnualRate, "Monthly", 36, 0, 10000, 0, 200));
     EXPECT_EQ(s.message, LoanRateNotFound);
     EXPECT_FALSE(s.tape);
 }
@@ -110,12 +110,12 @@ TEST(Loan, Errors)
         LoanProblem p;
         QString message;
     } cases[] = {
-        {loan(U::Principal, "Monthly", 36, 0, 0, 0, 300), LoanNeedRateAndPayment},
-        {loan(U::Principal, "Monthly", 36, 0, 0, 12, 0), LoanNeedRateAndPayment},
-        {loan(U::AnnualRate, "Monthly", 36, 0, 0, 0, 300), LoanNeedPrincipalAndPayment},
-        {loan(U::Payment, "Monthly", 36, 0, 10000, 0, 0), LoanNeedRateAndPrincipal},
-        {loan(U::DownPayment, "Monthly", 36, 0, 10000, 12, 0), LoanNeedRatePaymentAndPrincipal},
-        {loan(U::Payment, "Monthly", 36, 0, 10000, -1200, 0), NoResultMessage},
+        {loan(LoanU::Principal, "Monthly", 36, 0, 0, 0, 300), LoanNeedRateAndPayment},
+        {loan(LoanU::Principal, "Monthly", 36, 0, 0, 12, 0), LoanNeedRateAndPayment},
+        {loan(LoanU::AnnualRate, "Monthly", 36, 0, 0, 0, 300), LoanNeedPrincipalAndPayment},
+        {loan(LoanU::Payment, "Monthly", 36, 0, 10000, 0, 0), LoanNeedRateAndPrincipal},
+        {loan(LoanU::DownPayment, "Monthly", 36, 0, 10000, 12, 0), LoanNeedRatePaymentAndPrincipal},
+        {loan(LoanU::Payment, "Monthly", 36, 0, 10000, -1200, 0), NoResultMessage},
     };
     for (const auto &c : cases) {
         const Solution s = solveLoan(c.p);

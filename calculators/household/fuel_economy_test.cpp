@@ -7,15 +7,15 @@ using namespace velmar::household;
 
 namespace {
 
-struct Typed {
+struct FuelTyped {
     const char *field;
     long double value;
 };
 
-struct Case {
+struct FuelCase {
     const char *what;
     GallonKind kind;
-    std::vector<Typed> typed;
+    std::vector<FuelTyped> typed;
     std::vector<std::pair<const char *, const char *>> shown;
 };
 
@@ -24,7 +24,7 @@ struct Case {
 //   1/(30 mile/usgallon) = 7.8404861 L/100 km;  1/(30 mile/brgallon) = 9.4160312 L/100 km
 //   300 mile = 482.8032 km;  10 usgallon = 37.854118 L
 //   1/(8 L/100km) = 29.401823 mile/usgallon;  25 mile/brgallon = 8.8501547 km/L
-const Case Cases[] = {
+const FuelCase FuelCases[] = {
     {"distance then fuel", GallonKind::US, {{"FuelMilesEdit", 300}, {"FuelGalEdit", 10}},
      {{"FuelKmEdit", "482.803"}, {"FuelLEdit", "37.854"}, {"FuelMPGEdit", "30.000"}, {"FuelKPLEdit", "12.754"},
       {"FuelGPMEdit", "0.0333"}, {"FuelLPKEdit", "0.0784"}, {"FuelGPxMEdit", "3.33"}, {"FuelLPxKEdit", "7.84"}}},
@@ -63,10 +63,10 @@ const Case Cases[] = {
 
 TEST(FuelEconomy, WorkedExamplesAndIndependentValues)
 {
-    for (const Case &c : Cases) {
+    for (const FuelCase &c : FuelCases) {
         FuelEconomy fuel;
         fuel.setGallonKind(c.kind);
-        for (const Typed &t : c.typed)
+        for (const FuelTyped &t : c.typed)
             fuel.keyUp(QString::fromLatin1(t.field), t.value);
         for (const auto &[name, text] : c.shown)
             EXPECT_EQ(fuel.fields().text(QString::fromLatin1(name)), QString::fromLatin1(text))

@@ -9,14 +9,14 @@ using namespace velmar::household;
 
 namespace {
 
-struct Typed {
+struct IrrigationTyped {
     const char *field;
     long double value;
 };
 
-struct Case {
+struct IrrigationCase {
     const char *what;
-    std::vector<Typed> typed;
+    std::vector<IrrigationTyped> typed;
     bool solve;
     std::vector<std::pair<const char *, const char *>> shown;
 };
@@ -25,7 +25,7 @@ struct Case {
 // = 35.314667 ft^3; acre = 0.40468564 hectare = 43560 ft^2 = 4046.8564 m^2;
 // 1 ft^3/min = 0.47194744 L/s; 100 usgallon/min = 6.3090196 L/s; hectare = 107639.1 ft^2;
 // 10000 ft^2 * 2.54 cm / (1000 L/hr) = 23.597372 hr.
-const Case Cases[] = {
+const IrrigationCase IrrigationCases[] = {
     {"1000 litres per hour", {{"LPHEdit", 1000}}, false,
      {{"GPHEdit", "264.17"}, {"GUKPHEdit", "219.97"}, {"CFPHEdit", "35.31"}, {"CMPHEdit", "1.00"},
       {"LPMEdit", "16.67"}, {"LPSEdit", "0.28"}, {"GPMEdit", "4.40"}, {"CFPSEdit", "0.01"}}},
@@ -54,9 +54,9 @@ const Case Cases[] = {
 
 TEST(Irrigation, WorkedExamplesAndIndependentValues)
 {
-    for (const Case &c : Cases) {
+    for (const IrrigationCase &c : IrrigationCases) {
         Irrigation irrigation;
-        for (const Typed &t : c.typed)
+        for (const IrrigationTyped &t : c.typed)
             irrigation.keyUp(QString::fromLatin1(t.field), t.value);
         if (c.solve)
             irrigation.solve();

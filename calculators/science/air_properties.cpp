@@ -15,9 +15,9 @@ constexpr long double MilesPerMeter = 0.000621371192237L;
 
 constexpr long double SeaLevelRankine = 518.67L;
 constexpr long double SeaLevelDensity = 0.00237689L;   // slug/ft^3
-constexpr long double SeaLevelPressure = 2116.22L;     // lb/ft^2
+constexpr long double SeaLevelPressurePsf = 2116.22L;     // lb/ft^2
 
-constexpr long double Empty = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double AirEmpty = std::numeric_limits<long double>::quiet_NaN();
 
 void set(AirState &s, AirField f, long double v)
 {
@@ -73,7 +73,7 @@ void speedGroup(AirState &s, AirField typed)
 void emptyResults(AirState &s)
 {
     for (int f = AirFirstResult; f < AirFieldCount; ++f)
-        s.value[f] = Empty;
+        s.value[f] = AirEmpty;
     s.turbulent.clear();
 }
 
@@ -146,7 +146,7 @@ QString airCalc(AirState &s)
     }
     const long double t = SeaLevelRankine * ratio.theta;
     const long double rho = SeaLevelDensity * ratio.sigma;
-    const long double p = SeaLevelPressure * ratio.delta;
+    const long double p = SeaLevelPressurePsf * ratio.delta;
     const long double mu = 0.0226968L * std::pow(t, 1.5L) / (t + 198.72L) / 1000000;
     const long double a = std::sqrt(2403.184L * t);
     const long double mach = v / a;

@@ -7,8 +7,8 @@ namespace velmar {
 
 namespace {
 
-constexpr long double PsiPerPa = 0.000145037734641L;
-constexpr long double AtmPerPa = 9.869232667e-6L;
+constexpr long double SoundPsiPerPa = 0.000145037734641L;
+constexpr long double SoundAtmPerPa = 9.869232667e-6L;
 constexpr long double MetricAtmPerPa = 1.01972e-5L;
 constexpr long double PaPerMetricAtm = 98066.135802L;
 
@@ -21,11 +21,11 @@ void pressuresFromPascals(AtmosValues &v, AtmosField typed)
 {
     const long double pa = v[AtmosPascals];
     if (typed != AtmosPSI)
-        set(v, AtmosPSI, pa * PsiPerPa);
+        set(v, AtmosPSI, pa * SoundPsiPerPa);
     if (typed != AtmosNewton)
         set(v, AtmosNewton, pa);
     if (typed != AtmosStandardAtm)
-        set(v, AtmosStandardAtm, pa * AtmPerPa);
+        set(v, AtmosStandardAtm, pa * SoundAtmPerPa);
     if (typed != AtmosMetricAtm)
         set(v, AtmosMetricAtm, pa * MetricAtmPerPa);
     if (typed != AtmosBar)
@@ -66,7 +66,7 @@ QString atmosKeyUp(AtmosValues &v, AtmosField typed)
         pressuresFromPascals(v, typed);
         break;
     case AtmosPSI:
-        set(v, AtmosPascals, v[AtmosPSI] / PsiPerPa);
+        set(v, AtmosPascals, v[AtmosPSI] / SoundPsiPerPa);
         pressuresFromPascals(v, typed);
         break;
     case AtmosNewton:

@@ -13,7 +13,7 @@ constexpr long double LitersPerGallon = 3.7854111L;
 constexpr long double PoundsPerKg = 2.2046226L;
 constexpr long double PoundsPerGallonOfWater = 8.33L;
 
-constexpr long double Empty = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double SolutionEmpty = std::numeric_limits<long double>::quiet_NaN();
 
 SolutionSolve result(long double value, int decimals)
 {
@@ -28,7 +28,7 @@ SolutionSolve refused(const char *warning, bool emptyResult, bool clearPage = fa
     SolutionSolve s;
     s.warning = QString::fromUtf8(warning);
     s.setResult = emptyResult;
-    s.result = Empty;
+    s.result = SolutionEmpty;
     s.clearPage = clearPage;
     return s;
 }

@@ -10,10 +10,10 @@ using namespace moon;
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400;
-constexpr double kMinute = 1.0 / 1440;
+constexpr double kEclipseSecond = 1.0 / 86400;
+constexpr double kEclipseMinute = 1.0 / 1440;
 
-double Dynamical(TDateTime ut)
+double EclipseDynamical(TDateTime ut)
 {
     return ut + static_cast<double>(DeltaTDays(ut));
 }
@@ -94,7 +94,7 @@ TEST(Eclipses, FollowingTheStartOf2026MatchThePublishedOnes)
         TDateTime d = from;
         const TEclipseKind kind = NextEclipse(d, c.solar);
         EXPECT_EQ(kind, c.kind) << (c.solar ? "solar " : "lunar ") << c.instant;
-        EXPECT_NEAR(d, c.instant, 3 * kMinute) << (c.solar ? "solar " : "lunar ") << c.instant;
+        EXPECT_NEAR(d, c.instant, 3 * kEclipseMinute) << (c.solar ? "solar " : "lunar ") << c.instant;
         from = d + 28;
     }
 }
@@ -103,13 +103,13 @@ TEST(Eclipses, BookMethodFiguresInDynamicalTime)
 {
     TDateTime d = EncodeDateTime(2026, 2, 15);
     EXPECT_EQ(EclipseAtLunation(d, true), ekCircular);
-    EXPECT_NEAR(Dynamical(d), EncodeDateTime(2026, 2, 17, 12, 13, 56), 1.5 * kSecond);
+    EXPECT_NEAR(EclipseDynamical(d), EncodeDateTime(2026, 2, 17, 12, 13, 56), 1.5 * kEclipseSecond);
 
     // 17:47:20 with the misprinted T^2 term of the moon's mean anomaly, which
     // moves this instant by three seconds.
     d = EncodeDateTime(2026, 8, 10);
     EXPECT_EQ(EclipseAtLunation(d, true), ekTotal);
-    EXPECT_NEAR(Dynamical(d), EncodeDateTime(2026, 8, 12, 17, 47, 20), 5 * kSecond);
+    EXPECT_NEAR(EclipseDynamical(d), EncodeDateTime(2026, 8, 12, 17, 47, 20), 5 * kEclipseSecond);
 }
 
 TEST(Eclipses, FullMoonFarFromTheNodeGivesItsMeanInstant)
@@ -130,14 +130,14 @@ TEST(Eclipses, FollowingEclipseStopsAtTheFirstPhaseItReaches)
     // 2026-02-01 and reaches the total eclipse of 2026-03-03.
     TDateTime d = EncodeDateTime(2026, 1, 4);
     EXPECT_EQ(FollowingEclipse(d, false), ekTotal);
-    EXPECT_NEAR(d, EncodeDateTime(2026, 3, 3, 11, 33), 3 * kMinute);
+    EXPECT_NEAR(d, EncodeDateTime(2026, 3, 3, 11, 33), 3 * kEclipseMinute);
 
     // From 2026-02-18 the solar search reaches the new moon of 2026-03-19,
     // which brings no eclipse (01:07:19 TD by the book's method with the
     // misprinted term).
     d = EncodeDateTime(2026, 2, 18);
     EXPECT_EQ(FollowingEclipse(d, true), ekNone);
-    EXPECT_NEAR(Dynamical(d), EncodeDateTime(2026, 3, 19, 1, 7, 19), 5 * kSecond);
+    EXPECT_NEAR(EclipseDynamical(d), EncodeDateTime(2026, 3, 19, 1, 7, 19), 5 * kEclipseSecond);
 }
 
 TEST(Eclipses, RepeatedSearchesVisitEveryLunation)

@@ -9,7 +9,7 @@ namespace moon {
 
 namespace {
 
-constexpr TDateTime kY2000 = 36526.0;  // 2000-01-01 00:00
+constexpr TDateTime kEventsY2000 = 36526.0;  // 2000-01-01 00:00
 constexpr TDateTime kY1999 = 36161.0;  // 1999-01-01 00:00
 
 // The searches below end after two to four steps; the bound only guards
@@ -124,7 +124,7 @@ TDateTime FollowingPerigeeApogee(bool apogee, TDateTime d)
 TLunarPhaseElements LunarPhaseElements(TDateTime d, TLunarPhase phase)
 {
     TLunarPhaseElements el;
-    const long double years = (static_cast<long double>(d) - kY2000) / 36525.0L;
+    const long double years = (static_cast<long double>(d) - kEventsY2000) / 36525.0L;
     el.k = std::nearbyint(years * 1236.85L) + static_cast<int>(phase) / 4.0L;
     const long double k = el.k;
     const long double t = k / 1236.85L;

@@ -11,8 +11,8 @@ using namespace moon;
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400;
-constexpr double kMinute = 1.0 / 1440;
+constexpr double kRiseSecond = 1.0 / 86400;
+constexpr double kRiseMinute = 1.0 / 1440;
 
 TEST(InterpolateThree, MatchesTheBookAndWrapsRightAscension)
 {
@@ -50,29 +50,29 @@ TEST(RiseTransitSet, SunMatchesAnIndependentComputation)
     const long double nyLat = 40.7128L, nyLon = 74.0060L;
     const EventCase cases[] = {
         {"rise NY", SunRiseTime, EncodeDateTime(2024, 6, 21), nyLat, nyLon,
-         EncodeDateTime(2024, 6, 21, 9, 25, 7), 5 * kSecond},
+         EncodeDateTime(2024, 6, 21, 9, 25, 7), 5 * kRiseSecond},
         {"transit NY", SunTransitTime, EncodeDateTime(2024, 6, 21), nyLat, nyLon,
-         EncodeDateTime(2024, 6, 21, 16, 57, 59), 5 * kSecond},
+         EncodeDateTime(2024, 6, 21, 16, 57, 59), 5 * kRiseSecond},
         {"set NY", SunSetTime, EncodeDateTime(2024, 6, 22), nyLat, nyLon,
-         EncodeDateTime(2024, 6, 22, 0, 30, 51), 5 * kSecond},
+         EncodeDateTime(2024, 6, 22, 0, 30, 51), 5 * kRiseSecond},
         // The time of day of the argument does not matter.
         {"rise NY at noon", SunRiseTime, EncodeDateTime(2024, 6, 21, 12), nyLat, nyLon,
-         EncodeDateTime(2024, 6, 21, 9, 25, 7), 5 * kSecond},
+         EncodeDateTime(2024, 6, 21, 9, 25, 7), 5 * kRiseSecond},
         // The set on the universal day 2024-06-21 is that of the evening before.
         {"set NY day before", SunSetTime, EncodeDateTime(2024, 6, 21), nyLat, nyLon,
-         EncodeDateTime(2024, 6, 21, 0, 30, 39), 5 * kSecond},
+         EncodeDateTime(2024, 6, 21, 0, 30, 39), 5 * kRiseSecond},
         // 40.7 N 74.0 W on 2000-03-20 (the figures 10:58:46, 17:03:16 and
         // 23:08:28 of the low-accuracy method with double aberration and
         // nutation move by two or three seconds).
         {"rise 2000", SunRiseTime, EncodeDateTime(2000, 3, 20), 40.7L, 74.0L,
-         EncodeDateTime(2000, 3, 20, 10, 58, 47), 3 * kSecond},
+         EncodeDateTime(2000, 3, 20, 10, 58, 47), 3 * kRiseSecond},
         {"transit 2000", SunTransitTime, EncodeDateTime(2000, 3, 20), 40.7L, 74.0L,
-         EncodeDateTime(2000, 3, 20, 17, 3, 18), 3 * kSecond},
+         EncodeDateTime(2000, 3, 20, 17, 3, 18), 3 * kRiseSecond},
         {"set 2000", SunSetTime, EncodeDateTime(2000, 3, 20), 40.7L, 74.0L,
-         EncodeDateTime(2000, 3, 20, 23, 8, 30), 3 * kSecond},
+         EncodeDateTime(2000, 3, 20, 23, 8, 30), 3 * kRiseSecond},
         // Southern hemisphere, east longitude (Sydney, 2024-12-21).
         {"rise Sydney", SunRiseTime, EncodeDateTime(2024, 12, 20), -33.8688L, -151.2093L,
-         EncodeDateTime(2024, 12, 20, 18, 40, 51), 5 * kSecond},
+         EncodeDateTime(2024, 12, 20, 18, 40, 51), 5 * kRiseSecond},
     };
     CheckEvents(std::begin(cases), std::end(cases));
 }
@@ -82,8 +82,8 @@ TEST(RiseTransitSet, SunTransitFollowsTheLongitude)
     const TDateTime equinox = EncodeDateTime(2024, 3, 20);
     const TDateTime greenwich = SunTransitTime(equinox, 0, 0);
     // Noon at Greenwich, late by the equation of time (about 7.5 minutes).
-    EXPECT_NEAR(greenwich, equinox + 0.5, 10 * kMinute);
-    EXPECT_NEAR(SunTransitTime(equinox, 0, 90) - greenwich, 0.25, 0.5 * kMinute);
+    EXPECT_NEAR(greenwich, equinox + 0.5, 10 * kRiseMinute);
+    EXPECT_NEAR(SunTransitTime(equinox, 0, 90) - greenwich, 0.25, 0.5 * kRiseMinute);
 }
 
 TEST(RiseTransitSet, MoonMatchesAnIndependentComputation)
@@ -93,17 +93,17 @@ TEST(RiseTransitSet, MoonMatchesAnIndependentComputation)
     const long double lat = 40.7128L, lon = 74.0060L;
     const EventCase cases[] = {
         {"transit", MoonTransitTime, EncodeDateTime(2024, 6, 21), lat, lon,
-         EncodeDateTime(2024, 6, 21, 4, 8, 43), 30 * kSecond},
+         EncodeDateTime(2024, 6, 21, 4, 8, 43), 30 * kRiseSecond},
         {"set", MoonSetTime, EncodeDateTime(2024, 6, 21), lat, lon,
-         EncodeDateTime(2024, 6, 21, 8, 29, 41), 30 * kSecond},
+         EncodeDateTime(2024, 6, 21, 8, 29, 41), 30 * kRiseSecond},
         // No rise falls on the universal day of 2024-06-21: the routine
         // finds the one early on the next day.
         {"rise after the day", MoonRiseTime, EncodeDateTime(2024, 6, 21), lat, lon,
-         EncodeDateTime(2024, 6, 22, 0, 49, 5), 30 * kSecond},
+         EncodeDateTime(2024, 6, 22, 0, 49, 5), 30 * kRiseSecond},
         {"rise", MoonRiseTime, EncodeDateTime(2024, 6, 22), lat, lon,
-         EncodeDateTime(2024, 6, 22, 0, 49, 5), 30 * kSecond},
+         EncodeDateTime(2024, 6, 22, 0, 49, 5), 30 * kRiseSecond},
         {"rise before the day", MoonRiseTime, EncodeDateTime(2024, 6, 20), lat, lon,
-         EncodeDateTime(2024, 6, 20, 23, 44, 57), 30 * kSecond},
+         EncodeDateTime(2024, 6, 20, 23, 44, 57), 30 * kRiseSecond},
     };
     CheckEvents(std::begin(cases), std::end(cases));
 }
@@ -153,9 +153,9 @@ TEST(RiseTransitSet, MoonGrazingTheHorizonAtHighLatitude)
     const long double lat = 64.15L, lon = 21.94L;
     const EventCase cases[] = {
         {"grazing set", MoonSetTime, EncodeDateTime(2026, 7, 14), lat, lon,
-         EncodeDateTime(2026, 7, 14, 0, 58, 0), 2 * kMinute},
+         EncodeDateTime(2026, 7, 14, 0, 58, 0), 2 * kRiseMinute},
         {"grazing rise", MoonRiseTime, EncodeDateTime(2026, 7, 14), lat, lon,
-         EncodeDateTime(2026, 7, 14, 1, 40, 0), 2 * kMinute},
+         EncodeDateTime(2026, 7, 14, 1, 40, 0), 2 * kRiseMinute},
     };
     CheckEvents(std::begin(cases), std::end(cases));
     // The moon crosses the meridian that day too, so the transit is found.
