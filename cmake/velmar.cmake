@@ -38,7 +38,10 @@ set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test pro
 # with other options and do not use it.
 option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" OFF)
 if(VELMAR_PCH)
-  file(WRITE ${CMAKE_BINARY_DIR}/velmar_pch.cpp "")
+  # Written once, so that configuring again does not rebuild the header.
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/velmar_pch.cpp)
+    file(WRITE ${CMAKE_BINARY_DIR}/velmar_pch.cpp "")
+  endif()
   add_library(velmar_pch OBJECT ${CMAKE_BINARY_DIR}/velmar_pch.cpp)
   set_target_properties(velmar_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(velmar_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
@@ -66,6 +69,20 @@ function(velmar_unity target)
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+endfunction()
+
+# One CTest test per GoogleTest suite of the test program `target`, found when
+# CTest starts (cmake/velmar_test_suites.cmake).
+function(velmar_register_suites target)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(VELMAR_SUITE_NAME [==[${target}]==])
+set(VELMAR_SUITE_PROGRAM [==[$<TARGET_FILE:${target}>]==])
+set(VELMAR_SUITE_TIMEOUT 1500)
+set(VELMAR_SUITE_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/velmar_test_suites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 function(velmar_check_files)
@@ -115,8 +132,7 @@ function(velmar_add_library name)
     if(ARG_TEST_DEPENDS)
       add_dependencies(${name}_test ${ARG_TEST_DEPENDS})
     endif()
-    gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    velmar_register_suites(${name}_test)
   endif()
 endfunction()
 
