@@ -2,6 +2,7 @@
 
 #include "tools/awkward_formulas.h"
 
+#include "tools/compiler_testing.h"
 #include "tools/function_library.h"
 #include "tools/parser_component.h"
 
@@ -28,18 +29,8 @@ namespace {
 // see the grouping the compiler chose: (A+B) sum, (A-B) difference, (-A)
 // negation, sq(A) cube(A) fourth(A) ipow(A,B) pow(A,B) the power kinds, and
 // NAME(A) / NAME(A,B) calls. Constants appear in shortest round-trip form.
-class CompilerTest : public ::testing::Test {
+class CompilerTest : public ::testing::Test, protected velmar::testing::LibraryNames {
 protected:
-    CompilerTest()
-    {
-        for (int i = 0; i < 26; ++i)
-            variables_[std::string(1, static_cast<char>('A' + i))] = &cells_[i];
-        for (const LibraryFunction &f : OneArgumentFunctions())
-            one_[f.name] = f.routine;
-        for (const LibraryFunction &f : TwoArgumentFunctions())
-            two_[f.name] = f.routine;
-    }
-
     CompiledList Compile(const std::string &text) { return BuildOpList(text, variables_, one_, two_, true); }
 
     // The grouping, or the error message, with a variable table that holds a
@@ -130,10 +121,6 @@ protected:
         }
     }
 
-    double cells_[26] = {};
-    VariableTable variables_;
-    FunctionTable one_;
-    FunctionTable two_;
 };
 
 std::string Nested(const std::string &name, int count, const std::string &inner)

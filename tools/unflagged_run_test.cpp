@@ -8,6 +8,7 @@
 // bit, or its error with the same message.
 
 #include "tools/expression_compiler.h"
+#include "tools/compiler_testing.h"
 #include "tools/function_library.h"
 #include "tools/parser_component.h"
 
@@ -95,18 +96,8 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Compiles formulas as the parser component does: the letters as variables,
 // the library's functions, and the library's routines for the operators.
-class UnflaggedRun : public ::testing::Test {
+class UnflaggedRun : public ::testing::Test, protected velmar::testing::LibraryNames {
 protected:
-    UnflaggedRun()
-    {
-        for (int i = 0; i < 26; ++i)
-            variables_[std::string(1, static_cast<char>('A' + i))] = &cells_[i];
-        for (const LibraryFunction &f : OneArgumentFunctions())
-            one_[f.name] = f.routine;
-        for (const LibraryFunction &f : TwoArgumentFunctions())
-            two_[f.name] = f.routine;
-    }
-
     CompiledList Compile(const std::string &text)
     {
         CompiledList list = BuildOpList(text, variables_, one_, two_, true);
@@ -188,10 +179,6 @@ protected:
         Check(text, list, finite);
     }
 
-    double cells_[26] = {};
-    VariableTable variables_;
-    FunctionTable one_;
-    FunctionTable two_;
     TParser parser_;
     int unflagged_ = 0;
     int fallbacks_ = 0;
