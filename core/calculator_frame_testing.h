@@ -53,7 +53,7 @@ class CalculatorTestEnvironment : public ServiceDoubles {
 public:
     CalculatorTestEnvironment()
         : m_saved{IniFileName, WorkDir, HelpFile, CenterAll, HideUnusedForms,
-                  ListBackground, ListColor, TitleText, MainBackground, ConversionText}
+                  ListBackground, ListColor, TitleText, MainBackground, ConversionText, ConversionBackground}
     {
         folder = dir.path() + QLatin1Char('/');
         IniFileName = folder + QStringLiteral("custom.ini");
@@ -66,6 +66,7 @@ public:
         TitleText = 128;
         MainBackground = 0x00FFFF;
         ConversionText = 0;
+        ConversionBackground = 0xFFFF00;   // the program's own default, as a start reads it
     }
     ~CalculatorTestEnvironment()
     {
@@ -80,6 +81,7 @@ public:
         ListColor = m_saved.listColor;
         TitleText = m_saved.titleText;
         MainBackground = m_saved.mainBackground;
+        ConversionBackground = m_saved.conversionBackground;
         ConversionText = m_saved.conversionText;
     }
 
@@ -98,7 +100,7 @@ private:
     struct Saved {
         QString ini, work, help;
         bool centerAll, hide;
-        int listBackground, listColor, titleText, mainBackground, conversionText;
+        int listBackground, listColor, titleText, mainBackground, conversionText, conversionBackground;
     } m_saved;
 
 public:
