@@ -34,6 +34,17 @@ it is installed, still gives it:
               ("20004 1.0 cup"); the density is its grams over its volume, the US cup
               236.5882365 cm^3, the tablespoon 14.78676478 cm^3. SR24_AGREEING names
               further foods of the row's kind whose measure must give the same figure.
+  - freecad:  the material cards (*.FCMat) of FreeCAD 0.20.2 (package freecad-common),
+              usr/share/freecad/Mod/Material/ of the folder FREECAD_DIR holding an
+              unpacked package (dpkg -x), else of the installed package. The key is the
+              card's path below Mod/Material, the figure its "Density" (kg/m^3) in
+              g/cm^3. FREECAD_AGREEING names further cards of the row's material that
+              must give the same figure.
+  - iapws:    the IAPWS-95 formulation for water and steam as python3-iapws 1.5.3
+              computes it (IAPWS95(T=..., P=...).alfav, the isobaric cubic expansion
+              coefficient), from the folder IAPWS_DIR holding an unpacked package or the
+              installed one; it needs python3-scipy. The key is "T/K P/MPa"; the figure
+              is in 10^-3 per K, with four significant digits.
 A source that is not installed is reported and its rows are checked against the
 figures written here only.
 
@@ -102,6 +113,9 @@ DENSITIES = [
     ("Tallow (mutton)", "sr24", "04520 1.0 cup", "0.866484"),      # "Fat, mutton tallow"
     ("Fats", "sr24", "04002 1.0 cup", "0.866484"),                 # "Lard"
     ("Cocoa Butter", "sr24", "04501 1.0 cup", "0.921432"),         # "Oil, cocoa butter"
+    # FreeCAD material cards
+    ("Iron (gray cast)", "freecad", "StandardMaterial/Steel-EN-GJL-200.FCMat", "7.2"),   # EN-GJL-200 (EN 1561)
+    ("Glass (common)", "freecad", "StandardMaterial/Glass-Generic.FCMat", "2.52"),       # "Generic soda-lime glass"
 ]
 
 # SR24 foods of the same kind as a row's food that must give its figure too, so that
@@ -117,9 +131,19 @@ SR24_AGREEING = {
              "04575 1.0 cup", "04576 1.0 cup", "04615 1.0 cup"],                 # tallows, poultry fats, shortening
 }
 
-# (type index, material, condition, coefficient text, source, key, figure x 10^-6 per K)
+# FreeCAD cards of the same material as a row's card that must give its figure too.
+FREECAD_AGREEING = {
+    "Iron (gray cast)": ["StandardMaterial/Steel-EN-GJL-%d.FCMat" % grade for grade in (100, 150, 250, 300, 350)],
+}
+
+# (type index, material, condition, coefficient text, source, key, figure in the
+# coefficient's unit: 10^-6 per K from pymatgen, 10^-3 per K from iapws). A material
+# takes all its pairs from here, in this order.
 EXPANSIONS = [
     (3, "Boron", "Room temperature", "6 X 10²ö", "pymatgen", "B", "6"),
+    # steam at one standard atmosphere, just above its boiling point and at 200 °C
+    (4, "Water Vapor", "760 mmHg, 100°C", "2.902 X 10²ó", "iapws", "373.15 0.101325", "2.902"),
+    (4, "Water Vapor", "760 mmHg, 200°C", "2.159 X 10²ó", "iapws", "473.15 0.101325", "2.159"),
 ]
 
 
@@ -184,6 +208,68 @@ def pymatgen_expansions():
     return table
 
 
+FREECAD_MATERIALS = "usr/share/freecad/Mod/Material"
+
+
+def freecad_folder():
+    """Mod/Material of FreeCAD's cards, or None when they are not there."""
+    folder = os.environ.get("FREECAD_DIR")
+    candidates = [os.path.join(folder, FREECAD_MATERIALS)] if folder else []
+    candidates.append("/" + FREECAD_MATERIALS)
+    for path in candidates:
+        if os.path.isdir(path):
+            return path
+    return None
+
+
+def freecad_card(folder, key):
+    """The entries of a card, "Density" -> "7200 kg/m^3"; its sections and comments
+    (lines starting with "[" or ";") are passed over."""
+    path = os.path.join(folder, key)
+    if not os.path.exists(path):
+        fail("FreeCAD has no card %s" % key)
+    entries = {}
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        if not line or line.startswith((";", "[")):
+            continue
+        name, sep, value = line.partition("=")
+        if sep:
+            entries[name.strip()] = value.strip()
+    return entries
+
+
+def freecad_density(folder, key):
+    """g/cm^3 of a card's "Density" in kg/m^3 (some cards write a decimal comma)."""
+    text = freecad_card(folder, key).get("Density", "")
+    m = re.fullmatch(r"(\d+(?:[.,]\d+)?) kg/m\^3", text)
+    if not m:
+        fail("FreeCAD card %s: the density %r is not in kg/m^3" % (key, text))
+    return float(Decimal(m.group(1).replace(",", ".")) / 1000)
+
+
+def iapws_module():
+    """python3-iapws, or None when it (or scipy, which it needs) is not there."""
+    folder = os.environ.get("IAPWS_DIR")
+    if folder:
+        sys.path.insert(0, os.path.join(folder, "usr/lib/python3/dist-packages"))
+    try:
+        import iapws
+    except ImportError:
+        return None
+    return iapws
+
+
+def iapws_expansion(iapws, key):
+    """10^-3 per K: the isobaric cubic expansion coefficient of IAPWS-95 at "T/K P/MPa"
+    for the vapour."""
+    temperature, pressure = (float(x) for x in key.split())
+    state = iapws.IAPWS95(T=temperature, P=pressure)
+    if not state.status or state.phase != "Vapour":
+        fail("IAPWS-95 at %s gives no vapour (%s)" % (key, state.phase))
+    return "%.4g" % (state.alfav * 1000)
+
+
 US_CUP = Decimal("236.5882365")          # cm^3, 8 US fluid ounces
 US_TABLESPOON = Decimal("14.78676478")   # cm^3, half a US fluid ounce
 SR24_DEFAULT = "/tmp/sr24/usda_sr24"
@@ -236,11 +322,12 @@ def check_densities(write):
     rows = density_rows(text)
     if len(rows) != 637:
         fail("%d density rows found, 637 expected" % len(rows))
-    nist, xraydb, sr24 = nist_densities(), xraydb_densities(), sr24_reader()
+    nist, xraydb, sr24, freecad = nist_densities(), xraydb_densities(), sr24_reader(), freecad_folder()
     missing = set()
-    for name in SR24_AGREEING:
-        if not any(row[0] == name and row[1] == "sr24" for row in DENSITIES):
-            fail("SR24_AGREEING names %r, which is no SR24 row" % name)
+    for agreeing, source in ((SR24_AGREEING, "sr24"), (FREECAD_AGREEING, "freecad")):
+        for name in agreeing:
+            if not any(row[0] == name and row[1] == source for row in DENSITIES):
+                fail("the %s rows that must agree name %r, which is no %s row" % (source, name, source))
     for name, source, key, figure in DENSITIES:
         matches = [value for row, value in rows if row == name]
         if len(matches) != 1:
@@ -255,8 +342,16 @@ def check_densities(write):
                 other_figure = six_digits(sr24_density(sr24, other))
                 if other_figure != figure:
                     fail("%r: SR24 %s gives %s, not %s as %s" % (name, other, other_figure, figure, key))
-        else:
+        elif source == "freecad":
+            value = None if freecad is None else freecad_density(freecad, key)
+            for other in FREECAD_AGREEING.get(name, []) if freecad is not None else []:
+                other_figure = six_digits(freecad_density(freecad, other))
+                if other_figure != figure:
+                    fail("%r: FreeCAD's %s gives %s, not %s as %s" % (name, other, other_figure, figure, key))
+        elif source == "xraydb":
             value = None if xraydb is None else xraydb[key]
+        else:
+            fail("%r: no source %r" % (name, source))
         if value is None:
             missing.add(source)
         elif six_digits(value) != figure:
@@ -271,25 +366,42 @@ def check_densities(write):
     return missing
 
 
+COEFFICIENT_MARKS = {"pymatgen": " X 10²ö", "iapws": " X 10²ó"}   # 10^-6, 10^-3
+
+
 def check_expansions(write):
     text = open(EXPANSION_TABLE, encoding="utf-8").read()
-    pymatgen = pymatgen_expansions()
+    sources = {"pymatgen": pymatgen_expansions(), "iapws": iapws_module()}
     missing = set()
+    materials = []   # (type index, material) in the order of EXPANSIONS
     for type_index, material, condition, coefficient, source, key, figure in EXPANSIONS:
-        if pymatgen is None:
+        if source not in sources:
+            fail("%s: no source %r" % (material, source))
+        found = sources[source]
+        if found is None:
             missing.add(source)
-        elif pymatgen.get(key) != figure:
-            fail("%s: pymatgen gives %s, here %s" % (material, pymatgen.get(key), figure))
-        if not coefficient.startswith(figure + " X 10"):
+        else:
+            given = found.get(key) if source == "pymatgen" else iapws_expansion(found, key)
+            if given != figure:
+                fail("%s: %s gives %s for %s, here %s" % (material, source, given, key, figure))
+        if coefficient != figure + COEFFICIENT_MARKS[source]:
             fail("%s: the coefficient text %r does not show %s" % (material, coefficient, figure))
+        if (type_index, material) not in materials:
+            materials.append((type_index, material))
+    for type_index, material in materials:
+        pairs = [(condition, coefficient) for t, m, condition, coefficient, *_ in EXPANSIONS
+                 if (t, m) == (type_index, material)]
         rows = [m for m in EXPANSION_ROW.finditer(text) if int(m.group(1)) == type_index and m.group(2) == material]
+        if not rows:
+            fail("%s: no row of type %d" % (material, type_index))
         if write:
-            if len(rows) != 1:
-                fail("%s: %d rows; only a material with one pair is written" % (material, len(rows)))
-            new = '{%d, "%s", "%s", "%s"}' % (type_index, material, condition, coefficient)
-            text = text[:rows[0].start()] + new + text[rows[0].end():]
-        elif [(m.group(3), m.group(4)) for m in rows] != [(condition, coefficient)]:
-            fail("%s: the table does not hold %r / %r" % (material, condition, coefficient))
+            if any(text[rows[k].end():rows[k + 1].start()].strip() != "," for k in range(len(rows) - 1)):
+                fail("%s: its rows are not together" % material)
+            indent = text[text.rfind("\n", 0, rows[0].start()) + 1:rows[0].start()]
+            new = (",\n" + indent).join('{%d, "%s", "%s", "%s"}' % (type_index, material, c, k) for c, k in pairs)
+            text = text[:rows[0].start()] + new + text[rows[-1].end():]
+        elif [(m.group(3), m.group(4)) for m in rows] != pairs:
+            fail("%s: the table does not hold %r" % (material, pairs))
     if write:
         open(EXPANSION_TABLE, "w", encoding="utf-8").write(text)
     return missing

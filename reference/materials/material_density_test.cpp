@@ -126,6 +126,7 @@ TEST(MaterialTable, RowsTakenFromShippedReferenceData)
     constexpr double UsCup = 236.5882365;                // cm³ (8 US fluid ounces)
     constexpr double UsTeaspoon = UsCup / 48;            // cm³
     constexpr double PoundPerCubicFoot = Pound / CubicFoot;
+    constexpr double KilogramPerCubicMetre = 1000 / 1e6;  // g/cm³
     const struct {
         const char *name;
         double figure;
@@ -160,6 +161,10 @@ TEST(MaterialTable, RowsTakenFromShippedReferenceData)
         {"Rubber (pure gum)", 0.92, 1},
         // xraydb 4.4.7 materials: "mica", K Al3 Si3 O12 H2 (muscovite)
         {"Muscovite", 2.83, 1},
+        // FreeCAD 0.20.2 material cards, in kg/m³: EN-GJL grey cast iron (all six
+        // grades of EN 1561 alike) and "Generic soda-lime glass"
+        {"Iron (gray cast)", 7200, KilogramPerCubicMetre},
+        {"Glass (common)", 2520, KilogramPerCubicMetre},
     };
     for (const auto &row : rows) {
         const int p = positionOf(row.name);
@@ -208,6 +213,34 @@ TEST(MaterialTable, RowsTakenFromTheUsdaStandardReference)
         const double expected = row.gramsPerCup / UsCup;
         // the table keeps six significant digits
         EXPECT_NEAR(double(densityAt(p)), expected, expected * 6e-6) << row.name << " (" << row.food << ")";
+    }
+}
+
+// Rows checked against second sources of their own: grey cast iron against
+// ConvertAll 0.8.0's "cast iron" (Debian's convertall, 0.260 lb/in³), and the
+// water rows against the IAPWS formulations as python3-iapws computes them at
+// one standard atmosphere (IAPWS-95 for water just below its boiling point,
+// 958.37 kg/m³; IAPWS-06 for ice at 0 °C, 916.72 kg/m³; the IAPWS heavy-water
+// formulation at 20 °C, 1105.34 kg/m³).
+TEST(MaterialTable, RowsAgreeWithSecondSources)
+{
+    constexpr double Pound = 453.59237;                    // g
+    constexpr double CubicInch = 2.54 * 2.54 * 2.54;       // cm³
+    const struct {
+        const char *name;
+        double second;      // g/cm³
+        double tolerance;   // relative
+    } rows[] = {
+        {"Iron (gray cast)", 0.260 * Pound / CubicInch, 0.002},   // 7.197 g/cm³, given to three digits
+        {"Water (100 °C)", 0.95837, 0.0001},
+        {"Water (ice)", 0.91672, 0.0005},
+        {"Water (heavy)", 1.10534, 0.0005},
+    };
+    for (const auto &row : rows) {
+        const int p = positionOf(row.name);
+        ASSERT_GT(p, 0) << row.name;
+        ASSERT_TRUE(densityKnown(densityAt(p))) << row.name;
+        EXPECT_NEAR(double(densityAt(p)) / row.second, 1.0, row.tolerance) << row.name;
     }
 }
 

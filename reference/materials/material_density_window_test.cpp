@@ -132,6 +132,23 @@ TEST_F(DensityWindows, GoldAloneShowsFiveUnitsAndCopies)
     EXPECT_TRUE(list.picks().rows().empty());
 }
 
+// Grey cast iron, from FreeCAD's EN-GJL cards (7200 kg/m³); the columns checked
+// with GNU units: 449.48132 lb/ft³, 0.13888889 m³/tonne, 4.4495732 ft³/short ton.
+TEST_F(DensityWindows, GreyCastIronAloneShowsTheCardsFigureInFiveUnits)
+{
+    click("Iron (gray cast)");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(label(w, "Label1"), "  Iron (gray cast)");
+        EXPECT_EQ(label(w, "Label19"), " 7.2000");
+        EXPECT_EQ(label(w, "Label20"), "7200.00");
+        EXPECT_EQ(label(w, "Label21"), "449.48");
+        EXPECT_EQ(label(w, "Label22"), "0.1389");
+        EXPECT_EQ(label(w, "Label23"), "  4.45");
+        saveScreenshot(w, "MatDenSDlg_gray_cast_iron");
+        w->findChild<QPushButton *>("CancelBtn")->click();
+    }));
+}
+
 TEST_F(DensityWindows, OkShowsTheSelectedMaterialNotTheLastClicked)
 {
     click("Water (4°C, max density)");

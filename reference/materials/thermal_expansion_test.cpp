@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
+
 using namespace velmar;
 using namespace velmar::materials;
 
@@ -144,6 +146,37 @@ TEST(ThermalExpansionTable, AuthoredFiguresAgreeWithSecondSources)
     for (const char *metal : {"Cobalt", "Nickel", "Lithium", "Sodium", "Potassium", "Tin", "Zinc"})
         EXPECT_NEAR(firstNumber(2, metal), 3 * firstNumber(3, metal), 0.6) << metal;
     EXPECT_NEAR(firstNumber(6, "Water"), (0.99910 - 0.99705) / (10 * 0.99820) * 1000, 0.01);
+    // IAPWS-95 (python3-iapws) gives 0.2068 × 10⁻³ per K for water at 20 °C and 1 atm.
+    EXPECT_NEAR(firstNumber(6, "Water"), 0.2068, 0.001);
+}
+
+// Steam at one standard atmosphere takes its coefficients (10⁻³ per K) from the
+// IAPWS-95 formulation. They are checked against IAPWS-97, the industrial
+// formulation, which is a separate set of equations (python3-iapws: 2.9008 at
+// 100 °C, 2.1592 at 200 °C), and each must exceed an ideal gas's 1/T: a real
+// gas near condensation expands more.
+TEST(ThermalExpansionTable, SteamAgreesWithTheIndustrialFormulation)
+{
+    constexpr int ConstantPressure = 4;
+    const int i = materialIndex(ConstantPressure, "Water Vapor");
+    ASSERT_GE(i, 0);
+    const QList<ExpansionPair> pairs = expansionPairs(ConstantPressure, i);
+    const struct {
+        const char *condition;
+        double kelvin;
+        double iapws97;
+    } rows[] = {
+        {"760 mmHg, 100°C", 373.15, 2.9008},
+        {"760 mmHg, 200°C", 473.15, 2.1592},
+    };
+    ASSERT_EQ(pairs.size(), int(std::size(rows)));
+    for (int k = 0; k < pairs.size(); ++k) {
+        EXPECT_EQ(pairs[k].condition, QString::fromUtf8(rows[k].condition));
+        ASSERT_TRUE(pairs[k].coefficient.endsWith(QStringLiteral(" X 10²ó"))) << k;
+        const double ours = pairs[k].coefficient.section(' ', 0, 0).toDouble();
+        EXPECT_NEAR(ours, rows[k].iapws97, 0.0015) << rows[k].condition;
+        EXPECT_GT(ours, 1000 / rows[k].kelvin) << rows[k].condition;
+    }
 }
 
 // The polycrystalline elements against the "Coefficient of linear thermal

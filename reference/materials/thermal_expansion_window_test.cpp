@@ -101,6 +101,21 @@ TEST_F(ExpansionWindow, TypesAndMaterialsChangeThePairsInSight)
     EXPECT_EQ(shown("EE1"), "1.071 X 10²ó");
 }
 
+TEST_F(ExpansionWindow, SteamShowsItsTwoPairs)
+{
+    chooseType("Gasses, Constant Pressure");
+    clickMaterial("Water Vapor");
+    EXPECT_EQ(shown("L2"), "for Water Vapor gas at constant pressure");
+    EXPECT_EQ(visiblePairs(), 2);
+    EXPECT_EQ(shown("EL1"), "760 mmHg, 100°C");
+    EXPECT_EQ(shown("EE1"), "2.902 X 10²ó");
+    EXPECT_EQ(shown("EL2"), "760 mmHg, 200°C");
+    EXPECT_EQ(shown("EE2"), "2.159 X 10²ó");
+    saveScreenshot(&window, "CoeffExpDlg_water_vapor");
+    window.resize(window.size() * 3 / 2);
+    saveScreenshot(&window, "CoeffExpDlg_water_vapor_large");
+}
+
 TEST_F(ExpansionWindow, CopyOfAluminumCopperTwice)
 {
     clickMaterial("Aluminum-Copper");
