@@ -2,102 +2,148 @@
 
 #include "tools/numbers/morse_sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QObject>
 
-#include <cstring>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace velmar::numbers {
 
 namespace {
 
-// The samples in the output's own format.
-QByteArray convertSamples(const std::vector<std::uint8_t> &samples, const QAudioFormat &format)
-{
-    if (format.sampleFormat() == QAudioFormat::UInt8 && format.sampleRate() == MorseSampleRate
-        && format.channelCount() == 1)
-        return QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size()));
-    const std::vector<float> levels = outputLevels(samples, format.sampleRate(), format.channelCount());
-    const int bytes = format.bytesPerSample();
-    QByteArray out(qsizetype(levels.size()) * bytes, '\0');
-    char *p = out.data();
-    for (const float v : levels) {
-        switch (format.sampleFormat()) {
-        case QAudioFormat::UInt8: *reinterpret_cast<std::uint8_t *>(p) = std::uint8_t(127 + v * 127); break;
-        case QAudioFormat::Int16: { const auto s = std::int16_t(v * 32767); std::memcpy(p, &s, 2); break; }
-        case QAudioFormat::Int32: { const auto s = std::int32_t(double(v) * 2147483647.0); std::memcpy(p, &s, 4); break; }
-        case QAudioFormat::Float: std::memcpy(p, &v, 4); break;
-        default: break;   // an unknown format stays silent
-        }
-        p += bytes;
-    }
-    return out;
-}
+const QString OutputFailedMessage =
+    QStringLiteral("The sound output failed, so the Morse code could not be played.");
 
-class QtMorsePlayer : public MorsePlayer {
+// Plays on a sound output from a worker thread, so the window stays responsive
+// while the server takes the samples at its own pace. The finish is reported on
+// the thread the player was made on. A stop returns at once: the stopped worker
+// drops what is queued as soon as the server lets it, on its own.
+class StreamMorsePlayer : public MorsePlayer {
 public:
+    explicit StreamMorsePlayer(SoundOutput &output) : m_output(output) {}
+    ~StreamMorsePlayer() override
+    {
+        stopWorker();
+        joinStoppedWorkers(true);
+    }
+
     bool available(QString &why) override
     {
-        if (QMediaDevices::defaultAudioOutput().isNull()) {
-            why = NoSoundOutputMessage;
-            return false;
-        }
-        return true;
+        return m_worker.thread.joinable() || m_output.open(MorseSampleRate, why) != nullptr;
     }
 
     void play(const std::vector<std::uint8_t> &samples, std::function<void(const QString &)> finished) override
     {
         stop();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            finished(NoSoundOutputMessage);
-            return;
-        }
-        QAudioFormat format;
-        format.setSampleRate(MorseSampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::UInt8);
-        if (!device.isFormatSupported(format))
-            format = device.preferredFormat();
+        joinStoppedWorkers(false);
         m_finished = std::move(finished);
-        m_buffer = std::make_unique<QBuffer>();
-        m_buffer->setData(convertSamples(samples, format));
-        m_buffer->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
-            if (state == QAudio::IdleState)
-                end(QString());
-            else if (state == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError)
-                end(QStringLiteral("The sound output failed, so the Morse code could not be played."));
+        const unsigned generation = ++m_generation;
+        m_worker.stop = std::make_shared<std::atomic<bool>>(false);
+        m_worker.through = std::make_shared<std::atomic<bool>>(false);
+        m_worker.thread = std::thread([this, samples, generation, stop = m_worker.stop, through = m_worker.through] {
+            const QString error = run(samples, *stop);
+            *through = true;
+            QMetaObject::invokeMethod(
+                &m_context, [this, generation, error] { done(generation, error); }, Qt::QueuedConnection);
         });
-        m_sink->start(m_buffer.get());
     }
 
-    void stop() override { end(QString()); }
+    void stop() override
+    {
+        if (!m_worker.thread.joinable())
+            return;
+        stopWorker();
+        if (auto finished = std::exchange(m_finished, nullptr))
+            finished(QString());
+    }
 
 private:
-    void end(const QString &error)
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> stop;      // set by the player
+        std::shared_ptr<std::atomic<bool>> through;   // set by the worker at its end
+    };
+
+    // Tells the current worker to stop and sets it aside; its report, when it
+    // comes, belongs to no sound any more.
+    void stopWorker()
     {
-        if (!m_sink)
+        if (!m_worker.thread.joinable())
             return;
-        // Taken first, so a state change while stopping ends nothing twice.
-        std::unique_ptr<QAudioSink> sink = std::move(m_sink);
-        std::function<void(const QString &)> finished = std::move(m_finished);
-        m_finished = nullptr;
-        sink->disconnect();
-        sink->stop();
-        sink.release()->deleteLater();
-        m_buffer.reset();
-        if (finished)
+        *m_worker.stop = true;
+        ++m_generation;
+        m_stopped.push_back(std::move(m_worker));
+        m_worker = Worker{};
+    }
+
+    // Joins the set-aside workers that are through (all of them when `all`).
+    void joinStoppedWorkers(bool all)
+    {
+        for (auto it = m_stopped.begin(); it != m_stopped.end();) {
+            if (all || *it->through) {
+                it->thread.join();
+                it = m_stopped.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // On the player's thread, when a worker is through: only the current
+    // sound's report is passed on.
+    void done(unsigned generation, const QString &error)
+    {
+        joinStoppedWorkers(false);
+        if (generation != m_generation || !m_worker.thread.joinable())
+            return;
+        m_worker.thread.join();
+        m_worker = Worker{};
+        if (auto finished = std::exchange(m_finished, nullptr))
             finished(error);
     }
 
-    std::unique_ptr<QAudioSink> m_sink;
-    std::unique_ptr<QBuffer> m_buffer;
+    // On the worker: the whole sound, or until stopped.
+    QString run(const std::vector<std::uint8_t> &samples, const std::atomic<bool> &stop)
+    {
+        QString why;
+        const std::unique_ptr<SoundStream> stream = m_output.open(MorseSampleRate, why);
+        if (!stream)
+            return why;
+        // Small pieces: a write waits while the server's buffer is full, and a
+        // stop is seen between two of them.
+        constexpr std::size_t Piece = MorseSampleRate / 20;
+        for (std::size_t at = 0; at < samples.size(); at += Piece) {
+            if (stop) {
+                stream->flush();
+                return {};
+            }
+            if (!stream->write(samples.data() + at, std::min(Piece, samples.size() - at)))
+                return OutputFailedMessage;
+        }
+        // Then wait, in short steps, for the time the server says the queued
+        // sound still takes, and let it finish.
+        using namespace std::chrono;
+        const long long queued = stream->latencyMicroseconds();
+        const auto heard = steady_clock::now() + microseconds(std::clamp(queued, 0LL, 60'000'000LL));
+        while (steady_clock::now() < heard) {
+            if (stop) {
+                stream->flush();
+                return {};
+            }
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        return stream->drain() ? QString() : OutputFailedMessage;
+    }
+
+    SoundOutput &m_output;
+    QObject m_context;
+    Worker m_worker;
+    std::vector<Worker> m_stopped;
+    unsigned m_generation = 0;
     std::function<void(const QString &)> m_finished;
 };
 
@@ -113,8 +159,13 @@ MorsePlayer &morsePlayer()
 {
     if (installedPlayer())
         return *installedPlayer();
-    static QtMorsePlayer real;
-    return real;
+    static const std::unique_ptr<MorsePlayer> real = makeStreamMorsePlayer(serverSoundOutput());
+    return *real;
+}
+
+std::unique_ptr<MorsePlayer> makeStreamMorsePlayer(SoundOutput &output)
+{
+    return std::make_unique<StreamMorsePlayer>(output);
 }
 
 void setMorsePlayer(MorsePlayer *player)

@@ -1,12 +1,15 @@
 #pragma once
 // The sound output of the Morse code window: plays 8-bit mono samples at 11025
-// samples per second through the system's default audio output (Qt Multimedia).
-// Tests install a double, so no test needs a sound device.
+// samples per second through the desktop's sound server (see sound_output.h).
+// Window tests install a double, so no test needs a sound device.
+
+#include "tools/numbers/sound_output.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmar::numbers {
@@ -26,6 +29,10 @@ public:
 
 inline const QString NoSoundOutputMessage =
     QStringLiteral("No sound output device was found, so the Morse code cannot be played.");
+
+// A player on `output`, which must outlive it. The real one plays on
+// serverSoundOutput().
+std::unique_ptr<MorsePlayer> makeStreamMorsePlayer(SoundOutput &output);
 
 // The player in use: the real one unless a test installed another.
 MorsePlayer &morsePlayer();

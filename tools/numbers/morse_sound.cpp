@@ -123,21 +123,6 @@ std::vector<std::uint8_t> morseCodeSamples(std::string_view code, const MorseSou
     return samples;
 }
 
-std::vector<float> outputLevels(const std::vector<std::uint8_t> &samples, int outputRate, int channels)
-{
-    std::vector<float> levels;
-    if (outputRate <= 0 || channels <= 0)
-        return levels;
-    const long long frames = static_cast<long long>(samples.size()) * outputRate / MorseSampleRate;
-    levels.reserve(std::size_t(frames * channels));
-    for (long long i = 0; i < frames; ++i) {
-        const std::size_t source = std::size_t(i * MorseSampleRate / outputRate);
-        const float level = (int(samples[source]) - int(MorseSilence)) / 128.0f;
-        levels.insert(levels.end(), std::size_t(channels), level);
-    }
-    return levels;
-}
-
 std::vector<std::uint8_t> waveImage(const std::vector<std::uint8_t> &samples)
 {
     std::vector<std::uint8_t> out;

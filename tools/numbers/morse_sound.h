@@ -49,11 +49,6 @@ void appendTone(std::vector<std::uint8_t> &samples, int hertz, int count, int am
 // The samples of a code text.
 std::vector<std::uint8_t> morseCodeSamples(std::string_view code, const MorseSound &sound);
 
-// The samples for a sound output of another rate and channel count: each 8-bit
-// sample as a level from -1 to 1 (127 is 0), taken at the output's rate (each
-// source sample repeated or skipped, no filtering), written to every channel.
-std::vector<float> outputLevels(const std::vector<std::uint8_t> &samples, int outputRate, int channels);
-
 // A wave file image: the 44-byte header (PCM, mono, 11025 Hz, 8 bits) and the
 // samples.
 std::vector<std::uint8_t> waveImage(const std::vector<std::uint8_t> &samples);

@@ -143,21 +143,6 @@ TEST(MorseSound, StandardTiming)
     EXPECT_TRUE(morseSegments("  x ", u).empty());
 }
 
-TEST(MorseSound, LevelsForAnotherOutput)
-{
-    const std::vector<std::uint8_t> samples = {127, 255, 0, 191};
-    // Same rate, one channel: the levels themselves (127 is silence).
-    EXPECT_EQ(outputLevels(samples, 11025, 1), (std::vector<float>{0.0f, 1.0f, -127 / 128.0f, 0.5f}));
-    // Four times the rate, two channels: each sample four times on both channels.
-    const std::vector<float> wide = outputLevels(samples, 44100, 2);
-    ASSERT_EQ(wide.size(), 4u * 4u * 2u);
-    for (std::size_t i = 0; i < wide.size(); ++i)
-        EXPECT_EQ(wide[i], (int(samples[i / 8]) - 127) / 128.0f) << i;
-    // A length in time stays a length in time: 1102 samples (0.09995 s) are 4797 at 48000 Hz.
-    EXPECT_EQ(outputLevels(std::vector<std::uint8_t>(1102, 127), 48000, 1).size(), 4797u);
-    EXPECT_TRUE(outputLevels(samples, 0, 1).empty());
-}
-
 TEST(MorseSound, WaveFileReadBack)
 {
     QTemporaryDir dir;
