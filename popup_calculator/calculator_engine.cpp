@@ -281,7 +281,10 @@ void CalculatorEngine::record(char code)
 
 void CalculatorEngine::ShowValue(long double x)
 {
-    if (m_lastKey != m_separator && m_lastKey != '0') {
+    // A display in exponent form ("1.23456789012346E28") takes no echoed "0" or
+    // separator: appended, they would make it another number ("...E280").
+    const bool exponentForm = m_display.find('E') != std::string::npos;
+    if ((m_lastKey != m_separator && m_lastKey != '0') || exponentForm) {
         if (!m_exponentEntry) {
             const std::string text = format(x);
             if (text.empty()) {
@@ -353,8 +356,18 @@ void CalculatorEngine::EnterDigit(char c)
     m_lastKey = m_mode == DisplayMode::Fin ? '\0' : c;
     if (c == '\0')
         return;
-    if (m_display == "0" && c == '0')
-        return;   // leading zeros are ignored
+    if (m_display == "0" && c == '0') {
+        // Leading zeros are ignored, but a 0 typed as the operand of a pending
+        // operation is that operand (0 / 0 is an error, 0 Comb 0 is 1), not the
+        // 0 the display happened to show.
+        if (!m_operandEntered && !m_exponentEntry) {
+            m_entry = "0";
+            m_operand = 0;
+            m_operandEntered = true;
+            m_percentBase = 0;
+        }
+        return;
+    }
 
     long double value = 0;
     if (!m_exponentEntry) {
@@ -624,8 +637,8 @@ void CalculatorEngine::EvaluatePending()
         r = std::hypot(A, X);
         break;
     case Power:
-        if (A < 0 && !isWholeNumber(X)) {
-            fault();   // no real power
+        if ((A < 0 && !isWholeNumber(X)) || (A == 0 && X < 0)) {
+            fault();   // no real power; 0 to a negative power is 1 / 0
             return;
         }
         r = RaiseToPower(A, X);
@@ -635,7 +648,7 @@ void CalculatorEngine::EvaluatePending()
             errorLine("ERROR - Root of negative number is imaginary!");
             return;
         }
-        if (X == 0) {
+        if (X == 0 || (A == 0 && X < 0)) {
             fault();
             return;
         }
@@ -675,9 +688,11 @@ void CalculatorEngine::EvaluatePending()
     }
     m_accumulator = r;
     m_lastResult = r;
+    // The exponent entry ends before the result is shown, or the display would
+    // keep the typed "1E+3" in place of the result.
+    m_exponentEntry = false;
     if (m_pendingOp != '=')
         ShowValue(r);
-    m_exponentEntry = false;
     if (isArithmetic(m_pendingOp) || m_pendingOp == '=')
         m_percentBase = r;
     if (isArithmetic(m_pendingOp))

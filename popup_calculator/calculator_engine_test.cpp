@@ -200,7 +200,20 @@ INSTANTIATE_TEST_SUITE_P(Operators, KeySequence, ::testing::Values(
     Sequence{"1 / 0 =", "ERROR"},
     Sequence{"1 / 0 = 5 + 3 =", "ERROR"},      // only CE/C leaves the error state
     Sequence{"1 / 0 = CE", "0"},
-    Sequence{"1 E+ 4000 x^y 2 =", "ERROR"}));
+    Sequence{"1 E+ 4000 x^y 2 =", "ERROR"},
+    Sequence{"2 X 1 E+ 3 =", "2000"},          // the result, not the typed exponent form
+    Sequence{"2 X 1 E+ 3 X", "2000"},
+    Sequence{"3 Hypot 4 E+ 0 =", "5"},
+    Sequence{"0 / 0 =", "ERROR"},              // a typed 0 is an operand like any other
+    Sequence{"5 - 5 = / 0 =", "ERROR"},
+    Sequence{"0 Comb 0 =", "1"},
+    Sequence{"0 Perm 0 =", "1"},
+    Sequence{"0 + 5 =", "5"},
+    Sequence{"0 x^y 2 +/- =", "ERROR"},        // 1 / 0^2, never 0
+    Sequence{"0 x^y 0.5 +/- =", "ERROR"},
+    Sequence{"0 Root 2 +/- =", "ERROR"},
+    Sequence{"0 x^y 2 =", "0"},
+    Sequence{"2 +/- x^y 2 +/- =", "0.25"}));
 
 INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::Values(
     Sequence{"5 + 9 Sqrt =", "8"},             // a function acts on the entry
@@ -241,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Functions, KeySequence, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Formats, KeySequence, ::testing::Values(
     Sequence{"10 x^y 15 =", "1E15"},
     Sequence{"123456789012345", "123456789012345"},
+    Sequence{"123456789012345678901234567890", "1.23456789012346E29"},   // no zero echoed onto "E28"
+    Sequence{"12345678901234567890 + 0 =", "1.23456789012346E19"},
+    Sequence{"1234567890123456789.05", "1.23456789012346E18"},
+    Sequence{"1 E+ 1 0", "1E+10"},
+    Sequence{"1 E+ 1 0 + 0 =", "10000000000"},
     Sequence{"0.0001 + 0 =", "0.0001"},
     Sequence{"0.00001 + 0 =", "1E-5"},
     Sequence{"Mode 1.239", "1.23"},

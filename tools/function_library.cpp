@@ -159,28 +159,31 @@ void Hyperbolic(TCompiledOp &op)
     // Where e^x or e^-x overflowed, 2 / (E + F) and 2 / (E - F) would hide the
     // fault in a 0: the infinity is kept instead (see ShowsEveryFault).
     const bool overflowed = std::isinf(e + f) && std::isfinite(x);
+    // Elsewhere the library's sinhl, coshl and tanhl give the same values without
+    // the cancellation of E - F near 0 (SINH(1E-8) would be off in its 12th digit,
+    // COTH(1E-300) would fail as a division by zero).
     switch (F) {
     case Hyp::Sinh:
-        v = (e - f) * 0.5L;
+        v = overflowed ? (e - f) * 0.5L : sinhl(x);
         break;
     case Hyp::Cosh:
-        v = (e + f) * 0.5L;
+        v = overflowed ? (e + f) * 0.5L : coshl(x);
         break;
     case Hyp::Tanh:
-        v = (e - f) / (e + f);
+        v = overflowed ? (e - f) / (e + f) : tanhl(x);
         break;
     case Hyp::Coth:
-        if (e - f == 0)
+        if (x == 0)
             RejectDivide(N.text);
-        v = (e + f) / (e - f);
+        v = overflowed ? (e + f) / (e - f) : 1.0L / tanhl(x);
         break;
     case Hyp::Sech:
-        v = overflowed ? e + f : 2.0L / (e + f);
+        v = overflowed ? e + f : 1.0L / coshl(x);
         break;
     case Hyp::Cosech:
-        if (e - f == 0)
+        if (x == 0)
             RejectDivide(N.text);
-        v = overflowed ? e - f : 2.0L / (e - f);
+        v = overflowed ? e - f : 1.0L / sinhl(x);
         break;
     }
     Store(op, Power == 1 ? v : IntPower(v, Power));
@@ -277,9 +280,8 @@ void RadAcosec(TCompiledOp &op)
 // same value, without the cancellation that turns a large negative r into ln 0.
 long double OddAsinh(long double r)
 {
-    const long double a = fabsl(r);
-    const long double v = logl(sqrtl(a * a + 1.0L) + a);
-    return r < 0 ? -v : v;
+    // asinhl: the same value, also without the loss of digits near 0.
+    return asinhl(r);
 }
 
 void Asinh(TCompiledOp &op) { Store(op, OddAsinh(Arg1(op))); }
@@ -289,7 +291,7 @@ void Acosh(TCompiledOp &op)
     const long double x = Arg1(op);
     if (x < 0)
         Reject("Illegal asinh operation. Cannot determine inverse hyperbolic cosine of negative number.");
-    Store(op, logl(sqrtl(x * x - 1.0L) + x));
+    Store(op, acoshl(x));   // ln(sqrt(x*x - 1) + x), without its loss of digits near 1
 }
 
 void Atanh(TCompiledOp &op)
@@ -300,7 +302,7 @@ void Atanh(TCompiledOp &op)
                "less than -1!");
     if (x == 1)
         Reject("Illegal atahh operation. Data results in a divide-by-zero condition!");
-    Store(op, logl((1.0L + x) / (1.0L - x)) / 2.0L);
+    Store(op, x == -1 ? logl((1.0L + x) / (1.0L - x)) / 2.0L : atanhl(x));
 }
 
 void Asech(TCompiledOp &op)
@@ -311,8 +313,7 @@ void Asech(TCompiledOp &op)
                "less then 0!");
     if (x == 0)
         RejectDivide("ASECH");
-    const long double r = 1.0L / x;
-    Store(op, logl(sqrtl(r * r - 1.0L) + r));
+    Store(op, acoshl(1.0L / x));
 }
 
 void Acosech(TCompiledOp &op)
@@ -328,7 +329,8 @@ void Acoth(TCompiledOp &op)
     const long double x = Arg1(op);
     if (x == 1)
         RejectDivide("ACOTH");
-    Store(op, logl((x + 1.0L) / (x - 1.0L)) / 2.0L);
+    // Above 1 in size, atanh(1/x) keeps the digits the quotient near 1 would lose.
+    Store(op, fabsl(x) > 1 ? atanhl(1.0L / x) : logl((x + 1.0L) / (x - 1.0L)) / 2.0L);
 }
 
 // ---- Exponential, logarithms, powers and roots -----------------------------------

@@ -96,7 +96,7 @@ bool isRomanSymbol(QChar c)
     return symbolValue(c) != 0;
 }
 
-RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, int lastResult)
+RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, long long lastResult)
 {
     long long r = lastResult;
     if (operation) {
@@ -113,12 +113,14 @@ RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, i
     }
     if (r > RomanMaximum)
         return {0, RomanTooLarge};
-    return {r, DecimalToRoman(int(r))};
+    // 0 and below have no numeral (never the numeral of a value cut to 32 bits).
+    return {r, r > 0 ? DecimalToRoman(int(r)) : QString()};
 }
 
-int &romanLastResult()
+long long &romanLastResult()
 {
-    static int last = 0;
+    // A product of two 7-digit operands below 0 does not fit 32 bits.
+    static long long last = 0;
     return last;
 }
 

@@ -35,11 +35,11 @@ struct RomanResult {
     QString numeral;           // what the Roman result shows
 };
 // a op b; `operation` empty: no operation, `lastResult` stays the result.
-RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, int lastResult);
+RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, long long lastResult);
 
 // The last result, kept for the whole run of the program (0 at start): what the
 // result row shows again when the operation box holds no operation.
-int &romanLastResult();
+long long &romanLastResult();
 
 // A Roman field's text with every character removed that is not one of the 13
 // symbols, then cut from the end while its value is above the maximum.

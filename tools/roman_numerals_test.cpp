@@ -90,7 +90,7 @@ TEST(RomanNumerals, ResultRow)
     struct Case {
         int a, b;
         std::optional<Op> op;
-        int last;
+        long long last;
         long long value;
         const char *numeral;
     };
@@ -108,6 +108,11 @@ TEST(RomanNumerals, ResultRow)
         {3162, 3162, Op::Times, 0, 9998244, "mmmmmmmmmcmxcvMMMCCXLIV"},
         // No operation: the last result stays.
         {4, 5, std::nullopt, 12, 12, "XII"},
+        // A negative product beyond 32 bits keeps its value and has no numeral
+        // (-46341 x 46341 = -2147488281, bc).
+        {-46341, 46341, Op::Times, 0, -2147488281LL, ""},
+        {-9999999, 9999999, Op::Times, 0, -99999980000001LL, ""},
+        {4, 5, std::nullopt, -99999980000001LL, -99999980000001LL, ""},
         // A divisor of 0 is named, never divided by.
         {5, 0, Op::DividedBy, 0, 0, "Division by zero!"},
     };

@@ -205,7 +205,7 @@ void TRomanNum::computeResult()
         index < 0 ? std::nullopt : std::optional<RomanOperation>(RomanOperation(index));
     const RomanResult r = romanResult(a, b, operation, romanLastResult());
     if (r.numeral != RomanTooLarge && r.numeral != RomanDivisionByZero)
-        romanLastResult() = int(r.value);
+        romanLastResult() = r.value;
     DecimalEqualEdit->setValue(r.value);
     RomanEqualEdit->setText(r.numeral);
 }
