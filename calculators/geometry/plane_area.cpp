@@ -6,8 +6,17 @@ namespace velmar::geometry {
 
 namespace {
 
-const QStringList TwoKnown = {QStringLiteral("Enter two known "), QStringLiteral("values, then 'Solve'.")};
-const QStringList OneValue = {QStringLiteral("Enter any known "), QStringLiteral("value, then 'Solve'.")};
+// Functions rather than constants: the pages are built on first use, which may
+// come before this file's constants are initialised (a layout asked for while
+// another file's statics are set up).
+QStringList TwoKnown()
+{
+    return {QStringLiteral("Enter two known "), QStringLiteral("values, then 'Solve'.")};
+}
+QStringList OneValue()
+{
+    return {QStringLiteral("Enter any known "), QStringLiteral("value, then 'Solve'.")};
+}
 
 // ---- Circle: A = π r², d = 2r, p = 2π r ----
 constexpr FieldLayout CircleFields[] = {
@@ -258,16 +267,16 @@ SolveResult solveSpandrel(SolveContext &c)
 const PageLayout &curved(int which)
 {
     static const PageLayout pages[] = {
-        {"CircleTabSheet", "Circle", "circle", "--- Circle ---", "Circle", CircleFields, OneValue, solveCircle},
+        {"CircleTabSheet", "Circle", "circle", "--- Circle ---", "Circle", CircleFields, OneValue(), solveCircle},
         {"CircRingTabSheet", "Circular Ring", "ring", "--- Circular Ring ---", "Circular Ring", RingFields,
          {QStringLiteral("Enter two known "), QStringLiteral("value, then 'Solve'.")}, solveRing},
-        {"EllipseTabSheet", "Ellipse", "ellipse", "--- Ellipse ---", "Ellipse", EllipseFields, TwoKnown,
+        {"EllipseTabSheet", "Ellipse", "ellipse", "--- Ellipse ---", "Ellipse", EllipseFields, TwoKnown(),
          solveEllipse},
-        {"ParabolaTabSheet", "Parabola", "parabola", "--- Parabola ---", "Parabola", ParabolaFields, TwoKnown,
+        {"ParabolaTabSheet", "Parabola", "parabola", "--- Parabola ---", "Parabola", ParabolaFields, TwoKnown(),
          solveParabola},
-        {"QuadrantTabSheet", "Quadrant", "quadrant", "--- Quadrant ---", "Quadrant", QuadrantFields, OneValue,
+        {"QuadrantTabSheet", "Quadrant", "quadrant", "--- Quadrant ---", "Quadrant", QuadrantFields, OneValue(),
          solveQuadrant},
-        {"SectorTabSheet", "Sector", "sector", "--- Sector ---", "Sector", SectorFields, TwoKnown, solveSector, {},
+        {"SectorTabSheet", "Sector", "sector", "--- Sector ---", "Sector", SectorFields, TwoKnown(), solveSector, {},
          sectorTape},
         {"SegmentTabSheet", "Segment", "segment", "--- Segment ---", "Segment", SegmentFields,
          {QStringLiteral("Enter four known "), QStringLiteral("values, then 'Solve'.")}, solveSegment},

@@ -7,8 +7,17 @@ namespace velmar::geometry {
 
 namespace {
 
-const QStringList TwoKnown = {QStringLiteral("Enter two known "), QStringLiteral("values, then 'Solve'.")};
-const QStringList OneValue = {QStringLiteral("Enter any known "), QStringLiteral("value, then 'Solve'.")};
+// Functions rather than constants: the pages are built on first use, which may
+// come before this file's constants are initialised (a layout asked for while
+// another file's statics are set up).
+QStringList TwoKnown()
+{
+    return {QStringLiteral("Enter two known "), QStringLiteral("values, then 'Solve'.")};
+}
+QStringList OneValue()
+{
+    return {QStringLiteral("Enter any known "), QStringLiteral("value, then 'Solve'.")};
+}
 
 // ---- Equilateral triangle: A = a h / 2, h = (√3 / 2) a ----
 constexpr FieldLayout EquilateralFields[] = {
@@ -370,21 +379,21 @@ const PageLayout &parallelogramPage()
 const PageLayout &rectanglePage()
 {
     static const PageLayout page{"RectangleTabSheet", "Rectangle", "rectangle", "--- Rectangle ---", "Rectangle",
-                               RectangleFields, TwoKnown, solveRectangle};
+                               RectangleFields, TwoKnown(), solveRectangle};
     return page;
 }
 
 const PageLayout &polygonPage()
 {
     static const PageLayout page{"PolygonTabSheet", "Reg. Polygon", "polygon", "--- Polygon ---", "Regular Polygon",
-                               PolygonFields, OneValue, solvePolygon, {}, polygonTape};
+                               PolygonFields, OneValue(), solvePolygon, {}, polygonTape};
     return page;
 }
 
 const PageLayout &squarePage()
 {
     static const PageLayout page{"SquareTabSheet", "Square", "square", "--- Square ---", "Square", SquareFields,
-                               OneValue, solveSquare};
+                               OneValue(), solveSquare};
     return page;
 }
 
@@ -411,7 +420,7 @@ const PageLayout &trapezoidPage()
 const PageLayout &trianglePage()
 {
     static const PageLayout page{"TriangleTabSheet", "Triangle", "triangle", "--- Triangle ---", "Triangle",
-                               TriangleFields, TwoKnown, solveTriangle, {}, triangleTape};
+                               TriangleFields, TwoKnown(), solveTriangle, {}, triangleTape};
     return page;
 }
 

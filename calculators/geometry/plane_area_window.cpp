@@ -68,7 +68,7 @@ TAreaForm::TAreaForm(QWidget *owner)
                                   "Triangle with all sides", m_triangleTypes);
     showField(triangle.fields[TriangleSideAField], triangle.labels[TriangleSideAField], false);
     showField(triangle.fields[TriangleSideCField], triangle.labels[TriangleSideCField], false);
-    triangle.explanation->setText(triangleExplanation(TriangleBaseHeight).join(QString()));
+    triangle.explanation->setText(explanationText(triangleExplanation(TriangleBaseHeight)));
     for (QRadioButton *b : m_triangleTypes)
         connect(b, &QRadioButton::clicked, this, [this] { TriangleTypeGroupClick(); });
 
@@ -139,7 +139,7 @@ void TAreaForm::TriangleTypeGroupClick()
     showField(triangle.fields[TriangleSideAField], triangle.labels[TriangleSideAField], sides);
     showField(triangle.fields[TriangleSideCField], triangle.labels[TriangleSideCField], sides);
     triangle.picture->setFigure(sides ? QStringLiteral("rightTriangle") : QStringLiteral("triangle"));
-    triangle.explanation->setText(triangleExplanation(type).join(QString()));
+    triangle.explanation->setText(explanationText(triangleExplanation(type)));
     ClearEmAll();
 }
 

@@ -144,6 +144,15 @@ QStringList tapeLines(const TapeCalls &calls)
     return lines;
 }
 
+QString explanationText(const QStringList &lines)
+{
+    QStringList words;
+    for (const QString &line : lines)
+        if (const QString t = line.trimmed(); !t.isEmpty())
+            words << t;
+    return words.join(QLatin1Char(' '));
+}
+
 QString refusalText(const QString &prefix, const PageLayout &page)
 {
     return prefix + QString::fromUtf8(page.nameText) + QStringLiteral("!");

@@ -145,6 +145,11 @@ TapeCalls tapeCalls(const PageLayout &page, const QStringList &texts, int option
 // The tape lines those calls append (a call's empty texts after its first dropped).
 QStringList tapeLines(const TapeCalls &calls);
 
+// The explanation text of a page as one text to wrap: its lines joined by one
+// blank, so a line without a trailing blank ("Enter any two") does not run into
+// the next ("values, then 'Solve'.").
+QString explanationText(const QStringList &lines);
+
 // The error box text of refused data: prefix ("The data entered is invalid for
 // the ") + name text + "!".
 QString refusalText(const QString &prefix, const PageLayout &page);

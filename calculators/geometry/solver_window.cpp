@@ -128,7 +128,7 @@ void SolverWindow::buildPage(int index)
     c.picture->setObjectName(pageStem(layout) + QStringLiteral("Image"));
     c.picture->setGeometry(Margin, Margin, PictureSide, PictureSide);
 
-    c.explanation = new QLabel(layout.explanation.join(QString()), c.sheet);
+    c.explanation = new QLabel(explanationText(layout.explanation), c.sheet);
     c.explanation->setObjectName(pageStem(layout) + QStringLiteral("Memo"));
     c.explanation->setGeometry(Margin, Margin + PictureSide + 6, PictureSide, pageHeight - PictureSide - 2 * Margin - 6);
     c.explanation->setFont(arial(13, true));

@@ -139,6 +139,50 @@ TEST_F(VolumeWindow, FrustumRadiusAndRefusalOnlyEmptiesItsPage)
     shoot("Frustum of Cone", QStringLiteral("VolumeForm_frustum"));
 }
 
+// The explanation lines read as one sentence: a line without a trailing blank
+// does not run into the next one.
+TEST_F(VolumeWindow, ExplanationLinesAreSeparatedWords)
+{
+    const struct {
+        const char *memo;
+        const char *text;
+    } cases[] = {
+        {"CylinderMemo", "Enter any two values, then 'Solve'."},
+        {"FrustumMemo", "Enter any three known values, then 'Solve'."},
+        {"ConeMemo", "Enter any two known values, then 'Solve'."},
+        {"CubeMemo", "Enter any known value, then 'Solve'."},
+    };
+    for (const auto &c : cases) {
+        const auto *memo = window.findChild<QLabel *>(QString::fromLatin1(c.memo));
+        ASSERT_NE(memo, nullptr) << c.memo;
+        EXPECT_EQ(memo->text(), QString::fromLatin1(c.text)) << c.memo;
+    }
+}
+
+// Every page of the area window shows its explanation, also the pages that
+// share one text (the texts are there however early the layout is first asked for).
+TEST_F(AreaWindow, EveryPageShowsItsExplanation)
+{
+    const struct {
+        const char *memo;
+        const char *text;
+    } cases[] = {
+        {"CircleMemo", "Enter any known value, then 'Solve'."},
+        {"PolygonMemo", "Enter any known value, then 'Solve'."},
+        {"SquareMemo", "Enter any known value, then 'Solve'."},
+        {"EllipseMemo", "Enter two known values, then 'Solve'."},
+        {"SectorMemo", "Enter two known values, then 'Solve'."},
+        {"RectangleMemo", "Enter two known values, then 'Solve'."},
+        {"SpandrelMemo", "Enter any value, then 'Solve'."},
+        {"TriangleMemo", "Enter two known values, then 'Solve'."},
+    };
+    for (const auto &c : cases) {
+        const auto *memo = window.findChild<QLabel *>(QString::fromLatin1(c.memo));
+        ASSERT_NE(memo, nullptr) << c.memo;
+        EXPECT_EQ(memo->text(), QString::fromLatin1(c.text)) << c.memo;
+    }
+}
+
 TEST_F(SurfaceWindow, ConeFromAreaAndSide)
 {
     EXPECT_EQ(window.windowTitle(), "Surface Area");
