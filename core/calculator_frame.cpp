@@ -242,7 +242,7 @@ void CalculatorFrame::buildDesign()
         edit->setMaxValue(f.maxValue);
         edit->setReadsComputedValue(m_options.readBack == ReadBack::AsComputed);
         if (f.maxLength > 0)
-            edit->setMaxLength(f.maxLength);
+            edit->setTypingLimit(f.maxLength);
         if (f.kind == Kind::Result) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::ClickFocus);

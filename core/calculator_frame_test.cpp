@@ -240,7 +240,7 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
         EXPECT_EQ(unit->text(), r.unit);
         EXPECT_EQ(unit->geometry(), QRect(156, r.y, 60, 24));
     }
-    EXPECT_EQ(w.field("RowA")->maxLength(), 5);
+    EXPECT_EQ(w.field("RowA")->typingLimit(), 5);
     EXPECT_EQ(w.field("RowA")->maxValue(), 100);
     EXPECT_EQ(w.field("RowA")->toolTip(), "Enter A");
     EXPECT_FALSE(w.field("RowA")->isReadOnly());

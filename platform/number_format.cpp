@@ -442,7 +442,7 @@ std::string formatFixed(long double value, int precision, int decimals, char dec
 
 std::string formatFieldValue(long double value, int decimals, char decimalSeparator)
 {
-    return formatFixed(value, kMaxSignificantDigits, std::clamp(decimals, 0, 9), decimalSeparator);
+    return formatFixed(value, kMaxSignificantDigits, std::clamp(decimals, 0, 10), decimalSeparator);
 }
 
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value)

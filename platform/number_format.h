@@ -63,7 +63,7 @@ std::string formatReportNumber(long double value, char decimalSeparator = '.', i
 std::string formatFixed(long double value, int precision, int decimals, char decimalSeparator = '.');
 
 // A numeric field's text, the pattern "0." followed by `decimals` zeros ("0" for
-// none): formatFixed with 18 significant digits and `decimals` clamped to 0..9.
+// none): formatFixed with 18 significant digits and `decimals` clamped to 0..10.
 // The calculator's "%15.2f" display (leading blanks removed) is formatFieldValue(v, 2).
 std::string formatFieldValue(long double value, int decimals, char decimalSeparator = '.');
 

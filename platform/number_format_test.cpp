@@ -126,7 +126,8 @@ TEST(FixedFormat, FieldTextFollowsPatternOfZeros)
     EXPECT_EQ(formatFieldValue(3.14159L, 3), "3.142");
     EXPECT_EQ(formatFieldValue(3.14159L, 0), "3");
     EXPECT_EQ(formatFieldValue(-1.5L, 2), "-1.50");
-    EXPECT_EQ(formatFieldValue(1.5L, 12), "1.500000000"); // at most 9 decimals
+    EXPECT_EQ(formatFieldValue(1.5L, 12), "1.5000000000"); // at most 10 decimals
+    EXPECT_EQ(formatFieldValue(2.0L / 3, 10), "0.6666666667");
     EXPECT_EQ(formatFieldValue(1234567.891L, 2, ','), "1234567,89");
     EXPECT_EQ(formatFieldValue(101325.0L, 2), "101325.00");
 }

@@ -30,7 +30,7 @@ NumericEdit::NumericEdit(QWidget *parent, int decimals)
 
 void NumericEdit::setDecimals(int decimals)
 {
-    m_decimals = std::clamp(decimals, 0, 9);
+    m_decimals = std::clamp(decimals, 0, 10);
 }
 
 void NumericEdit::setDecimalSeparator(QChar sep)
@@ -44,7 +44,7 @@ void NumericEdit::setDecimalSeparator(QChar sep)
 
 QString NumericEdit::formatValue(long double v, int decimals, QChar sep)
 {
-    return QString::fromStdString(formatFieldValue(v, std::clamp(decimals, 0, 9), sep.toLatin1()));
+    return QString::fromStdString(formatFieldValue(v, std::clamp(decimals, 0, 10), sep.toLatin1()));
 }
 
 bool NumericEdit::parseValue(const QString &text, QChar sep, long double &v)
@@ -138,7 +138,7 @@ void NumericEdit::insertChecked(const QString &s)
         candidate.replace(selectionStart(), selectedText().size(), s);
     else
         candidate.insert(cursorPosition(), s);
-    if (!isNumberBeginning(candidate, m_separator) || candidate.size() > maxLength()) {
+    if (!isNumberBeginning(candidate, m_separator) || candidate.size() > m_typingLimit) {
         refuse();
         return;
     }
@@ -162,7 +162,7 @@ void NumericEdit::typeCharacter(QChar c)
         if (t.startsWith(QLatin1Char('-'))) {
             setText(t.mid(1));
             setCursorPosition(std::max(0, caret - 1));
-        } else if (t.size() < maxLength()) {
+        } else if (t.size() < m_typingLimit) {
             setText(QLatin1Char('-') + t);
             setCursorPosition(caret + 1);
         } else {
@@ -203,8 +203,9 @@ void NumericEdit::keyPressEvent(QKeyEvent *event)
     if (isReadOnly() || typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
         || !typed.at(0).isPrint()) {
         // Editing, navigation and clipboard keys. What they leave must still be
-        // (the beginning of) a number: a field emptied by deleting shows 0,
-        // anything else (a pasted word) is refused.
+        // (the beginning of) a number within the typing limit: a field emptied by
+        // deleting shows 0, anything else (a pasted word, a paste too long) is
+        // refused.
         const QString before = text();
         const int caret = cursorPosition();
         QLineEdit::keyPressEvent(event);
@@ -213,7 +214,8 @@ void NumericEdit::keyPressEvent(QKeyEvent *event)
         if (text().trimmed().isEmpty()) {
             setText(QStringLiteral("0"));
             selectAll();
-        } else if (!isNumberBeginning(text(), m_separator)) {
+        } else if (!isNumberBeginning(text(), m_separator)
+                   || (text().size() > m_typingLimit && text().size() > before.size())) {
             setText(before);
             setCursorPosition(caret);
             refuse();

@@ -1,6 +1,6 @@
 #pragma once
 // The calculators' numeric field: holds one number and shows it right-aligned in
-// fixed point with exactly `decimals` places (0 to 9), the user's decimal
+// fixed point with exactly `decimals` places (0 to 10), the user's decimal
 // separator and no thousands separator. Reading the value parses the text shown,
 // so a value read back is the shown value. The maximum is kept for the window's
 // design but not enforced.
@@ -19,6 +19,8 @@
 //     exponent or more decimals than the field shows. A text left unfinished
 //     ("-", "") becomes 0 then. normalised() tells that the text was so changed.
 //   - Deleting every digit leaves 0, selected.
+//   - The typing limit bounds what the user types or pastes, not what the window
+//     shows: a computed value longer than it is shown whole.
 // While the window recomputes from a key release in this field, holdText() keeps
 // the text as the user typed it: setValue() then leaves it alone.
 
@@ -48,6 +50,10 @@ public:
     void setDecimals(int decimals);
     long double maxValue() const { return m_maxValue; }
     void setMaxValue(long double max) { m_maxValue = max; }
+    // The most characters the user may type into the field (0: no limit). Used in
+    // place of QLineEdit's maximum length, which would also cut the values set.
+    int typingLimit() const { return m_typingLimit; }
+    void setTypingLimit(int characters) { m_typingLimit = characters > 0 ? characters : NoTypingLimit; }
 
     // The number shown; throws NumericConversionError when the text is not a number.
     long double value() const;
@@ -96,7 +102,9 @@ private:
     bool showsZero() const;
     int typedDecimals() const;
 
+    static constexpr int NoTypingLimit = 32767;
     int m_decimals = 2;
+    int m_typingLimit = NoTypingLimit;
     long double m_maxValue = 0;
     QChar m_separator;
     bool m_held = false;

@@ -15,7 +15,8 @@ TEST(NumericEdit, ShowsValueWithItsDecimals)
     const Case cases[] = {
         {3.0L, 3, '.', "3.000"}, {0, 2, '.', "0.00"}, {2.345678L, 5, '.', "2.34568"},
         {-1.5L, 0, '.', "-2"}, {1234567.891L, 2, '.', "1234567.89"}, {-0.001L, 2, '.', "0.00"},
-        {12.5L, 1, ',', "12,5"}, {99.999L, 2, '.', "100.00"},
+        {12.5L, 1, ',', "12,5"}, {99.999L, 2, '.', "100.00"}, {1.0L / 3, 10, '.', "0.3333333333"},
+        {2.5L, 12, '.', "2.5000000000"},   // ten places at most
     };
     for (const Case &c : cases)
         EXPECT_EQ(NumericEdit::formatValue(c.v, c.decimals, c.sep), c.text) << c.text;
@@ -179,8 +180,8 @@ TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
     EXPECT_EQ(first->text(), "12.57e");
     EXPECT_EQ(refusals->count(), 4);
 
-    // The field's maximum length is kept, with a beep.
-    first->setMaxLength(4);
+    // The field's typing limit is kept, with a beep.
+    first->setTypingLimit(4);
     first->setText("1234");
     first->end(false);
     QTest::keyClicks(first, "5");
@@ -188,7 +189,7 @@ TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
     EXPECT_EQ(refusals->count(), 5);
 
     // A pasted word is refused; deleting every digit leaves 0, selected.
-    first->setMaxLength(32767);
+    first->setTypingLimit(0);
     first->setText("12.5");
     first->selectAll();
     QApplication::clipboard()->setText("abc");
@@ -200,6 +201,45 @@ TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
     EXPECT_EQ(first->text(), "0");
     QTest::keyClicks(first, "3");
     EXPECT_EQ(first->text(), "3");
+}
+
+// The typing limit is the user's, not the window's: a computed value longer
+// than the field's limit shows whole (11 feet stays "11" in a field of one
+// character), while typing or pasting beyond it is refused.
+TEST_F(NumericEditTyping, TheTypingLimitBoundsTypingButNotTheValuesShown)
+{
+    first->setDecimals(0);
+    first->setTypingLimit(1);
+    first->setValue(11);
+    EXPECT_EQ(first->text(), "11");
+    EXPECT_EQ(first->value(), 11);
+    first->setDecimals(2);
+    first->setTypingLimit(4);
+    first->setValue(10020.7L);
+    EXPECT_EQ(first->text(), "10020.70");
+
+    click(first);
+    first->selectAll();
+    QTest::keyClicks(first, "12345");
+    EXPECT_EQ(first->text(), "1234");
+    const int refusedBefore = int(refusals->count());
+    EXPECT_GE(refusedBefore, 1);
+    // A paste that would pass the limit is refused; one within it is taken.
+    first->selectAll();
+    QApplication::clipboard()->setText("98765");
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->text(), "1234");
+    EXPECT_EQ(refusals->count(), refusedBefore + 1);
+    first->selectAll();
+    QApplication::clipboard()->setText("987");
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->text(), "987");
+    // Deleting from a shown value longer than the limit is always allowed.
+    first->setValue(10020.7L);
+    first->end(false);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    EXPECT_EQ(first->text(), "10020.7");
+    EXPECT_EQ(refusals->count(), refusedBefore + 1);
 }
 
 TEST_F(NumericEditTyping, LeavingTheFieldRoundsToItsDecimalsAndCompletesAnUnfinishedNumber)

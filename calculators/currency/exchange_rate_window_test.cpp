@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 #include <memory>
@@ -130,6 +131,10 @@ TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
     window->findChild<QSpinBox *>("CurSpin")->setValue(0);
     EXPECT_EQ(text("CurFromEdit"), "14047");
     EXPECT_EQ(f("CurToEdit")->decimals(), 0);
+    // The spin box's top, 10, shows ten places.
+    window->findChild<QSpinBox *>("CurSpin")->setValue(10);
+    EXPECT_EQ(f("CurToEdit")->decimals(), 10);
+    EXPECT_EQ(text("CurToEdit").section(QLocale().decimalPoint(), 1).size(), 10) << text("CurToEdit").toStdString();
 }
 
 TEST_F(ExchangeRateWindow, CopyWritesTheSixLinesWithGeneralNumbers)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -198,6 +199,9 @@ const FrameOptions HumidityFrame{
     .firstFocus = "CBDPCEnter",
 };
 
+// Cloud Base, Dew Point, Heat Index, Humidity, Wind Chill.
+constexpr int MeteorologyPageCount = 5;
+
 const QString UnitsSection = QStringLiteral("HumidUnits");
 const QString Celsius = QStringLiteral("Celsius");
 const QString KilometresPerHourText = QStringLiteral("Kilometers per hour");
@@ -332,39 +336,70 @@ THumidityDlg::THumidityDlg(QWidget *owner)
         connect(box, &QComboBox::currentTextChanged, this, [this] { guarded([this] { windChillStep(); }); });
     for (QSpinBox *spin : {WindSpeedEnter, WindTempEnter})
         connect(spin, &QSpinBox::valueChanged, this, [this] { guarded([this] { windChillStep(); }); });
-    onClear([this] { setDefaults(); });
+    replaceClear([this] { clearShownPage(); });
 }
 
 void THumidityDlg::setDefaults()
 {
-    // Every page back to its starting values (the results computed from them).
-    field("CBDPCEnter")->setValue(-9.2L);
-    field("CBDPFEnter")->setValue(15.5L);
-    field("CBATCEnter")->setValue(0);
-    field("CBATFEnter")->setValue(32);
-    CalcCloudBase();
-    field("DewHumidityEnter")->setValue(50);
-    field("AirTempCEnter")->setValue(0);
-    field("AirTempFEnter")->setValue(32);
-    DewTempC = 0;
-    dewPointStep();
-    field("HeatIndexHumidityEnter")->setValue(0);
-    field("HeatIndexTempCEnter")->setValue(26.7L);
-    field("HeatIndexTempFEnter")->setValue(80);
-    HeatTempF = 80;
-    HeatHumidity = 0;
-    heatIndexStep();
-    field("DryBulbEnter")->setValue(0);
-    field("WetBulbEnter")->setValue(0);
-    field("HumidityEnter")->setValue(100);
+    // Every page at its starting values (the results computed from them).
     pressureUnitSwitch();
-    field("PressureEnter")->setValue(TempUnits->currentIndex() == 0 ? 1013.23L : 29.921L);
-    {
-        const QSignalBlocker a(WindSpeedEnter), b(WindTempEnter);
-        WindSpeedEnter->setValue(5);
-        WindTempEnter->setValue(0);
+    for (int page = 0; page < MeteorologyPageCount; ++page)
+        pageDefaults(page);
+}
+
+void THumidityDlg::clearShownPage()
+{
+    // Clear acts on the page in front; the other pages keep what they show.
+    const int page = pageControl("MetroPageControl")->currentIndex();
+    if (page == 0)
+        field("CBDPCEnter")->setFocus();
+    else
+        button(FrameButton::Clear)->setFocus();
+    pageDefaults(page);
+}
+
+void THumidityDlg::pageDefaults(int page)
+{
+    switch (page) {
+    case 0:   // Cloud Base
+        field("CBDPCEnter")->setValue(-9.2L);
+        field("CBDPFEnter")->setValue(15.5L);
+        field("CBATCEnter")->setValue(0);
+        field("CBATFEnter")->setValue(32);
+        CalcCloudBase();
+        break;
+    case 1:   // Dew Point
+        field("DewHumidityEnter")->setValue(50);
+        field("AirTempCEnter")->setValue(0);
+        field("AirTempFEnter")->setValue(32);
+        DewTempC = 0;
+        dewPointStep();
+        break;
+    case 2:   // Heat Index
+        field("HeatIndexHumidityEnter")->setValue(0);
+        field("HeatIndexTempCEnter")->setValue(26.7L);
+        field("HeatIndexTempFEnter")->setValue(80);
+        HeatTempF = 80;
+        HeatHumidity = 0;
+        heatIndexStep();
+        break;
+    case 3:   // Humidity
+        field("DryBulbEnter")->setValue(0);
+        field("WetBulbEnter")->setValue(0);
+        field("HumidityEnter")->setValue(100);
+        HumidityWarningLabel->hide();   // 100 % is a valid humidity
+        field("PressureEnter")->setValue(TempUnits->currentIndex() == 0 ? 1013.23L : 29.921L);
+        break;
+    default: {   // Wind Chill
+        {
+            const QSignalBlocker a(WindSpeedEnter), b(WindTempEnter);
+            WindSpeedEnter->setValue(5);
+            WindTempEnter->setValue(0);
+        }
+        windChillStep();
+        break;
     }
-    windChillStep();
+    }
 }
 
 void THumidityDlg::CalcCloudBase()
@@ -411,14 +446,14 @@ void THumidityDlg::pressureUnitSwitch()
     const bool had = pressure->tryValue(value);
     if (TempUnits->currentIndex() == 0) {
         pressure->setDecimals(2);
-        pressure->setMaxLength(7);
+        pressure->setTypingLimit(7);
         pressure->setMaxValue(1013.23L);
         HumidityBPressLabel->setText(QStringLiteral("Barometric Pressure, hectoPascal (hPa)"));
         if (had)
             pressure->setValue(value * InHgToHectopascal);
     } else {
         pressure->setDecimals(3);
-        pressure->setMaxLength(6);
+        pressure->setTypingLimit(6);
         pressure->setMaxValue(29.921L);
         HumidityBPressLabel->setText(QStringLiteral("Barometric Pressure, inches of mercury (in. Hg)"));
         if (had)
