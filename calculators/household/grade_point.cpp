@@ -60,7 +60,7 @@ AddOutcome GradeList::add(const QString &grade, long double points, long double 
         return AddOutcome::ListFull;
     if (grade.isEmpty())
         return AddOutcome::NoLetter;
-    m_rows[m_count] = GradeRow{grade, generalNumber(points), generalNumber(hours)};
+    m_rows[m_count] = GradeRow{grade, generalNumber(points, m_separator), generalNumber(hours, m_separator)};
     ++m_count;
     return AddOutcome::Added;
 }
@@ -90,8 +90,9 @@ std::optional<long double> GradeList::average() const
         if (!r.counts())
             continue;
         long double points = 0, hours = 0;
-        parseNumber(r.points.toStdString(), '.', points);
-        parseNumber(r.hours.toStdString(), '.', hours);
+        const char separator = char(m_separator.unicode());
+        parseNumber(r.points.toStdString(), separator, points);
+        parseNumber(r.hours.toStdString(), separator, hours);
         total += points * hours;
         credit += hours;
     }
@@ -104,7 +105,7 @@ std::optional<long double> GradeList::average() const
 }
 
 Report gradePointReport(const std::array<GradeRow, GradeRows> &rows, const QString &shownAverage,
-                        const QString &averageLetterText)
+                        const QString &averageLetterText, QChar separator)
 {
     QStringList lines = {QStringLiteral(" GRADE POINT AVERAGE"), QStringLiteral(" "),
                          QStringLiteral(" -- List of Grades --")};
@@ -116,7 +117,7 @@ Report gradePointReport(const std::array<GradeRow, GradeRows> &rows, const QStri
     const bool known = parseNumber(shownAverage.toStdString(), '.', average) == ParseStatus::Ok
                        || parseNumber(shownAverage.toStdString(), ',', average) == ParseStatus::Ok;
     lines << QStringLiteral(" ")
-          << QStringLiteral(" Grade Point Average: ") + (known ? generalNumber(average) : shownAverage)
+          << QStringLiteral(" Grade Point Average: ") + (known ? generalNumber(average, separator) : shownAverage)
           << QStringLiteral(" Average Letter Grade: ") + averageLetterText;
     return Report{.clipboard = lines, .leadIn = LeadIn::None};
 }

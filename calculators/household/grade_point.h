@@ -61,10 +61,14 @@ public:
 
     const std::array<GradeRow, GradeRows> &rows() const { return m_rows; }
     int rowCount() const { return m_count; }
+    // The decimal separator the cells are written and read with (the user's,
+    // in the window); "." by default.
+    void setDecimalSeparator(QChar separator) { m_separator = separator; }
 
 private:
     std::array<GradeRow, GradeRows> m_rows;
     int m_count = 0;
+    QChar m_separator = QLatin1Char('.');
 };
 
 inline constexpr const char *ZeroHoursText = "You cannot have zero hours credit for a class!";
@@ -75,7 +79,7 @@ inline constexpr const char *DivideByZeroText = "A divide by zero error has occu
 
 // Copy and Print lines of the list and the shown average and letter.
 Report gradePointReport(const std::array<GradeRow, GradeRows> &rows, const QString &shownAverage,
-                        const QString &averageLetterText);
+                        const QString &averageLetterText, QChar separator = QLatin1Char('.'));
 
 // ---- The grade point file ---------------------------------------------------------------
 

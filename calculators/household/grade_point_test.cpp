@@ -109,6 +109,25 @@ TEST(GradePoint, Report)
     EXPECT_EQ(gradePointReport(list.rows(), "4.30", "A+").clipboardLines().at(7), " Grade Point Average: 4.3");
 }
 
+// With "," as the user's separator the cells and the report's average are
+// written with "," (as the numeric fields show them), and the average still
+// reads the cells back: (4 x 3 + 3.3 x 4 + 2 x 2.5) / 9.5 = 30.2 / 9.5 = 3.179.
+TEST(GradePoint, CommaAsTheDecimalSeparator)
+{
+    GradeList list;
+    list.setDecimalSeparator(QLatin1Char(','));
+    list.add("A", 4.0L, 3);
+    list.add("B+", 3.3L, 4);
+    list.add("C", 2.0L, 2.5L);
+    EXPECT_EQ(list.rows()[1].points, "3,3");
+    EXPECT_EQ(list.rows()[2].hours, "2,5");
+    ASSERT_TRUE(list.average().has_value());
+    EXPECT_NEAR(double(*list.average()), (12 + 13.2 + 5) / 9.5, 1e-12);
+    const QStringList lines = gradePointReport(list.rows(), "3,18", "B", QLatin1Char(',')).clipboardLines();
+    EXPECT_EQ(lines.at(4), " Grade received = B+,  Points = 3,3,  Hours for class = 4");
+    EXPECT_EQ(lines.at(7), " Grade Point Average: 3,18");
+}
+
 TEST(GradePoint, FileWrittenAndRead)
 {
     const QByteArray text = gradePointFileText(DefaultGradePoints, '.');

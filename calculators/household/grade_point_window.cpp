@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     , GPA(field("GPA"))
 {
     readGradePointSettings();
+    m_list.setDecimalSeparator(userSeparator());
     HoursCredit->setValue(1);
     QPalette blue = GPA->palette();
     blue.setColor(QPalette::Text, Qt::blue);
@@ -284,7 +286,7 @@ void TGradeDlg::clearGrades()
 
 Report TGradeDlg::report() const
 {
-    return gradePointReport(m_list.rows(), GPA->text(), ALG->text());
+    return gradePointReport(m_list.rows(), GPA->text(), ALG->text(), userSeparator());
 }
 
 // ---- TSaveGradePtDlg --------------------------------------------------------------------
@@ -350,7 +352,9 @@ void TSaveGradePtDlg::save()
         QStringLiteral("Grade Point files (*.pnt)"), &filter);
     if (name.isEmpty())
         return;
-    const QString path = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".pnt");
+    // The default extension goes to a file name that has none of its own; a
+    // point in a folder's name does not count.
+    const QString path = QFileInfo(name).fileName().contains(QLatin1Char('.')) ? name : name + QStringLiteral(".pnt");
     std::array<double, LetterGradeCount> values{};
     for (int i = 0; i < LetterGradeCount; ++i)
         values[i] = double(m_fields[i]->value());

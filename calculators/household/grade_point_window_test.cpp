@@ -4,6 +4,8 @@
 #include "core/calculator_frame_testing.h"
 #include "platform/ini_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -126,6 +128,29 @@ TEST_F(GradeWindow, PointFileSavedLoadedAndUsed)
     EXPECT_EQ(gradePoints()[0], 4.333);
     QTest::keyClicks(letter(), "a+");
     EXPECT_EQ(text("PointsGrade"), "4.33");
+}
+
+// A name typed without an extension gets ".pnt", also in a folder whose own
+// name holds a point (a home folder such as "john.smith"), so that Open, which
+// lists only grade point files, finds it again.
+TEST_F(GradeWindow, SavedNameWithoutExtensionGetsPnt)
+{
+    ASSERT_TRUE(QDir(env.folder).mkpath("john.smith"));
+    const struct {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {env.folder + "john.smith/grades", env.folder + "john.smith/grades.pnt"},
+        {env.folder + "plain", env.folder + "plain.pnt"},
+        {env.folder + "john.smith/term.txt", env.folder + "john.smith/term.txt"},
+    };
+    for (const auto &c : cases) {
+        TSaveGradePtDlg points(&window);
+        env.fileDialogs.saveName = c.typed;
+        points.findChild<QPushButton *>("PointSaveBtn")->click();
+        EXPECT_TRUE(QFile::exists(c.saved)) << c.typed.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(env.folder + "john.smith/grades"));
 }
 
 } // namespace

@@ -14,11 +14,11 @@ IdealWeightRange idealWeightRange(Sex sex, long double h)
     return {square * 0.00207L, square * 0.00264L};
 }
 
-QString rangeText(long double low, long double high)
+QString rangeText(long double low, long double high, char separator)
 {
     if (!std::isfinite(low) || !std::isfinite(high))
         return QString();
-    return QString::fromStdString(formatFieldValue(low, 1) + " - " + formatFieldValue(high, 1));
+    return QString::fromStdString(formatFieldValue(low, 1, separator) + " - " + formatFieldValue(high, 1, separator));
 }
 
 IdealBodyWeight::IdealBodyWeight()
@@ -52,8 +52,8 @@ void IdealBodyWeight::recompute()
     if (m_sex == Sex::None)
         return;
     const IdealWeightRange kg = idealWeightRange(m_sex, h);
-    m_kgRange = rangeText(kg.low, kg.high);
-    m_lbRange = rangeText(kg.low * PoundsPerKilogram, kg.high * PoundsPerKilogram);
+    m_kgRange = rangeText(kg.low, kg.high, m_separator);
+    m_lbRange = rangeText(kg.low * PoundsPerKilogram, kg.high * PoundsPerKilogram, m_separator);
 }
 
 void IdealBodyWeight::clear()

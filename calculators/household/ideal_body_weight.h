@@ -16,8 +16,9 @@ struct IdealWeightRange {
 // women (H in centimetres).
 IdealWeightRange idealWeightRange(Sex sex, long double centimeters);
 
-// "low - high" with one decimal each; empty when either is not finite.
-QString rangeText(long double low, long double high);
+// "low - high" with one decimal each and `separator` as the decimal
+// separator; empty when either is not finite.
+QString rangeText(long double low, long double high, char separator = '.');
 
 inline constexpr const char *IbwClearedRange = "0.0 - 0.0";
 
@@ -27,6 +28,8 @@ public:
 
     void keyUp(const QString &field, long double typed);
     void setSex(int index);
+    // The decimal separator of the ranges (the user's, in the window).
+    void setDecimalSeparator(char separator) { m_separator = separator; }
     int sex() const { return int(m_sex); }
     void clear();
 
@@ -40,6 +43,7 @@ private:
 
     ShownFields m_fields;
     Sex m_sex = Sex::Male;
+    char m_separator = '.';
     QString m_kgRange = QString::fromLatin1(IbwClearedRange);
     QString m_lbRange = QString::fromLatin1(IbwClearedRange);
 };

@@ -57,6 +57,18 @@ TEST(IdealBodyWeight, SexChangeRecomputesAndClearShowsZeroRanges)
     EXPECT_EQ(rangeText(1e4000L * 1e4000L, 1), "") << "never \"inf\"";
 }
 
+TEST(IdealBodyWeight, RangesUseTheUsersDecimalSeparator)
+{
+    // The ranges are plain texts beside numeric fields that show the user's
+    // separator; they must show the same one.
+    IdealBodyWeight ibw;
+    ibw.setDecimalSeparator(',');
+    ibw.setSex(int(Sex::Male));
+    ibw.keyUp("cmEdit", 180);
+    EXPECT_EQ(ibw.kilogramRange(), "67,1 - 85,5");
+    EXPECT_EQ(ibw.poundRange(), "147,9 - 188,6");
+}
+
 TEST(IdealBodyWeight, ReportLines)
 {
     const FieldTexts t{{"FtEdit", "5"}, {"InEdit", "11"}, {"cmEdit", "180"}, {"IBWlbEdit", "147.9 - 188.6"},

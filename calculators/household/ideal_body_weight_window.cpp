@@ -70,6 +70,7 @@ TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
                       QStringLiteral("Select sex for calculation"));
     QWidget::setTabOrder(control("cmEdit"), Sex);   // last of the design, before the buttons
     keepChoiceInSettings(this, Sex, QStringLiteral("IBW"));
+    m_logic.setDecimalSeparator(userDecimalSeparator());
     m_logic.setSex(Sex->currentIndex());
     m_logic.clear();   // the ranges start as "0.0 - 0.0"
 

@@ -26,6 +26,7 @@ TEST_F(IdealBodyWeightWindow, RangesFor180Centimetres)
     typeInto(f("cmEdit"), "180");
     EXPECT_EQ(range("IBWkgEdit"), "67.1 - 85.5");
     EXPECT_EQ(range("IBWlbEdit"), "147.9 - 188.6");
+    saveScreenshot(&window, "IdealBodyWeightDlg_180");
     window.findChild<QComboBox *>("Sex")->setCurrentIndex(1);
     EXPECT_EQ(range("IBWkgEdit"), "63.8 - 83.6");
     EXPECT_EQ(range("IBWlbEdit"), "140.7 - 184.3");
@@ -50,6 +51,30 @@ TEST_F(IdealBodyWeightWindow, CopyOfARange)
                                    " \n"
                                    " Ideal Body Weight = 147.9 - 188.6 Pounds (lbs.)\n"
                                    " Ideal Body Weight = 67.1 - 85.5 Kilograms  (kg)\n");
+}
+
+} // namespace
+
+namespace {
+
+// With "," as the user's decimal separator the ranges show "," as the numeric
+// fields beside them do.
+TEST(IdealBodyWeightWindowLocale, RangesShowTheUsersSeparator)
+{
+    CalculatorTestEnvironment env;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    TIdealBodyWeightDlg window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(field(window, "cmEdit"), "180");
+    EXPECT_EQ(window.findChild<QLineEdit *>("IBWkgEdit")->text(), "67,1 - 85,5");
+    EXPECT_EQ(window.findChild<QLineEdit *>("IBWlbEdit")->text(), "147,9 - 188,6");
 }
 
 } // namespace

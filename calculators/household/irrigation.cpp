@@ -162,14 +162,16 @@ bool Irrigation::solve()
 
 namespace {
 
-// A field's shown text in the general number format (12.50 -> 12.5, 0.00 -> 0).
+// A field's shown text in the general number format (12.50 -> 12.5, 0.00 -> 0),
+// keeping the decimal separator the field shows (12,50 -> 12,5).
 QString general(const QString &shown)
 {
     long double v = 0;
-    if (parseNumber(shown.toStdString(), '.', v) != ParseStatus::Ok
-        && parseNumber(shown.toStdString(), ',', v) != ParseStatus::Ok)
-        return shown;
-    return QString::fromStdString(formatGeneral(v, 15));
+    if (parseNumber(shown.toStdString(), '.', v) == ParseStatus::Ok)
+        return QString::fromStdString(formatGeneral(v, 15));
+    if (parseNumber(shown.toStdString(), ',', v) == ParseStatus::Ok)
+        return QString::fromStdString(formatGeneral(v, 15, ','));
+    return shown;
 }
 
 } // namespace

@@ -148,4 +148,18 @@ TEST(Irrigation, Report)
     EXPECT_EQ(r.printerLines(), QStringList{" IRRIGATION CALCULATION "} + data);
 }
 
+// Fields that show "," as the decimal separator are reported with ",", as shown.
+TEST(Irrigation, ReportKeepsTheShownSeparator)
+{
+    FieldTexts t = Irrigation().fields().texts();
+    t.set(QStringLiteral("LPHEdit"), QStringLiteral("1000,00"));
+    t.set(QStringLiteral("LPMEdit"), QStringLiteral("16,67"));
+    t.set(QStringLiteral("IHEdit"), QStringLiteral("23,60"));
+    const QStringList lines = irrigationReport(t).clipboardLines();
+    EXPECT_EQ(lines.at(11), " Liters per hour: 1000");
+    EXPECT_EQ(lines.at(12), " Liters per minute: 16,67");
+    EXPECT_EQ(lines.at(29), " Hours: 23,6");
+    EXPECT_EQ(lines.at(30), " Minutes: 0");
+}
+
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
     EXPECT_EQ(text("IHEdit"), "23.60");
     EXPECT_EQ(text("ISEdit"), "84950.54");
+    saveScreenshot(&window, "IrrigDlg_solved");
 
     typeInto(f("LPHEdit"), "0");
     window.findChild<QPushButton *>("IrrigateSolveBtn")->click();

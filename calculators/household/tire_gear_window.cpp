@@ -113,6 +113,9 @@ const FrameOptions TireFrame{
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
     .report = tireGearReport,
     .firstFocus = "GRMPH",
+    // A Tab released in the field it moved to is no entry (nor is Shift of a
+    // Shift+Tab): it would mark a computed value as typed.
+    .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
 
 const char *const FirstFieldOfPage[] = {"GRMPH", "ASAS", "MTSW", "CRTR"};

@@ -45,4 +45,28 @@ TEST_F(TireWindow, GearRatioThenMetricTire)
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 }
 
+// Tabbing through a field is no entry: the Tab released in a computed field
+// must not mark it as typed, or the page would take another case and rewrite
+// what the user typed (here the ratio 3.73 would become 26 x 2000 / (41 x 336)
+// = 3.77 from the rounded speed).
+TEST_F(TireWindow, TabThroughAComputedFieldChangesNothing)
+{
+    typeInto(f("GRRPM"), "2000");
+    typeInto(f("GRTDIn"), "26");
+    typeInto(f("GRTR"), "3.73");
+    ASSERT_EQ(text("GRMPH"), "41");
+    f("GRMPH")->setFocus(Qt::TabFocusReason);
+    pressTab(f("GRMPH"));
+    ASSERT_EQ(QApplication::focusWidget(), f("GRKPH"));
+    pressTab(f("GRKPH"));
+    EXPECT_EQ(text("GRTR"), "3.73");
+    EXPECT_EQ(text("GRRPM"), "2000");
+    EXPECT_EQ(text("GRMPH"), "41");
+    EXPECT_EQ(text("GRKPH"), "66");
+
+    // Typing into the computed field still counts, as before.
+    typeInto(f("GRMPH"), "41");
+    EXPECT_EQ(text("GRTR"), "3.77");
+}
+
 } // namespace

@@ -36,6 +36,26 @@ TEST_F(WeightWindow, BasalRateAndMaintenanceCalories)
     EXPECT_EQ(text("FtEdit"), "1");
 }
 
+// The results are never typed into; what they show is not cut to four
+// characters (the kilojoules of an active day pass 9999).
+TEST_F(WeightWindow, ResultsAreShownWhole)
+{
+    typeInto(f("LbEdit"), "154");
+    typeInto(f("FtEdit"), "5");
+    typeInto(f("InEdit"), "9");
+    typeInto(f("YearsEdit"), "30");
+    // 1497 x 1.6 = 2395.2 Calories, 2395 x 4.184 = 10020.7 kJ;
+    // 1497 x 1.8 = 2694.6, 2695 x 4.184 = 11275.9 kJ (bc -l).
+    window.findChild<QComboBox *>("ALCombo")->setCurrentIndex(3);
+    EXPECT_EQ(text("CalEdit"), "2395");
+    EXPECT_EQ(text("KJEdit"), "10021");
+    window.findChild<QComboBox *>("ALCombo")->setCurrentIndex(4);
+    EXPECT_EQ(text("KJEdit"), "11276");
+    saveScreenshot(&window, "WeightDlg_extreme");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_NE(env.clipboardText().find(" 11276 daily kilojoules required to maintain weight.\n"), std::string::npos);
+}
+
 TEST_F(WeightWindow, HeightFromWeightAgeAndRate)
 {
     typeInto(f("LbEdit"), "154");
@@ -44,6 +64,13 @@ TEST_F(WeightWindow, HeightFromWeightAgeAndRate)
     EXPECT_EQ(text("FtEdit"), "5");
     EXPECT_EQ(text("InEdit"), "9");
     EXPECT_EQ(text("CmEdit"), "175.4");
+    // A computed height of 11 feet is shown whole, though one character is all
+    // that may be typed there: (1800 - 661 - 4.38 x 154 + 4.7 x 30) / 4.38 =
+    // 138.24 in = 11 ft 6 in = 351.1 cm (bc -l).
+    typeInto(f("BMREdit"), "1800");
+    EXPECT_EQ(text("FtEdit"), "11");
+    EXPECT_EQ(text("InEdit"), "6");
+    EXPECT_EQ(text("CmEdit"), "351.1");
 }
 
 TEST_F(WeightWindow, CopyOfARequirement)
