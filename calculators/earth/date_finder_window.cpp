@@ -1,6 +1,7 @@
 #include "calculators/earth/date_finder_window.h"
 
 #include "calculators/earth/date_finder.h"
+#include "calculators/earth/world_time_texts.h"
 
 #include "core/global.h"
 #include "platform/message_service.h"
@@ -270,11 +271,11 @@ Report TDateDlg::report() const
 {
     FieldTexts t = shownTexts();
     t.set(QStringLiteral("TimeGroupBox"), control<QGroupBox>("TimeGroupBox")->title());
-    t.set(QStringLiteral("StartDatePick"), QLocale().toString(StartDatePick->date(), QLocale::ShortFormat));
+    t.set(QStringLiteral("StartDatePick"), shortDateText(StartDatePick->date(), QLocale()));
     t.set(QStringLiteral("StartTimePick"), timeText(StartTimePick->time()));
     const bool lowerShown = EndDatePick->date() != EndDatePick->minimumDate();
     t.set(QStringLiteral("EndDatePick"),
-          lowerShown ? QLocale().toString(EndDatePick->date(), QLocale::ShortFormat) : QString());
+          lowerShown ? shortDateText(EndDatePick->date(), QLocale()) : QString());
     t.set(QStringLiteral("EndTimePick"), lowerShown ? timeText(EndTimePick->time()) : QString());
     for (int i = 0; i < 7; ++i)
         t.set(QString::fromLatin1(AmountNames[i]), QString::number(m_amounts[i]->value()));

@@ -101,12 +101,12 @@ TEST_F(DateWindow, CopyOfAYearAndAMonth)
     amount("MonthsEdit", "1");
     window.button(FrameButton::Copy)->click();
     const std::string body = " Direction to calculate: Forward in time\n"
-                             "Beginning date: 2/29/08\n"
+                             "Beginning date: 2/29/2008\n"
                              "Beginning time: 9:30:00 AM\n"
                              "****** Time to Add  ******\n"
                              " Years: 1\n Months: 1\n Weeks: 0\n Days: 0\n Hours: 0\n Minutes: 0\n Seconds: 0\n"
                              " \n"
-                             "Ending date: 3/28/09\n"
+                             "Ending date: 3/28/2009\n"
                              "Ending time: 9:30:00 AM\n"
                              " 393 days between dates.\n"
                              " 56 weeks between dates.\n";

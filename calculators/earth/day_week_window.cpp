@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -103,7 +104,14 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     DateFormat->setEditable(true);
     DateFormat->setInsertPolicy(QComboBox::NoInsert);
     DateFormat->addItems(dayWeekFormats());
-    DateFormat->setStyleSheet(QStringLiteral("QComboBox { background: aqua; }"));
+    {
+        // Aqua by the palette: a style sheet would fix the font of the box's text
+        // and keep it from growing with the window.
+        QPalette aqua = DateFormat->palette();
+        aqua.setColor(QPalette::Base, QColor(0, 255, 255));
+        aqua.setColor(QPalette::Button, QColor(0, 255, 255));
+        DateFormat->setPalette(aqua);
+    }
     DayofWeek = addResult(control("Panel2"), "DayofWeek", 82, true);
     DayofYear = addResult(control("Panel2"), "DayofYear", 112, false);
     WeekNo = addResult(control("Panel2"), "WeekNo", 142, true);
@@ -116,7 +124,8 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     const int gapEnd = int(text.indexOf(QStringLiteral("to calculate")));
     const int x = help->x() + help->contentsMargins().left() + metrics.horizontalAdvance(text.left(gapStart));
     const int width = metrics.horizontalAdvance(text.mid(gapStart, gapEnd - gapStart));
-    control("BitBtn2")->setGeometry(x + 2, help->y() - 2, std::max(40, width - 6), metrics.height() + 6);
+    // It ends where the first line of text ends, so the second line stays in sight.
+    control("BitBtn2")->setGeometry(x + 2, help->y() - 5, std::max(40, width - 6), metrics.height() + 5);
     QWidget::setTabOrder(DayWeekEdit, DateFormat);
 
     // The saved layout (case matters); a text that is no item leaves the box as

@@ -5,6 +5,9 @@
 #include "platform/ini_file.h"
 
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -87,6 +90,29 @@ TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)
     EXPECT_EQ(edit("DayofWeek")->text(), "Friday") << edit("DayWeekEdit")->displayText().toStdString() << "|"
                                                     << edit("DayWeekEdit")->text().toStdString();
     EXPECT_EQ(edit("DayofYear")->text(), "5");
+}
+
+TEST_F(DayWeekWindow, LayoutBoxGrowsWithTheWindowAndTheHelpTextStaysInSight)
+{
+    // The layout box's text grows with the window like the label beside it.
+    auto *label = window.findChild<QLabel *>("DateFormatLabel");
+    const int labelBefore = QFontInfo(label->font()).pixelSize();
+    const int boxBefore = QFontInfo(formats()->lineEdit()->font()).pixelSize();
+    window.resize(window.size() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_GT(QFontInfo(label->font()).pixelSize(), labelBefore);
+    EXPECT_GT(QFontInfo(formats()->lineEdit()->font()).pixelSize(), boxBefore);
+    EXPECT_EQ(QFontInfo(formats()->lineEdit()->font()).pixelSize(), QFontInfo(label->font()).pixelSize());
+
+    // The second Display button stands on the help text's first line only.
+    for (const QSize size : {window.size() * 2 / 3, window.size()}) {
+        window.resize(size);
+        QApplication::processEvents();
+        auto *help = window.findChild<QLabel *>("DayWeekHelpLabel");
+        auto *button = window.findChild<QPushButton *>("BitBtn2");
+        const int secondLineTop = help->y() + help->contentsRect().top() + QFontMetrics(help->font()).lineSpacing();
+        EXPECT_LE(button->geometry().bottom(), secondLineTop) << size.width();
+    }
 }
 
 TEST_F(DayWeekWindow, CopyOfChristmas)

@@ -98,7 +98,7 @@ TEST_F(LunarDataWindow, CopyOfTheDataSheet)
         QStringLiteral("  LUNAR DATA"),
         QStringLiteral("   Moon Phase 0% "),
         QStringLiteral("  (0% = New, 100% = Full)"),
-        QStringLiteral("  Date: 4/8/24"),
+        QStringLiteral("  Date: 4/8/2024"),
         QStringLiteral("  Local Time: 9:00:00 AM"),
         QStringLiteral("  Julian Time: 2460409.04167"),
         QStringLiteral("  Universal Time: 13:00:00 8 April 2024"),

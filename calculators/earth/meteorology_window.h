@@ -22,6 +22,8 @@ protected:
 
 private:
     void setDefaults();
+    void clearShownPage();
+    void pageDefaults(int page);
     void CalcCloudBase();
     void dewPointStep();
     void heatIndexStep();

@@ -105,6 +105,47 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_EQ(ini.readString("HumidUnits", "HumidTempUnits", ""), "Celsius");
 }
 
+TEST_F(MeteorologyWindow, ClearActsOnThePageInFront)
+{
+    auto *pages = window.findChild<PageControl *>("MetroPageControl");
+    typeInto(f("CBATCEnter"), "20");
+    typeInto(f("HeatIndexHumidityEnter"), "50");
+    typeInto(f("HeatIndexTempFEnter"), "90");
+    typeInto(f("AirTempCEnter"), "20");
+    EXPECT_EQ(text("DewPointCEnter"), "9.3");
+
+    // The Dew Point page back to its starting values; the focus on Clear.
+    pages->setCurrentIndex(1);
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("AirTempCEnter"), "0.0");
+    EXPECT_EQ(text("DewHumidityEnter"), "50.0");
+    EXPECT_EQ(text("DewPointCEnter"), "-9.2");
+    EXPECT_EQ(QApplication::focusWidget(), window.button(FrameButton::Clear));
+    // The other pages keep what the user typed and what it gave.
+    EXPECT_EQ(text("CBATCEnter"), "20");
+    EXPECT_EQ(text("CBMEnter"), "3650.0");
+    EXPECT_EQ(text("HeatIndexTempFEnter"), "90");
+    EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
+
+    // Humidity: a warning of the cleared figures does not stay beside 100.0.
+    pages->setCurrentIndex(3);
+    typeInto(f("DryBulbEnter"), "20");
+    typeInto(f("WetBulbEnter"), "25");
+    EXPECT_TRUE(label("HumidityWarningLabel")->isVisibleTo(&window));
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("HumidityEnter"), "100.0");
+    EXPECT_EQ(text("PressureEnter"), "1013.23");
+    EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));
+
+    // The Cloud Base page: its first field takes the focus.
+    pages->setCurrentIndex(0);
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("CBATCEnter"), "0.0");
+    EXPECT_EQ(text("CBMEnter"), "1150.0");
+    EXPECT_EQ(QApplication::focusWidget(), f("CBDPCEnter"));
+    EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
+}
+
 TEST_F(MeteorologyWindow, CopyOfTheShownPage)
 {
     auto *pages = window.findChild<PageControl *>("MetroPageControl");

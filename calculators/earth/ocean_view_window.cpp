@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <limits>
+
 namespace velmar {
 
 namespace {
@@ -57,10 +59,10 @@ constexpr Field DistanceRight[] = {
 };
 
 constexpr Column Columns[] = {
-    {.parent = "ViewGroup", .rows = ViewRows, .top = 48, .step = 28, .height = 24, .fieldX = 104, .fieldWidth = 76,
-     .labelX = 4, .labelWidth = 98},
-    {.parent = "ViewedGroup", .rows = ViewedRows, .top = 48, .step = 28, .height = 24, .fieldX = 104,
-     .fieldWidth = 74, .labelX = 4, .labelWidth = 98},
+    {.parent = "ViewGroup", .rows = ViewRows, .top = 48, .step = 28, .height = 24, .fieldX = 108, .fieldWidth = 72,
+     .labelX = 2, .labelWidth = 104},
+    {.parent = "ViewedGroup", .rows = ViewedRows, .top = 48, .step = 28, .height = 24, .fieldX = 108,
+     .fieldWidth = 70, .labelX = 2, .labelWidth = 104},
     {.parent = "MDGroup", .rows = DistanceLeft, .top = 52, .step = 30, .height = 24, .fieldX = 206, .fieldWidth = 96,
      .labelX = 4, .labelWidth = 200},
     {.parent = "MDGroup", .rows = DistanceRight, .top = 52, .step = 30, .height = 24, .fieldX = 516, .fieldWidth = 100,
@@ -204,22 +206,46 @@ void TOceanDlg::distanceTyped(int unit)
 
 void TOceanDlg::CalcDistance()
 {
-    const std::optional<long double> a = horizonMiles(field("ViewIn")->value());
-    const std::optional<long double> b = horizonMiles(field("ViewedIn")->value());
+    const bool distance = MDCk->isChecked(), viewer = ViewCk->isChecked(), viewed = ViewedCk->isChecked();
+    const long double nothing = std::numeric_limits<long double>::quiet_NaN();
+    // Empties a computed group: no figure of earlier input stays beside a refusal.
+    auto empty = [this, nothing](const char *const *names, int count) {
+        for (int i = 0; i < count; ++i)
+            field(names[i])->setValue(nothing);
+    };
+    // The horizon of each height the computed group is not (a computed height may
+    // stand empty after a refusal).
+    std::optional<long double> a = 0, b = 0;
+    if (!viewer)
+        a = horizonMiles(field("ViewIn")->value());
+    if (!viewed)
+        b = horizonMiles(field("ViewedIn")->value());
     if (!a || !b) {
+        if (distance)
+            empty(DistanceFields, 6);
+        if (viewer)
+            empty(ViewFields, 4);
+        if (viewed)
+            empty(ViewedFields, 4);
         messages().error(this, NegativeHeightMessage);
         return;
     }
-    if (MDCk->isChecked())
+    if (distance)
         showDistance(*a + *b);
-    if (ViewCk->isChecked() || ViewedCk->isChecked()) {
-        const bool viewer = ViewCk->isChecked();
-        const std::optional<long double> h = heightForDistance(field("MDSM")->value(), viewer ? *b : *a);
+    if (viewer || viewed) {
+        const char *const *solved = viewer ? ViewFields : ViewedFields;
+        long double total = 0;
+        if (!field("MDSM")->tryValue(total)) {
+            empty(solved, 4);   // no distance to solve from
+            return;
+        }
+        const std::optional<long double> h = heightForDistance(total, viewer ? *b : *a);
         if (!h) {
+            empty(solved, 4);
             messages().error(this, DistanceTooShortMessage);
             return;
         }
-        showHeights(viewer ? ViewFields : ViewedFields, *h);
+        showHeights(solved, *h);
     }
 }
 

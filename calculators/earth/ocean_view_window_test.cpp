@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_window_testing.h"
 #include "calculators/earth/ocean_view_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -39,19 +40,42 @@ TEST_F(OceanWindow, DistanceThenHeight)
     EXPECT_EQ(text("ViewM"), "15.222");
 
     // The object raised until its own horizon (14.15 miles at 100 ft) lies beyond
-    // the 10 miles: a message, and the height is left as it was.
+    // the 10 miles: a message, and no height of the earlier object stays on screen.
     typeInto(f("ViewedFt"), "10");
-    const QString before = text("ViewIn");
+    EXPECT_NE(text("ViewIn"), "");
     EXPECT_TRUE(env.messages.requests.empty());
     QTest::keyClicks(f("ViewedFt"), "0");
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text,
               "The maximum distance is shorter than the other height's own distance to the horizon.");
-    EXPECT_EQ(text("ViewIn"), before);
+    for (const char *name : {"ViewIn", "ViewFt", "ViewCm", "ViewM"})
+        EXPECT_EQ(text(name), "") << name;
+    // A lower object solves the height again: 10 - 1.415 sqrt(1) miles.
+    typeInto(f("ViewedFt"), "1");
+    EXPECT_EQ(text("ViewIn"), "441.7");
 
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("MDSM"), "0.0000");
     EXPECT_TRUE(window.findChild<QCheckBox *>("ViewCk")->isChecked()) << "Clear keeps the box";
+}
+
+TEST_F(OceanWindow, NegativeHeightLeavesNoDistance)
+{
+    QTest::keyClicks(f("ViewIn"), "72");
+    EXPECT_EQ(text("MDSM"), "3.4660");
+    // A height below the sea has no horizon: a message, and the distance of the
+    // earlier height is not left beside it.
+    typeInto(f("ViewedFt"), "-5");
+    ASSERT_FALSE(env.messages.requests.empty());
+    for (const char *name : {"MDFt", "MDSM", "MDIM", "MDNM", "MDM", "MDKm"})
+        EXPECT_EQ(text(name), "") << name;
+    typeInto(f("ViewedFt"), "100");
+    EXPECT_EQ(text("MDSM"), "17.6160");
+}
+
+TEST_F(OceanWindow, LabelsFitAtEverySize)
+{
+    EXPECT_EQ(zones::labelsCutShort(window), QStringList());
 }
 
 TEST_F(OceanWindow, CopyOfSixFeet)

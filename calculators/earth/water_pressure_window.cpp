@@ -7,6 +7,8 @@
 
 #include <QVariant>
 
+#include <limits>
+
 namespace velmar {
 
 namespace {
@@ -116,7 +118,11 @@ void TWaterPressDlg::pressureTyped(int index)
 
 void TWaterPressDlg::CalcFromPressure()
 {
-    field("DMeters")->setValue(depthFromPressure(field("PreDb")->value(), latitudeX()));
+    // No pressure shown (a depth found none): the depth stays as typed.
+    long double decibars = 0;
+    if (!field("PreDb")->tryValue(decibars))
+        return;
+    field("DMeters")->setValue(depthFromPressure(decibars, latitudeX()));
     const long double metres = field("DMeters")->value();
     field("DFeet")->setValue(metres * 3.2808399L);
     field("DFathoms")->setValue(metres * 0.54680665L);
@@ -139,6 +145,9 @@ void TWaterPressDlg::CalcFromDepth()
     const long double x = latitudeX();
     const std::optional<long double> p = pressureFromDepth(target, x);
     if (!p) {
+        // No pressure for this depth: no pressure of an earlier depth stays on screen.
+        for (const char *name : PressureFields)
+            field(name)->setValue(std::numeric_limits<long double>::quiet_NaN());
         messages().warning(this, searchRangeMessage(x));
         return;
     }

@@ -31,11 +31,24 @@ TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
     typeInto(f("LatDegDecimal"), "45.99");
     EXPECT_EQ(text("FromLatDeg"), "45");
     EXPECT_EQ(text("FromLatMin"), "59");
-    // A depth beyond the formula's range ends with a message, the pressures kept.
-    clickAndType(f("DMeters"), "99999");
+    // A depth beyond the formula's range ends with a message, and no pressure of
+    // the earlier depth stays beside it.
+    typeInto(f("DMeters"), "99999");
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text.left(48), "No pressure found: the depth must lie between -1");
-    EXPECT_EQ(text("PreDb"), "10000.00");
+    for (const char *name : {"PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("DMeters"), "99999");
+    // A latitude typed then has no pressure to work from: the depth stays, no error.
+    const std::size_t messagesBefore = env.messages.requests.size();
+    typeInto(f("LatDegDecimal"), "10");
+    EXPECT_EQ(text("FromLatMin"), "0");
+    EXPECT_EQ(env.messages.requests.size(), messagesBefore);
+    EXPECT_EQ(text("DMeters"), "99999");
+    // A depth inside the range finds its pressure again (UNESCO 1983 at 10 degrees).
+    typeInto(f("DMeters"), "1000");
+    EXPECT_EQ(text("PreDb"), "1008.10");
+    EXPECT_EQ(text("PreMb"), "100810.000");
 }
 
 TEST_F(WaterPressWindow, CopyOfOneAtmosphere)

@@ -68,10 +68,20 @@ QString formatWeekdayMonthDayYear(DateTimeNumber d, const QLocale &locale)
            ' ' + QString::number(p.day) + QStringLiteral(", ") + QString::number(p.year) + ' ';
 }
 
+QString shortDateText(const QDate &date, const QLocale &locale)
+{
+    // The locale's short form, but with the year in full: these windows take
+    // dates of several centuries, and "2/29/08" would not tell 1908 from 2008.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
+
 QString shortDateText(DateTimeNumber d, const QLocale &locale)
 {
     const DateTimeParts p = splitDateTime(d);
-    return locale.toString(QDate(p.year, p.month, p.day), QLocale::ShortFormat);
+    return shortDateText(QDate(p.year, p.month, p.day), locale);
 }
 
 QString longTimeFormat(const QLocale &locale)

@@ -5,6 +5,7 @@
 
 #include "platform/time_zone.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -27,8 +28,9 @@ QString formatUtcTimeDate(DateTimeNumber d, const QLocale &locale);
 // "Monday April 8, 2024 " (with the trailing blank)
 QString formatWeekdayMonthDayYear(DateTimeNumber d, const QLocale &locale);
 
-// The locale's short date and its long time without a zone name.
+// The locale's short date (with the year in full) and its long time without a zone name.
 QString shortDateText(DateTimeNumber d, const QLocale &locale);
+QString shortDateText(const QDate &date, const QLocale &locale);
 QString longTimeText(DateTimeNumber d, const QLocale &locale);
 // The pattern of longTimeText, for time fields.
 QString longTimeFormat(const QLocale &locale);

@@ -43,8 +43,13 @@ TEST(WorldTimeTexts, LongTimeHasNoZoneName)
     EXPECT_EQ(longTimeText(encodeDateTime(2026, 12, 12, 18, 35, 0), TextsEnglish), QStringLiteral("6:35:00 PM"));
     EXPECT_EQ(longTimeText(encodeDateTime(2026, 12, 12, 18, 35, 0), QLocale(QLocale::German, QLocale::Germany)),
               QStringLiteral("18:35:00"));
+    // Short dates carry the year in full: 1908 and 2008 must not read alike.
     EXPECT_EQ(shortDateText(encodeDateTime(2026, 12, 12), QLocale(QLocale::German, QLocale::Germany)),
-              QStringLiteral("12.12.26"));
+              QStringLiteral("12.12.2026"));
+    EXPECT_EQ(shortDateText(QDate(1908, 2, 29), TextsEnglish), QStringLiteral("2/29/1908"));
+    EXPECT_EQ(shortDateText(QDate(2008, 2, 29), TextsEnglish), QStringLiteral("2/29/2008"));
+    EXPECT_EQ(shortDateText(QDate(1752, 10, 1), QLocale(QLocale::English, QLocale::UnitedKingdom)),
+              QStringLiteral("01/10/1752"));
 }
 
 } // namespace

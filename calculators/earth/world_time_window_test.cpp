@@ -94,7 +94,7 @@ TEST_F(WorldTimeWindow, CopyOfTheThreeClocks)
     QTest::keyClick(box(), Qt::Key_Down);
     window.button(FrameButton::Copy)->click();
     const std::string expected = "  WORLD TIME\n"
-                                 "  Local Date: 3/5/24\n"
+                                 "  Local Date: 3/5/2024\n"
                                  "  Local Time: 2:07:09 PM\n"
                                  "Local time is not currently in daylight saving time.\n"
                                  " \n"
@@ -102,7 +102,7 @@ TEST_F(WorldTimeWindow, CopyOfTheThreeClocks)
                                  "  Universal Coordinated Time (UTC): 7:07:09 PM\n"
                                  " \n"
                                  "  World Location: Sydney, Australia \n"
-                                 "  World Date: 3/6/24\n"
+                                 "  World Date: 3/6/2024\n"
                                  "  World Time: 6:07:09 AM\n"
                                  "Time for selected location is currently in daylight saving time.\n";
     EXPECT_EQ(env.clipboardText(), expected);

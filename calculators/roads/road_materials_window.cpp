@@ -60,7 +60,7 @@ constexpr Box Boxes[] = {
 constexpr Column sideBySide(const char *parent, std::span<const Field> rows)
 {
     return {.parent = parent, .rows = rows, .top = HeaderHeight, .step = RowStep, .height = RowHeight,
-            .fieldX = 104, .fieldWidth = 76, .labelX = 2, .labelWidth = 100};
+            .fieldX = 106, .fieldWidth = 76, .labelX = 1, .labelWidth = 103};
 }
 
 constexpr auto AsWidth = designRows(AsWidthFields);

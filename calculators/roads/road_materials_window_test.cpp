@@ -21,6 +21,11 @@ protected:
     void solve() { window.findChild<QPushButton *>(QStringLiteral("RoadMatSolve"))->click(); }
 };
 
+TEST_F(RoadMaterialsWindow, LabelsFitAtEverySize)
+{
+    EXPECT_EQ(roads::testing::labelsCutShort(window), QStringList());
+}
+
 TEST_F(RoadMaterialsWindow, AsphaltThroughTheKeysAndSolve)
 {
     typeInto(f("AsFW"), "10");

@@ -84,7 +84,8 @@ void TrafficMarking::keyUp(const QString &n)
         thermoBeads(n);
     else if (n.startsWith(QLatin1String("PCTL")) || n.startsWith(QLatin1String("PCLSk")))
         projectLength(n);
-    // The cost-of-project fields have no handler: the total takes them at its next run.
+    else if (oneOf(n, {"PCCostperGal", "PCGalperMi", "PCBCperLb", "PCBLbperGal"}))
+        calcTotalCost();   // the total follows the price and rates it is made of
 }
 
 // ---- Paint page -------------------------------------------------------------------------
@@ -467,6 +468,7 @@ void TrafficMarking::clearProjectRates()
     for (const char *name : {"PCCostperGal", "PCCostperL", "PCGalperMi", "PCLperKm", "PCBCperLb", "PCBCperKg",
                              "PCBLbperGal", "PCBKgperL"})
         set(name, 0);
+    calcTotalCost();   // no total of the rates just cleared stays on screen
 }
 
 void TrafficMarking::clear()

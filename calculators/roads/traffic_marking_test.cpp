@@ -322,7 +322,7 @@ TEST(TrafficProject, TotalCost)
     auto total = [&](std::vector<Key> lengths) {
         TrafficMarking m;
         typeKeys(m, costs);
-        EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), QStringLiteral("0.00")) << "no handler on the cost fields";
+        EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), QStringLiteral("0.00")) << "no length yet";
         typeKeys(m, lengths);
         return m.fields().text(QStringLiteral("PCTC")).toStdString();
     };
@@ -331,6 +331,22 @@ TEST(TrafficProject, TotalCost)
     EXPECT_EQ(total({{"PCTLSoLMi", 1}, {"PCTLSkLMi", 2}, {"PCLSkLFt", 0}, {"PCLSkFt", 0}}), "366.30");
     // Lengths in metres count through their miles (0.062 mi x 16.5 x 22.2).
     EXPECT_EQ(total({{"PCTLSoLM", 100}}), "22.71");
+
+    // A price or rate of the first row typed afterwards is in the total at once
+    // (bc -l: 1.5 * 16.5 * (20 + 6 * 1.2) = 673.20; 1.5 * 10 * 27.2 = 408.00;
+    // 1.5 * 10 * (20 + 8 * 1.2) = 444.00; 1.5 * 10 * (20 + 8 * 0.5) = 360.00).
+    TrafficMarking m;
+    typeKeys(m, costs);
+    typeKeys(m, {{"PCTLSoLMi", 1}, {"PCTLSkLMi", 2}, {"PCLSkLFt", 10}, {"PCLSkFt", 30}});
+    const std::vector<std::pair<Key, const char *>> changes = {
+        {{"PCCostperGal", 20}, "673.20"}, {{"PCGalperMi", 10}, "408.00"},
+        {{"PCBLbperGal", 8}, "444.00"},   {{"PCBCperLb", 0.5L}, "360.00"},
+        {{"PCCostperL", 99}, "360.00"},   // the second row is shown, not priced
+    };
+    for (const auto &[key, expected] : changes) {
+        typeKeys(m, {key});
+        EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), QString::fromLatin1(expected)) << key.field;
+    }
 }
 
 TEST(TrafficProject, ImportsAndCaptions)
@@ -360,7 +376,7 @@ TEST(TrafficProject, ImportsAndCaptions)
     EXPECT_STREQ(projectCaptions(ProjectMaterial::Paint).label59, "liters per km + bead cost per kg");
 
     m.clearProjectRates();
-    expectShown(m, {{"PCCostperGal", "0.00"}, {"PCBKgperL", "0.000"}, {"PCTC", "708.68"}}, "clearing branch");
+    expectShown(m, {{"PCCostperGal", "0.00"}, {"PCBKgperL", "0.000"}, {"PCTC", "0.00"}}, "clearing branch");
 }
 
 namespace {

@@ -86,6 +86,10 @@ TEST_F(TrafficMarkingWindow, ProjectImportAndCopy)
     EXPECT_NE(lines.find("\n Total Cost for Paint Project: 549.45\n"), std::string::npos);
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 
+    // A new paint price is in the total at once (1.5 mi x 16.5 x (20 + 6 x 1.2)).
+    typeInto(f("PCCostperGal"), "20");
+    EXPECT_EQ(text("PCTC"), "673.20");
+
     // Thermoplastic import: captions follow; clicking it again clears the rates.
     QTest::mouseClick(thermo, Qt::LeftButton, {}, QPoint(6, thermo->height() / 2));
     EXPECT_FALSE(paint->isChecked());
@@ -93,6 +97,7 @@ TEST_F(TrafficMarkingWindow, ProjectImportAndCopy)
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label54"))->text(), "Thermo cost per lb.");
     QTest::mouseClick(thermo, Qt::LeftButton, {}, QPoint(6, thermo->height() / 2));
     EXPECT_EQ(text("PCCostperGal"), "0.00");
+    EXPECT_EQ(text("PCTC"), "0.00") << "no total of the cleared rates";
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label66"))->text(), "Thermoplastic");
 
     // Clear: every field, the total too, and both boxes.
