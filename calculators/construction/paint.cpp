@@ -22,30 +22,49 @@ long double perCoverage(long double x, long double y)
 }
 
 // The three steps the handlers share, each testing its conditions with the
-// values of the moment, so it sees what the steps before it wrote.
-void quantityStep(Sheet &s, const PaintChecks &c)
+// values of the moment, so it sees what the steps before it wrote. An input
+// that the key has just set to 0 takes the computed quantity to 0 with it
+// (0 sq ft need no paint), so no figure of earlier inputs stays on show.
+enum class PaintTyped { Area, Thickness, Quantity, Solids };
+
+void quantityStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 {
-    if (c.quantity && s["SqFtEdit"] != 0 && s["MilsEdit"] != 0) {
+    if (!c.quantity)
+        return;
+    if (s["SqFtEdit"] != 0 && s["MilsEdit"] != 0)
         s.set("GallonsEdit", s["SqFtEdit"] * s["MilsEdit"] * CoverageFactor);
-        s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
-        s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
-    }
+    else if ((s["SqFtEdit"] == 0 && typed == PaintTyped::Area) || (s["MilsEdit"] == 0 && typed == PaintTyped::Thickness))
+        s.set("GallonsEdit", 0);
+    else
+        return;
+    s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+    s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
 }
 
-void thicknessStep(Sheet &s, const PaintChecks &c)
+void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 {
-    if (c.thickness && s["SqFtEdit"] != 0 && s["GallonsEdit"] != 0) {
+    if (!c.thickness)
+        return;
+    if (s["SqFtEdit"] != 0 && s["GallonsEdit"] != 0)
         s.set("MilsEdit", perCoverage(s["GallonsEdit"], s["SqFtEdit"]));
-        s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
-    }
+    else if ((s["SqFtEdit"] == 0 && typed == PaintTyped::Area) || (s["GallonsEdit"] == 0 && typed == PaintTyped::Quantity))
+        s.set("MilsEdit", 0);
+    else
+        return;
+    s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
 }
 
-void areaStep(Sheet &s, const PaintChecks &c)
+void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 {
-    if (c.area && s["MilsEdit"] != 0 && s["GallonsEdit"] != 0) {
+    if (!c.area)
+        return;
+    if (s["MilsEdit"] != 0 && s["GallonsEdit"] != 0)
         s.set("SqFtEdit", perCoverage(s["GallonsEdit"], s["MilsEdit"]));
-        s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
-    }
+    else if ((s["MilsEdit"] == 0 && typed == PaintTyped::Thickness) || (s["GallonsEdit"] == 0 && typed == PaintTyped::Quantity))
+        s.set("SqFtEdit", 0);
+    else
+        return;
+    s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
 }
 
 // Dry film from the wet film in mils, and from the wet film in millimetres.
@@ -107,18 +126,18 @@ bool paintKeyUp(Sheet &s, const QString &typed, PaintChecks c)
             s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
         else
             s.set("SqFtEdit", s["SqMetersEdit"] / SquareMetersPerSquareFoot);
-        quantityStep(s, c);
-        thicknessStep(s, c);
+        quantityStep(s, c, PaintTyped::Area);
+        thicknessStep(s, c, PaintTyped::Area);
         dryFromMils(s);
     } else if (typed == QLatin1String("MilsEdit")) {
-        quantityStep(s, c);
-        areaStep(s, c);
+        quantityStep(s, c, PaintTyped::Thickness);
+        areaStep(s, c, PaintTyped::Thickness);
         s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
         dryFromMils(s);
     } else if (typed == QLatin1String("mmEdit")) {
         s.set("MilsEdit", s["mmEdit"] / MillimetersPerMil);
-        quantityStep(s, c);
-        areaStep(s, c);
+        quantityStep(s, c, PaintTyped::Thickness);
+        areaStep(s, c, PaintTyped::Thickness);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("GallonsEdit") || typed == QLatin1String("GallonsUKEdit")
                || typed == QLatin1String("LitersEdit")) {
@@ -132,8 +151,8 @@ bool paintKeyUp(Sheet &s, const QString &typed, PaintChecks c)
             s.set("GallonsEdit", s["LitersEdit"] / LitersPerUSGallon);
             s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
         }
-        thicknessStep(s, c);
-        areaStep(s, c);
+        thicknessStep(s, c, PaintTyped::Quantity);
+        areaStep(s, c, PaintTyped::Quantity);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("DryFilmMilsEdit") || typed == QLatin1String("DryFilmMMEdit")) {
         if (typed == QLatin1String("DryFilmMilsEdit"))
@@ -141,9 +160,9 @@ bool paintKeyUp(Sheet &s, const QString &typed, PaintChecks c)
         else
             s.set("DryFilmMilsEdit", s["DryFilmMMEdit"] / MillimetersPerMil);
         wetFromDry(s, s["DryFilmMilsEdit"]);
-        areaStep(s, c);
-        thicknessStep(s, c);
-        quantityStep(s, c);
+        areaStep(s, c, PaintTyped::Thickness);
+        thicknessStep(s, c, PaintTyped::Thickness);
+        quantityStep(s, c, PaintTyped::Thickness);
     } else if (typed == QLatin1String("VolumeSolidsEdit")) {
         const bool zero = s["VolumeSolidsEdit"] == 0;
         if (zero)
@@ -163,7 +182,7 @@ bool paintKeyUp(Sheet &s, const QString &typed, PaintChecks c)
         }
         if (c.quantity && s["SqFtEdit"] != 0 && s["MilsEdit"] != 0) {
             wetFromDry(s, s["DryFilmMilsEdit"]);
-            quantityStep(s, c);
+            quantityStep(s, c, PaintTyped::Solids);
         }
         return zero;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 using namespace velmar;
@@ -25,18 +26,29 @@ Sheet typeIn(const std::vector<PaintKey> &keys, PaintChecks checks = {})
     return s;
 }
 
+// Keys typed with a choice of boxes, and what the fields then show.
+struct PaintCase {
+    const char *name;
+    std::vector<PaintKey> keys;
+    PaintChecks checks;
+    std::vector<std::pair<const char *, const char *>> shows;
+};
+
+void expectPaintCases(std::span<const PaintCase> cases)
+{
+    for (const PaintCase &c : cases) {
+        const Sheet s = typeIn(c.keys, c.checks);
+        for (const auto &[name, text] : c.shows)
+            EXPECT_EQ(s.text(QString::fromLatin1(name)), text) << c.name << ": " << name;
+    }
+}
+
 TEST(Paint, WorkedExamples)
 {
     const PaintChecks quantity{};
     const PaintChecks thickness{.area = false, .thickness = true, .quantity = false};
     const PaintChecks area{.area = true, .thickness = false, .quantity = false};
-    struct Case {
-        const char *name;
-        std::vector<PaintKey> keys;
-        PaintChecks checks;
-        std::vector<std::pair<const char *, const char *>> shows;
-    };
-    const Case cases[] = {
+    const PaintCase cases[] = {
         // 100 x 4 x F = 0.24935 gallons (GNU units: 100 ft^2 * 4 mil = 0.24935065 gal);
         // litres and UK gallons come from the shown 0.25 (0.946 litres, not 0.944).
         {"100 sq ft at 4 mils", {{"SqFtEdit", 100}, {"MilsEdit", 4}}, quantity,
@@ -61,11 +73,7 @@ TEST(Paint, WorkedExamples)
         {"a group not checked is not computed", {{"SqFtEdit", 100}, {"MilsEdit", 4}}, area,
          {{"GallonsEdit", "0.00"}, {"SqFtEdit", "100.0"}}},
     };
-    for (const Case &c : cases) {
-        const Sheet s = typeIn(c.keys, c.checks);
-        for (const auto &[name, text] : c.shows)
-            EXPECT_EQ(s.text(QString::fromLatin1(name)), text) << c.name << ": " << name;
-    }
+    expectPaintCases(cases);
 }
 
 TEST(Paint, CoverageOfOneGallonAgreesWithTheUnitDefinitions)
@@ -112,6 +120,30 @@ TEST(Paint, UndefinedStepsEmptyTheirFieldsInsteadOfDividingByZero)
     paintKeyUp(z, QStringLiteral("DryFilmMilsEdit"), {});
     EXPECT_EQ(z.text(QStringLiteral("MilsEdit")), "");
     EXPECT_EQ(z.text(QStringLiteral("DryFilmMMEdit")), "0.051");
+}
+
+TEST(Paint, AComputedQuantityFollowsAnInputBackToZero)
+{
+    // An input set back to 0 takes the computed quantity to 0 with it: 0 sq ft
+    // needs no paint, whatever 100 sq ft at 4 mils needed before.
+    const PaintChecks quantity{};
+    const PaintChecks thickness{.area = false, .thickness = true, .quantity = false};
+    const PaintChecks area{.area = true, .thickness = false, .quantity = false};
+    const PaintCase cases[] = {
+        {"area back to 0", {{"SqFtEdit", 100}, {"MilsEdit", 4}, {"SqFtEdit", 0}}, quantity,
+         {{"GallonsEdit", "0.00"}, {"GallonsUKEdit", "0.00"}, {"LitersEdit", "0.0"}}},
+        {"wet film back to 0", {{"SqFtEdit", 100}, {"MilsEdit", 4}, {"MilsEdit", 0}}, quantity,
+         {{"GallonsEdit", "0.00"}, {"LitersEdit", "0.0"}}},
+        {"square metres back to 0", {{"SqMetersEdit", 10}, {"MilsEdit", 4}, {"SqMetersEdit", 0}}, quantity,
+         {{"SqFtEdit", "0.0"}, {"GallonsEdit", "0.00"}}},
+        {"gallons back to 0, thickness computed", {{"SqFtEdit", 200}, {"GallonsEdit", 1}, {"GallonsEdit", 0}},
+         thickness, {{"MilsEdit", "0.000"}, {"mmEdit", "0.000"}, {"DryFilmMilsEdit", "0.000"}}},
+        {"area back to 0, thickness computed", {{"SqFtEdit", 200}, {"GallonsEdit", 1}, {"SqFtEdit", 0}},
+         thickness, {{"MilsEdit", "0.000"}, {"mmEdit", "0.000"}}},
+        {"litres back to 0, area computed", {{"MilsEdit", 1}, {"LitersEdit", 10}, {"LitersEdit", 0}}, area,
+         {{"SqFtEdit", "0.0"}, {"SqMetersEdit", "0.000"}}},
+    };
+    expectPaintCases(cases);
 }
 
 TEST(Paint, ClearPutsTheSolidsBackTo100)

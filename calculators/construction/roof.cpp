@@ -155,12 +155,17 @@ bool Roof::keyUp(const QString &name)
     const char *otherDec = fromHorizontal ? "AfVDecDeg" : "AfHDecDeg";
     const char *otherDeg = fromHorizontal ? "AfVDeg" : "AfHDeg";
     const char *otherMin = fromHorizontal ? "AfVMin" : "AfHMin";
-    if (n.endsWith("DecDeg"))
-        setAngleGroup(deg, min, s[dec]);
-    else
-        s.set(dec, s[min] / 60 + s[deg]);
-    s.set(otherDec, 90 - s[dec]);
-    setAngleGroup(otherDeg, otherMin, s[otherDec]);
+    long double typed = 0;
+    if (n.endsWith("DecDeg")) {
+        typed = s[dec];
+        setAngleGroup(deg, min, typed);
+    } else {
+        typed = s[min] / 60 + s[deg];
+        s.set(dec, typed);
+    }
+    s.set(otherDec, 90 - typed);
+    setAngleGroup(otherDeg, otherMin, 90 - typed);
+    angleDegrees = fromHorizontal ? typed : 90 - typed;
     angleEntered = true;
     return calcRoof();
 }
@@ -172,20 +177,22 @@ bool Roof::calcRoof()
     // Rise and run give the angle.
     if (riseEntered && runEntered) {
         if (s["RuIn"] != 0) {
-            s.set("AfHDecDeg", roofAngle(s["RiIn"], s["RuIn"]));
-            setAngleGroup("AfHDeg", "AfHMin", s["AfHDecDeg"]);
-            s.set("AfVDecDeg", 90 - s["AfHDecDeg"]);
-            setAngleGroup("AfVDeg", "AfVMin", s["AfVDecDeg"]);
+            angleDegrees = roofAngle(s["RiIn"], s["RuIn"]);
+            s.set("AfHDecDeg", angleDegrees);
+            setAngleGroup("AfHDeg", "AfHMin", angleDegrees);
+            s.set("AfVDecDeg", 90 - angleDegrees);
+            setAngleGroup("AfVDeg", "AfVMin", 90 - angleDegrees);
         } else {
+            angleDegrees = 0;
             for (const char *name : {"AfHDeg", "AfHMin", "AfHDecDeg", "AfVDeg", "AfVMin", "AfVDecDeg"})
                 s.set(name, 0);
         }
     }
     // Rise and angle give the run: rise / tan(angle).
     if (riseEntered && angleEntered) {
-        const long double a = s["AfHDecDeg"] * RadiansPerDegree;
+        const long double a = angleDegrees * RadiansPerDegree;
         const long double sine = std::sin(a);
-        if (s["AfHDecDeg"] != 0 && sine != 0) {
+        if (angleDegrees != 0 && sine != 0) {
             s.set("RuIn", s["RiIn"] * std::cos(a) / sine);
             fromInches(s, Run);
         } else {
@@ -196,7 +203,7 @@ bool Roof::calcRoof()
     }
     // Run and angle give the rise: tan(angle) x run; none at 90 degrees.
     if (runEntered && angleEntered) {
-        const long double a = s["AfHDecDeg"] * RadiansPerDegree;
+        const long double a = angleDegrees * RadiansPerDegree;
         const long double cosine = std::cos(a);
         const bool vertical = std::fabs(cosine) < 1e-15L;
         ok = !vertical;
@@ -283,6 +290,7 @@ void Roof::fractionKeyUp(RoofSide side, bool tabKey, RoofFractionText &typed, QS
 void Roof::clear()
 {
     riseEntered = runEntered = angleEntered = false;
+    angleDegrees = 0;
     sheet.setAll(0);
     riseFraction.clear();
     runFraction.clear();

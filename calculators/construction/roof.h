@@ -57,6 +57,10 @@ public:
     bool riseEntered = false;
     bool runEntered = false;
     bool angleEntered = false;
+    // The angle from the horizontal as typed or computed, before the decimal
+    // field rounds it to hundredths: the minutes, the other angle and the
+    // rise or run follow from it (0.01 degree is 0.6 minute).
+    long double angleDegrees = 0;
     QString riseFraction;   // RiFrIn
     QString runFraction;    // RuFrIn
     int denominator = 64;

@@ -71,6 +71,21 @@ TEST(Roof, WorkedExamples)
         {"rise and angle give the run", {{"RiCm", 30.48L}, {"AfHDeg", 30}}, {{"RiIn", "12.00"}, {"RuIn", "20.78"}},
          "0 0/64 (0.000000)", "8 49/64 (0.014375)"},
         {"metres", {{"RiM", 1}}, {{"RiIn", "39.37"}, {"RiFt", "3.28"}, {"RiCm", "100.00"}}, "3 23/64 (0.010625)", ""},
+        // The minutes come from the angle, not from its hundredths: bc -l gives
+        // 30.256437 degrees = 30 deg 15.39 min and 59.743563 = 59 deg 44.61 min
+        // (30.26 read back would give 15.6 -> 16, and 59.74 gives 44.4 -> 44).
+        {"7 in 12", {{"RiIn", 7}, {"RuIn", 12}},
+         {{"AfHDecDeg", "30.26"}, {"AfHDeg", "30"}, {"AfHMin", "15"}, {"AfVDecDeg", "59.74"}, {"AfVDeg", "59"},
+          {"AfVMin", "45"}},
+         "7 0/64 (0.000000)", "0 0/64 (0.000000)"},
+        // bc -l: 1 in 12 is 4.763642 degrees = 4 deg 45.82 min.
+        {"1 in 12", {{"RiIn", 1}, {"RuIn", 12}}, {{"AfHDecDeg", "4.76"}, {"AfHMin", "46"}, {"AfVMin", "14"}},
+         "1 0/64 (0.000000)", "0 0/64 (0.000000)"},
+        // 26 deg 34 min is 26.5667 degrees: bc -l gives 600 / tan = 1199.915 in
+        // (the shown 26.57 would give 1199.74).
+        {"an angle in degrees and minutes gives the run", {{"RiIn", 600}, {"AfHDeg", 26}, {"AfHMin", 34}},
+         {{"AfHDecDeg", "26.57"}, {"RuIn", "1199.92"}, {"AfVDeg", "63"}, {"AfVMin", "26"}},
+         "0 0/64 (0.000000)", "11 58/64 (0.013750)"},
     };
     for (const Case &c : cases) {
         Roof roof;

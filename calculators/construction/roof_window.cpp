@@ -126,6 +126,7 @@ TRoofDlg::TRoofDlg(QWidget *owner)
     FracSelect->setObjectName(QStringLiteral("FracSelect"));
     FracSelect->setToolTip(QStringLiteral("Select the format of fractional notation"));
     FracSelect->setEditable(true);
+    FracSelect->setInsertPolicy(QComboBox::NoInsert);   // Enter adds no precision of its own
     FracSelect->addItems(fractionPrecisions());
     FracSelect->setCurrentText(QStringLiteral("1/64"));
     FracSelect->setGeometry(4, 194, 142, 24);

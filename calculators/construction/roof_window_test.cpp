@@ -85,6 +85,17 @@ TEST_F(RoofWindow, FractionTypedAndTabbedInto)
     EXPECT_EQ(text("RiFt"), "2.56");
 }
 
+TEST_F(RoofWindow, APrecisionTypedAndEnteredAddsNoItem)
+{
+    auto *select = window.findChild<QComboBox *>("FracSelect");
+    select->setFocus();
+    select->lineEdit()->selectAll();
+    QTest::keyClicks(select->lineEdit(), "1/3");
+    QTest::keyClick(select->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(select->count(), 7);
+    EXPECT_EQ(select->findText("1/3"), -1);
+}
+
 TEST_F(RoofWindow, NinetyDegreesWithARunGivesAMessage)
 {
     typeInto(f("RuIn"), "12");

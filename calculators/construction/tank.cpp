@@ -92,6 +92,8 @@ QString solveVertical(Sheet &s, const PageNames &p)
     const long double d = dimension(s, p, p.across);
     const long double h = dimension(s, p, p.height);
     const long double v = s[p.volumes[0]];
+    if (d < 0 || h < 0 || v < 0)
+        return QString::fromLatin1(TankNegative);
     if (h != 0 && d != 0) {
         setVolumes(s, p, (d / 2) * (d / 2) * TankPi * h);
     } else if (h != 0 && v != 0) {
@@ -109,6 +111,8 @@ QString solveRectangular(Sheet &s, const PageNames &p)
     const long double dims[3] = {dimension(s, p, p.height), dimension(s, p, p.across), dimension(s, p, p.length)};
     const char *prefixes[3] = {p.height, p.across, p.length};
     const long double v = s[p.volumes[0]];
+    if (dims[0] < 0 || dims[1] < 0 || dims[2] < 0 || v < 0)
+        return QString::fromLatin1(TankNegative);
     int zeros = 0;
     int missing = -1;
     for (int i = 0; i < 3; ++i)
@@ -312,7 +316,10 @@ void rectangularMetricLengthKeyUp(Sheet &s)
     const long double l = s["RMLMetersEdit"];
     const long double w = s["RMWMetersEdit"];
     const long double h = s["RMHMetersEdit"];
-    if (l != 0 && w != 0 && h != 0)
+    // A negative dimension holds no liquid: no volume rather than a negative one.
+    if (l < 0 || w < 0 || h < 0)
+        setVolumes(s, namesOf(TankPage::RectangularMetric), TankNaN);
+    else if (l != 0 && w != 0 && h != 0)
         setVolumes(s, namesOf(TankPage::RectangularMetric), l * w * h);
 }
 

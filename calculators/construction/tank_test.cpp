@@ -143,6 +143,22 @@ TEST(Tank, SolveMessages)
         {"a negative volume", TankPage::HorizontalImperial,
          {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", -5}},
          "Invalid data! Dimensions and volume cannot be negative."},
+        // A negative diameter squared would pass for a positive one (392.699 cubic feet).
+        {"a negative diameter, vertical", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", -10}, {"VIHFeetEdit", 5}},
+         "Invalid data! Dimensions and volume cannot be negative."},
+        {"a negative height, vertical", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", 10}, {"VIHFeetEdit", 5}, {"VIHInchesEdit", -72}},
+         "Invalid data! Dimensions and volume cannot be negative."},
+        {"a negative volume, vertical metric", TankPage::VerticalMetric,
+         {{"VMHMetersEdit", 3}, {"VMCubicMetersEdit", -9}},
+         "Invalid data! Dimensions and volume cannot be negative."},
+        {"a negative length, rectangular", TankPage::RectangularImperial,
+         {{"RILFeetEdit", -10}, {"RIWFeetEdit", 5}, {"RIHFeetEdit", 4}},
+         "Invalid data! Dimensions and volume cannot be negative."},
+        {"a negative volume, rectangular metric", TankPage::RectangularMetric,
+         {{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMCubicMetersEdit", -24}},
+         "Invalid data! Dimensions and volume cannot be negative."},
     };
     for (const Case &c : cases) {
         Sheet s = filled(c.given);
@@ -225,6 +241,10 @@ TEST(Tank, VolumeFieldsConvert)
     Sheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMUKGallonsEdit", "5279.262"}, {"RMLitersEdit", "24000.00"}}, "length key");
+    // A negative length holds no liquid: the old volume goes, and no negative one comes.
+    s.setTyped(QStringLiteral("RMLMetersEdit"), -2);
+    rectangularMetricLengthKeyUp(s);
+    expectShown(s, {{"RMCubicMetersEdit", ""}, {"RMLitersEdit", ""}, {"RMUKGallonsEdit", ""}}, "negative length");
 }
 
 TEST(Tank, ReportLines)

@@ -32,7 +32,9 @@ constexpr ConductorMaterial materials[] = {
     {"Nichrome", 100},
     {"Nickel", 7.8L},
     {"Palladium", 11},
-    {"Sea water", 0.25L},
+    // Sea water's 0.25 is in ohm-metres (about 4 S/m), 10^8 times the unit of
+    // this list: 0.25 in units of 1e-8 ohm-metre would conduct better than silver.
+    {"Sea water", 25000000.0L},
     {"Silver", 1.59L},
     {"Steel (B.B.)", 11.9L},
     {"Steel (E.B.B.)", 10.4L},

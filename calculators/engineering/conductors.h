@@ -26,11 +26,15 @@ struct WireGauge {
 std::span<const ConductorMaterial> conductorMaterials();   // 34, sorted by name
 std::span<const WireGauge> wireGauges();                   // 49, thickest first
 
-inline constexpr long double SquareMetersPerCircularMil = 5.0670748e-10L;
+// A circular mil is the area of a circle one mil (0.001 in, 0.0000254 m) across;
+// the foot is 0.3048 m and the inch 0.0254 m exactly. Shortened factors
+// (7.854e-7 sq in, 3.2808399 ft, 39.370079 in) would show wrong last digits.
+inline constexpr long double CircularMilPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double SquareMetersPerCircularMil = CircularMilPi / 4 * 0.0254L * 0.0254L * 1e-6L;
 inline constexpr long double ResistivityUnit = 1e-8L;
-inline constexpr long double SquareInchesPerCircularMil = 7.854e-7L;
-inline constexpr long double FeetPerMeter = 3.2808399L;
-inline constexpr long double InchesPerMeter = 39.370079L;
+inline constexpr long double SquareInchesPerCircularMil = CircularMilPi / 4 * 1e-6L;
+inline constexpr long double FeetPerMeter = 1 / 0.3048L;
+inline constexpr long double InchesPerMeter = 1 / 0.0254L;
 
 class Conductors {
 public:

@@ -98,7 +98,20 @@ TEST(Conductors, WorkedExamples)
         c.ResEditKeyUp(0.32779912L);
         EXPECT_EQ(c.gaugeText(), "None");
         EXPECT_EQ(c.fields().text("CirMilEdit"), "10380.000");
-        EXPECT_EQ(c.fields().text("SqInEdit"), "0.008152452");
+        // bc -l: 10380 x pi / 4 x 1e-6 = 0.0081524329 sq in (7.854e-7 per circular
+        // mil would show 0.008152452).
+        EXPECT_EQ(c.fields().text("SqInEdit"), "0.008152433");
+    }
+    {   // Long conductors: bc -l gives 1000 m = 39370.07874 in and 100000 m =
+        // 328083.98950 ft (3.2808399 and 39.370079 per metre would show
+        // 328083.9900 and 39370.0790).
+        Conductors c;
+        c.ResMeterEditKeyUp(1000);
+        EXPECT_EQ(c.fields().text("ResInchEdit"), "39370.0787");
+        c.ResMeterEditKeyUp(100000);
+        EXPECT_EQ(c.fields().text("ResFeetEdit"), "328083.9895");
+        c.ResInchEditKeyUp(39370.0787L);
+        EXPECT_EQ(c.fields().text("ResMeterEdit"), "1000.0000");
     }
     {
         Conductors c;
@@ -151,11 +164,24 @@ TEST(Conductors, ZeroInputClearsTheWindow)
 TEST(Conductors, ZeroResistanceHasNoConductance)
 {
     Conductors c;
-    c.pickMaterial(materialIndex("Sea water"));
+    c.pickMaterial(materialIndex("Silver"));   // bc -l: 3.1e-11 ohm
     c.CirMilEditKeyUp(1e9L);
     c.ResMeterEditKeyUp(0.001L);
     EXPECT_EQ(c.fields().text("ResEdit"), "0.00000000");
     EXPECT_TRUE(c.fields().isEmpty("ConEdit"));
+}
+
+TEST(Conductors, SeaWaterConductsAsSeaWaterDoes)
+{
+    // Sea water of about 4 S/m is 0.25 ohm-metre (published 0.2 to 0.25 at 20 C and
+    // below): 1 m of it across 1,000,000 circular mils (5.067e-4 m2) is, by bc -l,
+    // 0.25 / 5.0670748e-4 = 493.38131 ohm.
+    Conductors c;
+    c.pickMaterial(materialIndex("Sea water"));
+    EXPECT_EQ(c.fields().text("ResistivityEdit"), "25000000.0000");
+    c.CirMilEditKeyUp(1000000);
+    c.ResMeterEditKeyUp(1);
+    EXPECT_EQ(c.fields().text("ResEdit"), "493.38131035");
 }
 
 TEST(Conductors, KeysThatRunTheHandler)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace velmar {
 
@@ -123,6 +124,17 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
     // Clear sets the fields of the page in front to 0; the other pages keep
     // their values.
     replaceClear([this] { ElecClearClick(); });
+    // A horsepower page starts at its volts, below the efficiency, and Tab then
+    // reaches every field of the page before the buttons.
+    const char *const horsepowerTabOrders[][5] = {
+        {"HPDCVoltsEnter", "HPDCEffEnter", "HPDCAmpsEnter", "HPDCHPEnter", nullptr},
+        {"HPSPVoltsEnter", "HPSPAmpsEnter", "HPSPHPEnter", "HPSPEffEnter", "HPSPPFEnter"},
+        {"HPTPVoltsEnter", "HPTPAmpsEnter", "HPTPHPEnter", "HPTPEffEnter", "HPTPPFEnter"},
+        {"HPThPVoltsEnter", "HPThPAmpsEnter", "HPThPHPEnter", "HPThPEffEnter", "HPThPPFEnter"},
+    };
+    for (const auto &order : horsepowerTabOrders)
+        for (std::size_t i = 1; i < std::size(order) && order[i]; ++i)
+            QWidget::setTabOrder(field(order[i - 1]), field(order[i]));
 }
 
 engineering::ElecPage TElectricityDlg::activePage() const

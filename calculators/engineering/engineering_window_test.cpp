@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
 
@@ -75,7 +76,7 @@ TEST_F(VentilationWindow, RoomOfTwentyByFifteenByEight)
     clickAndType(f("TACperHr"), "6");
     clickAndType(f("CFM"), "100");
     EXPECT_EQ(text("VolFt"), "2400.0");
-    EXPECT_EQ(text("VolM"), "67.949");
+    EXPECT_EQ(text("VolM"), "67.960");
     EXPECT_EQ(text("TACperDay"), "144.0");
     EXPECT_EQ(text("SAHReqCFt"), "240.0");
     EXPECT_EQ(text("NAHR"), "2.40");
@@ -102,9 +103,9 @@ using PermeabilityWindow = CalculatorWindowTest<TPermeabilityDlg>;
 TEST_F(PermeabilityWindow, PairsConvertAsTyped)
 {
     clickAndType(f("WVTgph"), "10");
-    EXPECT_EQ(text("WVTGrPH"), "14.30000");
+    EXPECT_EQ(text("WVTGrPH"), "14.33713");
     clickAndType(f("Permeance1Perm"), "1");
-    EXPECT_EQ(text("PermeancegPasm"), "5.71429E-8");
+    EXPECT_EQ(text("PermeancegPasm"), "5.72135E-8");
 }
 
 using MixDenWindow = CalculatorWindowTest<TMixDenDlg>;
@@ -134,7 +135,55 @@ TEST_F(OwnCostWindow, WorkedExample)
     EXPECT_EQ(text("DCEdit"), "8.51");
 }
 
+TEST_F(OwnCostWindow, ABasisTypedAndEnteredAddsNoItem)
+{
+    auto *basis = window.findChild<QComboBox *>("OwnKind");
+    basis->setFocus();
+    basis->lineEdit()->selectAll();
+    QTest::keyClicks(basis->lineEdit(), "Weekly");
+    QTest::keyClick(basis->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(basis->count(), 3);
+    EXPECT_EQ(basis->findText("Weekly"), -1);
+}
+
+TEST_F(OwnCostWindow, TabRunsDownEachColumnInTurn)
+{
+    f("DPEdit")->setFocus();
+    for (const char *name : {"RVDPEdit", "RVPerCentEdit", "RVEdit", "AIREdit", "IntHEdit", "IntULEdit",
+                             "IntPerCentEdit", "InsCostEdit", "InsHEdit", "TaxCostEdit", "TaxHEdit", "OCEdit"}) {
+        pressTab(QApplication::focusWidget());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+    pressTab(QApplication::focusWidget());
+    EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget())) << "the buttons after the operating cost";
+}
+
 using ElectricityWindow = CalculatorWindowTest<TElectricityDlg>;
+
+TEST_F(ElectricityWindow, HorsepowerPagesTabFromTheVoltsThroughEveryField)
+{
+    const struct {
+        int page;
+        std::vector<const char *> order;
+    } pages[] = {
+        {2, {"HPDCVoltsEnter", "HPDCEffEnter", "HPDCAmpsEnter", "HPDCHPEnter"}},
+        {3, {"HPSPVoltsEnter", "HPSPAmpsEnter", "HPSPHPEnter", "HPSPEffEnter", "HPSPPFEnter"}},
+        {4, {"HPTPVoltsEnter", "HPTPAmpsEnter", "HPTPHPEnter", "HPTPEffEnter", "HPTPPFEnter"}},
+        {5, {"HPThPVoltsEnter", "HPThPAmpsEnter", "HPThPHPEnter", "HPThPEffEnter", "HPThPPFEnter"}},
+    };
+    for (const auto &p : pages) {
+        window.pageControl("ElecPageControl")->setCurrentIndex(p.page);
+        ASSERT_EQ(QApplication::focusWidget(), f(p.order.front())) << p.page;
+        for (std::size_t i = 1; i < p.order.size(); ++i) {
+            pressTab(QApplication::focusWidget());
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), p.order[i]) << p.page;
+        }
+        pressTab(QApplication::focusWidget());
+        EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget())) << p.page;
+    }
+}
 
 TEST_F(ElectricityWindow, OhmsLawSolveAndCopy)
 {
@@ -247,6 +296,18 @@ TEST_F(VocWindow, ContentLessWaterAndExempt)
     window.control<QPushButton>("VOCSolve")->click();
     EXPECT_EQ(text("VOClbpGalEdit"), "4.73");
     EXPECT_EQ(text("KgpLPtEdit"), "1.1983");
+}
+
+TEST_F(VocWindow, TabRunsDownEachColumnInTurn)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("SCEdit"));
+    for (const char *name : {"LbpGPtEdit", "KgpLPtEdit", "PercentECEdit", "LbpGERedEdit", "KgpLERedEdit",
+                             "PercentWatEdit", "VOClbpGalEdit", "VOCKgpLEdit", "GUpYEdit", "LUpYEdit", "LbEpYEdit",
+                             "KgEpYEdit"}) {
+        pressTab(QApplication::focusWidget());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
 }
 
 TEST_F(VocWindow, ClearKeepsTheYearlyFieldsAndTheChoice)

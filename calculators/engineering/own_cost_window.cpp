@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <iterator>
+
 namespace velmar {
 
 namespace {
@@ -106,6 +108,7 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     OwnKind = new QComboBox(control("Panel2")->parentWidget());
     OwnKind->setObjectName(QStringLiteral("OwnKind"));
     OwnKind->setEditable(true);
+    OwnKind->setInsertPolicy(QComboBox::NoInsert);   // Enter adds no basis of its own
     OwnKind->addItems({QStringLiteral("Hourly"), QStringLiteral("Kilometers"), QStringLiteral("Miles")});
     OwnKind->setGeometry(472, 10, 160, 26);
     OwnKind->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: lime; }"));
@@ -129,6 +132,13 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
         m_binding.keyUp(name, [this, name](long double v) { m_logic.plainKeyUp(QString::fromLatin1(name), v); });
     control<QLabel>("OCEditLabel")->setWordWrap(true);
     onClear([this] { m_binding.pull(); });
+    // Tab runs down the left column and then the right one, group by group, and
+    // ends at the operating cost, not across the two columns row by row.
+    const char *tabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit", "RVEdit",   "AIREdit",
+                              "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
+                              "TaxCostEdit", "TaxHEdit",  "OCEdit"};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(field(tabOrder[i - 1]), field(tabOrder[i]));
 }
 
 void TOwnCostDlg::applyOwnKind(int index)

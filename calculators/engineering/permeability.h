@@ -1,18 +1,24 @@
 #pragma once
 // Vapour transmission: three water-vapour quantities of building materials in
-// metric and inch-pound units. Each pair converts as the user types.
-//   1 g/(h m2)     = 1.43 grains/(h ft2)   (15.432 grains/g over 10.764 ft2/m2)
-//   1 g/(Pa s m2)  = 1.75e7 perm           (1 perm = 5.72e-11 kg/(Pa s m2))
-//   1 g/(Pa s m)   = 6.88e8 perm inch      (1 perm inch = 1 perm x 0.0254 m)
+// metric and inch-pound units. Each pair converts as the user types. The
+// factors come from the units' definitions (grain 64.79891 mg, foot 0.3048 m,
+// inch of mercury 13.5951 g/cm3 x 9.80665 m/s2 x 0.0254 m = 3386.389 Pa):
+//   1 g/(h m2)     = 1.433713 grains/(h ft2)
+//   1 g/(Pa s m2)  = 1.747839e7 perm     (1 perm = 1 grain/(h ft2 inHg) = 5.72135e-11 kg/(Pa s m2))
+//   1 g/(Pa s m)   = 6.881257e8 perm inch
+// The rounded 1.43, 1.75e7 and 6.88e8 would be off in the digits the fields show.
 
 #include "calculators/engineering/engineering_fields.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
 
-inline constexpr long double GrainsFactor = 1.43L;
-inline constexpr long double PermFactor = 17500000;
-inline constexpr long double PermInchFactor = 688000000;
+inline constexpr long double GramsPerGrain = 0.06479891L;
+inline constexpr long double SquareMetersPerSquareFoot = 0.09290304L;
+inline constexpr long double PascalsPerInchOfMercury = 13595.1L * 9.80665L * 0.0254L;
+inline constexpr long double GrainsFactor = SquareMetersPerSquareFoot / GramsPerGrain;
+inline constexpr long double PermFactor = 3600 * SquareMetersPerSquareFoot * PascalsPerInchOfMercury / GramsPerGrain;
+inline constexpr long double PermInchFactor = PermFactor / 0.0254L;
 
 class Permeability {
 public:

@@ -1,6 +1,7 @@
 #include "calculators/engineering/ventilation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmar::engineering {
 
@@ -23,8 +24,43 @@ QString twinOf(const QString &name)
 
 } // namespace
 
+namespace {
+
+constexpr const char *VentilationFeetFields[3] = {"LenFt", "WidFt", "HeiFt"};
+constexpr const char *VentilationMeterFields[3] = {"LenM", "WidM", "HeiM"};
+
+int ventilationDimension(const QString &name)
+{
+    for (int i = 0; i < 3; ++i)
+        if (name == QLatin1String(VentilationFeetFields[i]) || name == QLatin1String(VentilationMeterFields[i]))
+            return i;
+    return -1;
+}
+
+// Whether a field showing `shown` with `decimals` places shows `exact`.
+bool fieldShows(long double shown, long double exact, int decimals)
+{
+    const long double halfStep = 0.5L * std::pow(10.0L, -decimals);
+    return std::fabs(shown - exact) <= halfStep * (1 + 1e-9L) + 1e-12L * std::fabs(exact);
+}
+
+} // namespace
+
+bool Ventilation::exactFeet(long double (&feet)[3]) const
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString ft = QString::fromLatin1(VentilationFeetFields[i]), m = QString::fromLatin1(VentilationMeterFields[i]);
+        if (!fieldShows(m_f[ft], m_feet[i], m_f.decimals(ft)) || !fieldShows(m_f[m], m_feet[i] * MetersPerFoot, m_f.decimals(m)))
+            return false;
+        feet[i] = m_feet[i];
+    }
+    return true;
+}
+
 void Ventilation::feetKeyUp(const QString &feetField, long double typed)
 {
+    if (const int i = ventilationDimension(feetField); i >= 0)
+        m_feet[i] = typed;
     m_f.setTyped(feetField, typed);
     m_f.set(twinOf(feetField), typed * MetersPerFoot);
     CalcAirFlow();
@@ -32,6 +68,8 @@ void Ventilation::feetKeyUp(const QString &feetField, long double typed)
 
 void Ventilation::metersKeyUp(const QString &meterField, long double typed)
 {
+    if (const int i = ventilationDimension(meterField); i >= 0)
+        m_feet[i] = typed / MetersPerFoot;
     m_f.setTyped(meterField, typed);
     m_f.set(twinOf(meterField), typed / MetersPerFoot);
     CalcAirFlow();
@@ -88,12 +126,16 @@ void Ventilation::TACperDayKeyUp(long double typed)
 
 void Ventilation::CalcAirFlow()
 {
-    if (m_section == CrossSection::Square) {
-        m_f.set("VolFt", m_f["LenFt"] * m_f["WidFt"] * m_f["HeiFt"]);
-        m_f.set("VolM", m_f["LenM"] * m_f["WidM"] * m_f["HeiM"]);
+    const long double shape = m_section == CrossSection::Square ? 1 : 0.5L;
+    long double feet[3];
+    if (exactFeet(feet)) {
+        const long double cubicFeet = feet[0] * feet[1] * feet[2] * shape;
+        m_f.set("VolFt", cubicFeet);
+        m_f.set("VolM", cubicFeet * CubicMetersPerCubicFoot);
     } else {
-        m_f.set("VolFt", m_f["LenFt"] * (m_f["HeiFt"] * m_f["WidFt"] / 2));
-        m_f.set("VolM", m_f["LenM"] * (m_f["HeiM"] * m_f["WidM"] / 2));
+        // Fields set otherwise (Clear): each volume from its own fields.
+        m_f.set("VolFt", m_f["LenFt"] * m_f["WidFt"] * m_f["HeiFt"] * shape);
+        m_f.set("VolM", m_f["LenM"] * m_f["WidM"] * m_f["HeiM"] * shape);
     }
     const long double perDay = m_f["TACperDay"], cfm = m_f["CFM"];
     const bool rated = perDay != 0 && cfm != 0;

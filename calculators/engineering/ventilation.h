@@ -10,8 +10,10 @@
 
 namespace velmar::engineering {
 
-inline constexpr long double MetersPerFoot = 0.304800609601219L;
-inline constexpr long double CubicMetersPerCubicFoot = 0.028316846666667L;
+// The international foot (0.3048 m exactly), not the survey foot of 1200/3937 m,
+// which puts 1000 ft at 304.801 m.
+inline constexpr long double MetersPerFoot = 0.3048L;
+inline constexpr long double CubicMetersPerCubicFoot = MetersPerFoot * MetersPerFoot * MetersPerFoot;
 
 // The limits of the three rate fields.
 inline constexpr long double MaxChangesPerHour = 6000;
@@ -54,9 +56,16 @@ public:
 
 private:
     void setRate(const char *name, long double v, long double max);
+    // The length, width and height in feet as typed (or converted from the
+    // metres typed), while both fields of each pair still show it.
+    bool exactFeet(long double (&feet)[3]) const;
 
     Fields m_f;
     CrossSection m_section = CrossSection::Square;
+    // The dimensions in feet before the fields round them (1 decimal in feet,
+    // 3 in metres): both volumes come from the same space, so 20 x 15 x 8 ft
+    // is 67.960 m3, and 3 x 3 x 3 m is 953.5 ft3 (not 9.8 x 9.8 x 9.8).
+    long double m_feet[3] = {0, 0, 0};
 };
 
 // The items of the cross-section choice CSGroup.

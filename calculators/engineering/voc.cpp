@@ -1,6 +1,7 @@
 #include "calculators/engineering/voc.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmar::engineering {
 
@@ -15,6 +16,14 @@ long double nonZero(long double v)
 bool finite(long double v)
 {
     return std::isfinite(v);
+}
+
+// An exempt content without the exempt reducer's weight per gallon: the 1e-8
+// that stands in for the missing weight would make the exempt compounds take
+// up millions of gallons, and every result built on them nonsense.
+bool exemptWithoutReducer(long double exemptPercent, long double reducerWeight)
+{
+    return exemptPercent != 0 && reducerWeight == 0;
 }
 
 } // namespace
@@ -43,6 +52,11 @@ bool Voc::runBlock(QStringList &messages)
         return true;
     };
     long double x = 0;
+    if (m_choice != VocChoice::None && m_choice != VocChoice::WeightReducer
+        && (exemptWithoutReducer(E, R) || (m_choice == VocChoice::Exempt && R == 0))) {
+        messages << QString::fromLatin1(VocCannotCalculate);
+        return false;
+    }
     switch (m_choice) {
     case VocChoice::None:
         return true;
@@ -100,6 +114,11 @@ void Voc::emissions()
 {
     const long double G = m_f["GUpYEdit"], V = m_f["VOClbpGalEdit"], P = m_f["LbpGPtEdit"],
                       W = m_f["PercentWatEdit"], E = m_f["PercentECEdit"], R1 = nonZero(m_f["LbpGERedEdit"]);
+    if (exemptWithoutReducer(E, m_f["LbpGERedEdit"])) {
+        m_f.set("LbEpYEdit", std::numeric_limits<long double>::quiet_NaN());
+        m_f.set("KgEpYEdit", std::numeric_limits<long double>::quiet_NaN());
+        return;
+    }
     m_f.set("LbEpYEdit", G * V * (1 - P * (W / 100) / PoundsPerGallonWater) * (1 - P * (E / 100) / R1));
     m_f.set("KgEpYEdit", m_f["LbEpYEdit"] * KilogramsPerPound);
 }
@@ -166,6 +185,11 @@ void Voc::usageFromEmissions()
     if (V == 0) {
         m_f.set("GUpYEdit", 0);
         m_f.set("LUpYEdit", 0);
+        return;
+    }
+    if (exemptWithoutReducer(E, m_f["LbpGERedEdit"])) {
+        m_f.set("GUpYEdit", std::numeric_limits<long double>::quiet_NaN());
+        m_f.set("LUpYEdit", std::numeric_limits<long double>::quiet_NaN());
         return;
     }
     long double F = (1 - W / 100 * P / PoundsPerGallonWater) * (1 - E / 100 * P / R1);

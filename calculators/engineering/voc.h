@@ -17,10 +17,12 @@ namespace velmar::engineering {
 enum class VocChoice { None = -1, VOC = 0, Solids, WeightCoating, WeightReducer, Exempt, Water };
 
 inline constexpr long double PoundsPerGallonWater = 8.32L;
-inline constexpr long double KgPerLiterFromLbPerGal = 0.11982976L;
-inline constexpr long double LbPerGalFromKgPerLiter = 8.345172351176L;
 inline constexpr long double LitersPerGallon = 3.785411784L;
 inline constexpr long double KilogramsPerPound = 0.45359237L;
+// 1 lb/gal is 0.45359237 kg in 3.785411784 L: 0.1198264 kg/L (0.11982976 would
+// show 12.5 lb/gal as 1.4979 kg/L instead of 1.4978).
+inline constexpr long double KgPerLiterFromLbPerGal = KilogramsPerPound / LitersPerGallon;
+inline constexpr long double LbPerGalFromKgPerLiter = LitersPerGallon / KilogramsPerPound;
 
 inline constexpr const char *VocCannotCalculate = "Data entered will not calculate!  Check your data and retry.";
 inline constexpr const char *VocNonsenseLong =

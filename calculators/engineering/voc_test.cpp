@@ -93,6 +93,27 @@ TEST(Voc, Messages)
         Voc v = with({40, 20, 10, 10, 8, 20}, VocChoice::Solids);
         EXPECT_EQ(v.solve(), QStringList{"Data entered calculates to nonsense value. Check your data and retry."});
     }
+    // An exempt content without the reducer's weight per gallon: with 1e-8 lb/gal
+    // in its place the 10 % exempt would fill 1e8 gallons a gallon; solving the
+    // solids from V = 4.73 would give 473,000,000 %. Only the reducer block, which
+    // finds that weight, runs without it.
+    const struct {
+        VocChoice choice;
+        Coating coating;
+        bool solves;
+    } withoutReducer[] = {
+        {VocChoice::VOC, {40, 20, 10, 10, 0, 0}, false},
+        {VocChoice::Solids, {0, 20, 10, 10, 0, 4.73L}, false},
+        {VocChoice::WeightCoating, {40, 20, 10, 0, 0, 4.73L}, false},
+        {VocChoice::Water, {40, 0, 10, 10, 0, 4.73L}, false},
+        {VocChoice::Exempt, {40, 20, 0, 10, 0, 4.73L}, false},
+        {VocChoice::WeightReducer, {40, 20, 10, 10, 0, 4.73L}, true},
+        {VocChoice::VOC, {60, 0, 0, 10, 0, 0}, true},   // no exempt content: no reducer needed
+    };
+    for (const auto &c : withoutReducer) {
+        Voc v = with(c.coating, c.choice);
+        EXPECT_EQ(v.solve().isEmpty(), c.solves) << int(c.choice);
+    }
 }
 
 TEST(Voc, Emissions)
@@ -112,6 +133,18 @@ TEST(Voc, Emissions)
     EXPECT_EQ(v.fields().text("GUpYEdit"), "551.3") << "2205 / 4";
     EXPECT_EQ(v.fields().text("LUpYEdit"), "2086.9");
     EXPECT_FALSE(v.fields().takeWritten().contains("KgEpYEdit")) << "the typed field is not rewritten";
+
+    // Exempt compounds of unknown weight per gallon: no emission figure (the 1e-8
+    // standing in for it gave about -4e11 lb a year).
+    Voc exempt = with({40, 20, 10, 10, 0, 4}, VocChoice::None);
+    exempt.GUpYEditKeyUp(1000);
+    EXPECT_EQ(exempt.fields().text("LbEpYEdit"), "");
+    EXPECT_EQ(exempt.fields().text("KgEpYEdit"), "");
+    exempt.LbEpYEditKeyUp(2000);
+    EXPECT_EQ(exempt.fields().text("GUpYEdit"), "");
+    exempt.LbpGERedEditKeyUp(8);
+    exempt.GUpYEditKeyUp(1000);
+    EXPECT_NE(exempt.fields().text("LbEpYEdit"), "");
 
     Voc none = with({60, 0, 0, 10, 0, 0}, VocChoice::None);
     none.KgEpYEditKeyUp(1000);
@@ -138,8 +171,25 @@ TEST(Voc, UnitTwins)
     EXPECT_EQ(v.fields().text("LbpGPtEdit"), "10.01") << "1.2 x 8.345172351176";
     v.VOClbpGalEditKeyUp(3.5L);
     EXPECT_EQ(v.fields().text("VOCKgpLEdit"), "0.4194");
-    // Independent: 1 lb/gal = 0.119826427 kg/L (GNU units); the window's factor is within 3e-5.
-    EXPECT_NEAR(double(KgPerLiterFromLbPerGal), 0.119826427, 0.119826427 * 3e-5);
+    // Independent: 1 lb/gal = 0.119826427 kg/L (GNU units).
+    EXPECT_NEAR(double(KgPerLiterFromLbPerGal), 0.119826427, 1e-9);
+    // GNU units: 12.5 lb/gal = 1.4978303 kg/L, 0.0701 kg/L = 0.58501285 lb/gal,
+    // 2 kg/L = 16.690809 lb/gal.
+    const struct {
+        void (Voc::*keyUp)(long double);
+        long double typed;
+        const char *twin, *shown;
+    } cases[] = {{&Voc::LbpGPtEditKeyUp, 12.5L, "KgpLPtEdit", "1.4978"},
+                 {&Voc::LbpGERedEditKeyUp, 12.5L, "KgpLERedEdit", "1.4978"},
+                 {&Voc::VOClbpGalEditKeyUp, 12.5L, "VOCKgpLEdit", "1.4978"},
+                 {&Voc::KgpLPtEditKeyUp, 0.0701L, "LbpGPtEdit", "0.59"},
+                 {&Voc::KgpLERedEditKeyUp, 0.0701L, "LbpGERedEdit", "0.59"},
+                 {&Voc::VOCKgpLEditKeyUp, 2, "VOClbpGalEdit", "16.69"}};
+    for (const auto &c : cases) {
+        Voc w;
+        (w.*c.keyUp)(c.typed);
+        EXPECT_EQ(w.fields().text(c.twin), c.shown) << c.twin;
+    }
 }
 
 TEST(Voc, ReportLines)

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <iterator>
+
 namespace velmar {
 
 namespace {
@@ -63,8 +65,9 @@ constexpr Field Emissions[] = {
 };
 constexpr Column Columns[] = {
     column("GroupBox1", Solids),  column("GroupBox2", Coating),
-    {.parent = "GroupBox3", .rows = Exempt, .top = 20, .step = 26, .height = 22, .fieldX = 180, .fieldWidth = 64,
-     .labelX = 0, .labelWidth = 178},
+    // The long label needs more room than the other rows give; a percentage needs little.
+    {.parent = "GroupBox3", .rows = Exempt, .top = 20, .step = 26, .height = 22, .fieldX = 192, .fieldWidth = 52,
+     .labelX = 2, .labelWidth = 188},
     column("GroupBox9", Reducer), column("GroupBox6", Water),   column("GroupBox7", Content),
     column("GroupBox8", Emissions),
 };
@@ -171,6 +174,13 @@ TVOCDlg::TVOCDlg(QWidget *owner)
     });
     // Clear sets the coating's fields to 0; the yearly fields and the choice stay.
     onClear([this] { m_binding.pull(); });
+    // Tab runs down the coating's column and then the other one, not across the
+    // two columns row by row.
+    const char *tabOrder[] = {"SCEdit",         "LbpGPtEdit",    "KgpLPtEdit",  "PercentECEdit", "LbpGERedEdit",
+                              "KgpLERedEdit",   "PercentWatEdit", "VOClbpGalEdit", "VOCKgpLEdit", "GUpYEdit",
+                              "LUpYEdit",       "LbEpYEdit",     "KgEpYEdit"};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(field(tabOrder[i - 1]), field(tabOrder[i]));
 }
 
 void TVOCDlg::showChoice()
