@@ -17,6 +17,12 @@ constexpr long double SeaLevelRankine = 518.67L;
 constexpr long double SeaLevelDensity = 0.00237689L;   // slug/ft^3
 constexpr long double SeaLevelPressurePsf = 2116.22L;     // lb/ft^2
 
+// Pascals per pound-force per square foot (4.4482216152605 N / 0.09290304 m2)
+// and metres per foot, exact.
+constexpr long double AirPascalsPerPsf = 47.880258980335843L;
+constexpr long double AirMetersPerFoot = 0.3048L;
+// Knots per metre per second: the knot is 1852 m an hour.
+constexpr long double AirKnotsPerMps = 3600 / 1852.0L;
 constexpr long double AirEmpty = std::numeric_limits<long double>::quiet_NaN();
 
 void set(AirState &s, AirField f, long double v)
@@ -56,7 +62,7 @@ void speedGroup(AirState &s, AirField typed)
     case AirSftpersec: set(s, AirSmpers, v / FeetPerMeterSpeed); break;
     case AirSKmperHr: set(s, AirSmpers, v / 3.6L); break;
     case AirSMiperHr: set(s, AirSmpers, v / 2.2369362920539L); break;
-    case AirSKnot: set(s, AirSmpers, v / 1.94384466037535L); break;
+    case AirSKnot: set(s, AirSmpers, v / AirKnotsPerMps); break;
     default: break;
     }
     const long double ms = s.value[AirSmpers];
@@ -67,7 +73,7 @@ void speedGroup(AirState &s, AirField typed)
     if (typed != AirSMiperHr)
         set(s, AirSMiperHr, ms * 2.2369362920539L);
     if (typed != AirSKnot)
-        set(s, AirSKnot, ms * 1.94384466037535L);
+        set(s, AirSKnot, ms * AirKnotsPerMps);
 }
 
 void emptyResults(AirState &s)
@@ -167,16 +173,16 @@ QString airCalc(AirState &s)
     set(s, AirDSlperFt, rho);
     set(s, AirDKgperm, rho * 515.3788L);
     set(s, AirPlbperft, p);
-    set(s, AirPNperm, p / 0.020885L);
+    set(s, AirPNperm, p * AirPascalsPerPsf);
     set(s, AirPpsi, p * 0.006944444444444L);
     set(s, AirSSftpers, a);
-    set(s, AirSSmpers, a / 3.2808L);
+    set(s, AirSSmpers, a * AirMetersPerFoot);
     set(s, AirVlbsperft, mu);
-    set(s, AirVNsperm, mu / 0.22481L / 0.092903L);
-    set(s, AirVPas, mu / 0.020885433788367L);
+    set(s, AirVNsperm, mu * AirPascalsPerPsf);
+    set(s, AirVPas, mu * AirPascalsPerPsf);
     set(s, AirMN, mach);
     set(s, AirDPlbperft, q);
-    set(s, AirDPNperm, q / 0.020885L);
+    set(s, AirDPNperm, q * AirPascalsPerPsf);
     set(s, AirCCp, critical);
     set(s, AirVCp, vacuum);
     set(s, AirRN, re);

@@ -33,13 +33,20 @@ TEST(AirProperties, SeaLevelWorkedExample)
     const std::pair<AirField, const char *> expected[] = {
         {AirCelsius, "15.000"}, {AirFahrenheit, "59.000"}, {AirKelvin, "288.150"}, {AirRankine, "518.670"},
         {AirDKgperm, "1.22500"}, {AirDSlperFt, "0.00238"}, {AirPpsi, "14.70"}, {AirPlbperft, "2116.22"},
-        {AirPNperm, "101327.27"}, {AirSSmpers, "340.298"}, {AirSSftpers, "1116.449"},
+        // 2116.22 lb/ft2 = 101325.16 Pa and 1116.449 ft/s = 340.294 m/s (GNU units; the
+        // 1976 atmosphere's sea-level speed of sound is 340.294 m/s); the factors
+        // 1/0.020885 and 1/3.2808 gave 101327.27 and 340.298.
+        {AirPNperm, "101325.16"}, {AirSSmpers, "340.294"}, {AirSSftpers, "1116.449"},
         {AirVNsperm, "0.000017894"}, {AirVPas, "0.000017894"}, {AirVlbsperft, "0.000000374"},
         {AirMN, "0.0896"}, {AirRN, "636009"}, {AirLCf, "0.00167"}, {AirCCp, "-83"}, {AirVCp, "-178"},
         {AirTAftpers, "100.0000"}, {AirTAmpers, "30.4800"}};
     for (const auto &[field, text] : expected)
         EXPECT_EQ(shown(s, field), text) << AirFieldNames[field];
     EXPECT_EQ(s.turbulent, "0.00487  ");
+    // Dynamic pressure 0.7 p M^2 in both units: 0.7 * 2116.22 * (100/1116.44948)^2 =
+    // 11.884494 lb/ft2 = 569.03266 N/m2 (bc -l, GNU units).
+    EXPECT_EQ(shown(s, AirDPlbperft), "11.88449");
+    EXPECT_EQ(shown(s, AirDPNperm), "569.03266");
 }
 
 TEST(AirProperties, AgreesWithTheStandardAtmosphere1976)
@@ -60,7 +67,7 @@ TEST(AirProperties, AgreesWithTheStandardAtmosphere1976)
         AtmosphereRatios r;
         ASSERT_TRUE(standardAtmosphere(row.feet, r));
         EXPECT_NEAR(double(518.67L * r.theta / 1.8L), row.kelvin, 0.1) << double(row.feet);
-        EXPECT_NEAR(double(2116.22L * r.delta / 0.0208854342), row.pascals, row.pascals * 0.003) << double(row.feet);
+        EXPECT_NEAR(double(2116.22L * r.delta * 47.880259), row.pascals, row.pascals * 0.003) << double(row.feet);
         EXPECT_NEAR(double(0.00237689L * r.sigma * 515.3788L), row.density, row.density * 0.003) << double(row.feet);
     }
     AtmosphereRatios r;
@@ -88,13 +95,19 @@ TEST(AirProperties, UnitGroups)
     EXPECT_EQ(shown(s, AirSmpers), "30.48000");
     EXPECT_EQ(shown(s, AirSKmperHr), "109.72800");
     EXPECT_EQ(shown(s, AirSMiperHr), "68.18182");
-    EXPECT_EQ(shown(s, AirSKnot), "59.24839");
+    EXPECT_EQ(shown(s, AirSKnot), "59.24838");   // GNU units: 59.24838013
     // Independent: GNU units, 1 mile = 1609.344 m, 1 knot = 0.51444444 m/s.
     s = typeIn({{AirRLMi, 1}});
     EXPECT_EQ(shown(s, AirRLm), "1609.3440");
     EXPECT_EQ(shown(s, AirRLFt), "5280.0000");
     s = typeIn({{AirSKnot, 1}});
     EXPECT_EQ(shown(s, AirSmpers), "0.51444");
+    // The knot is 1852 m/h: 1000 knots = 514.444444 m/s (the factor
+    // 1.94384466037535 gave 514.44440).
+    s = typeIn({{AirSKnot, 1000}});
+    EXPECT_EQ(shown(s, AirSmpers), "514.44444");
+    s = typeIn({{AirSmpers, 1000}});
+    EXPECT_EQ(shown(s, AirSKnot), "1943.84449");   // 1943.844492
     s = typeIn({{AirAKm, 11}});
     EXPECT_EQ(shown(s, AirAFt), "36089.2388");
 }

@@ -23,7 +23,7 @@ TEST_F(AirWindow, SeaLevel)
     typeInto(f("RLFt"), "1");
     typeInto(f("AFt"), "0");
     EXPECT_EQ(text("DKgperm"), "1.22500");
-    EXPECT_EQ(text("SSmpers"), "340.298");
+    EXPECT_EQ(text("SSmpers"), "340.294");
     EXPECT_EQ(text("RN"), "636009");
     EXPECT_EQ(window.findChild<QLabel *>("TCf")->text(), "0.00487  ");
     typeInto(f("AKm"), "11");

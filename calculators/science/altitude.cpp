@@ -18,20 +18,29 @@ constexpr long double InverseExponent = 0.190263107L;
 constexpr long double TopPressureRatio = 0.2233609L;
 constexpr long double DecayPerFoot = 0.00004806346L;
 
-constexpr long double InHgPerPa = 0.0002953L;
-constexpr long double MmHgPerPa = 0.00750062L;
-constexpr long double PsiPerPa = 0.000145038L;
-constexpr long double AtmPerPa = 0.000009869233L;
+// Pascals per unit, exact by the units' definitions (inch and millimetre of
+// mercury at 13.5951 g/cm3 and standard gravity, pound-force per square inch,
+// standard atmosphere).
+constexpr long double AltPaPerInHg = 3386.388640341L;
+constexpr long double AltPaPerMmHg = 133.322387415L;
+constexpr long double AltPaPerPsi = 6894.757293168361L;
+constexpr long double AltPaPerAtm = 101325;
 
 long double nan()
 {
     return std::numeric_limits<long double>::quiet_NaN();
 }
 
+// Every pressure unit from pascals.
+std::array<long double, PressureCount> altitudePressuresFromPascals(long double pa)
+{
+    return {pa / AltPaPerInHg, pa / AltPaPerMmHg, pa / 100, pa, pa / AltPaPerPsi, pa / 100, pa / AltPaPerAtm};
+}
+
 // The six other pressures from the millibars a field shows.
 std::array<long double, PressureCount> pressuresFromMillibars(long double p)
 {
-    return {p * 100 * InHgPerPa, p * 100 * MmHgPerPa, p, p * 100, p * 100 * PsiPerPa, p, p * 100 * AtmPerPa};
+    return altitudePressuresFromPascals(p * 100);
 }
 
 std::array<long double, PressureCount> shownPressures(const std::array<long double, PressureCount> &p)
@@ -63,22 +72,19 @@ void setTemperatures(AtmosphereFields &f)
 std::array<long double, PressureCount> pressuresFrom(PressureUnit unit, long double v)
 {
     switch (unit) {
-    case PressureUnit::InHg: {
-        const long double pa = v / InHgPerPa;
-        return {v, v * 25.4L, pa * 0.01L, pa, pa * PsiPerPa, pa * 0.01L, pa * AtmPerPa};
-    }
+    case PressureUnit::InHg:
+        return altitudePressuresFromPascals(v * AltPaPerInHg);
     case PressureUnit::MmHg:
-        return {v * 0.0393708L, v, v * 1.333224L, v * 133.3224L, v * 0.0193368L, v * 1.333224L, v * 0.001315789L};
+        return altitudePressuresFromPascals(v * AltPaPerMmHg);
     case PressureUnit::Mb:
     case PressureUnit::HPa:
         return pressuresFromMillibars(v);
     case PressureUnit::Pa:
-        return {v * InHgPerPa, v * MmHgPerPa, v / 100, v, v * PsiPerPa, v / 100, v * AtmPerPa};
+        return altitudePressuresFromPascals(v);
     case PressureUnit::Psi:
-        return {v * 2.03602L, v * 51.7194L, v * 6894.757L / 100, v * 6894.757L, v, v * 6894.757L / 100,
-                v * 0.068046L};
+        return altitudePressuresFromPascals(v * AltPaPerPsi);
     case PressureUnit::Atm:
-        return {v * 29.92126L, v * 760, v * 1013.25L, v * 101325, v * 14.69595L, v * 1013.25L, v};
+        return altitudePressuresFromPascals(v * AltPaPerAtm);
     }
     return {};
 }
@@ -157,11 +163,11 @@ std::array<long double, 3> enterStationPressure(StationPressureUnit unit, long d
     std::array<long double, 3> p{};
     switch (unit) {
     case StationPressureUnit::InHg:
-        p = {v, v / InHgPerPa * 0.01L, v / InHgPerPa * 0.01L};
+        p = {v, v * AltPaPerInHg / 100, v * AltPaPerInHg / 100};
         break;
     case StationPressureUnit::HPa:
     case StationPressureUnit::Mb:
-        p = {v * 100 * InHgPerPa, v, v};
+        p = {v * 100 / AltPaPerInHg, v, v};
         break;
     }
     for (int i = 0; i < 3; ++i)

@@ -31,10 +31,12 @@ TEST(Altitude, TenThousandFeet)
     EXPECT_EQ(altitudeText(f, AltitudeUnit::Kilometers), "3.0480");
     EXPECT_EQ(altitudeText(f, AltitudeUnit::Miles), "1.8939");
     EXPECT_EQ(pressureText(f, PressureUnit::Mb), "696.816");
-    EXPECT_EQ(pressureText(f, PressureUnit::InHg), "20.57698");
+    // GNU units: 69681.6 Pa = 20.57696 inHg = 10.10646 psi (the rounded factors
+    // 0.0002953 and 0.000145038 gave 20.57698 and 10.10648).
+    EXPECT_EQ(pressureText(f, PressureUnit::InHg), "20.57696");
     EXPECT_EQ(pressureText(f, PressureUnit::MmHg), "522.7");
     EXPECT_EQ(pressureText(f, PressureUnit::Pa), "69681.6");
-    EXPECT_EQ(pressureText(f, PressureUnit::Psi), "10.10648");
+    EXPECT_EQ(pressureText(f, PressureUnit::Psi), "10.10646");
     EXPECT_EQ(pressureText(f, PressureUnit::HPa), "696.816");
     EXPECT_EQ(pressureText(f, PressureUnit::Atm), "0.69");
     EXPECT_EQ(text(f.tempC, 1), "-4.8");
@@ -112,11 +114,11 @@ TEST(Altitude, TemperatureLayers)
 
 TEST(Altitude, APressureEntryChainsThroughTheShownMillibars)
 {
-    // 20 inHg: the millibars shown (677.277) decide the altitude, not the exact value.
+    // 20 inHg: the millibars shown (677.278) decide the altitude, not the exact value.
     const AtmosphereFields f = enterPressure(PressureUnit::InHg, 20);
     EXPECT_EQ(pressureText(f, PressureUnit::InHg), "20.00000");
-    EXPECT_EQ(pressureText(f, PressureUnit::Mb), "677.277");
-    const long double feet = std::round(altitudeOfPressure(677.277L));
+    EXPECT_EQ(pressureText(f, PressureUnit::Mb), "677.278");
+    const long double feet = std::round(altitudeOfPressure(677.278L));
     EXPECT_EQ(f.altitude[int(AltitudeUnit::Feet)], feet);
     EXPECT_EQ(altitudeText(f, AltitudeUnit::Meters), text(feet * 0.3048L, 0)) << "metres from the shown feet";
 
@@ -144,6 +146,39 @@ TEST(Altitude, APressureEntryChainsThroughTheShownMillibars)
     EXPECT_EQ(pressureText(atm, PressureUnit::Psi), "14.69595");
     EXPECT_EQ(altitudeText(atm, AltitudeUnit::Feet), "0");
     EXPECT_EQ(text(atm.tempC, 1), "15.0");
+}
+
+// Each entry unit against GNU units 2.22 (units -t -d 10 "<v> <unit>" <unit>).
+TEST(Altitude, PressureUnitsAgreeWithGnuUnits)
+{
+    struct Case {
+        PressureUnit from;
+        long double v;
+        PressureUnit to;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {PressureUnit::MmHg, 760, PressureUnit::InHg, "29.92126"},     // 29.92125984
+        {PressureUnit::MmHg, 100, PressureUnit::InHg, "3.93701"},      // 3.937007874
+        {PressureUnit::Psi, 14.7L, PressureUnit::MmHg, "760.2"},       // 760.2094005
+        {PressureUnit::Psi, 100, PressureUnit::MmHg, "5171.5"},        // 5171.49252
+        {PressureUnit::Psi, 14.7L, PressureUnit::InHg, "29.92950"},    // 29.92950396
+        {PressureUnit::Psi, 14.7L, PressureUnit::Pa, "101352.9"},      // 101352.9322
+        {PressureUnit::Atm, 1, PressureUnit::Psi, "14.69595"},         // 14.69594878
+        {PressureUnit::Pa, 101325, PressureUnit::Psi, "14.69595"},
+        {PressureUnit::Pa, 101325, PressureUnit::InHg, "29.92126"},    // 29.92125984
+        {PressureUnit::Mb, 1013.25L, PressureUnit::InHg, "29.92126"},
+        {PressureUnit::InHg, 30, PressureUnit::MmHg, "762.0"},
+        {PressureUnit::InHg, 30, PressureUnit::Psi, "14.73462"},       // 14.73462442
+        {PressureUnit::InHg, 30, PressureUnit::Atm, "1.00"},
+        {PressureUnit::MmHg, 500, PressureUnit::Psi, "9.66839"},       // 9.668388
+    };
+    for (const Case &c : cases) {
+        const AtmosphereFields f = enterPressure(c.from, c.v);
+        EXPECT_EQ(pressureText(f, c.to), c.shown) << int(c.from) << " " << double(c.v) << " -> " << int(c.to);
+    }
+    // Station pressure: 30 inHg = 1015.917 mbar (1015.916592).
+    EXPECT_EQ(text(enterStationPressure(StationPressureUnit::InHg, 30)[2], 3), "1015.917");
 }
 
 TEST(Altitude, ZeroPressureClearsEveryField)
@@ -191,7 +226,7 @@ TEST(Altitude, StationFields)
     EXPECT_EQ(text(fromInHg[2], 3), "1013.250");
     EXPECT_EQ(fromInHg[0], 29.92126L);
     const auto fromMb = enterStationPressure(StationPressureUnit::Mb, 1000);
-    EXPECT_EQ(text(fromMb[0], 5), "29.53000");
+    EXPECT_EQ(text(fromMb[0], 5), "29.52998");   // GNU units: 1000 mbar = 29.5299833 inHg
     EXPECT_EQ(fromMb[1], 1000);
 
     const auto fromFeet = enterStationAltitude(StationAltitudeUnit::Feet, 1000);

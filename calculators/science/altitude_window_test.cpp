@@ -33,10 +33,10 @@ TEST_F(AltitudeWindow, AltitudeGivesPressureAndTemperatureAsTheUserTypes)
     EXPECT_EQ(text("AltKil"), "3.0480");
     EXPECT_EQ(text("AltMil"), "1.8939");
     EXPECT_EQ(text("PreMb"), "696.816");
-    EXPECT_EQ(text("PreInHg"), "20.57698");
+    EXPECT_EQ(text("PreInHg"), "20.57696");
     EXPECT_EQ(text("PreMmHg"), "522.7");
     EXPECT_EQ(text("PrePa"), "69681.6");
-    EXPECT_EQ(text("PrePsi"), "10.10648");
+    EXPECT_EQ(text("PrePsi"), "10.10646");
     EXPECT_EQ(text("PreHpa"), "696.816");
     EXPECT_EQ(text("PreAtm"), "0.69");
     EXPECT_EQ(text("TempC"), "-4.8");
@@ -103,7 +103,7 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
 {
     clickAndType(f("AltFt"), "10000");
     clickAndType(f("PreCorrMb"), "1000");
-    EXPECT_EQ(text("PreCorrInHg"), "29.53000");
+    EXPECT_EQ(text("PreCorrInHg"), "29.52998");
     EXPECT_EQ(text("AltSet"), "1000.000") << "the station altitude is still 0";
     clickAndType(f("AltCorrM"), "100");
     EXPECT_EQ(text("AltCorrFt"), "328");
@@ -113,11 +113,11 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
     window.button(FrameButton::Copy)->click();
     const std::string body =
         " Atmospheric Pressure\n"
-        " 20.57698 inches of mercury, \"Hg\n"
+        " 20.57696 inches of mercury, \"Hg\n"
         " 522.7 millimeters of mercury, mm Hg\n"
         " 696.816 millibars, mb\n"
         " 69681.6 Pascals, Pa\n"
-        " 10.10648 pounds per square inch, psi\n"
+        " 10.10646 pounds per square inch, psi\n"
         " 696.816 hectoPascals, hPa\n"
         " 0.69 atmospheres, atm\n"
         " Altitude\n"
@@ -130,7 +130,7 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
         " -4.8 degrees Celsius, °C\n"
         " Altimeter Setting\n"
         "      Station Pressure\n"
-        " 29.53000 inches of mercury, \"Hg\n"
+        " 29.52998 inches of mercury, \"Hg\n"
         " 1000.000 hectoPascals, hPa\n"
         " 1000 millibars, mb\n"   // the typed field keeps its text
         "      Altitude of Station\n"

@@ -7,10 +7,13 @@ namespace velmar {
 
 namespace {
 
-constexpr long double SoundPsiPerPa = 0.000145037734641L;
+// Pascals per pound-force per square inch and per metric (technical)
+// atmosphere, 1 kgf/cm2, exact by their definitions.
+constexpr long double AtmosPaPerPsi = 6894.757293168361L;
+constexpr long double SoundPsiPerPa = 1 / AtmosPaPerPsi;
 constexpr long double SoundAtmPerPa = 9.869232667e-6L;
-constexpr long double MetricAtmPerPa = 1.01972e-5L;
-constexpr long double PaPerMetricAtm = 98066.135802L;
+constexpr long double PaPerMetricAtm = 98066.5L;
+constexpr long double MetricAtmPerPa = 1 / PaPerMetricAtm;
 
 void set(AtmosValues &v, AtmosField f, long double value)
 {
@@ -66,7 +69,7 @@ QString atmosKeyUp(AtmosValues &v, AtmosField typed)
         pressuresFromPascals(v, typed);
         break;
     case AtmosPSI:
-        set(v, AtmosPascals, v[AtmosPSI] / SoundPsiPerPa);
+        set(v, AtmosPascals, v[AtmosPSI] * AtmosPaPerPsi);
         pressuresFromPascals(v, typed);
         break;
     case AtmosNewton:
@@ -134,7 +137,7 @@ QString atmosCalc(AtmosValues &v)
     if (!std::isfinite(a))
         return empty("These values give no sound absorption.");
     set(v, AtmosDbPerKm, a * 1000);
-    set(v, AtmosDbPerMi, v[AtmosDbPerKm] / AtmosMilesPerKm);
+    set(v, AtmosDbPerMi, v[AtmosDbPerKm] * AtmosKmPerMile);
     return {};
 }
 

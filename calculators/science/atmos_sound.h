@@ -25,8 +25,8 @@ inline constexpr std::array<const char *, AtmosFieldCount> AtmosFieldNames = {
     "RH", "Hz", "GHz", "MHz", "dBperKm", "dBperMi"};
 inline constexpr std::array<int, AtmosFieldCount> AtmosDecimals = {2, 2, 2, 6, 6, 6, 1, 1, 1, 1, 2, 1, 9, 6, 8, 8};
 
-// Kilometres per "international mile" of this window's mile field (1.85204 km).
-inline constexpr long double AtmosMilesPerKm = 0.53994467510881L;
+// Kilometres per international mile (the statute mile of 5280 ft).
+inline constexpr long double AtmosKmPerMile = 1.609344L;
 
 using AtmosValues = std::array<long double, AtmosFieldCount>;
 

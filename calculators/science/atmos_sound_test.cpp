@@ -33,8 +33,10 @@ TEST(AtmosSound, WorkedExamples)
         const char *perKm, *perMi;
     };
     const Case cases[] = {
-        {293.2L, 1, 70, 1000, "4.98875077", "9.23937396"},
-        {293.2L, 0.5L, 70, 1000, "5.03286232", "9.32107038"},
+        // Per international mile of 1.609344 km (bc -l: 4.98875077 * 1.609344 =
+        // 8.028616119; the nautical-sized mile of 1.85204 km gave 9.23937396).
+        {293.2L, 1, 70, 1000, "4.98875077", "8.02861612"},
+        {293.2L, 0.5L, 70, 1000, "5.03286232", "8.09960678"},
         {293.2L, 1, 0, 1000, "1.53112330", nullptr},
         {273.2L, 1, 50, 4000, "71.41575338", nullptr},
         {293.2L, 1, 70, 0, "0.00000000", "0.00000000"},
@@ -80,7 +82,7 @@ TEST(AtmosSound, UnitGroups)
     AtmosValues v = typeIn({{AtmosStandardAtm, 1}});
     const std::pair<AtmosField, const char *> pressure[] = {
         {AtmosPascals, "101325.00"}, {AtmosPSI, "14.70"}, {AtmosNewton, "101325.00"},
-        {AtmosMetricAtm, "1.033231"}, {AtmosBar, "1.013250"}};
+        {AtmosMetricAtm, "1.033227"}, {AtmosBar, "1.013250"}};   // GNU units: 101325 Pa = 1.033227453 at
     for (const auto &[f, text] : pressure)
         EXPECT_EQ(shown(v, f), text) << AtmosFieldNames[f];
 
@@ -99,6 +101,13 @@ TEST(AtmosSound, UnitGroups)
     v = typeIn({{AtmosFahrenheit, 212}});
     EXPECT_EQ(shown(v, AtmosCelsius), "100.0");
     EXPECT_EQ(shown(v, AtmosRankine), "671.7");
+    // 1 metric atmosphere = 1 kgf/cm2 = 98066.5 Pa = 14.22334 psi (GNU units).
+    v = typeIn({{AtmosMetricAtm, 1}});
+    EXPECT_EQ(shown(v, AtmosPascals), "98066.50");
+    EXPECT_EQ(shown(v, AtmosPSI), "14.22");
+    EXPECT_EQ(shown(v, AtmosStandardAtm), "0.967841");   // 98066.5 / 101325 = 0.9678411
+    v = typeIn({{AtmosPSI, 1000}});
+    EXPECT_EQ(shown(v, AtmosPascals), "6894757.29");     // 6894757.293
     v = typeIn({{AtmosMHz, 2}});
     EXPECT_EQ(shown(v, AtmosHz), "2000000.0");
     EXPECT_EQ(shown(v, AtmosGHz), "0.002000000");
@@ -133,21 +142,21 @@ TEST(AtmosSound, UndefinedInputsEmptyTheResults)
 TEST(AtmosSound, Report)
 {
     FieldTexts t;
-    const char *texts[] = {"101325.00", "14.70", "101325.00", "1.000000", "1.033231", "1.013250", "20.0", "68.0",
-                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "9.23937396"};
+    const char *texts[] = {"101325.00", "14.70", "101325.00", "1.000000", "1.033227", "1.013250", "20.0", "68.0",
+                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "8.02861612"};
     for (int f = 0; f < AtmosFieldCount; ++f)
         t.set(AtmosFieldNames[f], texts[f]);
     const Report r = atmosSoundReport(t);
     const QStringList lines = {
         " ATMOSPHERIC SOUND ABSORPTION CALCULATION", " --- Air Pressure --- ", " Pascals (Pa): 101325",
         " Pounds per square inch (psi): 14.7", QString::fromUtf8(" Newtons per square meter (N/m\u00b2): 101325"),
-        " Standard Atmospheres (atm): 1", " Metric Atmospheres (atm): 1.033231", " Bars (b): 1.01325",
+        " Standard Atmospheres (atm): 1", " Metric Atmospheres (atm): 1.033227", " Bars (b): 1.01325",
         " --- Relative Humidity --- ", " Relative Humidity, %: 70", " --- Air Temperature (Ambient Degrees) --- ",
         QString::fromUtf8(" Celsius (\u00b0C): 20"), QString::fromUtf8(" Fahrenheit (\u00b0F): 68"),
         QString::fromUtf8(" Kelvin (\u00b0K): 293.2"), QString::fromUtf8(" Rankine (\u00b0R): 527.7"),
         " --- Frequency of Sound --- ", " Hertz (Hz): 1000", " Gigahertz (GHz): 1E-6", " Megahertz (MHz): 0.001",
         " --- Sound Absorption (Attenuation) --- ", " Decibels per kilometer (dB/km): 4.98875077",
-        " Decibels per international mile (dB/mi.): 9.23937396"};
+        " Decibels per international mile (dB/mi.): 8.02861612"};
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
     EXPECT_EQ(r.printerLines(), QStringList({" ", QString(48, '*'), " "}) + lines);

@@ -26,18 +26,18 @@ TEST_F(AtmosWindow, TwentyDegreesSeventyPercent)
     typeInto(f("Hz"), "1000");
     EXPECT_EQ(text("Pascals"), "101325.00");
     EXPECT_EQ(text("dBperKm"), "4.98875077");
-    EXPECT_EQ(text("dBperMi"), "9.23937396");
+    EXPECT_EQ(text("dBperMi"), "8.02861612");
 
     window.button(FrameButton::Copy)->click();
     const std::string lines =
         " ATMOSPHERIC SOUND ABSORPTION CALCULATION\n --- Air Pressure --- \n Pascals (Pa): 101325\n"
         " Pounds per square inch (psi): 14.7\n Newtons per square meter (N/m\u00b2): 101325\n"
-        " Standard Atmospheres (atm): 1\n Metric Atmospheres (atm): 1.033231\n Bars (b): 1.01325\n"
+        " Standard Atmospheres (atm): 1\n Metric Atmospheres (atm): 1.033227\n Bars (b): 1.01325\n"
         " --- Relative Humidity --- \n Relative Humidity, %: 70\n --- Air Temperature (Ambient Degrees) --- \n"
         " Celsius (\u00b0C): 20\n Fahrenheit (\u00b0F): 68\n Kelvin (\u00b0K): 293.2\n Rankine (\u00b0R): 527.7\n"
         " --- Frequency of Sound --- \n Hertz (Hz): 1000\n Gigahertz (GHz): 1E-6\n Megahertz (MHz): 0.001\n"
         " --- Sound Absorption (Attenuation) --- \n Decibels per kilometer (dB/km): 4.98875077\n"
-        " Decibels per international mile (dB/mi.): 9.23937396\n";
+        " Decibels per international mile (dB/mi.): 8.02861612\n";
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines);
 

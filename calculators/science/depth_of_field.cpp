@@ -68,6 +68,17 @@ DofTexts limits(long double h, long double s, long double f)
     return t;
 }
 
+// The results of a distance in metres: no limits for a negative distance.
+DofResult dofResults(long double h, long double meters, long double f)
+{
+    if (meters < 0) {
+        DofTexts t = limits(h, 0, f);
+        t.nearMeters = t.nearFeet = t.farMeters = t.farFeet = t.depthMeters = t.depthFeet = QString();
+        return {t, QStringLiteral("The distance to the subject cannot be negative.")};
+    }
+    return {limits(h, meters * 1000, f), {}};
+}
+
 } // namespace
 
 DofTexts dofOpeningTexts()
@@ -91,7 +102,7 @@ DofResult depthOfFieldFilm(int format, int focal, int aperture, long double mete
     const long double f = DofFocalLengths[focal].value;
     const long double n = DofApertures[aperture].value;
     const long double c = DofFormats[format].value;
-    return {limits(f * f / (n * c), meters * 1000, f), {}};
+    return dofResults(f * f / (n * c), meters, f);
 }
 
 DofResult depthOfFieldDigital(int aperture, long double meters, long double actualFocal, long double equivalentFocal)
@@ -104,7 +115,8 @@ DofResult depthOfFieldDigital(int aperture, long double meters, long double actu
     const long double n = DofApertures[aperture].value;
     const long double c = 0.03L / multiplier;
     const long double h = actualFocal * actualFocal / (n * c);
-    return {limits(h, meters * 1000, actualFocal * multiplier), {}};
+    // The limits are those of the lens on the camera: its actual focal length.
+    return dofResults(h, meters, actualFocal);
 }
 
 Report depthOfFieldReport(bool digital, const FieldTexts &t)

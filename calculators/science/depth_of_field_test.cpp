@@ -73,14 +73,33 @@ TEST(DepthOfField, Digital)
     const int aperture = position(DofApertures, "F 2.8");
     const DofResult r = depthOfFieldDigital(aperture, 2, 7.2L, 35);
     EXPECT_TRUE(r.problem.isEmpty());
+    // The lens on the camera is the 7.2 mm one: near = s (H' - A) / (H' + s - 2A),
+    // far = s (H' - A) / (H' - s) with H' = A^2 / (N c) + A = 3007.2 mm (python3).
+    // The equivalent 35 mm in the limits gave near 1.208 and far 5.797.
     EXPECT_EQ(texts(r.texts),
-              QStringList({"3.00", "9.84", "1.208", "3.965", "5.797", "19.019", "4.589", "15.056"}));
+              QStringList({"3.00", "9.84", "1.202", "3.943", "5.957", "19.544", "4.755", "15.600"}));
     // Without focal lengths there is nothing to compute.
     for (auto [actual, equivalent] : {std::pair{0.0L, 35.0L}, {7.2L, 0.0L}, {-1.0L, 35.0L}}) {
         const DofResult none = depthOfFieldDigital(aperture, 2, actual, equivalent);
         EXPECT_EQ(none.problem, "Enter the actual and the equivalent focal length of the lens.");
         EXPECT_TRUE(none.texts.hyperMeters.isEmpty());
     }
+}
+
+TEST(DepthOfField, ANegativeDistanceHasNoLimits)
+{
+    const int aperture = position(DofApertures, "F 8  ");
+    const DofResult film = depthOfFieldFilm(position(DofFormats, "35 mm"), position(DofFocalLengths, "50 mm "),
+                                            aperture, -3);
+    const DofResult digital = depthOfFieldDigital(aperture, -3, 7.2L, 35);
+    for (const DofResult &r : {film, digital}) {
+        EXPECT_EQ(r.problem, "The distance to the subject cannot be negative.");
+        EXPECT_FALSE(r.texts.hyperMeters.isEmpty());
+        for (const QString &t : {r.texts.nearMeters, r.texts.nearFeet, r.texts.farMeters, r.texts.farFeet,
+                                 r.texts.depthMeters, r.texts.depthFeet})
+            EXPECT_TRUE(t.isEmpty()) << t.toStdString();
+    }
+    EXPECT_EQ(film.texts.hyperMeters, "9.47");
 }
 
 TEST(DepthOfField, StartAndClearTexts)

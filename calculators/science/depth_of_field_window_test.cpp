@@ -72,9 +72,9 @@ TEST_F(DepthWindow, DigitalCamera)
     typeInto(f("DSMEnter"), "2");
     EXPECT_EQ(result("HDMEnter"), "3.00");
     EXPECT_EQ(result("HDFEnter"), "9.84");
-    EXPECT_EQ(result("NLMEnter"), "1.208");
-    EXPECT_EQ(result("FLMEnter"), "5.797");
-    EXPECT_EQ(result("DofFMEnter"), "4.589");
+    EXPECT_EQ(result("NLMEnter"), "1.202");
+    EXPECT_EQ(result("FLMEnter"), "5.957");
+    EXPECT_EQ(result("DofFMEnter"), "4.755");
     saveScreenshot(&window, QStringLiteral("DepthFieldDlg_digital"));
 }
 

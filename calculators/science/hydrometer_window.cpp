@@ -97,6 +97,14 @@ THydroDlg::THydroDlg(QWidget *owner)
         }
         onKeyRelease(s.scaleField, [this, p](int key) { entered(p, false, key); });
         onKeyRelease(s.densityField, [this, p](int key) { entered(p, true, key); });
+        for (const bool density : {false, true}) {
+            NumericEdit *edit = field(density ? s.densityField : s.scaleField);
+            connect(edit, &QLineEdit::editingFinished, this, [this, p, density, edit] {
+                // An unfinished text is completed and recomputed by the frame.
+                if (edit->holdsNumber())
+                    guarded([this, p, density] { entered(p, density, 0, true); });
+            });
+        }
     }
     onClear([this] {
         for (const HydrometerScale &s : HydrometerScales)
@@ -104,7 +112,7 @@ THydroDlg::THydroDlg(QWidget *owner)
     });
 }
 
-void THydroDlg::entered(int p, bool density, int key)
+void THydroDlg::entered(int p, bool density, int key, bool leaving)
 {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return;
@@ -113,10 +121,14 @@ void THydroDlg::entered(int p, bool density, int key)
     NumericEdit *densityEdit = field(s.densityField);
     const HydrometerResult r = density ? hydrometerDensityEntered(p, densityEdit->value())
                                        : hydrometerScaleEntered(p, scaleEdit->value());
-    // A clamped entry is overwritten with its limit; the other field follows.
+    // A clamped entry is overwritten with its limit; the other field follows. A
+    // value above its range is put back at once; one below it may be the start of
+    // a value in range (the "0" of 0.85 on a scale from 0.611), so it is put back
+    // when the field is left.
     NumericEdit *typed = density ? densityEdit : scaleEdit;
     const long double typedValue = density ? r.density : r.scale;
-    if (typedValue != typed->value())
+    const long double shown = typed->value();
+    if (typedValue != shown && (typedValue < shown || leaving || !typed->hasFocus()))
         overwriteTyped(typed, typedValue);
     (density ? scaleEdit : densityEdit)->setValue(density ? r.scale : r.density);
     if (r.warning && m_warnings[p])

@@ -14,7 +14,9 @@ public:
     explicit THydroDlg(QWidget *owner = nullptr);
 
 private:
-    void entered(int page, bool density, int key);
+    // `leaving`: the field is being left, so a value outside its range is put
+    // back to the limit whichever side it is on.
+    void entered(int page, bool density, int key, bool leaving = false);
 
     QLabel *m_warnings[14] = {};
 };

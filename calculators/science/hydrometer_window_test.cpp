@@ -39,3 +39,28 @@ TEST_F(HydroWindow, ClampingWarningAndTheActivePageReport)
 }
 
 } // namespace
+
+TEST_F(HydroWindow, ADensityBelowOneCanBeTypedOnAClampingPage)
+{
+    // API densities run from 0.611 to 1.076: the "0" of 0.85 is below the range
+    // but is only the start of the number. bc -l: 141.5 / 0.85 - 131.5 = 34.97.
+    typeInto(f("SpGAPIEdit"), "0.85");
+    EXPECT_EQ(text("SpGAPIEdit"), "0.85");
+    EXPECT_EQ(text("APIEdit"), "35.0");
+    pressTab(f("SpGAPIEdit"));
+    EXPECT_EQ(text("SpGAPIEdit"), "0.85") << "in range: left as typed";
+    EXPECT_EQ(text("APIEdit"), "35.0");
+
+    // A density that stays below the range is put back to the limit when the
+    // field is left; the scale follows the limit at once.
+    typeInto(f("SpGAPIEdit"), "0.5");
+    EXPECT_EQ(text("APIEdit"), "100.1");
+    pressTab(f("SpGAPIEdit"));
+    EXPECT_EQ(text("SpGAPIEdit"), "0.611");
+    EXPECT_EQ(text("APIEdit"), "100.1");
+
+    // The same on the Bureau of Standards page (0.609 to 1.077): 140 / 0.7 - 130 = 70.
+    typeInto(f("SpGBeBSEdit"), "0.700");
+    EXPECT_EQ(text("SpGBeBSEdit"), "0.700");
+    EXPECT_EQ(text("BeBSEdit"), "70.0");
+}

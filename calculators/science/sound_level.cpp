@@ -7,8 +7,11 @@ namespace velmar {
 
 namespace {
 
-constexpr long double FeetPerMeter = 3.280839895L;
-constexpr long double YardsPerMeter = 1.093613298L;
+// The international foot and yard (0.3048 m, 0.9144 m exactly).
+constexpr long double SoundMetersPerFoot = 0.3048L;
+constexpr long double SoundMetersPerYard = 0.9144L;
+constexpr long double FeetPerMeter = 1 / SoundMetersPerFoot;
+constexpr long double YardsPerMeter = 1 / SoundMetersPerYard;
 
 const char *const NoDistance = "The distance in meters must be greater than zero.";
 const char *const NoPower = "The sound power must be greater than zero.";
@@ -64,20 +67,20 @@ SoundOutcome soundEntry(SoundState &s, SoundField field, long double v)
         break;
     case SoundFeet:
         s.distanceEntered = true;
-        set(s, SoundMeters, v * 0.3048006096L);
-        set(s, SoundKilometers, v * 0.0003048006096L);
+        set(s, SoundMeters, v * SoundMetersPerFoot);
+        set(s, SoundKilometers, v * SoundMetersPerFoot / 1000);
         set(s, SoundYards, v / 3);
         break;
     case SoundKilometers:
         s.distanceEntered = true;
         set(s, SoundMeters, v * 1000);
-        set(s, SoundFeet, v * 3280.8399L);
-        set(s, SoundYards, v * 3280.8399L / 3);
+        set(s, SoundFeet, v * 1000 * FeetPerMeter);
+        set(s, SoundYards, v * 1000 * YardsPerMeter);
         break;
     case SoundYards:
         s.distanceEntered = true;
-        set(s, SoundMeters, v * 0.9144L);
-        set(s, SoundKilometers, v * 0.9144L / 1000);
+        set(s, SoundMeters, v * SoundMetersPerYard);
+        set(s, SoundKilometers, v * SoundMetersPerYard / 1000);
         set(s, SoundFeet, v * 3);
         break;
     case SoundDecibels:
@@ -106,9 +109,9 @@ SoundOutcome soundCalculate(SoundState &s)
             set(s, SoundIntensity, 0);
             return {};
         }
-        if (r == 0 || w < 0) {
+        if (!(r > 0) || w < 0) {
             s.value[SoundDecibels] = s.value[SoundBels] = s.value[SoundIntensity] = Empty;
-            return {false, r == 0 ? NoDistance : NoPower};
+            return {false, !(r > 0) ? NoDistance : NoPower};
         }
         set(s, SoundDecibels, 10 * std::log10(w / (r * r * FourPi * ReferenceIntensity)));
         set(s, SoundBels, s.value[SoundDecibels] * 0.1L);
@@ -137,13 +140,15 @@ SoundOutcome soundCalculate(SoundState &s)
             set(s, SoundIntensity, 0);
             return {};
         }
+        if (!(r > 0)) {
+            for (SoundField f : {SoundWatts, SoundKilowatts, SoundIntensity})
+                s.value[f] = Empty;
+            return {false, NoDistance};
+        }
         const long double p = std::pow(10.0L, level / 10) * FourPi * r * r * ReferenceIntensity;
         set(s, SoundWatts, p);
         set(s, SoundKilowatts, p / 1000);
-        if (r != 0)
-            set(s, SoundIntensity, intensity(s.value[SoundWatts], r));
-        else
-            s.value[SoundIntensity] = Empty;
+        set(s, SoundIntensity, intensity(s.value[SoundWatts], r));
     }
     return {};
 }

@@ -50,6 +50,14 @@ TEST(SoundLevel, WorkedExamples)
         {{{SoundBels, 10}, {SoundYards, 10}},
          {{SoundDecibels, "100.000000"}, {SoundMeters, "9.144000"}, {SoundFeet, "30.000000"},
           {SoundWatts, "10.507086"}}},   // bc: 4*pi*9.144^2*0.01 = 10.5070862...
+        // The international foot both ways (GNU units: 1000 ft = 304.8 m; 1 km =
+        // 3280.839895 ft = 1093.613298 yd); the survey foot gave 304.800610 m.
+        {{{SoundWatts, 1}, {SoundFeet, 1000}},
+         {{SoundMeters, "304.800000"}, {SoundKilometers, "0.304800"}, {SoundYards, "333.333333"}}},
+        {{{SoundWatts, 1}, {SoundKilometers, 1}},
+         {{SoundMeters, "1000.000000"}, {SoundFeet, "3280.839895"}, {SoundYards, "1093.613298"}}},
+        {{{SoundWatts, 1}, {SoundMeters, 1000}},
+         {{SoundFeet, "3280.839895"}, {SoundYards, "1093.613298"}}},
     };
     for (const Case &c : cases) {
         const SoundState s = enter(c.entries);
@@ -89,6 +97,10 @@ TEST(SoundLevel, UndefinedResultsAreEmptiedWithAReason)
         {{{SoundWatts, 1}, {SoundFeet, 0.000001L}}, SoundDecibels, "The distance in meters must be greater than zero."},
         {{{SoundWatts, -1}, {SoundMeters, 1}}, SoundDecibels, "The sound power must be greater than zero."},
         {{{SoundWatts, -1}, {SoundDecibels, 90}}, SoundMeters, "The sound power must be greater than zero."},
+        // A negative distance has no level and no power.
+        {{{SoundWatts, 1}, {SoundMeters, -2}}, SoundDecibels, "The distance in meters must be greater than zero."},
+        {{{SoundMeters, -2}, {SoundDecibels, 90}}, SoundWatts, "The distance in meters must be greater than zero."},
+        {{{SoundDecibels, 90}, {SoundFeet, -10}}, SoundWatts, "The distance in meters must be greater than zero."},
     };
     for (const Case &c : cases) {
         SoundState s;
