@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_fonts.h"
+#include "platform/file_utils.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -271,7 +272,8 @@ TInorgData::TInorgData(QWidget *owner)
 
 void TInorgData::readRecord()
 {
-    const auto record = readInorganicRecord(ProgramDir + InorganicFileName, inorganicChoice().index);
+    // Found without regard to case: setup installs it as "Inorg.sto".
+    const auto record = readInorganicRecord(findFileNoCase(ProgramDir, InorganicFileName), inorganicChoice().index);
     if (!record) {
         // The sheet keeps what it shows; the failure is told once.
         if (!std::exchange(m_missingReported, true))

@@ -6,8 +6,10 @@
 #include "core/calculator_frame_testing.h"
 #include "reference/chemicals/chemicals_testing.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,20 @@ TEST_F(InorganicWindows, AMissingFileIsToldAndTheSheetKeepsItsTexts)
     }));
     ASSERT_EQ(env.messages.requests.size(), 1u) << "told once, not at every activation";
     EXPECT_EQ(env.messages.requests[0].text, "Error. Cannot open file INORG.STO.");
+}
+
+// Setup installs the file as "Inorg.sto"; the sheet finds it under that name.
+TEST_F(InorganicWindows, TheSheetReadsTheFileUnderTheNameSetupGivesIt)
+{
+    QTemporaryDir installed;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_DATA_DIR "/INORG.STO"), installed.filePath("Inorg.sto")));
+    ProgramDir = installed.path() + QLatin1Char('/');
+    type("sodium chlori");
+    ASSERT_TRUE(inDataSheet([&](QDialog *sheet) {
+        EXPECT_EQ(label(sheet, "FormulaWeight"), "58.443");
+        sheet->findChild<QPushButton *>("CalcClose")->click();
+    }));
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(InorganicWindows, PressingTheSearchDisplayShowsTheNoteAndReleasingHidesIt)

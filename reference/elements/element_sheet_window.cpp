@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "core/launcher.h"
+#include "platform/file_utils.h"
 #include "platform/number_format.h"
 
 #include <QEvent>
@@ -169,7 +170,8 @@ void TElementForm::applySheetColours()
 
 void TElementForm::GetElement()
 {
-    const QString path = ProgramDir + ElementFileName;
+    // Found without regard to case: setup installs it as "Elements.sto".
+    const QString path = findFileNoCase(ProgramDir, ElementFileName);
     QString error;
     const std::optional<ElementRecord> read = readElementRecord(path, ElementNumber, &error);
     if (!read) {

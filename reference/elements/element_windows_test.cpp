@@ -11,10 +11,12 @@
 #include "platform/ini_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -223,6 +225,19 @@ TEST_F(ElementSheet, AUsersAbortprnFileIsKeptWhenTheFileDialogIsCancelled)
     env.fileDialogs.saveName.clear();
     sheet->button(FrameButton::Print)->click();
     EXPECT_EQ(CalculatorTestEnvironment::readFile(mine), "my own file");
+}
+
+// Setup installs the file as "Elements.sto"; the sheet finds it under that name.
+TEST_F(ElementSheet, TheFileIsReadUnderTheNameSetupGivesIt)
+{
+    QTemporaryDir installed;
+    ASSERT_TRUE(QFile::copy(ProgramDir + ElementFileName, installed.filePath("Elements.sto")));
+    const QString saved = ProgramDir;
+    ProgramDir = installed.path() + QLatin1Char('/');
+    buttonOf(sheet, "LastBtn")->click();
+    ProgramDir = saved;
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(labelText(sheet, "ElName"), "Lawrencium");
 }
 
 TEST_F(ElementSheet, AMissingFileIsReportedOnceAndTheSheetKeepsWhatItShowed)
