@@ -122,6 +122,22 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
     }
 }
 
+// The build itself holds every file a distribution needs (an empty monitor
+// list among them), so a distribution can be made from it as it stands.
+TEST(Distribution, TheBuildHoldsEveryFileOfADistribution)
+{
+    for (const char *program : {"velmar", "setup", "uninvelm"})
+        if (!QFileInfo(QStringLiteral(VELMAR_BIN_DIR "/") + QLatin1String(program)).isExecutable())
+            GTEST_SKIP() << program << " is not built in this build";
+    QTemporaryDir dir;
+    const QString dist = dir.filePath("dist");
+    const ScriptRun run = runScript(QFileInfo(QStringLiteral(VELMAR_BIN_DIR)).absolutePath(), dist);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    for (const CopyRow &row : FirstDiskRows)
+        EXPECT_TRUE(QFileInfo::exists(dist + "/" + QString::fromLatin1(row.file))) << row.file;
+    EXPECT_TRUE(QFileInfo::exists(dist + "/" + QString::fromLatin1(ProgramRow.file)));
+}
+
 TEST(Distribution, AMissingFileIsNamedAndNothingIsMade)
 {
     QTemporaryDir dir;
