@@ -47,7 +47,11 @@ void removeGroupShortcuts(const QString &folder, const QString &iconName, const 
 
 QString invalidNameText(const QString &name)
 {
-    return QStringLiteral("\"%1\" cannot be used as a name. Please enter a name without \"/\".").arg(name);
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("Please enter a name: an empty name cannot be used.");
+    if (name.contains(QLatin1Char('/')))
+        return QStringLiteral("\"%1\" cannot be used as a name. Please enter a name without \"/\".").arg(name);
+    return QStringLiteral("\"%1\" cannot be used as a name. Please enter another name.").arg(name);
 }
 
 QStringList recordedGroupFolders(const UninstallRecord &record)
@@ -67,7 +71,7 @@ QStringList recordedGroupFolders(const UninstallRecord &record)
 GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &req)
 {
     for (const QString &name : {req.groupText, req.iconName}) {
-        if (!isBareFileName(name))
+        if (!isBareFileName(name) || name.trimmed().isEmpty())
             throw SetupError(invalidNameText(name));
     }
     GroupOutcome outcome;

@@ -163,17 +163,30 @@ TEST_F(GroupFixture, AccessTypesAndTheDesktopIcon)
 
 TEST_F(GroupFixture, NamesThatCannotNameAFileAreRefused)
 {
-    for (const QString &bad : {QString("../x"), QString("a/b"), QString(""), QString(".."), QString(".")}) {
+    // Each refusal names its cause: a "/", an empty (or blank) name, a name no file can have.
+    const QString slash = "cannot be used as a name. Please enter a name without \"/\".";
+    const QString empty = "Please enter a name: an empty name cannot be used.";
+    const QString other = "cannot be used as a name. Please enter another name.";
+    const QList<std::pair<QString, QString>> cases = {
+        {"../x", "\"../x\" " + slash}, {"a/b", "\"a/b\" " + slash}, {"", empty}, {"   ", empty},
+        {"..", "\"..\" " + other}, {".", "\".\" " + other}, {"a\nb", "\"a\nb\" " + other},
+    };
+    for (const auto &[bad, message] : cases) {
         GroupRequest req = request(bad);
         try {
             makeProgramGroup(env, req);
             ADD_FAILURE() << "accepted " << bad.toStdString();
         } catch (const SetupError &e) {
-            EXPECT_EQ(e.message(), "\"" + bad + "\" cannot be used as a name. Please enter a name without \"/\".");
+            EXPECT_EQ(e.message(), message);
         }
         req = request("Velmar");
         req.iconName = bad;
-        EXPECT_THROW(makeProgramGroup(env, req), SetupError) << bad.toStdString();
+        try {
+            makeProgramGroup(env, req);
+            ADD_FAILURE() << "accepted the icon name " << bad.toStdString();
+        } catch (const SetupError &e) {
+            EXPECT_EQ(e.message(), message);
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(programs));
 }

@@ -414,6 +414,25 @@ QList<DeviceRecord> readDevices(const ProbeRoot &root, const ProbeOptions &optio
 }
 
 // ---- Storage ------------------------------------------------------------------------
+namespace {
+
+// The scheme of the partition table that holds a partition ("gpt", "dos"), as
+// udev recorded it for the block device; empty when that is not known.
+QString partitionScheme(const ProbeRoot &root, const QString &partitionDir)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d{1,10}:\\d{1,10}$"));
+    const QString dev = root.readLine(partitionDir + QStringLiteral("dev"));
+    if (!number.match(dev).hasMatch())
+        return {};
+    const QString key = QStringLiteral("E:ID_PART_ENTRY_SCHEME=");
+    for (const QString &line : root.readLines(QStringLiteral("/run/udev/data/b") + dev, 2000, 256 * 1024))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed();
+    return {};
+}
+
+} // namespace
+
 QList<StorageDevice> readStorage(const ProbeRoot &root)
 {
     QList<StorageDevice> out;
@@ -457,8 +476,13 @@ QList<StorageDevice> readStorage(const ProbeRoot &root)
                 continue;
             Partition p;
             p.length = static_cast<quint64>(std::max<qint64>(0, root.readInt(pdir + QStringLiteral("size")))) * 512;
-            p.kind = number > 4 ? QStringLiteral("Logical")
-                                : (p.length <= 1024 ? QStringLiteral("Extended") : QStringLiteral("Primary"));
+            // A GUID partition table has neither extended nor logical partitions;
+            // in a DOS table, partitions from number 5 on are logical ones.
+            if (partitionScheme(root, pdir) == QLatin1String("gpt"))
+                p.kind = QStringLiteral("Primary");
+            else
+                p.kind = number > 4 ? QStringLiteral("Logical")
+                                    : (p.length <= 1024 ? QStringLiteral("Extended") : QStringLiteral("Primary"));
             p.fileSystem = mountedTypes.value(part, QStringLiteral("Unknown"));
             s.partitions << p;
         }

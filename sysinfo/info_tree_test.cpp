@@ -175,7 +175,8 @@ TEST_F(TreeTest, MachineProcessorAndMemoryPages)
     const QList<PageRow> memory = rows(at({"Memory"}));
     EXPECT_EQ(described(memory, "Physical Total"), "1,073,741,824 B (1024 MB)");
     EXPECT_EQ(described(memory, "PageFile Free"), "1,073,741,824 B (1024 MB)");
-    EXPECT_EQ(described(memory, "Application Address Range"), "00010000h - 7fffffffffffh");
+    // x86-64 Linux maps user space up to TASK_SIZE = 2^47 - one page (4096 bytes).
+    EXPECT_EQ(described(memory, "Application Address Range"), "00010000h - 7fffffffefffh");
 }
 
 TEST_F(TreeTest, MotherboardAndSmbiosPages)

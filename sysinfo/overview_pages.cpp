@@ -162,6 +162,76 @@ OverviewPage machinePage(const SystemInfo &info)
     return {QString(), QString(), {general, smbios}};
 }
 
+// The fields of a date or time format: runs of one pattern letter, the
+// quoted texts left out.
+struct FormatField {
+    QChar letter;
+    qsizetype start, length;
+};
+
+QList<FormatField> formatFields(const QString &format)
+{
+    QList<FormatField> out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < format.size() && format[end] == c)
+            ++end;
+        if (!quoted && c.isLetter())
+            out << FormatField{c, i, end - i};
+        i = end;
+    }
+    return out;
+}
+
+// The order of day, month and year in a date format: 0 "M-D-Y", 1 "D-M-Y",
+// 2 "Y-M-D"; empty when the format does not hold all three. A run of three or
+// four "d" is the weekday, not the day.
+QString dateOrder(const QString &format)
+{
+    QString order;
+    for (const FormatField &f : formatFields(format)) {
+        const QChar part = f.letter == QLatin1Char('d') && f.length <= 2 ? QLatin1Char('D')
+            : f.letter == QLatin1Char('M')                          ? QLatin1Char('M')
+            : f.letter == QLatin1Char('y')                          ? QLatin1Char('Y')
+                                                                     : QChar();
+        if (!part.isNull() && !order.contains(part))
+            order += part;
+    }
+    if (order == QLatin1String("MDY"))
+        return QStringLiteral("M-D-Y");
+    if (order == QLatin1String("DMY"))
+        return QStringLiteral("D-M-Y");
+    if (order == QLatin1String("YMD"))
+        return QStringLiteral("Y-M-D");
+    return {};
+}
+
+// The text between the first two date fields of a format ("/" of "M/d/yy").
+QString dateSeparator(const QString &format)
+{
+    const QList<FormatField> fields = formatFields(format);
+    if (fields.size() < 2)
+        return {};
+    const qsizetype from = fields[0].start + fields[0].length;
+    return format.mid(from, fields[1].start - from).remove(QLatin1Char('\''));
+}
+
+// True for a time format with an AM/PM field.
+bool twelveHourFormat(const QString &format)
+{
+    const QList<FormatField> fields = formatFields(format);
+    return std::any_of(fields.begin(), fields.end(), [](const FormatField &f) {
+        return f.letter == QLatin1Char('a') || f.letter == QLatin1Char('A');
+    });
+}
+
 OverviewPage osPage(const SystemInfo &info)
 {
     const OsInfo &os = info.os;
@@ -205,18 +275,45 @@ OverviewPage osPage(const SystemInfo &info)
            << row(QStringLiteral("Full Country Code"), QLocale::territoryToString(l.territory()))
            << row(QStringLiteral("Full English Language Name"), QLocale::languageToString(l.language()))
            << row(QStringLiteral("Full Localize Language Name"), l.nativeLanguageName())
-           << row(QStringLiteral("Local Monetary Symbol"), l.currencySymbol())
            << row(QStringLiteral("Intl. Monetary Symbol"), l.currencySymbol(QLocale::CurrencyIsoCode))
+           << row(QStringLiteral("Local Monetary Symbol"), l.currencySymbol())
            << row(QStringLiteral("Decimal Separator"), l.decimalPoint())
            << row(QStringLiteral("Decimal Thousand Separator"), l.groupSeparator())
+           << row(QStringLiteral("Date Separator"), dateSeparator(l.dateFormat(QLocale::ShortFormat)))
+           << row(QStringLiteral("Long Date Order"), dateOrder(l.dateFormat(QLocale::LongFormat)))
+           << row(QStringLiteral("Short Date Order"), dateOrder(l.dateFormat(QLocale::ShortFormat)))
            << row(QStringLiteral("Long Date Format"), l.dateFormat(QLocale::LongFormat))
            << row(QStringLiteral("Short Date Format"), l.dateFormat(QLocale::ShortFormat))
            << row(QStringLiteral("Time Format"), l.timeFormat())
+           << row(QStringLiteral("Time Format Specifier"),
+                  twelveHourFormat(l.timeFormat()) ? QStringLiteral("12H") : QStringLiteral("24H"))
+           << row(QStringLiteral("Year Format"), l.dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy"))
+                                                      ? QStringLiteral("Four Digit")
+                                                      : QStringLiteral("Two Digit"))
            << row(QStringLiteral("Measurement System"),
                   l.measurementSystem() == QLocale::MetricSystem ? QStringLiteral("Metric") : QStringLiteral("U.S."));
     OverviewSubPage localePage{QStringLiteral(" Locale "), {}, {listGroup({}, {QStringLiteral("Parameter"), QStringLiteral("Value")}, locale)}, {}};
     page.subPages = {general, folderPage, internet, localePage};
     return page;
+}
+
+// The processor signature (CPUID leaf 1, EAX) that the family, model and
+// stepping figures come from: stepping in bits 3-0, model 7-4, family 11-8,
+// extended model 19-16, extended family 27-20. The type bits (13-12) are not
+// reported by the kernel and stay 0.
+quint32 cpuSignature(const CpuInfo &c)
+{
+    return (static_cast<quint32>(c.extendedFamily & 0xFF) << 20) | (static_cast<quint32>(c.extendedModel & 0xF) << 16)
+        | (static_cast<quint32>(c.family & 0xF) << 8) | (static_cast<quint32>(c.model & 0xF) << 4)
+        | static_cast<quint32>(c.stepping & 0xF);
+}
+
+// The processor type: every 64-bit processor reports the primary (original
+// OEM) type; of others the kernel does not tell.
+QString cpuTypeName(const CpuInfo &c)
+{
+    return c.features.contains(QStringLiteral("64-bit Long Mode=1")) ? QStringLiteral("Primary")
+                                                                      : QStringLiteral("Unknown");
 }
 
 OverviewPage cpuPage(const SystemInfo &info)
@@ -225,9 +322,11 @@ OverviewPage cpuPage(const SystemInfo &info)
     OverviewSubPage ident{QStringLiteral(" Identification "), {}, {}, {}};
     ident.headings << QStringLiteral("%1 x %2 %3 - %4 MHz").arg(c.count).arg(info.cpuVendorShortName(), c.friendlyName).arg(c.frequency);
     ident.headings << QStringLiteral("Code Name: ") + c.codeName;
-    ident.groups << group({}, {row(QStringLiteral("Family: %1 (%2)").arg(c.family).arg(c.extendedFamily)),
+    ident.groups << group({}, {row(QStringLiteral("CPUID: %1h").arg(hexDigits(cpuSignature(c), 4))),
+                               row(QStringLiteral("Family: %1 (%2)").arg(c.family).arg(c.extendedFamily)),
                                row(QStringLiteral("Model: %1 (%2)").arg(c.model).arg(c.extendedModel)),
                                row(QStringLiteral("Stepping: %1 (%2)").arg(c.stepping).arg(0)),
+                               row(QStringLiteral("Type: ") + cpuTypeName(c)),
                                row(QStringLiteral("Frequency: %1 MHz").arg(c.frequency)),
                                row(QStringLiteral("Vendor: ") + c.vendor),
                                row(QStringLiteral("Name String: ") + c.nameString.trimmed()),

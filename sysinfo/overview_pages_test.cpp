@@ -4,7 +4,10 @@
 #include "sysinfo/sysinfo_fixture_testing.h"
 
 #include <QLocale>
+#include <QFile>
 #include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,28 @@ TEST_F(OverviewPagesTest, CpuFeaturesStartAtTheSecondLine)
     EXPECT_EQ(features.rows.first().cells.first(), "Virtual Mode Extensions");   // "Built-In FPU" is left out
     EXPECT_EQ(features.rows.last(), (OverviewRow{{"FDIV Bug"}, 0, 0, false}));
     EXPECT_EQ(features.rows.size(), info->cpu.features.size());
+}
+
+TEST_F(OverviewPagesTest, CpuIdentificationRows)
+{
+    // The fixture's Xeon E5-2620 (family 6, model 45, stepping 7) has the
+    // published processor signature 206D7h.
+    const OverviewPage page = overviewPage(*info, 2);
+    EXPECT_EQ(firstCells(sub(page, " Identification ").groups.first()),
+              QStringList({"CPUID: 206d7h", "Family: 6 (0)", "Model: 13 (2)", "Stepping: 7 (0)", "Type: Primary",
+                           "Frequency: 2000 MHz", "Vendor: GenuineIntel",
+                           "Name String: Intel(R) Xeon(R) CPU           E5-2620 0 @ 2.00GHz",
+                           "Friendly Name: Intel(R) Xeon(R) CPU E5-2620 0 @ 2.00GHz", "Serial Number: "}));
+    // A family above 15 (AMD's 1Ah, model 2, stepping 1) carries its extended
+    // family: B00F21h, as CPUID reports such a processor.
+    SystemInfo amd;
+    amd.cpu.family = 15;
+    amd.cpu.extendedFamily = 26 - 15;
+    amd.cpu.model = 2;
+    amd.cpu.stepping = 1;
+    const QStringList amdRows = firstCells(sub(overviewPage(amd, 2), " Identification ").groups.first());
+    EXPECT_EQ(amdRows.value(0), "CPUID: b00f21h");
+    EXPECT_EQ(amdRows.value(4), "Type: Unknown");   // no feature list: nothing tells
 }
 
 TEST_F(OverviewPagesTest, MemoryNumberFormats)
@@ -163,6 +188,18 @@ TEST_F(OverviewPagesTest, DrivesInADropDownWithTheirUsedShare)
     EXPECT_NEAR(used.bar, expected, 1.0);
     EXPECT_EQ(used.cells[1], QStringLiteral("%1%").arg(used.bar));
     EXPECT_EQ(page.choice.groups[1][0].rows[0].cells[1], "vfat (read-only)");
+    // Sectors as the block devices have them (the disk's queue holds the
+    // partition's), clusters as the file system's blocks: their product is the
+    // block size statvfs gives.
+    struct statvfs fs {};
+    ASSERT_EQ(statvfs(QFile::encodeName(machine->root()).constData(), &fs), 0);
+    const quint64 stickSector = fs.f_frsize >= 4096 ? 4096 : 512;
+    const QList<std::pair<quint64, int>> sectors = {{512, 0}, {stickSector, 1}};
+    for (const auto &[sector, item] : sectors) {
+        const QList<OverviewRow> &rows = page.choice.groups[item][0].rows;
+        EXPECT_EQ(rows[5].cells, QStringList({"Bytes/sector:", QString::number(sector)})) << item;
+        EXPECT_EQ(rows[6].cells, QStringList({"Sector/cluster:", QString::number(fs.f_frsize / sector)})) << item;
+    }
 
     // The properties from the second line on, as the file systems make them.
     auto checked = [&page](int item) {
@@ -254,6 +291,46 @@ TEST_F(OverviewPagesTest, OsInternetSubPage)
     EXPECT_EQ(none.groups[0].rows[0].cells[1], "");
     EXPECT_TRUE(none.groups[1].rows.isEmpty());
     EXPECT_EQ(none.groups[2].rows[0].cells[1], "Unknown");
+}
+
+TEST_F(OverviewPagesTest, LocaleRowsInTheirOrder)
+{
+    const OverviewPage os = overviewPage(*info, 1);
+    const OverviewSubPage &locale = sub(os, " Locale ");
+    ASSERT_EQ(locale.groups.size(), 1);
+    EXPECT_EQ(firstCells(locale.groups[0]),
+              QStringList({"Abbreviate Country Code", "Abbreviate Language Code", "Full Country Code",
+                           "Full English Language Name", "Full Localize Language Name", "Intl. Monetary Symbol",
+                           "Local Monetary Symbol", "Decimal Separator", "Decimal Thousand Separator",
+                           "Date Separator", "Long Date Order", "Short Date Order", "Long Date Format",
+                           "Short Date Format", "Time Format", "Time Format Specifier", "Year Format",
+                           "Measurement System"}));
+
+    // The date and time figures as each locale's own formats give them.
+    struct Case {
+        QLocale locale;
+        QStringList values;   // separator, long order, short order, specifier, year format
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), {"/", "M-D-Y", "M-D-Y", "12H", "Two Digit"}},
+        {QLocale(QLocale::German, QLocale::Germany), {".", "D-M-Y", "D-M-Y", "24H", "Two Digit"}},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), {"-", "D-M-Y", "Y-M-D", "24H", "Four Digit"}},
+        {QLocale(QLocale::Spanish, QLocale::Spain), {"/", "D-M-Y", "D-M-Y", "24H", "Two Digit"}},
+    };
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.locale);
+        const OverviewSubPage page = sub(overviewPage(*info, 1), " Locale ");
+        QStringList values;
+        for (const OverviewRow &r : page.groups[0].rows)
+            if (QStringList({"Date Separator", "Long Date Order", "Short Date Order", "Time Format Specifier",
+                             "Year Format"}).contains(r.cells.value(0)))
+                values << r.cells.value(1);
+        EXPECT_EQ(values, c.values) << c.locale.name().toStdString() << " "
+                                    << c.locale.dateFormat(QLocale::ShortFormat).toStdString() << " "
+                                    << c.locale.dateFormat(QLocale::LongFormat).toStdString() << " "
+                                    << c.locale.timeFormat().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(OverviewPagesTest, DisplayCapabilityButtons)

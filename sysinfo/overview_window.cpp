@@ -311,6 +311,17 @@ void TfrmMSI_Overview::setOverviewPages(quint32 pages)
 
 void TfrmMSI_Overview::placePages()
 {
+    // The pages stand outside the proportional layout (their contents lay
+    // themselves out), so their font follows the window's size here, as every
+    // other control's font does.
+    const QSize design = ElasticFormSI ? ElasticFormSI->designSize() : QSize();
+    if (!design.isEmpty() && width() > 0 && height() > 0) {
+        const qreal ratio = std::min(qreal(width()) / design.width(), qreal(height()) / design.height());
+        QFont f = font();
+        f.setPointSizeF(std::max<qreal>(1.0, f.pointSizeF() * ratio));
+        pc->setFont(f);
+        m_tabRows->setFont(f);
+    }
     m_tabRows->updateTabs();
     const int rows = m_tabRows->heightForWidth(width());
     m_tabRows->setGeometry(0, 0, width(), rows);

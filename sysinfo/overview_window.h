@@ -53,7 +53,7 @@ private:
     QList<QWidget *> m_pageWidgets;
     QPushButton *m_help, *m_refresh, *m_cancel;
     QMenu *SysInfoSIPop;
-    ElasticForm *ElasticFormSI;
+    ElasticForm *ElasticFormSI = nullptr;
 };
 
 // ShowOverview: opens the overview window on a page set, filled from `info` as it

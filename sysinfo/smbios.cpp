@@ -1,6 +1,7 @@
 #include "sysinfo/smbios.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace velmar::sysinfo {
@@ -386,6 +387,16 @@ void decodeSmbiosTable(const QByteArray &table, int major, int minor, SmbiosInfo
             out.biosDate = s.string(0x08);
             if (length > 0x09)
                 out.biosSize = (static_cast<int>(s.byte(0x09)) + 1) * 64;
+            // 0xFF: 16 MB or more; the extended size (from version 3.1) gives it in
+            // MB or GB (bits 15-14: 0 MB, 1 GB) with the count in bits 13-0.
+            if (s.byte(0x09) == 0xFF && length >= 0x1A) {
+                const unsigned extended = s.word(0x18);
+                const qint64 count = extended & 0x3FFF;
+                const unsigned unit = extended >> 14;
+                const qint64 kb = unit == 0 ? count * 1024 : unit == 1 ? count * 1024 * 1024 : 0;
+                if (kb > 0 && kb <= std::numeric_limits<int>::max())
+                    out.biosSize = static_cast<int>(kb);
+            }
             break;
         case 1:
             out.systemManufacturer = s.string(0x04);

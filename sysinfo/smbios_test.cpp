@@ -72,6 +72,35 @@ TEST(Smbios, MemoryDeviceSizes)
     }
 }
 
+TEST(Smbios, BiosRomSizes)
+{
+    struct Case {
+        int romByte;          // offset 09h: 64 KB * (n + 1); FFh: 16 MB or more
+        int extended;         // offset 18h (version 3.1): bits 15-14 unit (0 MB, 1 GB), 13-0 count; -1 absent
+        int kb;
+    };
+    // Worked from the DMTF SMBIOS standard (DSP0134), BIOS information (type 0).
+    const Case cases[] = {
+        {0x0F, -1, 1024},           // 16 x 64 KB
+        {0x7F, -1, 8192},           // 128 x 64 KB
+        {0xFF, -1, 16384},          // an older table: only "16 MB or more" is known
+        {0xFF, 0x0020, 32768},      // 32 MB
+        {0xFF, 0x0040, 65536},      // 64 MB
+        {0xFF, 0x4001, 1048576},    // 1 GB
+        {0xFF, 0x8001, 16384},      // a reserved unit says nothing more
+        {0x3F, 0x0020, 4096},       // the extended size counts only after FFh
+    };
+    for (const Case &c : cases) {
+        QByteArray f = bytes({1, 2}) + word(0xF000) + bytes({3, c.romByte}) + QByteArray(8, '\0') + bytes({0, 0});
+        if (c.extended >= 0)
+            f += bytes({3, 1, 0xFF, 0xFF}) + word(c.extended);
+        SmbiosInfo s;
+        decodeSmbiosTable(smbiosStructure(0, 0, f, {"Vendor", "1.0", "01/01/2024"}), 3, 4, s);
+        EXPECT_EQ(s.biosSize, c.kb) << c.romByte << " " << c.extended;
+        EXPECT_EQ(s.biosDate, "01/01/2024");
+    }
+}
+
 TEST(Smbios, EveryTruncationStopsCleanly)
 {
     const QByteArray table = fixtureSmbiosTable();

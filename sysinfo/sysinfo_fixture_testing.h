@@ -321,6 +321,13 @@ private:
         write("/dev/sdb1", "");
         link("/dev/disk/by-label/Debian\\x20root", "../../sda1");
         mkdir("/media/alice/USB STICK");
+        // The block devices behind the volumes: the disk of 512-byte sectors, and
+        // the stick, whose 4096-byte sectors only its volume's figures show.
+        link("/sys/class/block/sda1", root() + sda + "/sda1");
+        const QString sdb = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/host2/target2:0:0/2:0:0:0/block/sdb";
+        write(sdb + "/queue/logical_block_size", "4096\n");
+        write(sdb + "/sdb1/partition", "1\n");
+        link("/sys/class/block/sdb1", root() + sdb + "/sdb1");
         // Serial ports: one with a UART, one without.
         write("/sys/class/tty/ttyS0/type", "4\n");
         write("/sys/class/tty/ttyS1/type", "0\n");

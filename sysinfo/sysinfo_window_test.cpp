@@ -314,6 +314,32 @@ TEST_F(SysinfoWindowTest, OverviewWindowPageSets)
 // The tabs stand on several rows at the window's design width and at a larger
 // one: every tab whole and in sight, none scrolled away; a click on a tab makes
 // its page current and brings its row next to the pages.
+TEST_F(SysinfoWindowTest, OverviewPagesScaleTheirFontWithTheWindow)
+{
+    Twnd_msi_Main w;
+    sysinfo::SystemInfo info = w.systemInfo();
+    TfrmMSI_Overview overview;
+    overview.setSystemInfo(&info);
+    overview.setOverviewPages(sysinfo::AllOverviewPages);
+    overview.refresh(false);
+    overview.show();
+    QCoreApplication::processEvents();
+    const qreal design = overview.font().pointSizeF();
+    auto *help = overview.findChild<QPushButton *>("btnHelp");
+    ASSERT_TRUE(help);
+    for (const qreal factor : {1.0, 1.5, 2.0}) {
+        overview.resize(qRound(394 * factor), qRound(525 * factor));
+        QCoreApplication::processEvents();
+        // The pages, their tabs and the buttons grow alike.
+        EXPECT_NEAR(overview.pageControl()->font().pointSizeF(), design * factor, 0.01) << factor;
+        EXPECT_NEAR(overview.tabRows()->font().pointSizeF(), design * factor, 0.01) << factor;
+        EXPECT_NEAR(help->font().pointSizeF(), design * factor, 0.01) << factor;
+        const auto labels = overview.page(0)->findChildren<QLabel *>();
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_NEAR(labels.first()->font().pointSizeF(), design * factor, 0.01) << factor;
+    }
+}
+
 TEST_F(SysinfoWindowTest, OverviewTabsWrapOntoRows)
 {
     Twnd_msi_Main w;

@@ -542,7 +542,9 @@ MemoryInfo readMemory(const ProbeRoot &root)
     m.allocGranularity = m.pageSize;
     m.minAppAddress = static_cast<quint64>(root.readInt(QStringLiteral("/proc/sys/vm/mmap_min_addr"), 0));
 #if defined(__x86_64__)
-    m.maxAppAddress = 0x00007FFFFFFFFFFFull;   // the top of the 47-bit user address space
+    // The highest address a program can map: the 47-bit user address space
+    // less its last page, which the kernel keeps unmapped (TASK_SIZE - 1).
+    m.maxAppAddress = (1ull << 47) - m.pageSize - 1;
 #endif
     if (m.physicalTotal > 0) {
         const quint64 used = m.physicalTotal > m.physicalFree ? m.physicalTotal - m.physicalFree : 0;
@@ -646,15 +648,17 @@ ApmInfo readApm(const ProbeRoot &root)
             const QString status = root.readLine(dir + QStringLiteral("status"));
             if (capacity >= 0 && capacity <= 100)
                 a.batteryLifePercent = static_cast<int>(capacity);
+            // High above 66 %, low below 33 %, critical below 5 %, as the
+            // system's power status names them.
             if (status == QLatin1String("Charging"))
                 a.batteryChargeStatus = QStringLiteral("Charging");
-            else if (capacity > 66)
+            else if (capacity > 66 && capacity <= 100)
                 a.batteryChargeStatus = QStringLiteral("High");
-            else if (capacity > 5 && capacity <= 33)
+            else if (capacity >= 5 && capacity < 33)
                 a.batteryChargeStatus = QStringLiteral("Low");
-            else if (capacity >= 0 && capacity <= 5)
+            else if (capacity >= 0 && capacity < 5)
                 a.batteryChargeStatus = QStringLiteral("Critical");
-            else if (capacity > 33)
+            else if (capacity >= 33 && capacity <= 66)
                 a.batteryChargeStatus = QStringLiteral("Normal");
             // Remaining and full time at the present rate of discharge.
             qint64 now = root.readInt(dir + QStringLiteral("energy_now"), -1);
@@ -898,6 +902,31 @@ QList<std::pair<QString, bool>> volumeProperties(const DiskVolume &v)
     };
 }
 
+namespace {
+
+// The logical sector size of the block device behind a volume ("/dev/sda1",
+// "/dev/mapper/x"): the queue of the device itself, or of the disk that holds
+// the partition; 512 when the kernel's files do not tell.
+quint64 logicalSectorSize(const ProbeRoot &root, const QString &device)
+{
+    QString name = QFileInfo(root.linkTarget(device)).fileName();
+    if (name.isEmpty())
+        name = QFileInfo(device).fileName();
+    if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String("."))
+        return 512;
+    const QString dir = QStringLiteral("/sys/class/block/") + name;
+    for (const QString &queue : {dir + QStringLiteral("/queue/logical_block_size"),
+                                 dir + QStringLiteral("/../queue/logical_block_size")}) {
+        const qint64 size = root.readInt(queue);
+        // A sector is a power of two from 512 bytes on.
+        if (size >= 512 && size <= (1 << 20) && (size & (size - 1)) == 0)
+            return static_cast<quint64>(size);
+    }
+    return 512;
+}
+
+} // namespace
+
 QList<DiskVolume> readDisks(const ProbeRoot &root)
 {
     // Volume labels: the links of /dev/disk/by-label name the devices; a label's
@@ -941,8 +970,10 @@ QList<DiskVolume> readDisks(const ProbeRoot &root)
         if (statvfs(path.constData(), &s) == 0 && s.f_frsize > 0) {
             v.capacity = static_cast<quint64>(s.f_blocks) * s.f_frsize;
             v.freeSpace = static_cast<quint64>(s.f_bavail) * s.f_frsize;
-            v.bytesPerSector = 512;
-            v.sectorsPerCluster = s.f_frsize / 512;
+            v.bytesPerSector = logicalSectorSize(root, v.device);
+            if (v.bytesPerSector > s.f_frsize)
+                v.bytesPerSector = 512;
+            v.sectorsPerCluster = s.f_frsize / v.bytesPerSector;
             v.freeClusters = s.f_bavail;
             v.totalClusters = s.f_blocks;
             v.nameMax = s.f_namemax;
@@ -993,6 +1024,23 @@ PrintersInfo readPrinters(const ProbeRoot &root)
             p.ports.last() = withoutCredentials(line.mid(10).trimmed());
         }
     }
+    if (!p.names.isEmpty())
+        return p;
+    // The print server's own list is for the administrator only; the printcap
+    // file it writes for everyone names the same queues ("name|description:..."),
+    // without their device addresses.
+    for (const QString &raw : root.readLines(QStringLiteral("/etc/printcap"), 20000, 1 << 20)) {
+        if (raw.isEmpty() || raw[0].isSpace() || raw.startsWith(QLatin1Char('#')) || raw.startsWith(QLatin1Char(':'))
+            || raw.startsWith(QLatin1Char('|')))
+            continue;
+        const QString name = raw.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('|'), 0, 0).trimmed();
+        if (name.isEmpty() || p.names.contains(name))
+            continue;
+        p.names << name;
+        p.ports << QString();
+        if (p.names.size() >= 1024)
+            break;
+    }
     return p;
 }
 
@@ -1042,13 +1090,17 @@ QList<StartupEntry> readStartup(const ProbeRoot &root, const ProbeOptions &optio
     if (!home.isEmpty())
         folders << home + QStringLiteral("/.config/autostart");
     folders << QStringLiteral("/etc/xdg/autostart");
+    // As the desktop's autostart rules have it: a file of the user's hides the
+    // system's file of the same name, and an entry marked Hidden does not start.
+    QSet<QString> seen;
     for (const QString &folder : folders) {
         for (const QString &file : root.list(folder, 1024)) {
-            if (!file.endsWith(QLatin1String(".desktop")))
+            if (!file.endsWith(QLatin1String(".desktop")) || seen.contains(file))
                 continue;
+            seen.insert(file);
             const QStringList lines = root.readLines(folder + QLatin1Char('/') + file, 2000, 64 * 1024);
             StartupEntry e;
-            bool inEntry = false;
+            bool inEntry = false, hidden = false;
             for (const QString &line : lines) {
                 if (line.startsWith(QLatin1Char('['))) {
                     inEntry = line.trimmed() == QLatin1String("[Desktop Entry]");
@@ -1060,7 +1112,11 @@ QList<StartupEntry> readStartup(const ProbeRoot &root, const ProbeOptions &optio
                     e.name = line.mid(5).trimmed();
                 else if (line.startsWith(QLatin1String("Exec=")))
                     e.commandLine = line.mid(5).trimmed();
+                else if (line.startsWith(QLatin1String("Hidden=")))
+                    hidden = line.mid(7).trimmed() == QLatin1String("true");
             }
+            if (hidden)
+                continue;
             if (e.name.isEmpty())
                 e.name = file;
             e.location = folder;
