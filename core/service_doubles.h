@@ -16,9 +16,13 @@
 #include "platform/print_service.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <utility>
@@ -149,6 +153,27 @@ inline void saveScreenshot(const QImage &image, const QString &name)
 inline void saveScreenshot(QWidget *window, const QString &name)
 {
     saveScreenshot(window->grab().toImage(), name);
+}
+
+// The one-line labels of `window` whose text is wider than the label, at the
+// design size and half again and twice as large ("name at 3/2").
+inline QStringList labelsCutShort(QWidget &window)
+{
+    QStringList cut;
+    const QSize design = window.size();
+    for (int half : {2, 3, 4}) {
+        window.resize(design * half / 2);
+        QApplication::processEvents();
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->isHidden() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(QString(label->text()).remove(QLatin1Char('&')));
+            if (needed > label->contentsRect().width())
+                cut << label->objectName() + QStringLiteral(" at %1/2").arg(half);
+        }
+    }
+    window.resize(design);
+    return cut;
 }
 
 } // namespace velmar

@@ -311,9 +311,8 @@ TEST_F(SysinfoWindowTest, OverviewWindowPageSets)
     saveScreenshot(&overview, "sysinfo_overview_tsDevices");
 }
 
-// The tabs stand on several rows at the window's design width and at a larger
-// one: every tab whole and in sight, none scrolled away; a click on a tab makes
-// its page current and brings its row next to the pages.
+// The pages, their tab rows and the buttons take one font, which follows the
+// window's size.
 TEST_F(SysinfoWindowTest, OverviewPagesScaleTheirFontWithTheWindow)
 {
     Twnd_msi_Main w;
@@ -340,6 +339,9 @@ TEST_F(SysinfoWindowTest, OverviewPagesScaleTheirFontWithTheWindow)
     }
 }
 
+// The tabs stand on several rows at the window's design width and at a larger
+// one: every tab whole and in sight, none scrolled away; a click on a tab makes
+// its page current and brings its row next to the pages.
 TEST_F(SysinfoWindowTest, OverviewTabsWrapOntoRows)
 {
     Twnd_msi_Main w;

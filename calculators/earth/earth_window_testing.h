@@ -7,9 +7,6 @@
 #include "calculators/earth/world_time.h"
 #include "core/place_lists.h"
 
-#include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLocale>
 #include <QStringList>
 
@@ -60,26 +57,5 @@ public:
 private:
     ZoneOfYear m_savedSource;
 };
-
-// The one-line labels of `window` whose text is wider than the label, at the
-// design size and half again and twice as large ("name at 3/2").
-inline QStringList labelsCutShort(QWidget &window)
-{
-    QStringList cut;
-    const QSize design = window.size();
-    for (int half : {2, 3, 4}) {
-        window.resize(design * half / 2);
-        QApplication::processEvents();
-        for (QLabel *label : window.findChildren<QLabel *>()) {
-            if (label->isHidden() || label->wordWrap() || label->text().isEmpty())
-                continue;
-            const int needed = QFontMetrics(label->font()).horizontalAdvance(QString(label->text()).remove(QLatin1Char('&')));
-            if (needed > label->contentsRect().width())
-                cut << label->objectName() + QStringLiteral(" at %1/2").arg(half);
-        }
-    }
-    window.resize(design);
-    return cut;
-}
 
 } // namespace velmar::zones

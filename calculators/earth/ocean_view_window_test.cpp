@@ -75,7 +75,7 @@ TEST_F(OceanWindow, NegativeHeightLeavesNoDistance)
 
 TEST_F(OceanWindow, LabelsFitAtEverySize)
 {
-    EXPECT_EQ(zones::labelsCutShort(window), QStringList());
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 TEST_F(OceanWindow, CopyOfSixFeet)

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(RoadMaterialsWindow, LabelsFitAtEverySize)
 {
-    EXPECT_EQ(roads::testing::labelsCutShort(window), QStringList());
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 TEST_F(RoadMaterialsWindow, AsphaltThroughTheKeysAndSolve)
