@@ -21,6 +21,7 @@ TabRows::TabRows(QTabBar *tabs, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setMouseTracking(true);   // the tab under the mouse is highlighted
     m_tabs->hide();
     connect(m_tabs, &QTabBar::currentChanged, this, [this] {
         layoutTabs();
@@ -155,6 +156,10 @@ void TabRows::paintEvent(QPaintEvent *)
         }
         option.row = rowOf(index);
         option.state &= ~QStyle::State_HasFocus;   // the focus frame is drawn below
+        // Only the tab under the mouse shows it, not every tab of the rows.
+        option.state &= ~QStyle::State_MouseOver;
+        if (index == m_hovered && isEnabled())
+            option.state |= QStyle::State_MouseOver;
         if (index == current)
             option.state |= QStyle::State_Selected;
         option.position = count == 1       ? QStyleOptionTab::OnlyOneTab
@@ -181,16 +186,42 @@ void TabRows::paintEvent(QPaintEvent *)
 
 void TabRows::mousePressEvent(QMouseEvent *event)
 {
-    for (int i = 0; i < m_rects.size(); ++i) {
-        if (m_rects[i].contains(event->position().toPoint())) {
-            if (focusPolicy() & Qt::ClickFocus)
-                setFocus(Qt::MouseFocusReason);
-            m_tabs->setCurrentIndex(i);
-            event->accept();
-            return;
-        }
+    if (const int i = tabAt(event->position().toPoint()); i >= 0) {
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        m_tabs->setCurrentIndex(i);
+        event->accept();
+        return;
     }
     QWidget::mousePressEvent(event);
+}
+
+int TabRows::tabAt(const QPoint &point) const
+{
+    for (int i = 0; i < m_rects.size(); ++i)
+        if (m_rects[i].contains(point))
+            return i;
+    return -1;
+}
+
+void TabRows::setHovered(int index)
+{
+    if (index == m_hovered)
+        return;
+    m_hovered = index;
+    update();
+}
+
+void TabRows::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(tabAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void TabRows::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QWidget::leaveEvent(event);
 }
 
 void TabRows::keyPressEvent(QKeyEvent *event)

@@ -44,10 +44,16 @@ public:
     int rowOf(int index) const;
     // Where tab `index` is drawn, in this widget's coordinates.
     QRect tabRect(int index) const;
+    // The tab at `point` (this widget's coordinates), -1 when none.
+    int tabAt(const QPoint &point) const;
+    // The tab under the mouse, drawn highlighted; -1 when none.
+    int hoveredTab() const { return m_hovered; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -57,12 +63,14 @@ private:
     // Tab indices per row, top row first, for `width`.
     QList<QList<int>> rowsFor(int width) const;
     void layoutTabs();
+    void setHovered(int index);
 
     QTabBar *m_tabs;
     QList<QList<int>> m_rows;
     QList<QRect> m_rects;   // by tab index
     int m_rowHeight = 0;
     int m_tabsPerRow = 0;
+    int m_hovered = -1;
 };
 
 } // namespace velmar

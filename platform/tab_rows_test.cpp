@@ -1,6 +1,9 @@
 #include "platform/tab_rows.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -188,6 +191,51 @@ TEST(TabRows, ClickMakesCurrentAndBringsTheRowDown)
     // The tab widget's own turn moves the rows too.
     t.pages->setCurrentIndex(Captions.size() - 1);
     EXPECT_EQ(t.rows->rowOf(Captions.size() - 1), t.rows->rowCount() - 1);
+}
+
+// The tab under the mouse, and only that one, is drawn highlighted (styles that
+// show it draw it from the tab's mouse-over state); leaving the rows takes the
+// highlight away.
+TEST(TabRows, TheTabUnderTheMouseIsHighlighted)
+{
+    // Records, per caption, whether the style was asked to draw the tab as under
+    // the mouse.
+    struct Recorder : QProxyStyle {
+        QMap<QString, bool> mouseOver;
+        void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const override
+        {
+            if (element == CE_TabBarTab)
+                if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
+                    const_cast<Recorder *>(this)->mouseOver[tab->text] = tab->state & State_MouseOver;
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    };
+    Fixture t(Captions, 300);
+    auto *recorder = new Recorder;
+    t.rows->setStyle(recorder);
+    const auto highlighted = [&] {
+        recorder->mouseOver.clear();
+        t.rows->repaint();
+        QStringList on;
+        for (auto it = recorder->mouseOver.cbegin(); it != recorder->mouseOver.cend(); ++it)
+            if (it.value())
+                on << it.key();
+        EXPECT_EQ(recorder->mouseOver.size(), Captions.size());
+        return on;
+    };
+    EXPECT_EQ(highlighted(), QStringList());
+    QTest::mouseMove(t.rows, t.rows->tabRect(2).center());
+    EXPECT_EQ(t.rows->hoveredTab(), 2);
+    EXPECT_EQ(highlighted(), QStringList{Captions[2]});
+    QTest::mouseMove(t.rows, t.rows->tabRect(5).center());
+    EXPECT_EQ(highlighted(), QStringList{Captions[5]});
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(t.rows, &leave);
+    EXPECT_EQ(t.rows->hoveredTab(), -1);
+    EXPECT_EQ(highlighted(), QStringList());
+    t.rows->setStyle(nullptr);
+    delete recorder;
 }
 
 // With the focus, Left and Right step through the tabs and stop at the ends;

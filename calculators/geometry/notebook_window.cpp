@@ -1,5 +1,6 @@
 #include "calculators/geometry/notebook_window.h"
 
+#include "calculators/geometry/page_rows.h"
 #include "calculators/geometry/picture_print.h"
 #include "core/global.h"
 #include "core/launcher.h"
@@ -22,8 +23,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
-
-#include <algorithm>
 
 namespace velmar::geometry {
 
@@ -146,17 +145,10 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
 
 void NotebookWindow::placePages()
 {
-    const int width = TabbedNotebook1->width();
-    m_tabRows->updateTabs();
-    const int rows = m_tabRows->heightForWidth(width);
-    m_tabRows->setGeometry(0, 0, width, rows);
-    const QRect pageRect(0, rows, width, std::max(0, TabbedNotebook1->height() - rows));
-    for (int i = 0; i < TabbedNotebook1->count(); ++i) {
-        QWidget *page = TabbedNotebook1->page(i);
-        page->setGeometry(pageRect);
-        for (auto *sheet : page->findChildren<NotebookSheet *>(Qt::FindDirectChildrenOnly))
-            sheet->setGeometry(page->rect());
-    }
+    const QRect pageRect = placePagesUnderRows(TabbedNotebook1, m_tabRows);
+    for (int i = 0; i < TabbedNotebook1->count(); ++i)
+        for (auto *sheet : TabbedNotebook1->page(i)->findChildren<NotebookSheet *>(Qt::FindDirectChildrenOnly))
+            sheet->setGeometry(QRect(QPoint(0, 0), pageRect.size()));
 }
 
 const NotebookPage &NotebookWindow::currentPage() const

@@ -1,6 +1,7 @@
 #include "calculators/geometry/solver_window.h"
 
 #include "calculators/geometry/figure_pictures.h"
+#include "calculators/geometry/page_rows.h"
 #include "calculators/geometry/surface_solver.h"
 #include "calculators/geometry/volume_solver.h"
 #include "core/module_table.h"
@@ -9,12 +10,16 @@
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/page_control.h"
+#include "platform/tab_rows.h"
 #include "popup_calculator/calculator_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace velmar::geometry {
 
@@ -99,10 +104,35 @@ SolverWindow::SolverWindow(QWidget *owner, const SolverWindowLayout &layout)
     setFont(arial(13, false));
     m_notebook = new PageControl(this, QString::fromLatin1(layout.pageControl),
                                  QRect(0, 0, layout.designWidth, layout.designHeight), TabHeight);
+    // The tabs stand on as many rows as the width needs, every caption whole,
+    // in place of the page control's one scrolling row, which stays hidden and
+    // keeps the current page. The rows take the keyboard focus where the tab
+    // bar had it: Left and Right turn the pages.
+    m_tabRows = new TabRows(m_notebook->tabBar(), m_notebook);
+    m_tabRows->setObjectName(QString::fromLatin1(layout.pageControl) + QStringLiteral("TabRows"));
+    m_tabRows->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_notebook->tabBar(), m_tabRows);
     m_pages.resize(layout.pages.size());
+    for (int i = 0; i < int(layout.pages.size()); ++i)
+        m_pages[i].sheet = m_notebook->addPage(QString::fromLatin1(layout.pages[i].name),
+                                               QString::fromUtf8(layout.pages[i].tab));
+    // As many tabs to a row as share the rows the design width needs evenly,
+    // so that no row holds a lone tab stretched across the window.
+    m_tabRows->setGeometry(0, 0, layout.designWidth, TabHeight);
+    m_tabRows->updateTabs();
+    const int designRows = std::max(1, m_tabRows->rowCount());
+    m_tabRows->setTabsPerRow((m_notebook->count() + designRows - 1) / designRows);
+    // The pages are laid out for the space the rows leave at the design size.
+    placePages();
+    m_pageHeight = m_notebook->page(0)->height();
     for (int i = 0; i < int(layout.pages.size()); ++i)
         buildPage(i);
     m_notebook->setCurrentIndex(0);
+}
+
+void SolverWindow::placePages()
+{
+    placePagesUnderRows(m_notebook, m_tabRows);
 }
 
 QRect SolverWindow::labelRect(int row) const
@@ -121,8 +151,7 @@ void SolverWindow::buildPage(int index)
 {
     const PageLayout &layout = m_layout.pages[index];
     PageControls &c = m_pages[index];
-    c.sheet = m_notebook->addPage(QString::fromLatin1(layout.name), QString::fromUtf8(layout.tab));
-    const int pageHeight = m_layout.designHeight - TabHeight;
+    const int pageHeight = m_pageHeight;
 
     c.picture = new FigurePicture(c.sheet, QString::fromLatin1(layout.figure));
     c.picture->setObjectName(pageStem(layout) + QStringLiteral("Image"));
@@ -201,6 +230,13 @@ void SolverWindow::buildPage(int index)
 void SolverWindow::finishLayout()
 {
     m_elastic = new ElasticForm(this);
+    // Each page scales its own controls with the room the rows leave it, so
+    // nothing on a page is cut off whatever number of rows the width needs.
+    for (int i = 0; i < m_notebook->count(); ++i) {
+        m_elastic->exclude(m_notebook->page(i));
+        new ElasticForm(m_notebook->page(i));
+    }
+    connect(m_elastic, &ElasticForm::afterResize, this, &SolverWindow::placePages);
     if (const ModuleEntry *row = findModule(QString::fromLatin1(m_layout.className)); row && row->geometryPrefix)
         m_geometry = new GeometryKeeper(this, QString::fromLatin1(row->geometryPrefix));
 }

@@ -21,6 +21,7 @@ namespace velmar {
 class ElasticForm;
 class GeometryKeeper;
 class PageControl;
+class TabRows;
 }
 
 namespace velmar::geometry {
@@ -47,6 +48,9 @@ public:
 
     const SolverWindowLayout &windowLayout() const { return m_layout; }
     PageControl *notebook() const { return m_notebook; }
+    // The rows of tabs over the pages, in place of the page control's own
+    // single row.
+    TabRows *tabRows() const { return m_tabRows; }
     QLineEdit *field(const char *name) const;
     QPushButton *pageButton(int page, const char *role) const;   // role "Clear", "Solve", "Close", "Help"
 
@@ -81,9 +85,14 @@ protected:
 private:
     void buildPage(int index);
     void showError(int page);
+    // Puts the tab rows at the top of the page control, as high as its width
+    // needs, and the pages under them.
+    void placePages();
 
     const SolverWindowLayout &m_layout;
     PageControl *m_notebook = nullptr;
+    TabRows *m_tabRows = nullptr;
+    int m_pageHeight = 0;   // at the design size
     std::vector<PageControls> m_pages;
     ElasticForm *m_elastic = nullptr;
     GeometryKeeper *m_geometry = nullptr;

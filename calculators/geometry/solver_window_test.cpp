@@ -4,12 +4,16 @@
 #include "calculators/geometry/solver_window.h"
 
 #include "core/calculator_frame_testing.h"
+#include "platform/tab_rows.h"
 #include "popup_calculator/calculator_window.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 
 namespace velmar::geometry {
 namespace {
@@ -74,6 +78,112 @@ protected:
 using VolumeWindow = SolverWindowTest<TVolumeForm>;
 using SurfaceWindow = SolverWindowTest<TSurfaceAreaForm>;
 using AreaWindow = SolverWindowTest<TAreaForm>;
+
+// The tabs of a solver window stand on rows over the pages: several rows at the
+// opening size, every caption whole and in sight at any size, the pages under
+// the rows with everything on them inside them; the rows keep the keyboard
+// focus the tab bar had, a click or Left and Right pick the page.
+template <class Window>
+void checkSolverTabRows(Window &window, const QString &pageControl)
+{
+    PageControl *book = window.notebook();
+    TabRows *rows = window.tabRows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(book->objectName(), pageControl);
+    EXPECT_EQ(rows->objectName(), pageControl + "TabRows");
+    EXPECT_EQ(rows->parentWidget(), book);
+    EXPECT_EQ(book->tabBar()->objectName(), pageControl + "Tabs");
+    EXPECT_FALSE(book->tabBar()->isVisible()) << "the one scrolling row is replaced by the rows";
+    EXPECT_EQ(QApplication::focusWidget(), rows) << "the rows have the focus the tab bar had at opening";
+
+    const QSize opening = window.size();
+    ASSERT_EQ(opening, QSize(window.windowLayout().designWidth, window.windowLayout().designHeight));
+    const QSize sizes[] = {opening, opening * 3 / 2, QSize(opening.width() * 2, opening.height()),
+                           QSize(opening.width() * 4 / 5, opening.height() * 6 / 5), opening * 2 / 3};
+    int openingFont = 0;
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        window.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.size(), size);
+        for (int p = 0; p < book->count(); ++p) {
+            book->setCurrentIndex(p);
+            QCoreApplication::processEvents();
+            const std::string tab = book->tabBar()->tabText(p).toStdString();
+            SCOPED_TRACE(tab);
+            EXPECT_TRUE(rows->isVisible());
+            EXPECT_EQ(rows->geometry(), QRect(0, 0, book->width(), rows->heightForWidth(book->width())));
+            EXPECT_GE(rows->rowCount(), size == opening ? 2 : 1);
+            EXPECT_EQ(rows->rowOf(p), rows->rowCount() - 1) << "the current tab's row stands by the pages";
+            EXPECT_TRUE(window.rect().contains(rows->mapTo(&window, QPoint(0, 0))));
+            EXPECT_TRUE(window.rect().contains(rows->mapTo(&window, rows->rect().bottomRight())));
+            // Every caption whole, no tab over another.
+            const QFontMetrics metrics(rows->font());
+            for (int i = 0; i < book->count(); ++i) {
+                const QRect r = rows->tabRect(i);
+                const QString caption = book->tabBar()->tabText(i);
+                EXPECT_TRUE(rows->rect().contains(r)) << caption.toStdString();
+                EXPECT_GE(r.width(), metrics.horizontalAdvance(caption) + 8) << caption.toStdString();
+                for (int j = i + 1; j < book->count(); ++j)
+                    EXPECT_FALSE(r.intersects(rows->tabRect(j))) << caption.toStdString() << " and "
+                                                                 << book->tabBar()->tabText(j).toStdString();
+            }
+            // The page under the rows, only it shown, everything on it inside it.
+            QWidget *page = book->page(p);
+            EXPECT_EQ(page->geometry(),
+                      QRect(0, rows->height(), book->width(), book->height() - rows->height()));
+            for (int i = 0; i < book->count(); ++i)
+                EXPECT_EQ(book->page(i)->isVisible(), i == p);
+            QRect buttons;
+            for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisible())
+                    continue;
+                EXPECT_TRUE(page->rect().contains(control->geometry()))
+                    << control->objectName().toStdString() << " is cut off";
+                if (qobject_cast<QPushButton *>(control))
+                    buttons |= control->geometry();
+            }
+            for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (control->isVisible() && !qobject_cast<QPushButton *>(control))
+                    EXPECT_FALSE(buttons.intersects(control->geometry()))
+                        << control->objectName().toStdString() << " runs into the buttons";
+        }
+        if (size == opening)
+            openingFont = rows->font().pixelSize();
+        else if (size == opening * 3 / 2)
+            EXPECT_EQ(rows->font().pixelSize(), qRound(openingFont * 1.5)) << "the tabs' font scales too";
+    }
+    window.resize(opening);
+    QCoreApplication::processEvents();
+
+    // Each tab picked by a click on it.
+    for (int i = book->count() - 1; i >= 0; --i) {
+        QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(i).center());
+        EXPECT_EQ(book->currentIndex(), i);
+        EXPECT_TRUE(book->page(i)->isVisible());
+        EXPECT_EQ(rows->rowOf(i), rows->rowCount() - 1);
+    }
+
+    // From the keyboard: Right and Left turn the pages, stopping at the ends,
+    // and Tab goes on to the page in front.
+    rows->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(rows->hasFocus());
+    QTest::keyClick(rows, Qt::Key_Left);
+    EXPECT_EQ(book->currentIndex(), 0);
+    QTest::keyClick(rows, Qt::Key_Right);
+    EXPECT_EQ(book->currentIndex(), 1);
+    EXPECT_TRUE(book->page(1)->isVisible());
+    EXPECT_FALSE(book->page(0)->isVisible());
+    for (int i = 0; i < book->count() + 2; ++i)
+        QTest::keyClick(rows, Qt::Key_Right);
+    EXPECT_EQ(book->currentIndex(), book->count() - 1);
+    QTest::keyClick(rows, Qt::Key_Left);
+    EXPECT_EQ(book->currentIndex(), book->count() - 2);
+    QTest::keyClick(rows, Qt::Key_Tab);
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->parentWidget(), book->page(book->count() - 2)) << focus->objectName().toStdString();
+}
 
 TEST(GeometryRegistration, SolversOpenThroughTheModuleTableAndClose)
 {
@@ -258,6 +368,45 @@ TEST_F(AreaWindow, CircleHexagonAndTypes)
     EXPECT_EQ(text("SegmentChordEdit"), "");
     EXPECT_EQ(text("TriangleAreaEdit"), "6");
     shoot("Segment", QStringLiteral("AreaForm_segment"));
+}
+
+TEST_F(VolumeWindow, TabsOnRows)
+{
+    checkSolverTabRows(window, QStringLiteral("VolumeNoteBook"));
+    shoot("Spherical Sector", QStringLiteral("VolumeForm_tab_rows"));
+}
+
+TEST_F(SurfaceWindow, TabsOnRows)
+{
+    checkSolverTabRows(window, QStringLiteral("SurfaceAreaNotebook"));
+    shoot("Spherical Segment", QStringLiteral("SurfaceAreaForm_tab_rows"));
+}
+
+TEST_F(AreaWindow, TabsOnRows)
+{
+    checkSolverTabRows(window, QStringLiteral("AreaNotebook"));
+    shoot("Equilateral", QStringLiteral("AreaForm_tab_rows"));
+}
+
+// The pages keep their order under the rows, and a solve on a page picked by a
+// click on its tab works as before.
+TEST_F(AreaWindow, PagePickedByItsTabSolves)
+{
+    const char *tabs[] = {"Circle", "Circular Ring", "Ellipse", "Equilateral", "Parallelogram", "Parabola",
+                          "Quadrant", "Rectangle", "Reg. Polygon", "Sector", "Segment", "Square",
+                          "Spandrel", "Trapezium", "Trapezoid", "Triangle"};
+    ASSERT_EQ(window.notebook()->count(), int(std::size(tabs)));
+    for (int i = 0; i < int(std::size(tabs)); ++i)
+        EXPECT_EQ(window.notebook()->tabBar()->tabText(i), QString::fromLatin1(tabs[i]));
+    TabRows *rows = window.tabRows();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(pageOf("Square")).center());
+    ASSERT_EQ(window.notebook()->currentIndex(), pageOf("Square"));
+    QLineEdit *area = f("SquareAreaEdit");
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTest::keyClicks(area, "2");
+    QTest::mouseClick(window.pageButton(pageOf("Square"), "Solve"), Qt::LeftButton);
+    EXPECT_EQ(text("SquareSideEdit"), "1.4142135623731");   // bc: sqrt(2)
+    EXPECT_EQ(text("SquareDiagonalEdit"), "2");
 }
 
 TEST_F(AreaWindow, EveryPageHasItsPicture)
