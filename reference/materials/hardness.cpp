@@ -38,6 +38,12 @@ HardnessResult searchScale(const HardnessScale &s, long double v)
         if (r >= v) {
             if (s.hasResultRange && y < s.resultLow)
                 return {.warning = true};
+            // The first candidate already lies above v: v is below the scale
+            // when the grid value before it would reach v as well (or the
+            // formula ends there), not merely within the step up to the start.
+            long double before = 0;
+            if (n == 0 && r > v && (!referenceValue(s, y - s.step, before) || before >= v))
+                return {.warning = true};
             return {.warning = false, .value = y};
         }
     }

@@ -62,7 +62,8 @@ struct HardnessResult {
 HardnessResult convertHardness(int metal, int from, int to, long double x);
 
 // The search of `scale` for the reference value v: the first grid value whose
-// reference value reaches v.
+// reference value reaches v. A v more than one step below the search start lies
+// below the scale and warns, as does a search that passes the result range.
 HardnessResult searchScale(const HardnessScale &scale, long double v);
 
 // The report (MetalTypeCombo, HardFromEdit, HardFromUnit, HardToEdit, HardToUnit).

@@ -6,8 +6,19 @@
 // Two rows were fitted with a search formula whose coefficient differs from the
 // row's own formula (cartridge brass, Rockwell 45T: x² coefficient 9.70646e-7 in
 // the search, 9.70546e-7 for input; copper, Rockwell 30T: 1.85833e-6 in the
-// search, 1.15833e-6 for input). Here each row has one formula, the input one,
-// so a number converted to such a scale converts back to where it came from.
+// search, 1.15833e-6 for input). Here each row has one formula, so a number
+// converted to such a scale converts back to where it came from. For brass the
+// two differ by far less than a grid step and the input one is kept. For copper
+// only 1.85833e-6 is sound: with it the top of the 30T range (69.5) is 131 HV,
+// where the tops of every other copper scale lie (126 to 133 HV, the Vickers
+// range ends at 130); with 1.15833e-6 it would be 235 HV.
+//
+// Steel to Rockwell C: every scale covers HRC 20 to 68. The input ranges of
+// Rockwell 45N and Scleroscope are their result ranges (19.5 to 75.5 and 34.1 to
+// 97.4), which their formulas carry to HRC 19.8 to 67.7 and 20.2 to 68.1. Input
+// ranges of 2.5 to 73 and 19.5 to 75.5 would take numbers far below HRC 20
+// (Scleroscope 19.5 is HRC -6.7) and refuse Scleroscope numbers above 75.5
+// (HRC 57 to 68).
 
 namespace velmar::materials {
 
@@ -37,7 +48,7 @@ constexpr HardnessScale Copper[] = {
     {"Rockwell 15T hardness, 0.010 in. strip", 57.5L, 83, F::Reciprocal, 0.337918L, -0.01155L, 0.000140059L, -5.88157e-7L, 0, 57.5L, 0.01L, R, 57.5L, 83},
     {"Rockwell 15T hardness, 0.020 in. strip", 48, 85, F::Reciprocal, 0.125038L, -0.00380747L, 4.5415e-5L, -1.98661e-7L, 0, 48, 0.01L, N, 0, 0},
     {"Rockwell 15T hardness, 0.040 in. strip", 38.5L, 87, F::Reciprocal, 0.0691162L, -0.00189938L, 2.43142e-5L, -1.21657e-7L, 0, 38.5L, 0.01L, R, 38.5L, 87},
-    {"Rockwell 30T hardness, 0.040 in. strip", 1.5L, 69.5L, F::Reciprocal, 0.0212081L, -0.000279029L, 1.15833e-6L, -9.41015e-9L, 0, 0, 0.05L, R, 1.5L, 69.5L},
+    {"Rockwell 30T hardness, 0.040 in. strip", 1.5L, 69.5L, F::Reciprocal, 0.0212081L, -0.000279029L, 1.85833e-6L, -9.41015e-9L, 0, 0, 0.05L, R, 1.5L, 69.5L},
     {"Rockwell 45T hardness, 0.040 in. strip", 2, 49, F::Reciprocal, 0.0133602L, -0.000116936L, -2.02801e-7L, 4.40268e-9L, 0, 0, 0.01L, R, 2, 49},
     {"Vickers hardness (1 kgf)", 40, 130, F::Reference, 0, 0, 0, 0, 0, 0, 0, N, 0, 0},
 };
@@ -98,8 +109,8 @@ constexpr HardnessScale SteelC[] = {
     {"Rockwell D hardness", 40, 77, F::Sum, -32.0806L, 1.30193L, 0, 0, 0, 40.1L, 0.01L, R, 40, 77},
     {"Rockwell 15N hardness", 69.3L, 93.3L, F::Sum, -374.666L, 12.7582L, -0.148317L, 0.000668816L, 0, 69.3L, 0.01L, R, 69.3L, 93.3L},
     {"Rockwell 30N hardness", 41.4L, 84.5L, F::Sum, -26.039L, 1.11079L, 0, 0, 0, 41.4L, 0.01L, R, 41.4L, 85.5L},
-    {"Rockwell 45N hardness", 2.5L, 73, F::Sum, 3.18978L, 0.854135L, 0, 0, 0, 19.5L, 0.01L, R, 19.5L, 75.5L},
-    {"Scleroscope hardness", 19.5L, 75.5L, F::Sum, 11.4708L, 0.961667L, -0.00315195L, 0, -697.208L, 34.1L, 0.01L, R, 34.1L, 97.4L},
+    {"Rockwell 45N hardness", 19.5L, 75.5L, F::Sum, 3.18978L, 0.854135L, 0, 0, 0, 19.5L, 0.01L, R, 19.5L, 75.5L},
+    {"Scleroscope hardness", 34.1L, 97.4L, F::Sum, 11.4708L, 0.961667L, -0.00315195L, 0, -697.208L, 34.1L, 0.01L, R, 34.1L, 97.4L},
     {"Vickers hardness", 238, 940, F::Sum, 31.49L, 0.0796683L, -3.55432e-5L, 0, -6728.16L, 238, 0.05L, R, 238, 940},
 };
 

@@ -61,6 +61,26 @@ TEST(HardnessConversion, WorkedExamplesAndLimits)
          "117"},
         // a reference value past the result range of the reference scale
         {"Steel (Non Austenitic to Rockwell B)", "Rockwell A hardness", "Rockwell B hardness", 61.6, true, 0, ""},
+        // a reference value below where the target scale begins: Vickers 45 of
+        // brass is under Rockwell B 10 (the start of its scale, about HV 61), and
+        // Brinell 77 of a nickel alloy under Rockwell D 21 (about HV 145); no
+        // clamped 10 or 21 is shown
+        {"Cartridge Brass", "Vickers hardness", "Rockwell B hardness", 45, true, 0, ""},
+        {"Nickel Alloy", "Brinell hardness (10-mm steel ball, 3000 kgf)", "Rockwell D hardness", 77, true, 0, ""},
+        // ... while one within the step below the start is found there: Rockwell B
+        // 9.99 and 10 of brass are HV 60.8446 and 60.8497
+        {"Cartridge Brass", "Vickers hardness", "Rockwell B hardness", 60.847, false, 10, "10"},
+        {"Cartridge Brass", "Vickers hardness", "Rockwell B hardness", 60.84, true, 0, ""},
+        // copper Rockwell 30T at the top of its range is where the other copper
+        // scales end, near HV 130 (bc -l with x² coefficient 1.85833e-6)
+        {"Copper (102 - 142)", "Rockwell 30T hardness, 0.040 in. strip", "Vickers hardness (1 kgf)", 69.5, false,
+         131.01397926107943, "131"},
+        // steel Scleroscope 80 is HRC 59.5 (bc -l); Scleroscope 20 and 45N 10 lie
+        // below HRC 20, where the table's scales begin
+        {"Steel (Non Austenitic to Rockwell C)", "Scleroscope hardness", "Rockwell C hardness", 80, false, 59.51658,
+         "60"},
+        {"Steel (Non Austenitic to Rockwell C)", "Scleroscope hardness", "Vickers hardness", 20, true, 0, ""},
+        {"Steel (Non Austenitic to Rockwell C)", "Rockwell 45N hardness", "Vickers hardness", 10, true, 0, ""},
     };
     for (const Case &c : cases) {
         const int m = metalIndex(c.metal);
@@ -142,6 +162,28 @@ TEST(HardnessConversion, EveryRowRoundTripsThroughItsReferenceScaleWithinOneStep
                 }
             }
             EXPECT_GT(checked, 0) << hardnessMetals()[m].name << ": " << s.name;
+        }
+    }
+}
+
+// The scales of one metal describe the same range of hardness: the two ends of
+// every scale's input range lie, on the reference scale, within 5 % of the
+// reference scale's own input range. This cross-checks each row's formula and
+// range against the other rows of its table.
+TEST(HardnessTables, EveryInputRangeSpansTheReferenceRange)
+{
+    for (const HardnessMetal &metal : hardnessMetals()) {
+        const HardnessScale *reference = nullptr;
+        for (const HardnessScale &s : metal.scales)
+            if (s.formula == HardnessFormula::Reference)
+                reference = &s;
+        ASSERT_NE(reference, nullptr) << metal.name;
+        const long double low = reference->inputLow * 0.95L, high = reference->inputHigh * 1.05L;
+        for (const HardnessScale &s : metal.scales) {
+            long double atLow = 0, atHigh = 0;
+            ASSERT_TRUE(referenceValue(s, s.inputLow, atLow) && referenceValue(s, s.inputHigh, atHigh)) << s.name;
+            EXPECT_GE(double(atLow), double(low)) << metal.name << ": " << s.name << " at " << double(s.inputLow);
+            EXPECT_LE(double(atHigh), double(high)) << metal.name << ": " << s.name << " at " << double(s.inputHigh);
         }
     }
 }

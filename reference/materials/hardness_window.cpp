@@ -149,7 +149,10 @@ void THardDlg::Calculate()
     const HardnessResult r =
         convertHardness(MetalTypeCombo->currentIndex(), HardFromUnit->currentIndex(), HardToUnit->currentIndex(), x);
     if (r.warning) {
-        showWarnings(true);   // the result keeps what it showed
+        // No number stands beside the warnings: the last one belongs to another
+        // input, and Copy would report it as this one's.
+        showWarnings(true);
+        HardToEdit->clear();
         return;
     }
     HardToEdit->setValue(r.value);

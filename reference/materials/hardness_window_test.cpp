@@ -73,7 +73,9 @@ TEST_F(HardnessWindow, SteelRockwellC40TypedWithTheKeypadToBrinellAndCopied)
     EXPECT_EQ(printed[5], " 55 Rockwell D hardness");
 }
 
-TEST_F(HardnessWindow, OutOfRangeShowsBothWarningsAndKeepsTheResult)
+// Out of range: both warnings, and the result of the previous number is not left
+// standing (nor copied) as the result of this one.
+TEST_F(HardnessWindow, OutOfRangeShowsBothWarningsAndEmptiesTheResult)
 {
     choose(box(window, "MetalTypeCombo"), "Cartridge Brass");
     choose(box(window, "HardFromUnit"), "Brinell hardness (10-mm steel ball, 500 kgf)");
@@ -82,9 +84,28 @@ TEST_F(HardnessWindow, OutOfRangeShowsBothWarningsAndKeepsTheResult)
     EXPECT_EQ(text("HardToEdit"), "44");
     typeInto(f("HardFromEdit"), "41.9");
     EXPECT_TRUE(warningsShown(window));
-    EXPECT_EQ(text("HardToEdit"), "44");
+    EXPECT_EQ(text("HardToEdit"), "");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(env.clipboardText(), " METAL HARDNESS\n"
+                                   " Metal Type: Cartridge Brass\n"
+                                   " ------- \n"
+                                   " 41.9 Brinell hardness (10-mm steel ball, 500 kgf)\n"
+                                   " Converts To\n"
+                                   "  Vickers hardness\n");
+    // Vickers 45 lies below the start of the Rockwell B scale (HV 61)
+    choose(box(window, "HardFromUnit"), "Vickers hardness");
+    choose(box(window, "HardToUnit"), "Rockwell B hardness");
+    typeInto(f("HardFromEdit"), "100");
+    EXPECT_FALSE(warningsShown(window));
+    EXPECT_NE(text("HardToEdit"), "");
+    typeInto(f("HardFromEdit"), "45");
+    EXPECT_TRUE(warningsShown(window));
+    EXPECT_EQ(text("HardToEdit"), "");
     window.button(FrameButton::Clear)->click();
     EXPECT_TRUE(warningsShown(window));   // Clear leaves the warnings
+    choose(box(window, "HardToUnit"), "Brinell hardness (10-mm steel ball, 500 kgf)");
+    choose(box(window, "HardFromUnit"), "Brinell hardness (10-mm steel ball, 500 kgf)");
+    choose(box(window, "HardToUnit"), "Vickers hardness");
     typeInto(f("HardFromEdit"), "169");
     EXPECT_FALSE(warningsShown(window));
     EXPECT_EQ(text("HardToEdit"), "196");

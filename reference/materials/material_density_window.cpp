@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,11 +159,31 @@ const FrameOptions CompareFrame{
     .altOnlyAccelerators = false,
 };
 
-// The result windows' Cancel empties the list's selection; their Home closes it.
+// Esc is the Cancel button's key: the dialog takes it without pressing the
+// button, so it is watched on its own.
+class EscapeCancels : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                densityHandOver().cancelled = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The result windows' Cancel (or Esc) empties the list's selection; their Home
+// closes it.
 void watchResultButtons(CalculatorFrame *window)
 {
     QObject::connect(window->button(FrameButton::Cancel), &QPushButton::pressed, window,
                      [] { densityHandOver().cancelled = true; });
+    window->installEventFilter(new EscapeCancels(window));
     QObject::connect(window->button(FrameButton::Home), &QPushButton::pressed, window,
                      [] { densityHandOver().homeClicked = true; });
 }

@@ -316,6 +316,23 @@ TEST_F(DensityWindows, DecimalCommaInTheSingleMaterialWindow)
     QLocale::setDefault(saved);
 }
 
+// Esc is the result windows' Cancel: back to the list with nothing selected, as
+// the button does (the title bar's close keeps the selection).
+TEST_F(DensityWindows, EscInAResultWindowEmptiesTheSelectionAsCancelDoes)
+{
+    for (const bool pair : {false, true}) {
+        click("Gold");
+        if (pair)
+            click("Water (4°C, max density)");
+        ASSERT_TRUE(okAndThen([&](QDialog *w) {
+            EXPECT_EQ(w->objectName(), pair ? "MatDenCDlg" : "MatDenSDlg");
+            QTest::keyClick(w, Qt::Key_Escape);
+        }));
+        EXPECT_TRUE(materialList()->selectedItems().isEmpty()) << pair;
+        EXPECT_TRUE(list.picks().rows().empty()) << pair;
+    }
+}
+
 TEST_F(DensityWindows, NothingSelectedOpensNothing)
 {
     EXPECT_FALSE(okAndThen([](QDialog *w) { w->close(); }));

@@ -103,7 +103,13 @@ Report thermalExpansionReport(const QString &title, const QString &heading, cons
             lines << QStringLiteral(" ");
         lines << QStringLiteral("   ") + pairs[k].condition << QStringLiteral("   ") + pairs[k].coefficient;
     }
-    return Report{.clipboard = lines, .leadIn = LeadIn::None};
+    // convert.txt and a ".txt" print file are read without the font Chemical:
+    // there the exponent marks are the Unicode superscripts they draw as
+    // ("10²ö" would read as ten squared). The printer prints in Chemical.
+    QStringList plain;
+    for (const QString &line : lines)
+        plain << chemicalToUnicode(line);
+    return Report{.clipboard = lines, .file = plain, .printer = lines, .textFile = plain, .leadIn = LeadIn::None};
 }
 
 } // namespace velmar::materials

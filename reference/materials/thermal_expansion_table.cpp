@@ -3,6 +3,9 @@
 // Conditions and coefficients of thermal expansion; the sources of the figures
 // are named in data/README.md. A material no source at hand gives a figure for
 // has the one pair "Figure not available" / "unknown".
+//
+// Ice's linear coefficients are figures of 10⁻⁶ per °C (52.7 × 10⁻⁶ at 0°C, as
+// for other solids); read as 10⁻³ they would make ice grow 5 % per degree.
 
 namespace velmar::materials {
 
@@ -214,12 +217,12 @@ constexpr ExpansionRow Rows[] = {
     {7, "Concrete", "20°C", "10 X 10²ö to 14 X 10²ö"},
     {7, "Glass", "Soda-lime, 20°C to 300°C", "8.5 X 10²ö to 9.5 X 10²ö"},
     {7, "Granite", "20°C", "7 X 10²ö to 9 X 10²ö"},
-    {7, "Ice", "-250°C", "-6.1 X 10²ó"},
-    {7, "Ice", "-200°C", "0.8 X 10²ó"},
-    {7, "Ice", "-150°C", "16.8 X 10²ó"},
-    {7, "Ice", "-100°C", "33.9 X 10²ó"},
-    {7, "Ice", "-50°C", "45.6 X 10²ó"},
-    {7, "Ice", "0°C", "52.7 X 10²ó"},
+    {7, "Ice", "-250°C", "-6.1 X 10²ö"},
+    {7, "Ice", "-200°C", "0.8 X 10²ö"},
+    {7, "Ice", "-150°C", "16.8 X 10²ö"},
+    {7, "Ice", "-100°C", "33.9 X 10²ö"},
+    {7, "Ice", "-50°C", "45.6 X 10²ö"},
+    {7, "Ice", "0°C", "52.7 X 10²ö"},
     {7, "Magnesia", "Figure not available", "unknown"},
     {7, "Marble", "Figure not available", "unknown"},
     {7, "Porcelain", "Figure not available", "unknown"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include <iterator>
@@ -89,9 +91,10 @@ TEST(ThermalExpansionTable, ListedPairs)
         {6, "Acetic Acid", {{"16°C to 107°C observation range, k @ 20°C", "1.071 X 10²ó"}}},
         {6, "Glycerine", {{"k @ 20°C", "0.505 X 10²ó"}}},
         {7, "Amber", {{"0°C to 50°C", "53 X 10²ö"}}},
+        // ice's linear coefficients are of 10⁻⁶ per °C like every solid's
         {7, "Ice",
-         {{"-250°C", "-6.1 X 10²ó"}, {"-200°C", "0.8 X 10²ó"}, {"-150°C", "16.8 X 10²ó"}, {"-100°C", "33.9 X 10²ó"},
-          {"-50°C", "45.6 X 10²ó"}, {"0°C", "52.7 X 10²ó"}}},
+         {{"-250°C", "-6.1 X 10²ö"}, {"-200°C", "0.8 X 10²ö"}, {"-150°C", "16.8 X 10²ö"}, {"-100°C", "33.9 X 10²ö"},
+          {"-50°C", "45.6 X 10²ö"}, {"0°C", "52.7 X 10²ö"}}},
     };
     for (const auto &row : rows) {
         const int i = materialIndex(row.type, row.material);
@@ -112,14 +115,14 @@ TEST(ThermalExpansionTable, ListedPairs)
 }
 
 // Every coefficient is a number or a range of numbers with the exponent mark of
-// its type (10⁻⁶ for solids, 10⁻³ for gases, liquids and ice), or "unknown".
+// its type (10⁻⁶ for solids, 10⁻³ for gases and liquids), or "unknown".
 TEST(ThermalExpansionTable, CoefficientTextsHaveTheirTypesForm)
 {
     const QString number = QStringLiteral("-?\\d+(\\.\\d+)?");
     for (int t = 0; t < ExpansionTypeCount; ++t) {
         const QStringList materials = expansionMaterials(t);
         for (int i = 0; i < materials.size(); ++i) {
-            const bool cubicMark = t == 4 || t == 5 || t == 6 || (t == 7 && materials[i] == "Ice");
+            const bool cubicMark = t == 4 || t == 5 || t == 6;
             const QString mark = QRegularExpression::escape(cubicMark ? QStringLiteral(" X 10²ó")
                                                                       : QStringLiteral(" X 10²ö"));
             const QRegularExpression form(QStringLiteral("^(%1(%2)? to )?%1%2$").arg(number, mark));
@@ -148,6 +151,30 @@ TEST(ThermalExpansionTable, AuthoredFiguresAgreeWithSecondSources)
     EXPECT_NEAR(firstNumber(6, "Water"), (0.99910 - 0.99705) / (10 * 0.99820) * 1000, 0.01);
     // IAPWS-95 (python3-iapws) gives 0.2068 × 10⁻³ per K for water at 20 °C and 1 atm.
     EXPECT_NEAR(firstNumber(6, "Water"), 0.2068, 0.001);
+}
+
+// Ice: the linear coefficients of the table against the IAPWS R10-06 equation of
+// state of ice Ih (python3-iapws, _Ice at 0.101325 MPa: cubic coefficient / 3 =
+// 53.28, 44.05, 31.81 and 16.77 × 10⁻⁶ per K at 0, -50, -100 and -150 °C). Read
+// with the mark of 10⁻³, ice would grow by 5 % per degree.
+TEST(ThermalExpansionTable, IceAgreesWithTheIapwsEquationOfState)
+{
+    constexpr int Miscellaneous = 7;
+    const int i = materialIndex(Miscellaneous, "Ice");
+    ASSERT_GE(i, 0);
+    const QList<ExpansionPair> pairs = expansionPairs(Miscellaneous, i);
+    const struct {
+        const char *condition;
+        double iapws;   // 10⁻⁶ per K
+    } rows[] = {{"0°C", 53.28}, {"-50°C", 44.05}, {"-100°C", 31.81}, {"-150°C", 16.77}};
+    for (const auto &row : rows) {
+        const auto at = std::find_if(pairs.begin(), pairs.end(), [&](const ExpansionPair &p) {
+            return p.condition == QString::fromUtf8(row.condition);
+        });
+        ASSERT_NE(at, pairs.end()) << row.condition;
+        EXPECT_TRUE(at->coefficient.endsWith(QStringLiteral(" X 10²ö"))) << at->coefficient.toStdString();
+        EXPECT_NEAR(at->coefficient.section(' ', 0, 0).toDouble(), row.iapws, 2.5) << row.condition;
+    }
 }
 
 // Steam at one standard atmosphere takes its coefficients (10⁻³ per K) from the
@@ -231,7 +258,16 @@ TEST(ThermalExpansionReport, PairsAfterTheFirstAreSeparated)
                                "   33.2% Cu, 20°C to 300°C",
                                "   20.8 X 10²ö"};
     EXPECT_EQ(r.clipboardLines(), lines);
-    EXPECT_EQ(r.convertTxtEntry(), lines);   // no frame lines before it
+    EXPECT_EQ(r.printerLines(), lines);   // printed in the font Chemical
+    // The files, read without that font, hold the superscripts the marks draw as;
+    // convert.txt has no frame lines before the report.
+    QStringList plain = lines;
+    plain[4] = "   23.8 X 10⁻⁶";
+    plain[7] = "   20.8 X 10⁻⁶";
+    EXPECT_EQ(r.convertTxtEntry(), plain);
+    EXPECT_EQ(r.textFileLines(), plain);
+    EXPECT_EQ(thermalExpansionReport("t", "h", {{"760 mmHg", "3.671 X 10²ó"}}).convertTxtEntry().last(),
+              "   3.671 X 10⁻³");
     const Report one = thermalExpansionReport("t", "h", {{"0°C to 50°C", "53 X 10²ö"}});
     EXPECT_EQ(one.convertTxtEntry().size(), 5);
     EXPECT_EQ(expansionHeading(5, "Air"), "for Air gas at constant volume");

@@ -125,10 +125,10 @@ TEST_F(ExpansionWindow, CopyOfAluminumCopperTwice)
                               "  Coefficient of Linear Expansion per °C\n"
                               "  for Aluminum-Copper alloy\n"
                               "   9.9% Cu, 20°C to 300°C\n"
-                              "   23.8 X 10²ö\n"
+                              "   23.8 X 10⁻⁶\n"
                               " \n"
                               "   33.2% Cu, 20°C to 300°C\n"
-                              "   20.8 X 10²ö\n";
+                              "   20.8 X 10⁻⁶\n";
     EXPECT_EQ(env.convertTxt(), lines + lines);
     // The plain text of the clipboard reads the exponents as Unicode superscripts.
     EXPECT_NE(env.clipboardText().find("23.8 X 10⁻⁶"), std::string::npos) << env.clipboardText();
