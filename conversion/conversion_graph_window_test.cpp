@@ -433,6 +433,21 @@ TEST_F(GraphWindowTest, CopyToTheClipboardAsBitmap)
     EXPECT_EQ(GraphCopyType, CopyClipboardBitmap);
 }
 
+// The four long captions stand whole in their buttons, none cut at the edges.
+TEST_F(GraphWindowTest, CopyTypeCaptionsFitTheirButtons)
+{
+    TGraphDlg &g = openGraph();
+    TCopyTypeDlg copyType(&g);
+    copyType.show();
+    const QList<QPushButton *> buttons = copyType.findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 5);
+    for (const QPushButton *b : buttons) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_LE(b->x() + b->width(), TCopyTypeDlg::ClientWidth);
+    }
+}
+
 TEST_F(GraphWindowTest, EscapeInTheCopyTypeWindowCopiesNothing)
 {
     TGraphDlg &g = openGraph();

@@ -517,7 +517,9 @@ TCopyTypeDlg::TCopyTypeDlg(QWidget *owner)
     setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFont(arialFont(12));
+    // One pixel smaller than the other graph windows: at 12 pixels "Copy to
+    // Clipboard as Enhanced MetaFile" is as wide as its button and is cut at both ends.
+    setFont(arialFont(11));
     setFixedSize(ClientWidth, ClientHeight);
 
     struct Entry {
