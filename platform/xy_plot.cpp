@@ -13,6 +13,12 @@
 
 namespace velmar {
 
+namespace {
+constexpr int TickLength = 5;
+// From a y label's right end to the axis: the tick and a gap of 3 pixels.
+constexpr int YLabelGap = TickLength + 3;
+} // namespace
+
 // ---- Labels -----------------------------------------------------------------
 
 QString formatPlotLabel(double value, const QString &pattern, QChar decimalSeparator)
@@ -349,7 +355,18 @@ void XYPlot::setDecimalSeparator(QChar c)
 
 QRect XYPlot::plotRect(const QSize &size) const
 {
-    return QRect(QPoint(m_margins.left, m_margins.top),
+    return fieldRect(size, QFontMetrics(m_font));
+}
+
+QRect XYPlot::fieldRect(const QSize &size, const QFontMetrics &fm) const
+{
+    // The left margin grows where the widest y label would not fit in it, so no
+    // label loses its sign or leading digits at the picture's edge.
+    int widest = 0;
+    for (double t : m_left.tickValues())
+        widest = std::max(widest, fm.horizontalAdvance(formatPlotLabel(t, m_left.labelFormat(), m_decimalSeparator)));
+    const int left = std::max(m_margins.left, widest + YLabelGap + 2);
+    return QRect(QPoint(left, m_margins.top),
                  QPoint(size.width() - 1 - m_margins.right, size.height() - 1 - m_margins.bottom));
 }
 
@@ -414,7 +431,7 @@ void XYPlot::draw(QPainter &painter, int width, int height) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(0, 0, width, height), m_background);
 
-    const QRect pr = plotRect(QSize(width, height));
+    const QRect pr = fieldRect(QSize(width, height), QFontMetrics(m_font, painter.device()));
     if (pr.width() >= 2 && pr.height() >= 2) {
         // The limits map onto the first and the last pixel of the field.
         const QRectF field(pr.left(), pr.top(), pr.width() - 1, pr.height() - 1);
@@ -513,19 +530,18 @@ void XYPlot::draw(QPainter &painter, int width, int height) const
         painter.drawLine(pr.topLeft(), pr.bottomLeft());
         painter.drawLine(pr.topRight(), pr.bottomRight());
 
-        constexpr int tickLength = 5;
         if (m_bottom.ticksLines()) {
             painter.setPen(m_bottom.linePen());
             for (double t : xTicks) {
                 const qreal x = static_cast<qreal>(mapX(t));
-                painter.drawLine(QPointF(x, pr.bottom()), QPointF(x, pr.bottom() + tickLength));
+                painter.drawLine(QPointF(x, pr.bottom()), QPointF(x, pr.bottom() + TickLength));
             }
         }
         if (m_left.ticksLines()) {
             painter.setPen(m_left.linePen());
             for (double t : yTicks) {
                 const qreal y = static_cast<qreal>(mapY(t));
-                painter.drawLine(QPointF(pr.left() - tickLength, y), QPointF(pr.left(), y));
+                painter.drawLine(QPointF(pr.left() - TickLength, y), QPointF(pr.left(), y));
             }
         }
 
@@ -534,7 +550,7 @@ void XYPlot::draw(QPainter &painter, int width, int height) const
         painter.setPen(m_fontColor);
         const QFontMetrics fm(m_font, painter.device());
         const int lh = fm.height();
-        const int labelTop = pr.bottom() + tickLength + 1;
+        const int labelTop = pr.bottom() + TickLength + 1;
         for (double t : xTicks) {
             const QString text = formatPlotLabel(t, m_bottom.labelFormat(), m_decimalSeparator);
             const int w = fm.horizontalAdvance(text);
@@ -545,7 +561,7 @@ void XYPlot::draw(QPainter &painter, int width, int height) const
             const QString text = formatPlotLabel(t, m_left.labelFormat(), m_decimalSeparator);
             const int w = fm.horizontalAdvance(text);
             const int y = static_cast<int>(std::lround(static_cast<double>(mapY(t))));
-            painter.drawText(QRect(pr.left() - tickLength - 3 - w, y - lh / 2, w + 1, lh),
+            painter.drawText(QRect(pr.left() - YLabelGap - w, y - lh / 2, w + 1, lh),
                              Qt::AlignRight | Qt::AlignVCenter, text);
         }
         if (!m_bottom.caption().isEmpty()) {

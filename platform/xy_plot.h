@@ -21,6 +21,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QRect>
 #include <QSize>
@@ -203,7 +204,8 @@ public:
     QChar decimalSeparator() const { return m_decimalSeparator; }
     void setDecimalSeparator(QChar c);
 
-    // The plot field of a chart of this size.
+    // The plot field of a chart of this size: inside the margins, the left one
+    // widened where the y labels need more room.
     QRect plotRect(const QSize &size) const;
 
     // Draws the chart onto `painter` in the rectangle (0, 0, width, height) of the
@@ -223,6 +225,8 @@ private:
     friend class PlotSeries;
     friend class LineMarker;
     void notify() const;
+    // The plot field, measured with the metrics of the device drawn on.
+    QRect fieldRect(const QSize &size, const QFontMetrics &fm) const;
 
     PlotAxis m_bottom;
     PlotAxis m_left;

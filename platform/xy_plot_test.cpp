@@ -124,6 +124,44 @@ TEST_F(PlotFixture, PlotRectFollowsTheMargins)
     EXPECT_EQ(plot.plotRect(QSize(W, H)), QRect(QPoint(Left, Top), QPoint(Right, Bottom)));
 }
 
+// A y label wider than the left margin ("-459.400" beside a margin of 50 at a
+// larger font, "10000.000") widens the margin: every label stands whole inside
+// the picture, right-aligned 8 pixels left of the axis, and the field starts
+// after it. Narrow labels leave the margin as set.
+TEST_F(PlotFixture, WideYLabelsWidenTheLeftMarginInsteadOfLosingTheirStart)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(14);
+    plot.setFont(f);
+    plot.setBorderVisible(false);   // the picture's edge then holds nothing but label ink
+    PlotAxis &y = plot.leftAxis();
+    y.setLabelFormat(QStringLiteral("0.000"));
+    const struct {
+        double lo, hi;
+    } ranges[] = {{-459.7, -459.3}, {0, 10000}, {0, 1}};
+    for (const auto &r : ranges) {
+        y.setMin(r.lo);
+        y.setMax(r.hi);
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (double t : y.tickValues())
+            widest = std::max(widest, fm.horizontalAdvance(formatPlotLabel(t, y.labelFormat())));
+        ASSERT_GT(widest, 0);
+        const QRect field = plot.plotRect(QSize(W, H));
+        EXPECT_GE(field.left() - 8 - widest, 0) << r.lo << " to " << r.hi << ": the widest label starts inside";
+        if (widest + 10 <= Left)
+            EXPECT_EQ(field.left(), Left) << "narrow labels keep the margin";
+        else
+            EXPECT_GT(field.left(), Left);
+        // Drawn: the label's first pixel column is inked, the picture's edge not.
+        const QImage img = plot.toImage(QSize(W, H));
+        bool inkAtEdge = false;
+        for (int yy = field.top() - 10; yy <= field.bottom() + 10; ++yy)
+            inkAtEdge = inkAtEdge || qGray(img.pixel(0, yy)) < 128;
+        EXPECT_FALSE(inkAtEdge) << r.lo << " to " << r.hi;
+    }
+}
+
 TEST_F(PlotFixture, MarkersStandWhereTheirValuesMap)
 {
     line(0, 10, 11, 10);
