@@ -101,6 +101,9 @@ TResConDlg::TResConDlg(QWidget *owner)
     awg->setObjectName(QStringLiteral("GaugeUnit"));
     awg->setGeometry(162, 42, 80, 24);
     showLists();
+    // The resistivity usually comes from the material list: Tab goes past it,
+    // a click still reaches it.
+    field("ResistivityEdit")->setFocusPolicy(Qt::ClickFocus);
 
     connect(ConductorDropDown, &QComboBox::activated, this, [this](int index) {
         guarded([&] { m_binding.run([&] { m_logic.pickMaterial(index); }); });

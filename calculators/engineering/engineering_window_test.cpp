@@ -66,6 +66,17 @@ TEST_F(FurnaceWindow, WorkedExampleAndCopy)
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 }
 
+TEST_F(FurnaceWindow, ClearPutsTheFocusIntoTheExistingEfficiency)
+{
+    clickAndType(f("NFDtotalcost"), "4000");
+    QTest::mouseClick(window.button(FrameButton::Clear), Qt::LeftButton);
+    EXPECT_EQ(text("NFDtotalcost"), "0.00");
+    EXPECT_EQ(QApplication::focusWidget(), f("CHDpercent"));
+    // The field shows its 0, so the first key replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), "80");
+    EXPECT_EQ(text("CHDpercent"), "80");
+}
+
 using VentilationWindow = CalculatorWindowTest<TVentilationDlg>;
 
 TEST_F(VentilationWindow, RoomOfTwentyByFifteenByEight)
@@ -119,6 +130,18 @@ TEST_F(MixDenWindow, MixtureOfEqualWeights)
     EXPECT_EQ(text("ComDenEdit"), "0.889");
 }
 
+TEST_F(MixDenWindow, TabTakesEachDensityWithItsUnit)
+{
+    f("Den1Edit")->setFocus();
+    for (const char *name : {"Den1Unit", "Den2Edit", "Den2Unit", "Per1Edit", "Per2Edit", "ComDenEdit", "DenComUnit"}) {
+        pressTab(QApplication::focusWidget());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+    pressTab(QApplication::focusWidget());
+    EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget())) << "the buttons after the mixture's unit";
+}
+
 using OwnCostWindow = CalculatorWindowTest<TOwnCostDlg>;
 
 TEST_F(OwnCostWindow, WorkedExample)
@@ -144,6 +167,24 @@ TEST_F(OwnCostWindow, ABasisTypedAndEnteredAddsNoItem)
     QTest::keyClick(basis->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(basis->count(), 3);
     EXPECT_EQ(basis->findText("Weekly"), -1);
+}
+
+TEST_F(OwnCostWindow, TextTypedOverTheBasisKeepsTheReportOfTheChosenBasis)
+{
+    // The labels follow the chosen item; the report must too, whatever the
+    // combo box's edit line holds.
+    auto *basis = window.findChild<QComboBox *>("OwnKind");
+    basis->setCurrentIndex(2);
+    basis->setFocus();
+    basis->lineEdit()->selectAll();
+    QTest::keyClicks(basis->lineEdit(), "Per mile");
+    ASSERT_EQ(basis->currentIndex(), 2);
+    ASSERT_EQ(window.findChild<QLabel *>("IntHEditLabel")->text(), "Miles use per year:");
+    window.button(FrameButton::Copy)->click();
+    const QStringList lines = QString::fromStdString(env.clipboardText()).split('\n');
+    ASSERT_GE(lines.size(), 23);
+    EXPECT_EQ(lines[8], " Interest Cost and Depreciation per Mile");
+    EXPECT_EQ(lines[22], " Owning and Operating Cost per mile = 0.00");
 }
 
 TEST_F(OwnCostWindow, TabRunsDownEachColumnInTurn)
@@ -262,6 +303,28 @@ TEST_F(WorkWindow, KeypadDecimalPointRecomputesMainPeriodDoesNot)
 }
 
 using ResConWindow = CalculatorWindowTest<TResConDlg>;
+
+TEST_F(ResConWindow, TabReachesBothListsAndPassesTheResistivity)
+{
+    // The resistivity comes from the material list; Tab goes past it, and the
+    // two lists are reached before the buttons.
+    auto *material = window.control<QComboBox>("ConductorDropDown");
+    material->setFocus();
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        pressTab(QApplication::focusWidget());
+        ASSERT_TRUE(QApplication::focusWidget());
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_FALSE(order.contains("ResistivityEdit")) << order.join(' ').toStdString();
+    const qsizetype firstButton = order.indexOf("ResConClearBtn");
+    ASSERT_GE(firstButton, 0) << order.join(' ').toStdString();
+    for (const char *name : {"GaugeCombo", "CirMilEdit", "SqInEdit", "ResMeterEdit", "ResFeetEdit", "ResInchEdit",
+                             "ResEdit", "ConEdit"}) {
+        const qsizetype at = order.indexOf(name);
+        EXPECT_TRUE(at >= 0 && at < firstButton) << name << ": " << order.join(' ').toStdString();
+    }
+}
 
 TEST_F(ResConWindow, CopperGaugeTenOfHundredMeters)
 {

@@ -1,5 +1,7 @@
 #include "calculators/engineering/furnace_window.h"
 
+#include "platform/numeric_edit.h"
+
 namespace velmar {
 
 namespace {
@@ -64,7 +66,11 @@ TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     m_binding.keyUp("CHDmhc", [this](long double v) { m_logic.CHDmhcKeyUp(v); });
     for (const char *name : {"CHDpercent", "NFDpercent", "NFDtotalcost"})
         m_binding.keyUp(name, [this, name](long double v) { m_logic.plainKeyUp(QString::fromLatin1(name), v); });
-    onClear([this] { m_binding.pull(); });
+    // Clear starts again at the existing furnace's efficiency.
+    onClear([this] {
+        m_binding.pull();
+        field("CHDpercent")->setFocus();
+    });
 }
 
 } // namespace velmar

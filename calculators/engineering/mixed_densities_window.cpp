@@ -84,6 +84,11 @@ TMixDenDlg::TMixDenDlg(QWidget *owner)
     Den1Unit = unitEdit("Den1Unit", densities, 276, 46);
     Den2Unit = unitEdit("Den2Unit", densities, 276, 76);
     DenComUnit = unitEdit("DenComUnit", control("ComDenGroup"), 276, 40);
+    // Tab takes each density with its unit, before the buttons.
+    QWidget *const tabOrder[] = {field("Den1Edit"), Den1Unit,           field("Den2Edit"), Den2Unit,
+                                 field("Per1Edit"), field("Per2Edit"), field("ComDenEdit"), DenComUnit};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     for (const char *name : {"Den1Edit", "Den2Edit", "Per1Edit", "Per2Edit", "ComDenEdit"}) {
         m_binding.keyUp(name, [this, name](long double v) {

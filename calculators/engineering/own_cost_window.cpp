@@ -141,6 +141,15 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
         QWidget::setTabOrder(field(tabOrder[i - 1]), field(tabOrder[i]));
 }
 
+Report TOwnCostDlg::report() const
+{
+    // The labels follow the chosen item, not the text typed over it, and so does
+    // the report: text that names no basis leaves the chosen one in force.
+    FieldTexts t = shownTexts();
+    t.set(QStringLiteral("OwnKind"), OwnKind->itemText(OwnKind->currentIndex()));
+    return engineering::ownCostReport(t);
+}
+
 void TOwnCostDlg::applyOwnKind(int index)
 {
     const engineering::OwnKind kind = engineering::ownKindFromIndex(index);

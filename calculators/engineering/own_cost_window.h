@@ -14,6 +14,9 @@ class TOwnCostDlg : public CalculatorFrame {
 public:
     explicit TOwnCostDlg(QWidget *owner = nullptr);
 
+    // The report of the basis chosen in the list, whatever its edit line holds.
+    Report report() const override;
+
 private:
     void OwnKindChange();
     void applyOwnKind(int index);
