@@ -173,7 +173,8 @@ std::vector<Input> walkInputs()
 // "nan" or "inf" as a word, or a number with an exponent no extended number has
 // (the extended range ends near 1e4932, its smallest numbers near 1e-4951). The
 // walk's own inputs ("1e5000" ...) are the user's text: a field that still holds
-// it, or a report or message that quotes it, shows what was typed.
+// it, also padded with zeros as a hexadecimal field shows it ("001E5000"), or a
+// report or message that quotes it, shows what was typed.
 QString badShownText(const QString &text)
 {
     if (showsNanOrInf(text))
@@ -184,7 +185,10 @@ QString badShownText(const QString &text)
     while (it.hasNext()) {
         const auto m = it.next();
         const QString digits = m.captured(2);
-        if ((digits.size() > 4 || digits.toInt() > 4951) && !typed.contains(m.captured(0).toLower()))
+        QString shown = m.captured(0).toLower();
+        while (shown.size() > 1 && shown.startsWith(QLatin1Char('0')) && shown.at(1).isDigit())
+            shown.remove(0, 1);
+        if ((digits.size() > 4 || digits.toInt() > 4951) && !typed.contains(shown))
             return QStringLiteral("exponent out of range");
     }
     return {};

@@ -3,6 +3,7 @@
 #include "tools/ascii_codes.h"
 #include "tools/tool_fields.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +92,13 @@ void TBaseConv::memoKeyUp(BaseField source, int qtKey)
 {
     QLineEdit *memo = m_memos[std::size_t(source)];
     const int key = virtualKeyOf(qtKey, Qt::NoModifier);
-    if (!baseKeyKeepsText(source, key))
+    // Only a key that types a character can have put one there to take back:
+    // the releases of Tab (landing in the field the focus went to), Shift after
+    // a capital, Ctrl, the arrow keys or a shortcut such as Ctrl+V (a paste)
+    // leave the text alone.
+    const bool shortcut = QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool typesCharacter = qtKey > 0 && qtKey < Qt::Key_Escape && !shortcut;
+    if (typesCharacter && !baseKeyKeepsText(source, key))
         takeBackBeforeCaret(memo);
     const BaseUpdate u = convertBase(source, memo->text(), key);
     if (!u.error.isEmpty()) {

@@ -109,4 +109,45 @@ TEST_F(BaseConvWindow, CopyAndClear)
     EXPECT_EQ(QApplication::focusWidget(), memo("DecimalMemo"));
 }
 
+TEST_F(BaseConvWindow, ReleasesOfKeysThatTypeNothingChangeNoValue)
+{
+    // The release of Tab lands in the field the focus went to, and the release
+    // of Shift follows a capital typed with it: neither is a character typed,
+    // so neither may take a digit back.
+    clickAndType(memo("DecimalMemo"), "255");
+    pressTab(memo("DecimalMemo"));
+    ASSERT_EQ(QApplication::focusWidget(), memo("HexMemo"));
+    EXPECT_EQ(shown("HexMemo"), "000000FF");
+    EXPECT_EQ(shown("DecimalMemo"), "255");
+    pressTab(memo("HexMemo"));
+    pressTab(memo("BinaryMemo"));
+    ASSERT_EQ(QApplication::focusWidget(), memo("OctalMemo"));
+    EXPECT_EQ(shown("OctalMemo"), "377");   // its leading zeros dropped, as on any release in it
+    EXPECT_EQ(shown("DecimalMemo"), "255");
+    EXPECT_EQ(shown("BinaryMemo"), std::string(24, '0') + "11111111");
+
+    typeInto(memo("HexMemo"), "");
+    QTest::keyPress(memo("HexMemo"), Qt::Key_Shift);
+    QTest::keyClick(memo("HexMemo"), Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyClick(memo("HexMemo"), Qt::Key_B, Qt::ShiftModifier);
+    QTest::keyRelease(memo("HexMemo"), Qt::Key_Shift);
+    EXPECT_EQ(shown("HexMemo"), "AB");
+    EXPECT_EQ(shown("DecimalMemo"), "171");
+
+    // The release of a paste shortcut takes none of the pasted digits back.
+    memo("DecimalMemo")->setFocus();
+    memo("DecimalMemo")->selectAll();
+    memo("DecimalMemo")->insert(QStringLiteral("65535"));
+    QTest::keyRelease(memo("DecimalMemo"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyRelease(memo("DecimalMemo"), Qt::Key_Control);
+    EXPECT_EQ(shown("DecimalMemo"), "65535");
+    EXPECT_EQ(shown("HexMemo"), "0000FFFF");
+
+    // A key that types nothing else is still taken back as before.
+    memo("HexMemo")->setFocus();
+    typeInto(memo("HexMemo"), "AB");
+    QTest::keyClicks(memo("HexMemo"), "x");
+    EXPECT_EQ(shown("HexMemo"), "AB");
+}
+
 } // namespace

@@ -102,12 +102,19 @@ void TFraction::DecimalEditKeyUp()
 void TFraction::FractionEditKeyUp(int key)
 {
     QString text = FractionEdit->text();
-    // Tabbing into the field leaves the whole number and the fraction for editing.
-    if (key == Qt::Key_Tab && text.endsWith(QLatin1Char(')'))) {
+    // Tabbing into the field (either way) leaves the whole number and the
+    // fraction for editing.
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (tab && text.endsWith(QLatin1Char(')'))) {
         text = fractionWithoutRemainder(text);
         FractionEdit->setText(text);
         FractionEdit->setCursorPosition(int(text.size()));
     }
+    // A key that neither types nor deletes (Shift, Ctrl, the arrows) changed
+    // nothing: the shown fraction and its remainder stay as they are.
+    const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if (!tab && !edits)
+        return;
     if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
         return;
     // Letters, points and signs typed at the end vanish again.

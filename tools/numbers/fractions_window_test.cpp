@@ -67,6 +67,32 @@ TEST_F(FractionWindow, FractionToDecimalAsTyped)
     EXPECT_EQ(text("DecimalEdit"), "3.500000");
 }
 
+TEST_F(FractionWindow, KeysThatTypeNothingLeaveTheFractionAlone)
+{
+    // Shift+Tab back into the fraction is a tab into it too: the remainder goes.
+    clickAndType(f("DecimalEdit"), "3.14159");
+    choice()->setFocus();
+    QTest::keyPress(choice(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), fraction());
+    QTest::keyRelease(fraction(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyRelease(fraction(), Qt::Key_Shift);
+    EXPECT_EQ(fraction()->text(), "3 9/64");
+    EXPECT_EQ(text("DecimalEdit"), "3.140625");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // An arrow key in a fraction that shows its remainder moves the caret and
+    // takes nothing away.
+    typeInto(f("DecimalEdit"), "2.5");
+    EXPECT_EQ(fraction()->text(), "2 32/64 (0.000000)");
+    fraction()->setFocus();
+    fraction()->setCursorPosition(3);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_End, Qt::Key_Shift, Qt::Key_Control})
+        QTest::keyClick(fraction(), key);
+    EXPECT_EQ(fraction()->text(), "2 32/64 (0.000000)");
+    EXPECT_EQ(double(f("DecimalEdit")->value()), 2.5);
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(FractionWindow, CopyAndClear)
 {
     clickAndType(f("DecimalEdit"), "3.14159");
