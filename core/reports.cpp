@@ -163,8 +163,12 @@ void printReport(QWidget *parent, const PrintJob &job, const std::function<bool(
             if (const int index = filters.indexOf(selected); index >= 0)
                 fileType = index + 1;
             if (!name.isEmpty()) {
-                if (QFileInfo(name).suffix().isEmpty())
-                    name += QStringLiteral(".prn");
+                if (QFileInfo(name).suffix().isEmpty()) {
+                    // A bare name takes the extension of the file type chosen in the
+                    // dialog ("prn" under All Files), so Text Files gives a text file.
+                    static const char *const extensions[] = {".prn", ".ps", ".txt", ".prn"};
+                    name += QLatin1String(extensions[fileType - 1]);
+                }
                 printToFileName = name;
                 if (QFileInfo(name).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
                     // A picture has no text form: a text file gets nothing.

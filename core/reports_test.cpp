@@ -235,6 +235,35 @@ TEST_F(ReportsTest, AWindowCanChangeOrStopTheJobOnceTheTargetIsKnown)
     EXPECT_EQ(asked, 2);
 }
 
+TEST_F(ReportsTest, ABareFileNameTakesTheExtensionOfTheChosenFileType)
+{
+    // Text Files gives a text file and prints nothing; the other types a print file.
+    struct BareName {
+        const char *filter;
+        const char *name;
+        const char *file;
+        bool printed;
+    };
+    QTemporaryDir target;
+    doubles.prints.dialogAnswer = {true, true};
+    for (const BareName &c : {BareName{"Text Files (*.txt)", "notes", "notes.txt", false},
+                              BareName{"Postscript Files (*.ps)", "page", "page.ps", true},
+                              BareName{"Printer files (*.prn)", "sheet", "sheet.prn", true},
+                              BareName{"All Files (*.*)", "any", "any.prn", true}}) {
+        doubles.prints.printed.clear();
+        doubles.fileDialogs.saveName = target.filePath(c.name);
+        doubles.fileDialogs.answerFilter = c.filter;
+        printReport(nullptr, report);
+        if (c.printed) {
+            ASSERT_EQ(doubles.prints.printed.size(), 1u) << c.filter;
+            EXPECT_EQ(doubles.prints.printed[0].outputFile, target.filePath(c.file)) << c.filter;
+        } else {
+            EXPECT_TRUE(doubles.prints.printed.empty()) << c.filter;
+            EXPECT_EQ(readAll(target.filePath(c.file)), "12 meter\nConverts To\n39.3700787401575 inch\n");
+        }
+    }
+}
+
 TEST_F(ReportsTest, PrintToOtherFilesAndToThePrinter)
 {
     QTemporaryDir target;

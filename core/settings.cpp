@@ -102,7 +102,8 @@ void readRemainingSettings()
 {
     const IniFile ini(IniFileName);
     readBools(ini, firstBlock);
-    WhichAnimation = std::clamp(ini.readInteger("AnimatedIcon", "WhichAnimation", 1), 1, 4);
+    // A number outside 1..4 is kept: the tray then stays on its design animation.
+    WhichAnimation = ini.readInteger("AnimatedIcon", "WhichAnimation", 1);
     readBools(ini, secondBlock);
     for (const ColorSetting &c : colorSettings())
         *c.variable = ini.readInteger(Colors, c.key, c.defaultValue);

@@ -74,6 +74,14 @@ TEST_F(CentralSettings, ValuesAreReadByTheFileRules)
     readCentralSettings();
     EXPECT_FALSE(SplashStat);
     EXPECT_EQ(DecimalPlaces, 15) << "more places than a result can show are cut to 15";
+
+    // An animation number outside 1..4 stays as it is (the tray then shows its
+    // design animation, the first); it does not become the nearest animation.
+    for (const int stored : {0, 5, 7, -2}) {
+        writeRaw("[AnimatedIcon]\nWhichAnimation=" + QByteArray::number(stored) + "\n");
+        readCentralSettings();
+        EXPECT_EQ(WhichAnimation, stored);
+    }
 }
 
 TEST_F(CentralSettings, WrittenSettingsReadBackTheSame)

@@ -1,6 +1,7 @@
 #include "core/tray_menu.h"
 
 #include "core/global.h"
+#include "core/tray_animation.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -110,6 +111,21 @@ TEST_F(TrayMenus, AnimationIIIHas17FramesAfterARestart)
     EXPECT_TRUE(after.trayIcon()->isAnimating());
     expectTicks(after, {false, false, true, false});
     expectSwitch(after, "&Deactivate");
+}
+
+TEST_F(TrayMenus, AnAnimationNumberOutsideOneToFourKeepsTheDesignAnimation)
+{
+    // The first animation with its design tick, not the nearest number's.
+    for (const int stored : {0, 5, 7}) {
+        AnimateIcon = true;
+        WhichAnimation = stored;
+        TrayController tray(&window);
+        tray.setUp();
+        EXPECT_EQ(tray.trayIcon()->state(), TrayIcon::State::Animated) << stored;
+        EXPECT_EQ(tray.trayIcon()->interval(), 1000) << stored;
+        EXPECT_EQ(tray.trayIcon()->frames(), trayAnimation(1, false).frames) << stored;
+        expectTicks(tray, {true, false, false, false});
+    }
 }
 
 TEST_F(TrayMenus, DeactivateAndActivate)
