@@ -82,6 +82,20 @@ void onNextModal(std::function<void(QWidget *)> action)
     });
 }
 
+// The overview window on every page of the fixture machine, shown.
+struct AllPagesOverview {
+    Twnd_msi_Main main;
+    sysinfo::SystemInfo info = main.systemInfo();
+    TfrmMSI_Overview overview;
+    AllPagesOverview()
+    {
+        overview.setSystemInfo(&info);
+        overview.setOverviewPages(sysinfo::AllOverviewPages);
+        overview.refresh(false);
+        overview.show();
+    }
+};
+
 class SysinfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -315,13 +329,8 @@ TEST_F(SysinfoWindowTest, OverviewWindowPageSets)
 // window's size.
 TEST_F(SysinfoWindowTest, OverviewPagesScaleTheirFontWithTheWindow)
 {
-    Twnd_msi_Main w;
-    sysinfo::SystemInfo info = w.systemInfo();
-    TfrmMSI_Overview overview;
-    overview.setSystemInfo(&info);
-    overview.setOverviewPages(sysinfo::AllOverviewPages);
-    overview.refresh(false);
-    overview.show();
+    AllPagesOverview shown;
+    TfrmMSI_Overview &overview = shown.overview;
     QCoreApplication::processEvents();
     const qreal design = overview.font().pointSizeF();
     auto *help = overview.findChild<QPushButton *>("btnHelp");
@@ -344,13 +353,8 @@ TEST_F(SysinfoWindowTest, OverviewPagesScaleTheirFontWithTheWindow)
 // its page current and brings its row next to the pages.
 TEST_F(SysinfoWindowTest, OverviewTabsWrapOntoRows)
 {
-    Twnd_msi_Main w;
-    sysinfo::SystemInfo info = w.systemInfo();
-    TfrmMSI_Overview overview;
-    overview.setSystemInfo(&info);
-    overview.setOverviewPages(sysinfo::AllOverviewPages);
-    overview.refresh(false);
-    overview.show();
+    AllPagesOverview shown;
+    TfrmMSI_Overview &overview = shown.overview;
     QTabWidget *pc = overview.pageControl();
     TabRows *rows = overview.tabRows();
     ASSERT_TRUE(rows);
