@@ -1,8 +1,8 @@
 #pragma once
 // Gradation conversion: the grading of an aggregate, sieve by sieve for up to
 // twelve sieves, between percent retained on each sieve and total percent
-// passing each sieve; on the range page (its tab reads "Specification") as
-// ranges (lower -- upper), on the "Results" page as single test values.
+// passing each sieve; on the range page as ranges (lower -- upper), on the
+// results page as single test values.
 
 #include "core/report.h"
 
@@ -55,7 +55,7 @@ QString gradationResultText(long double value, QChar separator = QLatin1Char('.'
 QString sieveName(int row);          // S1 ... S12
 QString resultsSieveName(int row);   // S1b ... S12b
 
-// The report of the page shown (PageControl: the tab "Specification" or "Results"),
+// The report of the page shown (the range page or the results page),
 // from the texts the window shows; on the Results page PRRadio "1" when
 // percent retained is computed.
 Report gradationReport(const FieldTexts &t);

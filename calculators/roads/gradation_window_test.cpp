@@ -94,7 +94,7 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
     EXPECT_EQ(text("T1R"), "10.0");
     EXPECT_EQ(text("T2R"), "20.0");
 
-    // The range page ("Specification" tab) keeps that direction: passing ranges to retained.
+    // The range page keeps that direction: passing ranges to retained.
     pages()->setCurrentIndex(0);
     EXPECT_FALSE(radio("PRRadio")->isVisible());
     const char *ranges[][2] = {{"100", "100"}, {"90", "100"}, {"60", "80"}, {"30", "50"}, {"10", "20"}};
