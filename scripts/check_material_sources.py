@@ -45,6 +45,11 @@ it is installed, still gives it:
               coefficient), from the folder IAPWS_DIR holding an unpacked package or the
               installed one; it needs python3-scipy. The key is "T/K P/MPa"; the figure
               is in 10^-3 per K, with four significant digits.
+  - gathered: data/src/material_densities.csv and data/src/thermal_expansions.csv, the
+              figures gathered for the rows no package gives, each with its source's
+              address and words (see GATHERED below); always at hand.
+  - crc:      data/src/crc_inorganic.csv, the CRC table of inorganic compounds, for rows
+              that name one compound; always at hand.
 A source that is not installed is reported and its rows are checked against the
 figures written here only.
 
@@ -189,7 +194,7 @@ GATHERED_SETTLED = {
     163: ("keep", "8.9 is GNU units' and python3-periodictable's; Machinery's 8.71 stands alone"),
     164: ("keep", "the range 0.89-0.91 lies within 2.3 % of SR24's figure"),
     218: ("keep", "SR24's lard, tallows and poultry fats all give 0.866484; Marks' gives a range 0.9-1.0"),
-    359: ("keep", "GNU units gives 7.21 and python3-periodictable 7.21-7.44; the three sources agree on 7.42-7.44"),
+    359: ("keep", "GNU units gives 7.21 and python3-periodictable 7.21-7.44; Marks', ASM and Emsley 7.42-7.44"),
     472: ("keep", "GNU units 12.45 and python3-periodictable 12.41; ASM's 12.2 stands alone"),
     551: ("keep", "the list's foods are as bought; 1.53 is the solid starch grain, not the powder"),
     567: ("keep", "2.64 is CRC's and GNU units'; Emsley and python3-periodictable give 2.54"),
@@ -287,6 +292,11 @@ EXPANSIONS_REFUSED = {
     ("Wood", "Oak, across grain, 0°C to 100°C"):
         "5.4 is ten times too small: oak across the grain expands by 30 to 54 x 10^-6 (the other tables)",
 }
+# Conditions written shorter than the gathered file words them, to fit the window's
+# label (308 pixels at the design size).
+EXPANSION_CONDITIONS = {
+    ("Beryl", "Room temperature, one third of the volume coefficient"): "Room temperature (cubical 1.1 / 3)",
+}
 UNIT_MARKS = {"10^-6": " X 10²ö", "10^-3": " X 10²ó"}
 
 
@@ -308,7 +318,8 @@ def gathered_expansions():
         if not shown or [float(v) for v in shown.groups() if v] != values:
             fail("thermal_expansions.csv:%d: %r does not write %s %s" % (number, row["coefficient_text"],
                                                                          row["value"], row["unit"]))
-        taken.append((int(row["type_index"]), row["material"], row["condition_text"], row["coefficient_text"],
+        condition = EXPANSION_CONDITIONS.get(key, row["condition_text"])
+        taken.append((int(row["type_index"]), row["material"], condition, row["coefficient_text"],
                       "gathered", number, row["coefficient_text"]))
     if refused != set(EXPANSIONS_REFUSED):
         fail("refused expansion rows that thermal_expansions.csv does not hold: %s"

@@ -211,7 +211,7 @@ constexpr ExpansionRow Rows[] = {
     {6, "Water", "k @ 20°C", "0.207 X 10²ó"},
     {7, "Amber", "0°C to 50°C", "53 X 10²ö"},
     {7, "Bakelite", "Bleached, room temperature", "22 X 10²ö"},
-    {7, "Beryl", "Room temperature, one third of the volume coefficient", "0.37 X 10²ö"},
+    {7, "Beryl", "Room temperature (cubical 1.1 / 3)", "0.37 X 10²ö"},
     {7, "Brick", "20°C", "5 X 10²ö to 9 X 10²ö"},
     {7, "Carborundum", "Silicon carbide, 20°C to 100°C", "4.0 X 10²ö to 4.5 X 10²ö"},
     {7, "Concrete", "20°C", "10 X 10²ö to 14 X 10²ö"},
