@@ -33,6 +33,8 @@
 
 #include "platform/single_instance.h"
 
+#include "app/first_paint.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,31 +48,10 @@
 #include <cstring>
 #include <memory>
 
+using velmar::FirstPaint;
+
 namespace {
 
-// Ends the event loop after the watched window's first paint has been handled.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget *window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // Leave the event loop once this paint (and the flush of the backing
-            // store) is done; exit() closes no window, so no close handler runs.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
 
 void step(bool verbose, QElapsedTimer &clock, const char *what)
 {

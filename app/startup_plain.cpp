@@ -6,8 +6,9 @@
 //   velmar_startup_plain
 // and time it against velmar_startup_bench velmar DIR (see startup_bench.cpp).
 // With VELMAR_BENCH_SCREENSHOT set to a file name it saves a picture of the window.
+#include "app/first_paint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,28 +16,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
+using velmar::FirstPaint;
+
 namespace {
-
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget *window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
 
 // A small picture in the way the real ones are drawn: a few strokes and fills.
 QIcon picture(int seed)
