@@ -66,6 +66,15 @@ protected:
         return w;
     }
 
+    // Length, metre to foot, as the user picks them.
+    std::unique_ptr<TCalc1> openMetresToFeet()
+    {
+        auto w = openWindow(LengthCategory);
+        pick(*w, "ConvertFromList", "meter (m)");
+        pick(*w, "ConvertToList", "foot (ft) (International)");
+        return w;
+    }
+
     static QListWidget *list(TCalc1 &w, const char *name)
     {
         return w.findChild<QListWidget *>(QLatin1String(name));
@@ -239,9 +248,7 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
 // that number; the digits are never cut to "234.5" (769.356 ft).
 TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
 {
-    auto w = openWindow(LengthCategory);
-    pick(*w, "ConvertFromList", "meter (m)");
-    pick(*w, "ConvertToList", "foot (ft) (International)");
+    auto w = openMetresToFeet();
 
     w->fromField()->setFocus();
     QTest::keyClicks(w->fromField(), QStringLiteral("1,2"));
@@ -269,9 +276,7 @@ TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
 
     // Where "," is the decimal separator it is read as one, and "." groups.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto german = openWindow(LengthCategory);
-    pick(*german, "ConvertFromList", "meter (m)");
-    pick(*german, "ConvertToList", "foot (ft) (International)");
+    auto german = openMetresToFeet();
     type(german->fromField(), QStringLiteral("1.234,5"));
     EXPECT_EQ(german->toField()->text(), QStringLiteral("4050,19685039370"));
     type(german->fromField(), QStringLiteral("1,234.5"));
@@ -285,11 +290,9 @@ TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
 // and the buttons can be reached from the keyboard.
 TEST_F(CalculationWindowTest, TabLeavesTheValueFields)
 {
-    auto w = openWindow(LengthCategory);
+    auto w = openMetresToFeet();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    pick(*w, "ConvertFromList", "meter (m)");
-    pick(*w, "ConvertToList", "foot (ft) (International)");
     type(w->fromField(), QStringLiteral("5"));
     ASSERT_EQ(w->toField()->text(), QStringLiteral("16.4041994750656"));
     ASSERT_EQ(QApplication::focusWidget(), w->fromField());
