@@ -227,8 +227,11 @@ namespace {
 // Reads a formula as the compiler does (blanks removed, letters in either case)
 // and stops at the first thing that keeps it from being a formula:
 //   formula  = operand { operator operand }      operators + - * / ^, no ^ after ^
-//   operand  = [sign] number | [-] primary       a sign after an operator only on a number
+//   operand  = [sign] number | [-] primary
 //   primary  = number | PI | variable | function "(" formula ["," formula] ")" | "(" formula ")"
+// with the compiler's own turns: after an operator a minus sign on anything but a
+// number negates only the left side of a "*" or "/" (and never after "/" or "^"),
+// and a formula that begins with a "+" sign holds no sum.
 // Positions are counted from 1 in the text as typed.
 class FormulaReader {
 public:
