@@ -117,3 +117,30 @@ TEST_F(VentilationWindow, ArrowsStepTheRatesWithinTheirLimits)
 }
 
 } // namespace
+
+namespace {
+
+// At double size and under dark colours the window still shows every label and
+// figure whole (and saves both pictures for whoever looks at them).
+TEST(VentilationWindowLook, DoubleSizeAndDarkColours)
+{
+    CalculatorTestEnvironment env;
+    ListBackground = 0x202020;
+    ListColor = 0x383838;
+    TitleText = 0xF0F0F0;
+    TVentilationDlg window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto &[name, typed] : {std::pair{"LenFt", "20"}, std::pair{"WidFt", "15"}, std::pair{"HeiFt", "8"},
+                                      std::pair{"TACperHr", "6"}, std::pair{"CFM", "100"}})
+        typeInto(field(window, name), typed);
+    window.resize(window.size() * 2);
+    QApplication::processEvents();
+    saveScreenshot(&window, QStringLiteral("VentilationDlg_double_dark"));
+    EXPECT_EQ(fieldsCutShort(window).join(", ").toStdString(), "");
+    EXPECT_EQ(field(window, "VolM")->text(), "67.960");
+    EXPECT_EQ(labelsCutShort(window).join(", ").toStdString(), "");
+}
+
+} // namespace
