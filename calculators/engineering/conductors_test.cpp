@@ -51,11 +51,6 @@ void pickGauge(Sheet &s, const char *name)
     conductorGaugePicked(s);
 }
 
-void typeConductor(Sheet &s, const char *field, long double value)
-{
-    typeValue(s, field, value, [field](Sheet &sheet) { conductorKeyUp(sheet, QString::fromLatin1(field)); });
-}
-
 Sheet copperAwg10()
 {
     Sheet s = opened();
@@ -98,7 +93,7 @@ TEST(Conductors, WorkedExamples)
     {   // Published: AWG 10 annealed copper, 3.277 ohm/km at 20 C; GNU units gives 0.32779912.
         Sheet s = copperAwg10();
         expectShown(s, {{"CirMilEdit", "10380.000"}, {"SqInEdit", "0.008155000"}, {"ResistivityEdit", "1.7241"}});
-        typeConductor(s, "ResMeterEdit", 100);
+        typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
         expectShown(s, {{"ResFeetEdit", "328.0840"}, {"ResInchEdit", "3937.0079"}, {"ResEdit", "0.32779912"},
                         {"ConEdit", "3.05064882"}});
         EXPECT_NEAR(double(*s["ResEdit"]), 0.3277, 0.0005);
@@ -107,15 +102,15 @@ TEST(Conductors, WorkedExamples)
         // 152.5324 / 0.3048 = 500.43438, / 0.0254 = 6005.21260; the unrounded 152.53244 m
         // would give 500.4345 and 6005.2142).
         Sheet s = copperAwg10();
-        typeConductor(s, "ResEdit", 0.5L);
+        typeIntoField(s, "ResEdit", 0.5L, conductorKeyUp);
         expectShown(s, {{"ConEdit", "2.00000000"}, {"ResMeterEdit", "152.5324"}, {"ResFeetEdit", "500.4344"},
                         {"ResInchEdit", "6005.2126"}});
     }
     {   // Area from length and resistance, then resistivity from area, length and resistance.
         Sheet s = opened();
         pickMaterial(s, "Copper (annealed)");
-        typeConductor(s, "ResMeterEdit", 100);
-        typeConductor(s, "ResEdit", 0.32779912L);
+        typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+        typeIntoField(s, "ResEdit", 0.32779912L, conductorKeyUp);
         EXPECT_EQ(s.text("GaugeCombo"), "None");
         // bc -l: 10380 x pi / 4 x 1e-6 = 0.0081524329 sq in (7.854e-7 per circular
         // mil would show 0.008152452).
@@ -125,25 +120,25 @@ TEST(Conductors, WorkedExamples)
         // 328083.98950 ft (3.2808399 and 39.370079 per metre would show
         // 328083.9900 and 39370.0790).
         Sheet s = opened();
-        typeConductor(s, "ResMeterEdit", 1000);
+        typeIntoField(s, "ResMeterEdit", 1000, conductorKeyUp);
         expectShown(s, {{"ResInchEdit", "39370.0787"}});
-        typeConductor(s, "ResMeterEdit", 100000);
+        typeIntoField(s, "ResMeterEdit", 100000, conductorKeyUp);
         expectShown(s, {{"ResFeetEdit", "328083.9895"}});
-        typeConductor(s, "ResInchEdit", 39370.0787L);
+        typeIntoField(s, "ResInchEdit", 39370.0787L, conductorKeyUp);
         expectShown(s, {{"ResMeterEdit", "1000.0000"}});
     }
     {
         Sheet s = opened();
-        typeConductor(s, "ResFeetEdit", 10);
+        typeIntoField(s, "ResFeetEdit", 10, conductorKeyUp);
         expectShown(s, {{"ResMeterEdit", "3.0480"}, {"ResInchEdit", "120.0000"}});
-        typeConductor(s, "CirMilEdit", 10380);
+        typeIntoField(s, "CirMilEdit", 10380, conductorKeyUp);
         EXPECT_EQ(s.text("GaugeCombo"), "none");
-        typeConductor(s, "ConEdit", 2);
+        typeIntoField(s, "ConEdit", 2, conductorKeyUp);
         expectShown(s, {{"ResEdit", "0.50000000"}, {"ConductorDropDown", "None"}});
         // (10380 cmil x 5.0670748e-10 x 0.5) / 3.048 / 1e-8 = 86.2799.
         expectShown(s, {{"ResistivityEdit", "86.2799"}});
         // All four entered: nothing is recomputed, what was typed stays.
-        typeConductor(s, "ResistivityEdit", 1.7241L);
+        typeIntoField(s, "ResistivityEdit", 1.7241L, conductorKeyUp);
         expectShown(s, {{"ConductorDropDown", "User Defined"}, {"ResEdit", "0.50000000"}, {"ResFeetEdit", "10"}});
     }
 }
@@ -152,12 +147,12 @@ TEST(Conductors, PickingAGaugeAfterMaterialAndLengthComputesTheResistance)
 {
     Sheet s = opened();
     pickMaterial(s, "Copper (annealed)");
-    typeConductor(s, "ResMeterEdit", 100);
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
     pickGauge(s, "10");
     expectShown(s, {{"ResEdit", "0.32779912"}, {"ConductorDropDown", "Copper (annealed)"}, {"GaugeCombo", "10"}});
     // And a material picked last does the same.
     Sheet d = opened();
-    typeConductor(d, "ResMeterEdit", 100);
+    typeIntoField(d, "ResMeterEdit", 100, conductorKeyUp);
     pickGauge(d, "10");
     pickMaterial(d, "Copper (annealed)");
     expectShown(d, {{"ResEdit", "0.32779912"}});
@@ -168,19 +163,19 @@ TEST(Conductors, DeletingTheLengthKeepsWhatWasEntered)
     // Only the results that need the length are emptied; typed again, the length
     // gives its resistance (50 m: bc -l 0.16389956).
     Sheet s = copperAwg10();
-    typeConductor(s, "ResMeterEdit", 100);
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
     typeText(s, "ResMeterEdit", QString(), [](Sheet &sheet) { conductorKeyUp(sheet, QStringLiteral("ResMeterEdit")); });
     expectEmpty(s, {"ResMeterEdit", "ResFeetEdit", "ResInchEdit", "ResEdit", "ConEdit"});
     expectShown(s, {{"ResistivityEdit", "1.7241"}, {"CirMilEdit", "10380.000"}, {"SqInEdit", "0.008155000"},
                     {"ConductorDropDown", "Copper (annealed)"}, {"GaugeCombo", "10"}});
-    typeConductor(s, "ResMeterEdit", 50);
+    typeIntoField(s, "ResMeterEdit", 50, conductorKeyUp);
     expectShown(s, {{"ResEdit", "0.16389956"}});
     // A length of 0 has no resistance worth a conductance: 0 ohms, no siemens.
-    typeConductor(s, "ResMeterEdit", 0);
+    typeIntoField(s, "ResMeterEdit", 0, conductorKeyUp);
     expectShown(s, {{"ResEdit", "0.00000000"}});
     expectEmpty(s, {"ConEdit"});
     // A length out of range is told by the window and leaves the resistance empty.
-    typeConductor(s, "ResMeterEdit", -3);
+    typeIntoField(s, "ResMeterEdit", -3, conductorKeyUp);
     EXPECT_EQ(s.state("ResMeterEdit"), FieldState::Invalid);
     expectEmpty(s, {"ResFeetEdit", "ResEdit", "ConEdit"});
     expectShown(s, {{"ResistivityEdit", "1.7241"}, {"GaugeCombo", "10"}});
@@ -190,8 +185,8 @@ TEST(Conductors, TinyResistanceHasNoConductanceToShow)
 {
     Sheet s = opened();
     pickMaterial(s, "Silver");   // bc -l: 1.59e-8 x 0.001 / (1e9 x 5.0670748e-10) = 3.1e-14 ohm
-    typeConductor(s, "CirMilEdit", 1e9L);
-    typeConductor(s, "ResMeterEdit", 0.001L);
+    typeIntoField(s, "CirMilEdit", 1e9L, conductorKeyUp);
+    typeIntoField(s, "ResMeterEdit", 0.001L, conductorKeyUp);
     expectShown(s, {{"ResEdit", "0.00000000"}});
     expectEmpty(s, {"ConEdit"});
 }
@@ -204,15 +199,15 @@ TEST(Conductors, SeaWaterConductsAsSeaWaterDoes)
     Sheet s = opened();
     pickMaterial(s, "Sea water");
     expectShown(s, {{"ResistivityEdit", "25000000.0000"}});
-    typeConductor(s, "CirMilEdit", 1000000);
-    typeConductor(s, "ResMeterEdit", 1);
+    typeIntoField(s, "CirMilEdit", 1000000, conductorKeyUp);
+    typeIntoField(s, "ResMeterEdit", 1, conductorKeyUp);
     expectShown(s, {{"ResEdit", "493.38131035"}});
 }
 
 TEST(Conductors, ReportLines)
 {
     Sheet s = copperAwg10();
-    typeConductor(s, "ResMeterEdit", 100);
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
     const Report r = conductorsReport(textsOf(s));
     const QStringList lines = {" RESISTANCE/CONDUCTANCE",
                                " ------ Conductor Type ------",

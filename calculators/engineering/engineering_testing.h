@@ -68,6 +68,14 @@ inline FieldTexts textsOf(const Sheet &s)
     return t;
 }
 
+// The same with a handler that is given the field typed in
+// (`void handler(Sheet &, const QString &field)`).
+template <class Handler>
+void typeIntoField(Sheet &s, const char *field, long double value, Handler &&handler)
+{
+    typeValue(s, field, value, [&](Sheet &sheet) { handler(sheet, QString::fromLatin1(field)); });
+}
+
 inline void expectShown(const Sheet &s, const std::vector<Shown> &shown, const std::string &context = {})
 {
     for (const Shown &e : shown)

@@ -11,24 +11,19 @@ using namespace velmar::engineering::testing;
 
 namespace {
 
-void typeCost(Sheet &s, const char *field, long double value)
-{
-    typeValue(s, field, value, [field](Sheet &sheet) { ownCostKeyUp(sheet, QString::fromLatin1(field)); });
-}
-
 // The worked example typed field by field.
 Sheet ownCostExample()
 {
     Sheet s = designSheet(ownCostDesign());
-    typeCost(s, "DPEdit", 100000);
-    typeCost(s, "RVPerCentEdit", 20);
-    typeCost(s, "IntULEdit", 10);
-    typeCost(s, "AIREdit", 3);
-    typeCost(s, "IntHEdit", 1000);
-    typeCost(s, "IntPerCentEdit", 8);
-    typeCost(s, "InsCostEdit", 2000);
-    typeCost(s, "TaxCostEdit", 1500);
-    typeCost(s, "OCEdit", 25);
+    typeIntoField(s, "DPEdit", 100000, ownCostKeyUp);
+    typeIntoField(s, "RVPerCentEdit", 20, ownCostKeyUp);
+    typeIntoField(s, "IntULEdit", 10, ownCostKeyUp);
+    typeIntoField(s, "AIREdit", 3, ownCostKeyUp);
+    typeIntoField(s, "IntHEdit", 1000, ownCostKeyUp);
+    typeIntoField(s, "IntPerCentEdit", 8, ownCostKeyUp);
+    typeIntoField(s, "InsCostEdit", 2000, ownCostKeyUp);
+    typeIntoField(s, "TaxCostEdit", 1500, ownCostKeyUp);
+    typeIntoField(s, "OCEdit", 25, ownCostKeyUp);
     return s;
 }
 
@@ -56,14 +51,14 @@ TEST(OwnCost, EdgeCases)
     {   // L = 0: the residual is not adjusted; interest and depreciation over no life
         // have no value, nor have the totals.
         Sheet s = ownCostExample();
-        typeCost(s, "IntULEdit", 0);
+        typeIntoField(s, "IntULEdit", 0, ownCostKeyUp);
         expectShown(s, {{"ARVEdit", "20000.00"}, {"InsHCEdit", "2.00"}});
         expectEmpty(s, {"IntHCEdit", "DCEdit", "THCOEdit", "THCOOEdit"});
     }
     for (const char *useField : {"IntHEdit", "InsHEdit", "TaxHEdit"}) {
         // Use 0 in any of the three use fields: all three follow, no cost per unit.
         Sheet s = ownCostExample();
-        typeCost(s, useField, 0);
+        typeIntoField(s, useField, 0, ownCostKeyUp);
         for (const char *name : {"IntHEdit", "InsHEdit", "TaxHEdit"})
             EXPECT_EQ(*s[name], 0) << useField << " " << name;
         expectEmpty(s, {"IntHCEdit", "DCEdit", "InsHCEdit", "TaxHCEdit", "THCOEdit", "THCOOEdit"}, useField);
@@ -71,18 +66,18 @@ TEST(OwnCost, EdgeCases)
     }
     {   // DPEdit leaves the residual alone; RVDPEdit recomputes it from the percentage.
         Sheet s = ownCostExample();
-        typeCost(s, "DPEdit", 50000);
+        typeIntoField(s, "DPEdit", 50000, ownCostKeyUp);
         expectShown(s, {{"RVEdit", "20000.00"}, {"RVPerCentEdit", "20"}});
-        typeCost(s, "RVDPEdit", 50000);
+        typeIntoField(s, "RVDPEdit", 50000, ownCostKeyUp);
         expectShown(s, {{"RVEdit", "10000.00"}, {"DPEdit", "50000.00"}});
     }
     {   // A residual value gives its percentage only when there is a price.
         Sheet s = designSheet(ownCostDesign());
-        typeCost(s, "RVPerCentEdit", 15);
-        typeCost(s, "RVEdit", 3000);
+        typeIntoField(s, "RVPerCentEdit", 15, ownCostKeyUp);
+        typeIntoField(s, "RVEdit", 3000, ownCostKeyUp);
         expectShown(s, {{"RVPerCentEdit", "15"}});
-        typeCost(s, "RVDPEdit", 12000);
-        typeCost(s, "RVEdit", 3000);
+        typeIntoField(s, "RVDPEdit", 12000, ownCostKeyUp);
+        typeIntoField(s, "RVEdit", 3000, ownCostKeyUp);
         expectShown(s, {{"RVPerCentEdit", "25.00"}});
     }
     {   // An emptied price empties its copy and what needs the price, and nothing typed elsewhere.
@@ -102,7 +97,7 @@ TEST(OwnCost, ResidualFactorWithoutAValueEmptiesWhatDependsOnIt)
         EXPECT_FALSE(std::isfinite(double(adjustedResidualValue(20000, life == 10 ? -100 : -150, life))));
     }
     Sheet s = ownCostExample();
-    typeCost(s, "AIREdit", -150);   // outside the window's range: no residual to adjust
+    typeIntoField(s, "AIREdit", -150, ownCostKeyUp);   // outside the window's range: no residual to adjust
     expectEmpty(s, {"ARVEdit", "DCEdit", "THCOEdit", "THCOOEdit"});
     expectShown(s, {{"IntHCEdit", "4.40"}, {"InsHCEdit", "2.00"}});
     // Whole lives take the power by multiplication, also below -100 %: (-0.5)^2 = 0.25.

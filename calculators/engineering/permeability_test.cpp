@@ -11,11 +11,6 @@ using namespace velmar::engineering::testing;
 
 namespace {
 
-void typeIntoPair(Sheet &s, const char *field, long double value)
-{
-    typeValue(s, field, value, [field](Sheet &sheet) { vapourKeyUp(sheet, QString::fromLatin1(field)); });
-}
-
 TEST(Permeability, FactorsAgreeWithTheUnitDefinitions)
 {
     // GNU units: g/(hr m^2) -> grain/(hr ft^2) 1.433713; g/(Pa s m^2) -> perm 17478394;
@@ -47,7 +42,7 @@ TEST(Permeability, EachPairConvertsAsTyped)
     };
     for (const auto &c : cases) {
         Sheet s = designSheet(permeabilityDesign());
-        typeIntoPair(s, c.typed, c.value);
+        typeIntoField(s, c.typed, c.value, vapourKeyUp);
         EXPECT_EQ(s.text(c.other).toStdString(), c.shown) << c.other << " from " << double(c.value);
         // The other pairs are untouched.
         for (const VapourPair &p : VapourPairs)
@@ -57,15 +52,15 @@ TEST(Permeability, EachPairConvertsAsTyped)
     }
     // The twin keeps the unrounded value: 1 perm is 5.72135e-8 g/(Pa s m2).
     Sheet s = designSheet(permeabilityDesign());
-    typeIntoPair(s, "Permeance1Perm", 1);
+    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);
     EXPECT_NEAR(double(*s["PermeancegPasm"]), 5.72135e-8, 1e-13);
 }
 
 TEST(Permeability, OutOfRangeOrEmptyEmptiesTheTwin)
 {
     Sheet s = designSheet(permeabilityDesign());
-    typeIntoPair(s, "WVTgph", 10);
-    typeIntoPair(s, "WVTgph", -5);
+    typeIntoField(s, "WVTgph", 10, vapourKeyUp);
+    typeIntoField(s, "WVTgph", -5, vapourKeyUp);
     EXPECT_EQ(s.state("WVTgph"), FieldState::Invalid);
     expectEmpty(s, {"WVTGrPH"});
     typeText(s, "WVTgph", QString(), [](Sheet &sheet) { vapourKeyUp(sheet, QStringLiteral("WVTgph")); });
@@ -76,9 +71,9 @@ TEST(Permeability, ReportListsOnlyPairsWithBothValues)
 {
     Sheet s = designSheet(permeabilityDesign());
     EXPECT_EQ(permeabilityReport(textsOf(s)).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
-    typeIntoPair(s, "WVTgph", 10);
-    typeIntoPair(s, "Permeance1Perm", 1);   // shows 0.00000 g/(Pa s m2): the pair is left out
-    typeIntoPair(s, "PermeabilitygPasm", 0.00001L);
+    typeIntoField(s, "WVTgph", 10, vapourKeyUp);
+    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);   // shows 0.00000 g/(Pa s m2): the pair is left out
+    typeIntoField(s, "PermeabilitygPasm", 0.00001L, vapourKeyUp);
     const Report r = permeabilityReport(textsOf(s));
     const QStringList lines = {" VAPOR TRANSMISSION", " ", " ***** Water Vapor Transmission ***** ",
                                " grams per hour per square meter (g/h\u00b7m\u00b2): 10",

@@ -15,16 +15,6 @@ struct Coating {
     long double S, W, E, P, R, V;
 };
 
-void typeTwin(Sheet &s, const char *field, long double value)
-{
-    typeValue(s, field, value, [field](Sheet &sheet) { vocTwinKeyUp(sheet, QString::fromLatin1(field)); });
-}
-
-void typeUsage(Sheet &s, const char *field, long double value)
-{
-    typeValue(s, field, value, [field](Sheet &sheet) { vocUsageKeyUp(sheet, QString::fromLatin1(field)); });
-}
-
 QStringList typeEmission(Sheet &s, const char *field, long double value)
 {
     QStringList messages;
@@ -39,9 +29,9 @@ Sheet with(const Coating &c, VocChoice choice)
     s.type("SCEdit", c.S);
     s.type("PercentWatEdit", c.W);
     s.type("PercentECEdit", c.E);
-    typeTwin(s, "LbpGPtEdit", c.P);
-    typeTwin(s, "LbpGERedEdit", c.R);
-    typeTwin(s, "VOClbpGalEdit", c.V);
+    typeIntoField(s, "LbpGPtEdit", c.P, vocTwinKeyUp);
+    typeIntoField(s, "LbpGERedEdit", c.R, vocTwinKeyUp);
+    typeIntoField(s, "VOClbpGalEdit", c.V, vocTwinKeyUp);
     chooseVoc(s, choice);
     return s;
 }
@@ -97,7 +87,7 @@ TEST(Voc, Messages)
 {
     {   // The VOC denominator 100 - 0 - 100 x 8 / 8 is exactly 0.
         Sheet v = with({10, 0, 100, 8, 8, 0}, VocChoice::VOC);
-        typeUsage(v, "GUpYEdit", 1000);
+        typeIntoField(v, "GUpYEdit", 1000, vocUsageKeyUp);
         const QString before = v.text("LbEpYEdit");
         EXPECT_EQ(vocSolve(v), QStringList{"Data entered will not calculate!  Check your data and retry."});
         EXPECT_EQ(v.text("LbEpYEdit"), before) << "the emissions are not recomputed";
@@ -145,10 +135,10 @@ TEST(Voc, Messages)
 TEST(Voc, Emissions)
 {
     Sheet v = with({60, 0, 0, 10, 0, 4}, VocChoice::None);
-    typeUsage(v, "GUpYEdit", 1000);
+    typeIntoField(v, "GUpYEdit", 1000, vocUsageKeyUp);
     expectShown(v, {{"LUpYEdit", "3785.4"}, {"LbEpYEdit", "4000"}, {"KgEpYEdit", "1814"}},
                 "4000 lb x 0.45359237 kg/lb");
-    typeUsage(v, "LUpYEdit", 3785.4L);
+    typeIntoField(v, "LUpYEdit", 3785.4L, vocUsageKeyUp);
     expectShown(v, {{"GUpYEdit", "1000.0"}});
 
     // Kilograms typed: pounds follow (bc -l: 1000 / 0.45359237 = 2204.6226), then the
@@ -159,12 +149,12 @@ TEST(Voc, Emissions)
     // Exempt compounds of unknown weight per gallon: no emission figure (the 1e-8
     // standing in for it gave about -4e11 lb a year).
     Sheet exempt = with({40, 20, 10, 10, 0, 4}, VocChoice::None);
-    typeUsage(exempt, "GUpYEdit", 1000);
+    typeIntoField(exempt, "GUpYEdit", 1000, vocUsageKeyUp);
     expectEmpty(exempt, {"LbEpYEdit", "KgEpYEdit"});
     typeEmission(exempt, "LbEpYEdit", 2000);
     expectEmpty(exempt, {"GUpYEdit"});
-    typeTwin(exempt, "LbpGERedEdit", 8);
-    typeUsage(exempt, "GUpYEdit", 1000);
+    typeIntoField(exempt, "LbpGERedEdit", 8, vocTwinKeyUp);
+    typeIntoField(exempt, "GUpYEdit", 1000, vocUsageKeyUp);
     EXPECT_NE(exempt.text("LbEpYEdit"), "");
 
     Sheet none = with({60, 0, 0, 10, 0, 0}, VocChoice::None);
@@ -184,7 +174,7 @@ TEST(Voc, ChoosingABox)
         EXPECT_FALSE(s.isOn(box)) << box;
     // With nothing chosen, Solve works out the emissions only.
     Sheet v = with({50, 0, 0, 10, 0, 4}, VocChoice::None);
-    typeUsage(v, "GUpYEdit", 10);
+    typeIntoField(v, "GUpYEdit", 10, vocUsageKeyUp);
     EXPECT_TRUE(vocSolve(v).isEmpty());
     expectShown(v, {{"SCEdit", "50"}, {"LbEpYEdit", "40"}});
 }
@@ -205,7 +195,7 @@ TEST(Voc, UnitTwins)
                  {"KgpLPtEdit", 1.2L, "LbpGPtEdit", "10.01"},       {"VOClbpGalEdit", 3.5L, "VOCKgpLEdit", "0.4194"}};
     for (const auto &c : cases) {
         Sheet w = designSheet(vocDesign());
-        typeTwin(w, c.typed, c.value);
+        typeIntoField(w, c.typed, c.value, vocTwinKeyUp);
         expectShown(w, {{c.twin, c.shown}}, c.typed);
     }
 }
