@@ -116,6 +116,20 @@ TEST_F(VentilationWindow, ArrowsStepTheRatesWithinTheirLimits)
     EXPECT_EQ(text("TACperDay"), "");
 }
 
+TEST_F(VentilationWindow, FiguresTooLongForTheirFieldsAreShownShorterNotCut)
+{
+    for (const char *name : {"LenFt", "WidFt", "HeiFt"})
+        typeInto(f(name), "10000");
+    typeInto(f("TACperDay"), "144000");
+    // 10,000 ft cubed is 1e12 ft3; 144,000 changes a day move 6e15 ft3 an hour.
+    EXPECT_EQ(fieldsCutShort(window).join(", ").toStdString(), "");
+    EXPECT_TRUE(text("VACperHrCFt").contains('E')) << text("VACperHrCFt").toStdString();
+    EXPECT_EQ(f("VACperHrCFt")->setValueText(), "6000000000000000.0");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_NE(env.clipboardText().find(" Volume of air changed per hour, ft³: 6E15\n"), std::string::npos)
+        << "the report gives the whole figure";
+}
+
 } // namespace
 
 namespace {
