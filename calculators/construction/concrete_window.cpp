@@ -80,6 +80,7 @@ const FrameOptions ConcreteFrame{
     .printHint = QStringLiteral("Print concrete data"),
     .design = {.boxes = Boxes, .fields = Results, .columns = Columns, .notes = Notes},
     .report = concreteReport,
+    .firstFocus = "WFeetEdit",
     .onSheet = true,
 };
 

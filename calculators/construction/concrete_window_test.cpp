@@ -43,17 +43,13 @@ TEST_F(ConcreteWindow, CubicYardsFollowTheTypingRowByRow)
     clickAndType(f("DInchesEdit"), "4");
     EXPECT_EQ(text("CubicYardsEdit"), "2.59");   // 10.5 x 20 x 1/3 / 27 = 2.5926
 
-    // Half a foot of depth is half a foot while typed, never 5 ft; leaving the
-    // whole-feet field rounds it to what the field can show, and the volume follows.
+    // Half a foot of depth is half a foot while typed, never 5 ft.
     typeInto(f("WFeetEdit"), "27");
     typeInto(f("WInchesEdit"), "0");
     typeInto(f("DInchesEdit"), "0");
     typeInto(f("DFeetEdit"), "0.5");
     EXPECT_EQ(text("DFeetEdit"), "0.5");
     EXPECT_EQ(text("CubicYardsEdit"), "10.00");   // 27 x 20 x 0.5 / 27
-    pressTab(f("DFeetEdit"));
-    EXPECT_EQ(text("DFeetEdit"), "1");
-    EXPECT_EQ(text("CubicYardsEdit"), "20.00");
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
@@ -77,14 +73,16 @@ TEST_F(ConcreteWindow, ANegativeOrTooLargeDimensionIsToldAndGivesNoVolume)
     QTest::keyClicks(f("WFeetEdit"), "3");
     EXPECT_EQ(text("CubicYardsEdit"), "1.00");
 
-    // 18 inches are told when the field is left: 1 might have become 1.5.
+    // 18 inches are told as the 8 passes the foot.
     typeInto(f("WInchesEdit"), "18");
     EXPECT_EQ(text("CubicYardsEdit"), "");
-    EXPECT_EQ(env.messages.requests.size(), 1u);
-    pressTab(f("WInchesEdit"));
-    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Width (inches) must be between 0 and 12.");
+    // A negative sign can lead nowhere in range: told at once too.
+    typeInto(f("WInchesEdit"), "-");
+    EXPECT_EQ(env.messages.requests.size(), 2u) << "a lone minus is no number yet";
+    typeInto(f("WInchesEdit"), "0.5");
+    EXPECT_EQ(text("CubicYardsEdit"), "1.01");   // 3.0417 x 9 x 1 / 27
 
     // A negative metric volume is none either.
     showMetric();

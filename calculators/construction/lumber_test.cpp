@@ -144,6 +144,9 @@ protected:
 
 TEST_F(LumberCost, ImperialWorkedExamples)
 {
+    s = openingSheet();
+    EXPECT_EQ(total(LumberPage::Imperial), "$0.00") << "a new window's totals";
+    EXPECT_EQ(total(LumberPage::Metric), "$0.00");
     type(LumberPage::Imperial, 9, 'L', "8");
     type(LumberPage::Imperial, 9, 'C', "0.5");
     type(LumberPage::Imperial, 9, 'N', "10");

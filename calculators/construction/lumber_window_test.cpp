@@ -91,7 +91,6 @@ TEST_F(LumberWindow, ANegativeWidthIsToldAndGivesNoBoardFeet)
 TEST_F(LumberWindow, ImperialCostTotalsAndItsCopy)
 {
     showPage(1);
-    EXPECT_EQ(label("TC"), "$0.00");
     typeInto(f("L9"), "8");
     typeInto(f("C9"), "0.5");
     pressTab(f("C9"));
@@ -136,8 +135,9 @@ TEST_F(LumberWindow, MetricCostAndClear)
     EXPECT_EQ(text("MB7"), "0.015");
     EXPECT_EQ(text("MT7"), "5.832");
     EXPECT_EQ(label("MTC"), "$116.64");
-    typeInto(f("MT7"), "5.832");
-    EXPECT_EQ(text("MC7"), "388.800");
+    // The unit cost back from the cost per piece and the cubic meters shown.
+    typeInto(f("MT7"), "11.664");
+    EXPECT_EQ(text("MC7"), "777.600");   // 11.664 / 0.015
 
     // A cost per cubic meter out of range: told, no cost per piece, no total.
     typeInto(f("MC7"), "200000");

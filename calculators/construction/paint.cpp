@@ -27,6 +27,15 @@ bool nonZero(Number n)
     return n && *n != 0;
 }
 
+// Writes a figure; a figure that cannot be had empties a field the window
+// computed, but never one the user typed.
+void put(Sheet &s, const char *name, Number value)
+{
+    if (!value && s.isTyped(QString::fromLatin1(name)))
+        return;
+    s.set(name, value);
+}
+
 // The three steps the handlers share, each testing its conditions with the
 // values of the moment, so it sees what the steps before it wrote. A step runs
 // when both of its inputs hold a number other than 0; and when the key has
@@ -44,9 +53,9 @@ void quantityStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
     const Number area = s["SqFtEdit"], wet = s["MilsEdit"];
     if (!c.quantity || !stepRuns(area, PaintTyped::Area, wet, PaintTyped::Thickness, typed))
         return;
-    s.set("GallonsEdit", area * wet * CoverageFactor);
-    s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
-    s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+    put(s, "GallonsEdit", area * wet * CoverageFactor);
+    put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+    put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
 }
 
 void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
@@ -54,8 +63,8 @@ void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
     const Number area = s["SqFtEdit"], gallons = s["GallonsEdit"];
     if (!c.thickness || !stepRuns(area, PaintTyped::Area, gallons, PaintTyped::Quantity, typed))
         return;
-    s.set("MilsEdit", gallons / (area * CoverageFactor));
-    s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
+    put(s, "MilsEdit", gallons / (area * CoverageFactor));
+    put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
 }
 
 void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
@@ -63,58 +72,50 @@ void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
     const Number wet = s["MilsEdit"], gallons = s["GallonsEdit"];
     if (!c.area || !stepRuns(wet, PaintTyped::Thickness, gallons, PaintTyped::Quantity, typed))
         return;
-    s.set("SqFtEdit", gallons / (wet * CoverageFactor));
-    s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+    put(s, "SqFtEdit", gallons / (wet * CoverageFactor));
+    put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
 }
 
 // Dry film from the wet film in mils, and from the wet film in millimetres.
 void dryFromMils(Sheet &s)
 {
     const Number solids = s["VolumeSolidsEdit"];
-    s.set("DryFilmMilsEdit", s["MilsEdit"] * solids / 100);
-    s.set("DryFilmMMEdit", s["MilsEdit"] * MillimetersPerMil * solids / 100);
+    put(s, "DryFilmMilsEdit", s["MilsEdit"] * solids / 100);
+    put(s, "DryFilmMMEdit", s["MilsEdit"] * MillimetersPerMil * solids / 100);
 }
 
 void dryFromMillimeters(Sheet &s)
 {
     const Number solids = s["VolumeSolidsEdit"];
-    s.set("DryFilmMMEdit", s["mmEdit"] * solids / 100);
-    s.set("DryFilmMilsEdit", s["mmEdit"] / MillimetersPerMil * solids / 100);
+    put(s, "DryFilmMMEdit", s["mmEdit"] * solids / 100);
+    put(s, "DryFilmMilsEdit", s["mmEdit"] / MillimetersPerMil * solids / 100);
 }
 
 // Wet film from a dry film in mils.
 void wetFromDry(Sheet &s, Number dryMils)
 {
     const Number wet = dryMils * 100 / s["VolumeSolidsEdit"];
-    s.set("MilsEdit", wet);
-    s.set("mmEdit", wet * MillimetersPerMil);
+    put(s, "MilsEdit", wet);
+    put(s, "mmEdit", wet * MillimetersPerMil);
 }
 
 void solidsKeyUp(Sheet &s, const PaintChecks &c)
 {
-    const Number solids = s["VolumeSolidsEdit"];
-    if (!solids) {
-        // No solids to work with: the dry films the window derived go.
-        for (const char *dry : {"DryFilmMilsEdit", "DryFilmMMEdit"})
-            if (s.state(QString::fromLatin1(dry)) == FieldState::Computed)
-                s.clear(QString::fromLatin1(dry));
+    // No solids to work with: nothing follows until the field holds them again.
+    if (!s["VolumeSolidsEdit"])
         return;
-    }
-    // A dry film the solids emptied comes back from the wet film.
-    if (!s["DryFilmMilsEdit"])
-        dryFromMils(s);
     // The dry film is held when the area or the quantity is computed, and
     // follows the wet film when the thickness is.
     if (c.area && nonZero(s["MilsEdit"]) && nonZero(s["GallonsEdit"])) {
         wetFromDry(s, s["DryFilmMilsEdit"]);
-        s.set("SqFtEdit", s["GallonsEdit"] / (s["MilsEdit"] * CoverageFactor));
-        s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+        put(s, "SqFtEdit", s["GallonsEdit"] / (s["MilsEdit"] * CoverageFactor));
+        put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
     }
     if (c.thickness && nonZero(s["GallonsEdit"]) && nonZero(s["SqFtEdit"])) {
-        s.set("MilsEdit", s["GallonsEdit"] / (s["SqFtEdit"] * CoverageFactor));
-        s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
-        s.set("DryFilmMilsEdit", s["MilsEdit"] * s["VolumeSolidsEdit"] / 100);
-        s.set("DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
+        put(s, "MilsEdit", s["GallonsEdit"] / (s["SqFtEdit"] * CoverageFactor));
+        put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
+        put(s, "DryFilmMilsEdit", s["MilsEdit"] * s["VolumeSolidsEdit"] / 100);
+        put(s, "DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
     }
     if (c.quantity && nonZero(s["SqFtEdit"]) && nonZero(s["MilsEdit"])) {
         wetFromDry(s, s["DryFilmMilsEdit"]);
@@ -166,42 +167,42 @@ void paintKeyUp(Sheet &s, const QString &typed)
     const PaintChecks c = checksOf(s);
     if (typed == QLatin1String("SqFtEdit") || typed == QLatin1String("SqMetersEdit")) {
         if (typed == QLatin1String("SqFtEdit"))
-            s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+            put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
         else
-            s.set("SqFtEdit", s["SqMetersEdit"] / SquareMetersPerSquareFoot);
+            put(s, "SqFtEdit", s["SqMetersEdit"] / SquareMetersPerSquareFoot);
         quantityStep(s, c, PaintTyped::Area);
         thicknessStep(s, c, PaintTyped::Area);
         dryFromMils(s);
     } else if (typed == QLatin1String("MilsEdit")) {
         quantityStep(s, c, PaintTyped::Thickness);
         areaStep(s, c, PaintTyped::Thickness);
-        s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
+        put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
         dryFromMils(s);
     } else if (typed == QLatin1String("mmEdit")) {
-        s.set("MilsEdit", s["mmEdit"] / MillimetersPerMil);
+        put(s, "MilsEdit", s["mmEdit"] / MillimetersPerMil);
         quantityStep(s, c, PaintTyped::Thickness);
         areaStep(s, c, PaintTyped::Thickness);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("GallonsEdit") || typed == QLatin1String("GallonsUKEdit")
                || typed == QLatin1String("LitersEdit")) {
         if (typed == QLatin1String("GallonsEdit")) {
-            s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
-            s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+            put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+            put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
         } else if (typed == QLatin1String("GallonsUKEdit")) {
-            s.set("GallonsEdit", s["GallonsUKEdit"] / UKGallonsPerUSGallon);
-            s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+            put(s, "GallonsEdit", s["GallonsUKEdit"] / UKGallonsPerUSGallon);
+            put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
         } else {
-            s.set("GallonsEdit", s["LitersEdit"] / LitersPerUSGallon);
-            s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+            put(s, "GallonsEdit", s["LitersEdit"] / LitersPerUSGallon);
+            put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
         }
         thicknessStep(s, c, PaintTyped::Quantity);
         areaStep(s, c, PaintTyped::Quantity);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("DryFilmMilsEdit") || typed == QLatin1String("DryFilmMMEdit")) {
         if (typed == QLatin1String("DryFilmMilsEdit"))
-            s.set("DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
+            put(s, "DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
         else
-            s.set("DryFilmMilsEdit", s["DryFilmMMEdit"] / MillimetersPerMil);
+            put(s, "DryFilmMilsEdit", s["DryFilmMMEdit"] / MillimetersPerMil);
         wetFromDry(s, s["DryFilmMilsEdit"]);
         areaStep(s, c, PaintTyped::Thickness);
         thicknessStep(s, c, PaintTyped::Thickness);

@@ -74,10 +74,10 @@ TEST(Paint, WorkedExamples)
         {"50 % solids, 2 mils dry, area computed",
          {{"GallonsEdit", "1"}, {"MilsEdit", "1"}, {"DryFilmMilsEdit", "2"}, {"VolumeSolidsEdit", "50"}},
          PaintGroup::Area, {{"MilsEdit", "4.000"}, {"mmEdit", "0.102"}, {"SqFtEdit", "401.0"}, {"DryFilmMilsEdit", "2"}}},
-        // 9.3 m^2 is 100.104 sq ft, shown 100.1; the gallons use 100.104 (bc -l:
-        // 100.104 * 1602.619 / 12000 * 1728 / 231 = 100.0078; 100.1 would give 100.0034).
-        {"square metres give the unrounded square feet", {{"SqMetersEdit", "9.3"}, {"MilsEdit", "1602.619"}},
-         PaintGroup::Quantity, {{"SqFtEdit", "100.1"}, {"GallonsEdit", "100.01"}}},
+        // 93 m^2 is 1001.0437 sq ft, shown 1001.0; the gallons use 1001.0437 (bc -l:
+        // 93 / 0.09290304 * 1000 / 12000 * 1728 / 231 = 624.0272; 1001.0 would give 624.0000).
+        {"square metres give the unrounded square feet", {{"SqMetersEdit", "93"}, {"MilsEdit", "1000"}},
+         PaintGroup::Quantity, {{"SqFtEdit", "1001.0"}, {"GallonsEdit", "624.03"}}},
         {"one gallon at one mil covers 1604.2 sq ft", {{"GallonsEdit", "1"}, {"MilsEdit", "1"}}, PaintGroup::Area,
          {{"SqFtEdit", "1604.2"}, {"SqMetersEdit", "149.032"}}},
         {"dry film in millimetres", {{"VolumeSolidsEdit", "40"}, {"DryFilmMMEdit", "0.0508"}}, PaintGroup::Quantity,
@@ -108,9 +108,13 @@ TEST(Paint, InputsOutOfRangeOrEmptyGiveNoFigures)
          {{"GallonsEdit", ""}, {"mmEdit", ""}, {"DryFilmMilsEdit", ""}, {"SqFtEdit", "100"}}},
         {"1e300 litres", {{"SqFtEdit", "200"}, {"LitersEdit", "1e300"}}, PaintGroup::Thickness,
          {{"GallonsEdit", ""}, {"MilsEdit", ""}, {"SqFtEdit", "200"}}},
-        // 0 % solids is out of range: the dry films derived from it go, the wet film stays.
+        // 0 % solids is out of range: nothing follows from it.
         {"no solids", {{"SqFtEdit", "100"}, {"MilsEdit", "4"}, {"VolumeSolidsEdit", "0"}}, PaintGroup::Quantity,
-         {{"DryFilmMilsEdit", ""}, {"DryFilmMMEdit", ""}, {"MilsEdit", "4"}, {"GallonsEdit", "0.25"}}},
+         {{"DryFilmMilsEdit", "4.000"}, {"MilsEdit", "4"}, {"GallonsEdit", "0.25"}}},
+        {"an area typed while the solids are out of range", {{"MilsEdit", "4"}, {"VolumeSolidsEdit", "0"}, {"SqFtEdit", "100"}},
+         PaintGroup::Quantity, {{"DryFilmMilsEdit", ""}, {"DryFilmMMEdit", ""}, {"GallonsEdit", "0.25"}}},
+        {"an emptied dry film keeps the wet film typed", {{"MilsEdit", "4"}, {"DryFilmMilsEdit", ""}},
+         PaintGroup::Quantity, {{"MilsEdit", "4"}, {"DryFilmMMEdit", ""}}},
         {"a dry film with no solids", {{"VolumeSolidsEdit", "120"}, {"DryFilmMilsEdit", "2"}}, PaintGroup::Quantity,
          {{"DryFilmMMEdit", "0.051"}, {"MilsEdit", ""}, {"mmEdit", ""}}},
     };

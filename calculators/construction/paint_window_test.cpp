@@ -95,22 +95,22 @@ TEST_F(PaintWindow, ImpossibleSolidsAndAreasAreToldAndComputeNothing)
 {
     clickAndType(f("SqFtEdit"), "100");
     clickAndType(f("MilsEdit"), "4");
-    // 0 % solids: told when the field is left (0.5 could still follow); the
-    // dry films need the solids and go, the rest stays.
+    // 0 % solids: told when the field is left (0.5 could still follow);
+    // nothing follows from it.
     typeInto(f("VolumeSolidsEdit"), "0");
     EXPECT_TRUE(env.messages.requests.empty());
-    EXPECT_EQ(text("DryFilmMilsEdit"), "");
     pressTab(f("VolumeSolidsEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Percent Volume solids must be between 0.1 and 100.");
     EXPECT_EQ(text("VolumeSolidsEdit"), "0");
     EXPECT_EQ(text("GallonsEdit"), "0.25");
-    // Mended, the dry film comes back from the wet film.
+    EXPECT_EQ(text("MilsEdit"), "4");
+    // Mended: with the quantity computed the dry film is held, the wet film follows.
     typeInto(f("VolumeSolidsEdit"), "50");
-    EXPECT_EQ(text("DryFilmMilsEdit"), "2.000");
-    EXPECT_EQ(text("MilsEdit"), "4.000");
-    EXPECT_EQ(text("GallonsEdit"), "0.25");
+    EXPECT_EQ(text("DryFilmMilsEdit"), "4.000");
+    EXPECT_EQ(text("MilsEdit"), "8.000");
+    EXPECT_EQ(text("GallonsEdit"), "0.50");
 
     // A negative area is told at once and gives no paint.
     typeInto(f("SqFtEdit"), "-100");
@@ -118,7 +118,7 @@ TEST_F(PaintWindow, ImpossibleSolidsAndAreasAreToldAndComputeNothing)
     EXPECT_EQ(env.messages.requests[1].text, "Square Feet must be between 0 and 1,000,000.");
     EXPECT_EQ(text("GallonsEdit"), "");
     EXPECT_EQ(text("LitersEdit"), "");
-    EXPECT_EQ(text("MilsEdit"), "4.000");
+    EXPECT_EQ(text("MilsEdit"), "8.000");
 }
 
 } // namespace

@@ -140,10 +140,15 @@ void fraction(Sheet &s, RoofSide side)
 bool calcRoof(Sheet &s, const RoofEntries &e)
 {
     bool ok = true;
-    // Rise and run give the angle; a run of 0 gives 0.
+    // Rise and run give the angle; a run of 0 gives 0 in every angle field.
     if (e.rise && e.run) {
         const Number run = s["RuIn"];
-        setAngles(s, run && *run == 0 ? Number(0) : apply(roofAngle, s["RiIn"], run));
+        if (run && *run == 0) {
+            for (const char *name : {"AfHDeg", "AfHMin", "AfHDecDeg", "AfVDeg", "AfVMin", "AfVDecDeg"})
+                s.set(name, 0);
+        } else {
+            setAngles(s, apply(roofAngle, s["RiIn"], run));
+        }
     }
     // Rise and angle give the run: rise / tan(angle); an angle of 0 gives 0.
     if (e.rise && e.angle) {

@@ -82,9 +82,11 @@ TEST(Roof, WorkedExamples)
          "6 0/64 (0.000000)", "0"},
         {"run and angle give the rise", {{"RuFt", "10"}, {"AfHDecDeg", "45"}}, {{"RiIn", "120.00"}, {"RiFt", "10.00"}, {"RiFrFt", "10"}},
          "0 0/64 (0.000000)", "0 0/64 (0.000000)"},
+        // The fractions come from the unrounded inches: bc -l gives 12 / tan(30) =
+        // 20.784610 in (8 50/64 and 0.003360), and 1 m = 39.370079 in (3 23/64 and 0.010704).
         {"rise and angle give the run", {{"RiCm", "30.48"}, {"AfHDeg", "30"}}, {{"RiIn", "12.00"}, {"RuIn", "20.78"}},
-         "0 0/64 (0.000000)", "8 49/64 (0.014375)"},
-        {"metres", {{"RiM", "1"}}, {{"RiIn", "39.37"}, {"RiFt", "3.28"}, {"RiCm", "100.00"}}, "3 23/64 (0.010625)", ""},
+         "0 0/64 (0.000000)", "8 50/64 (0.003360)"},
+        {"metres", {{"RiM", "1"}}, {{"RiIn", "39.37"}, {"RiFt", "3.28"}, {"RiCm", "100.00"}}, "3 23/64 (0.010704)", ""},
         // The minutes come from the angle, not from its hundredths: bc -l gives
         // 30.256437 degrees = 30 deg 15.39 min and 59.743563 = 59 deg 44.61 min
         // (30.26 read back would give 15.6 -> 16, and 59.74 gives 44.4 -> 44).
@@ -99,7 +101,7 @@ TEST(Roof, WorkedExamples)
         // (the shown 26.57 would give 1199.74).
         {"an angle in degrees and minutes gives the run", {{"RiIn", "600"}, {"AfHDeg", "26"}, {"AfHMin", "34"}},
          {{"AfHDecDeg", "26.57"}, {"RuIn", "1199.92"}, {"AfVDeg", "63"}, {"AfVMin", "26"}},
-         "0 0/64 (0.000000)", "11 58/64 (0.013750)"},
+         "0 0/64 (0.000000)", "11 58/64 (0.009168)"},
     };
     for (const Case &c : cases) {
         Roof roof;

@@ -124,7 +124,6 @@ const FrameOptions RoofFrame{
     .design = {.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = roofReport,
     .firstFocus = "RiIn",
-    .focusWhen = FocusWhen::EveryActivation,
     .onSheet = true,
 };
 

@@ -230,7 +230,8 @@ TEST(Tank, VolumeFieldsConvert)
         {"RICubicYardsEdit", 1, {{"RIUSGallonsEdit", "201.97"}, {"RICubicFeetEdit", "27.000"}}},
         {"RICubicFeetEdit", 27, {{"RIUSGallonsEdit", "201.97"}, {"RICubicYardsEdit", "1.00000"}}},
         {"RIUSGallonsEdit", 7.48051948L, {{"RICubicFeetEdit", "1.000"}, {"RICubicYardsEdit", "0.03704"}}},
-        {"VIUSGallonsEdit", 2937.59L, {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54441"}}},
+        // GNU units: 2937.59 gal = 392.69866 ft^3 = 14.544395 yd^3.
+        {"VIUSGallonsEdit", 2937.59L, {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54439"}}},
         {"HICubicYardsEdit", 1, {{"HICubicFeetEdit", "27.000"}, {"HIUSGallonsEdit", "201.97"}}},
         {"VMCubicMetersEdit", 1, {{"VMLitersEdit", "1000.00"}, {"VMUKGallonsEdit", "219.969"}}},
         {"HMLitersEdit", 4.54609L, {{"HMUKGallonsEdit", "1.000"}, {"HMCubicMetersEdit", "0.00455"}}},
