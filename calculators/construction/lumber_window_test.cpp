@@ -153,8 +153,27 @@ TEST_F(LumberWindow, MetricCostAndClear)
     EXPECT_EQ(text("PiecesEdit"), "1");
 }
 
-TEST_F(LumberWindow, PicturesOfEveryPage)
+namespace {
+
+QStringList fontWarnings;
+
+void recordFontWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
 {
+    if (message.contains(QLatin1String("QFont")))
+        fontWarnings << message;
+}
+
+} // namespace
+
+TEST_F(LumberWindow, PicturesOfEveryPageWithoutFontWarnings)
+{
+    fontWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordFontWarnings);
+    TLumber another;   // the size headers take their font as the window is made
+    another.show();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(fontWarnings, QStringList());
     for (int i = 2; i >= 0; --i) {
         showPage(i);
         saveScreenshot(&window, QStringLiteral("Lumber_page%1").arg(i + 1));
