@@ -117,7 +117,6 @@ const FrameOptions AirPropFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
     .report = airPropertiesReport,
     .firstFocus = "AM",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .centreOnShow = true,
     .onSheet = true,

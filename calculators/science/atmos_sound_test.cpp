@@ -35,9 +35,10 @@ TEST(AtmosSound, WorkedExamples)
         const char *perKm, *perMi;
     };
     const Case cases[] = {
-        // Per international mile of 1.609344 km (bc -l: 4.98875077 * 1.609344 =
-        // 8.028616119; the nautical-sized mile of 1.85204 km gave 9.23937396).
-        {"293.2", "1", "70", "1000", "4.98875077", "8.02861612"},
+        // Per international mile of 1.609344 km, from the unrounded dB/km (python3:
+        // 4.98875076717 * 1.609344 = 8.0286161146; the nautical-sized mile of
+        // 1.85204 km gave 9.23937396).
+        {"293.2", "1", "70", "1000", "4.98875077", "8.02861611"},
         {"293.2", "0.5", "70", "1000", "5.03286232", "8.09960678"},
         {"293.2", "1", "0", "1000", "1.53112330", nullptr},
         {"273.2", "1", "50", "4000", "71.41575338", nullptr},
@@ -149,7 +150,7 @@ TEST(AtmosSound, Report)
 {
     FieldTexts t;
     const char *texts[] = {"101325.00", "14.70", "101325.00", "1.000000", "1.033227", "1.013250", "20.0", "68.0",
-                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "8.02861612"};
+                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "8.02861611"};
     for (int f = 0; f < AtmosFieldCount; ++f)
         t.set(AtmosFieldNames[f], texts[f]);
     const Report r = atmosSoundReport(t);
@@ -162,7 +163,7 @@ TEST(AtmosSound, Report)
         QString::fromUtf8(" Kelvin (\u00b0K): 293.2"), QString::fromUtf8(" Rankine (\u00b0R): 527.7"),
         " --- Frequency of Sound --- ", " Hertz (Hz): 1000", " Gigahertz (GHz): 1E-6", " Megahertz (MHz): 0.001",
         " --- Sound Absorption (Attenuation) --- ", " Decibels per kilometer (dB/km): 4.98875077",
-        " Decibels per international mile (dB/mi.): 8.02861612"};
+        " Decibels per international mile (dB/mi.): 8.02861611"};
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
     EXPECT_EQ(r.printerLines(), QStringList({" ", QString(48, '*'), " "}) + lines);

@@ -59,8 +59,8 @@ constexpr Field Fields[] = {
      .hint = "Read sound absorption in decibels per international mile"},
 };
 const Column Columns[] = {
-    {.parent = "PressureGroup", .rows = PressureRows, .top = 22, .step = 31, .height = 24, .fieldX = 206,
-     .fieldWidth = 88, .labelX = 2, .labelWidth = 200},
+    {.parent = "PressureGroup", .rows = PressureRows, .top = 22, .step = 31, .height = 24, .fieldX = 214,
+     .fieldWidth = 82, .labelX = 2, .labelWidth = 210},
     {.parent = "TemperatureGroup", .rows = TemperatureRows, .top = 22, .step = 31, .height = 24, .fieldX = 138,
      .fieldWidth = 124, .labelX = 6, .labelWidth = 128},
     {.parent = "FrequencyGroup", .rows = FrequencyRows, .top = 22, .step = 31, .height = 24, .fieldX = 160,
@@ -80,7 +80,6 @@ const FrameOptions AtmosSoundFrame{
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
     .report = atmosSoundReport,
     .firstFocus = "Pascals",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .centreOnShow = true,
     .onSheet = true,

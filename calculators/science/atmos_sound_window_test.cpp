@@ -29,7 +29,7 @@ TEST_F(AtmosWindow, TwentyDegreesSeventyPercent)
     typeInto(f("Hz"), "1000");
     EXPECT_EQ(text("Pascals"), "101325.00");
     EXPECT_EQ(text("dBperKm"), "4.98875077");
-    EXPECT_EQ(text("dBperMi"), "8.02861612");
+    EXPECT_EQ(text("dBperMi"), "8.02861611");
 
     window.button(FrameButton::Copy)->click();
     const std::string lines =
@@ -40,7 +40,7 @@ TEST_F(AtmosWindow, TwentyDegreesSeventyPercent)
         " Celsius (\u00b0C): 20.1\n Fahrenheit (\u00b0F): 68.1\n Kelvin (\u00b0K): 293.2\n Rankine (\u00b0R): 527.8\n"
         " --- Frequency of Sound --- \n Hertz (Hz): 1000\n Gigahertz (GHz): 1E-6\n Megahertz (MHz): 0.001\n"
         " --- Sound Absorption (Attenuation) --- \n Decibels per kilometer (dB/km): 4.98875077\n"
-        " Decibels per international mile (dB/mi.): 8.02861612\n";
+        " Decibels per international mile (dB/mi.): 8.02861611\n";
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines);
 

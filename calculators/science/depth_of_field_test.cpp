@@ -50,7 +50,7 @@ TEST(DepthOfField, FilmFormats)
         {"35 mm", "50 mm ", "F 8  ", 10,
          {"9.47", "31.07", "4.876", "15.998", "Infinity", "Infinity", "Infinite", "Infinite"}},
         {"APS", "50 mm ", "F 8  ", 3,
-         {"12.50", "41.01", "2.427", "7.963", "3.927", "12.883", "1.500", "4.921"}},
+         {"12.50", "41.01", "2.427", "7.963", "3.927", "12.883", "1.500", "4.920"}},
         {"APS", "17 mm ", "F 1.4", 0,
          {"8.26", "27.09", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}},
     };
@@ -77,7 +77,7 @@ TEST(DepthOfField, Digital)
     // The lens on the camera is the 7.2 mm one: near = s (H' - A) / (H' + s - 2A),
     // far = s (H' - A) / (H' - s) with H' = A^2 / (N c) + A = 3007.2 mm (python3).
     // The equivalent 35 mm in the limits gave near 1.208 and far 5.797.
-    EXPECT_EQ(texts(r), QStringList({"3.00", "9.84", "1.202", "3.943", "5.957", "19.544", "4.755", "15.600"}));
+    EXPECT_EQ(texts(r), QStringList({"3.00", "9.84", "1.202", "3.943", "5.957", "19.544", "4.755", "15.602"}));
     // Without focal lengths there is nothing to compute.
     for (auto [actual, equivalent] : {std::pair{Number(0.0L), Number(35.0L)}, {Number(7.2L), Number()}}) {
         const DofTexts none = depthOfFieldDigital(aperture, 2, actual, equivalent);

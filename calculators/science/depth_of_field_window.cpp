@@ -21,8 +21,8 @@ constexpr Box Boxes[] = {
     group("FormatGroup", " Format of Negative ", {8, 6, 164, 56}, "Panel2"),
     group("FocalGroup", " Focal Length of Lens ", {180, 6, 164, 56}, "Panel2"),
     group("AperGroup", " Aperature ", {352, 6, 164, 56}, "Panel2"),
-    group("DistanceGroup", " Distance to Subject ", {8, 68, 250, 78}, "Panel2"),
-    group("DigitalGroup", " Digital Camera Focal Length ", {266, 68, 250, 78}, "Panel2"),
+    group("DistanceGroup", " Distance to Subject ", {8, 68, 226, 78}, "Panel2"),
+    group("DigitalGroup", " Digital Camera Focal Length ", {242, 68, 278, 78}, "Panel2"),
     group("HyperGroup", " Hyperfocal Distance ", {8, 202, 260, 60}),
     group("NearGroup", " Near Limit of Acceptable Sharpness ", {276, 202, 260, 60}),
     group("FarGroup", " Far Limit of Acceptable Sharpness ", {8, 268, 260, 60}),
@@ -31,18 +31,18 @@ constexpr Box Boxes[] = {
 
 const Field Fields[] = {
     {.name = "DSFEnter", .parent = "DistanceGroup", .label = "Feet, ft.:", .labelRect = {6, 20, 90, 24},
-     .rect = {100, 20, 120, 24}, .decimals = DofFeetDecimals, .min = 0,
+     .rect = {96, 20, 120, 24}, .decimals = DofFeetDecimals, .min = 0,
      .max = outwardRange(0, DofMostMeters / 0.3048L, DofFeetDecimals).second, .what = "Distance to subject (feet)"},
     {.name = "DSMEnter", .parent = "DistanceGroup", .label = "Meters, m:", .labelRect = {6, 48, 90, 24},
-     .rect = {100, 48, 120, 24}, .decimals = DofMetersDecimals, .min = 0, .max = DofMostMeters,
+     .rect = {96, 48, 120, 24}, .decimals = DofMetersDecimals, .min = 0, .max = DofMostMeters,
      .what = "Distance to subject (meters)"},
     {.name = "LMFAFLEnter", .parent = "DigitalGroup", .label = "Actual Lens Focal Length:",
-     .labelRect = {2, 20, 174, 24}, .rect = {178, 20, 44, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
-     .unitRect = {224, 20, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
+     .labelRect = {2, 20, 196, 24}, .rect = {200, 20, 48, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
+     .unitRect = {250, 20, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
      .what = "Actual lens focal length (mm)", .setting = {"Location", "LMFAFLEnter"}},
     {.name = "LMFEFLEnter", .parent = "DigitalGroup", .label = "Equivalent Lens Focal Length:",
-     .labelRect = {2, 48, 174, 24}, .rect = {178, 48, 44, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
-     .unitRect = {224, 48, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
+     .labelRect = {2, 48, 196, 24}, .rect = {200, 48, 48, 24}, .decimals = DofDigitalDecimals, .unit = "mm",
+     .unitRect = {250, 48, 24, 24}, .min = DofShortestFocal, .max = DofLongestFocal,
      .what = "Equivalent lens focal length (mm)", .setting = {"Location", "LMFEFLEnter"}},
 };
 
@@ -146,9 +146,11 @@ TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
     // The digital fields show for Digital, the focal list for the film formats.
     onShown([this](const Sheet &s) {
         control("DigitalGroup")->setVisible(dofDigital(s));
+        control("DigitalGroup")->setEnabled(dofDigital(s));
         control("FocalBox")->setEnabled(!dofDigital(s));
     });
     control("DigitalGroup")->hide();
+    control("DigitalGroup")->setEnabled(false);
 }
 
 } // namespace velmar::science

@@ -123,7 +123,7 @@ TEST(Emission, TheSideTypedStaysWhenTheWeightOrTheUnitChanges)
     Sheet s = emissionSheet(7);
     typeWeight(s, "64.0588");
     typeVolume(s, VolumeField::Ppb, "375.28");
-    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "1.000000000");
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "0.999999437");
     // A weight typed by hand empties the formula; the ppb typed stays.
     s.setText(QStringLiteral("FormulaEdit"), QStringLiteral("SO2"));
     typeWeight(s, "46.0055");

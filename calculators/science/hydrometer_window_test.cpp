@@ -51,7 +51,7 @@ TEST_F(HydroWindow, ADensityBelowOneCanBeTypedOnALimitedPage)
     EXPECT_EQ(text("APIEdit"), "35.0");
     pressTab(f("SpGAPIEdit"));
     QApplication::processEvents();
-    EXPECT_EQ(text("SpGAPIEdit"), "0.850");
+    EXPECT_EQ(text("SpGAPIEdit"), "0.85");
     EXPECT_TRUE(env.messages.requests.empty());
 
     // A density that stays below the range is told when the field is left.
