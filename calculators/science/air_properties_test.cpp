@@ -26,8 +26,7 @@ std::string turbulent(const Sheet &s)
 // The window's sheet, the texts typed into the fields one after another.
 Sheet airPropertiesTypeIn(std::initializer_list<std::pair<AirField, const char *>> entries)
 {
-    Sheet s = designSheet(airPropertiesDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(airPropertiesDesign());
     for (const auto &[field, text] : entries)
         typeOn(s, AirFieldNames[field], QString::fromLatin1(text), [f = field](Sheet &sheet) { airTyped(sheet, f); });
     return s;

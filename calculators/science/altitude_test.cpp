@@ -14,8 +14,7 @@ namespace {
 // The window's sheet as it opens.
 Sheet altitudeSheet()
 {
-    Sheet s = designSheet(altitudeDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(altitudeDesign());
     return s;
 }
 

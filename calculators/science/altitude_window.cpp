@@ -67,14 +67,15 @@ constexpr Field Fields[] = {
 // Input rows of one group: its names, decimals, texts and range in each unit (the
 // range in the group's first unit times `per`, which turns one of that unit into
 // the first).
+// `start`: the value the fields start at (outside the range: empty).
 template <std::size_t N>
 void addRows(std::vector<Field> &rows, const std::array<const char *, N> &names, const std::array<int, N> &decimals,
-             const Row (&texts)[N], long double low, long double high, const long double *per)
+             const Row (&texts)[N], long double low, long double high, const long double *per, double start)
 {
     for (std::size_t i = 0; i < N; ++i) {
         const auto [min, max] = outwardRange(low / per[i], high / per[i], decimals[i]);
         rows.push_back({.name = names[i], .decimals = decimals[i], .hint = texts[i].hint, .unit = texts[i].unit,
-                        .min = min, .max = max, .what = texts[i].what});
+                        .min = min, .max = max, .start = start, .what = texts[i].what});
     }
 }
 
@@ -91,14 +92,15 @@ const AltitudeTable &altitudeTable()
         // The altitudes from -5 km to 32 km and the pressures of those altitudes.
         const long double lowFeet = LowestMeters / 0.3048L, highFeet = HighestMeters / 0.3048L;
         const long double lowPa = pressureAtAltitude(highFeet) * 100, highPa = pressureAtAltitude(lowFeet) * 100;
-        addRows(t.pressures, PressureFields, PressureDecimals, PressureRows, lowPa, highPa, PascalsPer.data());
-        addRows(t.altitudes, AltitudeFields, AltitudeDecimals, AltitudeRows, lowFeet, highFeet, FeetPer.data());
+        // The altitudes start at 0; the pressures empty (0 is no pressure of the atmosphere).
+        addRows(t.pressures, PressureFields, PressureDecimals, PressureRows, lowPa, highPa, PascalsPer.data(), NoLimit);
+        addRows(t.altitudes, AltitudeFields, AltitudeDecimals, AltitudeRows, lowFeet, highFeet, FeetPer.data(), 0);
         const long double stationPa[] = {PascalsPer[0], 100, 100};
         addRows(t.stationPressures, StationPressureFields, StationPressureDecimals, StationPressureRows, lowPa, highPa,
-                stationPa);
+                stationPa, NoLimit);
         const long double stationFeet[] = {1, FeetPer[1], FeetPer[2]};
         addRows(t.stationAltitudes, StationAltitudeFields, StationAltitudeDecimals, StationAltitudeRows, lowFeet,
-                highFeet, stationFeet);
+                highFeet, stationFeet, 0);
         // Each group is a column of fields, each followed by its unit label.
         t.columns = {
             {.parent = "PressGroup", .rows = t.pressures, .top = 20, .step = 25, .height = 22, .fieldX = 8,

@@ -21,8 +21,7 @@ std::string atmosSoundShown(const Sheet &s, AtmosField f)
 // Types the texts into the fields in order, each followed by its key release.
 Sheet atmosSoundTypeIn(std::initializer_list<std::pair<AtmosField, const char *>> entries)
 {
-    Sheet s = designSheet(atmosSoundDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(atmosSoundDesign());
     for (const auto &[field, text] : entries)
         typeOn(s, AtmosFieldNames[field], QString::fromLatin1(text), [f = field](Sheet &sheet) { atmosTyped(sheet, f); });
     return s;

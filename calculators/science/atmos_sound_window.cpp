@@ -18,35 +18,43 @@ constexpr Box Boxes[] = {
     group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}),
 };
 
-// The most of each pressure unit, widened to its field's decimals.
-const double MostPressure[] = {0, outwardRange(0, AtmosMostPascals / AtmosPascalsPer[1], 2).second, 0,
-                               outwardRange(0, AtmosMostPascals / AtmosPascalsPer[3], 6).second,
-                               outwardRange(0, AtmosMostPascals / AtmosPascalsPer[4], 6).second};
+// The most of a pressure unit (from AtmosPascals), widened to the field's decimals.
+double mostPressure(AtmosField field)
+{
+    return outwardRange(0, AtmosMostPascals / AtmosPascalsPer[field - AtmosPascals], AtmosDecimals[field]).second;
+}
 
 const Field PressureRows[] = {
-    {.name = "Pascals", .label = "Pascals (Pa):", .decimals = 2, .hint = "Enter air pressure in Pascals", .min = 0, .max = double(AtmosMostPascals)},
+    {.name = "Pascals", .label = "Pascals (Pa):", .decimals = 2, .hint = "Enter air pressure in Pascals", .min = 0,
+     .max = mostPressure(AtmosPascals)},
     {.name = "PSI", .label = "Pounds per square inch (psi):", .decimals = 2,
-     .hint = "Enter air pressure in pounds per square inch", .min = 0, .max = MostPressure[1]},
+     .hint = "Enter air pressure in pounds per square inch", .min = 0, .max = mostPressure(AtmosPSI)},
     {.name = "Newton", .label = "Newtons per square meter (N/m\u00b2):", .decimals = 2,
-     .hint = "Enter air pressure in  Newtons per square meter", .min = 0, .max = double(AtmosMostPascals)},
+     .hint = "Enter air pressure in  Newtons per square meter", .min = 0, .max = mostPressure(AtmosNewton)},
     {.name = "StandardAtm", .label = "Standard Atmospheres (atm):", .decimals = 6,
-     .hint = "Enter air pressure in standard atmospheres", .min = 0, .max = MostPressure[3]},
+     .hint = "Enter air pressure in standard atmospheres", .min = 0, .max = mostPressure(AtmosStandardAtm)},
     {.name = "MetricAtm", .label = "Metric Atmospheres (atm):", .decimals = 6,
-     .hint = "Enter air pressure in  metric atmospheres", .min = 0, .max = MostPressure[4]},
-    {.name = "Bar", .label = "Bars (b):", .decimals = 6, .hint = "Enter air pressure in bars", .min = 0, .max = double(AtmosMostPascals / 100000)},
+     .hint = "Enter air pressure in  metric atmospheres", .min = 0, .max = mostPressure(AtmosMetricAtm)},
+    {.name = "Bar", .label = "Bars (b):", .decimals = 6, .hint = "Enter air pressure in bars", .min = 0,
+     .max = mostPressure(AtmosBar)},
 };
-// From absolute zero to water's boiling point on each scale.
 constexpr Field TemperatureRows[] = {
-    {.name = "Celsius", .label = "Celsius (\u00b0C):", .decimals = 1, .hint = "Enter temperature in degrees Celsius", .min = -273.15, .max = 100},
+    {.name = "Celsius", .label = "Celsius (\u00b0C):", .decimals = 1, .hint = "Enter temperature in degrees Celsius",
+     .min = -273.15, .max = 100},
     {.name = "Fahrenheit", .label = "Fahrenheit (\u00b0F):", .decimals = 1,
      .hint = "Enter temperature in degrees Fahrenheit", .min = -459.67, .max = 212},
-    {.name = "Kelvin", .label = "Kelvin (\u00b0K):", .decimals = 1, .hint = "Enter temperature in degrees Kelvin", .min = 0, .max = double(AtmosMostKelvin)},
-    {.name = "Rankine", .label = "Rankine (\u00b0R):", .decimals = 1, .hint = "Enter temperature in degrees Rankine", .min = 0, .max = 671.67},
+    {.name = "Kelvin", .label = "Kelvin (\u00b0K):", .decimals = 1, .hint = "Enter temperature in degrees Kelvin",
+     .min = 0, .max = double(AtmosMostKelvin)},
+    {.name = "Rankine", .label = "Rankine (\u00b0R):", .decimals = 1, .hint = "Enter temperature in degrees Rankine",
+     .min = 0, .max = 671.67},
 };
 constexpr Field FrequencyRows[] = {
-    {.name = "Hz", .label = "Hertz (Hz):", .decimals = 1, .hint = "Enter sound frequency in Hertz", .min = 0, .max = double(AtmosMostHertz)},
-    {.name = "GHz", .label = "Gigahertz (GHz):", .decimals = 9, .hint = "Enter sound frequency in gigahertz", .min = 0, .max = double(AtmosMostHertz / 1e9L)},
-    {.name = "MHz", .label = "Megahertz (MHz):", .decimals = 6, .hint = "Enter sound frequency in megahertz", .min = 0, .max = double(AtmosMostHertz / 1e6L)},
+    {.name = "Hz", .label = "Hertz (Hz):", .decimals = 1, .hint = "Enter sound frequency in Hertz", .min = 0,
+     .max = double(AtmosMostHertz)},
+    {.name = "GHz", .label = "Gigahertz (GHz):", .decimals = 9, .hint = "Enter sound frequency in gigahertz",
+     .min = 0, .max = double(AtmosMostHertz / 1e9L)},
+    {.name = "MHz", .label = "Megahertz (MHz):", .decimals = 6, .hint = "Enter sound frequency in megahertz",
+     .min = 0, .max = double(AtmosMostHertz / 1e6L)},
 };
 constexpr Field Fields[] = {
     {.name = "RH", .parent = "HumidityGroup", .label = "Percent (%):", .labelRect = {6, 24, 128, 24},

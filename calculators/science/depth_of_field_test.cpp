@@ -87,8 +87,7 @@ TEST(DepthOfField, Digital)
 
 TEST(DepthOfField, OnTheWindowsSheet)
 {
-    Sheet s = designSheet(depthOfFieldDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(depthOfFieldDesign());
     EXPECT_EQ(s.text(QStringLiteral("HDMEnter")), "") << "no figure before any input";
     s.setIndex(QStringLiteral("FormatBox"), position(DofFormats, "35 mm"));
     s.setIndex(QStringLiteral("FocalBox"), position(DofFocalLengths, "50 mm "));

@@ -17,8 +17,7 @@ const long double SO2 = 64.0588L;   // S 32.06 + 2 O 15.9994
 
 Sheet emissionSheet(int unit)
 {
-    Sheet s = designSheet(emissionDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(emissionDesign());
     s.setIndex(QStringLiteral("WtConcCombo"), unit);
     return s;
 }

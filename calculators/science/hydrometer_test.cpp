@@ -22,8 +22,7 @@ int pageOf(const char *name)
 
 Sheet hydroSheet()
 {
-    Sheet s = designSheet(hydrometerDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(hydrometerDesign());
     return s;
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 Sheet partsSheet()
 {
-    Sheet s = designSheet(partsDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(partsDesign());
     return s;
 }
 

@@ -15,6 +15,15 @@ inline std::string stars()
     return std::string(48, '*');
 }
 
+// The sheet of a window's design as it opens, its numbers written with "." (the
+// tests' texts).
+inline Sheet openingSheet(const design::Design &design)
+{
+    Sheet s = designSheet(design);
+    s.setSeparator(QLatin1Char('.'));
+    return s;
+}
+
 // Types `text` into the numeric field `name` of a window's sheet and runs the
 // field's handler, as a key release in the field does.
 template <class Handler>

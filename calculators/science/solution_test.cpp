@@ -107,8 +107,7 @@ TEST(Solution, WarningsAndRefusals)
 // The window's sheet with the page `page` in front, the fields typed in.
 Sheet solutionSheet(int page, bool imperial, std::initializer_list<std::pair<const char *, const char *>> typed)
 {
-    Sheet s = designSheet(solutionDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(solutionDesign());
     s.setIndex(QStringLiteral("Solutions"), page);
     s.setIndex(QStringLiteral("TypeCombo"), imperial ? 0 : 1);
     for (const auto &[name, text] : typed)

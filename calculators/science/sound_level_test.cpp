@@ -19,8 +19,7 @@ struct Entry {
 // The window's sheet after the entries, typed one after another.
 Sheet enter(std::initializer_list<Entry> entries, SoundEntries &e)
 {
-    Sheet s = designSheet(soundDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(soundDesign());
     for (const Entry &en : entries)
         typeOn(s, SoundFieldNames[en.field], QString::fromLatin1(en.typed),
                [&e, &en](Sheet &sheet) { soundTyped(sheet, e, en.field); });

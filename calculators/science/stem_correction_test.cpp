@@ -11,8 +11,7 @@ namespace {
 
 Sheet stemSheet(int scale)
 {
-    Sheet s = designSheet(stemCorrectionDesign());
-    s.setSeparator(QLatin1Char('.'));
+    Sheet s = openingSheet(stemCorrectionDesign());
     s.setIndex(QStringLiteral("TempCorrDropDown"), scale);
     return s;
 }
