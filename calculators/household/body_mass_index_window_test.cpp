@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -18,11 +18,20 @@ VELMAR_CALCULATOR_CONFORMANCE(TBodyMassIndexDlg, registerHouseholdWindows)
 
 using BodyMassIndexWindow = CalculatorWindowTest<TBodyMassIndexDlg>;
 
+TEST_F(BodyMassIndexWindow, NoRankingBeforeAnythingIsTyped)
+{
+    auto *rank = window.findChild<QLabel *>("BMIRank");
+    EXPECT_EQ(rank->text(), "");
+    EXPECT_EQ(window.findChild<QLabel *>("Label1")->text(), "");
+    saveScreenshot(&window, "BodyMassIndexDlg_opened");
+}
+
 TEST_F(BodyMassIndexWindow, PoundsTypedAtOnceThenTheHeight)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("LbEdit"));
     QTest::keyClicks(QApplication::focusWidget(), "154");
     EXPECT_EQ(text("KgEdit"), "69.9");
+    EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
     clickAndType(f("cmEdit"), "175");
     EXPECT_EQ(text("FtEdit"), "5");
     EXPECT_EQ(text("InEdit"), "9");
@@ -30,13 +39,34 @@ TEST_F(BodyMassIndexWindow, PoundsTypedAtOnceThenTheHeight)
     auto *rank = window.findChild<QLabel *>("BMIRank");
     EXPECT_EQ(rank->text(), "ACCEPTABLE WEIGHT");
     EXPECT_EQ(rank->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_FALSE(window.findChild<QLabel *>("Label1")->isVisible());
+}
 
+TEST_F(BodyMassIndexWindow, FeetTabInchesGiveFiveFeetTenInches)
+{
+    // The Tab order runs pounds, kilograms, feet, inches, centimetres, index.
+    typeInto(f("FtEdit"), "5");
+    pressTab(f("FtEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("InEdit"));
+    QTest::keyClicks(f("InEdit"), "10");
+    EXPECT_EQ(text("FtEdit"), "5");
+    EXPECT_EQ(text("InEdit"), "10");
+    EXPECT_EQ(text("cmEdit"), "178");
+    EXPECT_EQ(text("KgEdit"), "0.0") << "nothing went into the weight";
+    typeInto(f("LbEdit"), "154");
+    EXPECT_EQ(text("BMIEdit"), "22.1");   // 69.853 kg / 1.778² m² = 22.10
+}
+
+TEST_F(BodyMassIndexWindow, ANegativeWeightGetsAMessageAndNoIndex)
+{
+    typeInto(f("KgEdit"), "70");
+    typeInto(f("cmEdit"), "175");
+    ASSERT_EQ(text("BMIEdit"), "22.9");
     typeInto(f("KgEdit"), "-70");
-    EXPECT_EQ(text("BMIEdit"), "-22.9");
-    EXPECT_TRUE(window.findChild<QLabel *>("Label1")->isVisible());
-    saveScreenshot(&window, "BodyMassIndexDlg_nonsense");
-    EXPECT_EQ(rank->text(), "UNDERWEIGHT");
+    EXPECT_EQ(text("BMIEdit"), "");
+    EXPECT_EQ(text("LbEdit"), "");
+    EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0 and 700.");
 }
 
 TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)

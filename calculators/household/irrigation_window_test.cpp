@@ -29,7 +29,8 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     // Shift and Tab change nothing.
     QTest::keyClick(f("CWEdit"), Qt::Key_Shift);
     EXPECT_EQ(text("IWEdit"), "1.00");
-    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    // Enter solves, as the Solve button does.
+    QTest::keyClick(f("CWEdit"), Qt::Key_Return);
     EXPECT_EQ(text("IHEdit"), "23.60");
     EXPECT_EQ(text("ISEdit"), "84950.54");
     saveScreenshot(&window, "IrrigDlg_solved");
@@ -47,6 +48,15 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     EXPECT_NE(clip.find(" Liters per hour: 1000\n"), std::string::npos);
     EXPECT_NE(clip.find(" --- Irrigation Time --- \n Hours: 23.6\n Minutes: 1415.84\n Seconds: 84950.54\n"),
               std::string::npos);
+}
+
+TEST_F(IrrigationWindow, AnAreaBeyondAnyIrrigationGetsAMessageAndNoFigures)
+{
+    typeInto(f("HEdit"), "5000000");
+    EXPECT_EQ(text("AEdit"), "");
+    EXPECT_EQ(text("SFEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Hectares must be between 0 and 1,000,000.");
 }
 
 } // namespace

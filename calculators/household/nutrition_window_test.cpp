@@ -53,6 +53,16 @@ protected:
     TCalDlg list;
 };
 
+// The list has no Copy and no Print, so no report for the conformance test's
+// Copy: the rest of its rules (first focus on the list, Tab reaching it, no
+// cut label at any size) on the list itself.
+TEST_F(NutritionWindows, TheListKeepsTheFieldRules)
+{
+    checkFieldRules(list, env);
+    EXPECT_FALSE(list.button(FrameButton::Copy)->isVisible());
+    EXPECT_FALSE(list.button(FrameButton::Print)->isVisible());
+}
+
 TEST_F(NutritionWindows, FirstFoodShownCopiedAndCancelled)
 {
     EXPECT_EQ(QApplication::focusWidget(), foodList());
