@@ -220,10 +220,18 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
         if (pc)
             pc->setCurrentIndex(index);
         QApplication::processEvents();
+        // A control whose focus goes to another (the line inside a spin or date
+        // box) is reached through that one; a radio group is one stop of Tab (its
+        // checked button; arrows move within), reached when any button is.
+        auto stop = [](QWidget *c) -> QWidget * {
+            if (qobject_cast<QRadioButton *>(c) && c->parentWidget())
+                return c->parentWidget();
+            return c;
+        };
         QList<QWidget *> inputs;
         for (QWidget *c : w.findChildren<QWidget *>())
             if (takesInput(c) && c->isVisibleTo(&w) && c->isEnabled() && !c->objectName().isEmpty()
-                && (c->focusPolicy() & Qt::TabFocus))
+                && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
                 inputs.append(c);
         if (inputs.isEmpty())
             continue;
@@ -234,8 +242,9 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             QWidget *now = QApplication::focusWidget();
             if (!now)
                 break;
-            if (inputs.contains(now))
-                reached.insert(now);
+            for (QWidget *c : std::as_const(inputs))
+                if (stop(c) == stop(now))
+                    reached.insert(c);
             QTest::keyClick(now, Qt::Key_Tab);
             if (qEnvironmentVariableIsSet("VELMAR_TAB_TRACE"))
                 qDebug() << "Tab from" << now->objectName() << "to" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());

@@ -59,8 +59,9 @@ TEST(BodyMassIndex, WorkedExamples)
     for (const Case &c : cases) {
         const Sheet s = bmiTyped(c.keys);
         EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
-        if (!s.text("BMIRank").isEmpty())
+        if (!s.text("BMIRank").isEmpty()) {
             EXPECT_EQ(rankColour(s.text("BMIRank")), c.colour) << c.what;
+        }
     }
 }
 

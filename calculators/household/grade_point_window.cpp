@@ -1,5 +1,6 @@
 #include "calculators/household/grade_point_window.h"
 
+#include "calculators/household/household_window_support.h"
 #include "core/global.h"
 #include "core/window_fonts.h"
 #include "platform/ini_file.h"
@@ -178,9 +179,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
 {
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
-    QPalette blue = field("GPA")->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    field("GPA")->setPalette(blue);
+    showInBlue(field("GPA"));
 
     GradeReceived->setValidator(new LetterGradeValidator(GradeReceived));
     GradeReceived->installEventFilter(this);

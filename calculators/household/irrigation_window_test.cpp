@@ -50,6 +50,23 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
               std::string::npos);
 }
 
+// 100,000 m³ an hour is 26,417,205.24 US gallons an hour (GNU units): too long
+// for its field, which shows it shorter, whole; the report takes every digit.
+TEST_F(IrrigationWindow, FiguresTooLongForTheirFieldsAreShownShorter)
+{
+    typeInto(f("CMPHEdit"), "100000");
+    NumericEdit *gallons = f("GPHEdit");
+    EXPECT_EQ(gallons->setValueText(), "26417205.24");
+    EXPECT_NE(gallons->text(), gallons->setValueText()) << "shown shorter";
+    EXPECT_LE(gallons->fontMetrics().horizontalAdvance(gallons->text()), gallons->textWidthAvailable());
+    long double shown = 0;
+    ASSERT_TRUE(NumericEdit::parseValue(gallons->text(), gallons->decimalSeparator(), shown));
+    EXPECT_NEAR(double(shown), 26417205.24, 26417205.24 * 1e-3) << gallons->text().toStdString();
+    EXPECT_EQ(fieldsCutShort(window).join(", ").toStdString(), "");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_NE(env.clipboardText().find(" Gallons (US) per hour: 26417205.24\n"), std::string::npos);
+}
+
 TEST_F(IrrigationWindow, AnAreaBeyondAnyIrrigationGetsAMessageAndNoFigures)
 {
     typeInto(f("HEdit"), "5000000");
