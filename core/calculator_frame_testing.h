@@ -422,7 +422,10 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
             }
     }
 
-    // Copy puts the window's report on the clipboard and appends it to convert.txt.
+    // Copy puts the window's report on the clipboard and appends it to convert.txt
+    // (a window without Copy, such as a list to choose from, hides the button).
+    if (!w.button(FrameButton::Copy)->isVisibleTo(&w))
+        return;
     QFile::remove(env.folder + QStringLiteral("convert.txt"));
     env.clipboard.content.clear();
     const Report report = w.report();

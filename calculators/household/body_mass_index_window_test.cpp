@@ -2,6 +2,8 @@
 #include "calculators/household/household_registration.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/color_schemes.h"
+#include "core/globals_guard_testing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +113,72 @@ TEST_F(BodyMassIndexWindow, CopyOfAnIndex)
                                 "     Body Mass Index (BMI) = 22.9\n"
                                 " \n"
                                 " Body Mass Index Ranking = \"ACCEPTABLE WEIGHT\"\n");
+}
+
+// The colour a label's text stands on: the window colour of the first of its
+// parents (or itself) that fills its background.
+QColor groundOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(QPalette::Window);
+    return {};
+}
+
+// On a dark desktop, under the program's default scheme and under Steel, at
+// twice the size: the ranking and the note the window paints itself keep their
+// colours and read on what they stand on (3:1 at least, as for large bold
+// text), and no label is cut.
+TEST(BodyMassIndexLook, TheRankingReadsOnADarkDesktopAtTwiceTheSize)
+{
+    GlobalsGuard globals;
+    CalculatorTestEnvironment env;
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    auto number = [](const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); };
+    struct Case {
+        ColorScheme scheme;
+        const char *kg;
+        const char *rank;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {ColorScheme::Default, "40", "UNDERWEIGHT", "BodyMassIndexDlg_dark_double"},
+        {ColorScheme::Steel, "100", "OBESE", "BodyMassIndexDlg_dark_steel_double"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        setSchemeColors(c.scheme);
+        TBodyMassIndexDlg window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        typeInto(window.findChild<NumericEdit *>("KgEdit"), QString::fromLatin1(c.kg));
+        typeInto(window.findChild<NumericEdit *>("cmEdit"), "175");
+        auto *rank = window.findChild<QLabel *>("BMIRank");
+        EXPECT_EQ(rank->text().toStdString(), c.rank);
+        window.resize(window.size() * 2);
+        QApplication::processEvents();
+        saveScreenshot(&window, QString::fromLatin1(c.picture));
+        for (QLabel *label : {rank, window.findChild<QLabel *>("Label1")}) {
+            if (label->text().isEmpty())
+                continue;
+            const QColor text = label->palette().color(QPalette::WindowText);
+            EXPECT_GE(contrastRatio(number(text), number(groundOf(label))), 3.0)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\": "
+                << text.name().toStdString() << " on " << groundOf(label).name().toStdString();
+        }
+        EXPECT_EQ(labelsCutShort(window).join(QStringLiteral(", ")).toStdString(), "");
+    }
+    QApplication::setPalette(saved);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ using namespace velmar::testing;
 
 namespace {
 
+VELMAR_CALCULATOR_CONFORMANCE(TCalDlg, registerHouseholdWindows)
 VELMAR_CALCULATOR_CONFORMANCE(TCalData, registerHouseholdWindows)
 
 QString label(const QWidget *w, const char *name)
@@ -53,12 +54,9 @@ protected:
     TCalDlg list;
 };
 
-// The list has no Copy and no Print, so no report for the conformance test's
-// Copy: the rest of its rules (first focus on the list, Tab reaching it, no
-// cut label at any size) on the list itself.
-TEST_F(NutritionWindows, TheListKeepsTheFieldRules)
+// The list is only for choosing: it has no Copy and no Print.
+TEST_F(NutritionWindows, TheListHasNoCopyOrPrint)
 {
-    checkFieldRules(list, env);
     EXPECT_FALSE(list.button(FrameButton::Copy)->isVisible());
     EXPECT_FALSE(list.button(FrameButton::Print)->isVisible());
 }
