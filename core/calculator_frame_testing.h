@@ -220,19 +220,19 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
         if (pc)
             pc->setCurrentIndex(index);
         QApplication::processEvents();
-        // A control whose focus goes to another (the line inside a spin or date
-        // box) is reached through that one; a radio group is one stop of Tab (its
-        // checked button; arrows move within), reached when any button is.
-        auto stop = [](QWidget *c) -> QWidget * {
-            if (qobject_cast<QRadioButton *>(c) && c->parentWidget())
-                return c->parentWidget();
-            return c;
-        };
         QList<QWidget *> inputs;
-        for (QWidget *c : w.findChildren<QWidget *>())
-            if (takesInput(c) && c->isVisibleTo(&w) && c->isEnabled() && !c->objectName().isEmpty()
-                && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
-                inputs.append(c);
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (!takesInput(c) || !c->isVisibleTo(&w) || !c->isEnabled() || c->objectName().isEmpty()
+                || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            // The line inside a spin or date box hands its focus to the box: Tab reaches the box.
+            if (c->focusProxy())
+                continue;
+            // Of a group of radio buttons Tab reaches the one chosen (the arrows move among them).
+            if (auto *radio = qobject_cast<QRadioButton *>(c); radio && radio->autoExclusive() && !radio->isChecked())
+                continue;
+            inputs.append(c);
+        }
         if (inputs.isEmpty())
             continue;
         inputs.first()->setFocus(Qt::TabFocusReason);
@@ -242,9 +242,8 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             QWidget *now = QApplication::focusWidget();
             if (!now)
                 break;
-            for (QWidget *c : std::as_const(inputs))
-                if (stop(c) == stop(now))
-                    reached.insert(c);
+            if (inputs.contains(now))
+                reached.insert(now);
             QTest::keyClick(now, Qt::Key_Tab);
             if (qEnvironmentVariableIsSet("VELMAR_TAB_TRACE"))
                 qDebug() << "Tab from" << now->objectName() << "to" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
@@ -273,6 +272,8 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
             EXPECT_TRUE(std::isfinite(f.min) && std::isfinite(f.max)) << f.name << " has no range of its own";
     });
 
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     QWidget *first = w.focusWidget();
     if (options.firstFocus) {
         EXPECT_EQ(first ? first->objectName().toStdString() : std::string(), options.firstFocus);
