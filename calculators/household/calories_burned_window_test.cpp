@@ -62,6 +62,24 @@ TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
 }
 
+// Tab from the last field stops at the chosen calculation type, whichever it
+// is, and the Up arrow there chooses the one above.
+TEST_F(CalBurnWindow, TabStopsAtTheChosenCalculationType)
+{
+    auto radio = [this](const char *name) { return window.findChild<QRadioButton *>(name); };
+    clickAndType(f("kJEdit"), "854");
+    pressTab(f("kJEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), radio("CalcType2"));
+    QTest::keyClick(radio("CalcType2"), Qt::Key_Up);
+    EXPECT_TRUE(radio("CalcType1")->isChecked());
+    QTest::mouseClick(radio("CalcType0"), Qt::LeftButton, {}, QPoint(6, 10));
+    clickAndType(f("kJEdit"), "854");
+    pressTab(f("kJEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), radio("CalcType0"));
+    pressTab(radio("CalcType0"));
+    EXPECT_EQ(QApplication::focusWidget(), window.button(FrameButton::Clear)) << "one stop for the group";
+}
+
 TEST_F(CalBurnWindow, CopyOfAnExercise)
 {
     typeInto(f("PoundEdit"), "150");
