@@ -2,7 +2,7 @@
 
 #include "calculators/financial/financial.h"
 #include "calculators/financial/financial_registration.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 
 using namespace velmar;
 using namespace velmar::financial;

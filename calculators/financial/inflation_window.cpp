@@ -1,7 +1,7 @@
 #include "calculators/financial/inflation_window.h"
 
 #include "calculators/financial/inflation.h"
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 #include "core/global.h"
 #include "platform/numeric_edit.h"
 

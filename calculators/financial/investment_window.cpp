@@ -1,7 +1,7 @@
 #include "calculators/financial/investment_window.h"
 
 #include "calculators/financial/investment.h"
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 #include "core/global.h"
 #include "platform/number_format.h"
 #include "platform/numeric_edit.h"

@@ -2,7 +2,7 @@
 
 #include "calculators/financial/financial_registration.h"
 #include "calculators/financial/investment.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 #include "platform/ini_file.h"
 
 using namespace velmar;

@@ -61,4 +61,37 @@ Solution failure(const QString &message, const QString &title)
     return Solution{.title = title, .message = message};
 }
 
+long double amountOf(const Sheet &s, const char *name)
+{
+    return s[name].valueOr(0);
+}
+
+bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes)
+{
+    for (const char *box : boxes)
+        if (s.state(QString::fromLatin1(box)) == FieldState::Invalid)
+            return true;
+    return false;
+}
+
+void writeSolution(Sheet &s, const Solution &solution)
+{
+    for (const auto &[name, text] : solution.texts) {
+        long double v = 0;
+        if (Sheet::readNumber(text, s.separator(), v))
+            s.set(name, v);
+        else
+            s.clear(name);
+    }
+}
+
+FieldTexts sheetTexts(const Sheet &s)
+{
+    FieldTexts t;
+    const QHash<QString, QString> all = s.texts();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        t.set(it.key(), it.value());
+    return t;
+}
+
 } // namespace velmar::financial

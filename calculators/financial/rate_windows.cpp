@@ -1,6 +1,6 @@
 #include "calculators/financial/rate_windows.h"
 
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/rates.h"
 #include "core/global.h"
 #include "platform/number_format.h"

@@ -1,7 +1,7 @@
 #include "calculators/financial/rate_windows.h"
 
 #include "calculators/financial/financial_registration.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 #include "calculators/financial/rates.h"
 
 using namespace velmar;

@@ -1,4 +1,4 @@
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 
 #include "core/global.h"
 #include "platform/ini_file.h"
@@ -181,6 +181,24 @@ void showSolution(CalculatorFrame &window, const Solution &solution, const std::
     }
     if (solution.tape)
         sendToTape(tape());
+}
+
+void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *> inputs,
+                  std::initializer_list<const char *> results, const std::function<Solution()> &solve,
+                  TapeCalls (*tape)(const FieldTexts &))
+{
+    if (holdsNonsense(s, inputs)) {
+        s.clear(results);
+        return;
+    }
+    const Solution solution = solve();
+    if (solution.failed()) {
+        messages().error(window, solution.message, solution.title);
+        return;
+    }
+    writeSolution(s, solution);
+    if (solution.tape)
+        sendToTape(tape(sheetTexts(s)));
 }
 
 long double valueOf(const CalculatorFrame &window, const char *name)
