@@ -21,11 +21,11 @@ class QSpinBox;
 
 namespace velmar::financial {
 
-// The most an amount box takes: what its 13 characters hold with cents.
-inline constexpr double MostAmount = 9999999999.99;
-// A start below an amount's or a rate's range (none of them takes a negative
-// value): the box opens empty, as these windows open their boxes.
-inline constexpr double OpensEmpty = -1;
+// The most an amount box takes: about what its 13 characters hold with cents.
+inline constexpr double MostAmount = 9999999999;
+// A start outside every box's range: the box opens empty, as these windows open
+// their boxes.
+inline constexpr double OpensEmpty = -design::NoLimit;
 
 // The amount boxes' look: bold lime text on black, right-aligned.
 void styleAmountBox(QWidget *box);

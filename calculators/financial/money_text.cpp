@@ -77,11 +77,15 @@ bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes)
 void writeSolution(Sheet &s, const Solution &solution)
 {
     for (const auto &[name, text] : solution.texts) {
+        // In the Solve's own form (general(3), fixed(10, 2) ...) where the box
+        // takes the value; a value beyond the box's range in its decimals.
         long double v = 0;
-        if (Sheet::readNumber(text, s.separator(), v))
-            s.set(name, v);
-        else
+        if (!Sheet::readNumber(text, s.separator(), v))
             s.clear(name);
+        else if (s.range(name).contains(v))
+            s.setShown(name, text);
+        else
+            s.set(name, v);
     }
 }
 

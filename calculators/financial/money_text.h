@@ -71,8 +71,8 @@ long double amountOf(const Sheet &s, const char *name);
 // Whether any of the boxes holds a text that is no number or a number out of
 // its range (the frame tells of it when the box is left).
 bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes);
-// Writes a Solve's texts into its boxes: each box gets the value its text reads
-// (an empty text empties it).
+// Writes a Solve's texts into its boxes as the Solve wrote them (a value
+// beyond a box's range in the box's decimals; an empty text empties it).
 void writeSolution(Sheet &s, const Solution &solution);
 // Every text of the sheet by component name (for the tape after a Solve).
 FieldTexts sheetTexts(const Sheet &s);
