@@ -3,6 +3,7 @@
 #include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/rates.h"
 #include "core/global.h"
+#include "platform/numeric_edit.h"
 
 namespace velmar::financial {
 
