@@ -127,9 +127,22 @@ int checkedRadio(const QWidget *group)
 
 void checkRadio(QWidget *group, int index)
 {
+    // Quietly: what the sheet shows is no choice of the user's. A button of a
+    // group is unchecked only while it is not exclusive, so that index -1
+    // leaves the group with no choice.
     const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i)
-        radios.at(i)->setChecked(i == index);
+    for (int i = 0; i < radios.size(); ++i) {
+        QRadioButton *radio = radios.at(i);
+        const QSignalBlocker quiet(radio);
+        if (i == index) {
+            radio->setChecked(true);
+        } else if (radio->isChecked()) {
+            const bool exclusive = radio->autoExclusive();
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(exclusive);
+        }
+    }
 }
 
 bool isRadioGroup(const QWidget *w)
@@ -1081,7 +1094,9 @@ void CalculatorFrame::pullSheet()
         const QString &name = it.key();
         QWidget *w = it.value();
         if (auto *edit = qobject_cast<NumericEdit *>(w)) {
-            if (edit->showsSetValue())
+            // A value the window set is kept unrounded; an empty field is empty
+            // whoever emptied it (the user, after a text the sheet still holds).
+            if (edit->showsSetValue() && !edit->text().isEmpty())
                 continue;
             const QString typed = edit->text().trimmed();
             long double v = 0;
