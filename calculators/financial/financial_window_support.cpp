@@ -1,20 +1,11 @@
 #include "calculators/financial/financial_window_support.h"
 
-#include "core/global.h"
-#include "platform/ini_file.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 #include "popup_calculator/calculator_link.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDialog>
-#include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 
 namespace velmar::financial {
 
@@ -29,56 +20,6 @@ void styleAmountBox(QWidget *box)
     box->setFont(f);
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QButtonGroup *addRadioGroup(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
-                            const QStringList &items, int firstTop, int step, int columns, int itemWidth)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(rect);
-    auto *group = new QButtonGroup(box);
-    group->setObjectName(QString::fromLatin1(name) + QStringLiteral("Buttons"));
-    const int rows = (int(items.size()) + columns - 1) / columns;
-    const int width = (rect.width() - 16) / columns;
-    for (int j = 0; j < items.size(); ++j) {
-        auto *radio = new QRadioButton(items[j], box);
-        radio->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item%1").arg(j));
-        radio->setGeometry(8 + (j / rows) * width, firstTop + (j % rows) * step, itemWidth > 0 ? itemWidth : width, 20);
-        group->addButton(radio, j);
-    }
-    return group;
-}
-
-QComboBox *addList(QWidget *parent, const char *name, const QRect &rect, const QStringList &items, const QString &hint)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(items);
-    list->setGeometry(rect);
-    list->setToolTip(hint);
-    list->setMaxVisibleItems(15);
-    return list;
-}
-
-QSpinBox *addSpin(QWidget *parent, const char *name, const QRect &rect, int minimum, int maximum, int value)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    spin->setGeometry(rect);
-    spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return spin;
-}
-
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect, Qt::Alignment align)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(align);
-    return label;
 }
 
 void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
@@ -117,51 +58,6 @@ void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QS
     }
 }
 
-namespace {
-
-class ListPositionKeeper : public QObject {
-public:
-    ListPositionKeeper(QDialog *window, QComboBox *list, QString section, QString key, bool onDeactivation)
-        : QObject(window), m_list(list), m_section(std::move(section)), m_key(std::move(key))
-    {
-        if (onDeactivation)
-            window->installEventFilter(this);
-        connect(window, &QDialog::finished, this, [this] { write(); });
-    }
-
-    void write()
-    {
-        try {
-            IniFile(IniFileName).writeInteger(m_section, m_key, m_list->currentIndex());
-        } catch (const IniWriteError &) {
-            // The window's geometry, written at the same moments, reports it.
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowDeactivate)
-            write();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QComboBox *m_list;
-    QString m_section;
-    QString m_key;
-};
-
-} // namespace
-
-void keepListPosition(QDialog *window, QComboBox *list, const QString &section, const QString &key,
-                      int defaultPosition, bool onDeactivation)
-{
-    const int stored = IniFile(IniFileName).readInteger(section, key, defaultPosition);
-    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : defaultPosition);
-    new ListPositionKeeper(window, list, section, key, onDeactivation);
-}
-
 void sendToTape(const TapeCalls &calls)
 {
     for (const QStringList &call : calls) {
@@ -170,42 +66,33 @@ void sendToTape(const TapeCalls &calls)
     }
 }
 
-void showSolution(CalculatorFrame &window, const Solution &solution, const std::function<TapeCalls()> &tape)
-{
-    for (const auto &[name, text] : solution.texts)
-        if (auto *box = window.findChild<QLineEdit *>(name))
-            box->setText(text);
-    if (solution.failed()) {
-        messages().error(&window, solution.message, solution.title);
-        return;
-    }
-    if (solution.tape)
-        sendToTape(tape());
-}
-
 void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *> inputs,
                   std::initializer_list<const char *> results, const std::function<Solution()> &solve,
-                  TapeCalls (*tape)(const FieldTexts &))
+                  const std::function<TapeCalls(const FieldTexts &)> &tape)
 {
     if (holdsNonsense(s, inputs)) {
         s.clear(results);
         return;
     }
+    // A refused Solve may still write a box (a rate search sets the rate to 0).
     const Solution solution = solve();
+    writeSolution(s, solution);
     if (solution.failed()) {
         messages().error(window, solution.message, solution.title);
         return;
     }
-    writeSolution(s, solution);
     if (solution.tape)
         sendToTape(tape(sheetTexts(s)));
 }
 
-long double valueOf(const CalculatorFrame &window, const char *name)
+int chosenIndex(const CalculatorFrame &window, const char *group)
 {
-    NumericEdit *box = window.field(name);
-    // A box a Solve emptied counts as 0.
-    return box->text().trimmed().isEmpty() ? 0 : box->value();
+    const QList<QRadioButton *> radios =
+        window.control(group)->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < radios.size(); ++i)
+        if (radios.at(i)->isChecked())
+            return i;
+    return -1;
 }
 
 } // namespace velmar::financial

@@ -8,16 +8,9 @@
 #include "calculators/financial/money_text.h"
 #include "core/calculator_frame.h"
 
-#include <QRect>
 #include <QStringList>
 
 #include <functional>
-
-class QButtonGroup;
-class QComboBox;
-class QDialog;
-class QLabel;
-class QSpinBox;
 
 namespace velmar::financial {
 
@@ -41,39 +34,15 @@ void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QS
 void sendToTape(const TapeCalls &calls);
 
 // A Solve on the sheet: when one of `inputs` holds nonsense, the `results` are
-// emptied and nothing is solved; otherwise the solution's message is shown in
-// its box, or its texts are written and, when it says so, the lines `tape` makes
-// of the sheet's texts go to the calculator's tape.
+// emptied and nothing is solved; otherwise the solution's texts are written,
+// then its message is shown in its box or, when it says so, the lines `tape`
+// makes of the sheet's texts go to the calculator's tape.
 void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *> inputs,
                   std::initializer_list<const char *> results, const std::function<Solution()> &solve,
-                  TapeCalls (*tape)(const FieldTexts &));
+                  const std::function<TapeCalls(const FieldTexts &)> &tape);
 
-// Transitional (windows not yet on the sheet) ------------------------------------------------
-
-// A radio group: a group box `name` holding one radio button per item
-// (`name`Item0, Item1 ...) at `firstTop` + j * `step`, in `columns` columns
-// (`itemWidth` wide, or as wide as a column).
-QButtonGroup *addRadioGroup(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
-                            const QStringList &items, int firstTop, int step, int columns = 1, int itemWidth = 0);
-// A selection list (no typing).
-QComboBox *addList(QWidget *parent, const char *name, const QRect &rect, const QStringList &items,
-                   const QString &hint = QString());
-// A whole-number spin field.
-QSpinBox *addSpin(QWidget *parent, const char *name, const QRect &rect, int minimum, int maximum, int value);
-// A label at design coordinates.
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-// Shows a Solve's message, or writes its texts into the named boxes; then, when
-// the Solve says so, appends the lines of `tape` (taken after the texts are
-// written) to the calculator's tape.
-void showSolution(CalculatorFrame &window, const Solution &solution, const std::function<TapeCalls()> &tape);
-// Keeps a list's position in custom.ini (`section`, `key`): read now (a value
-// outside the list selects `defaultPosition`), written when the window is
-// deactivated (when `onDeactivation`) and when it closes.
-void keepListPosition(QDialog *window, QComboBox *list, const QString &section, const QString &key,
-                      int defaultPosition, bool onDeactivation);
-// The value of a numeric box: 0 when empty, a NumericConversionError (which the
-// frame's guard shows) when it holds no number.
-long double valueOf(const CalculatorFrame &window, const char *name);
+// The index of the radio button chosen in a radio group of the window (-1: none),
+// for a report taken from what the window shows.
+int chosenIndex(const CalculatorFrame &window, const char *group);
 
 } // namespace velmar::financial
