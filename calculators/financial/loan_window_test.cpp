@@ -3,6 +3,8 @@
 #include "calculators/financial/financial_registration.h"
 #include "calculators/financial/loan.h"
 #include "calculators/financial/financial_testing.h"
+#include "core/color_schemes.h"
+#include "core/globals_guard_testing.h"
 
 using namespace velmar;
 using namespace velmar::financial;
@@ -110,4 +112,22 @@ TEST_F(LoanWindow, MissingValuesGiveTheMessage)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, LoanNeedRateAndPrincipal);
     EXPECT_TRUE(tape().isEmpty());
+}
+
+// Under the darkest schemes and at double size every text stays whole; the
+// pictures are for whoever looks at them.
+TEST(LoanColours, ReadableUnderTheDarkSchemesAtDoubleSize)
+{
+    velmar::testing::GlobalsGuard globals;
+    for (ColorScheme scheme : {ColorScheme::Steel, ColorScheme::BlackAndWhite}) {
+        setSchemeColors(scheme);
+        velmar::testing::CalculatorTestEnvironment env;
+        TLoanForm window;
+        window.show();
+        window.resize(window.size() * 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(labelsCutShort(window).isEmpty())
+            << labelsCutShort(window).join(", ").toStdString();
+        saveScreenshot(&window, QStringLiteral("LoanForm_scheme%1_double").arg(int(scheme)));
+    }
 }
