@@ -14,7 +14,7 @@ namespace {
 using namespace design;
 
 // The rates are percentages a year: a return or inflation beyond 1000 % is no
-// figure to plan with; prices may fall (deflation) by up to half a year.
+// figure to plan with; inflation may be negative (falling prices) down to -50 %.
 constexpr double MostRate = 1000;
 
 // The two amount boxes stand in InvestStartGroup beside its choices, the
