@@ -125,11 +125,35 @@ int checkedRadio(const QWidget *group)
     return -1;
 }
 
+// Tab stops at the chosen button of a group (the arrows move among them), at
+// the first while none is chosen.
+void setRadioTabStop(QWidget *group)
+{
+    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
+    const bool chosen = std::any_of(radios.begin(), radios.end(), [](auto *b) { return b->isChecked(); });
+    for (QRadioButton *b : radios)
+        b->setFocusPolicy(b->isChecked() || (!chosen && b == radios.first()) ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void checkRadio(QWidget *group, int index)
 {
+    // Quietly: what the sheet shows is no choice of the user's. A button of a
+    // group is unchecked only while it is not exclusive, so that index -1
+    // leaves the group with no choice.
     const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i)
-        radios.at(i)->setChecked(i == index);
+    for (int i = 0; i < radios.size(); ++i) {
+        QRadioButton *radio = radios.at(i);
+        const QSignalBlocker quiet(radio);
+        if (i == index) {
+            radio->setChecked(true);
+        } else if (radio->isChecked()) {
+            const bool exclusive = radio->autoExclusive();
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(exclusive);
+        }
+    }
+    setRadioTabStop(group);
 }
 
 bool isRadioGroup(const QWidget *w)
@@ -959,18 +983,9 @@ void CalculatorFrame::buildControls()
                 radio->setToolTip(QString::fromUtf8(item.hint ? item.hint : ""));
                 radio->setChecked(int(i) == c.start);
             }
-            // Tab stops at the chosen button of the group (the arrows move among
-            // them), at the first while none is chosen.
-            const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
-            auto tabStop = [radios] {
-                const bool chosen = std::any_of(radios.begin(), radios.end(), [](auto *b) { return b->isChecked(); });
-                for (QRadioButton *b : radios)
-                    b->setFocusPolicy(b->isChecked() || (!chosen && b == radios.first()) ? Qt::StrongFocus
-                                                                                          : Qt::ClickFocus);
-            };
-            for (QRadioButton *radio : radios)
-                connect(radio, &QRadioButton::toggled, group, tabStop);
-            tabStop();
+            for (QRadioButton *radio : group->findChildren<QRadioButton *>())
+                connect(radio, &QRadioButton::toggled, group, [group] { setRadioTabStop(group); });
+            setRadioTabStop(group);
             w = group;
             break;
         }
@@ -1113,7 +1128,9 @@ void CalculatorFrame::pullSheet()
         const QString &name = it.key();
         QWidget *w = it.value();
         if (auto *edit = qobject_cast<NumericEdit *>(w)) {
-            if (edit->showsSetValue())
+            // A value the window set is kept unrounded; an empty field is empty
+            // whoever emptied it (the user, after a text the sheet still holds).
+            if (edit->showsSetValue() && !edit->text().isEmpty())
                 continue;
             const QString typed = edit->text().trimmed();
             long double v = 0;

@@ -223,7 +223,7 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
         QList<QWidget *> inputs;
         for (QWidget *c : w.findChildren<QWidget *>()) {
             if (!takesInput(c) || !c->isVisibleTo(&w) || !c->isEnabled() || c->objectName().isEmpty()
-                || !(c->focusPolicy() & Qt::TabFocus))
+                || c->objectName().startsWith(QLatin1String("qt_")) || !(c->focusPolicy() & Qt::TabFocus))
                 continue;
             // The line inside a spin or date box hands its focus to the box: Tab reaches the box.
             if (c->focusProxy())
@@ -248,8 +248,19 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             if (qEnvironmentVariableIsSet("VELMAR_TAB_TRACE"))
                 qDebug() << "Tab from" << now->objectName() << "to" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         }
+        // Tab stops at the chosen button of a radio group, the arrow keys move
+        // within it: a group is reached when one of its buttons is.
+        auto groupReached = [&reached](const QWidget *c) {
+            auto *radio = qobject_cast<const QRadioButton *>(c);
+            if (!radio || !radio->autoExclusive())
+                return false;
+            for (QWidget *r : std::as_const(reached))
+                if (qobject_cast<QRadioButton *>(r) && r->parentWidget() == c->parentWidget())
+                    return true;
+            return false;
+        };
         for (QWidget *c : std::as_const(inputs))
-            if (!reached.contains(c))
+            if (!reached.contains(c) && !groupReached(c))
                 missed << c->objectName();
     }
     if (!pageControls.isEmpty())

@@ -154,6 +154,15 @@ void Sheet::set(const QString &name, Number value)
     e.written = true;
 }
 
+void Sheet::setShown(const QString &name, const QString &text)
+{
+    Entry &e = entry(name);
+    if (dropped(e))
+        return;
+    type(name, text);
+    e.written = true;
+}
+
 void Sheet::clear(const QString &name)
 {
     Entry &e = entry(name);

@@ -152,6 +152,11 @@ public:
     // being typed in.
     void set(const QString &name, Number value);
     void set(const char *name, Number value) { set(QString::fromLatin1(name), value); }
+    // A result written in a form of the window's own (a number of significant
+    // digits rather than the field's decimals): the field shows `text` and holds
+    // the value it reads, as if typed; not a number, or outside the field's
+    // range, it is invalid. Dropped for the field being typed in.
+    void setShown(const QString &name, const QString &text);
     // Empties fields (or labels).
     void clear(const QString &name);
     void clear(std::initializer_list<const char *> names);

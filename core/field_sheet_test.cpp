@@ -147,6 +147,27 @@ TEST(Sheet, WrittenEntriesAreTakenOnceInTheirOrder)
     EXPECT_EQ(s.text(QStringLiteral("Verdict")), "");
 }
 
+// A result in a form of the window's own: shown as written, read as its value,
+// refused outside the range, dropped for the field being typed in.
+TEST(Sheet, AResultShownInAFormOfItsOwn)
+{
+    Sheet s;
+    s.addNumber(QStringLiteral("Rate"), 4, {0, 100});
+    s.addNumber(QStringLiteral("Other"), 2, {0, 100});
+    s.takeWritten();
+    s.setShown(QStringLiteral("Rate"), QStringLiteral("12.7"));
+    EXPECT_EQ(s.takeWritten(), QStringList{QStringLiteral("Rate")});
+    EXPECT_EQ(s.text(QStringLiteral("Rate")), "12.7");
+    EXPECT_EQ(*s["Rate"], 12.7L);
+    s.setShown(QStringLiteral("Rate"), QStringLiteral("250"));
+    EXPECT_FALSE(s["Rate"].known());
+    EXPECT_EQ(s.invalidity(QStringLiteral("Rate")), Invalidity::OutOfRange);
+    s.type(QStringLiteral("Other"), QStringLiteral("5"));
+    s.typing(QStringLiteral("Other"));
+    s.setShown(QStringLiteral("Other"), QStringLiteral("7"));
+    EXPECT_EQ(s.text(QStringLiteral("Other")), "5");
+}
+
 TEST(Sheet, ATypedNumberIsTakenExactly)
 {
     Sheet s{{"X", 2}};

@@ -45,11 +45,11 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "CurFromEdit", .parent = "ExRatePanel", .label = "Currency Amount", .labelRect = {10, 8, 136, 18},
-     .rect = {10, 28, 136, 24}, .decimals = ExRateDefaultPlaces, .maxValue = ExRateAmountMax,
-     .hint = "Enter currency amount or read converted amount."},
+     .rect = {10, 28, 136, 24}, .decimals = ExRateDefaultPlaces, .hint = "Enter currency amount or read converted amount.",
+     .min = 0, .max = ExRateAmountMax, .what = "The amount to convert"},
     {.name = "CurToEdit", .parent = "ExRatePanel", .label = "Currency Amount", .labelRect = {10, 62, 136, 18},
-     .rect = {10, 82, 136, 24}, .decimals = ExRateDefaultPlaces, .maxValue = ExRateAmountMax,
-     .hint = "Enter currency amount or read converted amount."},
+     .rect = {10, 82, 136, 24}, .decimals = ExRateDefaultPlaces, .hint = "Enter currency amount or read converted amount.",
+     .min = 0, .max = ExRateAmountMax, .what = "The converted amount"},
 };
 
 constexpr Note Notes[] = {
@@ -81,6 +81,26 @@ constexpr Button Buttons[] = {
      .hint = "Load rates from file."},
 };
 
+// The lists take the currencies of the rate file when it is loaded. The
+// [Exchange] keys keep the choices, the places and the proxy; they are applied
+// again whenever rates are loaded.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
+     .hint = "Select currency.", .setting = {"Exchange", "From"}},
+    {.kind = ControlKind::Choice, .name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
+     .hint = "Select currency.", .setting = {"Exchange", "To"}},
+    {.kind = ControlKind::Spin, .name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
+     .max = ExRateMaxPlaces, .start = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
+     .setting = {"Exchange", "Places"}},
+    {.kind = ControlKind::Line, .name = "ProxyHostEdit", .parent = "ProxyGroup", .rect = {54, 22, 116, 22},
+     .setting = {"Exchange", "Host"}},
+    {.kind = ControlKind::Line, .name = "ProxyPortEdit", .parent = "ProxyGroup", .rect = {246, 22, 38, 22}, .max = 5,
+     .setting = {"Exchange", "Port"}},
+};
+
+// The amounts, then the currency of each, the places, the proxy.
+constexpr const char *TabOrder[] = {"CurFromEdit", "CurFrom", "CurToEdit", "CurTo", "CurSpin"};
+
 const FrameOptions ExRateFrame{
     .className = "TExRateDlg",
     .caption = QStringLiteral("Exchange Rate"),
@@ -89,9 +109,11 @@ const FrameOptions ExRateFrame{
     .copyButton = QStringLiteral("ExRateCopy"),
     .printButton = QStringLiteral("ExRatePrint"),
     .clearButton = QStringLiteral("ExRateClearBtn"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = exchangeRateReport,
     .firstFocus = "CurFromEdit",
+    .tabOrder = TabOrder,
+    .onSheet = true,
 };
 
 constexpr int Green = 0x008000;   // 0x00BBGGRR
@@ -106,30 +128,6 @@ void setTextColour(QWidget *w, int colour)
     p.setColor(QPalette::ButtonText, colorFromSetting(colour));
     w->setPalette(p);
 }
-
-QComboBox *makeCurrencyList(QWidget *parent, const char *name, const QRect &rect)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(rect);
-    list->setMaxVisibleItems(12);
-    list->setToolTip(QStringLiteral("Select currency."));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    list->setFont(font);
-    return list;
-}
-
-QLineEdit *makeTextField(QWidget *parent, const char *name, const QRect &rect, const QString &text)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(rect);
-    return edit;
-}
-
-constexpr long double NoValue = std::numeric_limits<long double>::quiet_NaN();
 
 // The codes of the currencies that kept their rates, as many as two lines of
 // the label hold; the rate file's free text names them all.
@@ -148,71 +146,114 @@ QDate today()
     return services().clock ? services().clock->now().date() : QDate::currentDate();
 }
 
+// The [Exchange] settings (applied with each rate file loaded): the proxy, the
+// places, the list positions (the first currency for one the list lacks).
+void applyExchangeSettings(Sheet &s)
+{
+    const IniFile ini(IniFileName);
+    s.setText(QStringLiteral("ProxyHostEdit"), ini.readString(ExchangeSection, QStringLiteral("Host"), QString()));
+    s.setText(QStringLiteral("ProxyPortEdit"), ini.readString(ExchangeSection, QStringLiteral("Port"), QStringLiteral("80")));
+    for (const QString &list : {QStringLiteral("CurFrom"), QStringLiteral("CurTo")}) {
+        const int position = ini.readInteger(ExchangeSection, list.mid(3), 0);
+        s.setIndex(list, position >= 0 && position < s.items(list).size() ? position : 0);
+    }
+    s.setIndex(QStringLiteral("CurSpin"), std::clamp(ini.readInteger(ExchangeSection, QStringLiteral("Places"),
+                                                                     ExRateDefaultPlaces),
+                                                     0, ExRateMaxPlaces));
+}
+
+// InfoLabel2: how old the rates in use are, when older than a week.
+void showRatesAge(Sheet &s, const QStringList &iso)
+{
+    const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), today());
+    s.setText(QStringLiteral("InfoLabel2"),
+              age.isEmpty() ? QString()
+                            : age + QStringLiteral(" Download the latest exchange rates before relying on them."));
+}
+
 } // namespace
+
+const design::Design &exchangeRateDesign()
+{
+    return ExRateFrame.design;
+}
 
 TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
-    , CurFromEdit(field("CurFromEdit"))
-    , CurToEdit(field("CurToEdit"))
-    , Date(control<QLabel>("Date"))
-    , InfoLabel(control<QLabel>("InfoLabel"))
-    , InfoLabel2(control<QLabel>("InfoLabel2"))
-    , InfoLabel3(control<QLabel>("InfoLabel3"))
-    , HttpBut(control<QPushButton>("HttpBut"))
-    , AbortBtn(control<QPushButton>("AbortBtn"))
-    , SaveBtn(control<QPushButton>("SaveBtn"))
-    , OpenBtn(control<QPushButton>("OpenBtn"))
+    , m_httpColour(Blue)
+    , m_info3Colour(Green)
 {
-    QWidget *panel = control("ExRatePanel");
-    CurFrom = makeCurrencyList(panel, "CurFrom", QRect(156, 28, 422, 24));
-    CurTo = makeCurrencyList(panel, "CurTo", QRect(156, 82, 422, 24));
-    CurSpin = new QSpinBox(panel);
-    CurSpin->setObjectName(QStringLiteral("CurSpin"));
-    CurSpin->setGeometry(524, 112, 54, 22);
-    CurSpin->setRange(0, ExRateMaxPlaces);
-    CurSpin->setValue(ExRateDefaultPlaces);
-    CurSpin->setToolTip(QStringLiteral("Set number of decimal places desired."));
-    ProxyHostEdit = makeTextField(control("ProxyGroup"), "ProxyHostEdit", QRect(54, 22, 116, 22), QString());
-    ProxyPortEdit = makeTextField(control("ProxyGroup"), "ProxyPortEdit", QRect(246, 22, 38, 22),
-                                  QStringLiteral("80"));
-    ProxyPortEdit->setMaxLength(5);
-
-    QFont linkFont = HttpBut->font();
+    for (const char *name : {"CurFrom", "CurTo"}) {
+        auto *list = control<QComboBox>(name);
+        list->setMaxVisibleItems(12);
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setBold(true);
+        list->setFont(font);
+    }
+    auto *httpBut = control<QPushButton>("HttpBut");
+    QFont linkFont = httpBut->font();
     linkFont.setBold(true);
     linkFont.setItalic(true);
     linkFont.setUnderline(true);
-    HttpBut->setFont(linkFont);
-    setTextColour(HttpBut, Blue);
-    AbortBtn->hide();
-    for (QWidget *label : {static_cast<QWidget *>(Date), control("ConvertsToLabel"), static_cast<QWidget *>(InfoLabel),
-                           static_cast<QWidget *>(InfoLabel2), static_cast<QWidget *>(InfoLabel3)})
-        setTextColour(label, Green);
+    httpBut->setFont(linkFont);
+    for (const char *label : {"Date", "ConvertsToLabel", "InfoLabel", "InfoLabel2"})
+        setTextColour(control(label), Green);
+    // The download's state: the Abort button only while it runs, nothing that
+    // would close the window or start over meanwhile; the amounts in the places
+    // chosen.
+    onShown([this](const Sheet &s) {
+        const bool running = downloading();
+        control("AbortBtn")->setVisible(running);
+        for (QWidget *w : {control("HttpBut"), control("OpenBtn"), static_cast<QWidget *>(button(FrameButton::Cancel)),
+                           static_cast<QWidget *>(button(FrameButton::Home))})
+            w->setEnabled(!running);
+        setTextColour(control("HttpBut"), m_httpColour);
+        setTextColour(control("InfoLabel3"), m_info3Colour);
+        const int places = s.index(QStringLiteral("CurSpin"));
+        for (const char *name : {"CurFromEdit", "CurToEdit"}) {
+            NumericEdit *amount = field(name);
+            if (amount->decimals() == places)
+                continue;
+            long double v = 0;
+            const bool number = amount->tryValue(v);
+            amount->setDecimals(places);
+            if (number)
+                amount->setValue(v);
+        }
+    });
 
     m_download = new RateDownload(this);
     connect(m_download, &RateDownload::headerReceived, this, [this](int lines) {
-        InfoLabel->setText(InfoLabel->text() + QString(lines, QLatin1Char('.')));
+        run([lines](Sheet &s) {
+            s.setText(QStringLiteral("InfoLabel"), s.text(QStringLiteral("InfoLabel")) + QString(lines, QLatin1Char('.')));
+        });
     });
     connect(m_download, &RateDownload::dataReceived, this, [this](qint64 bytes) {
-        InfoLabel->setText(QStringLiteral("Bytes recieved: %1").arg(bytes));
-        InfoLabel3->setText(QStringLiteral("Connected. Attempting download..."));
+        run([bytes](Sheet &s) {
+            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes recieved: %1").arg(bytes));
+            s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Connected. Attempting download..."));
+        });
     });
-    connect(m_download, &RateDownload::finished, this, &TExRateDlg::downloadEnded);
+    connect(m_download, &RateDownload::finished, this,
+            [this](const RateDownloadResult &result) { run([this, &result](Sheet &s) { downloadEnded(s, result); }); });
 
-    onKeyUp("CurFromEdit", [this] {
+    onKeyUp("CurFromEdit", [this](Sheet &s) {
         ExRateLastTyped = 1;
-        CurToChange();
+        exchangeToAmount(s, ISO);
     });
-    onKeyUp("CurToEdit", [this] {
+    onKeyUp("CurToEdit", [this](Sheet &s) {
         ExRateLastTyped = 2;
-        CurFromChange();
+        exchangeFromAmount(s, ISO);
     });
-    connect(CurTo, &QComboBox::activated, this, [this] { guarded([this] { CurToChange(); }); });
-    connect(CurFrom, &QComboBox::activated, this, [this] { guarded([this] { CurFromChange(); }); });
-    connect(CurSpin, &QSpinBox::valueChanged, this, [this](int places) { setPlaces(places); });
-    onClick("HttpBut", [this] { HttpButClick(); });
-    onClick("AbortBtn", [this] { AbortBtnClick(); });
-    onClick("SaveBtn", [this] { SaveBtnClick(); });
-    onClick("OpenBtn", [this] { OpenBtnClick(); });
+    onChange("CurTo", [this](Sheet &s) { exchangeToAmount(s, ISO); });
+    onChange("CurFrom", [this](Sheet &s) { exchangeFromAmount(s, ISO); });
+    // Both amounts show the places chosen (onShown).
+    onChange("CurSpin", [](Sheet &) {});
+    onClick("HttpBut", [this](Sheet &) { HttpButClick(); });
+    onClick("AbortBtn", [this](Sheet &) { AbortBtnClick(); });
+    onClick("SaveBtn", [this](Sheet &) { SaveBtnClick(); });
+    onClick("OpenBtn", [this](Sheet &) { OpenBtnClick(); });
 
     // Creation: the settings, then the rate file.
     const IniFile ini(IniFileName);
@@ -224,17 +265,22 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     if (!file.open(QIODevice::ReadOnly)) {
         messages().error(this, QStringLiteral("Exchange rate file does not exist.  You must download exchange rates "
                                               "before using rate calculator."));
-        setTextColour(HttpBut, Red);
-        applyExchangeSettings();
+        m_httpColour = Red;
+        run(applyExchangeSettings);
     } else {
-        loadLists(rateFileLines(file.read(RateFileMaxBytes * 4)));
+        const QStringList lines = rateFileLines(file.read(RateFileMaxBytes * 4));
+        run([this, &lines](Sheet &s) { loadLists(s, lines); });
         ExRateLastTyped = 0;
     }
 }
 
 TExRateDlg::~TExRateDlg()
 {
-    writeDestructionSettings();
+    try {
+        IniFile(IniFileName).writeString(ExchangeRateSection, QStringLiteral("RatePath"), RateDownloadPath);
+    } catch (const IniWriteError &) {
+        // A settings file that cannot be written keeps its old value.
+    }
 }
 
 QString TExRateDlg::rateFilePath() const
@@ -247,68 +293,17 @@ bool TExRateDlg::downloading() const
     return m_download && m_download->isRunning();
 }
 
-// ---- Lists and settings ---------------------------------------------------------------------
+// ---- Lists ----------------------------------------------------------------------------------
 
-void TExRateDlg::loadLists(const QStringList &lines)
+void TExRateDlg::loadLists(Sheet &s, const QStringList &lines)
 {
-    CurFrom->clear();
-    CurTo->clear();
     ISO = lines;
     const QStringList texts = currencyTexts(lines);
-    CurFrom->addItems(texts);
-    CurTo->addItems(texts);
-    applyExchangeSettings();
-    Date->setText(rateDate(lines));
-    showRatesAge();
-}
-
-void TExRateDlg::showRatesAge()
-{
-    const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today());
-    InfoLabel2->setText(age.isEmpty() ? QString()
-                                      : age + QStringLiteral(" Download the latest exchange rates before relying on them."));
-}
-
-void TExRateDlg::applyExchangeSettings()
-{
-    const IniFile ini(IniFileName);
-    ProxyHostEdit->setText(ini.readString(ExchangeSection, QStringLiteral("Host"), QString()));
-    ProxyPortEdit->setText(ini.readString(ExchangeSection, QStringLiteral("Port"), QStringLiteral("80")));
-    const auto select = [](QComboBox *list, int position) {
-        list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
-    };
-    select(CurFrom, ini.readInteger(ExchangeSection, QStringLiteral("From"), 0));
-    select(CurTo, ini.readInteger(ExchangeSection, QStringLiteral("To"), 0));
-    CurSpin->setValue(std::clamp(ini.readInteger(ExchangeSection, QStringLiteral("Places"), ExRateDefaultPlaces), 0,
-                                 ExRateMaxPlaces));
-    setPlaces(CurSpin->value());
-}
-
-void TExRateDlg::setPlaces(int places)
-{
-    for (NumericEdit *amount : {CurFromEdit, CurToEdit}) {
-        long double v = 0;
-        const bool number = amount->tryValue(v);
-        amount->setDecimals(places);
-        if (number)
-            amount->setValue(v);
-    }
-}
-
-// ---- Conversion ---------------------------------------------------------------------------
-
-void TExRateDlg::CurToChange()
-{
-    const auto r = convertByRates(CurFromEdit->value(), rateAt(ISO, CurFrom->currentIndex()),
-                                  rateAt(ISO, CurTo->currentIndex()));
-    CurToEdit->setValue(r ? *r : NoValue);
-}
-
-void TExRateDlg::CurFromChange()
-{
-    const auto r = convertByRates(CurToEdit->value(), rateAt(ISO, CurTo->currentIndex()),
-                                  rateAt(ISO, CurFrom->currentIndex()));
-    CurFromEdit->setValue(r ? *r : NoValue);
+    s.setItems(QStringLiteral("CurFrom"), texts, 0);
+    s.setItems(QStringLiteral("CurTo"), texts, 0);
+    applyExchangeSettings(s);
+    s.setText(QStringLiteral("Date"), rateDate(lines));
+    showRatesAge(s, ISO);
 }
 
 // ---- Download -----------------------------------------------------------------------------
@@ -317,75 +312,67 @@ void TExRateDlg::HttpButClick()
 {
     if (downloading())
         return;
-    RateDownloadSettings settings;
-    settings.folder = ProgramDir;
-    settings.rateName = RateName;
-    settings.basePath = RatePath;
-    settings.proxyHost = ProxyHostEdit->text();
-    settings.proxyPort = ProxyPortEdit->text();
-    QString why;
-    InfoLabel->clear();
-    if (!m_download->start(settings, &why)) {
-        InfoLabel->setText(QStringLiteral("Failed : ") + why);
-        messages().error(this, downloadFailedMessage(why.chopped(why.endsWith(QLatin1Char('.')) ? 1 : 0)));
-        return;
-    }
-    InfoLabel2->clear();
-    setDownloading(true);
-    setTextColour(InfoLabel3, Red);
-    InfoLabel3->setText(QStringLiteral("Please be patient. Attempting to connect for download."));
+    run([this](Sheet &s) {
+        RateDownloadSettings settings;
+        settings.folder = ProgramDir;
+        settings.rateName = RateName;
+        settings.basePath = RatePath;
+        settings.proxyHost = s.text(QStringLiteral("ProxyHostEdit"));
+        settings.proxyPort = s.text(QStringLiteral("ProxyPortEdit"));
+        QString why;
+        s.setText(QStringLiteral("InfoLabel"), QString());
+        if (!m_download->start(settings, &why)) {
+            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Failed : ") + why);
+            messages().error(this, downloadFailedMessage(why.chopped(why.endsWith(QLatin1Char('.')) ? 1 : 0)));
+            return;
+        }
+        s.setText(QStringLiteral("InfoLabel2"), QString());
+        m_info3Colour = Red;
+        s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Please be patient. Attempting to connect for download."));
+    });
 }
 
 void TExRateDlg::AbortBtnClick()
 {
     if (!downloading())
         return;
-    AbortBtn->hide();
-    InfoLabel3->clear();
-    setTextColour(InfoLabel3, Blue);
+    run([this](Sheet &s) {
+        s.setText(QStringLiteral("InfoLabel3"), QString());
+        m_info3Colour = Blue;
+    });
     m_download->abort();
 }
 
-void TExRateDlg::setDownloading(bool on)
+void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
 {
-    AbortBtn->setVisible(on);
-    // Nothing that would close the window or start over while a request runs.
-    for (QWidget *w : {static_cast<QWidget *>(HttpBut), static_cast<QWidget *>(OpenBtn),
-                       static_cast<QWidget *>(button(FrameButton::Cancel)),
-                       static_cast<QWidget *>(button(FrameButton::Home))})
-        w->setEnabled(!on);
-}
-
-void TExRateDlg::downloadEnded(const RateDownloadResult &result)
-{
-    setDownloading(false);
-    InfoLabel->setText(result.infoLine);
-    setTextColour(HttpBut, Black);
+    s.setText(QStringLiteral("InfoLabel"), result.infoLine);
+    m_httpColour = Black;
     if (result.updated) {
         QFile file(rateFilePath());
         if (file.open(QIODevice::ReadOnly))
-            loadLists(rateFileLines(file.read(RateFileMaxBytes * 4)));
-        setTextColour(InfoLabel3, Green);
+            loadLists(s, rateFileLines(file.read(RateFileMaxBytes * 4)));
+        m_info3Colour = Green;
         if (result.referenceRates) {
-            InfoLabel2->setText(QStringLiteral("Currency data updated! %1 currencies at the euro reference rates of %2.")
-                                    .arg(result.updatedCodes.size())
-                                    .arg(rateDateText(result.ratesDate)));
-            InfoLabel3->setText(result.keptCodes.isEmpty()
-                                    ? QStringLiteral("Currency data compliments of the European Central Bank")
-                                    : keptCurrenciesText(result.keptCodes));
+            s.setText(QStringLiteral("InfoLabel2"),
+                      QStringLiteral("Currency data updated! %1 currencies at the euro reference rates of %2.")
+                          .arg(result.updatedCodes.size())
+                          .arg(rateDateText(result.ratesDate)));
+            s.setText(QStringLiteral("InfoLabel3"),
+                      result.keptCodes.isEmpty() ? QStringLiteral("Currency data compliments of the European Central Bank")
+                                                 : keptCurrenciesText(result.keptCodes));
         } else {
-            InfoLabel2->setText(QStringLiteral("Currency data updated!"));
-            InfoLabel3->setText(QStringLiteral("Currency data compliments of Lumora Software"));
+            s.setText(QStringLiteral("InfoLabel2"), QStringLiteral("Currency data updated!"));
+            s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Currency data compliments of Lumora Software"));
         }
         // Even new rates may be old ones (a source that stopped publishing).
         if (const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today()); !age.isEmpty())
-            InfoLabel->setText(InfoLabel->text() + QStringLiteral(". ") + age);
-        CurFromEdit->setValue(0);
-        CurToEdit->setValue(0);
+            s.setText(QStringLiteral("InfoLabel"), s.text(QStringLiteral("InfoLabel")) + QStringLiteral(". ") + age);
+        s.set("CurFromEdit", 0);
+        s.set("CurToEdit", 0);
         return;
     }
-    InfoLabel3->clear();
-    showRatesAge();
+    s.setText(QStringLiteral("InfoLabel3"), QString());
+    showRatesAge(s, ISO);
     messages().error(this, result.message);
     if (!QFile::exists(rateFilePath()))
         messages().error(this, QStringLiteral("Exchange rate file does not exist. Try downloading again later."));
@@ -430,22 +417,22 @@ void TExRateDlg::OpenBtnClick()
                                QMessageBox::Ok});
         return;
     }
-    const int from = CurFrom->currentIndex();
-    const int to = CurTo->currentIndex();
-    loadLists(rateFileLines(bytes));
-    if (from < CurFrom->count())
-        CurFrom->setCurrentIndex(from);
-    if (to < CurTo->count())
-        CurTo->setCurrentIndex(to);
-    NumericEdit *focus = nullptr;
-    if (ExRateLastTyped == 1) {
-        guarded([this] { CurToChange(); });
-        focus = CurFromEdit;
-    } else if (ExRateLastTyped == 2) {
-        guarded([this] { CurFromChange(); });
-        focus = CurToEdit;
-    }
-    if (focus) {
+    // The choices stay where they can; the amount not typed last is recomputed.
+    run([this, &bytes](Sheet &s) {
+        const int from = s.index(QStringLiteral("CurFrom"));
+        const int to = s.index(QStringLiteral("CurTo"));
+        loadLists(s, rateFileLines(bytes));
+        if (from >= 0 && from < s.items(QStringLiteral("CurFrom")).size())
+            s.setIndex(QStringLiteral("CurFrom"), from);
+        if (to >= 0 && to < s.items(QStringLiteral("CurTo")).size())
+            s.setIndex(QStringLiteral("CurTo"), to);
+        if (ExRateLastTyped == 1)
+            exchangeToAmount(s, ISO);
+        else if (ExRateLastTyped == 2)
+            exchangeFromAmount(s, ISO);
+    });
+    if (ExRateLastTyped == 1 || ExRateLastTyped == 2) {
+        NumericEdit *focus = field(ExRateLastTyped == 1 ? "CurFromEdit" : "CurToEdit");
         focus->setFocus(Qt::OtherFocusReason);
         focus->deselect();
     }
@@ -473,7 +460,6 @@ void TExRateDlg::done(int result)
     if (m_download && m_download->isRunning()) {
         m_download->disconnect(this);
         m_download->abort();
-        setDownloading(false);
     }
     CalculatorFrame::done(result);
 }
@@ -486,20 +472,6 @@ void TExRateDlg::writeDeactivationSettings()
         ini.writeString(ExchangeRateSection, QStringLiteral("Name"), RateName);
     } catch (const IniWriteError &) {
         // A settings file that cannot be written keeps its old values.
-    }
-}
-
-void TExRateDlg::writeDestructionSettings()
-{
-    try {
-        IniFile ini(IniFileName);
-        ini.writeString(ExchangeSection, QStringLiteral("Host"), ProxyHostEdit->text());
-        ini.writeString(ExchangeSection, QStringLiteral("Port"), ProxyPortEdit->text());
-        ini.writeInteger(ExchangeSection, QStringLiteral("From"), CurFrom->currentIndex());
-        ini.writeInteger(ExchangeSection, QStringLiteral("To"), CurTo->currentIndex());
-        ini.writeInteger(ExchangeSection, QStringLiteral("Places"), CurSpin->value());
-        ini.writeString(ExchangeRateSection, QStringLiteral("RatePath"), RateDownloadPath);
-    } catch (const IniWriteError &) {
     }
 }
 

@@ -5,11 +5,6 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-
 namespace velmar::currency {
 
 class RateDownload;
@@ -37,36 +32,20 @@ public slots:
     void done(int result) override;
 
 private:
-    void loadLists(const QStringList &lines);
-    void applyExchangeSettings();
-    // InfoLabel2: how old the rates in use are, when older than a week.
-    void showRatesAge();
-    void CurToChange();
-    void CurFromChange();
-    void setPlaces(int places);
-    void downloadEnded(const RateDownloadResult &result);
-    void setDownloading(bool on);
+    void loadLists(Sheet &s, const QStringList &lines);
+    void downloadEnded(Sheet &s, const RateDownloadResult &result);
     void writeDeactivationSettings();
-    void writeDestructionSettings();
     QString rateFilePath() const;
 
-    NumericEdit *CurFromEdit;
-    NumericEdit *CurToEdit;
-    QComboBox *CurFrom = nullptr;
-    QComboBox *CurTo = nullptr;
-    QSpinBox *CurSpin = nullptr;
-    QLineEdit *ProxyHostEdit = nullptr;
-    QLineEdit *ProxyPortEdit = nullptr;
-    QLabel *Date;
-    QLabel *InfoLabel;
-    QLabel *InfoLabel2;
-    QLabel *InfoLabel3;
-    QPushButton *HttpBut;
-    QPushButton *AbortBtn;
-    QPushButton *SaveBtn;
-    QPushButton *OpenBtn;
     QStringList ISO;
     RateDownload *m_download = nullptr;
+    // What the window draws beyond the controls' texts: the colours of the
+    // download button and of InfoLabel3 (colour settings, 0x00BBGGRR).
+    int m_httpColour;
+    int m_info3Colour;
 };
+
+// The window's design table (for the logic tests on its sheet).
+const design::Design &exchangeRateDesign();
 
 } // namespace velmar::currency

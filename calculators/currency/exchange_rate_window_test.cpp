@@ -143,6 +143,27 @@ TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
     EXPECT_EQ(text("CurToEdit").section(QLocale().decimalPoint(), 1).size(), 10) << text("CurToEdit").toStdString();
 }
 
+TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
+{
+    open();
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("99.11"));
+    // A minus where no amount is below 0: told at once, nothing converted.
+    typeInto(f("CurFromEdit"), "-100");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text.toStdString(),
+              "The amount to convert must be between 0 and " + QLocale().toString(1000000000000LL).toStdString() + ".");
+    EXPECT_EQ(text("CurToEdit"), "");
+    // Beyond a million million: told when the field is left.
+    typeInto(f("CurFromEdit"), "2000000000000");
+    QTest::keyClick(f("CurFromEdit"), Qt::Key_Tab);
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(text("CurToEdit"), "");
+    // Back in range, the conversion follows the keys again.
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("99.11"));
+}
+
 TEST_F(ExchangeRateWindow, CopyWritesTheSixLinesWithGeneralNumbers)
 {
     open();
@@ -373,6 +394,7 @@ TEST_F(ExchangeRateWindow, SettingsAreWrittenBackWhenTheWindowGoes)
     choose("CurTo", 47);
     window->findChild<QSpinBox *>("CurSpin")->setValue(4);
     window->findChild<QLineEdit *>("ProxyHostEdit")->setText("proxy.example.org");
+    window->close();
     window.reset();
     const IniFile ini(IniFileName);
     EXPECT_EQ(ini.readInteger("Exchange", "From", -1), 13);

@@ -169,4 +169,32 @@ Report exchangeRateReport(const FieldTexts &t)
     return Report{.clipboard = lines, .leadIn = LeadIn::ThreeSpaces};
 }
 
+namespace {
+
+void convertAmount(Sheet &s, const QStringList &iso, const QString &source, const QString &sourceList,
+                   const QString &target, const QString &targetList)
+{
+    const Number amount = s[source];
+    const long double scale = std::pow(10.0L, s.index(QStringLiteral("CurSpin")));
+    const auto converted =
+        amount ? convertByRates(std::round(*amount * scale) / scale, rateAt(iso, s.index(sourceList)),
+                                rateAt(iso, s.index(targetList)))
+               : std::nullopt;
+    s.set(target, converted ? Number(*converted) : Number());
+}
+
+} // namespace
+
+void exchangeToAmount(Sheet &s, const QStringList &iso)
+{
+    convertAmount(s, iso, QStringLiteral("CurFromEdit"), QStringLiteral("CurFrom"), QStringLiteral("CurToEdit"),
+                  QStringLiteral("CurTo"));
+}
+
+void exchangeFromAmount(Sheet &s, const QStringList &iso)
+{
+    convertAmount(s, iso, QStringLiteral("CurToEdit"), QStringLiteral("CurTo"), QStringLiteral("CurFromEdit"),
+                  QStringLiteral("CurFrom"));
+}
+
 } // namespace velmar::currency

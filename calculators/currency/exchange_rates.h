@@ -11,6 +11,7 @@
 // A rate is the value of one unit of the currency in the file's common base, so
 //   amount in the target currency = amount x rate(source) / rate(target).
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QByteArray>
@@ -68,6 +69,18 @@ QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes = RateFileMaxBy
 // (folders and ".." taken away); "rates.dta" when nothing usable is left or the
 // name is one of the download's own files.
 QString safeRateFileName(const QString &setting);
+
+// ---- On the window's sheet ------------------------------------------------------------------
+// The amounts CurFromEdit and CurToEdit, the lists CurFrom and CurTo (their
+// items the currencies of `iso`, the lines of the rate file), the decimal places
+// CurSpin. A conversion starts from the other amount as shown (rounded to the
+// places); an empty amount, one holding nonsense or a currency without a rate
+// leaves the converted amount empty.
+
+// The To amount from the From amount (a key in the From amount, a new To currency).
+void exchangeToAmount(Sheet &s, const QStringList &iso);
+// The From amount from the To amount (a key in the To amount, a new From currency).
+void exchangeFromAmount(Sheet &s, const QStringList &iso);
 
 // The report of the window's texts (Date, CurFromEdit, CurFrom, CurToEdit,
 // CurTo): the amounts as general numbers of the values the fields show.

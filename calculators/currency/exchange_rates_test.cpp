@@ -1,3 +1,4 @@
+#include "calculators/currency/exchange_rate_window.h"
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rates_testing.h"
 
@@ -135,6 +136,44 @@ TEST(ExchangeRates, ConvertsBothWaysAndNeverByAMissingRate)
     EXPECT_FALSE(convertByRates(10, rateAt(zero, 1), rateAt(zero, 0)));
     // A result beyond the extended range is no result.
     EXPECT_FALSE(convertByRates(1e4000L, 1e4000L, 1e-4000L));
+}
+
+// The window's sheet: a key in either amount converts from it as shown (rounded
+// to the places), a currency without a rate or an amount holding nonsense
+// leaves the other amount empty.
+TEST(ExchangeRates, ConversionsOnTheWindowsSheet)
+{
+    const QStringList lines = rateFileLines(fixture(ThreeCurrencies));
+    Sheet s = designSheet(exchangeRateDesign());
+    s.setItems("CurFrom", currencyTexts(lines), 1);   // rate 2
+    s.setItems("CurTo", currencyTexts(lines), 2);     // rate 0.5
+    const struct {
+        const char *typed;
+        int places;
+        const char *converted;
+    } cases[] = {
+        {"10", 2, "40.00"},
+        {"10.004", 2, "40.00"},   // the amount as shown: 10.00
+        {"10.006", 2, "40.04"},
+        {"2.5", 0, "12.00"},      // 3 as shown at no places
+        {"", 2, ""},
+        {"-5", 2, ""},
+        {"2e12", 2, ""},          // beyond 1,000,000,000,000
+        {"abc", 2, ""},
+    };
+    for (const auto &c : cases) {
+        s.setIndex("CurSpin", c.places);
+        s.type("CurFromEdit", QString::fromLatin1(c.typed));
+        exchangeToAmount(s, lines);
+        EXPECT_EQ(s.text("CurToEdit").toStdString(), c.converted) << c.typed;
+    }
+    s.setIndex("CurSpin", 2);
+    s.type("CurToEdit", "40");
+    exchangeFromAmount(s, lines);
+    EXPECT_EQ(s.text("CurFromEdit"), "10.00");
+    s.setItems("CurFrom", currencyTexts(lines), 3);   // no such currency
+    exchangeFromAmount(s, lines);
+    EXPECT_TRUE(s.isEmpty("CurFromEdit"));
 }
 
 TEST(ExchangeRates, FilesWithFewerThanThirteenLinesHaveNoCurrencies)

@@ -226,4 +226,64 @@ Report financialReport(const FieldTexts &t)
     return tapeReport(financialTape(t));
 }
 
+FinancialProblem financialProblem(const Sheet &s)
+{
+    FinancialProblem p;
+    p.type = FinancialType(s.index(QStringLiteral("FinSelectGroup")));
+    p.unknown = FinancialUnknown(s.index(QStringLiteral("AnnuityGroup")));
+    p.continuous = s.index(QStringLiteral("RateType")) == 1;
+    p.period = s.text(QStringLiteral("FinDropDownBox"));
+    p.years = s.index(QStringLiteral("YearEdit"));
+    p.presentValue = amountOf(s, "APVEnter");
+    p.futureValue = amountOf(s, "AFVEnter");
+    p.ratePercent = amountOf(s, "AIREnter");
+    p.payment = amountOf(s, "APayEnter");
+    p.separator = s.separator().toLatin1();
+    return p;
+}
+
+FieldTexts financialTexts(const Sheet &s)
+{
+    FieldTexts t = sheetTexts(s);
+    t.set(QStringLiteral("FinSelectGroup"), QString::number(s.index(QStringLiteral("FinSelectGroup"))));
+    t.set(QStringLiteral("AnnuityGroup"), QString::number(s.index(QStringLiteral("AnnuityGroup"))));
+    t.set(QStringLiteral("PaymentChoice"), s.items(QStringLiteral("AnnuityGroup")).value(int(FinancialUnknown::Payment)));
+    return t;
+}
+
+bool financialCompound(const Sheet &s)
+{
+    return s.index(QStringLiteral("FinSelectGroup")) == int(FinancialType::CompoundInterest);
+}
+
+bool financialPeriodFree(const Sheet &s)
+{
+    return !(financialCompound(s) && s.index(QStringLiteral("RateType")) == 1);
+}
+
+void financialTypeChosen(Sheet &s)
+{
+    const QString group = QStringLiteral("AnnuityGroup");
+    const bool wasCompound = s.text(QStringLiteral("FinPeriodLabel")) == CompoundPeriodCaption;
+    if (financialCompound(s)) {
+        s.setText(QStringLiteral("FinPeriodLabel"), CompoundPeriodCaption);
+        if (s.index(group) == int(FinancialUnknown::Payment))
+            s.setIndex(group, int(FinancialUnknown::FutureValue));
+        financialRateTypeChosen(s);
+    } else {
+        s.setText(QStringLiteral("FinPeriodLabel"), AnnuityPeriodCaption);
+        if (wasCompound) {
+            QStringList items = s.items(group);
+            items[int(FinancialUnknown::Payment)] = PaymentChoiceAfterCompound;
+            s.setItems(group, items, s.index(group));
+        }
+    }
+}
+
+void financialRateTypeChosen(Sheet &s)
+{
+    if (!financialPeriodFree(s))
+        s.setIndex(QStringLiteral("FinDropDownBox"), 0);
+}
+
 } // namespace velmar::financial

@@ -15,8 +15,8 @@ namespace velmar::financial {
 enum class FinancialType { CompoundInterest, OrdinaryAnnuity, AnnuityDue };
 enum class FinancialUnknown { PresentValue, FutureValue, InterestRate, Payment };
 
-inline const QStringList FinancialTypeNames = {QStringLiteral("Compound Interest"), QStringLiteral("Ordinary Annuity"),
-                                               QStringLiteral("Annuity Due")};
+inline constexpr const char *FinancialTypeItems[] = {"Compound Interest", "Ordinary Annuity", "Annuity Due"};
+inline const QStringList FinancialTypeNames(std::begin(FinancialTypeItems), std::end(FinancialTypeItems));
 inline const QString PaymentChoiceAtOpen = QStringLiteral("Payment:");
 inline const QString PaymentChoiceAfterCompound = QStringLiteral("Payment $:");
 inline const QString AnnuityPeriodCaption = QStringLiteral(" Payment  Periods:");
@@ -72,5 +72,26 @@ Solution solveFinancial(const FinancialProblem &p);
 // (the fourth choice's text), FinPeriodLabel, FinDropDownBox and the four boxes.
 TapeCalls financialTape(const FieldTexts &t);
 Report financialReport(const FieldTexts &t);
+
+// ---- On the window's sheet ------------------------------------------------------------------
+// FinSelectGroup (the calculation type), AnnuityGroup (the value to solve; its
+// fourth choice the payment), RateType (discrete, continuous), FinPeriodLabel,
+// FinDropDownBox, YearEdit and the four boxes.
+
+FinancialProblem financialProblem(const Sheet &s);
+// The texts of the tape: the sheet's, the two groups by their index and the
+// payment choice's text as PaymentChoice.
+FieldTexts financialTexts(const Sheet &s);
+// A new calculation type: the period caption; compound interest solves no
+// payment (the future value instead) and, with a continuous rate, only an
+// annual period; back from compound interest the payment choice reads
+// "Payment $:".
+void financialTypeChosen(Sheet &s);
+// A new rate type: a continuous compound interest takes the annual period.
+void financialRateTypeChosen(Sheet &s);
+// Whether the period list takes a choice (not so for a continuous compound interest).
+bool financialPeriodFree(const Sheet &s);
+// Whether the type is compound interest (no payment box, no payment choice).
+bool financialCompound(const Sheet &s);
 
 } // namespace velmar::financial

@@ -1,4 +1,5 @@
 #include "calculators/financial/financial.h"
+#include "calculators/financial/financial_window.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,49 @@ TEST(Financial, NumberTexts)
     EXPECT_EQ(generalText(12.6825L, 3), "12.7");
     EXPECT_EQ(generalText(11.99999L, 3), "12");
     EXPECT_EQ(generalText(0.00005L, 3), "5E-5");
+}
+
+// The window's sheet: the switches of the calculation and rate types, and a
+// Solve read from it. Independent figures from python: the spreadsheet
+// PV(0.5 %, 360, -1000) = 166791.6144 and FV(0.5 %, 120, 0, -1000) = 1819.3967.
+TEST(Financial, TheSheetOfTheWindow)
+{
+    Sheet s = designSheet(financialDesign());
+    EXPECT_EQ(FinancialType(s.index("FinSelectGroup")), FinancialType::OrdinaryAnnuity);
+    EXPECT_EQ(s.index("YearEdit"), 1);
+    s.setIndex("FinDropDownBox", PeriodNames.indexOf("Monthly"));
+    s.setIndex("YearEdit", 30);
+    s.type("AIREnter", "6");
+    s.type("APayEnter", "1000");
+    writeSolution(s, solveFinancial(financialProblem(s)));
+    EXPECT_EQ(s.text("APVEnter"), "166791.61");
+    EXPECT_EQ(financialTexts(s)["PaymentChoice"], "Payment:");
+
+    // Compound interest: the future value instead of the payment, the
+    // compounding caption; a continuous rate takes the annual period.
+    s.setIndex("AnnuityGroup", int(FinancialUnknown::Payment));
+    s.setIndex("FinSelectGroup", int(FinancialType::CompoundInterest));
+    financialTypeChosen(s);
+    EXPECT_EQ(FinancialUnknown(s.index("AnnuityGroup")), FinancialUnknown::FutureValue);
+    EXPECT_EQ(s.text("FinPeriodLabel"), CompoundPeriodCaption);
+    EXPECT_TRUE(financialPeriodFree(s));
+    s.setIndex("RateType", 1);
+    financialRateTypeChosen(s);
+    EXPECT_EQ(s.text("FinDropDownBox"), "Annual");
+    EXPECT_FALSE(financialPeriodFree(s));
+    s.setIndex("RateType", 0);
+    s.setIndex("FinDropDownBox", PeriodNames.indexOf("Monthly"));
+    s.setIndex("YearEdit", 10);
+    s.type("APVEnter", "1000");
+    writeSolution(s, solveFinancial(financialProblem(s)));
+    EXPECT_EQ(s.text("AFVEnter"), "1819.40");
+
+    // Back to an annuity: the payment choice reads "Payment $:".
+    s.setIndex("FinSelectGroup", int(FinancialType::AnnuityDue));
+    financialTypeChosen(s);
+    EXPECT_EQ(s.text("FinPeriodLabel"), AnnuityPeriodCaption);
+    EXPECT_EQ(financialTexts(s)["PaymentChoice"], PaymentChoiceAfterCompound);
+    EXPECT_EQ(financialTexts(s)["FinSelectGroup"], "2");
 }
 
 } // namespace

@@ -4,10 +4,6 @@
 
 #include "core/calculator_frame.h"
 
-class QButtonGroup;
-class QComboBox;
-class QLabel;
-
 namespace velmar::financial {
 
 class TFinancialForm : public CalculatorFrame {
@@ -16,21 +12,9 @@ public:
     explicit TFinancialForm(QWidget *owner = nullptr);
 
     Report report() const override;
-
-public slots:
-    void FinSolveButtonClick();
-    void FinSelectGroupClick();
-    void AnnuityGroupClick();
-    void RateTypeClick();
-
-private:
-    FieldTexts tapeTexts() const;
-
-    QButtonGroup *AnnuityGroup;
-    QButtonGroup *FinSelectGroup;
-    QButtonGroup *RateType;
-    QComboBox *FinDropDownBox;
-    QLabel *FinPeriodLabel;
 };
+
+// The window's design table (for the logic tests on its sheet).
+const design::Design &financialDesign();
 
 } // namespace velmar::financial

@@ -2,7 +2,7 @@
 
 #include "calculators/financial/financial.h"
 #include "calculators/financial/financial_registration.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 
 using namespace velmar;
 using namespace velmar::financial;
@@ -16,14 +16,14 @@ using FinancialWindow = MoneyWindowTest<TFinancialForm>;
 TEST_F(FinancialWindow, OrdinaryAnnuityPresentValueThroughTheKeys)
 {
     choose("FinDropDownBox", "Monthly");
-    typeInto(f("YearEdit"), "30");
+    typeInto(spin("YearEdit"), "30");
     clickAndType(f("AIREnter"), "6");
     clickAndType(f("APayEnter"), "1000");
     click("FinSolveButton");
     EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(text("APVEnter"), "166791.61");
     const QStringList lines = {"------ Ordinary Annuity ------", " Payment  Periods: Monthly",
-                               "Present Value: 166791.61",      "Future Value: 0.00",
+                               "Present Value: 166791.61",      "Future Value: ",
                                "Interest Rate (%): 6",          "Payment: 1000"};
     EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
 
@@ -76,6 +76,24 @@ TEST_F(FinancialWindow, AZeroRateIsRefusedWithAMessage)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, NeedRateAndPayment);
     EXPECT_EQ(env.messages.requests[0].title, ErrorTitle);
-    EXPECT_EQ(text("APVEnter"), "0.00");
+    EXPECT_EQ(text("APVEnter"), "");
     EXPECT_TRUE(tape().isEmpty());
+}
+
+TEST_F(FinancialWindow, ARateOutOfRangeIsRefusedAndEnterSolves)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("APVEnter"));
+    clickAndType(f("AIREnter"), "1500");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The interest rate (%) must be between 0 and 1,000.");
+    clickAndType(f("APayEnter"), "100");
+    click("FinSolveButton");
+    EXPECT_EQ(text("APVEnter"), "");
+    EXPECT_TRUE(tape().isEmpty());
+
+    // 10 % a year, 100 a year for one year: 100 / 1.1 = 90.91 (ordinary annuity).
+    typeInto(f("AIREnter"), "10");
+    QTest::keyClick(f("AIREnter"), Qt::Key_Return);
+    EXPECT_EQ(text("APVEnter"), "90.91");
+    EXPECT_EQ(tape().size(), 6);
 }

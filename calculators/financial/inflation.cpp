@@ -1,5 +1,7 @@
 #include "calculators/financial/inflation.h"
 
+#include <cmath>
+
 namespace velmar::financial {
 
 Country countryOf(int position)
@@ -41,6 +43,95 @@ TapeCalls inflationTape(const FieldTexts &t)
 Report inflationReport(const FieldTexts &t)
 {
     return tapeReport(inflationTape(t));
+}
+
+std::span<const char *const> yearItems(Country country)
+{
+    struct Years {
+        std::vector<std::string> texts;
+        std::vector<const char *> items;
+        explicit Years(const PriceIndexTable &table)
+        {
+            for (int y = table.firstYear; y <= table.lastYear(); ++y)
+                texts.push_back(std::to_string(y));
+            for (const std::string &text : texts)
+                items.push_back(text.c_str());
+        }
+    };
+    static const Years us(priceIndex(Country::UnitedStates));
+    static const Years australian(priceIndex(Country::Australian));
+    return country == Country::Australian ? australian.items : us.items;
+}
+
+namespace {
+
+bool australianShown(const Sheet &s)
+{
+    return countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
+}
+
+QString fromList(const Sheet &s)
+{
+    return australianShown(s) ? QStringLiteral("AusFromYearCombo") : QStringLiteral("FromYearCombo");
+}
+
+QString toList(const Sheet &s)
+{
+    return australianShown(s) ? QStringLiteral("AusToYearCombo") : QStringLiteral("ToYearCombo");
+}
+
+void resetYears(Sheet &s, const QString &from, const QString &to)
+{
+    s.setIndex(from, 0);
+    s.setIndex(to, int(s.items(to).size()) - 1);
+}
+
+} // namespace
+
+void showCountryYears(Sheet &s)
+{
+    resetYears(s, fromList(s), toList(s));
+}
+
+void resetInflationYears(Sheet &s)
+{
+    resetYears(s, QStringLiteral("FromYearCombo"), QStringLiteral("ToYearCombo"));
+    resetYears(s, QStringLiteral("AusFromYearCombo"), QStringLiteral("AusToYearCombo"));
+}
+
+bool inflationSolve(Sheet &s, InflationDirection direction)
+{
+    if (direction == InflationDirection::None)
+        return false;
+    const bool forPower = direction == InflationDirection::Power;
+    const QString source = forPower ? QStringLiteral("DollarEdit") : QStringLiteral("PowerEdit");
+    const QString target = forPower ? QStringLiteral("PowerEdit") : QStringLiteral("DollarEdit");
+    const Country country = countryOf(s.index(QStringLiteral("CountryCombo")));
+    const int from = s.text(fromList(s)).toInt();
+    const int to = s.text(toList(s)).toInt();
+    const Number amount = s[source];
+    long double result = 0;
+    if (!amount) {
+        s.clear(target);
+        return false;
+    }
+    // The amount is used as shown, with two decimals.
+    const long double shown = std::round(*amount * 100) / 100;
+    s.set(source, shown);
+    if (!(forPower ? buyingPower(country, shown, from, to, result) : startingAmount(country, shown, from, to, result))) {
+        s.clear(target);
+        return false;
+    }
+    s.set(target, std::round(result * 100) / 100);
+    return shown != 0 && s[target].known() && *s[target] != 0;
+}
+
+FieldTexts inflationTexts(const Sheet &s)
+{
+    FieldTexts t = sheetTexts(s);
+    t.set(QStringLiteral("FromYear"), s.text(fromList(s)));
+    t.set(QStringLiteral("ToYear"), s.text(toList(s)));
+    return t;
 }
 
 } // namespace velmar::financial

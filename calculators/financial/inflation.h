@@ -6,6 +6,8 @@
 #include "calculators/financial/money_text.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace velmar::financial {
 
@@ -35,5 +37,31 @@ bool startingAmount(Country country, long double amount, int fromYear, int toYea
 // the chosen years (FromYear, ToYear: the lists of the country shown).
 TapeCalls inflationTape(const FieldTexts &t);
 Report inflationReport(const FieldTexts &t);
+
+// ---- On the window's sheet ------------------------------------------------------------------
+// CountryCombo; the year lists FromYearCombo and ToYearCombo (United States),
+// AusFromYearCombo and AusToYearCombo (Australia), of which the country's are
+// shown; the amounts DollarEdit and PowerEdit.
+
+// The years of a country's lists, first to last.
+std::span<const char *const> yearItems(Country country);
+
+// Which amount a solution computes: none before an amount was typed, the
+// ending amount (after the starting amount or year changed) or the starting
+// amount (after the ending amount or year changed).
+enum class InflationDirection { None, Power, Dollar };
+
+// The year lists of the chosen country at their first and last year.
+void showCountryYears(Sheet &s);
+// The Year lists of both countries at their first and last year (Clear).
+void resetInflationYears(Sheet &s);
+// A solution in `direction`: the amount it starts from is taken as shown, with
+// two decimals, and the other one computed; an empty starting amount, or one
+// holding nonsense, empties the other. True when both amounts are then known
+// and not 0 (the tape may get the lines).
+bool inflationSolve(Sheet &s, InflationDirection direction);
+// The texts of the tape: the sheet's, with FromYear and ToYear the chosen
+// country's years.
+FieldTexts inflationTexts(const Sheet &s);
 
 } // namespace velmar::financial

@@ -1,4 +1,5 @@
 #include "calculators/financial/inflation.h"
+#include "calculators/financial/inflation_window.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,41 @@ TEST(Inflation, TapeLines)
     EXPECT_EQ(au[1], QStringLiteral("- Australian Inflation -"));
     EXPECT_EQ(au[2], QStringLiteral("Australian Amount = $100.00"));
     EXPECT_EQ(inflationReport(t).clipboardLines(), au);
+}
+
+// The window's sheet: the lists open at the first and last year; a solution
+// computes the other amount from the one shown, two decimals, both ways; an
+// empty amount or one out of range empties the other.
+TEST(Inflation, SolutionsOnTheSheet)
+{
+    Sheet s = designSheet(inflationDesign());
+    EXPECT_EQ(s.text("FromYearCombo"), "1800");
+    EXPECT_EQ(s.text("ToYearCombo"), "2004");
+    EXPECT_EQ(s.text("AusToYearCombo"), "2004");
+    EXPECT_EQ(s.text("DollarEdit"), "0.00");
+    EXPECT_FALSE(inflationSolve(s, InflationDirection::None));
+
+    s.setIndex("CountryCombo", 1);
+    showCountryYears(s);
+    s.setIndex("AusFromYearCombo", s.items("AusFromYearCombo").indexOf("1950"));
+    s.setIndex("AusToYearCombo", s.items("AusToYearCombo").indexOf("2000"));
+    s.type("DollarEdit", "100.004");
+    EXPECT_TRUE(inflationSolve(s, InflationDirection::Power));
+    EXPECT_EQ(s.text("DollarEdit"), "100.00");
+    EXPECT_EQ(s.text("PowerEdit"), "1635.71");   // 100 * 2290 / 140
+    const FieldTexts t = inflationTexts(s);
+    EXPECT_EQ(t["FromYear"], "1950");
+    EXPECT_EQ(t["ToYear"], "2000");
+
+    s.type("PowerEdit", "2290");
+    EXPECT_TRUE(inflationSolve(s, InflationDirection::Dollar));
+    EXPECT_EQ(s.text("DollarEdit"), "140.00");
+
+    for (const char *typed : {"", "-3", "abc"}) {
+        s.type("PowerEdit", typed);
+        EXPECT_FALSE(inflationSolve(s, InflationDirection::Dollar)) << typed;
+        EXPECT_TRUE(s.isEmpty("DollarEdit")) << typed;
+    }
 }
 
 } // namespace

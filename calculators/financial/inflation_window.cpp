@@ -1,7 +1,6 @@
 #include "calculators/financial/inflation_window.h"
 
-#include "calculators/financial/inflation.h"
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 #include "core/global.h"
 #include "platform/numeric_edit.h"
 
@@ -14,8 +13,10 @@ namespace {
 using namespace design;
 
 constexpr Field Fields[] = {
-    {.name = "DollarEdit", .rect = {230, 16, 146, 24}, .hint = "Enter dollar value in starting year"},
-    {.name = "PowerEdit", .rect = {8, 88, 146, 24}, .hint = "Enter buying power in ending year"},
+    {.name = "DollarEdit", .rect = {230, 16, 146, 24}, .hint = "Enter dollar value in starting year", .min = 0,
+     .max = MostAmount, .what = "The dollar amount"},
+    {.name = "PowerEdit", .rect = {8, 88, 146, 24}, .hint = "Enter buying power in ending year", .min = 0,
+     .max = MostAmount, .what = "The buying power"},
 };
 
 constexpr Note Notes[] = {
@@ -30,150 +31,113 @@ constexpr Button Buttons[] = {
      .hint = "Solve for inflation values using\namounts entered."},
 };
 
-const FrameOptions InflatFrame{
-    .className = "TInflatForm",
-    .caption = QStringLiteral("Inflation Calculator"),
-    .helpButton = QStringLiteral("BitBtn1"),
-    .cancelButton = QStringLiteral("BitBtn2"),
-    .copyButton = QStringLiteral("InflatCopyButton"),
-    .printButton = QStringLiteral("InflatPrintButton"),
-    .clearButton = QStringLiteral("InflatClear"),
-    .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons},
-    .firstFocus = "DollarEdit",
-    .paintBackground = &CalcFinancialBack,
-};
+constexpr const char *CountryItems[] = {"United States", "Australian"};
 
-QStringList yearsOf(Country country)
+// The sentence: country, amount; starting year; ending amount, ending year.
+// Each country has its own year lists in the same places, those of the other
+// country hidden.
+const Control *controls()
 {
-    QStringList years;
-    const PriceIndexTable &table = priceIndex(country);
-    for (int y = table.firstYear; y <= table.lastYear(); ++y)
-        years.append(QString::number(y));
-    return years;
+    static const Control c[] = {
+        {.kind = ControlKind::Choice, .name = "CountryCombo", .rect = {8, 16, 122, 24}, .items = CountryItems,
+         .setting = {"CPI", "Country"}},
+        {.kind = ControlKind::Choice, .name = "FromYearCombo", .rect = {36, 52, 82, 24},
+         .items = yearItems(Country::UnitedStates), .hint = "Select starting year"},
+        {.kind = ControlKind::Choice, .name = "AusFromYearCombo", .rect = {36, 52, 82, 24},
+         .items = yearItems(Country::Australian), .hint = "Select starting year"},
+        {.kind = ControlKind::Choice, .name = "ToYearCombo", .rect = {190, 88, 82, 24},
+         .items = yearItems(Country::UnitedStates), .start = int(yearItems(Country::UnitedStates).size()) - 1,
+         .hint = "Select ending year"},
+        {.kind = ControlKind::Choice, .name = "AusToYearCombo", .rect = {190, 88, 82, 24},
+         .items = yearItems(Country::Australian), .start = int(yearItems(Country::Australian).size()) - 1,
+         .hint = "Select ending year"},
+    };
+    return c;
+}
+constexpr int ControlCount = 5;
+
+const FrameOptions &inflationFrame()
+{
+    static const FrameOptions options{
+        .className = "TInflatForm",
+        .caption = QStringLiteral("Inflation Calculator"),
+        .helpButton = QStringLiteral("BitBtn1"),
+        .cancelButton = QStringLiteral("BitBtn2"),
+        .copyButton = QStringLiteral("InflatCopyButton"),
+        .printButton = QStringLiteral("InflatPrintButton"),
+        .clearButton = QStringLiteral("InflatClear"),
+        .clearHint = QStringLiteral("Clear all data"),
+        .design = {.fields = Fields, .notes = Notes, .buttons = Buttons,
+                   .controls = std::span<const Control>(controls(), ControlCount)},
+        .firstFocus = "DollarEdit",
+        .paintBackground = &CalcFinancialBack,
+        .computeButton = "SolveButton",
+        .onSheet = true,
+    };
+    return options;
 }
 
 } // namespace
 
-TInflatForm::TInflatForm(QWidget *owner)
-    : CalculatorFrame(owner, InflatFrame)
+const design::Design &inflationDesign()
 {
-    CountryCombo = addList(this, "CountryCombo", {8, 16, 122, 24}, CountryNames);
-    FromYearCombo = addList(this, "FromYearCombo", {36, 52, 82, 24}, yearsOf(Country::UnitedStates),
-                            QStringLiteral("Select starting year"));
-    AusFromYearCombo = addList(this, "AusFromYearCombo", {36, 52, 82, 24}, yearsOf(Country::Australian),
-                               QStringLiteral("Select starting year"));
-    ToYearCombo = addList(this, "ToYearCombo", {190, 88, 82, 24}, yearsOf(Country::UnitedStates),
-                          QStringLiteral("Select ending year"));
-    AusToYearCombo = addList(this, "AusToYearCombo", {190, 88, 82, 24}, yearsOf(Country::Australian),
-                             QStringLiteral("Select ending year"));
+    return inflationFrame().design;
+}
+
+TInflatForm::TInflatForm(QWidget *owner)
+    : CalculatorFrame(owner, inflationFrame())
+{
     for (const char *name : {"DollarEdit", "PowerEdit"})
         styleAmountBox(field(name));
-
-    keepListPosition(this, CountryCombo, QStringLiteral("CPI"), QStringLiteral("Country"), 0, false);
-    showCountryLists();
-
     arrangeMoneyButtons(*this, QStringLiteral("Inflation"), QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),
                           QStringLiteral("BitBtn2")}});
-    onClick("SolveButton", [this] { SolveButtonClick(); });
-    onKeyUp("DollarEdit", [this] {
-        SolveForPower = true;
-        SolveForDollar = false;
+
+    // A solution; the tape gets its lines unless a list's change asked for it.
+    auto solve = [this](Sheet &s) {
+        if (inflationSolve(s, m_direction) && !m_skipTape)
+            sendToTape(inflationTape(inflationTexts(s)));
+        m_skipTape = false;
+    };
+    onClick("SolveButton", solve);
+    // Typing an amount only chooses which one the next solution computes.
+    onKeyUp("DollarEdit", [this](Sheet &) { m_direction = InflationDirection::Power; });
+    onKeyUp("PowerEdit", [this](Sheet &) { m_direction = InflationDirection::Dollar; });
+    onChange({"FromYearCombo", "AusFromYearCombo"}, [this, solve](Sheet &s) {
+        m_direction = InflationDirection::Power;
+        m_skipTape = true;
+        solve(s);
     });
-    onKeyUp("PowerEdit", [this] {
-        SolveForDollar = true;
-        SolveForPower = false;
+    onChange({"ToYearCombo", "AusToYearCombo"}, [this, solve](Sheet &s) {
+        m_direction = InflationDirection::Dollar;
+        m_skipTape = true;
+        solve(s);
     });
-    connect(CountryCombo, &QComboBox::activated, this, [this] { guarded([this] { CountryComboChange(); }); });
-    for (QComboBox *list : {FromYearCombo, AusFromYearCombo})
-        connect(list, &QComboBox::activated, this, [this] { guarded([this] { FromYearComboChange(); }); });
-    for (QComboBox *list : {ToYearCombo, AusToYearCombo})
-        connect(list, &QComboBox::activated, this, [this] { guarded([this] { ToYearComboChange(); }); });
-    onClear([this] {
-        for (QComboBox *list : {FromYearCombo, AusFromYearCombo})
-            list->setCurrentIndex(0);
-        for (QComboBox *list : {ToYearCombo, AusToYearCombo})
-            list->setCurrentIndex(list->count() - 1);
+    onChange("CountryCombo", [this, solve](Sheet &s) {
+        showCountryYears(s);
+        m_skipTape = true;
+        solve(s);
     });
-}
-
-void TInflatForm::showCountryLists()
-{
-    const bool australian = countryOf(CountryCombo->currentIndex()) == Country::Australian;
-    FromYearCombo->setVisible(!australian);
-    ToYearCombo->setVisible(!australian);
-    AusFromYearCombo->setVisible(australian);
-    AusToYearCombo->setVisible(australian);
-    fromYear()->setCurrentIndex(0);
-    toYear()->setCurrentIndex(toYear()->count() - 1);
-}
-
-QComboBox *TInflatForm::fromYear() const
-{
-    return countryOf(CountryCombo->currentIndex()) == Country::Australian ? AusFromYearCombo : FromYearCombo;
-}
-
-QComboBox *TInflatForm::toYear() const
-{
-    return countryOf(CountryCombo->currentIndex()) == Country::Australian ? AusToYearCombo : ToYearCombo;
-}
-
-void TInflatForm::CountryComboChange()
-{
-    showCountryLists();
-    SkipTape = true;
-    SolveButtonClick();
-}
-
-void TInflatForm::FromYearComboChange()
-{
-    SolveForPower = true;
-    SolveForDollar = false;
-    SkipTape = true;
-    SolveButtonClick();
-}
-
-void TInflatForm::ToYearComboChange()
-{
-    SolveForDollar = true;
-    SolveForPower = false;
-    SkipTape = true;
-    SolveButtonClick();
-}
-
-void TInflatForm::SolveButtonClick()
-{
-    const Country country = countryOf(CountryCombo->currentIndex());
-    const int from = fromYear()->currentText().toInt();
-    const int to = toYear()->currentText().toInt();
-    NumericEdit *dollar = field("DollarEdit");
-    NumericEdit *power = field("PowerEdit");
-    // The amounts are used as shown, with two decimals.
-    dollar->setValue(dollar->value());
-    power->setValue(power->value());
-    long double result = 0;
-    if (SolveForPower && buyingPower(country, dollar->value(), from, to, result))
-        power->setValue(result);
-    if (SolveForDollar && startingAmount(country, power->value(), from, to, result))
-        dollar->setValue(result);
-    if (!SkipTape && (SolveForPower || SolveForDollar) && dollar->value() != 0 && power->value() != 0)
-        sendToTape(inflationTape(tapeTexts()));
-    SkipTape = false;
-}
-
-FieldTexts TInflatForm::tapeTexts() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("FromYear"), fromYear()->currentText());
-    t.set(QStringLiteral("ToYear"), toYear()->currentText());
-    return t;
+    onClear(resetInflationYears);
+    // The lists of the country chosen are the ones shown.
+    onShown([this](const Sheet &s) {
+        const bool australian = countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
+        control("FromYearCombo")->setVisible(!australian);
+        control("ToYearCombo")->setVisible(!australian);
+        control("AusFromYearCombo")->setVisible(australian);
+        control("AusToYearCombo")->setVisible(australian);
+    });
+    run(showCountryYears);
 }
 
 Report TInflatForm::report() const
 {
-    return inflationReport(tapeTexts());
+    FieldTexts t = shownTexts();
+    const bool australian = control<QComboBox>("CountryCombo")->currentIndex() == int(Country::Australian);
+    t.set(QStringLiteral("FromYear"), control<QComboBox>(australian ? "AusFromYearCombo" : "FromYearCombo")->currentText());
+    t.set(QStringLiteral("ToYear"), control<QComboBox>(australian ? "AusToYearCombo" : "ToYearCombo")->currentText());
+    return inflationReport(t);
 }
 
 } // namespace velmar::financial

@@ -2,7 +2,7 @@
 
 #include "calculators/financial/financial_registration.h"
 #include "calculators/financial/inflation.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 #include "platform/ini_file.h"
 
 using namespace velmar;
@@ -55,15 +55,37 @@ TEST_F(InflationWindow, AustralianCountryResetsTheYears)
     EXPECT_EQ(tape().value(1), "- Australian Inflation -");
 }
 
+TEST_F(InflationWindow, ANegativeAmountIsRefusedAndComputesNothing)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("DollarEdit"));
+    QTest::keyClicks(f("DollarEdit"), "100");
+    QTest::keyClick(f("DollarEdit"), Qt::Key_Return);   // Enter solves
+    EXPECT_EQ(text("PowerEdit"), "1109.41");           // 1800 to 2004: 100 * 565.8 / 51 = 1109.4118
+    typeInto(f("DollarEdit"), "-100");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The dollar amount must be between 0 and 9,999,999,999.");
+    click("SolveButton");
+    EXPECT_EQ(text("PowerEdit"), "");
+    EXPECT_EQ(tape().size(), 7);   // the one solution before
+}
+
 TEST(InflationSettings, CountryKeptAndAnOutOfRangeSettingShowsTheUnitedStates)
 {
     velmar::testing::CalculatorTestEnvironment env;
     IniFile(IniFileName).writeInteger("CPI", "Country", 7);
     {
         TInflatForm window;
+        window.show();
         EXPECT_EQ(window.findChild<QComboBox *>("CountryCombo")->currentIndex(), 0);
         window.findChild<QComboBox *>("CountryCombo")->setCurrentIndex(1);
         window.done(0);
     }
     EXPECT_EQ(IniFile(IniFileName).readInteger("CPI", "Country", -1), 1);
+    // Opened again, it shows the Australian lists at their first and last year.
+    TInflatForm again;
+    again.show();
+    EXPECT_EQ(again.findChild<QComboBox *>("CountryCombo")->currentIndex(), 1);
+    EXPECT_TRUE(again.findChild<QComboBox *>("FromYearCombo")->isHidden());
+    EXPECT_EQ(again.findChild<QComboBox *>("AusFromYearCombo")->currentText(), "1850");
+    EXPECT_EQ(again.findChild<QComboBox *>("AusToYearCombo")->currentText(), "2004");
 }

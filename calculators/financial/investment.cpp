@@ -186,4 +186,36 @@ Report investmentReport(const FieldTexts &t)
     return tapeReport(investmentTape(t));
 }
 
+InvestmentProblem investmentProblem(const Sheet &s)
+{
+    InvestmentProblem p;
+    const int start = s.index(QStringLiteral("InvestStartGroup"));
+    if (s.index(QStringLiteral("PeriodicGroup")) == 0)
+        p.unknown = InvestmentUnknown::PeriodicAmount;
+    else if (start >= 0)
+        p.unknown = InvestmentUnknown(start);
+    else
+        p.unknown = InvestmentUnknown::Nothing;
+    p.compounding = s.index(QStringLiteral("IntComp"));
+    p.howOften = s.index(QStringLiteral("PeriodDropDownBox"));
+    p.term = s.index(QStringLiteral("NumberPeriodsSpin"));
+    p.termUnit = s.index(QStringLiteral("TypePeriod"));
+    p.daysInYear = daysInYear(s.text(QStringLiteral("DaysInYear")));
+    p.start = amountOf(s, "StartEnter");
+    p.target = amountOf(s, "TargetEnter");
+    p.returnPercent = amountOf(s, "ReturnEnter");
+    p.amount = amountOf(s, "AmountEnter");
+    p.taxPercent = amountOf(s, "TaxEnter");
+    p.inflationPercent = amountOf(s, "InflationEnter");
+    p.separator = s.separator().toLatin1();
+    return p;
+}
+
+void investmentZeros(Sheet &s)
+{
+    for (const char *box : InvestmentZeroBoxes)
+        if (s.isEmpty(QString::fromLatin1(box)))
+            s.setShown(QString::fromLatin1(box), QStringLiteral("0"));
+}
+
 } // namespace velmar::financial

@@ -11,17 +11,15 @@ namespace velmar::financial {
 enum class InvestmentUnknown { StartingAmount, TargetAmount, PeriodicAmount, Nothing };
 
 // The IntComp list (PeriodDropDownBox holds its first eleven entries).
-inline const QStringList CompoundingNames = {
-    QStringLiteral("Daily"),     QStringLiteral("Semiweekly"), QStringLiteral("Weekly"),
-    QStringLiteral("Biweekly"),  QStringLiteral("Semimonthly"), QStringLiteral("Monthly"),
-    QStringLiteral("Bimonthly"), QStringLiteral("Quarterly"),  QStringLiteral("Semiannual"),
-    QStringLiteral("Annual"),    QStringLiteral("Biannual"),   QStringLiteral("Simple"),
-    QStringLiteral("Continuous"),
+inline constexpr const char *CompoundingItems[] = {
+    "Daily",     "Semiweekly", "Weekly", "Biweekly", "Semimonthly", "Monthly",   "Bimonthly",
+    "Quarterly", "Semiannual", "Annual", "Biannual", "Simple",      "Continuous",
 };
+inline const QStringList CompoundingNames(std::begin(CompoundingItems), std::end(CompoundingItems));
 inline constexpr int HowOftenCount = 11;
 inline constexpr int DefaultCompounding = 8;   // "Semiannual"
-inline const QStringList TermUnitNames = {QStringLiteral("Days"), QStringLiteral("Weeks"), QStringLiteral("Months"),
-                                          QStringLiteral("Years")};
+inline constexpr const char *TermUnitItems[] = {"Days", "Weeks", "Months", "Years"};
+inline const QStringList TermUnitNames(std::begin(TermUnitItems), std::end(TermUnitItems));
 
 inline const QString NeedTargetAmount = QStringLiteral("You must enter a value in the \"Target Amount\" field.");
 inline const QString NeedStartingAmount = QStringLiteral("You must enter a value in the \"Starting Amount\" field.");
@@ -72,5 +70,15 @@ Solution solveInvestment(const InvestmentProblem &p);
 // TypePeriod, IntComp, PeriodDropDownBox).
 TapeCalls investmentTape(const FieldTexts &t);
 Report investmentReport(const FieldTexts &t);
+
+// ---- On the window's sheet ------------------------------------------------------------------
+
+// The problem of the window's sheet: the value to solve from InvestStartGroup
+// or PeriodicGroup (its one choice, PeriodicRadio), the lists, the term and the
+// boxes (an empty box counts as 0).
+InvestmentProblem investmentProblem(const Sheet &s);
+// The boxes that hold "0" rather than nothing: each of them that is empty gets it.
+inline constexpr const char *InvestmentZeroBoxes[] = {"ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"};
+void investmentZeros(Sheet &s);
 
 } // namespace velmar::financial

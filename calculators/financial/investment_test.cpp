@@ -1,4 +1,5 @@
 #include "calculators/financial/investment.h"
+#include "calculators/financial/investment_window.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,47 @@ TEST(Investment, TapeLines)
                                "Inflation rate (%): 0"};
     EXPECT_EQ(tapeLines(investmentTape(t)), lines);
     EXPECT_EQ(investmentReport(t).clipboardLines(), lines);
+}
+
+// The window's sheet as it opens (target amount to solve, "Semiannual",
+// "Bimonthly", "Years", the rate boxes "0") and Solves from it. Independent
+// figures from python: 1000 * 1.04^20 = 2191.1231, deflated by 1.015^20:
+// 1626.8441; the periodic amount (10000 - 1000 * 1.005^60) / ((1.005^60 - 1) / 0.005)
+// = 123.9952.
+TEST(Investment, SolvesOnTheSheet)
+{
+    Sheet s = designSheet(investmentDesign());
+    investmentZeros(s);
+    EXPECT_EQ(s.text("ReturnEnter"), "0");
+    EXPECT_TRUE(s.isEmpty("StartEnter"));
+    EXPECT_EQ(s.text("IntComp"), "Semiannual");
+    EXPECT_EQ(s.text("PeriodDropDownBox"), "Bimonthly");
+    EXPECT_EQ(s.text("TypePeriod"), "Years");
+    EXPECT_EQ(investmentProblem(s).unknown, InvestmentUnknown::TargetAmount);
+
+    s.type("StartEnter", "1000");
+    s.type("ReturnEnter", "8");
+    s.type("InflationEnter", "3");
+    s.setIndex("NumberPeriodsSpin", 10);
+    writeSolution(s, solveInvestment(investmentProblem(s)));
+    EXPECT_EQ(s.text("TargetEnter"), "2191.12");
+    EXPECT_EQ(s.text("FutureShow"), "1626.84");
+    EXPECT_EQ(s.text("InterestShow"), "1191.12");
+
+    s.setIndex("InvestStartGroup", -1);
+    s.setIndex("PeriodicGroup", 0);
+    s.type("TargetEnter", "10000");
+    s.type("ReturnEnter", "6");
+    s.type("InflationEnter", "0");
+    s.setIndex("NumberPeriodsSpin", 5);
+    s.setIndex("PeriodDropDownBox", CompoundingNames.indexOf("Monthly"));
+    EXPECT_EQ(investmentProblem(s).unknown, InvestmentUnknown::PeriodicAmount);
+    writeSolution(s, solveInvestment(investmentProblem(s)));
+    EXPECT_EQ(s.text("AmountEnter"), "124.00");
+
+    // No choice made: nothing to solve.
+    s.setIndex("PeriodicGroup", -1);
+    EXPECT_EQ(investmentProblem(s).unknown, InvestmentUnknown::Nothing);
 }
 
 } // namespace

@@ -1,16 +1,10 @@
 #include "calculators/financial/investment_window.h"
 
+#include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/investment.h"
-#include "calculators/financial/money_window.h"
 #include "core/global.h"
-#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QSpinBox>
 
 namespace velmar::financial {
@@ -19,19 +13,28 @@ namespace {
 
 using namespace design;
 
-constexpr Box Boxes[] = {
-    group("PeriodicGroup", "Periodic Investment", {8, 232, 296, 80}),
-};
+// The rates are percentages a year: a return or inflation beyond 1000 % is no
+// figure to plan with; inflation may be negative (falling prices) down to -50 %.
+constexpr double MostRate = 1000;
 
+// The two amount boxes stand in InvestStartGroup beside its choices, the
+// periodic amount in PeriodicGroup beside its choice (design coordinates of the
+// window; they are raised over the groups).
 constexpr Field Fields[] = {
-    {.name = "StartEnter", .rect = {150, 24, 146, 24}},
-    {.name = "TargetEnter", .rect = {150, 52, 146, 24}},
+    {.name = "StartEnter", .rect = {150, 24, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
+     .what = "The starting amount"},
+    {.name = "TargetEnter", .rect = {150, 52, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
+     .what = "The target amount"},
     {.name = "InterestShow", .rect = {150, 86, 154, 24}, .kind = Kind::Result},
     {.name = "FutureShow", .rect = {150, 114, 154, 24}, .kind = Kind::Result},
-    {.name = "ReturnEnter", .rect = {234, 174, 70, 24}, .decimals = 4},
-    {.name = "AmountEnter", .parent = "PeriodicGroup", .rect = {164, 18, 124, 24}},
-    {.name = "TaxEnter", .rect = {100, 318, 50, 24}, .decimals = 4},
-    {.name = "InflationEnter", .rect = {254, 318, 50, 24}, .decimals = 4},
+    {.name = "ReturnEnter", .rect = {234, 174, 70, 24}, .decimals = 4, .min = 0, .max = MostRate,
+     .start = OpensEmpty, .what = "The % return on investment (expected)"},
+    {.name = "AmountEnter", .rect = {172, 250, 124, 24}, .min = 0, .max = MostAmount,
+     .start = OpensEmpty, .what = "The periodic amount"},
+    {.name = "TaxEnter", .rect = {100, 318, 50, 24}, .decimals = 4, .min = 0, .max = 100,
+     .start = OpensEmpty, .what = "The tax rate (%)"},
+    {.name = "InflationEnter", .rect = {254, 318, 50, 24}, .decimals = 4, .min = -50, .max = MostRate,
+     .start = OpensEmpty, .what = "The inflation rate (%)"},
 };
 
 constexpr Note Notes[] = {
@@ -41,18 +44,49 @@ constexpr Note Notes[] = {
     {.name = "ReturnLabel", .text = "% Return on Investment (expected):", .rect = {2, 174, 228, 24},
      .align = Align::Right},
     {.name = "IntCompLabel", .text = "Interest compounding:", .rect = {8, 204, 138, 24}, .align = Align::Right},
-    {.name = "PeriodicLabel", .text = "Amount:", .rect = {110, 18, 50, 24}, .parent = "PeriodicGroup",
-     .align = Align::Right},
-    {.name = "HowOftenLabel", .text = "How Often?:", .rect = {8, 48, 98, 24}, .parent = "PeriodicGroup",
-     .align = Align::Right},
+    {.name = "PeriodicLabel", .text = "Amount:", .rect = {118, 250, 50, 24}, .align = Align::Right},
+    {.name = "HowOftenLabel", .text = "How Often?:", .rect = {16, 280, 98, 24}, .align = Align::Right},
     {.name = "TaxLabel", .text = "Tax rate (%):", .rect = {8, 318, 88, 24}, .align = Align::Right},
     {.name = "InflationLabel", .text = "Inflation rate (%):", .rect = {150, 318, 100, 24}, .align = Align::Right},
     {.name = "Label1", .text = "Days in Year:", .rect = {8, 348, 88, 24}, .align = Align::Right},
 };
 
-constexpr Button Buttons[] = {
+constexpr design::Button Buttons[] = {
     {.name = "SolveButton", .caption = "Sol&ve", .rect = {8, 380, 90, 26}},
 };
+
+constexpr Item StartChoices[] = {
+    {.name = "InvestStartGroupItem0", .caption = "Starting amount:", .rect = {8, 24, 130, 20}},
+    {.name = "InvestStartGroupItem1", .caption = "Target amount:", .rect = {8, 52, 130, 20}},
+};
+constexpr Item PeriodicChoice[] = {
+    {.name = "PeriodicRadio", .caption = "Investment ", .rect = {8, 20, 100, 22}},
+};
+constexpr const char *DaysInYearItems[] = {"365", "366"};
+// "Bimonthly" and "Years" at each opening; "Semiannual" unless the setting says otherwise.
+constexpr int Bimonthly = 6, Years = 3;
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Radios, .name = "InvestStartGroup", .rect = {8, 2, 296, 80}, .buttons = StartChoices,
+     .start = int(InvestmentUnknown::TargetAmount), .caption = "Starting Investment"},
+    {.kind = ControlKind::Spin, .name = "NumberPeriodsSpin", .rect = {150, 144, 70, 24}, .min = 1, .max = 10000,
+     .start = 1},
+    {.kind = ControlKind::Choice, .name = "TypePeriod", .rect = {224, 144, 80, 24}, .items = TermUnitItems,
+     .start = Years},
+    {.kind = ControlKind::Choice, .name = "IntComp", .rect = {150, 204, 154, 24}, .items = CompoundingItems,
+     .start = DefaultCompounding, .setting = {"Investment", "Compounding"}},
+    // No choice at the start: the starting group's is the one made.
+    {.kind = ControlKind::Radios, .name = "PeriodicGroup", .rect = {8, 232, 296, 80}, .buttons = PeriodicChoice,
+     .start = -1, .caption = "Periodic Investment"},
+    {.kind = ControlKind::Choice, .name = "PeriodDropDownBox", .parent = "PeriodicGroup", .rect = {110, 48, 178, 24},
+     .items = std::span(CompoundingItems).first(HowOftenCount), .start = Bimonthly},
+    {.kind = ControlKind::Choice, .name = "DaysInYear", .rect = {100, 348, 70, 24}, .items = DaysInYearItems,
+     .editable = true},
+};
+
+constexpr const char *TabOrder[] = {"StartEnter",  "TargetEnter", "NumberPeriodsSpin", "TypePeriod",
+                                    "ReturnEnter", "IntComp",     "AmountEnter",       "PeriodDropDownBox",
+                                    "TaxEnter",    "InflationEnter", "DaysInYear"};
 
 const FrameOptions InvestFrame{
     .className = "TInvestForm",
@@ -62,114 +96,61 @@ const FrameOptions InvestFrame{
     .copyButton = QStringLiteral("InvestCopyButton"),
     .printButton = QStringLiteral("InvestPrintButton"),
     .clearButton = QStringLiteral("InvestmentClear"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .firstFocus = "StartEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
+    .tabOrder = TabOrder,
+    .computeButton = "SolveButton",
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &investmentDesign()
+{
+    return InvestFrame.design;
+}
+
 TInvestForm::TInvestForm(QWidget *owner)
     : CalculatorFrame(owner, InvestFrame)
 {
-    InvestStartGroup =
-        addRadioGroup(this, "InvestStartGroup", QStringLiteral("Starting Investment"), {8, 2, 296, 80},
-                      {QStringLiteral("Starting amount:"), QStringLiteral("Target amount:")}, 24, 28, 1, 130);
-    InvestStartGroup->button(int(InvestmentUnknown::TargetAmount))->setChecked(true);
-    // The two amount boxes stand in the group, beside their choices.
-    for (const char *name : {"StartEnter", "TargetEnter"}) {
-        NumericEdit *box = field(name);
-        const QRect r = box->geometry();
-        box->setParent(control("InvestStartGroup"));
-        box->setGeometry(r.translated(-8, -2));
-        box->show();
-    }
-    NumberPeriodsSpin = addSpin(this, "NumberPeriodsSpin", {150, 144, 70, 24}, 1, 10000, 1);
-    TypePeriod = addList(this, "TypePeriod", {224, 144, 80, 24}, TermUnitNames);
-    IntComp = addList(this, "IntComp", {150, 204, 154, 24}, CompoundingNames);
-    PeriodicRadio = new QRadioButton(QStringLiteral("Investment "), control("PeriodicGroup"));
-    PeriodicRadio->setObjectName(QStringLiteral("PeriodicRadio"));
-    PeriodicRadio->setGeometry(8, 20, 100, 22);
-    PeriodDropDownBox = addList(control("PeriodicGroup"), "PeriodDropDownBox", {110, 48, 178, 24},
-                                CompoundingNames.mid(0, HowOftenCount));
-    DaysInYear = addList(this, "DaysInYear", {100, 348, 70, 24}, {QStringLiteral("365"), QStringLiteral("366")});
-    DaysInYear->setEditable(true);
-    DaysInYear->setInsertPolicy(QComboBox::NoInsert);
+    for (const char *name : {"StartEnter", "TargetEnter", "AmountEnter", "PeriodicLabel", "HowOftenLabel"})
+        control(name)->raise();
     for (const char *name : {"StartEnter", "TargetEnter", "InterestShow", "FutureShow"})
         styleAmountBox(field(name));
-    for (const char *name : {"ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"})
-        field(name)->setText(QStringLiteral("0"));
-
-    // What each opening shows.
-    PeriodDropDownBox->setCurrentText(QStringLiteral("Bimonthly"));
-    TypePeriod->setCurrentText(QStringLiteral("Years"));
-    keepListPosition(this, IntComp, QStringLiteral("Investment"), QStringLiteral("Compounding"), DefaultCompounding,
-                     true);
 
     arrangeMoneyButtons(*this, QStringLiteral("Investment"), QString(),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InvestCopyButton"), QStringLiteral("InvestPrintButton"),
                           QStringLiteral("BitBtn2")}});
-    onClick("SolveButton", [this] { SolveButtonClick(); });
-    connect(InvestStartGroup, &QButtonGroup::idClicked, this, &TInvestForm::InvestStartGroupClick);
-    connect(PeriodicRadio, &QRadioButton::clicked, this, &TInvestForm::PeriodicRadioClick);
-    onClear([this] {
-        NumberPeriodsSpin->setValue(1);
-        PeriodicRadio->setChecked(false);
-        PeriodDropDownBox->setCurrentText(QStringLiteral("Annual"));
+    onClick("SolveButton", [this](Sheet &s) {
+        solveOnSheet(this, s, {"StartEnter", "TargetEnter", "ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"},
+                     {"InterestShow", "FutureShow"}, [&s] { return solveInvestment(investmentProblem(s)); },
+                     investmentTape);
     });
-}
-
-void TInvestForm::InvestStartGroupClick()
-{
-    PeriodicRadio->setChecked(false);
-}
-
-void TInvestForm::PeriodicRadioClick()
-{
-    PeriodicRadio->setChecked(true);
-    if (QAbstractButton *chosen = InvestStartGroup->checkedButton()) {
-        InvestStartGroup->setExclusive(false);
-        chosen->setChecked(false);
-        InvestStartGroup->setExclusive(true);
-    }
-}
-
-void TInvestForm::SolveButtonClick()
-{
-    InvestmentProblem p;
-    if (PeriodicRadio->isChecked())
-        p.unknown = InvestmentUnknown::PeriodicAmount;
-    else if (InvestStartGroup->checkedId() >= 0)
-        p.unknown = InvestmentUnknown(InvestStartGroup->checkedId());
-    else
-        p.unknown = InvestmentUnknown::Nothing;
-    p.compounding = IntComp->currentIndex();
-    p.howOften = PeriodDropDownBox->currentIndex();
-    p.term = NumberPeriodsSpin->value();
-    p.termUnit = TypePeriod->currentIndex();
-    p.daysInYear = daysInYear(DaysInYear->currentText());
-    p.start = valueOf(*this, "StartEnter");
-    p.target = valueOf(*this, "TargetEnter");
-    p.returnPercent = valueOf(*this, "ReturnEnter");
-    p.amount = valueOf(*this, "AmountEnter");
-    p.taxPercent = valueOf(*this, "TaxEnter");
-    p.inflationPercent = valueOf(*this, "InflationEnter");
-    p.separator = userDecimalSeparator();
-    showSolution(*this, solveInvestment(p), [this] { return investmentTape(tapeTexts()); });
-}
-
-FieldTexts TInvestForm::tapeTexts() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("NumberPeriodsSpin"), QString::number(NumberPeriodsSpin->value()));
-    return t;
+    // The three ways to solve exclude each other.
+    onChange("InvestStartGroup", [](Sheet &s) { s.setIndex(QStringLiteral("PeriodicGroup"), -1); });
+    onChange("PeriodicGroup", [](Sheet &s) { s.setIndex(QStringLiteral("InvestStartGroup"), -1); });
+    // The return, amount, tax and inflation boxes hold "0" at the start, after
+    // Clear, and when left empty.
+    run(investmentZeros);
+    for (const char *name : InvestmentZeroBoxes)
+        connect(field(name), &NumericEdit::left, this, [this] { run(investmentZeros); });
+    // Clear: the term back to 1, no periodic choice, "Annual" how often.
+    onClear([](Sheet &s) {
+        investmentZeros(s);
+        s.setIndex(QStringLiteral("NumberPeriodsSpin"), 1);
+        s.setIndex(QStringLiteral("PeriodicGroup"), -1);
+        s.setIndex(QStringLiteral("PeriodDropDownBox"), CompoundingNames.indexOf(QStringLiteral("Annual")));
+    });
 }
 
 Report TInvestForm::report() const
 {
-    return investmentReport(tapeTexts());
+    FieldTexts t = shownTexts();
+    t.set(QStringLiteral("NumberPeriodsSpin"), QString::number(control<QSpinBox>("NumberPeriodsSpin")->value()));
+    return investmentReport(t);
 }
 
 } // namespace velmar::financial

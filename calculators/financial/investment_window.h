@@ -4,11 +4,6 @@
 
 #include "core/calculator_frame.h"
 
-class QButtonGroup;
-class QComboBox;
-class QRadioButton;
-class QSpinBox;
-
 namespace velmar::financial {
 
 class TInvestForm : public CalculatorFrame {
@@ -17,22 +12,9 @@ public:
     explicit TInvestForm(QWidget *owner = nullptr);
 
     Report report() const override;
-
-public slots:
-    void SolveButtonClick();
-    void InvestStartGroupClick();
-    void PeriodicRadioClick();
-
-private:
-    FieldTexts tapeTexts() const;
-
-    QButtonGroup *InvestStartGroup;
-    QRadioButton *PeriodicRadio;
-    QSpinBox *NumberPeriodsSpin;
-    QComboBox *TypePeriod;
-    QComboBox *IntComp;
-    QComboBox *PeriodDropDownBox;
-    QComboBox *DaysInYear;
 };
+
+// The window's design table (for the logic tests on its sheet).
+const design::Design &investmentDesign();
 
 } // namespace velmar::financial

@@ -2,7 +2,7 @@
 
 #include "calculators/financial/financial_registration.h"
 #include "calculators/financial/investment.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 #include "platform/ini_file.h"
 
 using namespace velmar;
@@ -52,12 +52,36 @@ TEST_F(InvestmentWindow, PeriodicAmountExcludesTheStartingChoices)
     typeInto(f("ReturnEnter"), "6");
     typeInto(spin("NumberPeriodsSpin"), "5");
     click("PeriodicRadio");
-    EXPECT_EQ(window.findChild<QButtonGroup *>("InvestStartGroupButtons")->checkedId(), -1);
+    for (const char *choice : {"InvestStartGroupItem0", "InvestStartGroupItem1"})
+        EXPECT_FALSE(window.findChild<QAbstractButton *>(choice)->isChecked()) << choice;
     choose("PeriodDropDownBox", "Monthly");
     click("SolveButton");
     EXPECT_EQ(text("AmountEnter"), "124.00");
     radio("InvestStartGroup", 0);
     EXPECT_FALSE(window.findChild<QAbstractButton *>("PeriodicRadio")->isChecked());
+    EXPECT_TRUE(window.findChild<QAbstractButton *>("InvestStartGroupItem0")->isChecked());
+}
+
+TEST_F(InvestmentWindow, ATaxBeyondAHundredPercentIsRefusedAndAnEmptyBoxHoldsZero)
+{
+    QTest::keyClicks(f("StartEnter"), "1000");
+    typeInto(f("ReturnEnter"), "8");
+    typeInto(f("TaxEnter"), "150");
+    QTest::keyClick(f("TaxEnter"), Qt::Key_Tab);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The tax rate (%) must be between 0 and 100.");
+    click("SolveButton");
+    EXPECT_EQ(text("TargetEnter"), "");
+    EXPECT_EQ(text("InterestShow"), "");
+    EXPECT_TRUE(tape().isEmpty());
+
+    // Emptied and left, the tax holds 0 again; Enter solves: 1000 * 1.04^2 (1 year, semiannual).
+    typeInto(f("TaxEnter"), "");
+    QTest::keyClick(f("TaxEnter"), Qt::Key_Backspace);
+    QTest::keyClick(f("TaxEnter"), Qt::Key_Tab);
+    EXPECT_EQ(text("TaxEnter"), "0");
+    QTest::keyClick(f("ReturnEnter"), Qt::Key_Return);
+    EXPECT_EQ(text("TargetEnter"), "1081.60");
 }
 
 TEST_F(InvestmentWindow, ZeroReturnIsRefused)
@@ -76,6 +100,7 @@ TEST(InvestmentSettings, CompoundingOutsideTheListSelectsTheDefault)
     IniFile(IniFileName).writeInteger("Investment", "Compounding", 99);
     {
         TInvestForm window;
+        window.show();
         EXPECT_EQ(window.findChild<QComboBox *>("IntComp")->currentIndex(), DefaultCompounding);
         window.findChild<QComboBox *>("IntComp")->setCurrentIndex(5);
         window.done(0);

@@ -106,6 +106,35 @@ Solution solveLoan(const LoanProblem &p)
     return s;
 }
 
+void loanDownPaymentLeft(Sheet &s)
+{
+    if (s.isEmpty(QStringLiteral("DownPayEnter")))
+        s.set("DownPayEnter", 0);
+    const Number principal = s["LoanPrinEnter"];
+    const Number down = s["DownPayEnter"];
+    if (principal && *principal != 0 && down && *down > *principal)
+        s.set("DownPayEnter", principal);
+}
+
+LoanProblem loanProblem(Sheet &s)
+{
+    // A payment number beyond the term is lowered to it.
+    const int n = s.index(QStringLiteral("NoPerSpin"));
+    if (s.index(QStringLiteral("AfterPayNoSpin")) > n)
+        s.setIndex(QStringLiteral("AfterPayNoSpin"), n);
+    LoanProblem p;
+    p.unknown = LoanUnknown(std::max(0, s.index(QStringLiteral("LoanGroup"))));
+    p.period = s.text(QStringLiteral("LoanDropDownBox"));
+    p.periods = n;
+    p.paymentNumber = s.index(QStringLiteral("AfterPayNoSpin"));
+    p.principal = amountOf(s, "LoanPrinEnter");
+    p.ratePercent = amountOf(s, "LoanAPREnter");
+    p.payment = amountOf(s, "LoanPayEnter");
+    p.downPayment = amountOf(s, "DownPayEnter");
+    p.separator = s.separator().toLatin1();
+    return p;
+}
+
 TapeCalls loanTape(const FieldTexts &t)
 {
     return {

@@ -9,6 +9,7 @@
 // payment k holds the interest i * A(n - k + 1) * payment.
 
 #include "calculators/financial/money_text.h"
+#include "core/field_sheet.h"
 
 namespace velmar::financial {
 
@@ -49,6 +50,13 @@ bool loanRate(long double financed, long double payment, int n, long double &rat
 // DownPayEnter) and LoanBalanceShow, AccruedInterestShow, IntInPmtShow,
 // PrinInPayShow; the tape always follows a successful Solve.
 Solution solveLoan(const LoanProblem &p);
+
+// The problem of the window's sheet (an empty box counts as 0); a payment number
+// beyond the term is lowered to it first.
+LoanProblem loanProblem(Sheet &s);
+// Leaving the down payment: an empty box gets 0; a down payment above a
+// principal that is not 0 becomes the principal.
+void loanDownPaymentLeft(Sheet &s);
 
 // The tape lines of the window's fields: LoanDropDownBox, NoPerSpin,
 // AfterPayNoSpin, the four boxes and the four balance boxes.

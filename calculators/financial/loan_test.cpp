@@ -1,4 +1,5 @@
 #include "calculators/financial/loan.h"
+#include "calculators/financial/loan_window.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,53 @@ TEST(Loan, Errors)
         EXPECT_EQ(s.title, ErrorTitle);
         EXPECT_TRUE(s.texts.isEmpty());
         EXPECT_FALSE(s.tape);
+    }
+}
+
+// The window's sheet as it opens: the amounts empty, the down payment 0, one
+// period; what the Solve reads of it and what leaving the down payment does.
+TEST(Loan, TheSheetOfTheWindow)
+{
+    Sheet s = designSheet(loanDesign());
+    for (const char *box : {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "LoanBalanceShow"})
+        EXPECT_TRUE(s.isEmpty(QString::fromLatin1(box))) << box;
+    EXPECT_EQ(s.text("DownPayEnter"), "0.00");
+    EXPECT_EQ(LoanUnknown(s.index("LoanGroup")), LoanUnknown::Payment);
+
+    s.type("LoanPrinEnter", "10000");
+    s.type("LoanAPREnter", "12");
+    s.setIndex("LoanDropDownBox", PeriodNames.indexOf("Monthly"));
+    s.setIndex("NoPerSpin", 36);
+    s.setIndex("AfterPayNoSpin", 40);
+    const LoanProblem p = loanProblem(s);
+    EXPECT_EQ(s.index("AfterPayNoSpin"), 36);   // lowered to the term
+    EXPECT_EQ(p.paymentNumber, 36);
+    EXPECT_EQ(p.period, "Monthly");
+    EXPECT_EQ(double(p.principal), 10000);
+    EXPECT_EQ(double(p.payment), 0);   // empty
+    const Solution solved = solveLoan(p);
+    writeSolution(s, solved);
+    EXPECT_EQ(s.text("LoanPayEnter"), "332.14");
+    EXPECT_EQ(s.text("LoanBalanceShow"), "0.00");
+
+    // Out of range or no number: the Solve is not to read it.
+    s.type("LoanAPREnter", "-5");
+    EXPECT_TRUE(holdsNonsense(s, {"LoanPrinEnter", "LoanAPREnter"}));
+    s.type("LoanAPREnter", "1001");
+    EXPECT_TRUE(holdsNonsense(s, {"LoanAPREnter"}));
+    s.type("LoanPrinEnter", "abc");
+    EXPECT_TRUE(holdsNonsense(s, {"LoanPrinEnter"}));
+
+    // Leaving the down payment: empty gives 0, more than the principal the principal.
+    s.type("LoanPrinEnter", "10000");
+    const struct {
+        const char *typed;
+        const char *shown;
+    } downs[] = {{"", "0.00"}, {"20000", "10000.00"}, {"2000", "2000"}};
+    for (const auto &d : downs) {
+        s.type("DownPayEnter", d.typed);
+        loanDownPaymentLeft(s);
+        EXPECT_EQ(s.text("DownPayEnter"), d.shown) << d.typed;
     }
 }
 

@@ -1,16 +1,10 @@
 #include "calculators/financial/loan_window.h"
 
+#include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/loan.h"
-#include "calculators/financial/money_window.h"
 #include "core/global.h"
-#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSpinBox>
 
 namespace velmar::financial {
@@ -23,15 +17,19 @@ constexpr Box Boxes[] = {
     group("BalanceGroup", "Loan Balance Information", {8, 226, 308, 154}),
 };
 
-// The four boxes stand beside the choices of LoanGroup.
+// The four boxes stand beside the choices of LoanGroup. An APR beyond 1000 %
+// lends nothing anyone repays.
 constexpr Field Fields[] = {
     {.name = "LoanPrinEnter", .rect = {164, 16, 150, 24}, .maxLength = 13,
-     .hint = "Enter amount of principal for loan."},
+     .hint = "Enter amount of principal for loan.", .min = 0, .max = MostAmount, .start = OpensEmpty,
+     .what = "The principal"},
     {.name = "LoanAPREnter", .rect = {164, 54, 150, 24}, .decimals = 3, .maxLength = 6,
-     .hint = "Enter annual % interest for loan."},
-    {.name = "LoanPayEnter", .rect = {164, 92, 150, 24}, .maxLength = 13, .hint = "Enter amount of periodic payments."},
+     .hint = "Enter annual % interest for loan.", .min = 0, .max = 1000, .start = OpensEmpty,
+     .what = "The annual interest rate (APR, %)"},
+    {.name = "LoanPayEnter", .rect = {164, 92, 150, 24}, .maxLength = 13, .hint = "Enter amount of periodic payments.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The payment"},
     {.name = "DownPayEnter", .rect = {164, 130, 150, 24}, .maxLength = 13,
-     .hint = "Enter amount of down payment, if any."},
+     .hint = "Enter amount of down payment, if any.", .min = 0, .max = MostAmount, .what = "The down payment"},
     {.name = "LoanBalanceShow", .parent = "BalanceGroup", .rect = {160, 48, 138, 22}, .kind = Kind::Result},
     {.name = "AccruedInterestShow", .parent = "BalanceGroup", .rect = {160, 74, 138, 22}, .kind = Kind::Result},
     {.name = "IntInPmtShow", .parent = "BalanceGroup", .rect = {160, 100, 138, 22}, .kind = Kind::Result},
@@ -41,6 +39,10 @@ constexpr Field Fields[] = {
 constexpr Note Notes[] = {
     {.name = "LoanPayPerLabel", .text = "Payment Period:", .rect = {8, 172, 150, 22}, .align = Align::Right},
     {.name = "LoanNoPeriodLabel", .text = "Number of Periods:", .rect = {8, 199, 150, 22}, .align = Align::Right},
+    // Below the second and fourth choices of LoanGroup, so that each reads as one
+    // text over two lines.
+    {.name = "IntPanel", .text = "Rate (APR) (%) :", .rect = {36, 70, 118, 16}},
+    {.name = "DownPayPanel", .text = "Payment:", .rect = {36, 146, 118, 16}},
     {.name = "AfterPaymentLabel", .text = "After Payment Number: ", .rect = {8, 20, 148, 22}, .parent = "BalanceGroup",
      .align = Align::Right},
     {.name = "LoanBalanceLabel", .text = "Principal Balance:", .rect = {8, 48, 148, 22}, .parent = "BalanceGroup",
@@ -57,6 +59,27 @@ constexpr Button Buttons[] = {
     {.name = "LoanSolveButton", .caption = "Sol&ve", .rect = {8, 388, 90, 26}},
 };
 
+constexpr Item LoanChoices[] = {
+    {.name = "LoanGroupItem0", .caption = "Principal:", .rect = {8, 12, 134, 20}},
+    {.name = "LoanGroupItem1", .caption = "Annual Interest", .rect = {8, 50, 134, 20}},
+    {.name = "LoanGroupItem2", .caption = "Payment:", .rect = {8, 88, 134, 20}},
+    {.name = "LoanGroupItem3", .caption = "Down", .rect = {8, 126, 134, 20}},
+};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Radios, .name = "LoanGroup", .rect = {8, 2, 150, 166}, .buttons = LoanChoices,
+     .start = int(LoanUnknown::Payment)},
+    {.kind = ControlKind::Choice, .name = "LoanDropDownBox", .rect = {164, 172, 150, 24}, .items = PeriodItems},
+    {.kind = ControlKind::Spin, .name = "NoPerSpin", .rect = {164, 199, 90, 24}, .min = 1, .max = 5000, .start = 1},
+    {.kind = ControlKind::Spin, .name = "AfterPayNoSpin", .parent = "BalanceGroup", .rect = {160, 20, 80, 22},
+     .min = 0, .max = 365},
+};
+
+// The boxes first, then the period, the term and the payment number; the
+// choice of what to solve after them.
+constexpr const char *TabOrder[] = {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter",   "DownPayEnter",
+                                    "LoanDropDownBox", "NoPerSpin",  "AfterPayNoSpin"};
+
 const FrameOptions LoanFrame{
     .className = "TLoanForm",
     .caption = QStringLiteral("Loan"),
@@ -65,82 +88,48 @@ const FrameOptions LoanFrame{
     .copyButton = QStringLiteral("LoanCopyButton"),
     .printButton = QStringLiteral("LoanPrintButton"),
     .clearButton = QStringLiteral("LoanClear"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .firstFocus = "LoanPrinEnter",
     .paintBackground = &CalcFinancialBack,
+    .tabOrder = TabOrder,
+    .computeButton = "LoanSolveButton",
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &loanDesign()
+{
+    return LoanFrame.design;
+}
+
 TLoanForm::TLoanForm(QWidget *owner)
     : CalculatorFrame(owner, LoanFrame)
 {
-    LoanGroup = addRadioGroup(this, "LoanGroup", QString(), {8, 2, 150, 166},
-                              {QStringLiteral("Principal:"), QStringLiteral("Annual Interest"),
-                               QStringLiteral("Payment:"), QStringLiteral("Down")},
-                              12, 38);
-    LoanGroup->button(int(LoanUnknown::Payment))->setChecked(true);
-    QWidget *box = control("LoanGroup");
-    addLabel(box, "IntPanel", QStringLiteral("Rate (APR) (%) :"), {28, 12 + 38 + 18, 118, 16});
-    addLabel(box, "DownPayPanel", QStringLiteral("Payment:"), {28, 12 + 3 * 38 + 18, 118, 16});
-    LoanDropDownBox = addList(this, "LoanDropDownBox", {164, 172, 150, 24}, PeriodNames);
-    NoPerSpin = addSpin(this, "NoPerSpin", {164, 199, 90, 24}, 1, 5000, 1);
-    AfterPayNoSpin = addSpin(control("BalanceGroup"), "AfterPayNoSpin", {160, 20, 80, 22}, 0, 365, 0);
     for (const char *name : {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"})
         styleAmountBox(field(name));
-    field("DownPayEnter")->setText(QStringLiteral("0"));
+    // The two second lines of the choices stand over the group's empty space.
+    control("IntPanel")->raise();
+    control("DownPayPanel")->raise();
 
     arrangeMoneyButtons(*this, QStringLiteral("Loans"), QString(),
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},
                          {QStringLiteral("LoanCopyButton"), QStringLiteral("LoanPrintButton"),
                           QStringLiteral("LoanCloseButton")}});
-    onClick("LoanSolveButton", [this] { LoanSolveButtonClick(); });
-    connect(field("DownPayEnter"), &QLineEdit::editingFinished, this, [this] { guarded([this] { DownPayEnterExit(); }); });
-    onClear([this] {
-        LoanDropDownBox->setCurrentIndex(0);
-        NoPerSpin->setValue(1);
-        AfterPayNoSpin->setValue(0);
+    onClick("LoanSolveButton", [this](Sheet &s) {
+        solveOnSheet(this, s, {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"},
+                     {"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"},
+                     [&s] { return solveLoan(loanProblem(s)); }, loanTape);
     });
-}
-
-void TLoanForm::DownPayEnterExit()
-{
-    NumericEdit *down = field("DownPayEnter");
-    if (down->text().trimmed().isEmpty())
-        down->setText(QStringLiteral("0"));
-    const long double principal = valueOf(*this, "LoanPrinEnter");
-    if (principal != 0 && valueOf(*this, "DownPayEnter") > principal)
-        down->setText(field("LoanPrinEnter")->text());
-}
-
-void TLoanForm::LoanSolveButtonClick()
-{
-    if (AfterPayNoSpin->value() > NoPerSpin->value())
-        AfterPayNoSpin->setValue(NoPerSpin->value());
-    LoanProblem p;
-    p.unknown = LoanUnknown(LoanGroup->checkedId());
-    p.period = LoanDropDownBox->currentText();
-    p.periods = NoPerSpin->value();
-    p.paymentNumber = AfterPayNoSpin->value();
-    p.principal = valueOf(*this, "LoanPrinEnter");
-    p.ratePercent = valueOf(*this, "LoanAPREnter");
-    p.payment = valueOf(*this, "LoanPayEnter");
-    p.downPayment = valueOf(*this, "DownPayEnter");
-    p.separator = userDecimalSeparator();
-    showSolution(*this, solveLoan(p), [this] { return loanTape(tapeTexts()); });
-}
-
-FieldTexts TLoanForm::tapeTexts() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("NoPerSpin"), QString::number(NoPerSpin->value()));
-    t.set(QStringLiteral("AfterPayNoSpin"), QString::number(AfterPayNoSpin->value()));
-    return t;
+    connect(field("DownPayEnter"), &NumericEdit::left, this, [this] { run(loanDownPaymentLeft); });
 }
 
 Report TLoanForm::report() const
 {
-    return loanReport(tapeTexts());
+    FieldTexts t = shownTexts();
+    for (const char *spin : {"NoPerSpin", "AfterPayNoSpin"})
+        t.set(QString::fromLatin1(spin), QString::number(control<QSpinBox>(spin)->value()));
+    return loanReport(t);
 }
 
 } // namespace velmar::financial

@@ -4,10 +4,6 @@
 
 #include "core/calculator_frame.h"
 
-class QButtonGroup;
-class QComboBox;
-class QSpinBox;
-
 namespace velmar::financial {
 
 class TLoanForm : public CalculatorFrame {
@@ -16,18 +12,9 @@ public:
     explicit TLoanForm(QWidget *owner = nullptr);
 
     Report report() const override;
-
-public slots:
-    void LoanSolveButtonClick();
-    void DownPayEnterExit();
-
-private:
-    FieldTexts tapeTexts() const;
-
-    QButtonGroup *LoanGroup;
-    QComboBox *LoanDropDownBox;
-    QSpinBox *NoPerSpin;
-    QSpinBox *AfterPayNoSpin;
 };
+
+// The window's design table (for the logic tests on its sheet).
+const design::Design &loanDesign();
 
 } // namespace velmar::financial

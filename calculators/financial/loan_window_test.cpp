@@ -2,7 +2,9 @@
 
 #include "calculators/financial/financial_registration.h"
 #include "calculators/financial/loan.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
+#include "core/color_schemes.h"
+#include "core/globals_guard_testing.h"
 
 using namespace velmar;
 using namespace velmar::financial;
@@ -33,7 +35,7 @@ TEST_F(LoanWindow, PaymentAndBalanceThroughTheKeys)
                                "Principal: 10000",
                                "Annual Interest Rate (APR) (%) : 12",
                                "Payment: 332.14",
-                               "Down Payment: 0",
+                               "Down Payment: 0.00",
                                "Loan Balance Information --",
                                "After Payment Number:  12",
                                "Principal Balance: 7055.84",
@@ -69,7 +71,38 @@ TEST_F(LoanWindow, PaymentNumberBeyondTheTermIsLoweredAndADownPaymentIsUsed)
     // A down payment above the principal becomes the principal when the box is left.
     typeInto(f("DownPayEnter"), "20000");
     QTest::keyClick(f("DownPayEnter"), Qt::Key_Tab);
-    EXPECT_EQ(text("DownPayEnter"), "10000");
+    EXPECT_EQ(text("DownPayEnter"), "10000.00");
+    // Emptied and left, it holds 0 again.
+    typeInto(f("DownPayEnter"), "");
+    QTest::keyClick(f("DownPayEnter"), Qt::Key_Backspace);
+    QTest::keyClick(f("DownPayEnter"), Qt::Key_Tab);
+    EXPECT_EQ(text("DownPayEnter"), "0.00");
+}
+
+TEST_F(LoanWindow, EnterSolvesAndNonsenseSolvesNothing)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("LoanPrinEnter"));
+    QTest::keyClicks(f("LoanPrinEnter"), "1000");
+    clickAndType(f("LoanAPREnter"), "10");
+    choose("LoanDropDownBox", "Annual");
+    typeInto(spin("NoPerSpin"), "2");
+    typeInto(spin("AfterPayNoSpin"), "1");
+    QTest::keyClick(f("LoanAPREnter"), Qt::Key_Return);
+    // bc -l: 1000 * 0.1 / (1 - 1.1^-2) = 576.1905
+    EXPECT_EQ(text("LoanPayEnter"), "576.19");
+    EXPECT_EQ(text("LoanBalanceShow"), "523.81");
+
+    // A negative rate is refused with a message naming the field; Solve then
+    // leaves the balance empty and sends nothing to the tape.
+    const qsizetype lines = tape().size();
+    typeInto(f("LoanAPREnter"), "-5");
+    QTest::keyClick(f("LoanAPREnter"), Qt::Key_Tab);
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "The annual interest rate (APR, %) must be between 0 and 1,000.");
+    click("LoanSolveButton");
+    EXPECT_EQ(text("LoanBalanceShow"), "");
+    EXPECT_EQ(text("AccruedInterestShow"), "");
+    EXPECT_EQ(tape().size(), lines);
 }
 
 TEST_F(LoanWindow, MissingValuesGiveTheMessage)
@@ -79,4 +112,22 @@ TEST_F(LoanWindow, MissingValuesGiveTheMessage)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, LoanNeedRateAndPrincipal);
     EXPECT_TRUE(tape().isEmpty());
+}
+
+// Under the darkest schemes and at double size every text stays whole; the
+// pictures are for whoever looks at them.
+TEST(LoanColours, ReadableUnderTheDarkSchemesAtDoubleSize)
+{
+    velmar::testing::GlobalsGuard globals;
+    for (ColorScheme scheme : {ColorScheme::Steel, ColorScheme::BlackAndWhite}) {
+        setSchemeColors(scheme);
+        velmar::testing::CalculatorTestEnvironment env;
+        TLoanForm window;
+        window.show();
+        window.resize(window.size() * 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(labelsCutShort(window).isEmpty())
+            << labelsCutShort(window).join(", ").toStdString();
+        saveScreenshot(&window, QStringLiteral("LoanForm_scheme%1_double").arg(int(scheme)));
+    }
 }

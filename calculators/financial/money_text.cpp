@@ -61,4 +61,41 @@ Solution failure(const QString &message, const QString &title)
     return Solution{.title = title, .message = message};
 }
 
+long double amountOf(const Sheet &s, const char *name)
+{
+    return s[name].valueOr(0);
+}
+
+bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes)
+{
+    for (const char *box : boxes)
+        if (s.state(QString::fromLatin1(box)) == FieldState::Invalid)
+            return true;
+    return false;
+}
+
+void writeSolution(Sheet &s, const Solution &solution)
+{
+    for (const auto &[name, text] : solution.texts) {
+        // In the Solve's own form (general(3), fixed(10, 2) ...) where the box
+        // takes the value; a value beyond the box's range in its decimals.
+        long double v = 0;
+        if (!Sheet::readNumber(text, s.separator(), v))
+            s.clear(name);
+        else if (s.range(name).contains(v))
+            s.setShown(name, text);
+        else
+            s.set(name, v);
+    }
+}
+
+FieldTexts sheetTexts(const Sheet &s)
+{
+    FieldTexts t;
+    const QHash<QString, QString> all = s.texts();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        t.set(it.key(), it.value());
+    return t;
+}
+
 } // namespace velmar::financial

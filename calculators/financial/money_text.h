@@ -3,12 +3,15 @@
 // the payment periods of their lists, the outcome of a Solve and the lines they
 // send to the calculator's tape.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <iterator>
 
 namespace velmar::financial {
 
@@ -26,11 +29,9 @@ QString fixedText(long double value, int precision, int decimals, char separator
 QString generalText(long double value, int precision, char separator = '.');
 
 // The payment-period list of the Financial, Loan and Interest windows.
-inline const QStringList PeriodNames = {
-    QStringLiteral("Annual"),    QStringLiteral("Day (360)"),   QStringLiteral("Day (365)"),
-    QStringLiteral("Monthly"),   QStringLiteral("Quarterly"),   QStringLiteral("Semi-Annual"),
-    QStringLiteral("Weekly"),
-};
+inline constexpr const char *PeriodItems[] = {"Annual", "Day (360)", "Day (365)", "Monthly",
+                                              "Quarterly", "Semi-Annual", "Weekly"};
+inline const QStringList PeriodNames(std::begin(PeriodItems), std::end(PeriodItems));
 // Periods a year of an entry of PeriodNames (360 and 365 for the two day counts,
 // whatever the year); 1 for a text not in the list.
 int periodsPerYear(const QString &period);
@@ -63,5 +64,17 @@ struct Solution {
 };
 
 Solution failure(const QString &message, const QString &title = ErrorTitle);
+
+// The value of a box for a Solve: 0 when it is empty (a Solve asks for the
+// values it needs by their being 0).
+long double amountOf(const Sheet &s, const char *name);
+// Whether any of the boxes holds a text that is no number or a number out of
+// its range (the frame tells of it when the box is left).
+bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes);
+// Writes a Solve's texts into its boxes as the Solve wrote them (a value
+// beyond a box's range in the box's decimals; an empty text empties it).
+void writeSolution(Sheet &s, const Solution &solution);
+// Every text of the sheet by component name (for the tape after a Solve).
+FieldTexts sheetTexts(const Sheet &s);
 
 } // namespace velmar::financial

@@ -1,15 +1,9 @@
 #include "calculators/financial/rate_windows.h"
 
-#include "calculators/financial/money_window.h"
+#include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/rates.h"
 #include "core/global.h"
-#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QGroupBox>
 
 namespace velmar::financial {
 
@@ -17,11 +11,26 @@ namespace {
 
 using namespace design;
 
+// The choices of the value to solve, one beside each box.
+constexpr Rect choiceGroup(int choices)
+{
+    return {8, 4, 166, 24 + 26 * choices};
+}
+constexpr Rect choice(int j)
+{
+    return {8, 24 + 26 * j, 150, 20};
+}
+
+// A rate beyond 1000 % a year is no rate anyone quotes.
+constexpr double MostRate = 1000;
+
 // ---- Interest ----------------------------------------------------------------------------------
 
 constexpr Field InterestFields[] = {
-    {.name = "NominalRateEnter", .rect = {176, 26, 130, 24}, .decimals = 4},
-    {.name = "ActualRateEnter", .rect = {176, 54, 130, 24}, .decimals = 4},
+    {.name = "NominalRateEnter", .rect = {176, 26, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
+     .start = OpensEmpty, .what = "The nominal rate (%)"},
+    {.name = "ActualRateEnter", .rect = {176, 54, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
+     .start = OpensEmpty, .what = "The actual rate (%)"},
 };
 constexpr Note InterestNotes[] = {
     {.name = "PeriodLabel", .text = "Compounding Period:", .rect = {8, 96, 164, 24}, .align = Align::Right},
@@ -29,6 +38,18 @@ constexpr Note InterestNotes[] = {
 constexpr Button InterestButtons[] = {
     {.name = "InterestSolveButton", .caption = "Sol&ve", .rect = {8, 130, 90, 26}, .hint = "Solve for value selected."},
 };
+constexpr Item InterestChoices[] = {
+    {.name = "InterestGroupItem0", .caption = "Nominal Rate (%):", .rect = choice(0)},
+    {.name = "InterestGroupItem1", .caption = "Actual Rate (%):", .rect = choice(1)},
+};
+constexpr Control InterestControls[] = {
+    {.kind = ControlKind::Radios, .name = "InterestGroup", .rect = choiceGroup(2), .buttons = InterestChoices,
+     .start = int(InterestUnknown::ActualRate),
+     .hint = "Select \"Nominal Rate\" or \"Actual Rate\" given\ncompounding period and opposite value."},
+    {.kind = ControlKind::Choice, .name = "PeriodDropDown", .rect = {176, 96, 130, 24}, .items = PeriodItems,
+     .hint = "Select compounding period."},
+};
+constexpr const char *InterestTabOrder[] = {"NominalRateEnter", "ActualRateEnter", "PeriodDropDown"};
 const FrameOptions InterestFrame{
     .className = "TInterestForm",
     .caption = QStringLiteral("Interest"),
@@ -38,24 +59,43 @@ const FrameOptions InterestFrame{
     .printButton = QStringLiteral("InterestPrintButton"),
     .clearButton = QStringLiteral("InterestClear"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = InterestFields, .notes = InterestNotes, .buttons = InterestButtons},
+    .design = {.fields = InterestFields, .notes = InterestNotes, .buttons = InterestButtons,
+               .controls = InterestControls},
+    .report = interestReport,
     .firstFocus = "NominalRateEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
+    .tabOrder = InterestTabOrder,
+    .computeButton = "InterestSolveButton",
+    .onSheet = true,
 };
 
 // ---- Dividend ----------------------------------------------------------------------------------
 
 constexpr Field DividendFields[] = {
-    {.name = "DivEnter", .rect = {184, 26, 140, 24}, .maxLength = 13, .hint = "Enter/Show amount of dividend per share."},
-    {.name = "PriceEnter", .rect = {184, 52, 140, 24}, .maxLength = 13, .hint = "Enter/Show price per share."},
+    {.name = "DivEnter", .rect = {184, 26, 140, 24}, .maxLength = 13, .hint = "Enter/Show amount of dividend per share.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The dividend"},
+    {.name = "PriceEnter", .rect = {184, 52, 140, 24}, .maxLength = 13, .hint = "Enter/Show price per share.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The price per share"},
     {.name = "YieldEnter", .rect = {184, 78, 140, 24}, .decimals = 4, .maxLength = 7,
-     .hint = "Enter/Show % yield per share."},
+     .hint = "Enter/Show % yield per share.", .min = 0, .max = MostRate, .start = OpensEmpty,
+     .what = "The yield (%)"},
 };
 constexpr Button DividendButtons[] = {
     {.name = "DivSolveButton", .caption = "Sol&ve", .rect = {8, 110, 90, 26},
      .hint = "Solve for selected value given other amounts."},
 };
+constexpr Item DividendChoices[] = {
+    {.name = "DividendGroupItem0", .caption = "Dividend:", .rect = choice(0)},
+    {.name = "DividendGroupItem1", .caption = "Price per Share:", .rect = choice(1)},
+    {.name = "DividendGroupItem2", .caption = "Yield (%):", .rect = choice(2)},
+};
+constexpr Control DividendControls[] = {
+    {.kind = ControlKind::Radios, .name = "DividendGroup", .rect = choiceGroup(3), .buttons = DividendChoices,
+     .start = int(DividendUnknown::Yield), .caption = "Dividend",
+     .hint = "Select one to calculate after entering other two."},
+};
+constexpr const char *DividendTabOrder[] = {"DivEnter", "PriceEnter", "YieldEnter"};
 const FrameOptions DividendFrame{
     .className = "TDividendForm",
     .caption = QStringLiteral("Dividend Calculator"),
@@ -65,22 +105,40 @@ const FrameOptions DividendFrame{
     .printButton = QStringLiteral("DivPrintButton"),
     .clearButton = QStringLiteral("DividendClear"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = DividendFields, .buttons = DividendButtons},
+    .design = {.fields = DividendFields, .buttons = DividendButtons, .controls = DividendControls},
+    .report = dividendReport,
     .firstFocus = "DivEnter",
     .paintBackground = &CalcFinancialBack,
+    .tabOrder = DividendTabOrder,
+    .computeButton = "DivSolveButton",
+    .onSheet = true,
 };
 
 // ---- Pricing -----------------------------------------------------------------------------------
 
+// A margin is a share of the selling price: at most 100 %; below 0 a loss,
+// down to a cost eleven times the price.
 constexpr Field PricingFields[] = {
-    {.name = "CostEnter", .rect = {184, 26, 130, 24}, .hint = "Enter/Show Cost of item."},
-    {.name = "SellEnter", .rect = {184, 52, 130, 24}, .hint = "Enter/Show selling price of item."},
-    {.name = "ProfitEnter", .rect = {184, 78, 130, 24}, .decimals = 3,
-     .hint = "Enter/Show % gross profit margin (GPM)."},
+    {.name = "CostEnter", .rect = {184, 26, 130, 24}, .hint = "Enter/Show Cost of item.", .min = 0, .max = MostAmount,
+     .start = OpensEmpty, .what = "The cost"},
+    {.name = "SellEnter", .rect = {184, 52, 130, 24}, .hint = "Enter/Show selling price of item.", .min = 0,
+     .max = MostAmount, .start = OpensEmpty, .what = "The selling price"},
+    {.name = "ProfitEnter", .rect = {184, 78, 130, 24}, .decimals = 3, .hint = "Enter/Show % gross profit margin (GPM).",
+     .min = -1000, .max = 100, .start = OpensEmpty, .what = "The profit margin (%)"},
 };
 constexpr Button PricingButtons[] = {
     {.name = "SolveButton", .caption = "Sol&ve", .rect = {8, 110, 90, 26}, .hint = "Solve for selected data"},
 };
+constexpr Item PricingChoices[] = {
+    {.name = "ProfitGroupItem0", .caption = "Cost:", .rect = choice(0)},
+    {.name = "ProfitGroupItem1", .caption = "Selling Price:", .rect = choice(1)},
+    {.name = "ProfitGroupItem2", .caption = "Profit Margin (%):", .rect = choice(2)},
+};
+constexpr Control PricingControls[] = {
+    {.kind = ControlKind::Radios, .name = "ProfitGroup", .rect = choiceGroup(3), .buttons = PricingChoices,
+     .start = int(PricingUnknown::Cost), .caption = "Profit/Loss", .hint = "Select one to calculate after other two."},
+};
+constexpr const char *PricingTabOrder[] = {"CostEnter", "SellEnter", "ProfitEnter"};
 const FrameOptions PricingFrame{
     .className = "TPricingForm",
     .caption = QStringLiteral("Pricing and Profit"),
@@ -90,113 +148,80 @@ const FrameOptions PricingFrame{
     .printButton = QStringLiteral("PricingPrintButton"),
     .clearButton = QStringLiteral("BitBtn1"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = PricingFields, .buttons = PricingButtons},
+    .design = {.fields = PricingFields, .buttons = PricingButtons, .controls = PricingControls},
+    .report = pricingReport,
     .firstFocus = "CostEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
+    .tabOrder = PricingTabOrder,
+    .computeButton = "SolveButton",
+    .onSheet = true,
 };
 
-// The group of choices beside the three (or two) boxes, the button rows, the
-// boxes' look.
-QButtonGroup *setUpSolver(CalculatorFrame &w, const char *group, const QString &caption, const QStringList &items,
-                          int checked, const QString &hint, const QStringList &boxes, const QString &topic,
-                          const QStringList &buttons)
+// The boxes' look and the two button rows: Solve, Clear, Help over Copy,
+// Print, Close.
+void setUpSolver(CalculatorFrame &w, std::span<const Field> boxes, const QString &topic, const QStringList &buttons)
 {
-    const int height = 24 + 26 * int(items.size());
-    QButtonGroup *g = addRadioGroup(&w, group, caption, {8, 4, 166, height}, items, 24, 26, 1, 150);
-    g->button(checked)->setChecked(true);
-    w.control(group)->setToolTip(hint);
-    for (const QString &box : boxes)
-        styleAmountBox(w.field(box.toLatin1().constData()));
+    for (const Field &box : boxes)
+        styleAmountBox(w.field(box.name));
     arrangeMoneyButtons(w, topic, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
-    return g;
 }
 
 } // namespace
 
+const design::Design &interestDesign()
+{
+    return InterestFrame.design;
+}
+
+const design::Design &dividendDesign()
+{
+    return DividendFrame.design;
+}
+
+const design::Design &pricingDesign()
+{
+    return PricingFrame.design;
+}
+
 TInterestForm::TInterestForm(QWidget *owner)
     : CalculatorFrame(owner, InterestFrame)
 {
-    InterestGroup = setUpSolver(*this, "InterestGroup", QString(),
-                                {QStringLiteral("Nominal Rate (%):"), QStringLiteral("Actual Rate (%):")}, 1,
-                                QStringLiteral("Select \"Nominal Rate\" or \"Actual Rate\" given\ncompounding period "
-                                               "and opposite value."),
-                                {QStringLiteral("NominalRateEnter"), QStringLiteral("ActualRateEnter")},
-                                QStringLiteral("Interest"),
-                                {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
-                                 QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
-                                 QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
-    PeriodDropDown = addList(this, "PeriodDropDown", {176, 96, 130, 24}, PeriodNames,
-                             QStringLiteral("Select compounding period."));
-    onClick("InterestSolveButton", [this] { InterestSolveButtonClick(); });
-    onClear([this] { PeriodDropDown->setCurrentIndex(0); });
-}
-
-void TInterestForm::InterestSolveButtonClick()
-{
-    const Solution s = solveInterest(InterestUnknown(InterestGroup->checkedId()), valueOf(*this, "NominalRateEnter"),
-                                     valueOf(*this, "ActualRateEnter"), PeriodDropDown->currentText(),
-                                     userDecimalSeparator());
-    showSolution(*this, s, [this] { return interestTape(shownTexts()); });
-}
-
-Report TInterestForm::report() const
-{
-    return interestReport(shownTexts());
+    setUpSolver(*this, InterestFields, QStringLiteral("Interest"),
+                {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
+                 QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
+                 QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
+    onClick("InterestSolveButton", [this](Sheet &s) {
+        solveOnSheet(this, s, {"NominalRateEnter", "ActualRateEnter"}, {}, [&s] { return interestSolve(s); },
+                     interestTape);
+    });
+    // Clear puts the period back to "Annual" too.
+    onClear([](Sheet &s) { s.setIndex(QStringLiteral("PeriodDropDown"), 0); });
 }
 
 TDividendForm::TDividendForm(QWidget *owner)
     : CalculatorFrame(owner, DividendFrame)
 {
-    DividendGroup = setUpSolver(*this, "DividendGroup", QStringLiteral("Dividend"),
-                                {QStringLiteral("Dividend:"), QStringLiteral("Price per Share:"),
-                                 QStringLiteral("Yield (%):")},
-                                2, QStringLiteral("Select one to calculate after entering other two."),
-                                {QStringLiteral("DivEnter"), QStringLiteral("PriceEnter"), QStringLiteral("YieldEnter")},
-                                QStringLiteral("Dividend"),
-                                {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"),
-                                 QStringLiteral("DivHelpButton"), QStringLiteral("DivCopyButton"),
-                                 QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
-    onClick("DivSolveButton", [this] { DivSolveButtonClick(); });
-}
-
-void TDividendForm::DivSolveButtonClick()
-{
-    const Solution s = solveDividend(DividendUnknown(DividendGroup->checkedId()), valueOf(*this, "DivEnter"),
-                                     valueOf(*this, "PriceEnter"), valueOf(*this, "YieldEnter"), userDecimalSeparator());
-    showSolution(*this, s, [this] { return dividendTape(shownTexts()); });
-}
-
-Report TDividendForm::report() const
-{
-    return dividendReport(shownTexts());
+    setUpSolver(*this, DividendFields, QStringLiteral("Dividend"),
+                {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
+                 QStringLiteral("DivCopyButton"), QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
+    onClick("DivSolveButton", [this](Sheet &s) {
+        solveOnSheet(this, s, {"DivEnter", "PriceEnter", "YieldEnter"}, {}, [&s] { return dividendSolve(s); },
+                     dividendTape);
+    });
 }
 
 TPricingForm::TPricingForm(QWidget *owner)
     : CalculatorFrame(owner, PricingFrame)
 {
-    ProfitGroup = setUpSolver(*this, "ProfitGroup", QStringLiteral("Profit/Loss"),
-                              {QStringLiteral("Cost:"), QStringLiteral("Selling Price:"),
-                               QStringLiteral("Profit Margin (%):")},
-                              0, QStringLiteral("Select one to calculate after other two."),
-                              {QStringLiteral("CostEnter"), QStringLiteral("SellEnter"), QStringLiteral("ProfitEnter")},
-                              QStringLiteral("Profit"),
-                              {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
-                               QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
-                               QStringLiteral("CloseButton")});
-    onClick("SolveButton", [this] { SolveButtonClick(); });
-}
-
-void TPricingForm::SolveButtonClick()
-{
-    const Solution s = solvePricing(PricingUnknown(ProfitGroup->checkedId()), valueOf(*this, "CostEnter"),
-                                    valueOf(*this, "SellEnter"), valueOf(*this, "ProfitEnter"), userDecimalSeparator());
-    showSolution(*this, s, [this] { return pricingTape(shownTexts()); });
-}
-
-Report TPricingForm::report() const
-{
-    return pricingReport(shownTexts());
+    setUpSolver(*this, PricingFields, QStringLiteral("Profit"),
+                {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
+                 QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
+                 QStringLiteral("CloseButton")});
+    onClick("SolveButton", [this](Sheet &s) {
+        solveOnSheet(this, s, {"CostEnter", "SellEnter", "ProfitEnter"}, {}, [&s] { return pricingSolve(s); },
+                     pricingTape);
+    });
 }
 
 } // namespace velmar::financial

@@ -5,49 +5,29 @@
 
 #include "core/calculator_frame.h"
 
-class QButtonGroup;
-class QComboBox;
-
 namespace velmar::financial {
 
 class TInterestForm : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TInterestForm(QWidget *owner = nullptr);
-    Report report() const override;
-
-public slots:
-    void InterestSolveButtonClick();
-
-private:
-    QButtonGroup *InterestGroup;
-    QComboBox *PeriodDropDown;
 };
 
 class TDividendForm : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TDividendForm(QWidget *owner = nullptr);
-    Report report() const override;
-
-public slots:
-    void DivSolveButtonClick();
-
-private:
-    QButtonGroup *DividendGroup;
 };
 
 class TPricingForm : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TPricingForm(QWidget *owner = nullptr);
-    Report report() const override;
-
-public slots:
-    void SolveButtonClick();
-
-private:
-    QButtonGroup *ProfitGroup;
 };
+
+// The windows' design tables (for the logic tests on their sheets).
+const design::Design &interestDesign();
+const design::Design &dividendDesign();
+const design::Design &pricingDesign();
 
 } // namespace velmar::financial

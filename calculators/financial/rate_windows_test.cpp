@@ -1,7 +1,7 @@
 #include "calculators/financial/rate_windows.h"
 
 #include "calculators/financial/financial_registration.h"
-#include "calculators/financial/money_window_testing.h"
+#include "calculators/financial/financial_testing.h"
 #include "calculators/financial/rates.h"
 
 using namespace velmar;
@@ -88,4 +88,46 @@ TEST_F(PricingWindow, CostSellingPriceAndMargin)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, MarginOf100);
     EXPECT_EQ(text("SellEnter"), "100");
+}
+
+// A value out of a box's range is told of when the box is left (the message
+// names the box and its range), and a Solve then writes nothing and sends
+// nothing to the tape.
+TEST_F(PricingWindow, AValueOutOfRangeSolvesNothing)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("CostEnter"));
+    QTest::keyClicks(f("CostEnter"), "75");
+    typeInto(f("ProfitEnter"), "150");
+    QTest::keyClick(f("ProfitEnter"), Qt::Key_Tab);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The profit margin (%) must be between -1,000 and 100.");
+    radio("ProfitGroup", 1);
+    click("SolveButton");
+    EXPECT_EQ(text("SellEnter"), "");
+    EXPECT_TRUE(tape().isEmpty());
+    // Back in range, Enter solves: 75 / (1 - 0.25) = 100.
+    typeInto(f("ProfitEnter"), "25");
+    QTest::keyClick(f("ProfitEnter"), Qt::Key_Return);
+    EXPECT_EQ(text("SellEnter"), "100.00");
+}
+
+TEST_F(DividendWindow, ANegativePriceIsRefused)
+{
+    QTest::keyClicks(f("DivEnter"), "2");
+    typeInto(f("PriceEnter"), "-50");
+    ASSERT_FALSE(env.messages.requests.empty());   // at once: no digit brings it back
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The price per share must be between 0 and 9,999,999,999.");
+    click("DivSolveButton");
+    EXPECT_EQ(text("YieldEnter"), "");
+    EXPECT_TRUE(tape().isEmpty());
+}
+
+TEST_F(InterestWindow, ARateBeyondAThousandPercentIsRefused)
+{
+    QTest::keyClicks(f("NominalRateEnter"), "5000");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The nominal rate (%) must be between 0 and 1,000.");
+    click("InterestSolveButton");
+    EXPECT_EQ(text("ActualRateEnter"), "");
+    EXPECT_TRUE(tape().isEmpty());
 }

@@ -60,4 +60,12 @@ Solution solvePricing(PricingUnknown unknown, long double cost, long double sell
 TapeCalls pricingTape(const FieldTexts &t);
 Report pricingReport(const FieldTexts &t);
 
+// ---- On the windows' sheets ----------------------------------------------------------------
+// The Solve of each window from its sheet: the value to solve from its radio
+// group, the boxes' values (an empty box counts as 0).
+
+Solution interestSolve(const Sheet &s);
+Solution dividendSolve(const Sheet &s);
+Solution pricingSolve(const Sheet &s);
+
 } // namespace velmar::financial

@@ -1,4 +1,5 @@
 #include "calculators/financial/rates.h"
+#include "calculators/financial/rate_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,67 @@ TEST(Pricing, WorkedExamplesAndErrors)
     const FieldTexts t{{"CostEnter", "75.00"}, {"SellEnter", "100"}, {"ProfitEnter", "25"}};
     EXPECT_EQ(pricingReport(t).clipboardLines(), QStringList({"------ Profit/Loss ------", "Cost: 75.00",
                                                               "Selling Price: 100", "Profit Margin (%): 25"}));
+}
+
+// The three windows' sheets, typed into and solved as the windows do: the
+// value to solve from the radio group, the Solve's text in its own form in the
+// box. Independent figures from python: (1.0125^4 - 1) * 100 = 5.094534 %,
+// 4 * (1.06^(1/4) - 1) * 100 = 5.869538 %, 2 / 3 * 100 = 66.66666667 %,
+// 80 / (1 - 0.2) = 100.
+TEST(RateWindows, SolvesOnTheirSheets)
+{
+    const struct Case {
+        const design::Design &design;
+        Solution (*solve)(const Sheet &);
+        const char *group;
+        int choice;
+        std::vector<std::pair<const char *, const char *>> typed;
+        const char *solved, *shown;
+        long double value;
+    } cases[] = {
+        {interestDesign(), interestSolve, "InterestGroup", 1, {{"NominalRateEnter", "5"}}, "ActualRateEnter", "5.09", 5.09L},
+        {interestDesign(), interestSolve, "InterestGroup", 0, {{"ActualRateEnter", "6"}}, "NominalRateEnter", "5.87", 5.87L},
+        {dividendDesign(), dividendSolve, "DividendGroup", 2, {{"DivEnter", "2"}, {"PriceEnter", "3"}}, "YieldEnter",
+         "66.66666667", 66.66666667L},
+        {pricingDesign(), pricingSolve, "ProfitGroup", 1, {{"CostEnter", "80"}, {"ProfitEnter", "20"}}, "SellEnter",
+         "100.00", 100},
+    };
+    for (const Case &c : cases) {
+        Sheet s = designSheet(c.design);
+        s.setIndex(QString::fromLatin1(c.group), c.choice);
+        if (c.group == std::string("InterestGroup"))
+            s.setIndex(QStringLiteral("PeriodDropDown"), PeriodNames.indexOf(QStringLiteral("Quarterly")));
+        for (const auto &[box, text] : c.typed)
+            s.type(QString::fromLatin1(box), QString::fromLatin1(text));
+        const Solution solved = c.solve(s);
+        ASSERT_FALSE(solved.failed()) << c.solved << ": " << solved.message.toStdString();
+        writeSolution(s, solved);
+        EXPECT_EQ(s.text(QString::fromLatin1(c.solved)).toStdString(), c.shown);
+        EXPECT_NEAR(double(*s[c.solved]), double(c.value), 1e-9) << c.solved;
+    }
+}
+
+// The boxes open empty and take no negative amount; a solved figure beyond a
+// box's range is shown in the box's decimals rather than refused.
+TEST(RateWindows, RangesOfTheBoxes)
+{
+    Sheet s = designSheet(pricingDesign());
+    for (const char *box : {"CostEnter", "SellEnter", "ProfitEnter"})
+        EXPECT_TRUE(s.isEmpty(QString::fromLatin1(box))) << box;
+    s.type("CostEnter", "-5");
+    EXPECT_TRUE(holdsNonsense(s, {"CostEnter"}));
+    s.type("ProfitEnter", "101");
+    EXPECT_TRUE(holdsNonsense(s, {"ProfitEnter"}));
+    s.type("ProfitEnter", "-20");
+    EXPECT_FALSE(holdsNonsense(s, {"ProfitEnter"}));   // a loss
+
+    s.type("CostEnter", "5000");
+    s.type("SellEnter", "1");
+    s.setIndex("ProfitGroup", int(PricingUnknown::Margin));
+    writeSolution(s, pricingSolve(s));
+    EXPECT_EQ(s.text("ProfitEnter").toStdString(), "-499900.000");   // a margin below -1000 %
+    EXPECT_EQ(s.state("ProfitEnter"), FieldState::Computed);
+    EXPECT_TRUE(s["ProfitEnter"].known());
 }
 
 } // namespace

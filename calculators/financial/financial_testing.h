@@ -7,7 +7,6 @@
 #include "popup_calculator/calculator_window.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>

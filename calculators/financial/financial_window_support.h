@@ -1,0 +1,48 @@
+#pragma once
+// What the money windows of the pop-up calculator share on the calculator frame:
+// the lime-on-black amount boxes, the two button rows with Help through the
+// calculator's button help and Close in place of Cancel, and a Solve on the
+// window's sheet: its outcome written into the fields, told in a box, or sent to
+// the calculator's tape.
+
+#include "calculators/financial/money_text.h"
+#include "core/calculator_frame.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace velmar::financial {
+
+// The most an amount box takes: about what its 13 characters hold with cents.
+inline constexpr double MostAmount = 9999999999;
+// A start outside every box's range: the box opens empty, as these windows open
+// their boxes.
+inline constexpr double OpensEmpty = -design::NoLimit;
+
+// The amount boxes' look: bold lime text on black, right-aligned.
+void styleAmountBox(QWidget *box);
+
+// The frame's buttons as the money windows have them: Cancel reads "&Close",
+// Help shows the calculator's button help on `topic` (section of CALC.ELP), Home
+// is left out; `rows` names the buttons of each row at the bottom of the window,
+// evenly spread.
+void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
+                         const QList<QStringList> &rows, const QString &clearHint = QString());
+
+// Appends the lines of the calls to the open calculator's tape.
+void sendToTape(const TapeCalls &calls);
+
+// A Solve on the sheet: when one of `inputs` holds nonsense, the `results` are
+// emptied and nothing is solved; otherwise the solution's texts are written,
+// then its message is shown in its box or, when it says so, the lines `tape`
+// makes of the sheet's texts go to the calculator's tape.
+void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *> inputs,
+                  std::initializer_list<const char *> results, const std::function<Solution()> &solve,
+                  const std::function<TapeCalls(const FieldTexts &)> &tape);
+
+// The index of the radio button chosen in a radio group of the window (-1: none),
+// for a report taken from what the window shows.
+int chosenIndex(const CalculatorFrame &window, const char *group);
+
+} // namespace velmar::financial
