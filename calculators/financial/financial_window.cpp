@@ -88,7 +88,7 @@ TFinancialForm::TFinancialForm(QWidget *owner)
     }
     field("YearEdit")->setValue(1);
 
-    arrangeMoneyButtons(*this, QStringLiteral("Financial"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});
 

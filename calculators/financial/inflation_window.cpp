@@ -73,7 +73,7 @@ TInflatForm::TInflatForm(QWidget *owner)
     keepListPosition(this, CountryCombo, QStringLiteral("CPI"), QStringLiteral("Country"), 0, false);
     showCountryLists();
 
-    arrangeMoneyButtons(*this, QStringLiteral("Inflation"), QStringLiteral("Back to calculator"),
+    arrangeMoneyButtons(*this, QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),
                           QStringLiteral("BitBtn2")}});

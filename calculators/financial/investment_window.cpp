@@ -107,7 +107,7 @@ TInvestForm::TInvestForm(QWidget *owner)
     keepListPosition(this, IntComp, QStringLiteral("Investment"), QStringLiteral("Compounding"), DefaultCompounding,
                      true);
 
-    arrangeMoneyButtons(*this, QStringLiteral("Investment"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InvestCopyButton"), QStringLiteral("InvestPrintButton"),
                           QStringLiteral("BitBtn2")}});

@@ -90,7 +90,7 @@ TLoanForm::TLoanForm(QWidget *owner)
         styleAmountBox(field(name));
     field("DownPayEnter")->setText(QStringLiteral("0"));
 
-    arrangeMoneyButtons(*this, QStringLiteral("Loans"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},
                          {QStringLiteral("LoanCopyButton"), QStringLiteral("LoanPrintButton"),
                           QStringLiteral("LoanCloseButton")}});

@@ -81,8 +81,8 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
     return label;
 }
 
-void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
-                         const QList<QStringList> &rows, const QString &clearHint)
+void arrangeMoneyButtons(CalculatorFrame &window, const QString &closeHint, const QList<QStringList> &rows,
+                         const QString &clearHint)
 {
     if (QPushButton *home = window.button(FrameButton::Home)) {
         home->hide();
@@ -93,16 +93,6 @@ void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QS
     close->setToolTip(closeHint);
     if (QPushButton *clear = window.button(FrameButton::Clear); clear && !clearHint.isEmpty())
         clear->setToolTip(clearHint);
-
-    // Help: the calculator's button help when a calculator is open.
-    QPushButton *help = window.button(FrameButton::Help);
-    help->disconnect(&window);
-    QObject::connect(help, &QPushButton::clicked, &window, [&window, help, topic] {
-        if (calculator1)
-            calculator1->ShowButtonHelp(help, topic);
-        else
-            window.helpClicked();
-    });
 
     constexpr int height = 26, gap = 6, margin = 8;
     const QSize size = window.designSize();

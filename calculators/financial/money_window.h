@@ -1,8 +1,8 @@
 #pragma once
 // What the money windows of the pop-up calculator share on the calculator frame:
 // the lime-on-black amount boxes, radio groups and lists made after the design
-// table, the button rows, Help through the calculator's button help, Close in
-// place of Cancel, and a Solve's outcome shown, written and sent to the tape.
+// table, the button rows, Close in place of Cancel, and a Solve's outcome shown,
+// written and sent to the tape.
 
 #include "calculators/financial/money_text.h"
 #include "core/calculator_frame.h"
@@ -36,11 +36,10 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The frame's buttons as the money windows have them: Cancel reads "&Close",
-// Help shows the calculator's button help on `topic` (section of CALC.ELP), Home
-// is left out; `rows` names the buttons of each row at the bottom of the window,
-// evenly spread.
-void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
-                         const QList<QStringList> &rows, const QString &clearHint = QString());
+// Help (and F1) open the window's topic of the help file, Home is left out;
+// `rows` names the buttons of each row at the bottom of the window, evenly spread.
+void arrangeMoneyButtons(CalculatorFrame &window, const QString &closeHint, const QList<QStringList> &rows,
+                         const QString &clearHint = QString());
 
 // Shows a Solve's message, or writes its texts into the named boxes; then, when
 // the Solve says so, appends the lines of `tape` (taken after the texts are

@@ -99,8 +99,7 @@ const FrameOptions PricingFrame{
 // The group of choices beside the three (or two) boxes, the button rows, the
 // boxes' look.
 QButtonGroup *setUpSolver(CalculatorFrame &w, const char *group, const QString &caption, const QStringList &items,
-                          int checked, const QString &hint, const QStringList &boxes, const QString &topic,
-                          const QStringList &buttons)
+                          int checked, const QString &hint, const QStringList &boxes, const QStringList &buttons)
 {
     const int height = 24 + 26 * int(items.size());
     QButtonGroup *g = addRadioGroup(&w, group, caption, {8, 4, 166, height}, items, 24, 26, 1, 150);
@@ -108,7 +107,7 @@ QButtonGroup *setUpSolver(CalculatorFrame &w, const char *group, const QString &
     w.control(group)->setToolTip(hint);
     for (const QString &box : boxes)
         styleAmountBox(w.field(box.toLatin1().constData()));
-    arrangeMoneyButtons(w, topic, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
+    arrangeMoneyButtons(w, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
     return g;
 }
 
@@ -122,7 +121,6 @@ TInterestForm::TInterestForm(QWidget *owner)
                                 QStringLiteral("Select \"Nominal Rate\" or \"Actual Rate\" given\ncompounding period "
                                                "and opposite value."),
                                 {QStringLiteral("NominalRateEnter"), QStringLiteral("ActualRateEnter")},
-                                QStringLiteral("Interest"),
                                 {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
                                  QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
                                  QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
@@ -153,7 +151,6 @@ TDividendForm::TDividendForm(QWidget *owner)
                                  QStringLiteral("Yield (%):")},
                                 2, QStringLiteral("Select one to calculate after entering other two."),
                                 {QStringLiteral("DivEnter"), QStringLiteral("PriceEnter"), QStringLiteral("YieldEnter")},
-                                QStringLiteral("Dividend"),
                                 {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"),
                                  QStringLiteral("DivHelpButton"), QStringLiteral("DivCopyButton"),
                                  QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
@@ -180,7 +177,6 @@ TPricingForm::TPricingForm(QWidget *owner)
                                QStringLiteral("Profit Margin (%):")},
                               0, QStringLiteral("Select one to calculate after other two."),
                               {QStringLiteral("CostEnter"), QStringLiteral("SellEnter"), QStringLiteral("ProfitEnter")},
-                              QStringLiteral("Profit"),
                               {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
                                QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
                                QStringLiteral("CloseButton")});
