@@ -10,6 +10,7 @@
 // caught too.
 
 #include "app/main_window.h"
+#include "app/program_folder_testing.h"
 #include "app/startup.h"
 
 #include "core/calculator_frame_testing.h"
@@ -28,7 +29,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,14 +43,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <optional>
 
 namespace velmar {
 namespace {
 
 using testing::CalculatorTestEnvironment;
 using testing::GlobalsGuard;
+using testing::ProgramFolderCopy;
 
 // The colour that shows through behind `w`: the background of the first widget
 // from `w` up that paints its own (autoFillBackground or a style sheet's
@@ -193,12 +193,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid());
-        // The program folder: the data files beside the test program.
-        const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QFileInfo &file : bin.entryInfoList(QDir::Files))
-            if (!file.isExecutable() && file.size() < 4 * 1024 * 1024)
-                QFile::copy(file.absoluteFilePath(), program.filePath(file.fileName()));
-        ProgramDir = program.path() + QLatin1Char('/');
         clearRegistrations();
         registerAllWindows();
         // As the program's start does.
@@ -213,7 +207,7 @@ protected:
 
     GlobalsGuard globals;
     CalculatorTestEnvironment env;
-    QTemporaryDir program;
+    ProgramFolderCopy program;
 };
 
 TEST_P(TextContrast, EveryTextOfEveryWindowReadsOnWhatIsBehindIt)

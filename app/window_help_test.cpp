@@ -6,6 +6,7 @@
 // fails until its topic's title is named below.
 
 #include "app/help_key.h"
+#include "app/program_folder_testing.h"
 #include "app/startup.h"
 
 #include "core/calculator_frame_testing.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +34,7 @@ namespace {
 
 using testing::CalculatorTestEnvironment;
 using testing::GlobalsGuard;
+using testing::ProgramFolderCopy;
 
 // The title of the topic F1 must open in each window, with the control that has
 // the focus when the window opens.
@@ -165,12 +166,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid());
-        const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QFileInfo &file : bin.entryInfoList(QDir::Files))
-            if (!file.isExecutable() && file.size() < 4 * 1024 * 1024)
-                QFile::copy(file.absoluteFilePath(), program.filePath(file.fileName()));
-        ProgramDir = program.path() + QLatin1Char('/');
-        QFile file(bin.filePath(QStringLiteral("pvelmar.hlp")));
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/pvelmar.hlp"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the build writes pvelmar.hlp beside the program";
         help.addText(QString::fromUtf8(file.readAll()), QStringLiteral("pvelmar.hlp"));
         clearRegistrations();
@@ -201,7 +197,7 @@ protected:
 
     GlobalsGuard globals;
     CalculatorTestEnvironment env;
-    QTemporaryDir program;
+    ProgramFolderCopy program;
     HelpDocument help;
 };
 
