@@ -425,7 +425,8 @@ void openDialog(QWidget *main, int index, const GoToRow &row)
             go = askSilenceable(main, IniFileName, QStringLiteral("DoNoSysInfo"),
                                 QStringLiteral("Time to Query System Information"),
                                 QStringLiteral("Please be patient. You will see a blank screen for a few moments "
-                                               "while the system is queried. "));
+                                               "while the system is queried. Do you want to open System "
+                                               "Information now?"));
         } catch (const IniWriteError &e) {
             messages().error(main, e.message());
         }

@@ -212,7 +212,9 @@ TEST_F(GoToDialogTest, SystemInformationQuestion)
     ASSERT_EQ(doubles.messages.requests.size(), 1u);
     const MessageRequest &q = doubles.messages.requests[0];
     EXPECT_EQ(q.title, "Time to Query System Information");
-    EXPECT_EQ(q.text, "Please be patient. You will see a blank screen for a few moments while the system is queried. ");
+    // The box asks the question that its Yes and No answer.
+    EXPECT_EQ(q.text, "Please be patient. You will see a blank screen for a few moments while the system is queried. "
+                      "Do you want to open System Information now?");
     EXPECT_EQ(q.kind, MessageKind::Warning);
     EXPECT_EQ(q.checkBoxText, "Don't ask me again.");
     EXPECT_EQ(opened, 0);

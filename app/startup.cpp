@@ -7,6 +7,7 @@
 
 #include "core/tray_menu.h"
 #include "core/window_colors.h"
+#include "core/window_fonts.h"
 
 #include "core/global.h"
 #include "core/settings.h"
@@ -26,6 +27,8 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
     installSharedPaletteStyle();
     // Every text keeps a readable contrast on what is behind it, whatever the colours.
     installLegibleTexts();
+    // The design's font families are found at once from the first window on.
+    useDesignFonts();
     setFileLocations(folders.programFolder, folders.currentFolder);
     readStartSettings();
     if (!MinimizeOnStart && SplashStat) {

@@ -30,11 +30,25 @@
 // label is named <field>Label, the label after it <field>Unit. A parent is named
 // by its component name; no parent is the window itself. Entries are made in
 // table order (boxes first, then fields, columns, notes, buttons), so a parent
-// comes before what it holds.
+// comes before what it holds. Other controls (choices, spins, check boxes,
+// radio groups, lists, lines of text) are rows of `controls`, made last.
 
+#include <limits>
 #include <span>
 
 namespace velmar::design {
+
+// No limit on that side of a numeric field's range.
+inline constexpr double NoLimit = std::numeric_limits<double>::infinity();
+
+// A key of the window's own in custom.ini: the control's state is read from it
+// when the window is created and written to it when the window is deactivated
+// or closed.
+struct Setting {
+    const char *section = nullptr;
+    const char *key = nullptr;
+    constexpr bool isSet() const { return section && key; }
+};
 
 // A rectangle in design coordinates, relative to the parent.
 struct Rect {
@@ -78,6 +92,7 @@ struct Box {
     Rect rect{};                     // not for a page: it fills its page control
     const char *parent = nullptr;    // a page: its page control
     Fill fill = Fill::Design;
+    Setting setting{};               // a page control: the key keeping the active page
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -93,9 +108,9 @@ constexpr Box group(const char *name, const char *caption, Rect rect, const char
 {
     return {BoxKind::Group, name, caption, rect, parent, fill};
 }
-constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr)
+constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, Setting setting = {})
 {
-    return {BoxKind::Pages, name, "", rect, parent, Fill::Design};
+    return {BoxKind::Pages, name, "", rect, parent, Fill::Design, setting};
 }
 constexpr Box page(const char *name, const char *caption, const char *pageControl)
 {
@@ -110,19 +125,67 @@ enum class Kind {
 // One numeric field with its labels. A label left of the field on the same
 // line is right-aligned (its colon stands by the field); other labels are
 // left-aligned.
+//
+// An input's range is what it accepts: a number outside it gets a message
+// (`rangeMessage`, or one naming the field by `what`, else by its label, and
+// its range) and leaves the results that need it empty. An input starts at
+// `start` (when that lies in its range; otherwise empty); a result starts
+// empty.
 struct Field {
     const char *name = nullptr;
     const char *parent = nullptr;
     const char *label = nullptr;     // before or above the field
     Rect labelRect{};
     Rect rect{};
-    int decimals = 2;                // 0 to 9
+    int decimals = 2;                // 0 to 10
     Kind kind = Kind::Input;
     int maxLength = 0;               // of the typed text; 0: no limit
-    double maxValue = 0;             // kept with the field, not enforced
+    double maxValue = 0;             // kept with the field, not enforced (windows not on the sheet)
     const char *hint = nullptr;
     const char *unit = nullptr;      // after the field
     Rect unitRect{};
+    double min = -NoLimit;           // the range of an input, both ends included
+    double max = NoLimit;
+    double start = 0;                // an input's value when the window opens and after Clear
+    const char *what = nullptr;      // the field's name in messages (default: its label)
+    const char *rangeMessage = nullptr;   // the window's own message for a value out of range
+    Setting setting{};               // keeps the field's value
+};
+
+// Controls other than numeric fields, made from the table like them.
+enum class ControlKind {
+    Choice,   // a drop-down list of `items` (QComboBox); its text is the item chosen
+    Spin,     // a whole number from `min` to `max` with arrows (QSpinBox)
+    Check,    // a check box with `caption`; start 1 is ticked
+    Radios,   // a group box with `caption` holding one radio button per `buttons` row
+    List,     // a list box of `items`
+    Line,     // a line of plain text (QLineEdit), at most `max` characters when max > 0
+};
+
+// A radio button of a radio group, at design coordinates within the group.
+struct Item {
+    const char *name = nullptr;
+    const char *caption = nullptr;
+    Rect rect{};
+    const char *hint = nullptr;
+};
+
+struct Control {
+    ControlKind kind = ControlKind::Choice;
+    const char *name = nullptr;
+    const char *parent = nullptr;
+    const char *label = nullptr;     // before or above it (not for Check and Radios)
+    Rect labelRect{};
+    Rect rect{};
+    std::span<const char *const> items;   // Choice, List
+    std::span<const Item> buttons;        // Radios
+    int min = 0;                     // Spin
+    int max = 0;                     // Spin; Line: the most characters (0: no limit)
+    int start = 0;                   // Spin: the value; Choice, List, Radios: the index chosen; Check: 1 ticked
+    const char *caption = nullptr;   // Check, Radios
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the value or the index chosen
+    bool editable = false;           // Choice: its text can be typed too (choosing the item typed)
 };
 
 // A run of fields one under another in `parent`: row i stands at
@@ -168,6 +231,11 @@ struct Design {
     std::span<const Column> columns;
     std::span<const Note> notes;
     std::span<const Button> buttons;
+    std::span<const Control> controls;
+    // Computed values are read back as their fields show them, rounded (the
+    // rounded chain some windows' worked examples are given in); otherwise
+    // every later step uses the unrounded value.
+    bool readsRounded = false;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

@@ -6,6 +6,7 @@
 #include "core/window_geometry.h"
 
 #include "platform/elastic_form.h"
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
@@ -18,7 +19,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +113,68 @@ int pageIndexOf(const QWidget *w)
 
 } // namespace
 
+namespace {
+
+// The index chosen in a radio group (-1: none).
+int checkedRadio(const QWidget *group)
+{
+    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < radios.size(); ++i)
+        if (radios.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+void checkRadio(QWidget *group, int index)
+{
+    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < radios.size(); ++i)
+        radios.at(i)->setChecked(i == index);
+}
+
+bool isRadioGroup(const QWidget *w)
+{
+    return qobject_cast<const QGroupBox *>(w) && !w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+QStringList listItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+QStringList comboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+// A number for a range message: whole numbers with the user's digit grouping
+// (10,000), others in the user's general form.
+QString rangeNumber(long double v)
+{
+    const QLocale locale;
+    if (v == std::floor(v) && std::fabs(v) < 1e15L)
+        return locale.toString(qlonglong(v));
+    return locale.toString(double(v), 'g', 10);
+}
+
+// A label's text as a field's name: without its accelerator mark, colon and blanks.
+QString nameFromLabel(QString label)
+{
+    label.remove(QLatin1Char('&'));
+    label = label.trimmed();
+    while (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
+
+} // namespace
+
 void showApplicationError(QWidget *parent, const QString &message)
 {
     QString text = message;
@@ -146,8 +215,18 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
         m_geometry = new GeometryKeeper(this, QString::fromLatin1(m_module->geometryPrefix));
 
     buildDesign();
+    buildControls();
     buildButtonRow();
-    setDesignTabOrder();
+    if (m_options.onSheet) {
+        // The Tab order is set when the window is first shown, so the controls
+        // a window adds after the table take their place in it too.
+        buildSheet();
+        readSettings();
+        if (m_options.computeButton)
+            control<QPushButton>(m_options.computeButton)->setDefault(true);
+    } else {
+        setDesignTabOrder();
+    }
 
     // The pop-up menu with its one item.
     m_popup = new QMenu(this);
@@ -280,10 +359,15 @@ void CalculatorFrame::buildButtonRow()
         m_buttons[indexOf(FrameButton::Clear)] =
             makeButton(this, m_options.clearButton, QStringLiteral("C&lear"), m_options.clearHint);
 
-    QList<QPushButton *> rowButtons;
-    for (FrameButton b : ButtonOrder)
-        if (QPushButton *pb = button(b))
-            rowButtons.append(pb);
+    QList<QWidget *> rowButtons;
+    if (!m_options.buttonRow.empty()) {
+        for (const char *name : m_options.buttonRow)
+            rowButtons.append(control(name));
+    } else {
+        for (FrameButton b : ButtonOrder)
+            if (QPushButton *pb = button(b))
+                rowButtons.append(pb);
+    }
     const int n = int(rowButtons.size());
     const int gap = (m_designSize.width() - n * ButtonWidth) / (n + 1);
     const int top = m_designSize.height() - ButtonHeight - ButtonBottomMargin;
@@ -373,8 +457,8 @@ void CalculatorFrame::onKeyRelease(const char *name, std::function<void(int key)
     QWidget *w = control(name);
     const bool first = !m_keyUpHandlers.contains(w);
     m_keyUpHandlers.insert(w, std::move(handler));   // a second one replaces the first
-    if (!first)
-        return;
+    if (!first || m_options.onSheet)
+        return;   // on the sheet every input is watched from the start
     w->installEventFilter(this);
     if (auto *edit = qobject_cast<NumericEdit *>(w))
         connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
@@ -407,19 +491,94 @@ void CalculatorFrame::replaceClear(std::function<void()> handler)
     m_ownClear = std::move(handler);
 }
 
+// ---- Handlers on the sheet -------------------------------------------------------------------
+
+void CalculatorFrame::onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler)
+{
+    if (!m_options.onSheet)
+        qFatal("%s: a sheet handler in a window not on the sheet", m_options.className);
+    QWidget *w = control(name);
+    m_keyUpHandlers.insert(w, [this, w, handler = std::move(handler)](int key) {
+        runOnSheet(w, [&](Sheet &s) { handler(s, key); });
+    });
+}
+
+void CalculatorFrame::onKeyUp(const char *name, SheetHandler handler)
+{
+    onKeyRelease(name, [handler = std::move(handler)](Sheet &s, int) { handler(s); });
+}
+
+void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const SheetHandler &handler)
+{
+    for (const char *name : names)
+        onKeyUp(name, handler);
+}
+
+void CalculatorFrame::onClick(const char *name, SheetHandler handler)
+{
+    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+}
+
+void CalculatorFrame::onChange(const char *name, SheetHandler handler)
+{
+    QWidget *w = control(name);
+    auto run = [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); };
+    if (auto *box = qobject_cast<QComboBox *>(w))
+        connect(box, &QComboBox::currentIndexChanged, this, run);
+    else if (auto *list = qobject_cast<QListWidget *>(w))
+        connect(list, &QListWidget::currentRowChanged, this, run);
+    else if (auto *spin = qobject_cast<QSpinBox *>(w))
+        connect(spin, &QSpinBox::valueChanged, this, run);
+    else if (auto *check = qobject_cast<QCheckBox *>(w))
+        connect(check, &QCheckBox::toggled, this, run);
+    else if (auto *pc = qobject_cast<PageControl *>(w))
+        connect(pc, &PageControl::currentChanged, this, run);
+    else if (isRadioGroup(w))
+        for (QRadioButton *radio : w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            connect(radio, &QRadioButton::toggled, this, [run](bool on) {
+                if (on)
+                    run();
+            });
+    else
+        qFatal("%s: \"%s\" is no control that changes", m_options.className, name);
+}
+
+void CalculatorFrame::onChange(std::initializer_list<const char *> names, const SheetHandler &handler)
+{
+    for (const char *name : names)
+        onChange(name, handler);
+}
+
+void CalculatorFrame::onClear(SheetHandler handler)
+{
+    m_sheetClearHandlers.append(std::move(handler));
+}
+
+void CalculatorFrame::replaceClear(SheetHandler handler)
+{
+    m_sheetOwnClear = std::move(handler);
+}
+
 void CalculatorFrame::runKeyHandler(QWidget *control, int key)
 {
     if (m_closing)
         return;
-    const auto it = m_keyUpHandlers.constFind(control);
-    if (it == m_keyUpHandlers.cend())
-        return;
     if (m_options.keyUp == KeyUpRule::IgnoreTabAndShift
         && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift))
         return;
+    const auto it = m_keyUpHandlers.constFind(control);
+    if (it == m_keyUpHandlers.cend()) {
+        // A field on the sheet without a handler of its own is still checked.
+        if (m_options.onSheet && m_sheet.contains(control->objectName()))
+            runOnSheet(control, [](Sheet &) {});
+        return;
+    }
     auto *edit = qobject_cast<NumericEdit *>(control);
-    // A number still being typed ("-", "1e") computes nothing yet.
-    if (edit && !edit->holdsNumber() && NumericEdit::isNumberBeginning(edit->text().trimmed(), edit->decimalSeparator()))
+    // A number still being typed ("-", "1e") computes nothing yet (on the
+    // sheet it counts as empty, so the results that need it are emptied).
+    if (!m_options.onSheet && edit && !edit->holdsNumber()
+        && NumericEdit::isNumberBeginning(edit->text().trimmed(), edit->decimalSeparator()))
         return;
     const auto handler = it.value();
     TextHold hold(edit);
@@ -435,14 +594,20 @@ FieldTexts CalculatorFrame::shownTexts() const
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
+        if (auto *number = qobject_cast<NumericEdit *>(w))
+            t.set(name, number->showsSetValue() ? number->setValueText() : number->text());
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
             t.set(name, edit->text());
+        else if (auto *list = qobject_cast<QListWidget *>(w))
+            t.set(name, list->currentItem() ? list->currentItem()->text() : QString());
         else if (auto *label = qobject_cast<QLabel *>(w))
             t.set(name, label->text());
         else if (auto *box = qobject_cast<QComboBox *>(w))
             t.set(name, box->currentText());
         else if (auto *check = qobject_cast<QAbstractButton *>(w); check && check->isCheckable())
             t.set(name, check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            t.set(name, QString::number(spin->value()));
         else if (auto *pages = qobject_cast<PageControl *>(w))
             t.set(name, pages->currentPage() ? pages->currentPage()->objectName() : QString());
         else if (auto *text = qobject_cast<QPlainTextEdit *>(w))
@@ -522,6 +687,13 @@ void CalculatorFrame::printClicked()
 
 void CalculatorFrame::clearClicked()
 {
+    if (m_options.onSheet) {
+        if (m_sheetOwnClear)
+            runOnSheet(nullptr, m_sheetOwnClear);
+        else
+            clearSheet();
+        return;
+    }
     if (m_ownClear) {
         guarded(m_ownClear);
         return;
@@ -562,9 +734,11 @@ void CalculatorFrame::setFirstFocus()
     if (m_options.firstFocus) {
         first = control(m_options.firstFocus);
     } else {
-        // The first control of the Tab order.
+        // The first control of the Tab order (on the sheet: the first that takes
+        // input, so the first keys typed go into a field).
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-            if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow()) {
+            if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow()
+                && (!m_options.onSheet || !qobject_cast<QPushButton *>(w))) {
                 first = w;
                 break;
             }
@@ -611,8 +785,16 @@ bool CalculatorFrame::event(QEvent *event)
         // those the window added in code after the table too.
         const bool handled = QDialog::event(event);
         m_elastic->captureDesign(m_designSize);
+        if (m_options.onSheet && !m_tabOrderSet) {
+            const QList<QWidget *> order = readingOrder();
+            for (qsizetype i = 1; i < order.size(); ++i)
+                QWidget::setTabOrder(order.at(i - 1), order.at(i));
+            m_tabOrderSet = true;
+        }
         return handled;
     }
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
+        writeSettings();
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QDialog::event(event);
         if (m_options.focusWhen == FocusWhen::EveryActivation)
@@ -653,6 +835,11 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_options.onSheet && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<NumericEdit *>(watched))
+            checkRange(static_cast<QWidget *>(watched), true);
+    }
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat()) {
@@ -662,6 +849,404 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QList<QWidget *> CalculatorFrame::readingOrder() const
+{
+    // The buttons of the row come last, in the row's order.
+    QList<QWidget *> row;
+    if (!m_options.buttonRow.empty()) {
+        for (const char *name : m_options.buttonRow)
+            row.append(control(name));
+    } else {
+        for (FrameButton b : ButtonOrder)
+            if (QPushButton *pb = button(b))
+                row.append(pb);
+    }
+    QList<QWidget *> controls;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
+            && !w->isWindow() && !row.contains(w))
+            controls.append(w);
+    }
+    // Reading order: the controls of a group, panel or page together, groups
+    // and controls side by side from left to right, rows from top to bottom,
+    // pages in their order.
+    auto path = [this](const QWidget *w) {
+        std::vector<std::pair<int, int>> steps;
+        for (const QWidget *a = w; a && a != this; a = a->parentWidget()) {
+            int page = -1;
+            for (const QWidget *up = a->parentWidget(); up && up != this && page < 0; up = up->parentWidget())
+                if (auto *pc = qobject_cast<const PageControl *>(up)) {
+                    page = pc->indexOf(a);
+                    break;
+                }
+            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
+        }
+        std::reverse(steps.begin(), steps.end());
+        return steps;
+    };
+    std::stable_sort(controls.begin(), controls.end(), [&path](QWidget *a, QWidget *b) { return path(a) < path(b); });
+    QList<QWidget *> order;
+    for (const char *name : m_options.tabOrder) {
+        QWidget *w = control(name);
+        controls.removeOne(w);
+        order.append(w);
+    }
+    return order + controls + row;
+}
+
+// ---- Controls beyond the numeric fields --------------------------------------------------
+
+void CalculatorFrame::buildControls()
+{
+    using namespace design;
+    for (const Control &c : m_options.design.controls) {
+        if (!c.name || findChild<QWidget *>(QString::fromLatin1(c.name)))
+            qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, c.name ? c.name : "");
+        const QString name = QString::fromLatin1(c.name);
+        QWidget *parent = parentFor(c.parent);
+        if (c.label) {
+            const bool before = c.labelRect.y == c.rect.y && c.labelRect.x + c.labelRect.width <= c.rect.x;
+            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(c.label),
+                                           toRect(c.labelRect),
+                                           before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+        }
+        QStringList items;
+        for (const char *item : c.items)
+            items.append(QString::fromUtf8(item));
+        QWidget *w = nullptr;
+        switch (c.kind) {
+        case ControlKind::Choice: {
+            auto *box = new QComboBox(parent);
+            if (c.editable) {
+                box->setEditable(true);
+                box->setInsertPolicy(QComboBox::NoInsert);
+            }
+            box->addItems(items);
+            box->setCurrentIndex(c.start < items.size() ? c.start : 0);
+            w = box;
+            break;
+        }
+        case ControlKind::Spin: {
+            auto *spin = new QSpinBox(parent);
+            spin->setRange(c.min, c.max);
+            spin->setValue(c.start);
+            w = spin;
+            break;
+        }
+        case ControlKind::Check: {
+            auto *check = new QCheckBox(QString::fromUtf8(c.caption ? c.caption : ""), parent);
+            check->setChecked(c.start != 0);
+            w = check;
+            break;
+        }
+        case ControlKind::Radios: {
+            auto *group = new QGroupBox(QString::fromUtf8(c.caption ? c.caption : ""), parent);
+            for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+                const Item &item = c.buttons[i];
+                auto *radio = new QRadioButton(QString::fromUtf8(item.caption), group);
+                radio->setObjectName(QString::fromLatin1(item.name));
+                radio->setGeometry(toRect(item.rect));
+                radio->setToolTip(QString::fromUtf8(item.hint ? item.hint : ""));
+                radio->setChecked(int(i) == c.start);
+            }
+            w = group;
+            break;
+        }
+        case ControlKind::List: {
+            auto *list = new QListWidget(parent);
+            list->addItems(items);
+            if (c.start < list->count())
+                list->setCurrentRow(c.start);
+            w = list;
+            break;
+        }
+        case ControlKind::Line: {
+            auto *line = new QLineEdit(parent);
+            if (c.max > 0)
+                line->setMaxLength(c.max);
+            w = line;
+            break;
+        }
+        }
+        w->setObjectName(name);
+        w->setGeometry(toRect(c.rect));
+        w->setToolTip(QString::fromUtf8(c.hint ? c.hint : ""));
+        if (c.setting.isSet())
+            m_settings.append({c.setting, w});
+    }
+    for (const Box &box : m_options.design.boxes)
+        if (box.kind == BoxKind::Pages && box.setting.isSet())
+            m_settings.append({box.setting, control(box.name)});
+}
+
+
+// ---- The sheet ----------------------------------------------------------------------------
+
+void CalculatorFrame::buildSheet()
+{
+    using namespace design;
+    const Design &d = m_options.design;
+    m_sheet = designSheet(d);
+    forEachField(d, [&](const Field &f, auto &&...) {
+        const QString name = QString::fromLatin1(f.name);
+        NumericEdit *edit = field(f.name);
+        edit->setEmptyAllowed(true);
+        m_fieldRows.insert(name, &f);
+        if (f.setting.isSet())
+            m_settings.append({f.setting, edit});
+        if (f.kind != Kind::Input)
+            return;
+        edit->installEventFilter(this);
+        connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
+        // Told of a value out of range when the field is left; after the focus
+        // has moved, so the message box does not stand in its way.
+        connect(edit, &NumericEdit::left, this, [this, edit] {
+            QTimer::singleShot(0, this, [this, edit] {
+                if (isVisible() && !m_closing)
+                    checkRange(edit, true);
+            });
+        });
+    });
+    for (const Control &c : d.controls)
+        if (c.kind == ControlKind::Line)
+            control(c.name)->installEventFilter(this);
+    // Every entry of the sheet is shown once as it starts.
+    for (const QString &name : m_sheet.names())
+        m_sheetControls.insert(name, control(name.toLatin1().constData()));
+    m_sheet.markAllWritten();
+    pushSheet();
+}
+
+void CalculatorFrame::readSettings()
+{
+    if (m_settings.isEmpty())
+        return;
+    IniFile ini(IniFileName);
+    for (const auto &[setting, w] : std::as_const(m_settings)) {
+        const QString section = QString::fromLatin1(setting.section);
+        const QString key = QString::fromLatin1(setting.key);
+        const QString name = w->objectName();
+        if (!ini.valueExists(section, key))
+            continue;
+        const QString stored = ini.readString(section, key, QString());
+        bool ok = false;
+        const int index = stored.toInt(&ok);
+        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
+            m_sheet.type(name, stored);
+            if (m_sheet.state(name) == FieldState::Typed) {
+                edit->setValue(*m_sheet[name]);
+                m_sheet.set(name, m_sheet[name]);
+            } else {
+                m_sheet.type(name, edit->text());   // a stored text that is no valid entry is ignored
+            }
+        } else if (qobject_cast<QLineEdit *>(w)) {
+            m_sheet.setText(name, stored);
+        } else if (ok && m_sheet.contains(name)) {
+            // An index the control does not have leaves its start.
+            const int before = m_sheet.index(name);
+            m_sheet.setIndex(name, index);
+            if (m_sheet.index(name) != index)
+                m_sheet.setIndex(name, before);
+        }
+    }
+    pushSheet();
+}
+
+void CalculatorFrame::writeSettings()
+{
+    if (m_settings.isEmpty() || m_closing)
+        return;
+    pullSheet();
+    try {
+        IniFile ini(IniFileName);
+        for (const auto &[setting, w] : std::as_const(m_settings)) {
+            const QString name = w->objectName();
+            const QString value = qobject_cast<QLineEdit *>(w) ? m_sheet.text(name) : QString::number(m_sheet.index(name));
+            const QString section = QString::fromLatin1(setting.section);
+            const QString key = QString::fromLatin1(setting.key);
+            if (ini.readString(section, key, QString()) != value || !ini.valueExists(section, key))
+                ini.writeString(section, key, value);
+        }
+    } catch (const IniWriteError &) {
+        // The placement keys written at the same moment report a refused write.
+    }
+}
+
+void CalculatorFrame::pullSheet()
+{
+    for (auto it = m_sheetControls.cbegin(); it != m_sheetControls.cend(); ++it) {
+        const QString &name = it.key();
+        QWidget *w = it.value();
+        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
+            if (edit->showsSetValue())
+                continue;
+            const QString typed = edit->text().trimmed();
+            long double v = 0;
+            // A number still being typed ("-") holds no value yet.
+            const bool unfinished = !NumericEdit::parseValue(typed, edit->decimalSeparator(), v)
+                                    && NumericEdit::isNumberBeginning(typed, edit->decimalSeparator());
+            m_sheet.type(name, unfinished ? QString() : typed);
+        } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            m_sheet.setText(name, line->text());
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            m_sheet.setText(name, label->text());
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            m_sheet.setIndex(name, box->currentIndex());
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            m_sheet.setItems(name, listItems(list), list->currentRow());
+        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+            m_sheet.setOn(name, check->isChecked());
+        } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            m_sheet.setIndex(name, spin->value());
+        } else if (auto *pc = qobject_cast<PageControl *>(w)) {
+            m_sheet.setIndex(name, pc->currentIndex());
+        } else if (isRadioGroup(w)) {
+            m_sheet.setIndex(name, checkedRadio(w));
+        }
+    }
+    m_sheet.takeWritten();   // what the controls show is not new
+}
+
+void CalculatorFrame::pushSheet()
+{
+    for (const QString &name : m_sheet.takeWritten()) {
+        QWidget *w = m_sheetControls.value(name);
+        if (!w)
+            continue;
+        const QSignalBlocker quiet(w);
+        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
+            if (name == m_sheet.typingField() || edit->isTextHeld())
+                continue;
+            switch (m_sheet.state(name)) {
+            case FieldState::Computed:
+                edit->setValue(*m_sheet[name]);
+                break;
+            case FieldState::Empty:
+                edit->clearValue();
+                break;
+            case FieldState::Typed:
+            case FieldState::Invalid:
+                edit->setText(m_sheet.text(name));
+                break;
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            if (name != m_sheet.typingField())
+                line->setText(m_sheet.text(name));
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            label->setText(m_sheet.text(name));
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            if (comboItems(box) != m_sheet.items(name)) {
+                box->clear();
+                box->addItems(m_sheet.items(name));
+            }
+            box->setCurrentIndex(m_sheet.index(name));
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            if (listItems(list) != m_sheet.items(name)) {
+                list->clear();
+                list->addItems(m_sheet.items(name));
+            }
+            list->setCurrentRow(m_sheet.index(name));
+        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+            check->setChecked(m_sheet.isOn(name));
+        } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            spin->setValue(m_sheet.index(name));
+        } else if (auto *pc = qobject_cast<PageControl *>(w)) {
+            pc->setCurrentIndex(m_sheet.index(name));
+        } else if (isRadioGroup(w)) {
+            checkRadio(w, m_sheet.index(name));
+        }
+    }
+    for (const auto &show : std::as_const(m_shownHandlers))
+        show(m_sheet);
+}
+
+void CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work)
+{
+    if (m_closing)
+        return;
+    pullSheet();
+    m_sheet.typing(typedIn ? typedIn->objectName() : QString());
+    guarded([&] { work(m_sheet); });
+    m_sheet.typing(QString());
+    pushSheet();
+    if (typedIn && qobject_cast<NumericEdit *>(typedIn))
+        checkRange(typedIn, false);
+}
+
+void CalculatorFrame::run(const SheetHandler &work)
+{
+    runOnSheet(nullptr, work);
+}
+
+void CalculatorFrame::clearSheet()
+{
+    pullSheet();
+    for (auto it = m_fieldRows.cbegin(); it != m_fieldRows.cend(); ++it) {
+        const QString &name = it.key();
+        if (m_options.keptOnClear.contains(name))
+            continue;
+        const design::Field &f = *it.value();
+        if (f.kind == design::Kind::Input && rangeOf(f).contains(f.start))
+            m_sheet.set(name, f.start);
+        else
+            m_sheet.set(name, Number());
+    }
+    m_rangeReported.clear();
+    for (const auto &handler : std::as_const(m_sheetClearHandlers))
+        guarded([&] { handler(m_sheet); });
+    pushSheet();
+}
+
+void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)
+{
+    m_shownHandlers.append(std::move(show));
+}
+
+QString CalculatorFrame::rangeMessage(const QString &name) const
+{
+    const design::Field *row = m_fieldRows.value(name);
+    if (m_sheet.invalidity(name) == Invalidity::NotANumber)
+        return QStringLiteral("'%1' is not a valid floating point value.").arg(m_sheet.text(name));
+    if (row && row->rangeMessage)
+        return QString::fromUtf8(row->rangeMessage);
+    QString what = row && row->what ? QString::fromUtf8(row->what)
+                   : row && row->label ? nameFromLabel(QString::fromUtf8(row->label))
+                                       : name;
+    const FieldRange r = m_sheet.range(name);
+    if (std::isfinite(r.min) && std::isfinite(r.max))
+        return QStringLiteral("%1 must be between %2 and %3.").arg(what, rangeNumber(r.min), rangeNumber(r.max));
+    if (std::isfinite(r.min))
+        return QStringLiteral("%1 must be at least %2.").arg(what, rangeNumber(r.min));
+    return QStringLiteral("%1 must be at most %2.").arg(what, rangeNumber(r.max));
+}
+
+void CalculatorFrame::checkRange(QWidget *fieldWidget, bool leaving)
+{
+    const QString name = fieldWidget->objectName();
+    if (!m_sheet.contains(name) || m_closing)
+        return;
+    if (leaving)
+        pullSheet();
+    if (m_sheet.state(name) != FieldState::Invalid) {
+        m_rangeReported.remove(name);
+        return;
+    }
+    if (m_rangeReported.contains(name))
+        return;
+    if (!leaving && m_sheet.invalidity(name) == Invalidity::OutOfRange) {
+        // A number that more digits could still bring into the range (a 1 on
+        // the way to 12) is told of when the field is left, not under the caret.
+        long double v = 0;
+        Sheet::readNumber(m_sheet.text(name), m_sheet.separator(), v);
+        const FieldRange r = m_sheet.range(name);
+        if ((v < r.min && v >= 0) || (v > r.max && v <= 0))
+            return;
+    }
+    m_rangeReported.insert(name);
+    messages().warning(this, rangeMessage(name), windowTitle());
 }
 
 } // namespace velmar

@@ -45,6 +45,7 @@
 // as an empty field (NumericEdit::setValue), never "nan" or "inf".
 
 #include "core/calculator_design.h"
+#include "core/field_sheet.h"
 #include "core/module_table.h"
 #include "core/report.h"
 #include "core/reports.h"
@@ -52,9 +53,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QMenu;
 class QPushButton;
@@ -148,6 +151,22 @@ struct FrameOptions {
     // When set, the window background takes this colour setting on every paint
     // (after the show colours), as a few windows do.
     const int *paintBackground = nullptr;
+
+    // The Tab order where the window's own differs from the reading order: these
+    // controls first, in this order (the others follow in reading order).
+    std::span<const char *const> tabOrder;
+    // The button that Enter presses (a Solve or Calculate button): Enter in a
+    // field computes, as a click on it does.
+    const char *computeButton = nullptr;
+    // The button row, left to right, where it holds buttons of the design too
+    // (component names of the frame's buttons and of the design's); empty: the
+    // frame's own row.
+    std::span<const char *const> buttonRow;
+    // The window's handlers work on its sheet (field_sheet.h): the frame copies
+    // the controls into the sheet before a handler and shows what it wrote
+    // after it, checks every input against its range, starts the results empty
+    // and keeps the controls' settings keys.
+    bool onSheet = false;
 };
 
 class CalculatorFrame : public QDialog {
@@ -189,7 +208,38 @@ public:
     NumericEdit *field(const char *name) const;
     PageControl *pageControl(const char *name) const;
 
-    // ---- Handlers (in the window's constructor) ----------------------------------------
+    // ---- Handlers on the sheet (in the window's constructor) --------------------------
+    // A handler reads the sheet and writes its results into it; it never touches
+    // a widget. Each runs guarded, with the controls copied into the sheet before
+    // and what it wrote shown after.
+    using SheetHandler = std::function<void(Sheet &)>;
+    // Key releases in a numeric field (or a line of text) that the KeyUpRule lets
+    // through; the field being typed in keeps its text.
+    void onKeyUp(const char *name, SheetHandler handler);
+    void onKeyUp(std::initializer_list<const char *> names, const SheetHandler &handler);
+    // The same, given the released key (Qt::Key; 0 when the field rounded its
+    // text on leaving).
+    void onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler);
+    // A click on a button of the design.
+    void onClick(const char *name, SheetHandler handler);
+    // A change of a choice, radio group, list, check box, spin box or page control.
+    void onChange(const char *name, SheetHandler handler);
+    void onChange(std::initializer_list<const char *> names, const SheetHandler &handler);
+    // Clear (after the frame has put every input back to its start and emptied
+    // every result): flags, stored values.
+    void onClear(SheetHandler handler);
+    // A Clear of the window's own (the page in front), in place of the frame's.
+    void replaceClear(SheetHandler handler);
+    // Runs `work` on the sheet as a handler runs (a timer, the window's start).
+    void run(const SheetHandler &work);
+    // The sheet as the controls stood at the last handler (for the window's own
+    // drawing and for tests).
+    const Sheet &sheet() const { return m_sheet; }
+    // Called after every handler's results are shown: what the window draws of
+    // the sheet beyond the controls' texts (colours of a verdict, a picture).
+    void onShown(std::function<void(const Sheet &)> show);
+
+    // ---- Handlers (windows not on the sheet) ---------------------------------------------
     // Runs `handler` (guarded) on the key releases in the named control that the
     // window's KeyUpRule lets through. Releases of auto-repeated keys, and releases
     // while the field holds an unfinished number ("-", ""), run nothing; while the
@@ -240,6 +290,17 @@ protected:
 
 private:
     void buildDesign();
+    void buildControls();
+    void buildSheet();
+    void readSettings();
+    void writeSettings();
+    void pullSheet();
+    void pushSheet();
+    void runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work);
+    void clearSheet();
+    void checkRange(QWidget *field, bool leaving);
+    QString rangeMessage(const QString &name) const;
+    QList<QWidget *> readingOrder() const;
     void buildButtonRow();
     void setDesignTabOrder();
     QWidget *parentFor(const char *name) const;
@@ -269,6 +330,18 @@ private:
     QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
     QList<std::function<void()>> m_clearHandlers;
     std::function<void()> m_ownClear;
+
+    // The sheet: its controls by name, the range messages shown (one per field
+    // until it holds a valid value again), the settings keys.
+    Sheet m_sheet;
+    QHash<QString, QWidget *> m_sheetControls;
+    QHash<QString, const design::Field *> m_fieldRows;
+    QSet<QString> m_rangeReported;
+    QList<QPair<design::Setting, QWidget *>> m_settings;
+    QList<SheetHandler> m_sheetClearHandlers;
+    SheetHandler m_sheetOwnClear;
+    QList<std::function<void(const Sheet &)>> m_shownHandlers;
+    bool m_tabOrderSet = false;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

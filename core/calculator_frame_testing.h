@@ -22,12 +22,19 @@
 #include "core/module_table.h"
 #include "core/service_doubles.h"
 
+#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 #include "platform/print_service.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -40,6 +47,7 @@
 #include <QTest>
 #include <QTextItem>
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -170,6 +178,151 @@ inline bool showsNanOrInf(const QString &text)
 
 // ---- The conformance test of a calculator window ------------------------------------------
 
+// Whether a control takes the user's input (a field, a list, a box to tick).
+inline bool takesInput(const QWidget *w)
+{
+    if (!w)
+        return false;
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->isReadOnly();
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
+           || qobject_cast<const QListWidget *>(w);
+}
+
+// The numeric fields whose text is wider than the field shows (a computed value
+// cut at its left), at the window's size.
+inline QStringList fieldsCutShort(QWidget &window)
+{
+    QStringList cut;
+    for (NumericEdit *edit : window.findChildren<NumericEdit *>()) {
+        if (!edit->isVisibleTo(&window) || !edit->showsSetValue() || edit->text().isEmpty())
+            continue;
+        if (edit->fontMetrics().horizontalAdvance(edit->text()) > edit->textWidthAvailable())
+            cut << edit->objectName() + QStringLiteral(" (") + edit->text() + QLatin1Char(')');
+    }
+    return cut;
+}
+
+// Tab from the first control of each page (or of the window) in turn: the
+// enabled inputs in sight that Tab never reached.
+inline QStringList inputsTabMisses(CalculatorFrame &w)
+{
+    QList<PageControl *> pageControls = w.findChildren<PageControl *>();
+    QList<QPair<PageControl *, int>> pages;
+    for (PageControl *pc : pageControls)
+        for (int i = 0; i < pc->count(); ++i)
+            pages.append({pc, i});
+    if (pages.isEmpty())
+        pages.append({nullptr, 0});
+    QStringList missed;
+    for (const auto &[pc, index] : std::as_const(pages)) {
+        if (pc)
+            pc->setCurrentIndex(index);
+        QApplication::processEvents();
+        QList<QWidget *> inputs;
+        for (QWidget *c : w.findChildren<QWidget *>())
+            if (takesInput(c) && c->isVisibleTo(&w) && c->isEnabled() && !c->objectName().isEmpty()
+                && (c->focusPolicy() & Qt::TabFocus))
+                inputs.append(c);
+        if (inputs.isEmpty())
+            continue;
+        inputs.first()->setFocus(Qt::TabFocusReason);
+        QSet<QWidget *> reached;
+        const int presses = int(w.findChildren<QWidget *>().size());
+        for (int i = 0; i < presses && reached.size() < inputs.size(); ++i) {
+            QWidget *now = QApplication::focusWidget();
+            if (!now)
+                break;
+            if (inputs.contains(now))
+                reached.insert(now);
+            QTest::keyClick(now, Qt::Key_Tab);
+            if (qEnvironmentVariableIsSet("VELMAR_TAB_TRACE"))
+                qDebug() << "Tab from" << now->objectName() << "to" << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        for (QWidget *c : std::as_const(inputs))
+            if (!reached.contains(c))
+                missed << c->objectName();
+    }
+    if (!pageControls.isEmpty())
+        pageControls.first()->setCurrentIndex(0);
+    return missed;
+}
+
+// The field rules of a window on the sheet: every input has its range, the
+// first focus is an input, Tab reaches every input, and every input takes
+// empty, letters, negative numbers, numbers below and above its range and
+// 1e300 with a message or empty results, never a figure computed from
+// nonsense, "nan", "inf" or a text cut short.
+inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    const FrameOptions &options = w.frameOptions();
+    QHash<QString, const design::Field *> rows;
+    design::forEachField(options.design, [&](const design::Field &f, auto &&...) {
+        rows.insert(QString::fromLatin1(f.name), &f);
+        if (f.kind == design::Kind::Input)
+            EXPECT_TRUE(std::isfinite(f.min) && std::isfinite(f.max)) << f.name << " has no range of its own";
+    });
+
+    QWidget *first = w.focusWidget();
+    if (options.firstFocus) {
+        EXPECT_EQ(first ? first->objectName().toStdString() : std::string(), options.firstFocus);
+    } else {
+        EXPECT_TRUE(takesInput(first)) << "the first focus is on " << (first ? first->objectName().toStdString() : "nothing");
+    }
+    EXPECT_EQ(inputsTabMisses(w).join(QStringLiteral(", ")).toStdString(), "") << "Tab reaches every input";
+
+    auto resultTexts = [&w] {
+        QHash<QString, QString> texts;
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+            if (edit->isReadOnly() || !edit->isVisibleTo(&w))
+                texts.insert(edit->objectName(), edit->text());
+        for (QLabel *label : w.findChildren<QLabel *>())
+            texts.insert(label->objectName(), label->text());
+        return texts;
+    };
+    auto number = [](long double v) { return QString::fromStdString(formatGeneral(v, 12, userDecimalSeparator())); };
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const design::Field &f = *it.value();
+        NumericEdit *edit = field(w, it.key());
+        if (f.kind != design::Kind::Input || !edit->isEnabled())
+            continue;
+        QStringList bad = {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("1e300")};
+        if (std::isfinite(f.min))
+            bad << number(f.min - std::max(1.0, std::fabs(f.min)));
+        if (std::isfinite(f.max))
+            bad << number(f.max + std::max(1.0, std::fabs(f.max)));
+        for (const QString &typed : std::as_const(bad)) {
+            typeInto(edit, QString());
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            const QHash<QString, QString> before = resultTexts();
+            const std::size_t messagesBefore = env.messages.requests.size();
+            typeInto(edit, typed);
+            pressTab(edit);
+            QApplication::processEvents();
+            const std::string context = f.name + std::string(" holding ") + edit->text().toStdString() + " (typed "
+                                        + typed.toStdString() + ")";
+            for (QLineEdit *line : w.findChildren<QLineEdit *>())
+                EXPECT_FALSE(showsNanOrInf(line->text())) << line->objectName().toStdString() << ": " << context;
+            EXPECT_EQ(fieldsCutShort(w).join(QStringLiteral(", ")).toStdString(), "") << context;
+            long double v = 0;
+            const bool holdsNumber = NumericEdit::parseValue(edit->text(), edit->decimalSeparator(), v);
+            if (holdsNumber && !(v >= f.min && v <= f.max)) {
+                EXPECT_GT(env.messages.requests.size(), messagesBefore) << "no message: " << context;
+                const QHash<QString, QString> after = resultTexts();
+                for (auto r = after.cbegin(); r != after.cend(); ++r)
+                    if (r.value() != before.value(r.key()) && rows.contains(r.key()))
+                        EXPECT_EQ(r.value().toStdString(), "") << r.key().toStdString() << " computed from " << context;
+            }
+        }
+        typeInto(edit, QString());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        pressTab(edit);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+}
+
 // The checks on a window opened through the module table (see below).
 inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &env)
 {
@@ -231,22 +384,31 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
         EXPECT_FALSE(showsNanOrInf(env.clipboard.content)) << env.clipboardText();
     };
 
-    // Huge, negative, empty and non-numeric input, in every input field in turn.
-    for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),
-                                 QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e999")}) {
-        typeIntoAll(typed);
-        nothingShowsNanOrInf(typed);
+    if (options.onSheet) {
+        // Before any input no result shows a figure.
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+            if (edit->isReadOnly())
+                EXPECT_EQ(edit->text().toStdString(), "") << edit->objectName().toStdString() << " before any input";
+        checkFieldRules(w, env);
+    } else {
+        // Huge, negative, empty and non-numeric input, in every input field in turn.
+        for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),
+                                     QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e999")}) {
+            typeIntoAll(typed);
+            nothingShowsNanOrInf(typed);
+        }
     }
 
     // Clear brings every field in sight back to 0 (or to what it showed on
-    // opening), except the fields the window keeps on Clear; a window with pages
-    // may clear only the page in front.
+    // opening; on the sheet a result may be empty), except the fields the window
+    // keeps on Clear; a window with pages may clear only the page in front.
     typeIntoAll(QStringLiteral("7"));
     if (QPushButton *clear = w.button(FrameButton::Clear)) {
         clear->click();
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
             if (edit->isVisibleTo(&w) && !options.keptOnClear.contains(edit->objectName())
-                && edit->text() != opening.value(edit->objectName())) {
+                && edit->text() != opening.value(edit->objectName())
+                && !(options.onSheet && edit->isReadOnly() && edit->text().isEmpty())) {
                 EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
             }
     }

@@ -62,7 +62,7 @@ public:
         r.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
         // Redirects only to addresses at least as safe, a few at most.
         r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        r.setMaximumRedirectsAllowed(5);
+        r.setMaximumRedirectsAllowed(request.maxRedirects);
         r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
 
         m_reply = m_manager.get(r);
@@ -141,6 +141,13 @@ private:
                 result.reason = QStringLiteral("Connection aborted on request");
         } else if (result.status >= 400) {
             result.outcome = HttpOutcome::HttpError;
+        } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+            result.outcome = HttpOutcome::NetworkError;
+            result.reason = QStringLiteral("the server sent more than %1 redirects (a redirect loop)")
+                                .arg(m_request.maxRedirects);
+        } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
+            result.outcome = HttpOutcome::NetworkError;
+            result.reason = QStringLiteral("the server redirected to a less safe address (from https to http)");
         } else if (reply->error() != QNetworkReply::NoError) {
             result.outcome = HttpOutcome::NetworkError;
             result.reason = result.status > 0

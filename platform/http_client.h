@@ -11,7 +11,8 @@
 //   - abort() ends it (Aborted).
 // A final status of 400 or more is an HttpError with the status and reason
 // phrase; a transfer that breaks off (connection lost, body shorter than its
-// Content-Length) is a NetworkError. Only an Ok result carries a body.
+// Content-Length), more than maxRedirects redirects or a redirect from https to
+// http is a NetworkError. Only an Ok result carries a body.
 //
 // Windows make their client with makeHttpClient(); tests install a factory of
 // doubles (http_client_testing.h) so no test reaches a network.
@@ -32,6 +33,7 @@ struct HttpRequest {
     quint16 proxyPort = 80;
     qint64 maxBytes = 1024 * 1024;
     int timeoutMs = 60000;
+    int maxRedirects = 5;       // followed only to addresses at least as safe
     QString userAgent = QStringLiteral("Mozilla/3.0 (compatible)");
 };
 

@@ -4,6 +4,7 @@
 #include "platform/http_client_testing.h"
 
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,38 @@ TEST(HttpClient, AServerThatNeverAnswersTimesOut)
     EXPECT_EQ(describeHttpResult(r), "Failed : no answer within 1 seconds");
 }
 
+TEST(HttpClient, RedirectsAreFollowedAFewTimesAtMost)
+{
+    const QByteArray body = "moved here\n";
+    LocalHttpServer server;
+    server.respondTo("/old", LocalHttpServer::redirect("/new", 301));
+    server.respondTo("/new", LocalHttpServer::response(200, "OK", body));
+    HttpResult r = fetch(server, 1000, 5000, QStringLiteral("/old"));
+    EXPECT_EQ(r.outcome, HttpOutcome::Ok);
+    EXPECT_EQ(r.body, body);
+    EXPECT_EQ(server.requestLines, (QList<QByteArray>{"GET /old HTTP/1.1", "GET /new HTTP/1.1"}));
+
+    // A loop ends after five redirects, and says so.
+    LocalHttpServer loop;
+    loop.respondTo("/a", LocalHttpServer::redirect("/b"));
+    loop.respondTo("/b", LocalHttpServer::redirect("/a"));
+    r = fetch(loop, 1000, 5000, QStringLiteral("/a"));
+    EXPECT_EQ(r.outcome, HttpOutcome::NetworkError);
+    EXPECT_EQ(describeHttpResult(r), "Failed : the server sent more than 5 redirects (a redirect loop)");
+    EXPECT_EQ(loop.requestLines.size(), 6);
+}
+
+TEST(HttpClient, AServerThatStopsHalfWayTimesOut)
+{
+    const QByteArray raw = LocalHttpServer::response(200, "OK", QByteArray(500, 'x'));
+    LocalHttpServer server;
+    server.respondWith(raw);
+    server.stallAfter(raw.size() - 250);
+    const HttpResult r = fetch(server, 1000, 300);
+    EXPECT_EQ(r.outcome, HttpOutcome::TimedOut);
+    EXPECT_TRUE(r.body.isEmpty());
+}
+
 TEST(HttpClient, AbortEndsTheRequestOnce)
 {
     LocalHttpServer server;
@@ -132,6 +165,14 @@ TEST(HttpClient, OnlyHttpAndHttpsAddressesAreFetched)
     }
     EXPECT_TRUE(isFetchableUrl(QUrl(QStringLiteral("https://example.org/rates/"))));
     EXPECT_TRUE(isFetchableUrl(QUrl(QStringLiteral("HTTP://127.0.0.1:8080/rates.dta"))));
+}
+
+// The default rate source is an https address: Qt's TLS backend (the plugin
+// that Debian's libqt6network6 ships, over OpenSSL) must be there.
+TEST(HttpClient, HttpsIsAvailable)
+{
+    EXPECT_TRUE(QSslSocket::supportsSsl()) << QSslSocket::availableBackends().join(", ").toStdString();
+    EXPECT_TRUE(QSslSocket::isProtocolSupported(QSsl::TlsV1_2OrLater));
 }
 
 TEST(HttpClient, DoublesReplaceTheRealClientWhileInstalled)

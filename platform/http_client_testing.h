@@ -9,11 +9,14 @@
 //   ASSERT_TRUE(http.last() && http.last()->isRunning());
 //   http.last()->finish({HttpOutcome::Ok, 200, "OK", body});
 //
-// LocalHttpServer: a small server on 127.0.0.1 (any free port) that answers every
-// request with the raw response bytes it was given, or never answers at all.
+// LocalHttpServer: a small server on 127.0.0.1 (any free port) that answers each
+// request with the raw response bytes it was given (for its path, or for every
+// path), sends only the start of them and then nothing more (a slow server), or
+// never answers at all.
 //
 //   LocalHttpServer server;
 //   server.respondWith(LocalHttpServer::response(200, "OK", body));
+//   server.respondTo("/moved", LocalHttpServer::redirect("/rates.dta"));
 //   request.url = server.url("/rates.dta");
 
 #include "platform/http_client.h"
@@ -105,8 +108,20 @@ public:
                + "\r\nConnection: close\r\n\r\n" + body;
     }
 
+    // A redirect to `location` (a path of this server or a whole address).
+    static QByteArray redirect(const QByteArray &location, int status = 302)
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + " Found\r\nLocation: " + location
+               + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
     // What every request gets; empty: no answer at all (the connection stays open).
     void respondWith(const QByteArray &raw) { m_raw = raw; }
+    // What a request for `path` gets, in place of respondWith's answer.
+    void respondTo(const QByteArray &path, const QByteArray &raw) { m_byPath.insert(path, raw); }
+    // Sends only the first `bytes` of each answer and then keeps the connection
+    // open without a word (-1: the whole answer).
+    void stallAfter(qint64 bytes) { m_stallAfter = bytes; }
     QUrl url(const QString &path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
@@ -122,14 +137,23 @@ private:
         if (!received.contains("\r\n\r\n") || m_answered.contains(socket))
             return;
         m_answered.append(socket);
-        requestLines.append(received.left(received.indexOf("\r\n")));
-        if (m_raw.isEmpty())
+        const QByteArray requestLine = received.left(received.indexOf("\r\n"));
+        requestLines.append(requestLine);
+        const QByteArray path = requestLine.split(' ').value(1);
+        const QByteArray raw = m_byPath.value(path, m_raw);
+        if (raw.isEmpty())
             return;
-        socket->write(m_raw);
+        if (m_stallAfter >= 0) {
+            socket->write(raw.left(m_stallAfter));
+            return;
+        }
+        socket->write(raw);
         socket->disconnectFromHost();
     }
 
     QByteArray m_raw;
+    QHash<QByteArray, QByteArray> m_byPath;
+    qint64 m_stallAfter = -1;
     std::vector<QPointer<QTcpSocket>> m_sockets;
     QHash<QTcpSocket *, QByteArray> m_received;
     QList<QTcpSocket *> m_answered;

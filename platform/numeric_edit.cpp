@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -52,18 +54,25 @@ bool NumericEdit::parseValue(const QString &text, QChar sep, long double &v)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    // The field holds digits, one separator, a sign and an exponent only.
+    // The field holds digits, one separator, a sign and an exponent only; "."
+    // is read as the separator too (a number pasted from a file or a report).
     for (const QChar c : t)
-        if (!(c.isDigit() || c == sep || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('e')
-              || c == QLatin1Char('E')))
+        if (!(c.isDigit() || c == sep || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+              || c == QLatin1Char('e') || c == QLatin1Char('E')))
             return false;
-    return parseNumber(t.toStdString(), sep.toLatin1(), v) == ParseStatus::Ok && std::isfinite(v);
+    const std::string s = t.toStdString();
+    if (parseNumber(s, sep.toLatin1(), v) == ParseStatus::Ok && std::isfinite(v))
+        return true;
+    return sep != QLatin1Char('.') && parseNumber(s, '.', v) == ParseStatus::Ok && std::isfinite(v);
 }
 
 bool NumericEdit::isNumberBeginning(const QString &text, QChar sep)
 {
     // A sign; digits with at most one separator (a mantissa with a digit may go
-    // on into an exponent), or a lone separator.
+    // on into an exponent), or a lone separator. A pasted "." stands for the
+    // separator.
+    if (sep != QLatin1Char('.') && text.contains(QLatin1Char('.')))
+        return !text.contains(sep) && isNumberBeginning(QString(text).replace(QLatin1Char('.'), sep), sep);
     const QString s = QRegularExpression::escape(QString(sep));
     const QRegularExpression beginning(
         QStringLiteral("^-?(?:(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][-+]?\\d*)?|%1?)$").arg(s));
@@ -72,7 +81,9 @@ bool NumericEdit::isNumberBeginning(const QString &text, QChar sep)
 
 bool NumericEdit::tryValue(long double &v) const
 {
-    if (m_readsComputed && !m_computedText.isNull() && text() == m_computedText) {
+    if (showsSetValue() && m_computedKnown && (m_readsComputed || text() != m_fullText)) {
+        // A value shown in a shorter form is read as it was set, not as the
+        // shortened text.
         v = m_computed;
         return true;
     }
@@ -97,9 +108,85 @@ void NumericEdit::setValue(long double v)
 {
     if (m_held)
         return;
-    setText(formatValue(v, m_decimals, m_separator));
+    if (!std::isfinite(v)) {
+        clearValue();
+        return;
+    }
     m_computed = v;
+    m_computedKnown = true;
+    m_fullText = formatValue(v, m_decimals, m_separator);
+    showFitted();
+}
+
+void NumericEdit::clearValue()
+{
+    if (m_held)
+        return;
+    m_computed = 0;
+    m_computedKnown = false;
+    m_fullText = QLatin1String("");
+    setText(m_fullText);
     m_computedText = text();
+}
+
+int NumericEdit::textWidthAvailable() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // QLineEdit keeps two pixels clear at each side of its text.
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+QString NumericEdit::fittedText(long double v, int decimals, QChar sep, const QFontMetrics &metrics, int width)
+{
+    const QString full = formatValue(v, decimals, sep);
+    if (metrics.horizontalAdvance(full) <= width)
+        return full;
+    // Fewer decimals first, as long as the figure keeps a significant digit
+    // (0.00004 with no decimals would read as 0)...
+    for (int d = std::min(decimals, 10) - 1; d >= 0; --d) {
+        const QString shorter = formatValue(v, d, sep);
+        long double back = 0;
+        if (parseValue(shorter, sep, back) && (back != 0 || v == 0) && metrics.horizontalAdvance(shorter) <= width)
+            return shorter;
+        if (back == 0 && v != 0)
+            break;
+    }
+    // ... then fewer significant digits, in exponent form where that is shorter.
+    QString shortest = full;
+    for (int p = 15; p >= 1; --p) {
+        const QString g = QString::fromStdString(formatGeneral(v, p, sep.toLatin1()));
+        if (metrics.horizontalAdvance(g) <= width)
+            return g;
+        shortest = g;
+    }
+    return shortest;
+}
+
+void NumericEdit::showFitted()
+{
+    if (!m_computedKnown)
+        return;
+    const QString shown = width() > 0 ? fittedText(m_computed, m_decimals, m_separator, fontMetrics(), textWidthAvailable())
+                                      : m_fullText;
+    setText(shown);
+    m_computedText = text();
+}
+
+void NumericEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    if (showsSetValue() && !m_held)
+        showFitted();
+}
+
+void NumericEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && showsSetValue() && !m_held)
+        showFitted();
 }
 
 QString NumericEdit::zeroText() const
@@ -212,8 +299,10 @@ void NumericEdit::keyPressEvent(QKeyEvent *event)
         if (isReadOnly() || text() == before)
             return;
         if (text().trimmed().isEmpty()) {
-            setText(QStringLiteral("0"));
-            selectAll();
+            if (!m_emptyAllowed) {
+                setText(QStringLiteral("0"));
+                selectAll();
+            }
         } else if (!isNumberBeginning(text(), m_separator)
                    || (text().size() > m_typingLimit && text().size() > before.size())) {
             setText(before);
@@ -252,7 +341,9 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     const QString before = text();
     long double v = 0;
     if (!parseValue(before, m_separator, v)) {
-        if (isNumberBeginning(before.trimmed(), m_separator))
+        if (m_emptyAllowed && before.trimmed() == QLatin1String("-"))
+            setText(QString());
+        else if (!m_emptyAllowed && isNumberBeginning(before.trimmed(), m_separator))
             setValue(0);
     } else if (typedDecimals() > m_decimals || before.contains(QLatin1Char('e'), Qt::CaseInsensitive)
                || before.endsWith(m_separator)) {
@@ -260,6 +351,7 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     }
     if (text() != before)
         emit normalised();
+    emit left();
 }
 
 } // namespace velmar

@@ -23,8 +23,19 @@
 //     shows: a computed value longer than it is shown whole.
 // While the window recomputes from a key release in this field, holdText() keeps
 // the text as the user typed it: setValue() then leaves it alone.
+//
+// With emptyAllowed (the calculators on the field sheet), a field may hold
+// nothing: deleting every digit, or leaving a lone "-", leaves it empty, and an
+// empty field has no value. Numbers are read with the field's decimal separator
+// and with ".".
+//
+// A value set that is too wide for the field is shown in a shorter form that
+// fits (fewer decimals, then fewer significant digits in exponent form), never
+// cut; it is fitted again when the field's size or font changes.
 
 #include <QLineEdit>
+
+class QFontMetrics;
 
 #include <stdexcept>
 
@@ -64,6 +75,21 @@ public:
     void setValue(long double v);
     // The text of the value 0 in this field ("0.00" with two decimals).
     QString zeroText() const;
+    // Empties the field (what a result with no value shows).
+    void clearValue();
+    // True while the field shows the value last set (or the emptiness last set),
+    // not something typed since.
+    bool showsSetValue() const { return !m_computedText.isNull() && text() == m_computedText; }
+    // The full text of the value last set, before it was fitted to the width.
+    QString setValueText() const { return m_fullText; }
+    // The text that fits `width` pixels in `metrics` for a value of this field.
+    static QString fittedText(long double v, int decimals, QChar sep, const QFontMetrics &metrics, int width);
+
+    // The width in pixels the field has for its text.
+    int textWidthAvailable() const;
+
+    void setEmptyAllowed(bool on) { m_emptyAllowed = on; }
+    bool emptyAllowed() const { return m_emptyAllowed; }
 
     // Reading back: by default a value is read as it is shown (rounded to the
     // field's decimals). With readsComputedValue, a value set by setValue() is read
@@ -88,14 +114,20 @@ signals:
     void refused();
     // The field rounded or completed the typed text when it lost the focus.
     void normalised();
+    // The user left the field for another control of the window (not when the
+    // window itself lost the focus).
+    void left();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void showFitted();
     void refuse();
     void typeCharacter(QChar c);
     void insertChecked(const QString &s);
@@ -109,8 +141,11 @@ private:
     QChar m_separator;
     bool m_held = false;
     bool m_readsComputed = false;
+    bool m_emptyAllowed = false;
+    bool m_computedKnown = false;
     long double m_computed = 0;
     QString m_computedText;
+    QString m_fullText;
 };
 
 } // namespace velmar

@@ -288,5 +288,64 @@ TEST(NumericEdit, KnowsTheBeginningsOfNumbers)
     for (const char *no : {"e5", "1-", "--1", "1.2.3", "1e5.", "a", "1 2", ".e", "1e5e"})
         EXPECT_FALSE(NumericEdit::isNumberBeginning(no, '.')) << no;
     EXPECT_TRUE(NumericEdit::isNumberBeginning("1,5", ','));
-    EXPECT_FALSE(NumericEdit::isNumberBeginning("1.5", ','));
+    // A number pasted from a file or a report reads with "." whatever the user's separator.
+    EXPECT_TRUE(NumericEdit::isNumberBeginning("1.5", ','));
+    EXPECT_FALSE(NumericEdit::isNumberBeginning("1.5,2", ','));
+    long double v = 0;
+    EXPECT_TRUE(NumericEdit::parseValue("2.25", ',', v));
+    EXPECT_EQ(v, 2.25L);
+    EXPECT_TRUE(NumericEdit::parseValue("2,25", ',', v));
+    EXPECT_FALSE(NumericEdit::parseValue("2,2.5", ',', v));
+}
+
+TEST_F(NumericEditTyping, AFieldThatMayBeEmptyIsLeftEmptyWhenItsDigitsAreDeleted)
+{
+    first->setEmptyAllowed(true);
+    click(first);
+    QTest::keyClicks(first, "12");
+    QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    EXPECT_EQ(first->text(), "");
+    EXPECT_FALSE(first->holdsNumber());
+    // A lone minus left behind is no number either: the field is left empty.
+    QTest::keyClicks(first, "-");
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(first->text(), "");
+    // Without it (the older windows), deleting every digit leaves 0.
+    click(second);
+    QTest::keyClicks(second, "7");
+    QTest::keyClick(second, Qt::Key_Backspace);
+    EXPECT_EQ(second->text(), "0");
+}
+
+TEST_F(NumericEditTyping, AValueTooWideForTheFieldIsShownShorterNeverCut)
+{
+    const QFontMetrics metrics = first->fontMetrics();
+    struct Case {
+        long double value;
+        const char *full;
+    };
+    // Values that fit are shown as always (read back as shown); the others shorter.
+    const Case cases[] = {{8.3333333333333333e898L, nullptr}, {-123456789012.34567L, nullptr}, {1.0L / 3, "0.33333"},
+                          {7.25e300L, nullptr}};
+    for (const Case &c : cases) {
+        first->setValue(c.value);
+        const QString shown = first->text();
+        EXPECT_LE(metrics.horizontalAdvance(shown), first->textWidthAvailable()) << shown.toStdString();
+        EXPECT_EQ(first->setValueText(), NumericEdit::formatValue(c.value, 5, '.')) << "the full text for reports";
+        if (c.full) {
+            EXPECT_EQ(shown, c.full);
+            continue;
+        }
+        // The figure shown is the value's, to the digits it keeps, and the value
+        // is read as it was set, not from the shortened text.
+        long double back = 0;
+        ASSERT_TRUE(NumericEdit::parseValue(shown, '.', back)) << shown.toStdString();
+        EXPECT_NEAR(double(back / c.value), 1.0, 0.01) << shown.toStdString();
+        EXPECT_EQ(first->value(), c.value);
+    }
+    // Wider again, the field shows the whole text once more.
+    first->setValue(-123456789012.34567L);
+    first->resize(first->width() * 3, first->height());
+    EXPECT_EQ(first->text(), "-123456789012.34567");
 }

@@ -103,6 +103,10 @@ std::int64_t expand(std::string_view in, std::string &out)
             }
         }
     }
+    // Data beyond the announced length means the header and the data disagree:
+    // the file is damaged, whichever of them is wrong.
+    if (i != n)
+        return ReadError;
     return std::int64_t(out.size());
 }
 

@@ -41,7 +41,8 @@ bool hasSignature(std::string_view bytes);
 bool announcedLength(std::string_view bytes, std::uint32_t &length);
 
 // Expands a whole SZDD image into `out`. Returns the expanded size or ReadError /
-// UnknownAlgorithm. The output never grows past the announced length.
+// UnknownAlgorithm. The output never grows past the announced length, and data
+// that holds more or less than the announced length is ReadError.
 std::int64_t expand(std::string_view compressed, std::string &out);
 
 // Compresses `data` (at most 4 GiB - 1 bytes) into an SZDD image; `missingChar` is

@@ -160,6 +160,10 @@ TEST(Szdd, DamagedImagesGiveTheirCodes)
         {"data cut short", good.substr(0, good.size() - 3), szdd::ReadError},
         {"only the header", header(10), szdd::ReadError},
         {"longer length announced", wrongLength, szdd::ReadError},
+        // More data than announced: not cut to the announced length.
+        {"shorter length announced", header(2) + bytes({0x07, 'a', 'b', 'c'}), szdd::ReadError},
+        {"nothing announced, data there", header(0) + bytes({0x01, 'a'}), szdd::ReadError},
+        {"a byte after the last item", good + "x", szdd::ReadError},
         {"other method", header(3, 'B') + bytes({0xFF, 'a', 'b', 'c'}), szdd::UnknownAlgorithm},
         {"KWAJ signature", bytes({'K', 'W', 'A', 'J', 0x88, 0xF0, 0x27, 0xD1, 0, 0, 0, 0, 0, 0}), szdd::ReadError},
         {"reference past the announced length", header(4) + bytes({0x00, 0x00, 0x02}), szdd::ReadError},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace velmar {
 
@@ -179,7 +180,10 @@ TimeZoneInformation zoneInformation(const QTimeZone &zone, int year)
         const QDateTime local = t.atUtc.addSecs(before).toTimeSpec(Qt::UTC);
         if (local.date().year() != year)
             continue;
-        changes.append({local, t.daylightTimeOffset > 0, before, t.offsetFromUtc});
+        // A change that moves the clock forward starts daylight time, also
+        // where the data counts the winter clock as a negative daylight time
+        // (Ireland).
+        changes.append({local, t.offsetFromUtc > before, before, t.offsetFromUtc});
     }
     if (changes.size() != 2 || changes[0].toDaylight == changes[1].toDaylight)
         return info;   // no daylight-saving time this year, or changes the record cannot hold
@@ -207,6 +211,121 @@ TimeZoneInformation zoneInformation(const QTimeZone &zone, int year)
 TimeZoneInformation computerTimeZone(int year)
 {
     return zoneInformation(QTimeZone::systemTimeZone(), year);
+}
+
+namespace {
+
+constexpr double UnixEpochDays = 25569;   // 1970-01-01 as a date-time number
+constexpr double SecondsPerDay = 86400;
+
+QDateTime utcAt(DateTimeNumber d)
+{
+    return QDateTime::fromMSecsSinceEpoch(std::llround((d - UnixEpochDays) * SecondsPerDay * 1000), Qt::UTC);
+}
+
+// Whether the zone's clock is ahead of its standard time at `at`. The data
+// of a few zones (Ireland, Morocco) calls their summer clock the standard
+// one and the winter (or Ramadan) clock a negative daylight time; there the
+// clock counts as daylight time when it is not in that negative period.
+bool zoneDaylight(const QTimeZone &zone, const QDateTime &at)
+{
+    const int shift = zone.offsetFromUtc(at) - zone.standardTimeOffset(at);
+    if (shift != 0)
+        return shift > 0;
+    constexpr int YearDays = 366;
+    for (const QTimeZone::OffsetData &t : zone.transitions(at.addDays(-YearDays), at.addDays(YearDays)))
+        if (t.daylightTimeOffset < 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+PlaceZone::PlaceZone(const TimeZoneInformation &yearlyRule, const QByteArray &zoneId)
+    : rule(yearlyRule)
+{
+    if (isZoneName(zoneId))
+        zone = QTimeZone(zoneId);
+}
+
+bool isZoneName(const QByteArray &name)
+{
+    constexpr int MaxLength = 64;
+    if (name.isEmpty() || name.size() > MaxLength)
+        return false;
+    for (const QByteArray &part : name.split('/')) {
+        if (part.isEmpty())
+            return false;
+        for (const char c : part) {
+            const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+            if (!letterOrDigit && c != '_' && c != '+' && c != '-')
+                return false;
+        }
+    }
+    return true;
+}
+
+PlaceTime placeTimeAt(const PlaceZone &place, DateTimeNumber universal)
+{
+    PlaceTime result;
+    if (place.usesZoneData()) {
+        const QDateTime at = utcAt(universal);
+        result.local = universal + place.zone.offsetFromUtc(at) / SecondsPerDay;
+        result.daylight = zoneDaylight(place.zone, at);
+        return result;
+    }
+    result.local = universalToLocal(place.rule, universal);
+    const DaylightInformation info = daylightInformation(place.rule, yearOf(universal));
+    if (info.hasRule && info.daylightOffset != info.standardOffset) {
+        const long offset = std::lround((universal - result.local) * MinutesPerDay);
+        result.daylight = offset == info.daylightOffset;
+    }
+    return result;
+}
+
+PlaceUniversal placeUniversalOf(const PlaceZone &place, DateTimeNumber local)
+{
+    PlaceUniversal result;
+    if (place.usesZoneData()) {
+        // The offsets in force around that clock time; each that leads to an
+        // instant where it is in force is an answer.
+        const QDateTime clock = utcAt(local);
+        const QDateTime from = clock.addDays(-2), to = clock.addDays(2);
+        const QTimeZone::OffsetDataList changes = place.zone.transitions(from, to);
+        QList<int> offsets{place.zone.offsetFromUtc(from)};
+        for (const QTimeZone::OffsetData &t : changes)
+            offsets.append(t.offsetFromUtc);
+        std::optional<int> chosen;
+        for (const int offset : offsets) {
+            if (place.zone.offsetFromUtc(clock.addSecs(-offset)) == offset && (!chosen || offset > *chosen))
+                chosen = offset;
+        }
+        if (!chosen) {
+            // Skipped when the clock went forward: the offset after the change.
+            // The clock time of the change itself counts as reached, as with
+            // a rule.
+            chosen = *std::max_element(offsets.cbegin(), offsets.cend());
+            result.skipped = true;
+            for (const QTimeZone::OffsetData &t : changes) {
+                const int before = place.zone.offsetFromUtc(t.atUtc.addSecs(-1));
+                if (t.atUtc.addSecs(before) == clock)
+                    result.skipped = false;
+            }
+        }
+        result.universal = local - *chosen / SecondsPerDay;
+        result.daylight = zoneDaylight(place.zone, utcAt(result.universal));
+        return result;
+    }
+    const DaylightInformation info = daylightInformation(place.rule, yearOf(local));
+    result.universal = local + place.rule.Bias / MinutesPerDay;
+    if (info.hasRule) {
+        const double gap = (info.standardOffset - info.daylightOffset) / MinutesPerDay;
+        result.skipped = gap > 0 && local > info.daylightStart + ReachedTolerance &&
+                         local < info.daylightStart + gap - ReachedTolerance;
+        result.daylight = isDaylightTime(place.rule, local);
+        result.universal = local + (result.daylight ? info.daylightOffset : info.standardOffset) / MinutesPerDay;
+    }
+    return result;
 }
 
 } // namespace velmar

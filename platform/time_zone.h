@@ -7,7 +7,9 @@
 // Date-time numbers are whole days since 30 December 1899 plus the time of day
 // as a fraction, as the windows keep them.
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace velmar {
 
@@ -71,5 +73,49 @@ bool isDaylightTime(const TimeZoneInformation &zone, DateTimeNumber local);
 TimeZoneInformation zoneInformation(const QTimeZone &zone, int year);
 // The computer's own zone (QTimeZone::systemTimeZone()).
 TimeZoneInformation computerTimeZone(int year);
+
+// The clock of a place: its zone in the system's time-zone data where the
+// system knows it, so that every year keeps the changes the law gave it
+// (rules that are no n-th weekday, more than two changes a year, offsets that
+// changed); the yearly rule otherwise.
+struct PlaceZone {
+    PlaceZone() = default;
+    // A place known by its rule alone.
+    PlaceZone(const TimeZoneInformation &yearlyRule)   // NOLINT: implicit by design
+        : rule(yearlyRule)
+    {
+    }
+    PlaceZone(const TimeZoneInformation &yearlyRule, const QByteArray &zoneId);
+
+    TimeZoneInformation rule;
+    QTimeZone zone;   // not valid: the rule alone
+
+    bool usesZoneData() const { return zone.isValid(); }
+};
+
+// A zone name as the time-zone data spells it ("America/Santiago"): letters,
+// digits and "_+-", in parts joined by "/"; no other text is taken as a name.
+bool isZoneName(const QByteArray &name);
+
+// The place's clock at universal moment u, and whether it keeps daylight time
+// then: for the zone data, whether its clock is ahead of the zone's standard
+// time (so the summer of Ireland, whose data counts its winter as the
+// exception, is its daylight time).
+struct PlaceTime {
+    DateTimeNumber local = 0;
+    bool daylight = false;
+};
+PlaceTime placeTimeAt(const PlaceZone &place, DateTimeNumber universal);
+
+// Universal time of a moment on the place's clock. A clock time that comes
+// twice when the clock goes back is taken as the first (daylight time); one
+// skipped when it goes forward is marked and converted with the offset in
+// force before the change.
+struct PlaceUniversal {
+    DateTimeNumber universal = 0;
+    bool daylight = false;
+    bool skipped = false;
+};
+PlaceUniversal placeUniversalOf(const PlaceZone &place, DateTimeNumber local);
 
 } // namespace velmar

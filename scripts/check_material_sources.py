@@ -45,11 +45,17 @@ it is installed, still gives it:
               coefficient), from the folder IAPWS_DIR holding an unpacked package or the
               installed one; it needs python3-scipy. The key is "T/K P/MPa"; the figure
               is in 10^-3 per K, with four significant digits.
+  - gathered: data/src/material_densities.csv and data/src/thermal_expansions.csv, the
+              figures gathered for the rows no package gives, each with its source's
+              address and words (see GATHERED below); always at hand.
+  - crc:      data/src/crc_inorganic.csv, the CRC table of inorganic compounds, for rows
+              that name one compound; always at hand.
 A source that is not installed is reported and its rows are checked against the
 figures written here only.
 
 Figures are written with at most six significant digits, as the table's other rows.
 """
+import csv
 import ctypes
 import glob
 import json
@@ -146,6 +152,179 @@ EXPANSIONS = [
     (4, "Water Vapor", "760 mmHg, 200°C", "2.159 X 10²ó", "iapws", "473.15 0.101325", "2.159"),
 ]
 
+
+# ---- Gathered sources ----------------------------------------------------------------
+# data/src/material_densities.csv: figures gathered for the rows the packaged sources
+# above leave unknown, each with the address of its source line and the line itself
+# (mostly the density table of someonesdad1/plib, whose entries cite Bolz & Tuve,
+# Marks', Machinery's Handbook, Glover's Pocket Ref and others; twelve gases derived
+# from molar mass / 22.414 L/mol). Its rows are taken as they are, except those below.
+GATHERED = os.path.join(ROOT, "data/src/material_densities.csv")
+# data/src/crc_inorganic.csv: the CRC table of inorganic compounds (see
+# scripts/make_inorganic.py), for the rows that name one compound.
+CRC = os.path.join(ROOT, "data/src/crc_inorganic.csv")
+
+# Rows of material_densities.csv for rows still unknown that are not taken, by list
+# position, with the reason.
+GATHERED_REFUSED = {
+    24: "a bulk powder (0.529); the list names the compound, whose minerals are 3.1 to 3.7",
+    158: "the source's cement clinker in bulk; the list's \"Clinker\" names no clinker",
+    169: "\"light concrete\" of no stated kind, not breeze concrete",
+    170: "\"light concrete\" of no stated kind, not cinder concrete",
+    266: "loose dry gravel of no stated size, not fine gravel",
+    313: "\"slag, solid\" names no slag, not iron slag",
+    392: "the source states no temperature, and 0.802 is near the density at 20 °C; the row asks 15 °C",
+    398: "petroleum; the list's plain \"Oil\" names no one oil",
+    529: "a brine at 20 °C; the row asks 25 °C, which the four decimals shown tell apart",
+    530: "a brine at 20 °C; the row asks 25 °C, which the four decimals shown tell apart",
+    531: "a brine at 20 °C; the row asks 25 °C, which the four decimals shown tell apart",
+    611: "a bulk vinyl powder (0.545), not the resin",
+}
+
+# The rows at the end of material_densities.csv give rows the table already has
+# another figure: "keep" keeps the table's figure, "take" takes the row's.
+GATHERED_SETTLED = {
+    52: ("keep", "balsa spreads from 0.11 to 0.14; the table keeps GNU units' dried average"),
+    54: ("keep", "CRC 3.62 (also the CRC table of inorganic compounds); Machinery's 3.78 is above every other source"),
+    65: ("keep", "the range 0.32-0.59 holds GNU units' 0.41648"),
+    87: ("keep", "2.34 is CRC's and python3-periodictable's; Machinery's 2.535 stands alone"),
+    104: ("keep", "GNU units' and SR24's 8 oz per cup; the handbook's 0.86-0.87 is the bare fat"),
+    140: ("take", "Emsley's 1.873 is the CRC table of inorganic compounds' and python3-periodictable's too; GNU units 1.93"),
+    152: ("keep", "7.19 is GNU units' and python3-periodictable's; Machinery's 6.93 stands alone"),
+    163: ("keep", "8.9 is GNU units' and python3-periodictable's; Machinery's 8.71 stands alone"),
+    164: ("keep", "the range 0.89-0.91 lies within 2.3 % of SR24's figure"),
+    218: ("keep", "SR24's lard, tallows and poultry fats all give 0.866484; Marks' gives a range 0.9-1.0"),
+    359: ("keep", "GNU units gives 7.21 and python3-periodictable 7.21-7.44; Marks', ASM and Emsley 7.42-7.44"),
+    472: ("keep", "GNU units 12.45 and python3-periodictable 12.41; ASM's 12.2 stands alone"),
+    551: ("keep", "the list's foods are as bought; 1.53 is the solid starch grain, not the powder"),
+    567: ("keep", "2.64 is CRC's and GNU units'; Emsley and python3-periodictable give 2.54"),
+    610: ("keep", "6.11 is GNU units' and python3-periodictable's; Machinery's 5.6 stands alone"),
+}
+
+# Rows that name one compound, from the CRC table of inorganic compounds: (row, CAS,
+# figure in g/cm^3). The ores are named after their mineral, as the other ore rows
+# ("Iron ore (hematite)", "Lead ore (galena)") whose figures are the mineral's.
+CRC_DENSITIES = [
+    ("Ammonium acetate", "631-61-8", "1.073"),
+    ("Beryl", "1302-52-9", "2.64"),                        # "Beryllium aluminum metasilicate"
+    ("Hydrazine", "302-01-2", "1.0036"),
+    ("Mangenese ore (pyrolusite)", "1313-13-9", "5.08"),   # "Manganese(IV) oxide", MnO2
+    ("Telluric acid", "7803-68-1", "3.07"),                # "Telluric(VI) acid", H6TeO6
+    ("Tin ore (cassiterite)", "18282-10-5", "6.85"),       # "Tin(IV) oxide", SnO2
+]
+
+# The formulas of the gases whose density the gathered file derives from the molar
+# mass (M / 22.414 L/mol); python3-periodictable recomputes them.
+DERIVED_GASES = {
+    103: "C4H10", 127: "COCl2", 128: "COS", 145: "Cl2O", 191: "C2N2", 215: "C2H5Cl", 291: "H2Se",
+    293: "H2Te", 368: "CH3Cl", 391: "NOCl", 418: "PH3", 507: "SiF4",
+}
+
+
+def read_csv(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def gathered_densities(table_names):
+    """The rows taken from material_densities.csv, as DENSITIES rows."""
+    rows = read_csv(GATHERED)
+    taken = []
+    settled = set()
+    for number, row in enumerate(rows, 2):
+        position = int(row["position"])
+        if table_names[position - 1] != row["name"]:
+            fail("material_densities.csv:%d names %r, the list's row %d is %r"
+                 % (number, row["name"], position, table_names[position - 1]))
+        if row["note"].startswith("ALREADY SOURCED"):
+            if position not in GATHERED_SETTLED:
+                fail("material_densities.csv:%d: row %d already has a figure; say which is kept" % (number, position))
+            settled.add(position)
+            if GATHERED_SETTLED[position][0] == "take":
+                taken.append((row["name"], "gathered", number, six_digits(float(row["value_g_cm3"]))))
+            continue
+        if position in GATHERED_REFUSED:
+            continue
+        if row["confidence"] not in ("exact-name", "close-name", "generic", "derived"):
+            fail("material_densities.csv:%d: confidence %r" % (number, row["confidence"]))
+        taken.append((row["name"], "gathered", number, six_digits(float(row["value_g_cm3"]))))
+    if settled != set(GATHERED_SETTLED):
+        fail("settled rows that material_densities.csv does not hold: %s" % sorted(set(GATHERED_SETTLED) - settled))
+    for position, formula in DERIVED_GASES.items():
+        row = next(r for r in rows if int(r["position"]) == position)
+        if row["confidence"] != "derived":
+            fail("row %d is not derived from a molar mass" % position)
+    return taken
+
+
+def derived_gas_check():
+    """Recomputes the derived gases from python3-periodictable's atomic weights; they
+    must agree within 0.05 % (the gathered file used slightly other weights)."""
+    try:
+        import periodictable
+    except ImportError:
+        return False
+    rows = {int(r["position"]): r for r in read_csv(GATHERED)}
+    for position, formula in DERIVED_GASES.items():
+        ideal = periodictable.formula(formula).mass / 22.414 / 1000
+        given = float(rows[position]["value_g_cm3"])
+        if abs(given / ideal - 1) > 0.0005:
+            fail("row %d (%s): %s g/cm^3, the molar mass gives %.6g" % (position, formula, given, ideal))
+    return True
+
+
+def crc_densities():
+    rows = {r["cas"]: r for r in read_csv(CRC)}
+    taken = []
+    for name, cas, figure in CRC_DENSITIES:
+        if cas not in rows or six_digits(float(rows[cas]["density_g_cm3"])) != figure:
+            fail("%r: the CRC table's %s does not give %s" % (name, cas, figure))
+        taken.append((name, "crc", cas, figure))
+    return taken
+
+
+# data/src/thermal_expansions.csv: coefficients gathered for materials the table had
+# none for, each with its source's address and words. Its rows are taken as they are,
+# except the constant-volume gas rows, whose figures the source gives at constant
+# pressure, and those below.
+GATHERED_EXPANSIONS = os.path.join(ROOT, "data/src/thermal_expansions.csv")
+EXPANSIONS_REFUSED = {
+    ("Wood", "Oak, across grain, 0°C to 100°C"):
+        "5.4 is ten times too small: oak across the grain expands by 30 to 54 x 10^-6 (the other tables)",
+}
+# Conditions written shorter than the gathered file words them, to fit the window's
+# label (308 pixels at the design size).
+EXPANSION_CONDITIONS = {
+    ("Beryl", "Room temperature, one third of the volume coefficient"): "Room temperature (cubical 1.1 / 3)",
+}
+UNIT_MARKS = {"10^-6": " X 10²ö", "10^-3": " X 10²ó"}
+
+
+def gathered_expansions():
+    taken = []
+    refused = set()
+    for number, row in enumerate(read_csv(GATHERED_EXPANSIONS), 2):
+        key = (row["material"], row["condition_text"])
+        if key in EXPANSIONS_REFUSED:
+            refused.add(key)
+            continue
+        if row["confidence"] == "generic":
+            if row["type_index"] != "5":
+                fail("thermal_expansions.csv:%d: a generic row that is no constant-volume gas" % number)
+            continue
+        mark = UNIT_MARKS.get(row["unit"].split(" ")[0])
+        values = [float(v) for v in row["value"].split("-")]
+        shown = re.fullmatch(r"([\d.]+)%s(?: to ([\d.]+)%s)?" % (mark, mark), row["coefficient_text"]) if mark else None
+        if not shown or [float(v) for v in shown.groups() if v] != values:
+            fail("thermal_expansions.csv:%d: %r does not write %s %s" % (number, row["coefficient_text"],
+                                                                         row["value"], row["unit"]))
+        condition = EXPANSION_CONDITIONS.get(key, row["condition_text"])
+        taken.append((int(row["type_index"]), row["material"], condition, row["coefficient_text"],
+                      "gathered", number, row["coefficient_text"]))
+    if refused != set(EXPANSIONS_REFUSED):
+        fail("refused expansion rows that thermal_expansions.csv does not hold: %s"
+             % sorted(set(EXPANSIONS_REFUSED) - refused))
+    return taken
 
 def fail(message):
     sys.exit("check_material_sources.py: " + message)
@@ -324,15 +503,25 @@ def check_densities(write):
         fail("%d density rows found, 637 expected" % len(rows))
     nist, xraydb, sr24, freecad = nist_densities(), xraydb_densities(), sr24_reader(), freecad_folder()
     missing = set()
+    if not derived_gas_check():
+        missing.add("periodictable")
+    names = [name for name, _ in rows]
+    extra = gathered_densities(names) + crc_densities()
+    for name, source, key, figure in extra:
+        if any(row[0] == name for row in DENSITIES):
+            fail("%r is taken from two sources" % name)
+    packaged = len(DENSITIES)
     for agreeing, source in ((SR24_AGREEING, "sr24"), (FREECAD_AGREEING, "freecad")):
         for name in agreeing:
             if not any(row[0] == name and row[1] == source for row in DENSITIES):
                 fail("the %s rows that must agree name %r, which is no %s row" % (source, name, source))
-    for name, source, key, figure in DENSITIES:
+    for name, source, key, figure in DENSITIES + extra:
         matches = [value for row, value in rows if row == name]
         if len(matches) != 1:
             fail("%r: %d rows of that name" % (name, len(matches)))
-        if source == "units":
+        if source in ("gathered", "crc"):
+            value = float(figure)   # checked against the file when it was read
+        elif source == "units":
             value = units_density(key)
         elif source == "nist":
             value = None if nist is None else nist[key]
@@ -363,7 +552,7 @@ def check_densities(write):
             fail("%r: the table holds %s, the source %s" % (name, matches[0], figure))
     if write:
         open(DENSITY_TABLE, "w", encoding="utf-8").write(text)
-    return missing
+    return missing, packaged + len(extra)
 
 
 COEFFICIENT_MARKS = {"pymatgen": " X 10²ö", "iapws": " X 10²ó"}   # 10^-6, 10^-3
@@ -374,7 +563,12 @@ def check_expansions(write):
     sources = {"pymatgen": pymatgen_expansions(), "iapws": iapws_module()}
     missing = set()
     materials = []   # (type index, material) in the order of EXPANSIONS
-    for type_index, material, condition, coefficient, source, key, figure in EXPANSIONS:
+    expansions = EXPANSIONS + gathered_expansions()
+    for type_index, material, condition, coefficient, source, key, figure in expansions:
+        if source == "gathered":
+            if (type_index, material) not in materials:
+                materials.append((type_index, material))
+            continue
         if source not in sources:
             fail("%s: no source %r" % (material, source))
         found = sources[source]
@@ -389,7 +583,7 @@ def check_expansions(write):
         if (type_index, material) not in materials:
             materials.append((type_index, material))
     for type_index, material in materials:
-        pairs = [(condition, coefficient) for t, m, condition, coefficient, *_ in EXPANSIONS
+        pairs = [(condition, coefficient) for t, m, condition, coefficient, *_ in expansions
                  if (t, m) == (type_index, material)]
         rows = [m for m in EXPANSION_ROW.finditer(text) if int(m.group(1)) == type_index and m.group(2) == material]
         if not rows:
@@ -404,19 +598,21 @@ def check_expansions(write):
             fail("%s: the table does not hold %r" % (material, pairs))
     if write:
         open(EXPANSION_TABLE, "w", encoding="utf-8").write(text)
-    return missing
+    return missing, len(expansions)
 
 
 def main():
     write = sys.argv[1:] == ["--write"]
     if sys.argv[1:] not in ([], ["--write"]):
         sys.exit(__doc__)
-    missing = check_densities(write) | check_expansions(write)
+    missing, densities = check_densities(write)
+    missing_expansions, expansions = check_expansions(write)
+    missing |= missing_expansions
     for source in sorted(missing):
         print("check_material_sources.py: %s not installed; its rows were checked against the figures "
               "written in this script only" % source, file=sys.stderr)
     print("check_material_sources.py: density rows %d, expansion pairs %d: %s"
-          % (len(DENSITIES), len(EXPANSIONS), "written" if write else "they agree with their sources"))
+          % (densities, expansions, "written" if write else "they agree with their sources"))
 
 
 if __name__ == "__main__":

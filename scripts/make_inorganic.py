@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Makes the inorganic-chemicals data and the abbreviations table from their source tables.
 
-From data/src/inorganic.tsv (one compound a line, in list order) it writes
+From the list's own rows, data/src/inorganic.tsv, joined with the CRC table of inorganic
+compounds, data/src/crc_inorganic.csv (see "The CRC table" below, and the choices of
+data/src/inorganic_choices.tsv where the two differ), it writes
   data/INORG.STO                              seven lines a compound, Windows-1252, CR LF
-  reference/chemicals/inorganic_list.cpp     the picker's list, entry k = record k of INORG.STO
-so the file and the list come from one table and cannot drift apart. From
+  reference/chemicals/inorganic_list.cpp     the picker's list, entry k = record k of INORG.STO,
+                                              and the CAS number of each entry's compound
+so the file and the list come from one merged table and cannot drift apart. From
 data/src/abbreviations.tsv it writes
   reference/chemicals/abbreviation_pairs.cpp the term and abbreviation pairs
 
@@ -13,27 +16,34 @@ python3-periodictable ships (elements without a standard atomic weight take the 
 number of their longest-lived isotope, as periodic tables print it in brackets).
 
 Texts are written in the code points of the font "Chemical": a digit after an element
-or ")" is a subscript (0xE7..0xEF for 1..9, 0xF0 for 0), "*" is the centred dot of a
-hydrate (0x95).
+or a closing bracket is a subscript (0xE7..0xEF for 1..9, 0xF0 for 0), "*" is the
+centred dot of a hydrate or adduct (0x95), and the count that may start a part after it
+("2.5H2O") stays in ordinary digits.
 
 The script checks what the program relies on and stops with a message when a check
 fails: the rows the windows must show at their places, every line within 255 bytes
 (the longest text a line of the record or an entry may hold), no line end or tab in a
-field, every text encodable in Windows-1252, the formula of every compound readable,
-seven lines a record and the file's size.
+field, every text encodable in Windows-1252, the formula of every compound readable, no
+entry twice, a choice for every figure in which the list and the CRC table differ, seven
+lines a record and the file's size. It prints how many CRC rows it took and why it left
+the others out.
 
 Run: /usr/bin/python3 scripts/make_inorganic.py   (needs python3-periodictable)
 """
 
+import csv
 import os
 import re
 import sys
+from decimal import Decimal
 
 import periodictable
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 INORGANIC_SOURCE = os.path.join(ROOT, "data", "src", "inorganic.tsv")
+CRC_SOURCE = os.path.join(ROOT, "data", "src", "crc_inorganic.csv")
+CHOICES_SOURCE = os.path.join(ROOT, "data", "src", "inorganic_choices.tsv")
 ABBREVIATION_SOURCE = os.path.join(ROOT, "data", "src", "abbreviations.tsv")
 STO = os.path.join(ROOT, "data", "INORG.STO")
 LIST_CPP = os.path.join(ROOT, "reference", "chemicals", "inorganic_list.cpp")
@@ -88,20 +98,33 @@ def check_line(data, where):
         fail("%s: a line end or tab inside the text" % where)
 
 
-TOKEN = re.compile(r"([A-Z][a-z]?)|(\d+)|(\()|(\))|(\*)|(\s+or\s+)")
+TOKEN = re.compile(r"([A-Z][a-z]?)|(\d+(?:\.\d+)?)|([(\[])|([)\]])|(\*)|(\s+or\s+)")
 
 
 def parse_formula(formula, where):
     """The formula's weight and its text in the code points of the font "Chemical".
-    Of two formulas joined by " or ", the weight is the first one's."""
+
+    A formula is one or more parts joined by "*" (the centred dot of a hydrate or an
+    adduct); a part may start with a count ("3Al2O3*2SiO2", "CdCl2*2.5H2O"), which
+    multiplies the whole part and is written in ordinary digits. Round and square
+    brackets group. Of two formulas joined by " or ", the weight is the first one's."""
     text = b""
-    stack = [0.0]
-    after = None          # what the last token was: "element", "close", "dot" or None
+    weights = []          # the weight of each formula joined by " or "
+    total = 0.0           # the parts closed so far
+    stack = [0.0]         # the open groups of the current part
+    opened = []           # the bracket that opened each group
+    after = "start"       # the last token: start, element, close, count, coefficient
     last_value = 0.0      # weight of the last element or closed group, for its count
-    coefficient = 1       # the count before a hydrate's water
-    hydrate = False
-    first_weight = None
+    coefficient = 1.0     # the count before the current part
     pos = 0
+
+    def close_part():
+        if len(stack) != 1:
+            fail("%s: unbalanced bracket in %r" % (where, formula))
+        if after in ("start", "coefficient"):
+            fail("%s: an empty part in %r" % (where, formula))
+        return coefficient * stack[0]
+
     while pos < len(formula):
         m = TOKEN.match(formula, pos)
         if not m:
@@ -120,57 +143,43 @@ def parse_formula(formula, where):
             text += element.encode("ascii")
             after = "element"
         elif digits:
-            n = int(digits)
-            if after in ("element", "close"):
-                stack[-1] += last_value * (n - 1)
+            if after in ("element", "close") and "." not in digits:
+                stack[-1] += last_value * (int(digits) - 1)
                 text += b"".join(SUBSCRIPT[d] for d in digits)
                 after = "count"
-            elif after == "dot":
-                coefficient = n
+            elif after == "start":
+                coefficient = float(digits)
+                if coefficient <= 0:
+                    fail("%s: a count of 0 in %r" % (where, formula))
                 text += digits.encode("ascii")
                 after = "coefficient"
             else:
                 fail("%s: a number where none belongs in %r" % (where, formula))
         elif open_:
             stack.append(0.0)
-            text += b"("
-            after = None
+            opened.append(open_)
+            text += open_.encode("ascii")
+            after = "open"
         elif close:
-            if len(stack) < 2:
-                fail("%s: unbalanced parenthesis in %r" % (where, formula))
+            if len(stack) < 2 or {"(": ")", "[": "]"}[opened.pop()] != close:
+                fail("%s: unbalanced bracket in %r" % (where, formula))
+            if after == "open":
+                fail("%s: an empty group in %r" % (where, formula))
             group = stack.pop()
             stack[-1] += group
             last_value = group
-            text += b")"
+            text += close.encode("ascii")
             after = "close"
         elif dot:
-            if hydrate or len(stack) != 1:
-                fail("%s: misplaced hydrate dot in %r" % (where, formula))
-            stack.append(0.0)   # the water part, multiplied by its coefficient at the end
-            hydrate = True
+            total += close_part()
+            stack, coefficient, after = [0.0], 1.0, "start"
             text += HYDRATE_DOT
-            after = "dot"
         elif alternative:
-            total = close_hydrate(stack, hydrate, coefficient, formula, where)
-            if first_weight is None:
-                first_weight = total
-            stack, hydrate, coefficient, after = [0.0], False, 1, None
+            weights.append(total + close_part())
+            total, stack, coefficient, after = 0.0, [0.0], 1.0, "start"
             text += b" or "
-    total = close_hydrate(stack, hydrate, coefficient, formula, where)
-    if first_weight is None:
-        first_weight = total
-    if first_weight <= 0:
-        fail("%s: empty formula" % where)
-    return first_weight, text
-
-
-def close_hydrate(stack, hydrate, coefficient, formula, where):
-    if hydrate:
-        water = stack.pop()
-        stack[-1] += coefficient * water
-    if len(stack) != 1:
-        fail("%s: unbalanced parenthesis in %r" % (where, formula))
-    return stack[0]
+    weights.append(total + close_part())
+    return weights[0], text
 
 
 def weight_text(weight):
@@ -206,20 +215,340 @@ def read_table(path, columns):
     return rows
 
 
+# ---- The CRC table ----------------------------------------------------------------
+# data/src/crc_inorganic.csv: the compounds of the CRC Handbook table "Physical
+# Constants of Inorganic Compounds" (name, CAS number, density, melting and boiling
+# point), with a formula for most and where the formula comes from; see
+# data/README.md. Its rows join the list's own rows (data/src/inorganic.tsv): a row
+# of the list that names a CAS number takes that CRC row's figures where it has
+# none; where both have a figure and they differ, data/src/inorganic_choices.tsv
+# says which is kept. A CRC row no list row names is added when its formula is
+# sourced or confirmed by a second source and not flagged.
+
+GREEK = {"α": "alpha", "β": "beta", "γ": "gamma", "δ": "delta"}
+# The formula sources whose formula was written from the name by a rule and then
+# confirmed by a second source, or taken from a source as it is.
+SOURCED = {"scattable", "name-embedded", "cas", "pubchem", "name+cas", "name+pubchem"}
+GAS_FLAG = "density-is-gas"
+# Where a figure of the list and one of the CRC table count as different.
+DENSITY_TOLERANCE = 0.01      # relative
+TEMPERATURE_TOLERANCE = 2.0   # degrees Celsius
+
+
+def crc_rows():
+    with open(CRC_SOURCE, encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    by_cas = {}
+    for row in rows:
+        if row["cas"] in by_cas:
+            fail("crc_inorganic.csv: the CAS number %s stands twice" % row["cas"])
+        by_cas[row["cas"]] = row
+    return rows, by_cas
+
+
+def plain_formula(row):
+    """The CRC row's formula in the table's own form ("*" for the centred dot)."""
+    return row["formula"].replace("·", "*")
+
+
+def crc_name(row):
+    """The CRC name as the list writes it: Greek letters spelt out, and a formula
+    the name repeats in brackets at its end left out (the entry shows it)."""
+    name = row["name"]
+    for letter, word in GREEK.items():
+        name = name.replace(letter, word)
+    m = re.fullmatch(r"(.*\S) [\[(]([^\])]*)[\])]", name)
+    if m and m.group(2).replace(" ", "") == plain_formula(row).replace("*", ""):
+        name = m.group(1)
+    return name
+
+
+# ---- Confirming a formula written from the name -----------------------------------
+# Some CRC rows carry a formula written from their name by a rule and confirmed by
+# no source. Such a formula is taken when it is confirmed here in one of three ways:
+#   - the name is an element's name and the formula its symbol (python3-periodictable);
+#   - the row is a gas whose density per litre at 25 °C is its molar mass over the
+#     ideal gas's 24.465 L/mol, within 0.5 %;
+#   - the name states the cation's charge (a Roman numeral, or a metal of one charge
+#     only) and names one common anion and perhaps the water of a hydrate, and the
+#     formula written from it once more, by the table below, has the same elements in
+#     the same numbers.
+
+FIXED_CHARGE = {
+    "Lithium": 1, "Sodium": 1, "Potassium": 1, "Rubidium": 1, "Cesium": 1, "Silver": 1,
+    "Beryllium": 2, "Magnesium": 2, "Calcium": 2, "Strontium": 2, "Barium": 2, "Radium": 2,
+    "Zinc": 2, "Cadmium": 2, "Aluminum": 3, "Scandium": 3, "Yttrium": 3, "Lanthanum": 3,
+}
+ANIONS = {
+    "fluoride": ("F", 1), "chloride": ("Cl", 1), "bromide": ("Br", 1), "iodide": ("I", 1),
+    "oxide": ("O", 2), "sulfide": ("S", 2), "selenide": ("Se", 2), "telluride": ("Te", 2),
+    "nitride": ("N", 3), "hydride": ("H", 1), "hydroxide": ("OH", 1), "cyanide": ("CN", 1),
+    "azide": ("N3", 1), "amide": ("NH2", 1), "nitrate": ("NO3", 1), "nitrite": ("NO2", 1),
+    "chlorate": ("ClO3", 1), "chlorite": ("ClO2", 1), "perchlorate": ("ClO4", 1),
+    "bromate": ("BrO3", 1), "iodate": ("IO3", 1), "formate": ("CHO2", 1), "acetate": ("C2H3O2", 1),
+    "carbonate": ("CO3", 2), "oxalate": ("C2O4", 2), "sulfate": ("SO4", 2), "sulfite": ("SO3", 2),
+    "selenate": ("SeO4", 2), "selenite": ("SeO3", 2), "tellurite": ("TeO3", 2), "chromate": ("CrO4", 2),
+    "dichromate": ("Cr2O7", 2), "molybdate": ("MoO4", 2), "tungstate": ("WO4", 2), "dithionate": ("S2O6", 2),
+    "hexafluorosilicate": ("SiF6", 2), "hydrogen phosphate": ("HPO4", 2), "hypophosphite": ("H2PO2", 1),
+    "tetrafluoroborate": ("BF4", 1), "phosphate": ("PO4", 3), "arsenate": ("AsO4", 3),
+}
+WATERS = {"hemi": 0.5, "mono": 1, "sesqui": 1.5, "di": 2, "tri": 3, "tetra": 4, "penta": 5, "hexa": 6,
+          "hepta": 7, "octa": 8, "nona": 9, "deca": 10, "dodeca": 12}
+ROMAN = {"I": 1, "II": 2, "III": 3, "IV": 4, "V": 5, "VI": 6, "VII": 7, "VIII": 8}
+
+
+def atom_counts(formula):
+    """Element -> number of atoms of a plain formula ("*" joins parts, a part may
+    start with a count)."""
+    counts = {}
+    for part in formula.split("*"):
+        m = re.match(r"(\d+(?:\.\d+)?)?(.*)", part)
+        factor = float(m.group(1) or 1)
+        for symbol, number in periodictable.formula(m.group(2)).atoms.items():
+            counts[str(symbol)] = counts.get(str(symbol), 0) + factor * number
+    return counts
+
+
+def formula_from_name(name):
+    """The formula a name of the kind "Cobalt(II) nitrate hexahydrate" states, as atom
+    counts, or None when the name is not of that kind."""
+    m = re.fullmatch(r"([A-Z][a-z]+)(?:\(([IVX]+)\))? (.+?)(?: (\w+)hydrate)?", name)
+    if not m or m.group(3) not in ANIONS:
+        return None
+    metal, roman, anion, water = m.groups()
+    try:
+        symbol = periodictable.elements.name(metal.lower()).symbol
+    except (ValueError, AttributeError):
+        return None
+    charge = ROMAN.get(roman) if roman else FIXED_CHARGE.get(metal)
+    if not charge or (water is not None and water not in WATERS):
+        return None
+    group, anion_charge = ANIONS[anion]
+    # the smallest whole numbers of cations and anions whose charges balance
+    cations, anions = anion_charge, charge
+    for d in range(min(cations, anions), 1, -1):
+        if cations % d == 0 and anions % d == 0:
+            cations, anions = cations // d, anions // d
+    counts = {symbol: cations}
+    for element, number in periodictable.formula(group).atoms.items():
+        counts[str(element)] = counts.get(str(element), 0) + anions * number
+    if water:
+        counts["H"] = counts.get("H", 0) + 2 * WATERS[water]
+        counts["O"] = counts.get("O", 0) + WATERS[water]
+    return counts
+
+
+def formula_confirmed(row):
+    """How a formula written from the name is confirmed here, or None."""
+    formula = plain_formula(row)
+    try:
+        element = periodictable.elements.symbol(formula)
+    except ValueError:
+        element = None
+    if element is not None and element.name == row["name"].lower().replace("aluminum", "aluminium"):
+        return "element"
+    if GAS_FLAG in row["formula_check"] and row["density_g_cm3"]:
+        weight, _ = parse_formula(formula, row["name"])
+        if abs(float(row["density_g_cm3"]) * 1000 * 24.465 / weight - 1) <= 0.005:
+            return "gas density"
+    stated = formula_from_name(row["name"])
+    if stated is not None and stated == atom_counts(formula):
+        return "name"
+    return None
+
+
+def refusal(row):
+    """Why a CRC row is not taken into the list, or None."""
+    if not row["formula"]:
+        return "no formula"
+    if "DIFFERS" in row["formula_check"]:
+        return "formula flagged"
+    source = row["formula_source"]
+    if source == "name" and ("agrees-with-cas" in row["formula_check"] or formula_confirmed(row)):
+        return None
+    if source not in SOURCED:
+        return "formula not confirmed"
+    return None
+
+
+def number_text(value):
+    """A decimal text of a number of the CSV, without float noise."""
+    text = format(Decimal(value).normalize(), "f")
+    return text
+
+
+def crc_texts(row):
+    """The density, melting and boiling point texts of a CRC row as the sheet shows
+    them. A gas's density is per litre at 25 °C and 1 atm in the table."""
+    density = row["density_g_cm3"]
+    if density and GAS_FLAG in row["formula_check"]:
+        density = number_text(Decimal(density) * 1000) + " g/L at 25 °C"
+    elif density:
+        density = number_text(density)
+    return {"density": density, "mp": row["mp_C"] and number_text(row["mp_C"]),
+            "bp": row["bp_C"] and number_text(row["bp_C"])}
+
+
+def leading_number(text):
+    m = re.match(r"\s*(-?\d+(?:\.\d+)?)", text)
+    return float(m.group(1)) if m else None
+
+
+def figures_differ(field, listed, crc):
+    """Whether a figure of the list and the CRC table's differ. A list's gas density
+    is the normal density at 0 °C, the table's is at 25 °C: the list's figure
+    counts as the same when it lies within 2.5 % of the ideal gas's at 0 °C
+    (the caller checks that), so here only figures of one kind are compared."""
+    a, b = leading_number(listed), leading_number(crc)
+    if a is None or b is None:
+        return False
+    if field == "density":
+        if ("g/L" in listed) != ("g/L" in crc):
+            return True
+        return abs(a - b) > DENSITY_TOLERANCE * abs(a)
+    return abs(a - b) > TEMPERATURE_TOLERANCE
+
+
+def normal_gas_density(formula, listed):
+    """Whether a list's gas density (g/L) is a density at 0 °C and 1 atm: within
+    2.5 % of the molar mass over 22.414 L/mol."""
+    value = leading_number(listed)
+    weight, _ = parse_formula(formula, "gas")
+    return value is not None and abs(value / (weight / 22.414) - 1) <= 0.025
+
+
+def read_choices():
+    choices = {}
+    for number, fields in read_table(CHOICES_SOURCE, (6,)):
+        cas, field, listed, crc, kept, reason = fields
+        if field not in ("density", "mp", "bp") or kept not in ("list", "CRC") or not reason:
+            fail("inorganic_choices.tsv:%d: a choice needs a field, list or CRC, and a reason" % number)
+        if (cas, field) in choices:
+            fail("inorganic_choices.tsv:%d: %s %s chosen twice" % (number, cas, field))
+        choices[(cas, field)] = (listed, crc, kept, number)
+    return choices
+
+
+LIST_FIELDS = {"density": 4, "mp": 5, "bp": 6}
+
+
+def merged_rows():
+    """The rows of the list, each (name, formula, colour, form, density, mp, bp,
+    entry, cas), and the CRC rows refused with their reasons."""
+    rows, by_cas = crc_rows()
+    choices = read_choices()
+    used_choices = set()
+    merged = []
+    named = set()
+    for number, fields in read_table(INORGANIC_SOURCE, (9,)):
+        where = "inorganic.tsv:%d" % number
+        fields = list(fields)
+        cas = fields[8]
+        if cas:
+            if cas not in by_cas:
+                fail("%s: no CRC row has the CAS number %s" % (where, cas))
+            if cas in named:
+                fail("%s: the CAS number %s names two rows" % (where, cas))
+            named.add(cas)
+            texts = crc_texts(by_cas[cas])
+            for field, column in LIST_FIELDS.items():
+                listed, crc = fields[column], texts[field]
+                if not listed:
+                    fields[column] = crc
+                    continue
+                if not crc:
+                    continue
+                if field == "density" and "g/L" in listed and normal_gas_density(fields[1].split(" or ")[0], listed):
+                    continue
+                if not figures_differ(field, listed, crc) and "g/L" not in listed:
+                    continue
+                choice = choices.get((cas, field))
+                if choice is None:
+                    fail("%s: %s, the list's %s %r and the CRC table's %r differ; "
+                         "inorganic_choices.tsv says nothing" % (where, fields[0], field, listed, crc))
+                if choice[:2] != (listed, crc):
+                    fail("inorganic_choices.tsv:%d: chooses between %r and %r, the figures are now %r and %r"
+                         % (choice[3], choice[0], choice[1], listed, crc))
+                used_choices.add((cas, field))
+                fields[column] = listed if choice[2] == "list" else crc
+        merged.append(fields)
+    unused = set(choices) - used_choices
+    if unused:
+        fail("inorganic_choices.tsv: choices for figures that do not differ: %s" % sorted(unused))
+
+    refused = []
+    added = []
+    for row in rows:
+        if row["cas"] in named:
+            continue
+        reason = refusal(row)
+        if reason:
+            refused.append((row, reason))
+            continue
+        texts = crc_texts(row)
+        added.append([crc_name(row), plain_formula(row), row["colour"], row["form"], texts["density"],
+                      texts["mp"], texts["bp"], "", row["cas"]])
+    # A name and formula that several CRC rows share (the aluminum silicate minerals,
+    # say) cannot be told apart in the list: none of them is taken.
+    seen = {}
+    for fields in merged + added:
+        key = (fields[0].casefold(), fields[1])
+        seen[key] = seen.get(key, 0) + 1
+    kept = []
+    for fields in added:
+        if seen[(fields[0].casefold(), fields[1])] > 1:
+            refused.append((by_cas[fields[8]], "the same name and formula as another row"))
+        else:
+            kept.append(fields)
+    return merged, kept, refused
+
+
+def sort_key(fields):
+    """Alphabetical by the name, leaving out leading locants, cis- and trans- and
+    brackets ("2-Silyltrisilane" stands under S, "(Dimethylamino)..." under D)."""
+    name = re.sub(r"^(?:[\d,]+-|cis-|trans-|[(\[])+", "", fields[0])
+    return (name.casefold(), fields[1])
+
+
+def first_word(fields):
+    return re.split(r"[ (]", sort_key(fields)[0], 1)[0]
+
+
+def list_order(merged, added):
+    """The list's own first rows, up to "Aluminum chloride", keep their places and
+    its last row, "Zirconium disulfide", stays last; every other row stands in
+    alphabetical order, so the rows of one first word stand together. The few rows
+    whose first word would come after the last row's are put before its group."""
+    fixed = max(INORGANIC_ROWS) + 1
+    head, last = merged[:fixed], merged[-1]
+    rest = sorted(merged[fixed:-1] + added, key=sort_key)
+    first = first_word(head[-1])
+    if any(first_word(fields) < first for fields in rest):
+        fail("rows sort before the list's fixed first rows: %s"
+             % [fields[0] for fields in rest if first_word(fields) < first])
+    final = first_word(last)
+    after = [fields for fields in rest if first_word(fields) > final]
+    rest = [fields for fields in rest if first_word(fields) <= final]
+    group = next(k for k, fields in enumerate(rest) if first_word(fields) == final)
+    return head + rest[:group] + after + rest[group:] + [last]
+
+
 def make_inorganic():
+    merged, added, refused = merged_rows()
     records = []
     entries = []
-    for number, fields in read_table(INORGANIC_SOURCE, (7, 8)):
-        where = "inorganic.tsv:%d" % number
-        name, formula, colour, form, density, melting, boiling = fields[:7]
+    keys = []
+    for fields in list_order(merged, added):
+        name, formula, colour, form, density, melting, boiling, entry_text, cas = fields
+        where = "%s (%s)" % (name, cas or "the list's own row")
         weight, formula_text = parse_formula(formula, where)
-        if len(fields) == 8:
-            entry = cp1252(fields[7], where)
+        if entry_text:
+            entry = cp1252(entry_text, where)
             # The entry's own spelling still names the compound and its formula.
             plain = entry.replace(b" ", b"").replace(b"[", b"").replace(b"]", b"")
             expected = (cp1252(name, where) + formula.encode("ascii")).replace(b" ", b"")
             if plain != expected:
-                fail("%s: the list entry %r does not name %s %s" % (where, fields[7], name, formula))
+                fail("%s: the list entry %r does not name %s %s" % (where, entry_text, name, formula))
             # Its digits are subscripts as everywhere else.
             entry = entry.replace(formula.encode("ascii"), formula_text)
         else:
@@ -231,6 +560,7 @@ def make_inorganic():
         check_line(entry, where)
         records.append(record)
         entries.append(entry)
+        keys.append(cas)
 
     for index, entry in INORGANIC_ROWS.items():
         if index >= len(entries) or entries[index] != entry:
@@ -238,7 +568,8 @@ def make_inorganic():
     if entries[-1] != INORGANIC_LAST:
         fail("the last list row is %r, not %r" % (entries[-1], INORGANIC_LAST))
     if len(set(entries)) != len(entries):
-        fail("an entry stands twice in the list")
+        fail("an entry stands twice in the list: %s"
+             % sorted({e for e in entries if entries.count(e) > 1})[:5])
 
     data = b"".join(line + b"\r\n" for record in records for line in record)
     lines = data.split(b"\r\n")[:-1]
@@ -250,19 +581,29 @@ def make_inorganic():
         f.write(data)
 
     with open(LIST_CPP, "w", encoding="ascii", newline="\n") as f:
-        f.write("// Generated by scripts/make_inorganic.py from data/src/inorganic.tsv; do not edit.\n")
+        f.write("// Generated by scripts/make_inorganic.py from data/src/inorganic.tsv and\n")
+        f.write("// data/src/crc_inorganic.csv; do not edit.\n")
         f.write("// Entry k of the inorganic-chemicals list is record k of INORG.STO (same table).\n")
         f.write("// Windows-1252 bytes in the code points of the font \"Chemical\".\n\n")
-        f.write('#include "reference/chemicals/inorganic.h"\n\n')
+        f.write('#include "reference/chemicals/inorganic.h"\n\n#include <iterator>\n\n')
         f.write("namespace velmar::chemicals {\n\n")
         f.write("namespace {\n\n")
         f.write("constexpr const char *Entries[] = {\n")
         for entry in entries:
             f.write("    %s,\n" % c_string(entry))
-        f.write("};\n\n} // namespace\n\n")
+        f.write("};\n\n")
+        f.write("constexpr const char *CasNumbers[] = {\n")
+        for start in range(0, len(keys), 6):
+            f.write("    %s,\n" % ", ".join('"%s"' % key for key in keys[start:start + 6]))
+        f.write("};\n")
+        f.write("static_assert(std::size(Entries) == std::size(CasNumbers));\n\n} // namespace\n\n")
         f.write("std::span<const char *const> inorganicEntries()\n{\n    return Entries;\n}\n\n")
+        f.write("std::span<const char *const> inorganicCasNumbers()\n{\n    return CasNumbers;\n}\n\n")
         f.write("} // namespace velmar::chemicals\n")
-    return len(records), len(data)
+    reasons = {}
+    for row, reason in refused:
+        reasons[reason] = reasons.get(reason, 0) + 1
+    return len(records), len(data), len(added), reasons
 
 
 def make_abbreviations():
@@ -314,8 +655,10 @@ def make_abbreviations():
 
 
 def main():
-    count, size = make_inorganic()
-    print("wrote %s: %d records, %d bytes" % (os.path.relpath(STO, ROOT), count, size))
+    count, size, added, refused = make_inorganic()
+    print("wrote %s: %d records (%d from the CRC table), %d bytes" % (os.path.relpath(STO, ROOT), count, added, size))
+    for reason, n in sorted(refused.items()):
+        print("  CRC rows not taken, %s: %d" % (reason, n))
     print("wrote %s" % os.path.relpath(LIST_CPP, ROOT))
     print("wrote %s: %d pairs" % (os.path.relpath(PAIRS_CPP, ROOT), make_abbreviations()))
 

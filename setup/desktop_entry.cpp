@@ -1,8 +1,7 @@
 #include "setup/desktop_entry.h"
 
-#include "platform/file_utils.h"
+#include "setup/safe_folder.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace velmar::setup {
@@ -100,26 +99,33 @@ QString desktopEntryText(const Shortcut &s)
     return text;
 }
 
+namespace {
+
+// The folder that holds `path`, opened without following a link of someone else,
+// and the entry's name in it.
+std::pair<SafeFolder, QString> entryFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return {SafeFolder::open(info.path()), info.fileName()};
+}
+
+} // namespace
+
 bool writeShortcut(const QString &path, const Shortcut &shortcut, bool executable)
 {
-    if (!writeFileAtomically(path, desktopEntryText(shortcut).toUtf8()))
-        return false;
-    QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-        | QFile::ReadGroup | QFile::ReadOther;
-    if (executable)
-        perms |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
-    return QFile::setPermissions(path, perms);
+    const auto [folder, name] = entryFolder(path);
+    return folder.writeFile(name, desktopEntryText(shortcut).toUtf8(), executable ? 0755 : 0644);
 }
 
 QString shortcutInstallDir(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    const auto [folder, name] = entryFolder(path);
     // Desktop entries are small; a large file is not ours.
-    const QByteArray bytes = file.read(65536);
+    const auto bytes = folder.readFile(name, 65536);
+    if (!bytes)
+        return {};
     bool inMainGroup = false;
-    for (const QString &rawLine : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+    for (const QString &rawLine : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inMainGroup = line == QLatin1String("[Desktop Entry]");
@@ -133,15 +139,21 @@ QString shortcutInstallDir(const QString &path)
 
 bool removeShortcut(const QString &path, const QString &installDir)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const auto [folder, name] = entryFolder(path);
+    if (!folder.isOpen())
+        return folder.error() == FolderError::Missing;
+    switch (folder.kind(name)) {
+    case EntryKind::Missing:
         return true;
-    if (!info.isFile())
+    case EntryKind::File:
+        break;
+    default:
         return false;
+    }
     const QString owner = shortcutInstallDir(path);
     if (owner.isEmpty() || (!installDir.isEmpty() && owner != installDir))
         return false;
-    return QFile::remove(path);
+    return folder.remove(name);
 }
 
 } // namespace velmar::setup

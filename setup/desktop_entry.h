@@ -28,12 +28,13 @@ QString execLine(const QString &target, const QStringList &arguments);
 
 QString desktopEntryText(const Shortcut &shortcut);
 
-// Writes the entry through a temporary file; `executable` marks it trusted as a
+// Writes the entry through a temporary file renamed over it, so a link in its
+// place is replaced, never written through; `executable` marks it trusted as a
 // desktop launcher. False when it cannot be written.
 bool writeShortcut(const QString &path, const Shortcut &shortcut, bool executable);
 
 // The installation folder a desktop entry says it belongs to; empty when the
-// file is missing or was not made by setup.
+// file is missing, a link, or was not made by setup.
 QString shortcutInstallDir(const QString &path);
 
 // Deletes the entry when it exists and was made by setup (for `installDir`, or

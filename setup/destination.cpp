@@ -1,5 +1,7 @@
 #include "setup/destination.h"
 
+#include "setup/safe_folder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -59,7 +61,7 @@ bool sameFolder(const QString &a, const QString &b)
 
 void CreatePathDirs(const QString &path)
 {
-    QDir().mkpath(path);
+    SafeFolder::open(path, true);
 }
 
 QString nearestExistingFolder(const QString &path)

@@ -33,8 +33,8 @@ QString browseDestination(const QString &chosenFolder);
 // same text when either does not exist.
 bool sameFolder(const QString &a, const QString &b);
 
-// Creates every missing level of the path; failures are silent (the checks after
-// it find them).
+// Creates every missing level of the path, following no link of another user;
+// failures are silent (the checks after it find them).
 void CreatePathDirs(const QString &path);
 
 // The nearest folder of the path that exists ("/opt/Velmar/x" gives "/opt" when

@@ -38,20 +38,6 @@ ScriptRun runScript(const QString &build, const QString &dist)
     return r;
 }
 
-struct NoUi : InstallUi {
-    void beginCopying(const QString &) override {}
-    void setMessageLine(const QString &) override {}
-    void setCopyLabel(const QString &) override {}
-    void setGauges(int, int) override {}
-    void normalCursor() override {}
-    void beginExpanding() override {}
-    void setNotice(const QString &) override {}
-    void endExpanding() override {}
-    void closeAll() override {}
-    void pause() override {}
-    QWidget *boxParent() override { return nullptr; }
-};
-
 } // namespace
 
 TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
@@ -102,7 +88,7 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
     const QString install = dir.filePath("install");
     QDir().mkpath(install);
     RecordingMessages boxes;
-    NoUi ui;
+    SilentInstallUi ui;
     CopyCounters counters;
     const InstallResult r = runInstallSequence(dist, install, counters, ui);
     EXPECT_EQ(r.outcome, InstallOutcome::Completed);

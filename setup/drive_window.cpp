@@ -8,6 +8,7 @@
 #include "setup/install_sequence.h"
 #include "setup/install_window.h"
 #include "setup/prior_install_window.h"
+#include "setup/safe_folder.h"
 #include "setup/setup_app.h"
 #include "setup/uninstall_record.h"
 
@@ -74,6 +75,13 @@ QString diskSpaceText(std::uint64_t bytes)
     return QStringLiteral("Velmar requires at least ") + n
         + QStringLiteral(" bytes of disk space.  Be sure that you have at least ") + n
         + QStringLiteral("  bytes free and rerun SETUP.");
+}
+
+QString untrustedLinkText(const QString &link)
+{
+    return QStringLiteral("Setup does not follow the link %1, which belongs to another user. Please choose another "
+                          "folder.")
+        .arg(link);
 }
 
 // The windows as the installation sequence drives them.
@@ -303,9 +311,11 @@ void TDriveNDlg::OKBtnClick()
         CreatePathDirs(destination);
 
     st.DestinationParent = ParentOfDestination(destination);
-    if (st.DestinationParent.isEmpty() || !QFileInfo(st.DestinationParent).isDir()
-        || !QFileInfo(destination).isDir()) {
-        messages().error(this, notValid);
+    // Setup writes only into a folder it reaches without a link of another user.
+    const SafeFolder target = SafeFolder::open(destination);
+    if (st.DestinationParent.isEmpty() || !QFileInfo(st.DestinationParent).isDir() || !target.isOpen()) {
+        messages().error(this, target.error() == FolderError::UntrustedLink ? untrustedLinkText(target.errorPath())
+                                                                            : notValid);
         restoreDialog();
         return;
     }
@@ -340,6 +350,7 @@ bool TDriveNDlg::installFiles(const QString &destination)
     for (QPushButton *b : {OKBtn, CancelBtn, BrowseBtn})
         b->setEnabled(false);
     WindowInstallUi ui(m_app, *this);
+    m_app.state.InstallFailed = true;   // until it has finished
     const InstallResult result = runInstallSequence(m_app.sourceFolder, destination, m_app.state.Counters, ui);
     m_installing = false;
     switch (result.outcome) {
@@ -356,6 +367,7 @@ bool TDriveNDlg::installFiles(const QString &destination)
         break;
     }
     CancelBtn->setEnabled(true);
+    m_app.state.InstallFailed = false;
     m_app.state.InstallDir = destination;
     m_app.state.ProgramName = result.programName;
     m_app.state.FilesComplete = result.complete;
@@ -376,6 +388,7 @@ void TDriveNDlg::chooseAccessAndShowGroup()
         programs = GetShellFolderPath(m_app.env, admin->itemIndex() == 1 ? ShellFolder::Programs
                                                                          : ShellFolder::CommonPrograms, true);
     } catch (const SetupError &e) {
+        st.InstallFailed = true;
         showHandlerError(this, e.message());
         return;
     }
@@ -390,7 +403,7 @@ void TDriveNDlg::chooseAccessAndShowGroup()
 
 void TDriveNDlg::CancelBtnClick()
 {
-    m_app.terminate(0);
+    m_app.terminate(m_app.abortExitCode());
 }
 
 void TDriveNDlg::HelpBtnClick()

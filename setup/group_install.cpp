@@ -4,6 +4,8 @@
 #include "setup/destination.h"
 #include "setup/install_files.h"
 #include "setup/install_sequence.h"
+#include "setup/installed_list.h"
+#include "setup/safe_folder.h"
 
 #include "platform/file_utils.h"
 
@@ -26,6 +28,13 @@ const QStringList GroupShortcutNames = {QStringLiteral("ReadMe"), QStringLiteral
 const QStringList DefaultGroupShortcutNames = {QStringLiteral("Velmar"), QStringLiteral("ReadMe.1st"),
                                                QStringLiteral("Uninstall Velmar")};
 
+// Removes the folder at `path` when it is empty (a link in its place stays).
+bool removeFolderWhenEmpty(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(path));
+    return SafeFolder::open(info.path()).removeFolder(info.fileName());
+}
+
 // Removes the shortcuts setup made in a group folder, then the folder when it is
 // left empty and either is named "Velmar" or held one of them.
 void removeGroupShortcuts(const QString &folder, const QString &iconName, const QString &installDir)
@@ -40,7 +49,7 @@ void removeGroupShortcuts(const QString &folder, const QString &iconName, const 
             removedAny = true;
     }
     if (removedAny || QFileInfo(folder).fileName() == ProductFolderName)
-        QDir().rmdir(folder);   // only when empty
+        removeFolderWhenEmpty(folder);
 }
 
 } // namespace
@@ -95,7 +104,7 @@ GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &r
             const QString folder = programs + QLatin1Char('/') + ProductFolderName;
             for (const QString &name : DefaultGroupShortcutNames)
                 removeShortcut(shortcutPath(folder, name));
-            QDir().rmdir(folder);
+            removeFolderWhenEmpty(folder);
         }
     }
 
@@ -123,7 +132,7 @@ GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &r
         group = programs + QLatin1Char('/') + listedAs + QLatin1Char('/') + ProductFolderName;
     else
         group = programs + QLatin1Char('/') + ProductFolderName;
-    QDir().mkdir(group);
+    SafeFolder::open(group, true);   // a shortcut that cannot be written there is reported below
     outcome.groupFolder = group;
 
     // 5: the shortcuts.
@@ -167,14 +176,19 @@ GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &r
 
 void deleteCompressedCopies(const QString &installDir)
 {
-    for (const char *name : CompressedCopyNames) {
-        const QString path = findFileNoCase(installDir, QString::fromLatin1(name));
-        if (QFileInfo(path).isFile())
-            QFile::remove(path);
+    const SafeFolder folder = SafeFolder::open(installDir);
+    const QList<InstalledEntry> listed = readInstalledList(folder).value_or(QList<InstalledEntry>());
+    for (const ExpandRow &row : ExpandRows) {
+        const QString name = copiedName(row);
+        for (const InstalledEntry &entry : listed) {
+            if (entry.name == name && installedState(folder, entry) == InstalledState::AsInstalled)
+                folder.remove(name);
+        }
     }
 }
 
-UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &installDir)
+UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &installDir,
+                                 const ConfirmRemoval &confirm)
 {
     UninstallOutcome outcome;
     const QString dir = stripTrailingSlash(installDir);
@@ -197,19 +211,43 @@ UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &ins
         }
     }
 
-    for (const QString &name : readInstalledFiles(dir)) {
-        if (!isBareFileName(name) || name == InstalledListName)
-            continue;
-        const QString path = dir + QLatin1Char('/') + name;
-        const QFileInfo info(path);
-        if ((info.isFile() || info.isSymLink()) && !QFile::remove(path))
-            outcome.notRemoved << path;
+    // The files setup installed, each only while it is still as installed; the
+    // others only when the user says so.
+    const SafeFolder folder = SafeFolder::open(dir);
+    const auto listed = readInstalledList(folder);
+    if (folder.isOpen() && !listed) {
+        outcome.notRemoved << folder.filePath(InstalledListName);   // not a list setup wrote
+    } else if (listed) {
+        QStringList unverified;
+        for (const InstalledEntry &entry : *listed) {
+            if (!isInstalledFileName(entry.name) || entry.name == InstalledListName)
+                continue;
+            switch (installedState(folder, entry)) {
+            case InstalledState::Missing:
+                break;
+            case InstalledState::AsInstalled:
+                if (!folder.remove(entry.name))
+                    outcome.notRemoved << folder.filePath(entry.name);
+                break;
+            case InstalledState::Unrecorded:
+            case InstalledState::Changed:
+                if (folder.kind(entry.name) != EntryKind::Folder && !unverified.contains(folder.filePath(entry.name)))
+                    unverified << folder.filePath(entry.name);
+                break;
+            }
+        }
+        if (!unverified.isEmpty() && confirm && confirm(unverified)) {
+            for (const QString &path : unverified) {
+                if (!folder.remove(QFileInfo(path).fileName()))
+                    outcome.notRemoved << path;
+            }
+        }
+        if (folder.kind(InstalledListName) == EntryKind::File && !folder.remove(InstalledListName))
+            outcome.notRemoved << folder.filePath(InstalledListName);
     }
-    const QString list = dir + QLatin1Char('/') + InstalledListName;
-    if (QFileInfo::exists(list) && !QFile::remove(list))
-        outcome.notRemoved << list;
-    if (QDir(dir).exists() && !QDir().rmdir(dir) && outcome.notRemoved.isEmpty())
-        outcome.notRemoved << dir;   // files of the user's are kept in it
+    // The folder goes when nothing is left in it; files of the user's keep it.
+    if (folder.isOpen() && !removeFolderWhenEmpty(dir) && outcome.notRemoved.isEmpty())
+        outcome.notRemoved << dir;
 
     if (recorded)
         outcome.recordRemoved = removeUninstallRecord(env);

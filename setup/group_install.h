@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmar::setup {
 
 enum AccessType { AllUsers = 0, ThisUser = 1 };
@@ -49,7 +51,8 @@ QString invalidNameText(const QString &name);
 // cannot be had, and invalidNameText when the group or icon name cannot name a file.
 GroupOutcome makeProgramGroup(const SetupEnvironment &env, const GroupRequest &request);
 
-// Deletes the compressed copies in the installation folder, each when present.
+// Deletes the compressed copies in the installation folder that are still as
+// this installation placed them.
 void deleteCompressedCopies(const QString &installDir);
 
 struct UninstallOutcome {
@@ -57,10 +60,16 @@ struct UninstallOutcome {
     bool recordRemoved = false;
 };
 
+// Asked with the paths of installed files that may not be as setup placed them
+// (changed since, or listed by an older setup without a hash); true removes them.
+using ConfirmRemoval = std::function<bool(const QStringList &paths)>;
+
 // Removes what setup placed for the installation in `installDir`: its shortcuts
-// and desktop icon (those that say they belong to it), the files it installed
-// (bare names from its list only), the folder when that is then empty, and the
-// uninstall record when it names this folder.
-UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &installDir);
+// and desktop icon (those that say they belong to it), the files its list names
+// (only names setup writes; without asking only those still of the recorded size
+// and hash, the others when `confirm` agrees), the folder when that is then empty,
+// and the uninstall record when it names this folder.
+UninstallOutcome uninstallVelmar(const SetupEnvironment &env, const QString &installDir,
+                                 const ConfirmRemoval &confirm = {});
 
 } // namespace velmar::setup

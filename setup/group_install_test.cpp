@@ -4,6 +4,7 @@
 #include "setup/uninstaller.h"
 #include "setup/setup_testing.h"
 
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@ using namespace velmar::setup;
 using namespace velmar::setup::testing;
 
 namespace {
-
-QStringList allFiles(const QString &root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next().mid(root.size() + 1);
-    files.sort();
-    return files;
-}
 
 struct GroupFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -73,9 +64,9 @@ TEST_F(GroupFixture, FirstInstallationMakesTheGroupAndRecordsIt)
     const GroupOutcome out = makeProgramGroup(env, request("Velmar"));
     EXPECT_TRUE(out.failures.isEmpty());
     EXPECT_EQ(out.groupFolder, programs + "/Velmar");
-    EXPECT_EQ(allFiles(programs + "/Velmar"),
+    EXPECT_EQ(filesUnder(programs + "/Velmar"),
               QStringList({"Notes.desktop", "ReadMe.desktop", "Uninstall.desktop", "Velmar.desktop"}));
-    EXPECT_EQ(allFiles(common + "/Velmar"), QStringList({"Notes.desktop"}));
+    EXPECT_EQ(filesUnder(common + "/Velmar"), QStringList({"Notes.desktop"}));
     EXPECT_TRUE(QFileInfo(env.desktop + "/Velmar.desktop").isExecutable());
 
     const QByteArray main = readBytes(programs + "/Velmar/Velmar.desktop");
@@ -107,6 +98,59 @@ TEST_F(GroupFixture, FirstInstallationMakesTheGroupAndRecordsIt)
         << file.constData();
 }
 
+TEST_F(GroupFixture, TheRecordOfTheEarlierSetupReadsBack)
+{
+    // The earlier setup wrote the record through the settings file class.
+    UninstallRecord r;
+    r.DisplayName = "Velmar - The Orvantis";
+    r.InstallDir = install;
+    r.UninstallString = install + "/uninvelm";
+    r.IconName = "Velmar 10";
+    r.ShellDirectory = programs;
+    r.DesktopDirectory = env.desktop;
+    r.PriorInstallLoc = "Accessories";
+    r.PriorUser = "0";
+    QDir().mkpath(QFileInfo(uninstallRecordPath(env)).path());
+    {
+        IniFile ini(uninstallRecordPath(env));
+        ini.writeString("Other", "InstallDir", "/elsewhere");
+        ini.writeString("velmar", "displayname", r.DisplayName);
+        ini.writeString("Velmar", "InstallDir", r.InstallDir);
+        ini.writeString("Velmar", "UninstallString", r.UninstallString);
+        ini.writeString("Velmar", "IconName", r.IconName);
+        ini.writeString("Velmar", "ShellDirectory", r.ShellDirectory);
+        ini.writeString("Velmar", "DesktopDirectory", r.DesktopDirectory);
+        ini.writeString("Velmar", "PriorInstallLoc", r.PriorInstallLoc);
+        ini.writeString("Velmar", "PriorUser", r.PriorUser);
+    }
+    const UninstallRecord back = readUninstallRecord(env);
+    EXPECT_EQ(back.DisplayName, r.DisplayName);
+    EXPECT_EQ(back.InstallDir, r.InstallDir);
+    EXPECT_EQ(back.UninstallString, r.UninstallString);
+    EXPECT_EQ(back.IconName, r.IconName);
+    EXPECT_EQ(back.ShellDirectory, r.ShellDirectory);
+    EXPECT_EQ(back.DesktopDirectory, r.DesktopDirectory);
+    EXPECT_EQ(back.PriorInstallLoc, r.PriorInstallLoc);
+    EXPECT_EQ(back.PriorUser, r.PriorUser);
+
+    // And what setup writes now reads back through the settings file class.
+    r.DisplayName = "Two\nlines";
+    writeUninstallRecord(env, r);
+    const IniFile ini(uninstallRecordPath(env));
+    EXPECT_EQ(ini.readString("VELMAR", "displayname", ""), "Two lines");
+    EXPECT_EQ(ini.readString("Velmar", "PriorInstallLoc", ""), "Accessories");
+    EXPECT_EQ(ini.readSection("Velmar").size(), 8);
+
+    // A record that is a link is neither read nor removed.
+    const QString crafted = dir.path() + "/crafted.ini";
+    writeBytes(crafted, "[Velmar]\nInstallDir=/home/someone\n");
+    ASSERT_TRUE(QFile::remove(uninstallRecordPath(env)));
+    plantLink(crafted, uninstallRecordPath(env));
+    EXPECT_EQ(readUninstallRecord(env).InstallDir, "");
+    EXPECT_FALSE(removeUninstallRecord(env));
+    EXPECT_EQ(readBytes(crafted), "[Velmar]\nInstallDir=/home/someone\n");
+}
+
 TEST_F(GroupFixture, ExistingAndNewGroupNames)
 {
     QDir().mkpath(programs + "/Accessories");
@@ -130,7 +174,7 @@ TEST_F(GroupFixture, ExistingAndNewGroupNames)
     // A group typed as a new name is found again on the next installation.
     out = makeProgramGroup(env, request("Velmar"));
     EXPECT_FALSE(QFileInfo::exists(programs + "/Tools"));
-    EXPECT_EQ(allFiles(programs), QStringList({"Velmar/ReadMe.desktop", "Velmar/Uninstall.desktop",
+    EXPECT_EQ(filesUnder(programs), QStringList({"Velmar/ReadMe.desktop", "Velmar/Uninstall.desktop",
                                                "Velmar/Velmar.desktop"}));
     // The old desktop icon under the old name is not removed for this access type
     // (the other type's desktop is searched), the new one is made.
@@ -210,15 +254,23 @@ TEST_F(GroupFixture, RecordedNamesLeadNowhereOutsideTheirFolders)
 
 TEST_F(GroupFixture, DeletingTheCompressedCopies)
 {
-    const QStringList shipped = {"Velmar._xe", "Elements._to", "Calc._lp", "UNINVELM._XE", "Inorg._to",
-                                 "Gauge._to",  "Chemical._tf", "Latlong._to", "Finddlg._to", "Mondevs._xt",
-                                 "Pcidevs._xt", "Usbdevs._xt", "Geometry._ll"};
-    for (const QString &name : shipped)
-        writeBytes(install + "/" + name, "x");
-    writeBytes(install + "/Elements.sto", "kept");
+    RecordingMessages boxes;
+    const QString source = dir.path() + "/dist";
+    const Distribution dist = makeDistribution(source);
+    ASSERT_EQ(installVelmar(env, source, install).outcome, InstallOutcome::Completed);
+    // Only the copies as setup placed them go: one the user changed stays, and so
+    // does a file of that kind setup never placed.
+    writeBytes(install + "/Gauge._to", "changed by the user");
+    writeBytes(install + "/Geometry._ll", "x");
     writeBytes(install + "/custom.ini", "kept");
     deleteCompressedCopies(install);
-    EXPECT_EQ(allFiles(install), QStringList({"Elements.sto", "custom.ini"}));
+    QStringList expected = {"Gauge._to", "Geometry._ll", "custom.ini", InstalledListName};
+    for (const QString &name : dist.installed.keys()) {
+        if (!name.contains("._"))
+            expected << name;
+    }
+    expected.sort();
+    EXPECT_EQ(filesUnder(install), expected);
 }
 
 TEST(Uninstaller, RemovesEverythingSetupPlacedAndNothingElse)
@@ -231,32 +283,9 @@ TEST(Uninstaller, RemovesEverythingSetupPlacedAndNothingElse)
     QDir().mkpath(install);
 
     // A full installation: files, group, icon, record.
-    struct : InstallUi {
-        void beginCopying(const QString &) override {}
-        void setMessageLine(const QString &) override {}
-        void setCopyLabel(const QString &) override {}
-        void setGauges(int, int) override {}
-        void normalCursor() override {}
-        void beginExpanding() override {}
-        void setNotice(const QString &) override {}
-        void endExpanding() override {}
-        void closeAll() override {}
-        void pause() override {}
-        QWidget *boxParent() override { return nullptr; }
-    } ui;
     RecordingMessages boxes;
-    CopyCounters counters;
-    ASSERT_EQ(runInstallSequence(source, install, counters, ui).outcome, InstallOutcome::Completed);
-    GroupRequest req;
-    req.groupText = "Velmar";
-    req.iconName = "Velmar";
-    req.itemDescription = "Velmar - The Orvantis";
-    req.accessType = ThisUser;
-    req.installDir = install;
-    req.programPath = install + "/velmar";
-    const GroupOutcome out = makeProgramGroup(env, req);
-    writeUninstallRecord(env, out.record);
-    EXPECT_GT(allFiles(dir.path() + "/home").size(), 30);
+    ASSERT_EQ(installVelmar(env, source, install).outcome, InstallOutcome::Completed);
+    EXPECT_GT(filesUnder(dir.path() + "/home").size(), 30);
 
     // A file of the user's own, and an entry of another program.
     const QString programs = env.dataHome + "/applications";
@@ -272,7 +301,7 @@ TEST(Uninstaller, RemovesEverythingSetupPlacedAndNothingElse)
     ASSERT_EQ(boxes.requests.size(), 2u);
     EXPECT_EQ(boxes.requests[0].text, uninstallQuestion(install + "/"));
     EXPECT_EQ(boxes.requests[1].text, "Velmar has been removed from your system.");
-    QStringList after = allFiles(dir.path() + "/home");
+    QStringList after = filesUnder(dir.path() + "/home");
     EXPECT_EQ(after, QStringList({".local/share/applications/editor.desktop"}));
     EXPECT_FALSE(QFileInfo::exists(install));
     EXPECT_FALSE(QFileInfo::exists(uninstallRecordPath(env)));
@@ -281,9 +310,9 @@ TEST(Uninstaller, RemovesEverythingSetupPlacedAndNothingElse)
     // The user's own files keep the folder.
     QDir().mkpath(install);
     writeBytes(install + "/convert.txt", "mine");
-    recordInstalledFiles(install, {"velmar"});
     writeBytes(install + "/velmar", "x");
+    ASSERT_TRUE(recordInstalledFiles(SafeFolder::open(install), {{"velmar", FileDigest{1, sha256Of("x")}}}));
     const UninstallOutcome kept = uninstallVelmar(env, install);
-    EXPECT_EQ(allFiles(install), QStringList({"convert.txt"}));
+    EXPECT_EQ(filesUnder(install), QStringList({"convert.txt"}));
     EXPECT_EQ(kept.notRemoved, QStringList({install}));
 }

@@ -1,23 +1,19 @@
 #include "setup/install_files.h"
 
-#include "platform/file_utils.h"
 #include "platform/gzip_file.h"
 #include "platform/szdd.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 namespace velmar::setup {
 
 // Executables carry no ".exe" on Linux: the installer is "setup", the uninstaller
-// "uninvelm" and the program the name its gzip header stores ("velmar").
+// "uninvelm" and the program "velmar".
 const std::array<CopyRow, 14> FirstDiskRows = {{
     {"Copying file README.1ST . . .", "Readme.1st", "Velmar is capable of over 400,000 different conversions!", false},
     {"Copying file ELEMENTS._TO . . .", "Elements._to", "", false},
@@ -39,7 +35,7 @@ const std::array<CopyRow, 14> FirstDiskRows = {{
 const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
 
 const std::array<ExpandRow, 12> ExpandRows = {{
-    {"Velmar._xe", "Velmar._xe", true, "", "There's also chemical data, earth distance calculation, and more!", true},
+    {"Velmar._xe", "Velmar._xe", true, "velmar", "There's also chemical data, earth distance calculation, and more!", true},
     {"Elements._to", "Elements._to", false, "Elements.sto", "", false},
     {"Latlong._to", "Latlong._to", false, "Latlong.sto", "", false},
     {"Calc._lp", "Calc._lp", false, "Calc.elp", "", false},
@@ -54,28 +50,16 @@ const std::array<ExpandRow, 12> ExpandRows = {{
     {"Usbdevs._xt", "Usbdevs._xt", false, "Usbdevs.txt", "", false},
 }};
 
-const std::array<const char *, 13> CompressedCopyNames = {
-    "velmar._xe", "elements._to", "calc._lp",    "geometry._ll", "uninvelm._xe", "inorg._to",   "gauge._to",
-    "chemical._tf", "latlong._to", "finddlg._to", "mondevs._xt",  "pcidevs._xt",  "usbdevs._xt",
-};
-
 namespace {
 
 constexpr qint64 CopyBlock = 4096;
 constexpr qint64 GzipBlock = 16384;
+// A compressed data file is read whole; none comes near this.
+constexpr qint64 MaxCompressedSize = qint64(1) << 30;
 
-QString joinPath(const QString &folder, const QString &name)
+mode_t installedMode(bool executable)
 {
-    return withTrailingSlash(folder) + name;
-}
-
-void setFileMode(const QString &path, bool executable)
-{
-    QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-        | QFile::ReadGroup | QFile::ReadOther;
-    if (executable)
-        perms |= QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(path, perms);
+    return executable ? 0755 : 0644;
 }
 
 } // namespace
@@ -101,19 +85,52 @@ std::int64_t QueryFileSize(const QString &path)
     return info.size();
 }
 
-CopyResult CopyInstallFile(const QString &sourceFolder, const QString &name, const QString &destination,
+bool isInstalledFileName(const QString &name)
+{
+    if (name == InstalledListName || name == QLatin1String(ProgramRow.file))
+        return true;
+    for (const CopyRow &row : FirstDiskRows) {
+        if (name == QLatin1String(row.file))
+            return true;
+    }
+    for (const ExpandRow &row : ExpandRows) {
+        if (name == QLatin1String(row.expanded))
+            return true;
+    }
+    return false;
+}
+
+QString copiedName(const ExpandRow &row)
+{
+    const QString compressed = QString::fromLatin1(row.compressed);
+    if (compressed.compare(QLatin1String(ProgramRow.file), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(ProgramRow.file);
+    for (const CopyRow &copy : FirstDiskRows) {
+        if (compressed.compare(QLatin1String(copy.file), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(copy.file);
+    }
+    return compressed;
+}
+
+CopyResult CopyInstallFile(const QString &sourceFolder, const QString &name, const SafeFolder &destination,
                            bool executable, CopyCounters &counters, const GaugeCallback &gauges)
 {
-    const QString sourcePath = findFileNoCase(sourceFolder, name);
-    const QString targetPath = joinPath(destination, name);
-    const std::int64_t size = QueryFileSize(sourcePath);
+    const SafeFolder sourceDir = SafeFolder::open(sourceFolder);
+    const QString sourceName = sourceDir.findNoCase(name);
+    const QString sourcePath = sourceDir.filePath(sourceName);
+    const QString targetPath = destination.filePath(name);
 
-    QFile source(sourcePath);
-    if (size < 0 || !source.open(QIODevice::ReadOnly))
-        return {CopyStatus::OpenFailed, {}};
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return {CopyStatus::OpenFailed, {}};
+    QFile source;
+    const int fd = sourceDir.openForReading(sourceName, true);
+    if (fd < 0 || !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return {CopyStatus::OpenFailed, {}, {}};
+    }
+    const std::int64_t size = source.size();
+    NewFile target(destination, name, installedMode(executable));
+    if (!target.isOpen())
+        return {CopyStatus::OpenFailed, {}, {}};
 
     std::uint64_t count = 0;
     if (gauges)
@@ -121,98 +138,83 @@ CopyResult CopyInstallFile(const QString &sourceFolder, const QString &name, con
     char buffer[CopyBlock];
     for (;;) {
         const qint64 got = source.read(buffer, CopyBlock);
-        if (got < 0) {
-            target.cancelWriting();
-            return {CopyStatus::ReadFailed, QStringLiteral("Error reading from ") + sourcePath};
-        }
+        if (got < 0)
+            return {CopyStatus::ReadFailed, QStringLiteral("Error reading from ") + sourcePath, {}};
         if (got == 0)
             break;
-        const qint64 written = target.write(buffer, got);
-        if (written != got) {
-            target.cancelWriting();
-            return {CopyStatus::WriteFailed, QStringLiteral("Error writing to ") + targetPath};
-        }
-        count += std::uint64_t(written);
-        counters.copiedTotal += std::uint64_t(written);
+        if (!target.write(buffer, got))
+            return {CopyStatus::WriteFailed, QStringLiteral("Error writing to ") + targetPath, {}};
+        count += std::uint64_t(got);
+        counters.copiedTotal += std::uint64_t(got);
         if (gauges)
             gauges(gaugePercent(count, std::uint64_t(size)), gaugePercent(counters.copiedTotal, counters.installTotal));
     }
     if (count == 0 && gauges)
         gauges(100, gaugePercent(counters.copiedTotal, counters.installTotal));
+    const FileDigest written = target.digest();
     if (!target.commit())
-        return {CopyStatus::WriteFailed, QStringLiteral("Error writing to ") + targetPath};
-    setFileMode(targetPath, executable);
-    return {};
+        return {CopyStatus::WriteFailed, QStringLiteral("Error writing to ") + targetPath, {}};
+    return {CopyStatus::Done, {}, written};
 }
 
-QString bareStoredName(const QByteArray &stored)
+FileDigest ExpandGzipFile(const SafeFolder &folder, const QString &compressed, const QString &outputName,
+                          bool executable)
 {
-    QString name = QString::fromLatin1(stored);
-    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    name = name.mid(cut + 1);
-    if (name == QLatin1String(".") || name == QLatin1String("..") || name.trimmed().isEmpty())
-        return {};
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return {};
-    }
-    return name;
-}
-
-QString ExpandGzipFile(const QString &sourcePath, const QString &targetFolder, bool executable)
-{
+    const QString sourcePath = folder.filePath(compressed);
+    const QString outputPath = folder.filePath(outputName);
+    GzipReader reader;
     {
-        QFile probe(sourcePath);
-        if (!probe.open(QIODevice::ReadOnly))
+        // Opened here, never through a link, and read through this descriptor.
+        const int fd = folder.openForReading(compressed);
+        if (fd < 0)
+            throw SetupError(QStringLiteral("Error opening ") + sourcePath);
+        const bool opened = reader.open(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        ::close(fd);
+        if (!opened)
             throw SetupError(QStringLiteral("Error opening ") + sourcePath);
     }
-    GzipReader reader;
-    if (!reader.open(sourcePath))
-        throw SetupError(QStringLiteral("Error opening ") + sourcePath);
-    QString name = bareStoredName(reader.storedName());
-    if (name.isEmpty())
-        name = QFileInfo(sourcePath).completeBaseName();
-    const QString outputPath = joinPath(targetFolder, name);
 
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
+    NewFile output(folder, outputName, installedMode(executable));
+    if (!output.isOpen())
         throw SetupError(QStringLiteral("Error opening ") + outputPath);
     QByteArray buffer(GzipBlock, '\0');
     for (;;) {
         const std::int64_t got = reader.read(buffer.data(), GzipBlock);
-        if (got < 0) {
-            output.cancelWriting();
+        if (got < 0)
             throw SetupError(QStringLiteral("Error reading from ") + sourcePath);
-        }
         if (got == 0)
             break;
-        if (output.write(buffer.constData(), got) != got) {
-            output.cancelWriting();
+        if (!output.write(buffer.constData(), got))
             throw SetupError(QStringLiteral("Error writing to ") + outputPath);
-        }
     }
     reader.close();
-    if (!output.commit())
+    const std::uint32_t mtime = reader.modificationTime();
+    const FileDigest written = output.digest();
+    if (!output.commit(mtime != 0 ? std::optional<std::time_t>(std::time_t(mtime)) : std::nullopt))
         throw SetupError(QStringLiteral("Error writing to ") + outputPath);
-    setFileMode(outputPath, executable);
-    if (const std::uint32_t mtime = reader.modificationTime(); mtime != 0) {
-        struct timespec times[2];
-        times[0].tv_sec = 0;
-        times[0].tv_nsec = UTIME_OMIT;
-        times[1].tv_sec = time_t(mtime);
-        times[1].tv_nsec = 0;
-        ::utimensat(AT_FDCWD, QFile::encodeName(outputPath).constData(), times, 0);
-    }
-    return name;
+    return written;
 }
 
-std::int64_t ExpandLzFile(const QString &sourceFolder, const QString &compressed, const QString &destination,
-                          const QString &finalName, bool executable)
+std::int64_t ExpandLzFile(const SafeFolder &source, const QString &compressed, const SafeFolder &destination,
+                          const QString &finalName, bool executable, FileDigest *written)
 {
-    const QString target = joinPath(destination, finalName);
-    const std::int64_t code = szdd::expandFile(findFileNoCase(sourceFolder, compressed), target);
-    if (code >= 0)
-        setFileMode(target, executable);
+    const auto bytes = source.readFile(compressed, MaxCompressedSize);
+    if (!bytes)
+        return szdd::BadInHandle;
+    std::string expanded;
+    const std::int64_t code = szdd::expand(std::string_view(bytes->constData(), std::size_t(bytes->size())), expanded);
+    if (code < 0)
+        return code;
+    NewFile target(destination, finalName, installedMode(executable));
+    if (!target.isOpen())
+        return szdd::BadOutHandle;
+    if (!target.write(expanded.data(), qint64(expanded.size())))
+        return szdd::WriteError;
+    const FileDigest digest = target.digest();
+    if (!target.commit())
+        return szdd::WriteError;
+    if (written)
+        *written = digest;
     return code;
 }
 

@@ -3,6 +3,7 @@
 // gauges, the gzip expansion of the main program and the SZDD expansion of the
 // data files, with the texts of their error boxes.
 
+#include "setup/safe_folder.h"
 #include "setup/setup_environment.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ struct ExpandRow {
     const char *notice;
     const char *compressed;
     bool gzip;            // else SZDD
-    const char *expanded; // the SZDD result name (the gzip one comes from its header)
+    const char *expanded; // the name of the expanded file
     const char *line;
     bool executable;
 };
@@ -36,9 +37,6 @@ extern const std::array<CopyRow, 14> FirstDiskRows;
 // Copied after it: the compressed main program.
 extern const CopyRow ProgramRow;
 extern const std::array<ExpandRow, 12> ExpandRows;
-// The compressed copies offered for deletion at the end (lower case; looked up
-// without regard to case).
-extern const std::array<const char *, 13> CompressedCopyNames;
 
 inline constexpr int LineIndent = 128;
 // A message line of the destination dialog: 128 blanks, then the words.
@@ -50,6 +48,13 @@ int gaugePercent(std::uint64_t done, std::uint64_t total);
 // Size of the file in bytes, -1 when there is no such file.
 std::int64_t QueryFileSize(const QString &path);
 
+// Every name setup writes in the installation folder: the copied files, the
+// expanded ones and the list of installed files. The uninstaller removes no
+// other name.
+bool isInstalledFileName(const QString &name);
+// The name under which the compressed file of an expansion row was copied.
+QString copiedName(const ExpandRow &row);
+
 struct CopyCounters {
     std::uint64_t copiedTotal = 0;    // bytes copied so far over all files
     std::uint64_t installTotal = 0;   // bytes the overall gauge is scaled to
@@ -58,40 +63,39 @@ struct CopyCounters {
 enum class CopyStatus { Done, OpenFailed, ReadFailed, WriteFailed };
 struct CopyResult {
     CopyStatus status = CopyStatus::Done;
-    QString message;   // for read and write failures: "Error reading from ..." / "Error writing to ..."
+    QString message;      // for read and write failures: "Error reading from ..." / "Error writing to ..."
+    FileDigest written;   // of the file placed
 };
 
 // Gauges after each block: the file's percent and the overall percent.
 using GaugeCallback = std::function<void(int filePercent, int totalPercent)>;
 
-// Copies `name` (found in `sourceFolder` without regard to case) into
-// `destination` under the same name, in blocks of 4096 bytes, through a temporary
+// Copies `name` (found in `sourceFolder` without regard to case) into the
+// destination under the same name, in blocks of 4096 bytes, through a temporary
 // file that replaces the target only when the whole file was written.
-CopyResult CopyInstallFile(const QString &sourceFolder, const QString &name, const QString &destination,
+CopyResult CopyInstallFile(const QString &sourceFolder, const QString &name, const SafeFolder &destination,
                            bool executable, CopyCounters &counters, const GaugeCallback &gauges);
 
-// The stored gzip name reduced to a bare file name (Latin-1 as the format has
-// it): the part after the last "/" or "\"; empty when nothing usable is left
-// (".", "..", control characters, blanks only).
-QString bareStoredName(const QByteArray &stored);
+// Expands the gzip file `compressed` of the folder into `outputName` beside it,
+// in blocks of 16384 bytes, through a temporary file; gives the file its stored
+// time unless that is 0. The name stored in the gzip header is not used: the file
+// table names the result. Returns what was written. Throws SetupError
+// "Error opening ...", "Error reading from ...", "Error writing to ..." naming the
+// file concerned.
+FileDigest ExpandGzipFile(const SafeFolder &folder, const QString &compressed, const QString &outputName,
+                          bool executable);
 
-// Expands the gzip file into `targetFolder` under its stored name (or the source
-// name without its extension), in blocks of 16384 bytes, through a temporary file;
-// gives the file its stored time unless that is 0. Returns the expanded file's
-// name. Throws SetupError "Error opening ...", "Error reading from ...",
-// "Error writing to ..." naming the file concerned.
-QString ExpandGzipFile(const QString &sourcePath, const QString &targetFolder, bool executable);
-
-// Expands an SZDD file of `sourceFolder` into destination/finalName. Returns the
-// expanded size or a negative code (see lzErrorText).
-std::int64_t ExpandLzFile(const QString &sourceFolder, const QString &compressed, const QString &destination,
-                          const QString &finalName, bool executable);
+// Expands the SZDD file `compressed` of `source` into destination/finalName.
+// Returns the expanded size or a negative code (see lzErrorText); `written`
+// receives what was written.
+std::int64_t ExpandLzFile(const SafeFolder &source, const QString &compressed, const SafeFolder &destination,
+                          const QString &finalName, bool executable, FileDigest *written = nullptr);
 
 // The error box text for a negative expansion code.
 QString lzErrorText(std::int64_t code);
 
 // The file holding the names of the files setup placed in the installation
-// folder, read by the uninstaller.
+// folder, with their sizes and hashes, read by the uninstaller.
 inline const QString InstalledListName = QStringLiteral("uninvelm.lst");
 
 } // namespace velmar::setup

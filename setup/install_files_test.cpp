@@ -54,15 +54,17 @@ TEST(InstallFiles, CopiesByteForByteWithGauges)
     std::vector<std::pair<int, int>> seen;
     const auto record = [&](int file, int total) { seen.emplace_back(file, total); };
     // Looked up without regard to case, written under the table's name.
-    CopyResult r = CopyInstallFile(src, "big.dat", dst, false, counters, record);
+    const SafeFolder target = SafeFolder::open(dst);
+    CopyResult r = CopyInstallFile(src, "big.dat", target, false, counters, record);
     EXPECT_EQ(r.status, CopyStatus::Done);
     EXPECT_EQ(readBytes(dst + "/big.dat"), big);
+    EXPECT_EQ(r.written, (FileDigest{10000, sha256Of(big)}));
     EXPECT_EQ(counters.copiedTotal, 10000u);
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {40, 40}, {81, 81}, {100, 100}};
     EXPECT_EQ(seen, expected);
 
     seen.clear();
-    r = CopyInstallFile(src, "Empty.txt", dst, true, counters, record);
+    r = CopyInstallFile(src, "Empty.txt", target, true, counters, record);
     EXPECT_EQ(r.status, CopyStatus::Done);
     EXPECT_EQ(readBytes(dst + "/Empty.txt"), QByteArray());
     ASSERT_FALSE(seen.empty());
@@ -72,68 +74,39 @@ TEST(InstallFiles, CopiesByteForByteWithGauges)
 
     // A missing source or an unwritable target is an open failure; nothing is left
     // half-written and an existing target keeps its content.
-    EXPECT_EQ(CopyInstallFile(src, "Missing.txt", dst, false, counters, record).status, CopyStatus::OpenFailed);
+    EXPECT_EQ(CopyInstallFile(src, "Missing.txt", target, false, counters, record).status, CopyStatus::OpenFailed);
     EXPECT_FALSE(QFileInfo::exists(dst + "/Missing.txt"));
-    EXPECT_EQ(CopyInstallFile(src, "BIG.DAT", dst + "/no/such", false, counters, record).status,
+    EXPECT_EQ(CopyInstallFile(src, "BIG.DAT", SafeFolder::open(dst + "/no/such"), false, counters, record).status,
               CopyStatus::OpenFailed);
     EXPECT_EQ(QDir(dst).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-TEST(InstallFiles, StoredNamesAreReducedToBareNames)
+TEST(InstallFiles, TheProgramGetsTheTableNameAndItsStoredTime)
 {
-    const struct {
-        QByteArray stored;
-        const char *name;
-    } cases[] = {
-        {"velmar", "velmar"},
-        {"Velmar.exe", "Velmar.exe"},
-        {"../../etc/passwd", "passwd"},
-        {"/usr/bin/velmar", "velmar"},
-        {"C:\\VELMAR\\VELMAR.EXE", "VELMAR.EXE"},
-        {"dir/", ""},
-        {"..", ""},
-        {"a/..", ""},
-        {".", ""},
-        {"", ""},
-        {"   ", ""},
-        {"bad\nname", ""},
-        {"tab\tname", ""},
-        {"caf\xe9", "caf\u00e9"},   // Latin-1, as the format has it
-        {"with blank", "with blank"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(bareStoredName(c.stored), QString::fromUtf8(c.name)) << c.stored.constData();
-}
-
-TEST(InstallFiles, ExpandsTheProgramUnderItsStoredNameAndTime)
-{
-    QTemporaryDir dir;
+    // The name stored in the gzip header is never obeyed, whatever it says.
     const QByteArray program = sampleContent("program", 50000);
     const struct {
         QByteArray stored;
         std::uint32_t mtime;
-        const char *expected;
     } cases[] = {
-        {"velmar", ProgramTime, "velmar"},
-        {"", ProgramTime, "Velmar"},            // no name: the source name without extension
-        {"../../outside", 0, "outside"},        // never outside the folder
-        {"..", 0, "Velmar"},
+        {"velmar", ProgramTime}, {"", ProgramTime}, {"../../outside", 0}, {"..", 0},
+        {"uninvelm.lst", ProgramTime}, {"my-notes.txt", ProgramTime}, {"Readme.1st", 0},
     };
     for (const auto &c : cases) {
-        QTemporaryDir target;
-        const QString source = dir.filePath("Velmar._xe");
-        ASSERT_TRUE(writeGzipFile(source, program, c.stored, c.mtime));
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeGzipFile(dir.filePath("Velmar._xe"), program, c.stored, c.mtime));
         const QString before = QDateTime::currentDateTimeUtc().addSecs(-5).toString(Qt::ISODate);
-        EXPECT_EQ(ExpandGzipFile(source, target.path() + "/", true), c.expected);
-        const QString out = target.filePath(c.expected);
-        EXPECT_EQ(readBytes(out), program) << c.expected;
+        const FileDigest written = ExpandGzipFile(SafeFolder::open(dir.path()), "Velmar._xe", "velmar", true);
+        EXPECT_EQ(written, (FileDigest{program.size(), sha256Of(program)})) << c.stored.constData();
+        const QString out = dir.filePath("velmar");
+        EXPECT_EQ(readBytes(out), program) << c.stored.constData();
         EXPECT_TRUE(QFileInfo(out).isExecutable());
-        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-        const QDateTime written = QFileInfo(out).lastModified().toUTC();
+        EXPECT_EQ(filesUnder(dir.path()), QStringList({"Velmar._xe", "velmar"}));
+        const QDateTime modified = QFileInfo(out).lastModified().toUTC();
         if (c.mtime != 0)
-            EXPECT_EQ(written.toSecsSinceEpoch(), qint64(c.mtime)) << c.expected;
+            EXPECT_EQ(modified.toSecsSinceEpoch(), qint64(c.mtime)) << c.stored.constData();
         else
-            EXPECT_GE(written.toString(Qt::ISODate), before);   // left alone: the time of writing
+            EXPECT_GE(modified.toString(Qt::ISODate), before);   // left alone: the time of writing
     }
 }
 
@@ -143,30 +116,33 @@ TEST(InstallFiles, GzipErrorsNameTheFileConcerned)
     const QString target = dir.filePath("target/");
     QDir().mkpath(target);
     const QByteArray program = sampleContent("program", 30000);
-    const QString good = dir.filePath("Velmar._xe");
+    const QString good = target + "Velmar._xe";
     ASSERT_TRUE(writeGzipFile(good, program, "velmar", ProgramTime));
     const QByteArray image = readBytes(good);
     // An installed program stays as it was when an expansion fails.
     writeBytes(target + "velmar", "installed before");
+    writeBytes(target + "Cut._xe", image.left(image.size() / 2));
+    writeBytes(target + "Plain._xe", "MZ not a gzip file");
+    // A link in place of the compressed copy is not read through.
+    ASSERT_TRUE(QFile::link(good, target + "Link._xe"));
 
-    auto messageOf = [&](const QString &source, const QString &folder) {
+    const SafeFolder folder = SafeFolder::open(target);
+    auto messageOf = [&](const SafeFolder &in, const QString &compressed) {
         try {
-            ExpandGzipFile(source, folder, true);
+            ExpandGzipFile(in, compressed, "velmar", true);
         } catch (const SetupError &e) {
             return e.message();
         }
         return QString("no error");
     };
-    const QString cut = dir.filePath("Cut._xe");
-    writeBytes(cut, image.left(image.size() / 2));
-    const QString plain = dir.filePath("Plain._xe");
-    writeBytes(plain, "MZ not a gzip file");
-    EXPECT_EQ(messageOf(dir.filePath("Missing._xe"), target), "Error opening " + dir.filePath("Missing._xe"));
-    EXPECT_EQ(messageOf(plain, target), "Error opening " + plain);
-    EXPECT_EQ(messageOf(cut, target), "Error reading from " + cut);
+    EXPECT_EQ(messageOf(folder, "Missing._xe"), "Error opening " + target + "Missing._xe");
+    EXPECT_EQ(messageOf(folder, "Plain._xe"), "Error opening " + target + "Plain._xe");
+    EXPECT_EQ(messageOf(folder, "Link._xe"), "Error opening " + target + "Link._xe");
+    EXPECT_EQ(messageOf(folder, "Cut._xe"), "Error reading from " + target + "Cut._xe");
     EXPECT_EQ(readBytes(target + "velmar"), "installed before");
-    EXPECT_EQ(messageOf(good, dir.filePath("no/such/")), "Error opening " + dir.filePath("no/such/velmar"));
-    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{"velmar"});
+    EXPECT_EQ(messageOf(SafeFolder::open(dir.filePath("no/such")), "Velmar._xe"),
+              "Error opening " + dir.filePath("no/such/Velmar._xe"));
+    EXPECT_EQ(filesUnder(dir.filePath("target")), QStringList({"Cut._xe", "Link._xe", "Plain._xe", "Velmar._xe", "velmar"}));
 }
 
 TEST(InstallFiles, SzddExpansionAndItsErrorTexts)
@@ -174,15 +150,27 @@ TEST(InstallFiles, SzddExpansionAndItsErrorTexts)
     QTemporaryDir dir;
     const QByteArray data = sampleContent("Gauge", 9000);
     const std::string image = szdd::compress(std::string_view(data.constData(), std::size_t(data.size())));
-    writeBytes(dir.filePath("GAUGE._TO"), QByteArray(image.data(), qsizetype(image.size())));
-    EXPECT_EQ(ExpandLzFile(dir.path(), "Gauge._to", dir.path(), "Gauge.sto", false), 9000);
+    const QByteArray packed(image.data(), qsizetype(image.size()));
+    writeBytes(dir.filePath("GAUGE._TO"), packed);
+    const SafeFolder folder = SafeFolder::open(dir.path());
+    FileDigest written;
+    EXPECT_EQ(ExpandLzFile(folder, "GAUGE._TO", folder, "Gauge.sto", false, &written), 9000);
     EXPECT_EQ(readBytes(dir.filePath("Gauge.sto")), data);
+    EXPECT_EQ(written, (FileDigest{9000, sha256Of(data)}));
 
+    // Failures leave an installed file as it was.
     writeBytes(dir.filePath("Inorg._to"), "INORG data that was never compressed");
-    EXPECT_EQ(ExpandLzFile(dir.path(), "Inorg._to", dir.path(), "Inorg.sto", false), szdd::ReadError);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Inorg.sto")));
-    EXPECT_EQ(ExpandLzFile(dir.path(), "Missing._to", dir.path(), "Missing.sto", false), szdd::BadInHandle);
-    EXPECT_EQ(ExpandLzFile(dir.path(), "Gauge._to", dir.filePath("none"), "Gauge.sto", false), szdd::BadOutHandle);
+    writeBytes(dir.filePath("Inorg.sto"), "installed before");
+    EXPECT_EQ(ExpandLzFile(folder, "Inorg._to", folder, "Inorg.sto", false), szdd::ReadError);
+    // A header that announces fewer bytes than the data holds (one more literal
+    // byte after the announced 9000): damaged, not cut to the announced length.
+    writeBytes(dir.filePath("Inorg._to"), packed + QByteArray("\x01X", 2));
+    EXPECT_EQ(ExpandLzFile(folder, "Inorg._to", folder, "Inorg.sto", false), szdd::ReadError);
+    EXPECT_EQ(readBytes(dir.filePath("Inorg.sto")), "installed before");
+    EXPECT_EQ(ExpandLzFile(folder, "Missing._to", folder, "Missing.sto", false), szdd::BadInHandle);
+    EXPECT_EQ(ExpandLzFile(folder, "GAUGE._TO", SafeFolder::open(dir.filePath("none")), "Gauge.sto", false),
+              szdd::BadOutHandle);
+    EXPECT_EQ(filesUnder(dir.path()), QStringList({"GAUGE._TO", "Gauge.sto", "Inorg._to", "Inorg.sto"}));
 
     const struct {
         std::int64_t code;

@@ -43,11 +43,6 @@ std::uint64_t expandedSize(const QString &path, bool gzip, std::uint64_t compres
     return compressedSize;
 }
 
-QString folderOf(const QString &destination)
-{
-    return destination.endsWith(QLatin1Char('/')) ? destination : destination + QLatin1Char('/');
-}
-
 } // namespace
 
 QString errorBoxText(const QString &message)
@@ -89,15 +84,18 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
 {
     InstallResult result;
     const auto gauges = [&ui](int file, int total) { ui.setGauges(file, total); };
+    // Everything goes into the folder opened here, whatever happens to its path
+    // meanwhile.
+    const SafeFolder target = SafeFolder::open(destination);
 
     // Copies one row; false when the installation has to end.
     auto copyRow = [&](const CopyRow &row) {
         ui.setCopyLabel(QString::fromLatin1(row.label));
-        const CopyResult copied = CopyInstallFile(sourceFolder, QString::fromLatin1(row.file), destination,
-                                                  row.executable, counters, gauges);
+        const QString name = QString::fromLatin1(row.file);
+        const CopyResult copied = CopyInstallFile(sourceFolder, name, target, row.executable, counters, gauges);
         switch (copied.status) {
         case CopyStatus::Done:
-            result.placed << QString::fromLatin1(row.file);
+            result.placed << InstalledEntry{name, copied.written};
             return true;
         case CopyStatus::OpenFailed:
             ui.normalCursor();
@@ -118,8 +116,10 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
     ui.beginCopying(destination);
     for (std::size_t i = 0; i < FirstDiskRows.size(); ++i) {
         const CopyRow &row = FirstDiskRows[i];
-        if (!copyRow(row))
+        if (!copyRow(row)) {
+            recordInstalledFiles(target, result.placed);
             return result;
+        }
         if (i + 1 < FirstDiskRows.size())
             ui.pause();
         if (*row.line)
@@ -138,24 +138,27 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
             messages().warning(ui.boxParent(), NotInstalledText);
             ui.closeAll();
             result.outcome = InstallOutcome::Aborted;
+            recordInstalledFiles(target, result.placed);
             return result;
         }
     }
     ui.setMessageLine(messageLine(SecondDiskLine));
     ui.pause();
-    if (!copyRow(ProgramRow))
+    if (!copyRow(ProgramRow)) {
+        recordInstalledFiles(target, result.placed);
         return result;
+    }
 
     ui.beginExpanding();
     ui.pause();
-    const QString target = folderOf(destination);
     for (const ExpandRow &row : ExpandRows) {
         ui.setNotice(QString::fromLatin1(row.notice));
+        const QString expanded = QString::fromLatin1(row.expanded);
         if (row.gzip) {
             try {
-                result.programName = ExpandGzipFile(findFileNoCase(target, QString::fromLatin1(row.compressed)),
-                                                    target, row.executable);
-                result.placed << result.programName;
+                const FileDigest written = ExpandGzipFile(target, copiedName(row), expanded, row.executable);
+                result.programName = expanded;
+                result.placed << InstalledEntry{expanded, written};
             } catch (const SetupError &e) {
                 ui.endExpanding();
                 showHandlerError(ui.boxParent(), e.message());
@@ -165,15 +168,14 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
                 return result;
             }
         } else {
-            const QString expanded = QString::fromLatin1(row.expanded);
-            const std::int64_t code = ExpandLzFile(target, QString::fromLatin1(row.compressed), target, expanded,
-                                                   row.executable);
+            FileDigest written;
+            const std::int64_t code = ExpandLzFile(target, copiedName(row), target, expanded, row.executable, &written);
             if (code < 0) {
                 result.complete = false;
                 messages().show(ui.boxParent(), {MessageKind::Confirmation, QStringLiteral("Confirm"),
                                                  lzErrorText(code), QMessageBox::Ok});
             } else {
-                result.placed << expanded;
+                result.placed << InstalledEntry{expanded, written};
             }
         }
         ui.pause();
@@ -182,36 +184,10 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
     }
     if (!recordInstalledFiles(target, result.placed)) {
         result.complete = false;
-        showHandlerError(ui.boxParent(), QStringLiteral("Error writing to ") + target + InstalledListName);
+        showHandlerError(ui.boxParent(), QStringLiteral("Error writing to ") + target.filePath(InstalledListName));
     }
     ui.endExpanding();
     return result;
-}
-
-QStringList readInstalledFiles(const QString &folder)
-{
-    QFile file(folderOf(folder) + InstalledListName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList names;
-    const QStringList lines = decodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!line.isEmpty())
-            names << line;
-    }
-    return names;
-}
-
-bool recordInstalledFiles(const QString &folder, const QStringList &names)
-{
-    QStringList all = readInstalledFiles(folder);
-    for (const QString &name : names) {
-        if (!all.contains(name))
-            all << name;
-    }
-    return writeFileAtomically(folderOf(folder) + InstalledListName, (all.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace velmar::setup

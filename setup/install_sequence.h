@@ -5,6 +5,7 @@
 // message boxes go through the platform's message service.
 
 #include "setup/install_files.h"
+#include "setup/installed_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,7 @@ struct InstallResult {
     InstallOutcome outcome = InstallOutcome::Completed;
     bool complete = true;        // every file was copied and expanded
     QString programName;         // the expanded main program's name
-    QStringList placed;          // names of the files placed in the destination
+    QList<InstalledEntry> placed;   // the files placed in the destination
 };
 
 inline const QString CopyingLine =
@@ -72,10 +73,5 @@ InstallSizes measureDistribution(const QString &sourceFolder);
 
 InstallResult runInstallSequence(const QString &sourceFolder, const QString &destination, CopyCounters &counters,
                                  InstallUi &ui);
-
-// Adds names to the list of installed files in the folder (kept for the
-// uninstaller). False when the list cannot be written.
-bool recordInstalledFiles(const QString &folder, const QStringList &names);
-QStringList readInstalledFiles(const QString &folder);
 
 } // namespace velmar::setup

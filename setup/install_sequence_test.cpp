@@ -83,11 +83,19 @@ TEST_F(SequenceFixture, InstallsEveryFileByteForByte)
     QStringList present = QDir(destination).entryList(QDir::Files | QDir::Hidden);
     present.sort();
     EXPECT_EQ(present, expectedFiles);   // nothing else, no temporary files
-    QStringList listed = readInstalledFiles(destination);
-    listed.sort();
+    // The list names every file placed, with its size and hash.
+    const auto listed = readInstalledList(SafeFolder::open(destination));
+    ASSERT_TRUE(listed.has_value());
+    QStringList listedNames;
+    for (const InstalledEntry &e : *listed) {
+        listedNames << e.name;
+        const QByteArray expected = dist.installed.value(e.name);
+        EXPECT_EQ(e.digest, (FileDigest{expected.size(), sha256Of(expected)})) << e.name.toStdString();
+    }
+    listedNames.sort();
     QStringList expectedListed = dist.installed.keys();
     expectedListed.sort();
-    EXPECT_EQ(listed, expectedListed);
+    EXPECT_EQ(listedNames, expectedListed);
 
     EXPECT_TRUE(QFileInfo(destination + "/velmar").isExecutable());
     EXPECT_TRUE(QFileInfo(destination + "/uninvelm").isExecutable());

@@ -49,7 +49,7 @@ void TInstallDlg::paintEvent(QPaintEvent *event)
 void TInstallDlg::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_app.terminate(m_app.exitCode);
+    m_app.terminate(m_app.abortExitCode());
 }
 
 } // namespace velmar::setup

@@ -68,7 +68,7 @@ void TPriorInstallDlg::PriorNoBtnClick()
 void TPriorInstallDlg::PriorExitBtnClick()
 {
     hide();
-    m_app.terminate(0);
+    m_app.terminate(m_app.abortExitCode());
 }
 
 void TPriorInstallDlg::reject()

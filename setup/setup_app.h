@@ -39,6 +39,7 @@ struct SetupState {
     QString InstallDir;                // the destination, as installed into
     QString ProgramName;               // the expanded program's file name
     bool FilesComplete = false;        // every file was copied and expanded
+    bool InstallFailed = false;        // an installation ended in an error and did not finish since
 };
 
 struct SetupHooks {
@@ -64,6 +65,8 @@ public:
     void start();
 
     void terminate(int exitCode);
+    // The exit status when the user ends setup: 1 after a failed installation, else 0.
+    int abortExitCode() const { return state.InstallFailed ? 1 : 0; }
     int runModal(QDialog *dialog);
     QString chooseFolder(QWidget *parent, const QString &start);
     // Waits n sixths of a second with the windows kept painted.

@@ -1,5 +1,7 @@
 #include "setup/setup_environment.h"
 
+#include "setup/safe_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +103,7 @@ QString GetShellFolderPath(const SetupEnvironment &env, ShellFolder folder, bool
     }
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         throw SetupError(QStringLiteral("Could not determine folder path"));
-    if (create && !QDir().mkpath(path))
+    if (create && !SafeFolder::open(path, true).isOpen())
         throw SetupError(QStringLiteral("Could not determine folder path"));
     return path;
 }

@@ -62,7 +62,7 @@ enum class ShellFolder { Programs, CommonPrograms, Desktop, CommonDesktop };
 
 // The folder's path; with `create` the folder is made when missing. Throws
 // SetupError "Could not determine folder path" when the folder is not known or
-// cannot be made. A folder this system does not have (the common desktop) comes
+// cannot be made (a link of another user in its path included). A folder this system does not have (the common desktop) comes
 // back empty.
 QString GetShellFolderPath(const SetupEnvironment &env, ShellFolder folder, bool create);
 

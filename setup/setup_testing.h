@@ -4,10 +4,16 @@
 
 #include "platform/gzip_file.h"
 #include "platform/szdd.h"
+#include "setup/group_install.h"
 #include "setup/install_files.h"
+#include "setup/install_sequence.h"
+#include "setup/safe_folder.h"
+#include "setup/uninstall_record.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -18,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace velmar::setup::testing {
 
@@ -62,8 +71,9 @@ struct Distribution {
 
 // Writes every shipped file into `folder`: plain files as they are, the data
 // files and the uninstaller SZDD-compressed, the program gzip-compressed with the
-// stored name "velmar" (none when `storeName` is false).
-inline Distribution makeDistribution(const QString &folder, bool storeName = true)
+// stored name `storedName` (empty: none). The program is installed as "velmar"
+// whatever name is stored.
+inline Distribution makeDistribution(const QString &folder, const QByteArray &storedName = "velmar")
 {
     Distribution d;
     QDir().mkpath(folder);
@@ -97,8 +107,8 @@ inline Distribution makeDistribution(const QString &folder, bool storeName = tru
         if (row.gzip) {
             shippedName = QString::fromLatin1(ProgramRow.file);
             const QString path = folder + QLatin1Char('/') + shippedName;
-            EXPECT_TRUE(writeGzipFile(path, plain, storeName ? QByteArray("velmar") : QByteArray(), ProgramTime));
-            d.installed.insert(storeName ? QStringLiteral("velmar") : QStringLiteral("Velmar"), plain);
+            EXPECT_TRUE(writeGzipFile(path, plain, storedName, ProgramTime));
+            d.installed.insert(QStringLiteral("velmar"), plain);
         } else {
             const std::string image = szdd::compress(std::string_view(plain.constData(), std::size_t(plain.size())));
             writeBytes(folder + QLatin1Char('/') + shippedName, QByteArray(image.data(), qsizetype(image.size())));
@@ -109,6 +119,80 @@ inline Distribution makeDistribution(const QString &folder, bool storeName = tru
         d.copyBytes += std::uint64_t(shipped.size());
     }
     return d;
+}
+
+// Makes `link` a symbolic link to `target` that counts as another user's: as root
+// the link is handed to "nobody"; otherwise only root's links are trusted while
+// the returned guard lives.
+[[nodiscard]] inline std::unique_ptr<TrustedLinkOwnersOverride> plantForeignLink(const QString &target,
+                                                                                const QString &link)
+{
+    EXPECT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
+        << link.toStdString();
+    if (::geteuid() == 0) {
+        EXPECT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        return nullptr;
+    }
+    return std::make_unique<TrustedLinkOwnersOverride>(std::vector<uid_t>{0});
+}
+
+// A symbolic link of the user's own.
+inline void plantLink(const QString &target, const QString &link)
+{
+    EXPECT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0)
+        << link.toStdString();
+}
+
+// The windows of an installation, when a test looks only at its files.
+struct SilentInstallUi : InstallUi {
+    void beginCopying(const QString &) override {}
+    void setMessageLine(const QString &) override {}
+    void setCopyLabel(const QString &) override {}
+    void setGauges(int, int) override {}
+    void normalCursor() override {}
+    void beginExpanding() override {}
+    void setNotice(const QString &) override {}
+    void endExpanding() override {}
+    void closeAll() override {}
+    void pause() override {}
+    QWidget *boxParent() override { return nullptr; }
+};
+
+// An installation as setup makes it for this user: the files, the program group
+// "Velmar" with its shortcuts, the desktop icon and the uninstall record. Message
+// boxes go to whatever message service is set.
+inline InstallResult installVelmar(const SetupEnvironment &env, const QString &source, const QString &install)
+{
+    SilentInstallUi ui;
+    CopyCounters counters;
+    const InstallResult result = runInstallSequence(source, install, counters, ui);
+    if (result.outcome != InstallOutcome::Completed)
+        return result;
+    GroupRequest req;
+    req.groupText = QStringLiteral("Velmar");
+    req.iconName = QStringLiteral("Velmar");
+    req.itemDescription = QStringLiteral("Velmar - The Orvantis");
+    req.accessType = ThisUser;
+    req.installDir = install;
+    req.programPath = install + QStringLiteral("/velmar");
+    writeUninstallRecord(env, makeProgramGroup(env, req).record);
+    return result;
+}
+
+inline QByteArray sha256Of(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Every file under `root` (hidden ones and links included), relative to it, sorted.
+inline QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(root.size() + 1);
+    files.sort();
+    return files;
 }
 
 // desktop-file-validate's faults for a desktop entry ("" when it has none), or

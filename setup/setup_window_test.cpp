@@ -49,16 +49,6 @@ struct HelpRecorder : HelpViewer {
     }
 };
 
-QStringList filesUnder(const QString &root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next().mid(root.size() + 1);
-    files.sort();
-    return files;
-}
-
 struct SetupWindows : ::testing::Test {
     QTemporaryDir dir;
     SetupEnvironment env;
@@ -472,4 +462,58 @@ TEST_F(SetupWindows, FailuresAreNeverReportedAsSuccess)
     a.GroupNDlg->OKBtn->click();
     EXPECT_EQ(texts(), QStringList({TGroupNDlg::DeleteOfferText, "Velmar has not been succesfully installed!"}));
     EXPECT_EQ(terminatedWith, 1);
+}
+
+TEST_F(SetupWindows, AbortAfterAFailureEndsWithAFailureStatus)
+{
+    // A damaged program: the installation fails and the dialog comes back.
+    const QByteArray image = readBytes(source + "/Velmar._xe");
+    writeBytes(source + "/Velmar._xe", image.left(image.size() - 20));
+    SetupApp &a = start();
+    a.DriveNDlg->OKBtn->click();
+    ASSERT_EQ(texts(), QStringList({"Error reading from " + defaultInstall() + "/Velmar._xe."}));
+    EXPECT_TRUE(fieldsShown());
+    EXPECT_FALSE(terminatedWith.has_value());
+    a.DriveNDlg->CancelBtn->click();
+    EXPECT_EQ(terminatedWith, 1);
+
+    // Closing the background window after a failure is no success either.
+    app.reset();
+    terminatedWith.reset();
+    SetupApp &b = start();
+    b.DriveNDlg->OKBtn->click();
+    b.InstallDlg->close();
+    EXPECT_EQ(terminatedWith, 1);
+
+    // A second attempt that succeeds clears the failure.
+    app.reset();
+    terminatedWith.reset();
+    writeBytes(source + "/Velmar._xe", image);
+    SetupApp &c = start();
+    c.DriveNDlg->OKBtn->click();
+    ASSERT_TRUE(c.GroupNDlg->isVisible());
+    c.DriveNDlg->CancelBtn->click();
+    EXPECT_EQ(terminatedWith, 0);
+}
+
+TEST_F(SetupWindows, ADestinationThroughAnotherUsersLinkIsRefused)
+{
+    const QString elsewhere = dir.path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    const auto guard = plantForeignLink(elsewhere, dir.path() + "/theirs");
+    SetupApp &a = start();
+    for (const QString &destination : {dir.path() + "/theirs/Velmar", dir.path() + "/theirs"}) {
+        boxes.requests.clear();
+        boxes.answer(QMessageBox::Yes);   // an existing folder: go on
+        a.DriveNDlg->Edit2->setText(destination);
+        a.DriveNDlg->OKBtn->click();
+        ASSERT_FALSE(texts().isEmpty()) << destination.toStdString();
+        EXPECT_EQ(texts().last(), "Setup does not follow the link " + dir.path()
+                                      + "/theirs, which belongs to another user. Please choose another folder.")
+            << destination.toStdString();
+        EXPECT_TRUE(fieldsShown());
+    }
+    EXPECT_FALSE(terminatedWith.has_value());
+    EXPECT_EQ(filesUnder(elsewhere), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Velmar"));
 }

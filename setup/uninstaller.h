@@ -5,10 +5,13 @@
 #include "setup/setup_environment.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace velmar::setup {
 
 QString uninstallQuestion(const QString &installDir);
+// Asked before installed files are removed that may not be the ones setup placed.
+QString unverifiedFilesQuestion(const QStringList &paths);
 inline const QString RemovedText = QStringLiteral("Velmar has been removed from your system.");
 inline const QString NotRemovedText = QStringLiteral("Velmar could not be removed completely. These are still there:");
 

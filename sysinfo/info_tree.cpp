@@ -405,20 +405,20 @@ void displayPage(const SystemInfo &info, Rows &r)
     r.bold(two("Video", "Adapter"), d.adapter);
     r.add(QStringLiteral("Chipset"), d.chipset);
     r.add(QStringLiteral("DAC"), d.dac);
-    r.add(QStringLiteral("Memory"), QStringLiteral("%1 B (%2 MB)").arg(d.memory).arg(d.memory / 1048576));
+    r.add(QStringLiteral("Memory"), displayMemoryText(d));
     r.add(two("BIOS", "String"), d.biosString);
     r.separator();
     r.bold(two("BIOS", "Version"), d.biosVersion);
     r.add(two("BIOS", "Date"), d.biosDate);
     r.separator();
     r.bold(QStringLiteral("Technology"), d.technology);
-    r.add(QStringLiteral("Resolution"), QStringLiteral("%1 x %2 - %3bit").arg(d.horzRes).arg(d.vertRes).arg(d.colorDepth));
-    r.add(two("Physical", "Size"), QStringLiteral("(%1 x %2) mm").arg(d.horzSize).arg(d.vertSize));
-    r.add(two("Pixel", "Width"), QString::number(d.pixelWidth));
-    r.add(two("Pixel", "Height"), QString::number(d.pixelHeight));
-    r.add(two("Pixel", "Diagonal"), QString::number(d.pixelDiagonal));
-    r.add(two("Font", "Resolution"), QStringLiteral("%1 dpi").arg(d.fontResolution));
-    r.add(QStringLiteral("Vertical Refresh Rate"), QStringLiteral("%1 Hz").arg(d.verticalRefreshRate));
+    r.add(QStringLiteral("Resolution"), displayResolutionText(d, {}));
+    r.add(two("Physical", "Size"), displaySizeText(d));
+    r.add(two("Pixel", "Width"), displayNumberText(d.pixelWidth));
+    r.add(two("Pixel", "Height"), displayNumberText(d.pixelHeight));
+    r.add(two("Pixel", "Diagonal"), displayNumberText(d.pixelDiagonal));
+    r.add(two("Font", "Resolution"), displayFontResolutionText(d));
+    r.add(QStringLiteral("Vertical Refresh Rate"), displayRefreshRateText(d));
 }
 
 void monitorPage(const SystemInfo &info, const NameLists &names, int index, Rows &r)
@@ -430,7 +430,7 @@ void monitorPage(const SystemInfo &info, const NameLists &names, int index, Rows
     r.add(two("Product", "Number"), hexLower(static_cast<quint64>(e.productCode), 4).toUpper());
     r.add(QStringLiteral("Model"), QStringLiteral("%1 (%2)").arg(e.model, lookupMonitorName(names.monitors, e.model)));
     r.add(QStringLiteral("Manufacturer"), e.manufacturer);
-    r.add(two("Display", "Size"), QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm));
+    r.add(two("Display", "Size"), monitorSizeText(e));
     r.add(two("Display", "Gamma"), QString::asprintf("%1.2f", e.gamma));
     r.add(QStringLiteral("Date"), QStringLiteral("%1/%2").arg(e.year).arg(e.week));
     r.add(QStringLiteral("Serial Number"), hexLower(e.serialNumber, 8));

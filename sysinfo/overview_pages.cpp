@@ -396,7 +396,9 @@ OverviewPage displayPage(const SystemInfo &info)
     OverviewSubPage general{QStringLiteral(" General "), {QStringLiteral("Adapters: ") + d.adapter}, {}, {}};
     OverviewGroup adapter = group(QStringLiteral(" Adapter properties "),
                                   {row(QStringLiteral("Chipset"), d.chipset), row(QStringLiteral("DAC"), d.dac),
-                                   OverviewRow{{QStringLiteral("Memory"), QString::number(d.memory), QStringLiteral("bytes")}, 0, -1, false},
+                                   d.memory > 0 ? OverviewRow{{QStringLiteral("Memory"), QString::number(d.memory),
+                                                               QStringLiteral("bytes")}, 0, -1, false}
+                                                : row(QStringLiteral("Memory"), notKnownText()),
                                    row(QStringLiteral("BIOS String"), d.biosString)});
     QStringList modes;
     for (const QString &mode : d.modes)
@@ -406,14 +408,14 @@ OverviewPage displayPage(const SystemInfo &info)
     general.groups << group(QStringLiteral(" BIOS "), {row(QStringLiteral("Version"), d.biosVersion), row(QStringLiteral("Date"), d.biosDate)});
     OverviewSubPage caps{QStringLiteral(" Capabilities "), {}, {listGroup({}, {QStringLiteral("Variable"), QStringLiteral("Value")}, {
         row(QStringLiteral("Technology"), d.technology),
-        row(QStringLiteral("Device Driver Version"), d.driverVersion.isEmpty() ? QStringLiteral("n/a") : d.driverVersion),
-        row(QStringLiteral("Resolution"), QStringLiteral("%1 x %2 - %3 bit").arg(d.horzRes).arg(d.vertRes).arg(d.colorDepth)),
-        row(QStringLiteral("Physical Size"), QStringLiteral("(%1 x %2) mm").arg(d.horzSize).arg(d.vertSize)),
-        row(QStringLiteral("Pixel Width"), QString::number(d.pixelWidth)),
-        row(QStringLiteral("Pixel Height"), QString::number(d.pixelHeight)),
-        row(QStringLiteral("Pixel Diagonal"), QString::number(d.pixelDiagonal)),
-        row(QStringLiteral("Font Resolution"), QStringLiteral("%1 dpi").arg(d.fontResolution)),
-        row(QStringLiteral("Vertical Refresh Rate"), QStringLiteral("%1 Hz").arg(d.verticalRefreshRate))})}, {}};
+        row(QStringLiteral("Device Driver Version"), d.driverVersion.isEmpty() ? notKnownText() : d.driverVersion),
+        row(QStringLiteral("Resolution"), displayResolutionText(d, QStringLiteral(" "))),
+        row(QStringLiteral("Physical Size"), displaySizeText(d)),
+        row(QStringLiteral("Pixel Width"), displayNumberText(d.pixelWidth)),
+        row(QStringLiteral("Pixel Height"), displayNumberText(d.pixelHeight)),
+        row(QStringLiteral("Pixel Diagonal"), displayNumberText(d.pixelDiagonal)),
+        row(QStringLiteral("Font Resolution"), displayFontResolutionText(d)),
+        row(QStringLiteral("Vertical Refresh Rate"), displayRefreshRateText(d))})}, {}};
     // The drawing capability sets of the graphics interface have no counterpart
     // on this system: the buttons stand greyed with empty lists.
     const std::pair<const char *, const char *> capabilitySets[] = {
@@ -435,7 +437,7 @@ OverviewPage monitorPage(const SystemInfo &info)
         sub.choice.items << m.deviceName;
         sub.choice.groups << QList<OverviewGroup>{group(QStringLiteral(" Monitor properties "),
                             {row(QStringLiteral("Name"), e.name),
-                             row(QStringLiteral("Display size"), QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm)),
+                             row(QStringLiteral("Display size"), monitorSizeText(e)),
                              row(QStringLiteral("Serial number"), hexDigits(e.serialNumber, 8)),
                              row(QStringLiteral("Manufacturer"), e.manufacturer),
                              row(QStringLiteral("Gamma"), QString::asprintf("%.2f", e.gamma)),

@@ -429,7 +429,7 @@ TEST_F(OverviewPagesTest, StartupSoftwareAndProcesses)
     EXPECT_EQ(processes.columns, QStringList({"Name", "PID", "CPU Time", "Mem Usage"}));
     EXPECT_EQ(processes.rows[1].cells[0], "my (odd) app");
     EXPECT_EQ(processes.rows[1].cells[1], "4242");
-    EXPECT_EQ(processes.rows[1].cells[3], QStringLiteral("%1 KB").arg(2048 * sysconf(_SC_PAGESIZE) / 1024));
+    EXPECT_EQ(processes.rows[1].cells[3], "1752 KB") << "VmRSS";
 }
 
 TEST(VolumePropertiesTest, FileSystemsAndMountOptions)

@@ -1,6 +1,7 @@
 #include "sysinfo/overview_window.h"
 
 
+#include "core/color_schemes.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_geometry.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,8 +107,8 @@ QWidget *groupWidget(const sysinfo::OverviewGroup &g, QWidget *owner, const sysi
             f.setBold(true);
             item->setFont(0, f);
         }
-        if (r.navy)
-            item->setForeground(0, QColor(0, 0, 128));   // the palette's highlighted text while selected
+        if (r.navy)   // the palette's highlighted text while selected
+            item->setForeground(0, readableOn(QColor(0, 0, 128), list->palette().color(QPalette::Base)));
         if (r.bar != sysinfo::NoBar) {
             // The figure as a bar; a figure the system does not have, an empty greyed bar.
             auto *bar = new QProgressBar;
@@ -172,15 +174,19 @@ QWidget *groupWidget(const sysinfo::OverviewGroup &g, QWidget *owner, const sysi
         QObject::connect(list, &QTreeWidget::itemDoubleClicked, owner, showResources);
     }
     if (!g.buttons.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        row->addStretch();
-        for (const sysinfo::DetailButton &b : g.buttons) {
+        // At most three buttons a row, so that every caption fits the window's width.
+        constexpr int PerRow = 3;
+        auto *rows = new QGridLayout;
+        rows->setColumnStretch(0, 1);
+        const int count = static_cast<int>(g.buttons.size());
+        for (int i = 0; i < count; ++i) {
+            const sysinfo::DetailButton &b = g.buttons[i];
             auto *button = new QPushButton(b.caption);
             button->setEnabled(b.enabled);
             QObject::connect(button, &QPushButton::clicked, owner, [owner, b] { showDetail(owner, b); });
-            row->addWidget(button);
+            rows->addWidget(button, i / PerRow, 1 + i % PerRow);
         }
-        layout->addLayout(row);
+        layout->addLayout(rows);
     }
     return box;
 }
@@ -194,6 +200,7 @@ QWidget *subPageWidget(const sysinfo::OverviewSubPage &sub, QWidget *owner, cons
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
+        label->setWordWrap(true);   // a long kernel version goes on over two lines
         layout->addWidget(label);
     }
     for (const sysinfo::OverviewGroup &g : sub.groups)
@@ -232,6 +239,12 @@ QWidget *subPageWidget(const sysinfo::OverviewSubPage &sub, QWidget *owner, cons
         const int selected = std::clamp(choice.selected, 0, int(choice.items.size()) - 1);
         combo->setCurrentIndex(selected);
         show(selected);
+        // The lists of such a crowded page share its height by their stretch, so
+        // that the chosen item's lists (an adapter's addresses) get their part.
+        for (QTreeWidget *list : w->findChildren<QTreeWidget *>()) {
+            list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+            list->setMinimumHeight(list->fontMetrics().height() * 3);
+        }
     }
     if (!sub.children.isEmpty()) {
         auto *tabs = new QTabWidget;
@@ -397,6 +410,25 @@ void TfrmMSI_Overview::showEvent(QShowEvent *event)
 void TfrmMSI_Overview::contextMenuEvent(QContextMenuEvent *event)
 {
     SysInfoSIPop->popup(event->globalPos());
+}
+
+QColor readableOn(const QColor &wanted, const QColor &background)
+{
+    auto number = [](const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); };
+    constexpr double Readable = 4.5;
+    const int back = number(background);
+    if (contrastRatio(number(wanted), back) >= Readable)
+        return wanted;
+    const QColor target = readableTextColor(back) == 0 ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step < 10; ++step) {
+        const double t = step / 10.0;
+        const QColor mixed = QColor::fromRgbF(wanted.redF() + (target.redF() - wanted.redF()) * t,
+                                              wanted.greenF() + (target.greenF() - wanted.greenF()) * t,
+                                              wanted.blueF() + (target.blueF() - wanted.blueF()) * t);
+        if (contrastRatio(number(mixed), back) >= Readable)
+            return mixed;
+    }
+    return target;
 }
 
 void showOverview(QWidget *owner, sysinfo::SystemInfo &info, quint32 pages)

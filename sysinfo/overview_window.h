@@ -5,6 +5,7 @@
 
 #include "sysinfo/overview_pages.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QMenu;
@@ -55,6 +56,11 @@ private:
     QMenu *SysInfoSIPop;
     ElasticForm *ElasticFormSI = nullptr;
 };
+
+// `wanted` where it reads on `background` (a contrast of at least 4.5:1), else
+// the nearest shade of it towards black or white that does: the navy and blue
+// texts of these windows stay readable on a dark desktop's lists.
+QColor readableOn(const QColor &wanted, const QColor &background);
 
 // ShowOverview: opens the overview window on a page set, filled from `info` as it
 // is, placed from the SysInfoSI geometry, and returns when it is closed.

@@ -416,6 +416,11 @@ private:
                               "18446744073709551615 1 1 0 0 0 0 671173123 4096 1260 0 0 0 17 0 0 0 0 0 0\n");
         write("/proc/4242/stat", "4242 (my (odd) app) R 1 4242 4242 0 -1 4194304 10 0 0 0 1000 500 0 0 20 0 3 0 500 "
                                  "50000000 2048 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 17 1 0 0 0 0 0\n");
+        // The resident memory as the kernel counts it exactly: 1752 kB, where the
+        // rough count of stat says 2048 pages. Process 1 has only statm (411 pages).
+        write("/proc/4242/status", "Name:\tmy (odd) app\nState:\tR (running)\nVmHWM:\t    1800 kB\n"
+                                   "VmRSS:\t    1752 kB\nRssAnon:\t     300 kB\nThreads:\t3\n");
+        write("/proc/1/statm", "41500 411 300 10 0 2000 0\n");
     }
 
     QTemporaryDir m_dir;

@@ -63,6 +63,11 @@ public:
     {
         data(name, "integer", QString::number(value), unit);
     }
+    // A figure the system may not give: "n/a" for 0.
+    void figure(const char *name, qint64 value, const char *unit = nullptr)
+    {
+        data(name, "integer", value > 0 ? QString::number(value) : notKnownText(), unit);
+    }
     void boolean(const char *name, bool value) { data(name, "boolean", value ? QStringLiteral("1") : QStringLiteral("0")); }
     // A value whose name is itself read from the machine.
     void named(const QString &name, const char *type, const QString &value)
@@ -327,15 +332,15 @@ void displaySection(const SystemInfo &info, Writer &w)
     w.open("Display", "TDisplay");
     w.text("Adapter", d.adapter);
     w.text("Chipset", d.chipset);
-    w.integer("Memory", d.memory, "B");
+    w.figure("Memory", d.memory, "B");
     w.text("Technology", d.technology);
-    w.integer("HorzRes", d.horzRes);
-    w.integer("VertRes", d.vertRes);
-    w.integer("ColorDepth", d.colorDepth, "bit");
-    w.integer("HorzSize", d.horzSize, "mm");
-    w.integer("VertSize", d.vertSize, "mm");
-    w.integer("FontResolution", d.fontResolution, "dpi");
-    w.integer("VerticalRefreshRate", d.verticalRefreshRate, "Hz");
+    w.figure("HorzRes", d.horzRes);
+    w.figure("VertRes", d.vertRes);
+    w.figure("ColorDepth", d.colorDepth, "bit");
+    w.figure("HorzSize", d.horzSize, "mm");
+    w.figure("VertSize", d.vertSize, "mm");
+    w.figure("FontResolution", d.fontResolution, "dpi");
+    w.figure("VerticalRefreshRate", d.verticalRefreshRate, "Hz");
     w.list("Modes", "Mode", d.modes);
     w.close("Display");
 }
@@ -351,8 +356,8 @@ void monitorSection(const SystemInfo &info, Writer &w)
         w.text("Manufacturer", m.edid.manufacturer);
         w.text("ProductNumber", QStringLiteral("%1").arg(m.edid.productCode, 4, 16, QLatin1Char('0')).toUpper());
         w.integer("SerialNumber", m.edid.serialNumber);
-        w.integer("Width", m.edid.widthCm, "cm");
-        w.integer("Height", m.edid.heightCm, "cm");
+        w.figure("Width", m.edid.widthCm, "cm");
+        w.figure("Height", m.edid.heightCm, "cm");
         w.data("Gamma", "float", QString::asprintf("%.2f", m.edid.gamma));
         w.integer("Year", m.edid.year);
         w.integer("Week", m.edid.week);
@@ -814,7 +819,7 @@ QStringList buildOverview(const SystemInfo &info)
     out << QStringLiteral("Logged User: %1").arg(m.user);
     out << QString();
     out << QStringLiteral("Video: %1").arg(info.display.adapter);
-    out << QStringLiteral("Resolution: %1 x %2 - %3 bit").arg(info.display.horzRes).arg(info.display.vertRes).arg(info.display.colorDepth);
+    out << QStringLiteral("Resolution: %1").arg(displayResolutionText(info.display, QStringLiteral(" ")));
     out << QString();
     out << QStringLiteral("Monitor:");
     if (!info.monitors.isEmpty()) {

@@ -188,7 +188,7 @@ TEST_F(ReportTest, OverviewOfTheFixture)
         "Network Adapters:",
         "eth0",
         "Local Host Name: fixture-host",
-        "IP Address: 192.168.1.10",
+        "IP Address: 192.168.1.10,192.168.1.11",
         "MAC Address: 00:1A:2B:3C:4D:5E",
         "",
         "Drives/Tapes/CDROMs:",

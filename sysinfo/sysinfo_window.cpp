@@ -1,6 +1,7 @@
 #include "sysinfo/sysinfo_window.h"
 
 #include "sysinfo/device_names.h"
+#include "sysinfo/live_screen.h"
 #include "sysinfo/overview_export_dialog.h"
 #include "sysinfo/overview_window.h"
 #include "sysinfo/sysinfo_report.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -70,9 +72,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // Bold rows in the list's own font, whatever size the window gives it.
+        if (index.data(StyleRole).toInt() == sysinfo::RowBold)
+            option->font.setBold(true);
         if (option->state & QStyle::State_MouseOver) {
             option->font.setUnderline(true);
-            option->palette.setColor(QPalette::Text, Qt::blue);
+            option->palette.setColor(QPalette::Text, readableOn(Qt::blue, option->palette.color(QPalette::Base)));
         }
     }
 };
@@ -153,7 +158,7 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
     auto *panel1 = new QWidget(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setGeometry(0, 45, 632, 320);
-    auto *splitter = new QSplitter(Qt::Horizontal, panel1);
+    splitter = new QSplitter(Qt::Horizontal, panel1);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     auto *panelLayout = new QHBoxLayout(panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -164,6 +169,7 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
     Tree->setIndentation(19);
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    Tree->header()->setStretchLastSection(false);
     List = new QTreeWidget(splitter);
     List->setObjectName(QStringLiteral("List"));
     List->setColumnCount(2);
@@ -178,6 +184,13 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
     List->setMouseTracking(true);
     splitter->setSizes({263, 366});
     splitter->setStretchFactor(1, 1);
+    // The tree keeps its share of the width as the window grows or shrinks;
+    // moving the splitter sets a new share.
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes[0] + sizes[1] > 0)
+            m_treeShare = double(sizes[0]) / (sizes[0] + sizes[1]);
+    });
 
     auto *home = new QPushButton(QStringLiteral("Ho&me"), this);
     home->setObjectName(QStringLiteral("SIHome"));
@@ -246,6 +259,9 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
     connect(Tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { SITreePopup->popup(Tree->viewport()->mapToGlobal(at)); });
     connect(List, &QTreeWidget::itemDoubleClicked, this, &Twnd_msi_Main::ListDblClick);
+    Tree->viewport()->installEventFilter(this);
+    connect(Tree, &QTreeWidget::itemExpanded, this, &Twnd_msi_Main::fitColumns);
+    connect(Tree, &QTreeWidget::itemCollapsed, this, &Twnd_msi_Main::fitColumns);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &Twnd_msi_Main::SIHelpClick);
 
@@ -282,25 +298,9 @@ void Twnd_msi_Main::RefreshData()
     sysinfo::ProbeOptions options = sysinfoSource().options;
     if (options.pciNames.isEmpty())
         options.pciNames = m_names.pci;
+    if (!options.screen)
+        options.screen = sysinfo::liveScreenFacts;
     SystemInfo.refresh(sysinfoSource().root, options);
-    // What the kernel's files do not tell of the display, the screen does.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        sysinfo::DisplayInfo &d = SystemInfo.display;
-        if (d.horzRes == 0) {
-            d.horzRes = screen->geometry().width();
-            d.vertRes = screen->geometry().height();
-        }
-        if (d.colorDepth == 0)
-            d.colorDepth = screen->depth();
-        if (d.horzSize == 0) {
-            d.horzSize = static_cast<int>(screen->physicalSize().width());
-            d.vertSize = static_cast<int>(screen->physicalSize().height());
-        }
-        if (d.verticalRefreshRate == 0)
-            d.verticalRefreshRate = static_cast<int>(screen->refreshRate() + 0.5);
-        if (d.fontResolution == 0)
-            d.fontResolution = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
-    }
     BuildTree();
     QApplication::restoreOverrideCursor();
 }
@@ -368,14 +368,22 @@ void Twnd_msi_Main::fillList(const QList<sysinfo::PageRow> &rows)
         } else {
             item->setText(1, r.description);
         }
-        if (r.style == sysinfo::RowBold) {
-            QFont f = item->font(0);
-            f.setBold(true);
-            item->setFont(0, f);
-            item->setFont(1, f);
-        }
     }
+    fitColumns();
     List->setUpdatesEnabled(true);
+}
+
+void Twnd_msi_Main::fitColumns()
+{
+    // The design widths belong to the design font of 8 points.
+    const qreal points = List->font().pointSizeF();
+    const qreal scale = points > 0 ? points / 8.0 : 1.0;
+    const int designWidths[2] = {200, 250};
+    const QAbstractItemView *list = List, *tree = Tree;   // the views' widths of their contents
+    for (int column = 0; column < 2; ++column)
+        List->setColumnWidth(column, std::max({qRound(designWidths[column] * scale), list->sizeHintForColumn(column),
+                                               List->header()->sectionSizeHint(column)}));
+    Tree->setColumnWidth(0, std::max(tree->sizeHintForColumn(0), Tree->viewport()->width()));
 }
 
 void Twnd_msi_Main::ListDblClick()
@@ -400,6 +408,13 @@ void Twnd_msi_Main::CPUUsageInterval()
 
 void Twnd_msi_Main::sbResize()
 {
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && sizes[0] + sizes[1] > 0) {
+        const int tree = qRound((sizes[0] + sizes[1]) * m_treeShare);
+        if (tree != sizes[0])
+            splitter->setSizes({tree, sizes[0] + sizes[1] - tree});
+    }
+    fitColumns();
     m_panel1->setMinimumWidth(m_panel1->fontMetrics().horizontalAdvance(m_panel1->text()) + 5 + 8);
     sb->setGeometry(0, height() - sb->height(), width(), sb->height());
 }
@@ -535,6 +550,14 @@ void Twnd_msi_Main::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     sbResize();
+}
+
+bool Twnd_msi_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tree's one column fills its view at least, whatever the splitter leaves it.
+    if (watched == Tree->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace velmar

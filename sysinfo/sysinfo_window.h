@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenu;
+class QSplitter;
 class QStatusBar;
 class QTimer;
 class QToolButton;
@@ -67,11 +68,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void RefreshData();
     void BuildTree();
     void fillList(const QList<sysinfo::PageRow> &rows);
+    // Widens the list's columns and the tree's to their longest text (at least
+    // the design widths, scaled with the font), so that no text is cut; the
+    // views scroll sideways where the text is wider than they are.
+    void fitColumns();
     void saveReport(bool xml);
     void showOverviewPages(quint32 pages);
 
@@ -87,6 +93,8 @@ private:
     QLabel *lCPU, *lMEM;
     QTreeWidget *Tree;
     QTreeWidget *List;
+    QSplitter *splitter;
+    double m_treeShare = 263.0 / (263 + 366);   // the tree's share of the splitter's width
     QStatusBar *sb;
     QLabel *m_panel0, *m_panel1;
     QTimer *CPUUsage;

@@ -8,7 +8,9 @@
 #include "sysinfo/sysinfo_report.h"
 #include "sysinfo/sysinfo_window.h"
 
+#include "core/color_schemes.h"
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 #include "core/module_table.h"
 #include "core/service_doubles.h"
 #include "platform/tab_rows.h"
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -166,6 +169,206 @@ TEST_F(SysinfoWindowTest, OpensOnTheMachinePage)
     w.resize(960, 640);
     select(w, {"Motherboard", "SMBIOS DMI", "Caches"});
     saveScreenshot(&w, "sysinfo_main_large");
+}
+
+// Run without a display (the offscreen platform) on a machine whose kernel
+// shows no monitor either: the display rows say so instead of showing the
+// stand-in figures of the platform (800 x 800, 203 mm, 60 Hz).
+TEST_F(SysinfoWindowTest, WithoutADisplayTheDisplayRowsSaySo)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    machine.remove("/sys/class/drm");
+    machine.remove("/sys/class/graphics");
+    Twnd_msi_Main w;
+    w.show();
+    QTreeWidgetItem *video = select(w, {"Video"});
+    ASSERT_TRUE(video && video->childCount() > 0);
+    tree(w)->setCurrentItem(video->child(0));
+    const QStringList rows = listRows(w);
+    for (const char *row : {"Technology | No display", "Resolution | n/a", "Physical Size | n/a",
+                            "Font Resolution | n/a", "Vertical Refresh Rate | n/a"})
+        EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
+    saveScreenshot(&w, "sysinfo_display_offscreen");
+}
+
+// Every text of the list and the tree is shown whole, at the design size and
+// twice as large: the columns are as wide as their longest text (the views
+// scroll sideways when that is wider than they are).
+TEST_F(SysinfoWindowTest, ListAndTreeShowEveryTextWhole)
+{
+    Twnd_msi_Main w;
+    w.show();
+    const QStringList longest = {"System-Up Time", "1 day, 2 hours, 3 minutes, 5 seconds", "Version",
+                                 "#1 SMP PREEMPT_DYNAMIC Debian 6.1.128-1 (2025-02-07)"};
+    const int margin = 2 * (w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list(w)) + 1);
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        w.resize(632 * factor, 421 * factor);
+        QCoreApplication::processEvents();
+        for (const QStringList &path : {QStringList{}, QStringList{"Central Processor(s)"}, QStringList{"Network"},
+                                        QStringList{"Motherboard", "SMBIOS DMI", "System"}}) {
+            QTreeWidgetItem *item = select(w, path);
+            ASSERT_NE(item, nullptr) << path.join(" -> ").toStdString();
+            if (path == QStringList{"Central Processor(s)"} || path == QStringList{"Network"})
+                tree(w)->setCurrentItem(item->child(0));
+            QCoreApplication::processEvents();
+            QStringList seen;
+            for (int i = 0; i < list(w)->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *row = list(w)->topLevelItem(i);
+                QFont font = list(w)->font();
+                font.setBold(row->data(0, Qt::UserRole).toInt() == sysinfo::RowBold);
+                for (int c = 0; c < 2; ++c) {
+                    seen << row->text(c);
+                    const int needed = QFontMetrics(font).horizontalAdvance(row->text(c)) + margin;
+                    EXPECT_GE(list(w)->columnWidth(c), needed) << row->text(c).toStdString();
+                }
+            }
+            if (path.isEmpty())
+                for (const QString &text : longest)
+                    EXPECT_TRUE(seen.contains(text)) << text.toStdString();
+        }
+        // The design widths grow with the font.
+        EXPECT_GE(list(w)->columnWidth(0), 200 * factor);
+        EXPECT_GE(list(w)->columnWidth(1), 250 * factor);
+        w.FullExpand1Click();
+        QCoreApplication::processEvents();
+        for (QTreeWidgetItemIterator it(tree(w)); *it; ++it) {
+            const int needed = QFontMetrics(tree(w)->font()).horizontalAdvance((*it)->text(0))
+                               + tree(w)->iconSize().width() + margin;
+            EXPECT_GE(tree(w)->visualItemRect(*it).width(), needed) << (*it)->text(0).toStdString();
+        }
+        saveScreenshot(&w, factor == 1 ? "sysinfo_columns" : "sysinfo_columns_large");
+        w.FullCollapse1Click();
+    }
+}
+
+// Every caption of the overview's pages is whole, at the design size and twice
+// as large: labels, and the buttons that open the detail lists (seven of them
+// under the display's capabilities).
+TEST_F(SysinfoWindowTest, OverviewCaptionsAreWhole)
+{
+    AllPagesOverview shown;
+    TfrmMSI_Overview &overview = shown.overview;
+    QStringList cut;
+    for (const int factor : {1, 2}) {
+        overview.resize(QSize(402, 559) * factor);
+        for (int page = 0; page < sysinfo::OverviewPageCount; ++page) {
+            overview.pageControl()->setCurrentWidget(overview.page(page));
+            // Every sub-page in turn.
+            QList<QTabWidget *> inner = overview.page(page)->findChildren<QTabWidget *>();
+            inner.prepend(nullptr);
+            for (QTabWidget *tabs : inner)
+                for (int sub = 0; sub < (tabs ? tabs->count() : 1); ++sub) {
+                    if (tabs)
+                        tabs->setCurrentIndex(sub);
+                    QCoreApplication::processEvents();
+                    auto check = [&](QWidget *w, const QString &text, int room) {
+                        if (w->isVisible() && !text.isEmpty()
+                            && QFontMetrics(w->font()).horizontalAdvance(QString(text).remove('&')) > room)
+                            cut << QStringLiteral("%1: %2 at %3x").arg(sysinfo::overviewPageComponent(page), text).arg(factor);
+                    };
+                    for (QLabel *label : overview.page(page)->findChildren<QLabel *>())
+                        if (!label->wordWrap())
+                            check(label, label->text(), label->contentsRect().width());
+                    for (QPushButton *button : overview.page(page)->findChildren<QPushButton *>())
+                        check(button, button->text(), button->width());
+                }
+        }
+    }
+    cut.removeDuplicates();
+    EXPECT_EQ(cut, QStringList());
+    overview.resize(402, 559);
+    overview.pageControl()->setCurrentWidget(overview.page(4));
+    if (auto *tabs = overview.page(4)->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    saveScreenshot(&overview, "sysinfo_overview_display_capabilities");
+}
+
+// Our own colours (the navy detail lines, the blue of the row under the mouse)
+// read on the list they stand on, also on a dark desktop.
+TEST(SysinfoColours, ReadableOnTheirBackground)
+{
+    struct Case {
+        QColor wanted, background;
+        bool kept;
+    };
+    const Case cases[] = {
+        {QColor(0, 0, 128), Qt::white, true},
+        {QColor(Qt::blue), Qt::white, true},
+        {QColor(0, 0, 128), QColor(0x2a, 0x2a, 0x2a), false},
+        {QColor(Qt::blue), QColor(0x2a, 0x2a, 0x2a), false},
+        {QColor(Qt::blue), Qt::black, false},
+        {QColor(0, 0, 128), QColor(0x80, 0x80, 0x80), false},
+    };
+    auto number = [](const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); };
+    for (const Case &c : cases) {
+        const QColor shown = readableOn(c.wanted, c.background);
+        SCOPED_TRACE(c.wanted.name().toStdString() + " on " + c.background.name().toStdString() + " gives "
+                     + shown.name().toStdString());
+        EXPECT_GE(contrastRatio(number(shown), number(c.background)), 4.5);
+        EXPECT_EQ(shown == c.wanted, c.kept);
+        EXPECT_GE(shown.blue(), shown.red()) << "still a blue (or black or white)";
+    }
+}
+
+// The windows under every colour scheme of the program and under a dark
+// desktop palette: every label and every list text keeps a contrast of at
+// least 4.5:1 against its background.
+TEST_F(SysinfoWindowTest, TextsReadUnderEveryColourSchemeAndADarkPalette)
+{
+    testing::GlobalsGuard globals;
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    auto number = [](const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); };
+    auto unreadable = [&](QWidget *window) {
+        QStringList out;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window))
+                continue;
+            const QPalette p = label->palette();
+            if (contrastRatio(number(p.color(QPalette::WindowText)), number(p.color(QPalette::Window))) < 4.5)
+                out << label->text();
+        }
+        for (QTreeWidget *view : window->findChildren<QTreeWidget *>()) {
+            const QColor base = view->palette().color(QPalette::Base);
+            for (QTreeWidgetItemIterator it(view); *it; ++it)
+                for (int c = 0; c < view->columnCount(); ++c) {
+                    const QBrush brush = (*it)->foreground(c);
+                    const QColor text = brush.style() == Qt::NoBrush ? view->palette().color(QPalette::Text) : brush.color();
+                    if (!(*it)->text(c).isEmpty() && contrastRatio(number(text), number(base)) < 4.5)
+                        out << (*it)->text(c);
+                }
+        }
+        return out;
+    };
+    for (const bool darkDesktop : {false, true}) {
+        QApplication::setPalette(darkDesktop ? dark : saved);
+        for (const ColorSchemeInfo &scheme : colorSchemes()) {
+            SCOPED_TRACE(std::string(scheme.itemName) + (darkDesktop ? ", dark palette" : ""));
+            setSchemeColors(scheme.scheme);
+            AllPagesOverview shown;
+            shown.main.show();
+            EXPECT_EQ(unreadable(&shown.main), QStringList());
+            EXPECT_EQ(unreadable(&shown.overview), QStringList());
+            if (scheme.scheme == ColorScheme::Blues) {
+                const QString suffix = darkDesktop ? QStringLiteral("_dark") : QString();
+                saveScreenshot(&shown.main, "sysinfo_scheme_blues" + suffix);
+                shown.overview.pageControl()->setCurrentWidget(shown.overview.page(12));
+                saveScreenshot(&shown.overview, "sysinfo_overview_usb_blues" + suffix);
+            }
+        }
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST_F(SysinfoWindowTest, SelectingANodeShowsItsPageAndPath)

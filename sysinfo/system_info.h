@@ -20,6 +20,8 @@
 
 #include <functional>
 
+struct ifaddrs;
+
 namespace velmar::sysinfo {
 
 // ---- Machine ---------------------------------------------------------------------
@@ -104,8 +106,10 @@ struct MemoryInfo {
 };
 
 // ---- Display and monitors ------------------------------------------------------------
+// Every figure is 0 where the system does not give it; the pages then show "n/a".
 struct DisplayInfo {
-    QString adapter, chipset, dac, biosString, biosVersion, biosDate, technology;
+    QString adapter, chipset, dac, biosString, biosVersion, biosDate;
+    QString technology;   // "Raster Display", or "No display" when there is none
     qint64 memory = 0;   // bytes
     int horzRes = 0, vertRes = 0, colorDepth = 0;
     int horzSize = 0, vertSize = 0;   // mm
@@ -115,6 +119,32 @@ struct DisplayInfo {
     QString driverVersion;         // the version the display driver's module reports
     QStringList modes;
 };
+
+// What the windowing system tells of the screen the program's windows stand on.
+// A figure it does not give stays 0 (a virtual X server has neither a physical
+// size nor a refresh rate); `present` is false when the program runs without a
+// display at all.
+struct ScreenFacts {
+    bool present = false;
+    int width = 0, height = 0, depth = 0;   // pixels, bits per pixel
+    int widthMm = 0, heightMm = 0;
+    int refreshRate = 0;                    // Hz, of the mode in use
+    int fontResolution = 0;                 // dpi the desktop sets for fonts (Xft.dpi)
+};
+
+// The display's figures as the pages show them, "n/a" for one the system does
+// not give: "%d B (%d MB)"; "%d x %d - %dbit" (`bitSeparator` between the depth
+// and "bit"); "(%d x %d) mm"; "%d dpi"; "%d Hz"; a plain number.
+QString notKnownText();
+QString displayMemoryText(const DisplayInfo &d);
+QString displayResolutionText(const DisplayInfo &d, const QString &bitSeparator);
+QString displaySizeText(const DisplayInfo &d);
+QString displayFontResolutionText(const DisplayInfo &d);
+QString displayRefreshRateText(const DisplayInfo &d);
+QString displayNumberText(int value);
+// A monitor's size from its EDID, "(%d x %d) cm"; "n/a" for a projector or any
+// monitor whose EDID leaves the size undefined (0).
+QString monitorSizeText(const EdidInfo &e);
 
 struct MonitorRecord {
     QString deviceName;   // connector: "card0-HDMI-A-1"
@@ -256,7 +286,7 @@ struct ProcessRecord {
     QString name;
     qint64 pid = 0;
     qint64 cpuSeconds = 0;
-    qint64 workingSet = 0;   // bytes
+    qint64 workingSet = 0;   // bytes resident in memory
     int threads = 0;
 };
 
@@ -271,6 +301,8 @@ struct ProbeOptions {
     QDateTime now;                 // default: the current time
     // PCI names for device names ("V\t8086\tIntel..." lines, as PCIDEVS.TXT).
     QStringList pciNames;
+    // The screen the windows stand on. Default: none (no display).
+    std::function<ScreenFacts()> screen;
 };
 
 class SystemInfo {
@@ -330,11 +362,16 @@ OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options);
 CpuInfo readCpu(const ProbeRoot &root);
 MemoryInfo readMemory(const ProbeRoot &root);
 QList<MonitorRecord> readMonitors(const ProbeRoot &root);
+// The screen's figures where it gives them, else the kernel's (the connected
+// monitors' modes and EDID, the frame buffer's depth).
 DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &devices,
-                        const QList<MonitorRecord> &monitors);
+                        const QList<MonitorRecord> &monitors, const ScreenFacts &screen = {});
 ApmInfo readApm(const ProbeRoot &root);
 MediaInfo readMedia(const ProbeRoot &root);
 NetworkInfo readNetwork(const ProbeRoot &root, const ProbeOptions &options);
+// Interface name -> its "address/mask" texts, IPv4 and IPv6, in the order of the
+// system's interface list (getifaddrs); other address families are left out.
+QMap<QString, QStringList> interfaceAddressesOf(const ::ifaddrs *list);
 QList<DeviceRecord> readDevices(const ProbeRoot &root, const ProbeOptions &options);
 QList<StorageDevice> readStorage(const ProbeRoot &root);
 QList<UsbNode> readUsb(const ProbeRoot &root);

@@ -339,7 +339,18 @@ OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
         }
         os.folders << QStringLiteral("Autostart=") + home + QStringLiteral("/.config/autostart");
     }
-    os.folders << QStringLiteral("Common Autostart=/etc/xdg/autostart") << QStringLiteral("Temp=/tmp");
+    // The folder for temporary files: TMPDIR when it names one, as the programs
+    // started from this environment take it.
+    QString temp = QStringLiteral("/tmp");
+    for (const QString &entry : std::as_const(os.environment)) {
+        if (entry.startsWith(QLatin1String("TMPDIR="))) {
+            const QString value = entry.mid(7);
+            if (value.startsWith(QLatin1Char('/')))
+                temp = value;
+            break;
+        }
+    }
+    os.folders << QStringLiteral("Common Autostart=/etc/xdg/autostart") << QStringLiteral("Temp=") + temp;
 
     // Internet.
     os.defaultBrowser = defaultHandler(root, home, QStringLiteral("x-scheme-handler/http"));
@@ -579,7 +590,7 @@ QList<MonitorRecord> readMonitors(const ProbeRoot &root)
 }
 
 DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &devices,
-                        const QList<MonitorRecord> &monitors)
+                        const QList<MonitorRecord> &monitors, const ScreenFacts &screen)
 {
     DisplayInfo d;
     for (const DeviceRecord &dev : devices) {
@@ -594,7 +605,21 @@ DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &device
             d.driverVersion = root.readLine(QStringLiteral("/sys/module/") + dev.service + QStringLiteral("/version"));
         break;
     }
-    d.technology = QStringLiteral("Raster Display");
+    // The screen in use first: its mode, depth, size and rate are the ones the
+    // user sees. What it does not give, the kernel may: the first mode of a
+    // connected monitor, its EDID, the frame buffer's depth.
+    if (screen.present) {
+        d.horzRes = screen.width;
+        d.vertRes = screen.height;
+        d.colorDepth = screen.depth;
+        if (screen.widthMm > 0 && screen.heightMm > 0) {
+            d.horzSize = screen.widthMm;
+            d.vertSize = screen.heightMm;
+        }
+        d.verticalRefreshRate = screen.refreshRate;
+        d.fontResolution = screen.fontResolution;
+    }
+    bool connected = false;
     const QString drm = QStringLiteral("/sys/class/drm/");
     for (const QString &name : root.list(drm)) {
         if (!name.startsWith(QLatin1String("card")) || !name.contains(QLatin1Char('-')))
@@ -602,6 +627,7 @@ DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &device
         const QString dir = drm + name + QLatin1Char('/');
         if (root.readLine(dir + QStringLiteral("status")) != QLatin1String("connected"))
             continue;
+        connected = true;
         const QStringList modes = root.readLines(dir + QStringLiteral("modes"), 256, 64 * 1024);
         for (const QString &mode : modes)
             if (!d.modes.contains(mode))
@@ -616,16 +642,67 @@ DisplayInfo readDisplay(const ProbeRoot &root, const QList<DeviceRecord> &device
     }
     if (!monitors.isEmpty()) {
         const EdidInfo &e = monitors.first().edid;
-        d.horzSize = e.widthCm * 10;
-        d.vertSize = e.heightCm * 10;
-        d.verticalRefreshRate = e.refreshRateHz;
+        if (d.horzSize == 0 && e.widthCm > 0 && e.heightCm > 0) {
+            d.horzSize = e.widthCm * 10;
+            d.vertSize = e.heightCm * 10;
+        }
+        if (d.verticalRefreshRate == 0)
+            d.verticalRefreshRate = e.refreshRateHz;
         if (d.horzRes == 0) {
             d.horzRes = e.horzRes;
             d.vertRes = e.vertRes;
         }
     }
-    d.colorDepth = static_cast<int>(root.readInt(QStringLiteral("/sys/class/graphics/fb0/bits_per_pixel")));
+    if (d.colorDepth == 0)
+        d.colorDepth = static_cast<int>(root.readInt(QStringLiteral("/sys/class/graphics/fb0/bits_per_pixel")));
+    d.technology = screen.present || connected || !monitors.isEmpty() ? QStringLiteral("Raster Display")
+                                                                       : QStringLiteral("No display");
     return d;
+}
+
+QString notKnownText()
+{
+    return QStringLiteral("n/a");
+}
+
+QString displayMemoryText(const DisplayInfo &d)
+{
+    return d.memory > 0 ? QStringLiteral("%1 B (%2 MB)").arg(d.memory).arg(d.memory / 1048576) : notKnownText();
+}
+
+QString displayResolutionText(const DisplayInfo &d, const QString &bitSeparator)
+{
+    if (d.horzRes <= 0 || d.vertRes <= 0)
+        return notKnownText();
+    const QString size = QStringLiteral("%1 x %2").arg(d.horzRes).arg(d.vertRes);
+    return d.colorDepth > 0 ? size + QStringLiteral(" - %1%2bit").arg(d.colorDepth).arg(bitSeparator) : size;
+}
+
+QString displaySizeText(const DisplayInfo &d)
+{
+    return d.horzSize > 0 && d.vertSize > 0 ? QStringLiteral("(%1 x %2) mm").arg(d.horzSize).arg(d.vertSize)
+                                            : notKnownText();
+}
+
+QString displayFontResolutionText(const DisplayInfo &d)
+{
+    return d.fontResolution > 0 ? QStringLiteral("%1 dpi").arg(d.fontResolution) : notKnownText();
+}
+
+QString displayRefreshRateText(const DisplayInfo &d)
+{
+    return d.verticalRefreshRate > 0 ? QStringLiteral("%1 Hz").arg(d.verticalRefreshRate) : notKnownText();
+}
+
+QString displayNumberText(int value)
+{
+    return value > 0 ? QString::number(value) : notKnownText();
+}
+
+QString monitorSizeText(const EdidInfo &e)
+{
+    return e.widthCm > 0 && e.heightCm > 0 ? QStringLiteral("(%1 x %2) cm").arg(e.widthCm).arg(e.heightCm)
+                                           : notKnownText();
 }
 
 // ---- Power --------------------------------------------------------------------------
@@ -747,28 +824,40 @@ QString adapterTypeName(int type)
     return QString::fromLatin1(names[type]);
 }
 
-namespace {
-
-QMap<QString, QStringList> liveInterfaceAddresses()
+QMap<QString, QStringList> interfaceAddressesOf(const ::ifaddrs *list)
 {
     QMap<QString, QStringList> out;
-    ifaddrs *list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return out;
     int count = 0;
-    for (ifaddrs *a = list; a && count < 4096; a = a->ifa_next, ++count) {
+    for (const ifaddrs *a = list; a && count < 4096; a = a->ifa_next, ++count) {
         if (!a->ifa_addr || !a->ifa_name)
             continue;
         char text[INET6_ADDRSTRLEN] = {};
         char mask[INET6_ADDRSTRLEN] = {};
         const int family = a->ifa_addr->sa_family;
         if (family == AF_INET) {
-            inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(a->ifa_addr)->sin_addr, text, sizeof text);
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(a->ifa_addr)->sin_addr, text, sizeof text);
             if (a->ifa_netmask)
-                inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(a->ifa_netmask)->sin_addr, mask, sizeof mask);
-            out[QString::fromLocal8Bit(a->ifa_name)] << QString::fromLatin1(text) + QLatin1Char('/') + QString::fromLatin1(mask);
+                inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(a->ifa_netmask)->sin_addr, mask, sizeof mask);
+        } else if (family == AF_INET6) {
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(a->ifa_addr)->sin6_addr, text, sizeof text);
+            if (a->ifa_netmask)
+                inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 *>(a->ifa_netmask)->sin6_addr, mask, sizeof mask);
+        } else {
+            continue;
         }
+        out[QString::fromLocal8Bit(a->ifa_name)] << QString::fromLatin1(text) + QLatin1Char('/') + QString::fromLatin1(mask);
     }
+    return out;
+}
+
+namespace {
+
+QMap<QString, QStringList> liveInterfaceAddresses()
+{
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return {};
+    const QMap<QString, QStringList> out = interfaceAddressesOf(list);
     freeifaddrs(list);
     return out;
 }
@@ -831,7 +920,7 @@ NetworkInfo readNetwork(const ProbeRoot &root, const ProbeOptions &options)
         }
         a.gateways = gateways.value(name);
         n.macAddresses << a.address;
-        n.ipAddresses << a.ipAddresses.value(0);
+        n.ipAddresses << a.ipAddresses.join(QLatin1Char(','));
         if (a.type != 5)
             n.adapters << a;
     }
@@ -1153,6 +1242,19 @@ QList<ProcessRecord> readProcesses(const ProbeRoot &root)
             p.threads = f[17].toInt();
             p.workingSet = f[21].toLongLong() * page;
         }
+        // The resident count of stat is only a rough one on recent kernels (6 to
+        // 10 % low: the per-processor parts of the count are left out); VmRSS of
+        // status and the resident pages of statm are the full count.
+        const QStringList status = root.readLines(dir + QStringLiteral("status"), 100, 16 * 1024);
+        if (!status.isEmpty()) {
+            const QString rss = keyValue(status, QStringLiteral("VmRSS"));
+            // Kernel threads have no memory of their own and no VmRSS line.
+            p.workingSet = rss.isEmpty() ? 0 : rss.section(QLatin1Char(' '), 0, 0).toLongLong() * 1024;
+        } else {
+            const QStringList statm = root.readLine(dir + QStringLiteral("statm")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (statm.size() >= 2)
+                p.workingSet = statm[1].toLongLong() * page;
+        }
         out << p;
         if (out.size() >= MaxProcesses)
             break;
@@ -1192,7 +1294,7 @@ void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options)
     software = readSoftware(root);
     network = readNetwork(root, options);
     monitors = readMonitors(root);
-    display = readDisplay(root, devices, monitors);
+    display = readDisplay(root, devices, monitors, options.screen ? options.screen() : ScreenFacts{});
     media = readMedia(root);
     apm = readApm(root);
     printers = readPrinters(root);

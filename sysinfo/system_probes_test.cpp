@@ -1,7 +1,20 @@
 // The probes read the fixture machine's files.
 
-#include "sysinfo/system_info.h"
+#include "sysinfo/info_tree.h"
+#include "sysinfo/live_screen.h"
+#include "sysinfo/overview_pages.h"
 #include "sysinfo/sysinfo_fixture_testing.h"
+#include "sysinfo/sysinfo_report.h"
+#include "sysinfo/system_info.h"
+
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -149,7 +162,7 @@ TEST_F(ProbeTest, Network)
     EXPECT_EQ(n.physicalAdapters, QStringList({"eth0"}));
     EXPECT_EQ(n.virtualAdapters, QStringList({"docker0", "lo"}));
     EXPECT_EQ(n.macAddresses.first(), "00:1A:2B:3C:4D:5E");
-    EXPECT_EQ(n.ipAddresses.first(), "192.168.1.10");
+    EXPECT_EQ(n.ipAddresses.first(), "192.168.1.10,192.168.1.11") << "every address of the adapter";
     ASSERT_EQ(n.adapters.size(), 2);   // the loopback is no TCP/IP adapter
     EXPECT_EQ(n.adapters[0].name, "eth0");
     EXPECT_EQ(n.adapters[0].ipAddresses, QStringList({"192.168.1.10", "192.168.1.11"}));
@@ -180,7 +193,314 @@ TEST_F(ProbeTest, PrintersSoftwareStartupProcesses)
     EXPECT_EQ(info.processes[1].pid, 4242);
     EXPECT_EQ(info.processes[1].threads, 3);
     EXPECT_EQ(info.processes[1].cpuSeconds, 1500 / sysconf(_SC_CLK_TCK));
-    EXPECT_EQ(info.processes[1].workingSet, 2048 * sysconf(_SC_PAGESIZE));
+    // The resident memory: VmRSS of status, else statm's resident pages (not stat's rough count).
+    EXPECT_EQ(info.processes[1].workingSet, 1752 * 1024);
+    EXPECT_EQ(info.processes[0].workingSet, 411 * sysconf(_SC_PAGESIZE));
+}
+
+// The resident memory of a process is the kernel's exact count: VmRSS of its
+// status file, else the resident pages of statm; a kernel thread, which has no
+// memory of its own (no VmRSS line), uses none.
+TEST_F(ProbeTest, ProcessMemoryIsTheExactResidentCount)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    machine.write("/proc/7/stat", "7 (kworker/0:1) I 2 0 0 0 -1 69238880 0 0 0 0 0 12 0 0 20 0 1 0 30 0 0 "
+                                  "18446744073709551615 0 0 0 0 0 0 0 2147483647 0 0 0 0 17 0 0 0 0 0 0\n");
+    machine.write("/proc/7/status", "Name:\tkworker/0:1\nState:\tI (idle)\nThreads:\t1\n");
+    machine.write("/proc/7/statm", "0 0 0 0 0 0 0\n");
+    QMap<qint64, qint64> resident;
+    for (const ProcessRecord &p : readProcesses(machine.probeRoot()))
+        resident[p.pid] = p.workingSet;
+    EXPECT_EQ(resident.value(4242), 1752 * 1024) << "VmRSS, not the 2048 pages of stat";
+    EXPECT_EQ(resident.value(1), 411 * page) << "statm";
+    EXPECT_EQ(resident.value(7, -1), 0);
+    // The overview's "Mem Usage" and the report's WorkingSet show it.
+    EXPECT_TRUE(reportXmlLines(buildReport(info)).contains(
+        QStringLiteral("<data name=\"WorkingSet\" type=\"integer\" unit=\"B\">%1</data>").arg(1752 * 1024)));
+}
+
+// The temporary files' folder is TMPDIR when it names an absolute folder.
+TEST_F(ProbeTest, TempFolderFollowsTmpdir)
+{
+    // The environment's entries, here separated by "|".
+    const std::pair<const char *, QString> cases[] = {
+        {"LANG=C.UTF-8|TMPDIR=/var/tmp/alice|", "/var/tmp/alice"},
+        {"TMPDIR=/srv/scratch space|TMPDIR=/other|", "/srv/scratch space"},
+        {"LANG=C.UTF-8|", "/tmp"},
+        {"TMPDIR=|", "/tmp"},
+        {"TMPDIR=relative/dir|", "/tmp"},
+    };
+    for (const auto &[environment, folder] : cases) {
+        machine.write("/proc/self/environ", QByteArray(environment).replace('|', '\0'));
+        const OsInfo os = readOs(machine.probeRoot(), FixtureMachine::options());
+        EXPECT_TRUE(os.folders.contains("Temp=" + folder)) << os.folders.join(" | ").toStdString();
+        // The overview's Folders page lists it.
+        SystemInfo shown;
+        shown.os = os;
+        bool listed = false;
+        for (const OverviewSubPage &sub : overviewPage(shown, 1).subPages)
+            for (const OverviewGroup &g : sub.groups)
+                for (const OverviewRow &r : g.rows)
+                    listed = listed || r.cells == QStringList({"Temp", folder});
+        EXPECT_TRUE(listed) << folder.toStdString();
+    }
+}
+
+// An adapter shows every address it has, IPv4 and IPv6, in the window, the
+// overview, both reports and the overview text.
+TEST_F(ProbeTest, AnAdapterShowsItsIPv4AndIPv6Addresses)
+{
+    // The system's interface list as getifaddrs gives it: a link-layer entry,
+    // addresses of both families, an entry without an address.
+    std::deque<sockaddr_storage> storage;
+    std::deque<ifaddrs> nodes;
+    auto address = [&](int family, const char *text) -> sockaddr * {
+        sockaddr_storage &s = storage.emplace_back();
+        s = {};
+        s.ss_family = static_cast<sa_family_t>(family);
+        if (family == AF_INET)
+            inet_pton(AF_INET, text, &reinterpret_cast<sockaddr_in *>(&s)->sin_addr);
+        else if (family == AF_INET6)
+            inet_pton(AF_INET6, text, &reinterpret_cast<sockaddr_in6 *>(&s)->sin6_addr);
+        return reinterpret_cast<sockaddr *>(&s);
+    };
+    auto add = [&](const char *name, int family, const char *text, const char *mask) {
+        ifaddrs &n = nodes.emplace_back();
+        n = {};
+        n.ifa_name = const_cast<char *>(name);
+        n.ifa_addr = text ? address(family, text) : nullptr;
+        n.ifa_netmask = mask ? address(family, mask) : nullptr;
+        if (nodes.size() > 1)
+            nodes[nodes.size() - 2].ifa_next = &n;
+    };
+    add("eth0", AF_PACKET, "", nullptr);
+    add("eth0", AF_INET, "192.0.2.2", "255.255.255.0");
+    // Written out in full: shown in their short form (RFC 5952, as Python's
+    // ipaddress and `ip address` print them).
+    add("eth0", AF_INET6, "FD00:0:0:0:0:0:0:2", "ffff:ffff:ffff:ffff::");
+    add("eth0", AF_INET6, "fe80:0000::FC:FF:FE00:1", "ffff:ffff:ffff:ffff::");
+    add("docker0", AF_INET6, "2001:0DB8:0:0:8:800:200C:417A", "ffff:ffff:ffff::");
+    add("lo", AF_INET, "127.0.0.1", "255.0.0.0");
+    add("lo", AF_INET6, "0:0:0:0:0:0:0:1", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff");
+    add("tun0", AF_INET, nullptr, nullptr);
+    const QMap<QString, QStringList> addresses = interfaceAddressesOf(&nodes.front());
+    EXPECT_EQ(addresses.value("eth0"), QStringList({"192.0.2.2/255.255.255.0", "fd00::2/ffff:ffff:ffff:ffff::",
+                                                    "fe80::fc:ff:fe00:1/ffff:ffff:ffff:ffff::"}));
+    EXPECT_EQ(addresses.value("docker0"), QStringList({"2001:db8::8:800:200c:417a/ffff:ffff:ffff::"}));
+    EXPECT_EQ(addresses.value("lo"), QStringList({"127.0.0.1/255.0.0.0", "::1/ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"}));
+    EXPECT_FALSE(addresses.contains("tun0"));
+
+    ProbeOptions options = FixtureMachine::options();
+    options.interfaceAddresses = [addresses] { return addresses; };
+    SystemInfo machineInfo;
+    machineInfo.refresh(machine.probeRoot(), options);
+    const QString all = "192.0.2.2,fd00::2,fe80::fc:ff:fe00:1";
+    // The window's adapter page.
+    const InfoTree tree = buildTree(machineInfo);
+    const int eth0 = tree.child(tree.child(0, "Network"), "eth0");
+    ASSERT_GE(eth0, 0);
+    QString shown;
+    for (const PageRow &r : pageRows(machineInfo, {}, tree, eth0))
+        if (r.caption == "IP Address")
+            shown = r.description;
+    EXPECT_EQ(shown, all);
+    // The overview: the IP Format lines and the TCP/IP page's list of eth0.
+    QStringList ipFormat, local;
+    for (const OverviewSubPage &sub : overviewPage(machineInfo, 8).subPages)
+        for (const OverviewGroup &g : sub.groups) {
+            for (const OverviewRow &r : g.rows)
+                if (g.title == " IP Format")
+                    ipFormat << r.cells.value(0);
+        }
+    const OverviewPage network = overviewPage(machineInfo, 8);
+    for (const OverviewSubPage &sub : network.subPages)
+        if (!sub.choice.groups.isEmpty())
+            for (const OverviewGroup &g : sub.choice.groups.first())
+                for (const OverviewRow &r : g.rows)
+                    if (r.cells.value(0) == "Local")
+                        local << r.cells.value(1) + " " + r.cells.value(2);
+    EXPECT_EQ(ipFormat.value(0), all);
+    EXPECT_EQ(local, QStringList({"192.0.2.2 255.255.255.0", "fd00::2 ffff:ffff:ffff:ffff::",
+                                  "fe80::fc:ff:fe00:1 ffff:ffff:ffff:ffff::"}));
+    // The XML report, the text report and the overview text.
+    const QList<ReportLine> report = buildReport(machineInfo);
+    const QStringList xml = reportXmlLines(report);
+    for (const char *a : {"192.0.2.2", "fd00::2", "fe80::fc:ff:fe00:1"})
+        EXPECT_TRUE(xml.contains(QStringLiteral("<data name=\"IPAddress\" type=\"string\">%1</data>").arg(a))) << a;
+    EXPECT_TRUE(xml.contains("<data name=\"Address\" type=\"string\">" + all + "</data>"));
+    EXPECT_TRUE(reportTextLines(report).join('\n').contains("IPAddress Type: string fe80::fc:ff:fe00:1"));
+    EXPECT_TRUE(buildOverview(machineInfo).contains("IP Address: " + all));
+}
+
+// The running machine's adapters hold every IPv6 address that the kernel lists
+// in /proc/net/if_inet6 (a listing of its own, apart from getifaddrs).
+TEST(ProbeLiveMachine, EveryIPv6AddressOfTheKernelIsShown)
+{
+    QFile list(QStringLiteral("/proc/net/if_inet6"));
+    if (!list.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no IPv6 on this machine";
+    const NetworkInfo n = readNetwork(ProbeRoot(QStringLiteral("/")), {});
+    const QStringList names = n.physicalAdapters + n.virtualAdapters;
+    int checked = 0;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 6 || f[0].size() != 32)
+            continue;
+        in6_addr raw{};
+        const QByteArray bytes = QByteArray::fromHex(f[0]);
+        std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char *>(&raw));
+        char text[INET6_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET6, &raw, text, sizeof text);
+        const qsizetype at = names.indexOf(QString::fromLatin1(f[5]));
+        ASSERT_GE(at, 0) << f[5].constData();
+        EXPECT_TRUE(n.ipAddresses.value(at).split(',').contains(QString::fromLatin1(text)))
+            << text << " of " << f[5].constData() << ": " << n.ipAddresses.value(at).toStdString();
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no IPv6 address on this machine";
+}
+
+// The display's figures are those the system gives: the screen's (the X
+// server's) first, then the kernel's (a connected monitor's mode and EDID, the
+// frame buffer); a figure neither gives shows "n/a" in the window, the
+// overview, the XML report and the overview text, never a stand-in such as
+// 60 Hz or a size worked out from an assumed 96 dpi.
+TEST_F(ProbeTest, DisplayShowsOnlyFiguresTheSystemGives)
+{
+    struct Case {
+        const char *name;
+        bool kernelDisplay;      // a connected monitor in /sys/class/drm, the frame buffer
+        ScreenFacts screen;
+        const char *technology, *resolution, *size, *font, *refresh;
+    };
+    // The cases with the kernel's display first: the later ones take it away.
+    const Case cases[] = {
+        // EDID: 52 x 32 cm, preferred mode 1920x1200 at 154 MHz over 2080 x 1235
+        // pixels = 59.95 Hz; the frame buffer's 32 bits.
+        {"kernel only", true, {}, "Raster Display", "1920 x 1200 - 32bit", "(520 x 320) mm", "n/a", "60 Hz"},
+        // The screen in use wins over the monitor's preferred mode and EDID size.
+        {"monitor through the X server", true, {true, 2560, 1440, 30, 597, 336, 144, 120},
+         "Raster Display", "2560 x 1440 - 30bit", "(597 x 336) mm", "120 dpi", "144 Hz"},
+        // Xvfb: xdpyinfo 1280x1024 at depth 24; xrandr: 0mm x 0mm, a mode of 0.00 Hz;
+        // no Xft.dpi among its resources.
+        {"virtual X server", false, {true, 1280, 1024, 24, 0, 0, 0, 0},
+         "Raster Display", "1280 x 1024 - 24bit", "n/a", "n/a", "n/a"},
+        {"no display at all", false, {}, "No display", "n/a", "n/a", "n/a", "n/a"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.kernelDisplay) {
+            machine.remove("/sys/class/drm");
+            machine.remove("/sys/class/graphics");
+        }
+        ProbeOptions options = FixtureMachine::options();
+        const ScreenFacts screen = c.screen;
+        if (screen.present)
+            options.screen = [screen] { return screen; };
+        SystemInfo shown;
+        shown.refresh(machine.probeRoot(), options);
+        // A re-read (the overview's Refresh) asks the screen again.
+        shown.refresh();
+        // The window's display page.
+        const InfoTree tree = buildTree(shown);
+        const QList<int> &adapters = tree.node(tree.child(0, "Video")).children;
+        ASSERT_FALSE(adapters.isEmpty());
+        QMap<QString, QString> page;
+        for (const PageRow &r : pageRows(shown, {}, tree, adapters.first()))
+            page[r.caption] = r.description;
+        EXPECT_EQ(page["Technology"], c.technology);
+        EXPECT_EQ(page["Resolution"], c.resolution);
+        EXPECT_EQ(page["Physical Size"], c.size);
+        EXPECT_EQ(page["Font Resolution"], c.font);
+        EXPECT_EQ(page["Vertical Refresh Rate"], c.refresh);
+        // Nothing gives the video memory, nor the relative pixel sizes.
+        for (const char *row : {"Memory", "Pixel Width", "Pixel Height", "Pixel Diagonal"})
+            EXPECT_EQ(page[row], "n/a") << row;
+        // The overview's Capabilities list.
+        QMap<QString, QString> caps;
+        for (const OverviewSubPage &sub : overviewPage(shown, 4).subPages)
+            if (sub.title == " Capabilities ")
+                for (const OverviewRow &r : sub.groups.value(0).rows)
+                    caps[r.cells.value(0)] = r.cells.value(1);
+        EXPECT_EQ(caps["Resolution"], QString(c.resolution).replace("bit", " bit"));
+        EXPECT_EQ(caps["Physical Size"], c.size);
+        EXPECT_EQ(caps["Vertical Refresh Rate"], c.refresh);
+        // The XML report and the overview text.
+        const QStringList xml = reportXmlLines(buildReport(shown));
+        const QString refresh = QString(c.refresh).remove(" Hz");
+        EXPECT_TRUE(xml.contains("<data name=\"VerticalRefreshRate\" type=\"integer\" unit=\"Hz\">" + refresh + "</data>"));
+        const QString width = QString(c.size) == "n/a" ? "n/a" : QString(c.size).section(' ', 0, 0).mid(1);
+        EXPECT_TRUE(xml.contains("<data name=\"HorzSize\" type=\"integer\" unit=\"mm\">" + width + "</data>"));
+        EXPECT_TRUE(buildOverview(shown).contains("Resolution: " + caps["Resolution"]));
+    }
+}
+
+// A projector's EDID leaves the size undefined (0 x 0 cm): no size is shown for
+// the monitor nor for the display.
+TEST_F(ProbeTest, AProjectorHasNoSize)
+{
+    QByteArray edid = testing::fixtureEdid();
+    edid[21] = 0;
+    edid[22] = 0;
+    unsigned sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum += static_cast<unsigned char>(edid[i]);
+    edid[127] = char((256 - sum % 256) % 256);
+    machine.write("/sys/class/drm/card0-DP-1/edid", edid);
+    SystemInfo shown;
+    shown.refresh(machine.probeRoot(), FixtureMachine::options());
+    ASSERT_EQ(shown.monitors.size(), 1);
+    const InfoTree tree = buildTree(shown);
+    QMap<QString, QString> monitor, display;
+    for (const PageRow &r : pageRows(shown, {}, tree, tree.node(tree.child(0, "Monitor")).children.value(0)))
+        monitor[r.caption] = r.description;
+    for (const PageRow &r : pageRows(shown, {}, tree, tree.node(tree.child(0, "Video")).children.value(0)))
+        display[r.caption] = r.description;
+    EXPECT_EQ(monitor["Display Size"], "n/a");
+    EXPECT_EQ(display["Physical Size"], "n/a");
+    EXPECT_EQ(display["Vertical Refresh Rate"], "60 Hz") << "its timing is still given";
+    EXPECT_TRUE(reportXmlLines(buildReport(shown)).contains("<data name=\"Width\" type=\"integer\" unit=\"cm\">n/a</data>"));
+}
+
+// A mode's refresh rate, against the rates the VESA and CEA timing standards
+// publish for their modes.
+TEST(ScreenModes, RefreshRates)
+{
+    struct Case {
+        const char *mode;
+        quint32 clock;
+        int htotal, vtotal;
+        quint32 flags;
+        int hertz;
+    };
+    const Case cases[] = {
+        {"VESA DMT 1280x1024 at 60.020 Hz", 108000000, 1688, 1066, 0, 60},
+        {"VESA DMT 1024x768 at 75.029 Hz", 78750000, 1312, 800, 0, 75},
+        {"VESA DMT 640x480 at 59.940 Hz", 25175000, 800, 525, 0, 60},
+        {"VESA CVT-RB 1920x1200 at 59.950 Hz", 154000000, 2080, 1235, 0, 60},
+        {"CEA-861 1920x1080i at 60 fields", 74250000, 2200, 1125, 0x10, 60},
+        {"320x240 double scan at 60.05 Hz", 12588000, 400, 262, 0x20, 60},
+        {"Xvfb: no clock", 0, 0, 0, 0, 0},
+        {"no totals", 108000000, 0, 1066, 0, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(modeRefreshRate(c.clock, c.htotal, c.vtotal, c.flags), c.hertz) << c.mode;
+}
+
+// The font resolution that the X server's resources set.
+TEST(ScreenResources, FontResolution)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"Xft.antialias:\t1\nXft.dpi:\t120\nXft.hinting:\t1\n", 120},
+        {"Xft.dpi: 96\n", 96},
+        {"Xft.dpi:\t144.4\n", 144},
+        {"Xft.dpiX: 120\nXcursor.size: 24\n", 0},
+        {"Xft.dpi: big\n", 0},
+        {"", 0},
+    };
+    for (const auto &[resources, dpi] : cases)
+        EXPECT_EQ(fontResolutionOfResources(resources), dpi) << resources;
 }
 
 TEST_F(ProbeTest, DevicesSortedByClass)

@@ -39,43 +39,43 @@ WholeAndPart splitCarried(long double value, long double partsPerWhole, int part
     return {sign * whole + 0, sign * (steps - whole * partsPerWhole * scale) / scale + 0};
 }
 
-Sheet::Sheet(std::initializer_list<std::pair<const char *, int>> namesAndDecimals)
+ConstructionSheet::ConstructionSheet(std::initializer_list<std::pair<const char *, int>> namesAndDecimals)
 {
     for (const auto &[name, decimals] : namesAndDecimals)
         add(QString::fromLatin1(name), decimals);
 }
 
-void Sheet::add(const QString &name, int decimals, long double value)
+void ConstructionSheet::add(const QString &name, int decimals, long double value)
 {
     m_index.insert(name, int(m_fields.size()));
     m_fields.push_back({name, decimals, shownValue(value, decimals), false});
 }
 
-QString Sheet::text(const QString &name, QChar separator) const
+QString ConstructionSheet::text(const QString &name, QChar separator) const
 {
     const Field &f = find(name);
     return fieldText(f.value, f.decimals, separator);
 }
 
-void Sheet::set(const QString &name, long double value)
+void ConstructionSheet::set(const QString &name, long double value)
 {
     Field &f = find(name);
     f.value = shownValue(value, f.decimals);
     f.written = true;
 }
 
-void Sheet::setTyped(const QString &name, long double value)
+void ConstructionSheet::setTyped(const QString &name, long double value)
 {
     find(name).value = value;
 }
 
-void Sheet::setAll(long double value)
+void ConstructionSheet::setAll(long double value)
 {
     for (Field &f : m_fields)
         set(f.name, value);
 }
 
-QStringList Sheet::takeWritten()
+QStringList ConstructionSheet::takeWritten()
 {
     QStringList written;
     for (Field &f : m_fields)
@@ -84,7 +84,7 @@ QStringList Sheet::takeWritten()
     return written;
 }
 
-QStringList Sheet::names() const
+QStringList ConstructionSheet::names() const
 {
     QStringList all;
     for (const Field &f : m_fields)
@@ -92,7 +92,7 @@ QStringList Sheet::names() const
     return all;
 }
 
-const Sheet::Field &Sheet::find(const QString &name) const
+const ConstructionSheet::Field &ConstructionSheet::find(const QString &name) const
 {
     const auto it = m_index.constFind(name);
     if (it != m_index.cend())
@@ -100,7 +100,7 @@ const Sheet::Field &Sheet::find(const QString &name) const
     throw std::logic_error("no field " + name.toStdString());
 }
 
-Sheet::Field &Sheet::find(const QString &name)
+ConstructionSheet::Field &ConstructionSheet::find(const QString &name)
 {
     return const_cast<Field &>(std::as_const(*this).find(name));
 }

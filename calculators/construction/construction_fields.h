@@ -5,7 +5,7 @@
 // The logic keeps every numeric field's value as shown: a written value is
 // rounded to the field's decimals, so a later step that reads the field uses
 // the rounded number, as the window would. Before a handler the window copies
-// what its fields show into a Sheet (a field holding no number reads as NaN);
+// what its fields show into a ConstructionSheet (a field holding no number reads as NaN);
 // the handler writes results into the sheet; afterwards the window shows the
 // fields that were written. A written value that is not finite empties its field.
 
@@ -40,10 +40,10 @@ struct WholeAndPart {
 };
 WholeAndPart splitCarried(long double value, long double partsPerWhole, int partDecimals);
 
-class Sheet {
+class ConstructionSheet {
 public:
-    Sheet() = default;
-    Sheet(std::initializer_list<std::pair<const char *, int>> namesAndDecimals);
+    ConstructionSheet() = default;
+    ConstructionSheet(std::initializer_list<std::pair<const char *, int>> namesAndDecimals);
 
     // Adds a field (name, decimals, starting value).
     void add(const QString &name, int decimals, long double value = 0);

@@ -1,6 +1,6 @@
 #pragma once
 // What the construction windows share: the window's numeric fields copied into
-// the logic's Sheet before a handler and the written ones shown after it.
+// the logic's ConstructionSheet before a handler and the written ones shown after it.
 
 #include "calculators/construction/construction_fields.h"
 #include "core/calculator_frame.h"
@@ -16,7 +16,7 @@ namespace velmar::construction {
 
 class SheetBinding {
 public:
-    SheetBinding(CalculatorFrame *window, Sheet *sheet) : m_window(window), m_sheet(sheet) {}
+    SheetBinding(CalculatorFrame *window, ConstructionSheet *sheet) : m_window(window), m_sheet(sheet) {}
 
     // The fields as shown into the sheet; a field holding no number reads as NaN.
     void pull();
@@ -33,7 +33,7 @@ private:
     const std::vector<std::pair<QString, NumericEdit *>> &edits();
 
     CalculatorFrame *m_window;
-    Sheet *m_sheet;
+    ConstructionSheet *m_sheet;
     std::vector<std::pair<QString, NumericEdit *>> m_edits;
 };
 

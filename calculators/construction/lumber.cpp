@@ -6,7 +6,7 @@
 
 namespace velmar {
 
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 const std::array<LumberSize, LumberSizes> ImperialLumberSizes = {{
     {"1 x 3", 1.0L * 3 / 12},  {" 1 x 4 ", 1.0L * 4 / 12}, {" 1 x 6 ", 1.0L * 6 / 12}, {"1 x 8", 1.0L * 8 / 12},
@@ -49,9 +49,9 @@ long double lumberCubicMeters(long double thicknessMm, long double widthMm, long
     return thicknessMm * 0.001L * widthMm * 0.001L * lengthM * pieces;
 }
 
-Sheet lumberSheet()
+ConstructionSheet lumberSheet()
 {
-    Sheet s{{"TInchesEdit", 3}, {"WInchesEdit", 3}, {"LFeetEdit", 2},  {"TCmEdit", 3},      {"WCmEdit", 3},
+    ConstructionSheet s{{"TInchesEdit", 3}, {"WInchesEdit", 3}, {"LFeetEdit", 2},  {"TCmEdit", 3},      {"WCmEdit", 3},
             {"LCmEdit", 2},     {"PiecesEdit", 0},  {"NumFeetEdit", 2}, {"NumMetersEdit", 3}};
     s.setTyped(QStringLiteral("PiecesEdit"), 1);
     for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric}) {
@@ -67,7 +67,7 @@ Sheet lumberSheet()
     return s;
 }
 
-void boardFeetKeyUp(Sheet &s, const QString &typed)
+void boardFeetKeyUp(ConstructionSheet &s, const QString &typed)
 {
     // The twin in the other unit.
     if (typed == QLatin1String("TInchesEdit"))
@@ -88,7 +88,7 @@ void boardFeetKeyUp(Sheet &s, const QString &typed)
     s.set("NumMetersEdit", lumberCubicMeters(s["TCmEdit"], s["WCmEdit"], s["LCmEdit"], s["PiecesEdit"]));
 }
 
-void lumberCostKeyUp(Sheet &s, LumberPage page, int size, char row, bool tab)
+void lumberCostKeyUp(ConstructionSheet &s, LumberPage page, int size, char row, bool tab)
 {
     const long double perLength = sizesOf(page)[size - 1].perLength;
     const QString L = lumberCostField(page, 'L', size);
@@ -105,7 +105,7 @@ void lumberCostKeyUp(Sheet &s, LumberPage page, int size, char row, bool tab)
     }
 }
 
-long double lumberTotal(const Sheet &s, LumberPage page)
+long double lumberTotal(const ConstructionSheet &s, LumberPage page)
 {
     long double total = 0;
     for (int i = 1; i <= LumberSizes; ++i)
@@ -121,7 +121,7 @@ QString lumberCurrency(long double total)
     return QLocale().toCurrencyString(double(total), QString(), 2);
 }
 
-void clearLumber(Sheet &s)
+void clearLumber(ConstructionSheet &s)
 {
     s.setAll(0);
     s.set("PiecesEdit", 1);

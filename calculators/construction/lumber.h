@@ -36,23 +36,23 @@ long double boardFeet(long double thicknessInches, long double widthInches, long
 long double lumberCubicMeters(long double thicknessMm, long double widthMm, long double lengthM, long double pieces);
 
 // Every numeric field of the window with its decimals and starting value.
-construction::Sheet lumberSheet();
+construction::ConstructionSheet lumberSheet();
 
 // A key released in a field of the Board Feet page (TInchesEdit ... PiecesEdit):
 // the field's twin in the other unit, then board feet and cubic metres, both
 // counting all pieces.
-void boardFeetKeyUp(construction::Sheet &s, const QString &typed);
+void boardFeetKeyUp(construction::ConstructionSheet &s, const QString &typed);
 
 // A key released in the field `row` (L, C, T or N) of size `size` on a cost
 // page; `tab`: the key was Tab.
-void lumberCostKeyUp(construction::Sheet &s, LumberPage page, int size, char row, bool tab);
+void lumberCostKeyUp(construction::ConstructionSheet &s, LumberPage page, int size, char row, bool tab);
 // Sum of cost per piece x pieces over the sizes of a cost page.
-long double lumberTotal(const construction::Sheet &s, LumberPage page);
+long double lumberTotal(const construction::ConstructionSheet &s, LumberPage page);
 // The total as the user's locale writes money, two decimals.
 QString lumberCurrency(long double total);
 
 // Clear: every field 0, the piece count of the Board Feet page 1.
-void clearLumber(construction::Sheet &s);
+void clearLumber(construction::ConstructionSheet &s);
 
 // The report of the active page (LumberTabs: BoardFeet, LumberCost or MLumberCost).
 Report lumberReport(const FieldTexts &t);

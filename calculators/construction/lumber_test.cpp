@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace velmar;
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 namespace {
 
@@ -16,9 +16,9 @@ struct LumberKey {
     long double value;
 };
 
-Sheet boardFeetTyped(const std::vector<LumberKey> &keys)
+ConstructionSheet boardFeetTyped(const std::vector<LumberKey> &keys)
 {
-    Sheet s = lumberSheet();
+    ConstructionSheet s = lumberSheet();
     for (const LumberKey &k : keys) {
         s.setTyped(QString::fromLatin1(k.field), k.value);
         boardFeetKeyUp(s, QString::fromLatin1(k.field));
@@ -26,7 +26,7 @@ Sheet boardFeetTyped(const std::vector<LumberKey> &keys)
     return s;
 }
 
-std::string shown(const Sheet &s, const QString &name)
+std::string shown(const ConstructionSheet &s, const QString &name)
 {
     return s.text(name).toStdString();
 }
@@ -95,7 +95,7 @@ TEST(Lumber, BoardFeetPage)
          {{"NumFeetEdit", "0.00"}, {"NumMetersEdit", "0.000"}}},
     };
     for (const Case &c : cases) {
-        const Sheet s = boardFeetTyped(c.keys);
+        const ConstructionSheet s = boardFeetTyped(c.keys);
         for (const auto &[name, text] : c.shows)
             EXPECT_EQ(shown(s, QString::fromLatin1(name)), text) << c.name << ": " << name;
     }
@@ -113,7 +113,7 @@ protected:
     }
     std::string at(LumberPage page, char row, int size) { return shown(s, lumberCostField(page, row, size)); }
 
-    Sheet s = lumberSheet();
+    ConstructionSheet s = lumberSheet();
 };
 
 TEST_F(LumberCost, ImperialWorkedExamples)

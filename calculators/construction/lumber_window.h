@@ -16,7 +16,7 @@ public:
     explicit TLumber(QWidget *owner = nullptr);
 
 private:
-    construction::Sheet m_sheet;
+    construction::ConstructionSheet m_sheet;
     construction::SheetBinding m_binding;
     QLabel *TC;
     QLabel *MTC;

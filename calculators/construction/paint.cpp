@@ -5,7 +5,7 @@
 
 namespace velmar {
 
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 namespace {
 
@@ -27,7 +27,7 @@ long double perCoverage(long double x, long double y)
 // (0 sq ft need no paint), so no figure of earlier inputs stays on show.
 enum class PaintTyped { Area, Thickness, Quantity, Solids };
 
-void quantityStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
+void quantityStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
 {
     if (!c.quantity)
         return;
@@ -41,7 +41,7 @@ void quantityStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
     s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
 }
 
-void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
+void thicknessStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
 {
     if (!c.thickness)
         return;
@@ -54,7 +54,7 @@ void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
     s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
 }
 
-void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
+void areaStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
 {
     if (!c.area)
         return;
@@ -68,14 +68,14 @@ void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 }
 
 // Dry film from the wet film in mils, and from the wet film in millimetres.
-void dryFromMils(Sheet &s)
+void dryFromMils(ConstructionSheet &s)
 {
     const long double solids = s["VolumeSolidsEdit"];
     s.set("DryFilmMilsEdit", s["MilsEdit"] * solids / 100);
     s.set("DryFilmMMEdit", s["MilsEdit"] * MillimetersPerMil * solids / 100);
 }
 
-void dryFromMillimeters(Sheet &s)
+void dryFromMillimeters(ConstructionSheet &s)
 {
     const long double solids = s["VolumeSolidsEdit"];
     s.set("DryFilmMMEdit", s["mmEdit"] * solids / 100);
@@ -83,7 +83,7 @@ void dryFromMillimeters(Sheet &s)
 }
 
 // Wet film from a dry film in mils; undefined at 0 % solids.
-void wetFromDry(Sheet &s, long double dryMils)
+void wetFromDry(ConstructionSheet &s, long double dryMils)
 {
     const long double solids = s["VolumeSolidsEdit"];
     const long double wet = solids == 0 ? PaintNaN : dryMils * 100 / solids;
@@ -103,9 +103,9 @@ long double coveragePerGallon(long double mils)
     return perCoverage(1, mils);
 }
 
-Sheet paintSheet()
+ConstructionSheet paintSheet()
 {
-    Sheet s{{"SqFtEdit", 1},        {"SqMetersEdit", 3},    {"MilsEdit", 3},
+    ConstructionSheet s{{"SqFtEdit", 1},        {"SqMetersEdit", 3},    {"MilsEdit", 3},
             {"mmEdit", 3},          {"GallonsEdit", 2},     {"GallonsUKEdit", 2},
             {"LitersEdit", 1},      {"VolumeSolidsEdit", 1}, {"DryFilmMilsEdit", 3},
             {"DryFilmMMEdit", 3}};
@@ -113,13 +113,13 @@ Sheet paintSheet()
     return s;
 }
 
-void clearPaint(Sheet &s)
+void clearPaint(ConstructionSheet &s)
 {
     s.setAll(0);
     s.set("VolumeSolidsEdit", 100);
 }
 
-bool paintKeyUp(Sheet &s, const QString &typed, PaintChecks c)
+bool paintKeyUp(ConstructionSheet &s, const QString &typed, PaintChecks c)
 {
     if (typed == QLatin1String("SqFtEdit") || typed == QLatin1String("SqMetersEdit")) {
         if (typed == QLatin1String("SqFtEdit"))

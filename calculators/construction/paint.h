@@ -27,9 +27,9 @@ long double paintGallons(long double squareFeet, long double mils);
 long double coveragePerGallon(long double mils);
 
 // The fields of the window with their decimals, volume solids at 100.
-construction::Sheet paintSheet();
+construction::ConstructionSheet paintSheet();
 // Clear: every field 0, volume solids 100.
-void clearPaint(construction::Sheet &s);
+void clearPaint(construction::ConstructionSheet &s);
 
 // The first box of each group: which quantity is computed.
 struct PaintChecks {
@@ -44,7 +44,7 @@ enum class PaintGroup { Area, Thickness, Quantity };
 // A key released in the field `typed` (SqFtEdit ... VolumeSolidsEdit). Returns
 // true when the volume solids read 0: the window shows ZeroSolidsWarning and
 // the field is set back to 100.
-bool paintKeyUp(construction::Sheet &s, const QString &typed, PaintChecks checks);
+bool paintKeyUp(construction::ConstructionSheet &s, const QString &typed, PaintChecks checks);
 
 inline constexpr const char *ZeroSolidsWarning = "WARNING: Cannot have 0% volume solids! Enter another value...";
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 using namespace velmar;
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 namespace {
 
@@ -16,9 +16,9 @@ struct PaintKey {
 };
 
 // Types the values one after the other, each followed by its field's key release.
-Sheet typeIn(const std::vector<PaintKey> &keys, PaintChecks checks = {})
+ConstructionSheet typeIn(const std::vector<PaintKey> &keys, PaintChecks checks = {})
 {
-    Sheet s = paintSheet();
+    ConstructionSheet s = paintSheet();
     for (const PaintKey &k : keys) {
         s.setTyped(QString::fromLatin1(k.field), k.value);
         paintKeyUp(s, QString::fromLatin1(k.field), checks);
@@ -37,7 +37,7 @@ struct PaintCase {
 void expectPaintCases(std::span<const PaintCase> cases)
 {
     for (const PaintCase &c : cases) {
-        const Sheet s = typeIn(c.keys, c.checks);
+        const ConstructionSheet s = typeIn(c.keys, c.checks);
         for (const auto &[name, text] : c.shows)
             EXPECT_EQ(s.text(QString::fromLatin1(name)), text) << c.name << ": " << name;
     }
@@ -89,7 +89,7 @@ TEST(Paint, CoverageOfOneGallonAgreesWithTheUnitDefinitions)
 
 TEST(Paint, ZeroSolidsWarnsAndFallsBackTo100)
 {
-    Sheet s = typeIn({{"SqFtEdit", 100}, {"MilsEdit", 4}});
+    ConstructionSheet s = typeIn({{"SqFtEdit", 100}, {"MilsEdit", 4}});
     s.setTyped(QStringLiteral("VolumeSolidsEdit"), 0);
     EXPECT_TRUE(paintKeyUp(s, QStringLiteral("VolumeSolidsEdit"), {}));
     EXPECT_EQ(s.text(QStringLiteral("VolumeSolidsEdit")), "100.0");
@@ -104,7 +104,7 @@ TEST(Paint, UndefinedStepsEmptyTheirFieldsInsteadOfDividingByZero)
     // Area computed; a wet film of 0.001 mil at 40 % solids shows a dry film of
     // 0.000. A change of the solids then takes the wet film from that dry film:
     // 0, and the area has no value.
-    Sheet s = typeIn({{"VolumeSolidsEdit", 40}, {"GallonsEdit", 1}, {"MilsEdit", 0.001L}}, area);
+    ConstructionSheet s = typeIn({{"VolumeSolidsEdit", 40}, {"GallonsEdit", 1}, {"MilsEdit", 0.001L}}, area);
     EXPECT_EQ(s.text(QStringLiteral("DryFilmMilsEdit")), "0.000");
     EXPECT_EQ(s.text(QStringLiteral("SqFtEdit")), "1604166.7");
     s.setTyped(QStringLiteral("VolumeSolidsEdit"), 30);
@@ -114,7 +114,7 @@ TEST(Paint, UndefinedStepsEmptyTheirFieldsInsteadOfDividingByZero)
     EXPECT_EQ(s.text(QStringLiteral("SqMetersEdit")), "");
 
     // A dry film typed while the solids field still shows 0: no wet film.
-    Sheet z = paintSheet();
+    ConstructionSheet z = paintSheet();
     z.setTyped(QStringLiteral("VolumeSolidsEdit"), 0);
     z.setTyped(QStringLiteral("DryFilmMilsEdit"), 2);
     paintKeyUp(z, QStringLiteral("DryFilmMilsEdit"), {});
@@ -148,7 +148,7 @@ TEST(Paint, AComputedQuantityFollowsAnInputBackToZero)
 
 TEST(Paint, ClearPutsTheSolidsBackTo100)
 {
-    Sheet s = typeIn({{"SqFtEdit", 100}, {"MilsEdit", 4}, {"VolumeSolidsEdit", 60}});
+    ConstructionSheet s = typeIn({{"SqFtEdit", 100}, {"MilsEdit", 4}, {"VolumeSolidsEdit", 60}});
     clearPaint(s);
     for (const QString &name : s.names())
         EXPECT_EQ(s[name], name == QLatin1String("VolumeSolidsEdit") ? 100 : 0) << name.toStdString();

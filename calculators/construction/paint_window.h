@@ -25,7 +25,7 @@ private:
     // A click on a box of `group`: its boxes checked, the others unchecked, then Clear.
     void chooseGroup(PaintGroup group);
 
-    construction::Sheet m_sheet;
+    construction::ConstructionSheet m_sheet;
     construction::SheetBinding m_binding;
     QCheckBox *SqFtBut;
     QCheckBox *SqMBut;

@@ -29,7 +29,7 @@ const SideNames &namesOf(RoofSide side)
 }
 
 // The other three units from the inches as shown.
-void fromInches(construction::Sheet &s, const SideNames &n)
+void fromInches(construction::ConstructionSheet &s, const SideNames &n)
 {
     s.set(n.feet, s[n.inches] / 12);
     s.set(n.centimeters, s[n.inches] * CentimetersPerInch);
@@ -122,7 +122,7 @@ void Roof::setAngleGroup(const char *degrees, const char *minutes, long double d
 
 bool Roof::keyUp(const QString &name)
 {
-    construction::Sheet &s = sheet;
+    construction::ConstructionSheet &s = sheet;
     const QByteArray n = name.toLatin1();
     const bool rise = n.startsWith("Ri");
     if (rise || n.startsWith("Ru")) {
@@ -172,7 +172,7 @@ bool Roof::keyUp(const QString &name)
 
 bool Roof::calcRoof()
 {
-    construction::Sheet &s = sheet;
+    construction::ConstructionSheet &s = sheet;
     bool ok = true;
     // Rise and run give the angle.
     if (riseEntered && runEntered) {

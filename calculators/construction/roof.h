@@ -53,7 +53,7 @@ class Roof {
 public:
     Roof();
 
-    construction::Sheet sheet;
+    construction::ConstructionSheet sheet;
     bool riseEntered = false;
     bool runEntered = false;
     bool angleEntered = false;

@@ -6,7 +6,7 @@
 
 namespace velmar {
 
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 namespace {
 
@@ -49,14 +49,14 @@ QString name(const char *prefix, const char *suffix)
 }
 
 // A dimension as the page shows it: feet + inches / 12, or metres.
-long double dimension(const Sheet &s, const PageNames &p, const char *prefix)
+long double dimension(const ConstructionSheet &s, const PageNames &p, const char *prefix)
 {
     if (p.imperial)
         return s[name(prefix, "FeetEdit")] + s[name(prefix, "InchesEdit")] / 12;
     return s[name(prefix, "MetersEdit")];
 }
 
-void setDimension(Sheet &s, const PageNames &p, const char *prefix, long double value)
+void setDimension(ConstructionSheet &s, const PageNames &p, const char *prefix, long double value)
 {
     if (p.imperial) {
         const FeetAndInches fi = splitFeetAndInches(value);
@@ -68,7 +68,7 @@ void setDimension(Sheet &s, const PageNames &p, const char *prefix, long double 
 }
 
 // The three volume fields from a volume in cubic feet or cubic metres.
-void setVolumes(Sheet &s, const PageNames &p, long double volume)
+void setVolumes(ConstructionSheet &s, const PageNames &p, long double volume)
 {
     if (p.imperial) {
         s.set(p.volumes[0], volume);
@@ -87,7 +87,7 @@ long double gallonsPerVolumeUnit(const PageNames &p)
     return p.imperial ? TankUSGallonsPerCubicFoot : 1 / CubicMetersPerUKGallon;
 }
 
-QString solveVertical(Sheet &s, const PageNames &p)
+QString solveVertical(ConstructionSheet &s, const PageNames &p)
 {
     const long double d = dimension(s, p, p.across);
     const long double h = dimension(s, p, p.height);
@@ -106,7 +106,7 @@ QString solveVertical(Sheet &s, const PageNames &p)
     return {};
 }
 
-QString solveRectangular(Sheet &s, const PageNames &p)
+QString solveRectangular(ConstructionSheet &s, const PageNames &p)
 {
     const long double dims[3] = {dimension(s, p, p.height), dimension(s, p, p.across), dimension(s, p, p.length)};
     const char *prefixes[3] = {p.height, p.across, p.length};
@@ -154,7 +154,7 @@ long double bisect(F volumeAt, long double lo, long double hi, long double targe
     return lo + (hi - lo) / 2;
 }
 
-QString solveHorizontal(Sheet &s, const PageNames &p)
+QString solveHorizontal(ConstructionSheet &s, const PageNames &p)
 {
     const long double L = dimension(s, p, p.length);
     const long double D = dimension(s, p, p.across);
@@ -237,9 +237,9 @@ std::optional<long double> segmentArea(long double diameter, long double height)
     return diameter * diameter / 4 * (theta - e * std::sin(theta));
 }
 
-Sheet tankSheet()
+ConstructionSheet tankSheet()
 {
-    Sheet s;
+    ConstructionSheet s;
     for (const PageNames &p : Pages) {
         const int dimensionDecimals = p.imperial ? 2 : (QByteArray(p.page).startsWith("Rectangular") ? 2 : 3);
         for (const char *prefix : {p.length, p.across, p.height}) {
@@ -259,7 +259,7 @@ Sheet tankSheet()
     return s;
 }
 
-QString solveTank(Sheet &s, TankPage page)
+QString solveTank(ConstructionSheet &s, TankPage page)
 {
     const PageNames &p = namesOf(page);
     switch (page) {
@@ -276,7 +276,7 @@ QString solveTank(Sheet &s, TankPage page)
     return {};
 }
 
-void tankVolumeKeyUp(Sheet &s, const QString &typed)
+void tankVolumeKeyUp(ConstructionSheet &s, const QString &typed)
 {
     for (const PageNames &p : Pages) {
         for (int i = 0; i < 3; ++i) {
@@ -311,7 +311,7 @@ void tankVolumeKeyUp(Sheet &s, const QString &typed)
     }
 }
 
-void rectangularMetricLengthKeyUp(Sheet &s)
+void rectangularMetricLengthKeyUp(ConstructionSheet &s)
 {
     const long double l = s["RMLMetersEdit"];
     const long double w = s["RMWMetersEdit"];

@@ -50,10 +50,10 @@ FeetAndInches splitFeetAndInches(long double feet);
 std::optional<long double> segmentArea(long double diameter, long double height);
 
 // Every numeric field of the window with its decimals.
-construction::Sheet tankSheet();
+construction::ConstructionSheet tankSheet();
 
 // Solve on a page. The message to show (an error box), or empty.
-QString solveTank(construction::Sheet &s, TankPage page);
+QString solveTank(construction::ConstructionSheet &s, TankPage page);
 
 inline constexpr const char *TankHeightAboveDiameter = "Invalid data! Cannot have liquid height greater than tank diameter.";
 inline constexpr const char *TankVolumeAboveFull = "Data incorrect. Calculates to liquid height greater than tank diameter!";
@@ -62,10 +62,10 @@ inline constexpr const char *TankNoDiameter = "Data incorrect. No tank diameter 
 inline constexpr const char *TankNegative = "Invalid data! Dimensions and volume cannot be negative.";
 
 // A key released in a volume field: the page's other two volume fields.
-void tankVolumeKeyUp(construction::Sheet &s, const QString &typed);
+void tankVolumeKeyUp(construction::ConstructionSheet &s, const QString &typed);
 // A key released in the rectangular metric page's length: its volume when all
 // three dimensions are given.
-void rectangularMetricLengthKeyUp(construction::Sheet &s);
+void rectangularMetricLengthKeyUp(construction::ConstructionSheet &s);
 
 // The report of the page shown (TankTabPage).
 Report tankReport(const FieldTexts &t);

@@ -6,22 +6,22 @@
 #include <vector>
 
 using namespace velmar;
-using construction::Sheet;
+using construction::ConstructionSheet;
 
 namespace {
 
 using Values = std::vector<std::pair<const char *, long double>>;
 using Texts = std::vector<std::pair<const char *, const char *>>;
 
-Sheet filled(const Values &values)
+ConstructionSheet filled(const Values &values)
 {
-    Sheet s = tankSheet();
+    ConstructionSheet s = tankSheet();
     for (const auto &[name, value] : values)
         s.setTyped(QString::fromLatin1(name), value);
     return s;
 }
 
-void expectShown(const Sheet &s, const Texts &texts, const std::string &what)
+void expectShown(const ConstructionSheet &s, const Texts &texts, const std::string &what)
 {
     for (const auto &[name, text] : texts)
         EXPECT_EQ(s.text(QString::fromLatin1(name)).toStdString(), text) << what << ": " << name;
@@ -111,7 +111,7 @@ TEST(Tank, SolveWorkedExamples)
          {{"VIDFeetEdit", "10.00"}, {"VIDInchesEdit", "0.00"}}},
     };
     for (const Case &c : cases) {
-        Sheet s = filled(c.given);
+        ConstructionSheet s = filled(c.given);
         EXPECT_EQ(solveTank(s, c.page), QString()) << c.name;
         expectShown(s, c.shows, c.name);
     }
@@ -161,8 +161,8 @@ TEST(Tank, SolveMessages)
          "Invalid data! Dimensions and volume cannot be negative."},
     };
     for (const Case &c : cases) {
-        Sheet s = filled(c.given);
-        const Sheet before = s;
+        ConstructionSheet s = filled(c.given);
+        const ConstructionSheet before = s;
         EXPECT_EQ(solveTank(s, c.page).toStdString(), c.message) << c.name;
         for (const QString &name : s.names())
             EXPECT_EQ(s.text(name), before.text(name)) << c.name << ": " << name.toStdString() << " changed";
@@ -232,13 +232,13 @@ TEST(Tank, VolumeFieldsConvert)
         {"RMUKGallonsEdit", 1000, {{"RMLitersEdit", "4546.09"}, {"RMCubicMetersEdit", "4.54609"}}},
     };
     for (const Case &c : cases) {
-        Sheet s = filled({{c.typed, c.value}});
+        ConstructionSheet s = filled({{c.typed, c.value}});
         tankVolumeKeyUp(s, QString::fromLatin1(c.typed));
         expectShown(s, c.shows, c.typed);
     }
 
     // The length field of the rectangular metric page gives what Solve gives.
-    Sheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
+    ConstructionSheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMUKGallonsEdit", "5279.262"}, {"RMLitersEdit", "24000.00"}}, "length key");
     // A negative length holds no liquid: the old volume goes, and no negative one comes.

@@ -18,7 +18,7 @@ public:
 private:
     void solve();
 
-    construction::Sheet m_sheet;
+    construction::ConstructionSheet m_sheet;
     construction::SheetBinding m_binding;
 };
 

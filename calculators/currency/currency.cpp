@@ -1,5 +1,7 @@
 #include "calculators/currency/currency.h"
 
+#include "calculators/currency/exchange_rates.h"
+
 #include "popup_calculator/calculator_settings.h"
 
 #include "platform/ini_file.h"
@@ -116,21 +118,56 @@ int conversionPlaces(const QString &upperFactor, const QString &lowerFactor)
     return std::min(std::max(factorDigits(upperFactor), factorDigits(lowerFactor)) + 2, MaxPlaces);
 }
 
-std::optional<QString> convertCurrency(const QString &amount, const QString &sourceFactor,
-                                       const QString &targetFactor, int places, QChar separator)
+CurrencyConversion convertCurrency(const QString &amount, const QString &sourceFactor, const QString &targetFactor,
+                                   int places, QChar separator)
 {
+    using Outcome = CurrencyConversion::Outcome;
     const char sep = char(separator.toLatin1());
     const auto value = numberIn(amount, sep);
     if (value && *value == 0)
-        return std::nullopt;
+        return {};
+    if (!value)
+        return {Outcome::NotANumber, {}};
     const auto source = factorValue(sourceFactor);
-    const auto target = factorValue(targetFactor);
-    if (!value || !source || !target)
-        return QString();
-    const long double result = *value * *target / *source;
+    if (!source)
+        return {Outcome::UnusableSource, {}};
+    // A currency worth nothing is a valid target (0 of it); a negative one is not.
+    QString target = targetFactor;
+    target.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto targetValue = numberIn(target, '.');
+    if (!targetValue || *targetValue < 0)
+        return {Outcome::UnusableTarget, {}};
+    const long double result = *value * *targetValue / *source;
     if (!std::isfinite(result))
-        return QString();
-    return QString::fromStdString(formatFixed(result, 10, std::clamp(places, 0, MaxPlaces), sep));
+        return {Outcome::OutOfRange, {}};
+    return {Outcome::Converted,
+            QString::fromStdString(formatFixed(result, 10, std::clamp(places, 0, MaxPlaces), sep))};
+}
+
+QString unusableFactorMessage(const QString &name, const QString &factor)
+{
+    const QString has = factor.trimmed().isEmpty() ? QStringLiteral("has no factor")
+                                                   : QStringLiteral("has no usable factor ('%1')").arg(factor.trimmed());
+    return QStringLiteral("%1 %2, so nothing can be converted from or to it. Press 'Edit' and give it a factor "
+                          "greater than zero: the units of %1 that equal one unit of the base currency.")
+        .arg(name, has);
+}
+
+CurrencyEntries currenciesOfRateFile(const QStringList &rateFileLines)
+{
+    CurrencyEntries entries;
+    for (int i = FirstCurrencyLine; i < rateFileLines.size() && entries.size() < MaxCurrencies; ++i) {
+        const QString &line = rateFileLines.at(i);
+        const auto rate = rateOfLine(line);
+        const QString name = line.left(CurrencyTextWidth).simplified();
+        if (!rate || name.isEmpty() || findCurrency(entries, name) >= 0)
+            continue;
+        const long double factor = 1.0L / *rate;
+        if (!std::isfinite(factor) || factor <= 0)
+            continue;
+        insertCurrency(entries, {name, QString::fromStdString(formatGeneral(factor, 6, '.'))});
+    }
+    return entries;
 }
 
 QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,

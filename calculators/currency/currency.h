@@ -56,13 +56,34 @@ int factorDigits(const QString &factor);
 // The decimals of a conversion between two currencies: the larger p + 2.
 int conversionPlaces(const QString &upperFactor, const QString &lowerFactor);
 
-// The text of `amount` (typed, with `separator`) converted from the source to
-// the target currency, fixed with `places` decimals after rounding to 10
-// significant digits. None when there is nothing to do (the amount is 0); an
-// empty text when no conversion can be made (not a number, a factor that is
-// not a number greater than zero, a result beyond range).
-std::optional<QString> convertCurrency(const QString &amount, const QString &sourceFactor,
-                                       const QString &targetFactor, int places, QChar separator);
+// A conversion of the currency window.
+struct CurrencyConversion {
+    enum class Outcome {
+        Nothing,            // the amount is 0: nothing to do
+        Converted,          // `text` is the result
+        NotANumber,         // the amount is not a number
+        UnusableSource,     // the source currency's factor is empty, 0 or not a number
+        UnusableTarget,     // the target currency's factor is empty, negative or not a number
+        OutOfRange,         // the result is beyond range
+    };
+    Outcome outcome = Outcome::Nothing;
+    QString text;
+};
+
+// `amount` (typed, with `separator`) converted from the source to the target
+// currency: amount x factor(target) / factor(source), fixed with `places`
+// decimals after rounding to 10 significant digits. A target factor of 0 gives
+// 0; a source factor of 0 would divide by zero and is unusable.
+CurrencyConversion convertCurrency(const QString &amount, const QString &sourceFactor, const QString &targetFactor,
+                                   int places, QChar separator);
+// What the window says of a currency whose factor cannot be used.
+QString unusableFactorMessage(const QString &name, const QString &factor);
+
+// The currencies of a rate file (the lines of the Exchange Rates window's
+// file) as the currency list holds them: the display text as the name, 1 / rate
+// with six significant digits as the factor (units per unit of the file's base),
+// sorted, at most 50; lines without a rate are passed over.
+CurrencyEntries currenciesOfRateFile(const QStringList &rateFileLines);
 
 // The four tape lines of a conversion: the typed amount first.
 QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,

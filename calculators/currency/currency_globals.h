@@ -5,12 +5,7 @@
 
 namespace velmar::currency {
 
-// [Exchange Rate] Path: the base address of the rate download, ending with "/".
-// No server is run for this program, so the default names none that resolves:
-// the user sets the address of the rate files he uses.
-inline const QString DefaultRatePath = QStringLiteral("https://rates.velmar.invalid/");
-
-inline QString RatePath;           // [Exchange Rate] Path
+inline QString RatePath;           // [Exchange Rate] Path (ratePathSetting, rate_download.h)
 inline QString RateName;           // [Exchange Rate] Name, default "rates.dta"
 inline QString RateDownloadPath;   // [Exchange Rate] RatePath: folder of the save and load dialogs
 

@@ -1,5 +1,8 @@
 #include "calculators/currency/currency.h"
 
+#include "calculators/currency/exchange_rates.h"
+#include "calculators/currency/rates_testing.h"
+
 #include "platform/ini_file.h"
 
 #include <QTemporaryDir>
@@ -8,15 +11,17 @@
 
 using namespace velmar;
 using namespace velmar::currency;
+using namespace velmar::currency::testing;
 
 TEST(Currency, ConversionsShowTheirDecimalsFromTheFactors)
 {
+    using Outcome = CurrencyConversion::Outcome;
     struct Case {
         const char *amount;
         const char *source;
         const char *target;
-        const char *shown;   // empty: no conversion ("" empties the target)
-        bool nothing = false;
+        const char *shown;
+        Outcome outcome = Outcome::Converted;
     } cases[] = {
         // Factors 1 and 0.8, 100 typed above: 80 with three decimals.
         {"100", "1", "0.8", "80.000"},
@@ -29,36 +34,72 @@ TEST(Currency, ConversionsShowTheirDecimalsFromTheFactors)
         // bc: 123456789 * 151.5 = 18703703533.5: eleven digits before the point.
         {"123456789", "1", "151.5", "1.870370353E10"},
         {"-5", "1", "2", "-10.000"},
-        // A zero amount does nothing; what cannot be converted empties the target.
-        {"0", "1", "0.8", "", true},
-        {"0.000", "1", "0.8", "", true},
-        {"abc", "1", "0.8", ""},
-        {"1e", "1", "0.8", ""},
-        {"100", "0", "0.8", ""},
-        {"100", "1", "0", ""},
-        {"100", "x", "0.8", ""},
-        {"100", "1", "-2", ""},
-        {"1e4000", "1", "1e4000", ""},
+        // A currency worth nothing is a valid target.
+        {"100", "1", "0", "0.000"},
+        // A zero amount does nothing.
+        {"0", "1", "0.8", "", Outcome::Nothing},
+        {"0.000", "1", "0.8", "", Outcome::Nothing},
+        // What cannot be converted empties the target, and says why.
+        {"abc", "1", "0.8", "", Outcome::NotANumber},
+        {"1e", "1", "0.8", "", Outcome::NotANumber},
+        {"1e5000", "1", "0.8", "", Outcome::NotANumber},
+        {"100", "0", "0.8", "", Outcome::UnusableSource},
+        {"100", "", "0.8", "", Outcome::UnusableSource},
+        {"100", "x", "0.8", "", Outcome::UnusableSource},
+        {"100", "-1", "0.8", "", Outcome::UnusableSource},
+        {"100", "1", "", "", Outcome::UnusableTarget},
+        {"100", "1", "-2", "", Outcome::UnusableTarget},
+        {"100", "1", "two", "", Outcome::UnusableTarget},
+        {"1e4900", "1e-100", "1e100", "", Outcome::OutOfRange},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " " + c.source + " -> " + c.target);
         const QString source = QString::fromLatin1(c.source);
         const QString target = QString::fromLatin1(c.target);
-        const auto r = convertCurrency(QString::fromLatin1(c.amount), source, target, conversionPlaces(source, target),
-                                       QLatin1Char('.'));
-        ASSERT_EQ(r.has_value(), !c.nothing);
-        if (r) {
-            EXPECT_EQ(r->toStdString(), c.shown);
-        }
+        const CurrencyConversion r = convertCurrency(QString::fromLatin1(c.amount), source, target,
+                                                     conversionPlaces(source, target), QLatin1Char('.'));
+        EXPECT_EQ(int(r.outcome), int(c.outcome));
+        EXPECT_EQ(r.text.toStdString(), c.shown);
     }
+    EXPECT_EQ(unusableFactorMessage("Euro", " 0 "),
+              "Euro has no usable factor ('0'), so nothing can be converted from or to it. Press 'Edit' and give it a "
+              "factor greater than zero: the units of Euro that equal one unit of the base currency.");
+    EXPECT_EQ(unusableFactorMessage("Yen", ""),
+              "Yen has no factor, so nothing can be converted from or to it. Press 'Edit' and give it a factor greater "
+              "than zero: the units of Yen that equal one unit of the base currency.");
 }
 
 TEST(Currency, UsersSeparatorIsReadAndWritten)
 {
     // Loaded factors carry the user's separator; typed ones may carry either.
-    EXPECT_EQ(convertCurrency("100,5", "1", "0,8", 3, QLatin1Char(',')), QString("80,400"));
-    EXPECT_EQ(convertCurrency("100,5", "1", "0.8", 3, QLatin1Char(',')), QString("80,400"));
-    EXPECT_EQ(convertCurrency("100.5", "1", "0,8", 3, QLatin1Char(',')), QString(""));
+    EXPECT_EQ(convertCurrency("100,5", "1", "0,8", 3, QLatin1Char(',')).text, QString("80,400"));
+    EXPECT_EQ(convertCurrency("100,5", "1", "0.8", 3, QLatin1Char(',')).text, QString("80,400"));
+    EXPECT_EQ(int(convertCurrency("100.5", "1", "0,8", 3, QLatin1Char(',')).outcome),
+              int(CurrencyConversion::Outcome::NotANumber));
+}
+
+TEST(Currency, TheShippedRatesGiveTheFirstList)
+{
+    // The sample rate file: 50 currencies in U.S. dollars. A factor is the
+    // units of the currency in one dollar, 1 / rate (bc -l: 1 / 0.0071684216428661
+    // = 139.50072..., 1 / 0.99109457265249 = 1.00898544..., 1 / 1.1483879047529
+    // = 0.87078590..., 1 / 0.0071191241433089 = 140.46671...).
+    const CurrencyEntries list = currenciesOfRateFile(rateFileLines(shippedRates()));
+    ASSERT_EQ(list.size(), 50);
+    EXPECT_EQ(list.first(), (CurrencyEntry{"Argentina Peso ARS", "139.501"}));
+    EXPECT_EQ(list.at(findCurrency(list, "Euro Area Euro EUR")).factor, "1.00899");
+    EXPECT_EQ(list.at(findCurrency(list, "United Kingdom Pound GBP")).factor, "0.870786");
+    EXPECT_EQ(list.at(findCurrency(list, "Japan Yen JPY")).factor, "140.467");
+    EXPECT_EQ(list.at(findCurrency(list, "United States Dollar USD")).factor, "1");
+    EXPECT_EQ(currencyNames(list), currencyNames(sortedCurrencies(currencyNames(list), currencyFactors(list))));
+    for (const CurrencyEntry &e : list)
+        EXPECT_EQ(factorProblem(e.factor), QString()) << e.name.toStdString();
+    // Lines without a rate are passed over; a file of one currency makes no list.
+    EXPECT_TRUE(currenciesOfRateFile({}).isEmpty());
+    const QStringList broken = rateFileLines(rateFileOf("x", {currencyLine("Good Land Coin GLC", "2"),
+                                                              currencyLine("Bad Land Coin BLC", "-1"),
+                                                              currencyLine("Zero Land Coin ZLC", "0")}));
+    EXPECT_EQ(currenciesOfRateFile(broken), (CurrencyEntries{{"Good Land Coin GLC", "0.5"}}));
 }
 
 TEST(Currency, DecimalsFollowTheFactorTexts)

@@ -1,10 +1,12 @@
 #include "calculators/currency/currency_window.h"
 
 #include "calculators/currency/currency_globals.h"
+#include "calculators/currency/exchange_rates.h"
 
-#include "popup_calculator/calculator_window.h"
+#include "popup_calculator/calculator_link.h"
 
 #include "core/global.h"
+#include "core/window_colors.h"
 #include "core/window_geometry.h"
 
 #include "platform/elastic_form.h"
@@ -13,6 +15,8 @@
 #include "platform/number_format.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,34 +153,41 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
 
     for (QLineEdit *amount : {CurFromEnter, CurToEnter})
         amount->installEventFilter(this);
+    // A new currency keeps the amount beside its list and recomputes the other;
+    // a currency without a usable factor is named, not passed over in silence.
     connect(CurFromDropDown, &QComboBox::activated, this, [this] {
-        const CurrencyEntries list = entries();
-        const int upper = upperPosition();
-        if (!CurFromEnter->text().isEmpty() && upper >= 0 && !list.at(upper).factor.isEmpty())
+        m_warnedAbout.clear();
+        if (!CurFromEnter->text().isEmpty() && upperPosition() >= 0)
             convert(true);
     });
     connect(CurToDropDown, &QComboBox::activated, this, [this] {
-        const CurrencyEntries list = entries();
-        const int upper = upperPosition();
-        if (!CurFromEnter->text().isEmpty() && upper >= 0 && !list.at(upper).factor.isEmpty())
+        m_warnedAbout.clear();
+        if (!CurFromEnter->text().isEmpty() && upperPosition() >= 0)
             convert(false);
     });
 
     // The calculator's lists are put in list order, so position i of the window
     // lists is entry i wherever the section was edited by hand.
-    setEntries(calculator1 ? sortedCurrencies(calculator1->CurrencyNames, calculator1->CurrencyFactors)
-                           : readCurrencySection(IniFileName, separator()));
+    setEntries(calculatorOpen() ? sortedCurrencies(calculatorCurrencyNames(), calculatorCurrencyFactors())
+                                : readCurrencySection(IniFileName, separator()));
 
     m_geometry = new GeometryKeeper(this, QStringLiteral("CurrencyForm"));
     m_elastic = new ElasticForm(this);
+    // The calculator gives the window its financial colour: the words on it
+    // ("Converts To") take black or white, whichever reads.
+    applyColorsWhenShown(this, [this, convertsTo] {
+        setTextColor(convertsTo, readableTextColor(backgroundColorOf(this)));
+    });
 }
 
 CurrencyEntries TCurrencyForm::entries() const
 {
-    if (calculator1) {
+    if (calculatorOpen()) {
+        const QStringList names = calculatorCurrencyNames();
+        const QStringList factors = calculatorCurrencyFactors();
         CurrencyEntries list;
-        for (int i = 0; i < calculator1->CurrencyNames.size(); ++i)
-            list.append({calculator1->CurrencyNames.at(i), calculator1->CurrencyFactors.value(i, QStringLiteral("1"))});
+        for (int i = 0; i < names.size(); ++i)
+            list.append({names.at(i), factors.value(i, QStringLiteral("1"))});
         return list;
     }
     return m_ownEntries;
@@ -184,10 +195,7 @@ CurrencyEntries TCurrencyForm::entries() const
 
 void TCurrencyForm::setEntries(const CurrencyEntries &list)
 {
-    if (calculator1) {
-        calculator1->CurrencyNames = currencyNames(list);
-        calculator1->CurrencyFactors = currencyFactors(list);
-    }
+    setCalculatorCurrencies(currencyNames(list), currencyFactors(list));
     m_ownEntries = list;
 }
 
@@ -235,6 +243,8 @@ void TCurrencyForm::showEvent(QShowEvent *event)
     m_opened = true;
     // Opening: the lists, a word when there is nothing to convert between, the
     // stored choices.
+    if (entries().isEmpty())
+        startWithShippedCurrencies();
     fillLists();
     if (CurFromDropDown->count() < 2)
         messages().information(this, QStringLiteral("You must enter at least two currencies to the database before "
@@ -243,6 +253,37 @@ void TCurrencyForm::showEvent(QShowEvent *event)
     selectPosition(CurFromDropDown, readDropItem(IniFileName, QStringLiteral("DropDownItem")));
     selectPosition(CurToDropDown, readDropItem(IniFileName, QStringLiteral("DropUpItem")));
     CurFromEnter->setFocus(Qt::OtherFocusReason);
+}
+
+void TCurrencyForm::startWithShippedCurrencies()
+{
+    const QString name = safeRateFileName(
+        IniFile(IniFileName).readString(QStringLiteral("Exchange Rate"), QStringLiteral("Name"), QStringLiteral("rates.dta")));
+    QFile file(QDir(ProgramDir.isEmpty() ? QStringLiteral(".") : ProgramDir).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const CurrencyEntries shipped = currenciesOfRateFile(rateFileLines(file.read(RateFileMaxBytes)));
+    if (shipped.size() < 2)
+        return;
+    // The base currency above and the euro (else the next currency) below.
+    int upper = 0;
+    for (int i = 0; i < shipped.size(); ++i)
+        if (shipped.at(i).factor == QLatin1String("1")) {
+            upper = i;
+            break;
+        }
+    int lower = upper == 0 ? 1 : 0;
+    for (int i = 0; i < shipped.size(); ++i)
+        if (i != upper && shipped.at(i).name.endsWith(QLatin1String(" EUR"))) {
+            lower = i;
+            break;
+        }
+    setEntries(shipped);
+    try {
+        writeCurrencySection(IniFileName, shipped, upper, lower);
+    } catch (const IniWriteError &e) {
+        messages().error(this, e.message());
+    }
 }
 
 void TCurrencyForm::done(int result)
@@ -297,13 +338,23 @@ void TCurrencyForm::convert(bool downward)
     QLineEdit *target = downward ? CurToEnter : CurFromEnter;
     if (source->text().isEmpty())
         return;
-    const QString &upperFactor = list.at(upper).factor;
-    const QString &lowerFactor = list.at(lower).factor;
-    const auto result = convertCurrency(source->text(), downward ? upperFactor : lowerFactor,
-                                        downward ? lowerFactor : upperFactor,
-                                        conversionPlaces(upperFactor, lowerFactor), separator());
-    if (result)
-        target->setText(*result);
+    const CurrencyEntry &from = list.at(downward ? upper : lower);
+    const CurrencyEntry &to = list.at(downward ? lower : upper);
+    const CurrencyConversion result = convertCurrency(source->text(), from.factor, to.factor,
+                                                      conversionPlaces(list.at(upper).factor, list.at(lower).factor),
+                                                      separator());
+    using Outcome = CurrencyConversion::Outcome;
+    if (result.outcome == Outcome::Nothing)
+        return;
+    target->setText(result.text);
+    if (result.outcome == Outcome::UnusableSource || result.outcome == Outcome::UnusableTarget) {
+        // Said once, not again at every key while the user goes on typing.
+        const CurrencyEntry &unusable = result.outcome == Outcome::UnusableSource ? from : to;
+        if (m_warnedAbout != unusable.name) {
+            m_warnedAbout = unusable.name;
+            messages().warning(this, unusableFactorMessage(unusable.name, unusable.factor));
+        }
+    }
 }
 
 void TCurrencyForm::TapeBtnClick()
@@ -329,12 +380,12 @@ void TCurrencyForm::EditButtonClick()
 {
     TAddCurDlg editor(this);
     editor.exec();
+    m_warnedAbout.clear();
 }
 
 void TCurrencyForm::HelpButtonClick()
 {
-    if (calculator1)
-        calculator1->ShowButtonHelp(findChild<QPushButton *>(QStringLiteral("HelpButton")), QStringLiteral("Currency"));
+    showCalculatorButtonHelp(findChild<QPushButton *>(QStringLiteral("HelpButton")), QStringLiteral("Currency"));
 }
 
 // ---- The editor --------------------------------------------------------------------------
@@ -389,9 +440,8 @@ TAddCurDlg::TAddCurDlg(TCurrencyForm *currencyForm)
     connect(findChild<QPushButton *>(QStringLiteral("AddCurExitBtn")), &QPushButton::clicked, this,
             &QDialog::reject);
     connect(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")), &QPushButton::clicked, this, [this] {
-        if (calculator1)
-            calculator1->ShowButtonHelp(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")),
-                                        QStringLiteral("Add Currency"));
+        showCalculatorButtonHelp(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")),
+                                 QStringLiteral("Add Currency"));
     });
     connect(NameEdit, &QComboBox::currentTextChanged, this, &TAddCurDlg::NameEditChange);
 

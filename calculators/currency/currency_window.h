@@ -53,12 +53,16 @@ protected:
 private:
     void convert(bool downward);
     void fillLists();
+    // An empty currency list (the first use) starts with the currencies of the
+    // rate file the program ships, stored in custom.ini like any others.
+    void startWithShippedCurrencies();
     QPushButton *makeButton(const char *name, const char *caption, const char *hint, const QRect &rect);
 
     CurrencyEntries m_ownEntries;   // without a calculator
     ElasticForm *m_elastic = nullptr;
     GeometryKeeper *m_geometry = nullptr;
     bool m_opened = false;
+    QString m_warnedAbout;   // the currency whose unusable factor was last named
 };
 
 class TAddCurDlg : public QDialog {

@@ -6,12 +6,15 @@
 #include "popup_calculator/calculator_window.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/color_schemes.h"
+#include "core/window_colors.h"
 #include "core/globals_guard_testing.h"
 
 #include "platform/ini_file.h"
 #include "platform/number_format.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -105,6 +108,119 @@ TEST_F(CurrencyWindow, OpensThroughTheModuleTableFromTheCalculatorKey)
     EXPECT_EQ(env.messages.requests.at(0).text,
               "You must enter at least two currencies to the database before using the Currency module.  Press "
               "'OK' then 'Edit' to Add currencies or 'Help' for further instructions.");
+}
+
+// The first use of the calculator's Currency key in a fresh program folder (the
+// shipped rate file, no custom.ini): the window opens with those currencies,
+// dollar above and euro below, ready to convert.
+TEST_F(CurrencyWindow, OnFirstUseTheCurrencyKeyOpensWithTheShippedCurrencies)
+{
+    ProgramDir = env.folder;
+    CalcFinancialBack = 0x808000;   // the program's default
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_DATA_DIR "/rates.dta"), env.folder + "rates.dta"));
+    ASSERT_FALSE(QFile::exists(IniFileName));
+    registerCurrencyWindows();
+    withCalculator();
+    calculator->show();
+    QPushButton *currencyKey = calculator->findChild<QPushButton *>("CurrencyButton");
+    ASSERT_TRUE(currencyKey && currencyKey->isEnabled());
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<TCurrencyForm *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        ++opened;
+        EXPECT_TRUE(env.messages.requests.empty());
+        EXPECT_EQ(w->CurFromDropDown->count(), 50);
+        EXPECT_EQ(w->CurFromDropDown->currentText(), "United States Dollar USD");
+        EXPECT_EQ(w->CurToDropDown->currentText(), "Euro Area Euro EUR");
+        // 100 dollars at 1 / 0.99109457265249 = 1.00899 euros per dollar (six
+        // digits): 100.899, with the eight decimals that factor gives.
+        QTest::keyClicks(w->CurFromEnter, "100");
+        EXPECT_EQ(w->CurToEnter->text(), shown("100.89900000"));
+        saveScreenshot(w, "CurrencyForm_first_use");
+        w->resize(w->size() * 2);
+        saveScreenshot(w, "CurrencyForm_first_use_double");
+        QTest::mouseClick(w->findChild<QPushButton *>("CloseButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(currencyKey, Qt::LeftButton);
+    clearRegistrations();
+    EXPECT_EQ(opened, 1);
+    // The list is stored like any other: the editor changes it from here on.
+    EXPECT_EQ(key("0"), "Argentina Peso ARS");
+    EXPECT_EQ(key("0Fact"), "139.501");
+    EXPECT_EQ(key("49"), "Viet Nam Dong VND");
+    EXPECT_EQ(key("DropDownItem"), "48");
+    EXPECT_EQ(key("DropUpItem"), "13");
+    EXPECT_EQ(calculator->CurrencyNames.size(), 50);
+}
+
+// A factor of 0, an empty one or a word: in each of the four directions the
+// result stays empty and the currency is named, once; a target worth 0 is a
+// valid 0.
+TEST_F(CurrencyWindow, ACurrencyWithoutAUsableFactorIsNamed)
+{
+    section({{"0", "Dollar"}, {"0Fact", "1"}, {"1", "Euro"}, {"1Fact", "0"}, {"2", "Peso"}, {"2Fact", ""},
+             {"3", "Yen"}, {"3Fact", "abc"}, {"DropUpItem", "1"}});
+    withCalculator();
+    open();
+    const auto said = [&] {
+        QStringList texts;
+        for (const auto &r : env.messages.requests)
+            texts << r.text.section(',', 0, 0);
+        env.messages.requests.clear();
+        return texts;
+    };
+    // Upper amount to a lower currency of factor 0: 0 euros.
+    QTest::keyClicks(window->CurFromEnter, "100");
+    EXPECT_EQ(window->CurToEnter->text(), shown("0.000"));
+    EXPECT_TRUE(said().isEmpty());
+    // Lower amount of that currency up: it cannot be divided by.
+    QTest::keyClicks(window->CurToEnter, "12");
+    EXPECT_EQ(window->CurFromEnter->text(), "");
+    EXPECT_EQ(said(), QStringList{"Euro has no usable factor ('0')"}) << "named once, not at every key";
+    // A new upper currency without a factor, the upper amount converted down.
+    window->CurrencyClearClick();
+    choose(window->CurToDropDown, 0);
+    QTest::keyClicks(window->CurFromEnter, "100");
+    EXPECT_EQ(window->CurToEnter->text(), shown("100.000"));
+    choose(window->CurFromDropDown, 2);
+    EXPECT_EQ(window->CurFromEnter->text(), "100");
+    EXPECT_EQ(window->CurToEnter->text(), "");
+    EXPECT_EQ(said(), QStringList{"Peso has no factor"});
+    // A new lower currency whose factor is a word, the lower amount converted up.
+    choose(window->CurFromDropDown, 0);
+    EXPECT_EQ(window->CurToEnter->text(), shown("100.000"));
+    choose(window->CurToDropDown, 3);
+    EXPECT_EQ(window->CurToEnter->text(), shown("100.000"));
+    EXPECT_EQ(window->CurFromEnter->text(), "");
+    EXPECT_EQ(said(), QStringList{"Yen has no usable factor ('abc')"});
+    // Typed above into a lower currency of no use: named as the target.
+    window->CurrencyClearClick();
+    choose(window->CurToDropDown, 2);
+    QTest::keyClicks(window->CurFromEnter, "7");
+    EXPECT_EQ(window->CurToEnter->text(), "");
+    EXPECT_EQ(said(), QStringList{"Peso has no factor"});
+    for (const QString &text : {window->CurFromEnter->text(), window->CurToEnter->text()})
+        EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) || text.contains("inf", Qt::CaseInsensitive));
+}
+
+// The financial colour of each scheme, with words that read on it.
+TEST_F(CurrencyWindow, ReadableUnderTheColourSchemes)
+{
+    section({{"0", "Dollar"}, {"0Fact", "1"}, {"1", "Euro"}, {"1Fact", "0.8"}, {"DropUpItem", "1"}});
+    withCalculator();
+    for (ColorScheme scheme : {ColorScheme::Default, ColorScheme::Blues, ColorScheme::Steel}) {
+        setSchemeColors(scheme);
+        window = std::make_unique<TCurrencyForm>(calculator.get());
+        setBackgroundColor(window.get(), CalcFinancialBack);
+        window->show();
+        QTest::keyClicks(window->CurFromEnter, "100");
+        auto *convertsTo = window->findChild<QLabel *>("ConvertsToLabel");
+        EXPECT_GE(contrastRatio(textColorOf(convertsTo), CalcFinancialBack), 4.5) << int(scheme);
+        saveScreenshot(window.get(), QStringLiteral("CurrencyForm_scheme%1").arg(int(scheme)));
+        window.reset();
+    }
 }
 
 TEST_F(CurrencyWindow, ConvertsAsTheUserTypesAndWritesTheTape)

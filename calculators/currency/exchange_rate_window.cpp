@@ -1,6 +1,7 @@
 #include "calculators/currency/exchange_rate_window.h"
 
 #include "calculators/currency/currency_globals.h"
+#include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rate_download.h"
 
@@ -56,12 +57,14 @@ constexpr Note Notes[] = {
     {.name = "IsoHeading", .text = "ISO-4217 Code", .rect = {384, 8, 150, 18}, .parent = "ExRatePanel"},
     {.name = "ConvertsToLabel", .text = "Converts To", .rect = {156, 58, 420, 20}, .parent = "ExRatePanel",
      .align = Align::Centre},
-    {.name = "Date", .text = "", .rect = {10, 116, 400, 20}, .parent = "ExRatePanel"},
-    {.name = "CurSpinLabel", .text = "Decimal places:", .rect = {420, 116, 100, 22}, .parent = "ExRatePanel",
+    {.name = "Date", .text = "", .rect = {10, 112, 400, 20}, .parent = "ExRatePanel"},
+    {.name = "CurSpinLabel", .text = "Decimal places:", .rect = {420, 112, 100, 22}, .parent = "ExRatePanel",
      .align = Align::Right},
-    {.name = "InfoLabel", .text = "", .rect = {10, 142, 568, 18}, .parent = "ExRatePanel"},
-    {.name = "InfoLabel2", .text = "", .rect = {10, 160, 568, 18}, .parent = "ExRatePanel"},
-    {.name = "InfoLabel3", .text = "", .rect = {10, 178, 568, 18}, .parent = "ExRatePanel"},
+    // The third has two lines: after a download it may list the currencies that
+    // kept their earlier rates.
+    {.name = "InfoLabel", .text = "", .rect = {10, 134, 568, 16}, .parent = "ExRatePanel"},
+    {.name = "InfoLabel2", .text = "", .rect = {10, 150, 568, 16}, .parent = "ExRatePanel"},
+    {.name = "InfoLabel3", .text = "", .rect = {10, 166, 568, 34}, .parent = "ExRatePanel"},
     {.name = "ProxyHostLabel", .text = "Proxy:", .rect = {6, 22, 44, 22}, .parent = "ProxyGroup",
      .align = Align::Right},
     {.name = "ProxyPortLabel", .text = "Proxy Port:", .rect = {172, 22, 70, 22}, .parent = "ProxyGroup",
@@ -128,6 +131,23 @@ QLineEdit *makeTextField(QWidget *parent, const char *name, const QRect &rect, c
 
 constexpr long double NoValue = std::numeric_limits<long double>::quiet_NaN();
 
+// The codes of the currencies that kept their rates, as many as two lines of
+// the label hold; the rate file's free text names them all.
+QString keptCurrenciesText(const QStringList &kept)
+{
+    constexpr int MaxShown = 24;
+    QString text = QStringLiteral("Earlier rates kept for %1 currencies not published there: ").arg(kept.size())
+                   + kept.mid(0, MaxShown).join(QLatin1Char(' '));
+    if (kept.size() > MaxShown)
+        text += QStringLiteral(" and %1 more").arg(kept.size() - MaxShown);
+    return text;
+}
+
+QDate today()
+{
+    return services().clock ? services().clock->now().date() : QDate::currentDate();
+}
+
 } // namespace
 
 TExRateDlg::TExRateDlg(QWidget *owner)
@@ -148,7 +168,7 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     CurTo = makeCurrencyList(panel, "CurTo", QRect(156, 82, 422, 24));
     CurSpin = new QSpinBox(panel);
     CurSpin->setObjectName(QStringLiteral("CurSpin"));
-    CurSpin->setGeometry(524, 116, 54, 22);
+    CurSpin->setGeometry(524, 112, 54, 22);
     CurSpin->setRange(0, ExRateMaxPlaces);
     CurSpin->setValue(ExRateDefaultPlaces);
     CurSpin->setToolTip(QStringLiteral("Set number of decimal places desired."));
@@ -196,7 +216,7 @@ TExRateDlg::TExRateDlg(QWidget *owner)
 
     // Creation: the settings, then the rate file.
     const IniFile ini(IniFileName);
-    RatePath = ini.readString(ExchangeRateSection, QStringLiteral("Path"), DefaultRatePath);
+    RatePath = ratePathSetting(ini.readString(ExchangeRateSection, QStringLiteral("Path"), DefaultRatePath));
     RateName = ini.readString(ExchangeRateSection, QStringLiteral("Name"), QStringLiteral("rates.dta"));
     RateDownloadPath = ini.readString(ExchangeRateSection, QStringLiteral("RatePath"),
                                       QFileInfo(IniFileName).absolutePath());
@@ -239,6 +259,14 @@ void TExRateDlg::loadLists(const QStringList &lines)
     CurTo->addItems(texts);
     applyExchangeSettings();
     Date->setText(rateDate(lines));
+    showRatesAge();
+}
+
+void TExRateDlg::showRatesAge()
+{
+    const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today());
+    InfoLabel2->setText(age.isEmpty() ? QString()
+                                      : age + QStringLiteral(" Download the latest exchange rates before relying on them."));
 }
 
 void TExRateDlg::applyExchangeSettings()
@@ -297,12 +325,12 @@ void TExRateDlg::HttpButClick()
     settings.proxyPort = ProxyPortEdit->text();
     QString why;
     InfoLabel->clear();
-    InfoLabel2->clear();
     if (!m_download->start(settings, &why)) {
         InfoLabel->setText(QStringLiteral("Failed : ") + why);
         messages().error(this, downloadFailedMessage(why.chopped(why.endsWith(QLatin1Char('.')) ? 1 : 0)));
         return;
     }
+    InfoLabel2->clear();
     setDownloading(true);
     setTextColour(InfoLabel3, Red);
     InfoLabel3->setText(QStringLiteral("Please be patient. Attempting to connect for download."));
@@ -337,14 +365,27 @@ void TExRateDlg::downloadEnded(const RateDownloadResult &result)
         QFile file(rateFilePath());
         if (file.open(QIODevice::ReadOnly))
             loadLists(rateFileLines(file.read(RateFileMaxBytes * 4)));
-        InfoLabel2->setText(QStringLiteral("Currency data updated!"));
         setTextColour(InfoLabel3, Green);
-        InfoLabel3->setText(QStringLiteral("Currency data compliments of Lumora Software"));
+        if (result.referenceRates) {
+            InfoLabel2->setText(QStringLiteral("Currency data updated! %1 currencies at the euro reference rates of %2.")
+                                    .arg(result.updatedCodes.size())
+                                    .arg(rateDateText(result.ratesDate)));
+            InfoLabel3->setText(result.keptCodes.isEmpty()
+                                    ? QStringLiteral("Currency data compliments of the European Central Bank")
+                                    : keptCurrenciesText(result.keptCodes));
+        } else {
+            InfoLabel2->setText(QStringLiteral("Currency data updated!"));
+            InfoLabel3->setText(QStringLiteral("Currency data compliments of Lumora Software"));
+        }
+        // Even new rates may be old ones (a source that stopped publishing).
+        if (const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today()); !age.isEmpty())
+            InfoLabel->setText(InfoLabel->text() + QStringLiteral(". ") + age);
         CurFromEdit->setValue(0);
         CurToEdit->setValue(0);
         return;
     }
     InfoLabel3->clear();
+    showRatesAge();
     messages().error(this, result.message);
     if (!QFile::exists(rateFilePath()))
         messages().error(this, QStringLiteral("Exchange rate file does not exist. Try downloading again later."));

@@ -39,6 +39,8 @@ public slots:
 private:
     void loadLists(const QStringList &lines);
     void applyExchangeSettings();
+    // InfoLabel2: how old the rates in use are, when older than a week.
+    void showRatesAge();
     void CurToChange();
     void CurFromChange();
     void setPlaces(int places);

@@ -6,6 +6,7 @@
 #include "calculators/currency/rates_testing.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/color_schemes.h"
 #include "core/globals_guard_testing.h"
 
 #include "platform/http_client_testing.h"
@@ -99,12 +100,17 @@ protected:
     }
 };
 
+// The shipped rates of 5 September 2022 on the test clock's 5 March 2024.
+const QString OldRatesNote =
+    QStringLiteral("These rates are 547 days old. Download the latest exchange rates before relying on them.");
+
 } // namespace
 
 TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
 {
     open();
     EXPECT_EQ(window->windowTitle(), "Exchange Rate");
+    EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
     EXPECT_EQ(list("CurFrom")->count(), 50);
     EXPECT_EQ(list("CurFrom")->currentText(), "Euro Area Euro                 EUR ");
     EXPECT_EQ(list("CurTo")->currentText(), "United States Dollar           USD ");
@@ -184,7 +190,7 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
     EXPECT_EQ(readFile(rates()), fresh);
     EXPECT_EQ(readFile(program.filePath("rates.old")), before);
     EXPECT_EQ(label("Date"), "Rates of a later day");
-    EXPECT_EQ(label("InfoLabel2"), "Currency data updated!");
+    EXPECT_EQ(label("InfoLabel2"), "Currency data updated!") << "a date line without a date tells no age";
     EXPECT_EQ(label("InfoLabel3"), "Currency data compliments of Lumora Software");
     EXPECT_EQ(label("InfoLabel"), QStringLiteral("Bytes received: %1 bytes").arg(fresh.size()));
     EXPECT_FALSE(pushButton("AbortBtn")->isVisible());
@@ -201,7 +207,7 @@ TEST_F(ExchangeRateWindow, AFailedOrAbortedDownloadKeepsTheRatesAndSaysWhy)
     http.last()->finish({HttpOutcome::HttpError, 404, "Not Found", {}});
     EXPECT_EQ(readFile(rates()), before);
     EXPECT_EQ(label("InfoLabel"), "Failed : 404 Not Found");
-    EXPECT_EQ(label("InfoLabel2"), "");
+    EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.at(0).text,
               "Error occurred during rate download: 404 Not Found. The exchange rates in use were kept.");
@@ -212,8 +218,83 @@ TEST_F(ExchangeRateWindow, AFailedOrAbortedDownloadKeepsTheRatesAndSaysWhy)
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests.at(1).text,
               "Download of rate file was aborted. The exchange rates in use were kept.");
-    EXPECT_EQ(label("InfoLabel2"), "");
+    EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
     EXPECT_EQ(list("CurFrom")->count(), 50);
+}
+
+// The European Central Bank's file of 8 July 2022 from a server of the test's
+// own, fetched with a click on the download button.
+TEST_F(ExchangeRateWindow, TheEcbRatesFromALocalServerUpdateTheCoveredCurrencies)
+{
+    setHttpClientFactory({});   // the real client, against 127.0.0.1
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    IniFile(IniFileName).writeString("Exchange Rate", "Path",
+                                     server.url("/stats/eurofxref/eurofxref-daily.xml").toString());
+    open();
+    const QByteArray before = readFile(rates());
+    QTest::mouseClick(pushButton("HttpBut"), Qt::LeftButton);
+    EXPECT_TRUE(window->downloading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->downloading(); }, 10000));
+    EXPECT_TRUE(env.messages.requests.empty()) << env.messages.requests.at(0).text.toStdString();
+    EXPECT_EQ(readFile(program.filePath("rates.old")), before);
+    EXPECT_EQ(label("Date"), "Rates of 8 July 2022 (value in U.S. dollars)");
+    EXPECT_EQ(label("InfoLabel"), "Bytes received: 1626 bytes. These rates are 606 days old.");
+    EXPECT_EQ(label("InfoLabel2"), "Currency data updated! 31 currencies at the euro reference rates of 8 July 2022.");
+    EXPECT_EQ(label("InfoLabel3"), "Earlier rates kept for 19 currencies not published there: ARS BHD BDT CLP COP "
+                                   "EGP JOD KES KWD MAD NGN OMR PKR PEN QAR SAR TWD AED VND");
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+    EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+    saveScreenshot(window.get(), "ExRateDlg_ecb");
+    window->resize(window->size() * 2);
+    saveScreenshot(window.get(), "ExRateDlg_ecb_double");
+    window->resize(window->size() / 2);
+
+    // 100 USD in EUR: 100 / 1.0163 = 98.396... (bc -l); 100 GBP in JPY:
+    // 100 x 138.05 / 0.84585 = 16320.8606... (bc -l).
+    choose("CurFrom", 48);
+    choose("CurTo", 13);
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("98.40"));
+    choose("CurFrom", 47);
+    choose("CurTo", 20);
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("16320.86"));
+    // A currency the ECB does not publish kept its rate: 100 ARS in USD at
+    // 0.0071684216428661 as before.
+    choose("CurFrom", 0);
+    choose("CurTo", 48);
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("0.72"));
+
+    // A broken answer next time changes nothing and says why.
+    const QByteArray updated = readFile(rates());
+    QByteArray broken = ecbRates();
+    broken.replace("rate='138.05'", "rate='-138.05'");
+    server.respondWith(LocalHttpServer::response(200, "OK", broken, "text/xml"));
+    QTest::mouseClick(pushButton("HttpBut"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->downloading(); }, 10000));
+    EXPECT_EQ(readFile(rates()), updated);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text,
+              "Error occurred during rate download: the answer is not the European Central Bank's euro reference "
+              "rates (the rate of JPY, -138.05, is not greater than zero). The exchange rates in use were kept.");
+    EXPECT_EQ(label("InfoLabel2"), "These rates are 606 days old. Download the latest exchange rates before relying "
+                                   "on them.");
+}
+
+// Readable under the dark schemes and at double size.
+TEST_F(ExchangeRateWindow, ReadableUnderTheColourSchemes)
+{
+    for (ColorScheme scheme : {ColorScheme::Steel, ColorScheme::Blues}) {
+        setSchemeColors(scheme);
+        open();
+        EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+        const QString name = QStringLiteral("ExRateDlg_scheme%1").arg(int(scheme));
+        saveScreenshot(window.get(), name);
+        window->resize(window->size() * 2);
+        saveScreenshot(window.get(), name + "_double");
+    }
 }
 
 TEST_F(ExchangeRateWindow, ClosingWhileDownloadingEndsTheRequestQuietly)
@@ -301,7 +382,17 @@ TEST_F(ExchangeRateWindow, SettingsAreWrittenBackWhenTheWindowGoes)
     EXPECT_EQ(ini.readString("Exchange", "Port", ""), "80");
     // A stored position beyond the list selects the first currency.
     IniFile(IniFileName).writeInteger("Exchange", "To", 500);
+    // The download address earlier versions stored names no server: the
+    // European Central Bank's takes its place, and is stored.
+    IniFile(IniFileName).writeString("Exchange Rate", "Path", "https://rates.velmar.invalid/");
     open();
     EXPECT_EQ(list("CurTo")->currentIndex(), 0);
     EXPECT_EQ(f("CurFromEdit")->decimals(), 4);
+    window->HttpButClick();
+    ASSERT_TRUE(http.last());
+    EXPECT_EQ(http.last()->requests.at(0).url.toString(), "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+    QTest::keyClick(window.get(), Qt::Key_Escape);   // leaving the window writes Path
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(IniFile(IniFileName).readString("Exchange Rate", "Path", ""),
+              "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
 }

@@ -1,5 +1,6 @@
 #include "calculators/currency/rate_download.h"
 
+#include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 
 #include "platform/file_utils.h"
@@ -17,7 +18,25 @@ QString inFolder(const QString &folder, const QString &name)
     return QDir(folder.isEmpty() ? QStringLiteral(".") : folder).filePath(name);
 }
 
+// The address earlier versions stored as their default; no server answers it.
+const QString UnresolvableRatePath = QStringLiteral("https://rates.velmar.invalid/");
+
+// A web page (a provider's error or login page) rather than rates.
+bool looksLikeHtml(const QByteArray &bytes)
+{
+    const QByteArray start = bytes.left(1024).toLower();
+    return start.contains("<!doctype html") || start.contains("<html");
+}
+
 } // namespace
+
+QString ratePathSetting(const QString &stored)
+{
+    const QString path = stored.trimmed();
+    if (path.isEmpty() || QString::compare(path, UnresolvableRatePath, Qt::CaseInsensitive) == 0)
+        return DefaultRatePath;
+    return path;
+}
 
 QString downloadFailedMessage(const QString &why)
 {
@@ -38,7 +57,11 @@ RateDownload::~RateDownload() = default;
 
 QString RateDownload::address(const RateDownloadSettings &settings)
 {
-    return settings.basePath.trimmed() + safeRateFileName(settings.rateName);
+    const QString path = settings.basePath.trimmed();
+    // A folder address takes the rate file's name; any other is the file's own.
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path + safeRateFileName(settings.rateName);
+    return path;
 }
 
 bool RateDownload::start(const RateDownloadSettings &settings, QString *why)
@@ -110,6 +133,57 @@ void RateDownload::received(const HttpResult &result)
     emit finished(outcome);
 }
 
+QByteArray RateDownload::newRateFile(const QByteArray &body, RateDownloadResult &result, QString *problem) const
+{
+    const qint64 maxBytes = m_settings.maxBytes > 0 ? m_settings.maxBytes : RateFileMaxBytes;
+    if (body.isEmpty()) {
+        *problem = QStringLiteral("the server sent an empty file");
+        return {};
+    }
+    if (!body.startsWith(RateFileSignature.toUtf8()) && looksLikeHtml(body)) {
+        *problem = QStringLiteral("the server sent a web page (HTML), not exchange rates");
+        return {};
+    }
+    if (!looksLikeXml(body)) {
+        // A rate file of our own format, installed as it came.
+        const QString why = rateFileProblem(body, maxBytes);
+        if (!why.isEmpty())
+            *problem = QStringLiteral("the downloaded file is not a valid rate file (%1)").arg(why);
+        return why.isEmpty() ? body : QByteArray();
+    }
+    // The ECB's euro reference rates, put into the present rate file.
+    QString why;
+    const auto rates = readEuroReferenceRates(body, &why);
+    if (!rates) {
+        *problem = QStringLiteral("the answer is not the European Central Bank's euro reference rates (%1)").arg(why);
+        return {};
+    }
+    QStringList current;
+    QFile file(inFolder(m_settings.folder, safeRateFileName(m_settings.rateName)));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(maxBytes + 1);
+        // A file that is no complete rate file gives way to a new one.
+        if (rateFileProblem(bytes, maxBytes).isEmpty())
+            current = rateFileLines(bytes);
+    }
+    const RateFileUpdate update = applyEuroReferenceRates(current, *rates, address(m_settings));
+    if (!update.problem.isEmpty()) {
+        *problem = update.problem;
+        return {};
+    }
+    const QByteArray bytes = rateFileBytes(update.lines);
+    // What is installed is always a complete rate file.
+    if (const QString made = rateFileProblem(bytes, maxBytes); !made.isEmpty()) {
+        *problem = QStringLiteral("the rates do not make a valid rate file (%1)").arg(made);
+        return {};
+    }
+    result.referenceRates = true;
+    result.ratesDate = rates->date;
+    result.updatedCodes = update.updated;
+    result.keptCodes = update.kept;
+    return bytes;
+}
+
 RateDownloadResult RateDownload::install(const QByteArray &body) const
 {
     RateDownloadResult r;
@@ -122,9 +196,10 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
     // The document as received, for whoever wants to look at it.
     writeFileAtomically(received, body);
 
-    const QString problem = rateFileProblem(body, m_settings.maxBytes > 0 ? m_settings.maxBytes : RateFileMaxBytes);
+    QString problem;
+    const QByteArray newFile = newRateFile(body, r, &problem);
     if (!problem.isEmpty()) {
-        r.message = downloadFailedMessage(QStringLiteral("the downloaded file is not a valid rate file (%1)").arg(problem));
+        r.message = downloadFailedMessage(problem);
         return r;
     }
     // The previous rates stay at hand as rates.old.
@@ -135,7 +210,7 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
             return r;
         }
     }
-    if (!writeFileAtomically(rateFile, body)) {
+    if (!writeFileAtomically(rateFile, newFile)) {
         r.message = downloadFailedMessage(QStringLiteral("cannot write %1").arg(rateFile));
         return r;
     }

@@ -1,19 +1,24 @@
 #pragma once
 // Downloading a new rate file without ever putting the user's rates at risk.
 //
-//   1. the address is the base address + the rate file's name; only http and
-//      https addresses are fetched;
+//   1. the address is the Path setting + the rate file's name when Path ends
+//      with "/", else Path itself (by default the European Central Bank's
+//      daily euro reference rates); only http and https addresses are fetched;
 //   2. the document is received (at most RateFileMaxBytes, within the time
 //      limit) and kept as "rates.bak" beside the rate file;
-//   3. it is checked whole (rateFileProblem): signature, date line, every
-//      currency line and rate;
+//   3. it is checked whole: a rate file (its signature, date line, every
+//      currency line and rate: rateFileProblem), or the ECB's XML
+//      (readEuroReferenceRates), whose rates then go into the present rate
+//      file in its own base (applyEuroReferenceRates);
 //   4. only then the rate file is copied to "rates.old" and replaced at once
 //      (a new file written beside it and renamed over it).
 // Any failure, refusal or abort leaves the rate file as it was, byte for byte,
 // and says why.
 
+#include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,10 +29,18 @@ struct HttpResult;
 
 namespace velmar::currency {
 
+// The default download address: the ECB's daily euro foreign exchange
+// reference rates.
+inline const QString DefaultRatePath = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+
+// The Path setting in use: the stored one, or the default when it is empty or
+// the address that earlier versions stored, which names no server.
+QString ratePathSetting(const QString &stored);
+
 struct RateDownloadSettings {
     QString folder;       // the program folder, with or without a trailing "/"
     QString rateName;     // the rate file's name (RateName)
-    QString basePath;     // the base address (RatePath), ending with "/"
+    QString basePath;     // the Path setting (RatePath): a folder address ending with "/", or a whole address
     QString proxyHost;    // empty: a direct connection
     QString proxyPort = QStringLiteral("80");
     qint64 maxBytes = 0;  // 0: RateFileMaxBytes
@@ -39,6 +52,12 @@ struct RateDownloadResult {
     QString infoLine;       // for the window's InfoLabel
     QString message;        // why it failed (empty when updated)
     qint64 bytes = 0;       // bytes received
+    // When the answer was the ECB's reference rates: their date, the codes of
+    // the currencies they updated and the file's currencies they do not publish.
+    bool referenceRates = false;
+    QDate ratesDate;
+    QStringList updatedCodes;
+    QStringList keptCodes;
 };
 
 class RateDownload : public QObject {
@@ -66,6 +85,8 @@ signals:
 private:
     void received(const HttpResult &result);
     RateDownloadResult install(const QByteArray &body) const;
+    // The rate file to install for `body`, or why there is none.
+    QByteArray newRateFile(const QByteArray &body, RateDownloadResult &result, QString *problem) const;
 
     std::unique_ptr<HttpClient> m_client;
     RateDownloadSettings m_settings;

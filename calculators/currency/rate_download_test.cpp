@@ -55,12 +55,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    RateDownloadSettings settings(const LocalHttpServer &server, int timeoutMs = 5000) const
+    // The Path setting: a folder of rate files by default, or a whole address.
+    RateDownloadSettings settings(const LocalHttpServer &server, int timeoutMs = 5000,
+                                  const char *path = "/velmar/") const
     {
         RateDownloadSettings s;
         s.folder = dir.path();
         s.rateName = QStringLiteral("rates.dta");
-        s.basePath = server.url(QStringLiteral("/velmar/")).toString();
+        s.basePath = server.url(QString::fromLatin1(path)).toString();
         s.timeoutMs = timeoutMs;
         return s;
     }
@@ -108,70 +110,186 @@ TEST_F(RateDownloadTest, AGoodFileIsInstalledAlsoWhenThereWereNoRates)
     EXPECT_FALSE(QFile::exists(path("rates.old")));
 }
 
+constexpr const char *EcbAddress = "/stats/eurofxref/eurofxref-daily.xml";
+
+TEST_F(RateDownloadTest, TheEcbRatesUpdateTheCurrenciesTheyCoverAndKeepTheOthers)
+{
+    const QByteArray shipped = shippedRates();
+    write("rates.dta", shipped);
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    const RateDownloadResult r = run(settings(server, 5000, EcbAddress));
+    ASSERT_TRUE(r.updated) << r.message.toStdString();
+    EXPECT_EQ(server.requestLines, QList<QByteArray>{"GET /stats/eurofxref/eurofxref-daily.xml HTTP/1.1"});
+    EXPECT_TRUE(r.referenceRates);
+    EXPECT_EQ(r.ratesDate, QDate(2022, 7, 8));
+    EXPECT_EQ(r.updatedCodes.size(), 31);
+    EXPECT_EQ(r.keptCodes.size(), 19);
+    EXPECT_EQ(read("rates.old"), shipped);
+    EXPECT_EQ(read("rates.bak"), ecbRates());
+
+    const QByteArray installed = read("rates.dta");
+    EXPECT_EQ(rateFileProblem(installed), QString());
+    const QStringList before = rateFileLines(shipped);
+    const QStringList after = rateFileLines(installed);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(rateDate(after), "Rates of 8 July 2022 (value in U.S. dollars)");
+    // Same currencies in the same places; the 19 the ECB does not publish keep
+    // their lines, and so their rates, byte for byte; so does the base, the
+    // dollar, at 1; every other line has a new rate.
+    EXPECT_EQ(currencyTexts(after), currencyTexts(before));
+    int unchanged = 0;
+    for (int i = FirstCurrencyLine; i < after.size(); ++i) {
+        const QString code = after.at(i).mid(31, 3);
+        const bool same = r.keptCodes.contains(code) || code == QLatin1String("USD");
+        EXPECT_EQ(after.at(i) == before.at(i), same) << after.at(i).toStdString();
+        unchanged += same ? 1 : 0;
+    }
+    EXPECT_EQ(unchanged, 20);
+
+    // 100 USD in EUR and 100 GBP in JPY as the ECB's figures give them
+    // (1.0163 USD, 0.84585 GBP, 138.05 JPY per euro; by hand with bc -l:
+    // 100 / 1.0163 = 98.39614287119944898, 100 x 138.05 / 0.84585 = 16320.86067269610451).
+    const QStringList texts = currencyTexts(after);
+    const auto position = [&](const char *code) {
+        for (int i = 0; i < texts.size(); ++i)
+            if (texts.at(i).contains(QLatin1String(code)))
+                return i;
+        return -1;
+    };
+    const auto usdInEur = convertByRates(100, rateAt(after, position("USD")), rateAt(after, position("EUR")));
+    const auto gbpInJpy = convertByRates(100, rateAt(after, position("GBP")), rateAt(after, position("JPY")));
+    ASSERT_TRUE(usdInEur && gbpInJpy);
+    EXPECT_NEAR(double(*usdInEur), 98.39614287119944898, 1e-11);
+    EXPECT_NEAR(double(*gbpInJpy), 16320.86067269610451, 1e-9);
+    // A kept currency converts as before: 100 ARS in USD at 0.0071684216428661.
+    EXPECT_EQ(rateAt(after, position("ARS")), rateAt(before, position("ARS")));
+}
+
+TEST_F(RateDownloadTest, TheEcbRatesWithoutARateFileMakeOneInEuros)
+{
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    const RateDownloadResult r = run(settings(server, 5000, EcbAddress));
+    ASSERT_TRUE(r.updated) << r.message.toStdString();
+    const QStringList lines = rateFileLines(read("rates.dta"));
+    EXPECT_EQ(rateFileProblem(read("rates.dta")), QString());
+    EXPECT_EQ(rateDate(lines), "Rates of 8 July 2022 (value in euros)");
+    EXPECT_EQ(currencyTexts(lines).size(), 32);
+    EXPECT_FALSE(QFile::exists(path("rates.old")));
+}
+
+TEST_F(RateDownloadTest, ARedirectToTheRatesIsFollowed)
+{
+    write("rates.dta", shippedRates());
+    LocalHttpServer server;
+    server.respondTo("/old/eurofxref-daily.xml", LocalHttpServer::redirect(EcbAddress, 301));
+    server.respondTo(EcbAddress, LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    const RateDownloadResult r = run(settings(server, 5000, "/old/eurofxref-daily.xml"));
+    EXPECT_TRUE(r.updated) << r.message.toStdString();
+    EXPECT_EQ(rateDate(rateFileLines(read("rates.dta"))), "Rates of 8 July 2022 (value in U.S. dollars)");
+}
+
 TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
 {
+    const QByteArray oldRates = shippedRates();
     QByteArray zeroRate = NewRates;
     zeroRate.replace("2.5\n", "0\n");
     QByteArray wordRate = NewRates;
     wordRate.replace("2.5\n", "2.5abc\n");
+    const QByteArray ecb = ecbRates();
+    const auto ecbWith = [&](const char *from, const char *to) {
+        QByteArray xml = ecb;
+        EXPECT_TRUE(xml.contains(from)) << from;
+        return xml.replace(from, to);
+    };
+    const auto xmlAnswer = [](const QByteArray &xml) { return LocalHttpServer::response(200, "OK", xml, "text/xml"); };
+    const QString notEcb = QStringLiteral("the answer is not the European Central Bank's euro reference rates (%1)");
     const QString kept = QStringLiteral(". The exchange rates in use were kept.");
+    QByteArray pesoBase = oldRates;
+    pesoBase.replace("United States Dollar           USD 1\n", "United States Dollar           USD 2\n");
+    pesoBase.replace("ARS 0.0071684216428661", "ARS 1");
     struct Case {
         const char *what;
         QByteArray raw;   // the server's answer; empty: none at all
-        QString message;
-        QString infoLine;
+        QString why;      // what the message names
+        QString infoLine = {};
+        qint64 stallAfter = -1;
+        QByteArray rates = {};   // the rate file in use, when not the shipped one
     } cases[] = {
+        // Rate files of our own format.
         {"an HTML error page with status 200",
-         LocalHttpServer::response(200, "OK", "<html><body><h1>Sorry</h1></body></html>\n", "text/html"),
-         "Error occurred during rate download: the downloaded file is not a valid rate file (its first line is not "
-         "the rate file signature)" + kept,
-         QStringLiteral("Bytes received: 41 bytes")},
-        {"404", LocalHttpServer::response(404, "Not Found", "<html>Not Found</html>", "text/html"),
-         "Error occurred during rate download: 404 Not Found" + kept, "Failed : 404 Not Found"},
+         LocalHttpServer::response(200, "OK", "<!DOCTYPE html>\n<html><body><h1>Sorry</h1></body></html>\n", "text/html"),
+         "the server sent a web page (HTML), not exchange rates", QStringLiteral("Bytes received: 57 bytes")},
+        {"404", LocalHttpServer::response(404, "Not Found", "<html>Not Found</html>", "text/html"), "404 Not Found",
+         "Failed : 404 Not Found"},
+        {"an empty answer", LocalHttpServer::response(200, "OK", ""), "the server sent an empty file"},
         {"no signature line", LocalHttpServer::response(200, "OK", NewRates.mid(NewRates.indexOf('\n') + 1)),
-         "Error occurred during rate download: the downloaded file is not a valid rate file (its first line is not "
-         "the rate file signature)" + kept,
-         {}},
+         "the downloaded file is not a valid rate file (its first line is not the rate file signature)"},
         {"a rate of 0", LocalHttpServer::response(200, "OK", zeroRate),
-         "Error occurred during rate download: the downloaded file is not a valid rate file (line 14 has no rate "
-         "that is a number greater than zero)" + kept,
-         {}},
+         "the downloaded file is not a valid rate file (line 14 has no rate that is a number greater than zero)"},
         {"a rate that is not a number", LocalHttpServer::response(200, "OK", wordRate),
-         "Error occurred during rate download: the downloaded file is not a valid rate file (line 14 has no rate "
-         "that is a number greater than zero)" + kept,
-         {}},
+         "the downloaded file is not a valid rate file (line 14 has no rate that is a number greater than zero)"},
         {"a truncated transfer", LocalHttpServer::response(200, "OK", NewRates.left(100), "text/plain", NewRates.size()),
-         "Error occurred during rate download: the transfer broke off before the whole file arrived (Connection "
-         "closed)" + kept,
-         {}},
+         "the transfer broke off before the whole file arrived (Connection closed)"},
         {"a file cut at a line end", LocalHttpServer::response(200, "OK", NewRates.left(NewRates.indexOf("Half") - 1)),
-         "Error occurred during rate download: the downloaded file is not a valid rate file (the file is incomplete "
-         "(its last line has no line end))" + kept,
-         {}},
-        {"a file over the size cap", LocalHttpServer::response(200, "OK", NewRates + QByteArray(RateFileMaxBytes, ' ')),
-         QStringLiteral("Error occurred during rate download: the file is larger than %1 bytes").arg(RateFileMaxBytes)
-             + kept,
+         "the downloaded file is not a valid rate file (the file is incomplete (its last line has no line end))"},
+        // The ECB's XML.
+        {"ECB: cut off mid-file", xmlAnswer(ecb.left(ecb.size() / 2)), notEcb.arg("it breaks off before its end (line 20)")},
+        {"ECB: wrong root element", xmlAnswer(ecbWith("gesmes:Envelope", "gesmes:Letter")),
+         notEcb.arg("its root element is <gesmes:Letter>, not the <gesmes:Envelope> of the reference rates")},
+        {"ECB: a rate that is not a number", xmlAnswer(ecbWith("rate='0.84585'", "rate='n/a'")),
+         notEcb.arg("the rate of GBP, \"n/a\", is not a number")},
+        {"ECB: a rate of zero", xmlAnswer(ecbWith("rate='138.05'", "rate='0.0'")),
+         notEcb.arg("the rate of JPY, 0.0, is not greater than zero")},
+        {"ECB: a negative rate", xmlAnswer(ecbWith("rate='1.0163'", "rate='-1.0163'")),
+         notEcb.arg("the rate of USD, -1.0163, is not greater than zero")},
+        {"ECB: an unknown currency", xmlAnswer(ecbWith("currency='CZK'", "currency='XYZ'")),
+         notEcb.arg("\"XYZ\" is not an ISO 4217 currency code")},
+        {"ECB: the base of the rate file not published", xmlAnswer(ecb),
+         "the source does not publish ARS, the base currency of the rate file", {}, -1, pesoBase},
+        // Whatever the content.
+        {"a 2 MB answer", xmlAnswer(ecb + QByteArray(2 * 1024 * 1024, ' ')),
+         QStringLiteral("the file is larger than %1 bytes").arg(RateFileMaxBytes),
          QStringLiteral("Failed : the file is larger than %1 bytes").arg(RateFileMaxBytes)},
-        {"a server that never answers", {},
-         "Error occurred during rate download: no answer within 1 seconds" + kept, "Failed : no answer within 1 seconds"},
+        {"a server that never answers", {}, "no answer within 1 seconds", "Failed : no answer within 1 seconds"},
+        {"a slow server that stops half-way", xmlAnswer(ecb), "no answer within 1 seconds", {}, 800},
+        {"a redirect loop", LocalHttpServer::redirect("/velmar/rates.dta"),
+         "the server sent more than 5 redirects (a redirect loop)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        write("rates.dta", OldRates);
+        const QByteArray inUse = c.rates.isEmpty() ? oldRates : c.rates;
+        write("rates.dta", inUse);
         QFile::remove(path("rates.old"));
         LocalHttpServer server;
         server.respondWith(c.raw);
-        const RateDownloadResult r = run(settings(server, c.raw.isEmpty() ? 300 : 5000));
+        server.stallAfter(c.stallAfter);
+        const bool slow = c.raw.isEmpty() || c.stallAfter >= 0;
+        const RateDownloadResult r = run(settings(server, slow ? 300 : 5000));
         EXPECT_FALSE(r.updated);
-        EXPECT_EQ(read("rates.dta"), OldRates);
+        EXPECT_EQ(read("rates.dta"), inUse);
         EXPECT_FALSE(QFile::exists(path("rates.old")));
-        EXPECT_EQ(r.message.toStdString(), c.message.toStdString());
-        EXPECT_TRUE(r.message.endsWith(kept)) << r.message.toStdString();
-        EXPECT_FALSE(r.message.contains("updated"));
+        EXPECT_EQ(r.message.toStdString(), ("Error occurred during rate download: " + c.why + kept).toStdString());
         if (!c.infoLine.isEmpty()) {
             EXPECT_EQ(r.infoLine.toStdString(), c.infoLine.toStdString());
         }
     }
+}
+
+TEST_F(RateDownloadTest, TheDefaultAddressIsTheEcbAndAFolderTakesTheFileName)
+{
+    EXPECT_EQ(DefaultRatePath, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+    // No setting, an empty one or the address earlier versions stored: the ECB.
+    for (const char *stored : {"", "  ", "https://rates.velmar.invalid/", "HTTPS://RATES.VELMAR.INVALID/"})
+        EXPECT_EQ(ratePathSetting(QString::fromLatin1(stored)), DefaultRatePath) << stored;
+    EXPECT_EQ(ratePathSetting(" http://rates.example.org/velmar/ "), "http://rates.example.org/velmar/");
+    RateDownloadSettings s;
+    s.rateName = QStringLiteral("rates.dta");
+    s.basePath = DefaultRatePath;
+    EXPECT_EQ(RateDownload::address(s), DefaultRatePath);
+    s.basePath = QStringLiteral("http://rates.example.org/velmar/");
+    EXPECT_EQ(RateDownload::address(s), "http://rates.example.org/velmar/rates.dta");
 }
 
 TEST_F(RateDownloadTest, AnAbortedDownloadInstallsNothing)

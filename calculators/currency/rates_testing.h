@@ -1,5 +1,6 @@
 #pragma once
-// Test support (tests only): rate files made in a test, and the shipped sample.
+// Test support (tests only): rate files made in a test, the shipped sample, and
+// a real file of the ECB's euro reference rates.
 
 #include "calculators/currency/exchange_rates.h"
 
@@ -13,6 +14,14 @@ namespace velmar::currency::testing {
 inline QByteArray shippedRates()
 {
     QFile f(QStringLiteral(VELMAR_DATA_DIR "/rates.dta"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The European Central Bank's daily euro reference rates of 8 July 2022, as it
+// published them.
+inline QByteArray ecbRates()
+{
+    QFile f(QStringLiteral(VELMAR_CURRENCY_TEST_DATA "/eurofxref-daily-2022-07-08.xml"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,6 +1,8 @@
 #include "calculators/earth/lunar_data.h"
 
 #include "calculators/earth/astronomy/moon.h"
+#include "calculators/earth/earth_distance.h"
+#include "calculators/earth/world_time.h"
 #include "calculators/earth/world_time_texts.h"
 #include "core/place_lists.h"
 #include "platform/ini_file.h"
@@ -14,13 +16,10 @@ namespace velmar {
 
 namespace {
 
-constexpr double MinutesPerDay = 1440.0;
 constexpr double MilesPerKm = 0.62137119;
 constexpr double EarthRadiusKm = 6378.15;
 constexpr long double AstronomicalUnitKm = 149597869.0L;
-// Bounds of the searches: a day's event lies within a day or two of it, an
-// eclipse of each kind comes at least once a year.
-constexpr int MaxEventDays = 5;
+// Bound of the eclipse search: an eclipse of each kind comes at least once a year.
 constexpr int MaxLunations = 200;
 
 // A number right-aligned in `width` characters with `decimals` decimals.
@@ -62,44 +61,33 @@ QString ageText(double age)
     return QStringLiteral("%1 days, %2 hrs, %3 mins").arg(days).arg(ms / 3600000).arg(ms / 60000 % 60);
 }
 
-using EventFunction = moon::TDateTime (*)(moon::TDateTime, long double, long double);
+// How far ahead the next rise, transit and set are looked for. The moon rises
+// and sets at least twice a month at any latitude; the sun at the poles once
+// a year.
+constexpr int MoonEventDays = 40;
+constexpr int SunEventDays = 370;
 
-// The first event at or after u: the event of u's day, or of a following day.
-bool nextEvent(EventFunction event, DateTimeNumber u, long double latitude, long double longitude,
-               DateTimeNumber &result)
-{
-    double day = std::floor(u);
-    for (int i = 0; i < MaxEventDays; ++i) {
-        result = event(day, latitude, longitude);
-        if (!(u > result))
-            return true;
-        day += 1;
-    }
-    return false;
-}
-
-struct RiseSetRow {
-    const char *field;
-    EventFunction event;
+struct RiseSetFields {
+    moon::Body body;
+    int days;
+    const char *rise;
+    const char *transit;
+    const char *set;
 };
 
-void riseTransitSet(FieldTexts &fields, const RiseSetRow (&rows)[3], DateTimeNumber u, long double latitude,
+// The first rise, transit and set at or after u, each on its own: "---" for
+// one that does not come within the span.
+void riseTransitSet(FieldTexts &fields, const RiseSetFields &row, DateTimeNumber u, long double latitude,
                     long double longitude, const LunarDataInput &in)
 {
-    QString texts[3];
-    try {
-        for (int i = 0; i < 3; ++i) {
-            DateTimeNumber t = 0;
-            if (!nextEvent(rows[i].event, u, latitude, longitude, t))
-                throw moon::E_NoRiseSet();
-            texts[i] = lunarInstantText(t, in.display, in.zone, in.locale);
-        }
-    } catch (const moon::E_NoRiseSet &) {
-        for (QString &text : texts)
-            text = QStringLiteral("---");
-    }
-    for (int i = 0; i < 3; ++i)
-        fields.set(QLatin1String(rows[i].field), texts[i]);
+    const moon::FollowingEvents events = moon::FollowingRiseTransitSet(row.body, u, latitude, longitude, row.days);
+    const auto show = [&](const char *name, const std::optional<moon::TDateTime> &t) {
+        fields.set(QLatin1String(name), t ? lunarInstantText(*t, in.display, in.zone, in.locale)
+                                          : QStringLiteral("---"));
+    };
+    show(row.rise, events.rise);
+    show(row.transit, events.transit);
+    show(row.set, events.set);
 }
 
 // The next eclipse after u whose instant is not before the Julian day shown.
@@ -175,25 +163,19 @@ MoonDisplayType moonDisplayTypeFromText(const QString &text)
     return MoonDisplayType::None;
 }
 
-DateTimeNumber lunarUniversalMoment(const TimeZoneInformation &zone, DateTimeNumber local)
+DateTimeNumber lunarUniversalMoment(const PlaceZone &zone, DateTimeNumber local)
 {
-    const DaylightInformation info = daylightInformation(zone, yearOf(local));
-    if (!info.hasRule)
-        return local + zone.Bias / MinutesPerDay;
-    // Daylight time by the place's own clock, in whichever order its year's
-    // two changes come (the southern pattern has the return to standard first).
-    const int offset = isDaylightTime(zone, local) ? info.daylightOffset : info.standardOffset;
-    return local + offset / MinutesPerDay;
+    return placeUniversalOf(zone, local).universal;
 }
 
-QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const TimeZoneInformation &zone,
+QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const PlaceZone &zone,
                          const QLocale &locale)
 {
     switch (display) {
     case MoonDisplayType::Julian:
         return julianText(t);
     case MoonDisplayType::Standard:
-        return formatWeekdayDateAmPm(universalToLocal(zone, t), locale);
+        return formatWeekdayDateAmPm(placeTimeAt(zone, t).local, locale);
     case MoonDisplayType::Universal:
         return formatUtcTimeDate(t, locale);
     case MoonDisplayType::None:
@@ -258,12 +240,10 @@ LunarDataResult lunarDataRefresh(const LunarDataInput &in)
     if (in.display == MoonDisplayType::None)
         return r;
 
-    static const RiseSetRow moonRows[3] = {
-        {"MoonRise", moon::MoonRiseTime}, {"MoonTransit", moon::MoonTransitTime}, {"MoonSet", moon::MoonSetTime}};
-    static const RiseSetRow sunRows[3] = {
-        {"SunRise", moon::SunRiseTime}, {"SunTransit", moon::SunTransitTime}, {"SunSet", moon::SunSetTime}};
-    riseTransitSet(f, moonRows, u, latitude, longitude, in);
-    riseTransitSet(f, sunRows, u, latitude, longitude, in);
+    riseTransitSet(f, {moon::Body::Moon, MoonEventDays, "MoonRise", "MoonTransit", "MoonSet"}, u, latitude,
+                   longitude, in);
+    riseTransitSet(f, {moon::Body::Sun, SunEventDays, "SunRise", "SunTransit", "SunSet"}, u, latitude, longitude,
+                   in);
 
     try {
         struct SeasonRow {
@@ -352,8 +332,58 @@ std::optional<LunarPlace> lunarPlace(const QStringList &coords, const QStringLis
     place.east = c->eastWest != QLatin1Char('W');
     place.computerZone = index == 0;
     if (!place.computerZone && index < rules.size())
-        place.zone = ParsePlaceRule(rules[index]).value_or(TimeZoneInformation{});
+        place.zone = placeZoneFromRuleText(rules[index]).value_or(PlaceZone{});
     return place;
+}
+
+LunarPlaceMatch lunarPlaceAt(const QStringList &coords, long double latitude, long double longitude, int preferred)
+{
+    LunarPlaceMatch match;
+    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180))
+        return match;
+    // Whole minutes, as the fields and the place file give them; at a pole
+    // every longitude is the same point, and 180 E is 180 W.
+    const auto minutes = [](long double degrees) { return std::llround(degrees * 60); };
+    const auto samePoint = [&](const PlaceCoordinates &c) {
+        const long long lat = minutes(latitude);
+        if (minutes(c.latitude()) != lat)
+            return false;
+        const long long lon = minutes(longitude), placeLon = minutes(c.longitude());
+        return std::llabs(lat) == 90 * 60 || lon == placeLon || std::llabs(lon - placeLon) == 360 * 60;
+    };
+    EarthPoint here;
+    here.latitudeDegrees = std::fabs(latitude);
+    here.north = latitude >= 0;
+    here.longitudeDegrees = std::fabs(longitude);
+    here.east = longitude >= 0;
+    for (int i = 0; i < coords.size(); ++i) {
+        const std::optional<PlaceCoordinates> c = ParsePlaceCoordinates(coords[i]);
+        if (!c)
+            continue;
+        if (samePoint(*c)) {
+            if (!match.exact || i == preferred)
+                match = {i, true, 0};
+            continue;
+        }
+        if (match.exact)
+            continue;
+        EarthPoint place;
+        place.latitudeDegrees = c->latitudeDegrees;
+        place.latitudeMinutes = c->latitudeMinutes;
+        place.north = c->northSouth == QLatin1Char('N');
+        place.longitudeDegrees = c->longitudeDegrees;
+        place.longitudeMinutes = c->longitudeMinutes;
+        place.east = c->eastWest != QLatin1Char('W');
+        const long double km = earthRoute(here, place).metres / 1000;
+        if (std::isfinite(static_cast<double>(km)) && (match.index < 0 || km < match.kilometres))
+            match = {i, false, km};
+    }
+    return match;
+}
+
+QString lunarNearestPlaceText(const QString &placeName, long double kilometres)
+{
+    return QStringLiteral("%1 km from %2").arg(std::llround(kilometres)).arg(placeName.trimmed());
 }
 
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale)

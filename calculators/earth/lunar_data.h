@@ -29,7 +29,7 @@ struct LunarDataInput {
     long double latitudeDegrees = 0, latitudeMinutes = 0;
     bool east = false;
     bool south = false;
-    TimeZoneInformation zone;  // the place's rule (the computer's own for item 0)
+    PlaceZone zone;  // the place's clock (the computer's own rule for item 0)
     MoonDisplayType display = MoonDisplayType::Universal;
     char decimalSeparator = '.';
     QLocale locale = QLocale::c();   // month and day names
@@ -47,13 +47,12 @@ struct LunarDataResult {
     QString error;
 };
 
-// Universal time of the local moment: universal = local + offset / 1440, the
-// place's daylight offset while its clock keeps daylight-saving time.
-DateTimeNumber lunarUniversalMoment(const TimeZoneInformation &zone, DateTimeNumber local);
+// Universal time of the local moment on the place's clock.
+DateTimeNumber lunarUniversalMoment(const PlaceZone &zone, DateTimeNumber local);
 
 // The instant t (universal) as the display type shows it. The standard display
 // gives the place's clock at t, with the offset in force at that instant.
-QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const TimeZoneInformation &zone,
+QString lunarInstantText(DateTimeNumber t, MoonDisplayType display, const PlaceZone &zone,
                          const QLocale &locale);
 
 // One refresh of the window.
@@ -91,13 +90,26 @@ struct LunarPlace {
     int longitudeDegrees = 0, longitudeMinutes = 0;
     bool south = false;   // any letter but "N"
     bool east = false;    // any letter but "W"
-    // The place's rule; for item 0 the computer's own zone is used instead,
+    // The place's clock; for item 0 the computer's own zone is used instead,
     // and a rule that cannot be read counts as universal time.
     bool computerZone = false;
-    TimeZoneInformation zone;
+    PlaceZone zone;
 };
 // Nothing when the index is outside the lists or the coordinates cannot be read.
 std::optional<LunarPlace> lunarPlace(const QStringList &coords, const QStringList &rules, int index);
+
+// The place of the lists that coordinates name (latitude north and longitude
+// east positive, degrees): the place at exactly those coordinates, `preferred`
+// when it is one of them; otherwise the nearest place and how far it is.
+struct LunarPlaceMatch {
+    int index = -1;   // -1: no place (an empty list, or coordinates off the globe)
+    bool exact = false;
+    long double kilometres = 0;
+};
+LunarPlaceMatch lunarPlaceAt(const QStringList &coords, long double latitude, long double longitude, int preferred);
+// What the place box says for coordinates that are not a place's: "12 km from
+// Reykjavik, Iceland".
+QString lunarNearestPlaceText(const QString &placeName, long double kilometres);
 
 // The caption the window's clock writes: " Saturday December 12, 2026  6:35:00 PM".
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale);

@@ -330,16 +330,20 @@ TEST(LunarData, DisplayTypeFromItsStoredText)
 
 TEST(LunarData, DaysWithoutRiseOrSetAndYearsBeyondTheSeasonMethod)
 {
-    // Midsummer at 78 N (Longyearbyen, 15 E): the sun never sets.
+    // Midsummer at 78 N (Longyearbyen, 15 E): the sun culminates every day but
+    // first sets on 24 August, and rises again before that day ends (PyEphem,
+    // pressure 0, horizon -0:34, upper limb: set 22:12:13, rise 23:54:11,
+    // transit 2024-06-22 11:02:08).
     LunarDataInput in = newYorkInput(encodeDateTime(2024, 6, 21, 12, 0), zones::universalZone(),
-                                     MoonDisplayType::Universal);
+                                     MoonDisplayType::Julian);
     in.latitudeDegrees = 78;
     in.latitudeMinutes = 13;
     in.longitudeDegrees = 15;
     in.east = true;
     LunarDataResult r = lunarDataRefresh(in);
-    for (const char *name : {"SunRise", "SunTransit", "SunSet"})
-        EXPECT_EQ(r.fields[name], QStringLiteral("---")) << name;
+    expectWithin(r.fields, "SunSet", encodeDateTime(2024, 8, 24, 22, 12, 13), 1);
+    expectWithin(r.fields, "SunRise", encodeDateTime(2024, 8, 24, 23, 54, 11), 1);
+    expectWithin(r.fields, "SunTransit", encodeDateTime(2024, 6, 22, 11, 2, 8), 1);
     EXPECT_TRUE(r.error.isEmpty());
 
     // After the December solstice of 3000 the next one is beyond the method.
@@ -488,8 +492,8 @@ TEST(LunarData, PlaceFromThePlaceLists)
     EXPECT_EQ(newYork->longitudeMinutes, 0);
     EXPECT_FALSE(newYork->south);
     EXPECT_FALSE(newYork->east);
-    EXPECT_EQ(newYork->zone.Bias, 300);
-    EXPECT_EQ(newYork->zone.DaylightDate.wMonth, 3);
+    EXPECT_EQ(newYork->zone.rule.Bias, 300);
+    EXPECT_EQ(newYork->zone.rule.DaylightDate.wMonth, 3);
     // The place's rule puts 2024-07-01 noon in New York at 16:00 UT.
     EXPECT_NEAR(lunarUniversalMoment(newYork->zone, encodeDateTime(2024, 7, 1, 12, 0)),
                 encodeDateTime(2024, 7, 1, 16, 0), 1e-7);
@@ -499,7 +503,7 @@ TEST(LunarData, PlaceFromThePlaceLists)
     EXPECT_TRUE(sydney->south);
     EXPECT_TRUE(sydney->east);
     EXPECT_EQ(sydney->longitudeDegrees, 151);
-    EXPECT_EQ(sydney->zone.Bias, -600);
+    EXPECT_EQ(sydney->zone.rule.Bias, -600);
 
     EXPECT_FALSE(lunarPlace(coords, rules, 3));
     EXPECT_FALSE(lunarPlace(coords, rules, -1));
@@ -527,4 +531,72 @@ TEST(LunarData, OutOfRangeCoordinatesNeverShowNonNumbers)
                 << LunarDataFieldNames[i] << " " << qPrintable(text);
         }
     }
+}
+
+TEST(LunarData, TypedCoordinatesNameThePlaceThereOrTheNearest)
+{
+    const QStringList lines = zones::placeFileLines();   // Greenwich, New York, Sydney
+    QStringList coords;
+    for (const QString &line : lines)
+        coords << splitPlaceLine(line).coords;
+    // New York itself, also when another place is preferred.
+    LunarPlaceMatch m = lunarPlaceAt(coords, 40 + 42 / 60.0L, -74, 0);
+    EXPECT_EQ(m.index, 1);
+    EXPECT_TRUE(m.exact);
+    // 0 0 E is Greenwich's 0 0 W.
+    m = lunarPlaceAt(coords, 51 + 28 / 60.0L, 0, 1);
+    EXPECT_EQ(m.index, 0);
+    EXPECT_TRUE(m.exact);
+    // Newark (40 44 N, 74 10 W) is about 14.5 km from New York's coordinates
+    // (haversine on a 6371 km sphere: 14.6 km).
+    m = lunarPlaceAt(coords, 40 + 44 / 60.0L, -(74 + 10 / 60.0L), 0);
+    EXPECT_EQ(m.index, 1);
+    EXPECT_FALSE(m.exact);
+    EXPECT_NEAR(m.kilometres, 14.6L, 0.3L);
+    EXPECT_EQ(lunarNearestPlaceText(QStringLiteral("New York, United States "), m.kilometres),
+              QStringLiteral("15 km from New York, United States"));
+    // Off the globe, or no places: nothing named.
+    EXPECT_EQ(lunarPlaceAt(coords, 91, 0, 0).index, -1);
+    EXPECT_EQ(lunarPlaceAt(coords, 0, 999, 0).index, -1);
+    EXPECT_EQ(lunarPlaceAt({}, 10, 10, 0).index, -1);
+}
+
+// The moon sets twice on 15 July 2026 at Reykjavik's coordinates (64 08 N,
+// 21 56 W); after 01:30 UT the next set is the second one, 23:45:33 UT
+// (PyEphem next_setting, pressure 0, horizon -0:34), not that of 16 July.
+TEST(LunarData, SecondMoonsetOfTheDay)
+{
+    LunarDataInput in = newYorkInput(encodeDateTime(2026, 7, 15, 1, 30), zones::universalZone(),
+                                     MoonDisplayType::Julian);
+    in.latitudeDegrees = 64;
+    in.latitudeMinutes = 8;
+    in.longitudeDegrees = 21;
+    in.longitudeMinutes = 56;
+    expectWithin(lunarDataRefresh(in).fields, "MoonSet", encodeDateTime(2026, 7, 15, 23, 45, 33), 1);
+    in.display = MoonDisplayType::Universal;
+    EXPECT_EQ(lunarDataRefresh(in).fields["MoonSet"], QStringLiteral("23:45 UTC 15 July 2026"));
+}
+
+// Santiago from the shipped place file keeps Chile's clock (the Sunday on or
+// after the 2nd): 08:00 on 3 September 2024 is 12:00 UT, and that day's
+// sunset (PyEphem: 22:26:51 UT) shows at 6:26 PM, not 7:26 PM.
+TEST(LunarData, SantiagoFromTheShippedPlaceFile)
+{
+    const std::optional<PlaceList> list = loadPlaceList(QStringLiteral(VELMAR_DATA_DIR), PlaceListVariant::Lunar);
+    ASSERT_TRUE(list);
+    const int index = list->names.indexOf(QStringLiteral("Santiago, Chile "));
+    const std::optional<LunarPlace> santiago = lunarPlace(list->coords, list->rests, index);
+    ASSERT_TRUE(santiago);
+    EXPECT_TRUE(santiago->zone.usesZoneData());
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 9, 3, 8, 0), zones::universalZone(),
+                                     MoonDisplayType::Standard);
+    in.zone = santiago->zone;
+    in.latitudeDegrees = santiago->latitudeDegrees;
+    in.latitudeMinutes = santiago->latitudeMinutes;
+    in.longitudeDegrees = santiago->longitudeDegrees;
+    in.longitudeMinutes = santiago->longitudeMinutes;
+    in.south = true;
+    const LunarDataResult r = lunarDataRefresh(in);
+    EXPECT_EQ(r.fields["UnivDate"], QStringLiteral("12:00:00 3 September 2024"));
+    EXPECT_EQ(r.fields["SunSet"], QStringLiteral("Tue, Sep 03, 2024, 06:26 PM"));
 }

@@ -18,8 +18,11 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -52,8 +55,8 @@ constexpr Field Fields[] = {
 };
 
 constexpr Note Notes[] = {
-    {.name = "MoonDateLabel", .text = "Date:", .rect = {146, 10, 36, 24}, .colour = Colour::ConversionText, .align = Align::Left},
-    {.name = "DisplayDropDownLabel", .text = "Time display:", .rect = {458, 10, 80, 24}, .colour = Colour::ConversionText, .align = Align::Right},
+    {.name = "MoonDateLabel", .text = "Date:", .rect = {146, 10, 34, 24}, .colour = Colour::ConversionText, .align = Align::Left},
+    {.name = "DisplayDropDownLabel", .text = "Time display:", .rect = {476, 10, 70, 24}, .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "EarthLocListLabel", .text = "Location:", .rect = {146, 40, 60, 24}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "PhaseLabel", .text = "0% = New, 100% = Full", .rect = {4, 90, 122, 28}, .parent = "MoonShineBox", .colour = Colour::ConversionText, .align = Align::Centre},
     {.name = "JulDateLabel", .text = "Julian:", .rect = {460, 42, 56, 18}, .colour = Colour::ConversionText, .align = Align::Left},
@@ -165,19 +168,20 @@ TMoonShine::TMoonShine(QWidget *owner)
     const QLocale locale;
     MoonDate = new QDateEdit(this);
     MoonDate->setObjectName(QStringLiteral("MoonDate"));
-    MoonDate->setGeometry(184, 10, 152, 24);
+    // Wide enough for the longest long date (a Wednesday in September).
+    MoonDate->setGeometry(182, 10, 200, 24);
     MoonDate->setDisplayFormat(locale.dateFormat(QLocale::LongFormat));
     MoonDate->setCalendarPopup(true);
     MoonDate->setDateRange(QDate(1583, 1, 1), QDate(9999, 12, 31));
     MoonDate->setToolTip(QStringLiteral("Select or enter a date."));
     MoonTime = new QTimeEdit(this);
     MoonTime->setObjectName(QStringLiteral("MoonTime"));
-    MoonTime->setGeometry(342, 10, 110, 24);
+    MoonTime->setGeometry(386, 10, 88, 24);
     MoonTime->setDisplayFormat(longTimeFormat(locale));
     MoonTime->setToolTip(QStringLiteral("Set the time."));
     DisplayDropDown = new QComboBox(this);
     DisplayDropDown->setObjectName(QStringLiteral("DisplayDropDown"));
-    DisplayDropDown->setGeometry(540, 10, 92, 24);
+    DisplayDropDown->setGeometry(548, 10, 84, 24);
     DisplayDropDown->addItems({QStringLiteral("Julian"), QStringLiteral("Standard"), QStringLiteral("Universal")});
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
@@ -206,20 +210,23 @@ TMoonShine::TMoonShine(QWidget *owner)
     (s.eastWest == QLatin1String("West") ? West : East)->setChecked(true);
     (s.northSouth == QLatin1String("North") ? North : South)->setChecked(true);
     m_listIndex = s.listIndex;
+    m_coordinatesSaved = IniFile(IniFileName).valueExists(QStringLiteral("Moon"), QStringLiteral("MoonLat"));
 
-    onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, [this] { FormClick(); });
+    // Typed coordinates name the place there, or the nearest one.
+    onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, [this] { coordinatesChanged(); });
     const auto refresh = [this] { guarded([this] { FormClick(); }); };
     connect(MoonDate, &QDateEdit::dateChanged, this, refresh);
     connect(MoonTime, &QTimeEdit::timeChanged, this, refresh);
     connect(DisplayDropDown, &QComboBox::currentIndexChanged, this, refresh);
     for (QRadioButton *side : {West, East, North, South})
-        connect(side, &QRadioButton::toggled, this, [refresh](bool on) {
+        connect(side, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                refresh();
+                guarded([this] { coordinatesChanged(); });
         });
     connect(EarthLocList, &QComboBox::activated, this, [this] { guarded([this] { EarthLocListChange(); }); });
-    // The opener fills the place box after creating the window: the saved place
-    // is selected then (its zone taken, the coordinates left as saved).
+    // The opener fills the place box after creating the window: the box then
+    // names the place of the saved coordinates (or the nearest), or, the first
+    // time, the saved place with its coordinates.
     connect(EarthLocList->model(), &QAbstractItemModel::rowsInserted, this, [this] { selectSavedPlace(); });
     connect(this, &QDialog::finished, this, [] {
         LocationCoords.clear();
@@ -253,7 +260,7 @@ void TMoonShine::FormClick()
     in.latitudeMinutes = MoonLatMin->value();
     in.east = East->isChecked();
     in.south = South->isChecked();
-    in.zone = m_computerZone ? computerZoneSource()(yearOf(local)) : m_zone;
+    in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(local))) : m_zone;
     in.display = static_cast<MoonDisplayType>(DisplayDropDown->currentIndex());
     in.decimalSeparator = userDecimalSeparator();
     in.locale = QLocale();
@@ -285,8 +292,8 @@ void TMoonShine::EarthLocListChange()
         (place->south ? South : North)->setChecked(true);
         (place->east ? East : West)->setChecked(true);
     }
-    m_computerZone = place->computerZone;
-    m_zone = place->zone;
+    EarthLocList->setPlaceholderText(QString());
+    takePlaceZone(index);
     FormClick();
     m_listIndex = index;
 }
@@ -296,17 +303,75 @@ void TMoonShine::selectSavedPlace()
     const int count = EarthLocList->count();
     if (count == 0)
         return;
-    const int index = m_listIndex >= 0 && m_listIndex < count ? m_listIndex : 0;
-    {
+    m_listIndex = m_listIndex >= 0 && m_listIndex < count ? m_listIndex : 0;
+    if (!m_coordinatesSaved) {
+        // Nothing saved yet: the saved place with its own coordinates.
         const QSignalBlocker block(EarthLocList);
-        EarthLocList->setCurrentIndex(index);
+        EarthLocList->setCurrentIndex(m_listIndex);
+        guarded([this] { EarthLocListChange(); });
+        return;
     }
-    m_listIndex = index;
+    namePlaceOfCoordinates();
+    guarded([this] { FormClick(); });
+}
+
+void TMoonShine::coordinatesChanged()
+{
+    namePlaceOfCoordinates();
+    FormClick();
+}
+
+// The place box names the place at the coordinates shown, or the nearest
+// place and its distance; the time zone is that place's.
+void TMoonShine::namePlaceOfCoordinates()
+{
+    if (EarthLocList->count() == 0)
+        return;
+    long double latitude = MoonLat->value() + MoonLatMin->value() / 60;
+    long double longitude = MoonLong->value() + MoonLongMin->value() / 60;
+    if (South->isChecked())
+        latitude = -latitude;
+    if (West->isChecked())
+        longitude = -longitude;
+    const LunarPlaceMatch match = lunarPlaceAt(m_coords, latitude, longitude, m_listIndex);
+    const QSignalBlocker block(EarthLocList);
+    if (match.exact) {
+        EarthLocList->setCurrentIndex(match.index);
+        EarthLocList->setPlaceholderText(QString());
+    } else {
+        // The nearest place reads as plainly as a chosen one, not greyed.
+        QPalette palette = EarthLocList->palette();
+        palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+        EarthLocList->setPalette(palette);
+        EarthLocList->setCurrentIndex(-1);
+        QString text;
+        if (match.index >= 0) {
+            // The place's whole name where it fits the box, else its city.
+            const QString name = EarthLocList->itemText(match.index);
+            text = lunarNearestPlaceText(name, match.kilometres);
+            QStyleOptionComboBox option;
+            option.initFrom(EarthLocList);
+            const int room = EarthLocList->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                  EarthLocList)
+                                 .width();
+            if (EarthLocList->fontMetrics().horizontalAdvance(text) > room)
+                text = lunarNearestPlaceText(name.section(QLatin1Char(','), 0, 0), match.kilometres);
+        }
+        EarthLocList->setPlaceholderText(text);
+    }
+    if (match.index >= 0) {
+        takePlaceZone(match.index);
+        m_listIndex = match.index;
+    }
+}
+
+void TMoonShine::takePlaceZone(int index)
+{
     if (const std::optional<LunarPlace> place = lunarPlace(m_coords, m_rules, index)) {
         m_computerZone = place->computerZone;
         m_zone = place->zone;
     }
-    guarded([this] { FormClick(); });
 }
 
 void TMoonShine::MoonTimerTimer()
@@ -353,6 +418,8 @@ Report TMoonShine::report() const
     t.set(QStringLiteral("MoonTime"), longTimeText(local, locale));
     t.set(QStringLiteral("EastWestGroup"), East->isChecked() ? QStringLiteral("East") : QStringLiteral("West"));
     t.set(QStringLiteral("NorthSouthGroup"), South->isChecked() ? QStringLiteral("South") : QStringLiteral("North"));
+    if (EarthLocList->currentIndex() < 0)
+        t.set(QStringLiteral("EarthLocList"), EarthLocList->placeholderText());
     return lunarDataReport(t);
 }
 

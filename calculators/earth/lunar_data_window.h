@@ -33,6 +33,9 @@ private:
     void FormClick();            // refresh
     void EarthLocListChange();   // place change
     void selectSavedPlace();
+    void coordinatesChanged();
+    void namePlaceOfCoordinates();
+    void takePlaceZone(int index);
     void MoonTimerTimer();
     void saveSettings();
     DateTimeNumber localMoment() const;
@@ -57,8 +60,11 @@ private:
     QStringList m_rules;
     int m_listIndex = 0;
     bool m_computerZone = true;
-    TimeZoneInformation m_zone;
+    PlaceZone m_zone;
     bool m_savingSettings = false;
+    // False until the window's coordinates were once saved: the first opening
+    // takes the saved place's coordinates.
+    bool m_coordinatesSaved = false;
 };
 
 } // namespace velmar

@@ -4,10 +4,15 @@
 #include "calculators/earth/earth_registration.h"
 #include "calculators/earth/earth_window_testing.h"
 #include "calculators/earth/lunar_data.h"
+#include "calculators/earth/shipped_places_testing.h"
 #include "core/calculator_frame_testing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -40,6 +45,13 @@ protected:
         combo(box)->setFocus();
         QTest::keyClick(combo(box), Qt::Key_Down);
     }
+    QRadioButton *radio(const char *caption)
+    {
+        for (QRadioButton *button : window.findChildren<QRadioButton *>())
+            if (button->text() == QLatin1String(caption))
+                return button;
+        return nullptr;
+    }
     void setMoment(const QDate &date, const QTime &time)
     {
         window.findChild<QTimeEdit *>(QStringLiteral("MoonTime"))->setTime(time);
@@ -51,9 +63,12 @@ protected:
 
 TEST_F(LunarDataWindow, NewYorkOnTheDayOfTheTotalEclipse)
 {
-    // Opening: the first place, its coordinates as saved (34 35 N, 69 12 W by default).
-    EXPECT_EQ(combo("EarthLocList")->currentIndex(), 0);
-    EXPECT_EQ(text("MoonLat"), QStringLiteral("34"));
+    // First opening (nothing saved): the first place with its own coordinates.
+    EXPECT_EQ(combo("EarthLocList")->currentText(), QStringLiteral("Greenwich, United Kingdom "));
+    EXPECT_EQ(text("MoonLat"), QStringLiteral("51"));
+    EXPECT_EQ(text("MoonLatMin"), QStringLiteral("28"));
+    EXPECT_EQ(text("MoonLong"), QStringLiteral("0"));
+    EXPECT_EQ(text("MoonLongMin"), QStringLiteral("0"));
     EXPECT_EQ(combo("DisplayDropDown")->currentText(), QStringLiteral("Universal"));
 
     chooseNextItem("EarthLocList");
@@ -133,4 +148,175 @@ TEST_F(LunarDataWindow, CaptionClock)
 {
     QTest::qWait(1200);
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" Tuesday March 5, 2024  2:07:09 PM"));
+}
+
+namespace {
+
+// The place box names the place whose coordinates and clock are used.
+QString placeBoxText(QComboBox *box)
+{
+    return box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
+}
+
+} // namespace
+
+TEST_F(LunarDataWindow, PlaceBoxNamesThePlaceOfTheCoordinates)
+{
+    QComboBox *box = combo("EarthLocList");
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
+
+    // 1 W instead of 0 W: 69 km west of Greenwich (1 degree of longitude at
+    // 51 28 N on a 6371 km sphere: 69.3 km).
+    typeInto(f("MoonLong"), "1");
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("69 km from Greenwich, United Kingdom"));
+    window.button(FrameButton::Copy)->click();
+    EXPECT_TRUE(QString::fromStdString(env.clipboardText())
+                    .contains(QStringLiteral("\n  Location: 69 km from Greenwich, United Kingdom\n")));
+
+    // Back at 0: Greenwich again, also with East clicked (0 E is 0 W).
+    typeInto(f("MoonLong"), "0");
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
+    QRadioButton *east = radio("East");
+    QTest::mouseClick(east, Qt::LeftButton);
+    EXPECT_TRUE(east->isChecked());
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
+
+    // Coordinates typed next to New York name it, and take its clock: at 08:00
+    // on 8 April 2024 (EDT) it is 12:00 UT.
+    typeInto(f("MoonLat"), "40");
+    typeInto(f("MoonLatMin"), "44");
+    typeInto(f("MoonLong"), "74");
+    typeInto(f("MoonLongMin"), "10");
+    QTest::mouseClick(radio("West"), Qt::LeftButton);
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("15 km from New York, United States"));
+    saveScreenshot(&window, QStringLiteral("MoonShine_near_place"));
+    setMoment(QDate(2024, 4, 8), QTime(8, 0));
+    EXPECT_EQ(label("UnivDate"), QStringLiteral("12:00:00 8 April 2024"));
+
+    // Choosing a place puts in its coordinates.
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Sydney"));
+    EXPECT_EQ(placeBoxText(box), QStringLiteral("Sydney, Australia "));
+    EXPECT_EQ(text("MoonLat"), QStringLiteral("33"));
+    EXPECT_EQ(text("MoonLong"), QStringLiteral("151"));
+}
+
+TEST_F(LunarDataWindow, SavedCoordinatesOffThePlacesNameTheNearest)
+{
+    // The settings' defaults (34 35 N, 69 12 W) with the first place saved.
+    LunarSettings saved;
+    writeLunarSettings(env.folder + QStringLiteral("custom.ini"), saved);
+    TMoonShine again;
+    again.findChild<QComboBox *>(QStringLiteral("EarthLocList"))->addItems(names);
+    EXPECT_EQ(field(again, QStringLiteral("MoonLat"))->text(), QStringLiteral("34"));
+    QComboBox *box = again.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_TRUE(placeBoxText(box).endsWith(QStringLiteral(" km from New York, United States")))
+        << placeBoxText(box).toStdString();
+}
+
+// The case: Reykjavik's coordinates typed in, with this computer's
+// clock (New York, EDT): 21:30 on 14 July 2026 is 01:30 UT on the 15th, and
+// the moon, which set at 00:01, sets again at 23:45 UT that day (PyEphem
+// next_setting: 23:45:33).
+TEST_F(LunarDataWindow, SecondMoonsetOfTheDayAtReykjavik)
+{
+    typeInto(f("MoonLat"), "64");
+    typeInto(f("MoonLatMin"), "8");
+    typeInto(f("MoonLong"), "21");
+    typeInto(f("MoonLongMin"), "56");
+    setMoment(QDate(2026, 7, 14), QTime(21, 30));
+    EXPECT_EQ(label("UnivDate"), QStringLiteral("01:30:00 15 July 2026"));
+    EXPECT_EQ(label("MoonSet"), QStringLiteral("23:45 UTC 15 July 2026"));
+    EXPECT_EQ(label("MoonRise"), QStringLiteral("04:47 UTC 15 July 2026"));   // PyEphem 04:47:19
+}
+
+TEST_F(LunarDataWindow, DateTimeAndDisplayBoxesShowTheirWholeText)
+{
+    // The longest long date of the year (a Wednesday in September) and the
+    // longest time, at normal and double size.
+    auto *date = window.findChild<QDateEdit *>(QStringLiteral("MoonDate"));
+    auto *time = window.findChild<QTimeEdit *>(QStringLiteral("MoonTime"));
+    date->setDate(QDate(2027, 9, 29));
+    time->setTime(QTime(12, 58, 58));
+    QComboBox *display = combo("DisplayDropDown");
+    const QSize normal = window.size();
+    for (const int scale : {1, 2}) {
+        window.resize(normal * scale);
+        QApplication::processEvents();
+        for (QAbstractSpinBox *box : {static_cast<QAbstractSpinBox *>(date), static_cast<QAbstractSpinBox *>(time)}) {
+            auto *edit = box->findChild<QLineEdit *>();
+            ASSERT_TRUE(edit);
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width() - 4)
+                << edit->text().toStdString() << " at size " << scale;
+        }
+        for (int i = 0; i < display->count(); ++i) {
+            // The text beside the drop-down arrow.
+            QStyleOptionComboBox option;
+            option.initFrom(display);
+            const QRect field = display->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, display);
+            EXPECT_LE(display->fontMetrics().horizontalAdvance(display->itemText(i)), field.width())
+                << display->itemText(i).toStdString() << " at size " << scale;
+        }
+        saveScreenshot(&window, QStringLiteral("MoonShine_date_%1").arg(scale));
+    }
+}
+
+namespace {
+
+// The place box filled from the shipped place file.
+class LunarDataShippedPlaces : public zones::EarthWindowSetUp,
+                               public zones::ShippedPlaceLists,
+                               public CalculatorWindowTest<TMoonShine> {
+protected:
+    LunarDataShippedPlaces()
+        : EarthWindowSetUp(0)
+        , ShippedPlaceLists(PlaceListVariant::Lunar)
+    {
+    }
+    void SetUp() override
+    {
+        CalculatorWindowTest::SetUp();
+        window.findChild<QComboBox *>(QStringLiteral("EarthLocList"))->addItems(shippedNames);
+    }
+    QString label(const char *name) { return window.findChild<QLabel *>(QLatin1String(name))->text(); }
+};
+
+} // namespace
+
+// Santiago keeps Chile's clock (the Sunday on or after the 2nd of September):
+// 08:00 on 3 September 2024 is 12:00 UT, and that evening's sunset (PyEphem:
+// 22:26:51 UT) is at 6:26 PM there.
+TEST_F(LunarDataShippedPlaces, SantiagoKeepsChilesClock)
+{
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Santiago"));
+    ASSERT_EQ(box->currentText(), QStringLiteral("Santiago, Chile "));
+    EXPECT_EQ(text("MoonLat"), QStringLiteral("33"));
+    EXPECT_EQ(text("MoonLong"), QStringLiteral("70"));
+    window.findChild<QTimeEdit *>(QStringLiteral("MoonTime"))->setTime(QTime(8, 0));
+    window.findChild<QDateEdit *>(QStringLiteral("MoonDate"))->setDate(QDate(2024, 9, 3));
+    EXPECT_EQ(label("UnivDate"), QStringLiteral("12:00:00 3 September 2024"));
+    auto *display = window.findChild<QComboBox *>(QStringLiteral("DisplayDropDown"));
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_Up);   // Standard
+    EXPECT_EQ(label("SunSet"), QStringLiteral("Tue, Sep 03, 2024, 06:26 PM"));
+}
+
+// Near a place whose whole name would not fit the box, the box names its city.
+TEST_F(LunarDataShippedPlaces, NearestPlaceWithALongNameIsNamedByItsCity)
+{
+    typeInto(f("MoonLat"), "7");
+    typeInto(f("MoonLatMin"), "21");
+    typeInto(f("MoonLong"), "72");
+    typeInto(f("MoonLongMin"), "25");
+    for (QRadioButton *button : window.findChildren<QRadioButton *>())
+        if (button->text() == QLatin1String("South") || button->text() == QLatin1String("East"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("2 km from Chagos"));   // 1' of latitude: 1.85 km
 }

@@ -4,15 +4,9 @@
 #include "core/place_lists.h"
 #include "platform/ini_file.h"
 
-#include <cmath>
-
 namespace velmar {
 
 namespace {
-
-constexpr double WorldMinutesPerDay = 1440.0;
-// A moment within about a ten-thousandth of a second of a change has reached it.
-constexpr double Tolerance = 1e-4 / 86400;
 
 const QString &localText(bool daylight)
 {
@@ -25,12 +19,12 @@ const QString &worldText(bool daylight)
 }
 
 // The place's fields for universal moment u; left alone without a readable rule.
-void setPlaceFields(WorldTimeResult &r, const std::optional<TimeZoneInformation> &place, DateTimeNumber u)
+void setPlaceFields(WorldTimeResult &r, const std::optional<PlaceZone> &place, DateTimeNumber u)
 {
     if (!place)
         return;
-    const PlaceClock clock = placeClockAt(*place, u);
-    r.world = clock.time;
+    const PlaceTime clock = placeTimeAt(*place, u);
+    r.world = clock.local;
     r.worldDst = worldText(clock.daylight);
 }
 
@@ -47,20 +41,8 @@ bool localIsDaylight(const ZoneOfYear &computer, DateTimeNumber local)
     return isDaylightTime(computer(yearOf(local)), local);
 }
 
-PlaceClock placeClockAt(const TimeZoneInformation &place, DateTimeNumber universal)
-{
-    PlaceClock clock;
-    clock.time = universalToLocal(place, universal);
-    const DaylightInformation info = daylightInformation(place, yearOf(universal));
-    if (info.hasRule && info.daylightOffset != info.standardOffset) {
-        const long offset = std::lround((universal - clock.time) * WorldMinutesPerDay);
-        clock.daylight = offset == info.daylightOffset;
-    }
-    return clock;
-}
-
 WorldTimeResult worldTimeFromLocal(DateTimeNumber local, const ZoneOfYear &computer,
-                                   const std::optional<TimeZoneInformation> &place)
+                                   const std::optional<PlaceZone> &place)
 {
     WorldTimeResult r;
     r.localDst = localText(localIsDaylight(computer, local));
@@ -76,7 +58,7 @@ WorldTimeResult worldTimeFromLocal(DateTimeNumber local, const ZoneOfYear &compu
 }
 
 WorldTimeResult worldTimeFromUniversal(DateTimeNumber universal, const ZoneOfYear &computer,
-                                       const std::optional<TimeZoneInformation> &place)
+                                       const std::optional<PlaceZone> &place)
 {
     WorldTimeResult r;
     const DateTimeNumber local = universalToLocal(computer(yearOf(universal)), universal);
@@ -87,35 +69,35 @@ WorldTimeResult worldTimeFromUniversal(DateTimeNumber universal, const ZoneOfYea
 }
 
 WorldTimeResult worldTimeFromWorld(DateTimeNumber world, const ZoneOfYear &computer,
-                                   const std::optional<TimeZoneInformation> &place)
+                                   const std::optional<PlaceZone> &place)
 {
     WorldTimeResult r;
     if (!place)
         return r;
-    const DaylightInformation info = daylightInformation(*place, yearOf(world));
-    DateTimeNumber u = world + place->Bias / WorldMinutesPerDay;
-    bool daylight = false;
-    if (info.hasRule) {
-        // The clock times skipped when the place's daylight-saving time starts.
-        const double gap = (info.standardOffset - info.daylightOffset) / WorldMinutesPerDay;
-        if (gap > 0 && world > info.daylightStart + Tolerance && world < info.daylightStart + gap - Tolerance)
-            r.warning = true;
-        daylight = isDaylightTime(*place, world);
-        u = world + (daylight ? info.daylightOffset : info.standardOffset) / WorldMinutesPerDay;
-    }
-    r.worldDst = worldText(daylight);
-    r.universal = u;
-    const DateTimeNumber local = universalToLocal(computer(yearOf(u)), u);
+    const PlaceUniversal u = placeUniversalOf(*place, world);
+    r.warning = u.skipped;
+    r.worldDst = worldText(u.daylight);
+    r.universal = u.universal;
+    const DateTimeNumber local = universalToLocal(computer(yearOf(u.universal)), u.universal);
     r.local = local;
     r.localDst = localText(localIsDaylight(computer, local));
     return r;
 }
 
-std::optional<TimeZoneInformation> worldPlaceZone(const QStringList &rules, int index)
+std::optional<PlaceZone> placeZoneFromRuleText(const QString &ruleText)
+{
+    constexpr int RuleColumns = 47;
+    const std::optional<TimeZoneInformation> rule = ParsePlaceRule(ruleText);
+    if (!rule)
+        return std::nullopt;
+    return PlaceZone(*rule, ruleText.mid(RuleColumns).trimmed().toLatin1());
+}
+
+std::optional<PlaceZone> worldPlaceZone(const QStringList &rules, int index)
 {
     if (index < 0 || index >= rules.size())
         return std::nullopt;
-    return ParsePlaceRule(rules[index]);
+    return placeZoneFromRuleText(rules[index]);
 }
 
 int worldPlaceIndex(int saved, int count)

@@ -48,28 +48,25 @@ struct WorldTimeResult {
 // Daylight saving on the computer's clock at local moment t.
 bool localIsDaylight(const ZoneOfYear &computer, DateTimeNumber local);
 
-// The place's clock at universal moment u, and whether it keeps daylight time
-// then (decided on the place's own clock, whichever hemisphere).
-struct PlaceClock {
-    DateTimeNumber time = 0;
-    bool daylight = false;
-};
-PlaceClock placeClockAt(const TimeZoneInformation &place, DateTimeNumber universal);
-
 // Local entry: the local date and time changed. `place` is empty when the
 // selected place's rule cannot be read; the place fields then stay as they are.
 WorldTimeResult worldTimeFromLocal(DateTimeNumber local, const ZoneOfYear &computer,
-                                   const std::optional<TimeZoneInformation> &place);
+                                   const std::optional<PlaceZone> &place);
 // Universal entry: the universal date and time changed.
 WorldTimeResult worldTimeFromUniversal(DateTimeNumber universal, const ZoneOfYear &computer,
-                                       const std::optional<TimeZoneInformation> &place);
+                                       const std::optional<PlaceZone> &place);
 // World entry: the place's date and time changed.
 WorldTimeResult worldTimeFromWorld(DateTimeNumber world, const ZoneOfYear &computer,
-                                   const std::optional<TimeZoneInformation> &place);
+                                   const std::optional<PlaceZone> &place);
 
-// The rule of place `index` of the place lists; nothing when the index is
+// A place's clock from its rule text in the place file: the 47 columns of the
+// yearly rule, then, after a blank, the name of its zone in the time-zone data
+// ("America/Santiago"), which the file's generator writes and older files
+// lack. Nothing when the rule cannot be read.
+std::optional<PlaceZone> placeZoneFromRuleText(const QString &ruleText);
+// The clock of place `index` of the place lists; nothing when the index is
 // outside them or the rule cannot be read.
-std::optional<TimeZoneInformation> worldPlaceZone(const QStringList &rules, int index);
+std::optional<PlaceZone> worldPlaceZone(const QStringList &rules, int index);
 // The place to select for a saved position: the first place when the saved
 // one is no longer in the list (the file shrank); -1 for an empty list.
 int worldPlaceIndex(int saved, int count);

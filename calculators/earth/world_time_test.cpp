@@ -1,8 +1,10 @@
 #include "calculators/earth/world_time.h"
 
 #include "calculators/earth/earth_zones_testing.h"
+#include "core/place_lists.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -69,8 +71,8 @@ TEST(WorldTime, PlaceClockOnBothSidesOfItsSwitches)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const PlaceClock clock = placeClockAt(c.place, c.universal);
-        EXPECT_TRUE(sameMoment(clock.time, c.placeTime));
+        const PlaceTime clock = placeTimeAt(c.place, c.universal);
+        EXPECT_TRUE(sameMoment(clock.local, c.placeTime));
         EXPECT_EQ(clock.daylight, c.daylight);
         // The universal entry gives the same.
         const WorldTimeResult r = worldTimeFromUniversal(c.universal, NewYorkComputer, c.place);
@@ -241,10 +243,11 @@ TEST(WorldTime, PlaceSelectionAndItsSetting)
 {
     const QStringList rules{QStringLiteral("  3000110 1 2 0 0   0    00 30 2 2 0 0   0  -60"),
                             QStringLiteral("short")};
-    const std::optional<TimeZoneInformation> newYork = worldPlaceZone(rules, 0);
+    const std::optional<PlaceZone> newYork = worldPlaceZone(rules, 0);
     ASSERT_TRUE(newYork);
-    EXPECT_EQ(newYork->Bias, 300);
-    EXPECT_EQ(newYork->StandardDate.wMonth, 11);
+    EXPECT_EQ(newYork->rule.Bias, 300);
+    EXPECT_EQ(newYork->rule.StandardDate.wMonth, 11);
+    EXPECT_FALSE(newYork->usesZoneData());   // a file without zone names
     EXPECT_FALSE(worldPlaceZone(rules, 1));   // a rule that cannot be read
     EXPECT_FALSE(worldPlaceZone(rules, 2));
     EXPECT_FALSE(worldPlaceZone(rules, -1));
@@ -260,4 +263,82 @@ TEST(WorldTime, PlaceSelectionAndItsSetting)
     EXPECT_EQ(readWorldTimeListIndex(ini), 0);
     writeWorldTimeListIndex(ini, 42);
     EXPECT_EQ(readWorldTimeListIndex(ini), 42);
+}
+
+// Every place of the shipped place file keeps its zone's clock from 2000 to
+// 2050: the file names each place's zone, the system knows it, and the place's
+// clock, its daylight-saving sentence and the conversion back from the place's
+// clock follow the zone through every change. The offset only changes at the
+// zone's changes, so checking at each change, just before it and halfway to
+// the next covers every hour of the span.
+TEST(ShippedPlaces, EveryPlaceFollowsItsZoneFrom2000To2050)
+{
+    const std::optional<PlaceList> list = loadPlaceList(QStringLiteral(VELMAR_DATA_DIR), PlaceListVariant::Lunar);
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->rests.size(), 300);
+    const QDateTime from(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(2051, 1, 1), QTime(0, 0), Qt::UTC);
+    const auto number = [](const QDateTime &t) { return t.toMSecsSinceEpoch() / 86400000.0 + 25569; };
+    QStringList notFollowing;
+    for (int i = 0; i < list->rests.size(); ++i) {
+        const std::optional<PlaceZone> place = placeZoneFromRuleText(list->rests[i]);
+        if (!place || !place->usesZoneData()) {
+            notFollowing << list->names[i] + QStringLiteral("(zone not known)");
+            continue;
+        }
+        const QTimeZone &zone = place->zone;
+        QList<QDateTime> checks{from};
+        for (const QTimeZone::OffsetData &t : zone.transitions(from, to))
+            checks << t.atUtc.addSecs(-1) << t.atUtc;
+        checks << to;
+        int failures = 0;
+        for (int k = 0; k + 1 < checks.size(); ++k) {
+            for (const QDateTime &at : {checks[k], checks[k].addMSecs(checks[k].msecsTo(checks[k + 1]) / 2)}) {
+                const DateTimeNumber u = number(at);
+                const int offset = zone.offsetFromUtc(at);
+                const PlaceTime clock = placeTimeAt(*place, u);
+                const DateTimeNumber expected = number(at.addSecs(offset));
+                if (std::abs(clock.local - expected) > 1e-6)
+                    ++failures;
+                // Back from the place's clock: the same instant, unless that
+                // clock time came already before the clock went back.
+                const PlaceUniversal back = placeUniversalOf(*place, clock.local);
+                const int earlier = zone.offsetFromUtc(at.addSecs(-3 * 3600));
+                const bool same = std::abs(back.universal - u) < 1e-6;
+                const bool firstPass =
+                    earlier > offset && std::abs(back.universal - (u - (earlier - offset) / 86400.0)) < 1e-6;
+                if (back.skipped || !(same || firstPass))
+                    ++failures;
+            }
+        }
+        if (failures)
+            notFollowing << list->names[i] + QString::number(failures);
+    }
+    EXPECT_TRUE(notFollowing.isEmpty()) << notFollowing.join(QStringLiteral(", ")).toStdString();
+}
+
+// World Time for Santiago from the shipped file: the Sunday on or after the
+// 2nd (tzdata) rather than the first Sunday the yearly rule could hold.
+TEST(ShippedPlaces, SantiagoFollowsTheSundayOnOrAfterTheSecond)
+{
+    const std::optional<PlaceList> list = loadPlaceList(QStringLiteral(VELMAR_DATA_DIR), PlaceListVariant::WorldTime);
+    ASSERT_TRUE(list);
+    const int santiago = list->names.indexOf(QStringLiteral("Santiago, Chile "));
+    ASSERT_GE(santiago, 0);
+    const std::optional<PlaceZone> place = worldPlaceZone(list->rests, santiago);
+    ASSERT_TRUE(place);
+    struct Case {
+        DateTimeNumber universal, santiago;   // Python zoneinfo, tzdata 2025b
+    };
+    const Case cases[] = {
+        {encodeDateTime(2024, 9, 8, 3, 30), encodeDateTime(2024, 9, 7, 23, 30)},
+        {encodeDateTime(2024, 9, 3, 12, 0), encodeDateTime(2024, 9, 3, 8, 0)},
+        {encodeDateTime(2029, 4, 4, 12, 0), encodeDateTime(2029, 4, 4, 9, 0)},
+    };
+    for (const Case &c : cases) {
+        const WorldTimeResult r = worldTimeFromUniversal(c.universal, NewYorkComputer, place);
+        EXPECT_TRUE(sameMoment(r.world, c.santiago));
+        const WorldTimeResult back = worldTimeFromWorld(c.santiago, NewYorkComputer, place);
+        EXPECT_TRUE(sameMoment(back.universal, c.universal));
+    }
 }

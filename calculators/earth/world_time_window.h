@@ -50,7 +50,7 @@ private:
     QStringList m_coords;
     QStringList m_rules;
     int m_listIndex = 0;
-    std::optional<TimeZoneInformation> m_placeZone;
+    std::optional<PlaceZone> m_placeZone;
     bool m_savingSettings = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "calculators/earth/earth_registration.h"
 #include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/shipped_places_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QComboBox>
@@ -117,4 +118,46 @@ TEST_F(WorldTimeWindow, CaptionClockAndSavedPlace)
     QTest::keyClick(box(), Qt::Key_Down);
     window.close();
     EXPECT_EQ(readWorldTimeListIndex(env.folder + QStringLiteral("custom.ini")), 1);
+}
+
+namespace {
+
+// The place box filled from the shipped place file.
+class WorldTimeShippedPlaces : public zones::EarthWindowSetUp,
+                               public zones::ShippedPlaceLists,
+                               public CalculatorWindowTest<TWTimeDlg> {
+protected:
+    WorldTimeShippedPlaces()
+        : EarthWindowSetUp(1)
+        , ShippedPlaceLists(PlaceListVariant::WorldTime)
+    {
+    }
+    void SetUp() override
+    {
+        CalculatorWindowTest::SetUp();
+        window.findChild<QComboBox *>(QStringLiteral("EarthLocList"))->addItems(shippedNames);
+    }
+};
+
+} // namespace
+
+// Santiago keeps Chile's clock (the Sunday on or after the 2nd, tzdata): at
+// 12:00 UT on 3 September 2024 it is 08:00 there (zoneinfo), not 09:00.
+TEST_F(WorldTimeShippedPlaces, SantiagoKeepsChilesClock)
+{
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Santiago"));
+    ASSERT_EQ(box->currentText(), QStringLiteral("Santiago, Chile "));
+    // 8:00 AM in New York (EDT) is 12:00 UT.
+    window.findChild<QDateEdit *>(QStringLiteral("WTimeDate"))->setDate(QDate(2024, 9, 3));
+    auto *time = window.findChild<QTimeEdit *>(QStringLiteral("WTimeTime"));
+    time->setTime(QTime(8, 0));
+    ASSERT_EQ(time->time(), QTime(8, 0));
+    EXPECT_EQ(window.findChild<QDateTimeEdit *>(QStringLiteral("GMT"))->dateTime(),
+              QDateTime(QDate(2024, 9, 3), QTime(12, 0)));
+    EXPECT_EQ(QDateTime(window.findChild<QDateEdit *>(QStringLiteral("WorldDate"))->date(),
+                        window.findChild<QTimeEdit *>(QStringLiteral("WorldTime"))->time()),
+              QDateTime(QDate(2024, 9, 3), QTime(8, 0)));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("WorldDST"))->text(), WorldStandardText);
 }

@@ -4,7 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
-#include "popup_calculator/calculator_window.h"
+#include "popup_calculator/calculator_link.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

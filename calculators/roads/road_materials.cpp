@@ -1,13 +1,37 @@
 #include "calculators/roads/road_materials.h"
 
+#include <cmath>
 #include <functional>
 
 namespace velmar::roads {
 
 namespace {
 
-// The size of one unit of each field of a group kind, in the group's first unit
-// (feet, long tons, pounds per cubic foot, gallons per square yard, gallons).
+constexpr int AggregateOpeningDensity = AggregateDensity[0][0];
+
+// The position of a field in its group.
+int positionIn(const RoadGroup &g, const QString &field)
+{
+    for (int i = 0; i < int(g.fields.size()); ++i)
+        if (field == QLatin1String(g.fields[i].name))
+            return i;
+    return -1;
+}
+
+// Writes a result and its group's other fields from it, as the window reads it back.
+void write(Sheet &s, const char *name, Number value)
+{
+    s.set(name, value);
+    roadKeyUp(s, QString::fromLatin1(name));
+}
+
+void setAggregateDensity(Sheet &s, int poundsPerCubicFoot)
+{
+    write(s, "AgPpCF", poundsPerCubicFoot);
+}
+
+} // namespace
+
 long double unitSize(GroupKind kind, int i)
 {
     switch (kind) {
@@ -35,18 +59,20 @@ long double unitSize(GroupKind kind, int i)
     return 1;
 }
 
-// The densities a window opens with (and Clear restores).
-constexpr long double AsphaltDensity = 150, AsphaltDensityYard = 4050, AsphaltDensityMetric = 2402.8L;
-constexpr int AggregateOpeningDensity = AggregateDensity[0][0];
-
-} // namespace
+long double mostOf(const RoadGroup &group, int i)
+{
+    // Whole units, so the message names a plain number (30,480 cm, not 30,479
+    // from the last bit of 1,000 / (1 / 30.48)).
+    const long double most = group.most / unitSize(group.kind, i);
+    const long double whole = std::round(most);
+    return std::fabs(most - whole) <= most * 1e-12L ? whole : std::floor(most);
+}
 
 const RoadGroup *roadGroupOf(const QString &field)
 {
     for (const RoadGroup &g : RoadGroups)
-        for (const RoadField &f : g.fields)
-            if (field == QLatin1String(f.name))
-                return &g;
+        if (positionIn(g, field) >= 0)
+            return &g;
     return nullptr;
 }
 
@@ -71,165 +97,132 @@ int typeAfterSizeChange(int type, int size)
     return type == CustomType ? 0 : type;
 }
 
-RoadMaterials::RoadMaterials()
+void roadKeyUp(Sheet &s, const QString &field)
 {
-    for (const RoadGroup &g : RoadGroups)
-        for (const RoadField &f : g.fields)
-            m_f.add(QString::fromLatin1(f.name), f.decimals);
-    clear();
-    m_f.takeWritten();
-}
-
-void RoadMaterials::type(const QString &name, long double value)
-{
-    m_f.setTyped(name, value);
-    keyUp(name);
-}
-
-void RoadMaterials::keyUp(const QString &name)
-{
-    const RoadGroup *g = roadGroupOf(name);
+    const RoadGroup *g = roadGroupOf(field);
     if (!g)
         return;
-    int typed = 0;
-    for (int i = 0; i < int(g->fields.size()); ++i)
-        if (name == QLatin1String(g->fields[i].name))
-            typed = i;
-    // Every other field from the typed value (never from a sibling just written).
-    const long double inFirstUnit = m_f[name] * unitSize(g->kind, typed);
+    const int typed = positionIn(*g, field);
+    // Every other field from this one (never from a sibling just written).
+    const Number inFirstUnit = s[field] * unitSize(g->kind, typed);
     for (int i = 0; i < int(g->fields.size()); ++i)
         if (i != typed)
-            m_f.set(g->fields[i].name, inFirstUnit / unitSize(g->kind, i));
+            s.set(g->fields[i].name, inFirstUnit / unitSize(g->kind, i));
 }
 
-void RoadMaterials::write(const char *name, long double value)
+void aggregateTypeChosen(Sheet &s)
 {
-    m_f.set(name, value);
-    keyUp(QString::fromLatin1(name));
-}
-
-void RoadMaterials::setAggregateDensity(int poundsPerCubicFoot)
-{
-    write("AgPpCF", poundsPerCubicFoot);
-}
-
-std::pair<int, int> RoadMaterials::aggregateTypeChosen(int type, int size)
-{
-    size = sizeAfterTypeChange(type, size);
+    const int type = s.index(QStringLiteral("AgType"));
+    const int size = sizeAfterTypeChange(type, s.index(QStringLiteral("AgSize")));
+    s.setIndex(QStringLiteral("AgSize"), size);
     if (const auto preset = aggregatePreset(type, size))
-        setAggregateDensity(*preset);
-    return {type, size};
+        setAggregateDensity(s, *preset);
 }
 
-std::pair<int, int> RoadMaterials::aggregateSizeChosen(int type, int size)
+void aggregateSizeChosen(Sheet &s)
 {
-    type = typeAfterSizeChange(type, size);
+    const int size = s.index(QStringLiteral("AgSize"));
+    const int type = typeAfterSizeChange(s.index(QStringLiteral("AgType")), size);
+    s.setIndex(QStringLiteral("AgType"), type);
     if (const auto preset = aggregatePreset(type, size))
-        setAggregateDensity(*preset);
-    return {type, size};
+        setAggregateDensity(s, *preset);
 }
 
-QString RoadMaterials::solve(RoadPage page, const std::function<bool(const char *)> &ticked)
+QString solveRoad(Sheet &s)
 {
     // Each case: its check box, its guard (the fields that may not be 0, each
-    // with the message naming it), its result.
+    // with the message naming it), its result. An empty field leaves the
+    // result empty.
     struct Guard {
         std::initializer_list<const char *> fields;
         const char *message;
     };
-    auto failed = [this](std::initializer_list<Guard> guards) -> QString {
-        for (const Guard &g : guards)
-            for (const char *f : g.fields)
-                if (v(f) == 0)
-                    return QString::fromLatin1(g.message);
-        return {};
-    };
     struct Case {
         const char *checkBox;
         std::initializer_list<Guard> guards;
-        std::function<void()> result;
+        const char *result;
+        std::function<Number()> value;   // read when the case runs, after the cases before it
     };
+    const auto v = [&s](const char *name) { return s[name]; };
     auto run = [&](std::initializer_list<Case> cases) -> QString {
         for (const Case &c : cases) {
-            if (!ticked(c.checkBox))
+            if (!s.isOn(QString::fromLatin1(c.checkBox)))
                 continue;
-            const QString message = failed(c.guards);
-            if (!message.isEmpty())
-                return message;
-            c.result();
+            for (const Guard &g : c.guards)
+                for (const char *f : g.fields)
+                    if (v(f).known() && *v(f) == 0)
+                        return QString::fromLatin1(g.message);
+            write(s, c.result, c.value());
         }
         return {};
     };
 
-    switch (page) {
-    case RoadPage::Asphalt: {
+    const int page = s.index(QStringLiteral("RoadMatTabs"));
+    if (page == int(RoadPage::Asphalt)) {
         // W width ft, L length ft, T thickness in, D density lb/ft3, A long tons.
-        const auto W = [this] { return v("AsFW"); };
-        const auto L = [this] { return v("AsFL"); };
-        const auto T = [this] { return v("AsIT"); };
-        const auto D = [this] { return v("AsPpCF"); };
-        const auto A = [this] { return v("AsTlA"); };
+        const auto W = [&] { return v("AsFW"); };
+        const auto L = [&] { return v("AsFL"); };
+        const auto T = [&] { return v("AsIT"); };
+        const auto D = [&] { return v("AsPpCF"); };
+        const auto A = [&] { return v("AsTlA"); };
         const char *density = "Density of mix cannot equal 0!";
         return run({
-            {"AsMCk", {{{"AsPpCF"}, density}}, [&] { write("AsTlA", W() * L() * T() / 12 * D() / 2240); }},
-            {"AsLCk", {{{"AsFW", "AsPpCF", "AsIT"}, "Width , density, or thickness cannot equal 0"}},
-             [&] { write("AsFL", A() * 2240 * 12 / (T() * W() * D())); }},
-            {"AsTCk", {{{"AsFW", "AsPpCF", "AsFL"}, "Width, density, or length cannot equal 0!"}},
-             [&] { write("AsIT", A() * 2240 * 12 / (L() * W() * D())); }},
-            {"AsWCk", {{{"AsFL", "AsIT"}, "Length or thickness cannot equal 0!"}, {{"AsPpCF"}, density}},
-             [&] { write("AsFW", A() * 2240 * 12 / (T() * L() * D())); }},
-            {"AsDCk", {{{"AsFW", "AsFL", "AsIT"}, "Width, length, or thickness cannot equal 0!"}},
-             [&] { write("AsPpCF", A() * 2240 * 12 / (T() * L() * W())); }},
+            {"AsMCk", {{{"AsPpCF"}, density}}, "AsTlA", [&] { return W() * L() * T() / 12 * D() / 2240; }},
+            {"AsLCk", {{{"AsFW", "AsPpCF", "AsIT"}, "Width , density, or thickness cannot equal 0"}}, "AsFL",
+             [&] { return A() * 2240 * 12 / (T() * W() * D()); }},
+            {"AsTCk", {{{"AsFW", "AsPpCF", "AsFL"}, "Width, density, or length cannot equal 0!"}}, "AsIT",
+             [&] { return A() * 2240 * 12 / (L() * W() * D()); }},
+            {"AsWCk", {{{"AsFL", "AsIT"}, "Length or thickness cannot equal 0!"}, {{"AsPpCF"}, density}}, "AsFW",
+             [&] { return A() * 2240 * 12 / (T() * L() * D()); }},
+            {"AsDCk", {{{"AsFW", "AsFL", "AsIT"}, "Width, length, or thickness cannot equal 0!"}}, "AsPpCF",
+             [&] { return A() * 2240 * 12 / (T() * L() * W()); }},
         });
     }
-    case RoadPage::Aggregate: {
+    if (page == int(RoadPage::Aggregate)) {
         // Y density lb/yd3; V volume yd3.
-        const auto W = [this] { return v("AgFW"); };
-        const auto L = [this] { return v("AgFL"); };
-        const auto T = [this] { return v("AgIT"); };
-        const auto Y = [this] { return v("AgPpCY"); };
-        const auto A = [this] { return v("AgTlA"); };
+        const auto W = [&] { return v("AgFW"); };
+        const auto L = [&] { return v("AgFL"); };
+        const auto T = [&] { return v("AgIT"); };
+        const auto Y = [&] { return v("AgPpCY"); };
+        const auto A = [&] { return v("AgTlA"); };
         const auto V = [&] { return W() * L() * T() / 12 / 27; };
         const char *density = "Density of aggregate cannot equal 0!";
         return run({
-            {"AgACk", {}, [&] { write("AgTlA", V() * Y() / 2240); }},
-            {"AgLCk", {{{"AgFW", "AgIT"}, "Width or thickness cannot equal 0!"}, {{"AgPpCY"}, density}},
-             [&] { write("AgFL", A() * 2240 / Y() * 27 * 12 / (T() * W())); }},
-            {"AgTCk", {{{"AgFW", "AgFL"}, "Width or length cannot equal 0!"}, {{"AgPpCY"}, density}},
-             [&] { write("AgIT", A() * 2240 / Y() * 27 * 12 / (L() * W())); }},
-            {"AgWCk", {{{"AgFL", "AgIT"}, "Length or thickness cannot equal 0!"}, {{"AgPpCY"}, density}},
-             [&] { write("AgFW", A() * 2240 / Y() * 27 * 12 / (T() * L())); }},
-            {"AgDCk", {{{"AgFW", "AgFL", "AgIT"}, "Width, length, or thickness cannot equal 0!"}},
-             [&] { write("AgPpCY", A() * 2240 / V()); }},
+            {"AgACk", {}, "AgTlA", [&] { return V() * Y() / 2240; }},
+            {"AgLCk", {{{"AgFW", "AgIT"}, "Width or thickness cannot equal 0!"}, {{"AgPpCY"}, density}}, "AgFL",
+             [&] { return A() * 2240 / Y() * 27 * 12 / (T() * W()); }},
+            {"AgTCk", {{{"AgFW", "AgFL"}, "Width or length cannot equal 0!"}, {{"AgPpCY"}, density}}, "AgIT",
+             [&] { return A() * 2240 / Y() * 27 * 12 / (L() * W()); }},
+            {"AgWCk", {{{"AgFL", "AgIT"}, "Length or thickness cannot equal 0!"}, {{"AgPpCY"}, density}}, "AgFW",
+             [&] { return A() * 2240 / Y() * 27 * 12 / (T() * L()); }},
+            {"AgDCk", {{{"AgFW", "AgFL", "AgIT"}, "Width, length, or thickness cannot equal 0!"}}, "AgPpCY",
+             [&] { return A() * 2240 / V(); }},
         });
     }
-    case RoadPage::Cutback: {
-        const auto L = [this] { return v("CEFL"); };
-        const auto W = [this] { return v("CEFW"); };
-        const auto R = [this] { return v("CEGpSY"); };
-        const auto G = [this] { return v("CEG"); };
-        return run({
-            {"CEMCk", {}, [&] { write("CEG", R() * W() * L() / 9); }},
-            {"CERCk", {{{"CEFL", "CEFW"}, "Length or width cannot equal 0!"}},
-             [&] { write("CEGpSY", G() * 9 / (W() * L())); }},
-            {"CEWCk", {{{"CEFL", "CEGpSY"}, "Length or rate cannot equal 0!"}},
-             [&] { write("CEFW", G() * 9 / (R() * L())); }},
-            {"CELCk", {{{"CEFW", "CEGpSY"}, "Width or rate cannot equal 0!"}},
-             [&] { write("CEFL", G() * 9 / (R() * W())); }},
-        });
-    }
-    }
-    return {};
+    const auto L = [&] { return v("CEFL"); };
+    const auto W = [&] { return v("CEFW"); };
+    const auto R = [&] { return v("CEGpSY"); };
+    const auto G = [&] { return v("CEG"); };
+    return run({
+        {"CEMCk", {}, "CEG", [&] { return R() * W() * L() / 9; }},
+        {"CERCk", {{{"CEFL", "CEFW"}, "Length or width cannot equal 0!"}}, "CEGpSY", [&] { return G() * 9 / (W() * L()); }},
+        {"CEWCk", {{{"CEFL", "CEGpSY"}, "Length or rate cannot equal 0!"}}, "CEFW", [&] { return G() * 9 / (R() * L()); }},
+        {"CELCk", {{{"CEFW", "CEGpSY"}, "Width or rate cannot equal 0!"}}, "CEFL", [&] { return G() * 9 / (R() * W()); }},
+    });
 }
 
-void RoadMaterials::clear()
+void clearRoad(Sheet &s)
 {
-    for (const QString &name : m_f.names())
-        m_f.set(name, 0);
-    m_f.set("AsPpCF", AsphaltDensity);
-    m_f.set("AsPpCY", AsphaltDensityYard);
-    m_f.set("AsKpCM", AsphaltDensityMetric);
-    setAggregateDensity(AggregateOpeningDensity);
+    for (const RoadGroup &g : RoadGroups)
+        for (const RoadField &f : g.fields)
+            s.set(f.name, 0);
+    s.set("AsPpCF", AsphaltDensity);
+    s.set("AsPpCY", AsphaltDensityYard);
+    s.set("AsKpCM", AsphaltDensityMetric);
+    // The lists back to their first entries, and the density with them.
+    s.setIndex(QStringLiteral("AgType"), 0);
+    s.setIndex(QStringLiteral("AgSize"), 0);
+    setAggregateDensity(s, AggregateOpeningDensity);
 }
 
 // ---- Report -----------------------------------------------------------------------------

@@ -5,10 +5,9 @@
 // fields in several units kept in step while typing; Solve computes the ticked
 // group from the others.
 
-#include "calculators/roads/shown_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -39,6 +38,11 @@ struct RoadGroup {
     GroupKind kind;
     std::span<const RoadField> fields;   // in tab order
     const char *checkBox;
+    // The most the group's quantity can be, in its first field's unit (a
+    // placement of up to 1,000 ft wide, 100 ft thick and 1,000,000 ft long;
+    // densities up to 1,000 lb/ft3, denser than any solid; rates up to 100
+    // gal/yd2); every field of the group takes from 0 to that.
+    long double most;
 };
 
 // The fields of each group and every group of the window, page by page, in tab order.
@@ -123,25 +127,41 @@ inline constexpr RoadField CEMaterialFields[] = {
     {"CEL", "Liters, L:", 2, nullptr},
 };
 
+inline constexpr long double MostWidth = 1000, MostThickness = 100, MostLength = 1e6, MostTons = 1e7,
+                              MostDensity = 1000, MostRate = 100, MostGallons = 1e9;
+
 inline constexpr RoadGroup RoadGroups[] = {
-    {RoadPage::Asphalt, "MixWidthGroup", " Width of Placement ", GroupKind::Length, AsWidthFields, "AsWCk"},
-    {RoadPage::Asphalt, "MixThicknessGroup", " Thickness of Placement ", GroupKind::Length, AsThicknessFields, "AsTCk"},
-    {RoadPage::Asphalt, "MixLengthGroup", " Length of Placement ", GroupKind::Length, AsLengthFields, "AsLCk"},
-    {RoadPage::Asphalt, "MixRequiredGroup", " Amount of Asphalt Mix Required ", GroupKind::Amount, AsAmountFields, "AsMCk"},
-    {RoadPage::Asphalt, "MixDensityGroup", " Density of Mix  ", GroupKind::Density, AsDensityFields, "AsDCk"},
-    {RoadPage::Aggregate, "AgWidthGroup", " Width of Placement ", GroupKind::Length, AgWidthFields, "AgWCk"},
-    {RoadPage::Aggregate, "AgThicknessGroup", " Thickness of Placement ", GroupKind::Length, AgThicknessFields, "AgTCk"},
-    {RoadPage::Aggregate, "AgLengthGroup", " Length of Placement ", GroupKind::Length, AgLengthFields, "AgLCk"},
-    {RoadPage::Aggregate, "AgRequiredGroup", " Amount of Aggregate Required ", GroupKind::Amount, AgAmountFields, "AgACk"},
-    {RoadPage::Aggregate, "AgDensityGroup", " Density of Aggregate ", GroupKind::Density, AgDensityFields, "AgDCk"},
-    {RoadPage::Cutback, "CELengthGroup", " Length of Application ", GroupKind::Length, CELengthFields, "CELCk"},
-    {RoadPage::Cutback, "CEWidthGroup", " Width of Application ", GroupKind::Length, CEWidthFields, "CEWCk"},
-    {RoadPage::Cutback, "CERateGroup", " Rate of Application ", GroupKind::Rate, CERateFields, "CERCk"},
-    {RoadPage::Cutback, "CEMaterialGroup", " Amount of Material Required ", GroupKind::Material, CEMaterialFields, "CEMCk"},
+    {RoadPage::Asphalt, "MixWidthGroup", " Width of Placement ", GroupKind::Length, AsWidthFields, "AsWCk", MostWidth},
+    {RoadPage::Asphalt, "MixThicknessGroup", " Thickness of Placement ", GroupKind::Length, AsThicknessFields, "AsTCk",
+     MostThickness},
+    {RoadPage::Asphalt, "MixLengthGroup", " Length of Placement ", GroupKind::Length, AsLengthFields, "AsLCk", MostLength},
+    {RoadPage::Asphalt, "MixRequiredGroup", " Amount of Asphalt Mix Required ", GroupKind::Amount, AsAmountFields,
+     "AsMCk", MostTons},
+    {RoadPage::Asphalt, "MixDensityGroup", " Density of Mix  ", GroupKind::Density, AsDensityFields, "AsDCk",
+     MostDensity},
+    {RoadPage::Aggregate, "AgWidthGroup", " Width of Placement ", GroupKind::Length, AgWidthFields, "AgWCk", MostWidth},
+    {RoadPage::Aggregate, "AgThicknessGroup", " Thickness of Placement ", GroupKind::Length, AgThicknessFields, "AgTCk",
+     MostThickness},
+    {RoadPage::Aggregate, "AgLengthGroup", " Length of Placement ", GroupKind::Length, AgLengthFields, "AgLCk",
+     MostLength},
+    {RoadPage::Aggregate, "AgRequiredGroup", " Amount of Aggregate Required ", GroupKind::Amount, AgAmountFields,
+     "AgACk", MostTons},
+    {RoadPage::Aggregate, "AgDensityGroup", " Density of Aggregate ", GroupKind::Density, AgDensityFields, "AgDCk",
+     MostDensity},
+    {RoadPage::Cutback, "CELengthGroup", " Length of Application ", GroupKind::Length, CELengthFields, "CELCk",
+     MostLength},
+    {RoadPage::Cutback, "CEWidthGroup", " Width of Application ", GroupKind::Length, CEWidthFields, "CEWCk", MostWidth},
+    {RoadPage::Cutback, "CERateGroup", " Rate of Application ", GroupKind::Rate, CERateFields, "CERCk", MostRate},
+    {RoadPage::Cutback, "CEMaterialGroup", " Amount of Material Required ", GroupKind::Material, CEMaterialFields,
+     "CEMCk", MostGallons},
 };
 
 // The group holding a field, or null.
 const RoadGroup *roadGroupOf(const QString &field);
+// The size of one unit of field i of a group kind, in the group's first unit.
+long double unitSize(GroupKind kind, int i);
+// The most field i of a group takes: the group's most in the field's unit.
+long double mostOf(const RoadGroup &group, int i);
 
 // Exact conversion constants.
 inline constexpr long double ShortTonsPerLongTon = 1.12L;
@@ -175,40 +195,24 @@ std::optional<int> aggregatePreset(int type, int size);
 int sizeAfterTypeChange(int type, int size);
 int typeAfterSizeChange(int type, int size);
 
-class RoadMaterials {
-public:
-    RoadMaterials();
+// The window's starting densities (the aggregate's are the preset of the
+// lists' first entries).
+inline constexpr long double AsphaltDensity = 150, AsphaltDensityYard = 4050, AsphaltDensityMetric = 2402.8L;
 
-    ShownFields &fields() { return m_f; }
-    const ShownFields &fields() const { return m_f; }
-
-    // A value typed into a field, then its group rewritten from it.
-    void type(const QString &name, long double value);
-    // The field's key release: the other fields of its group from the value it shows.
-    void keyUp(const QString &name);
-
-    // A choice in the aggregate lists (the lists' positions after the choice):
-    // the other list follows, and a named type and size set the density.
-    // Returns the positions the two lists are to show.
-    std::pair<int, int> aggregateTypeChosen(int type, int size);
-    std::pair<int, int> aggregateSizeChosen(int type, int size);
-
-    // Solve on a page with its check boxes (by component name: ticked or not).
-    // Returns the message of a failed guard, or empty.
-    QString solve(RoadPage page, const std::function<bool(const char *checkBox)> &ticked);
-
-    // Clear: every field 0 but the densities, which return to their opening
-    // values (the aggregate's to the preset of the lists' first entries).
-    void clear();
-
-private:
-    long double v(const char *name) const { return m_f[name]; }
-    // Writes a result and its group's other fields from it, as shown.
-    void write(const char *name, long double value);
-    void setAggregateDensity(int poundsPerCubicFoot);
-
-    ShownFields m_f;
-};
+// The handlers of the window, on its sheet (the fields, the check boxes, the
+// lists AgType and AgSize and the page control RoadMatTabs).
+// A key released in a field: the other fields of its group from the value it holds.
+void roadKeyUp(Sheet &s, const QString &field);
+// A choice in an aggregate list: the other list follows, and a named type and
+// size set the density.
+void aggregateTypeChosen(Sheet &s);
+void aggregateSizeChosen(Sheet &s);
+// Solve on the page shown: the group ticked from the others. Returns the
+// message of a failed guard, or empty.
+QString solveRoad(Sheet &s);
+// Clear: the asphalt and the aggregate densities back to their start (the
+// lists to their first entries), every other field 0.
+void clearRoad(Sheet &s);
 
 // The page names of the page control RoadMatTabs.
 inline constexpr const char *AsphaltPageName = "AsphaltMix";

@@ -1,4 +1,5 @@
 #include "calculators/roads/road_materials.h"
+#include "calculators/roads/road_materials_window.h"
 #include "calculators/roads/roads_testing.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,59 @@ using namespace velmar::roads::testing;
 
 namespace {
 
-// Solve with exactly one box ticked.
-QString solveWith(RoadMaterials &m, RoadPage page, const char *box)
+// The window's sheet as it opens.
+Sheet openingSheet()
 {
-    return m.solve(page, [box](const char *name) { return QByteArray(name) == box; });
+    Sheet s = designSheet(roadMaterialsDesign());
+    clearRoad(s);
+    s.takeWritten();
+    return s;
+}
+
+// Types the keys one after another, each running its field's handler.
+void typeKeys(Sheet &s, const std::vector<Key> &keys)
+{
+    for (const Key &k : keys) {
+        const QString name = QString::fromLatin1(k.field);
+        s.type(name, k.value);
+        s.typing(name);
+        roadKeyUp(s, name);
+        s.typing(QString());
+    }
+}
+
+void expectShown(const Sheet &s, const std::vector<Shown> &shown, const std::string &context)
+{
+    for (const Shown &e : shown)
+        EXPECT_EQ(s.text(QString::fromLatin1(e.field)).toStdString(), e.text) << context << ": " << e.field;
+}
+
+// Shows a page with exactly one box ticked (none for a null box).
+void tick(Sheet &s, RoadPage page, const char *box)
+{
+    s.setIndex(QStringLiteral("RoadMatTabs"), int(page));
+    for (const RoadGroup &g : RoadGroups)
+        s.setOn(QString::fromLatin1(g.checkBox), box && QLatin1String(g.checkBox) == QLatin1String(box));
+}
+
+QString solveWith(Sheet &s, RoadPage page, const char *box)
+{
+    tick(s, page, box);
+    return solveRoad(s);
+}
+
+void choose(Sheet &s, const char *list, int index)
+{
+    s.setIndex(QString::fromLatin1(list), index);
+    if (QLatin1String(list) == QLatin1String("AgType"))
+        aggregateTypeChosen(s);
+    else
+        aggregateSizeChosen(s);
+}
+
+std::pair<int, int> lists(const Sheet &s)
+{
+    return {s.index(QStringLiteral("AgType")), s.index(QStringLiteral("AgSize"))};
 }
 
 } // namespace
@@ -32,7 +82,7 @@ TEST(RoadMaterialsGroups, EveryFieldOnceWithItsDecimals)
         }
     EXPECT_EQ(count, 51);   // one key-release handler per field
     EXPECT_EQ(std::size(RoadGroups), 14u);
-    const RoadMaterials m;
+    const Sheet m = openingSheet();
     expectShown(m,
                 {{"AsPpCF", "150.0"}, {"AsKpCM", "2402.8"}, {"AsPpCY", "4050.0"}, {"AgPpCF", "145.0"},
                  {"AgKpCM", "2322.7"}, {"AgPpCY", "3915.00"}, {"AsFW", "0.00"}, {"CEL", "0.00"}},
@@ -66,7 +116,7 @@ TEST(RoadMaterialsGroups, ConversionsWhileTyping)
         {"litres", {{"CEL", 100}}, {{"CEG", "26.42"}}},
     };
     for (const auto &c : cases) {
-        RoadMaterials m;
+        Sheet m = openingSheet();
         typeKeys(m, c.keys);
         expectShown(m, c.shown, c.what);
     }
@@ -104,38 +154,46 @@ TEST(RoadMaterialsPresets, DensityTableAndLists)
 
 TEST(RoadMaterialsPresets, ChoicesInTheLists)
 {
-    RoadMaterials m;
+    Sheet m = openingSheet();
     // Traprock, then Sand as the size.
-    EXPECT_EQ(m.aggregateTypeChosen(5, 0), std::make_pair(5, 0));
-    EXPECT_EQ(m.aggregateSizeChosen(5, 3), std::make_pair(5, 3));
+    choose(m, "AgType", 5);
+    EXPECT_EQ(lists(m), std::make_pair(5, 0));
+    choose(m, "AgSize", 3);
+    EXPECT_EQ(lists(m), std::make_pair(5, 3));
     expectShown(m, {{"AgPpCF", "124.0"}, {"AgPpCY", "3348.00"}, {"AgKpCM", "1986.3"}}, "Traprock sand");
     // Custom size: type follows, densities stay.
-    EXPECT_EQ(m.aggregateSizeChosen(5, 4), std::make_pair(6, 4));
+    choose(m, "AgSize", 4);
+    EXPECT_EQ(lists(m), std::make_pair(6, 4));
     expectShown(m, {{"AgPpCF", "124.0"}}, "custom size");
     // Gravel: the size list back to Base/Crusher Run.
-    EXPECT_EQ(m.aggregateTypeChosen(1, 4), std::make_pair(1, 0));
+    choose(m, "AgType", 1);
+    EXPECT_EQ(lists(m), std::make_pair(1, 0));
     expectShown(m, {{"AgPpCF", "130.0"}, {"AgPpCY", "3510.00"}, {"AgKpCM", "2082.4"}}, "Gravel");
     // Custom type: size follows; then Screenings: type back to Granite.
-    EXPECT_EQ(m.aggregateTypeChosen(6, 0), std::make_pair(6, 4));
-    EXPECT_EQ(m.aggregateSizeChosen(6, 2), std::make_pair(0, 2));
+    choose(m, "AgType", 6);
+    EXPECT_EQ(lists(m), std::make_pair(6, 4));
+    choose(m, "AgSize", 2);
+    EXPECT_EQ(lists(m), std::make_pair(0, 2));
     expectShown(m, {{"AgPpCF", "106.0"}, {"AgPpCY", "2862.00"}, {"AgKpCM", "1698.0"}}, "Granite screenings");
     // No choice in a list: nothing changes.
-    EXPECT_EQ(m.aggregateTypeChosen(-1, 2), std::make_pair(-1, 2));
+    choose(m, "AgType", -1);
+    EXPECT_EQ(lists(m), std::make_pair(-1, 2));
     expectShown(m, {{"AgPpCF", "106.0"}}, "no type");
 }
 
 TEST(RoadMaterialsPresets, ClearRestoresOpeningValues)
 {
-    RoadMaterials m;
-    m.aggregateTypeChosen(5, 0);   // Traprock: 160.0
+    Sheet m = openingSheet();
+    choose(m, "AgType", 5);   // Traprock: 160.0
     typeKeys(m, {{"AsPpCF", 140}, {"AsFW", 3}, {"AgTlA", 2}, {"CEG", 5}});
-    m.clear();
+    clearRoad(m);
     // The aggregate density returns with the lists to Granite, Base/Crusher Run.
     expectShown(m,
                 {{"AsPpCF", "150.0"}, {"AsPpCY", "4050.0"}, {"AsKpCM", "2402.8"}, {"AgPpCF", "145.0"},
                  {"AgPpCY", "3915.00"}, {"AgKpCM", "2322.7"}, {"AsFW", "0.00"}, {"AsIW", "0.00"},
                  {"AgTlA", "0.00"}, {"CEG", "0.00"}, {"CEL", "0.00"}},
                 "after Clear");
+    EXPECT_EQ(lists(m), std::make_pair(0, 0));
 }
 
 TEST(RoadMaterialsSolver, WorkedExamples)
@@ -178,7 +236,7 @@ TEST(RoadMaterialsSolver, WorkedExamples)
          {{RoadPage::Asphalt, "AsMCk", {{"AsTmA", "10.80"}}}}},
     };
     for (const auto &c : cases) {
-        RoadMaterials m;
+        Sheet m = openingSheet();
         typeKeys(m, c.keys);
         for (const Step &s : c.steps) {
             EXPECT_EQ(solveWith(m, s.page, s.box), QString()) << c.what << " " << s.box;
@@ -220,13 +278,14 @@ TEST(RoadMaterialsSolver, GuardsNameTheFieldThatIsZero)
                                          {"AgFW", 12}, {"AgFL", 100}, {"AgIT", 6},  {"AgTlA", 38},
                                          {"CEFL", 1000}, {"CEFW", 12}, {"CEGpSY", 0.1L}, {"CEG", 133}};
     for (const auto &c : cases) {
-        RoadMaterials m;
+        Sheet m = openingSheet();
         typeKeys(m, everything);
         typeKeys(m, c.keys);
-        const FieldTexts before = m.fields().texts();
-        EXPECT_EQ(solveWith(m, c.page, c.box), QString::fromLatin1(c.message)) << c.box << " " << c.keys[0].field;
-        const FieldTexts after = m.fields().texts();
-        for (const QString &name : m.fields().names())
+        tick(m, c.page, c.box);
+        const auto before = m.texts();
+        EXPECT_EQ(solveRoad(m), QString::fromLatin1(c.message)) << c.box << " " << c.keys[0].field;
+        const auto after = m.texts();
+        for (const QString &name : m.names())
             EXPECT_EQ(after[name], before[name]) << c.box << ": a failed guard changes nothing (" << name.toStdString()
                                                  << ")";
     }
@@ -235,7 +294,7 @@ TEST(RoadMaterialsSolver, GuardsNameTheFieldThatIsZero)
 TEST(RoadMaterialsSolver, UnguardedCasesAndTicks)
 {
     // The aggregate amount with every field 0: 0.00, no message.
-    RoadMaterials m;
+    Sheet m = openingSheet();
     typeKeys(m, {{"AgTlA", 5}});
     EXPECT_EQ(solveWith(m, RoadPage::Aggregate, "AgACk"), QString());
     expectShown(m, {{"AgTlA", "0.00"}, {"AgTsA", "0.00"}}, "aggregate from nothing");
@@ -245,25 +304,47 @@ TEST(RoadMaterialsSolver, UnguardedCasesAndTicks)
     expectShown(m, {{"AsPpCF", "0.0"}}, "density from no amount");
     // No box ticked: nothing changes.
     typeKeys(m, {{"CEFL", 10}, {"CEFW", 9}, {"CEGpSY", 1}});
-    EXPECT_EQ(m.solve(RoadPage::Cutback, [](const char *) { return false; }), QString());
+    EXPECT_EQ(solveWith(m, RoadPage::Cutback, nullptr), QString());
     expectShown(m, {{"CEG", "0.00"}}, "nothing ticked");
     // Solve on one page leaves the others alone.
     EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), QString());
     expectShown(m, {{"CEG", "10.00"}, {"AsTlA", "0.00"}, {"AgTlA", "0.00"}}, "cutback only");
-    // Negative values are computed with.
+    // A negative length is no length: the amount it would give stays empty,
+    // as does one from an emptied field.
     typeKeys(m, {{"CEFL", -10}});
+    EXPECT_EQ(m.state(QStringLiteral("CEFL")), FieldState::Invalid);
     EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), QString());
-    expectShown(m, {{"CEG", "-10.00"}}, "negative length");
+    expectShown(m, {{"CEG", ""}, {"CEL", ""}}, "negative length");
+    m.type(QStringLiteral("CEFL"), QString());
+    EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), QString());
+    expectShown(m, {{"CEG", ""}}, "empty length");
+}
+
+TEST(RoadMaterialsGroups, EveryFieldTakesFromZeroToItsGroupsMostInItsOwnUnit)
+{
+    const Sheet m = openingSheet();
+    // 1,000 ft of width is 304.8 m, 12,000 in; 1,000 lb/ft3 is 27,000 lb/yd3 and
+    // 16,018.46 kg/m3 (GNU units).
+    const struct {
+        const char *field;
+        long double most;
+    } cases[] = {{"AsFW", 1000}, {"AsIW", 12000}, {"AsMW", 304}, {"AsCW", 30480}, {"AsPpCY", 27000},
+                 {"AsKpCM", 16018}, {"CEL", 3785411784}, {"AsFL", 1e6}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(m.range(QString::fromLatin1(c.field)).min, 0) << c.field;
+        EXPECT_EQ(m.range(QString::fromLatin1(c.field)).max, c.most) << c.field;
+    }
 }
 
 namespace {
 
-FieldTexts windowTexts(const RoadMaterials &m, const char *page)
+FieldTexts windowTexts(const Sheet &m, const char *page)
 {
-    FieldTexts t = m.fields().texts();
+    FieldTexts t;
+    const auto texts = m.texts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        t.set(it.key(), it.value());
     t.set(QStringLiteral("RoadMatTabs"), QString::fromLatin1(page));
-    t.set(QStringLiteral("AgType"), QStringLiteral("Granite"));
-    t.set(QStringLiteral("AgSize"), QStringLiteral("Base/Crusher Run"));
     return t;
 }
 
@@ -271,7 +352,7 @@ FieldTexts windowTexts(const RoadMaterials &m, const char *page)
 
 TEST(RoadMaterialsReport, PagesRightAfterOpening)
 {
-    const RoadMaterials m;
+    const Sheet m = openingSheet();
     const Report asphalt = roadMaterialsReport(windowTexts(m, AsphaltPageName));
     QStringList expected = {" ASPHALT MIXTURE CALCULATION", " Pounds per cubic foot:  150.0",
                             " Pounds per cubic yard: 4050.0", " Kilograms per cubic meter: 2402.8",

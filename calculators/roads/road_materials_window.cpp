@@ -5,10 +5,11 @@
 #include "platform/page_control.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QSignalBlocker>
+
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace velmar {
 
@@ -57,145 +58,176 @@ constexpr Box Boxes[] = {
     panel("Panel3", HintRect, "CutbackEmulsion"),
 };
 
-constexpr Column sideBySide(const char *parent, std::span<const Field> rows)
-{
-    return {.parent = parent, .rows = rows, .top = HeaderHeight, .step = RowStep, .height = RowHeight,
-            .fieldX = 106, .fieldWidth = 76, .labelX = 1, .labelWidth = 103};
-}
-
-constexpr auto AsWidth = designRows(AsWidthFields);
-constexpr auto AsThickness = designRows(AsThicknessFields);
-constexpr auto AsLength = designRows(AsLengthFields);
-constexpr auto AsAmount = designRows(AsAmountFields);
-constexpr auto AgWidth = designRows(AgWidthFields);
-constexpr auto AgThickness = designRows(AgThicknessFields);
-constexpr auto AgLength = designRows(AgLengthFields);
-constexpr auto AgAmount = designRows(AgAmountFields);
-constexpr auto CEDistance = designRows(CELengthFields);
-constexpr auto CEBreadth = designRows(CEWidthFields);
-constexpr auto CEAmount = designRows(CEMaterialFields);
-
-constexpr Column Columns[] = {
-    sideBySide("MixWidthGroup", AsWidth),     sideBySide("MixThicknessGroup", AsThickness),
-    sideBySide("MixLengthGroup", AsLength),   sideBySide("MixRequiredGroup", AsAmount),
-    sideBySide("AgWidthGroup", AgWidth),      sideBySide("AgThicknessGroup", AgThickness),
-    sideBySide("AgLengthGroup", AgLength),    sideBySide("AgRequiredGroup", AgAmount),
-    sideBySide("CELengthGroup", CEDistance),  sideBySide("CEWidthGroup", CEBreadth),
-    sideBySide("CEMaterialGroup", CEAmount),
-};
-
-// The densities and the rate have long labels: each label stands over its field.
-constexpr auto Stacked = [] {
-    std::array<Field, 9> out{};
-    std::size_t n = 0;
-    auto stack = [&](std::span<const RoadField> rows, const char *parent) {
-        for (std::size_t i = 0; i < rows.size(); ++i, ++n) {
-            out[n].name = rows[i].name;
-            out[n].label = rows[i].label;
-            out[n].decimals = rows[i].decimals;
-            out[n].hint = rows[i].hint;
-            out[n].parent = parent;
-            out[n].labelRect = {6, HeaderHeight + 1 + int(i) * 42, 172, 18};
-            out[n].rect = {6, HeaderHeight + 19 + int(i) * 42, 100, RowHeight};
-        }
-    };
-    stack(AsDensityFields, "MixDensityGroup");
-    stack(AgDensityFields, "AgDensityGroup");
-    stack(CERateFields, "CERateGroup");
-    return out;
-}();
-
 constexpr Note Notes[] = {
     {.name = "Label53", .text = Hint, .rect = {4, 4, 176, 62}, .parent = "Panel1", .align = Align::TopLeft},
     {.name = "Label54", .text = Hint, .rect = {4, 4, 176, 62}, .parent = "Panel2", .align = Align::TopLeft},
     {.name = "Label55", .text = Hint, .rect = {4, 4, 176, 62}, .parent = "Panel3", .align = Align::TopLeft},
 };
 
+// The group boxes' widths, for the check box at each group's top right.
+constexpr int DensityGroupWidth = 190;
+
+constexpr Column sideBySide(const char *parent, std::span<const Field> rows)
+{
+    return {.parent = parent, .rows = rows, .top = HeaderHeight, .step = RowStep, .height = RowHeight,
+            .fieldX = 106, .fieldWidth = 76, .labelX = 1, .labelWidth = 103};
+}
+
+// A design row of field i of a group: its name, label, decimals and hint from
+// the logic's table, its range from the group's, and its name in messages:
+// the group's caption and the field's unit ("Width of Placement (Feet, ft.)").
+Field rowOf(const RoadGroup &g, int i, std::deque<std::string> &names)
+{
+    const RoadField &f = g.fields[std::size_t(i)];
+    QString unit = QString::fromLatin1(f.label).trimmed();
+    if (unit.endsWith(QLatin1Char(':')))
+        unit.chop(1);
+    names.push_back(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(g.caption).trimmed(), unit).toStdString());
+    return {.name = f.name, .label = f.label, .decimals = f.decimals, .hint = f.hint, .min = 0,
+            .max = double(mostOf(g, i)), .what = names.back().c_str()};
+}
+
 constexpr design::Button Buttons[] = {
-    // In the button row, between Copy and Home (placed with the row below).
+    // In the button row, between Copy and Home.
     {.name = "RoadMatSolve", .caption = "Sol&ve", .rect = {0, 0, 75, 30}, .hint = "Perform the calculation"},
 };
+constexpr const char *ButtonRow[] = {"RoadMatClearBtn", "RoadMatPrint",    "RoadMatCopyBtn", "RoadMatSolve",
+                                     "CloseToClassBtn", "RoadMatCloseBtn", "RoadMatHelpBtn"};
 
-const FrameOptions RoadFrame{
-    .className = "TRoadMatDlg",
-    .caption = QStringLiteral("Road Materials"),
-    .helpButton = QStringLiteral("RoadMatHelpBtn"),
-    .cancelButton = QStringLiteral("RoadMatCloseBtn"),
-    .copyButton = QStringLiteral("RoadMatCopyBtn"),
-    .printButton = QStringLiteral("RoadMatPrint"),
-    .clearButton = QStringLiteral("RoadMatClearBtn"),
-    .popupMenu = QStringLiteral("RoadMatPop"),
-    .design = {.boxes = Boxes, .fields = Stacked, .columns = Columns, .notes = Notes, .buttons = Buttons},
-    .report = roadMaterialsReport,
-    .labels = LabelColour::ConversionText,
+constexpr const char *ListsGroup = "AgKindGroup";
+constexpr Control Lists[] = {
+    {.kind = ControlKind::Choice, .name = "AgType", .parent = ListsGroup, .rect = {6, 18, 172, 24},
+     .items = AggregateTypes, .hint = "Select the aggregate type", .editable = true},
+    {.kind = ControlKind::Choice, .name = "AgSize", .parent = ListsGroup, .rect = {6, 46, 172, 24},
+     .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
-constexpr RoadPage PageOrder[] = {RoadPage::Asphalt, RoadPage::Aggregate, RoadPage::Cutback};
+// The table: fields from the logic's groups, side by side in the placement and
+// amount groups, each label over its field in the density and rate groups; a
+// check box at the top right of every group.
+struct RoadDesign {
+    std::deque<std::string> names;
+    std::vector<std::vector<Field>> columnRows;
+    std::vector<Column> columns;
+    std::vector<Field> stacked;
+    std::vector<Control> controls;
+    std::vector<const char *> tabOrder;
+    Design design;
+};
+
+const RoadDesign &roadDesign()
+{
+    static const RoadDesign d = [] {
+        RoadDesign r;
+        r.columnRows.reserve(std::size(RoadGroups));
+        for (const RoadGroup &g : RoadGroups) {
+            const bool stackedGroup = g.kind == GroupKind::Density || g.kind == GroupKind::Rate;
+            std::vector<Field> rows;
+            for (int i = 0; i < int(g.fields.size()); ++i) {
+                Field f = rowOf(g, i, r.names);
+                if (stackedGroup) {
+                    f.parent = g.name;
+                    f.labelRect = {6, HeaderHeight + 1 + i * 42, 172, 18};
+                    f.rect = {6, HeaderHeight + 19 + i * 42, 100, RowHeight};
+                    r.stacked.push_back(f);
+                } else {
+                    rows.push_back(f);
+                }
+            }
+            if (!stackedGroup)
+                r.columnRows.push_back(std::move(rows));
+            const int width = g.kind == GroupKind::Density ? DensityGroupWidth : GroupWidth;
+            r.controls.push_back({.kind = ControlKind::Check, .name = g.checkBox, .parent = g.name,
+                                  .rect = {width - 22, HeaderHeight, 18, RowHeight},
+                                  // The amount group of each page is the one ticked at the start.
+                                  .start = g.kind == GroupKind::Amount || g.kind == GroupKind::Material ? 1 : 0,
+                                  .hint = "Select group to calculate"});
+            // Tab: the groups of each page in turn, each group's check box after
+            // its fields, the lists before the aggregate density.
+            if (QLatin1String(g.name) == QLatin1String("AgDensityGroup"))
+                r.tabOrder.insert(r.tabOrder.end(), {"AgType", "AgSize"});
+            for (const RoadField &f : g.fields)
+                r.tabOrder.push_back(f.name);
+            r.tabOrder.push_back(g.checkBox);
+        }
+        r.controls.insert(r.controls.end(), std::begin(Lists), std::end(Lists));
+        std::size_t column = 0;
+        for (const RoadGroup &g : RoadGroups)
+            if (g.kind != GroupKind::Density && g.kind != GroupKind::Rate)
+                r.columns.push_back(sideBySide(g.name, r.columnRows[column++]));
+        r.design = {.boxes = Boxes, .fields = r.stacked, .columns = r.columns, .notes = Notes,
+                    .buttons = Buttons, .controls = r.controls, .readsRounded = true};
+        return r;
+    }();
+    return d;
+}
+
+const FrameOptions &roadFrame()
+{
+    static const FrameOptions options{
+        .className = "TRoadMatDlg",
+        .caption = QStringLiteral("Road Materials"),
+        .helpButton = QStringLiteral("RoadMatHelpBtn"),
+        .cancelButton = QStringLiteral("RoadMatCloseBtn"),
+        .copyButton = QStringLiteral("RoadMatCopyBtn"),
+        .printButton = QStringLiteral("RoadMatPrint"),
+        .clearButton = QStringLiteral("RoadMatClearBtn"),
+        .popupMenu = QStringLiteral("RoadMatPop"),
+        .design = roadDesign().design,
+        .report = roadMaterialsReport,
+        .labels = LabelColour::ConversionText,
+        .tabOrder = roadDesign().tabOrder,
+        .computeButton = "RoadMatSolve",
+        .buttonRow = ButtonRow,
+        .onSheet = true,
+    };
+    return options;
+}
+
+// The check boxes of the page a box stands on.
+std::vector<const char *> pageBoxes(RoadPage page)
+{
+    std::vector<const char *> boxes;
+    for (const RoadGroup &g : RoadGroups)
+        if (g.page == page)
+            boxes.push_back(g.checkBox);
+    return boxes;
+}
 
 } // namespace
 
-TRoadMatDlg::TRoadMatDlg(QWidget *owner)
-    : CalculatorFrame(owner, RoadFrame)
-    , m_sync(this, &m_logic.fields())
+const design::Design &roadMaterialsDesign()
 {
-    // The fields open as the logic starts them (the densities).
-    for (const QString &name : m_logic.fields().names())
-        field(name.toLatin1().constData())->setValue(m_logic.fields()[name]);
-    m_sync.keyUps([this](const QString &name) { m_logic.keyUp(name); });
+    return roadDesign().design;
+}
 
-    buildCheckBoxes();
-    buildLists();
-    // The button row holds Solve too: Clear, Print, Copy, Solve, Home, Cancel, Help.
-    placeButtonRow(this, {button(FrameButton::Clear), button(FrameButton::Print), button(FrameButton::Copy),
-                          control("RoadMatSolve"), button(FrameButton::Home), button(FrameButton::Cancel),
-                          button(FrameButton::Help)});
-    onClick("RoadMatSolve", [this] { RoadMatSolveClick(); });
-    onClear([this] {
-        m_sync.run([this] { m_logic.clear(); });
-        const QSignalBlocker typeBlock(AgType), sizeBlock(AgSize);
-        AgType->setCurrentIndex(0);
-        AgSize->setCurrentIndex(0);
-    });
-
-    // Tab: the groups of each page in turn, each group's check box after its fields.
-    QStringList order;
+TRoadMatDlg::TRoadMatDlg(QWidget *owner)
+    : CalculatorFrame(owner, roadFrame())
+{
     for (const RoadGroup &g : RoadGroups) {
-        if (QLatin1String(g.name) == QLatin1String("AgDensityGroup"))
-            order << QStringLiteral("AgType") << QStringLiteral("AgSize");
         for (const RoadField &f : g.fields)
-            order << QString::fromLatin1(f.name);
-        order << QString::fromLatin1(g.checkBox);
+            onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
+        // A click leaves its box ticked and the others of its page clear.
+        onClick(g.checkBox, [&g](Sheet &s) {
+            for (const char *box : pageBoxes(g.page))
+                s.setOn(QString::fromLatin1(box), QLatin1String(box) == QLatin1String(g.checkBox));
+        });
+        control(g.checkBox)->installEventFilter(this);
     }
-    order << QStringLiteral("RoadMatSolve");
-    setTabChain(this, order);
+    onChange("AgType", aggregateTypeChosen);
+    onChange("AgSize", aggregateSizeChosen);
+    onClick("RoadMatSolve", [this](Sheet &s) {
+        const QString message = solveRoad(s);
+        if (!message.isEmpty())
+            messages().information(this, message, QStringLiteral("Velmar"));
+    });
+    onClear(clearRoad);
+    run(clearRoad);
 
     // F1 on any control opens the topic of the window's controls.
     for (QWidget *w : findChildren<QWidget *>())
         if (!w->objectName().isEmpty())
             w->setProperty("helpContext", ControlsHelpContext);
-}
-
-void TRoadMatDlg::buildCheckBoxes()
-{
-    for (const RoadGroup &g : RoadGroups) {
-        QWidget *group = control(g.name);
-        auto *box = new QCheckBox(group);
-        box->setObjectName(QString::fromLatin1(g.checkBox));
-        box->setGeometry(group->width() - 22, HeaderHeight, 18, RowHeight);
-        box->setToolTip(QStringLiteral("Select group to calculate"));
-        // The amount group of each page is the one ticked at the start.
-        box->setChecked(g.kind == GroupKind::Amount || g.kind == GroupKind::Material);
-        box->setProperty("roadPage", int(g.page));
-        box->installEventFilter(this);
-        m_checkBoxes << box;
-        // A click (or Space) leaves this box ticked and the others of its page clear.
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            box->setChecked(true);
-            for (QCheckBox *other : std::as_const(m_checkBoxes))
-                if (other != box && other->property("roadPage") == box->property("roadPage"))
-                    other->setChecked(false);
-        });
-    }
 }
 
 bool TRoadMatDlg::eventFilter(QObject *watched, QEvent *event)
@@ -205,62 +237,19 @@ bool TRoadMatDlg::eventFilter(QObject *watched, QEvent *event)
     if (auto *box = qobject_cast<QCheckBox *>(watched); box && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space
-            && !(key->modifiers() & Qt::AltModifier))
-            for (QCheckBox *other : std::as_const(m_checkBoxes))
-                if (other->property("roadPage") == box->property("roadPage"))
-                    other->setChecked(false);
+            && !(key->modifiers() & Qt::AltModifier)) {
+            const RoadGroup *group = nullptr;
+            for (const RoadGroup &g : RoadGroups)
+                if (box->objectName() == QLatin1String(g.checkBox))
+                    group = &g;
+            if (group)
+                run([group](Sheet &s) {
+                    for (const char *name : pageBoxes(group->page))
+                        s.setOn(QString::fromLatin1(name), false);
+                });
+        }
     }
     return CalculatorFrame::eventFilter(watched, event);
-}
-
-void TRoadMatDlg::buildLists()
-{
-    QWidget *kind = control("AgKindGroup");
-    auto makeList = [kind](const char *name, std::span<const char *const> items, int top, const char *hint) {
-        auto *list = new QComboBox(kind);
-        list->setObjectName(QString::fromLatin1(name));
-        list->setEditable(true);
-        list->setInsertPolicy(QComboBox::NoInsert);
-        for (const char *item : items)
-            list->addItem(QString::fromLatin1(item));
-        list->setGeometry(6, top, 172, 24);
-        list->setToolTip(QString::fromLatin1(hint));
-        list->setCurrentIndex(0);
-        return list;
-    };
-    AgType = makeList("AgType", AggregateTypes, 18, "Select the aggregate type");
-    AgSize = makeList("AgSize", AggregateSizes, 46, "Select the agregate size");
-    auto chosen = [this](bool typeChosen) {
-        guarded([&] {
-            std::pair<int, int> lists;
-            m_sync.run([&] {
-                lists = typeChosen ? m_logic.aggregateTypeChosen(AgType->currentIndex(), AgSize->currentIndex())
-                                   : m_logic.aggregateSizeChosen(AgType->currentIndex(), AgSize->currentIndex());
-            });
-            const QSignalBlocker typeBlock(AgType), sizeBlock(AgSize);
-            AgType->setCurrentIndex(lists.first);
-            AgSize->setCurrentIndex(lists.second);
-        });
-    };
-    connect(AgType, &QComboBox::activated, this, [chosen] { chosen(true); });
-    connect(AgSize, &QComboBox::activated, this, [chosen] { chosen(false); });
-}
-
-RoadPage TRoadMatDlg::activePage() const
-{
-    const int index = pageControl("RoadMatTabs")->currentIndex();
-    return PageOrder[std::clamp(index, 0, 2)];
-}
-
-void TRoadMatDlg::RoadMatSolveClick()
-{
-    const RoadPage page = activePage();
-    QString message;
-    m_sync.run([&] {
-        message = m_logic.solve(page, [this](const char *box) { return control<QCheckBox>(box)->isChecked(); });
-    });
-    if (!message.isEmpty())
-        messages().information(this, message, QStringLiteral("Velmar"));
 }
 
 } // namespace velmar

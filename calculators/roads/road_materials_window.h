@@ -4,13 +4,12 @@
 // others.
 
 #include "calculators/roads/road_materials.h"
-#include "calculators/roads/road_window_support.h"
 #include "core/calculator_frame.h"
 
-class QCheckBox;
-class QComboBox;
-
 namespace velmar {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &roadMaterialsDesign();
 
 class TRoadMatDlg : public CalculatorFrame {
     Q_OBJECT
@@ -19,18 +18,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildCheckBoxes();
-    void buildLists();
-    void RoadMatSolveClick();
-    roads::RoadPage activePage() const;
-
-    roads::RoadMaterials m_logic;
-    roads::FieldsSync m_sync;
-    QComboBox *AgType = nullptr;
-    QComboBox *AgSize = nullptr;
-    QList<QCheckBox *> m_checkBoxes;
 };
 
 } // namespace velmar

@@ -60,6 +60,48 @@ TEST_F(RoadMaterialsWindow, AsphaltThroughTheKeysAndSolve)
     EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
+TEST_F(RoadMaterialsWindow, ANumberOutsideItsGroupsRangeIsToldAndComputesNothing)
+{
+    typeInto(f("AsFW"), "3");
+    EXPECT_EQ(text("AsIW"), "36.00");
+    // A negative width: told at once, the group's other fields empty.
+    typeInto(f("AsFW"), "-2");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width of Placement (Feet, ft.) must be between 0 and 1,000.");
+    EXPECT_EQ(text("AsFW"), "-2") << "what was typed stays to be mended";
+    EXPECT_EQ(text("AsIW"), "");
+    EXPECT_EQ(text("AsCW"), "");
+    // Solve with it leaves the amount empty.
+    solve();
+    EXPECT_EQ(text("AsTlA"), "");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "one message for one mistake";
+    // Mended, the group follows again.
+    typeInto(f("AsFW"), "12");
+    EXPECT_EQ(text("AsIW"), "144.00");
+    // Too long a road: 2,000,000 ft is told when the digit that passes the limit is typed.
+    typeInto(f("AsFL"), "2000000");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Length of Placement (Feet, ft.) must be between 0 and 1,000,000.");
+    EXPECT_EQ(text("AsML"), "");
+}
+
+TEST_F(RoadMaterialsWindow, EnterSolvesAndAnEmptiedFieldEmptiesItsGroup)
+{
+    typeInto(f("AsFW"), "10");
+    typeInto(f("AsFL"), "100");
+    typeInto(f("AsIT"), "2");
+    QTest::keyClick(f("AsIT"), Qt::Key_Return);
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    // Select all and delete: the field is empty, so is every figure made from it.
+    f("AsIT")->selectAll();
+    QTest::keyClick(f("AsIT"), Qt::Key_Backspace);
+    EXPECT_EQ(text("AsIT"), "");
+    EXPECT_EQ(text("AsCT"), "");
+    QTest::keyClick(f("AsIT"), Qt::Key_Return);
+    EXPECT_EQ(text("AsTlA"), "");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(RoadMaterialsWindow, AggregateListsAndExactCopy)
 {
     PageControl::showPageOf(list("AgType"));

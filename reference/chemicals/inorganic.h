@@ -8,8 +8,9 @@
 // (°C), single bytes in the code points of the font "Chemical", ended by CR LF.
 // Each line is shown exactly as stored.
 //
-// The list entries and the file are generated from one table
-// (data/src/inorganic.tsv, scripts/make_inorganic.py).
+// The list entries and the file are generated together by
+// scripts/make_inorganic.py from the list's own table (data/src/inorganic.tsv) and
+// the CRC table of inorganic compounds (data/src/crc_inorganic.csv).
 
 #include "core/report.h"
 
@@ -26,6 +27,9 @@ namespace velmar::chemicals {
 // ---- The list --------------------------------------------------------------------
 // The entries as Windows-1252 bytes, each "name [ formula ]" (generated).
 std::span<const char *const> inorganicEntries();
+// The CAS registry number of each entry's compound, as the CRC table of inorganic
+// compounds the figures come from gives it; empty for the few entries it lacks.
+std::span<const char *const> inorganicCasNumbers();
 int inorganicCount();
 // The list as the picker shows it.
 QStringList inorganicList();

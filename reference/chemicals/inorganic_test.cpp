@@ -1,14 +1,22 @@
 #include "reference/chemicals/inorganic.h"
 
 #include "reference/chemicals/chemical_text.h"
+#include "reference/materials/source_table_testing.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <climits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace velmar;
 using namespace velmar::chemicals;
@@ -232,6 +240,335 @@ TEST(InorganicReport, PlainTextCopiesShowSubscriptsAsUnicode)
         << "the printer draws the font's own signs";
     EXPECT_EQ(r.fileLines().at(0), QString::fromUtf8(" Inorganic chemical: Aluminum chlorate [ Al(ClO\u2083)\u2083\u20226H\u2082O ]"));
     EXPECT_EQ(r.textFileLines().at(0), QString::fromUtf8("Inorganic chemical: Aluminum chlorate [ Al(ClO\u2083)\u2083\u20226H\u2082O ]"));
+}
+
+
+// ---- The figures against their source tables (data/src) ---------------------------
+
+const QString SourceDir = QStringLiteral(VELMAR_SOURCE_DIR "/data/src/");
+
+// Element -> number of atoms of a formula written plain: "*" joins parts (a part may
+// start with a count, "0.5H2O"), round and square brackets group, " or " starts a
+// second formula that is left out. Empty when the formula cannot be read.
+std::map<std::string, double> atomCounts(const std::string &formula)
+{
+    std::map<std::string, double> total;
+    const std::string first = formula.substr(0, formula.find(" or "));
+    std::size_t start = 0;
+    while (start <= first.size()) {
+        const std::size_t end = std::min(first.find('*', start), first.size());
+        std::string part = first.substr(start, end - start);
+        std::size_t pos = 0;
+        double factor = 1;
+        if (!part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))) {
+            factor = std::stod(part, &pos);
+        }
+        std::vector<std::map<std::string, double>> stack(1);
+        while (pos < part.size()) {
+            const char c = part[pos];
+            if (std::isupper(static_cast<unsigned char>(c))) {
+                std::string symbol(1, c);
+                ++pos;
+                if (pos < part.size() && std::islower(static_cast<unsigned char>(part[pos])))
+                    symbol += part[pos++];
+                std::size_t digits = pos;
+                while (digits < part.size() && std::isdigit(static_cast<unsigned char>(part[digits])))
+                    ++digits;
+                stack.back()[symbol] += digits > pos ? std::stoi(part.substr(pos, digits - pos)) : 1;
+                pos = digits;
+            } else if (c == '(' || c == '[') {
+                stack.emplace_back();
+                ++pos;
+            } else if ((c == ')' || c == ']') && stack.size() > 1) {
+                ++pos;
+                std::size_t digits = pos;
+                while (digits < part.size() && std::isdigit(static_cast<unsigned char>(part[digits])))
+                    ++digits;
+                const int n = digits > pos ? std::stoi(part.substr(pos, digits - pos)) : 1;
+                pos = digits;
+                const auto group = stack.back();
+                stack.pop_back();
+                for (const auto &[symbol, count] : group)
+                    stack.back()[symbol] += n * count;
+            } else {
+                return {};
+            }
+        }
+        if (stack.size() != 1)
+            return {};
+        for (const auto &[symbol, count] : stack.back())
+            total[symbol] += factor * count;
+        start = end + 1;
+    }
+    return total;
+}
+
+// Whether two formulas hold the same elements in the same proportions (P4 and P).
+bool sameProportions(const std::map<std::string, double> &a, const std::map<std::string, double> &b)
+{
+    if (a.empty() || a.size() != b.size())
+        return false;
+    const double ratio = a.begin()->second / b.begin()->second;
+    for (const auto &[symbol, count] : a) {
+        const auto other = b.find(symbol);
+        if (other == b.end() || std::fabs(count / other->second - ratio) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
+// The formula of a list entry, "name [ formula ]", as plain text: subscripts back
+// to digits, the centred dot to "*".
+std::string entryFormula(const QByteArray &entry, const QString &name)
+{
+    QByteArray f = entry.mid(name.toLatin1().size()).trimmed();
+    f = f.mid(1, f.size() - 2).trimmed();   // the brackets round it
+    std::string plain;
+    for (char ch : f) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0xE7 && b <= 0xEF)
+            plain += char('1' + (b - 0xE7));
+        else if (b == 0xF0)
+            plain += '0';
+        else if (b == 0x95)
+            plain += '*';
+        else
+            plain += ch;
+    }
+    return plain;
+}
+
+std::string crcFormula(const QString &formula)
+{
+    return QString(formula).replace(QChar(0x00B7), QLatin1Char('*')).toStdString();
+}
+
+double leadingNumber(const QString &text, bool *ok)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(-?\\d+(\\.\\d+)?)"));
+    const auto m = number.match(text);
+    *ok = m.hasMatch();
+    return *ok ? m.captured(1).toDouble() : 0;
+}
+
+// The rows of a tab-separated table of data/src, without its comment lines.
+std::vector<QStringList> tsvRows(const QString &path)
+{
+    QFile f(path);
+    std::vector<QStringList> rows;
+    if (!f.open(QIODevice::ReadOnly))
+        return rows;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            rows.push_back(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+struct Sources {
+    std::map<QString, velmar::testing::SourceRow> crc;             // by CAS number
+    std::set<QString> listed;                                      // CAS numbers of the list's own rows
+    std::map<std::pair<QString, QString>, QStringList> choices;    // (CAS, field) -> the choice's columns
+};
+
+const Sources &sources()
+{
+    static const Sources s = [] {
+        Sources s;
+        for (const auto &row : velmar::testing::readSourceTable(SourceDir + "crc_inorganic.csv"))
+            s.crc[row.value("cas")] = row;
+        for (const QStringList &row : tsvRows(SourceDir + "inorganic.tsv"))
+            if (row.size() == 9 && !row[8].isEmpty())
+                s.listed.insert(row[8]);
+        for (const QStringList &row : tsvRows(SourceDir + "inorganic_choices.tsv"))
+            if (row.size() == 6)
+                s.choices[{row[0], row[1]}] = row;
+        return s;
+    }();
+    return s;
+}
+
+// Every figure of an entry with a CAS number against the CRC table's row: a
+// compound the list did not have before takes the table's name, formula, density,
+// melting and boiling point exactly (a gas's density per litre at 25 °C); a row of
+// the list's own keeps its figures where they agree with the table's, and where
+// they differ the one inorganic_choices.tsv names.
+TEST(InorganicSources, EveryFigureAgreesWithTheCrcTable)
+{
+    const Sources &s = sources();
+    ASSERT_GT(s.crc.size(), 2400u);
+    ASSERT_GT(s.listed.size(), 400u);
+    ASSERT_GT(s.choices.size(), 100u);
+    const QByteArray file = shippedFile();
+    ASSERT_EQ(int(inorganicCasNumbers().size()), inorganicCount());
+    std::set<QString> seen;
+    int added = 0;
+    for (int k = 0; k < inorganicCount(); ++k) {
+        const QString cas = QString::fromLatin1(inorganicCasNumbers()[k]);
+        if (cas.isEmpty())
+            continue;
+        ASSERT_TRUE(seen.insert(cas).second) << "CAS " << cas.toStdString() << " twice";
+        const auto crc = s.crc.find(cas);
+        ASSERT_NE(crc, s.crc.end()) << cas.toStdString();
+        const velmar::testing::SourceRow &row = crc->second;
+        const InorganicRecord r = inorganicRecord(file, k);
+        const std::string where = r[0].toStdString() + " (" + cas.toStdString() + ")";
+        const bool own = s.listed.count(cas) > 0;
+        added += !own;
+        const auto counts = atomCounts(entryFormula(inorganicEntries()[k], r[0]));
+        const auto crcCounts = atomCounts(crcFormula(row.value("formula")));
+        ASSERT_FALSE(counts.empty()) << where << ": the entry's formula cannot be read";
+        if (own) {
+            // the list's own formula, where the table gives one, in the same proportions
+            EXPECT_TRUE(row.value("formula").isEmpty() || sameProportions(counts, crcCounts)) << where;
+        } else {
+            ASSERT_FALSE(crcCounts.empty()) << where << ": a new entry without a readable formula in the table";
+            EXPECT_EQ(counts, crcCounts) << where;
+            EXPECT_FALSE(row.value("formula_check").contains("DIFFERS")) << where;
+            QString name = row.value("name");
+            name.replace(QChar(0x3B1), "alpha").replace(QChar(0x3B2), "beta").replace(QChar(0x3B3), "gamma");
+            EXPECT_TRUE(name.startsWith(r[0])) << where << " is named " << name.toStdString();
+        }
+        if (counts == crcCounts) {
+            EXPECT_NEAR(r[1].toDouble(), row.value("mw_computed").toDouble(), 0.0015) << where;
+        }
+
+        const bool gas = row.value("formula_check").contains("density-is-gas");
+        const struct {
+            const char *field;
+            QString shown;
+            QString source;
+            double scale;
+            double tolerance;
+            bool relative;
+        } fields[] = {
+            {"density", r[4], row.value("density_g_cm3"), gas ? 1000.0 : 1.0, 0.01, true},
+            {"mp", r[5], row.value("mp_C"), 1, 2, false},
+            {"bp", r[6], row.value("bp_C"), 1, 2, false},
+        };
+        for (const auto &f : fields) {
+            if (f.source.isEmpty())
+                continue;
+            const double source = f.source.toDouble() * f.scale;
+            bool ok = false;
+            const double shown = leadingNumber(f.shown, &ok);
+            ASSERT_TRUE(ok || own) << where << " " << f.field << ": " << f.shown.toStdString();
+            if (!ok)
+                continue;
+            const auto choice = s.choices.find({cas, QString::fromLatin1(f.field)});
+            const bool listKept = choice != s.choices.end() && choice->second[4] == "list";
+            if (listKept) {
+                EXPECT_EQ(f.shown, choice->second[2]) << where << " " << f.field;
+                continue;
+            }
+            if (own && gas && f.shown.endsWith(QStringLiteral("g/L at 0 °C"))) {
+                // a density at 0 °C against the table's at 25 °C, within 2.5 %
+                EXPECT_NEAR(shown / (source * 298.15 / 273.15), 1.0, 0.025) << where;
+                continue;
+            }
+            if (gas && QByteArrayView(f.field) == "density") {
+                EXPECT_TRUE(f.shown.endsWith(QStringLiteral(" g/L at 25 °C"))) << where << ": " << f.shown.toStdString();
+            }
+            if (own && choice == s.choices.end()) {
+                const double tolerance = f.relative ? f.tolerance * std::fabs(source) : f.tolerance;
+                EXPECT_NEAR(shown, source, tolerance) << where << " " << f.field;
+            } else {
+                EXPECT_NEAR(shown, source, 1e-9 * std::max(1.0, std::fabs(source))) << where << " " << f.field;
+            }
+        }
+    }
+    EXPECT_GT(added, 1500);
+}
+
+// The CRC rows left out stay out: those without a formula, and those whose formula
+// a second source contradicts, unless the list had the compound before.
+TEST(InorganicSources, RowsWithoutASoundFormulaAreLeftOut)
+{
+    const Sources &s = sources();
+    std::set<QString> inList;
+    for (const char *cas : inorganicCasNumbers())
+        inList.insert(QString::fromLatin1(cas));
+    int without = 0;
+    for (const auto &[cas, row] : s.crc) {
+        const bool unsound = row.value("formula").isEmpty() || row.value("formula_check").contains("DIFFERS");
+        if (unsound && !s.listed.count(cas)) {
+            ++without;
+            EXPECT_FALSE(inList.count(cas)) << row.value("name").toStdString();
+        }
+    }
+    EXPECT_GT(without, 300);
+}
+
+// New compounds against a second, independent source.
+// Formula weights: PubChem's molecular weight of the compound of that CAS number
+// (the CalebBell chemical identifier files), computed by PubChem from its own
+// formula; a different formula shows at once. The standard atomic weights of the
+// two differ by up to 0.02 (molybdenum 95.94 against 95.95, zinc ...).
+TEST(InorganicSources, NewFormulaWeightsAgreeWithPubChem)
+{
+    const struct {
+        const char *name;
+        double pubchem;
+    } rows[] = {
+        {"Barium molybdate", 297.2846},           {"Cerium(II) sulfide", 172.181},
+        {"Chromium(III) bromide", 291.7081},      {"Cobalt(III) hydroxide", 109.95522},
+        {"Europium silicide", 208.135},           {"Germanium(II) sulfide", 104.705},
+        {"Holmium iodide", 545.64373},            {"Indium(II) chloride", 185.724},
+        {"Iron(II) sulfate", 151.9076},           {"Lutetium iodide", 555.68021},
+        {"Manganese(II) iodide", 308.746989},     {"Neodymium boride", 209.106},
+        {"Nitrogen tetroxide", 92.011},           {"Rubidium nitrite", 131.4733},
+        {"Scandium fluoride", 101.95112},         {"Sodium hexafluorosilicate", 188.055459},
+        {"Thallium(I) nitrite", 250.3888},        {"Thulium(III) iodide", 549.64762},
+        {"Uranium(III) iodide", 618.74232},       {"Cadmium fluoride", 150.407806},
+        {"Thallium(III) chloride", 310.7423},     {"Uranium(VI) chloride", 450.74691},
+        {"Iron(II) chloride dihydrate", 162.78156}, {"Gallium(II) chloride", 140.629},
+    };
+    const QByteArray file = shippedFile();
+    for (const auto &row : rows) {
+        const InorganicRecord r = shippedRecord(file, QString::fromLatin1(row.name));
+        ASSERT_FALSE(r[0].isEmpty()) << row.name;
+        EXPECT_NEAR(r[1].toDouble(), row.pubchem, 0.025) << row.name;
+    }
+}
+
+// Densities of new compounds against the mineral they form (the mineral densities
+// of DomiDre/scattable's list), xraydb's materials (python3-xraydb 4.4.7) and
+// Perry's Chemical Engineers' Handbook (manufac-analytics/perry, specific gravity).
+TEST(InorganicSources, NewDensitiesAgreeWithMineralsAndHandbooks)
+{
+    const struct {
+        const char *name;
+        double second;      // g/cm³
+        double tolerance;   // relative
+        const char *source;
+    } rows[] = {
+        {"Iron(II) carbonate", 3.9, 0.015, "siderite"},
+        {"Iron(II) tungstate", 7.51, 0.001, "ferberite"},
+        {"Manganese(II) tungstate", 7.2, 0.001, "huebnerite"},
+        {"Lead(II) molybdate", 6.7, 0.001, "wulfenite"},
+        {"Lead(II) telluride", 8.16, 0.001, "altaite"},
+        {"Silver(I) telluride", 8.4, 0.001, "hessite"},
+        {"Manganese(II) hydroxide", 3.26, 0.001, "pyrochroite"},
+        {"Manganese(II) sulfide (alpha form)", 4.0, 0.001, "alabandite"},
+        {"Magnesium aluminate", 3.55, 0.001, "spinel"},
+        {"Sodium hexafluoroaluminate", 2.9, 0.025, "Perry's cryolite"},
+        {"Magnesium ammonium phosphate hexahydrate", 1.71, 0.001, "struvite"},
+        {"Copper(II) carbonate hydroxide", 4.05, 0.015, "malachite"},
+        {"Lithium aluminum silicate", 3.13, 0.02, "spodumene"},
+        {"Aluminum phosphate trihydroxide", 2.7, 0.001, "augelite"},
+        {"Aluminum silicate dihydrate", 2.65, 0.025, "kaolinite"},
+        {"Iron(II) orthosilicate", 4.392, 0.025, "xraydb fayalite"},
+        {"Magnesium orthosilicate", 3.27, 0.02, "xraydb forsterite"},
+        {"Silicon dioxide (vitreous)", 2.2, 0.002, "xraydb silica"},
+        {"Aluminum fluoride monohydrate", 2.17, 0.001, "Perry's fluellite"},
+        {"Aluminum ammonium sulfate dodecahydrate", 1.64, 0.01, "Perry's ammonium alum"},
+        {"Ammonium acetate", 1.073, 0.001, "Perry"},
+    };
+    const QByteArray file = shippedFile();
+    for (const auto &row : rows) {
+        const InorganicRecord r = shippedRecord(file, QString::fromLatin1(row.name));
+        ASSERT_FALSE(r[0].isEmpty()) << row.name;
+        EXPECT_NEAR(r[4].toDouble() / row.second, 1.0, row.tolerance) << row.name << " against " << row.source;
+    }
 }
 
 } // namespace

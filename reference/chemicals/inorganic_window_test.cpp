@@ -122,6 +122,39 @@ TEST_F(InorganicWindows, TypeAheadSelectsFromTheTopAndShowsCapitals)
     EXPECT_EQ(searchShown(), "");
 }
 
+// Compounds the CRC table of inorganic compounds brought into the list: found by
+// typing their names, their sheets show the table's figures (a gas's density per
+// litre at 25 °C, a hemihydrate's weight with its half water: 112.411 + 2 x 35.453
+// + 2.5 x 18.015 = 228.355).
+TEST_F(InorganicWindows, NewCompoundsAreFoundByTheirNamesAndShowTheirFigures)
+{
+    type("carbonyl f");
+    EXPECT_EQ(current(), chemicalText(QByteArray("Carbonyl fluoride [ CF\xE8O ]")));
+    EXPECT_EQ(searchShown(), "CARBONYL F");
+    saveScreenshot(&picker, "MiscDlg_carbonylFluoride");
+    EXPECT_TRUE(inDataSheet([&](QDialog *sheet) {
+        EXPECT_EQ(label(sheet, "InorgItemName"), "Carbonyl fluoride");
+        EXPECT_EQ(label(sheet, "FormulaWeight"), "66.007");
+        EXPECT_EQ(label(sheet, "ColorEdit"), "");
+        EXPECT_EQ(label(sheet, "CrystallineForm"), "");
+        EXPECT_EQ(label(sheet, "Density"), "2.698 g/L at 25 °C");
+        EXPECT_EQ(label(sheet, "MeltingPoint"), "-111.26");
+        EXPECT_EQ(label(sheet, "BoilingPoint"), "-84.57");
+        saveScreenshot(sheet, "InorgData_carbonylFluoride");
+        sheet->findChild<QPushButton *>("CalcClose")->click();
+    }));
+    testNow += 3000;
+    type("cadmium chloride h");
+    EXPECT_EQ(current(), chemicalText(QByteArray("Cadmium chloride hemipentahydrate [ CdCl\xE8\x95" "2.5H\xE8O ]")));
+    EXPECT_TRUE(inDataSheet([&](QDialog *sheet) {
+        EXPECT_EQ(label(sheet, "InorgItemName"), "Cadmium chloride hemipentahydrate");
+        EXPECT_EQ(label(sheet, "FormulaWeight"), "228.355");
+        EXPECT_EQ(label(sheet, "Density"), "3.327");
+        saveScreenshot(sheet, "InorgData_cadmiumChlorideHemipentahydrate");
+        sheet->findChild<QPushButton *>("CalcClose")->click();
+    }));
+}
+
 TEST_F(InorganicWindows, TheSheetOfACompoundCopiedPrintedAndCancelled)
 {
     type("sodium chlori");

@@ -1,9 +1,13 @@
 #include "reference/materials/material_density.h"
 
+#include "reference/materials/source_table_testing.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 using namespace velmar;
 using namespace velmar::materials;
@@ -83,7 +87,7 @@ TEST(MaterialTable, EveryDensityIsUnknownOrWithinTheTablesLimits)
         if (nameAt(p).contains(QStringLiteral("(gas, STP)")))
             EXPECT_LE(d, 0.0071388L) << p;
         else
-            EXPECT_GT(d, 0.1L) << p;   // no solid or liquid mistyped by a factor of 1000
+            EXPECT_GT(d, 0.05L) << p;   // no solid or liquid mistyped by a factor of 1000 (loose hay 0.08)
     }
     EXPECT_EQ(zeros, 1);
 }
@@ -366,8 +370,8 @@ TEST(DensityComparison, PairsWithoutADensityAreRefused)
 {
     const Material &gold = materialTable()[positionOf("Gold") - 1];
     const Material &beans = materialTable()[positionOf("Beans (Jack's)") - 1];
-    const Material &alder = materialTable()[positionOf("alder wood") - 1];
-    ASSERT_FALSE(densityKnown(alder.density));
+    const Material &gunmetal = materialTable()[positionOf("Gunmetal") - 1];
+    ASSERT_FALSE(densityKnown(gunmetal.density));
     const struct {
         const Material *first;
         const Material *second;
@@ -375,8 +379,8 @@ TEST(DensityComparison, PairsWithoutADensityAreRefused)
     } cases[] = {
         {&gold, &beans, "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
         {&beans, &gold, "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
-        {&alder, &gold, "The density of alder wood is not known, so it cannot be compared."},
-        {&gold, &alder, "The density of alder wood is not known, so it cannot be compared."},
+        {&gunmetal, &gold, "The density of Gunmetal is not known, so it cannot be compared."},
+        {&gold, &gunmetal, "The density of Gunmetal is not known, so it cannot be compared."},
         {&gold, &gold, ""},
     };
     for (const auto &c : cases)
@@ -443,6 +447,145 @@ TEST(DensityReports, Comparison)
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), lines);
     EXPECT_EQ(r.printerLines(), lines);
+}
+
+} // namespace
+
+// ---- Figures taken from the gathered source files (data/src) ----------------------
+
+namespace {
+
+const QString GatheredDensities = QStringLiteral(VELMAR_SOURCE_DIR "/data/src/material_densities.csv");
+const QString CrcCompounds = QStringLiteral(VELMAR_SOURCE_DIR "/data/src/crc_inorganic.csv");
+
+// The rows of material_densities.csv that are not taken (see
+// scripts/check_material_sources.py for the reasons): bulk powders for a compound
+// and a resin, family figures for one kind, and figures at another temperature.
+const std::set<int> RefusedGatheredRows = {24, 158, 169, 170, 266, 313, 392, 398, 529, 530, 531, 611};
+
+// Every row of material_densities.csv stands in the table with its figure, unless
+// it is refused; a row for a material the table already had a figure for leaves
+// that figure, except cesium's, where the gathered 1.873 is taken.
+TEST(MaterialSources, GatheredFiguresStandInTheTable)
+{
+    const auto rows = velmar::testing::readSourceTable(GatheredDensities);
+    ASSERT_GT(rows.size(), 280u) << GatheredDensities.toStdString();
+    std::set<int> refused;
+    for (const auto &row : rows) {
+        const int p = row.value("position").toInt();
+        ASSERT_TRUE(p >= 1 && p <= MaterialCount) << row.value("name").toStdString();
+        EXPECT_EQ(nameAt(p), row.value("name")) << p;
+        const long double figure = std::stold(row.value("value_g_cm3").toStdString());
+        const long double d = densityAt(p);
+        if (row.value("note").startsWith(QStringLiteral("ALREADY SOURCED"))) {
+            EXPECT_TRUE(densityKnown(d)) << p;
+            EXPECT_EQ(d == figure, p == 140) << p << " " << nameAt(p).toStdString();
+        } else if (RefusedGatheredRows.count(p)) {
+            EXPECT_FALSE(densityKnown(d)) << p << " " << nameAt(p).toStdString();
+            refused.insert(p);
+        } else {
+            // the table keeps six significant digits, as the file does
+            EXPECT_NEAR(double(d), double(figure), double(figure) * 1e-9) << p << " " << nameAt(p).toStdString();
+        }
+    }
+    EXPECT_EQ(refused, RefusedGatheredRows) << "every refused row is a row of the file";
+}
+
+// Rows that name one compound take the figure of the CRC table of inorganic
+// compounds, by CAS number (the ores their mineral's).
+TEST(MaterialSources, CompoundRowsTakeTheCrcFigure)
+{
+    const auto rows = velmar::testing::readSourceTable(CrcCompounds);
+    ASSERT_GT(rows.size(), 2000u) << CrcCompounds.toStdString();
+    const struct {
+        const char *name;
+        const char *cas;
+    } compounds[] = {
+        {"Ammonium acetate", "631-61-8"},          {"Beryl", "1302-52-9"},
+        {"Hydrazine", "302-01-2"},                 {"Mangenese ore (pyrolusite)", "1313-13-9"},
+        {"Telluric acid", "7803-68-1"},            {"Tin ore (cassiterite)", "18282-10-5"},
+    };
+    for (const auto &c : compounds) {
+        const auto *row = velmar::testing::findSourceRow(rows, "cas", c.cas);
+        ASSERT_NE(row, nullptr) << c.cas;
+        const int p = positionOf(c.name);
+        ASSERT_GT(p, 0) << c.name;
+        EXPECT_EQ(densityAt(p), std::stold(row->value("density_g_cm3").toStdString())) << c.name;
+    }
+}
+
+// New figures against a second, independent source: GNU units' densities of the
+// elements (definitions.units), xraydb's materials (python3-xraydb 4.4.7), the
+// CRC table of inorganic compounds, the mineral densities of scattable's list
+// (DomiDre/scattable, densities.ts) and Perry's Chemical Engineers' Handbook
+// (manufac-analytics/perry). Each row with how far the two may lie apart: cast
+// and wrought metals are a little lighter than the pure metal, ores and rocks
+// spread.
+TEST(MaterialSources, NewFiguresAgreeWithSecondSources)
+{
+    const struct {
+        const char *name;
+        double second;      // g/cm³
+        double tolerance;   // relative
+        const char *source;
+    } rows[] = {
+        {"Gold (cast, hammered)", 19.30, 0.002, "units golddensity"},
+        {"Platinum (cast, hammered)", 21.45, 0.001, "units platinumdensity"},
+        {"Silver (cast, hammered)", 10.49, 0.005, "units silverdensity"},
+        {"Tin (cast, hammered)", 7.265, 0.015, "units tin_beta_density"},
+        {"Zinc (cast, rolled)", 7.14, 0.015, "units zincdensity"},
+        {"Iron (wrought)", 7.874, 0.015, "units irondensity"},
+        {"Copper (casting)", 8.89, 0.025, "units copperdensity"},
+        {"Rock salt (in situ)", 2.165, 0.01, "xraydb salt"},
+        {"Lead ore (galena)", 7.60, 0.025, "xraydb galena"},
+        {"Mica (solid)", 2.83, 0.03, "xraydb mica"},
+        {"Iron ore (hematite)", 5.25, 0.01, "CRC Iron(III) oxide"},
+        {"Copper sulfate", 3.6, 0.001, "CRC Copper(II) sulfate"},
+        {"Calamine", 4.4, 0.03, "scattable Smithsonite"},
+        {"Copper ore (pyrites)", 4.2, 0.001, "scattable Chalcopyrite"},
+        {"Talc (solid)", 2.71, 0.02, "scattable Talc"},
+        {"Topaz", 3.53, 0.01, "scattable Topaz"},
+        {"Serpentine", 2.55, 0.001, "scattable Serpentine"},
+        {"Malachite", 4.05, 0.04, "scattable Malachite"},
+        {"Marble (solid)", 2.71, 0.005, "CRC Calcium carbonate (calcite)"},
+        {"Beryl", 2.64, 0.001, "scattable Beryl"},
+        {"Tin ore (cassiterite)", 6.85, 0.001, "scattable Cassiterite"},
+        {"Mangenese ore (pyrolusite)", 5.08, 0.001, "scattable Pyrolusite"},
+        {"Ammonium acetate", 1.073, 0.001, "Perry's Ammonium acetate"},
+    };
+    for (const auto &row : rows) {
+        const int p = positionOf(row.name);
+        ASSERT_GT(p, 0) << row.name;
+        ASSERT_TRUE(densityKnown(densityAt(p))) << row.name;
+        EXPECT_NEAR(double(densityAt(p)) / row.second, 1.0, row.tolerance) << row.name << " against " << row.source;
+    }
+}
+
+// The gases derived from their molar masses against the CRC table's own gas
+// densities, which are per litre at 25 °C and 1 atm: at 0 °C the same gas is
+// 298.15 / 273.15 times denser. Real gases of this size lie within 1 %.
+TEST(MaterialSources, DerivedGasesAgreeWithTheCrcTable)
+{
+    const auto rows = velmar::testing::readSourceTable(CrcCompounds);
+    ASSERT_FALSE(rows.empty());
+    const struct {
+        const char *name;
+        const char *cas;
+    } gases[] = {
+        {"Carbon oxychloride (gas, STP)", "75-44-5"},   {"Carbon oxysulfide (gas, STP)", "463-58-1"},
+        {"Chlorine monoxide (gas, STP)", "7791-21-1"},  {"Cyanogen (gas, STP)", "460-19-5"},
+        {"Hydrogen selenide (gas, STP)", "7783-07-5"},  {"Hydrogen telluride (gas, STP)", "7783-09-7"},
+        {"Nitrosyl chloride (gas, STP)", "2696-92-6"},  {"Phosphine (gas, STP)", "7803-51-2"},
+        {"Silicon flouride (gas, STP)", "7783-61-1"},
+    };
+    for (const auto &gas : gases) {
+        const auto *row = velmar::testing::findSourceRow(rows, "cas", gas.cas);
+        ASSERT_NE(row, nullptr) << gas.cas;
+        const double atZero = row->value("density_g_cm3").toDouble() * 298.15 / 273.15;
+        const int p = positionOf(gas.name);
+        ASSERT_GT(p, 0) << gas.name;
+        EXPECT_NEAR(double(densityAt(p)) / atZero, 1.0, 0.01) << gas.name;
+    }
 }
 
 } // namespace

@@ -149,6 +149,46 @@ TEST_F(DensityWindows, GreyCastIronAloneShowsTheCardsFigureInFiveUnits)
     }));
 }
 
+// Basalt, a row filled from the gathered handbook figures (Bolz & Tuve 2400-3100
+// kg/m³, the middle taken); the columns checked with GNU units: 171.67689 lb/ft³,
+// 0.36363636 m³/tonne, 11.649792 ft³/short ton.
+TEST_F(DensityWindows, ANewlyFilledMaterialShowsInFiveUnits)
+{
+    click("Basalt");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(label(w, "Label1"), "  Basalt");
+        EXPECT_EQ(label(w, "Label19"), " 2.7500");
+        EXPECT_EQ(label(w, "Label20"), "2750.00");
+        EXPECT_EQ(label(w, "Label21"), "171.68");
+        EXPECT_EQ(label(w, "Label22"), "0.3636");
+        EXPECT_EQ(label(w, "Label23"), " 11.65");
+        saveScreenshot(w, "MatDenSDlg_basalt");
+        w->findChild<QPushButton *>("CancelBtn")->click();
+    }));
+}
+
+// Two rows filled from the gathered figures compared: basalt 2.75 with granite
+// 2.7 (GNU units: 2.75/2.7 = 1.0185185).
+TEST_F(DensityWindows, TwoNewlyFilledMaterialsCompared)
+{
+    click("Basalt");
+    click("Granite");
+    ASSERT_TRUE(okAndThen([&](QDialog *w) {
+        EXPECT_EQ(w->objectName(), "MatDenCDlg");
+        EXPECT_EQ(label(w, "ComparisonLabel"), "Basalt has a higher density than Granite");
+        EXPECT_EQ(label(w, "CompareRatioLabel2"), "1.01851852");
+        EXPECT_EQ(field(*w, "ToCIEdit")->text(), "1.01852");
+        // 27 in³ of granite weigh as much as 26.50909 in³ of basalt.
+        NumericEdit *granite = field(*w, "ToCIEdit");
+        granite->setFocus();
+        granite->selectAll();
+        QTest::keyClicks(granite, "27");
+        EXPECT_EQ(field(*w, "FromCIEdit")->text(), "26.50909");
+        saveScreenshot(w, "MatDenCDlg_basalt_granite");
+        w->findChild<QPushButton *>("CancelBtn")->click();
+    }));
+}
+
 TEST_F(DensityWindows, OkShowsTheSelectedMaterialNotTheLastClicked)
 {
     click("Water (4°C, max density)");
@@ -247,7 +287,7 @@ TEST_F(DensityWindows, PairsWithoutADensityAreRefusedWithAMessage)
     } cases[] = {
         {"Gold", "Beans (Jack's)", "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
         {"Beans (Jack's)", "Gold", "Beans (Jack's) has a density of 0 in this table, so it cannot be compared."},
-        {"alder wood", "Gold", "The density of alder wood is not known, so it cannot be compared."},
+        {"Gunmetal", "Gold", "The density of Gunmetal is not known, so it cannot be compared."},
     };
     for (const auto &c : cases) {
         list.findChild<QPushButton *>("ClrSelectBtn")->click();

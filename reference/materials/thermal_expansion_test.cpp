@@ -1,5 +1,7 @@
 #include "reference/materials/thermal_expansion.h"
 
+#include "reference/materials/source_table_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,6 +275,76 @@ TEST(ThermalExpansionReport, PairsAfterTheFirstAreSeparated)
     EXPECT_EQ(expansionHeading(5, "Air"), "for Air gas at constant volume");
     EXPECT_EQ(expansionHeading(7, "Ice"), "for Ice, a miscellaneous material");
     EXPECT_EQ(expansionTitle(2), "Coefficient of Cubical Expansion per °C");
+}
+
+
+// ---- Coefficients taken from the gathered source file (data/src) ------------------
+
+const QString GatheredExpansions = QStringLiteral(VELMAR_SOURCE_DIR "/data/src/thermal_expansions.csv");
+
+// Every row of thermal_expansions.csv stands in the table as a pair of its material,
+// except the constant-volume gas rows (the source's figures are at constant
+// pressure) and oak across the grain, whose 5.4 is ten times too small.
+TEST(ThermalExpansionSources, GatheredPairsStandInTheTable)
+{
+    const auto rows = velmar::testing::readSourceTable(GatheredExpansions);
+    ASSERT_GT(rows.size(), 20u) << GatheredExpansions.toStdString();
+    int taken = 0;
+    for (const auto &row : rows) {
+        const int type = row.value("type_index").toInt();
+        const QString material = row.value("material");
+        const int i = int(expansionMaterials(type).indexOf(material));
+        ASSERT_GE(i, 0) << material.toStdString();
+        ExpansionPair pair{row.value("condition_text"), row.value("coefficient_text")};
+        // worded shorter to fit the window's label
+        if (material == "Beryl")
+            pair.condition = QStringLiteral("Room temperature (cubical 1.1 / 3)");
+        const QList<ExpansionPair> pairs = expansionPairs(type, i);
+        const bool there = std::any_of(pairs.begin(), pairs.end(), [&](const ExpansionPair &p) {
+            return p.condition == pair.condition && p.coefficient == pair.coefficient;
+        });
+        const bool generic = row.value("confidence") == "generic";
+        const bool refused = generic || pair.condition.startsWith("Oak, across grain");
+        EXPECT_EQ(there, !refused) << material.toStdString() << ": " << pair.condition.toStdString();
+        if (generic) {
+            EXPECT_EQ(pairs.front().coefficient, "unknown") << material.toStdString();
+        }
+        taken += there;
+    }
+    EXPECT_GT(taken, 10) << "the file's rows were read";
+}
+
+// The taken coefficients against second sources: the 19th-century table of
+// Faraday (chestofbooks copy: marble 1.0011041 at 212 °F for 1 at 32 °F), the
+// Engineering ToolBox's volume coefficient of porcelain (8.1, a third of it
+// linear), the Wikipedia table's copy at liquisearch (rubber 77), Lange's Handbook
+// for amorphous selenium (37, reade's copy of the elements' data page), Serway's
+// ethyl alcohol (printed "1.12 x 10-4", the exponent slipped: 10⁻³), and an ideal
+// gas's 1/273.15 per °C from 0 °C, which real gases at one atmosphere exceed by a
+// few per cent.
+TEST(ThermalExpansionSources, TakenCoefficientsAgreeWithSecondSources)
+{
+    auto figure = [](int type, const char *name) {
+        return expansionPairs(type, materialIndex(type, name)).front().coefficient.section(' ', 0, 0).toDouble();
+    };
+    const struct {
+        int type;
+        const char *name;
+        double second;
+        double tolerance;   // relative
+    } rows[] = {
+        {7, "Marble", (1.0011041 - 1) / 100 * 1e6, 0.1},
+        {7, "Porcelain", 8.1 / 3, 0.12},
+        {7, "Rubber", 77, 0.001},
+        {3, "Selenium, Amorphous", 37, 0.001},
+        {6, "Alcohol, Ethyl", 1.12, 0.03},
+        {4, "Carbon Dioxide", 1000 / 273.15, 0.03},
+        {4, "Sulfur Dioxide", 1000 / 273.15, 0.06},
+    };
+    for (const auto &row : rows)
+        EXPECT_NEAR(figure(row.type, row.name) / row.second, 1.0, row.tolerance) << row.name;
+    EXPECT_GT(figure(4, "Carbon Dioxide"), 1000 / 273.15);
+    EXPECT_GT(figure(4, "Sulfur Dioxide"), figure(4, "Carbon Dioxide"));   // the more condensable gas
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,41 @@ TEST_F(ExpansionWindow, CopyOfAluminumCopperTwice)
     // The plain text of the clipboard reads the exponents as Unicode superscripts.
     EXPECT_NE(env.clipboardText().find("23.8 X 10⁻⁶"), std::string::npos) << env.clipboardText();
     saveScreenshot(&window, "CoeffExpDlg_copper");
+}
+
+
+// Every material of every type shows its conditions and coefficients whole at the
+// design size (the long ones: the compositions of the alloys and their ranges,
+// "Oak, parallel to grain, 0°C to 100°C"); two of the materials filled from the
+// gathered figures are pictured.
+TEST_F(ExpansionWindow, EveryPairFitsItsLabel)
+{
+    for (int t = 0; t < types()->count(); ++t) {
+        chooseType(types()->itemText(t).toUtf8().constData());
+        for (int i = 0; i < list()->count(); ++i) {
+            list()->setCurrentRow(i);
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(i)).center());
+            for (int k = 1; k <= 6; ++k) {
+                for (const QString &name : {QStringLiteral("EL%1").arg(k), QStringLiteral("EE%1").arg(k)}) {
+                    QLabel *l = label(name);
+                    if (!l->isVisible())
+                        continue;
+                    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                        << list()->item(i)->text().toStdString() << " " << name.toStdString() << ": "
+                        << l->text().toStdString();
+                }
+            }
+        }
+    }
+    chooseType("Miscellaneous");
+    clickMaterial("Beryl");
+    EXPECT_EQ(shown("EE1"), "0.37 X 10²ö");
+    saveScreenshot(&window, "CoeffExpDlg_beryl");
+    chooseType("Alloys");
+    clickMaterial("Manganin");
+    EXPECT_EQ(shown("EL1"), "84% Cu-12% Mn-4% Ni");
+    EXPECT_EQ(shown("EE1"), "14 X 10²ö to 19 X 10²ö");
+    saveScreenshot(&window, "CoeffExpDlg_manganin");
 }
 
 } // namespace

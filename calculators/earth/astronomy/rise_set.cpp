@@ -2,6 +2,7 @@
 
 #include "calculators/earth/astronomy/sun_moon_position.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -40,55 +41,117 @@ void BodyPosition(Body body, TSkyPosition &position, TDateTime d)
         MoonPosition(position, d);
 }
 
-struct HorizonCrossings {
-    std::optional<long double> rise;   // first upward crossing, day fraction
-    std::optional<long double> set;    // first downward crossing
+// Hour angle and altitude above the standard altitude at day fraction m,
+// from the positions of the day before, the day and the day after,
+// interpolated as the method does.
+struct DaySky {
+    std::array<TSkyPosition, 3> pos;
+    long double theta0 = 0;   // sidereal time at 0h of the day
+    long double latitude = 0, longitude = 0;
+
+    long double HourAngle(long double m) const;   // -180..180
+    long double Altitude(long double m) const;
 };
 
-// Altitude above the standard altitude h0 at day fraction m, from the
-// interpolated positions the method uses.
-long double AltitudeAboveStandard(const std::array<TSkyPosition, 3> &pos, long double theta0,
-                                  long double latitude, long double longitude, long double h0,
-                                  long double m);
+// f(m) for m in 0..1 crossing zero: each crossing with its direction.
+struct Crossing {
+    long double m;
+    bool upward;
+};
 
-// The crossings of the standard altitude within the day, found by stepping
-// through the day in five-minute steps and halving each bracketing step down
-// to a tenth of a second: a fixed number of evaluations, whatever the place.
-HorizonCrossings FindHorizonCrossings(const std::array<TSkyPosition, 3> &pos, long double theta0,
-                                      long double latitude, long double longitude, long double h0)
+constexpr int kScanSteps = 288;   // five minutes
+// A sample nearer zero than this between two farther ones may hide a graze:
+// the body touching the horizon between two samples and turning back.
+constexpr long double kGrazeCheck = 1.0L;
+
+template <class F>
+long double Bisect(const F &f, long double lo, long double hi, long double flo)
 {
-    constexpr int kSteps = 288;
-    HorizonCrossings found;
-    auto f = [&](long double m) { return AltitudeAboveStandard(pos, theta0, latitude, longitude, h0, m); };
-    long double m0 = 0;
-    long double f0 = f(m0);
-    for (int i = 1; i <= kSteps && !(found.rise && found.set); ++i) {
-        const long double m1 = static_cast<long double>(i) / kSteps;
+    while (hi - lo > kConvergedDays) {
+        const long double mid = (lo + hi) / 2;
+        const long double fmid = f(mid);
+        if ((fmid < 0) == (flo < 0)) {
+            lo = mid;
+            flo = fmid;
+        } else {
+            hi = mid;
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+// The extremum of f between lo and hi (f turning there), by golden section.
+template <class F>
+long double Extremum(const F &f, long double lo, long double hi, bool maximum)
+{
+    constexpr long double kGolden = 0.6180339887498948482L;
+    const auto better = [&](long double a, long double b) { return maximum ? a > b : a < b; };
+    long double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+    long double f1 = f(x1), f2 = f(x2);
+    while (hi - lo > kConvergedDays) {
+        if (better(f1, f2)) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - kGolden * (hi - lo);
+            f1 = f(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + kGolden * (hi - lo);
+            f2 = f(x2);
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+// Every zero of f within the day, in order, each to a tenth of a second:
+// the sign changes between five-minute samples, and the pairs of zeros of a
+// graze between two samples. `fBefore` is f at the end of the day before (its
+// own interpolation), so that a crossing exactly at midnight is not lost.
+template <class F, class Found>
+void ForEachCrossing(const F &f, std::optional<long double> fBefore, const Found &found)
+{
+    long double m0 = 0, f0 = f(0);
+    if (fBefore && ((*fBefore < 0) != (f0 < 0)))
+        found(Crossing{0, f0 >= 0});
+    std::optional<long double> mPrev, fPrev;
+    for (int i = 1; i <= kScanSteps; ++i) {
+        const long double m1 = static_cast<long double>(i) / kScanSteps;
         const long double f1 = f(m1);
         if ((f0 < 0) != (f1 < 0)) {
-            long double lo = m0, hi = m1, flo = f0;
-            while (hi - lo > kConvergedDays) {
-                const long double mid = (lo + hi) / 2;
-                const long double fmid = f(mid);
-                if ((fmid < 0) == (flo < 0)) {
-                    lo = mid;
-                    flo = fmid;
-                } else {
-                    hi = mid;
-                }
-            }
-            const long double at = (lo + hi) / 2;
-            if (at < 1) {
-                if (f0 < 0 && !found.rise)
-                    found.rise = at;
-                else if (f0 >= 0 && !found.set)
-                    found.set = at;
+            const long double at = Bisect(f, m0, m1, f0);
+            if (at < 1)
+                found(Crossing{at, f0 < 0});
+        } else if (mPrev && (*fPrev < 0) == (f0 < 0) && std::fabs(f0) < kGrazeCheck
+                   && std::fabs(f0) < std::fabs(*fPrev) && std::fabs(f0) < std::fabs(f1)) {
+            // f0 is the sample nearest zero between two of the same sign:
+            // look whether f crosses zero and comes back around it.
+            const bool maximum = f0 < 0;
+            const long double top = Extremum(f, *mPrev, m1, maximum);
+            if (top > *mPrev && top < m1 && (f(top) < 0) != (f0 < 0)) {
+                // Both crossings of the graze; the part before m0 was not yet
+                // reported, since *fPrev and f0 had the same sign.
+                const long double first = Bisect(f, *mPrev, top, *fPrev);
+                const long double second = Bisect(f, top, m1, f(top));
+                if (first < 1)
+                    found(Crossing{first, maximum});
+                if (second < 1)
+                    found(Crossing{second, !maximum});
+                // Samples after m1 start afresh.
+                mPrev.reset();
+                fPrev.reset();
+                m0 = m1;
+                f0 = f1;
+                continue;
             }
         }
+        mPrev = m0;
+        fPrev = f0;
         m0 = m1;
         f0 = f1;
     }
-    return found;
 }
 
 }  // namespace
@@ -102,16 +165,55 @@ long double InterpolateThree(long double y1, long double y2, long double y3, lon
 
 namespace {
 
-long double AltitudeAboveStandard(const std::array<TSkyPosition, 3> &pos, long double theta0,
-                                  long double latitude, long double longitude, long double h0,
-                                  long double m)
+long double DaySky::HourAngle(long double m) const
 {
     const long double theta = theta0 + 360.985647L * m;
     const long double alpha =
         InterpolateThree(pos[0].RightAscension, pos[1].RightAscension, pos[2].RightAscension, m);
+    long double hourAngle = NormalizeDegrees(theta - longitude - alpha);
+    if (hourAngle > 180)
+        hourAngle -= 360;
+    return hourAngle;
+}
+
+long double DaySky::Altitude(long double m) const
+{
     const long double delta = InterpolateThree(pos[0].Declination, pos[1].Declination, pos[2].Declination, m);
-    const long double hourAngle = theta - longitude - alpha;
-    return ArcSinD(SinD(latitude) * SinD(delta) + CosD(latitude) * CosD(delta) * CosD(hourAngle)) - h0;
+    return ArcSinD(SinD(latitude) * SinD(delta) + CosD(latitude) * CosD(delta) * CosD(HourAngle(m)));
+}
+
+long double MoonParallax(const TSkyPosition &moon)
+{
+    return ArcSinD(SinD(8.794L / 3600.0L) / (moon.Distance / kAstronomicalUnitKm));
+}
+
+// Standard altitude of the moon: refraction and semidiameter less its
+// parallax, which is why its positions are geocentric.
+long double MoonStandardAltitude(long double parallax)
+{
+    return 0.7275L * parallax - 0.5666666666666667L;
+}
+
+// Whether the body stays above (true) or below (false) the standard altitude
+// h0 all day, whatever its hour angle: its altitude lies between
+// |latitude + declination| - 90 and 90 - |latitude - declination|. Nothing
+// when it may cross. The margin covers the declination's curve between the
+// three days and the change of the moon's h0 within the day.
+std::optional<bool> StaysOnOneSide(const DaySky &sky, long double h0)
+{
+    constexpr long double kMargin = 1.0L;
+    long double lowest = 90, highest = -90;
+    for (const long double m : {0.0L, 0.5L, 1.0L}) {
+        const long double delta =
+            InterpolateThree(sky.pos[0].Declination, sky.pos[1].Declination, sky.pos[2].Declination, m);
+        highest = std::max(highest, 90 - std::fabs(sky.latitude - delta));
+        lowest = std::min(lowest, std::fabs(sky.latitude + delta) - 90);
+    }
+    if (lowest > h0 + kMargin)
+        return true;
+    if (highest < h0 - kMargin)
+        return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -128,9 +230,7 @@ TDateTime RiseTransitSet(Body body, TRiseSetEvent event, TDateTime d,
     if (body == Body::Moon) {
         TSkyPosition now;
         MoonPosition(now, d);
-        const long double parallax =
-            ArcSinD(SinD(8.794L / 3600.0L) / (now.Distance / kAstronomicalUnitKm));
-        h0 = 0.7275L * parallax - 0.5666666666666667L;
+        h0 = MoonStandardAltitude(MoonParallax(now));
     }
 
     const TDateTime d0 = std::floor(d);
@@ -153,12 +253,19 @@ TDateTime RiseTransitSet(Body body, TRiseSetEvent event, TDateTime d,
         // before giving up.
         if (!std::isfinite(cosH0))
             throw E_NoRiseSet();
-        const HorizonCrossings crossings = FindHorizonCrossings(pos, theta0, latitude, longitude, h0);
-        if (event == rsRise && crossings.rise)
-            return static_cast<TDateTime>(d0 + *crossings.rise);
-        if (event == rsSet && crossings.set)
-            return static_cast<TDateTime>(d0 + *crossings.set);
-        if (event != rsTransit || !(crossings.rise || crossings.set))
+        const DaySky sky{pos, theta0, latitude, longitude};
+        std::optional<long double> rise, set;
+        ForEachCrossing([&](long double m) { return sky.Altitude(m) - h0; }, std::nullopt,
+                        [&](const Crossing &c) {
+                            std::optional<long double> &first = c.upward ? rise : set;
+                            if (!first)
+                                first = c.m;
+                        });
+        if (event == rsRise && rise)
+            return static_cast<TDateTime>(d0 + *rise);
+        if (event == rsSet && set)
+            return static_cast<TDateTime>(d0 + *set);
+        if (event != rsTransit || !(rise || set))
             throw E_NoRiseSet();
     }
     const long double bigH0 = crossesAtMidnightDeclination ? ArcCosD(cosH0) : 0;
@@ -233,6 +340,69 @@ TDateTime MoonSetTime(TDateTime d, long double lat, long double lon)
 TDateTime MoonTransitTime(TDateTime d, long double lat, long double lon)
 {
     return RiseTransitSet(Body::Moon, rsTransit, d, lat, lon);
+}
+
+FollowingEvents FollowingRiseTransitSet(Body body, TDateTime after, long double latitude,
+                                        long double longitude, int maxDays)
+{
+    FollowingEvents found;
+    if (!std::isfinite(after) || !std::isfinite(static_cast<double>(latitude))
+        || !std::isfinite(static_cast<double>(longitude)))
+        return found;
+    const TDateTime first = std::floor(after);
+    DaySky sky;
+    sky.latitude = latitude;
+    sky.longitude = longitude;
+    for (int i = 0; i < 3; ++i)
+        BodyPosition(body, sky.pos[i], first - 1 + i);
+    std::optional<long double> altitudeBefore, hourAngleBefore;
+    // Each day is scanned with its own interpolation, from 0h to 24h.
+    for (int day = 0; day <= maxDays && !(found.rise && found.set && found.transit); ++day) {
+        const TDateTime d0 = first + day;
+        if (day > 0) {
+            sky.pos[0] = sky.pos[1];
+            sky.pos[1] = sky.pos[2];
+            BodyPosition(body, sky.pos[2], d0 + 1);
+        }
+        sky.theta0 = GreenwichSiderealDegrees(d0);
+        long double parallax[3] = {0, 0, 0};
+        if (body == Body::Moon)
+            for (int i = 0; i < 3; ++i)
+                parallax[i] = MoonParallax(sky.pos[i]);
+        const auto standardAltitude = [&](long double m) {
+            return body == Body::Sun
+                       ? kSunStandardAltitude
+                       : MoonStandardAltitude(InterpolateThree(parallax[0], parallax[1], parallax[2], m));
+        };
+        const auto aboveStandard = [&](long double m) { return sky.Altitude(m) - standardAltitude(m); };
+        const auto take = [&](std::optional<TDateTime> &slot, long double m) {
+            const TDateTime t = static_cast<TDateTime>(d0 + m);
+            if (!slot && t >= after)
+                slot = t;
+        };
+        if (!(found.rise && found.set)) {
+            const std::optional<bool> above = StaysOnOneSide(sky, standardAltitude(0.5L));
+            if (above) {
+                // No crossing can come this day: only the side is kept.
+                altitudeBefore = *above ? 1.0L : -1.0L;
+            } else {
+                ForEachCrossing(aboveStandard, altitudeBefore,
+                                [&](const Crossing &c) { take(c.upward ? found.rise : found.set, c.m); });
+                altitudeBefore = aboveStandard(1);
+            }
+        }
+        if (!found.transit) {
+            // Upper culmination: the hour angle passing 0 upwards. Its jump
+            // from +180 to -180 (the lower culmination) is no crossing.
+            ForEachCrossing([&](long double m) { return sky.HourAngle(m); }, hourAngleBefore,
+                            [&](const Crossing &c) {
+                                if (c.upward && std::fabs(sky.HourAngle(c.m)) < 1)
+                                    take(found.transit, c.m);
+                            });
+            hourAngleBefore = sky.HourAngle(1);
+        }
+    }
+    return found;
 }
 
 }  // namespace moon

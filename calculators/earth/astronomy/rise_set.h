@@ -5,6 +5,7 @@
 #include "calculators/earth/astronomy/astro_time.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace moon {
@@ -38,5 +39,17 @@ TDateTime SunTransitTime(TDateTime d, long double latitude, long double longitud
 TDateTime MoonRiseTime(TDateTime d, long double latitude, long double longitude);
 TDateTime MoonSetTime(TDateTime d, long double latitude, long double longitude);
 TDateTime MoonTransitTime(TDateTime d, long double latitude, long double longitude);
+
+// The first rise, transit (upper culmination) and set at or after `after`,
+// however many of them fall in one universal day: at high latitudes the moon
+// can set twice in a day, or stay up or down for several days. An event that
+// does not come within `maxDays` days is left empty.
+struct FollowingEvents {
+    std::optional<TDateTime> rise;
+    std::optional<TDateTime> transit;
+    std::optional<TDateTime> set;
+};
+FollowingEvents FollowingRiseTransitSet(Body body, TDateTime after, long double latitude,
+                                        long double longitude, int maxDays);
 
 }  // namespace moon

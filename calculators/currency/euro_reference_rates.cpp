@@ -1,0 +1,326 @@
+#include "calculators/currency/euro_reference_rates.h"
+
+#include "calculators/currency/currency_codes.h"
+#include "calculators/currency/exchange_rates.h"
+
+#include "platform/number_format.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar::currency {
+
+namespace {
+
+const QString GesmesNamespace = QStringLiteral("http://www.gesmes.org/xml/2002-08-01");
+const QString RatesNamespace = QStringLiteral("http://www.ecb.int/vocabulary/2002-08-01/eurofxref");
+const QString Euro = QStringLiteral("EUR");
+constexpr int FreeTextLines = 10;
+// A rate file's base currency is the one of this rate.
+constexpr long double BaseRate = 1.0L;
+
+std::nullopt_t failed(QString *problem, const QString &why)
+{
+    if (problem)
+        *problem = why;
+    return std::nullopt;
+}
+
+// A rate as the ECB writes it (a sign is read, to say why it is refused).
+std::optional<long double> rateNumber(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    long double value = 0;
+    if (parseNumber(text.toStdString(), '.', value) != ParseStatus::Ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+struct Day {
+    QDate date;
+    QList<EuroRate> rates;
+};
+
+// Reads one <Cube currency=... rate=...> into `day`; the reason when it is refused.
+QString readRate(const QXmlStreamAttributes &attributes, Day &day)
+{
+    const QString code = attributes.value(QStringLiteral("currency")).toString().trimmed();
+    const QString text = attributes.value(QStringLiteral("rate")).toString().trimmed();
+    if (code.isEmpty())
+        return QStringLiteral("a rate (\"%1\") names no currency").arg(text);
+    if (code == Euro)
+        return QStringLiteral("it gives the euro, the base of its rates, a rate of its own");
+    if (!findCurrencyCode(code.toStdString()))
+        return QStringLiteral("\"%1\" is not an ISO 4217 currency code").arg(code);
+    for (const EuroRate &seen : std::as_const(day.rates))
+        if (seen.code == code)
+            return QStringLiteral("%1 is listed twice").arg(code);
+    const auto value = rateNumber(text);
+    if (!value)
+        return QStringLiteral("the rate of %1, \"%2\", is not a number").arg(code, text);
+    if (*value <= 0)
+        return QStringLiteral("the rate of %1, %2, is not greater than zero").arg(code, text);
+    day.rates.append({code, *value});
+    return {};
+}
+
+QString rateText(long double value)
+{
+    return QString::fromStdString(formatGeneral(value, 15, '.'));
+}
+
+// A currency line as the shipped file lays them out: the name in 31
+// characters, the code, a blank, the rate.
+QString newCurrencyLine(const QString &name, const QString &code, long double rate)
+{
+    return QStringLiteral("%1%2 ").arg(name.left(30), -31).arg(code) + rateText(rate);
+}
+
+// The free text and date line of a file made from the source.
+QStringList headLines(const QString &baseText, const EuroReferenceRates &source, const QString &address,
+                      const QStringList &kept, const QStringList &leftOut, const QString &dateLine)
+{
+    QStringList head{RateFileSignature,
+                     QStringLiteral("Exchange rates: the value of one unit of each currency in %1.").arg(baseText),
+                     QStringLiteral("Source: the euro foreign exchange reference rates of the European Central Bank"),
+                     QStringLiteral("of %1, %2,").arg(source.date.toString(Qt::ISODate), address),
+                     QStringLiteral("turned into the base above (rate = units per euro of the base / of the currency).")};
+    if (!kept.isEmpty())
+        head << QStringLiteral("Not published there, earlier rates kept: ") + kept.join(QLatin1Char(' '));
+    if (!leftOut.isEmpty())
+        head << QStringLiteral("Published there but not in this file: ") + leftOut.join(QLatin1Char(' '));
+    while (head.size() <= FreeTextLines)
+        head << QString();
+    head << dateLine;
+    return head;
+}
+
+RateFileUpdate newEuroFile(const EuroReferenceRates &source, const QString &address)
+{
+    RateFileUpdate update;
+    update.baseCode = Euro;
+    struct Named {
+        QString name, code;
+        long double rate;
+    };
+    QList<Named> currencies{{QStringLiteral("Euro"), Euro, BaseRate}};
+    for (const EuroRate &r : source.rates) {
+        const CurrencyCode *iso = findCurrencyCode(r.code.toStdString());
+        const QString name = iso ? QString::fromUtf8(iso->name.data(), qsizetype(iso->name.size())) : QString();
+        // A display text holds no digits: the rate starts at the first one.
+        if (name.isEmpty() || name.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            update.leftOut << r.code;
+            continue;
+        }
+        currencies.append({name, r.code, BaseRate / r.perEuro});
+        update.updated << r.code;
+    }
+    std::stable_sort(currencies.begin(), currencies.end(), [](const Named &a, const Named &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    update.updated.prepend(Euro);
+    update.lines = headLines(QStringLiteral("euros (EUR)"), source, address, {}, update.leftOut,
+                             QStringLiteral("Rates of %1 (value in euros)").arg(rateDateText(source.date)));
+    for (const Named &c : currencies)
+        update.lines << newCurrencyLine(c.name, c.code, c.rate);
+    return update;
+}
+
+} // namespace
+
+bool looksLikeXml(const QByteArray &bytes)
+{
+    QByteArray start = bytes.left(64);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start = start.mid(3);
+    return start.trimmed().startsWith('<');
+}
+
+std::optional<EuroReferenceRates> readEuroReferenceRates(const QByteArray &xml, QString *problem)
+{
+    if (xml.trimmed().isEmpty())
+        return failed(problem, QStringLiteral("it is empty"));
+    QXmlStreamReader reader(xml);
+    bool rootSeen = false;
+    // For each open Cube: whether it is a dated one.
+    QList<bool> cubes;
+    std::optional<Day> day;
+    std::optional<Day> newest;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (!rootSeen) {
+                rootSeen = true;
+                const QString root = reader.qualifiedName().toString();
+                if (reader.name() != QLatin1String("Envelope"))
+                    return failed(problem, QStringLiteral("its root element is <%1>, not the <gesmes:Envelope> of "
+                                                          "the reference rates")
+                                               .arg(root));
+                if (reader.namespaceUri() != GesmesNamespace)
+                    return failed(problem, QStringLiteral("its root element <%1> is of another namespace (%2)")
+                                               .arg(root, reader.namespaceUri().toString()));
+                continue;
+            }
+            if (reader.name() != QLatin1String("Cube") || reader.namespaceUri() != RatesNamespace)
+                continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const bool dated = attributes.hasAttribute(QStringLiteral("time"));
+            cubes.append(dated);
+            if (dated) {
+                if (day)
+                    return failed(problem, QStringLiteral("a date stands inside another date"));
+                const QString time = attributes.value(QStringLiteral("time")).toString().trimmed();
+                const QDate date = QDate::fromString(time, Qt::ISODate);
+                if (!date.isValid())
+                    return failed(problem, QStringLiteral("its date \"%1\" is not a date").arg(time));
+                day = Day{date, {}};
+            } else if (attributes.hasAttribute(QStringLiteral("currency"))
+                       || attributes.hasAttribute(QStringLiteral("rate"))) {
+                if (!day)
+                    return failed(problem, QStringLiteral("it gives rates without a date"));
+                const QString why = readRate(attributes, *day);
+                if (!why.isEmpty())
+                    return failed(problem, why);
+            }
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("Cube")
+                   && reader.namespaceUri() == RatesNamespace && !cubes.isEmpty()) {
+            if (cubes.takeLast() && day) {
+                if (!newest || day->date > newest->date)
+                    newest = day;
+                day.reset();
+            }
+        }
+    }
+    if (reader.hasError()) {
+        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            return failed(problem, QStringLiteral("it breaks off before its end (line %1)").arg(reader.lineNumber()));
+        return failed(problem, QStringLiteral("it is not well-formed XML (line %1: %2)")
+                                   .arg(reader.lineNumber())
+                                   .arg(reader.errorString()));
+    }
+    if (!newest)
+        return failed(problem, QStringLiteral("it holds no dated rates"));
+    if (newest->rates.isEmpty())
+        return failed(problem, QStringLiteral("it holds no rates for %1").arg(newest->date.toString(Qt::ISODate)));
+    return EuroReferenceRates{newest->date, newest->rates};
+}
+
+QString currencyCodeOfLine(const QString &line)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Z]{3}$"));
+    const QStringList words = line.left(CurrencyTextWidth).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || !code.match(words.last()).hasMatch())
+        return {};
+    return words.last();
+}
+
+RateFileUpdate applyEuroReferenceRates(const QStringList &current, const EuroReferenceRates &source,
+                                       const QString &address)
+{
+    if (current.size() <= FirstCurrencyLine)
+        return newEuroFile(source, address);
+
+    QHash<QString, long double> perEuro{{Euro, BaseRate}};
+    for (const EuroRate &r : source.rates)
+        perEuro.insert(r.code, r.perEuro);
+
+    RateFileUpdate update;
+    // The base: the first currency of rate 1 that the source publishes.
+    QStringList ofRateOne;
+    for (int i = FirstCurrencyLine; i < current.size() && update.baseCode.isEmpty(); ++i) {
+        const auto rate = rateOfLine(current.at(i));
+        const QString code = currencyCodeOfLine(current.at(i));
+        if (!rate || *rate != BaseRate)
+            continue;
+        ofRateOne << (code.isEmpty() ? current.at(i).left(CurrencyTextWidth).simplified() : code);
+        if (perEuro.contains(code))
+            update.baseCode = code;
+    }
+    if (update.baseCode.isEmpty()) {
+        update.problem = ofRateOne.isEmpty()
+                             ? QStringLiteral("no currency of the rate file has the rate 1, so its base currency "
+                                              "is not known")
+                             : QStringLiteral("the source does not publish %1, the base currency of the rate file")
+                                   .arg(ofRateOne.join(QStringLiteral(" or ")));
+        return update;
+    }
+    const long double basePerEuro = perEuro.value(update.baseCode);
+
+    QStringList body;
+    QString baseText;
+    for (int i = FirstCurrencyLine; i < current.size(); ++i) {
+        const QString &line = current.at(i);
+        const QString code = currencyCodeOfLine(line);
+        if (code == update.baseCode && baseText.isEmpty())
+            baseText = line.left(CurrencyTextWidth).simplified();
+        if (!perEuro.contains(code)) {
+            update.kept << (code.isEmpty() ? line.left(CurrencyTextWidth).simplified() : code);
+            body << line;
+            continue;
+        }
+        qsizetype digit = 0;
+        while (digit < line.size() && !line.at(digit).isDigit())
+            ++digit;
+        body << line.left(digit) + rateText(basePerEuro / perEuro.value(code));
+        if (!update.updated.contains(code))
+            update.updated << code;
+    }
+    for (const EuroRate &r : source.rates)
+        if (!update.updated.contains(r.code))
+            update.leftOut << r.code;
+
+    // The date line takes the new date and keeps the words after it.
+    static const QRegularExpression datedLine(QStringLiteral("^Rates of [0-9]{1,2} [A-Za-z]+ [0-9]{4}(.*)$"));
+    const QRegularExpressionMatch match = datedLine.match(rateDate(current));
+    const QString dateLine = QStringLiteral("Rates of ") + rateDateText(source.date)
+                             + (match.hasMatch() ? match.captured(1)
+                                                 : QStringLiteral(" (value in %1)").arg(update.baseCode));
+    update.lines = headLines(baseText, source, address, update.kept, update.leftOut, dateLine) + body;
+    return update;
+}
+
+std::optional<QDate> rateFileDate(const QString &dateLine)
+{
+    static const QRegularExpression iso(QStringLiteral("\\b([0-9]{4})-([0-9]{2})-([0-9]{2})\\b"));
+    static const QRegularExpression written(QStringLiteral("\\b([0-9]{1,2}) ([A-Za-z]+) ([0-9]{4})\\b"));
+    if (const auto m = iso.match(dateLine); m.hasMatch()) {
+        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (date.isValid())
+            return date;
+    }
+    if (const auto m = written.match(dateLine); m.hasMatch()) {
+        const QLocale english(QLocale::English);
+        for (int month = 1; month <= 12; ++month) {
+            if (QString::compare(m.captured(2), english.monthName(month), Qt::CaseInsensitive) != 0)
+                continue;
+            const QDate date(m.captured(3).toInt(), month, m.captured(1).toInt());
+            if (date.isValid())
+                return date;
+        }
+    }
+    return std::nullopt;
+}
+
+QString rateDateText(const QDate &date)
+{
+    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+QString ratesAgeNote(const std::optional<QDate> &date, const QDate &today)
+{
+    if (!date || !today.isValid())
+        return {};
+    const qint64 days = date->daysTo(today);
+    if (days <= 7)
+        return {};
+    return QStringLiteral("These rates are %1 days old.").arg(days);
+}
+
+} // namespace velmar::currency
