@@ -22,11 +22,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace velmar {
@@ -195,6 +197,32 @@ protected:
         return titles.join(QStringLiteral(" + ")).toStdString();
     }
 
+    // Opens each window the registrations fill, shown and active, hands it to
+    // `check` and closes it again.
+    void forEveryWindow(const std::function<void(const ModuleEntry &, QDialog *)> &check)
+    {
+        QWidget opener;
+        int windows = 0;
+        for (const ModuleEntry &e : moduleTable()) {
+            if (!e.factory)
+                continue;
+            ++windows;
+            SCOPED_TRACE(e.className);
+            QPointer<QDialog> window = createWindow(QLatin1String(e.className), &opener);
+            if (!window) {
+                ADD_FAILURE() << "not created";
+                continue;
+            }
+            window->show();
+            QApplication::setActiveWindow(window);
+            QCoreApplication::processEvents();
+            check(e, window);
+            delete window;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_GT(windows, 100) << "the windows of this build were not found";
+    }
+
     GlobalsGuard globals;
     CalculatorTestEnvironment env;
     ProgramFolderCopy program;
@@ -203,19 +231,8 @@ protected:
 
 TEST_F(WindowHelp, F1InEveryWindowOpensItsOwnTopic)
 {
-    QWidget opener;
-    int windows = 0;
-    for (const ModuleEntry &e : moduleTable()) {
-        if (!e.factory)
-            continue;
-        ++windows;
-        SCOPED_TRACE(e.className);
-        QPointer<QDialog> window = createWindow(QLatin1String(e.className), &opener);
-        ASSERT_TRUE(window);
-        window->show();
-        QApplication::setActiveWindow(window);
-        QCoreApplication::processEvents();
-        QWidget *focus = window->focusWidget() ? window->focusWidget() : window.data();
+    forEveryWindow([&](const ModuleEntry &e, QDialog *window) {
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
         if (reportsF1AsAKey(focus)) {
             EXPECT_EQ(topicOfF1In(focus), "") << "F1 is reported there, it opens no help";
             // Any other control of the window opens its topic.
@@ -231,10 +248,19 @@ TEST_F(WindowHelp, F1InEveryWindowOpensItsOwnTopic)
                 << "F1 in " << focus->objectName().toStdString() << " of \"" << window->windowTitle().toStdString()
                 << "\"";
         }
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_GT(windows, 100) << "the windows of this build were not found";
+    });
+}
+
+TEST_F(WindowHelp, EveryWindowIsTitledInWordsNotByItsFormName)
+{
+    // The title bar names the window in words, as its help topic and Go to do,
+    // never by the name of its form ("GradeDlg", "MoonShine").
+    static const QRegularExpression formName(QStringLiteral("[a-z][A-Z]"));
+    forEveryWindow([&](const ModuleEntry &, QDialog *window) {
+        const QString title = window->windowTitle().trimmed();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_FALSE(title.contains(formName)) << "\"" << title.toStdString() << "\" reads like a form name";
+    });
 }
 
 TEST_F(WindowHelp, TheHelpButtonsOfTheFinancialWindowsOpenTheirTopicsBesideTheCalculator)
