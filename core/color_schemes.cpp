@@ -107,6 +107,47 @@ int readableTextColor(int background)
     return contrastRatio(background, 0x000000) >= contrastRatio(background, 0xFFFFFF) ? 0x000000 : 0xFFFFFF;
 }
 
+namespace {
+
+// `color` k/255 of the way to black (darken) or to white (lighten).
+int shadeOf(int color, int k, bool lighten)
+{
+    int shaded = 0;
+    for (int shift : {0, 8, 16}) {
+        const int c = (color >> shift) & 0xFF;
+        const int v = lighten ? c + ((255 - c) * k + 127) / 255 : (c * (255 - k) + 127) / 255;
+        shaded |= v << shift;
+    }
+    return shaded;
+}
+
+// The smallest step k (1 to 255) that makes the shade keep the minimum
+// contrast on `background`; 0 when none does.
+int stepToLegible(int text, int background, bool lighten)
+{
+    for (int k = 1; k <= 255; ++k)
+        if (contrastRatio(shadeOf(text, k, lighten), background) >= MinimumTextContrast)
+            return k;
+    return 0;
+}
+
+} // namespace
+
+int legibleTextColor(int text, int background)
+{
+    text &= 0xFFFFFF;
+    background &= 0xFFFFFF;
+    if (contrastRatio(text, background) >= MinimumTextContrast)
+        return text;
+    const int darker = stepToLegible(text, background, false);
+    const int lighter = stepToLegible(text, background, true);
+    if (darker && (!lighter || darker <= lighter))
+        return shadeOf(text, darker, false);
+    if (lighter)
+        return shadeOf(text, lighter, true);
+    return readableTextColor(background);
+}
+
 int disabledCaptionColor(int enabledColor, int face)
 {
     const int text = readableTextColor(face);

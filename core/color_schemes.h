@@ -37,6 +37,15 @@ int schemeValue(ColorScheme scheme, const QString &key);
 double contrastRatio(int colorA, int colorB);
 // Black or white, whichever reads better on `background`.
 int readableTextColor(int background);
+// The least contrast a text keeps on the colour behind it (WCAG 2 level AA for
+// normal text).
+constexpr double MinimumTextContrast = 4.5;
+// `text` as it is shown on `background`: itself when it keeps MinimumTextContrast
+// there, else the nearest colour of its hue that does: darkened (every channel
+// scaled down, which keeps hue and saturation) or lightened (mixed with white,
+// which keeps the hue), whichever needs the smaller step. The colour settings
+// keep what the user or the scheme chose; only the shown colour changes.
+int legibleTextColor(int text, int background);
 // The greyed caption of a disabled button whose enabled caption is `enabledColor`
 // on the button face `face`: a grey halfway between the face and the text that
 // reads best on it, fainter than the enabled caption yet still legible.

@@ -394,6 +394,59 @@ TEST(ColorContrast, RatiosAgreeWithTheirPublishedValues)
     EXPECT_EQ(readableTextColor(0x00FFFF), 0x000000);   // yellow
 }
 
+// The hue and saturation of HSV, and the luminance, of a colour number.
+struct Hsv {
+    double hue;
+    double saturation;
+};
+Hsv hsvOf(int color)
+{
+    const QColor c = colorFromNumber(color);
+    return {c.hsvHueF(), c.hsvSaturationF()};
+}
+
+TEST(ColorContrast, AStandInKeepsTheTextsHueAndReachesTheMinimumWithTheSmallestStep)
+{
+    struct Case {
+        int text;
+        int background;
+        const char *where;
+    } cases[] = {
+        {0xFFFF80, 0xFFFF80, "Blues: pale cyan field labels on a pale cyan group"},
+        {0x4080FF, 0xBAA640, "Desert: orange labels on teal"},
+        {0xC0C0C0, 0xBAA640, "Steel: silver labels on teal"},
+        {0xFFFFFF, 0xFFFF80, "Ocean: white labels on pale cyan"},
+        {0x0000FF, 0xC0C0C0, "red design notes on silver"},
+        {0x000000, 0x808000, "black labels on the teal of the financial windows"},
+        {0x800000, 0x000000, "navy on black"},
+        {0x808080, 0x808080, "grey on the same grey"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        ASSERT_LT(contrastRatio(c.text, c.background), MinimumTextContrast);
+        const int shown = legibleTextColor(c.text, c.background);
+        const double ratio = contrastRatio(shown, c.background);
+        EXPECT_GE(ratio, MinimumTextContrast) << std::hex << shown;
+        // No further from the colour asked for than needed: just over the line.
+        EXPECT_LT(ratio, MinimumTextContrast + 0.3) << std::hex << shown;
+        // The same hue (grey stays grey), up to the rounding of the channels.
+        const Hsv asked = hsvOf(c.text), got = hsvOf(shown);
+        if (asked.saturation > 0 && got.saturation > 0.05)
+            EXPECT_NEAR(got.hue, asked.hue, 0.02) << std::hex << shown;
+        else
+            EXPECT_LT(got.saturation, 0.05) << std::hex << shown;
+    }
+}
+
+TEST(ColorContrast, AReadableTextKeepsItsColour)
+{
+    // Pairs of the default scheme and of the published extremes.
+    for (const auto &[text, background] : {std::pair{0x000000, 0xFFFFFF}, std::pair{0xFFFFFF, 0x000000},
+                                           std::pair{0x000080, 0xC0C0C0}, std::pair{0x767676, 0xFFFFFF},
+                                           std::pair{0xFFFF80, 0x804000}})
+        EXPECT_EQ(legibleTextColor(text, background), text) << std::hex << text << " on " << background;
+}
+
 // The text settings with the background each is drawn on.
 struct DrawnPair {
     const char *text;

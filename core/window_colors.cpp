@@ -3,20 +3,111 @@
 #include "platform/color_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
+#include <optional>
+
 namespace velmar {
+
+namespace {
+
+constexpr QPalette::ColorGroup ShownGroups[] = {QPalette::Active, QPalette::Inactive};
+
+// What keepTextsLegible() changed on a control, per text role: the colour it
+// shows, and the colour asked for (or that the control inherits it).
+struct LegibleRecord {
+    QColor shown;
+    QColor asked;
+    bool inherited = false;
+};
+
+const char *recordName(QPalette::ColorRole role)
+{
+    switch (role) {
+    case QPalette::Text:
+        return "_legibleText";
+    case QPalette::ButtonText:
+        return "_legibleButtonText";
+    default:
+        return "_legibleWindowText";
+    }
+}
+
+std::optional<LegibleRecord> recordOf(const QWidget *w, QPalette::ColorRole role)
+{
+    const QVariant v = w->property(recordName(role));
+    if (!v.isValid())
+        return std::nullopt;
+    const QVariantList l = v.toList();
+    return LegibleRecord{l.value(0).value<QColor>(), l.value(1).value<QColor>(), l.value(2).toBool()};
+}
+
+void setRecord(QWidget *w, QPalette::ColorRole role, const LegibleRecord &r)
+{
+    w->setProperty(recordName(role), QVariantList{r.shown, r.asked, r.inherited});
+}
+
+// The text colour asked for: the widget's own, or what it inherits, where the
+// shown one is a readable stand-in.
+QColor askedColor(const QWidget *w, QPalette::ColorRole role)
+{
+    const QColor current = w->palette().color(QPalette::Active, role);
+    if (const std::optional<LegibleRecord> r = recordOf(w, role); r && r->shown == current) {
+        if (r->inherited && !w->isWindow() && w->parentWidget())
+            return askedColor(w->parentWidget(), role);
+        return r->asked;
+    }
+    if (!w->palette().isBrushSet(QPalette::Active, role) && !w->isWindow() && w->parentWidget())
+        return askedColor(w->parentWidget(), role);
+    return current;
+}
+
+// Sets a text role of `p` to the colour asked for, unless the widget already
+// shows a readable stand-in for that very colour (keepTextsLegible()): setting
+// it again would only undo the stand-in until the next pass.
+void setAskedTextColor(QPalette &p, QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    if (const std::optional<LegibleRecord> r = recordOf(w, role);
+        r && r->asked == c && p.color(QPalette::Active, role) == r->shown) {
+        if (r->inherited)
+            setRecord(w, role, {r->shown, r->asked, false});
+        return;
+    }
+    p.setColor(role, c);
+}
+
+// Sets the palette when it differs from the widget's in a colour or in what is set.
+void changePalette(QWidget *w, const QPalette &p)
+{
+    if (p == w->palette() && p.resolveMask() == w->palette().resolveMask())
+        return;
+    w->setPalette(p);
+}
+
+} // namespace
 
 void setBackgroundColor(QWidget *widget, int color)
 {
     if (!widget)
         return;
     QPalette p = widget->palette();
-    const QColor c = colorFromNumber(color);
-    p.setColor(QPalette::Window, c);
-    widget->setPalette(p);
+    p.setColor(QPalette::Window, colorFromNumber(color));
+    changePalette(widget, p);
     widget->setAutoFillBackground(true);
 }
 
@@ -31,15 +122,15 @@ void setTextColor(QWidget *widget, int color)
         return;
     QPalette p = widget->palette();
     const QColor c = colorFromNumber(color);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
-    widget->setPalette(p);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        setAskedTextColor(p, widget, role, c);
+    changePalette(widget, p);
 }
 
 int textColorOf(const QWidget *widget)
 {
-    return widget ? colorNumberOf(widget->palette().color(QPalette::WindowText)) : 0;
+    // The colour given, not the readable stand-in shown for it.
+    return widget ? colorNumberOf(askedColor(widget, QPalette::WindowText)) : 0;
 }
 
 void setFieldColors(QWidget *widget, int background, int text)
@@ -48,8 +139,8 @@ void setFieldColors(QWidget *widget, int background, int text)
         return;
     QPalette p = widget->palette();
     p.setColor(QPalette::Base, colorFromNumber(background));
-    p.setColor(QPalette::Text, colorFromNumber(text));
-    widget->setPalette(p);
+    setAskedTextColor(p, widget, QPalette::Text, colorFromNumber(text));
+    changePalette(widget, p);
 }
 
 namespace {
@@ -126,6 +217,198 @@ bool ColorRefresh::eventFilter(QObject *watched, QEvent *event)
 ColorRefresh *applyColorsWhenShown(QWidget *window, std::function<void()> apply)
 {
     return new ColorRefresh(window, std::move(apply));
+}
+
+// ---- Texts that stay readable -------------------------------------------------
+
+namespace {
+
+// How a control draws its text: the palette role of the text, and the role of
+// its own face or field when the text stands on that rather than on what is
+// behind the control.
+struct TextRole {
+    QPalette::ColorRole text;
+    std::optional<QPalette::ColorRole> ownBackground;
+};
+
+std::optional<TextRole> textRoleOf(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+        qobject_cast<const QPlainTextEdit *>(w))
+        return TextRole{QPalette::Text, QPalette::Base};
+    if (qobject_cast<const QHeaderView *>(w))
+        return TextRole{QPalette::ButtonText, QPalette::Button};
+    if (qobject_cast<const QAbstractItemView *>(w))
+        return TextRole{QPalette::Text, QPalette::Base};
+    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+        if (combo->isEditable())
+            return std::nullopt;   // its line edit shows the text
+        return TextRole{QPalette::ButtonText, QPalette::Button};
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(w))
+        return button->isFlat() ? TextRole{QPalette::ButtonText, std::nullopt}
+                                : TextRole{QPalette::ButtonText, QPalette::Button};
+    if (auto *tool = qobject_cast<const QToolButton *>(w))
+        return tool->autoRaise() ? TextRole{QPalette::ButtonText, std::nullopt}
+                                 : TextRole{QPalette::ButtonText, QPalette::Button};
+    if (qobject_cast<const QTabBar *>(w))
+        return TextRole{QPalette::WindowText, QPalette::Button};
+    // Labels, check boxes, radio buttons, group box titles.
+    if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+        qobject_cast<const QGroupBox *>(w))
+        return TextRole{QPalette::WindowText, std::nullopt};
+    return std::nullopt;
+}
+
+// The text colour a style sheet sets ("color: ..."): group 3 of a match.
+const QRegularExpression &styleSheetColour()
+{
+    static const QRegularExpression colour(QStringLiteral("(^|[;{\\s])(color\\s*:\\s*)([^;}]+)"));
+    return colour;
+}
+
+// A style sheet of an ancestor that may set the text colour paints over the
+// palette: such a text is left to that sheet.
+bool colouredByAncestorSheet(const QWidget *w)
+{
+    if (!w->testAttribute(Qt::WA_StyleSheet))
+        return false;
+    for (const QWidget *x = w->isWindow() ? nullptr : w->parentWidget(); x; x = x->isWindow() ? nullptr : x->parentWidget())
+        if (styleSheetColour().match(x->styleSheet()).hasMatch())
+            return true;
+    return false;
+}
+
+int backgroundOf(const QWidget *w, const TextRole &role)
+{
+    return role.ownBackground ? colorNumberOf(w->palette().color(QPalette::Active, *role.ownBackground))
+                              : colorBehind(w);
+}
+
+// A text coloured by the widget's own style sheet: the readable colour is
+// written into the sheet, which paints over the palette.
+void keepStyleSheetLegible(QWidget *w, const TextRole &role)
+{
+    const QString current = w->styleSheet();
+    QString asked = current;
+    if (const QVariantList r = w->property("_legibleStyleSheet").toList(); r.size() == 2 && r[0].toString() == current)
+        asked = r[1].toString();
+    const QRegularExpressionMatch m = styleSheetColour().match(asked);
+    const QColor askedColour(m.captured(3).trimmed());
+    if (!askedColour.isValid())
+        return;
+    const QColor shown = colorFromNumber(legibleTextColor(colorNumberOf(askedColour), backgroundOf(w, role)));
+    QString sheet = asked;
+    if (shown != askedColour)
+        sheet.replace(m.capturedStart(3), m.capturedLength(3), shown.name());
+    if (sheet == current)
+        return;
+    w->setProperty("_legibleStyleSheet", QVariantList{sheet, asked});
+    w->setStyleSheet(sheet);
+}
+
+void keepLegible(QWidget *w, const TextRole &role)
+{
+    const QColor current = w->palette().color(QPalette::Active, role.text);
+    const QColor asked = askedColor(w, role.text);
+    const QColor shown = colorFromNumber(legibleTextColor(colorNumberOf(asked), backgroundOf(w, role)));
+    bool inherited;
+    if (const std::optional<LegibleRecord> r = recordOf(w, role.text); r && r->shown == current)
+        inherited = r->inherited;
+    else
+        inherited = !w->palette().isBrushSet(QPalette::Active, role.text);
+    if (shown == current && (shown == asked || !inherited))
+        return;
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup group : ShownGroups)
+        p.setColor(group, role.text, shown);
+    setRecord(w, role.text, {shown, asked, inherited});
+    w->setPalette(p);
+}
+
+} // namespace
+
+int colorBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow() || w->testAttribute(Qt::WA_StyledBackground))
+            return colorNumberOf(w->palette().color(QPalette::Active, w->backgroundRole()));
+    return 0xFFFFFF;
+}
+
+void keepTextsLegible(QWidget *window)
+{
+    if (!window)
+        return;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != window && w->isWindow())
+            continue;   // a window of its own is kept on its own
+        const std::optional<TextRole> role = textRoleOf(w);
+        if (!role)
+            continue;
+        if (styleSheetColour().match(w->styleSheet()).hasMatch())
+            keepStyleSheetLegible(w, *role);
+        else if (!colouredByAncestorSheet(w))
+            keepLegible(w, *role);
+    }
+}
+
+namespace {
+
+// Keeps the texts of a window legible after it is shown and after its colours
+// change: once the events of the change are through, so that the window's own
+// colouring is complete.
+class LegibleTexts : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_busy || !watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::PaletteChange:
+            schedule(static_cast<QWidget *>(watched)->window());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void schedule(QWidget *window)
+    {
+        // Marked on the window itself: a new window may take a closed one's address.
+        if (window->property("_legiblePending").toBool())
+            return;
+        window->setProperty("_legiblePending", true);
+        QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] {
+            if (!w)
+                return;
+            w->setProperty("_legiblePending", QVariant());
+            m_busy = true;
+            keepTextsLegible(w);
+            m_busy = false;
+        });
+    }
+
+    bool m_busy = false;
+};
+
+} // namespace
+
+void installLegibleTexts()
+{
+    static QPointer<LegibleTexts> installed;
+    if (installed || !qApp)
+        return;
+    installed = new LegibleTexts(qApp);
+    qApp->installEventFilter(installed);
 }
 
 int MainWindowColorTarget::backgroundColor() const

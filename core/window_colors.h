@@ -23,7 +23,9 @@ namespace velmar {
 void setBackgroundColor(QWidget *widget, int color);
 int backgroundColorOf(const QWidget *widget);
 
-// Text of a label, button caption, check box or group box title.
+// Text of a label, button caption, check box or group box title. textColorOf()
+// gives the colour set, also while a readable stand-in is shown for it
+// (keepTextsLegible()).
 void setTextColor(QWidget *widget, int color);
 int textColorOf(const QWidget *widget);
 
@@ -52,6 +54,28 @@ private:
 };
 
 ColorRefresh *applyColorsWhenShown(QWidget *window, std::function<void()> apply);
+
+// ---- Texts that stay readable -------------------------------------------------
+// Whatever colours a scheme, the user or a window's design give, every text is
+// shown with at least MinimumTextContrast on what is behind it; the colour
+// settings themselves keep what was chosen.
+
+// The colour behind a widget: its own background where it paints it, else that
+// of the nearest ancestor that paints its background, else the window's.
+int colorBehind(const QWidget *widget);
+
+// Gives every text control of `window` (labels, buttons, check boxes, group box
+// titles, edit fields, lists, tabs) whose text reads at less than
+// MinimumTextContrast on what is behind it the colour of legibleTextColor(); a
+// text whose background changed so that the colour asked for reads again gets
+// that colour back. A control whose own style sheet sets its text colour gets
+// the readable colour written into its sheet.
+void keepTextsLegible(QWidget *window);
+
+// Runs keepTextsLegible() on every window when it is shown and after any colour
+// in it changed (the program's start installs it once; a second call changes
+// nothing).
+void installLegibleTexts();
 
 // The main window's parts that the colour commands repaint at once.
 struct MainWindowParts {

@@ -79,15 +79,12 @@ TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     : CalculatorFrame(owner, WaterPressFrame)
 {
     for (int i = 0; i < PressureUnitCount; ++i) {
-        field(PressureFields[i])->setProperty("helpContext", 107);
         // Releasing Tab or Shift in a pressure field computes nothing.
         onKeyRelease(PressureFields[i], [this, i](int key) {
             if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift)
                 pressureTyped(i);
         });
     }
-    for (const char *name : {"FromLatDeg", "FromLatMin", "LatDegDecimal"})
-        field(name)->setProperty("helpContext", 105);
     onKeyUp({"FromLatDeg", "FromLatMin"}, [this] {
         field("LatDegDecimal")->setValue(field("FromLatDeg")->value() + field("FromLatMin")->value() / 60);
         CalcFromPressure();

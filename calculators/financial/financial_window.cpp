@@ -98,7 +98,7 @@ TFinancialForm::TFinancialForm(QWidget *owner)
 {
     for (const char *name : {"APVEnter", "AFVEnter", "AIREnter", "APayEnter"})
         styleAmountBox(field(name));
-    arrangeMoneyButtons(*this, QStringLiteral("Financial"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});
 

@@ -22,8 +22,8 @@ void styleAmountBox(QWidget *box)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
-                         const QList<QStringList> &rows, const QString &clearHint)
+void arrangeMoneyButtons(CalculatorFrame &window, const QString &closeHint, const QList<QStringList> &rows,
+                         const QString &clearHint)
 {
     if (QPushButton *home = window.button(FrameButton::Home)) {
         home->hide();
@@ -34,16 +34,6 @@ void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QS
     close->setToolTip(closeHint);
     if (QPushButton *clear = window.button(FrameButton::Clear); clear && !clearHint.isEmpty())
         clear->setToolTip(clearHint);
-
-    // Help: the calculator's button help when a calculator is open.
-    QPushButton *help = window.button(FrameButton::Help);
-    help->disconnect(&window);
-    QObject::connect(help, &QPushButton::clicked, &window, [&window, help, topic] {
-        if (calculatorOpen())
-            showCalculatorButtonHelp(help, topic);
-        else
-            window.helpClicked();
-    });
 
     constexpr int height = 26, gap = 6, margin = 8;
     const QSize size = window.designSize();

@@ -1,7 +1,7 @@
 #pragma once
 // What the money windows of the pop-up calculator share on the calculator frame:
-// the lime-on-black amount boxes, the two button rows with Help through the
-// calculator's button help and Close in place of Cancel, and a Solve on the
+// the lime-on-black amount boxes, the two button rows with Close in place of
+// Cancel, and a Solve on the
 // window's sheet: its outcome written into the fields, told in a box, or sent to
 // the calculator's tape.
 
@@ -24,11 +24,10 @@ inline constexpr double OpensEmpty = -design::NoLimit;
 void styleAmountBox(QWidget *box);
 
 // The frame's buttons as the money windows have them: Cancel reads "&Close",
-// Help shows the calculator's button help on `topic` (section of CALC.ELP), Home
-// is left out; `rows` names the buttons of each row at the bottom of the window,
-// evenly spread.
-void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QString &closeHint,
-                         const QList<QStringList> &rows, const QString &clearHint = QString());
+// Help (and F1) open the window's topic of the help file, Home is left out;
+// `rows` names the buttons of each row at the bottom of the window, evenly spread.
+void arrangeMoneyButtons(CalculatorFrame &window, const QString &closeHint, const QList<QStringList> &rows,
+                         const QString &clearHint = QString());
 
 // Appends the lines of the calls to the open calculator's tape.
 void sendToTape(const TapeCalls &calls);

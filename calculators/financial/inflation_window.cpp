@@ -89,7 +89,7 @@ TInflatForm::TInflatForm(QWidget *owner)
 {
     for (const char *name : {"DollarEdit", "PowerEdit"})
         styleAmountBox(field(name));
-    arrangeMoneyButtons(*this, QStringLiteral("Inflation"), QStringLiteral("Back to calculator"),
+    arrangeMoneyButtons(*this, QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),
                           QStringLiteral("BitBtn2")}});

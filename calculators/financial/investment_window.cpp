@@ -120,7 +120,7 @@ TInvestForm::TInvestForm(QWidget *owner)
     for (const char *name : {"StartEnter", "TargetEnter", "InterestShow", "FutureShow"})
         styleAmountBox(field(name));
 
-    arrangeMoneyButtons(*this, QStringLiteral("Investment"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InvestCopyButton"), QStringLiteral("InvestPrintButton"),
                           QStringLiteral("BitBtn2")}});

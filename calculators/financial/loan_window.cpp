@@ -112,7 +112,7 @@ TLoanForm::TLoanForm(QWidget *owner)
     control("IntPanel")->raise();
     control("DownPayPanel")->raise();
 
-    arrangeMoneyButtons(*this, QStringLiteral("Loans"), QString(),
+    arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},
                          {QStringLiteral("LoanCopyButton"), QStringLiteral("LoanPrintButton"),
                           QStringLiteral("LoanCloseButton")}});

@@ -160,11 +160,11 @@ const FrameOptions PricingFrame{
 
 // The boxes' look and the two button rows: Solve, Clear, Help over Copy,
 // Print, Close.
-void setUpSolver(CalculatorFrame &w, std::span<const Field> boxes, const QString &topic, const QStringList &buttons)
+void setUpSolver(CalculatorFrame &w, std::span<const Field> boxes, const QStringList &buttons)
 {
     for (const Field &box : boxes)
         styleAmountBox(w.field(box.name));
-    arrangeMoneyButtons(w, topic, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
+    arrangeMoneyButtons(w, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
 }
 
 } // namespace
@@ -187,7 +187,7 @@ const design::Design &pricingDesign()
 TInterestForm::TInterestForm(QWidget *owner)
     : CalculatorFrame(owner, InterestFrame)
 {
-    setUpSolver(*this, InterestFields, QStringLiteral("Interest"),
+    setUpSolver(*this, InterestFields,
                 {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
                  QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
                  QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
@@ -202,7 +202,7 @@ TInterestForm::TInterestForm(QWidget *owner)
 TDividendForm::TDividendForm(QWidget *owner)
     : CalculatorFrame(owner, DividendFrame)
 {
-    setUpSolver(*this, DividendFields, QStringLiteral("Dividend"),
+    setUpSolver(*this, DividendFields,
                 {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
                  QStringLiteral("DivCopyButton"), QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
     onClick("DivSolveButton", [this](Sheet &s) {
@@ -214,7 +214,7 @@ TDividendForm::TDividendForm(QWidget *owner)
 TPricingForm::TPricingForm(QWidget *owner)
     : CalculatorFrame(owner, PricingFrame)
 {
-    setUpSolver(*this, PricingFields, QStringLiteral("Profit"),
+    setUpSolver(*this, PricingFields,
                 {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
                  QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
                  QStringLiteral("CloseButton")});

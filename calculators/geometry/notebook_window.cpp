@@ -79,7 +79,7 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
     QFont tabFont(QStringLiteral("Liberation Sans Narrow"));
     tabFont.setPixelSize(12);
     TabbedNotebook1->tabBar()->setFont(tabFont);
-    TabbedNotebook1->setProperty("helpContext", 61);
+    TabbedNotebook1->setProperty("helpContext", layout.helpContext);   // each notebook's pages its own topic
     for (const NotebookPage &page : layout.pages) {
         QWidget *sheet = TabbedNotebook1->addPage(QString::fromLatin1(page.picture) + QStringLiteral("Page"),
                                                   QString::fromUtf8(page.tab));

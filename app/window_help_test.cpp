@@ -1,0 +1,343 @@
+// F1 in every window of the module table opens that window's own help topic:
+// each window the program registers is opened, F1 is pressed (a real key
+// event) in the control that has the focus, and the topic the help service is
+// asked for must be the one written for that window, told by its title in the
+// shipped pvelmar.hlp. A window added to a registration is checked at once: it
+// fails until its topic's title is named below.
+
+#include "app/help_key.h"
+#include "app/program_folder_testing.h"
+#include "app/startup.h"
+
+#include "core/calculator_frame_testing.h"
+#include "core/calculator_launch.h"
+#include "core/globals_guard_testing.h"
+#include "core/module_table.h"
+
+#include "platform/help_document.h"
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace velmar {
+namespace {
+
+using testing::CalculatorTestEnvironment;
+using testing::GlobalsGuard;
+using testing::ProgramFolderCopy;
+
+// The title of the topic F1 must open in each window, with the control that has
+// the focus when the window opens.
+const std::map<std::string, QString> &ownTopicTitles()
+{
+    static const std::map<std::string, QString> titles = {
+        {"TAbbreviation", QStringLiteral("Abbreviations and acronyms")},
+        {"TAboutCal", QStringLiteral("About Velmar and Velnoxa")},
+        {"TAboutSi", QStringLiteral("About Velmar and Velnoxa")},
+        {"TAirPropDlg", QStringLiteral("Air Properties")},
+        {"TAltitudeDlg", QStringLiteral("Altitude and atmospheric pressure")},
+        {"TAreaForm", QStringLiteral("Area Calculation")},
+        {"TASCIIDlg", QStringLiteral("ASCII Converter")},
+        {"TAtmosSoundDlg", QStringLiteral("Atmospheric Sound Absorption")},
+        {"TBaseConv", QStringLiteral("Base Converter")},
+        {"TBloodSugarDlg", QStringLiteral("Blood sugar converter")},
+        {"TBodyMassIndexDlg", QStringLiteral("Body Mass Index")},
+        {"TBodySurfaceAreaDlg", QStringLiteral("Body Surface Area")},
+        {"TCalBurnDlg", QStringLiteral("Calorie Burning")},
+        {"TCalc1", QStringLiteral("Calculation window")},
+        {"Tcalculator1", QStringLiteral("Pop-up calculator")},
+        {"TCalData", QStringLiteral("Nutrition")},
+        {"TCalDlg", QStringLiteral("Nutrition")},
+        {"TChirpDlg", QStringLiteral("Cricket chirps")},
+        {"TCoeffExpDlg", QStringLiteral("Thermal Expansion")},
+        {"TConcrete", QStringLiteral("Concrete")},
+        {"TConstant1N", QStringLiteral("Constants")},
+        {"TCurrencyForm", QStringLiteral("Currency Conversion")},
+        {"TCustomEntry", QStringLiteral("Custom Conversion Setup")},
+        {"TDateDlg", QStringLiteral("Date finder")},
+        {"TDayWeekDlg", QStringLiteral("Day of week and week number")},
+        {"TDecimalSelect", QStringLiteral("Decimal Places")},
+        {"TDepthFieldDlg", QStringLiteral("Depth of Field")},
+        {"TDividendForm", QStringLiteral("Dividend Calculator")},
+        {"Tdlg_msi_EO", QStringLiteral("System information")},
+        {"TDrillDlg", QStringLiteral("Twist Drill Sizes")},
+        {"TDrillFit", QStringLiteral("Tap Drill Fit")},
+        {"TDueDateDlg", QStringLiteral("Pregnancy Due Date")},
+        {"TEarthDis", QStringLiteral("Earth distance and heading")},
+        {"TElectricityDlg", QStringLiteral("Electrical Calculations")},
+        {"TElementDlg", QStringLiteral("Periodic table and chemical elements")},
+        {"TElementForm", QStringLiteral("Periodic table and chemical elements")},
+        {"TEmissionDlg", QStringLiteral("Emission Factors")},
+        {"TExRateDlg", QStringLiteral("Exchange rates")},
+        {"TFinancialForm", QStringLiteral("Financial Calculations")},
+        {"TFindDlg", QStringLiteral("Find a unit")},
+        {"TForm1N", QStringLiteral("Geometric Formulae")},
+        {"TFormulaWeight", QStringLiteral("Formula Weight")},
+        {"TFraction", QStringLiteral("Fractions")},
+        {"TfrmMSI_Overview", QStringLiteral("System information")},
+        {"TFuelEconomy", QStringLiteral("Fuel Economy")},
+        {"TFurnaceDlg", QStringLiteral("Furnace Efficiency")},
+        {"TGaugeDlg", QStringLiteral("Wire and Sheet Gauge")},
+        {"TGoToDlg", QStringLiteral("Go to a module")},
+        {"TGradDlg", QStringLiteral("Gradation Conversion")},
+        {"TGradeDlg", QStringLiteral("Grade Point Average")},
+        {"THardDlg", QStringLiteral("Metal Hardness")},
+        {"THelpForm", QStringLiteral("Pop-up calculator")},
+        {"THumidityDlg", QStringLiteral("Meteorology")},
+        {"THydroDlg", QStringLiteral("Hydrometry")},
+        {"TIdealBodyWeightDlg", QStringLiteral("Ideal Body Weight")},
+        {"TInflatForm", QStringLiteral("Inflation Calculator")},
+        {"TInorgData", QStringLiteral("Inorganic chemicals")},
+        {"TInterestForm", QStringLiteral("Interest")},
+        {"TInvestForm", QStringLiteral("Investments")},
+        {"TIrrigDlg", QStringLiteral("Irrigation")},
+        {"TLeanBodyWeightDlg", QStringLiteral("Lean Body Weight")},
+        {"TLoanForm", QStringLiteral("Loan")},
+        {"TLumber", QStringLiteral("Lumber")},
+        {"TMapScaleDlg", QStringLiteral("Map scale")},
+        {"TMatDenCDlg", QStringLiteral("Material Density and the Miscellaneous II button")},
+        {"TMatDenDlg", QStringLiteral("Material Density and the Miscellaneous II button")},
+        {"TMatDenSDlg", QStringLiteral("Material Density and the Miscellaneous II button")},
+        {"TMiscDlg", QStringLiteral("Inorganic chemicals")},
+        {"TMiscSelect", QStringLiteral("Miscellaneous I")},
+        {"TMiscSelect2", QStringLiteral("Miscellaneous II")},
+        {"TMixDenDlg", QStringLiteral("Mixing Densities")},
+        {"TMoonShine", QStringLiteral("Lunar data")},
+        {"TMorseDlg", QStringLiteral("Morse Code")},
+        {"TOceanDlg", QStringLiteral("Viewing distance to horizon")},
+        {"TOwnCostDlg", QStringLiteral("Cost of Ownership")},
+        {"TPaintDlg", QStringLiteral("Paint")},
+        {"TParserForm", QStringLiteral("Function Parser")},
+        {"TPartsDlg", QStringLiteral("Concentration by Parts")},
+        {"TPermeabilityDlg", QStringLiteral("Vapor Transmission")},
+        {"TPhoneDlg", QStringLiteral("Phone Number to Alpha")},
+        {"TPricingForm", QStringLiteral("Pricing and Profit")},
+        {"TRandNumN", QStringLiteral("Random Numbers")},
+        {"TResConDlg", QStringLiteral("Resistance and Conductance of Conductors")},
+        {"TResistDlg", QStringLiteral("Resistor and Capacitor Color Code")},
+        {"TRingDlg", QStringLiteral("Ring Size")},
+        // Its fields and groups have a topic of their own beside the window's.
+        {"TRoadMatDlg", QStringLiteral("Road Materials: fields and groups")},
+        {"TRomanNum", QStringLiteral("Roman Numerals")},
+        {"TRoofDlg", QStringLiteral("Angle/Pitch of Roof")},
+        {"TSaveRecallDlg", QStringLiteral("Save/Recall")},
+        {"TShoeDlg", QStringLiteral("Shoe Size")},
+        {"TSieveDlg", QStringLiteral("Sieve Sizes")},
+        {"TSolutionDlg", QStringLiteral("Dilution/Concentration")},
+        {"TSoundDlg", QStringLiteral("Sound Level")},
+        {"TSurfaceAreaForm", QStringLiteral("Surface Area")},
+        {"TSymbolDlg", QStringLiteral("Electrical Symbols")},
+        {"TTable", QStringLiteral("Periodic table and chemical elements")},
+        {"TTankDlg", QStringLiteral("Tank Volume")},
+        {"TTempCorrDlg", QStringLiteral("Emergent Stem Correction")},
+        {"TTireDlg", QStringLiteral("Tire/Gear")},
+        {"TTrafficMarkDlg", QStringLiteral("Traffic Marking")},
+        {"TVentilationDlg", QStringLiteral("Ventilation")},
+        {"TVOCDlg", QStringLiteral("Volatile Organic Compounds")},
+        {"TVolumeForm", QStringLiteral("Volume Calculation")},
+        {"TWaterPressDlg", QStringLiteral("Water pressure (sea water)")},
+        {"TWeightDlg", QStringLiteral("Weight Maintenance")},
+        {"Twnd_msi_Main", QStringLiteral("System information")},
+        {"TWorkDlg", QStringLiteral("Mechanical Advantage")},
+        {"TWTimeDlg", QStringLiteral("World time")},
+    };
+    return titles;
+}
+
+// Fields in which F1 is a key to report, not a call for help.
+bool reportsF1AsAKey(const QWidget *focus)
+{
+    const QString name = focus->objectName();
+    return name == QLatin1String("ASCIIEnter") || name == QLatin1String("ASCIIEnterTer");
+}
+
+class WindowHelp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid());
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/pvelmar.hlp"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the build writes pvelmar.hlp beside the program";
+        help.addText(QString::fromUtf8(file.readAll()), QStringLiteral("pvelmar.hlp"));
+        clearRegistrations();
+        registerAllWindows();
+        // As the program's start does.
+        installProgramHelpKey();
+    }
+    void TearDown() override
+    {
+        clearRegistrations();
+        setPopupCalculatorFactory({});
+        setCalculatorAboutBox({});
+    }
+
+    // Presses F1 in `focus` and names the topic that opened ("" for none, and
+    // every title when several did).
+    std::string topicOfF1In(QWidget *focus)
+    {
+        env.help.shown.clear();
+        QTest::keyClick(focus, Qt::Key_F1);
+        QStringList titles;
+        for (const auto &[file, context] : env.help.shown) {
+            const HelpTopic *topic = help.topic(context);
+            titles.append(topic ? topic->title : QStringLiteral("[%1] (no such topic)").arg(context));
+        }
+        return titles.join(QStringLiteral(" + ")).toStdString();
+    }
+
+    // Opens each window the registrations fill, shown and active, hands it to
+    // `check` and closes it again.
+    void forEveryWindow(const std::function<void(const ModuleEntry &, QDialog *)> &check)
+    {
+        QWidget opener;
+        int windows = 0;
+        for (const ModuleEntry &e : moduleTable()) {
+            if (!e.factory)
+                continue;
+            ++windows;
+            SCOPED_TRACE(e.className);
+            QPointer<QDialog> window = createWindow(QLatin1String(e.className), &opener);
+            if (!window) {
+                ADD_FAILURE() << "not created";
+                continue;
+            }
+            window->show();
+            QApplication::setActiveWindow(window);
+            QCoreApplication::processEvents();
+            check(e, window);
+            delete window;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_GT(windows, 100) << "the windows of this build were not found";
+    }
+
+    GlobalsGuard globals;
+    CalculatorTestEnvironment env;
+    ProgramFolderCopy program;
+    HelpDocument help;
+};
+
+TEST_F(WindowHelp, F1InEveryWindowOpensItsOwnTopic)
+{
+    forEveryWindow([&](const ModuleEntry &e, QDialog *window) {
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
+        if (reportsF1AsAKey(focus)) {
+            EXPECT_EQ(topicOfF1In(focus), "") << "F1 is reported there, it opens no help";
+            // Any other control of the window opens its topic.
+            focus = window->findChild<QLineEdit *>(QStringLiteral("HexEnter"));
+            ASSERT_TRUE(focus);
+            focus->setFocus();
+        }
+        const auto expected = ownTopicTitles().find(e.className);
+        if (expected == ownTopicTitles().end()) {
+            ADD_FAILURE() << e.className << " is registered: name the title of its topic in ownTopicTitles()";
+        } else {
+            EXPECT_EQ(topicOfF1In(focus), expected->second.toStdString())
+                << "F1 in " << focus->objectName().toStdString() << " of \"" << window->windowTitle().toStdString()
+                << "\"";
+        }
+    });
+}
+
+TEST_F(WindowHelp, EveryWindowIsTitledInWordsNotByItsFormName)
+{
+    // The title bar names the window in words, as its help topic and Go to do,
+    // never by the name of its form ("GradeDlg", "MoonShine").
+    static const QRegularExpression formName(QStringLiteral("[a-z][A-Z]"));
+    forEveryWindow([&](const ModuleEntry &, QDialog *window) {
+        const QString title = window->windowTitle().trimmed();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_FALSE(title.contains(formName)) << "\"" << title.toStdString() << "\" reads like a form name";
+    });
+}
+
+TEST_F(WindowHelp, TheHelpButtonsOfTheFinancialWindowsOpenTheirTopicsBesideTheCalculator)
+{
+    // Opened from the pop-up calculator, as the user opens them; its button help
+    // holds two lines per window, the topics what the windows do.
+    QWidget owner;
+    QPointer<QDialog> calculator = createWindow(QStringLiteral("Tcalculator1"), &owner);
+    ASSERT_TRUE(calculator);
+    const std::pair<const char *, const char *> windows[] = {
+        {"TFinancialForm", "FinHelpButton"}, {"TLoanForm", "HelpButton"},    {"TInvestForm", "BitBtn1"},
+        {"TInflatForm", "BitBtn1"},          {"TInterestForm", "InterestHelpButton"},
+        {"TDividendForm", "DivHelpButton"},  {"TPricingForm", "HelpButton"},
+    };
+    for (const auto &[className, helpButton] : windows) {
+        SCOPED_TRACE(className);
+        QPointer<QDialog> window = createWindow(QLatin1String(className), calculator);
+        ASSERT_TRUE(window);
+        window->show();
+        QCoreApplication::processEvents();
+        env.help.shown.clear();
+        auto *help = window->findChild<QPushButton *>(QLatin1String(helpButton));
+        ASSERT_TRUE(help);
+        // A window opened in its place (the button help) is modal: noted and shut.
+        QString opened;
+        QTimer modalWatch;
+        modalWatch.setInterval(20);
+        QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()); modal && modal != window) {
+                opened = modal->windowTitle();
+                modal->reject();
+            }
+        });
+        modalWatch.start();
+        QTest::mouseClick(help, Qt::LeftButton);
+        modalWatch.stop();
+        EXPECT_EQ(opened.toStdString(), "");
+        ASSERT_EQ(env.help.shown.size(), 1u);
+        const HelpTopic *topic = this->help.topic(env.help.shown[0].second);
+        ASSERT_TRUE(topic);
+        EXPECT_EQ(topic->title.toStdString(), ownTopicTitles().at(className).toStdString());
+        delete window;
+    }
+    delete calculator;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The loan topic as the help window shows it.
+    if (HelpWindow *w = showHelpWindow(nullptr, help, 157)) {
+        w->resize(900, 700);
+        saveScreenshot(w, QStringLiteral("help_window_loan"));
+        delete w;
+    }
+}
+
+TEST_F(WindowHelp, F1InTheSaveRecallDialogOfTheFunctionParserOpensItsTopic)
+{
+    // The dialog opens modally from the Function Parser's Save/Recall button.
+    QWidget opener;
+    QPointer<QDialog> parser = createWindow(QStringLiteral("TParserForm"), &opener);
+    ASSERT_TRUE(parser);
+    parser->show();
+    QApplication::setActiveWindow(parser);
+    QCoreApplication::processEvents();
+    std::string topic = "the dialog did not open";
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == parser)
+            return;
+        QApplication::setActiveWindow(dialog);
+        QWidget *focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        topic = topicOfF1In(focus);
+        dialog->reject();
+    });
+    parser->findChild<QPushButton *>(QStringLiteral("SaveBtn"))->click();
+    EXPECT_EQ(topic, ownTopicTitles().at("TSaveRecallDlg").toStdString());
+    delete parser;
+}
+
+} // namespace
+} // namespace velmar

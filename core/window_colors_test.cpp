@@ -1,0 +1,166 @@
+#include "core/window_colors.h"
+
+#include "core/color_schemes.h"
+
+#include "platform/color_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+int shownText(const QWidget *w, QPalette::ColorRole role = QPalette::WindowText)
+{
+    return colorNumberOf(w->palette().color(QPalette::Active, role));
+}
+
+// A dialog background with a filled group on it, as the calculators have them.
+struct Dialog {
+    QWidget window;
+    QGroupBox *group = new QGroupBox(QStringLiteral(" Values "), &window);
+    QLabel *onWindow = new QLabel(QStringLiteral("Note"), &window);
+    QLabel *inGroup = new QLabel(QStringLiteral("Width :"), group);
+    QLineEdit *field = new QLineEdit(QStringLiteral("12"), group);
+
+    Dialog()
+    {
+        window.resize(300, 200);
+        group->setGeometry(10, 10, 200, 100);
+        inGroup->setGeometry(10, 30, 60, 20);
+        field->setGeometry(80, 30, 80, 20);
+        onWindow->setGeometry(10, 150, 200, 20);
+    }
+};
+
+TEST(LegibleTexts, TextsOnWhatIsBehindThemGetReadableStandInsAndTheColourAskedForStays)
+{
+    // Blues: field labels in pale cyan on a group filled with the same pale cyan.
+    Dialog d;
+    setBackgroundColor(&d.window, 0x804000);
+    setBackgroundColor(d.group, 0xFFFF80);
+    setTextColor(d.inGroup, 0xFFFF80);
+    setTextColor(d.onWindow, 0xFFFF80);
+    setFieldColors(d.field, 0x000000, 0x101010);
+    EXPECT_EQ(colorBehind(d.inGroup), 0xFFFF80);
+    EXPECT_EQ(colorBehind(d.onWindow), 0x804000);
+    EXPECT_EQ(colorBehind(d.field), 0xFFFF80);   // a field stands on its own Base (checked below)
+
+    keepTextsLegible(&d.window);
+    EXPECT_GE(contrastRatio(shownText(d.inGroup), 0xFFFF80), MinimumTextContrast);
+    EXPECT_EQ(shownText(d.inGroup), legibleTextColor(0xFFFF80, 0xFFFF80));
+    EXPECT_EQ(shownText(d.onWindow), 0xFFFF80) << "it reads on the dark blue as it is";
+    EXPECT_EQ(shownText(d.field, QPalette::Text), legibleTextColor(0x101010, 0x000000));
+    EXPECT_GE(contrastRatio(shownText(d.field, QPalette::Text), 0x000000), MinimumTextContrast);
+    // The inactive window shows the same; a disabled text keeps its own.
+    EXPECT_EQ(colorNumberOf(d.inGroup->palette().color(QPalette::Inactive, QPalette::WindowText)),
+              shownText(d.inGroup));
+    EXPECT_EQ(colorNumberOf(d.inGroup->palette().color(QPalette::Disabled, QPalette::WindowText)), 0xFFFF80);
+    // What the colour was set to is what was asked, not the stand-in.
+    EXPECT_EQ(textColorOf(d.inGroup), 0xFFFF80);
+
+    // Another background under which the colour reads again: it comes back.
+    setBackgroundColor(d.group, 0x000000);
+    keepTextsLegible(&d.window);
+    EXPECT_EQ(shownText(d.inGroup), 0xFFFF80);
+
+    // Another colour asked for is taken as asked, and stood in for where it fails.
+    setBackgroundColor(d.group, 0xFFFFFF);
+    setTextColor(d.inGroup, 0x00FFFF);   // yellow on white
+    keepTextsLegible(&d.window);
+    EXPECT_EQ(shownText(d.inGroup), legibleTextColor(0x00FFFF, 0xFFFFFF));
+    EXPECT_EQ(textColorOf(d.inGroup), 0x00FFFF);
+}
+
+TEST(LegibleTexts, AnInheritedTextColourFollowsItsParentAfterAStandIn)
+{
+    Dialog d;
+    setBackgroundColor(&d.window, 0xC0C0C0);
+    setTextColor(&d.window, 0xC0C0C0);   // silver on silver, inherited by the note
+    keepTextsLegible(&d.window);
+    const int first = shownText(d.onWindow);
+    EXPECT_GE(contrastRatio(first, 0xC0C0C0), MinimumTextContrast);
+
+    // The window's text colour changes: the note follows it, not the old stand-in.
+    setTextColor(&d.window, 0x0000FF);   // red, 2.2:1 on silver
+    keepTextsLegible(&d.window);
+    EXPECT_EQ(shownText(d.onWindow), legibleTextColor(0x0000FF, 0xC0C0C0));
+    setTextColor(&d.window, 0x000080);   // maroon reads as it is
+    keepTextsLegible(&d.window);
+    EXPECT_EQ(shownText(d.onWindow), 0x000080);
+}
+
+TEST(LegibleTexts, ButtonsStandOnTheirFaceAndStyleSheetColoursAreRewritten)
+{
+    QWidget window;
+    setBackgroundColor(&window, 0x000000);
+    auto *button = new QPushButton(QStringLiteral("Solve"), &window);
+    setButtonCaption(button, 0xEFEFEF, false, false);   // a caption as pale as the face
+    auto *flat = new QPushButton(QStringLiteral("Link"), &window);
+    flat->setFlat(true);
+    setButtonCaption(flat, 0x202020, false, false);   // dark on the black behind it
+    auto *sheet = new QCheckBox(QStringLiteral("VOC"), &window);
+    sheet->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; font-weight: bold; }"));
+    window.show();
+    QCoreApplication::processEvents();
+
+    keepTextsLegible(&window);
+    const int face = colorNumberOf(button->palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_GE(contrastRatio(shownText(button, QPalette::ButtonText), face), MinimumTextContrast);
+    EXPECT_GE(contrastRatio(shownText(flat, QPalette::ButtonText), 0x000000), MinimumTextContrast);
+    // Maroon (#800000) on black: the sheet gets the stand-in, the rest of it stays.
+    const QString expected = colorFromNumber(legibleTextColor(0x000080, 0x000000)).name();
+    EXPECT_EQ(sheet->styleSheet(), QStringLiteral("QCheckBox { color: %1; font-weight: bold; }").arg(expected));
+    EXPECT_EQ(sheet->palette().color(QPalette::WindowText).name(), expected);
+    // On a background where maroon reads, the sheet is the one asked for again.
+    setBackgroundColor(&window, 0xFFFFFF);
+    keepTextsLegible(&window);
+    EXPECT_EQ(sheet->styleSheet(), QStringLiteral("QCheckBox { color: maroon; font-weight: bold; }"));
+}
+
+// A window that puts its colours on again at every paint, as some do.
+class RepaintingColours : public QWidget {
+public:
+    QLabel *label = new QLabel(QStringLiteral("Custom text"), this);
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        ++paints;
+        setBackgroundColor(this, 0x808080);
+        setTextColor(label, 0xFFFFFF);   // 3.95:1 on the grey
+        QWidget::paintEvent(e);
+    }
+};
+
+TEST(LegibleTexts, OnceInstalledEveryShownWindowReadsAndSettles)
+{
+    installLegibleTexts();
+    RepaintingColours window;
+    window.resize(200, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GE(contrastRatio(shownText(window.label), 0x808080), MinimumTextContrast);
+    EXPECT_EQ(textColorOf(window.label), 0xFFFFFF);
+
+    // Its paints put the same colours on again: no endless round of changes.
+    const int paints = window.paints;
+    window.repaint();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_LE(window.paints, paints + 3);
+    EXPECT_GE(contrastRatio(shownText(window.label), 0x808080), MinimumTextContrast);
+}
+
+} // namespace
+} // namespace velmar
