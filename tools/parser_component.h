@@ -52,6 +52,15 @@ public:
 
     bool HasCompiledFormula() const { return !list_.empty(); }
 
+    // What a name (upper case) stands for, so a formula that cannot be compiled
+    // can be explained: a variable, and the argument counts of a function by that
+    // name (bit 1: one argument, bit 2: two; 0: no function).
+    bool HasVariable(const std::string &upper) const { return variables_.contains(upper); }
+    int FunctionArguments(const std::string &upper) const
+    {
+        return (oneArgument_.contains(upper) ? 1 : 0) | (twoArgument_.contains(upper) ? 2 : 0);
+    }
+
 protected:
     // Letter cells in the order A B C D E M N O P Q R S T U V W X Y Z.
     static constexpr char kLetters[] = "ABCDEMNOPQRSTUVWXYZ";
