@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -208,7 +208,7 @@ void TASCIIDlg::rangeGuard(CodeField field)
     const std::optional<long long> value = codeFieldValue(field, edit->text());
     if (!value)
         return;   // not a whole number: the recompute names it
-    if (const std::optional<RangeRefusal> refusal = velmar::rangeGuard(m_mode, field, *value)) {
+    if (const std::optional<RangeRefusal> refusal = tools::rangeGuard(m_mode, field, *value)) {
         showPlainMessage(this, refusal->message);
         edit->setText(refusal->text);
     }
@@ -412,4 +412,4 @@ bool TASCIIDlg::event(QEvent *event)
     return handled;
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -126,4 +126,4 @@ void TBaseConv::resizeEvent(QResizeEvent *event)
     }
 }
 
-} // namespace velmar
+} // namespace velmar::tools

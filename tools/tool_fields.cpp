@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -73,4 +73,4 @@ void showPlainMessage(QWidget *parent, const QString &text)
     messages().show(parent, {MessageKind::Information, QStringLiteral("Velmar"), text, QMessageBox::Ok});
 }
 
-} // namespace velmar
+} // namespace velmar::tools

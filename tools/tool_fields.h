@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace velmar {
+namespace velmar::tools {
 
 struct LineFieldLayout {
     const char *name;
@@ -36,4 +36,4 @@ void setTextKeepingCaret(QLineEdit *edit, const QString &text);
 // Shows a plain message box with an OK button (the program's title as caption).
 void showPlainMessage(QWidget *parent, const QString &text);
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -2,6 +2,8 @@
 
 #include "platform/number_format.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -148,8 +150,22 @@ RandomRange randomRange(const RandomRequest &request)
     return {scaledWhole(request.minimum, request.places), scaledWhole(request.maximum, request.places)};
 }
 
+QString randomLimitMessage(const RandomRequest &request)
+{
+    const long double limit = maximumLimitForPlaces(request.places);
+    const QLocale locale;
+    for (const auto &[value, what] : {std::pair(request.minimum, "Minimum random value"),
+                                      std::pair(request.maximum, "Maximum random value")})
+        if (!(value >= -limit && value <= limit))
+            return QStringLiteral("%1 must be between %2 and %3.")
+                .arg(QLatin1String(what), locale.toString(-qlonglong(limit)), locale.toString(qlonglong(limit)));
+    return {};
+}
+
 RandomRefusal randomRefusal(const RandomRequest &request)
 {
+    if (!randomLimitMessage(request).isEmpty())
+        return RandomRefusal::BeyondLimit;
     if (request.maximum < request.minimum)
         return RandomRefusal::MaximumBelowMinimum;
     const RandomRange range = randomRange(request);

@@ -64,12 +64,17 @@ struct RandomRange {
 };
 RandomRange randomRange(const RandomRequest &request);
 
-enum class RandomRefusal { None, MaximumBelowMinimum, TooManyUnique };
+enum class RandomRefusal { None, BeyondLimit, MaximumBelowMinimum, TooManyUnique };
 inline const QString MaximumBelowMinimumMessage = QStringLiteral("Maximum value must be greater than minimum value.");
 inline const QString TooManyUniqueMessage = QStringLiteral(
     "The \"Number to Generate\" cannot exceed the possible values for a \"Unique Number\" generation!");
 // The refusal of a request, checked before anything is drawn.
 RandomRefusal randomRefusal(const RandomRequest &request);
+// The message of a minimum or maximum beyond the largest value the maximum
+// field allows at the request's decimal places (999,999,999 at none, 999 at
+// six), either sign: "Maximum random value must be between -999,999,999 and
+// 999,999,999."; empty when both lie within.
+QString randomLimitMessage(const RandomRequest &request);
 
 // Draws the numbers of a request (nothing when it is refused): their texts in
 // drawing order. A unique draw takes each number from the values not drawn yet,

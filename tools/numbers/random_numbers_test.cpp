@@ -108,6 +108,34 @@ TEST(RandomNumbers, MaximumBelowMinimumIsRefused)
     EXPECT_EQ(MaximumBelowMinimumMessage, QStringLiteral("Maximum value must be greater than minimum value."));
 }
 
+TEST(RandomNumbers, ValuesBeyondTheFieldsLimitAreRefused)
+{
+    // The largest maximum is 999,999,999 at no decimal places and 999 at six
+    // (nine characters); either field beyond it, either sign, draws nothing.
+    struct Case {
+        long double minimum, maximum;
+        int places;
+        const char *message;
+    };
+    const Case cases[] = {
+        {1, 1e300L, 0, "Maximum random value must be between -999,999,999 and 999,999,999."},
+        {1, 1000000000, 0, "Maximum random value must be between -999,999,999 and 999,999,999."},
+        {-1e300L, 5, 0, "Minimum random value must be between -999,999,999 and 999,999,999."},
+        {0, 1000, 6, "Maximum random value must be between -999 and 999."},
+        {-1000, 1, 6, "Minimum random value must be between -999 and 999."},
+        {-999999999, 999999999, 0, ""},
+        {-999, 999, 6, ""},
+    };
+    RandomGenerator g;
+    g.seed(1);
+    for (const Case &c : cases) {
+        const RandomRequest r{.minimum = c.minimum, .maximum = c.maximum, .count = 5, .places = c.places};
+        EXPECT_EQ(randomLimitMessage(r).toStdString(), c.message) << double(c.maximum);
+        EXPECT_EQ(randomRefusal(r) == RandomRefusal::BeyondLimit, *c.message != 0);
+        EXPECT_EQ(drawRandomNumbers(r, g).size(), *c.message ? 0 : 5);
+    }
+}
+
 TEST(RandomNumbers, NumberTexts)
 {
     struct Case {

@@ -143,6 +143,11 @@ void TRandNumN::GenerateBtnClick()
     const RandomRequest request{.minimum = RandMin->value(), .maximum = RandMax->value(), .count = GenNumber->value(),
                                 .places = Places->value(), .unique = Unique->isChecked()};
     switch (randomRefusal(request)) {
+    case RandomRefusal::BeyondLimit:
+        // Nothing is drawn from a number the field's nine characters cannot hold (1e300).
+        showToolError(this, randomLimitMessage(request));
+        RanNumList->clear();
+        return;
     case RandomRefusal::MaximumBelowMinimum:
         showToolError(this, MaximumBelowMinimumMessage);
         RanNumList->clear();

@@ -154,6 +154,20 @@ TEST_F(RandomWindow, MaximumFieldAndPlaces)
     EXPECT_EQ(f("RandMax")->maxValue(), 999);
 }
 
+TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
+{
+    typeInto(f("RandMin"), "1");
+    typeInto(f("RandMax"), "6");
+    generate();
+    ASSERT_FALSE(lines().join(QString()).trimmed().isEmpty());
+    typeInto(f("RandMax"), "1e300");
+    pressTab(f("RandMax"));
+    generate();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Maximum random value must be between -999,999,999 and 999,999,999.");
+    EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
+}
+
 TEST_F(RandomWindow, MaximumBelowMinimum)
 {
     typeInto(f("RandMin"), "5");
