@@ -13,7 +13,7 @@ namespace velmar::numbers {
 inline constexpr int FractionDecimals = 6;
 
 // The denominator choices, "1/128" first.
-QStringList fractionDenominatorItems();
+inline constexpr const char *FractionDenominatorChoices[] = {"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"};
 // The denominator a choice names; a text that is none of the choices gives 1.
 int fractionDenominator(const QString &choice);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace velmar;
 using namespace velmar::numbers;
 
@@ -46,10 +48,13 @@ TEST(Fractions, DecimalToFraction)
 
 TEST(Fractions, DenominatorChoices)
 {
-    EXPECT_EQ(fractionDenominatorItems(), (QStringList{"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"}));
+    const char *const texts[] = {"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"};
     const int expected[] = {128, 64, 32, 16, 8, 4, 2};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(fractionDenominator(fractionDenominatorItems().at(i)), expected[i]);
+    ASSERT_EQ(std::size(FractionDenominatorChoices), std::size(texts));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_STREQ(FractionDenominatorChoices[i], texts[i]);
+        EXPECT_EQ(fractionDenominator(QString::fromLatin1(texts[i])), expected[i]);
+    }
     EXPECT_EQ(fractionDenominator(QStringLiteral("1/3")), 1);
     EXPECT_EQ(fractionDenominator(QString()), 1);
 }

@@ -1,7 +1,6 @@
 #include "tools/numbers/fractions_window.h"
 
 #include "tools/numbers/fractions.h"
-#include "tools/numbers/number_tool_support.h"
 
 #include "platform/number_format.h"
 #include "platform/numeric_edit.h"
@@ -40,6 +39,13 @@ constexpr Note Notes[] = {
      .parent = "FractPanel", .colour = Colour::ConversionText, .align = Align::Right},
 };
 
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
+     .hint = "Enter fractional value."},
+    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
+     .items = FractionDenominatorChoices, .start = 1, .hint = "Select denominator.", .editable = true},
+};
+
 const FrameOptions FractionFrame{
     .className = "TFraction",
     .caption = QStringLiteral("Fractions"),
@@ -49,7 +55,7 @@ const FrameOptions FractionFrame{
     .printButton = QStringLiteral("FractionPrintBtn"),
     .clearButton = QStringLiteral("FractionClearBtn"),
     .exitItem = QStringLiteral("FractionPopExit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
@@ -60,26 +66,10 @@ const FrameOptions FractionFrame{
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
     , DecimalEdit(field("DecimalEdit"))
+    , FractionEdit(control<QLineEdit>("FractionEdit"))
+    , FracSelect(control<QComboBox>("FracSelect"))
 {
-    QWidget *work = control("FractPanel");
-    FractionEdit = new QLineEdit(work);
-    FractionEdit->setObjectName(QStringLiteral("FractionEdit"));
-    FractionEdit->setGeometry(338, 96, 204, 26);
     FractionEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FractionEdit->setToolTip(QStringLiteral("Enter fractional value."));
-    paintWhite(FractionEdit);
-
-    FracSelect = new QComboBox(work);
-    FracSelect->setObjectName(QStringLiteral("FracSelect"));
-    FracSelect->setGeometry(334, 140, 96, 26);
-    FracSelect->setEditable(true);
-    FracSelect->setInsertPolicy(QComboBox::NoInsert);
-    FracSelect->addItems(fractionDenominatorItems());
-    FracSelect->setCurrentIndex(1);   // "1/64"
-    FracSelect->setToolTip(QStringLiteral("Select denominator."));
-
-    setTabOrder(DecimalEdit, FractionEdit);
-    setTabOrder(FractionEdit, FracSelect);
 
     onKeyUp("DecimalEdit", [this] { DecimalEditKeyUp(); });
     onKeyRelease("FractionEdit", [this](int key) { FractionEditKeyUp(key); });

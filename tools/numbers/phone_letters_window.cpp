@@ -1,6 +1,5 @@
 #include "tools/numbers/phone_letters_window.h"
 
-#include "tools/numbers/number_tool_support.h"
 #include "tools/numbers/phone_letters.h"
 
 #include <QAbstractListModel>
@@ -65,11 +64,27 @@ constexpr Note Notes[] = {
      .text = "Enter telephone number above, then 'Solve' for all permutations of the number in Alpha format.  Note "
              "that entering 10 numbers may require up to 30 minutes to solve.",
      .rect = {8, 340, 577, 38}, .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "Solving", .text = "Solving. . .", .rect = {448, 294, 137, 18}},
+    {.name = "Time", .text = "", .rect = {448, 312, 137, 28}},
+};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+    {.kind = ControlKind::Line, .name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+    {.kind = ControlKind::Check, .name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
+    {.kind = ControlKind::Check, .name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
+     .hint = "Check box to halt calculation process"},
 };
 
 constexpr Button Buttons[] = {
     {.name = "PhoneCalcBtn", .caption = "Sol&ve", .hint = "Calculate all possible alphanumeric phrases"},
 };
+
+// Solve stands in the button row.
+constexpr const char *ButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
+                                     "CloseToClassBtn", "PhoneCloseBtn", "PhoneHelpBtn"};
 
 const FrameOptions PhoneFrame{
     .className = "TPhoneDlg",
@@ -79,10 +94,11 @@ const FrameOptions PhoneFrame{
     .copyButton = QStringLiteral("PhoneCopyBtn"),
     .printButton = QStringLiteral("PhonePrintBtn"),
     .clearButton = QStringLiteral("PhoneClearBtn"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .firstFocus = "Edit3",
     .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
+    .buttonRow = ButtonRow,
 };
 
 // The keypad picture: twelve keys with their digits and letters.
@@ -127,34 +143,18 @@ private:
     bool m_withQAndZ;
 };
 
-QLineEdit *makeNumberField(QWidget *parent, const char *name, int x)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, 26, 96, 24);
-    edit->setMaxLength(PhoneFieldLength);
-    edit->setToolTip(QStringLiteral("Enter maximum of 5 digits"));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    paintWhite(edit);
-    return edit;
-}
-
 } // namespace
 
 TPhoneDlg::TPhoneDlg(QWidget *owner)
     : CalculatorFrame(owner, PhoneFrame)
+    , Edit3(control<QLineEdit>("Edit3"))
+    , Edit4(control<QLineEdit>("Edit4"))
+    , QZ(control<QCheckBox>("QZ"))
+    , Stop(control<QCheckBox>("Stop"))
 {
-    QWidget *group = control("NumberGroup");
-    Edit3 = makeNumberField(group, "Edit3", 12);
-    Edit4 = makeNumberField(group, "Edit4", 158);
-
-    QZ = new QCheckBox(QStringLiteral("Phone Pad with 'Q' and 'Z'"), this);
-    QZ->setObjectName(QStringLiteral("QZ"));
-    QZ->setGeometry(296, 56, 200, 22);
-    Stop = new QCheckBox(QStringLiteral("Stop Solve"), this);
-    Stop->setObjectName(QStringLiteral("Stop"));
-    Stop->setGeometry(296, 84, 140, 22);
-    Stop->setToolTip(QStringLiteral("Check box to halt calculation process"));
+    // Only digits can be typed into the number.
+    for (QLineEdit *edit : {Edit3, Edit4})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
 
     Image1 = new KeypadPicture(this, false);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -171,15 +171,10 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     ListBox1->setUniformItemSizes(true);
     ListBox1->setModel(m_model);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    paintWhite(ListBox1);
 
-    Solving = new QLabel(QStringLiteral("Solving. . ."), this);
-    Solving->setObjectName(QStringLiteral("Solving"));
-    Solving->setGeometry(448, 294, 137, 18);
+    Solving = control<QLabel>("Solving");
     Solving->hide();
-    Time = new QLabel(this);
-    Time->setObjectName(QStringLiteral("Time"));
-    Time->setGeometry(448, 312, 137, 28);
+    Time = control<QLabel>("Time");
     Time->setWordWrap(true);
     QFont small = Time->font();
     small.setPixelSize(10);
@@ -192,14 +187,6 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     m_stepper->setInterval(0);
     m_stepper->setSingleShot(true);
     connect(m_stepper, &QTimer::timeout, this, [this] { solveStep(); });
-
-    placeButtonRow(this, {control("PhoneCalcBtn"), button(FrameButton::Clear), button(FrameButton::Print),
-                          button(FrameButton::Copy), button(FrameButton::Home), button(FrameButton::Cancel),
-                          button(FrameButton::Help)});
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, QZ);
-    setTabOrder(QZ, Stop);
-    setTabOrder(Stop, ListBox1);
 
     for (QLineEdit *edit : {Edit3, Edit4})
         connect(edit, &QLineEdit::textChanged, Stop, [this] { Stop->setChecked(false); });

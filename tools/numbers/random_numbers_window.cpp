@@ -1,6 +1,5 @@
 #include "tools/numbers/random_numbers_window.h"
 
-#include "tools/numbers/number_tool_support.h"
 #include "tools/numbers/random_numbers.h"
 
 #include "core/reports.h"
@@ -38,17 +37,29 @@ constexpr Field Fields[] = {
      .hint = "Enter maximum random value"},
 };
 
-constexpr Note Notes[] = {
-    {.name = "GenNumberLabel", .text = "Number to generate:", .rect = {266, 8, 136, 24}, .parent = "Panel1",
-     .align = Align::Right},
-    {.name = "PlacesLabel", .text = "Decimal places:", .rect = {266, 40, 136, 24}, .parent = "Panel1",
-     .align = Align::Right},
+constexpr const char *StartLine[] = {""};   // the list holds one empty line at the start
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Spin, .name = "GenNumber", .parent = "Panel1", .label = "Number to generate:",
+     .labelRect = {266, 8, 136, 24}, .rect = {406, 8, 64, 24}, .min = 0, .max = 999, .start = 100,
+     .hint = "Enter number of numbers to generate"},
+    {.kind = ControlKind::Check, .name = "Unique", .parent = "Panel1", .rect = {478, 8, 126, 24},
+     .caption = "&Unique Numbers", .hint = "Generate unique number list?"},
+    {.kind = ControlKind::Spin, .name = "Places", .parent = "Panel1", .label = "Decimal places:",
+     .labelRect = {266, 40, 136, 24}, .rect = {406, 40, 64, 24}, .min = 0, .max = 6,
+     .hint = "Enter number of decimal places in random numbers"},
+    {.kind = ControlKind::List, .name = "RanNumList", .parent = "Panel1", .rect = {6, 74, 596, 176},
+     .items = StartLine, .start = -1},
 };
 
 constexpr Button Buttons[] = {
-    {.name = "GenerateBtn", .caption = "  &Generate", .rect = {486, 38, 108, 28}, .parent = "Panel1"},
+    {.name = "GenerateBtn", .caption = "  &Generate", .rect = {486, 40, 108, 28}, .parent = "Panel1"},
     {.name = "SortBtn", .caption = "&Sort", .hint = "Sort the list of random numbers."},
 };
+
+// Sort stands in the button row.
+constexpr const char *ButtonRow[] = {"SortBtn",      "RandClearBtn", "RandPrintBtn", "RandCopyBtn",
+                                     "CloseToClassBtn", "RandCloseBtn", "RandHelpBtn"};
 
 const FrameOptions RandomFrame{
     .className = "TRandNumN",
@@ -59,8 +70,9 @@ const FrameOptions RandomFrame{
     .printButton = QStringLiteral("RandPrintBtn"),
     .clearButton = QStringLiteral("RandClearBtn"),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .buttons = Buttons, .controls = Controls},
     .firstFocus = "RandMin",
+    .buttonRow = ButtonRow,
 };
 
 // The list's face: the fixed-pitch font at 12 pixels, so the cells stand in columns.
@@ -71,53 +83,19 @@ QFont listFont()
     return f;
 }
 
-QSpinBox *makeSpin(QWidget *parent, const char *name, const QRect &rect, int maximum, int value, const char *hint)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setGeometry(rect);
-    spin->setRange(0, maximum);
-    spin->setValue(value);
-    spin->setToolTip(QString::fromUtf8(hint));
-    spin->setAlignment(Qt::AlignRight);
-    return spin;
-}
-
 } // namespace
 
 TRandNumN::TRandNumN(QWidget *owner)
     : CalculatorFrame(owner, RandomFrame)
     , RandMin(field("RandMin"))
     , RandMax(field("RandMax"))
+    , GenNumber(control<QSpinBox>("GenNumber"))
+    , Places(control<QSpinBox>("Places"))
+    , Unique(control<QCheckBox>("Unique"))
+    , RanNumList(control<QListWidget>("RanNumList"))
 {
-    QWidget *work = control("Panel1");
-    GenNumber = makeSpin(work, "GenNumber", QRect(406, 8, 64, 24), 999, 100, "Enter number of numbers to generate");
-    Places = makeSpin(work, "Places", QRect(406, 40, 64, 24), 6, 0, "Enter number of decimal places in random numbers");
-
-    Unique = new QCheckBox(QStringLiteral("&Unique Numbers"), work);
-    Unique->setObjectName(QStringLiteral("Unique"));
-    Unique->setGeometry(478, 8, 126, 24);
-    Unique->setToolTip(QStringLiteral("Generate unique number list?"));
-
-    RanNumList = new QListWidget(work);
-    RanNumList->setObjectName(QStringLiteral("RanNumList"));
-    RanNumList->setGeometry(6, 74, 596, 176);
     RanNumList->setFont(listFont());
     RanNumList->setUniformItemSizes(true);
-    RanNumList->addItem(QString());   // one empty line at the start
-    paintWhite(RanNumList);
-
-    // Sort stands in the button row.
-    QPushButton *sort = control<QPushButton>("SortBtn");
-    placeButtonRow(this, {sort, button(FrameButton::Clear), button(FrameButton::Print), button(FrameButton::Copy),
-                          button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)});
-
-    setTabOrder(RandMin, RandMax);
-    setTabOrder(RandMax, GenNumber);
-    setTabOrder(GenNumber, Places);
-    setTabOrder(Places, Unique);
-    setTabOrder(Unique, control("GenerateBtn"));
-    setTabOrder(control("GenerateBtn"), RanNumList);
 
     onClick("GenerateBtn", [this] { GenerateBtnClick(); });
     onClick("SortBtn", [this] { SortBtnClick(); });
@@ -145,11 +123,11 @@ void TRandNumN::GenerateBtnClick()
     switch (randomRefusal(request)) {
     case RandomRefusal::BeyondLimit:
         // Nothing is drawn from a number the field's nine characters cannot hold (1e300).
-        showToolError(this, randomLimitMessage(request));
+        messages().error(this, randomLimitMessage(request));
         RanNumList->clear();
         return;
     case RandomRefusal::MaximumBelowMinimum:
-        showToolError(this, MaximumBelowMinimumMessage);
+        messages().error(this, MaximumBelowMinimumMessage);
         RanNumList->clear();
         return;
     case RandomRefusal::TooManyUnique:
