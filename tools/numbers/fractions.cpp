@@ -165,4 +165,28 @@ Report fractionReport(const FieldTexts &t)
     };
 }
 
+void fractionOfDecimal(Sheet &s)
+{
+    const Number v = s["DecimalEdit"];
+    const int d = fractionDenominator(s.text(QStringLiteral("FracSelect")));
+    s.setText(QStringLiteral("FractionEdit"),
+              v ? decimalToFractionText(*v, d, s.separator().toLatin1()) : QString());
+}
+
+QString decimalOfFraction(Sheet &s, int key)
+{
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if (!tab && !edits)
+        return {};
+    const QString text = s.text(QStringLiteral("FractionEdit"));
+    if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
+        return {};
+    const FractionReading r = fractionTextToDecimal(text);
+    if (!r.ok)
+        return r.error;
+    s.set("DecimalEdit", r.value);
+    return {};
+}
+
 } // namespace velmar::numbers

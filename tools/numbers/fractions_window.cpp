@@ -2,11 +2,15 @@
 
 #include "tools/numbers/fractions.h"
 
-#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace velmar::numbers {
 
@@ -21,7 +25,8 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "DecimalEdit", .parent = "FractPanel", .rect = {132, 96, 130, 26}, .decimals = FractionDecimals,
-     .hint = "Enter decimal value."},
+     .hint = "Enter decimal value.", .min = -FractionWholeLimit, .max = FractionWholeLimit,
+     .what = "The decimal value"},
 };
 
 constexpr Note Notes[] = {
@@ -59,85 +64,83 @@ const FrameOptions FractionFrame{
     .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
+    .onSheet = true,
+};
+
+// The fraction field's key filter: a character typed at the end that is no
+// digit, blank or "/" is refused (letters, points and signs vanish again), and
+// a doubled blank collapses into one. Deleting is always allowed.
+class FractionKeys : public QValidator {
+public:
+    explicit FractionKeys(QLineEdit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.size() < m_edit->text().size())
+            return Acceptable;
+        const QString collapsed = collapseDoubledBlanks(input);
+        pos = std::clamp<int>(pos - int(input.size() - collapsed.size()), 0, int(collapsed.size()));
+        input = collapsed;
+        return fractionTextEndsWell(input) ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit *m_edit;
 };
 
 } // namespace
 
+const design::Design &fractionDesign()
+{
+    return FractionFrame.design;
+}
+
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
-    , DecimalEdit(field("DecimalEdit"))
-    , FractionEdit(control<QLineEdit>("FractionEdit"))
-    , FracSelect(control<QComboBox>("FracSelect"))
 {
-    FractionEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *fraction = control<QLineEdit>("FractionEdit");
+    fraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fraction->setValidator(new FractionKeys(fraction));
+    // Tabbing into the fraction (either way) leaves the whole number and the
+    // fraction for editing, the caret at the end.
+    fraction->installEventFilter(this);
+    // A denominator chosen stands selected.
+    auto *choice = control<QComboBox>("FracSelect");
+    connect(choice, &QComboBox::currentIndexChanged, this, [choice] { choice->lineEdit()->selectAll(); });
+    // Clear puts the focus back on the decimal value.
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("DecimalEdit")->setFocus(); });
 
-    onKeyUp("DecimalEdit", [this] { DecimalEditKeyUp(); });
-    onKeyRelease("FractionEdit", [this](int key) { FractionEditKeyUp(key); });
-    connect(FracSelect, &QComboBox::currentTextChanged, this, [this] {
-        guarded([this] { DecimalEditKeyUp(); });
-        FracSelect->lineEdit()->selectAll();
+    onKeyUp("DecimalEdit", fractionOfDecimal);
+    onChange("FracSelect", fractionOfDecimal);
+    onKeyRelease("FractionEdit", [this](Sheet &s, int key) {
+        if (const QString error = decimalOfFraction(s, key); !error.isEmpty())
+            showApplicationError(this, error);
     });
-    onClear([this] {
-        FractionEdit->clear();
-        DecimalEdit->setFocus();
-    });
+    onClear([](Sheet &s) { s.setText(QStringLiteral("FractionEdit"), QString()); });
 }
 
-void TFraction::DecimalEditKeyUp()
+bool TFraction::eventFilter(QObject *watched, QEvent *event)
 {
-    FractionEdit->setText(decimalToFractionText(DecimalEdit->value(), fractionDenominator(FracSelect->currentText()),
-                                                userDecimalSeparator()));
-}
-
-void TFraction::FractionEditKeyUp(int key)
-{
-    QString text = FractionEdit->text();
-    // Tabbing into the field (either way) leaves the whole number and the
-    // fraction for editing.
-    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (tab && text.endsWith(QLatin1Char(')'))) {
-        text = fractionWithoutRemainder(text);
-        FractionEdit->setText(text);
-        FractionEdit->setCursorPosition(int(text.size()));
-    }
-    // A key that neither types nor deletes (Shift, Ctrl, the arrows) changed
-    // nothing: the shown fraction and its remainder stay as they are.
-    const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    if (!tab && !edits)
-        return;
-    if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
-        return;
-    // Letters, points and signs typed at the end vanish again.
-    if (!fractionTextEndsWell(text)) {
-        const int caret = FractionEdit->cursorPosition();
-        if (caret > 0) {
-            text.remove(caret - 1, 1);
-            FractionEdit->setText(text);
-            FractionEdit->setCursorPosition(caret - 1);
+    if (event->type() == QEvent::FocusIn && watched->objectName() == QLatin1String("FractionEdit")) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *fraction = static_cast<QLineEdit *>(watched);
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            && fraction->text().endsWith(QLatin1Char(')'))) {
+            fraction->setText(fractionWithoutRemainder(fraction->text()));
+            fraction->setCursorPosition(int(fraction->text().size()));
         }
     }
-    const QString collapsed = collapseDoubledBlanks(text);
-    if (collapsed != text) {
-        const int caret = FractionEdit->cursorPosition();
-        FractionEdit->setText(collapsed);
-        FractionEdit->setCursorPosition(std::min<int>(caret - int(text.size() - collapsed.size()), int(collapsed.size())));
-        text = collapsed;
-    }
-    const FractionReading r = fractionTextToDecimal(text);
-    if (!r.ok) {
-        showApplicationError(this, r.error);
-        return;
-    }
-    DecimalEdit->setValue(r.value);
+    return CalculatorFrame::eventFilter(watched, event);
 }
 
 void TFraction::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
-    if (isVisible()) {
-        DecimalEdit->show();
-        DecimalEdit->setFocus();
-    }
+    if (isVisible())
+        field("DecimalEdit")->setFocus();
 }
 
 } // namespace velmar::numbers

@@ -265,4 +265,69 @@ Report randomReport(const RandomReportTexts &t)
     };
 }
 
+// ---- The window's sheet -------------------------------------------------------------
+
+namespace {
+
+constexpr int RandomFieldLength = 9;
+
+// A field's number: empty counts as 0, a number outside the range as typed.
+std::optional<long double> requestedValue(const Sheet &s, const char *name)
+{
+    const QString field = QString::fromLatin1(name);
+    if (s.isEmpty(field))
+        return 0;
+    if (const Number n = s[field])
+        return *n;
+    long double v = 0;
+    if (Sheet::readNumber(s.text(field), s.separator(), v))
+        return v;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RandomRequest> randomRequest(const Sheet &s)
+{
+    const auto minimum = requestedValue(s, "RandMin");
+    const auto maximum = requestedValue(s, "RandMax");
+    if (!minimum || !maximum)
+        return std::nullopt;
+    return RandomRequest{.minimum = *minimum, .maximum = *maximum, .count = s.index(QStringLiteral("GenNumber")),
+                         .places = s.index(QStringLiteral("Places")), .unique = s.isOn(QStringLiteral("Unique"))};
+}
+
+int randomMaximumLength(const Sheet &s)
+{
+    const QString name = QStringLiteral("RandMax");
+    if (const Number v = s[name])
+        return int(Sheet::numberText(*v, s.index(QStringLiteral("Places")), s.separator()).size());
+    return int(s.text(name).size());
+}
+
+QStringList randomListLines(const Sheet &s, const QStringList &cells)
+{
+    return randomLines(cells, randomCellsPerLine(randomMaximumLength(s)));
+}
+
+bool randomPlacesChanged(Sheet &s)
+{
+    const int places = s.index(QStringLiteral("Places"));
+    bool restarted = false;
+    for (const char *name : {"RandMax", "RandMin"}) {
+        const Number v = s[name];
+        if (!v)
+            continue;
+        const QString shown = Sheet::numberText(*v, places, s.separator());
+        long double rounded = 0;
+        if (shown.size() > RandomFieldLength || !Sheet::readNumber(shown, s.separator(), rounded)) {
+            s.set(name, 0);
+            restarted = true;
+        } else {
+            s.set(name, rounded);   // as the field shows it with the new decimals
+        }
+    }
+    return restarted;
+}
+
 } // namespace velmar::numbers

@@ -147,11 +147,16 @@ TEST_F(RandomWindow, MaximumFieldAndPlaces)
     spin("Places")->setValue(4);
     EXPECT_EQ(text("RandMax"), "0.0000");
     EXPECT_EQ(spin("Places")->maximum(), 6);
-    // 6 places limit the maximum to 999 without changing it.
+    // 6 places limit the maximum to 999 without changing it: 1000 is refused.
     typeInto(f("RandMax"), "10");
     spin("Places")->setValue(6);
     EXPECT_EQ(text("RandMax"), "10.000000");
-    EXPECT_EQ(f("RandMax")->maxValue(), 999);
+    typeInto(f("RandMax"), "1000");
+    pressTab(f("RandMax"));
+    generate();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Maximum random value must be between -999 and 999.");
+    EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
 }
 
 TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
@@ -160,12 +165,17 @@ TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
     typeInto(f("RandMax"), "6");
     generate();
     ASSERT_FALSE(lines().join(QString()).trimmed().isEmpty());
+    // Typed with keys: the message comes at once, and Generate draws nothing.
     typeInto(f("RandMax"), "1e300");
-    pressTab(f("RandMax"));
-    generate();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "Maximum random value must be between -999,999,999 and 999,999,999.");
+    const QString message = QStringLiteral("Maximum random value must be between -999,999,999 and 999,999,999.");
+    EXPECT_EQ(env.messages.requests[0].text, message);
+    QTest::keyClick(f("RandMax"), Qt::Key_Return);   // Enter presses Generate
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, message);
     EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
+    EXPECT_EQ(text("RandMax"), "1e300") << "what was typed stays";
+    EXPECT_EQ(text("RandMin"), "1");
 }
 
 TEST_F(RandomWindow, MaximumBelowMinimum)
