@@ -2,7 +2,6 @@
 
 #include "platform/message_service.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace velmar::tools {
@@ -35,28 +34,6 @@ QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout)
     }
     paintWhite(edit);
     return edit;
-}
-
-QLabel *makeCounterLabel(QWidget *parent, const char *name, const QRect &rect, const QString &text, const char *hint)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignCenter);
-    label->setToolTip(QString::fromUtf8(hint));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    paintWhite(label);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
-void takeBackBeforeCaret(QLineEdit *edit)
-{
-    const int caret = edit->cursorPosition();
-    if (caret <= 0)
-        return;   // nothing before the caret: nothing to take back
-    edit->setSelection(caret - 1, 1);
-    edit->del();
 }
 
 void setTextKeepingCaret(QLineEdit *edit, const QString &text)

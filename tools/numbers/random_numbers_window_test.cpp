@@ -178,6 +178,36 @@ TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
     EXPECT_EQ(text("RandMin"), "1");
 }
 
+// Under a dark colour scheme and at double size: the window takes the
+// scheme's colours and no caption is cut.
+TEST(RandomWindowLooks, DarkSchemeAtDoubleSize)
+{
+    CalculatorTestEnvironment env;
+    setRandomSeedSource([] { return std::uint32_t(12345); });
+    ListBackground = 0x302820;   // 0x00BBGGRR, as a dark scheme sets them
+    ListColor = 0x483C30;
+    TitleText = 0xF0E0C0;
+    ConversionText = 0x80FFFF;
+    TRandNumN w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    typeInto(field(w, QStringLiteral("RandMin")), "1");
+    typeInto(field(w, QStringLiteral("RandMax")), "6");
+    QTest::keyClick(field(w, QStringLiteral("RandMax")), Qt::Key_Return);
+    // 100 numbers from 1 to 6: cells of 2 characters, 36 on a line.
+    auto *list = w.findChild<QListWidget *>("RanNumList");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text().trimmed().split(' ').size(), 36);
+    w.resize(w.designSize() * 2);
+    QApplication::processEvents();
+    saveScreenshot(&w, QStringLiteral("RandNumN_dark_double"));
+    EXPECT_EQ(w.palette().color(QPalette::Window), colorFromSetting(ListBackground));
+    EXPECT_EQ(w.findChild<QWidget *>("Title")->palette().color(QPalette::WindowText), colorFromSetting(TitleText));
+    EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+    setRandomSeedSource({});
+}
+
 TEST_F(RandomWindow, MaximumBelowMinimum)
 {
     typeInto(f("RandMin"), "5");
