@@ -40,8 +40,8 @@ void registerAllWindows()
     registerCurrencyWindows();
     registerFinancialWindows();
     registerGeometryWindows();
-    registerToolWindows();
-    registerNumberToolWindows();
+    tools::registerToolWindows();
+    numbers::registerNumberToolWindows();
     registerSysinfoWindows();
     registerElementWindows();
     registerGaugeWindows();

@@ -183,8 +183,8 @@ inline bool takesInput(const QWidget *w)
 {
     if (!w)
         return false;
-    if (auto *edit = qobject_cast<const QLineEdit *>(w))
-        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))   // a spin box's own line is the spin box
+        return !edit->isReadOnly() && !qobject_cast<const QAbstractSpinBox *>(edit->parentWidget());
     return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
            || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
            || qobject_cast<const QListWidget *>(w);

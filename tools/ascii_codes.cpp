@@ -4,7 +4,7 @@
 
 #include "platform/cp1252.h"
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -303,4 +303,4 @@ Report asciiReport(const FieldTexts &t)
     };
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace velmar {
+namespace velmar::tools {
 
 // Windows virtual-key codes the logic refers to by name.
 enum VirtualKey : int {
@@ -98,4 +98,4 @@ inline const QString UndefinedInAscii = QStringLiteral("Undefined in ASCII");
 // OctEnter, BinEnter, VirEnter and the mode buttons ASCIIRadio / VirtualRadio.
 Report asciiReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
 std::string asciiStd(const QString &q)
@@ -200,4 +200,4 @@ TEST(AsciiCodes, ReportOfEachMode)
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools

@@ -2,7 +2,7 @@
 // key names. Sources are named in data/README.md ("ASCII and key codes").
 #include "tools/ascii_tables.h"
 
-namespace velmar {
+namespace velmar::tools {
 
 // Code page 437: 0x20..0x7E are ASCII; 0x01..0x1F and 0x7F are the IBM PC's
 // graphic symbols (what a DOS screen and the terminal font draw there); 0x80..0xFF
@@ -142,4 +142,4 @@ std::span<const KeyName> mouseTable()
     return MouseTable;
 }
 
-} // namespace velmar
+} // namespace velmar::tools

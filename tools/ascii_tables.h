@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace velmar {
+namespace velmar::tools {
 
 // The glyph of each code of code page 437 (0 for code 0).
 std::span<const char16_t, 256> cp437Glyphs();
@@ -14,4 +14,4 @@ std::span<const KeyName> keyTable();
 // Left, right and middle mouse buttons.
 std::span<const KeyName> mouseTable();
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -5,7 +5,6 @@
 #include "core/window_fonts.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -38,6 +37,31 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "Virtual Key Code:", .rect = {188, 182, 116, 24}, .parent = "Panel1",
      .align = Align::Right},
     {.name = "Label12", .text = "Maximum Values", .rect = {380, 6, 106, 20}, .parent = "Panel1", .align = Align::Centre},
+    // The maximum of each number field, by CodeField (set with the conversion type).
+    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1"},
+    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1"},
+    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1"},
+    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1"},
+};
+
+constexpr Item ConversionTypes[] = {
+    {.name = "ASCIIRadio", .caption = "ASCII", .rect = {12, 20, 130, 20}},
+    {.name = "VirtualRadio", .caption = "Virtual", .rect = {152, 20, 130, 20}},
+};
+
+// The keyboard field comes twice in one place: ASCIIEnter for virtual key codes,
+// ASCIIEnterTer (in a fixed-pitch face) for ASCII characters; one is shown.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
+     .hint = "Enter a character with the keyboard"},
+    {.kind = ControlKind::Line, .name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24}},
+    {.kind = ControlKind::Line, .name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .max = 3},
+    {.kind = ControlKind::Line, .name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .max = 4},
+    {.kind = ControlKind::Line, .name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .max = 4},
+    {.kind = ControlKind::Line, .name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .max = 9},
+    {.kind = ControlKind::Line, .name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24}},
+    {.kind = ControlKind::Radios, .name = "ASCIIGroup", .parent = "Panel1", .rect = {188, 206, 294, 46},
+     .buttons = ConversionTypes, .start = 1, .caption = " Input Conversion Type "},
 };
 
 const FrameOptions AsciiFrame{
@@ -49,7 +73,7 @@ const FrameOptions AsciiFrame{
     .printButton = QStringLiteral("ASCIIPrint"),
     .clearButton = QStringLiteral("ASCIIClearBtn"),
     .popupMenu = QStringLiteral("ASCIIPop"),
-    .design = {.boxes = Boxes, .notes = Notes},
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = asciiReport,
 };
 
@@ -90,22 +114,19 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
 {
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
-    QWidget *panel = control("Panel1");
-    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
-    ASCIIEnter = makeLineField(panel, {.name = "ASCIIEnter", .rect = QRect(308, 30, 174, 24), .alignment = left});
-    ASCIIEnter->setToolTip(QStringLiteral("Enter a character with the keyboard"));
-    ASCIIEnterTer = makeLineField(panel, {.name = "ASCIIEnterTer", .rect = QRect(308, 30, 174, 24), .alignment = left});
+    ASCIIEnter = control<QLineEdit>("ASCIIEnter");
+    ASCIIEnterTer = control<QLineEdit>("ASCIIEnterTer");
+    HexEnter = control<QLineEdit>("HexEnter");
+    DecEnter = control<QLineEdit>("DecEnter");
+    OctEnter = control<QLineEdit>("OctEnter");
+    BinEnter = control<QLineEdit>("BinEnter");
+    VirEnter = control<QLineEdit>("VirEnter");
     QFont terminal(QStringLiteral("DejaVu Sans Mono"));
     terminal.setStyleHint(QFont::TypeWriter);
     terminal.setPixelSize(15);
     ASCIIEnterTer->setFont(terminal);
     ASCIIEnterTer->hide();
-    HexEnter = makeLineField(panel, {.name = "HexEnter", .rect = QRect(308, 62, 86, 24), .maxLength = 3, .alignment = left});
-    DecEnter = makeLineField(panel, {.name = "DecEnter", .rect = QRect(308, 92, 86, 24), .maxLength = 4, .alignment = left});
-    OctEnter = makeLineField(panel, {.name = "OctEnter", .rect = QRect(308, 122, 86, 24), .maxLength = 4, .alignment = left});
-    BinEnter = makeLineField(panel, {.name = "BinEnter", .rect = QRect(308, 152, 86, 24), .maxLength = 9, .alignment = left});
-    VirEnter = makeLineField(panel, {.name = "VirEnter", .rect = QRect(308, 182, 174, 24), .alignment = left,
-                                     .readOnly = true});
+    VirEnter->setReadOnly(true);
     VirEnter->setFocusPolicy(Qt::NoFocus);
     QPalette blue = VirEnter->palette();
     blue.setColor(QPalette::Text, Qt::blue);
@@ -116,24 +137,14 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     bold.setBold(true);
     control("Label7")->setFont(bold);
     const char *maxNames[] = {"Label9", "Label8", "Label10", "Label11"};
-    const int maxTops[] = {62, 92, 122, 152};
     for (int i = 0; i < 4; ++i) {
-        m_maxLabels[i] = new QLabel(panel);
-        m_maxLabels[i]->setObjectName(QString::fromLatin1(maxNames[i]));
-        m_maxLabels[i]->setGeometry(402, maxTops[i], 80, 24);
+        m_maxLabels[i] = control<QLabel>(maxNames[i]);
+        m_maxLabels[i]->setWordWrap(false);
     }
 
-    auto *group = new QGroupBox(QStringLiteral(" Input Conversion Type "), panel);
-    group->setObjectName(QStringLiteral("ASCIIGroup"));
-    group->setGeometry(188, 206, 294, 46);
-    m_asciiRadio = new QRadioButton(QStringLiteral("ASCII"), group);
-    m_asciiRadio->setObjectName(QStringLiteral("ASCIIRadio"));
-    m_asciiRadio->setGeometry(12, 20, 130, 20);
-    m_virtualRadio = new QRadioButton(QStringLiteral("Virtual"), group);
-    m_virtualRadio->setObjectName(QStringLiteral("VirtualRadio"));
-    m_virtualRadio->setGeometry(152, 20, 130, 20);
-    m_virtualRadio->setChecked(true);
-    auto *buttons = new QButtonGroup(group);
+    m_asciiRadio = control<QRadioButton>("ASCIIRadio");
+    m_virtualRadio = control<QRadioButton>("VirtualRadio");
+    auto *buttons = new QButtonGroup(this);
     buttons->addButton(m_asciiRadio, int(AsciiMode::Ascii));
     buttons->addButton(m_virtualRadio, int(AsciiMode::Virtual));
     connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { setMode(AsciiMode(id)); });
@@ -148,12 +159,6 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
         onKeyUp(edit->objectName().toLatin1().constData(), [this, f] { recomputeFrom(f); });
     }
     onClear([this] { clearFields(); });
-
-    setTabOrder(ASCIIEnter, HexEnter);
-    setTabOrder(HexEnter, DecEnter);
-    setTabOrder(DecEnter, OctEnter);
-    setTabOrder(OctEnter, BinEnter);
-    setTabOrder(BinEnter, m_asciiRadio);
     setMode(AsciiMode::Virtual);
 }
 
@@ -208,7 +213,7 @@ void TASCIIDlg::rangeGuard(CodeField field)
     const std::optional<long long> value = codeFieldValue(field, edit->text());
     if (!value)
         return;   // not a whole number: the recompute names it
-    if (const std::optional<RangeRefusal> refusal = velmar::rangeGuard(m_mode, field, *value)) {
+    if (const std::optional<RangeRefusal> refusal = tools::rangeGuard(m_mode, field, *value)) {
         showPlainMessage(this, refusal->message);
         edit->setText(refusal->text);
     }
@@ -412,4 +417,4 @@ bool TASCIIDlg::event(QEvent *event)
     return handled;
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace velmar {
+namespace velmar::tools {
 
 class TASCIIDlg : public CalculatorFrame {
     Q_OBJECT
@@ -54,4 +54,4 @@ private:
     QRadioButton *m_virtualRadio;
 };
 
-} // namespace velmar
+} // namespace velmar::tools

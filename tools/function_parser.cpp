@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -676,4 +676,4 @@ Report parserReport(const FieldTexts &t)
     };
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-namespace velmar {
+namespace velmar::tools {
 
 // The fourteen letters the window has fields for (PreA ... PreZ), in order.
 inline constexpr char PredefinedLetters[] = "ABCDEMNOPQTXYZ";
@@ -113,4 +113,4 @@ bool userRowReported(const QString &name, const QString &formula);
 // User8 and ParserResult.
 Report parserReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
 std::string s(const QString &q)
@@ -395,4 +395,4 @@ TEST(FunctionParserReport, LinesOfCopyAndPrint)
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools

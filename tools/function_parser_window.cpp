@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -223,4 +223,4 @@ bool TParserForm::eventFilter(QObject *watched, QEvent *event)
     return CalculatorFrame::eventFilter(watched, event);
 }
 
-} // namespace velmar
+} // namespace velmar::tools

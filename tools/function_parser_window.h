@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace velmar {
+namespace velmar::tools {
 
 class TParserForm : public CalculatorFrame {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     int ExpressionCaret = 0;
 };
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::tools;
 using namespace velmar::testing;
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -193,4 +193,4 @@ Report baseConversionReport(const FieldTexts &t)
     };
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace velmar {
+namespace velmar::tools {
 
 inline constexpr std::uint64_t BaseMaximum = 4294967295u;
 
@@ -52,4 +52,4 @@ inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values 
 // Copy and Print of the texts DecimalMemo, HexMemo, BinaryMemo, OctalMemo.
 Report baseConversionReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
 std::string basesStd(const QString &q)
@@ -149,4 +149,4 @@ TEST(NumberBases, ReportLines)
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -30,6 +30,23 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "DigitsLabel", .text = "Digits", .rect = {420, 4, 56, 20}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Centre},
+    // The counters of significant digits, by BaseField.
+    {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre},
+};
+
+// The four numbers, by BaseField: decimal, hexadecimal, binary, octal.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .max = 11,
+     .hint = "Enter the decimal value"},
+    {.kind = ControlKind::Line, .name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .max = 8,
+     .hint = "Enter the hexadecimal value"},
+    {.kind = ControlKind::Line, .name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .max = 32,
+     .hint = "Enter the binary value"},
+    {.kind = ControlKind::Line, .name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .max = 11,
+     .hint = "Enter the octal value"},
 };
 
 const FrameOptions BaseFrame{
@@ -41,47 +58,35 @@ const FrameOptions BaseFrame{
     .printButton = QStringLiteral("BinHexPrint"),
     .clearButton = QStringLiteral("BaseClearBtn"),
     .exitItem = QStringLiteral("BinHexPopMenu"),
-    .design = {.boxes = Boxes, .notes = Notes},
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = baseConversionReport,
     .firstFocus = "DecimalMemo",
     .reportFont = QStringLiteral("Chemical"),
 };
 
-struct MemoRow {
-    const char *memo;
-    const char *counter;
-    int maxLength;
-    const char *hint;
-    const char *counterHint;
-};
-// By BaseField: decimal, hexadecimal, binary, octal.
-constexpr MemoRow Rows[] = {
-    {"DecimalMemo", "DecimalDigits", 11, "Enter the decimal value", "Show number of decimal digits"},
-    {"HexMemo", "HexDigits", 8, "Enter the hexadecimal value", "Show number of hex digits"},
-    {"BinaryMemo", "BinaryDigits", 32, "Enter the binary value", "Show the number of binary digits"},
-    {"OctalMemo", "OctalDigits", 11, "Enter the octal value", "Show the number of octal digits"},
-};
+// The counters by BaseField, with their hints.
+constexpr const char *Counters[] = {"DecimalDigits", "HexDigits", "BinaryDigits", "OctalDigits"};
+constexpr const char *CounterHints[] = {"Show number of decimal digits", "Show number of hex digits",
+                                        "Show the number of binary digits", "Show the number of octal digits"};
 
 } // namespace
 
 TBaseConv::TBaseConv(QWidget *owner)
     : CalculatorFrame(owner, BaseFrame)
 {
-    QWidget *panel = control("Panel1");
     for (std::size_t i = 0; i < 4; ++i) {
-        const MemoRow &row = Rows[i];
-        const int top = 26 + int(i) * 30;
-        m_memos[i] = makeLineField(panel, {.name = row.memo, .rect = QRect(112, top, 296, 24),
-                                           .maxLength = row.maxLength, .hint = row.hint});
-        m_counters[i] = makeCounterLabel(panel, row.counter, QRect(420, top, 56, 24), QStringLiteral("0"),
-                                         row.counterHint);
-        onKeyUp(row.memo, [this, i] { memoKeyUp(BaseField(i)); });
+        const char *memo = Controls[i].name;
+        m_memos[i] = control<QLineEdit>(memo);
+        m_memos[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_counters[i] = control<QLabel>(Counters[i]);
+        m_counters[i]->setToolTip(QString::fromLatin1(CounterHints[i]));
+        m_counters[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_counters[i]->setWordWrap(false);
+        m_counters[i]->setBackgroundRole(QPalette::Base);   // in the colours of a field
+        m_counters[i]->setAutoFillBackground(true);
+        onKeyUp(memo, [this, i] { memoKeyUp(BaseField(i)); });
     }
     DecimalMemo = m_memos[0];
-    setTabOrder(m_memos[0], m_memos[1]);
-    setTabOrder(m_memos[1], m_memos[2]);
-    setTabOrder(m_memos[2], m_memos[3]);
-    setTabOrder(m_memos[3], button(FrameButton::Clear));
     onClear([this] {
         showUpdate(BaseUpdate{});
         DecimalMemo->setFocus();
@@ -126,4 +131,4 @@ void TBaseConv::resizeEvent(QResizeEvent *event)
     }
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -11,7 +11,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace velmar {
+namespace velmar::tools {
 
 class TBaseConv : public CalculatorFrame {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QLineEdit *DecimalMemo = nullptr;
 };
 
-} // namespace velmar
+} // namespace velmar::tools

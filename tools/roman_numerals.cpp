@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -117,27 +117,66 @@ RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, l
     return {r, r > 0 ? DecimalToRoman(int(r)) : QString()};
 }
 
-long long &romanLastResult()
+Number romanValue(const QString &numeral)
 {
-    // A product of two 7-digit operands below 0 does not fit 32 bits.
-    static long long last = 0;
-    return last;
+    if (numeral.isEmpty() || !std::all_of(numeral.cbegin(), numeral.cend(), isRomanSymbol))
+        return {};
+    const long long value = RomanToDecimal(numeral);
+    return value <= RomanMaximum ? Number(value) : Number();
 }
 
-QString keptRomanText(const QString &text, int &caret)
+namespace {
+
+struct RomanRow {
+    const char *roman;
+    const char *decimal;
+};
+constexpr RomanRow RomanRows[] = {{"RomanEdit", "DecimalEdit"}, {"Roman2Edit", "Decimal2Edit"}};
+
+const RomanRow &romanRow(int row)
 {
-    QString kept;
-    const int oldCaret = caret;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isRomanSymbol(text.at(i)))
-            kept += text.at(i);
-        else if (i < oldCaret)
-            --caret;
+    return RomanRows[row == 2 ? 1 : 0];
+}
+
+} // namespace
+
+void romanTyped(Sheet &s, int row)
+{
+    const RomanRow &r = romanRow(row);
+    s.set(r.decimal, romanValue(s.text(r.roman)));
+    romanComputeResult(s);
+}
+
+void romanDecimalTyped(Sheet &s, int row)
+{
+    const RomanRow &r = romanRow(row);
+    const Number n = s[r.decimal];
+    s.setText(r.roman, n ? DecimalToRoman(int(*n)) : QString());
+    romanComputeResult(s);
+}
+
+void romanComputeResult(Sheet &s)
+{
+    const Number a = s["DecimalEdit"];
+    const Number b = s["Decimal2Edit"];
+    const int index = s.index("FunctionPick");
+    if (!a || !b || index < 0) {
+        s.clear({"DecimalEqualEdit", "RomanEqualEdit"});
+        return;
     }
-    while (RomanToDecimal(kept) > RomanMaximum)
-        kept.chop(1);
-    caret = std::clamp(caret, 0, int(kept.size()));
-    return kept;
+    const RomanResult r = romanResult(int(*a), int(*b), RomanOperation(index), 0);
+    s.set("DecimalEqualEdit", r.value);
+    s.setText("RomanEqualEdit", r.numeral);
+}
+
+void romanStart(Sheet &s)
+{
+    s.setIndex("FunctionPick", 0);
+    s.clear("RomanEqualEdit");   // a line of text: the frame empties only the numeric results
+    for (const RomanRow &r : RomanRows) {
+        const Number n = s[r.decimal];
+        s.setText(r.roman, n ? DecimalToRoman(int(*n)) : QString());
+    }
 }
 
 QString romanOperationWord(int index)
@@ -178,4 +217,4 @@ Report romanReport(const FieldTexts &t)
     };
 }
 
-} // namespace velmar
+} // namespace velmar::tools

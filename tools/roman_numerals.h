@@ -4,13 +4,14 @@
 // "x" 10,000, "l" 50,000, "c" 100,000, "d" 500,000, "m" 1,000,000), and the
 // arithmetic of the window's two rows.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace velmar {
+namespace velmar::tools {
 
 inline constexpr int RomanMaximum = 9999999;
 inline const QString RomanTooLarge = QStringLiteral("Result too large!");
@@ -37,14 +38,21 @@ struct RomanResult {
 // a op b; `operation` empty: no operation, `lastResult` stays the result.
 RomanResult romanResult(int a, int b, std::optional<RomanOperation> operation, long long lastResult);
 
-// The last result, kept for the whole run of the program (0 at start): what the
-// result row shows again when the operation box holds no operation.
-long long &romanLastResult();
+// The value of a Roman field's text: empty for an empty text, one holding a
+// character that is not one of the 13 symbols, or a value above the maximum.
+Number romanValue(const QString &numeral);
 
-// A Roman field's text with every character removed that is not one of the 13
-// symbols, then cut from the end while its value is above the maximum.
-// `caret` (the position in the text) moves with the removals before it.
-QString keptRomanText(const QString &text, int &caret);
+// The window's handlers on its sheet (RomanEdit, DecimalEdit and Roman2Edit,
+// Decimal2Edit are the rows 1 and 2; FunctionPick the operation box):
+// a numeral typed in a row gives the row's decimal value, a decimal value its
+// numeral, and both then the result row (DecimalEqualEdit, RomanEqualEdit).
+// A row that holds no valid number empties its partner and the result.
+void romanTyped(Sheet &s, int row);
+void romanDecimalTyped(Sheet &s, int row);
+void romanComputeResult(Sheet &s);
+// The operation "  +" and the numerals of the rows' start values (the
+// window's start and Clear).
+void romanStart(Sheet &s);
 
 // The operation word of the report ("plus" ... "divided by"; empty for none).
 QString romanOperationWord(int index);
@@ -56,4 +64,4 @@ Report romanReport(const FieldTexts &t);
 // The index of an operation box text ("  +" ... "  ÷"); -1 for none.
 int romanOperationIndex(const QString &text);
 
-} // namespace velmar
+} // namespace velmar::tools

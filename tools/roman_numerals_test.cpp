@@ -1,11 +1,12 @@
 #include "tools/roman_numerals.h"
+#include "tools/roman_numerals_window.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
 std::string romanStd(const QString &q)
@@ -155,35 +156,128 @@ TEST(RomanNumerals, ReportLines)
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
-TEST(RomanNumerals, WhatARomanFieldKeeps)
+TEST(RomanNumerals, ValueOfAField)
 {
     struct Case {
         const char *typed;
-        int caret;
-        const char *kept;
-        int keptCaret;
+        long long value;   // -1: no value
     };
     const Case cases[] = {
-        {"MCMi", 4, "MCM", 3},      // an invalid character typed at the end is taken back
-        {"XiV", 2, "XV", 1},        // ... and in the middle
-        {"XIV", 3, "XIV", 3},
-        {"1994", 4, "", 0},
-        {"mmmmmmmmmcmxcMxCMXCIX", 21, "mmmmmmmmmcmxcMxCMXCIX", 21},
-        // Ten millions is more than the window holds: the numeral is cut back.
-        {"mmmmmmmmmm", 10, "mmmmmmmmm", 9},
-        {"mmmmmmmmmcmxcMxCMXCIXI", 22, "mmmmmmmmmcmxcMxCMXCIX", 21},
+        {"XIV", 14},
+        {"mmmmmmmmmcmxcMxCMXCIX", 9999999},
+        {"", -1},
+        {"i", -1},          // no lower-case i
+        {"MCMi", -1},       // a character that is no symbol leaves no value
+        {"1994", -1},
+        {"X IV", -1},
+        {"mmmmmmmmmm", -1},   // ten millions: more than the window writes
     };
     for (const Case &c : cases) {
-        int caret = c.caret;
-        EXPECT_EQ(keptRomanText(QString::fromLatin1(c.typed), caret).toStdString(), c.kept) << c.typed;
-        EXPECT_EQ(caret, c.keptCaret) << c.typed;
+        const Number n = romanValue(QString::fromLatin1(c.typed));
+        EXPECT_EQ(n ? (long long)(*n) : -1, c.value) << c.typed;
+    }
+}
+
+// The window's sheet as it opens, typed into as the user does.
+class RomanSheet : public ::testing::Test {
+protected:
+    Sheet s = designSheet(romanDesign());
+
+    void SetUp() override
+    {
+        s = designSheet(romanDesign());
+        romanStart(s);
+    }
+    void typeRoman(int row, const char *text)
+    {
+        const QString name = row == 1 ? QStringLiteral("RomanEdit") : QStringLiteral("Roman2Edit");
+        s.setText(name, QString::fromLatin1(text));
+        s.typing(name);
+        romanTyped(s, row);
+        s.typing(QString());
+    }
+    void typeDecimal(int row, const char *text)
+    {
+        const QString name = row == 1 ? QStringLiteral("DecimalEdit") : QStringLiteral("Decimal2Edit");
+        s.type(name, QString::fromLatin1(text));
+        s.typing(name);
+        romanDecimalTyped(s, row);
+        s.typing(QString());
+    }
+    std::string text(const char *name) const { return s.text(QString::fromLatin1(name)).toStdString(); }
+};
+
+TEST_F(RomanSheet, OpensWithOneAndOneAndNoResult)
+{
+    EXPECT_EQ(text("DecimalEdit"), "1");
+    EXPECT_EQ(text("RomanEdit"), "I");
+    EXPECT_EQ(text("Roman2Edit"), "I");
+    EXPECT_EQ(text("FunctionPick"), "  +");
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    EXPECT_EQ(text("RomanEqualEdit"), "");
+}
+
+TEST_F(RomanSheet, RowsFollowEachOtherAndGiveTheResult)
+{
+    typeDecimal(1, "1994");
+    EXPECT_EQ(text("RomanEdit"), "MCMXCIV");
+    EXPECT_EQ(text("DecimalEqualEdit"), "1995");
+    EXPECT_EQ(text("RomanEqualEdit"), "MCMXCV");
+
+    typeRoman(2, "MCMXCIV");
+    EXPECT_EQ(text("Decimal2Edit"), "1994");
+    EXPECT_EQ(text("DecimalEqualEdit"), "3988");
+
+    s.setIndex("FunctionPick", 3);
+    typeDecimal(1, "7");
+    typeDecimal(2, "2");
+    EXPECT_EQ(text("DecimalEqualEdit"), "3");
+    EXPECT_EQ(text("RomanEqualEdit"), "III");
+    s.setIndex("FunctionPick", 2);
+    typeDecimal(1, "5000");
+    typeDecimal(2, "5000");
+    EXPECT_EQ(text("RomanEqualEdit"), "Result too large!");
+    EXPECT_EQ(text("DecimalEqualEdit"), "0");
+}
+
+TEST_F(RomanSheet, NothingFromAFieldWithoutAValidNumber)
+{
+    // A numeral with a character that is no symbol, an emptied numeral, and
+    // decimal values outside 1 to 9,999,999 empty the row's partner and the
+    // result; the text typed stays as it is.
+    struct Case {
+        int row;
+        bool roman;
+        const char *typed;
+        const char *partner;
+    };
+    const Case cases[] = {
+        {1, true, "XIi", "DecimalEdit"}, {2, true, "", "Decimal2Edit"},       {2, true, "mmmmmmmmmm", "Decimal2Edit"},
+        {1, false, "0", "RomanEdit"},    {2, false, "10000000", "Roman2Edit"}, {1, false, "1e300", "RomanEdit"},
+        {1, false, "-5", "RomanEdit"},   {2, false, "", "Roman2Edit"},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        typeDecimal(1, "12");
+        typeDecimal(2, "3");
+        ASSERT_EQ(text("DecimalEqualEdit"), "15");
+        if (c.roman)
+            typeRoman(c.row, c.typed);
+        else
+            typeDecimal(c.row, c.typed);
+        const char *typedIn = c.roman ? (c.row == 1 ? "RomanEdit" : "Roman2Edit")
+                                      : (c.row == 1 ? "DecimalEdit" : "Decimal2Edit");
+        EXPECT_EQ(text(typedIn), c.typed);
+        EXPECT_EQ(text(c.partner), "") << c.typed;
+        EXPECT_EQ(text("DecimalEqualEdit"), "") << c.typed;
+        EXPECT_EQ(text("RomanEqualEdit"), "") << c.typed;
     }
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools

@@ -5,31 +5,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLineEdit;
+namespace velmar::tools {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &romanDesign();
 
 class TRomanNum : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TRomanNum(QWidget *owner = nullptr);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void romanKeyUp(QLineEdit *roman, NumericEdit *decimal);
-    void decimalKeyUp(NumericEdit *decimal, QLineEdit *roman);
-    void computeResult();
-
-    QLineEdit *RomanEdit;
-    QLineEdit *Roman2Edit;
-    QLineEdit *RomanEqualEdit;
-    NumericEdit *DecimalEdit;
-    NumericEdit *Decimal2Edit;
-    NumericEdit *DecimalEqualEdit;
-    QComboBox *FunctionPick;
 };
 
-} // namespace velmar
+} // namespace velmar::tools

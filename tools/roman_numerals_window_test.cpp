@@ -1,5 +1,4 @@
 #include "tools/roman_numerals_window.h"
-#include "tools/roman_numerals.h"
 #include "tools/tool_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -10,6 +9,7 @@
 
 using namespace velmar;
 using namespace velmar::testing;
+using namespace velmar::tools;
 
 namespace {
 
@@ -17,23 +17,28 @@ VELMAR_CALCULATOR_CONFORMANCE(TRomanNum, registerToolWindows)
 
 class RomanNumWindow : public CalculatorWindowTest<TRomanNum> {
 protected:
-    void SetUp() override
-    {
-        romanLastResult() = 0;
-        CalculatorWindowTest<TRomanNum>::SetUp();
-    }
     QLineEdit *roman(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name)); }
     std::string shown(const char *name) { return roman(name)->text().toStdString(); }
     QComboBox *pick() { return window.findChild<QComboBox *>(QStringLiteral("FunctionPick")); }
 };
 
-TEST_F(RomanNumWindow, OpensWithOnePlusOne)
+TEST_F(RomanNumWindow, OpensWithOneAndOneAndTheFocusOnTheFirstDecimal)
 {
+    EXPECT_EQ(QApplication::focusWidget(), f("DecimalEdit"));
     EXPECT_EQ(text("DecimalEdit"), "1");
     EXPECT_EQ(shown("RomanEdit"), "I");
-    EXPECT_EQ(text("DecimalEqualEdit"), "2");
-    EXPECT_EQ(shown("RomanEqualEdit"), "II");
+    EXPECT_EQ(shown("Roman2Edit"), "I");
     EXPECT_EQ(pick()->currentText(), QStringLiteral("  +"));
+    // No result before anything is typed.
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    EXPECT_EQ(shown("RomanEqualEdit"), "");
+    // Tab: the first row, the operation, the second row.
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        pressTab(QApplication::focusWidget());
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "FunctionPick Roman2Edit Decimal2Edit RomanClearBtn RomanPrintBtn");
 }
 
 TEST_F(RomanNumWindow, DecimalAndRomanEntriesFollowEachOther)
@@ -43,57 +48,82 @@ TEST_F(RomanNumWindow, DecimalAndRomanEntriesFollowEachOther)
     EXPECT_EQ(text("DecimalEqualEdit"), "1995");
     EXPECT_EQ(shown("RomanEqualEdit"), "MCMXCV");
 
-    roman("Roman2Edit")->clear();
-    clickAndType(roman("Roman2Edit"), "MCMXCIV");
+    typeInto(roman("Roman2Edit"), "MCMXCIV");
     EXPECT_EQ(text("Decimal2Edit"), "1994");
     EXPECT_EQ(text("DecimalEqualEdit"), "3988");
-    // An invalid character is taken back on its release; lower-case i is invalid.
+    EXPECT_EQ(shown("RomanEqualEdit"), "MMMCMLXXXVIII");
+    // A character that is no symbol (lower-case i) leaves the row without a
+    // value: its decimal and the result are empty, the text stays as typed.
     QTest::keyClicks(roman("Roman2Edit"), "i");
-    EXPECT_EQ(shown("Roman2Edit"), "MCMXCIV");
-    // Emptied, the field shows I again and its decimal 1.
-    roman("Roman2Edit")->selectAll();
+    EXPECT_EQ(shown("Roman2Edit"), "MCMXCIVi");
+    EXPECT_EQ(text("Decimal2Edit"), "");
+    EXPECT_EQ(shown("RomanEqualEdit"), "");
     QTest::keyClick(roman("Roman2Edit"), Qt::Key_Backspace);
-    EXPECT_EQ(shown("Roman2Edit"), "I");
-    EXPECT_EQ(text("Decimal2Edit"), "1");
+    EXPECT_EQ(text("Decimal2Edit"), "1994");
+    EXPECT_EQ(text("DecimalEqualEdit"), "3988");
 
     typeInto(f("DecimalEdit"), "9999999");
     EXPECT_EQ(shown("RomanEdit"), "mmmmmmmmmcmxcMxCMXCIX");
     EXPECT_EQ(shown("RomanEqualEdit"), "Result too large!");
     EXPECT_EQ(text("DecimalEqualEdit"), "0");
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
-TEST_F(RomanNumWindow, OperationsAndADivisorOfZero)
+TEST_F(RomanNumWindow, OperationsChosenWithTheKeyboard)
 {
     typeInto(f("DecimalEdit"), "7");
     typeInto(f("Decimal2Edit"), "2");
-    pick()->setCurrentIndex(3);
+    EXPECT_EQ(text("DecimalEqualEdit"), "9");
+    pick()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(pick(), Qt::Key_Down);
+    EXPECT_EQ(pick()->currentText(), QStringLiteral("  \u00F7"));
     EXPECT_EQ(text("DecimalEqualEdit"), "3");
     EXPECT_EQ(shown("RomanEqualEdit"), "III");
-    pick()->setCurrentIndex(1);
+    QTest::keyClick(pick(), Qt::Key_Up);
+    QTest::keyClick(pick(), Qt::Key_Up);
     typeInto(f("DecimalEdit"), "5");
     typeInto(f("Decimal2Edit"), "7");
     EXPECT_EQ(text("DecimalEqualEdit"), "-2");
     EXPECT_EQ(shown("RomanEqualEdit"), "");
-
-    // A divisor of 0 (the second Roman field without symbols) is named, not divided by.
-    pick()->setCurrentIndex(3);
-    roman("Roman2Edit")->setText(QStringLiteral("i"));
-    roman("Roman2Edit")->setFocus();
-    roman("Roman2Edit")->end(false);
-    QTest::keyClick(roman("Roman2Edit"), Qt::Key_Left);
-    EXPECT_EQ(text("Decimal2Edit"), "0");
-    EXPECT_EQ(shown("RomanEqualEdit"), "Division by zero!");
-    EXPECT_EQ(text("DecimalEqualEdit"), "0");
-    EXPECT_TRUE(env.messages.requests.empty());
-
-    // A decimal 0 becomes 1 on the release of its key.
-    typeInto(f("Decimal2Edit"), "0");
-    EXPECT_EQ(text("Decimal2Edit"), "1");
-    EXPECT_EQ(shown("Roman2Edit"), "I");
 }
 
-TEST_F(RomanNumWindow, FirstCopyAndClear)
+TEST_F(RomanNumWindow, ValuesBeyondTheLimitsAreRefusedWithAMessage)
 {
+    typeInto(f("DecimalEdit"), "12");
+    ASSERT_EQ(text("DecimalEqualEdit"), "13");
+    // "1e300" (and anything above 9,999,999) is told at once and leaves no numeral and no result.
+    typeInto(f("DecimalEdit"), "1e300");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The first decimal value must be between 1 and 9,999,999.");
+    EXPECT_EQ(text("DecimalEdit"), "1e300");
+    EXPECT_EQ(shown("RomanEdit"), "");
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    EXPECT_EQ(shown("RomanEqualEdit"), "");
+    // A 0 is no numeral either: told when the field is left (a digit more could still make it one).
+    typeInto(f("Decimal2Edit"), "0");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    pressTab(f("Decimal2Edit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The second decimal value must be between 1 and 9,999,999.");
+    EXPECT_EQ(shown("Roman2Edit"), "");
+    // Ctrl+A and a valid value bring everything back.
+    f("DecimalEdit")->setFocus();
+    QTest::keyClick(f("DecimalEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f("DecimalEdit"), "40000");
+    typeInto(f("Decimal2Edit"), "4000");
+    EXPECT_EQ(shown("RomanEdit"), "xl");
+    EXPECT_EQ(shown("Roman2Edit"), "Mv");
+    EXPECT_EQ(text("DecimalEqualEdit"), "44000");
+    EXPECT_EQ(shown("RomanEqualEdit"), "xlMv");
+}
+
+TEST_F(RomanNumWindow, CopyAndClear)
+{
+    typeInto(f("Decimal2Edit"), "1");
     window.button(FrameButton::Copy)->click();
     const std::string values = " First decimal value: 1\n First Roman Numeral: I\n@plus\n Second decimal value: 1\n"
                                " Second Roman Numeral: I\n   equals\n Decimal result: 2\n Roman Numeral result: II\n";
@@ -106,13 +136,12 @@ TEST_F(RomanNumWindow, FirstCopyAndClear)
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \nROMAN NUMERAL\n \n" + with("  "));
 
     typeInto(f("DecimalEdit"), "40000");
-    EXPECT_EQ(shown("RomanEdit"), "xl");
     pick()->setCurrentIndex(2);
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("DecimalEdit"), "1");
     EXPECT_EQ(shown("RomanEdit"), "I");
-    EXPECT_EQ(text("DecimalEqualEdit"), "2");
-    EXPECT_EQ(shown("RomanEqualEdit"), "II");
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    EXPECT_EQ(shown("RomanEqualEdit"), "");
     EXPECT_EQ(pick()->currentIndex(), 0);
 }
 

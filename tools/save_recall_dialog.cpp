@@ -23,7 +23,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -251,4 +251,4 @@ void TSaveRecallDlg::contextMenuEvent(QContextMenuEvent *event)
     PopupMenu1->popup(event->globalPos());
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -14,7 +14,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace velmar {
+namespace velmar::tools {
 
 inline constexpr int SaveRecallHelpContext = 132;
 
@@ -48,4 +48,4 @@ private:
     QMenu *PopupMenu1;
 };
 
-} // namespace velmar
+} // namespace velmar::tools

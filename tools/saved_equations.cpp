@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -108,4 +108,4 @@ QStringList descriptionLines(const QString &text)
     return lines;
 }
 
-} // namespace velmar
+} // namespace velmar::tools

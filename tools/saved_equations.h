@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-namespace velmar {
+namespace velmar::tools {
 
 inline constexpr int SavedUserNames = 8;
 
@@ -55,4 +55,4 @@ void deleteEquation(const QString &path, const QString &name);
 // The lines of a description text: one per line break, a last empty line dropped.
 QStringList descriptionLines(const QString &text);
 
-} // namespace velmar
+} // namespace velmar::tools

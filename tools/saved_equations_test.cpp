@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmar {
+namespace velmar::tools {
 namespace {
 
 std::array<QString, SavedUserNames> defaultNames()
@@ -135,4 +135,4 @@ TEST_F(SavedEquations, ARefusedWriteNamesTheFile)
 }
 
 } // namespace
-} // namespace velmar
+} // namespace velmar::tools

@@ -2,10 +2,9 @@
 
 #include "platform/message_service.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
-namespace velmar {
+namespace velmar::tools {
 
 namespace {
 
@@ -37,28 +36,6 @@ QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout)
     return edit;
 }
 
-QLabel *makeCounterLabel(QWidget *parent, const char *name, const QRect &rect, const QString &text, const char *hint)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignCenter);
-    label->setToolTip(QString::fromUtf8(hint));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    paintWhite(label);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
-void takeBackBeforeCaret(QLineEdit *edit)
-{
-    const int caret = edit->cursorPosition();
-    if (caret <= 0)
-        return;   // nothing before the caret: nothing to take back
-    edit->setSelection(caret - 1, 1);
-    edit->del();
-}
-
 void setTextKeepingCaret(QLineEdit *edit, const QString &text)
 {
     if (edit->text() == text)
@@ -73,4 +50,4 @@ void showPlainMessage(QWidget *parent, const QString &text)
     messages().show(parent, {MessageKind::Information, QStringLiteral("Velmar"), text, QMessageBox::Ok});
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -1,16 +1,15 @@
 #pragma once
-// Controls the tools' windows add to their calculator frame beside the design
-// table: plain one-line text fields, small white counter labels, and the
-// take-back of a typed character.
+// What the tools' windows not on the field sheet add to their calculator frame
+// beside the design table: plain one-line text fields, a text set without
+// moving the caret, and the plain message box.
 
 #include <QRect>
 #include <QString>
 
-class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace velmar {
+namespace velmar::tools {
 
 struct LineFieldLayout {
     const char *name;
@@ -24,16 +23,10 @@ struct LineFieldLayout {
 // A white one-line text field in Arial (the window's font).
 QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout);
 
-// A white label showing `text`, centred, with a hint.
-QLabel *makeCounterLabel(QWidget *parent, const char *name, const QRect &rect, const QString &text, const char *hint);
-
-// Removes the one character just before the caret (nothing at the start).
-void takeBackBeforeCaret(QLineEdit *edit);
-
 // Sets a field's text only when it differs, so its caret stays where it is.
 void setTextKeepingCaret(QLineEdit *edit, const QString &text);
 
 // Shows a plain message box with an OK button (the program's title as caption).
 void showPlainMessage(QWidget *parent, const QString &text);
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -6,7 +6,7 @@
 #include "tools/number_bases_window.h"
 #include "tools/roman_numerals_window.h"
 
-namespace velmar {
+namespace velmar::tools {
 
 void registerToolWindows()
 {
@@ -16,4 +16,4 @@ void registerToolWindows()
     registerWindow(QStringLiteral("TRomanNum"), [](QWidget *owner) -> QDialog * { return new TRomanNum(owner); });
 }
 
-} // namespace velmar
+} // namespace velmar::tools

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace velmar {
+namespace velmar::tools {
 
 // Fills the module-table slots of the tools' windows: the Function Parser with
 // its Save/Recall dialog, ASCII and key codes, number bases, Roman numerals.
 void registerToolWindows();
 
-} // namespace velmar
+} // namespace velmar::tools

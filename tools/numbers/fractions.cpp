@@ -3,20 +3,12 @@
 #include "platform/number_format.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace velmar::numbers {
 
 namespace {
-
-struct Choice {
-    const char *text;
-    int denominator;
-};
-
-constexpr Choice Choices[] = {
-    {"1/128", 128}, {"1/64", 64}, {"1/32", 32}, {"1/16", 16}, {"1/8", 8}, {"1/4", 4}, {"1/2", 2},
-};
 
 QString fixed6(long double v, char sep)
 {
@@ -44,19 +36,12 @@ QString notAnInteger(const QString &part)
 
 } // namespace
 
-QStringList fractionDenominatorItems()
-{
-    QStringList items;
-    for (const Choice &c : Choices)
-        items.append(QString::fromLatin1(c.text));
-    return items;
-}
-
 int fractionDenominator(const QString &choice)
 {
-    for (const Choice &c : Choices)
-        if (choice == QLatin1String(c.text))
-            return c.denominator;
+    // "1/128" ... "1/2": 2 to the power of 7 ... 1.
+    for (int i = 0; i < int(std::size(FractionDenominatorChoices)); ++i)
+        if (choice == QLatin1String(FractionDenominatorChoices[i]))
+            return 128 >> i;
     return 1;
 }
 
@@ -178,6 +163,30 @@ Report fractionReport(const FieldTexts &t)
                     QStringLiteral("Decimal Value: ") + value},
         .leadIn = LeadIn::Standard,
     };
+}
+
+void fractionOfDecimal(Sheet &s)
+{
+    const Number v = s["DecimalEdit"];
+    const int d = fractionDenominator(s.text(QStringLiteral("FracSelect")));
+    s.setText(QStringLiteral("FractionEdit"),
+              v ? decimalToFractionText(*v, d, s.separator().toLatin1()) : QString());
+}
+
+QString decimalOfFraction(Sheet &s, int key)
+{
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if (!tab && !edits)
+        return {};
+    const QString text = s.text(QStringLiteral("FractionEdit"));
+    if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
+        return {};
+    const FractionReading r = fractionTextToDecimal(text);
+    if (!r.ok)
+        return r.error;
+    s.set("DecimalEdit", r.value);
+    return {};
 }
 
 } // namespace velmar::numbers

@@ -3,6 +3,7 @@
 // fraction with a power-of-two denominator (1/2 to 1/128) and the remainder the
 // fraction leaves, and a typed fraction ("3 9/64") read back as a decimal number.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace velmar::numbers {
 inline constexpr int FractionDecimals = 6;
 
 // The denominator choices, "1/128" first.
-QStringList fractionDenominatorItems();
+inline constexpr const char *FractionDenominatorChoices[] = {"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"};
 // The denominator a choice names; a text that is none of the choices gives 1.
 int fractionDenominator(const QString &choice);
 
@@ -52,6 +53,19 @@ bool fractionTextEndsWell(const QString &text);
 // The text with a doubled blank typed at its end collapsed into one (the
 // character before the last one removed), once per further blank.
 QString collapseDoubledBlanks(const QString &text);
+
+// The decimal values the window takes: the whole part is a 32-bit integer.
+inline constexpr long double FractionWholeLimit = 2147483647;
+
+// The window's handlers on its sheet (DecimalEdit, FractionEdit, FracSelect).
+// The fraction of the decimal value at the chosen denominator (empty for 0 and
+// for a field without a value).
+void fractionOfDecimal(Sheet &s);
+// The decimal value of the typed fraction after the released key (Qt::Key):
+// keys that neither type nor delete leave it, a Tab into the field computes it
+// too. The integer conversion's message when a part is no integer (the value
+// kept), else empty.
+QString decimalOfFraction(Sheet &s, int key);
 
 // The report of the window (DecimalEdit, FractionEdit).
 Report fractionReport(const FieldTexts &t);

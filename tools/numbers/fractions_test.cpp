@@ -1,6 +1,9 @@
 #include "tools/numbers/fractions.h"
+#include "tools/numbers/fractions_window.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace velmar;
 using namespace velmar::numbers;
@@ -46,10 +49,13 @@ TEST(Fractions, DecimalToFraction)
 
 TEST(Fractions, DenominatorChoices)
 {
-    EXPECT_EQ(fractionDenominatorItems(), (QStringList{"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"}));
+    const char *const texts[] = {"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"};
     const int expected[] = {128, 64, 32, 16, 8, 4, 2};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(fractionDenominator(fractionDenominatorItems().at(i)), expected[i]);
+    ASSERT_EQ(std::size(FractionDenominatorChoices), std::size(texts));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_STREQ(FractionDenominatorChoices[i], texts[i]);
+        EXPECT_EQ(fractionDenominator(QString::fromLatin1(texts[i])), expected[i]);
+    }
     EXPECT_EQ(fractionDenominator(QStringLiteral("1/3")), 1);
     EXPECT_EQ(fractionDenominator(QString()), 1);
 }
@@ -124,6 +130,75 @@ TEST(Fractions, TypingRules)
         EXPECT_FALSE(fractionTextEndsWell(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(collapseDoubledBlanks(QStringLiteral("3  ")), QStringLiteral("3 "));
     EXPECT_EQ(collapseDoubledBlanks(QStringLiteral("3   9/64")), QStringLiteral("3 9/64"));
+}
+
+// The window's handlers on its own sheet, typed into as the user would.
+TEST(FractionsSheet, DecimalValueToFraction)
+{
+    struct Case {
+        const char *typed;
+        const char *denominator;
+        const char *fraction;
+    };
+    const Case cases[] = {
+        {"3.14159", "1/64", "3 9/64 (0.000965)"},
+        {"3.14159", "1/4", "3 0/4 (0.141590)"},
+        {"2.5", "1/4", "2 2/4 (0.000000)"},
+        {"-3.25", "1/64", "-3 16/64 (0.000000)"},
+        {"0", "1/64", ""},
+        {"", "1/64", ""},
+        {"-", "1/64", ""},                    // a sign on its own holds no number yet
+        {"1e300", "1/64", ""},                // beyond the 32-bit whole part: no fraction
+        {"2147483648", "1/2", ""},
+        {"-2147483647", "1/2", "-2147483647 0/2 (0.000000)"},
+    };
+    for (const Case &c : cases) {
+        Sheet s = designSheet(fractionDesign());
+        s.setSeparator('.');
+        EXPECT_EQ(s.text("FracSelect"), "1/64") << "as the window opens";
+        s.setIndex("FracSelect", int(QStringList{"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"}.indexOf(
+                                     QString::fromLatin1(c.denominator))));
+        s.type("DecimalEdit", c.typed);
+        s.typing("DecimalEdit");
+        fractionOfDecimal(s);
+        EXPECT_EQ(s.text("FractionEdit"), c.fraction) << c.typed << " at " << c.denominator;
+    }
+}
+
+TEST(FractionsSheet, TypedFractionToDecimalValue)
+{
+    struct Case {
+        const char *fraction;
+        int key;
+        const char *decimal;   // as the field shows it afterwards; "1.000000" where nothing was written
+        const char *error;
+    };
+    const Case cases[] = {
+        {"3 9/64", Qt::Key_4, "3.140625", ""},
+        {"9/64", Qt::Key_4, "0.140625", ""},
+        {"3 1/2", Qt::Key_2, "3.500000", ""},
+        {"3 ", Qt::Key_Space, "3.000000", ""},
+        {"3", Qt::Key_3, "0.000000", ""},
+        {"3 9/", Qt::Key_Slash, "3.000000", ""},
+        {"3 9/0", Qt::Key_0, "3.000000", ""},
+        {"3 9/64", Qt::Key_Backspace, "3.140625", ""},
+        {"3 9/64", Qt::Key_Tab, "3.140625", ""},        // a Tab into the field computes it too
+        {"3 9/64", Qt::Key_Left, "1.000000", ""},       // a key that types nothing leaves it
+        {"3 9/64", Qt::Key_Shift, "1.000000", ""},
+        {"/64", Qt::Key_4, "1.000000", ""},
+        {"", Qt::Key_Backspace, "1.000000", ""},
+        {"3 1/2/", Qt::Key_Slash, "1.000000", "'2/' is not a valid integer value"},
+    };
+    for (const Case &c : cases) {
+        Sheet s = designSheet(fractionDesign());
+        s.setSeparator('.');
+        s.set("DecimalEdit", 1);
+        s.setText("FractionEdit", QString::fromLatin1(c.fraction));
+        s.typing("FractionEdit");
+        EXPECT_EQ(decimalOfFraction(s, c.key).toStdString(), c.error) << c.fraction;
+        EXPECT_EQ(s.text("DecimalEdit"), c.decimal) << c.fraction << " key " << c.key;
+        EXPECT_EQ(s.text("FractionEdit"), c.fraction) << "the fraction typed is never rewritten";
+    }
 }
 
 TEST(Fractions, Report)

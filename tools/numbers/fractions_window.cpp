@@ -1,13 +1,16 @@
 #include "tools/numbers/fractions_window.h"
 
 #include "tools/numbers/fractions.h"
-#include "tools/numbers/number_tool_support.h"
 
-#include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace velmar::numbers {
 
@@ -22,7 +25,8 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "DecimalEdit", .parent = "FractPanel", .rect = {132, 96, 130, 26}, .decimals = FractionDecimals,
-     .hint = "Enter decimal value."},
+     .hint = "Enter decimal value.", .min = -FractionWholeLimit, .max = FractionWholeLimit,
+     .what = "The decimal value"},
 };
 
 constexpr Note Notes[] = {
@@ -40,6 +44,13 @@ constexpr Note Notes[] = {
      .parent = "FractPanel", .colour = Colour::ConversionText, .align = Align::Right},
 };
 
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
+     .hint = "Enter fractional value."},
+    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
+     .items = FractionDenominatorChoices, .start = 1, .hint = "Select denominator.", .editable = true},
+};
+
 const FrameOptions FractionFrame{
     .className = "TFraction",
     .caption = QStringLiteral("Fractions"),
@@ -49,105 +60,87 @@ const FrameOptions FractionFrame{
     .printButton = QStringLiteral("FractionPrintBtn"),
     .clearButton = QStringLiteral("FractionClearBtn"),
     .exitItem = QStringLiteral("FractionPopExit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
+    .onSheet = true,
+};
+
+// The fraction field's key filter: a character typed at the end that is no
+// digit, blank or "/" is refused (letters, points and signs vanish again), and
+// a doubled blank collapses into one. Deleting is always allowed.
+class FractionKeys : public QValidator {
+public:
+    explicit FractionKeys(QLineEdit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.size() < m_edit->text().size())
+            return Acceptable;
+        const QString collapsed = collapseDoubledBlanks(input);
+        pos = std::clamp<int>(pos - int(input.size() - collapsed.size()), 0, int(collapsed.size()));
+        input = collapsed;
+        return fractionTextEndsWell(input) ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit *m_edit;
 };
 
 } // namespace
 
+const design::Design &fractionDesign()
+{
+    return FractionFrame.design;
+}
+
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
-    , DecimalEdit(field("DecimalEdit"))
 {
-    QWidget *work = control("FractPanel");
-    FractionEdit = new QLineEdit(work);
-    FractionEdit->setObjectName(QStringLiteral("FractionEdit"));
-    FractionEdit->setGeometry(338, 96, 204, 26);
-    FractionEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FractionEdit->setToolTip(QStringLiteral("Enter fractional value."));
-    paintWhite(FractionEdit);
+    auto *fraction = control<QLineEdit>("FractionEdit");
+    fraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fraction->setValidator(new FractionKeys(fraction));
+    // Tabbing into the fraction (either way) leaves the whole number and the
+    // fraction for editing, the caret at the end.
+    fraction->installEventFilter(this);
+    // A denominator chosen stands selected.
+    auto *choice = control<QComboBox>("FracSelect");
+    connect(choice, &QComboBox::currentIndexChanged, this, [choice] { choice->lineEdit()->selectAll(); });
+    // Clear puts the focus back on the decimal value.
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("DecimalEdit")->setFocus(); });
 
-    FracSelect = new QComboBox(work);
-    FracSelect->setObjectName(QStringLiteral("FracSelect"));
-    FracSelect->setGeometry(334, 140, 96, 26);
-    FracSelect->setEditable(true);
-    FracSelect->setInsertPolicy(QComboBox::NoInsert);
-    FracSelect->addItems(fractionDenominatorItems());
-    FracSelect->setCurrentIndex(1);   // "1/64"
-    FracSelect->setToolTip(QStringLiteral("Select denominator."));
-
-    setTabOrder(DecimalEdit, FractionEdit);
-    setTabOrder(FractionEdit, FracSelect);
-
-    onKeyUp("DecimalEdit", [this] { DecimalEditKeyUp(); });
-    onKeyRelease("FractionEdit", [this](int key) { FractionEditKeyUp(key); });
-    connect(FracSelect, &QComboBox::currentTextChanged, this, [this] {
-        guarded([this] { DecimalEditKeyUp(); });
-        FracSelect->lineEdit()->selectAll();
+    onKeyUp("DecimalEdit", fractionOfDecimal);
+    onChange("FracSelect", fractionOfDecimal);
+    onKeyRelease("FractionEdit", [this](Sheet &s, int key) {
+        if (const QString error = decimalOfFraction(s, key); !error.isEmpty())
+            showApplicationError(this, error);
     });
-    onClear([this] {
-        FractionEdit->clear();
-        DecimalEdit->setFocus();
-    });
+    onClear([](Sheet &s) { s.setText(QStringLiteral("FractionEdit"), QString()); });
 }
 
-void TFraction::DecimalEditKeyUp()
+bool TFraction::eventFilter(QObject *watched, QEvent *event)
 {
-    FractionEdit->setText(decimalToFractionText(DecimalEdit->value(), fractionDenominator(FracSelect->currentText()),
-                                                userDecimalSeparator()));
-}
-
-void TFraction::FractionEditKeyUp(int key)
-{
-    QString text = FractionEdit->text();
-    // Tabbing into the field (either way) leaves the whole number and the
-    // fraction for editing.
-    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (tab && text.endsWith(QLatin1Char(')'))) {
-        text = fractionWithoutRemainder(text);
-        FractionEdit->setText(text);
-        FractionEdit->setCursorPosition(int(text.size()));
-    }
-    // A key that neither types nor deletes (Shift, Ctrl, the arrows) changed
-    // nothing: the shown fraction and its remainder stay as they are.
-    const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    if (!tab && !edits)
-        return;
-    if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
-        return;
-    // Letters, points and signs typed at the end vanish again.
-    if (!fractionTextEndsWell(text)) {
-        const int caret = FractionEdit->cursorPosition();
-        if (caret > 0) {
-            text.remove(caret - 1, 1);
-            FractionEdit->setText(text);
-            FractionEdit->setCursorPosition(caret - 1);
+    if (event->type() == QEvent::FocusIn && watched->objectName() == QLatin1String("FractionEdit")) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *fraction = static_cast<QLineEdit *>(watched);
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            && fraction->text().endsWith(QLatin1Char(')'))) {
+            fraction->setText(fractionWithoutRemainder(fraction->text()));
+            fraction->setCursorPosition(int(fraction->text().size()));
         }
     }
-    const QString collapsed = collapseDoubledBlanks(text);
-    if (collapsed != text) {
-        const int caret = FractionEdit->cursorPosition();
-        FractionEdit->setText(collapsed);
-        FractionEdit->setCursorPosition(std::min<int>(caret - int(text.size() - collapsed.size()), int(collapsed.size())));
-        text = collapsed;
-    }
-    const FractionReading r = fractionTextToDecimal(text);
-    if (!r.ok) {
-        showApplicationError(this, r.error);
-        return;
-    }
-    DecimalEdit->setValue(r.value);
+    return CalculatorFrame::eventFilter(watched, event);
 }
 
 void TFraction::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
-    if (isVisible()) {
-        DecimalEdit->show();
-        DecimalEdit->setFocus();
-    }
+    if (isVisible())
+        field("DecimalEdit")->setFocus();
 }
 
 } // namespace velmar::numbers

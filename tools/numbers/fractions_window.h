@@ -5,10 +5,10 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLineEdit;
-
 namespace velmar::numbers {
+
+// The window's controls, for the logic tests of its sheet.
+const design::Design &fractionDesign();
 
 class TFraction : public CalculatorFrame {
     Q_OBJECT
@@ -16,15 +16,8 @@ public:
     explicit TFraction(QWidget *owner = nullptr);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void DecimalEditKeyUp();
-    void FractionEditKeyUp(int key);
-
-    NumericEdit *DecimalEdit;
-    QLineEdit *FractionEdit;
-    QComboBox *FracSelect;
 };
 
 } // namespace velmar::numbers

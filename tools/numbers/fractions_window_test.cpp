@@ -41,6 +41,24 @@ TEST_F(FractionWindow, DecimalToFractionAsTyped)
     EXPECT_EQ(fraction()->text(), "");
 }
 
+TEST_F(FractionWindow, ADecimalValueBeyondTheWholePartGivesAMessageAndNoFraction)
+{
+    clickAndType(f("DecimalEdit"), "2.5");
+    ASSERT_EQ(fraction()->text(), "2 32/64 (0.000000)");
+    for (const char *typed : {"1e300", "-2147483648"}) {
+        env.messages.requests.clear();
+        typeInto(f("DecimalEdit"), typed);
+        pressTab(f("DecimalEdit"));
+        ASSERT_EQ(env.messages.requests.size(), 1u) << typed;
+        EXPECT_EQ(env.messages.requests[0].text,
+                  "The decimal value must be between -2,147,483,647 and 2,147,483,647.");
+        EXPECT_EQ(fraction()->text(), "") << typed;
+        EXPECT_EQ(text("DecimalEdit").toUpper(), QString(typed).toUpper()) << "what was typed stays";
+    }
+    typeInto(f("DecimalEdit"), "2147483647");
+    EXPECT_EQ(fraction()->text(), "2147483647 0/64 (0.000000)");
+}
+
 TEST_F(FractionWindow, FractionToDecimalAsTyped)
 {
     clickAndType(f("DecimalEdit"), "3.14159");

@@ -3,7 +3,6 @@
 #include "tools/numbers/morse_code.h"
 #include "tools/numbers/morse_player.h"
 #include "tools/numbers/morse_sound.h"
-#include "tools/numbers/number_tool_support.h"
 
 #include "core/global.h"
 #include "platform/ini_file.h"
@@ -53,6 +52,10 @@ constexpr Button Buttons[] = {
     {.name = "MorseStopBtn", .caption = "&Stop", .hint = "Stop playback"},
 };
 
+// Play (and Stop in its place) stands in the button row.
+constexpr const char *ButtonRow[] = {"MorsePlayBtn",    "MorseClearBtn", "MorsePrintBtn", "MorseCopyBtn",
+                                     "CloseToClassBtn", "MorseCloseBtn", "MorseHelpBtn"};
+
 const FrameOptions MorseFrame{
     .className = "TMorseDlg",
     .caption = QStringLiteral("Morse Code"),
@@ -65,6 +68,7 @@ const FrameOptions MorseFrame{
     .report = morseReport,
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
+    .buttonRow = ButtonRow,
 };
 
 QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, const char *hint)
@@ -74,7 +78,6 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, const char *hint)
     box->setGeometry(8, 22, 560, 82);
     box->setToolTip(QString::fromUtf8(hint));
     box->setTabChangesFocus(true);
-    paintWhite(box);
     return box;
 }
 
@@ -124,12 +127,9 @@ TMorseDlg::TMorseDlg(QWidget *owner)
     MorseVolumeTrack = makeTrack(this, "MorseVolumeTrack", 402, ini.readInteger(MorseSoundSection, QStringLiteral("Volume"), 6),
                                  "Adjust the volume of playback");
 
-    // Play, and Stop in its place, stand in the button row.
-    QWidget *play = control("MorsePlayBtn");
+    // Stop stands in Play's place while it is hidden.
     QWidget *stop = control("MorseStopBtn");
-    placeButtonRow(this, {play, button(FrameButton::Clear), button(FrameButton::Print), button(FrameButton::Copy),
-                          button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)});
-    stop->setGeometry(play->geometry());
+    stop->setGeometry(control("MorsePlayBtn")->geometry());
     stop->hide();
     stop->setEnabled(false);
 
@@ -219,12 +219,12 @@ void TMorseDlg::MorsePlayBtnClick()
 {
     const MorseSound s = sound();
     if (const auto tooHigh = morseToneTooHigh(morseToneHertz(s))) {
-        showToolError(this, QString::fromStdString(*tooHigh));
+        messages().error(this, QString::fromStdString(*tooHigh));
         return;
     }
     QString why;
     if (!morsePlayer().available(why)) {
-        showToolError(this, why);
+        messages().error(this, why);
         return;
     }
     const std::vector<std::uint8_t> samples = morseCodeSamples(MorseTo->toPlainText().toStdString(), s);
@@ -239,7 +239,7 @@ void TMorseDlg::MorsePlayBtnClick()
         self->m_playing = false;
         self->setBusy(false, false);
         if (!error.isEmpty())
-            showToolError(self, error);
+            messages().error(self, error);
     });
 }
 
@@ -252,7 +252,7 @@ void TMorseDlg::SaveWavClick()
 {
     const MorseSound s = sound();
     if (const auto tooHigh = morseToneTooHigh(morseToneHertz(s))) {
-        showToolError(this, QString::fromStdString(*tooHigh));
+        messages().error(this, QString::fromStdString(*tooHigh));
         return;
     }
     setBusy(true, false);

@@ -6,7 +6,7 @@
 #include "tools/numbers/phone_letters_window.h"
 #include "tools/numbers/random_numbers_window.h"
 
-namespace velmar {
+namespace velmar::numbers {
 
 void registerNumberToolWindows()
 {
@@ -16,4 +16,4 @@ void registerNumberToolWindows()
     registerWindow(QStringLiteral("TPhoneDlg"), [](QWidget *owner) -> QDialog * { return new numbers::TPhoneDlg(owner); });
 }
 
-} // namespace velmar
+} // namespace velmar::numbers

@@ -2,8 +2,8 @@
 // Fills the module table's slots of the number tools: fractions, random
 // numbers, Morse code and phone number letters.
 
-namespace velmar {
+namespace velmar::numbers {
 
 void registerNumberToolWindows();
 
-} // namespace velmar
+} // namespace velmar::numbers

@@ -1,6 +1,5 @@
 #include "tools/numbers/phone_letters_window.h"
 
-#include "tools/numbers/number_tool_support.h"
 #include "tools/numbers/phone_letters.h"
 
 #include <QAbstractListModel>
@@ -65,11 +64,27 @@ constexpr Note Notes[] = {
      .text = "Enter telephone number above, then 'Solve' for all permutations of the number in Alpha format.  Note "
              "that entering 10 numbers may require up to 30 minutes to solve.",
      .rect = {8, 340, 577, 38}, .colour = Colour::Blue, .align = Align::Centre},
+    {.name = "Solving", .text = "Solving. . .", .rect = {448, 294, 137, 18}},
+    {.name = "Time", .text = "", .rect = {448, 312, 137, 28}},
+};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+    {.kind = ControlKind::Line, .name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+    {.kind = ControlKind::Check, .name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
+    {.kind = ControlKind::Check, .name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
+     .hint = "Check box to halt calculation process"},
 };
 
 constexpr Button Buttons[] = {
     {.name = "PhoneCalcBtn", .caption = "Sol&ve", .hint = "Calculate all possible alphanumeric phrases"},
 };
+
+// Solve stands in the button row.
+constexpr const char *ButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
+                                     "CloseToClassBtn", "PhoneCloseBtn", "PhoneHelpBtn"};
 
 const FrameOptions PhoneFrame{
     .className = "TPhoneDlg",
@@ -79,10 +94,13 @@ const FrameOptions PhoneFrame{
     .copyButton = QStringLiteral("PhoneCopyBtn"),
     .printButton = QStringLiteral("PhonePrintBtn"),
     .clearButton = QStringLiteral("PhoneClearBtn"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .firstFocus = "Edit3",
     .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
+    .computeButton = "PhoneCalcBtn",
+    .buttonRow = ButtonRow,
+    .onSheet = true,
 };
 
 // The keypad picture: twelve keys with their digits and letters.
@@ -127,134 +145,106 @@ private:
     bool m_withQAndZ;
 };
 
-QLineEdit *makeNumberField(QWidget *parent, const char *name, int x)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, 26, 96, 24);
-    edit->setMaxLength(PhoneFieldLength);
-    edit->setToolTip(QStringLiteral("Enter maximum of 5 digits"));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    paintWhite(edit);
-    return edit;
-}
-
 } // namespace
 
 TPhoneDlg::TPhoneDlg(QWidget *owner)
     : CalculatorFrame(owner, PhoneFrame)
 {
-    QWidget *group = control("NumberGroup");
-    Edit3 = makeNumberField(group, "Edit3", 12);
-    Edit4 = makeNumberField(group, "Edit4", 158);
+    auto *edit3 = control<QLineEdit>("Edit3");
+    auto *edit4 = control<QLineEdit>("Edit4");
+    // Only digits can be typed into the number.
+    for (QLineEdit *edit : {edit3, edit4})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
 
-    QZ = new QCheckBox(QStringLiteral("Phone Pad with 'Q' and 'Z'"), this);
-    QZ->setObjectName(QStringLiteral("QZ"));
-    QZ->setGeometry(296, 56, 200, 22);
-    Stop = new QCheckBox(QStringLiteral("Stop Solve"), this);
-    Stop->setObjectName(QStringLiteral("Stop"));
-    Stop->setGeometry(296, 84, 140, 22);
-    Stop->setToolTip(QStringLiteral("Check box to halt calculation process"));
-
-    Image1 = new KeypadPicture(this, false);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(448, 118, 137, 172);
-    Image2 = new KeypadPicture(this, true);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(Image1->geometry());
-    Image2->hide();
+    // The keypad pictures and the list of combinations (filled in steps by a
+    // model of its own: up to 1,048,576 lines) are made here.
+    auto *image1 = new KeypadPicture(this, false);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(448, 118, 137, 172);
+    auto *image2 = new KeypadPicture(this, true);
+    image2->setObjectName(QStringLiteral("Image2"));
+    image2->setGeometry(image1->geometry());
+    image2->hide();
 
     m_model = new PhoneListModel(this);
-    ListBox1 = new QListView(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(8, 118, 432, 214);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setModel(m_model);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    paintWhite(ListBox1);
+    auto *list = new QListView(this);
+    list->setObjectName(QStringLiteral("ListBox1"));
+    list->setGeometry(8, 118, 432, 214);
+    list->setUniformItemSizes(true);
+    list->setModel(m_model);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    Solving = new QLabel(QStringLiteral("Solving. . ."), this);
-    Solving->setObjectName(QStringLiteral("Solving"));
-    Solving->setGeometry(448, 294, 137, 18);
-    Solving->hide();
-    Time = new QLabel(this);
-    Time->setObjectName(QStringLiteral("Time"));
-    Time->setGeometry(448, 312, 137, 28);
-    Time->setWordWrap(true);
-    QFont small = Time->font();
+    auto *solving = control<QLabel>("Solving");
+    auto *time = control<QLabel>("Time");
+    time->setWordWrap(true);
+    QFont small = time->font();
     small.setPixelSize(10);
-    Time->setFont(small);
+    time->setFont(small);
+    // The keypad that QZ names, and the solving labels while they are in sight.
+    onShown([this, image1, image2, solving, time](const Sheet &s) {
+        image2->setVisible(s.isOn(QStringLiteral("QZ")));
+        image1->setVisible(!s.isOn(QStringLiteral("QZ")));
+        solving->setVisible(m_labelsShown);
+        time->setVisible(m_labelsShown);
+    });
+    solving->hide();
 
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(56);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    m_clock = new QTimer(this);
+    m_clock->setInterval(56);
+    connect(m_clock, &QTimer::timeout, this,
+            [this] { run([this](Sheet &s) { s.setText(QStringLiteral("Time"), phoneElapsedText(m_started.elapsed())); }); });
     m_stepper = new QTimer(this);
     m_stepper->setInterval(0);
     m_stepper->setSingleShot(true);
-    connect(m_stepper, &QTimer::timeout, this, [this] { solveStep(); });
+    connect(m_stepper, &QTimer::timeout, this, [this] { run([this](Sheet &s) { solveStep(s); }); });
 
-    placeButtonRow(this, {control("PhoneCalcBtn"), button(FrameButton::Clear), button(FrameButton::Print),
-                          button(FrameButton::Copy), button(FrameButton::Home), button(FrameButton::Cancel),
-                          button(FrameButton::Help)});
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, QZ);
-    setTabOrder(QZ, Stop);
-    setTabOrder(Stop, ListBox1);
-
-    for (QLineEdit *edit : {Edit3, Edit4})
-        connect(edit, &QLineEdit::textChanged, Stop, [this] { Stop->setChecked(false); });
-    connect(QZ, &QCheckBox::toggled, this, [this] { QZClick(); });
-    onClick("PhoneCalcBtn", [this] { PhoneCalcBtnClick(); });
-    replaceClear([this] {
-        m_stepper->stop();
-        Timer2->stop();
-        m_search.reset();
+    // A change of either number unticks Stop.
+    for (QLineEdit *edit : {edit3, edit4})
+        connect(edit, &QLineEdit::textEdited, this, [this] { run([](Sheet &s) { s.setOn(QStringLiteral("Stop"), false); }); });
+    onChange("QZ", [](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
+    onClick("PhoneCalcBtn", [this](Sheet &s) { solve(s); });
+    replaceClear([this](Sheet &s) {
+        endSearch();
         m_model->clear();
-        Edit3->clear();
-        Edit4->clear();
-        Stop->setChecked(false);
-        Solving->setText(QStringLiteral("Solving. . ."));
-        Solving->hide();
-        Time->hide();
-        Edit3->setFocus();
+        s.setText(QStringLiteral("Edit3"), QString());
+        s.setText(QStringLiteral("Edit4"), QString());
+        s.setOn(QStringLiteral("Stop"), false);
+        s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
+        m_labelsShown = false;
     });
+    // Clear puts the focus back on the number; it has it from the start too,
+    // before the window is first activated.
+    connect(button(FrameButton::Clear), &QPushButton::clicked, edit3, [edit3] { edit3->setFocus(); });
+    edit3->setFocus();
 }
 
 TPhoneDlg::~TPhoneDlg() = default;
 
-void TPhoneDlg::QZClick()
-{
-    Image2->setVisible(QZ->isChecked());
-    Image1->setVisible(!QZ->isChecked());
-}
-
-void TPhoneDlg::PhoneCalcBtnClick()
+void TPhoneDlg::solve(Sheet &s)
 {
     // A new search starts from an empty list and a fresh time.
-    m_stepper->stop();
+    endSearch();
     m_model->clear();
-    Solving->setText(QStringLiteral("Solving. . ."));
-    Solving->show();
-    Time->clear();
-    Time->show();
+    s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
+    s.setText(QStringLiteral("Time"), QString());
+    m_labelsShown = true;
     m_started.start();
-    Timer2->start();
-    const QString digits = Edit3->text() + Edit4->text();
-    const int separatorAfter = !Edit3->text().isEmpty() && !Edit4->text().isEmpty() ? int(Edit3->text().size()) : 0;
-    m_digits = int(digits.size());
-    m_search = std::make_unique<PhoneCombinations>(digits, QZ->isChecked(), separatorAfter);
-    solveStep();
+    m_clock->start();
+    const QString first = s.text(QStringLiteral("Edit3"));
+    const QString second = s.text(QStringLiteral("Edit4"));
+    const int separatorAfter = !first.isEmpty() && !second.isEmpty() ? int(first.size()) : 0;
+    m_digits = int(first.size() + second.size());
+    m_search = std::make_unique<PhoneCombinations>(first + second, s.isOn(QStringLiteral("QZ")), separatorAfter);
+    solveStep(s);
 }
 
-void TPhoneDlg::solveStep()
+void TPhoneDlg::solveStep(Sheet &s)
 {
     if (!m_search)
         return;
     // Between steps the window answers; a ticked Stop ends a long search there.
-    if (m_search->given() > 0 && m_digits >= StopCheckDigits && Stop->isChecked()) {
-        m_stepper->stop();
-        Timer2->stop();
-        m_search.reset();
+    if (m_search->given() > 0 && m_digits >= StopCheckDigits && s.isOn(QStringLiteral("Stop"))) {
+        endSearch();
         return;
     }
     QStringList step;
@@ -262,24 +252,20 @@ void TPhoneDlg::solveStep()
     while (step.size() < StepSize && m_search->next(combination))
         step.append(combination);
     m_model->append(step);
-    if (step.size() < StepSize)
-        finishSolve();
-    else
+    if (step.size() < StepSize) {
+        endSearch();
+        s.setText(QStringLiteral("Solving"), QStringLiteral("Done!"));
+        s.setText(QStringLiteral("Time"), phoneElapsedText(m_started.elapsed()));
+    } else {
         m_stepper->start();
+    }
 }
 
-void TPhoneDlg::finishSolve()
+void TPhoneDlg::endSearch()
 {
     m_stepper->stop();
-    Timer2->stop();
+    m_clock->stop();
     m_search.reset();
-    Solving->setText(QStringLiteral("Done!"));
-    Time->setText(phoneElapsedText(m_started.elapsed()));
-}
-
-void TPhoneDlg::Timer2Timer()
-{
-    Time->setText(phoneElapsedText(m_started.elapsed()));
 }
 
 QStringList TPhoneDlg::combinations() const
@@ -289,7 +275,8 @@ QStringList TPhoneDlg::combinations() const
 
 Report TPhoneDlg::report() const
 {
-    return phoneReport(Edit3->text(), Edit4->text(), m_model->items());
+    const FieldTexts t = shownTexts();
+    return phoneReport(t["Edit3"], t["Edit4"], m_model->items());
 }
 
 } // namespace velmar::numbers

@@ -10,10 +10,6 @@
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListView;
 class QTimer;
 
 namespace velmar::numbers {
@@ -33,27 +29,17 @@ public:
     bool isSolving() const { return m_search != nullptr; }
 
 private:
-    void PhoneCalcBtnClick();
-    void solveStep();
-    void finishSolve();
-    void Timer2Timer();
-    void QZClick();
+    void solve(Sheet &s);
+    void solveStep(Sheet &s);
+    void endSearch();
 
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QCheckBox *QZ;
-    QCheckBox *Stop;
-    QLabel *Solving;
-    QLabel *Time;
-    QListView *ListBox1;
-    QWidget *Image1;
-    QWidget *Image2;
-    QTimer *Timer2;
-    QTimer *m_stepper;
+    QTimer *m_clock;     // shows the time elapsed while a search runs
+    QTimer *m_stepper;   // runs the next step of a search
     PhoneListModel *m_model;
     std::unique_ptr<PhoneCombinations> m_search;
     int m_digits = 0;
     QElapsedTimer m_started;
+    bool m_labelsShown = false;   // "Solving. . ." and the time, from Solve to Clear
 };
 
 } // namespace velmar::numbers

@@ -53,6 +53,18 @@ TEST_F(PhoneWindow, LettersOfANumber)
     EXPECT_EQ(env.convertTxt(), lines) << "no frame lines";
 }
 
+TEST_F(PhoneWindow, EnterSolvesAndATypedDigitUnticksStop)
+{
+    check("Stop")->click();
+    ASSERT_TRUE(check("Stop")->isChecked());
+    typeInto(edit("Edit3"), "10");
+    EXPECT_FALSE(check("Stop")->isChecked()) << "a change of the number unticks Stop";
+    QTest::keyClick(edit("Edit3"), Qt::Key_Return);
+    EXPECT_EQ(window.combinations(), QStringList{"10"}) << "0 and 1 stay digits";
+    EXPECT_EQ(label("Solving")->text(), "Done!");
+    EXPECT_TRUE(label("Solving")->isVisible());
+}
+
 TEST_F(PhoneWindow, KeypadWithQAndZ)
 {
     typeInto(edit("Edit3"), "7");

@@ -2,6 +2,8 @@
 
 #include "platform/number_format.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -148,8 +150,22 @@ RandomRange randomRange(const RandomRequest &request)
     return {scaledWhole(request.minimum, request.places), scaledWhole(request.maximum, request.places)};
 }
 
+QString randomLimitMessage(const RandomRequest &request)
+{
+    const long double limit = maximumLimitForPlaces(request.places);
+    const QLocale locale;
+    for (const auto &[value, what] : {std::pair(request.minimum, "Minimum random value"),
+                                      std::pair(request.maximum, "Maximum random value")})
+        if (!(value >= -limit && value <= limit))
+            return QStringLiteral("%1 must be between %2 and %3.")
+                .arg(QLatin1String(what), locale.toString(-qlonglong(limit)), locale.toString(qlonglong(limit)));
+    return {};
+}
+
 RandomRefusal randomRefusal(const RandomRequest &request)
 {
+    if (!randomLimitMessage(request).isEmpty())
+        return RandomRefusal::BeyondLimit;
     if (request.maximum < request.minimum)
         return RandomRefusal::MaximumBelowMinimum;
     const RandomRange range = randomRange(request);
@@ -247,6 +263,71 @@ Report randomReport(const RandomReportTexts &t)
         .printer = titled,
         .leadIn = LeadIn::Standard,
     };
+}
+
+// ---- The window's sheet -------------------------------------------------------------
+
+namespace {
+
+constexpr int RandomFieldLength = 9;
+
+// A field's number: empty counts as 0, a number outside the range as typed.
+std::optional<long double> requestedValue(const Sheet &s, const char *name)
+{
+    const QString field = QString::fromLatin1(name);
+    if (s.isEmpty(field))
+        return 0;
+    if (const Number n = s[field])
+        return *n;
+    long double v = 0;
+    if (Sheet::readNumber(s.text(field), s.separator(), v))
+        return v;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RandomRequest> randomRequest(const Sheet &s)
+{
+    const auto minimum = requestedValue(s, "RandMin");
+    const auto maximum = requestedValue(s, "RandMax");
+    if (!minimum || !maximum)
+        return std::nullopt;
+    return RandomRequest{.minimum = *minimum, .maximum = *maximum, .count = s.index(QStringLiteral("GenNumber")),
+                         .places = s.index(QStringLiteral("Places")), .unique = s.isOn(QStringLiteral("Unique"))};
+}
+
+int randomMaximumLength(const Sheet &s)
+{
+    const QString name = QStringLiteral("RandMax");
+    if (const Number v = s[name])
+        return int(Sheet::numberText(*v, s.index(QStringLiteral("Places")), s.separator()).size());
+    return int(s.text(name).size());
+}
+
+QStringList randomListLines(const Sheet &s, const QStringList &cells)
+{
+    return randomLines(cells, randomCellsPerLine(randomMaximumLength(s)));
+}
+
+bool randomPlacesChanged(Sheet &s)
+{
+    const int places = s.index(QStringLiteral("Places"));
+    bool restarted = false;
+    for (const char *name : {"RandMax", "RandMin"}) {
+        const Number v = s[name];
+        if (!v)
+            continue;
+        const QString shown = Sheet::numberText(*v, places, s.separator());
+        long double rounded = 0;
+        if (shown.size() > RandomFieldLength || !Sheet::readNumber(shown, s.separator(), rounded)) {
+            s.set(name, 0);
+            restarted = true;
+        } else {
+            s.set(name, rounded);   // as the field shows it with the new decimals
+        }
+    }
+    return restarted;
 }
 
 } // namespace velmar::numbers

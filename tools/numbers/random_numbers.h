@@ -3,6 +3,7 @@
 // own, the drawing of whole, decimal and unique numbers between a minimum and a
 // maximum, the table of fixed-width cells the list shows, sorting and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -64,12 +65,17 @@ struct RandomRange {
 };
 RandomRange randomRange(const RandomRequest &request);
 
-enum class RandomRefusal { None, MaximumBelowMinimum, TooManyUnique };
+enum class RandomRefusal { None, BeyondLimit, MaximumBelowMinimum, TooManyUnique };
 inline const QString MaximumBelowMinimumMessage = QStringLiteral("Maximum value must be greater than minimum value.");
 inline const QString TooManyUniqueMessage = QStringLiteral(
     "The \"Number to Generate\" cannot exceed the possible values for a \"Unique Number\" generation!");
 // The refusal of a request, checked before anything is drawn.
 RandomRefusal randomRefusal(const RandomRequest &request);
+// The message of a minimum or maximum beyond the largest value the maximum
+// field allows at the request's decimal places (999,999,999 at none, 999 at
+// six), either sign: "Maximum random value must be between -999,999,999 and
+// 999,999,999."; empty when both lie within.
+QString randomLimitMessage(const RandomRequest &request);
 
 // Draws the numbers of a request (nothing when it is refused): their texts in
 // drawing order. A unique draw takes each number from the values not drawn yet,
@@ -86,6 +92,25 @@ QStringList sortRandomCells(const QStringList &cells, int places, char decimalSe
 int placesLimitForMaximum(long double maximum, int current);
 // The largest value of the maximum field for a number of decimal places.
 long double maximumLimitForPlaces(int places);
+
+// ---- The window's sheet -------------------------------------------------------------
+// The largest value either field holds: nine characters with no decimals.
+inline constexpr long double RandomFieldLimit = 999999999;
+
+// What the window's controls ask for (RandMin, RandMax, GenNumber, Places,
+// Unique): an empty field counts as 0, a number beyond the field's range as the
+// number typed (so the request is refused with the limit's message); none while
+// a field holds no number at all.
+std::optional<RandomRequest> randomRequest(const Sheet &s);
+// The characters of the maximum as its field shows it at the chosen decimal
+// places ("1" at 2 places is "1.00"), or of its text while it holds no number.
+int randomMaximumLength(const Sheet &s);
+// The list's lines for cells of the current maximum.
+QStringList randomListLines(const Sheet &s, const QStringList &cells);
+// The decimal places changed: a minimum or maximum that no longer fits the
+// field's 9 characters starts again at 0 (true when one did). The fields show
+// the new decimals (the window sets them on its fields).
+bool randomPlacesChanged(Sheet &s);
 
 // The report. `data` is the data lines (the cells one a line, or the list's
 // lines), empty entries left out.

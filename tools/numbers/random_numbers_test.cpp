@@ -1,4 +1,5 @@
 #include "tools/numbers/random_numbers.h"
+#include "tools/numbers/random_numbers_window.h"
 
 #include <QSet>
 
@@ -108,6 +109,34 @@ TEST(RandomNumbers, MaximumBelowMinimumIsRefused)
     EXPECT_EQ(MaximumBelowMinimumMessage, QStringLiteral("Maximum value must be greater than minimum value."));
 }
 
+TEST(RandomNumbers, ValuesBeyondTheFieldsLimitAreRefused)
+{
+    // The largest maximum is 999,999,999 at no decimal places and 999 at six
+    // (nine characters); either field beyond it, either sign, draws nothing.
+    struct Case {
+        long double minimum, maximum;
+        int places;
+        const char *message;
+    };
+    const Case cases[] = {
+        {1, 1e300L, 0, "Maximum random value must be between -999,999,999 and 999,999,999."},
+        {1, 1000000000, 0, "Maximum random value must be between -999,999,999 and 999,999,999."},
+        {-1e300L, 5, 0, "Minimum random value must be between -999,999,999 and 999,999,999."},
+        {0, 1000, 6, "Maximum random value must be between -999 and 999."},
+        {-1000, 1, 6, "Minimum random value must be between -999 and 999."},
+        {-999999999, 999999999, 0, ""},
+        {-999, 999, 6, ""},
+    };
+    RandomGenerator g;
+    g.seed(1);
+    for (const Case &c : cases) {
+        const RandomRequest r{.minimum = c.minimum, .maximum = c.maximum, .count = 5, .places = c.places};
+        EXPECT_EQ(randomLimitMessage(r).toStdString(), c.message) << double(c.maximum);
+        EXPECT_EQ(randomRefusal(r) == RandomRefusal::BeyondLimit, *c.message != 0);
+        EXPECT_EQ(drawRandomNumbers(r, g).size(), *c.message ? 0 : 5);
+    }
+}
+
 TEST(RandomNumbers, NumberTexts)
 {
     struct Case {
@@ -167,6 +196,70 @@ TEST(RandomNumbers, LimitsOfPlacesAndMaximum)
     const long double maxima[] = {999999999, 99999999, 9999999, 999999, 99999, 9999, 999};
     for (int p = 0; p <= 6; ++p)
         EXPECT_EQ(maximumLimitForPlaces(p), maxima[p]);
+}
+
+// The window's sheet: what a request reads from the fields, the length of the
+// maximum as shown, and a change of decimal places.
+TEST(RandomNumbersSheet, RequestFromTheFields)
+{
+    Sheet s = designSheet(randomNumbersDesign());
+    s.setSeparator('.');
+    // As the window opens: 0 to 0, 100 numbers, no decimals, not unique.
+    std::optional<RandomRequest> r = randomRequest(s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->minimum, 0);
+    EXPECT_EQ(r->maximum, 0);
+    EXPECT_EQ(r->count, 100);
+    EXPECT_EQ(r->places, 0);
+    EXPECT_FALSE(r->unique);
+
+    s.type("RandMin", "-3");
+    s.type("RandMax", "1e300");   // beyond the field's range: kept as typed, so Generate refuses it
+    s.setIndex("GenNumber", 7);
+    s.setOn("Unique", true);
+    EXPECT_EQ(s.state("RandMax"), FieldState::Invalid);
+    r = randomRequest(s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->minimum, -3);
+    EXPECT_EQ(r->maximum, 1e300L);
+    EXPECT_EQ(r->count, 7);
+    EXPECT_TRUE(r->unique);
+    EXPECT_EQ(randomRefusal(*r), RandomRefusal::BeyondLimit);
+
+    s.type("RandMin", "abc");
+    EXPECT_FALSE(randomRequest(s)) << "no number in the minimum: nothing to ask for";
+}
+
+TEST(RandomNumbersSheet, MaximumLengthAndDecimalPlaces)
+{
+    struct Case {
+        const char *maximum;
+        int places;
+        int length;              // L, as the field shows the maximum
+        const char *afterwards;  // the maximum after the change of places
+    };
+    const Case cases[] = {
+        {"6", 0, 1, "6"},
+        {"1", 2, 4, "1.00"},
+        {"-12.5", 1, 5, "-12.5"},
+        {"1.26", 1, 3, "1.3"},          // shown rounded, and read so
+        {"123456", 4, 11, "0.0000"},    // 123456.0000 does not fit nine characters
+        {"10", 6, 9, "10.000000"},
+    };
+    for (const Case &c : cases) {
+        Sheet s = designSheet(randomNumbersDesign());
+        s.setSeparator('.');
+        s.type("RandMax", c.maximum);
+        s.setIndex("Places", c.places);
+        EXPECT_EQ(randomMaximumLength(s), c.length) << c.maximum << " at " << c.places;
+        const bool restarted = randomPlacesChanged(s);
+        EXPECT_EQ(restarted, std::string(c.afterwards) == "0.0000") << c.maximum;
+        EXPECT_EQ(Sheet::numberText(*s["RandMax"], c.places, '.'), c.afterwards) << c.maximum;
+    }
+    // A maximum being typed that holds no number yet counts by its characters.
+    Sheet s = designSheet(randomNumbersDesign());
+    s.type("RandMax", "12x");
+    EXPECT_EQ(randomMaximumLength(s), 3);
 }
 
 TEST(RandomNumbers, Report)

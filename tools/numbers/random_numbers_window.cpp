@@ -1,6 +1,5 @@
 #include "tools/numbers/random_numbers_window.h"
 
-#include "tools/numbers/number_tool_support.h"
 #include "tools/numbers/random_numbers.h"
 
 #include "core/reports.h"
@@ -14,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace velmar::numbers {
 
@@ -29,26 +30,40 @@ constexpr Box Boxes[] = {
     panel("Panel1", {8, 46, 608, 256}),
 };
 
+// Nine characters hold the minimum and the maximum: whole numbers up to
+// 999,999,999 either way (fewer at more decimal places: Generate refuses those).
 constexpr Field Fields[] = {
     {.name = "RandMin", .parent = "Panel1", .label = "Minimum random value:", .labelRect = {6, 8, 152, 24},
-     .rect = {162, 8, 96, 24}, .decimals = 0, .maxLength = MaxFieldLength, .maxValue = 999999999,
-     .hint = "Enter minumum random value"},
+     .rect = {162, 8, 96, 24}, .decimals = 0, .maxLength = MaxFieldLength, .hint = "Enter minumum random value",
+     .min = -RandomFieldLimit, .max = RandomFieldLimit},
     {.name = "RandMax", .parent = "Panel1", .label = "Maximum random value:", .labelRect = {6, 40, 152, 24},
-     .rect = {162, 40, 96, 24}, .decimals = 0, .maxLength = MaxFieldLength, .maxValue = 999999999,
-     .hint = "Enter maximum random value"},
+     .rect = {162, 40, 96, 24}, .decimals = 0, .maxLength = MaxFieldLength, .hint = "Enter maximum random value",
+     .min = -RandomFieldLimit, .max = RandomFieldLimit},
 };
 
-constexpr Note Notes[] = {
-    {.name = "GenNumberLabel", .text = "Number to generate:", .rect = {266, 8, 136, 24}, .parent = "Panel1",
-     .align = Align::Right},
-    {.name = "PlacesLabel", .text = "Decimal places:", .rect = {266, 40, 136, 24}, .parent = "Panel1",
-     .align = Align::Right},
+constexpr const char *StartLine[] = {""};   // the list holds one empty line at the start
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Spin, .name = "GenNumber", .parent = "Panel1", .label = "Number to generate:",
+     .labelRect = {266, 8, 136, 24}, .rect = {406, 8, 64, 24}, .min = 0, .max = 999, .start = 100,
+     .hint = "Enter number of numbers to generate"},
+    {.kind = ControlKind::Check, .name = "Unique", .parent = "Panel1", .rect = {478, 8, 126, 24},
+     .caption = "&Unique Numbers", .hint = "Generate unique number list?"},
+    {.kind = ControlKind::Spin, .name = "Places", .parent = "Panel1", .label = "Decimal places:",
+     .labelRect = {266, 40, 136, 24}, .rect = {406, 40, 64, 24}, .min = 0, .max = 6,
+     .hint = "Enter number of decimal places in random numbers"},
+    {.kind = ControlKind::List, .name = "RanNumList", .parent = "Panel1", .rect = {6, 74, 596, 176},
+     .items = StartLine, .start = -1},
 };
 
 constexpr Button Buttons[] = {
-    {.name = "GenerateBtn", .caption = "  &Generate", .rect = {486, 38, 108, 28}, .parent = "Panel1"},
+    {.name = "GenerateBtn", .caption = "  &Generate", .rect = {486, 40, 108, 28}, .parent = "Panel1"},
     {.name = "SortBtn", .caption = "&Sort", .hint = "Sort the list of random numbers."},
 };
+
+// Sort stands in the button row.
+constexpr const char *ButtonRow[] = {"SortBtn",      "RandClearBtn", "RandPrintBtn", "RandCopyBtn",
+                                     "CloseToClassBtn", "RandCloseBtn", "RandHelpBtn"};
 
 const FrameOptions RandomFrame{
     .className = "TRandNumN",
@@ -59,8 +74,11 @@ const FrameOptions RandomFrame{
     .printButton = QStringLiteral("RandPrintBtn"),
     .clearButton = QStringLiteral("RandClearBtn"),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .buttons = Buttons, .controls = Controls},
     .firstFocus = "RandMin",
+    .computeButton = "GenerateBtn",
+    .buttonRow = ButtonRow,
+    .onSheet = true,
 };
 
 // The list's face: the fixed-pitch font at 12 pixels, so the cells stand in columns.
@@ -71,63 +89,51 @@ QFont listFont()
     return f;
 }
 
-QSpinBox *makeSpin(QWidget *parent, const char *name, const QRect &rect, int maximum, int value, const char *hint)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setGeometry(rect);
-    spin->setRange(0, maximum);
-    spin->setValue(value);
-    spin->setToolTip(QString::fromUtf8(hint));
-    spin->setAlignment(Qt::AlignRight);
-    return spin;
-}
-
 } // namespace
+
+const design::Design &randomNumbersDesign()
+{
+    return RandomFrame.design;
+}
 
 TRandNumN::TRandNumN(QWidget *owner)
     : CalculatorFrame(owner, RandomFrame)
-    , RandMin(field("RandMin"))
-    , RandMax(field("RandMax"))
 {
-    QWidget *work = control("Panel1");
-    GenNumber = makeSpin(work, "GenNumber", QRect(406, 8, 64, 24), 999, 100, "Enter number of numbers to generate");
-    Places = makeSpin(work, "Places", QRect(406, 40, 64, 24), 6, 0, "Enter number of decimal places in random numbers");
+    auto *list = control<QListWidget>("RanNumList");
+    list->setFont(listFont());
+    list->setUniformItemSizes(true);
 
-    Unique = new QCheckBox(QStringLiteral("&Unique Numbers"), work);
-    Unique->setObjectName(QStringLiteral("Unique"));
-    Unique->setGeometry(478, 8, 126, 24);
-    Unique->setToolTip(QStringLiteral("Generate unique number list?"));
+    // The minimum and the maximum show as many decimals as Places says; set
+    // before the handler below runs, so what it writes shows with them.
+    auto *places = control<QSpinBox>("Places");
+    connect(places, &QSpinBox::valueChanged, this, [this](int n) {
+        for (const char *name : {"RandMin", "RandMax"})
+            field(name)->setDecimals(n);
+    });
+    onChange("Places", [this](Sheet &s) {
+        if (randomPlacesChanged(s))
+            m_placesLimit = 6;
+    });
+    // The maximum typed limits the decimal places (6 from 999 ... 0 from 999,999,999).
+    onKeyUp("RandMax", [this](Sheet &s) {
+        if (const Number v = s["RandMax"])
+            m_placesLimit = placesLimitForMaximum(*v, m_placesLimit);
+    });
+    // The spin box goes no higher than the limit, but keeps a value above it
+    // (Generate refuses what the maximum field cannot hold at those places).
+    onShown([this, places](const Sheet &) { places->setMaximum(std::max(m_placesLimit, places->value())); });
 
-    RanNumList = new QListWidget(work);
-    RanNumList->setObjectName(QStringLiteral("RanNumList"));
-    RanNumList->setGeometry(6, 74, 596, 176);
-    RanNumList->setFont(listFont());
-    RanNumList->setUniformItemSizes(true);
-    RanNumList->addItem(QString());   // one empty line at the start
-    paintWhite(RanNumList);
-
-    // Sort stands in the button row.
-    QPushButton *sort = control<QPushButton>("SortBtn");
-    placeButtonRow(this, {sort, button(FrameButton::Clear), button(FrameButton::Print), button(FrameButton::Copy),
-                          button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)});
-
-    setTabOrder(RandMin, RandMax);
-    setTabOrder(RandMax, GenNumber);
-    setTabOrder(GenNumber, Places);
-    setTabOrder(Places, Unique);
-    setTabOrder(Unique, control("GenerateBtn"));
-    setTabOrder(control("GenerateBtn"), RanNumList);
-
-    onClick("GenerateBtn", [this] { GenerateBtnClick(); });
-    onClick("SortBtn", [this] { SortBtnClick(); });
-    onKeyUp("RandMax", [this] { RandMaxKeyUp(); });
-    connect(Places, &QSpinBox::valueChanged, this, [this] { guarded([this] { PlacesChange(); }); });
-    connect(Unique, &QCheckBox::toggled, RanNumList, &QListWidget::clear);
-    onClear([this] {
-        GenNumber->setValue(100);
-        RanNumList->clear();
-        Places->setMaximum(6);
+    onClick("GenerateBtn", [this](Sheet &s) { generate(s); });
+    onClick("SortBtn", [this](Sheet &s) {
+        m_sorted = true;
+        m_reportList = sortRandomCells(m_reportList, s.index(QStringLiteral("Places")), s.separator().toLatin1());
+        s.setItems(QStringLiteral("RanNumList"), randomListLines(s, m_reportList));
+    });
+    onChange("Unique", [](Sheet &s) { s.setItems(QStringLiteral("RanNumList"), {}); });
+    onClear([this](Sheet &s) {
+        s.setIndex(QStringLiteral("GenNumber"), 100);
+        s.setItems(QStringLiteral("RanNumList"), {});
+        m_placesLimit = 6;
     });
 
     QPushButton *copy = button(FrameButton::Copy);
@@ -138,18 +144,27 @@ TRandNumN::TRandNumN(QWidget *owner)
     connect(print, &QPushButton::clicked, this, [this] { printWithQuestion(); });
 }
 
-void TRandNumN::GenerateBtnClick()
+void TRandNumN::generate(Sheet &s)
 {
-    const RandomRequest request{.minimum = RandMin->value(), .maximum = RandMax->value(), .count = GenNumber->value(),
-                                .places = Places->value(), .unique = Unique->isChecked()};
-    switch (randomRefusal(request)) {
+    const QString list = QStringLiteral("RanNumList");
+    const std::optional<RandomRequest> request = randomRequest(s);
+    if (!request) {
+        s.setItems(list, {});   // a field holds no number: its message was given when it was typed
+        return;
+    }
+    switch (randomRefusal(*request)) {
+    case RandomRefusal::BeyondLimit:
+        // Nothing is drawn from a number the field's nine characters cannot hold (1e300).
+        messages().error(this, randomLimitMessage(*request));
+        s.setItems(list, {});
+        return;
     case RandomRefusal::MaximumBelowMinimum:
-        showToolError(this, MaximumBelowMinimumMessage);
-        RanNumList->clear();
+        messages().error(this, MaximumBelowMinimumMessage);
+        s.setItems(list, {});
         return;
     case RandomRefusal::TooManyUnique:
         m_sorted = false;
-        RanNumList->clear();
+        s.setItems(list, {});
         m_reportList.clear();
         messages().ask(this, {.kind = MessageKind::Error, .title = QStringLiteral("Error"),
                               .text = TooManyUniqueMessage, .buttons = QMessageBox::Ok | QMessageBox::Help,
@@ -161,71 +176,20 @@ void TRandNumN::GenerateBtnClick()
     RandomGenerator generator;
     generator.seed(randomSeed());
     m_sorted = false;
-    const int length = maximumLength();
+    const int length = randomMaximumLength(s);
     QStringList cells;
-    for (const QString &number : drawRandomNumbers(request, generator, userDecimalSeparator()))
+    for (const QString &number : drawRandomNumbers(*request, generator, s.separator().toLatin1()))
         cells.append(randomCell(number, length));
     m_reportList = cells;
-    showLines(cells);
-}
-
-void TRandNumN::SortBtnClick()
-{
-    m_sorted = true;
-    m_reportList = sortRandomCells(m_reportList, Places->value(), userDecimalSeparator());
-    showLines(m_reportList);
-}
-
-void TRandNumN::showLines(const QStringList &cells)
-{
-    RanNumList->clear();
-    RanNumList->addItems(randomLines(cells, randomCellsPerLine(maximumLength())));
-}
-
-void TRandNumN::RandMaxKeyUp()
-{
-    Places->setMaximum(placesLimitForMaximum(RandMax->value(), Places->maximum()));
-}
-
-void TRandNumN::PlacesChange()
-{
-    const int places = Places->value();
-    RandMax->setMaxValue(maximumLimitForPlaces(places));
-    for (NumericEdit *edit : {RandMax, RandMin}) {
-        long double v = 0;
-        const bool holds = edit->tryValue(v);
-        edit->setDecimals(places);
-        if (!holds)
-            continue;
-        // A value the field's 9 characters cannot show with these decimals starts again at 0.
-        if (NumericEdit::formatValue(v, places, edit->decimalSeparator()).size() > MaxFieldLength) {
-            v = 0;
-            Places->setMaximum(6);
-        }
-        edit->setValue(v);   // shown with the new decimals
-    }
-}
-
-int TRandNumN::maximumLength() const
-{
-    // The maximum as the field shows it with its decimals ("1" typed at 2 places is "1.00").
-    long double v = 0;
-    if (!RandMax->tryValue(v))
-        return int(RandMax->text().size());
-    return int(NumericEdit::formatValue(v, RandMax->decimals(), RandMax->decimalSeparator()).size());
+    s.setItems(list, randomListLines(s, cells));
 }
 
 Report TRandNumN::report() const
 {
-    QStringList data;
-    if (m_singleColumn) {
-        data = m_reportList;
-    } else {
-        for (int i = 0; i < RanNumList->count(); ++i)
-            data.append(RanNumList->item(i)->text());
-    }
-    return randomReport({.minimum = RandMin->text(), .maximum = RandMax->text(), .count = GenNumber->text(),
-                         .places = Places->text(), .unique = Unique->isChecked(), .sorted = m_sorted,
+    const FieldTexts t = shownTexts();
+    const QStringList data = m_singleColumn ? m_reportList : sheet().items(QStringLiteral("RanNumList"));
+    return randomReport({.minimum = t["RandMin"], .maximum = t["RandMax"], .count = t["GenNumber"],
+                         .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
                          .data = data});
 }
 

@@ -8,11 +8,10 @@
 
 #include <QStringList>
 
-class QCheckBox;
-class QListWidget;
-class QSpinBox;
-
 namespace velmar::numbers {
+
+// The window's controls, for the logic tests of its sheet.
+const design::Design &randomNumbersDesign();
 
 class TRandNumN : public CalculatorFrame {
     Q_OBJECT
@@ -22,25 +21,14 @@ public:
     Report report() const override;
 
 private:
-    void GenerateBtnClick();
-    void SortBtnClick();
-    void RandMaxKeyUp();
-    void PlacesChange();
+    void generate(Sheet &s);
     void copyWithQuestion();
     void printWithQuestion();
-    void showLines(const QStringList &cells);
-    int maximumLength() const;
-
-    NumericEdit *RandMin;
-    NumericEdit *RandMax;
-    QSpinBox *GenNumber;
-    QSpinBox *Places;
-    QCheckBox *Unique;
-    QListWidget *RanNumList;
 
     QStringList m_reportList;     // the cells of the last generation, sorted by Sort
     bool m_sorted = false;
     bool m_singleColumn = true;   // the answer of the last Copy or Print question
+    int m_placesLimit = 6;        // the most decimal places the maximum allows
 };
 
 } // namespace velmar::numbers

@@ -147,11 +147,65 @@ TEST_F(RandomWindow, MaximumFieldAndPlaces)
     spin("Places")->setValue(4);
     EXPECT_EQ(text("RandMax"), "0.0000");
     EXPECT_EQ(spin("Places")->maximum(), 6);
-    // 6 places limit the maximum to 999 without changing it.
+    // 6 places limit the maximum to 999 without changing it: 1000 is refused.
     typeInto(f("RandMax"), "10");
     spin("Places")->setValue(6);
     EXPECT_EQ(text("RandMax"), "10.000000");
-    EXPECT_EQ(f("RandMax")->maxValue(), 999);
+    typeInto(f("RandMax"), "1000");
+    pressTab(f("RandMax"));
+    generate();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Maximum random value must be between -999 and 999.");
+    EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
+}
+
+TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
+{
+    typeInto(f("RandMin"), "1");
+    typeInto(f("RandMax"), "6");
+    generate();
+    ASSERT_FALSE(lines().join(QString()).trimmed().isEmpty());
+    // Typed with keys: the message comes at once, and Generate draws nothing.
+    typeInto(f("RandMax"), "1e300");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    const QString message = QStringLiteral("Maximum random value must be between -999,999,999 and 999,999,999.");
+    EXPECT_EQ(env.messages.requests[0].text, message);
+    QTest::keyClick(f("RandMax"), Qt::Key_Return);   // Enter presses Generate
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, message);
+    EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
+    EXPECT_EQ(text("RandMax"), "1e300") << "what was typed stays";
+    EXPECT_EQ(text("RandMin"), "1");
+}
+
+// Under a dark colour scheme and at double size: the window takes the
+// scheme's colours and no caption is cut.
+TEST(RandomWindowLooks, DarkSchemeAtDoubleSize)
+{
+    CalculatorTestEnvironment env;
+    setRandomSeedSource([] { return std::uint32_t(12345); });
+    ListBackground = 0x302820;   // 0x00BBGGRR, as a dark scheme sets them
+    ListColor = 0x483C30;
+    TitleText = 0xF0E0C0;
+    ConversionText = 0x80FFFF;
+    TRandNumN w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    typeInto(field(w, QStringLiteral("RandMin")), "1");
+    typeInto(field(w, QStringLiteral("RandMax")), "6");
+    QTest::keyClick(field(w, QStringLiteral("RandMax")), Qt::Key_Return);
+    // 100 numbers from 1 to 6: cells of 2 characters, 36 on a line.
+    auto *list = w.findChild<QListWidget *>("RanNumList");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text().trimmed().split(' ').size(), 36);
+    w.resize(w.designSize() * 2);
+    QApplication::processEvents();
+    saveScreenshot(&w, QStringLiteral("RandNumN_dark_double"));
+    EXPECT_EQ(w.palette().color(QPalette::Window), colorFromSetting(ListBackground));
+    EXPECT_EQ(w.findChild<QWidget *>("Title")->palette().color(QPalette::WindowText), colorFromSetting(TitleText));
+    EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+    setRandomSeedSource({});
 }
 
 TEST_F(RandomWindow, MaximumBelowMinimum)
