@@ -35,7 +35,7 @@ void registerAllWindows()
     registerRoadWindows();
     registerEngineeringWindows();
     registerScienceWindows();
-    registerEarthWindows();
+    earth::registerEarthWindows();
     registerHouseholdWindows();
     registerCurrencyWindows();
     registerFinancialWindows();

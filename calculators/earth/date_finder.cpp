@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -96,4 +96,4 @@ Report dateFinderReport(const FieldTexts &t)
                   .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 // A moment: a date and a time of day (to the second).
 struct Moment {
@@ -65,4 +65,4 @@ std::array<QString, 5> dateLabels(DateDirection direction);
 // StartDatePick, StartTimePick, EndDatePick, EndTimePick.
 Report dateFinderReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

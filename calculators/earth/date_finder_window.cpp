@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -282,4 +282,4 @@ Report TDateDlg::report() const
     return dateFinderReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -12,7 +12,7 @@ class QLineEdit;
 class QSpinBox;
 class QTimeEdit;
 
-namespace velmar {
+namespace velmar::earth {
 
 struct Moment;
 
@@ -43,4 +43,4 @@ private:
     std::array<QSpinBox *, 7> m_amounts{};
 };
 
-} // namespace velmar
+} // namespace velmar::earth

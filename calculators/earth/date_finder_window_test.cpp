@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {

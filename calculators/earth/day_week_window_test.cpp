@@ -12,6 +12,7 @@
 #include <QLocale>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {

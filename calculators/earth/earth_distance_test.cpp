@@ -6,6 +6,7 @@
 #include <numbers>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 

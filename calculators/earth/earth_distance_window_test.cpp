@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {

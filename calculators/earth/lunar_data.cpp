@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -450,4 +450,4 @@ Report lunarDataReport(const FieldTexts &t)
     return report;
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 // Items of the "Time display:" box.
 enum class MoonDisplayType { None = -1, Julian = 0, Standard = 1, Universal = 2 };
@@ -114,4 +114,4 @@ QString lunarNearestPlaceText(const QString &placeName, long double kilometres);
 // The caption the window's clock writes: " Saturday December 12, 2026  6:35:00 PM".
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale);
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -26,7 +26,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -423,4 +423,4 @@ Report TMoonShine::report() const
     return lunarDataReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

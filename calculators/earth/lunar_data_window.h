@@ -13,11 +13,11 @@ class QRadioButton;
 class QTimeEdit;
 class QTimer;
 
-namespace moon {
+namespace velmar::moon {
 class TMoon;
 }
 
-namespace velmar {
+namespace velmar::earth {
 
 class TMoonShine : public CalculatorFrame {
     Q_OBJECT
@@ -67,4 +67,4 @@ private:
     bool m_coordinatesSaved = false;
 };
 
-} // namespace velmar
+} // namespace velmar::earth

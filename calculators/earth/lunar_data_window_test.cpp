@@ -2,9 +2,8 @@
 
 #include "calculators/earth/astronomy/moon_widget.h"
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/lunar_data.h"
-#include "calculators/earth/shipped_places_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <QTimeEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TMoonShine, registerEarthWindows)
@@ -27,7 +27,7 @@ namespace {
 
 // The place box holds every line of the file (Greenwich, New York, Sydney);
 // this computer keeps New York's time.
-class LunarDataWindow : public zones::EarthWindowSetUp, public CalculatorWindowTest<TMoonShine> {
+class LunarDataWindow : public earth::testing::EarthWindowSetUp, public CalculatorWindowTest<TMoonShine> {
 protected:
     LunarDataWindow()
         : EarthWindowSetUp(0)
@@ -267,8 +267,8 @@ TEST_F(LunarDataWindow, DateTimeAndDisplayBoxesShowTheirWholeText)
 namespace {
 
 // The place box filled from the shipped place file.
-class LunarDataShippedPlaces : public zones::EarthWindowSetUp,
-                               public zones::ShippedPlaceLists,
+class LunarDataShippedPlaces : public earth::testing::EarthWindowSetUp,
+                               public earth::testing::ShippedPlaceLists,
                                public CalculatorWindowTest<TMoonShine> {
 protected:
     LunarDataShippedPlaces()

@@ -4,6 +4,7 @@
 #include "core/calculator_frame_testing.h"
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
@@ -31,14 +32,15 @@ TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
     typeInto(f("LatDegDecimal"), "45.99");
     EXPECT_EQ(text("FromLatDeg"), "45");
     EXPECT_EQ(text("FromLatMin"), "59");
-    // A depth beyond the formula's range ends with a message, and no pressure of
-    // the earlier depth stays beside it.
+    // A depth below the deepest sea gets its range, and no pressure of the
+    // earlier depth stays beside it.
     typeInto(f("DMeters"), "99999");
     ASSERT_FALSE(env.messages.requests.empty());
-    EXPECT_EQ(env.messages.requests.back().text.left(48), "No pressure found: the depth must lie between -1");
+    EXPECT_EQ(env.messages.requests.back().text, "Depth (meters) must be between 0 and 11,000.");
     for (const char *name : {"PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"})
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("DMeters"), "99999");
+    EXPECT_EQ(text("DFeet"), "");
     // A latitude typed then has no pressure to work from: the depth stays, no error.
     const std::size_t messagesBefore = env.messages.requests.size();
     typeInto(f("LatDegDecimal"), "10");
@@ -56,6 +58,14 @@ TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
     clickAndType(f("PreAtm"), "1");
     EXPECT_EQ(text("PreDb"), "10.13");
     EXPECT_EQ(text("DMeters"), "10.1");
+    // Tabbing into the minutes after a decimal latitude of 45.99 gives the
+    // decimal latitude of 45 degrees 59 minutes as shown.
+    typeInto(f("LatDegDecimal"), "45.99");
+    f("FromLatDeg")->setFocus();
+    pressTab(f("FromLatDeg"));
+    ASSERT_EQ(QApplication::focusWidget(), f("FromLatMin"));
+    EXPECT_EQ(text("LatDegDecimal"), "45.983");
+    typeInto(f("LatDegDecimal"), "0");
     window.button(FrameButton::Copy)->click();
     const std::string lines = " WATER PRESSURE (SEA WATER)\n"
                               " Water Pressure\n"
