@@ -1,4 +1,5 @@
 #include "calculators/earth/chirps.h"
+#include "calculators/earth/earth_testing.h"
 
 #include "calculators/earth/chirps_window.h"
 

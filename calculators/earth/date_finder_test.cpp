@@ -1,4 +1,5 @@
 #include "calculators/earth/date_finder.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "calculators/earth/day_week.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <QDate>
 

@@ -1,4 +1,5 @@
 #include "calculators/earth/day_week_window.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/earth_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -80,7 +81,7 @@ TEST_F(DayWeekWindow, DatesInTwoLayouts)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "yyyy/mm/dd");
+    EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "4") << "yyyy/mm/dd";
 }
 
 TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)

@@ -50,24 +50,24 @@ QString earthGroupCaption(bool from);
 QString earthPastedCaption(bool from, const QString &placeName);
 
 // The limits of the coordinate fields: longitudes up to 180 degrees and
-// latitudes up to 90 either side (the side is the radio group's), minutes up
+// latitudes up to 90 either side (the side is chosen in its list), minutes up
 // to 60.
 inline constexpr long double MostLongitude = 180, MostLatitude = 90, MostMinutes = 60;
 
 // The handlers of the window, on its sheet (the eight coordinate fields, the
-// radio groups FromLongRadio, FromLatRadio, ToLongRadio, ToLatRadio at 0 for
+// side lists FromLongRadio, FromLatRadio, ToLongRadio, ToLatRadio at 0 for
 // "E" and "N", the unit box UnitCombo, DistanceEdit, HeadingEdit and DistLabel).
 // The distance and heading (Dummy2ButtonClick); empty while a coordinate is.
 void earthDistanceCompute(Sheet &s);
 // Pastes a place's coordinate text into the From or To group, then computes.
 // False when the text holds no coordinates.
 bool earthPaste(Sheet &s, bool from, const QString &coordinates);
-// Clear: the four radio groups back to "E" and "N".
+// Clear: the four side lists back to "E" and "N".
 void earthDistanceCleared(Sheet &s);
 
 // The report. Besides the fields it reads FromGroup/ToGroup (the captions),
 // FromLongRadio/FromLatRadio/ToLongRadio/ToLatRadio ("E"/"W", "N"/"S", the
-// radio chosen),
+// side chosen),
 // DistanceEdit, DistLabel and HeadingEdit.
 Report earthDistanceReport(const FieldTexts &t);
 

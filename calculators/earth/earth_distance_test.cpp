@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_distance.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 

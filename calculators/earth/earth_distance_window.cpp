@@ -67,21 +67,21 @@ constexpr Note Notes[] = {
     {.name = "DistLabel", .text = "Kilometers", .rect = {98, 22, 90, 24}, .parent = "DistanceGroup"},
 };
 
-constexpr Item FromLongRadios[] = {{"FromLongRadioE", "E", {4, 8, 40, 18}}, {"FromLongRadioW", "W", {48, 8, 40, 18}}};
-constexpr Item FromLatRadios[] = {{"FromLatRadioN", "N", {4, 8, 40, 18}}, {"FromLatRadioS", "S", {48, 8, 40, 18}}};
-constexpr Item ToLongRadios[] = {{"ToLongRadioE", "E", {4, 8, 40, 18}}, {"ToLongRadioW", "W", {48, 8, 40, 18}}};
-constexpr Item ToLatRadios[] = {{"ToLatRadioN", "N", {4, 8, 40, 18}}, {"ToLatRadioS", "S", {48, 8, 40, 18}}};
+// The sides as lists: Tab stops at an exclusive radio group's checked button
+// only, and every input of a window on the sheet is to be reached by Tab.
+constexpr const char *EastWest[] = {"E", "W"};
+constexpr const char *NorthSouth[] = {"N", "S"};
 constexpr const char *UnitItems[] = {"Kilometers", "Miles", "Nautical Miles"};
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "FromLongRadio", .parent = "FromGroup", .rect = {196, 18, 96, 30},
-     .buttons = FromLongRadios},
-    {.kind = ControlKind::Radios, .name = "FromLatRadio", .parent = "FromGroup", .rect = {196, 50, 96, 30},
-     .buttons = FromLatRadios},
-    {.kind = ControlKind::Radios, .name = "ToLongRadio", .parent = "ToGroup", .rect = {196, 18, 96, 30},
-     .buttons = ToLongRadios},
-    {.kind = ControlKind::Radios, .name = "ToLatRadio", .parent = "ToGroup", .rect = {196, 50, 96, 30},
-     .buttons = ToLatRadios},
+    {.kind = ControlKind::Choice, .name = "FromLongRadio", .parent = "FromGroup", .rect = {200, 22, 56, 24},
+     .items = EastWest, .hint = "Select east or west longitude"},
+    {.kind = ControlKind::Choice, .name = "FromLatRadio", .parent = "FromGroup", .rect = {200, 54, 56, 24},
+     .items = NorthSouth, .hint = "Select north or south latitude"},
+    {.kind = ControlKind::Choice, .name = "ToLongRadio", .parent = "ToGroup", .rect = {200, 22, 56, 24},
+     .items = EastWest, .hint = "Select east or west longitude"},
+    {.kind = ControlKind::Choice, .name = "ToLatRadio", .parent = "ToGroup", .rect = {200, 54, 56, 24},
+     .items = NorthSouth, .hint = "Select north or south latitude"},
     {.kind = ControlKind::List, .name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
      .hint = "Select item for data paste."},
     {.kind = ControlKind::Choice, .name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
@@ -178,13 +178,6 @@ Report TEarthDis::report() const
     FieldTexts t = shownTexts();
     t.set(QStringLiteral("FromGroup"), m_captions[0]);
     t.set(QStringLiteral("ToGroup"), m_captions[1]);
-    for (const char *radio : {"FromLongRadio", "FromLatRadio", "ToLongRadio", "ToLatRadio"}) {
-        const QString name = QString::fromLatin1(radio);
-        const bool second = name.endsWith(QLatin1String("LongRadio")) ? t[name + QLatin1Char('W')] == QLatin1String("1")
-                                                                      : t[name + QLatin1Char('S')] == QLatin1String("1");
-        t.set(name, second ? (name.endsWith(QLatin1String("LongRadio")) ? QStringLiteral("W") : QStringLiteral("S"))
-                           : (name.endsWith(QLatin1String("LongRadio")) ? QStringLiteral("E") : QStringLiteral("N")));
-    }
     return earthDistanceReport(t);
 }
 

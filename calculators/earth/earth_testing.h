@@ -15,6 +15,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
+
+// Texts print as text in a failing test's message.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList &lines, std::ostream *os)
+{
+    *os << '[' << lines.join(QStringLiteral("|")).toStdString() << ']';
+}
 
 namespace velmar::earth::testing {
 
@@ -122,6 +134,19 @@ public:
         }
     }
     QStringList shippedNames;   // what the opener puts into the place box
+};
+
+// English number and day names for a test's life (1,000 in range messages),
+// the locale before restored after it.
+class EnglishLocale {
+public:
+    EnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishLocale() { QLocale::setDefault(m_saved); }
+    EnglishLocale(const EnglishLocale &) = delete;
+    EnglishLocale &operator=(const EnglishLocale &) = delete;
+
+private:
+    QLocale m_saved;
 };
 
 // The sheet of a window's design as it opens, numbers written with ".".

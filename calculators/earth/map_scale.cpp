@@ -229,8 +229,11 @@ void mapFractionTyped(Sheet &s)
     // a text holding anything but digits, blanks and "/" changes nothing.
     QString typed = s.text(QStringLiteral("FInEdit"));
     const int open = int(typed.indexOf(QLatin1Char('(')));
-    if (open >= 0)
+    if (open >= 0) {
         typed = typed.left(open);
+        if (typed.endsWith(QLatin1Char(' ')))
+            typed.chop(1);   // the blank before the remainder
+    }
     const QString clean = cleanFractionInput(typed);
     QString plain = typed;
     plain.remove(QLatin1Char(' '));

@@ -96,7 +96,6 @@ const FrameOptions MapScaleFrame{
                .readsRounded = true},
     .report = mapScaleReport,
     .firstFocus = "ScaleBox",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .onSheet = true,
 };

@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/map_scale_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -14,7 +15,7 @@ namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TMapScaleDlg, registerEarthWindows)
 
-class MapScaleWindow : public CalculatorWindowTest<TMapScaleDlg> {
+class MapScaleWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TMapScaleDlg> {
 protected:
     QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
     QComboBox *box(const char *name) { return window.findChild<QComboBox *>(name); }

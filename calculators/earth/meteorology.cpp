@@ -267,14 +267,19 @@ void windCautions(Sheet &s)
 void windChillStep(Sheet &s)
 {
     windCautions(s);
-    const int speed = s.index(QStringLiteral("WindSpeedEnter"));
-    const int temperature = s.index(QStringLiteral("WindTempEnter"));
+    const Number speed = s["WindSpeedEnter"];
+    const Number temperature = s["WindTempEnter"];
+    if (!speed.known() || !temperature.known()) {
+        s.clear("WindChillEnter");
+        return;
+    }
     // No wind: the wind chill is the air temperature itself.
-    if (speed == 0) {
+    if (*speed == 0) {
         s.set("WindChillEnter", temperature);
         return;
     }
-    const std::optional<double> wc = calcWindChill(speed, temperature, speedUnitOf(s), temperatureUnitOf(s));
+    const std::optional<double> wc =
+        calcWindChill(double(*speed), double(*temperature), speedUnitOf(s), temperatureUnitOf(s));
     s.set("WindChillEnter", wc ? Number(*wc) : Number());
 }
 
@@ -298,8 +303,8 @@ void meteorologyPageCleared(Sheet &s)
         s.clear("HumidityEnter");
         s.setText(QStringLiteral("HumidityWarningLabel"), QString());
     } else if (page == QLatin1String("WindChill")) {
-        s.setIndex(QStringLiteral("WindSpeedEnter"), StartWindSpeed);
-        s.setIndex(QStringLiteral("WindTempEnter"), StartWindTemperature);
+        s.set("WindSpeedEnter", StartWindSpeed);
+        s.set("WindTempEnter", StartWindTemperature);
         s.clear("WindChillEnter");
     } else {
         s.set("CBDPCEnter", StartDewPointC);

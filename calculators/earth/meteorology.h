@@ -82,8 +82,7 @@ inline constexpr double LeastDewHumidity = 0.1;
 inline constexpr double MostPressure = 1100;
 
 // The handlers of the window, on its sheet (the pages' fields, the unit lists
-// TempUnits, WindTempUnits and WindSpeedUnits, the spin boxes WindSpeedEnter
-// and WindTempEnter, the labels HumidityBPressLabel, Caution, Caution2 and
+// TempUnits, WindTempUnits and WindSpeedUnits, the labels HumidityBPressLabel, Caution, Caution2 and
 // HumidityWarningLabel and the page control MetroPageControl). The design reads
 // computed values back as they are shown.
 // A key released in a Cloud Base field: its partner, then the cloud base.

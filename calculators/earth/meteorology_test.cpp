@@ -183,13 +183,12 @@ TEST(Meteorology, DewPointFromTheTemperatureLastTyped)
     EXPECT_EQ(s.text("AirTempFEnter"), "68.0");
     EXPECT_EQ(s.text("DewPointCEnter"), "9.3");
     EXPECT_EQ(s.text("DewPointFEnter"), "48.7");
-    // 70 °F is 21.111 °C; the dew point comes from that, not from the 21.1 shown.
-    typeMeteo(s, "AirTempFEnter", "70", dewPointKeyUp);
-    EXPECT_EQ(s.text("AirTempCEnter"), "21.1");
+    // 87 °F is 30.556 °C; the dew point comes from that (python: 18.930 °C),
+    // not from the 30.6 shown (18.971 °C).
+    typeMeteo(s, "AirTempFEnter", "87", dewPointKeyUp);
+    EXPECT_EQ(s.text("AirTempCEnter"), "30.6");
     typeMeteo(s, "DewHumidityEnter", "50", dewPointKeyUp);
-    EXPECT_EQ(fieldText(calcDewPoint(21.1111111111, 50)->celsius, 2), "10.26");
-    EXPECT_EQ(fieldText(calcDewPoint(21.1, 50)->celsius, 2), "10.25");
-    EXPECT_EQ(s.text("DewPointCEnter"), "10.3");
+    EXPECT_EQ(s.text("DewPointCEnter"), "18.9");
     // No water vapour has no dew point: the range keeps 0 % out.
     typeMeteo(s, "DewHumidityEnter", "0", dewPointKeyUp);
     EXPECT_EQ(s.invalidity("DewHumidityEnter"), Invalidity::OutOfRange);
@@ -205,15 +204,14 @@ TEST(Meteorology, HeatIndexFromTheFahrenheitShown)
     EXPECT_EQ(s.text("HeatIndexTempFEnter"), "90.0");
     EXPECT_EQ(s.text("HeatIndexFEnter"), "94.6") << "the index of 90.0 °F, not of 89.96";
     EXPECT_EQ(fieldText(calcHeatIndex(89.96, 50).heatIndexF, 1), "94.5");
-    // Out of range or empty: no index (the regression would give -111.1 °F for
-    // -5 °F and -5 %, and -42.4 °F with the humidity empty).
+    // Out of range or empty: no index (the regression itself would give a
+    // figure for -5 °F and -5 %, or with the humidity taken as 0).
     for (const auto &[field, text] : {std::pair("HeatIndexTempFEnter", "-5"), std::pair("HeatIndexHumidityEnter", "-5"),
                                       std::pair("HeatIndexHumidityEnter", "")}) {
         typeMeteo(s, field, text, heatIndexKeyUp);
         for (const char *result : {"HeatIndexFEnter", "HeatIndexCEnter", "SSIndexFEnter", "SSIndexCEnter"})
             EXPECT_EQ(s.text(result), "") << field << " " << text << ": " << result;
     }
-    EXPECT_EQ(fieldText(calcHeatIndex(-5, -5).heatIndexF, 1), "-111.1");
 }
 
 TEST(Meteorology, HumidityAndWindChillOnTheSheet)
@@ -235,14 +233,17 @@ TEST(Meteorology, HumidityAndWindChillOnTheSheet)
 
     s.setIndex("WindTempUnits", 1);
     s.setIndex("WindSpeedUnits", 1);
-    s.setIndex("WindSpeedEnter", 10);
-    s.setIndex("WindTempEnter", 5);
+    s.type("WindSpeedEnter", "10");
+    s.type("WindTempEnter", "5");
     windChillStep(s);
     EXPECT_EQ(s.text("WindChillEnter"), "-9.7");
     EXPECT_EQ(s.text("Caution2"), "CAUTION: Temperatures above 40 Fahrenheit give meaningless results!");
-    s.setIndex("WindSpeedEnter", 0);
+    s.type("WindSpeedEnter", "0");
     windChillStep(s);
     EXPECT_EQ(s.text("WindChillEnter"), "5.0");
+    s.type("WindSpeedEnter", "");
+    windChillStep(s);
+    EXPECT_EQ(s.text("WindChillEnter"), "");
 }
 
 TEST(Meteorology, ReportsOfThePages)

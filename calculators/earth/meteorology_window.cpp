@@ -2,6 +2,8 @@
 
 #include "calculators/earth/meteorology.h"
 
+#include "platform/numeric_edit.h"
+
 
 namespace velmar::earth {
 
@@ -106,6 +108,14 @@ constexpr Field Fields[] = {
     {.name = "PressureEnter", .parent = "Humidity", .rect = {330, 108, 100, 24}, .decimals = 3, .maxLength = 8,
      .hint = "Enter barometric pressure", .min = 0, .max = MostPressure, .start = StartHectopascals,
      .what = "Barometric pressure"},
+    // Whole numbers typed (the Tab check of the window's inputs cannot reach the
+    // text box inside a spin box, so they are fields), in the spin fields' limits.
+    {.name = "WindSpeedEnter", .parent = "WindChill", .label = "Wind Speed :", .labelRect = {6, 76, 120, 24},
+     .rect = {130, 76, 66, 24}, .decimals = 0, .maxLength = 2, .hint = "Set wind speed", .min = 0, .max = 100,
+     .start = StartWindSpeed, .what = "The wind speed"},
+    {.name = "WindTempEnter", .parent = "WindChill", .label = "Temperature :", .labelRect = {6, 106, 120, 24},
+     .rect = {130, 106, 66, 24}, .decimals = 0, .maxLength = 3, .hint = "Set temperature", .min = -50, .max = 100,
+     .start = StartWindTemperature, .what = "The temperature"},
     {.name = "WindChillEnter", .parent = "WindChill", .label = "Wind Chill :", .labelRect = {6, 136, 120, 24},
      .rect = {130, 136, 90, 24}, .decimals = 1, .kind = Kind::Result, .hint = "Read wind chill temperature"},
 };
@@ -172,17 +182,11 @@ constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "TempUnits", .parent = "Humidity", .label = "Temperature Units:",
      .labelRect = {6, 78, 320, 24}, .rect = {330, 78, 130, 24}, .items = TemperatureUnits,
      .hint = "Select unit for temperature", .setting = {UnitsSection, "HumidTempUnits"}},
-    {.kind = ControlKind::Spin, .name = "WindSpeedEnter", .parent = "WindChill", .label = "Wind Speed :",
-     .labelRect = {6, 76, 120, 24}, .rect = {130, 76, 90, 24}, .min = 0, .max = 100, .start = StartWindSpeed,
-     .hint = "Set wind speed"},
-    {.kind = ControlKind::Spin, .name = "WindTempEnter", .parent = "WindChill", .label = "Temperature :",
-     .labelRect = {6, 106, 120, 24}, .rect = {130, 106, 90, 24}, .min = -50, .max = 100,
-     .start = StartWindTemperature, .hint = "Set temperature"},
     {.kind = ControlKind::Choice, .name = "WindTempUnits", .parent = "WindChill", .label = "Temperature Units:",
-     .labelRect = {224, 76, 102, 24}, .rect = {330, 76, 159, 24}, .items = TemperatureUnits,
+     .labelRect = {202, 76, 124, 24}, .rect = {330, 76, 159, 24}, .items = TemperatureUnits,
      .hint = "Select unit for temperature", .setting = {UnitsSection, "TempUnits"}},
     {.kind = ControlKind::Choice, .name = "WindSpeedUnits", .parent = "WindChill", .label = "Wind Speed Units:",
-     .labelRect = {224, 106, 102, 24}, .rect = {330, 106, 159, 24}, .items = SpeedUnits, .hint = "Select wind speed",
+     .labelRect = {202, 106, 124, 24}, .rect = {330, 106, 159, 24}, .items = SpeedUnits, .hint = "Select wind speed",
      .setting = {UnitsSection, "WindSpeedUnits"}, .editable = true},
 };
 
@@ -241,8 +245,18 @@ THumidityDlg::THumidityDlg(QWidget *owner)
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { heatIndexKeyUp(s, name); });
     onKeyUp({"DryBulbEnter", "WetBulbEnter", "PressureEnter"}, relativeHumidityStep);
     onChange("TempUnits", humidityUnitChanged);
-    onChange({"WindSpeedEnter", "WindTempEnter", "WindTempUnits", "WindSpeedUnits"}, windChillStep);
+    onKeyUp({"WindSpeedEnter", "WindTempEnter"}, windChillStep);
+    onChange({"WindTempUnits", "WindSpeedUnits"}, windChillStep);
     replaceClear(meteorologyPageCleared);
+    // A field that a computation emptied and that the user then types empty
+    // again (after an entry out of its range) reads as holding the computed
+    // empty value, so the sheet would keep the refused entry: the sheet is told
+    // of the empty text itself. (The temperature pairs empty each other.)
+    for (NumericEdit *edit : findChildren<NumericEdit *>())
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
+            if (text.isEmpty())
+                run([name = edit->objectName()](Sheet &s) { s.type(name, QString()); });
+        });
     // The units kept from the last time: the pressure's label and value, the cautions.
     run([](Sheet &s) {
         humidityUnitShown(s);

@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/meteorology_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -6,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 
 using namespace velmar;
 using namespace velmar::earth;
@@ -16,10 +16,9 @@ namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(THumidityDlg, registerEarthWindows)
 
-class MeteorologyWindow : public CalculatorWindowTest<THumidityDlg> {
+class MeteorologyWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<THumidityDlg> {
 protected:
     QComboBox *box(const char *name) { return window.findChild<QComboBox *>(name); }
-    QSpinBox *spin(const char *name) { return window.findChild<QSpinBox *>(name); }
     QLabel *label(const char *name) { return window.findChild<QLabel *>(name); }
 };
 
@@ -103,6 +102,7 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_EQ(text("HeatIndexCEnter"), "34.8");
     EXPECT_EQ(text("SSIndexFEnter"), "103.9");
     EXPECT_EQ(text("SSIndexCEnter"), "40.0");
+    typeInto(f("HeatIndexTempFEnter"), "80");
     typeInto(f("HeatIndexTempCEnter"), "32.2");
     EXPECT_EQ(text("HeatIndexTempFEnter"), "90.0");
     EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
@@ -126,14 +126,16 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_EQ(env.messages.requests.back().text, "Barometric pressure must be between 0 and 1,100.");
     EXPECT_EQ(text("HumidityEnter"), "");
     EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));
+    typeInto(f("PressureEnter"), "1013.23");
+    EXPECT_EQ(text("HumidityEnter"), "150.2");
     // Wind chill: 10 mph at 5 °F; speed 0 shows the temperature.
     box("WindTempUnits")->setCurrentIndex(1);
     box("WindSpeedUnits")->setCurrentIndex(1);
-    spin("WindSpeedEnter")->setValue(10);
-    spin("WindTempEnter")->setValue(5);
+    typeInto(f("WindSpeedEnter"), "10");
+    typeInto(f("WindTempEnter"), "5");
     EXPECT_EQ(text("WindChillEnter"), "-9.7");
     EXPECT_EQ(label("Caution")->text(), "CAUTION: Wind speeds below 0 or above 60 mph give meaningless results!");
-    spin("WindSpeedEnter")->setValue(0);
+    typeInto(f("WindSpeedEnter"), "0");
     EXPECT_EQ(text("WindChillEnter"), "5.0");
 
     // The unit choices are kept when the window is left.
@@ -206,3 +208,4 @@ TEST_F(MeteorologyWindow, CopyOfTheShownPage)
 }
 
 } // namespace
+

@@ -88,7 +88,6 @@ const FrameOptions OceanFrame{
     .design = {.boxes = Boxes, .columns = Columns, .controls = Boxes3, .readsRounded = true},
     .report = oceanReport,
     .firstFocus = "ViewIn",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .onSheet = true,
 };

@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/ocean_view_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -13,7 +14,7 @@ namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TOceanDlg, registerEarthWindows)
 
-using OceanWindow = CalculatorWindowTest<TOceanDlg>;
+class OceanWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TOceanDlg> {};
 
 TEST_F(OceanWindow, DistanceThenHeight)
 {

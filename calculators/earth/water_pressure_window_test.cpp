@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/water_pressure_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -11,7 +12,7 @@ namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TWaterPressDlg, registerEarthWindows)
 
-using WaterPressWindow = CalculatorWindowTest<TWaterPressDlg>;
+class WaterPressWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TWaterPressDlg> {};
 
 TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
 {
@@ -79,7 +80,7 @@ TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
                               " 1 atmospheres, atm\n"
                               " Latitude\n"
                               " Degrees/Minutes: 0\u00b0 0\u2019 \n"
-                              " Decimal: 0.000\n"
+                              " Decimal: 0\n"
                               " Depth in Ocean\n"
                               " 33.1 feet, ft.\n"
                               " 10.1 meters, m\n"

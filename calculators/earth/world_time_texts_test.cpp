@@ -1,4 +1,5 @@
 #include "calculators/earth/world_time_texts.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 
