@@ -84,6 +84,23 @@ TEST_F(DayWeekWindow, DatesInTwoLayouts)
     EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "4") << "yyyy/mm/dd";
 }
 
+TEST_F(DayWeekWindow, EnterDisplaysAsTheButtonDoes)
+{
+    typeDate("12252023");
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Return);
+    EXPECT_EQ(edit("DayofWeek")->text(), "Monday");
+    EXPECT_EQ(edit("DayofYear")->text(), "359");
+    EXPECT_EQ(edit("WeekNo")->text(), "52");
+    EXPECT_EQ(QApplication::focusWidget(), edit("DayWeekEdit"));
+    // Another key in the date empties the results; Enter gives them again.
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(edit("WeekNo")->text(), "");
+    QTest::keyClicks(edit("DayWeekEdit"), "4");
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Enter);
+    EXPECT_EQ(edit("DayofWeek")->text(), "Wednesday") << "12/25/2024";
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)
 {
     formats()->setCurrentIndex(2);   // MM/DD/yyyy

@@ -95,4 +95,28 @@ TEST_F(MapScaleWindow, CopyOfAUserDefinedScale)
     EXPECT_EQ((printed.join('\n') + '\n').toStdString(), lines) << "the same 18 lines on paper";
 }
 
+// A German desktop: numbers typed with the decimal comma (or a point) and shown with it.
+class GermanLocale {
+public:
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+class MapScaleWithComma : public GermanLocale, public CalculatorWindowTest<TMapScaleDlg> {};
+
+TEST_F(MapScaleWithComma, ReadsTheUsersDecimalSeparatorAndThePoint)
+{
+    clickAndType(f("Scale"), "24000");
+    clickAndType(f("InEdit"), "1,27");
+    EXPECT_EQ(text("CmEdit"), "3,23");
+    EXPECT_EQ(window.findChild<QLineEdit *>("FInEdit")->text(), "1 17/64 (0,004375)");
+    EXPECT_EQ(text("SM"), "0,4811");   // GNU units: 1.27 in x 24000 = 0.48106 mi
+    typeInto(f("InEdit"), "2.5");
+    EXPECT_EQ(text("CmEdit"), "6,35");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 } // namespace
