@@ -33,15 +33,19 @@ constexpr Box Boxes[] = {
 // Cloud Base.
 constexpr Field DewRowsCB[] = {
     {.name = "CBDPCEnter", .label = "Dew Point, \u00b0C:", .decimals = 1, .maxValue = 100,
-     .hint = "Enter dew point temperature in Celsius", .min = ColdestAirC, .max = 100, .start = StartDewPointC, .what = "The dew point (\u00b0C)"},
+     .hint = "Enter dew point temperature in Celsius",
+     .min = ColdestAirC, .max = 100, .start = StartDewPointC, .what = "The dew point (\u00b0C)"},
     {.name = "CBDPFEnter", .label = "Dew Point, \u00b0F:", .decimals = 1, .maxValue = 100,
-     .hint = "Enter dew point temperature in Fahrenheit", .min = ColdestAirF, .max = 100, .start = StartDewPointF, .what = "The dew point (\u00b0F)"},
+     .hint = "Enter dew point temperature in Fahrenheit",
+     .min = ColdestAirF, .max = 100, .start = StartDewPointF, .what = "The dew point (\u00b0F)"},
 };
 constexpr Field AirRowsCB[] = {
     {.name = "CBATCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1,
-     .hint = "Enter surface air temperature in degrees Celsius", .min = ColdestAirC, .max = HottestAirC, .start = StartAirC, .what = "The surface air temperature (\u00b0C)"},
+     .hint = "Enter surface air temperature in degrees Celsius",
+     .min = ColdestAirC, .max = HottestAirC, .start = StartAirC, .what = "The surface air temperature (\u00b0C)"},
     {.name = "CBATFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 100,
-     .hint = "Enter surface air temperature in Fahrenheit", .min = ColdestAirF, .max = 100, .start = StartAirF, .what = "The surface air temperature (\u00b0F)"},
+     .hint = "Enter surface air temperature in Fahrenheit",
+     .min = ColdestAirF, .max = 100, .start = StartAirF, .what = "The surface air temperature (\u00b0F)"},
 };
 constexpr Field HeightLeftCB[] = {
     {.name = "CBMEnter", .label = "Meters, m:", .decimals = 1, .kind = Kind::Result,
@@ -59,11 +63,14 @@ constexpr Field HeightRightCB[] = {
 // Dew Point.
 constexpr Field DewInputs[] = {
     {.name = "DewHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1, .maxValue = 100,
-     .hint = "Enter % relative humidity", .min = LeastDewHumidity, .max = 100, .start = StartHumidity, .what = "The relative humidity"},
+     .hint = "Enter % relative humidity",
+     .min = LeastDewHumidity, .max = 100, .start = StartHumidity, .what = "The relative humidity"},
     {.name = "AirTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1, .maxValue = 100,
-     .hint = "Enter air temperature in Celsius", .min = 0, .max = 100, .start = StartAirC, .what = "The air temperature (\u00b0C)"},
+     .hint = "Enter air temperature in Celsius",
+     .min = 0, .max = 100, .start = StartAirC, .what = "The air temperature (\u00b0C)"},
     {.name = "AirTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 212,
-     .hint = "Enter air temperature in Fahrenheit", .min = 32, .max = 212, .start = StartAirF, .what = "The air temperature (\u00b0F)"},
+     .hint = "Enter air temperature in Fahrenheit",
+     .min = 32, .max = 212, .start = StartAirF, .what = "The air temperature (\u00b0F)"},
 };
 constexpr Field DewResults[] = {
     {.name = "DewPointCEnter", .label = "Dew Point, \u00b0C:", .decimals = 1, .kind = Kind::Result,
@@ -75,11 +82,14 @@ constexpr Field DewResults[] = {
 // Heat Index.
 constexpr Field HeatInputs[] = {
     {.name = "HeatIndexHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1, .maxLength = 5,
-     .maxValue = 100, .hint = "Enter % relative humidity", .min = 0, .max = 100, .start = StartHeatHumidity, .what = "The relative humidity"},
+     .maxValue = 100, .hint = "Enter % relative humidity",
+     .min = 0, .max = 100, .start = StartHeatHumidity, .what = "The relative humidity"},
     {.name = "HeatIndexTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1, .maxValue = 50,
-     .hint = "Enter air temperature in Celsius", .min = StartHeatC, .max = 50, .start = StartHeatC, .what = "The air temperature (\u00b0C)"},
+     .hint = "Enter air temperature in Celsius",
+     .min = StartHeatC, .max = 50, .start = StartHeatC, .what = "The air temperature (\u00b0C)"},
     {.name = "HeatIndexTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 140,
-     .hint = "Enter air temperature in Fahrenheit", .min = StartHeatF, .max = 140, .start = StartHeatF, .what = "The air temperature (\u00b0F)"},
+     .hint = "Enter air temperature in Fahrenheit",
+     .min = StartHeatF, .max = 140, .start = StartHeatF, .what = "The air temperature (\u00b0F)"},
 };
 constexpr Field HeatResults[] = {
     {.name = "HeatIndexCEnter", .label = "Heat Index, \u00b0C:", .decimals = 1, .kind = Kind::Result,

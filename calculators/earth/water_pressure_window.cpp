@@ -21,21 +21,31 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field PressureRows[] = {
-    {.name = "PreInHg", .decimals = 5, .hint = "Enter pressure in inches of mercury", .unit = "inches of mercury, \"Hg", .min = 0, .max = 35436, .what = "Pressure (inches of mercury)"},
+    {.name = "PreInHg", .decimals = 5, .hint = "Enter pressure in inches of mercury", .unit = "inches of mercury, \"Hg",
+     .min = 0, .max = 35436, .what = "Pressure (inches of mercury)"},
     {.name = "PreMmHg", .decimals = 1, .hint = "Enter pressure in millimeters of mercury",
      .unit = "millimeters of mercury, mm Hg", .min = 0, .max = 900074, .what = "Pressure (millimeters of mercury)"},
-    {.name = "PreDb", .decimals = 2, .hint = "Enter pressure in decibars", .unit = "decibar, db", .min = 0, .max = MostDecibars, .what = "Pressure (decibars)"},
-    {.name = "PreMb", .decimals = 3, .hint = "Enter pressure in millibars", .unit = "millibar, mb", .min = 0, .max = 1200000, .what = "Pressure (millibars)"},
-    {.name = "PrePa", .decimals = 1, .hint = "Enter pressure in Pascals", .unit = "Pascals, Pa", .min = 0, .max = 120000000, .what = "Pressure (Pascals)"},
-    {.name = "PrePsi", .decimals = 5, .hint = "Enter pressure in psi", .unit = "pounds per square inch, psi", .min = 0, .max = 17404, .what = "Pressure (psi)"},
-    {.name = "PreHpa", .decimals = 3, .hint = "Enter pressure in hectoPascals", .unit = "hectoPascals, hPa", .min = 0, .max = 1200000, .what = "Pressure (hectoPascals)"},
-    {.name = "PreAtm", .decimals = 4, .hint = "Enter pressure in atmospheres", .unit = "atmospheres, atm", .min = 0, .max = 1184, .what = "Pressure (atmospheres)"},
+    {.name = "PreDb", .decimals = 2, .hint = "Enter pressure in decibars", .unit = "decibar, db",
+     .min = 0, .max = MostDecibars, .what = "Pressure (decibars)"},
+    {.name = "PreMb", .decimals = 3, .hint = "Enter pressure in millibars", .unit = "millibar, mb",
+     .min = 0, .max = 1200000, .what = "Pressure (millibars)"},
+    {.name = "PrePa", .decimals = 1, .hint = "Enter pressure in Pascals", .unit = "Pascals, Pa",
+     .min = 0, .max = 120000000, .what = "Pressure (Pascals)"},
+    {.name = "PrePsi", .decimals = 5, .hint = "Enter pressure in psi", .unit = "pounds per square inch, psi",
+     .min = 0, .max = 17404, .what = "Pressure (psi)"},
+    {.name = "PreHpa", .decimals = 3, .hint = "Enter pressure in hectoPascals", .unit = "hectoPascals, hPa",
+     .min = 0, .max = 1200000, .what = "Pressure (hectoPascals)"},
+    {.name = "PreAtm", .decimals = 4, .hint = "Enter pressure in atmospheres", .unit = "atmospheres, atm",
+     .min = 0, .max = 1184, .what = "Pressure (atmospheres)"},
 };
 
 constexpr Field DepthRows[] = {
-    {.name = "DFeet", .decimals = 1, .hint = "Enter ocean depth in feet", .unit = "feet, ft.", .min = 0, .max = 36089, .what = "Depth (feet)"},
-    {.name = "DMeters", .decimals = 1, .hint = "Enter ocean depth in meters", .unit = "meters, m", .min = 0, .max = DeepestSea, .what = "Depth (meters)"},
-    {.name = "DFathoms", .decimals = 2, .hint = "Enter ocean depth in fathoms", .unit = "fathoms, fath", .min = 0, .max = 6014, .what = "Depth (fathoms)"},
+    {.name = "DFeet", .decimals = 1, .hint = "Enter ocean depth in feet", .unit = "feet, ft.",
+     .min = 0, .max = 36089, .what = "Depth (feet)"},
+    {.name = "DMeters", .decimals = 1, .hint = "Enter ocean depth in meters", .unit = "meters, m",
+     .min = 0, .max = DeepestSea, .what = "Depth (meters)"},
+    {.name = "DFathoms", .decimals = 2, .hint = "Enter ocean depth in fathoms", .unit = "fathoms, fath",
+     .min = 0, .max = 6014, .what = "Depth (fathoms)"},
 };
 
 constexpr Field Fields[] = {

@@ -3,6 +3,7 @@
 #include "calculators/earth/water_pressure_window.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/global.h"
 
 using namespace velmar;
 using namespace velmar::earth;
@@ -87,6 +88,25 @@ TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
                               " 5.52 fathoms, fath\n";
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+TEST_F(WaterPressWindow, DarkSchemeAtDoubleSize)
+{
+    // A dark scheme's colour settings (0x00BBGGRR), applied when the window is shown.
+    ListBackground = 0x202020;
+    ListColor = 0x303030;
+    TitleText = 0x00E0FF;
+    ConversionText = 0xF0F0F0;
+    window.hide();
+    window.show();
+    clickAndType(f("PreAtm"), "1");
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+    window.resize(window.size() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(fieldsCutShort(window), QStringList());
+    saveScreenshot(&window, QStringLiteral("WaterPressDlg_dark_double"));
+    window.resize(window.size() / 2);
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 } // namespace
