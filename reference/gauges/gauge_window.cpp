@@ -72,14 +72,28 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
     cmPanel->setToolTip(QStringLiteral("Display thickness in metric units"));
     makeHeading(inchPanel, "GaugeInchPanel", QStringLiteral("Inches"), QRect(4, 4, 458, 22));
     makeHeading(cmPanel, "GaugeCentPanel", QStringLiteral("Centimeters"), QRect(4, 4, 458, 22));
-    constexpr int columnWidth = 64;
+    // The seven columns share the panel's width between its margins: each as wide
+    // as the longest word of its caption at least, the rest shared evenly, so
+    // every caption stands whole in its own column. The captions are shown with
+    // single blanks: the runs of blanks in " Washburn    and    Moen" only ever
+    // served to break it into lines, which the column's width does now.
+    constexpr int margin = 6;
+    constexpr int gap = 2;
+    QStringList captions;
+    for (const GaugeColumn &column : Columns)
+        captions << QString::fromLatin1(column.caption).simplified();
+    const QList<int> widths = columnWidths(captions, captionFont(inchPanel->font()),
+                                           inchPanel->width() - 2 * margin, gap);
+    int x = margin;
     for (int i = 0; i < int(std::size(Columns)); ++i) {
-        const int x = 6 + i * (columnWidth + 2);
         for (QWidget *panel : {inchPanel, cmPanel}) {
-            makeCaption(panel, QString::fromLatin1(Columns[i].caption), QRect(x, 30, columnWidth, 54));
+            QLabel *caption = makeCaption(panel, captions[i], QRect(x, 30, widths[i], 54));
+            caption->setObjectName(QString::fromLatin1(panel == inchPanel ? Columns[i].inches : Columns[i].centimetres)
+                                   + QStringLiteral("Caption"));
             makeValueLabel(panel, panel == inchPanel ? Columns[i].inches : Columns[i].centimetres,
-                           QRect(x, 90, columnWidth, 26));
+                           QRect(x, 90, widths[i], 26));
         }
+        x += widths[i] + gap;
     }
 
     // The hidden OK runs what a click in the list runs.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace velmar::gauges {
 
 QLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &rect)
@@ -23,16 +25,43 @@ QLabel *makeValueLabel(QWidget *parent, const char *name, const QRect &rect)
     return label;
 }
 
+QFont captionFont(const QFont &panelFont)
+{
+    QFont f = panelFont;
+    f.setPixelSize(12);
+    return f;
+}
+
 QLabel *makeCaption(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(rect);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QFont f = label->font();
-    f.setPixelSize(12);
-    label->setFont(f);
+    label->setFont(captionFont(label->font()));
     return label;
+}
+
+QList<int> columnWidths(const QStringList &captions, const QFont &font, int width, int gap)
+{
+    constexpr int room = 4;   // beside the longest word
+    const QFontMetrics metrics(font);
+    QList<int> widths;
+    int used = 0;
+    for (const QString &caption : captions) {
+        int needed = 0;
+        for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word) + room);
+        widths.append(needed);
+        used += needed;
+    }
+    const int count = int(widths.size());
+    if (count == 0)
+        return widths;
+    const int spare = std::max(0, width - gap * (count - 1) - used);
+    for (int i = 0; i < count; ++i)
+        widths[i] += spare / count + (i < spare % count ? 1 : 0);
+    return widths;
 }
 
 QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, const QRect &rect)
