@@ -222,8 +222,10 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
         QApplication::processEvents();
         QList<QWidget *> inputs;
         for (QWidget *c : w.findChildren<QWidget *>())
+            // Parts of a composite control (a date picker's line edit, "qt_...")
+            // are reached with it.
             if (takesInput(c) && c->isVisibleTo(&w) && c->isEnabled() && !c->objectName().isEmpty()
-                && (c->focusPolicy() & Qt::TabFocus))
+                && !c->objectName().startsWith(QLatin1String("qt_")) && (c->focusPolicy() & Qt::TabFocus))
                 inputs.append(c);
         if (inputs.isEmpty())
             continue;

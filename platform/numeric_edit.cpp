@@ -28,6 +28,8 @@ NumericEdit::NumericEdit(QWidget *parent, int decimals)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(decimals);
     setValue(0);
+    // A paste or a drop from the mouse is typing too.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_computedText = QString(); });
 }
 
 void NumericEdit::setDecimals(int decimals)
@@ -285,6 +287,16 @@ void NumericEdit::typeCharacter(QChar c)
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString before = text();
+    editByKey(event);
+    // What the user typed is no value set, even where it reads as the one set
+    // before (a 1 typed over a set 0, then a 0 typed over the 1).
+    if (text() != before)
+        m_computedText = QString();
+}
+
+void NumericEdit::editByKey(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (isReadOnly() || typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)

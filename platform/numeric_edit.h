@@ -130,6 +130,7 @@ private:
     void showFitted();
     void refuse();
     void typeCharacter(QChar c);
+    void editByKey(QKeyEvent *event);
     void insertChecked(const QString &s);
     bool showsZero() const;
     int typedDecimals() const;
