@@ -1,6 +1,7 @@
 #include "calculators/earth/lunar_data.h"
 
 #include "calculators/earth/earth_testing.h"
+#include "calculators/earth/lunar_data_window.h"
 #include "calculators/earth/world_time_texts.h"
 #include "core/place_lists.h"
 
@@ -559,6 +560,85 @@ TEST(LunarData, TypedCoordinatesNameThePlaceThereOrTheNearest)
     EXPECT_EQ(lunarPlaceAt(coords, 91, 0, 0).index, -1);
     EXPECT_EQ(lunarPlaceAt(coords, 0, 999, 0).index, -1);
     EXPECT_EQ(lunarPlaceAt({}, 10, 10, 0).index, -1);
+}
+
+// The coordinates on the window's sheet: a place only when every field holds
+// a number in its range and together they lie on the globe; the sides as chosen.
+TEST(LunarData, CoordinatesOnTheWindowsSheet)
+{
+    struct Case {
+        const char *longitude, *longitudeMinutes, *latitude, *latitudeMinutes;
+        int eastWest, northSouth;
+        bool placed;
+        long double latitudeNorth, longitudeEast;   // degrees, when placed
+    };
+    const Case cases[] = {
+        {"151", "13", "33", "52", 1, 1, true, -(33 + 52 / 60.0L), 151 + 13 / 60.0L},   // Sydney
+        {"74", "0", "40", "42", 0, 0, true, 40 + 42 / 60.0L, -74},                      // New York
+        {"180", "0", "90", "0", 0, 0, true, 90, -180},                                  // the edges
+        {"180", "1", "0", "0", 0, 0, false, 0, 0},                                      // beyond 180
+        {"0", "0", "90", "1", 0, 0, false, 0, 0},                                       // beyond the pole
+        {"", "0", "40", "42", 0, 0, false, 0, 0},                                       // a field empty
+        {"74", "0", "91", "0", 0, 0, false, 0, 0},                                      // out of its range
+        {"74", "-1", "40", "42", 0, 0, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.longitude) + " " + c.longitudeMinutes + " " + c.latitude + " " + c.latitudeMinutes);
+        Sheet s = designSheet(lunarDataDesign());
+        s.type(QStringLiteral("MoonLong"), QString::fromLatin1(c.longitude));
+        s.type(QStringLiteral("MoonLongMin"), QString::fromLatin1(c.longitudeMinutes));
+        s.type(QStringLiteral("MoonLat"), QString::fromLatin1(c.latitude));
+        s.type(QStringLiteral("MoonLatMin"), QString::fromLatin1(c.latitudeMinutes));
+        s.setIndex(QStringLiteral("EastWestGroup"), c.eastWest);
+        s.setIndex(QStringLiteral("NorthSouthGroup"), c.northSouth);
+        LunarDataInput in;
+        EXPECT_EQ(lunarCoordinates(s, in), c.placed);
+        EXPECT_EQ(in.east, c.eastWest == 1);
+        EXPECT_EQ(in.south, c.northSouth == 1);
+        if (!c.placed)
+            continue;
+        // The place named is at exactly these coordinates.
+        const QStringList coords = {QStringLiteral(" %1\u00B0 %2' %3   %4\u00B0 %5' %6")
+                                        .arg(c.latitude, c.latitudeMinutes, c.northSouth ? QStringLiteral("S") : QStringLiteral("N"),
+                                             c.longitude, c.longitudeMinutes, c.eastWest ? QStringLiteral("E") : QStringLiteral("W"))};
+        const LunarPlaceMatch m = lunarPlaceOf(coords, in, 0);
+        EXPECT_EQ(m.index, 0);
+        EXPECT_TRUE(m.exact);
+        EXPECT_EQ(lunarPlaceAt(coords, c.latitudeNorth, c.longitudeEast, 0).index, 0);
+    }
+}
+
+// A place chosen puts its coordinates and sides in; without a place the rise,
+// transit and set are emptied and the rest shown.
+TEST(LunarData, PlaceAndRefreshOnTheWindowsSheet)
+{
+    Sheet s = designSheet(lunarDataDesign());
+    const QStringList lines = earth::testing::placeFileLines();   // Greenwich, New York, Sydney
+    QStringList coords, rules;
+    for (const QString &line : lines) {
+        coords << splitPlaceLine(line).coords;
+        rules << splitPlaceLine(line).rest;
+    }
+    putLunarPlace(s, *lunarPlace(coords, rules, 2));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLat")), QStringLiteral("33"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLatMin")), QStringLiteral("52"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLong")), QStringLiteral("151"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLongMin")), QStringLiteral("13"));
+    EXPECT_EQ(s.text(QStringLiteral("EastWestGroup")), QStringLiteral("East"));
+    EXPECT_EQ(s.text(QStringLiteral("NorthSouthGroup")), QStringLiteral("South"));
+
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 4, 8, 9, 0), earth::testing::newYorkZone(),
+                                     MoonDisplayType::Universal);
+    const LunarDataResult r = lunarDataRefresh(in);
+    for (const bool placed : {true, false}) {
+        showLunarData(s, r, placed);
+        EXPECT_EQ(s.text(QStringLiteral("SunEclipse")), QStringLiteral("18:17 UTC 8 April 2024"));
+        EXPECT_EQ(s.text(QStringLiteral("UnivDate")), r.fields["UnivDate"]);
+        for (const char *name : {"MoonRise", "MoonTransit", "MoonSet", "SunRise", "SunTransit", "SunSet"}) {
+            EXPECT_FALSE(r.fields[name].isEmpty()) << name;
+            EXPECT_EQ(s.text(QLatin1String(name)), placed ? r.fields[name] : QString()) << name;
+        }
+    }
 }
 
 // The moon sets twice on 15 July 2026 at Reykjavik's coordinates (64 08 N,
