@@ -140,10 +140,8 @@ TDateDlg::TDateDlg(QWidget *owner)
     for (const char *name : DateAmountNames) {
         QWidget *spin = control(name);
         QPalette p = spin->palette();
-        p.setColor(QPalette::Base, QColor(ConversionEditWindow & 0xFF, (ConversionEditWindow >> 8) & 0xFF,
-                                          (ConversionEditWindow >> 16) & 0xFF));
-        p.setColor(QPalette::Text, QColor(ConversionEditText & 0xFF, (ConversionEditText >> 8) & 0xFF,
-                                          (ConversionEditText >> 16) & 0xFF));
+        p.setColor(QPalette::Base, colorFromSetting(ConversionEditWindow));
+        p.setColor(QPalette::Text, colorFromSetting(ConversionEditText));
         spin->setPalette(p);
     }
 
