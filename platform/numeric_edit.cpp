@@ -28,7 +28,9 @@ NumericEdit::NumericEdit(QWidget *parent, int decimals)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(decimals);
     setValue(0);
-    // A paste or a drop from the mouse is typing too.
+    // What the user edits is no longer the value the window set, even when it
+    // comes back to the same text (a field emptied by the window, typed into
+    // and emptied again holds what was typed last: nothing).
     connect(this, &QLineEdit::textEdited, this, [this] { m_computedText = QString(); });
 }
 
@@ -288,12 +290,10 @@ void NumericEdit::typeCharacter(QChar c)
 
 void NumericEdit::keyPressEvent(QKeyEvent *event)
 {
-    const QString before = text();
+    const QString textBefore = text();
     editByKey(event);
-    // What the user typed is no value set, even where it reads as the one set
-    // before (a 1 typed over a set 0, then a 0 typed over the 1).
-    if (text() != before)
-        m_computedText = QString();
+    if (text() != textBefore)
+        m_computedText = QString();   // typed over: no longer the value set
 }
 
 void NumericEdit::editByKey(QKeyEvent *event)
