@@ -131,7 +131,6 @@ private:
     void showFitted();
     void refuse();
     void typeCharacter(QChar c);
-    void editByKey(QKeyEvent *event);
     void insertChecked(const QString &s);
     bool showsZero() const;
     int typedDecimals() const;
