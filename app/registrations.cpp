@@ -35,7 +35,7 @@ void registerAllWindows()
     registerRoadWindows();
     registerEngineeringWindows();
     science::registerScienceWindows();
-    registerEarthWindows();
+    earth::registerEarthWindows();
     registerHouseholdWindows();
     registerCurrencyWindows();
     registerFinancialWindows();

@@ -228,6 +228,10 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             // The line inside a spin or date box hands its focus to the box: Tab reaches the box.
             if (c->focusProxy())
                 continue;
+            // Parts of a composite control (a date picker's line edit, "qt_...")
+            // are reached with it.
+            if (c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
             // Of a group of radio buttons Tab reaches the one chosen (the arrows move among them).
             if (auto *radio = qobject_cast<QRadioButton *>(c); radio && radio->autoExclusive() && !radio->isChecked())
                 continue;

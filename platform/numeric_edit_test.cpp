@@ -169,6 +169,42 @@ TEST_F(NumericEditTyping, TypingOverASelectionReplacesItTheMinusToo)
     EXPECT_EQ(first->value(), 1000.0L) << "1e3 is a thousand, never 13";
 }
 
+// A text the user typed is never taken for the value set before, even where it
+// reads the same: a set 0, a 1 typed over it, then a 0 typed over the 1 is a
+// typed 0; so is a set value deleted and typed again, or pasted.
+TEST_F(NumericEditTyping, ATypedTextIsNoSetValueEvenWhereItReadsTheSame)
+{
+    struct Case {
+        const char *set;
+        const char *firstTyping;
+        const char *thenTyped;
+    };
+    const Case cases[] = {{"0", "1", "0"}, {"51", "5", "51"}, {"7", "", "7"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " then " + c.firstTyping + " then " + c.thenTyped);
+        second->setEmptyAllowed(true);
+        second->setValue(QString::fromLatin1(c.set).toInt());
+        ASSERT_TRUE(second->showsSetValue());
+        second->setFocus();
+        second->selectAll();
+        if (*c.firstTyping)
+            QTest::keyClicks(second, c.firstTyping);
+        else
+            QTest::keyClick(second, Qt::Key_Backspace);
+        second->selectAll();
+        QTest::keyClicks(second, c.thenTyped);
+        EXPECT_EQ(second->text(), QString::fromLatin1(c.set));
+        EXPECT_FALSE(second->showsSetValue());
+    }
+    second->setValue(3);
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(second->text(), QStringLiteral("3"));
+    EXPECT_FALSE(second->showsSetValue()) << "pasted";
+}
+
 TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
 {
     click(first);

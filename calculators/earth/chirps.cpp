@@ -1,27 +1,40 @@
 #include "calculators/earth/chirps.h"
 
-#include "calculators/earth/earth_fields.h"
 
-namespace velmar {
+namespace velmar::earth {
 
 ChirpTemperatures chirpTemperatures(int count)
 {
     ChirpTemperatures r;
     r.count = count < 0 ? 0 : count;
-    const long double f = shownFieldValue(r.count + 40, 0);
+    // A whole number of degrees Fahrenheit, as its field shows it.
+    const long double f = r.count + 40;
     r.fahrenheit = f;
-    r.celsius = shownFieldValue((f - 32) * 5 / 9, 0);
-    r.kelvin = shownFieldValue((f - 32) * 5 / 9 + 273.1L, 0);
-    r.rankine = shownFieldValue(f + 459.58L, 0);
-    r.reaumur = shownFieldValue((f - 32) * 4 / 9, 0);
+    r.celsius = (f - 32) * 5 / 9;
+    r.kelvin = (f - 32) * 5 / 9 + 273.1L;
+    r.rankine = f + 459.58L;
+    r.reaumur = (f - 32) * 4 / 9;
     if (r.count >= 100)
-        r.warning = QStringLiteral("Who are you kidding? Crickets don't chirp at ") + earthFieldText(f, 0) +
+        r.warning = QStringLiteral("Who are you kidding? Crickets don't chirp at ") + QString::number(r.count + 40) +
                     QStringLiteral(" Fahrenheit!");
     else if (r.count >= 90)
         r.warning = QStringLiteral("At this temperature your cricket is beginning to sweat!");
     else if (r.count <= 0)
         r.warning = QStringLiteral("Crickets don't chirp below 40 Fahrenheit! Their wings are too stiff.");
     return r;
+}
+
+void chirpCountChanged(Sheet &s)
+{
+    const ChirpTemperatures t = chirpTemperatures(s.index(QStringLiteral("ChirpSpin")));
+    if (s.index(QStringLiteral("ChirpSpin")) != t.count)
+        s.setIndex(QStringLiteral("ChirpSpin"), t.count);
+    s.set("DF", t.fahrenheit);
+    s.set("DC", t.celsius);
+    s.set("DK", t.kelvin);
+    s.set("DR", t.rankine);
+    s.set("DRm", t.reaumur);
+    s.setText(QStringLiteral("WarningLabel"), t.warning);
 }
 
 Report chirpReport(const FieldTexts &t)
@@ -42,4 +55,4 @@ Report chirpReport(const FieldTexts &t)
                   .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,10 +1,12 @@
 #include "calculators/earth/chirps.h"
+#include "calculators/earth/earth_testing.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "calculators/earth/chirps_window.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 
@@ -28,18 +30,30 @@ TEST(Chirps, TemperaturesAndWarnings)
         {100, 100, 140, 60, 333, 600, 48, "Who are you kidding? Crickets don't chirp at 140 Fahrenheit!"},
     };
     for (const Case &c : cases) {
-        const ChirpTemperatures t = chirpTemperatures(c.chirps);
-        EXPECT_EQ(t.count, c.count) << c.chirps;
-        EXPECT_EQ(earthFieldText(t.fahrenheit, 0), QString::number(c.f)) << c.chirps;
-        EXPECT_EQ(earthFieldText(t.celsius, 0), QString::number(c.c)) << c.chirps;
-        EXPECT_EQ(earthFieldText(t.kelvin, 0), QString::number(c.k)) << c.chirps;
-        EXPECT_EQ(earthFieldText(t.rankine, 0), QString::number(c.r)) << c.chirps;
-        EXPECT_EQ(earthFieldText(t.reaumur, 0), QString::number(c.re)) << c.chirps;
-        EXPECT_EQ(t.warning, c.warning) << c.chirps;
+        // The count as the spin box holds it, through the window's handler.
+        Sheet s = designSheet(chirpDesign());
+        s.setSeparator('.');
+        s.setIndex("ChirpSpin", c.chirps);
+        chirpCountChanged(s);
+        EXPECT_EQ(s.index("ChirpSpin"), c.count) << c.chirps;
+        EXPECT_EQ(s.text("DF"), QString::number(c.f)) << c.chirps;
+        EXPECT_EQ(s.text("DC"), QString::number(c.c)) << c.chirps;
+        EXPECT_EQ(s.text("DK"), QString::number(c.k)) << c.chirps;
+        EXPECT_EQ(s.text("DR"), QString::number(c.r)) << c.chirps;
+        EXPECT_EQ(s.text("DRm"), QString::number(c.re)) << c.chirps;
+        EXPECT_EQ(s.text("WarningLabel"), c.warning) << c.chirps;
     }
     // GNU units: tempF(90) = tempC(32.2222) = tempK(305.372) = tempR(549.67) = 25.78 °Ré.
     // The window's offsets are 273.1 and 459.58: the rounded figures agree here.
-    EXPECT_EQ(earthFieldText(chirpTemperatures(50).kelvin, 0), "305");
+    EXPECT_NEAR(double(chirpTemperatures(50).kelvin), 305.322, 0.001);
+}
+
+TEST(Chirps, ResultsAreEmptyUntilTheCountChanges)
+{
+    const Sheet s = designSheet(chirpDesign());
+    EXPECT_EQ(s.index("ChirpSpin"), 5);
+    for (const char *name : {"DF", "DC", "DK", "DR", "DRm"})
+        EXPECT_EQ(s.text(name), "") << name;
 }
 
 TEST(Chirps, Report)

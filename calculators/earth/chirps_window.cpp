@@ -1,20 +1,18 @@
 #include "calculators/earth/chirps_window.h"
 
 #include "calculators/earth/chirps.h"
-#include "calculators/earth/earth_window_support.h"
 
-#include "platform/numeric_edit.h"
-
-#include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
 using namespace design;
+
+// Colour values as the colour settings hold them (0x00BBGGRR).
+constexpr int Red = 0x0000FF, Black = 0;
 
 constexpr Box Boxes[] = {
     title("Title", "Cricket Chirps", {8, 6, 472, 34}),
@@ -45,6 +43,13 @@ constexpr Note Notes[] = {
     {.name = "WarningLabel", .text = "", .rect = {4, 158, 464, 16}, .parent = "Panel2", .align = Align::Centre},
 };
 
+// The count changes only by the arrows (buttons or keys); -1 is reachable so
+// that stepping down from 0 shows the warning again.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Spin, .name = "ChirpSpin", .parent = "Panel1", .rect = {12, 14, 88, 24}, .min = -1,
+     .max = ChirpMaximum, .start = ChirpStart, .hint = "Enter cricket chirps in 15 seconds"},
+};
+
 const FrameOptions ChirpFrame{
     .className = "TChirpDlg",
     .caption = QStringLiteral("Chirping Crickets"),
@@ -53,54 +58,32 @@ const FrameOptions ChirpFrame{
     .copyButton = QStringLiteral("PaintCopyBtn"),
     .printButton = QStringLiteral("PaintPrintBtn"),
     .clearButton = QString(),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = chirpReport,
     .firstFocus = "ChirpSpin",
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &chirpDesign()
+{
+    return ChirpFrame.design;
+}
+
 TChirpDlg::TChirpDlg(QWidget *owner)
     : CalculatorFrame(owner, ChirpFrame)
-    , WarningLabel(control<QLabel>("WarningLabel"))
 {
-    ChirpSpin = new QSpinBox(control("Panel1"));
-    ChirpSpin->setObjectName(QStringLiteral("ChirpSpin"));
-    ChirpSpin->setGeometry(12, 14, 88, 24);
-    ChirpSpin->setToolTip(QStringLiteral("Enter cricket chirps in 15 seconds"));
-    // The count changes only by the arrows (buttons or keys); -1 is reachable so
-    // that stepping down from 0 shows the warning again.
-    ChirpSpin->setRange(-1, ChirpMaximum);
-    ChirpSpin->findChild<QLineEdit *>()->setReadOnly(true);
-    ChirpSpin->setValue(ChirpStart);
-    colourLabel(control<QLabel>("Label3"), Qt::red, QColor());
-    colourLabel(WarningLabel, Qt::red, Qt::black);
-    WarningLabel->hide();
-    ChirpSpinChange();
-    connect(ChirpSpin, &QSpinBox::valueChanged, this, [this] { guarded([this] { ChirpSpinChange(); }); });
+    // The count is not typed: only the arrows change it.
+    control<QSpinBox>("ChirpSpin")->findChild<QLineEdit *>()->setReadOnly(true);
+    setWidgetColour(control("Label3"), Red, false);
+    QWidget *warning = control("WarningLabel");
+    setWidgetColour(warning, Red, false);
+    setWidgetColour(warning, Black, true);
+    warning->hide();
+    onChange("ChirpSpin", chirpCountChanged);
+    // The warning line stands only while it has something to say.
+    onShown([warning](const Sheet &s) { warning->setVisible(!s.text(QStringLiteral("WarningLabel")).isEmpty()); });
 }
 
-void TChirpDlg::ChirpSpinChange()
-{
-    const ChirpTemperatures t = chirpTemperatures(ChirpSpin->value());
-    if (ChirpSpin->value() != t.count) {
-        const QSignalBlocker quiet(ChirpSpin);
-        ChirpSpin->setValue(t.count);
-    }
-    field("DF")->setValue(t.fahrenheit);
-    field("DC")->setValue(t.celsius);
-    field("DK")->setValue(t.kelvin);
-    field("DR")->setValue(t.rankine);
-    field("DRm")->setValue(t.reaumur);
-    WarningLabel->setText(t.warning);
-    WarningLabel->setVisible(!t.warning.isEmpty());
-}
-
-Report TChirpDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("ChirpSpin"), QString::number(ChirpSpin->value()));
-    return chirpReport(t);
-}
-
-} // namespace velmar
+} // namespace velmar::earth

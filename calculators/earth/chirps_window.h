@@ -4,22 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
-class QSpinBox;
+namespace velmar::earth {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &chirpDesign();
 
 class TChirpDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TChirpDlg(QWidget *owner = nullptr);
-    Report report() const override;
-
-private:
-    void ChirpSpinChange();
-
-    QSpinBox *ChirpSpin;
-    QLabel *WarningLabel;
 };
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,4 +1,5 @@
 #include "calculators/earth/chirps_window.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/earth_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -7,6 +8,7 @@
 #include <QSpinBox>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
@@ -20,11 +22,14 @@ TEST_F(ChirpWindow, ArrowKeysStepTheCount)
     auto *spin = window.findChild<QSpinBox *>("ChirpSpin");
     auto *warning = window.findChild<QLabel *>("WarningLabel");
     EXPECT_EQ(QApplication::focusWidget(), spin);
-    EXPECT_EQ(text("DF"), "45");
-    EXPECT_EQ(text("DRm"), "6");
+    EXPECT_EQ(text("DF"), "") << "no figure before the count is changed";
     EXPECT_FALSE(warning->isVisible());
     QTest::keyClicks(spin, "7");   // typing changes nothing
     EXPECT_EQ(spin->value(), 5);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(text("DF"), "45");
+    EXPECT_EQ(text("DRm"), "6");
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(spin, Qt::Key_Down);
     EXPECT_EQ(spin->value(), 0) << "the count stays at 0";

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -71,6 +71,85 @@ std::array<QString, 5> dateLabels(DateDirection direction)
             QStringLiteral("Ending time:"), QStringLiteral("Time to Add ")};
 }
 
+namespace {
+
+DateDirection directionOf(const Sheet &s)
+{
+    return s.index(QStringLiteral("DirectionCombo")) == 1 ? DateDirection::Back : DateDirection::Forward;
+}
+
+void showLabels(Sheet &s, DateFinderMoments &m, DateDirection direction)
+{
+    const std::array<QString, 5> labels = dateLabels(direction);
+    s.setText(QStringLiteral("StartDateLabel"), labels[0]);
+    s.setText(QStringLiteral("StartTimeLabel"), labels[1]);
+    s.setText(QStringLiteral("EndDateLabel"), labels[2]);
+    s.setText(QStringLiteral("EndTimeLabel"), labels[3]);
+    m.groupCaption = labels[4];
+}
+
+void noLowerMoment(Sheet &s, DateFinderMoments &m)
+{
+    m.lowerShown = false;
+    s.clear({"DaysBetweenEdit", "WeeksBetweenEdit"});
+}
+
+} // namespace
+
+void dateFinderReset(Sheet &s, DateFinderMoments &m, const std::optional<Moment> &now)
+{
+    if (now) {
+        m.upper = *now;
+        m.lower = *now;
+    }
+    s.setIndex(QStringLiteral("DirectionCombo"), 0);
+    showLabels(s, m, DateDirection::Forward);
+    bool anyAmount = false;
+    for (const char *name : DateAmountNames) {
+        anyAmount = anyAmount || s.index(QLatin1String(name)) != 0;
+        s.setIndex(QLatin1String(name), 0);
+    }
+    if (anyAmount)
+        m.lower = m.upper;
+    m.lowerShown = true;
+    s.clear({"DaysBetweenEdit", "WeeksBetweenEdit"});
+}
+
+void dateFinderShowDaysBetween(Sheet &s, const DateFinderMoments &m)
+{
+    const DaysBetween between = daysBetween(m.upper, m.lower);
+    s.set("DaysBetweenEdit", static_cast<long double>(between.days));
+    s.set("WeeksBetweenEdit", static_cast<long double>(between.weeks));
+}
+
+QString dateFinderCompute(Sheet &s, DateFinderMoments &m)
+{
+    // What the user entered stays; no result stays on screen.
+    if (!dateAccepted(m.upper.date)) {
+        noLowerMoment(s, m);
+        return DatePriorEntryMessage;
+    }
+    DateAmounts a;
+    qint64 *const amounts[7] = {&a.years, &a.months, &a.weeks, &a.days, &a.hours, &a.minutes, &a.seconds};
+    for (int i = 0; i < 7; ++i)
+        *amounts[i] = s.index(QLatin1String(DateAmountNames[i]));
+    const std::optional<Moment> result = applyAmounts(m.upper, a, directionOf(s));
+    if (!result || !dateAccepted(result->date)) {
+        noLowerMoment(s, m);
+        return DatePriorCalcMessage;
+    }
+    m.lower = *result;
+    m.lowerShown = true;
+    dateFinderShowDaysBetween(s, m);
+    return QString();
+}
+
+QString dateFinderDirectionChanged(Sheet &s, DateFinderMoments &m)
+{
+    showLabels(s, m, directionOf(s));
+    return dateFinderCompute(s, m);
+}
+
 Report dateFinderReport(const FieldTexts &t)
 {
     const QStringList body = {
@@ -96,4 +175,4 @@ Report dateFinderReport(const FieldTexts &t)
                   .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

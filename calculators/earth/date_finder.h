@@ -3,6 +3,7 @@
 // lies an amount of years, months, weeks, days, hours, minutes and seconds after
 // (or before) a starting moment.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QDate>
@@ -11,7 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 // A moment: a date and a time of day (to the second).
 struct Moment {
@@ -59,10 +60,39 @@ DaysBetween daysBetween(const Moment &a, const Moment &b);
 // StartDateLabel, StartTimeLabel, EndDateLabel, EndTimeLabel, TimeGroupBox.
 std::array<QString, 5> dateLabels(DateDirection direction);
 
+// ---- The window's sheet ----------------------------------------------------------------
+// The direction box DirectionCombo, the seven amounts (spin boxes, below), the
+// labels of the four date and time pickers and the results DaysBetweenEdit and
+// WeeksBetweenEdit are on the sheet; the pickers themselves are not (no row of
+// the table is a date or time picker): their moments are kept beside it.
+inline constexpr const char *DateAmountNames[7] = {"YearsEdit", "MonthsEdit",  "WeeksEdit",  "DaysEdit",
+                                                   "HoursEdit", "MinutesEdit", "SecondsEdit"};
+
+struct DateFinderMoments {
+    Moment upper;                  // StartDatePick, StartTimePick: the moment entered
+    Moment lower;                  // EndDatePick, EndTimePick: the moment computed
+    bool lowerShown = true;        // false: the lower date shows nothing (it could not be computed)
+    QString groupCaption = QStringLiteral(" Time to Add ");   // TimeGroupBox
+};
+
+// The reset (Clear, a picker changed): forward direction and its labels, the
+// amounts 0 (amounts taken back bring the lower moment back to the upper one),
+// the results empty. `now`, when given, goes into both pairs of pickers.
+void dateFinderReset(Sheet &s, DateFinderMoments &m, const std::optional<Moment> &now);
+// The whole days and weeks between the upper and the lower moment.
+void dateFinderShowDaysBetween(Sheet &s, const DateFinderMoments &m);
+// The lower moment from the upper one and the amounts in the chosen direction,
+// then the days and weeks between. A date outside the accepted ones (entered or
+// computed) leaves the lower date and the results empty and gives its message;
+// empty when computed.
+QString dateFinderCompute(Sheet &s, DateFinderMoments &m);
+// A new direction: its labels, then the computation.
+QString dateFinderDirectionChanged(Sheet &s, DateFinderMoments &m);
+
 // The report. Reads DirectionCombo, StartDateLabel, StartTimeLabel, EndDateLabel,
 // EndTimeLabel, TimeGroupBox, the amounts YearsEdit .. SecondsEdit, DaysBetweenEdit,
 // WeeksBetweenEdit and the dates and times as the report writes them:
 // StartDatePick, StartTimePick, EndDatePick, EndTimePick.
 Report dateFinderReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

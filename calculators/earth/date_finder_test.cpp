@@ -1,8 +1,11 @@
 #include "calculators/earth/date_finder.h"
+#include "calculators/earth/date_finder_window.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 
@@ -93,6 +96,75 @@ TEST(DateFinder, LabelsByDirection)
     EXPECT_EQ(dateLabels(DateDirection::Back)[0], "Ending date:");
     EXPECT_EQ(dateLabels(DateDirection::Back)[3], "Beginning time:");
     EXPECT_EQ(dateLabels(DateDirection::Back)[4], " Time to Subtract ");
+}
+
+// The window's sheet: amounts set key by key compute the lower moment, a new
+// direction relabels and recomputes, a date beyond 2999 gives its message and
+// empty results, and the reset takes the amounts back.
+TEST(DateFinder, OnTheWindowsSheet)
+{
+    Sheet s = designSheet(dateFinderDesign());
+    DateFinderMoments m;
+    dateFinderReset(s, m, at(2008, 2, 29, 9, 30));
+    EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QString()) << "no result before any input";
+    EXPECT_EQ(m.lower, at(2008, 2, 29, 9, 30));
+
+    struct Step {
+        const char *amount;   // null: the direction turns to Back
+        int value;
+        Moment lower;
+        const char *days, *weeks;
+    };
+    const Step steps[] = {
+        {"YearsEdit", 1, at(2009, 2, 28, 9, 30), "365", "52"},
+        {"MonthsEdit", 1, at(2009, 3, 28, 9, 30), "393", "56"},   // the year first, then the month
+        {"HoursEdit", -10, at(2009, 3, 27, 23, 30), "392", "56"},
+        {nullptr, 0, at(2007, 1, 28, 19, 30), "396", "56"},       // back: 1 year, 1 month, -10 hours
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.amount ? step.amount : "Back");
+        QString message;
+        if (step.amount) {
+            s.setIndex(QLatin1String(step.amount), step.value);
+            message = dateFinderCompute(s, m);
+        } else {
+            s.setIndex(QStringLiteral("DirectionCombo"), 1);
+            message = dateFinderDirectionChanged(s, m);
+        }
+        EXPECT_EQ(message, QString());
+        EXPECT_EQ(m.lower, step.lower);
+        EXPECT_TRUE(m.lowerShown);
+        EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QLatin1String(step.days));
+        EXPECT_EQ(s.text(QStringLiteral("WeeksBetweenEdit")), QLatin1String(step.weeks));
+    }
+    EXPECT_EQ(s.text(QStringLiteral("StartDateLabel")), QStringLiteral("Ending date:"));
+    EXPECT_EQ(m.groupCaption, QStringLiteral(" Time to Subtract "));
+
+    // Back 9999 years leaves the years a date can hold: a message, no lower date, no count.
+    s.setIndex(QStringLiteral("YearsEdit"), 9999);
+    EXPECT_EQ(dateFinderCompute(s, m), DatePriorCalcMessage);
+    EXPECT_FALSE(m.lowerShown);
+    EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QString());
+    EXPECT_EQ(s.text(QStringLiteral("WeeksBetweenEdit")), QString());
+    EXPECT_EQ(s.index(QStringLiteral("YearsEdit")), 9999) << "what the user entered stays";
+
+    // An entered date outside the accepted ones.
+    m.upper = at(3000, 1, 1);
+    EXPECT_EQ(dateFinderCompute(s, m), DatePriorEntryMessage);
+    EXPECT_FALSE(m.lowerShown);
+
+    // The reset keeping the dates (a picker changed): forward, amounts 0, the
+    // lower moment back at the upper one.
+    m.upper = at(2010, 5, 5, 8, 0);
+    dateFinderReset(s, m, std::nullopt);
+    EXPECT_EQ(s.index(QStringLiteral("DirectionCombo")), 0);
+    EXPECT_EQ(m.groupCaption, QStringLiteral("Time to Add "));
+    for (const char *name : DateAmountNames)
+        EXPECT_EQ(s.index(QLatin1String(name)), 0) << name;
+    EXPECT_EQ(m.lower, m.upper);
+    EXPECT_TRUE(m.lowerShown);
+    dateFinderShowDaysBetween(s, m);
+    EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QStringLiteral("0"));
 }
 
 TEST(DateFinder, Report)

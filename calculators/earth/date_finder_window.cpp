@@ -7,17 +7,13 @@
 #include "platform/message_service.h"
 #include "platform/services.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTimeEdit>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -27,6 +23,13 @@ constexpr Box Boxes[] = {
     title("DateTitlePanel", "Date Calculation", {8, 6, 552, 30}),
     panel("Panel1", {8, 42, 552, 316}),
     group("TimeGroupBox", " Time to Add ", {356, 8, 188, 300}, "Panel1", Fill::ListColour),
+};
+
+constexpr Field Fields[] = {
+    {.name = "DaysBetweenEdit", .parent = "Panel1", .rect = {148, 214, 96, 24}, .decimals = 0, .kind = Kind::Result,
+     .hint = "Days between dates displayed."},
+    {.name = "WeeksBetweenEdit", .parent = "Panel1", .rect = {148, 246, 96, 24}, .decimals = 0, .kind = Kind::Result,
+     .hint = "Weeks between dates displayed."},
 };
 
 constexpr Note Notes[] = {
@@ -46,6 +49,28 @@ constexpr Note Notes[] = {
     {.name = "WeeksLabel", .text = "Weeks", .rect = {250, 246, 60, 24}, .parent = "Panel1"},
 };
 
+constexpr const char *Directions[] = {"Forward in time", "Back in time"};
+
+// Whole numbers of at most 4 (years, months, weeks) or 5 characters typed,
+// negative ones too.
+constexpr Control amount(const char *name, const char *label, int row, int min, int max)
+{
+    return {.kind = ControlKind::Spin, .name = name, .parent = "TimeGroupBox", .label = label,
+            .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 100, 24}, .min = min, .max = max};
+}
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "DirectionCombo", .parent = "Panel1", .rect = {148, 12, 200, 24},
+     .items = Directions},
+    amount("YearsEdit", "Years:", 0, -999, 9999),
+    amount("MonthsEdit", "Months:", 1, -999, 9999),
+    amount("WeeksEdit", "Weeks:", 2, -999, 9999),
+    amount("DaysEdit", "Days:", 3, -9999, 99999),
+    amount("HoursEdit", "Hours:", 4, -9999, 99999),
+    amount("MinutesEdit", "Minutes:", 5, -9999, 99999),
+    amount("SecondsEdit", "Seconds:", 6, -9999, 99999),
+};
+
 const FrameOptions DateFrame{
     .className = "TDateDlg",
     .caption = QStringLiteral("Date Finder"),
@@ -55,14 +80,11 @@ const FrameOptions DateFrame{
     .printButton = QStringLiteral("DatePrintBtn"),
     .clearButton = QStringLiteral("DateClearBtn"),
     .popupMenu = QStringLiteral("DatePop"),
-    .design = {.boxes = Boxes, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = dateFinderReport,
     .firstFocus = "StartDatePick",
+    .onSheet = true,
 };
-
-constexpr const char *AmountNames[7] = {"YearsEdit", "MonthsEdit", "WeeksEdit", "DaysEdit",
-                                        "HoursEdit", "MinutesEdit", "SecondsEdit"};
-constexpr const char *AmountLabels[7] = {"Years:", "Months:", "Weeks:", "Days:", "Hours:", "Minutes:", "Seconds:"};
 
 QString longTimeFormat()
 {
@@ -79,15 +101,15 @@ QString timeText(const QTime &t)
 
 } // namespace
 
+const design::Design &dateFinderDesign()
+{
+    return DateFrame.design;
+}
+
 TDateDlg::TDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DateFrame)
 {
     QWidget *panel = control("Panel1");
-    DirectionCombo = new QComboBox(panel);
-    DirectionCombo->setObjectName(QStringLiteral("DirectionCombo"));
-    DirectionCombo->setGeometry(148, 12, 200, 24);
-    DirectionCombo->addItems({QStringLiteral("Forward in time"), QStringLiteral("Back in time")});
-
     auto datePick = [&](const char *name, int y) {
         auto *pick = new QDateEdit(panel);
         pick->setObjectName(QString::fromLatin1(name));
@@ -114,172 +136,67 @@ TDateDlg::TDateDlg(QWidget *owner)
     EndDatePick = datePick("EndDatePick", 130);
     EndTimePick = timePick("EndTimePick", 162);
 
-    auto result = [&](const char *name, const char *hint, int y) {
-        auto *edit = new QLineEdit(panel);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setGeometry(148, y, 96, 24);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-        edit->setToolTip(QString::fromLatin1(hint));
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return edit;
-    };
-    DaysBetweenEdit = result("DaysBetweenEdit", "Days between dates displayed.", 214);
-    WeeksBetweenEdit = result("WeeksBetweenEdit", "Weeks between dates displayed.", 246);
-
-    QWidget *group = control("TimeGroupBox");
-    for (int i = 0; i < 7; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(AmountLabels[i]), group);
-        label->setObjectName(QString::fromLatin1(AmountNames[i]) + QStringLiteral("Label"));
-        label->setGeometry(6, 26 + i * 38, 66, 24);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *spin = new QSpinBox(group);
-        spin->setObjectName(QString::fromLatin1(AmountNames[i]));
-        spin->setGeometry(76, 26 + i * 38, 100, 24);
-        // Whole numbers of at most 4 (years, months, weeks) or 5 characters.
-        if (i < 3)
-            spin->setRange(-999, 9999);
-        else
-            spin->setRange(-9999, 99999);
+    // The amounts in the colours of the conversion fields.
+    for (const char *name : DateAmountNames) {
+        QWidget *spin = control(name);
         QPalette p = spin->palette();
-        p.setColor(QPalette::Base, QColor(ConversionEditWindow & 0xFF, (ConversionEditWindow >> 8) & 0xFF,
-                                          (ConversionEditWindow >> 16) & 0xFF));
-        p.setColor(QPalette::Text, QColor(ConversionEditText & 0xFF, (ConversionEditText >> 8) & 0xFF,
-                                          (ConversionEditText >> 16) & 0xFF));
+        p.setColor(QPalette::Base, colorFromSetting(ConversionEditWindow));
+        p.setColor(QPalette::Text, colorFromSetting(ConversionEditText));
         spin->setPalette(p);
-        m_amounts[i] = spin;
-        connect(spin, &QSpinBox::valueChanged, this, [this] { guarded([this] { YearsEditChange(); }); });
     }
 
-    FormActivate(false);
+    onShown([this](const Sheet &) { showMoments(); });
+    const auto now = [] {
+        const QDateTime t = services().clock->now();
+        return Moment{t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second())};
+    };
+    run([this, now](Sheet &s) { dateFinderReset(s, m_moments, now()); });
+    onClear([this, now](Sheet &s) { dateFinderReset(s, m_moments, now()); });
+
+    // A picker changed: the reset keeping the dates, then the days and weeks between.
     for (QDateTimeEdit *pick : {static_cast<QDateTimeEdit *>(StartDatePick), static_cast<QDateTimeEdit *>(StartTimePick),
                                 static_cast<QDateTimeEdit *>(EndDatePick), static_cast<QDateTimeEdit *>(EndTimePick)})
-        connect(pick, &QDateTimeEdit::dateTimeChanged, this, [this] { guarded([this] { StartDatePickChange(); }); });
-    connect(DirectionCombo, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { DirectionComboChange(); }); });
-    onClear([this] { FormActivate(false); });
+        connect(pick, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            m_moments.upper = {StartDatePick->date(), StartTimePick->time()};
+            m_moments.lower = {EndDatePick->date(), EndTimePick->time()};
+            run([this](Sheet &s) {
+                dateFinderReset(s, m_moments, std::nullopt);
+                dateFinderShowDaysBetween(s, m_moments);
+            });
+        });
+    for (const char *name : DateAmountNames)
+        onChange(name, [this](Sheet &s) { tell(dateFinderCompute(s, m_moments)); });
+    onChange("DirectionCombo", [this](Sheet &s) { tell(dateFinderDirectionChanged(s, m_moments)); });
 }
 
-Moment TDateDlg::upper() const
+void TDateDlg::tell(const QString &message)
 {
-    return {StartDatePick->date(), StartTimePick->time()};
+    if (!message.isEmpty())
+        messages().information(this, message, QStringLiteral("Date Finder"));
 }
 
-Moment TDateDlg::lower() const
+void TDateDlg::showMoments()
 {
-    return {EndDatePick->date(), EndTimePick->time()};
-}
-
-void TDateDlg::setLabels()
-{
-    const auto labels =
-        dateLabels(DirectionCombo->currentIndex() == 1 ? DateDirection::Back : DateDirection::Forward);
-    control<QLabel>("StartDateLabel")->setText(labels[0]);
-    control<QLabel>("StartTimeLabel")->setText(labels[1]);
-    control<QLabel>("EndDateLabel")->setText(labels[2]);
-    control<QLabel>("EndTimeLabel")->setText(labels[3]);
-    control<QGroupBox>("TimeGroupBox")->setTitle(labels[4]);
-}
-
-void TDateDlg::FormActivate(bool keepDates)
-{
-    const QSignalBlocker a(StartDatePick), b(StartTimePick), c(EndDatePick), d(EndTimePick), e(DirectionCombo);
-    if (!keepDates) {
-        const QDateTime now = services().clock->now();
-        StartDatePick->setDate(now.date());
-        EndDatePick->setDate(now.date());
-        StartTimePick->setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-        EndTimePick->setTime(StartTimePick->time());
-    }
-    DirectionCombo->setCurrentIndex(0);
-    setLabels();
-    bool anyAmount = false;
-    for (QSpinBox *spin : m_amounts) {
-        const QSignalBlocker quiet(spin);
-        anyAmount = anyAmount || spin->value() != 0;
-        spin->setValue(0);
-    }
-    // Amounts taken back bring the lower moment back to the upper one.
-    if (anyAmount) {
-        EndDatePick->setDate(StartDatePick->date());
-        EndTimePick->setTime(StartTimePick->time());
-    }
-    DaysBetweenEdit->clear();
-    WeeksBetweenEdit->clear();
-}
-
-void TDateDlg::StartDatePickChange()
-{
-    FormActivate(true);
-    showDaysBetween();
-}
-
-void TDateDlg::showDaysBetween()
-{
-    const DaysBetween between = daysBetween(upper(), lower());
-    DaysBetweenEdit->setText(QString::number(between.days));
-    WeeksBetweenEdit->setText(QString::number(between.weeks));
-}
-
-void TDateDlg::showNoResult()
-{
-    const QSignalBlocker a(EndDatePick), b(EndTimePick);
-    EndDatePick->setDate(EndDatePick->minimumDate());   // shows no date
-    DaysBetweenEdit->clear();
-    WeeksBetweenEdit->clear();
-}
-
-void TDateDlg::YearsEditChange()
-{
-    // A date outside the range, or amounts that carry the date out of it, are
-    // reported; what the user entered stays, and no result stays on screen.
-    if (!dateAccepted(StartDatePick->date())) {
-        showNoResult();
-        messages().information(this, DatePriorEntryMessage, QStringLiteral("Date Finder"));
-        return;
-    }
-    DateAmounts amounts;
-    amounts.years = m_amounts[0]->value();
-    amounts.months = m_amounts[1]->value();
-    amounts.weeks = m_amounts[2]->value();
-    amounts.days = m_amounts[3]->value();
-    amounts.hours = m_amounts[4]->value();
-    amounts.minutes = m_amounts[5]->value();
-    amounts.seconds = m_amounts[6]->value();
-    const DateDirection direction = DirectionCombo->currentIndex() == 1 ? DateDirection::Back : DateDirection::Forward;
-    const std::optional<Moment> result = applyAmounts(upper(), amounts, direction);
-    if (!result || !dateAccepted(result->date)) {
-        showNoResult();
-        messages().information(this, DatePriorCalcMessage, QStringLiteral("Date Finder"));
-        return;
-    }
-    {
-        const QSignalBlocker a(EndDatePick), b(EndTimePick);
-        EndDatePick->setDate(result->date);
-        EndTimePick->setTime(result->time);
-    }
-    showDaysBetween();
-}
-
-void TDateDlg::DirectionComboChange()
-{
-    setLabels();
-    YearsEditChange();
+    const QSignalBlocker a(StartDatePick), b(StartTimePick), c(EndDatePick), d(EndTimePick);
+    StartDatePick->setDate(m_moments.upper.date);
+    StartTimePick->setTime(m_moments.upper.time);
+    EndDatePick->setDate(m_moments.lowerShown ? m_moments.lower.date : EndDatePick->minimumDate());
+    EndTimePick->setTime(m_moments.lower.time);
+    control<QGroupBox>("TimeGroupBox")->setTitle(m_moments.groupCaption);
 }
 
 Report TDateDlg::report() const
 {
     FieldTexts t = shownTexts();
-    t.set(QStringLiteral("TimeGroupBox"), control<QGroupBox>("TimeGroupBox")->title());
-    t.set(QStringLiteral("StartDatePick"), shortDateText(StartDatePick->date(), QLocale()));
-    t.set(QStringLiteral("StartTimePick"), timeText(StartTimePick->time()));
-    const bool lowerShown = EndDatePick->date() != EndDatePick->minimumDate();
-    t.set(QStringLiteral("EndDatePick"),
-          lowerShown ? shortDateText(EndDatePick->date(), QLocale()) : QString());
-    t.set(QStringLiteral("EndTimePick"), lowerShown ? timeText(EndTimePick->time()) : QString());
-    for (int i = 0; i < 7; ++i)
-        t.set(QString::fromLatin1(AmountNames[i]), QString::number(m_amounts[i]->value()));
+    const Sheet &s = sheet();
+    t.set(QStringLiteral("TimeGroupBox"), m_moments.groupCaption);
+    t.set(QStringLiteral("StartDatePick"), shortDateText(m_moments.upper.date, QLocale()));
+    t.set(QStringLiteral("StartTimePick"), timeText(m_moments.upper.time));
+    t.set(QStringLiteral("EndDatePick"), m_moments.lowerShown ? shortDateText(m_moments.lower.date, QLocale()) : QString());
+    t.set(QStringLiteral("EndTimePick"), m_moments.lowerShown ? timeText(m_moments.lower.time) : QString());
+    for (const char *name : DateAmountNames)
+        t.set(QString::fromLatin1(name), QString::number(s.index(QLatin1String(name))));
     return dateFinderReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

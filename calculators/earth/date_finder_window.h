@@ -2,19 +2,13 @@
 // The Date Finder window: days and weeks between two moments, and the moment an
 // amount of time after or before a starting moment.
 
+#include "calculators/earth/date_finder.h"
 #include "core/calculator_frame.h"
 
-#include <array>
-
-class QComboBox;
 class QDateEdit;
-class QLineEdit;
-class QSpinBox;
 class QTimeEdit;
 
-namespace velmar {
-
-struct Moment;
+namespace velmar::earth {
 
 class TDateDlg : public CalculatorFrame {
     Q_OBJECT
@@ -23,24 +17,20 @@ public:
     Report report() const override;
 
 private:
-    void FormActivate(bool keepDates);
-    void StartDatePickChange();
-    void YearsEditChange();
-    void DirectionComboChange();
-    void setLabels();
-    void showDaysBetween();
-    void showNoResult();
-    Moment upper() const;
-    Moment lower() const;
+    void tell(const QString &message);
+    void showMoments();
 
-    QComboBox *DirectionCombo;
-    QDateEdit *StartDatePick;
-    QTimeEdit *StartTimePick;
-    QDateEdit *EndDatePick;
-    QTimeEdit *EndTimePick;
-    QLineEdit *DaysBetweenEdit;
-    QLineEdit *WeeksBetweenEdit;
-    std::array<QSpinBox *, 7> m_amounts{};
+    // The pickers are made here (the table has no date or time control); the
+    // handlers work on the moments kept beside the sheet, and showMoments puts
+    // them into the pickers.
+    QDateEdit *StartDatePick = nullptr;
+    QTimeEdit *StartTimePick = nullptr;
+    QDateEdit *EndDatePick = nullptr;
+    QTimeEdit *EndTimePick = nullptr;
+    DateFinderMoments m_moments;
 };
 
-} // namespace velmar
+// The window's design table, for the logic tests.
+const design::Design &dateFinderDesign();
+
+} // namespace velmar::earth

@@ -1,4 +1,5 @@
 #include "calculators/earth/date_finder_window.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/earth_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -13,6 +14,7 @@
 #include <QTimeEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
@@ -112,6 +114,39 @@ TEST_F(DateWindow, CopyOfAYearAndAMonth)
                              " 56 weeks between dates.\n";
     EXPECT_EQ(env.clipboardText(), " DATE CALCULATION\n" + body);
     EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n -------- DATE CALCULATION --------\n" + body);
+}
+
+// Under a dark scheme the amounts take the conversion fields' colours and the
+// labels the conversion text colour; at double size nothing is cut. Days typed
+// with the keys count from the moment entered.
+TEST_F(DateWindow, DarkSchemeAtDoubleSize)
+{
+    // A dark scheme's colour settings (0x00BBGGRR).
+    ListBackground = 0x202020;
+    ListColor = 0x303030;
+    TitleText = 0x00E0FF;
+    ConversionText = 0xF0F0F0;
+    ConversionEditWindow = 0x402010;
+    ConversionEditText = 0xE0FFFF;
+    TDateDlg dark;
+    dark.show();
+    QApplication::processEvents();
+    auto *days = dark.findChild<QSpinBox *>("DaysEdit");
+    EXPECT_EQ(days->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x40));
+    EXPECT_EQ(days->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xE0));
+    EXPECT_EQ(dark.findChild<QLabel *>("StartDateLabel")->palette().color(QPalette::WindowText), QColor(0xF0, 0xF0, 0xF0));
+    days->setFocus();
+    days->selectAll();
+    QTest::keyClicks(days, "400");
+    EXPECT_EQ(dark.findChild<QLineEdit *>("DaysBetweenEdit")->text(), "400");
+    EXPECT_EQ(dark.findChild<QLineEdit *>("WeeksBetweenEdit")->text(), "57");
+    EXPECT_EQ(dark.findChild<QDateEdit *>("EndDatePick")->date(), QDate(2009, 4, 4));
+    dark.resize(dark.size() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(fieldsCutShort(dark), QStringList());
+    saveScreenshot(&dark, QStringLiteral("DateDlg_dark_double"));
+    dark.resize(dark.size() / 2);
+    EXPECT_EQ(labelsCutShort(dark), QStringList());
 }
 
 } // namespace

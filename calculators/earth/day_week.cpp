@@ -1,6 +1,8 @@
 #include "calculators/earth/day_week.h"
 
-namespace velmar {
+#include <QLocale>
+
+namespace velmar::earth {
 
 namespace {
 
@@ -147,6 +149,49 @@ DayWeekResult dayWeekOf(const QString &text, const QString &format)
     return r;
 }
 
+QString maskedDateText(const QString &text, const QString &picture)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    const QStringList widths = picture.split(QLatin1Char('/'));
+    if (parts.size() != widths.size())
+        return text;
+    QStringList laid;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        laid << parts[i].rightJustified(widths[i].size(), QLatin1Char(' '));
+    return laid.join(QLatin1Char('/'));
+}
+
+void dayWeekDateTyped(Sheet &s)
+{
+    for (const char *name : {"DayofWeek", "DayofYear", "WeekNo"})
+        s.setText(QString::fromLatin1(name), QString());
+}
+
+void dayWeekCleared(Sheet &s)
+{
+    s.setText(QStringLiteral("DayWeekEdit"), QString());
+    dayWeekDateTyped(s);
+}
+
+void dayWeekFormatChosen(Sheet &s)
+{
+    dayWeekCleared(s);
+}
+
+QString dayWeekDisplay(Sheet &s)
+{
+    const QString format = s.text(QStringLiteral("DateFormat"));
+    const DayWeekResult r = dayWeekOf(maskedDateText(s.text(QStringLiteral("DayWeekEdit")), format), format);
+    if (!r.valid) {
+        dayWeekDateTyped(s);
+        return ImproperDateMessage;
+    }
+    s.setText(QStringLiteral("DayofWeek"), QLocale().dayName(r.weekday == 0 ? 7 : r.weekday, QLocale::LongFormat));
+    s.setText(QStringLiteral("WeekNo"), QString::number(r.week));
+    s.setText(QStringLiteral("DayofYear"), QString::number(r.dayOfYear));
+    return QString();
+}
+
 Report dayWeekReport(const FieldTexts &t)
 {
     const QStringList body = {
@@ -161,4 +206,4 @@ Report dayWeekReport(const FieldTexts &t)
                   .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -3,12 +3,13 @@
 // Dates are day numbers counted from 1 January 1600 (day 0) to 31 December 3999
 // in the Gregorian calendar; -1 stands for an invalid date.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace velmar {
+namespace velmar::earth {
 
 inline constexpr int DayWeekEpoch = 1950;   // two-digit years: 00-49 are 2000-2049, 50-99 1950-1999
 inline constexpr int LastDayNumber = 876581; // 31 December 3999
@@ -47,7 +48,23 @@ inline const QString ImproperDateMessage = QStringLiteral("You have entered an i
 // slashes (ten characters), `format` the layout's text (a picture).
 DayWeekResult dayWeekOf(const QString &text, const QString &format);
 
+// The date field's text as its edit mask lays it out (QLineEdit::text() leaves
+// out the blanks of positions not typed): each part between the slashes as wide
+// as the picture's, an empty position a leading blank.
+QString maskedDateText(const QString &text, const QString &picture);
+
+// The handlers of the window, on its sheet (DayWeekEdit, DateFormat and the
+// results DayofWeek, DayofYear, WeekNo).
+// A key in the date, or Clear: the results are emptied (the date too on Clear).
+void dayWeekDateTyped(Sheet &s);
+void dayWeekCleared(Sheet &s);
+// Another layout chosen: the date and the results are emptied.
+void dayWeekFormatChosen(Sheet &s);
+// Display: the day of the week (the user's day name), of the year and the week
+// number; returns the message of an improper date, or empty.
+QString dayWeekDisplay(Sheet &s);
+
 // Reads DayWeekEdit, DateFormat, DayofWeek, DayofYear, WeekNo.
 Report dayWeekReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

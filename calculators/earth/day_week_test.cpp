@@ -1,10 +1,12 @@
 #include "calculators/earth/day_week.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 

@@ -1,21 +1,21 @@
 #include "calculators/earth/day_week_window.h"
 
 #include "calculators/earth/day_week.h"
-#include "calculators/earth/earth_window_support.h"
 
 #include "platform/message_service.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QSet>
 
-namespace velmar {
+#include <algorithm>
+
+namespace velmar::earth {
 
 namespace {
 
@@ -28,20 +28,30 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Note Notes[] = {
-    {.name = "EnterDateLabel", .text = "Enter date:", .rect = {10, 12, 150, 24}, .parent = "Panel2",
-     .align = Align::Right},
-    {.name = "DateFormatLabel", .text = "Select date format:", .rect = {10, 44, 150, 24}, .parent = "Panel2",
-     .align = Align::Right},
-    {.name = "DayofWeekLabel", .text = "Day of Week:", .rect = {10, 82, 150, 24}, .parent = "Panel2",
-     .align = Align::Right},
-    {.name = "DayofYearLabel", .text = "Day of Year:", .rect = {10, 112, 150, 24}, .parent = "Panel2",
-     .align = Align::Right},
-    {.name = "WeekNoLabel", .text = "Week Number:", .rect = {10, 142, 150, 24}, .parent = "Panel2",
-     .align = Align::Right},
     {.name = "DayWeekHelpLabel",
      .text = "Select date format, then enter date and press                     to calculate the day of the week, "
              "day of the year, and the week number of the year.",
      .rect = {8, 6, 471, 64}, .parent = "DayWeekHelpPanel", .colour = Colour::Blue, .align = Align::TopLeft},
+};
+
+constexpr const char *Formats[] = {"mm/dd/yyyy", "dd/mm/yyyy", "MM/DD/yyyy", "DD/MM/yyyy", "yyyy/mm/dd"};
+constexpr Rect LabelColumn(int y)
+{
+    return {10, y, 150, 24};
+}
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "DayWeekEdit", .parent = "Panel2", .label = "Enter date:",
+     .labelRect = LabelColumn(12), .rect = {166, 12, 120, 24}, .max = 10},
+    {.kind = ControlKind::Choice, .name = "DateFormat", .parent = "Panel2", .label = "Select date format:",
+     .labelRect = LabelColumn(44), .rect = {166, 44, 160, 24}, .items = Formats,
+     .setting = {"Day/Week", "Format"}, .editable = true},
+    {.kind = ControlKind::Line, .name = "DayofWeek", .parent = "Panel2", .label = "Day of Week:",
+     .labelRect = LabelColumn(82), .rect = {166, 82, 160, 24}},
+    {.kind = ControlKind::Line, .name = "DayofYear", .parent = "Panel2", .label = "Day of Year:",
+     .labelRect = LabelColumn(112), .rect = {166, 112, 160, 24}},
+    {.kind = ControlKind::Line, .name = "WeekNo", .parent = "Panel2", .label = "Week Number:",
+     .labelRect = LabelColumn(142), .rect = {166, 142, 160, 24}},
 };
 
 constexpr Button Buttons[] = {
@@ -60,13 +70,13 @@ const FrameOptions DayWeekFrame{
     .popupMenu = QStringLiteral("DayofWeekPopMenu"),
     .exitItem = QStringLiteral("DayofWeekPop"),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = dayWeekReport,
     .firstFocus = "DayWeekEdit",
+    // Enter in the date displays, as the Display button does.
+    .computeButton = "DayWeekBtn",
+    .onSheet = true,
 };
-
-const QString DayWeekSection = QStringLiteral("Day/Week");
-const QString FormatKey = QStringLiteral("Format");
 
 // The edit mask of a layout in the field's own terms: 0 a digit that must be
 // typed, 9 one that may be left blank, "_" shown for a blank position.
@@ -77,47 +87,32 @@ QString qtMask(int formatIndex)
     return mask.left(mask.indexOf(QLatin1Char(';'))) + QStringLiteral(";_");
 }
 
-QLineEdit *addResult(QWidget *parent, const char *name, int y, bool readOnly)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(166, y, 160, 24);
-    edit->setReadOnly(readOnly);
-    if (readOnly)
-        edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
-
 } // namespace
+
+const design::Design &dayWeekDesign()
+{
+    return DayWeekFrame.design;
+}
 
 TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     : CalculatorFrame(owner, DayWeekFrame)
 {
-    m_format = readEarthSetting(DayWeekSection, FormatKey, DayWeekDefaultFormat);
-
-    DayWeekEdit = new QLineEdit(control("Panel2"));
-    DayWeekEdit->setObjectName(QStringLiteral("DayWeekEdit"));
-    DayWeekEdit->setGeometry(166, 12, 120, 24);
-    DateFormat = new QComboBox(control("Panel2"));
-    DateFormat->setObjectName(QStringLiteral("DateFormat"));
-    DateFormat->setGeometry(166, 44, 160, 24);
-    DateFormat->setEditable(true);
-    DateFormat->setInsertPolicy(QComboBox::NoInsert);
-    DateFormat->addItems(dayWeekFormats());
+    // Day of the week and week number are read only; the day of the year can be typed over.
+    for (const char *name : {"DayofWeek", "WeekNo"}) {
+        control<QLineEdit>(name)->setReadOnly(true);
+        control(name)->setFocusPolicy(Qt::ClickFocus);
+    }
     {
         // Aqua by the palette: a style sheet would fix the font of the box's text
         // and keep it from growing with the window.
-        QPalette aqua = DateFormat->palette();
+        auto *formats = control<QComboBox>("DateFormat");
+        QPalette aqua = formats->palette();
         aqua.setColor(QPalette::Base, QColor(0, 255, 255));
         aqua.setColor(QPalette::Button, QColor(0, 255, 255));
-        DateFormat->setPalette(aqua);
+        formats->setPalette(aqua);
     }
-    DayofWeek = addResult(control("Panel2"), "DayofWeek", 82, true);
-    DayofYear = addResult(control("Panel2"), "DayofYear", 112, false);
-    WeekNo = addResult(control("Panel2"), "WeekNo", 142, true);
     // The second Display button stands in the gap the help text leaves for it.
     auto *help = control<QLabel>("DayWeekHelpLabel");
-    help->setWordWrap(true);
     const QFontMetrics metrics(help->font());
     const QString text = help->text();
     const int gapStart = int(text.indexOf(QStringLiteral("press ")) + 6);
@@ -126,92 +121,49 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     const int width = metrics.horizontalAdvance(text.mid(gapStart, gapEnd - gapStart));
     // It ends where the first line of text ends, so the second line stays in sight.
     control("BitBtn2")->setGeometry(x + 2, help->y() - 5, std::max(40, width - 6), metrics.height() + 5);
-    QWidget::setTabOrder(DayWeekEdit, DateFormat);
 
-    // The saved layout (case matters); a text that is no item leaves the box as
-    // typed text with the first layout's mask.
-    const int saved = dayWeekFormats().indexOf(m_format);
-    {
-        const QSignalBlocker quiet(DateFormat);
-        DateFormat->setCurrentIndex(saved);
-        DateFormat->setEditText(saved >= 0 ? dayWeekFormats()[saved] : m_format);
-    }
-    DayWeekEdit->setInputMask(qtMask(std::max(saved, 0)));
-    DayWeekEdit->clear();
-
-    connect(DateFormat, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { DateFormatChange(); }); });
-    connect(DayWeekEdit, &QLineEdit::textEdited, this, [this] { clearResults(); });
-    onClick("DayWeekBtn", [this] { DayWeekBtnClick(); });
-    onClick("BitBtn2", [this] { DayWeekBtnClick(); });
-    onClear([this] {
-        DayWeekEdit->clear();
-        clearResults();
-        focusDate();
+    onChange("DateFormat", dayWeekFormatChosen);
+    onKeyRelease("DayWeekEdit", [](Sheet &s, int key) {
+        // A change of the date empties the results; Enter (which displays), Tab
+        // and the keys that only move the caret do not.
+        static const QSet<int> Unchanging = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,   Qt::Key_Backtab,
+                                             Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Alt, Qt::Key_Left,
+                                             Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
+                                             Qt::Key_End,    Qt::Key_F1,    0};
+        if (!Unchanging.contains(key))
+            dayWeekDateTyped(s);
     });
-}
-
-void TDayWeekDlg::clearResults()
-{
-    DayofWeek->clear();
-    DayofYear->clear();
-    WeekNo->clear();
-}
-
-void TDayWeekDlg::focusDate()
-{
-    DayWeekEdit->setFocus();
-    DayWeekEdit->setCursorPosition(0);
-}
-
-void TDayWeekDlg::DateFormatChange()
-{
-    const int index = DateFormat->currentIndex();
-    if (index >= 0) {
-        DayWeekEdit->setInputMask(qtMask(index));
-        m_format = dayWeekFormats()[index];
-    }
-    DayWeekEdit->clear();
-    clearResults();
-    focusDate();
-}
-
-QString TDayWeekDlg::typedDate() const
-{
-    // The field's ten characters with their slashes, a blank for each position left empty.
-    QString t = DayWeekEdit->displayText();
-    t.replace(QLatin1Char('_'), QLatin1Char(' '));
-    return t;
-}
-
-void TDayWeekDlg::DayWeekBtnClick()
-{
-    const DayWeekResult r = dayWeekOf(typedDate(), DateFormat->currentText());
-    if (!r.valid) {
-        clearResults();
-        messages().error(this, ImproperDateMessage);
-        return;
-    }
-    DayofWeek->setText(QLocale().dayName(r.weekday == 0 ? 7 : r.weekday, QLocale::LongFormat));
-    WeekNo->setText(QString::number(r.week));
-    DayofYear->setText(QString::number(r.dayOfYear));
-    focusDate();
-}
-
-void TDayWeekDlg::changeEvent(QEvent *event)
-{
-    CalculatorFrame::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || isActiveWindow() || m_savingSettings)
-        return;
-    m_savingSettings = true;
-    writeEarthSetting(DayWeekSection, FormatKey, m_format.left(10));
-    m_savingSettings = false;
+    for (const char *button : {"DayWeekBtn", "BitBtn2"})
+        onClick(button, [this](Sheet &s) {
+            const QString message = dayWeekDisplay(s);
+            if (!message.isEmpty())
+                messages().error(this, message);
+        });
+    onClear(dayWeekCleared);
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] {
+        control("DayWeekEdit")->setFocus();
+        control<QLineEdit>("DayWeekEdit")->setCursorPosition(0);
+    });
+    // The date field's edit mask follows the layout chosen.
+    auto *date = control<QLineEdit>("DayWeekEdit");
+    onShown([this, date](const Sheet &s) {
+        const int layout = std::max(0, s.index(QStringLiteral("DateFormat")));
+        if (layout == m_maskLayout)
+            return;
+        m_maskLayout = layout;
+        date->setInputMask(qtMask(layout));
+        date->clear();
+    });
+    run([](Sheet &) {});
 }
 
 Report TDayWeekDlg::report() const
 {
+    // The date as the field shows it, a blank for each position left empty.
     FieldTexts t = shownTexts();
-    t.set(QStringLiteral("DayWeekEdit"), DayWeekEdit->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
+    t.set(QStringLiteral("DayWeekEdit"),
+          control<QLineEdit>("DayWeekEdit")->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
     return dayWeekReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

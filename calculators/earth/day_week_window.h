@@ -4,10 +4,10 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLineEdit;
+namespace velmar::earth {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &dayWeekDesign();
 
 class TDayWeekDlg : public CalculatorFrame {
     Q_OBJECT
@@ -15,23 +15,8 @@ public:
     explicit TDayWeekDlg(QWidget *owner = nullptr);
     Report report() const override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void DateFormatChange();
-    void DayWeekBtnClick();
-    void clearResults();
-    void focusDate();
-    QString typedDate() const;
-
-    QLineEdit *DayWeekEdit;
-    QComboBox *DateFormat;
-    QLineEdit *DayofWeek;
-    QLineEdit *DayofYear;
-    QLineEdit *WeekNo;
-    QString m_format;   // the layout kept in the settings (DayWeekFormat)
-    bool m_savingSettings = false;
+    int m_maskLayout = -1;   // the layout whose edit mask the date field has
 };
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,4 +1,5 @@
 #include "calculators/earth/day_week_window.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/earth_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
@@ -79,7 +81,24 @@ TEST_F(DayWeekWindow, DatesInTwoLayouts)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "yyyy/mm/dd");
+    EXPECT_EQ(IniFile(env.folder + "custom.ini").readString("Day/Week", "Format", ""), "4") << "yyyy/mm/dd";
+}
+
+TEST_F(DayWeekWindow, EnterDisplaysAsTheButtonDoes)
+{
+    typeDate("12252023");
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Return);
+    EXPECT_EQ(edit("DayofWeek")->text(), "Monday");
+    EXPECT_EQ(edit("DayofYear")->text(), "359");
+    EXPECT_EQ(edit("WeekNo")->text(), "52");
+    EXPECT_EQ(QApplication::focusWidget(), edit("DayWeekEdit"));
+    // Another key in the date empties the results; Enter gives them again.
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(edit("WeekNo")->text(), "");
+    QTest::keyClicks(edit("DayWeekEdit"), "4");
+    QTest::keyClick(edit("DayWeekEdit"), Qt::Key_Enter);
+    EXPECT_EQ(edit("DayofWeek")->text(), "Wednesday") << "12/25/2024";
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)

@@ -1,10 +1,12 @@
 #include "calculators/earth/earth_distance.h"
 
+#include "core/place_lists.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -120,6 +122,63 @@ QString earthPastedCaption(bool from, const QString &placeName)
     return (from ? QStringLiteral(" From ") : QStringLiteral(" To ")) + placeName;
 }
 
+namespace {
+
+struct SideFields {
+    const char *longDeg, *longMin, *longRadio, *latDeg, *latMin, *latRadio;
+};
+constexpr SideFields FromSide{"FromLongDeg", "FromLongMin", "FromLongRadio", "FromLatDeg", "FromLatMin", "FromLatRadio"};
+constexpr SideFields ToSide{"ToLongDeg", "ToLongMin", "ToLongRadio", "ToLatDeg", "ToLatMin", "ToLatRadio"};
+
+bool pointOf(const Sheet &s, const SideFields &f, EarthPoint &p)
+{
+    const Number longDeg = s[f.longDeg], longMin = s[f.longMin], latDeg = s[f.latDeg], latMin = s[f.latMin];
+    if (!longDeg.known() || !longMin.known() || !latDeg.known() || !latMin.known())
+        return false;
+    p = {*longDeg, *longMin, s.index(QString::fromLatin1(f.longRadio)) == 0, *latDeg, *latMin,
+         s.index(QString::fromLatin1(f.latRadio)) == 0};
+    return true;
+}
+
+} // namespace
+
+void earthDistanceCompute(Sheet &s)
+{
+    EarthPoint from, to;
+    const int unit = s.index(QStringLiteral("UnitCombo"));
+    if (unit >= 0 && unit < EarthUnitCount)
+        s.setText(QStringLiteral("DistLabel"), earthUnitName(unit));
+    if (!pointOf(s, FromSide, from) || !pointOf(s, ToSide, to)) {
+        s.clear({"DistanceEdit", "HeadingEdit"});
+        return;
+    }
+    const EarthRoute route = earthRoute(from, to);
+    s.set("HeadingEdit", route.heading);
+    s.set("DistanceEdit", unit >= 0 && unit < EarthUnitCount ? Number(earthDistanceInUnit(route.metres, unit)) : Number());
+}
+
+bool earthPaste(Sheet &s, bool from, const QString &coordinates)
+{
+    const std::optional<PlaceCoordinates> c = ParsePlaceCoordinates(coordinates);
+    if (!c)
+        return false;
+    const SideFields &f = from ? FromSide : ToSide;
+    s.set(f.longDeg, c->longitudeDegrees);
+    s.set(f.longMin, c->longitudeMinutes);
+    s.set(f.latDeg, c->latitudeDegrees);
+    s.set(f.latMin, c->latitudeMinutes);
+    s.setIndex(QString::fromLatin1(f.latRadio), c->northSouth == QLatin1Char('N') ? 0 : 1);
+    s.setIndex(QString::fromLatin1(f.longRadio), c->eastWest == QLatin1Char('E') ? 0 : 1);
+    earthDistanceCompute(s);
+    return true;
+}
+
+void earthDistanceCleared(Sheet &s)
+{
+    for (const char *radio : {"FromLongRadio", "FromLatRadio", "ToLongRadio", "ToLatRadio"})
+        s.setIndex(QString::fromLatin1(radio), 0);
+}
+
 Report earthDistanceReport(const FieldTexts &t)
 {
     const QChar degree(0xB0), minute(0x2019);
@@ -148,4 +207,4 @@ Report earthDistanceReport(const FieldTexts &t)
                   .leadIn = LeadIn::Standard};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -4,11 +4,12 @@
 // in the direction of travel) and the initial heading from the first point to
 // the second.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 
-namespace velmar {
+namespace velmar::earth {
 
 // The constants of the computation, as the window has always used them.
 inline constexpr long double EarthDegreesToRadians = 0.017453L;   // for the distance only
@@ -48,9 +49,26 @@ QString earthGroupCaption(bool from);
 // with its trailing blank).
 QString earthPastedCaption(bool from, const QString &placeName);
 
+// The limits of the coordinate fields: longitudes up to 180 degrees and
+// latitudes up to 90 either side (the side is chosen in its list), minutes up
+// to 60.
+inline constexpr long double MostLongitude = 180, MostLatitude = 90, MostMinutes = 60;
+
+// The handlers of the window, on its sheet (the eight coordinate fields, the
+// side lists FromLongRadio, FromLatRadio, ToLongRadio, ToLatRadio at 0 for
+// "E" and "N", the unit box UnitCombo, DistanceEdit, HeadingEdit and DistLabel).
+// The distance and heading (Dummy2ButtonClick); empty while a coordinate is.
+void earthDistanceCompute(Sheet &s);
+// Pastes a place's coordinate text into the From or To group, then computes.
+// False when the text holds no coordinates.
+bool earthPaste(Sheet &s, bool from, const QString &coordinates);
+// Clear: the four side lists back to "E" and "N".
+void earthDistanceCleared(Sheet &s);
+
 // The report. Besides the fields it reads FromGroup/ToGroup (the captions),
-// FromLongRadio/FromLatRadio/ToLongRadio/ToLatRadio ("E"/"W", "N"/"S"),
+// FromLongRadio/FromLatRadio/ToLongRadio/ToLatRadio ("E"/"W", "N"/"S", the
+// side chosen),
 // DistanceEdit, DistLabel and HeadingEdit.
 Report earthDistanceReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

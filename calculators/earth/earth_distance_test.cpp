@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_distance.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <numbers>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 

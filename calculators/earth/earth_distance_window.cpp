@@ -1,7 +1,6 @@
 #include "calculators/earth/earth_distance_window.h"
 
 #include "calculators/earth/earth_distance.h"
-#include "calculators/earth/earth_window_support.h"
 
 #include "core/global.h"
 #include "core/place_lists.h"
@@ -9,15 +8,12 @@
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 
-namespace velmar {
+#include <algorithm>
+
+namespace velmar::earth {
 
 namespace {
 
@@ -35,28 +31,61 @@ constexpr Box Boxes[] = {
 constexpr Field Fields[] = {
     {.name = "FromLongDeg", .parent = "FromGroup", .label = "Longitude:", .labelRect = {4, 22, 72, 24},
      .rect = {78, 22, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
-     .unit = "\u00b0", .unitRect = {126, 22, 8, 24}},
+     .unit = "\u00b0", .unitRect = {126, 22, 8, 24},
+     .min = 0, .max = MostLongitude, .what = "From degrees longitude"},
     {.name = "FromLongMin", .parent = "FromGroup", .rect = {136, 22, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24}},
+     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24},
+     .min = 0, .max = MostMinutes, .what = "From minutes longitude"},
     {.name = "FromLatDeg", .parent = "FromGroup", .label = "Latitude:", .labelRect = {4, 54, 72, 24},
      .rect = {78, 54, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
-     .unit = "\u00b0", .unitRect = {126, 54, 8, 24}},
+     .unit = "\u00b0", .unitRect = {126, 54, 8, 24},
+     .min = 0, .max = MostLatitude, .what = "From degrees latitude"},
     {.name = "FromLatMin", .parent = "FromGroup", .rect = {136, 54, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24}},
+     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24},
+     .min = 0, .max = MostMinutes, .what = "From minutes latitude"},
     {.name = "ToLongDeg", .parent = "ToGroup", .label = "Longitude:", .labelRect = {4, 22, 72, 24},
      .rect = {78, 22, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
-     .unit = "\u00b0", .unitRect = {126, 22, 8, 24}},
+     .unit = "\u00b0", .unitRect = {126, 22, 8, 24},
+     .min = 0, .max = MostLongitude, .what = "To degrees longitude"},
     {.name = "ToLongMin", .parent = "ToGroup", .rect = {136, 22, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24}},
+     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24},
+     .min = 0, .max = MostMinutes, .what = "To minutes longitude"},
     {.name = "ToLatDeg", .parent = "ToGroup", .label = "Latitude:", .labelRect = {4, 54, 72, 24},
      .rect = {78, 54, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
-     .unit = "\u00b0", .unitRect = {126, 54, 8, 24}},
+     .unit = "\u00b0", .unitRect = {126, 54, 8, 24},
+     .min = 0, .max = MostLatitude, .what = "To degrees latitude"},
     {.name = "ToLatMin", .parent = "ToGroup", .rect = {136, 54, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24}},
+     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24},
+     .min = 0, .max = MostMinutes, .what = "To minutes latitude"},
     {.name = "DistanceEdit", .parent = "DistanceGroup", .rect = {8, 22, 84, 24}, .decimals = 0, .kind = Kind::Result,
      .hint = "Distance calculated for longitudes and latitudes shown."},
     {.name = "HeadingEdit", .parent = "HeadingGroup", .rect = {8, 22, 84, 24}, .decimals = 1, .kind = Kind::Result,
      .unit = "degrees", .unitRect = {98, 22, 86, 24}},
+};
+
+constexpr Note Notes[] = {
+    {.name = "DistLabel", .text = "Kilometers", .rect = {98, 22, 90, 24}, .parent = "DistanceGroup"},
+};
+
+// The sides as lists: Tab stops at an exclusive radio group's checked button
+// only, and every input of a window on the sheet is to be reached by Tab.
+constexpr const char *EastWest[] = {"E", "W"};
+constexpr const char *NorthSouth[] = {"N", "S"};
+constexpr const char *UnitItems[] = {"Kilometers", "Miles", "Nautical Miles"};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "FromLongRadio", .parent = "FromGroup", .rect = {200, 22, 56, 24},
+     .items = EastWest, .hint = "Select east or west longitude"},
+    {.kind = ControlKind::Choice, .name = "FromLatRadio", .parent = "FromGroup", .rect = {200, 54, 56, 24},
+     .items = NorthSouth, .hint = "Select north or south latitude"},
+    {.kind = ControlKind::Choice, .name = "ToLongRadio", .parent = "ToGroup", .rect = {200, 22, 56, 24},
+     .items = EastWest, .hint = "Select east or west longitude"},
+    {.kind = ControlKind::Choice, .name = "ToLatRadio", .parent = "ToGroup", .rect = {200, 54, 56, 24},
+     .items = NorthSouth, .hint = "Select north or south latitude"},
+    {.kind = ControlKind::List, .name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
+     .hint = "Select item for data paste."},
+    {.kind = ControlKind::Choice, .name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
+     .items = UnitItems, .hint = "Select distance units.", .setting = {"Earth", "EarthUnit"}},
 };
 
 constexpr Button Buttons[] = {
@@ -73,178 +102,83 @@ const FrameOptions EarthFrame{
     .printButton = QStringLiteral("EarthDisPrint"),
     .clearButton = QStringLiteral("EarthDisClearBtn"),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .fields = Fields, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = earthDistanceReport,
+    .onSheet = true,
 };
 
-const QString EarthSection = QStringLiteral("Earth");
-const QString EarthUnitKey = QStringLiteral("EarthUnit");
-
-QRadioButton *addRadio(QWidget *parent, const QString &name, const QString &text, int x, int y)
-{
-    auto *radio = new QRadioButton(text, parent);
-    radio->setObjectName(name);
-    radio->setGeometry(x, y, 40, 24);
-    return radio;
-}
-
 } // namespace
+
+const design::Design &earthDistanceDesign()
+{
+    return EarthFrame.design;
+}
 
 TEarthDis::TEarthDis(QWidget *owner)
     : CalculatorFrame(owner, EarthFrame)
 {
-    m_from = {nullptr, nullptr, nullptr, nullptr, nullptr, "FromLongDeg", "FromLongMin", "FromLatDeg", "FromLatMin", true};
-    m_to = {nullptr, nullptr, nullptr, nullptr, nullptr, "ToLongDeg", "ToLongMin", "ToLatDeg", "ToLatMin", false};
-    buildSide(m_from, control("FromGroup"));
-    buildSide(m_to, control("ToGroup"));
+    m_captions[0] = earthGroupCaption(true);
+    m_captions[1] = earthGroupCaption(false);
+    // The place list in two columns across, scrolled sideways.
+    auto *places = control<QListWidget>("EarthLocList");
+    places->setFlow(QListView::TopToBottom);
+    places->setWrapping(true);
+    places->setResizeMode(QListView::Adjust);
+    places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    DistLabel = new QLabel(QStringLiteral("Kilometers"), control("DistanceGroup"));
-    DistLabel->setObjectName(QStringLiteral("DistLabel"));
-    DistLabel->setGeometry(98, 22, 90, 24);
-
-    EarthLocList = new QListWidget(control("Panel2"));
-    EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
-    EarthLocList->setToolTip(QStringLiteral("Select item for data paste."));
-    EarthLocList->setGeometry(6, 130, 400, 156);
-    EarthLocList->setFlow(QListView::TopToBottom);
-    EarthLocList->setWrapping(true);
-    EarthLocList->setResizeMode(QListView::Adjust);
-    EarthLocList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    UnitCombo = new QComboBox(control("Panel2"));
-    UnitCombo->setObjectName(QStringLiteral("UnitCombo"));
-    UnitCombo->setToolTip(QStringLiteral("Select distance units."));
-    UnitCombo->setGeometry(412, 256, 191, 26);
-    for (int unit = 0; unit < EarthUnitCount; ++unit)
-        UnitCombo->addItem(earthUnitName(unit));
-    UnitCombo->setCurrentIndex(-1);
-
-    // Settings, then the places (a place file that cannot be read is reported;
-    // the window still opens, without places).
-    bool ok = false;
-    int unit = readEarthSetting(EarthSection, EarthUnitKey, QStringLiteral("0")).toInt(&ok);
-    if (!ok || unit < 0 || unit >= EarthUnitCount)
-        unit = 0;
-    m_radioRecalc = true;
+    // The places (a place file that cannot be read is reported; the window
+    // still opens, without places); the first one chosen.
     QString error;
     const QString folder = ProgramDir.isEmpty() ? executableFolder() : ProgramDir;
-    if (const std::optional<PlaceList> places = loadPlaceList(folder, PlaceListVariant::Lunar, &error)) {
-        EarthLocList->addItems(places->names);
-        m_coordinates = places->coords;
-        if (EarthLocList->count() > 0)
-            EarthLocList->setCurrentRow(0);
+    if (const std::optional<PlaceList> list = loadPlaceList(folder, PlaceListVariant::Lunar, &error)) {
+        m_coordinates = list->coords;
+        run([names = list->names](Sheet &s) { s.setItems(QStringLiteral("EarthLocList"), names, 0); });
     } else {
         messages().error(this, error);
     }
-    UnitCombo->setCurrentIndex(unit);
-    DistLabel->setText(earthUnitName(unit));
+    // The unit kept from the last time names the distance.
+    run([](Sheet &s) { s.setText(QStringLiteral("DistLabel"), earthUnitName(std::max(0, s.index("UnitCombo")))); });
 
-    for (Side *side : {&m_from, &m_to}) {
-        onKeyUp({side->longDeg, side->longMin, side->latDeg, side->latMin}, [this, side] {
-            Dummy2ButtonClick();
-            side->group->setTitle(earthGroupCaption(side->from));
-        });
-        for (QRadioButton *radio : {side->east, side->west, side->north, side->south})
-            connect(radio, &QRadioButton::toggled, this, [this, side](bool on) {
-                if (!on)
-                    return;
-                if (m_radioRecalc)
-                    guarded([this] { Dummy2ButtonClick(); });
-                side->group->setTitle(earthGroupCaption(side->from));
-            });
-    }
-    onClick("FromPasteBtn", [this] { paste(m_from); });
-    onClick("ToPasteBtn", [this] { paste(m_to); });
-    connect(UnitCombo, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { UnitComboChange(); }); });
-    onClear([this] {
-        m_radioRecalc = false;
-        for (Side *side : {&m_from, &m_to}) {
-            side->group->setTitle(earthGroupCaption(side->from));
-            side->east->setChecked(true);
-            side->north->setChecked(true);
+    for (const bool from : {true, false}) {
+        // A key or a radio in a group computes and gives the group its own caption again.
+        const auto compute = [this, from](Sheet &s) {
+            earthDistanceCompute(s);
+            m_captions[from ? 0 : 1] = earthGroupCaption(from);
+        };
+        if (from) {
+            onKeyUp({"FromLongDeg", "FromLongMin", "FromLatDeg", "FromLatMin"}, compute);
+            onChange({"FromLongRadio", "FromLatRadio"}, compute);
+        } else {
+            onKeyUp({"ToLongDeg", "ToLongMin", "ToLatDeg", "ToLatMin"}, compute);
+            onChange({"ToLongRadio", "ToLatRadio"}, compute);
         }
-        m_radioRecalc = true;
-    });
-}
-
-void TEarthDis::buildSide(Side &side, QWidget *group)
-{
-    side.group = static_cast<QGroupBox *>(group);
-    const QString prefix = side.from ? QStringLiteral("From") : QStringLiteral("To");
-    auto *longRadio = new QWidget(group);
-    longRadio->setObjectName(prefix + QStringLiteral("LongRadio"));
-    longRadio->setGeometry(196, 20, 96, 28);
-    side.east = addRadio(longRadio, prefix + QStringLiteral("LongRadioE"), QStringLiteral("E"), 4, 2);
-    side.west = addRadio(longRadio, prefix + QStringLiteral("LongRadioW"), QStringLiteral("W"), 48, 2);
-    auto *latRadio = new QWidget(group);
-    latRadio->setObjectName(prefix + QStringLiteral("LatRadio"));
-    latRadio->setGeometry(196, 52, 96, 28);
-    side.north = addRadio(latRadio, prefix + QStringLiteral("LatRadioN"), QStringLiteral("N"), 4, 2);
-    side.south = addRadio(latRadio, prefix + QStringLiteral("LatRadioS"), QStringLiteral("S"), 48, 2);
-    side.east->setChecked(true);
-    side.north->setChecked(true);
-}
-
-void TEarthDis::Dummy2ButtonClick()
-{
-    auto point = [this](const Side &s) {
-        return EarthPoint{field(s.longDeg)->value(), field(s.longMin)->value(), s.east->isChecked(),
-                          field(s.latDeg)->value(), field(s.latMin)->value(), s.north->isChecked()};
-    };
-    const EarthRoute route = earthRoute(point(m_from), point(m_to));
-    field("HeadingEdit")->setValue(route.heading);
-    const int unit = UnitCombo->currentIndex();
-    if (unit >= 0 && unit < EarthUnitCount) {
-        field("DistanceEdit")->setValue(earthDistanceInUnit(route.metres, unit));
-        DistLabel->setText(earthUnitName(unit));
+        onClick(from ? "FromPasteBtn" : "ToPasteBtn", [this, from](Sheet &s) {
+            // Nothing listed or chosen: nothing to paste.
+            const int row = s.index(QStringLiteral("EarthLocList"));
+            if (row < 0 || row >= m_coordinates.size() || !earthPaste(s, from, m_coordinates[row]))
+                return;
+            m_captions[from ? 0 : 1] = earthPastedCaption(from, s.items(QStringLiteral("EarthLocList")).at(row));
+        });
     }
-}
-
-void TEarthDis::paste(Side &side)
-{
-    const int row = EarthLocList->currentRow();
-    if (row < 0 || row >= m_coordinates.size())
-        return;   // nothing listed or chosen: nothing to paste
-    const std::optional<PlaceCoordinates> c = ParsePlaceCoordinates(m_coordinates[row]);
-    if (!c)
-        return;
-    field(side.longDeg)->setValue(c->longitudeDegrees);
-    field(side.longMin)->setValue(c->longitudeMinutes);
-    field(side.latDeg)->setValue(c->latitudeDegrees);
-    field(side.latMin)->setValue(c->latitudeMinutes);
-    m_radioRecalc = false;
-    (c->northSouth == QLatin1Char('N') ? side.north : side.south)->setChecked(true);
-    (c->eastWest == QLatin1Char('E') ? side.east : side.west)->setChecked(true);
-    m_radioRecalc = true;
-    side.group->setTitle(earthPastedCaption(side.from, EarthLocList->item(row)->text()));
-    Dummy2ButtonClick();
-}
-
-void TEarthDis::UnitComboChange()
-{
-    Dummy2ButtonClick();
-}
-
-void TEarthDis::changeEvent(QEvent *event)
-{
-    CalculatorFrame::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || isActiveWindow() || m_savingSettings)
-        return;
-    m_savingSettings = true;
-    writeEarthSetting(EarthSection, EarthUnitKey, QString::number(std::max(0, UnitCombo->currentIndex())));
-    m_savingSettings = false;
+    onChange("UnitCombo", earthDistanceCompute);
+    onClear([this](Sheet &s) {
+        earthDistanceCleared(s);
+        m_captions[0] = earthGroupCaption(true);
+        m_captions[1] = earthGroupCaption(false);
+    });
+    // A group's caption names the place pasted into it.
+    onShown([this](const Sheet &) {
+        control<QGroupBox>("FromGroup")->setTitle(m_captions[0]);
+        control<QGroupBox>("ToGroup")->setTitle(m_captions[1]);
+    });
 }
 
 Report TEarthDis::report() const
 {
     FieldTexts t = shownTexts();
-    for (const Side *side : {&m_from, &m_to}) {
-        const QString prefix = side->from ? QStringLiteral("From") : QStringLiteral("To");
-        t.set(prefix + QStringLiteral("Group"), side->group->title());
-        t.set(prefix + QStringLiteral("LongRadio"), side->west->isChecked() ? QStringLiteral("W") : QStringLiteral("E"));
-        t.set(prefix + QStringLiteral("LatRadio"), side->south->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    }
+    t.set(QStringLiteral("FromGroup"), m_captions[0]);
+    t.set(QStringLiteral("ToGroup"), m_captions[1]);
     return earthDistanceReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

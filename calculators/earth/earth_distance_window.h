@@ -4,15 +4,13 @@
 
 #include "core/calculator_frame.h"
 
+#include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QRadioButton;
+namespace velmar::earth {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &earthDistanceDesign();
 
 class TEarthDis : public CalculatorFrame {
     Q_OBJECT
@@ -20,29 +18,10 @@ public:
     explicit TEarthDis(QWidget *owner = nullptr);
     Report report() const override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    struct Side {
-        QGroupBox *group;
-        QRadioButton *east, *west, *north, *south;
-        const char *longDeg, *longMin, *latDeg, *latMin;
-        bool from;
-    };
-    void buildSide(Side &side, QWidget *group);
-    void Dummy2ButtonClick();
-    void paste(Side &side);
-    void UnitComboChange();
-
-    Side m_from{};
-    Side m_to{};
-    QListWidget *EarthLocList;
-    QComboBox *UnitCombo;
-    QLabel *DistLabel;
-    QStringList m_coordinates;   // index-aligned with EarthLocList
-    bool m_radioRecalc = false;
-    bool m_savingSettings = false;
+    QStringList m_coordinates;   // index-aligned with the place list
+    // The captions of the From and To groups (a pasted place's name).
+    QString m_captions[2];
 };
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_distance_window.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/earth_registration.h"
 
 #include "core/calculator_frame_testing.h"
@@ -8,9 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
@@ -48,7 +49,7 @@ class EarthDistanceWindow : public PlaceFolder, public CalculatorWindowTest<TEar
 protected:
     QListWidget *places() { return window.findChild<QListWidget *>("EarthLocList"); }
     QGroupBox *group(const char *name) { return window.findChild<QGroupBox *>(name); }
-    QRadioButton *radio(const char *name) { return window.findChild<QRadioButton *>(name); }
+    QComboBox *side(const char *name) { return window.findChild<QComboBox *>(name); }
     void pastePlace(int row, const char *button)
     {
         places()->setCurrentRow(row);
@@ -60,14 +61,15 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
 {
     ASSERT_EQ(places()->count(), 3);
     EXPECT_EQ(places()->currentRow(), 0) << "the first place is selected";
-    EXPECT_EQ(text("DistanceEdit"), "0") << "nothing is computed on opening";
+    EXPECT_EQ(text("DistanceEdit"), "") << "nothing is computed on opening";
+    EXPECT_EQ(text("HeadingEdit"), "");
     pastePlace(2, "FromPasteBtn");
     EXPECT_EQ(group("FromGroup")->title(), " From Paris, France ");
     EXPECT_EQ(text("FromLatDeg"), "48");
     EXPECT_EQ(text("FromLongMin"), "20");
-    EXPECT_TRUE(radio("FromLongRadioE")->isChecked());
+    EXPECT_EQ(side("FromLongRadio")->currentText(), "E");
     pastePlace(1, "ToPasteBtn");
-    EXPECT_TRUE(radio("ToLongRadioW")->isChecked());
+    EXPECT_EQ(side("ToLongRadio")->currentText(), "W");
     EXPECT_EQ(text("DistanceEdit"), "5850");
     EXPECT_EQ(text("HeadingEdit"), "291.8");
     saveScreenshot(&window, "EarthDis_pasted");
@@ -83,15 +85,27 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
 
     // Due north and due south along a meridian.
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(text("HeadingEdit"), "0.0");
+    EXPECT_EQ(text("HeadingEdit"), "");
+    EXPECT_EQ(side("ToLongRadio")->currentText(), "E");
+    EXPECT_EQ(side("ToLatRadio")->currentText(), "N");
+    EXPECT_EQ(group("FromGroup")->title(), QString::fromUtf8(" `From´ Location "));
     clickAndType(f("ToLatDeg"), "30");
     EXPECT_EQ(text("HeadingEdit"), "0.0");
-    radio("ToLatRadioS")->click();
+    side("ToLatRadio")->setCurrentIndex(1);
     EXPECT_EQ(text("HeadingEdit"), "180.0");
+    // Due east along the equator.
+    window.button(FrameButton::Clear)->click();
     clickAndType(f("ToLongDeg"), "1");
-    typeInto(f("ToLatDeg"), "0");
     EXPECT_EQ(text("HeadingEdit"), "90.0");
     EXPECT_EQ(text("DistanceEdit"), "69") << "one degree along the equator: 111.3 km, in miles";
+
+    // A latitude beyond the pole: its range, and no distance or heading.
+    typeInto(f("FromLatDeg"), "95");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "From degrees latitude must be between 0 and 90.");
+    EXPECT_EQ(text("DistanceEdit"), "");
+    EXPECT_EQ(text("HeadingEdit"), "");
+    EXPECT_EQ(text("ToLongDeg"), "1") << "the other point is kept";
 }
 
 TEST_F(EarthDistanceWindow, UnitKeptInTheSettings)

@@ -12,7 +12,7 @@
 #include "calculators/earth/world_time_window.h"
 #include "core/module_table.h"
 
-namespace velmar {
+namespace velmar::earth {
 
 void registerEarthWindows()
 {
@@ -28,4 +28,4 @@ void registerEarthWindows()
     registerWindow(QStringLiteral("TWaterPressDlg"), [](QWidget *owner) -> QDialog * { return new TWaterPressDlg(owner); });
 }
 
-} // namespace velmar
+} // namespace velmar::earth

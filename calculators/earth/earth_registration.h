@@ -1,8 +1,8 @@
 #pragma once
 // Fills the module table's slots of the earth, weather and time calculators.
 
-namespace velmar {
+namespace velmar::earth {
 
 void registerEarthWindows();
 
-} // namespace velmar
+} // namespace velmar::earth

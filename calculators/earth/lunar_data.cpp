@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -386,6 +386,51 @@ QString lunarNearestPlaceText(const QString &placeName, long double kilometres)
     return QStringLiteral("%1 km from %2").arg(std::llround(kilometres)).arg(placeName.trimmed());
 }
 
+bool lunarCoordinates(const Sheet &s, LunarDataInput &in)
+{
+    const Number longitude = s["MoonLong"], longitudeMinutes = s["MoonLongMin"];
+    const Number latitude = s["MoonLat"], latitudeMinutes = s["MoonLatMin"];
+    in.longitudeDegrees = longitude.valueOr(0);
+    in.longitudeMinutes = longitudeMinutes.valueOr(0);
+    in.latitudeDegrees = latitude.valueOr(0);
+    in.latitudeMinutes = latitudeMinutes.valueOr(0);
+    in.east = s.index(QStringLiteral("EastWestGroup")) == 1;
+    in.south = s.index(QStringLiteral("NorthSouthGroup")) == 1;
+    if (!longitude || !longitudeMinutes || !latitude || !latitudeMinutes)
+        return false;
+    return in.latitudeDegrees + in.latitudeMinutes / 60 <= 90 && in.longitudeDegrees + in.longitudeMinutes / 60 <= 180;
+}
+
+LunarPlaceMatch lunarPlaceOf(const QStringList &coords, const LunarDataInput &in, int preferred)
+{
+    const long double latitude = in.latitudeDegrees + in.latitudeMinutes / 60;
+    const long double longitude = in.longitudeDegrees + in.longitudeMinutes / 60;
+    return lunarPlaceAt(coords, in.south ? -latitude : latitude, in.east ? longitude : -longitude, preferred);
+}
+
+void putLunarPlace(Sheet &s, const LunarPlace &place)
+{
+    s.set("MoonLong", place.longitudeDegrees);
+    s.set("MoonLongMin", place.longitudeMinutes);
+    s.set("MoonLat", place.latitudeDegrees);
+    s.set("MoonLatMin", place.latitudeMinutes);
+    s.setIndex(QStringLiteral("EastWestGroup"), place.east ? 1 : 0);
+    s.setIndex(QStringLiteral("NorthSouthGroup"), place.south ? 1 : 0);
+}
+
+void showLunarData(Sheet &s, const LunarDataResult &r, bool placed)
+{
+    static const QStringList needPlace = {QStringLiteral("MoonRise"), QStringLiteral("MoonTransit"),
+                                          QStringLiteral("MoonSet"),  QStringLiteral("SunRise"),
+                                          QStringLiteral("SunTransit"), QStringLiteral("SunSet")};
+    for (const QString &name : r.fields.names())
+        if (s.contains(name))
+            s.setText(name, placed || !needPlace.contains(name) ? r.fields[name] : QString());
+    if (!placed)
+        for (const QString &name : needPlace)
+            s.setText(name, QString());
+}
+
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale)
 {
     return QLatin1Char(' ') + formatWeekdayMonthDayYear(now, locale) + QLatin1Char(' ') + longTimeText(now, locale);
@@ -450,4 +495,4 @@ Report lunarDataReport(const FieldTexts &t)
     return report;
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -5,6 +5,7 @@
 // transit and set of moon and sun, seasons, distances and sizes, the next
 // eclipses, perigee and apogee), and its 54-line report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 #include "platform/time_zone.h"
 
@@ -14,7 +15,7 @@
 
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 // Items of the "Time display:" box.
 enum class MoonDisplayType { None = -1, Julian = 0, Standard = 1, Universal = 2 };
@@ -111,7 +112,25 @@ LunarPlaceMatch lunarPlaceAt(const QStringList &coords, long double latitude, lo
 // Reykjavik, Iceland".
 QString lunarNearestPlaceText(const QString &placeName, long double kilometres);
 
+// ---- The window's sheet ----------------------------------------------------------------
+// Coordinates: MoonLong, MoonLongMin, MoonLat, MoonLatMin (degrees and minutes);
+// sides: EastWestGroup ("West", "East") and NorthSouthGroup ("North", "South");
+// the time display: DisplayDropDown.
+
+// The coordinates and sides of the sheet into `in`; false when a coordinate is
+// empty or invalid, or they lie off the globe (a latitude beyond 90 degrees, a
+// longitude beyond 180): nothing that needs the place can be computed then.
+bool lunarCoordinates(const Sheet &s, LunarDataInput &in);
+// The place of the lists at (or nearest to) the coordinates of `in`.
+LunarPlaceMatch lunarPlaceOf(const QStringList &coords, const LunarDataInput &in, int preferred);
+// A chosen place's coordinates and sides into the sheet.
+void putLunarPlace(Sheet &s, const LunarPlace &place);
+// A refresh's texts into the sheet's labels. Without a place (placed false)
+// rise, transit and set, which need it, are emptied; the rest needs only the
+// moment.
+void showLunarData(Sheet &s, const LunarDataResult &r, bool placed);
+
 // The caption the window's clock writes: " Saturday December 12, 2026  6:35:00 PM".
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale);
 
-} // namespace velmar
+} // namespace velmar::earth

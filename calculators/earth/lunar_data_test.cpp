@@ -1,7 +1,7 @@
 #include "calculators/earth/lunar_data.h"
 
-#include "calculators/earth/earth_window_testing.h"
-#include "calculators/earth/earth_zones_testing.h"
+#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/lunar_data_window.h"
 #include "calculators/earth/world_time_texts.h"
 #include "core/place_lists.h"
 
@@ -13,6 +13,7 @@
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 
@@ -63,7 +64,7 @@ const DateTimeNumber Minute = 1.0 / 1440;
 TEST(LunarData, PhasesSeasonsAndEclipsesMatchPublishedInstants)
 {
     const LunarDataResult r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(2024, 1, 19, 19, 0), zones::newYorkZone(), MoonDisplayType::Julian));
+        newYorkInput(encodeDateTime(2024, 1, 19, 19, 0), earth::testing::newYorkZone(), MoonDisplayType::Julian));
     EXPECT_EQ(r.fields["JulDate"], QStringLiteral("2460329.50000"));   // JD of 2024-01-20 0h UT
     EXPECT_EQ(r.fields["UnivDate"], QStringLiteral("00:00:00 20 January 2024"));
     struct Case {
@@ -101,7 +102,7 @@ TEST(LunarData, NewYorkOnTheDayOfTheTotalEclipse)
 {
     const DateTimeNumber local = encodeDateTime(2024, 4, 8, 9, 0);   // 9:00 EDT
     const LunarDataResult universal =
-        lunarDataRefresh(newYorkInput(local, zones::newYorkZone(), MoonDisplayType::Universal));
+        lunarDataRefresh(newYorkInput(local, earth::testing::newYorkZone(), MoonDisplayType::Universal));
     EXPECT_EQ(universal.fields["UnivDate"], QStringLiteral("13:00:00 8 April 2024"));
     EXPECT_EQ(universal.fields["SunEclipse"], QStringLiteral("18:17 UTC 8 April 2024"));
     EXPECT_EQ(universal.fields["SunEclipseType"], QStringLiteral("(Total)"));
@@ -111,7 +112,7 @@ TEST(LunarData, NewYorkOnTheDayOfTheTotalEclipse)
     EXPECT_FALSE(universal.mirrored);
     // On New York's clock (EDT) the greatest eclipse is at 2:17 PM.
     const LunarDataResult standard =
-        lunarDataRefresh(newYorkInput(local, zones::newYorkZone(), MoonDisplayType::Standard));
+        lunarDataRefresh(newYorkInput(local, earth::testing::newYorkZone(), MoonDisplayType::Standard));
     EXPECT_EQ(standard.fields["SunEclipse"], QStringLiteral("Mon, Apr 08, 2024, 02:17 PM"));
 }
 
@@ -119,7 +120,7 @@ TEST(LunarData, NewYorkOnTheDayOfTheTotalEclipse)
 TEST(LunarData, SunRiseTransitAndSetOfTheWorkedExample)
 {
     const LunarDataResult r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(2000, 3, 20), zones::universalZone(), MoonDisplayType::Julian));
+        newYorkInput(encodeDateTime(2000, 3, 20), earth::testing::universalZone(), MoonDisplayType::Julian));
     expectWithin(r.fields, "SunRise", encodeDateTime(2000, 3, 20, 10, 58, 46), 1);
     expectWithin(r.fields, "SunTransit", encodeDateTime(2000, 3, 20, 17, 3, 16), 1);
     expectWithin(r.fields, "SunSet", encodeDateTime(2000, 3, 20, 23, 8, 28), 1);
@@ -129,7 +130,7 @@ TEST(LunarData, EachEventIsTheFirstAtOrAfterTheMoment)
 {
     // Just after sunset (23:08 UT) the next sunrise, transit and set are the next day's.
     const LunarDataResult r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(2000, 3, 20, 23, 15), zones::universalZone(), MoonDisplayType::Julian));
+        newYorkInput(encodeDateTime(2000, 3, 20, 23, 15), earth::testing::universalZone(), MoonDisplayType::Julian));
     expectWithin(r.fields, "SunRise", encodeDateTime(2000, 3, 21, 10, 57), 2);
     expectWithin(r.fields, "SunTransit", encodeDateTime(2000, 3, 21, 17, 3), 2);
     expectWithin(r.fields, "SunSet", encodeDateTime(2000, 3, 21, 23, 9), 2);
@@ -144,23 +145,23 @@ TEST(LunarData, UniversalMomentFollowsThePlacesDaylightSaving)
         DateTimeNumber local, universal;
     };
     const Case cases[] = {
-        {"New York, January (EST)", zones::newYorkZone(), encodeDateTime(2024, 1, 20, 0, 0),
+        {"New York, January (EST)", earth::testing::newYorkZone(), encodeDateTime(2024, 1, 20, 0, 0),
          encodeDateTime(2024, 1, 20, 5, 0)},
-        {"New York, April (EDT)", zones::newYorkZone(), encodeDateTime(2024, 4, 8, 0, 0),
+        {"New York, April (EDT)", earth::testing::newYorkZone(), encodeDateTime(2024, 4, 8, 0, 0),
          encodeDateTime(2024, 4, 8, 4, 0)},
-        {"New York, a minute before the switch", zones::newYorkZone(), encodeDateTime(2024, 3, 10, 1, 59),
+        {"New York, a minute before the switch", earth::testing::newYorkZone(), encodeDateTime(2024, 3, 10, 1, 59),
          encodeDateTime(2024, 3, 10, 6, 59)},
-        {"New York, after the switch", zones::newYorkZone(), encodeDateTime(2024, 3, 10, 3, 0),
+        {"New York, after the switch", earth::testing::newYorkZone(), encodeDateTime(2024, 3, 10, 3, 0),
          encodeDateTime(2024, 3, 10, 7, 0)},
-        {"Sydney, January (AEDT)", zones::sydneyZone(), encodeDateTime(2024, 1, 20, 12, 0),
+        {"Sydney, January (AEDT)", earth::testing::sydneyZone(), encodeDateTime(2024, 1, 20, 12, 0),
          encodeDateTime(2024, 1, 20, 1, 0)},
-        {"Sydney, July (AEST)", zones::sydneyZone(), encodeDateTime(2024, 7, 20, 12, 0),
+        {"Sydney, July (AEST)", earth::testing::sydneyZone(), encodeDateTime(2024, 7, 20, 12, 0),
          encodeDateTime(2024, 7, 20, 2, 0)},
-        {"Sydney, a minute before the return to standard time", zones::sydneyZone(),
+        {"Sydney, a minute before the return to standard time", earth::testing::sydneyZone(),
          encodeDateTime(2024, 4, 7, 2, 59), encodeDateTime(2024, 4, 6, 15, 59)},
-        {"Sydney, at the return", zones::sydneyZone(), encodeDateTime(2024, 4, 7, 3, 0),
+        {"Sydney, at the return", earth::testing::sydneyZone(), encodeDateTime(2024, 4, 7, 3, 0),
          encodeDateTime(2024, 4, 6, 17, 0)},
-        {"Kolkata, no daylight saving", zones::kolkataZone(), encodeDateTime(2024, 7, 20, 12, 0),
+        {"Kolkata, no daylight saving", earth::testing::kolkataZone(), encodeDateTime(2024, 7, 20, 12, 0),
          encodeDateTime(2024, 7, 20, 6, 30)},
     };
     for (const Case &c : cases) {
@@ -176,11 +177,11 @@ TEST(LunarData, StandardDisplayUsesTheOffsetInForceAtTheEvent)
 {
     const DateTimeNumber local = encodeDateTime(2024, 3, 9, 12, 0);
     const LunarDataResult standard =
-        lunarDataRefresh(newYorkInput(local, zones::newYorkZone(), MoonDisplayType::Standard));
+        lunarDataRefresh(newYorkInput(local, earth::testing::newYorkZone(), MoonDisplayType::Standard));
     const LunarDataResult universal =
-        lunarDataRefresh(newYorkInput(local, zones::newYorkZone(), MoonDisplayType::Universal));
+        lunarDataRefresh(newYorkInput(local, earth::testing::newYorkZone(), MoonDisplayType::Universal));
     const LunarDataResult julian =
-        lunarDataRefresh(newYorkInput(local, zones::newYorkZone(), MoonDisplayType::Julian));
+        lunarDataRefresh(newYorkInput(local, earth::testing::newYorkZone(), MoonDisplayType::Julian));
     EXPECT_EQ(standard.fields["SunRise"], QStringLiteral("Sun, Mar 10, 2024, 07:14 AM"));
     EXPECT_EQ(universal.fields["SunRise"], QStringLiteral("11:14 UTC 10 March 2024"));
     expectWithin(julian.fields, "SunRise", encodeDateTime(2024, 3, 10, 11, 14, 30), 0.6);
@@ -193,7 +194,7 @@ TEST(LunarData, StandardDisplayUsesTheOffsetInForceAtTheEvent)
 
 TEST(LunarData, SouthernPlaceSwapsTheSeasonsAndMirrorsThePicture)
 {
-    LunarDataInput in = newYorkInput(encodeDateTime(2024, 1, 20, 11, 0), zones::sydneyZone(),
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 1, 20, 11, 0), earth::testing::sydneyZone(),
                                      MoonDisplayType::Julian);
     in.latitudeDegrees = 33;
     in.latitudeMinutes = 52;
@@ -226,7 +227,7 @@ TEST(LunarData, PhasePercentage)
     };
     for (const Case &c : cases) {
         const LunarDataResult r =
-            lunarDataRefresh(newYorkInput(c.universal, zones::universalZone(), MoonDisplayType::Universal));
+            lunarDataRefresh(newYorkInput(c.universal, earth::testing::universalZone(), MoonDisplayType::Universal));
         EXPECT_EQ(r.fields["MoonShineBox"], QLatin1String(c.caption));
     }
 }
@@ -236,7 +237,7 @@ TEST(LunarData, PhasePercentage)
 TEST(LunarData, DistancesAndApparentSizes)
 {
     LunarDataResult r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(1992, 4, 11, 23, 59, 1), zones::universalZone(), MoonDisplayType::Universal));
+        newYorkInput(encodeDateTime(1992, 4, 11, 23, 59, 1), earth::testing::universalZone(), MoonDisplayType::Universal));
     EXPECT_NEAR(r.fields["MoonDistKm"].toDouble(), 368409.7, 0.5);
     EXPECT_NEAR(r.fields["MoonDistMi"].toDouble(), 368409.7 / 1.609344, 1);   // statute miles
     EXPECT_EQ(r.fields["MoonDistER"], QStringLiteral("57.8"));
@@ -245,7 +246,7 @@ TEST(LunarData, DistancesAndApparentSizes)
     EXPECT_EQ(r.fields["MoonDistKm"].size(), 11);   // ten significant digits
 
     r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(1992, 10, 12, 23, 59, 1), zones::universalZone(), MoonDisplayType::Universal));
+        newYorkInput(encodeDateTime(1992, 10, 12, 23, 59, 1), earth::testing::universalZone(), MoonDisplayType::Universal));
     EXPECT_EQ(r.fields["SunDistAU"], QStringLiteral(" 0.998"));
     EXPECT_NEAR(r.fields["SunDistKm"].toDouble(), 0.99766 * 149597870.7, 2000);
     EXPECT_NEAR(r.fields["SunDistMi"].toDouble(), 0.99766 * 149597870.7 / 1.609344, 1500);
@@ -280,7 +281,7 @@ TEST(LunarData, NextEclipsesAndTheirKinds)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         const LunarDataResult r =
-            lunarDataRefresh(newYorkInput(c.from, zones::universalZone(), MoonDisplayType::Julian));
+            lunarDataRefresh(newYorkInput(c.from, earth::testing::universalZone(), MoonDisplayType::Julian));
         expectWithin(r.fields, c.field, c.expected, 2.5);
         EXPECT_EQ(r.fields[c.typeField], QLatin1String(c.type));
     }
@@ -288,7 +289,7 @@ TEST(LunarData, NextEclipsesAndTheirKinds)
 
 TEST(LunarData, DecimalCommaOnlyInTheMomentAndTheDistances)
 {
-    LunarDataInput in = newYorkInput(encodeDateTime(2025, 12, 12, 18, 30), zones::universalZone(),
+    LunarDataInput in = newYorkInput(encodeDateTime(2025, 12, 12, 18, 30), earth::testing::universalZone(),
                                      MoonDisplayType::Julian);
     in.decimalSeparator = ',';
     const LunarDataResult r = lunarDataRefresh(in);
@@ -306,7 +307,7 @@ TEST(LunarData, DecimalCommaOnlyInTheMomentAndTheDistances)
 TEST(LunarData, WithoutADisplayTypeTheEventFieldsKeepTheirTexts)
 {
     const LunarDataResult r =
-        lunarDataRefresh(newYorkInput(encodeDateTime(2024, 1, 20), zones::universalZone(), MoonDisplayType::None));
+        lunarDataRefresh(newYorkInput(encodeDateTime(2024, 1, 20), earth::testing::universalZone(), MoonDisplayType::None));
     for (const char *name : {"MoonHistLNM", "MoonHIstFQ", "MoonHistFM", "MoonHistLQ", "MoonHistNNM", "MoonRise",
                              "SunSet", "SpringEquinox", "WinterSolstice", "MoonEclipse", "SunEclipseType",
                              "Perigee", "Apogee"})
@@ -314,7 +315,7 @@ TEST(LunarData, WithoutADisplayTypeTheEventFieldsKeepTheirTexts)
     for (const char *name : {"JulDate", "UnivDate", "MoonShineBox", "MoonAge", "MoonHistLunLast", "MoonDistKm"})
         EXPECT_TRUE(r.fields.contains(QLatin1String(name))) << name;
     const LunarDataResult all =
-        lunarDataRefresh(newYorkInput(encodeDateTime(2024, 1, 20), zones::universalZone(), MoonDisplayType::Julian));
+        lunarDataRefresh(newYorkInput(encodeDateTime(2024, 1, 20), earth::testing::universalZone(), MoonDisplayType::Julian));
     for (int i = 0; i < LunarDataFieldCount; ++i)
         EXPECT_TRUE(all.fields.contains(QLatin1String(LunarDataFieldNames[i]))) << LunarDataFieldNames[i];
 }
@@ -334,7 +335,7 @@ TEST(LunarData, DaysWithoutRiseOrSetAndYearsBeyondTheSeasonMethod)
     // first sets on 24 August, and rises again before that day ends (PyEphem,
     // pressure 0, horizon -0:34, upper limb: set 22:12:13, rise 23:54:11,
     // transit 2024-06-22 11:02:08).
-    LunarDataInput in = newYorkInput(encodeDateTime(2024, 6, 21, 12, 0), zones::universalZone(),
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 6, 21, 12, 0), earth::testing::universalZone(),
                                      MoonDisplayType::Julian);
     in.latitudeDegrees = 78;
     in.latitudeMinutes = 13;
@@ -348,7 +349,7 @@ TEST(LunarData, DaysWithoutRiseOrSetAndYearsBeyondTheSeasonMethod)
 
     // After the December solstice of 3000 the next one is beyond the method.
     r = lunarDataRefresh(
-        newYorkInput(encodeDateTime(3000, 12, 30), zones::universalZone(), MoonDisplayType::Universal));
+        newYorkInput(encodeDateTime(3000, 12, 30), earth::testing::universalZone(), MoonDisplayType::Universal));
     EXPECT_EQ(r.error, QStringLiteral("Out of range of the algorithm"));
     for (const char *name : {"SpringEquinox", "WinterSolstice", "SunEclipse", "MoonEclipseType", "Perigee", "Apogee"})
         EXPECT_EQ(r.fields[name], QString()) << name;
@@ -356,7 +357,7 @@ TEST(LunarData, DaysWithoutRiseOrSetAndYearsBeyondTheSeasonMethod)
 
     // The first and last years the date field takes.
     for (const DateTimeNumber date : {encodeDateTime(1583, 1, 1), encodeDateTime(9999, 12, 31)}) {
-        r = lunarDataRefresh(newYorkInput(date, zones::universalZone(), MoonDisplayType::Standard));
+        r = lunarDataRefresh(newYorkInput(date, earth::testing::universalZone(), MoonDisplayType::Standard));
         EXPECT_FALSE(r.fields["JulDate"].trimmed().isEmpty());
         EXPECT_FALSE(r.fields["MoonHistLNM"].isEmpty());
     }
@@ -470,7 +471,7 @@ TEST(LunarData, SettingsDefaultsAndRoundTrip)
 
 TEST(LunarData, PlaceFromThePlaceLists)
 {
-    const QStringList lines = zones::placeFileLines();   // Greenwich, New York, Sydney
+    const QStringList lines = earth::testing::placeFileLines();   // Greenwich, New York, Sydney
     QStringList coords, rules;
     for (const QString &line : lines) {
         const PlaceLine split = splitPlaceLine(line);
@@ -518,7 +519,7 @@ TEST(LunarData, OutOfRangeCoordinatesNeverShowNonNumbers)
     };
     const Case cases[] = {{999, 999, 999, 999}, {90, 0, 180, 0}, {90, 360, 0, 360}, {0, 0, 0, 0}};
     for (const Case &c : cases) {
-        LunarDataInput in = newYorkInput(encodeDateTime(2024, 6, 21), zones::universalZone(),
+        LunarDataInput in = newYorkInput(encodeDateTime(2024, 6, 21), earth::testing::universalZone(),
                                          MoonDisplayType::Standard);
         in.latitudeDegrees = c.latitude;
         in.latitudeMinutes = c.latitudeMinutes;
@@ -535,7 +536,7 @@ TEST(LunarData, OutOfRangeCoordinatesNeverShowNonNumbers)
 
 TEST(LunarData, TypedCoordinatesNameThePlaceThereOrTheNearest)
 {
-    const QStringList lines = zones::placeFileLines();   // Greenwich, New York, Sydney
+    const QStringList lines = earth::testing::placeFileLines();   // Greenwich, New York, Sydney
     QStringList coords;
     for (const QString &line : lines)
         coords << splitPlaceLine(line).coords;
@@ -561,12 +562,91 @@ TEST(LunarData, TypedCoordinatesNameThePlaceThereOrTheNearest)
     EXPECT_EQ(lunarPlaceAt({}, 10, 10, 0).index, -1);
 }
 
+// The coordinates on the window's sheet: a place only when every field holds
+// a number in its range and together they lie on the globe; the sides as chosen.
+TEST(LunarData, CoordinatesOnTheWindowsSheet)
+{
+    struct Case {
+        const char *longitude, *longitudeMinutes, *latitude, *latitudeMinutes;
+        int eastWest, northSouth;
+        bool placed;
+        long double latitudeNorth, longitudeEast;   // degrees, when placed
+    };
+    const Case cases[] = {
+        {"151", "13", "33", "52", 1, 1, true, -(33 + 52 / 60.0L), 151 + 13 / 60.0L},   // Sydney
+        {"74", "0", "40", "42", 0, 0, true, 40 + 42 / 60.0L, -74},                      // New York
+        {"180", "0", "90", "0", 0, 0, true, 90, -180},                                  // the edges
+        {"180", "1", "0", "0", 0, 0, false, 0, 0},                                      // beyond 180
+        {"0", "0", "90", "1", 0, 0, false, 0, 0},                                       // beyond the pole
+        {"", "0", "40", "42", 0, 0, false, 0, 0},                                       // a field empty
+        {"74", "0", "91", "0", 0, 0, false, 0, 0},                                      // out of its range
+        {"74", "-1", "40", "42", 0, 0, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.longitude) + " " + c.longitudeMinutes + " " + c.latitude + " " + c.latitudeMinutes);
+        Sheet s = designSheet(lunarDataDesign());
+        s.type(QStringLiteral("MoonLong"), QString::fromLatin1(c.longitude));
+        s.type(QStringLiteral("MoonLongMin"), QString::fromLatin1(c.longitudeMinutes));
+        s.type(QStringLiteral("MoonLat"), QString::fromLatin1(c.latitude));
+        s.type(QStringLiteral("MoonLatMin"), QString::fromLatin1(c.latitudeMinutes));
+        s.setIndex(QStringLiteral("EastWestGroup"), c.eastWest);
+        s.setIndex(QStringLiteral("NorthSouthGroup"), c.northSouth);
+        LunarDataInput in;
+        EXPECT_EQ(lunarCoordinates(s, in), c.placed);
+        EXPECT_EQ(in.east, c.eastWest == 1);
+        EXPECT_EQ(in.south, c.northSouth == 1);
+        if (!c.placed)
+            continue;
+        // The place named is at exactly these coordinates.
+        const QStringList coords = {QStringLiteral(" %1\u00B0 %2' %3   %4\u00B0 %5' %6")
+                                        .arg(c.latitude, c.latitudeMinutes, c.northSouth ? QStringLiteral("S") : QStringLiteral("N"),
+                                             c.longitude, c.longitudeMinutes, c.eastWest ? QStringLiteral("E") : QStringLiteral("W"))};
+        const LunarPlaceMatch m = lunarPlaceOf(coords, in, 0);
+        EXPECT_EQ(m.index, 0);
+        EXPECT_TRUE(m.exact);
+        EXPECT_EQ(lunarPlaceAt(coords, c.latitudeNorth, c.longitudeEast, 0).index, 0);
+    }
+}
+
+// A place chosen puts its coordinates and sides in; without a place the rise,
+// transit and set are emptied and the rest shown.
+TEST(LunarData, PlaceAndRefreshOnTheWindowsSheet)
+{
+    Sheet s = designSheet(lunarDataDesign());
+    const QStringList lines = earth::testing::placeFileLines();   // Greenwich, New York, Sydney
+    QStringList coords, rules;
+    for (const QString &line : lines) {
+        coords << splitPlaceLine(line).coords;
+        rules << splitPlaceLine(line).rest;
+    }
+    putLunarPlace(s, *lunarPlace(coords, rules, 2));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLat")), QStringLiteral("33"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLatMin")), QStringLiteral("52"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLong")), QStringLiteral("151"));
+    EXPECT_EQ(s.text(QStringLiteral("MoonLongMin")), QStringLiteral("13"));
+    EXPECT_EQ(s.text(QStringLiteral("EastWestGroup")), QStringLiteral("East"));
+    EXPECT_EQ(s.text(QStringLiteral("NorthSouthGroup")), QStringLiteral("South"));
+
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 4, 8, 9, 0), earth::testing::newYorkZone(),
+                                     MoonDisplayType::Universal);
+    const LunarDataResult r = lunarDataRefresh(in);
+    for (const bool placed : {true, false}) {
+        showLunarData(s, r, placed);
+        EXPECT_EQ(s.text(QStringLiteral("SunEclipse")), QStringLiteral("18:17 UTC 8 April 2024"));
+        EXPECT_EQ(s.text(QStringLiteral("UnivDate")), r.fields["UnivDate"]);
+        for (const char *name : {"MoonRise", "MoonTransit", "MoonSet", "SunRise", "SunTransit", "SunSet"}) {
+            EXPECT_FALSE(r.fields[name].isEmpty()) << name;
+            EXPECT_EQ(s.text(QLatin1String(name)), placed ? r.fields[name] : QString()) << name;
+        }
+    }
+}
+
 // The moon sets twice on 15 July 2026 at Reykjavik's coordinates (64 08 N,
 // 21 56 W); after 01:30 UT the next set is the second one, 23:45:33 UT
 // (PyEphem next_setting, pressure 0, horizon -0:34), not that of 16 July.
 TEST(LunarData, SecondMoonsetOfTheDay)
 {
-    LunarDataInput in = newYorkInput(encodeDateTime(2026, 7, 15, 1, 30), zones::universalZone(),
+    LunarDataInput in = newYorkInput(encodeDateTime(2026, 7, 15, 1, 30), earth::testing::universalZone(),
                                      MoonDisplayType::Julian);
     in.latitudeDegrees = 64;
     in.latitudeMinutes = 8;
@@ -588,7 +668,7 @@ TEST(LunarData, SantiagoFromTheShippedPlaceFile)
     const std::optional<LunarPlace> santiago = lunarPlace(list->coords, list->rests, index);
     ASSERT_TRUE(santiago);
     EXPECT_TRUE(santiago->zone.usesZoneData());
-    LunarDataInput in = newYorkInput(encodeDateTime(2024, 9, 3, 8, 0), zones::universalZone(),
+    LunarDataInput in = newYorkInput(encodeDateTime(2024, 9, 3, 8, 0), earth::testing::universalZone(),
                                      MoonDisplayType::Standard);
     in.zone = santiago->zone;
     in.latitudeDegrees = santiago->latitudeDegrees;

@@ -1,6 +1,7 @@
 #include "calculators/earth/lunar_data_window.h"
 
 #include "calculators/earth/astronomy/moon_widget.h"
+#include "calculators/earth/earth_distance.h"
 #include "calculators/earth/lunar_data.h"
 #include "calculators/earth/world_time.h"
 #include "calculators/earth/world_time_texts.h"
@@ -9,7 +10,6 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
-#include "platform/numeric_edit.h"
 #include "platform/services.h"
 
 #include <QComboBox>
@@ -17,16 +17,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPalette>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -34,8 +32,6 @@ using namespace design;
 
 constexpr Box Boxes[] = {
     group("MoonShineBox", " Moon Phase ", {8, 4, 130, 124}),
-    group("EastWestGroup", "", {318, 64, 134, 30}),
-    group("NorthSouthGroup", "", {318, 96, 134, 30}),
     group("HistoryGroup", " History ", {8, 134, 310, 110}),
     group("DistanceGroup", " Distance ", {8, 246, 310, 120}),
     group("RiseSetGroup", " Rise/Set ", {326, 134, 306, 96}),
@@ -43,20 +39,38 @@ constexpr Box Boxes[] = {
     group("SolsticeGroup", " Solstice ", {326, 278, 306, 44}),
 };
 
+// Degrees and minutes of arc; a longitude beyond 180 or a latitude beyond 90
+// degrees is no place on the globe, whatever the minutes.
 constexpr Field Fields[] = {
     {.name = "MoonLong", .label = "Longitude:", .labelRect = {146, 70, 60, 22}, .rect = {208, 70, 40, 22},
-     .decimals = 0, .maxLength = 3, .maxValue = 180, .unit = "\u00B0", .unitRect = {250, 70, 10, 22}},
-    {.name = "MoonLongMin", .rect = {262, 70, 40, 22}, .decimals = 0, .maxLength = 3, .maxValue = 360,
-     .unit = "'", .unitRect = {304, 70, 10, 22}},
+     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 70, 10, 22}, .min = 0,
+     .max = MostLongitude, .what = "Longitude degrees"},
+    {.name = "MoonLongMin", .rect = {262, 70, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
+     .unitRect = {304, 70, 10, 22}, .min = 0, .max = MostMinutes, .what = "Longitude minutes"},
     {.name = "MoonLat", .label = "Latitude:", .labelRect = {146, 100, 60, 22}, .rect = {208, 100, 40, 22},
-     .decimals = 0, .maxLength = 3, .maxValue = 90, .unit = "\u00B0", .unitRect = {250, 100, 10, 22}},
-    {.name = "MoonLatMin", .rect = {262, 100, 40, 22}, .decimals = 0, .maxLength = 3, .maxValue = 360,
-     .unit = "'", .unitRect = {304, 100, 10, 22}},
+     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 100, 10, 22}, .min = 0,
+     .max = MostLatitude, .what = "Latitude degrees"},
+    {.name = "MoonLatMin", .rect = {262, 100, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
+     .unitRect = {304, 100, 10, 22}, .min = 0, .max = MostMinutes, .what = "Latitude minutes"},
+};
+
+// The sides as lists: Tab stops only at the checked button of a radio group,
+// and every input is to be reached by Tab.
+constexpr const char *WestEast[] = {"West", "East"};
+constexpr const char *NorthSouth[] = {"North", "South"};
+constexpr const char *DisplayItems[] = {"Julian", "Standard", "Universal"};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "DisplayDropDown", .label = "Time display:",
+     .labelRect = {476, 10, 70, 24}, .rect = {548, 10, 84, 24}, .items = DisplayItems, .start = 2},
+    {.kind = ControlKind::Choice, .name = "EastWestGroup", .rect = {318, 70, 80, 22}, .items = WestEast,
+     .hint = "West or east longitude"},
+    {.kind = ControlKind::Choice, .name = "NorthSouthGroup", .rect = {318, 100, 80, 22}, .items = NorthSouth,
+     .hint = "North or south latitude"},
 };
 
 constexpr Note Notes[] = {
     {.name = "MoonDateLabel", .text = "Date:", .rect = {146, 10, 34, 24}, .colour = Colour::ConversionText, .align = Align::Left},
-    {.name = "DisplayDropDownLabel", .text = "Time display:", .rect = {476, 10, 70, 24}, .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "EarthLocListLabel", .text = "Location:", .rect = {146, 40, 60, 24}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "PhaseLabel", .text = "0% = New, 100% = Full", .rect = {4, 90, 122, 28}, .parent = "MoonShineBox", .colour = Colour::ConversionText, .align = Align::Centre},
     {.name = "JulDateLabel", .text = "Julian:", .rect = {460, 42, 56, 18}, .colour = Colour::ConversionText, .align = Align::Left},
@@ -124,7 +138,8 @@ constexpr Note Notes[] = {
     {.name = "PerigeeLabel", .text = "Next Perigee:", .rect = {14, 367, 94, 13}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "Perigee", .text = "", .rect = {116, 367, 196, 13}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "ApogeeLabel", .text = "Next Apogee:", .rect = {14, 381, 94, 13}, .colour = Colour::ConversionText, .align = Align::Left},
-    {.name = "Apogee", .text = "", .rect = {116, 381, 196, 13}, .colour = Colour::ConversionText, .align = Align::Left},};
+    {.name = "Apogee", .text = "", .rect = {116, 381, 196, 13}, .colour = Colour::ConversionText, .align = Align::Left},
+};
 
 const FrameOptions MoonShineFrame{
     .className = "TMoonShine",
@@ -135,28 +150,27 @@ const FrameOptions MoonShineFrame{
     .printButton = QStringLiteral("MoonPrint"),
     .clearButton = QString(),
     .popupMenu = QStringLiteral("MoonPop"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = lunarDataReport,
-    .firstFocus = "MoonLong",
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
+    .onSheet = true,
 };
 
-QRadioButton *radio(QWidget *group, const QString &text, int x)
+DateTimeNumber momentOf(const QDate &date, const QTime &time)
 {
-    auto *button = new QRadioButton(text, group);
-    button->setGeometry(x, 6, 60, 20);
-    return button;
+    return datePart(fromQDateTime(QDateTime(date, QTime(0, 0)))) + timePart(fromQDateTime(QDateTime(date, time)));
 }
 
 } // namespace
 
+const design::Design &lunarDataDesign()
+{
+    return MoonShineFrame.design;
+}
+
 TMoonShine::TMoonShine(QWidget *owner)
     : CalculatorFrame(owner, MoonShineFrame)
-    , MoonLong(field("MoonLong"))
-    , MoonLongMin(field("MoonLongMin"))
-    , MoonLat(field("MoonLat"))
-    , MoonLatMin(field("MoonLatMin"))
     , m_coords(LocationCoords)
     , m_rules(LocationRest)
 {
@@ -179,191 +193,169 @@ TMoonShine::TMoonShine(QWidget *owner)
     MoonTime->setGeometry(386, 10, 88, 24);
     MoonTime->setDisplayFormat(longTimeFormat(locale));
     MoonTime->setToolTip(QStringLiteral("Set the time."));
-    DisplayDropDown = new QComboBox(this);
-    DisplayDropDown->setObjectName(QStringLiteral("DisplayDropDown"));
-    DisplayDropDown->setGeometry(548, 10, 84, 24);
-    DisplayDropDown->addItems({QStringLiteral("Julian"), QStringLiteral("Standard"), QStringLiteral("Universal")});
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
     EarthLocList->setGeometry(208, 40, 244, 24);
     EarthLocList->setToolTip(QStringLiteral("Select a location"));
-    West = radio(control("EastWestGroup"), QStringLiteral("West"), 6);
-    East = radio(control("EastWestGroup"), QStringLiteral("East"), 70);
-    North = radio(control("NorthSouthGroup"), QStringLiteral("North"), 6);
-    South = radio(control("NorthSouthGroup"), QStringLiteral("South"), 70);
     MoonShow = new moon::TMoon(control("MoonShineBox"));
     MoonShow->setObjectName(QStringLiteral("MoonShow"));
     MoonShow->move(33, 20);
-    setTabOrder(EarthLocList, MoonLong);
+
+    // The picture, its caption and the place box show what the last handler found.
+    onShown([this](const Sheet &) {
+        control<QGroupBox>("MoonShineBox")->setTitle(m_phaseCaption);
+        MoonShow->Mirrored = m_mirrored;
+        MoonShow->setDate(m_universal);
+        showPlace();
+    });
 
     // The saved choices, the current moment and this computer's zone until the
     // opener has filled the place box.
-    const LunarSettings s = readLunarSettings(IniFileName);
-    DisplayDropDown->setCurrentIndex(static_cast<int>(moonDisplayTypeFromText(s.displayType)));
-    const QDateTime now = services().clock->now();
-    MoonDate->setDate(now.date());
-    MoonTime->setTime(now.time());
-    MoonLat->setValue(s.latitude);
-    MoonLong->setValue(s.longitude);
-    MoonLatMin->setValue(s.latitudeMinutes);
-    MoonLongMin->setValue(s.longitudeMinutes);
-    (s.eastWest == QLatin1String("West") ? West : East)->setChecked(true);
-    (s.northSouth == QLatin1String("North") ? North : South)->setChecked(true);
-    m_listIndex = s.listIndex;
+    m_settings = readLunarSettings(IniFileName);
+    m_listIndex = m_settings.listIndex;
     m_coordinatesSaved = IniFile(IniFileName).valueExists(QStringLiteral("Moon"), QStringLiteral("MoonLat"));
+    const QDateTime now = services().clock->now();
+    {
+        const QSignalBlocker blockDate(MoonDate), blockTime(MoonTime);
+        MoonDate->setDate(now.date());
+        MoonTime->setTime(now.time());
+    }
+    m_local = momentOf(MoonDate->date(), MoonTime->time());
+    run([this](Sheet &s) {
+        const LunarSettings &saved = m_settings;
+        s.setIndex(QStringLiteral("DisplayDropDown"), static_cast<int>(moonDisplayTypeFromText(saved.displayType)));
+        // A saved number outside its field's range is shown and refused like a typed one.
+        s.type(QStringLiteral("MoonLong"), QString::number(saved.longitude));
+        s.type(QStringLiteral("MoonLongMin"), QString::number(saved.longitudeMinutes));
+        s.type(QStringLiteral("MoonLat"), QString::number(saved.latitude));
+        s.type(QStringLiteral("MoonLatMin"), QString::number(saved.latitudeMinutes));
+        s.setIndex(QStringLiteral("EastWestGroup"), saved.eastWest == QLatin1String("West") ? 0 : 1);
+        s.setIndex(QStringLiteral("NorthSouthGroup"), saved.northSouth == QLatin1String("North") ? 0 : 1);
+        s.markAllWritten();   // typed values are shown only when written
+        refresh(s);
+    });
 
     // Typed coordinates name the place there, or the nearest one.
-    onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, [this] { coordinatesChanged(); });
-    const auto refresh = [this] { guarded([this] { FormClick(); }); };
-    connect(MoonDate, &QDateEdit::dateChanged, this, refresh);
-    connect(MoonTime, &QTimeEdit::timeChanged, this, refresh);
-    connect(DisplayDropDown, &QComboBox::currentIndexChanged, this, refresh);
-    for (QRadioButton *side : {West, East, North, South})
-        connect(side, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                guarded([this] { coordinatesChanged(); });
-        });
-    connect(EarthLocList, &QComboBox::activated, this, [this] { guarded([this] { EarthLocListChange(); }); });
+    const auto coordinates = [this](Sheet &s) { coordinatesChanged(s); };
+    onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, coordinates);
+    onChange({"EastWestGroup", "NorthSouthGroup"}, coordinates);
+    onChange("DisplayDropDown", [this](Sheet &s) { refresh(s); });
+    const auto momentChanged = [this] {
+        m_local = momentOf(MoonDate->date(), MoonTime->time());
+        run([this](Sheet &s) { refresh(s); });
+    };
+    connect(MoonDate, &QDateEdit::dateChanged, this, momentChanged);
+    connect(MoonTime, &QTimeEdit::timeChanged, this, momentChanged);
+    connect(EarthLocList, &QComboBox::activated, this,
+            [this](int index) { run([this, index](Sheet &s) { choosePlace(s, index); }); });
     // The opener fills the place box after creating the window: the box then
     // names the place of the saved coordinates (or the nearest), or, the first
     // time, the saved place with its coordinates.
-    connect(EarthLocList->model(), &QAbstractItemModel::rowsInserted, this, [this] { selectSavedPlace(); });
+    connect(EarthLocList->model(), &QAbstractItemModel::rowsInserted, this, [this] { placesListed(); });
     connect(this, &QDialog::finished, this, [] {
         LocationCoords.clear();
         LocationRest.clear();
     });
 
-    MoonTimer = new QTimer(this);
-    MoonTimer->setObjectName(QStringLiteral("MoonTimer"));
-    MoonTimer->setInterval(1000);
-    connect(MoonTimer, &QTimer::timeout, this, [this] { MoonTimerTimer(); });
-    MoonTimer->start();
-
-    guarded([this] { FormClick(); });
+    auto *clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("MoonTimer"));
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, [this] {
+        setWindowTitle(lunarDataCaption(fromQDateTime(services().clock->now()), QLocale()));
+    });
+    clock->start();
 }
 
-DateTimeNumber TMoonShine::localMoment() const
-{
-    return datePart(fromQDateTime(QDateTime(MoonDate->date(), QTime(0, 0)))) +
-           timePart(fromQDateTime(QDateTime(MoonDate->date(), MoonTime->time())));
-}
-
-void TMoonShine::FormClick()
+void TMoonShine::refresh(Sheet &s)
 {
     LunarDataInput in;
-    const DateTimeNumber local = localMoment();
-    in.date = datePart(local);
-    in.time = timePart(local);
-    in.longitudeDegrees = MoonLong->value();
-    in.longitudeMinutes = MoonLongMin->value();
-    in.latitudeDegrees = MoonLat->value();
-    in.latitudeMinutes = MoonLatMin->value();
-    in.east = East->isChecked();
-    in.south = South->isChecked();
-    in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(local))) : m_zone;
-    in.display = static_cast<MoonDisplayType>(DisplayDropDown->currentIndex());
+    in.date = datePart(m_local);
+    in.time = timePart(m_local);
+    const bool placed = lunarCoordinates(s, in);
+    in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(m_local))) : m_zone;
+    in.display = static_cast<MoonDisplayType>(s.index(QStringLiteral("DisplayDropDown")));
     in.decimalSeparator = userDecimalSeparator();
     in.locale = QLocale();
     const LunarDataResult r = lunarDataRefresh(in);
-    for (const QString &name : r.fields.names()) {
-        if (name == QLatin1String("MoonShineBox"))
-            control<QGroupBox>("MoonShineBox")->setTitle(r.fields[name]);
-        else
-            control<QLabel>(name.toLatin1().constData())->setText(r.fields[name]);
-    }
-    MoonShow->Mirrored = r.mirrored;
-    MoonShow->setDate(r.universal);
+    showLunarData(s, r, placed);
+    if (r.fields.contains(QStringLiteral("MoonShineBox")))
+        m_phaseCaption = r.fields["MoonShineBox"];
+    m_mirrored = r.mirrored;
+    m_universal = r.universal;
     if (!r.error.isEmpty())
         showApplicationError(this, r.error);
 }
 
-void TMoonShine::EarthLocListChange()
+void TMoonShine::choosePlace(Sheet &s, int index)
 {
-    const int index = EarthLocList->currentIndex();
     const std::optional<LunarPlace> place = lunarPlace(m_coords, m_rules, index);
     if (!place)
         return;
-    MoonLong->setValue(place->longitudeDegrees);
-    MoonLongMin->setValue(place->longitudeMinutes);
-    MoonLat->setValue(place->latitudeDegrees);
-    MoonLatMin->setValue(place->latitudeMinutes);
-    {
-        const QSignalBlocker blockSouth(South), blockNorth(North), blockEast(East), blockWest(West);
-        (place->south ? South : North)->setChecked(true);
-        (place->east ? East : West)->setChecked(true);
-    }
-    EarthLocList->setPlaceholderText(QString());
-    takePlaceZone(index);
-    FormClick();
+    putLunarPlace(s, *place);
+    m_shownPlace = {index, true, 0};
     m_listIndex = index;
+    takePlaceZone(index);
+    refresh(s);
 }
 
-void TMoonShine::selectSavedPlace()
+// The place box names the place at the coordinates, or the nearest place and
+// its distance, and the clock is that place's; coordinates that are no place
+// on the globe name none.
+void TMoonShine::coordinatesChanged(Sheet &s)
 {
-    const int count = EarthLocList->count();
-    if (count == 0)
-        return;
-    m_listIndex = m_listIndex >= 0 && m_listIndex < count ? m_listIndex : 0;
-    if (!m_coordinatesSaved) {
-        // Nothing saved yet: the saved place with its own coordinates.
-        const QSignalBlocker block(EarthLocList);
-        EarthLocList->setCurrentIndex(m_listIndex);
-        guarded([this] { EarthLocListChange(); });
-        return;
+    if (m_placeCount > 0) {
+        LunarDataInput in;
+        m_shownPlace = lunarCoordinates(s, in) ? lunarPlaceOf(m_coords, in, m_listIndex) : LunarPlaceMatch{};
+        if (m_shownPlace.index >= 0) {
+            takePlaceZone(m_shownPlace.index);
+            m_listIndex = m_shownPlace.index;
+        }
     }
-    namePlaceOfCoordinates();
-    guarded([this] { FormClick(); });
+    refresh(s);
 }
 
-void TMoonShine::coordinatesChanged()
+void TMoonShine::placesListed()
 {
-    namePlaceOfCoordinates();
-    FormClick();
+    m_placeCount = EarthLocList->count();
+    if (m_placeCount == 0)
+        return;
+    m_listIndex = m_listIndex >= 0 && m_listIndex < m_placeCount ? m_listIndex : 0;
+    if (m_coordinatesSaved)
+        run([this](Sheet &s) { coordinatesChanged(s); });
+    else   // nothing saved yet: the saved place with its own coordinates
+        run([this](Sheet &s) { choosePlace(s, m_listIndex); });
 }
 
-// The place box names the place at the coordinates shown, or the nearest
-// place and its distance; the time zone is that place's.
-void TMoonShine::namePlaceOfCoordinates()
+void TMoonShine::showPlace()
 {
     if (EarthLocList->count() == 0)
         return;
-    long double latitude = MoonLat->value() + MoonLatMin->value() / 60;
-    long double longitude = MoonLong->value() + MoonLongMin->value() / 60;
-    if (South->isChecked())
-        latitude = -latitude;
-    if (West->isChecked())
-        longitude = -longitude;
-    const LunarPlaceMatch match = lunarPlaceAt(m_coords, latitude, longitude, m_listIndex);
     const QSignalBlocker block(EarthLocList);
-    if (match.exact) {
-        EarthLocList->setCurrentIndex(match.index);
+    if (m_shownPlace.exact) {
+        EarthLocList->setCurrentIndex(m_shownPlace.index);
         EarthLocList->setPlaceholderText(QString());
-    } else {
-        // The nearest place reads as plainly as a chosen one, not greyed.
-        QPalette palette = EarthLocList->palette();
-        palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
-        EarthLocList->setPalette(palette);
-        EarthLocList->setCurrentIndex(-1);
-        QString text;
-        if (match.index >= 0) {
-            // The place's whole name where it fits the box, else its city.
-            const QString name = EarthLocList->itemText(match.index);
-            text = lunarNearestPlaceText(name, match.kilometres);
-            QStyleOptionComboBox option;
-            option.initFrom(EarthLocList);
-            const int room = EarthLocList->style()
-                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                                  EarthLocList)
-                                 .width();
-            if (EarthLocList->fontMetrics().horizontalAdvance(text) > room)
-                text = lunarNearestPlaceText(name.section(QLatin1Char(','), 0, 0), match.kilometres);
-        }
-        EarthLocList->setPlaceholderText(text);
+        return;
     }
-    if (match.index >= 0) {
-        takePlaceZone(match.index);
-        m_listIndex = match.index;
+    // The nearest place reads as plainly as a chosen one, not greyed.
+    QPalette palette = EarthLocList->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+    EarthLocList->setPalette(palette);
+    QString text;
+    if (m_shownPlace.index >= 0 && m_shownPlace.index < EarthLocList->count()) {
+        // The place's whole name where it fits the box, else its city.
+        const QString name = EarthLocList->itemText(m_shownPlace.index);
+        text = lunarNearestPlaceText(name, m_shownPlace.kilometres);
+        QStyleOptionComboBox option;
+        option.initFrom(EarthLocList);
+        const int room =
+            EarthLocList->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, EarthLocList).width();
+        if (EarthLocList->fontMetrics().horizontalAdvance(text) > room)
+            text = lunarNearestPlaceText(name.section(QLatin1Char(','), 0, 0), m_shownPlace.kilometres);
     }
+    // The text first: a box without one goes back to its first item when its
+    // text is emptied.
+    EarthLocList->setPlaceholderText(text);
+    EarthLocList->setCurrentIndex(-1);
 }
 
 void TMoonShine::takePlaceZone(int index)
@@ -374,23 +366,25 @@ void TMoonShine::takePlaceZone(int index)
     }
 }
 
-void TMoonShine::MoonTimerTimer()
-{
-    setWindowTitle(lunarDataCaption(fromQDateTime(services().clock->now()), QLocale()));
-}
-
 void TMoonShine::saveSettings()
 {
-    LunarSettings s;
-    s.longitude = static_cast<int>(MoonLong->text().toLongLong());
-    s.latitude = static_cast<int>(MoonLat->text().toLongLong());
-    s.longitudeMinutes = static_cast<int>(MoonLongMin->text().toLongLong());
-    s.latitudeMinutes = static_cast<int>(MoonLatMin->text().toLongLong());
-    s.listIndex = m_listIndex;
-    s.eastWest = East->isChecked() ? QStringLiteral("East") : QStringLiteral("West");
-    s.northSouth = South->isChecked() ? QStringLiteral("South") : QStringLiteral("North");
-    s.displayType = DisplayDropDown->currentText();
-    writeLunarSettings(IniFileName, s);
+    // A field that holds no number keeps what was saved before.
+    const Sheet &s = sheet();
+    LunarSettings kept = m_settings;
+    const auto whole = [&s](const char *name, int &into) {
+        if (const Number n = s[name])
+            into = static_cast<int>(*n);
+    };
+    whole("MoonLong", kept.longitude);
+    whole("MoonLat", kept.latitude);
+    whole("MoonLongMin", kept.longitudeMinutes);
+    whole("MoonLatMin", kept.latitudeMinutes);
+    kept.listIndex = m_listIndex;
+    kept.eastWest = s.index(QStringLiteral("EastWestGroup")) == 1 ? QStringLiteral("East") : QStringLiteral("West");
+    kept.northSouth = s.index(QStringLiteral("NorthSouthGroup")) == 1 ? QStringLiteral("South") : QStringLiteral("North");
+    kept.displayType = s.text(QStringLiteral("DisplayDropDown"));
+    writeLunarSettings(IniFileName, kept);
+    m_settings = kept;
 }
 
 void TMoonShine::changeEvent(QEvent *event)
@@ -398,7 +392,8 @@ void TMoonShine::changeEvent(QEvent *event)
     CalculatorFrame::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || isActiveWindow() || m_savingSettings)
         return;
-    // Each deactivation keeps the coordinates, place, sides and display type.
+    // Each deactivation keeps the coordinates, place, sides and display type,
+    // in the texts the settings have always held ("East", "Universal").
     m_savingSettings = true;
     try {
         saveSettings();
@@ -411,16 +406,13 @@ void TMoonShine::changeEvent(QEvent *event)
 Report TMoonShine::report() const
 {
     FieldTexts t = shownTexts();
-    const DateTimeNumber local = localMoment();
     const QLocale locale;
-    t.set(QStringLiteral("MoonShineBox"), control<QGroupBox>("MoonShineBox")->title());
-    t.set(QStringLiteral("MoonDate"), shortDateText(local, locale));
-    t.set(QStringLiteral("MoonTime"), longTimeText(local, locale));
-    t.set(QStringLiteral("EastWestGroup"), East->isChecked() ? QStringLiteral("East") : QStringLiteral("West"));
-    t.set(QStringLiteral("NorthSouthGroup"), South->isChecked() ? QStringLiteral("South") : QStringLiteral("North"));
+    t.set(QStringLiteral("MoonShineBox"), m_phaseCaption);
+    t.set(QStringLiteral("MoonDate"), shortDateText(m_local, locale));
+    t.set(QStringLiteral("MoonTime"), longTimeText(m_local, locale));
     if (EarthLocList->currentIndex() < 0)
         t.set(QStringLiteral("EarthLocList"), EarthLocList->placeholderText());
     return lunarDataReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -2,6 +2,7 @@
 // The lunar data window TMoonShine: phase, rise and set, seasons, distances,
 // eclipses, perigee and apogee for a local date and time at a place.
 
+#include "calculators/earth/lunar_data.h"
 #include "core/calculator_frame.h"
 #include "platform/time_zone.h"
 
@@ -9,15 +10,13 @@
 
 class QComboBox;
 class QDateEdit;
-class QRadioButton;
 class QTimeEdit;
-class QTimer;
 
-namespace moon {
+namespace velmar::moon {
 class TMoon;
 }
 
-namespace velmar {
+namespace velmar::earth {
 
 class TMoonShine : public CalculatorFrame {
     Q_OBJECT
@@ -30,41 +29,48 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void FormClick();            // refresh
-    void EarthLocListChange();   // place change
-    void selectSavedPlace();
-    void coordinatesChanged();
-    void namePlaceOfCoordinates();
+    void refresh(Sheet &s);
+    void choosePlace(Sheet &s, int index);
+    void coordinatesChanged(Sheet &s);
+    void placesListed();
     void takePlaceZone(int index);
-    void MoonTimerTimer();
+    void showPlace();
     void saveSettings();
-    DateTimeNumber localMoment() const;
 
-    NumericEdit *MoonLong;
-    NumericEdit *MoonLongMin;
-    NumericEdit *MoonLat;
-    NumericEdit *MoonLatMin;
+    // The date and time pickers and the place box are made here: the table has
+    // no date or time control, and the opener fills the place box, which names
+    // a place near the coordinates in its own words. The handlers read the
+    // moment and the place from the members below, never from these.
     QDateEdit *MoonDate = nullptr;
     QTimeEdit *MoonTime = nullptr;
     QComboBox *EarthLocList = nullptr;
-    QComboBox *DisplayDropDown = nullptr;
-    QRadioButton *West = nullptr;
-    QRadioButton *East = nullptr;
-    QRadioButton *North = nullptr;
-    QRadioButton *South = nullptr;
     moon::TMoon *MoonShow = nullptr;
-    QTimer *MoonTimer = nullptr;
 
+    // The local moment the pickers show.
+    DateTimeNumber m_local = 0;
     // The place lists, kept from the opening until the window closes.
     QStringList m_coords;
     QStringList m_rules;
-    int m_listIndex = 0;
+    int m_placeCount = 0;   // places in the box
+    int m_listIndex = 0;    // the place whose clock is used
+    // What the place box shows: the place at the coordinates, or none and the
+    // nearest place with its distance.
+    LunarPlaceMatch m_shownPlace;
     bool m_computerZone = true;
     PlaceZone m_zone;
+    // The phase in the picture group's caption, and the picture's moment.
+    QString m_phaseCaption = QStringLiteral(" Moon Phase ");
+    DateTimeNumber m_universal = 0;
+    bool m_mirrored = false;
+    // The settings as read, kept where a field holds no number when saved.
+    LunarSettings m_settings;
     bool m_savingSettings = false;
     // False until the window's coordinates were once saved: the first opening
     // takes the saved place's coordinates.
     bool m_coordinatesSaved = false;
 };
 
-} // namespace velmar
+// The window's design table, for the logic tests.
+const design::Design &lunarDataDesign();
+
+} // namespace velmar::earth

@@ -2,9 +2,8 @@
 
 #include "calculators/earth/astronomy/moon_widget.h"
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/lunar_data.h"
-#include "calculators/earth/shipped_places_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QApplication>
@@ -15,10 +14,10 @@
 #include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTimeEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TMoonShine, registerEarthWindows)
@@ -27,7 +26,20 @@ namespace {
 
 // The place box holds every line of the file (Greenwich, New York, Sydney);
 // this computer keeps New York's time.
-class LunarDataWindow : public zones::EarthWindowSetUp, public CalculatorWindowTest<TMoonShine> {
+// An item chosen with the arrow keys, as a user does in a drop-down box.
+void chooseItem(QComboBox *box, const char *item)
+{
+    const int target = box->findText(QLatin1String(item));
+    ASSERT_GE(target, 0) << item;
+    box->setFocus();
+    while (box->currentIndex() < target)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > target)
+        QTest::keyClick(box, Qt::Key_Up);
+    ASSERT_EQ(box->currentText(), QLatin1String(item));
+}
+
+class LunarDataWindow : public earth::testing::EarthWindowSetUp, public CalculatorWindowTest<TMoonShine> {
 protected:
     LunarDataWindow()
         : EarthWindowSetUp(0)
@@ -45,13 +57,7 @@ protected:
         combo(box)->setFocus();
         QTest::keyClick(combo(box), Qt::Key_Down);
     }
-    QRadioButton *radio(const char *caption)
-    {
-        for (QRadioButton *button : window.findChildren<QRadioButton *>())
-            if (button->text() == QLatin1String(caption))
-                return button;
-        return nullptr;
-    }
+    void chooseSide(const char *box, const char *side) { chooseItem(combo(box), side); }
     void setMoment(const QDate &date, const QTime &time)
     {
         window.findChild<QTimeEdit *>(QStringLiteral("MoonTime"))->setTime(time);
@@ -177,9 +183,7 @@ TEST_F(LunarDataWindow, PlaceBoxNamesThePlaceOfTheCoordinates)
     // Back at 0: Greenwich again, also with East clicked (0 E is 0 W).
     typeInto(f("MoonLong"), "0");
     EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
-    QRadioButton *east = radio("East");
-    QTest::mouseClick(east, Qt::LeftButton);
-    EXPECT_TRUE(east->isChecked());
+    chooseSide("EastWestGroup", "East");
     EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
 
     // Coordinates typed next to New York name it, and take its clock: at 08:00
@@ -188,7 +192,7 @@ TEST_F(LunarDataWindow, PlaceBoxNamesThePlaceOfTheCoordinates)
     typeInto(f("MoonLatMin"), "44");
     typeInto(f("MoonLong"), "74");
     typeInto(f("MoonLongMin"), "10");
-    QTest::mouseClick(radio("West"), Qt::LeftButton);
+    chooseSide("EastWestGroup", "West");
     EXPECT_EQ(placeBoxText(box), QStringLiteral("15 km from New York, United States"));
     saveScreenshot(&window, QStringLiteral("MoonShine_near_place"));
     setMoment(QDate(2024, 4, 8), QTime(8, 0));
@@ -267,8 +271,8 @@ TEST_F(LunarDataWindow, DateTimeAndDisplayBoxesShowTheirWholeText)
 namespace {
 
 // The place box filled from the shipped place file.
-class LunarDataShippedPlaces : public zones::EarthWindowSetUp,
-                               public zones::ShippedPlaceLists,
+class LunarDataShippedPlaces : public earth::testing::EarthWindowSetUp,
+                               public earth::testing::ShippedPlaceLists,
                                public CalculatorWindowTest<TMoonShine> {
 protected:
     LunarDataShippedPlaces()
@@ -313,10 +317,52 @@ TEST_F(LunarDataShippedPlaces, NearestPlaceWithALongNameIsNamedByItsCity)
     typeInto(f("MoonLatMin"), "21");
     typeInto(f("MoonLong"), "72");
     typeInto(f("MoonLongMin"), "25");
-    for (QRadioButton *button : window.findChildren<QRadioButton *>())
-        if (button->text() == QLatin1String("South") || button->text() == QLatin1String("East"))
-            QTest::mouseClick(button, Qt::LeftButton);
+    chooseItem(window.findChild<QComboBox *>(QStringLiteral("NorthSouthGroup")), "South");
+    chooseItem(window.findChild<QComboBox *>(QStringLiteral("EastWestGroup")), "East");
     auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
     EXPECT_EQ(box->currentIndex(), -1);
     EXPECT_EQ(box->placeholderText(), QStringLiteral("2 km from Chagos"));   // 1' of latitude: 1.85 km
+}
+
+// Coordinates that are no place on the globe: a number outside its field gets
+// a message; rise, transit and set, which need the place, stay empty and the
+// place box names no place, while the phase (which needs only the moment)
+// stays; the place's coordinates typed back bring them back.
+TEST_F(LunarDataWindow, CoordinatesOffTheGlobeGiveNoRiseOrSetAndNoPlace)
+{
+    struct Case {
+        const char *field;
+        const char *typed;
+        const char *message;   // null: each field is in range, together they are off the globe
+    };
+    const Case cases[] = {
+        {"MoonLat", "95", "Latitude degrees must be between 0 and 90."},
+        {"MoonLatMin", "75", "Latitude minutes must be between 0 and 60."},
+        {"MoonLong", "181", "Longitude degrees must be between 0 and 180."},
+        {"MoonLat", "90", nullptr},   // 90 degrees 28 minutes
+    };
+    QComboBox *box = combo("EarthLocList");
+    const QString phase = window.findChild<QGroupBox *>(QStringLiteral("MoonShineBox"))->title();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const QString before = text(c.field);
+        env.messages.requests.clear();
+        typeInto(f(c.field), QString::fromLatin1(c.typed));
+        pressTab(f(c.field));
+        if (c.message) {
+            ASSERT_EQ(env.messages.requests.size(), 1u);
+            EXPECT_EQ(env.messages.requests[0].text, QString::fromLatin1(c.message));
+        } else {
+            EXPECT_TRUE(env.messages.requests.empty());
+        }
+        for (const char *name : {"MoonRise", "MoonTransit", "MoonSet", "SunRise", "SunTransit", "SunSet"})
+            EXPECT_EQ(label(name), QString()) << name;
+        EXPECT_EQ(placeBoxText(box), QString());
+        EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("MoonShineBox"))->title(), phase);
+        EXPECT_FALSE(label("MoonHistFM").isEmpty());
+
+        typeInto(f(c.field), before);
+        EXPECT_EQ(placeBoxText(box), QStringLiteral("Greenwich, United Kingdom "));
+        EXPECT_FALSE(label("SunRise").isEmpty());
+    }
 }

@@ -1,47 +1,95 @@
 #include "calculators/earth/map_scale.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "platform/number_format.h"
 
 #include <cmath>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
 constexpr MapSeries Series[MapSeriesCount] = {
-    {"User Defined", 0},
-    {"Aviation Planning Chart  1:3,400,000", 3400000},
-    {"Jet Navigation Chart  1:2,000,000", 2000000},
-    {"Joint Operations Graphic (terminal area chart - VTA)  1:250,000", 250000},
-    {"Operational Navigation Chart (WAC)  1:1,000,000", 1000000},
-    {"Tactical Pilotage chart (sectional - VNC)  1:500,000", 500000},
-    {"U.S. Army Map Series  1:250,000", 250000},
-    {"USGS 1 degree by 2 degrees or 3 degrees  1:250,000", 250000},
-    {"USGS 15' Quads  1:62,500", 62500},
-    {"USGS 30 by 60 minute  1:100,000", 100000},
-    {"USGS 30' Quads  1:1,000,000", 1000000},
-    {"USGS 7' Quads  1:24,000", 24000},
-    {"USGS 7.5 minute  1:24,000", 24000},
-    {"USGS 7.5 minute 1:25,000", 25000},
-    {"USGS 7.5 x 15 minute  1:25,000", 25000},
-    {"USGS Alaska Maps  1:63,360", 63360},
-    {"USGS Antarctica Maps  1:250,000", 250000},
-    {"USGS Antarctica Maps 1:500,000", 500000},
-    {"USGS County Maps  1:50,000", 50000},
-    {"USGA County Maps  1:100,000", 100000},
-    {"USGS-DMA 15 minute  1:50,000", 50000},
-    {"USGS Nation-Wide Maps  1:2,000,000", 2000000},
-    {"USGS Puerto Rico 7.5 minute  1:20,000", 20000},
-    {"USGS State Maps  1:500,000", 500000},
-    {"USGS State Maps  1:1,000,000", 1000000},
-    {"USGS U.S. Sectional Maps  1:2,000,000", 2000000},
-    {" ", -1},
+    {MapSeriesItems[0], 0},
+    {MapSeriesItems[1], 3400000},
+    {MapSeriesItems[2], 2000000},
+    {MapSeriesItems[3], 250000},
+    {MapSeriesItems[4], 1000000},
+    {MapSeriesItems[5], 500000},
+    {MapSeriesItems[6], 250000},
+    {MapSeriesItems[7], 250000},
+    {MapSeriesItems[8], 62500},
+    {MapSeriesItems[9], 100000},
+    {MapSeriesItems[10], 1000000},
+    {MapSeriesItems[11], 24000},
+    {MapSeriesItems[12], 24000},
+    {MapSeriesItems[13], 25000},
+    {MapSeriesItems[14], 25000},
+    {MapSeriesItems[15], 63360},
+    {MapSeriesItems[16], 250000},
+    {MapSeriesItems[17], 500000},
+    {MapSeriesItems[18], 50000},
+    {MapSeriesItems[19], 100000},
+    {MapSeriesItems[20], 50000},
+    {MapSeriesItems[21], 2000000},
+    {MapSeriesItems[22], 20000},
+    {MapSeriesItems[23], 500000},
+    {MapSeriesItems[24], 1000000},
+    {MapSeriesItems[25], 2000000},
+    {MapSeriesItems[26], -1},
 };
 
-QString scaleText(long double value)
+// A field's shown number in the shortest general form ("2.00" gives 2).
+QString mapGeneralForm(const QString &shown)
 {
-    // Fixed notation with 4 decimals (at most 15 significant digits), then a space.
-    return earthFieldText(value, 4) + QLatin1Char(' ');
+    const char separator = userDecimalSeparator();
+    long double v = 0;
+    if (!Sheet::readNumber(shown, QLatin1Char(separator), v))
+        return shown;
+    return QString::fromStdString(formatReportNumber(v, separator));
+}
+
+// The distances and the map lengths of a mile and a kilometre (CalcDistance),
+// from the scale, inches and centimetres as shown.
+void calcMapDistance(Sheet &s)
+{
+    const Number scale = s["Scale"];
+    const Number in = s["InEdit"];
+    const Number cm = s["CmEdit"];
+    const bool hasScale = scale.known() && *scale > 0;
+    const char *results[] = {"SM", "SMperIn", "NM", "NMperIn", "Km", "KmperCm", "IntoSM", "IntoNM", "CmtoKm"};
+    if (!hasScale) {
+        for (const char *name : results)
+            s.clear(QString::fromLatin1(name));
+        return;
+    }
+    if (in.known() && *in <= 0) {
+        // No distance measured: every distance is zero.
+        for (const char *name : {"SM", "SMperIn", "NM", "NMperIn", "Km", "KmperCm"})
+            s.set(name, 0);
+    } else {
+        s.set("SM", scale * in / InchesPerStatuteMile);
+        s.set("SMperIn", s["SM"] / in);
+        s.set("NM", scale * in / InchesPerNauticalMile);
+        s.set("NMperIn", s["NM"] / in);
+        s.set("Km", scale * cm / 100 / 1000);
+        s.set("KmperCm", s["Km"] / cm);
+    }
+    s.set("IntoSM", InchesPerStatuteMile / scale);
+    s.set("IntoNM", InchesPerNauticalMile / scale);
+    s.set("CmtoKm", CentimetresPerKilometre / scale);
+}
+
+// The decimal inches in fractional notation in FInEdit (FractionCalc).
+void calcMapFraction(Sheet &s)
+{
+    const Number in = s["InEdit"];
+    if (!in.known()) {
+        s.setText(QStringLiteral("FInEdit"), QString());
+        return;
+    }
+    const QString precision = s.text(QStringLiteral("FracSelect"));
+    s.setText(QStringLiteral("FInEdit"),
+              fractionText(*in, fractionDenominator(precision), s.separator().toLatin1()));
 }
 
 } // namespace
@@ -59,32 +107,12 @@ QStringList mapSeriesItems()
     return items;
 }
 
-MapDistances mapDistances(long double scale, long double inches, long double centimetres)
-{
-    MapDistances d;
-    if (inches > 0) {
-        d.statuteMiles = shownFieldValue(scale * inches / InchesPerStatuteMile, 4);
-        d.statutePerInch = shownFieldValue(d.statuteMiles / inches, 4);
-        d.nauticalMiles = shownFieldValue(scale * inches / InchesPerNauticalMile, 4);
-        d.nauticalPerInch = shownFieldValue(d.nauticalMiles / inches, 4);
-        d.kilometres = shownFieldValue(scale * centimetres / 100 / 1000, 4);
-        // Centimetres are inches x 2.54, so c > 0 here unless rounded to 0.00.
-        d.kilometresPerCm = centimetres != 0 ? shownFieldValue(d.kilometres / centimetres, 4) : 0;
-    }
-    if (scale > 0) {
-        d.inchesPerStatuteMile = scaleText(InchesPerStatuteMile / scale);
-        d.inchesPerNauticalMile = scaleText(InchesPerNauticalMile / scale);
-        d.centimetresPerKilometre = scaleText(CentimetresPerKilometre / scale);
-    } else {
-        d.inchesPerStatuteMile = d.inchesPerNauticalMile = d.centimetresPerKilometre = MapInfinity;
-    }
-    return d;
-}
-
 QStringList fractionItems()
 {
-    return {QStringLiteral("1/128"), QStringLiteral("1/64"), QStringLiteral("1/32"), QStringLiteral("1/16"),
-            QStringLiteral("1/8"), QStringLiteral("1/4"), QStringLiteral("1/2")};
+    QStringList items;
+    for (const char *item : FractionItems)
+        items << QString::fromLatin1(item);
+    return items;
 }
 
 int fractionDenominator(const QString &text)
@@ -93,7 +121,7 @@ int fractionDenominator(const QString &text)
     return i >= 0 ? (128 >> i) : 1;
 }
 
-QString fractionText(long double inches, int denominator)
+QString fractionText(long double inches, int denominator, char separator)
 {
     if (inches == 0)
         return QStringLiteral("0");
@@ -107,8 +135,9 @@ QString fractionText(long double inches, int denominator)
     if (n < 0)
         n = 0;
     const long double r = f - n / d;
-    return earthFieldText(whole, 0) + QLatin1Char(' ') + earthFieldText(n, 0) + QLatin1Char('/') + QString::number(d) +
-           QStringLiteral(" (") + earthFieldText(r, 6) + QLatin1Char(')');
+    return QString::number(qlonglong(whole)) + QLatin1Char(' ') + QString::number(qlonglong(n)) + QLatin1Char('/') +
+           QString::number(d) + QStringLiteral(" (") + QString::fromStdString(formatFieldValue(r, 6, separator)) +
+           QLatin1Char(')');
 }
 
 QString cleanFractionInput(const QString &text)
@@ -166,10 +195,76 @@ std::optional<long double> parseFractionalInches(const QString &text)
     return inches;
 }
 
+void mapSeriesChosen(Sheet &s)
+{
+    const int item = s.index(QStringLiteral("ScaleBox"));
+    if (item >= 0 && item < MapSeriesCount && Series[item].scale >= 0)
+        s.set("Scale", Series[item].scale);
+    calcMapDistance(s);
+}
+
+void mapScaleTyped(Sheet &s)
+{
+    s.setIndex(QStringLiteral("ScaleBox"), 0);
+    calcMapDistance(s);
+}
+
+void mapInchesTyped(Sheet &s)
+{
+    s.set("CmEdit", s["InEdit"] * 2.54L);
+    calcMapFraction(s);
+    calcMapDistance(s);
+}
+
+void mapCentimetresTyped(Sheet &s)
+{
+    s.set("InEdit", s["CmEdit"] / 2.54L);
+    calcMapFraction(s);
+    calcMapDistance(s);
+}
+
+void mapFractionTyped(Sheet &s)
+{
+    // What the field shows after the fraction (" (remainder)") is no part of it;
+    // a text holding anything but digits, blanks and "/" changes nothing.
+    QString typed = s.text(QStringLiteral("FInEdit"));
+    const int open = int(typed.indexOf(QLatin1Char('(')));
+    if (open >= 0) {
+        typed = typed.left(open);
+        if (typed.endsWith(QLatin1Char(' ')))
+            typed.chop(1);   // the blank before the remainder
+    }
+    const QString clean = cleanFractionInput(typed);
+    QString plain = typed;
+    plain.remove(QLatin1Char(' '));
+    QString cleanPlain = clean;
+    cleanPlain.remove(QLatin1Char(' '));
+    if (plain != cleanPlain)
+        return;
+    const std::optional<long double> inches = parseFractionalInches(clean);
+    if (!inches)
+        return;
+    s.set("InEdit", *inches);
+    s.set("CmEdit", s["InEdit"] * 2.54L);
+    calcMapDistance(s);
+}
+
+void mapPrecisionChosen(Sheet &s)
+{
+    calcMapFraction(s);
+}
+
+void mapScaleCleared(Sheet &s)
+{
+    s.setIndex(QStringLiteral("ScaleBox"), 0);
+    s.setText(QStringLiteral("FInEdit"), QString());
+}
+
 Report mapScaleReport(const FieldTexts &t)
 {
-    auto number = [&](const char *name) { return earthGeneralTextOf(t[name]); };
-    const QString scaleLine = t["ScaleBoxItem"] == QLatin1String("0")
+    auto number = [&](const char *name) { return mapGeneralForm(t[name]); };
+    // A scale typed or User Defined chosen: the list's text and the scale.
+    const QString scaleLine = t["ScaleBox"] == QLatin1String(MapSeriesItems[0])
                                   ? QStringLiteral(" ") + t["ScaleBox"] + QStringLiteral("  1:") + number("Scale")
                                   : QStringLiteral(" ") + t["ScaleBox"];
     const QStringList lines = {
@@ -188,11 +283,11 @@ Report mapScaleReport(const FieldTexts &t)
         QStringLiteral(" Nautical Miles per inch, mi/in: ") + number("NMperIn"),
         QStringLiteral(" Kilometers, km: ") + number("Km"),
         QStringLiteral(" Kilometers per Centimeter, km/cm: ") + number("KmperCm"),
-        QStringLiteral(" Inches Equal to 1 Statute Mile: ") + t["IntoSM"],
-        QStringLiteral(" Inches Equal to 1 Nautical Mile: ") + t["IntoNM"],
-        QStringLiteral(" Centimeters equal to 1 kilometer: ") + t["CmtoKm"],
+        QStringLiteral(" Inches Equal to 1 Statute Mile: ") + t["IntoSM"] + QLatin1Char(' '),
+        QStringLiteral(" Inches Equal to 1 Nautical Mile: ") + t["IntoNM"] + QLatin1Char(' '),
+        QStringLiteral(" Centimeters equal to 1 kilometer: ") + t["CmtoKm"] + QLatin1Char(' '),
     };
     return Report{.clipboard = lines, .leadIn = LeadIn::None};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

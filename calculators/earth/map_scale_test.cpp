@@ -1,10 +1,13 @@
 #include "calculators/earth/map_scale.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/map_scale_window.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
+using namespace velmar::earth::testing;
 
 namespace {
 
@@ -32,26 +35,92 @@ TEST(MapScale, SeriesList)
 
 TEST(MapScale, Distances)
 {
-    const MapDistances d = mapDistances(24000, 2, shownFieldValue(2 * 2.54L, 2));
-    EXPECT_EQ(earthFieldText(2 * 2.54L, 2), "5.08");
-    EXPECT_EQ(earthFieldText(d.statuteMiles, 4), "0.7576");   // GNU units: 48000 in = 0.75757576 mi
-    EXPECT_EQ(earthFieldText(d.nauticalMiles, 4), "0.6583");  // GNU units: 48000 in = 0.65831533 nmi
-    EXPECT_EQ(earthFieldText(d.kilometres, 4), "1.2192");
-    EXPECT_EQ(earthFieldText(d.kilometresPerCm, 4), "0.2400");
-    EXPECT_EQ(earthFieldText(d.statutePerInch, 4), "0.3788");
-    EXPECT_EQ(earthFieldText(d.nauticalPerInch, 4), "0.3292");   // from the shown 0.6583
-    EXPECT_EQ(d.inchesPerStatuteMile, "2.6400 ");
-    EXPECT_EQ(d.inchesPerNauticalMile, "3.0381 ");
-    EXPECT_EQ(d.centimetresPerKilometre, "4.1667 ");
+    Sheet s = openSheet(mapScaleDesign());
+    typeKey(s, "Scale", "24000", mapScaleTyped);
+    typeKey(s, "InEdit", "2", mapInchesTyped);
+    EXPECT_EQ(s.text("CmEdit"), "5.08");
+    EXPECT_EQ(s.text("SM"), "0.7576");   // GNU units: 48000 in = 0.75757576 mi
+    EXPECT_EQ(s.text("NM"), "0.6583");   // GNU units: 48000 in = 0.65831533 nmi
+    EXPECT_EQ(s.text("Km"), "1.2192");
+    EXPECT_EQ(s.text("KmperCm"), "0.2400");
+    EXPECT_EQ(s.text("SMperIn"), "0.3788");
+    EXPECT_EQ(s.text("NMperIn"), "0.3292");   // from the shown 0.6583
+    EXPECT_EQ(s.text("IntoSM"), "2.6400");
+    EXPECT_EQ(s.text("IntoNM"), "3.0381");
+    EXPECT_EQ(s.text("CmtoKm"), "4.1667");
+    EXPECT_EQ(s.text("FInEdit"), "2 0/64 (0.000000)");
 
-    const MapDistances none = mapDistances(0, 2, 5.08L);
-    EXPECT_EQ(double(none.statuteMiles), 0);
-    EXPECT_EQ(none.inchesPerStatuteMile, "Infinity ");
-    EXPECT_EQ(none.centimetresPerKilometre, "Infinity ");
-    const MapDistances noDistance = mapDistances(24000, 0, 0);
-    EXPECT_EQ(double(noDistance.kilometresPerCm), 0);
-    EXPECT_EQ(noDistance.inchesPerStatuteMile, "2.6400 ");
-    EXPECT_EQ(double(mapDistances(24000, -1, -2.54L).statuteMiles), 0);
+    // 0.01 cm shows 0.00 inches: every distance is zero.
+    typeKey(s, "CmEdit", "0.01", mapCentimetresTyped);
+    EXPECT_EQ(s.text("InEdit"), "0.00");
+    for (const char *name : {"SM", "SMperIn", "NM", "NMperIn", "Km", "KmperCm"})
+        EXPECT_EQ(s.text(name), "0.0000") << name;
+    EXPECT_EQ(s.text("IntoSM"), "2.6400") << "the scale still gives the map's mile";
+
+    // User Defined from the list: scale 0, which is no scale: nothing is shown.
+    s.setIndex("ScaleBox", 0);
+    mapSeriesChosen(s);
+    EXPECT_EQ(s.text("Scale"), "0");
+    for (const char *name : {"SM", "Km", "IntoSM", "IntoNM", "CmtoKm"})
+        EXPECT_EQ(s.text(name), "") << name;
+    // A series sets its scale.
+    typeKey(s, "InEdit", "2", mapInchesTyped);
+    s.setIndex("ScaleBox", 15);
+    mapSeriesChosen(s);
+    EXPECT_EQ(s.text("Scale"), "63360");
+    EXPECT_EQ(s.text("SM"), "2.0000");
+    // Typing a scale switches the list back to User Defined.
+    typeKey(s, "Scale", "24000", mapScaleTyped);
+    EXPECT_EQ(s.index("ScaleBox"), 0);
+}
+
+TEST(MapScale, NothingBeforeInputAndNothingFromNonsense)
+{
+    Sheet s = openSheet(mapScaleDesign());
+    for (const char *name : {"SM", "SMperIn", "NM", "NMperIn", "Km", "KmperCm", "IntoSM", "IntoNM", "CmtoKm"})
+        EXPECT_EQ(s.text(name), "") << name << " before any input";
+    EXPECT_EQ(s.text("ScaleBox"), "User Defined");
+    EXPECT_EQ(s.text("FracSelect"), "1/64");
+    typeKey(s, "Scale", "24000", mapScaleTyped);
+    typeKey(s, "InEdit", "-2", mapInchesTyped);
+    EXPECT_EQ(s.invalidity("InEdit"), Invalidity::OutOfRange);
+    for (const char *name : {"CmEdit", "SM", "SMperIn", "Km"})
+        EXPECT_EQ(s.text(name), "") << name;
+    EXPECT_EQ(s.text("FInEdit"), "");
+    typeKey(s, "Scale", "1e300", mapScaleTyped);
+    EXPECT_EQ(s.text("IntoSM"), "");
+    // The user's decimal comma is read, and the remainder written with it.
+    s.setSeparator(',');
+    typeKey(s, "Scale", "24000", mapScaleTyped);
+    typeKey(s, "InEdit", "1,27", mapInchesTyped);
+    EXPECT_EQ(s.text("FInEdit"), "1 17/64 (0,004375)");
+    EXPECT_EQ(s.text("CmEdit"), "3,23");
+}
+
+TEST(MapScale, FractionTyped)
+{
+    Sheet s = openSheet(mapScaleDesign());
+    struct Case {
+        const char *typed, *inches;
+    };
+    // 7 alone is no whole number yet; a letter leaves the inches as they were.
+    for (const Case &c : {Case{"3 1/2", "3.50"}, Case{"1/4", "0.25"}, Case{"7", "0.00"}, Case{"7 ", "7.00"},
+                          Case{"7x", "7.00"}, Case{"2 0/64 (0.000000)", "2.00"}}) {
+        s.setText("FInEdit", c.typed);
+        s.typing("FInEdit");
+        mapFractionTyped(s);
+        s.typing(QString());
+        EXPECT_EQ(s.text("InEdit"), c.inches) << c.typed;
+        EXPECT_EQ(s.text("FInEdit"), c.typed) << "the fraction typed is not rewritten";
+    }
+    s.setText("FInEdit", "3 1/2");
+    mapFractionTyped(s);
+    EXPECT_EQ(s.text("CmEdit"), "8.89");
+    // The precision list writes the fraction again.
+    typeKey(s, "InEdit", "1.27", mapInchesTyped);
+    s.setIndex("FracSelect", 4);
+    mapPrecisionChosen(s);
+    EXPECT_EQ(s.text("FInEdit"), "1 2/8 (0.020000)");
 }
 
 TEST(MapScale, Fractions)
@@ -113,15 +182,14 @@ TEST(MapScale, FractionalInput)
             EXPECT_DOUBLE_EQ(double(*v), c.inches) << c.typed;
         }
     }
-    EXPECT_EQ(earthFieldText(3.5L * 2.54L, 2), "8.89");
 }
 
 TEST(MapScale, Report)
 {
-    FieldTexts t{{"ScaleBox", "User Defined"}, {"ScaleBoxItem", "0"}, {"Scale", "24000"}, {"InEdit", "2.00"},
+    FieldTexts t{{"ScaleBox", "User Defined"}, {"Scale", "24000"}, {"InEdit", "2.00"},
                  {"CmEdit", "5.08"}, {"FInEdit", "2 0/64 (0.000000)"}, {"SM", "0.7576"}, {"SMperIn", "0.3788"},
                  {"NM", "0.6583"}, {"NMperIn", "0.3292"}, {"Km", "1.2192"}, {"KmperCm", "0.2400"},
-                 {"IntoSM", "2.6400 "}, {"IntoNM", "3.0381 "}, {"CmtoKm", "4.1667 "}};
+                 {"IntoSM", "2.6400"}, {"IntoNM", "3.0381"}, {"CmtoKm", "4.1667"}};
     const QStringList lines = {" MAP SCALE CALCULATION",
                                " ",
                                " --- Map Scale ---",
@@ -143,9 +211,6 @@ TEST(MapScale, Report)
     Report r = mapScaleReport(t);
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), lines) << "no lead-in lines";
-    t.set("ScaleBoxItem", "-1");
-    EXPECT_EQ(mapScaleReport(t).clipboardLines()[3], " User Defined") << "no item chosen yet";
-    t.set("ScaleBoxItem", "12");
     t.set("ScaleBox", "USGS 7.5 minute  1:24,000");
     EXPECT_EQ(mapScaleReport(t).clipboardLines()[3], " USGS 7.5 minute  1:24,000");
 }

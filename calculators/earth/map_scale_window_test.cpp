@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/map_scale_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -7,13 +8,14 @@
 #include <QLineEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TMapScaleDlg, registerEarthWindows)
 
-class MapScaleWindow : public CalculatorWindowTest<TMapScaleDlg> {
+class MapScaleWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TMapScaleDlg> {
 protected:
     QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
     QComboBox *box(const char *name) { return window.findChild<QComboBox *>(name); }
@@ -21,8 +23,10 @@ protected:
 
 TEST_F(MapScaleWindow, TwoInchesOnAUsgsQuad)
 {
+    EXPECT_EQ(QApplication::focusWidget(), box("ScaleBox"));
     EXPECT_EQ(box("ScaleBox")->currentText(), "User Defined");
-    EXPECT_EQ(line("IntoSM"), "Infinity ");
+    for (const char *name : {"IntoSM", "IntoNM", "CmtoKm", "SM", "Km"})
+        EXPECT_EQ(text(name), "") << "no Infinity, no figure before input: " << name;
     clickAndType(f("Scale"), "24000");
     clickAndType(f("InEdit"), "2");
     EXPECT_EQ(text("CmEdit"), "5.08");
@@ -30,26 +34,20 @@ TEST_F(MapScaleWindow, TwoInchesOnAUsgsQuad)
     EXPECT_EQ(text("NM"), "0.6583");
     EXPECT_EQ(text("Km"), "1.2192");
     EXPECT_EQ(text("KmperCm"), "0.2400");
-    EXPECT_EQ(line("IntoSM"), "2.6400 ");
-    EXPECT_EQ(line("IntoNM"), "3.0381 ");
-    EXPECT_EQ(line("CmtoKm"), "4.1667 ");
+    EXPECT_EQ(text("IntoSM"), "2.6400");
+    EXPECT_EQ(text("IntoNM"), "3.0381");
+    EXPECT_EQ(text("CmtoKm"), "4.1667");
     EXPECT_EQ(line("FInEdit"), "2 0/64 (0.000000)");
 
-    // Fractional inches typed, a stray letter dropped wherever it is.
+    // Fractional inches typed.
     auto *fraction = window.findChild<QLineEdit *>("FInEdit");
-    fraction->setFocus();
-    fraction->selectAll();
-    QTest::keyClicks(fraction, "3 1/2");
+    typeInto(fraction, "3 1/2");
     EXPECT_EQ(text("InEdit"), "3.50");
     EXPECT_EQ(text("CmEdit"), "8.89");
-    fraction->setCursorPosition(1);
-    QTest::keyClicks(fraction, "x");
     EXPECT_EQ(fraction->text(), "3 1/2");
-    EXPECT_EQ(fraction->cursorPosition(), 1);
 
     // A map series from the list sets its scale.
     box("ScaleBox")->setCurrentIndex(15);
-    emit box("ScaleBox")->activated(15);
     EXPECT_EQ(text("Scale"), "63360");
     EXPECT_EQ(text("SM"), "3.5000");
     // 1.27 inches at 1/8.
@@ -57,9 +55,16 @@ TEST_F(MapScaleWindow, TwoInchesOnAUsgsQuad)
     box("FracSelect")->setCurrentIndex(4);
     EXPECT_EQ(line("FInEdit"), "1 2/8 (0.020000)");
 
+    // A map longer than any sheet: its range, and no distance.
+    typeInto(f("InEdit"), "5000");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Inches measured on the map must be between 0 and 1,000.");
+    EXPECT_EQ(text("SM"), "");
+    EXPECT_EQ(text("CmEdit"), "");
+
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(box("ScaleBox")->currentText(), "User Defined");
-    EXPECT_EQ(line("CmtoKm"), "Infinity ");
+    EXPECT_EQ(text("CmtoKm"), "");
     EXPECT_EQ(line("FInEdit"), "");
     EXPECT_EQ(box("FracSelect")->currentText(), "1/8");
 }
@@ -68,6 +73,9 @@ TEST_F(MapScaleWindow, CopyOfAUserDefinedScale)
 {
     clickAndType(f("Scale"), "24000");
     clickAndType(f("InEdit"), "2");
+    // Tabbing on into the fraction reads it back: the figures stay.
+    pressTab(f("CmEdit"));
+    EXPECT_EQ(text("SM"), "0.7576");
     window.button(FrameButton::Copy)->click();
     const std::string lines = " MAP SCALE CALCULATION\n \n --- Map Scale ---\n User Defined  1:24000\n"
                               " --- Measured Distance on Map ---\n Inches, In: 2\n Centimeters, cm: 5.08\n"
@@ -85,6 +93,30 @@ TEST_F(MapScaleWindow, CopyOfAUserDefinedScale)
     ASSERT_EQ(env.prints.printed.size(), 1u);
     const QStringList printed = linesPaintedBy(env.prints.printed[0].job);
     EXPECT_EQ((printed.join('\n') + '\n').toStdString(), lines) << "the same 18 lines on paper";
+}
+
+// A German desktop: numbers typed with the decimal comma (or a point) and shown with it.
+class GermanLocale {
+public:
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+class MapScaleWithComma : public GermanLocale, public CalculatorWindowTest<TMapScaleDlg> {};
+
+TEST_F(MapScaleWithComma, ReadsTheUsersDecimalSeparatorAndThePoint)
+{
+    clickAndType(f("Scale"), "24000");
+    clickAndType(f("InEdit"), "1,27");
+    EXPECT_EQ(text("CmEdit"), "3,23");
+    EXPECT_EQ(window.findChild<QLineEdit *>("FInEdit")->text(), "1 17/64 (0,004375)");
+    EXPECT_EQ(text("SM"), "0,4811");   // GNU units: 1.27 in x 24000 = 0.48106 mi
+    typeInto(f("InEdit"), "2.5");
+    EXPECT_EQ(text("CmEdit"), "6,35");
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "calculators/earth/meteorology.h"
 
-#include "calculators/earth/earth_fields.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace velmar {
+namespace velmar::earth {
 
 long double raiseToPower(long double base, long double exponent)
 {
@@ -105,16 +104,6 @@ std::optional<double> calcWindChill(double speed, double temperature, WindSpeedU
     return result;
 }
 
-CloudBase calcCloudBase(long double airCelsius, long double dewPointCelsius)
-{
-    CloudBase c;
-    c.metres = shownFieldValue((airCelsius - dewPointCelsius) * 125, 1);
-    c.kilometres = shownFieldValue(c.metres / 1000, 2);
-    c.feet = shownFieldValue(c.metres * 3.28084L, 1);
-    c.miles = shownFieldValue(c.feet / 5280, 2);
-    return c;
-}
-
 QString windSpeedCaution(WindSpeedUnit unit)
 {
     return unit == WindSpeedUnit::MilesPerHour
@@ -127,6 +116,203 @@ QString windTemperatureCaution(WindTemperatureUnit unit)
     return unit == WindTemperatureUnit::Fahrenheit
                ? QStringLiteral("CAUTION: Temperatures above 40 Fahrenheit give meaningless results!")
                : QStringLiteral("CAUTION: Temperatures above 4 Celsius give meaningless results!");
+}
+
+namespace {
+
+const QString Fahrenheit = QStringLiteral("Fahrenheit");
+
+bool fahrenheitChosen(const Sheet &s, const char *list)
+{
+    return s.index(QString::fromLatin1(list)) == 1;
+}
+
+void calcCloudBase(Sheet &s)
+{
+    s.set("CBMEnter", (s["CBATCEnter"] - s["CBDPCEnter"]) * CloudBaseMetresPerDegree);
+    s.set("CBKmEnter", s["CBMEnter"] / 1000);
+    s.set("CBFtEnter", s["CBMEnter"] * 3.28084L);
+    s.set("CBMiEnter", s["CBFtEnter"] / 5280);
+}
+
+Number fahrenheitOf(const Number &c)
+{
+    return apply(celsiusToFahrenheit, c);
+}
+
+Number celsiusOf(const Number &f)
+{
+    return apply(fahrenheitToCelsius, f);
+}
+
+// The Dew Point page's air temperature in °C as last typed: from the
+// Fahrenheit field when that was typed (unrounded), else from the Celsius field.
+Number dewAirCelsius(const Sheet &s)
+{
+    if (s.isTyped(QStringLiteral("AirTempFEnter")))
+        return celsiusOf(s["AirTempFEnter"]);
+    return s["AirTempCEnter"];
+}
+
+void dewPointStep(Sheet &s)
+{
+    const Number air = dewAirCelsius(s);
+    const Number humidity = s["DewHumidityEnter"];
+    std::optional<DewPoint> d;
+    if (air.known() && humidity.known())
+        d = calcDewPoint(double(*air), double(*humidity));
+    s.set("DewPointCEnter", d ? Number(d->celsius) : Number());
+    s.set("DewPointFEnter", d ? Number(d->fahrenheit) : Number());
+}
+
+void heatIndexStep(Sheet &s)
+{
+    const Number t = s["HeatIndexTempFEnter"];
+    const Number r = s["HeatIndexHumidityEnter"];
+    if (!t.known() || !r.known()) {
+        s.clear({"HeatIndexFEnter", "SSIndexFEnter", "HeatIndexCEnter", "SSIndexCEnter"});
+        return;
+    }
+    const HeatIndex h = calcHeatIndex(double(*t), double(*r));
+    s.set("HeatIndexFEnter", h.heatIndexF);
+    s.set("SSIndexFEnter", h.simmerF);
+    s.set("HeatIndexCEnter", h.heatIndexC);
+    s.set("SSIndexCEnter", h.simmerC);
+}
+
+WindSpeedUnit speedUnitOf(const Sheet &s)
+{
+    // A typed unit that matches no item counts as kilometres per hour.
+    return s.index(QStringLiteral("WindSpeedUnits")) == 1 ? WindSpeedUnit::MilesPerHour
+                                                          : WindSpeedUnit::KilometresPerHour;
+}
+
+WindTemperatureUnit temperatureUnitOf(const Sheet &s)
+{
+    return fahrenheitChosen(s, "WindTempUnits") ? WindTemperatureUnit::Fahrenheit : WindTemperatureUnit::Celsius;
+}
+
+} // namespace
+
+void cloudBaseKeyUp(Sheet &s, const QString &field)
+{
+    if (field == QLatin1String("CBDPCEnter"))
+        s.set("CBDPFEnter", fahrenheitOf(s["CBDPCEnter"]));
+    else if (field == QLatin1String("CBDPFEnter"))
+        s.set("CBDPCEnter", celsiusOf(s["CBDPFEnter"]));
+    else if (field == QLatin1String("CBATCEnter"))
+        s.set("CBATFEnter", fahrenheitOf(s["CBATCEnter"]));
+    else
+        s.set("CBATCEnter", celsiusOf(s["CBATFEnter"]));
+    calcCloudBase(s);
+}
+
+void dewPointKeyUp(Sheet &s, const QString &field)
+{
+    if (field == QLatin1String("AirTempCEnter"))
+        s.set("AirTempFEnter", fahrenheitOf(s["AirTempCEnter"]));
+    else if (field == QLatin1String("AirTempFEnter"))
+        s.set("AirTempCEnter", celsiusOf(s["AirTempFEnter"]));
+    dewPointStep(s);
+}
+
+void heatIndexKeyUp(Sheet &s, const QString &field)
+{
+    // The indices come from the Fahrenheit temperature as shown (32.2 °C shows
+    // 90.0 °F, and the indices are those of 90.0).
+    if (field == QLatin1String("HeatIndexTempCEnter"))
+        s.set("HeatIndexTempFEnter", fahrenheitOf(s["HeatIndexTempCEnter"]));
+    else if (field == QLatin1String("HeatIndexTempFEnter"))
+        s.set("HeatIndexTempCEnter", celsiusOf(s["HeatIndexTempFEnter"]));
+    heatIndexStep(s);
+}
+
+void relativeHumidityStep(Sheet &s)
+{
+    const PsychrometerUnits units = fahrenheitChosen(s, "TempUnits") ? PsychrometerUnits::FahrenheitInchesOfMercury
+                                                                     : PsychrometerUnits::CelsiusHectopascal;
+    const Number dry = s["DryBulbEnter"], wet = s["WetBulbEnter"], pressure = s["PressureEnter"];
+    std::optional<double> rh;
+    if (dry.known() && wet.known() && pressure.known())
+        rh = calcRelativeHumidity(double(*dry), double(*wet), double(*pressure), units);
+    s.set("HumidityEnter", rh ? Number(*rh) : Number());
+    // The warning stands beside a humidity outside 0 to 100 %.
+    s.setText(QStringLiteral("HumidityWarningLabel"), rh && (*rh < 0 || *rh > 100) ? HumidityWarning : QString());
+}
+
+void humidityUnitShown(Sheet &s)
+{
+    const bool inches = fahrenheitChosen(s, "TempUnits");
+    s.setText(QStringLiteral("HumidityBPressLabel"), inches
+                                                         ? QStringLiteral("Barometric Pressure, inches of mercury (in. Hg)")
+                                                         : QStringLiteral("Barometric Pressure, hectoPascal (hPa)"));
+    if (inches && s.state(QStringLiteral("PressureEnter")) != FieldState::Typed)
+        s.set("PressureEnter", StartInchesOfMercury);
+}
+
+void humidityUnitChanged(Sheet &s)
+{
+    const bool inches = fahrenheitChosen(s, "TempUnits");
+    s.set("PressureEnter", s["PressureEnter"] * (inches ? HectopascalToInHg : InHgToHectopascal));
+    humidityUnitShown(s);
+    relativeHumidityStep(s);
+}
+
+void windCautions(Sheet &s)
+{
+    s.setText(QStringLiteral("Caution"), windSpeedCaution(speedUnitOf(s)));
+    s.setText(QStringLiteral("Caution2"), windTemperatureCaution(temperatureUnitOf(s)));
+}
+
+void windChillStep(Sheet &s)
+{
+    windCautions(s);
+    const Number speed = s["WindSpeedEnter"];
+    const Number temperature = s["WindTempEnter"];
+    if (!speed.known() || !temperature.known()) {
+        s.clear("WindChillEnter");
+        return;
+    }
+    // No wind: the wind chill is the air temperature itself.
+    if (*speed == 0) {
+        s.set("WindChillEnter", temperature);
+        return;
+    }
+    const std::optional<double> wc =
+        calcWindChill(double(*speed), double(*temperature), speedUnitOf(s), temperatureUnitOf(s));
+    s.set("WindChillEnter", wc ? Number(*wc) : Number());
+}
+
+void meteorologyPageCleared(Sheet &s)
+{
+    const QString page = s.text(QStringLiteral("MetroPageControl"));
+    if (page == QLatin1String("DewPoint")) {
+        s.set("DewHumidityEnter", StartHumidity);
+        s.set("AirTempCEnter", StartAirC);
+        s.set("AirTempFEnter", StartAirF);
+        s.clear({"DewPointCEnter", "DewPointFEnter"});
+    } else if (page == QLatin1String("HeatIndex")) {
+        s.set("HeatIndexHumidityEnter", StartHeatHumidity);
+        s.set("HeatIndexTempCEnter", StartHeatC);
+        s.set("HeatIndexTempFEnter", StartHeatF);
+        s.clear({"HeatIndexCEnter", "HeatIndexFEnter", "SSIndexCEnter", "SSIndexFEnter"});
+    } else if (page == QLatin1String("Humidity")) {
+        s.set("DryBulbEnter", 0);
+        s.set("WetBulbEnter", 0);
+        s.set("PressureEnter", fahrenheitChosen(s, "TempUnits") ? StartInchesOfMercury : StartHectopascals);
+        s.clear("HumidityEnter");
+        s.setText(QStringLiteral("HumidityWarningLabel"), QString());
+    } else if (page == QLatin1String("WindChill")) {
+        s.set("WindSpeedEnter", StartWindSpeed);
+        s.set("WindTempEnter", StartWindTemperature);
+        s.clear("WindChillEnter");
+    } else {
+        s.set("CBDPCEnter", StartDewPointC);
+        s.set("CBDPFEnter", StartDewPointF);
+        s.set("CBATCEnter", StartAirC);
+        s.set("CBATFEnter", StartAirF);
+        s.clear({"CBMEnter", "CBKmEnter", "CBFtEnter", "CBMiEnter"});
+    }
 }
 
 Report meteorologyReport(const FieldTexts &t)
@@ -151,7 +337,7 @@ Report meteorologyReport(const FieldTexts &t)
                        QStringLiteral(" Heat Index, ") + deg + QStringLiteral("F: ") + t["HeatIndexFEnter"],
                        QStringLiteral(" Summer Simmer Index, ") + deg + QStringLiteral("F: ") + t["SSIndexFEnter"]};
     } else if (page == QLatin1String("Humidity")) {
-        const bool celsius = t["TempUnits"] != QLatin1String("Fahrenheit");
+        const bool celsius = t["TempUnits"] != Fahrenheit;
         const QStringList body = {
             QStringLiteral(" Temperature Units: ") + t["TempUnits"],
             (celsius ? QStringLiteral(" Barometric Pressure, hPa: ") : QStringLiteral(" Barometric Pressure, in. Hg: ")) +
@@ -185,4 +371,4 @@ Report meteorologyReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,14 +1,31 @@
 #include "calculators/earth/meteorology.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/meteorology_window.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::earth;
+using namespace velmar::earth::testing;
 
 namespace {
+
+Sheet meteorologySheet()
+{
+    return openSheet(meteorologyDesign());
+}
+
+// Types into a field and runs its page's handler.
+void typeMeteo(Sheet &s, const char *field, const char *text, void (*handler)(Sheet &, const QString &))
+{
+    typeKey(s, field, QString::fromLatin1(text), [&](Sheet &s) { handler(s, QString::fromLatin1(field)); });
+}
 
 TEST(Meteorology, RaiseToPower)
 {
@@ -66,7 +83,7 @@ TEST(Meteorology, DewPoint)
         EXPECT_NEAR(d->fahrenheit, c.f, 1.5e-3) << c.t << " " << c.rh;
     }
     // NOAA's dew-point calculator: 20 °C at 50 % gives 9.3 °C.
-    EXPECT_EQ(earthFieldText(calcDewPoint(20, 50)->celsius, 1), "9.3");
+    EXPECT_EQ(fieldText(calcDewPoint(20, 50)->celsius, 1), "9.3");
     EXPECT_FALSE(calcDewPoint(20, -5).has_value()) << "no logarithm of a negative vapour pressure";
     EXPECT_FALSE(calcDewPoint(-237.7, 50).has_value());
 }
@@ -133,19 +150,100 @@ TEST(Meteorology, WindChill)
 
 TEST(Meteorology, CloudBase)
 {
-    const CloudBase a = calcCloudBase(20, 10);
-    EXPECT_EQ(earthFieldText(a.metres, 1), "1250.0");
-    EXPECT_EQ(earthFieldText(a.kilometres, 2), "1.25");
-    EXPECT_EQ(earthFieldText(a.feet, 1), "4101.1");
-    EXPECT_EQ(earthFieldText(a.miles, 2), "0.78");
-    const CloudBase b = calcCloudBase(0, shownFieldValue(fahrenheitToCelsius(15.5L), 1));
-    EXPECT_EQ(earthFieldText(b.metres, 1), "1150.0");
-    EXPECT_EQ(earthFieldText(b.kilometres, 2), "1.15");
-    EXPECT_EQ(earthFieldText(b.feet, 1), "3773.0");
-    EXPECT_EQ(earthFieldText(b.miles, 2), "0.71");
-    EXPECT_LT(double(calcCloudBase(5, 10).metres), 0) << "a dew point above the air gives a negative height";
-    EXPECT_EQ(earthFieldText(fahrenheitToCelsius(50), 1), "10.0");
-    EXPECT_EQ(earthFieldText(celsiusToFahrenheit(20), 1), "68.0");
+    Sheet s = meteorologySheet();
+    typeMeteo(s, "CBATFEnter", "68", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBATCEnter"), "20.0");
+    typeMeteo(s, "CBDPFEnter", "50", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBDPCEnter"), "10.0");
+    EXPECT_EQ(s.text("CBMEnter"), "1250.0");
+    EXPECT_EQ(s.text("CBKmEnter"), "1.25");
+    EXPECT_EQ(s.text("CBFtEnter"), "4101.1");
+    EXPECT_EQ(s.text("CBMiEnter"), "0.78");   // from the 4101.1 ft shown
+    // The opening values: -9.2 °C (15.5 °F) and 0 °C.
+    s = meteorologySheet();
+    typeMeteo(s, "CBATCEnter", "0", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBMEnter"), "1150.0");
+    EXPECT_EQ(s.text("CBKmEnter"), "1.15");
+    EXPECT_EQ(s.text("CBFtEnter"), "3773.0");
+    EXPECT_EQ(s.text("CBMiEnter"), "0.71");
+    typeMeteo(s, "CBDPCEnter", "5", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBMEnter"), "-625.0") << "a dew point above the air gives a negative height";
+    // Emptying a temperature empties its partner and the heights.
+    typeMeteo(s, "CBATFEnter", "", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBATCEnter"), "");
+    EXPECT_EQ(s.text("CBMEnter"), "");
+    EXPECT_EQ(fieldText(fahrenheitToCelsius(50), 1), "10.0");
+    EXPECT_EQ(fieldText(celsiusToFahrenheit(20), 1), "68.0");
+}
+
+TEST(Meteorology, DewPointFromTheTemperatureLastTyped)
+{
+    Sheet s = meteorologySheet();
+    typeMeteo(s, "AirTempCEnter", "20", dewPointKeyUp);
+    EXPECT_EQ(s.text("AirTempFEnter"), "68.0");
+    EXPECT_EQ(s.text("DewPointCEnter"), "9.3");
+    EXPECT_EQ(s.text("DewPointFEnter"), "48.7");
+    // 87 °F is 30.556 °C; the dew point comes from that (python: 18.930 °C),
+    // not from the 30.6 shown (18.971 °C).
+    typeMeteo(s, "AirTempFEnter", "87", dewPointKeyUp);
+    EXPECT_EQ(s.text("AirTempCEnter"), "30.6");
+    typeMeteo(s, "DewHumidityEnter", "50", dewPointKeyUp);
+    EXPECT_EQ(s.text("DewPointCEnter"), "18.9");
+    // No water vapour has no dew point: the range keeps 0 % out.
+    typeMeteo(s, "DewHumidityEnter", "0", dewPointKeyUp);
+    EXPECT_EQ(s.invalidity("DewHumidityEnter"), Invalidity::OutOfRange);
+    EXPECT_EQ(s.text("DewPointCEnter"), "");
+    EXPECT_EQ(s.text("DewPointFEnter"), "");
+}
+
+TEST(Meteorology, HeatIndexFromTheFahrenheitShown)
+{
+    Sheet s = meteorologySheet();
+    typeMeteo(s, "HeatIndexHumidityEnter", "50", heatIndexKeyUp);
+    typeMeteo(s, "HeatIndexTempCEnter", "32.2", heatIndexKeyUp);
+    EXPECT_EQ(s.text("HeatIndexTempFEnter"), "90.0");
+    EXPECT_EQ(s.text("HeatIndexFEnter"), "94.6") << "the index of 90.0 °F, not of 89.96";
+    EXPECT_EQ(fieldText(calcHeatIndex(89.96, 50).heatIndexF, 1), "94.5");
+    // Out of range or empty: no index (the regression itself would give a
+    // figure for -5 °F and -5 %, or with the humidity taken as 0).
+    for (const auto &[field, text] : {std::pair("HeatIndexTempFEnter", "-5"), std::pair("HeatIndexHumidityEnter", "-5"),
+                                      std::pair("HeatIndexHumidityEnter", "")}) {
+        typeMeteo(s, field, text, heatIndexKeyUp);
+        for (const char *result : {"HeatIndexFEnter", "HeatIndexCEnter", "SSIndexFEnter", "SSIndexCEnter"})
+            EXPECT_EQ(s.text(result), "") << field << " " << text << ": " << result;
+    }
+}
+
+TEST(Meteorology, HumidityAndWindChillOnTheSheet)
+{
+    Sheet s = meteorologySheet();
+    s.type("DryBulbEnter", "25");
+    s.type("WetBulbEnter", "20");
+    relativeHumidityStep(s);
+    EXPECT_EQ(s.text("HumidityEnter"), "63.0");
+    EXPECT_EQ(s.text("HumidityWarningLabel"), "");
+    s.setIndex("TempUnits", 1);
+    humidityUnitChanged(s);
+    EXPECT_EQ(s.text("PressureEnter"), "29.921");
+    EXPECT_EQ(s.text("HumidityEnter"), "40.7");
+    s.type("DryBulbEnter", "20");
+    s.type("WetBulbEnter", "25");
+    relativeHumidityStep(s);
+    EXPECT_EQ(s.text("HumidityWarningLabel"), HumidityWarning);
+
+    s.setIndex("WindTempUnits", 1);
+    s.setIndex("WindSpeedUnits", 1);
+    s.type("WindSpeedEnter", "10");
+    s.type("WindTempEnter", "5");
+    windChillStep(s);
+    EXPECT_EQ(s.text("WindChillEnter"), "-9.7");
+    EXPECT_EQ(s.text("Caution2"), "CAUTION: Temperatures above 40 Fahrenheit give meaningless results!");
+    s.type("WindSpeedEnter", "0");
+    windChillStep(s);
+    EXPECT_EQ(s.text("WindChillEnter"), "5.0");
+    s.type("WindSpeedEnter", "");
+    windChillStep(s);
+    EXPECT_EQ(s.text("WindChillEnter"), "");
 }
 
 TEST(Meteorology, ReportsOfThePages)

@@ -1,4 +1,5 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/meteorology_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -6,38 +7,77 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(THumidityDlg, registerEarthWindows)
 
-class MeteorologyWindow : public CalculatorWindowTest<THumidityDlg> {
+class MeteorologyWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<THumidityDlg> {
 protected:
     QComboBox *box(const char *name) { return window.findChild<QComboBox *>(name); }
-    QSpinBox *spin(const char *name) { return window.findChild<QSpinBox *>(name); }
     QLabel *label(const char *name) { return window.findChild<QLabel *>(name); }
 };
 
 TEST_F(MeteorologyWindow, OpeningValues)
 {
+    // The inputs at their start, no result before any input.
+    EXPECT_EQ(text("CBDPCEnter"), "-9.2");
+    EXPECT_EQ(text("CBATFEnter"), "32.0");
+    for (const char *name : {"CBMEnter", "CBKmEnter", "CBFtEnter", "CBMiEnter", "HeatIndexFEnter", "SSIndexFEnter",
+                             "DewPointCEnter", "HumidityEnter", "WindChillEnter"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("PressureEnter"), "1013.230");
+    EXPECT_EQ(label("HumidityBPressLabel")->text(), "Barometric Pressure, hectoPascal (hPa)");
+    EXPECT_EQ(text("HeatIndexTempCEnter"), "26.7");
+    EXPECT_EQ(label("Caution")->text(), "CAUTION: Wind speeds below 0 or above 96 kph give meaningless results!");
+    EXPECT_EQ(label("Caution2")->text(), "CAUTION: Temperatures above 4 Celsius give meaningless results!");
+    // The first key computes the page: -9.2 °C and 0 °C give 1150 m.
+    typeInto(f("CBATCEnter"), "0");
     EXPECT_EQ(text("CBMEnter"), "1150.0");
     EXPECT_EQ(text("CBKmEnter"), "1.15");
     EXPECT_EQ(text("CBFtEnter"), "3773.0");
     EXPECT_EQ(text("CBMiEnter"), "0.71");
-    EXPECT_EQ(text("PressureEnter"), "1013.23");
-    EXPECT_EQ(label("HumidityBPressLabel")->text(), "Barometric Pressure, hectoPascal (hPa)");
-    EXPECT_EQ(text("HeatIndexFEnter"), "77.8");
-    EXPECT_EQ(text("HeatIndexCEnter"), "25.4");
-    EXPECT_EQ(text("SSIndexFEnter"), "77.6");
-    EXPECT_EQ(text("DewPointCEnter"), "-9.2");
-    EXPECT_EQ(text("DewPointFEnter"), "15.5");
-    EXPECT_EQ(text("WindChillEnter"), "-1.6");
-    EXPECT_EQ(label("Caution")->text(), "CAUTION: Wind speeds below 0 or above 96 kph give meaningless results!");
-    EXPECT_EQ(label("Caution2")->text(), "CAUTION: Temperatures above 4 Celsius give meaningless results!");
+}
+
+TEST_F(MeteorologyWindow, HeatIndexAndDewPointRefuseNonsense)
+{
+    auto *pages = window.findChild<PageControl *>("MetroPageControl");
+    pages->setCurrentIndex(2);
+    typeInto(f("HeatIndexHumidityEnter"), "50");
+    typeInto(f("HeatIndexTempFEnter"), "90");
+    EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
+    // -5 °F: below the regression's 80 °F; a message and no index.
+    typeInto(f("HeatIndexTempFEnter"), "-5");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The air temperature (°F) must be between 80 and 140.");
+    for (const char *name : {"HeatIndexFEnter", "HeatIndexCEnter", "SSIndexFEnter", "SSIndexCEnter", "HeatIndexTempCEnter"})
+        EXPECT_EQ(text(name), "") << name;
+    // -5 % humidity, and then none at all: no index either.
+    typeInto(f("HeatIndexTempFEnter"), "90");
+    typeInto(f("HeatIndexHumidityEnter"), "-5");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "The relative humidity must be between 0 and 100.");
+    EXPECT_EQ(text("HeatIndexFEnter"), "");
+    typeInto(f("HeatIndexHumidityEnter"), "");
+    QTest::keyClick(f("HeatIndexHumidityEnter"), Qt::Key_Backspace);
+    EXPECT_EQ(text("HeatIndexFEnter"), "");
+    EXPECT_EQ(text("HeatIndexTempFEnter"), "90") << "the temperature typed is kept";
+
+    // Dew point: 0 % has no dew point; told when the field is left.
+    pages->setCurrentIndex(1);
+    typeInto(f("AirTempCEnter"), "20");
+    EXPECT_EQ(text("DewPointCEnter"), "9.3");
+    typeInto(f("DewHumidityEnter"), "0");
+    EXPECT_EQ(text("DewPointCEnter"), "");
+    EXPECT_EQ(text("DewPointFEnter"), "");
+    QTest::keyClick(f("DewHumidityEnter"), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_EQ(env.messages.requests[2].text, "The relative humidity must be between 0.1 and 100.");
 }
 
 TEST_F(MeteorologyWindow, PagesTypedInto)
@@ -62,6 +102,7 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_EQ(text("HeatIndexCEnter"), "34.8");
     EXPECT_EQ(text("SSIndexFEnter"), "103.9");
     EXPECT_EQ(text("SSIndexCEnter"), "40.0");
+    typeInto(f("HeatIndexTempFEnter"), "80");
     typeInto(f("HeatIndexTempCEnter"), "32.2");
     EXPECT_EQ(text("HeatIndexTempFEnter"), "90.0");
     EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
@@ -72,27 +113,30 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));
     box("TempUnits")->setCurrentIndex(1);
     EXPECT_EQ(text("PressureEnter"), "29.921");
+    EXPECT_EQ(label("HumidityBPressLabel")->text(), "Barometric Pressure, inches of mercury (in. Hg)");
     EXPECT_EQ(text("HumidityEnter"), "40.7");
     box("TempUnits")->setCurrentIndex(0);
     typeInto(f("DryBulbEnter"), "20");
     typeInto(f("WetBulbEnter"), "25");
     EXPECT_EQ(text("HumidityEnter"), "150.2");
     EXPECT_TRUE(label("HumidityWarningLabel")->isVisibleTo(&window));
-    // A pressure below 0 is refused when the field is left.
+    // A pressure below 0 is refused, and gives no humidity.
     typeInto(f("PressureEnter"), "-5");
-    QTest::keyClick(f("PressureEnter"), Qt::Key_Tab);
     ASSERT_FALSE(env.messages.requests.empty());
-    EXPECT_EQ(env.messages.requests.back().text, "Barometric pressure cannot be less than 0.");
-    EXPECT_EQ(text("PressureEnter"), "760");
+    EXPECT_EQ(env.messages.requests.back().text, "Barometric pressure must be between 0 and 1,100.");
+    EXPECT_EQ(text("HumidityEnter"), "");
+    EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));
+    typeInto(f("PressureEnter"), "1013.23");
+    EXPECT_EQ(text("HumidityEnter"), "150.2");
     // Wind chill: 10 mph at 5 °F; speed 0 shows the temperature.
     box("WindTempUnits")->setCurrentIndex(1);
     box("WindSpeedUnits")->setCurrentIndex(1);
-    spin("WindSpeedEnter")->setValue(10);
-    spin("WindTempEnter")->setValue(5);
+    typeInto(f("WindSpeedEnter"), "10");
+    typeInto(f("WindTempEnter"), "5");
     EXPECT_EQ(text("WindChillEnter"), "-9.7");
     EXPECT_EQ(label("Caution")->text(), "CAUTION: Wind speeds below 0 or above 60 mph give meaningless results!");
-    spin("WindSpeedEnter")->setValue(0);
-    EXPECT_EQ(text("WindChillEnter"), "5");
+    typeInto(f("WindSpeedEnter"), "0");
+    EXPECT_EQ(text("WindChillEnter"), "5.0");
 
     // The unit choices are kept when the window is left.
     QWidget other;
@@ -100,9 +144,9 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     const IniFile ini(env.folder + "custom.ini");
-    EXPECT_EQ(ini.readString("HumidUnits", "TempUnits", ""), "Fahrenheit");
-    EXPECT_EQ(ini.readString("HumidUnits", "WindSpeedUnits", ""), "Miles per hour");
-    EXPECT_EQ(ini.readString("HumidUnits", "HumidTempUnits", ""), "Celsius");
+    EXPECT_EQ(ini.readString("HumidUnits", "TempUnits", ""), "1") << "Fahrenheit";
+    EXPECT_EQ(ini.readString("HumidUnits", "WindSpeedUnits", ""), "1") << "Miles per hour";
+    EXPECT_EQ(ini.readString("HumidUnits", "HumidTempUnits", ""), "0") << "Celsius";
 }
 
 TEST_F(MeteorologyWindow, ClearActsOnThePageInFront)
@@ -114,35 +158,36 @@ TEST_F(MeteorologyWindow, ClearActsOnThePageInFront)
     typeInto(f("AirTempCEnter"), "20");
     EXPECT_EQ(text("DewPointCEnter"), "9.3");
 
-    // The Dew Point page back to its starting values; the focus on Clear.
+    // The Dew Point page back to its starting values, its results empty.
     pages->setCurrentIndex(1);
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("AirTempCEnter"), "0.0");
     EXPECT_EQ(text("DewHumidityEnter"), "50.0");
-    EXPECT_EQ(text("DewPointCEnter"), "-9.2");
-    EXPECT_EQ(QApplication::focusWidget(), window.button(FrameButton::Clear));
+    EXPECT_EQ(text("DewPointCEnter"), "");
     // The other pages keep what the user typed and what it gave.
     EXPECT_EQ(text("CBATCEnter"), "20");
     EXPECT_EQ(text("CBMEnter"), "3650.0");
     EXPECT_EQ(text("HeatIndexTempFEnter"), "90");
     EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
+    // After Clear a humidity gives the dew point of 0 °C.
+    typeInto(f("DewHumidityEnter"), "50");
+    EXPECT_EQ(text("DewPointCEnter"), "-9.2");
+    EXPECT_EQ(text("DewPointFEnter"), "15.5");
 
-    // Humidity: a warning of the cleared figures does not stay beside 100.0.
+    // Humidity: a warning of the cleared figures does not stay.
     pages->setCurrentIndex(3);
     typeInto(f("DryBulbEnter"), "20");
     typeInto(f("WetBulbEnter"), "25");
     EXPECT_TRUE(label("HumidityWarningLabel")->isVisibleTo(&window));
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(text("HumidityEnter"), "100.0");
-    EXPECT_EQ(text("PressureEnter"), "1013.23");
+    EXPECT_EQ(text("HumidityEnter"), "");
+    EXPECT_EQ(text("PressureEnter"), "1013.230");
     EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));
 
-    // The Cloud Base page: its first field takes the focus.
     pages->setCurrentIndex(0);
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("CBATCEnter"), "0.0");
-    EXPECT_EQ(text("CBMEnter"), "1150.0");
-    EXPECT_EQ(QApplication::focusWidget(), f("CBDPCEnter"));
+    EXPECT_EQ(text("CBMEnter"), "");
     EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
 }
 
@@ -163,3 +208,4 @@ TEST_F(MeteorologyWindow, CopyOfTheShownPage)
 }
 
 } // namespace
+

@@ -1,74 +1,114 @@
 #include "calculators/earth/ocean_view.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/ocean_view_window.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
+using namespace velmar::earth::testing;
 
 namespace {
+
+Sheet oceanSheet()
+{
+    return openSheet(oceanDesign());
+}
+
+// Types into a field; the message the window would show, or empty.
+QString oceanKey(Sheet &s, const char *field, const char *text)
+{
+    QString message;
+    earth::testing::typeKey(s, field, QString::fromLatin1(text),
+                            [&](Sheet &s) { message = oceanKeyUp(s, QString::fromLatin1(field)); });
+    return message;
+}
 
 TEST(OceanView, DistanceFromTwoHeights)
 {
     struct Case {
-        long double viewerIn, objectIn;
+        const char *viewerIn, *objectIn;
         const char *ft, *sm, *nm, *m, *km;
     };
     const Case cases[] = {
-        {72, 0, "18300.5", "3.4660", "3.0119", "5577.997", "5.5780"},
-        {72, 1200, "93012.5", "17.6160", "15.3079", "28350.261", "28.3503"},
-        {0, 0, "0.0", "0.0000", "0.0000", "0.000", "0.0000"},
+        {"72", "0", "18300.5", "3.4660", "3.0119", "5577.997", "5.5780"},
+        {"72", "1200", "93012.5", "17.6160", "15.3079", "28350.261", "28.3503"},
+        {"0", "0", "0.0", "0.0000", "0.0000", "0.000", "0.0000"},
     };
     for (const Case &c : cases) {
-        const long double total = shownFieldValue(*horizonMiles(c.viewerIn) + *horizonMiles(c.objectIn), 4);
-        const Distances d = distancesFrom(DistanceUnit::StatuteMiles, total);
-        EXPECT_EQ(earthFieldText(d.statuteMiles, 4), c.sm);
-        EXPECT_EQ(earthFieldText(d.feet, 1), c.ft);
-        EXPECT_EQ(earthFieldText(d.nauticalIM, 4), c.nm);
-        EXPECT_EQ(earthFieldText(d.nauticalNM, 4), c.nm);
-        EXPECT_EQ(earthFieldText(d.metres, 3), c.m);
-        EXPECT_EQ(earthFieldText(d.kilometres, 4), c.km);
+        Sheet s = oceanSheet();
+        oceanKey(s, "ViewIn", c.viewerIn);
+        oceanKey(s, "ViewedIn", c.objectIn);
+        EXPECT_EQ(s.text("MDSM"), c.sm);
+        EXPECT_EQ(s.text("MDFt"), c.ft) << "from the miles as shown";
+        EXPECT_EQ(s.text("MDIM"), c.nm);
+        EXPECT_EQ(s.text("MDNM"), c.nm);
+        EXPECT_EQ(s.text("MDM"), c.m);
+        EXPECT_EQ(s.text("MDKm"), c.km);
     }
     EXPECT_FALSE(horizonMiles(-1).has_value());
 }
 
 TEST(OceanView, HeightFromDistance)
 {
-    const long double in = shownFieldValue(*heightForDistance(10, 0), 1);
-    const Heights h = heightsFrom(HeightUnit::Inches, in);
-    EXPECT_EQ(earthFieldText(h.inches, 1), "599.3");
-    EXPECT_EQ(earthFieldText(h.feet, 3), "49.942");
-    EXPECT_EQ(earthFieldText(h.centimetres, 1), "1522.2");
-    EXPECT_EQ(earthFieldText(h.metres, 3), "15.222");
+    Sheet s = oceanSheet();
+    oceanBoxClicked(s, "ViewCk");
+    EXPECT_TRUE(s.isOn("ViewCk"));
+    EXPECT_FALSE(s.isOn("MDCk"));
+    EXPECT_EQ(oceanKey(s, "MDSM", "10"), "");
+    EXPECT_EQ(s.text("ViewIn"), "599.3");
+    EXPECT_EQ(s.text("ViewFt"), "49.942");
+    EXPECT_EQ(s.text("ViewCm"), "1522.2");
+    EXPECT_EQ(s.text("ViewM"), "15.222");
+    EXPECT_EQ(s.text("MDSM"), "10") << "the distance typed stays";
     // A distance shorter than the other height's horizon has no height.
+    EXPECT_EQ(oceanKey(s, "ViewedFt", "100"), DistanceTooShortMessage);
+    EXPECT_EQ(s.text("ViewIn"), "");
     EXPECT_FALSE(heightForDistance(2, *horizonMiles(72)).has_value());
     EXPECT_DOUBLE_EQ(double(*heightForDistance(3, 3)), 0);
 }
 
 TEST(OceanView, UnitFields)
 {
-    EXPECT_EQ(earthFieldText(heightsFrom(HeightUnit::Metres, 1.7L).inches, 1), "66.9");
-    const Heights ft = heightsFrom(HeightUnit::Feet, 6);
-    EXPECT_EQ(earthFieldText(ft.inches, 1), "72.0");
-    EXPECT_EQ(earthFieldText(ft.centimetres, 1), "182.9");
-    EXPECT_EQ(earthFieldText(ft.metres, 3), "1.829");
-    const Heights cm = heightsFrom(HeightUnit::Centimetres, 100);
-    EXPECT_EQ(earthFieldText(cm.inches, 1), "39.4");
-    EXPECT_EQ(earthFieldText(cm.feet, 3), "3.283");
-    EXPECT_EQ(earthFieldText(cm.metres, 3), "1.000");
-    const Distances km = distancesFrom(DistanceUnit::Kilometres, 10);
-    EXPECT_EQ(earthFieldText(km.statuteMiles, 4), "6.2137");
-    EXPECT_EQ(earthFieldText(km.metres, 3), "10000.000");
-    const Distances nm = distancesFrom(DistanceUnit::USNautical, 1);
-    EXPECT_EQ(earthFieldText(nm.statuteMiles, 4), "1.1508");
-    EXPECT_EQ(earthFieldText(nm.nauticalNM, 4), "1.0000");
-    EXPECT_EQ(earthFieldText(nm.nauticalIM, 4), "1.0000");
-    const Distances feet = distancesFrom(DistanceUnit::Feet, 5280);
-    EXPECT_EQ(earthFieldText(feet.statuteMiles, 4), "1.0000");
+    struct Case {
+        const char *typed, *value;
+        std::vector<std::pair<const char *, const char *>> shown;
+    };
+    const Case cases[] = {
+        {"ViewM", "1.7", {{"ViewIn", "66.9"}}},
+        {"ViewFt", "6", {{"ViewIn", "72.0"}, {"ViewCm", "182.9"}, {"ViewM", "1.829"}}},
+        {"ViewCm", "100", {{"ViewIn", "39.4"}, {"ViewFt", "3.283"}, {"ViewM", "1.000"}}},
+        {"MDKm", "10", {{"MDSM", "6.2137"}, {"MDM", "10000.000"}}},
+        {"MDNM", "1", {{"MDSM", "1.1508"}, {"MDIM", "1.0000"}}},
+        {"MDFt", "5280", {{"MDSM", "1.0000"}}},
+    };
+    for (const Case &c : cases) {
+        Sheet s = oceanSheet();
+        oceanBoxClicked(s, "ViewedCk");   // the distance fields keep what is typed
+        oceanKey(s, c.typed, c.value);
+        for (const auto &[name, text] : c.shown)
+            EXPECT_EQ(s.text(name), text) << c.typed << " " << c.value << ": " << name;
+    }
     // GNU units: a U.S. survey mile is 1609.3472 m and 0.86897798 nautical miles,
     // the window's mile; 1 km = 0.62136995 survey miles.
     EXPECT_NEAR(double(MetresPerMile), 1609.3472, 1e-4);
     EXPECT_NEAR(double(NauticalPerStatute), 0.86897798, 1e-8);
+}
+
+TEST(OceanView, AHeightOutOfRangeLeavesNoDistance)
+{
+    Sheet s = oceanSheet();
+    oceanKey(s, "ViewIn", "72");
+    EXPECT_EQ(s.text("MDSM"), "3.4660");
+    for (const char *typed : {"-5", "100001", "abc"}) {
+        oceanKey(s, "ViewedFt", typed);
+        for (const char *name : DistanceFields)
+            EXPECT_EQ(s.text(name), "") << typed << ": " << name;
+        EXPECT_EQ(s.text("ViewIn"), "72") << "the other height is kept";
+    }
 }
 
 TEST(OceanView, Report)

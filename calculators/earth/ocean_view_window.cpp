@@ -1,21 +1,17 @@
 #include "calculators/earth/ocean_view_window.h"
 
-#include "calculators/earth/earth_fields.h"
 #include "calculators/earth/ocean_view.h"
 
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 
-#include <limits>
-
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -29,33 +25,47 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field ViewRows[] = {
-    {.name = "ViewIn", .label = "Inches, In.:", .decimals = 1, .hint = "Enter viewing height in inches"},
-    {.name = "ViewFt", .label = "Feet, ft.:", .decimals = 3, .hint = "Enter viewing height in feet"},
-    {.name = "ViewCm", .label = "Centimeters, cm:", .decimals = 1, .hint = "Enter viewing height in centimeters"},
-    {.name = "ViewM", .label = "Meters, m:", .decimals = 3, .hint = "Enter viewing height in meters"},
+    {.name = "ViewIn", .label = "Inches, In.:", .decimals = 1, .hint = "Enter viewing height in inches",
+     .min = 0, .max = 1200000, .what = "Viewing height (inches)"},
+    {.name = "ViewFt", .label = "Feet, ft.:", .decimals = 3, .hint = "Enter viewing height in feet",
+     .min = 0, .max = MostHeightFeet, .what = "Viewing height (feet)"},
+    {.name = "ViewCm", .label = "Centimeters, cm:", .decimals = 1, .hint = "Enter viewing height in centimeters",
+     .min = 0, .max = 3048000, .what = "Viewing height (centimeters)"},
+    {.name = "ViewM", .label = "Meters, m:", .decimals = 3, .hint = "Enter viewing height in meters",
+     .min = 0, .max = 30480, .what = "Viewing height (meters)"},
 };
 constexpr Field ViewedRows[] = {
-    {.name = "ViewedIn", .label = "Inches, In.:", .decimals = 1, .hint = "Enter height of viewed object in inches "},
-    {.name = "ViewedFt", .label = "Feet, ft.:", .decimals = 3, .hint = "Enter height of viewed object in  feet"},
+    {.name = "ViewedIn", .label = "Inches, In.:", .decimals = 1, .hint = "Enter height of viewed object in inches ",
+     .min = 0, .max = 1200000, .what = "Height of viewed object (inches)"},
+    {.name = "ViewedFt", .label = "Feet, ft.:", .decimals = 3, .hint = "Enter height of viewed object in  feet",
+     .min = 0, .max = MostHeightFeet, .what = "Height of viewed object (feet)"},
     {.name = "ViewedCm", .label = "Centimeters, cm:", .decimals = 1,
-     .hint = "Enter height of viewed object in  centimeters"},
-    {.name = "ViewedM", .label = "Meters, m:", .decimals = 3, .hint = "Enter height of viewed object in  meters"},
+     .hint = "Enter height of viewed object in  centimeters",
+     .min = 0, .max = 3048000, .what = "Height of viewed object (centimeters)"},
+    {.name = "ViewedM", .label = "Meters, m:", .decimals = 3, .hint = "Enter height of viewed object in  meters",
+     .min = 0, .max = 30480, .what = "Height of viewed object (meters)"},
 };
 constexpr Field DistanceLeft[] = {
     {.name = "MDFt", .label = "Feet, ft.:", .decimals = 1,
-     .hint = "Enter maximum distance in feet for line of sight viewing"},
+     .hint = "Enter maximum distance in feet for line of sight viewing",
+     .min = 0, .max = 5280000, .what = "Maximum distance (feet)"},
     {.name = "MDSM", .label = "Statute Miles, mi.:", .decimals = 4,
-     .hint = "Enter maximum distance in statute miles for line of sight viewing"},
+     .hint = "Enter maximum distance in statute miles for line of sight viewing",
+     .min = 0, .max = MostDistanceMiles, .what = "Maximum distance (statute miles)"},
     {.name = "MDIM", .label = "International Nautical Miles, mi.:", .decimals = 4,
-     .hint = "Enter maximum distance in international miles for line of sight viewing"},
+     .hint = "Enter maximum distance in international miles for line of sight viewing",
+     .min = 0, .max = 869, .what = "Maximum distance (international nautical miles)"},
 };
 constexpr Field DistanceRight[] = {
     {.name = "MDNM", .label = "U.S. Nautical Miles, mi.:", .decimals = 4,
-     .hint = "Enter maximum distance in nautical miles for line of sight viewing"},
+     .hint = "Enter maximum distance in nautical miles for line of sight viewing",
+     .min = 0, .max = 869, .what = "Maximum distance (U.S. nautical miles)"},
     {.name = "MDM", .label = "Meters, m:", .decimals = 3,
-     .hint = "Enter maximum distance in meters for line of sight viewing"},
+     .hint = "Enter maximum distance in meters for line of sight viewing",
+     .min = 0, .max = 1609347, .what = "Maximum distance (meters)"},
     {.name = "MDKm", .label = "Kilometers, km:", .decimals = 4,
-     .hint = "Enter maximum distance in kilometers for line of sight viewing"},
+     .hint = "Enter maximum distance in kilometers for line of sight viewing",
+     .min = 0, .max = 1609, .what = "Maximum distance (kilometers)"},
 };
 
 constexpr Column Columns[] = {
@@ -69,6 +79,15 @@ constexpr Column Columns[] = {
      .labelX = 310, .labelWidth = 204},
 };
 
+constexpr Control CheckBoxes[] = {
+    {.kind = ControlKind::Check, .name = "ViewCk", .parent = "ViewGroup", .rect = {8, 20, 170, 22},
+     .caption = "Calculate", .hint = "Check box to calculate values in the viewing height group"},
+    {.kind = ControlKind::Check, .name = "ViewedCk", .parent = "ViewedGroup", .rect = {8, 20, 170, 22},
+     .caption = "Calculate", .hint = "Check box to calculate values in the height of viewed object group"},
+    {.kind = ControlKind::Check, .name = "MDCk", .parent = "MDGroup", .rect = {8, 20, 170, 22}, .start = 1,
+     .caption = "Calculate", .hint = "Check box to calculate values in the maximum distance group"},
+};
+
 const FrameOptions OceanFrame{
     .className = "TOceanDlg",
     .caption = QStringLiteral("Viewing Distance to Horizon"),
@@ -78,16 +97,14 @@ const FrameOptions OceanFrame{
     .printButton = QStringLiteral("OceanPrintBtn"),
     .clearButton = QStringLiteral("OceanClearBtn"),
     .clearHint = QStringLiteral("Clear all values to default"),
-    .design = {.boxes = Boxes, .columns = Columns},
+    // The examples' figures come from each field as shown (6 ft shows 3.4660
+    // miles and so 18300.5 ft, 1.7 m whole tenths of an inch, 66.9).
+    .design = {.boxes = Boxes, .columns = Columns, .controls = CheckBoxes, .readsRounded = true},
     .report = oceanReport,
     .firstFocus = "ViewIn",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
+    .onSheet = true,
 };
-
-constexpr const char *ViewFields[4] = {"ViewIn", "ViewFt", "ViewCm", "ViewM"};
-constexpr const char *ViewedFields[4] = {"ViewedIn", "ViewedFt", "ViewedCm", "ViewedM"};
-constexpr const char *DistanceFields[6] = {"MDFt", "MDSM", "MDIM", "MDNM", "MDM", "MDKm"};
 
 // Two boats on a curved sea joined by a line of sight, sun, clouds and birds.
 QPixmap seaPicture()
@@ -126,16 +143,12 @@ QPixmap seaPicture()
     return pixmap;
 }
 
-QCheckBox *addCheck(QWidget *group, const char *name, const char *hint)
-{
-    auto *box = new QCheckBox(QStringLiteral("Calculate"), group);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setToolTip(QString::fromLatin1(hint));
-    box->setGeometry(8, 20, 170, 22);
-    return box;
-}
-
 } // namespace
+
+const design::Design &oceanDesign()
+{
+    return OceanFrame.design;
+}
 
 TOceanDlg::TOceanDlg(QWidget *owner)
     : CalculatorFrame(owner, OceanFrame)
@@ -145,126 +158,23 @@ TOceanDlg::TOceanDlg(QWidget *owner)
     image->setGeometry(8, 42, 240, 166);
     image->setPixmap(seaPicture());
     image->setScaledContents(true);
-    ViewCk = addCheck(control("ViewGroup"), "ViewCk", "Check box to calculate values in the viewing height group");
-    ViewedCk = addCheck(control("ViewedGroup"), "ViewedCk",
-                        "Check box to calculate values in the height of viewed object group");
-    MDCk = addCheck(control("MDGroup"), "MDCk", "Check box to calculate values in the maximum distance group");
-    // One box is checked at a time; checking one clears the others.
-    auto *boxes = new QButtonGroup(this);
-    boxes->setExclusive(true);
-    for (QCheckBox *box : {ViewCk, ViewedCk, MDCk})
-        boxes->addButton(box);
-    MDCk->setChecked(true);
 
-    for (int i = 0; i < 4; ++i) {
-        onKeyUp(ViewFields[i], [this, i] { heightTyped(ViewFields, i); });
-        onKeyUp(ViewedFields[i], [this, i] { heightTyped(ViewedFields, i); });
-    }
-    for (int i = 0; i < 6; ++i)
-        onKeyUp(DistanceFields[i], [this, i] { distanceTyped(i); });
-    onClear([this] { field("ViewIn")->setFocus(); });
-}
-
-void TOceanDlg::showHeights(const char *const names[4], long double inches)
-{
-    const Heights h = heightsFrom(HeightUnit::Inches, shownFieldValue(inches, 1));
-    field(names[0])->setValue(h.inches);
-    field(names[1])->setValue(h.feet);
-    field(names[2])->setValue(h.centimetres);
-    field(names[3])->setValue(h.metres);
-}
-
-void TOceanDlg::heightTyped(const char *const names[4], int unit)
-{
-    const Heights h = heightsFrom(HeightUnit(unit), field(names[unit])->value());
-    field(names[0])->setValue(h.inches);
-    field(names[1])->setValue(h.feet);
-    field(names[2])->setValue(h.centimetres);
-    field(names[3])->setValue(h.metres);
-    CalcDistance();
-}
-
-void TOceanDlg::showDistance(long double statuteMiles)
-{
-    const Distances d = distancesFrom(DistanceUnit::StatuteMiles, shownFieldValue(statuteMiles, 4));
-    const long double values[6] = {d.feet, d.statuteMiles, d.nauticalIM, d.nauticalNM, d.metres, d.kilometres};
-    for (int i = 0; i < 6; ++i)
-        field(DistanceFields[i])->setValue(values[i]);
-}
-
-void TOceanDlg::distanceTyped(int unit)
-{
-    static constexpr DistanceUnit Units[6] = {DistanceUnit::Feet, DistanceUnit::StatuteMiles,
-                                              DistanceUnit::InternationalNautical, DistanceUnit::USNautical,
-                                              DistanceUnit::Metres, DistanceUnit::Kilometres};
-    const Distances d = distancesFrom(Units[unit], field(DistanceFields[unit])->value());
-    const long double values[6] = {d.feet, d.statuteMiles, d.nauticalIM, d.nauticalNM, d.metres, d.kilometres};
-    for (int i = 0; i < 6; ++i)
-        field(DistanceFields[i])->setValue(values[i]);
-    CalcDistance();
-}
-
-void TOceanDlg::CalcDistance()
-{
-    const bool distance = MDCk->isChecked(), viewer = ViewCk->isChecked(), viewed = ViewedCk->isChecked();
-    const long double nothing = std::numeric_limits<long double>::quiet_NaN();
-    // Empties a computed group: no figure of earlier input stays beside a refusal.
-    auto empty = [this, nothing](const char *const *names, int count) {
-        for (int i = 0; i < count; ++i)
-            field(names[i])->setValue(nothing);
-    };
-    // The horizon of each height the computed group is not (a computed height may
-    // stand empty after a refusal).
-    std::optional<long double> a = 0, b = 0;
-    if (!viewer)
-        a = horizonMiles(field("ViewIn")->value());
-    if (!viewed)
-        b = horizonMiles(field("ViewedIn")->value());
-    if (!a || !b) {
-        if (distance)
-            empty(DistanceFields, 6);
-        if (viewer)
-            empty(ViewFields, 4);
-        if (viewed)
-            empty(ViewedFields, 4);
-        messages().error(this, NegativeHeightMessage);
-        return;
-    }
-    if (distance)
-        showDistance(*a + *b);
-    if (viewer || viewed) {
-        const char *const *solved = viewer ? ViewFields : ViewedFields;
-        long double total = 0;
-        if (!field("MDSM")->tryValue(total)) {
-            empty(solved, 4);   // no distance to solve from
-            return;
-        }
-        const std::optional<long double> h = heightForDistance(total, viewer ? *b : *a);
-        if (!h) {
-            empty(solved, 4);
-            messages().error(this, DistanceTooShortMessage);
-            return;
-        }
-        showHeights(solved, *h);
-    }
-}
-
-Report TOceanDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    // The report writes numbers in their shortest form, with "." whatever the
-    // decimal separator on screen.
-    auto number = [&](const char *name) {
-        long double v = 0;
-        if (field(name)->tryValue(v))
-            t.set(QString::fromLatin1(name), earthGeneralText(v));
-    };
-    for (const char *const *names : {ViewFields, ViewedFields})
+    for (const auto *group : {ViewFields, ViewedFields})
         for (int i = 0; i < 4; ++i)
-            number(names[i]);
+            onKeyUp(group[i], [this, name = QString::fromLatin1(group[i])](Sheet &s) { keyUp(s, name); });
     for (const char *name : DistanceFields)
-        number(name);
-    return oceanReport(t);
+        onKeyUp(name, [this, name = QString::fromLatin1(name)](Sheet &s) { keyUp(s, name); });
+    for (const char *box : OceanBoxes)
+        onClick(box, [name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
+    // Clear puts the focus on the viewing height.
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("ViewIn")->setFocus(); });
 }
 
-} // namespace velmar
+void TOceanDlg::keyUp(Sheet &s, const QString &name)
+{
+    const QString message = oceanKeyUp(s, name);
+    if (!message.isEmpty())
+        messages().error(this, message);
+}
+
+} // namespace velmar::earth

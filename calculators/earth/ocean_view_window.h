@@ -5,26 +5,18 @@
 
 #include "core/calculator_frame.h"
 
-class QCheckBox;
+namespace velmar::earth {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &oceanDesign();
 
 class TOceanDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TOceanDlg(QWidget *owner = nullptr);
-    Report report() const override;
 
 private:
-    void heightTyped(const char *const names[4], int unit);
-    void distanceTyped(int unit);
-    void showHeights(const char *const names[4], long double inches);
-    void showDistance(long double statuteMiles);
-    void CalcDistance();
-
-    QCheckBox *ViewCk;
-    QCheckBox *ViewedCk;
-    QCheckBox *MDCk;
+    void keyUp(Sheet &s, const QString &name);
 };
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,5 +1,5 @@
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/ocean_view_window.h"
 
 #include "core/calculator_frame_testing.h"
@@ -7,13 +7,14 @@
 #include <QCheckBox>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TOceanDlg, registerEarthWindows)
 
-using OceanWindow = CalculatorWindowTest<TOceanDlg>;
+class OceanWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TOceanDlg> {};
 
 TEST_F(OceanWindow, DistanceThenHeight)
 {
@@ -59,16 +60,18 @@ TEST_F(OceanWindow, DistanceThenHeight)
     EXPECT_TRUE(window.findChild<QCheckBox *>("ViewCk")->isChecked()) << "Clear keeps the box";
 }
 
-TEST_F(OceanWindow, NegativeHeightLeavesNoDistance)
+TEST_F(OceanWindow, NegativeHeightIsToldAndLeavesNoDistance)
 {
     QTest::keyClicks(f("ViewIn"), "72");
     EXPECT_EQ(text("MDSM"), "3.4660");
-    // A height below the sea has no horizon: a message, and the distance of the
+    // A height below the sea has no horizon: its range, and the distance of the
     // earlier height is not left beside it.
     typeInto(f("ViewedFt"), "-5");
-    ASSERT_FALSE(env.messages.requests.empty());
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Height of viewed object (feet) must be between 0 and 100,000.");
     for (const char *name : {"MDFt", "MDSM", "MDIM", "MDNM", "MDM", "MDKm"})
         EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("ViewIn"), "72");
     typeInto(f("ViewedFt"), "100");
     EXPECT_EQ(text("MDSM"), "17.6160");
 }

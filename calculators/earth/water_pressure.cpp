@@ -1,10 +1,9 @@
 #include "calculators/earth/water_pressure.h"
 
-#include "calculators/earth/earth_fields.h"
 
 #include <cmath>
 
-namespace velmar {
+namespace velmar::earth {
 
 std::array<long double, PressureUnitCount> pressuresFrom(int typed, long double v)
 {
@@ -87,17 +86,101 @@ std::optional<long double> pressureFromDepth(long double metres, long double x)
     return std::nullopt;
 }
 
-QString searchRangeMessage(long double x)
-{
-    return QStringLiteral("No pressure found: the depth must lie between %1 and %2 meters at this latitude.")
-        .arg(double(LowestSearchDepth), 0, 'f', 0)
-        .arg(double(deepestSearchDepth(x)), 0, 'f', 0);
-}
-
 DegreesMinutes splitLatitude(long double decimal)
 {
     const long double whole = std::trunc(decimal);
-    return {whole, shownFieldValue((decimal - whole) * 60, 0)};
+    return {whole, (decimal - whole) * 60};
+}
+
+namespace {
+
+constexpr const char *DepthFields[3] = {"DFeet", "DMeters", "DFathoms"};
+
+Number latitudeX(const Sheet &s)
+{
+    return apply(latitudeTerm, s["FromLatDeg"], s["FromLatMin"]);
+}
+
+// Empties the fields of `names` that the window wrote (never what the user typed).
+template <std::size_t N>
+void emptyComputed(Sheet &s, const char *const (&names)[N])
+{
+    for (const char *name : names)
+        if (s.state(QString::fromLatin1(name)) == FieldState::Computed)
+            s.clear(QString::fromLatin1(name));
+}
+
+// Depth from pressure (CalcFromPressure): from the decibars as shown.
+void calcFromPressure(Sheet &s)
+{
+    const Number decibars = s["PreDb"];
+    const Number x = latitudeX(s);
+    if (!decibars.known() || !x.known()) {
+        emptyComputed(s, DepthFields);
+        return;
+    }
+    s.set("DMeters", depthFromPressure(*decibars, *x));
+    s.set("DFeet", s["DMeters"] * 3.2808399L);
+    s.set("DFathoms", s["DMeters"] * 0.54680665L);
+}
+
+// Pressure from depth (CalcFromDepth): from the metres as shown; a depth of 0
+// leaves the pressures as they are.
+void calcFromDepth(Sheet &s)
+{
+    const Number target = s["DMeters"];
+    const Number x = latitudeX(s);
+    if (target.known() && *target == 0)
+        return;
+    const std::optional<long double> p =
+        target.known() && x.known() ? pressureFromDepth(*target, *x) : std::nullopt;
+    if (!p) {
+        emptyComputed(s, {"PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"});
+        return;
+    }
+    s.set("PreDb", *p);
+    const Number shown = s["PreDb"];
+    const auto values = pressuresFromDecibars(*shown);
+    for (int i = 0; i < PressureUnitCount; ++i)
+        if (i != DecibarIndex)
+            s.set(PressureFields[std::size_t(i)], values[std::size_t(i)]);
+}
+
+} // namespace
+
+void pressureTyped(Sheet &s, int index)
+{
+    const Number v = s[PressureFields[std::size_t(index)]];
+    for (int i = 0; i < PressureUnitCount; ++i)
+        if (i != index)
+            s.set(PressureFields[std::size_t(i)],
+                  v.known() ? Number(pressuresFrom(index, *v)[std::size_t(i)]) : Number());
+    calcFromPressure(s);
+}
+
+void latitudeTyped(Sheet &s)
+{
+    s.set("LatDegDecimal", s["FromLatDeg"] + s["FromLatMin"] / 60);
+    calcFromPressure(s);
+}
+
+void decimalLatitudeTyped(Sheet &s)
+{
+    const Number decimal = s["LatDegDecimal"];
+    const DegreesMinutes dm = splitLatitude(*decimal);
+    s.set("FromLatDeg", decimal.known() ? Number(dm.degrees) : Number());
+    s.set("FromLatMin", decimal.known() ? Number(dm.minutes) : Number());
+    calcFromPressure(s);
+}
+
+void depthTyped(Sheet &s, DepthUnit typed)
+{
+    const Number v = s[DepthFields[int(typed)]];
+    const Depths d = depthsFrom(typed, *v);
+    s.set("DFeet", typed == DepthUnit::Feet ? v : v.known() ? Number(d.feet) : Number());
+    s.set("DMeters", typed == DepthUnit::Metres ? v : v.known() ? Number(d.metres) : Number());
+    s.set("DFathoms", typed == DepthUnit::Fathoms ? v : v.known() ? Number(d.fathoms) : Number());
+    calcFromDepth(s);
 }
 
 Report waterPressureReport(const FieldTexts &t)
@@ -125,4 +208,4 @@ Report waterPressureReport(const FieldTexts &t)
     return Report{.clipboard = lines, .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -3,6 +3,7 @@
 // UNESCO 1983 formula (Fofonoff and Millard, UNESCO Technical Papers in Marine
 // Science 44), both ways.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 #include <array>
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 // The pressure fields in their order, with their decimals.
 inline constexpr int PressureUnitCount = 8;
@@ -43,15 +44,31 @@ long double depthFromPressure(long double decibars, long double x);
 inline constexpr long double LowestSearchDepth = -1000;
 long double deepestSearchDepth(long double x);
 std::optional<long double> pressureFromDepth(long double metres, long double x);
-QString searchRangeMessage(long double x);
 
-// Decimal latitude to degrees (truncated) and minutes (shown rounded).
+// The deepest sea, the Challenger Deep, lies about 10,935 m down: the window
+// takes depths from 0 to 11,000 m, and pressures from 0 to 12,000 dbar (more
+// than the sea exerts there).
+inline constexpr long double DeepestSea = 11000;
+inline constexpr long double MostDecibars = 12000;
+
+// Decimal latitude to degrees (truncated) and minutes.
 struct DegreesMinutes {
     long double degrees = 0, minutes = 0;
 };
 DegreesMinutes splitLatitude(long double decimal);
 
+// The handlers of the window, on its sheet (the fourteen fields; the design
+// reads computed values back as they are shown).
+// A key released in pressure field `index`: the seven others, then the depth.
+void pressureTyped(Sheet &s, int index);
+// A key released in the degrees or minutes: the decimal latitude, then the depth.
+void latitudeTyped(Sheet &s);
+// A key released in the decimal latitude: degrees and minutes, then the depth.
+void decimalLatitudeTyped(Sheet &s);
+// A key released in a depth field: the two others, then the pressure.
+void depthTyped(Sheet &s, DepthUnit typed);
+
 // Reads the fourteen fields.
 Report waterPressureReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,23 +1,28 @@
 #include "calculators/earth/water_pressure.h"
 
-#include "calculators/earth/earth_fields.h"
+#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/water_pressure_window.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace velmar;
+using namespace velmar::earth;
+using namespace velmar::earth::testing;
 
 namespace {
+
 
 TEST(WaterPressure, UnescoCheckValue)
 {
     // UNESCO 1983 (Fofonoff and Millard), check value: 10000 dbar at 30 degrees
     // latitude is 9712.653 m.
     EXPECT_NEAR(double(depthFromPressure(10000, latitudeTerm(30, 0))), 9712.653, 5e-4);
-    EXPECT_EQ(earthFieldText(depthFromPressure(10000, latitudeTerm(30, 0)), 1), "9712.7");
-    EXPECT_EQ(earthFieldText(depthFromPressure(100, latitudeTerm(0, 0)), 1), "99.4");
-    EXPECT_EQ(earthFieldText(depthFromPressure(1000, latitudeTerm(45, 0)), 1), "989.5");
+    EXPECT_EQ(fieldText(depthFromPressure(10000, latitudeTerm(30, 0)), 1), "9712.7");
+    EXPECT_EQ(fieldText(depthFromPressure(100, latitudeTerm(0, 0)), 1), "99.4");
+    EXPECT_EQ(fieldText(depthFromPressure(1000, latitudeTerm(45, 0)), 1), "989.5");
     EXPECT_EQ(latitudeTerm(45, 30), latitudeTerm(45.5L, 0));
     EXPECT_EQ(latitudeTerm(-30, 0), latitudeTerm(30, 0)) << "the sign of the latitude does not matter";
 }
@@ -38,7 +43,7 @@ TEST(WaterPressure, PressureFromDepthSearch)
     for (const Case &c : cases) {
         const std::optional<long double> p = pressureFromDepth(c.metres, latitudeTerm(c.latitude, 0));
         ASSERT_TRUE(p.has_value()) << double(c.metres);
-        EXPECT_EQ(earthFieldText(*p, 2), c.decibars) << double(c.metres);
+        EXPECT_EQ(fieldText(*p, 2), c.decibars) << double(c.metres);
         EXPECT_LT(std::fabs(double(depthFromPressure(*p, latitudeTerm(c.latitude, 0)) - c.metres)), 0.05);
     }
 }
@@ -54,18 +59,17 @@ TEST(WaterPressure, SearchOutsideItsRangeEndsWithAMessage)
     // The deepest depth the search accepts is found, and quickly.
     EXPECT_TRUE(pressureFromDepth(deepestSearchDepth(x), x).has_value());
     EXPECT_TRUE(pressureFromDepth(LowestSearchDepth, latitudeTerm(90, 0)).has_value());
-    EXPECT_EQ(searchRangeMessage(x).left(48), "No pressure found: the depth must lie between -1");
 }
 
 TEST(WaterPressure, PressureTable)
 {
     // One atmosphere: 10.13 dbar shown (101.325 x 0.1).
     const auto atm = pressuresFrom(7, 1);
-    EXPECT_EQ(earthFieldText(atm[DecibarIndex], 2), "10.13");
-    EXPECT_EQ(earthFieldText(atm[0], 5), "29.92126");
-    EXPECT_EQ(earthFieldText(atm[1], 1), "760.0");
-    EXPECT_EQ(earthFieldText(atm[5], 5), "14.69595");
-    EXPECT_EQ(earthFieldText(atm[4], 1), "101325.0");
+    EXPECT_EQ(fieldText(atm[DecibarIndex], 2), "10.13");
+    EXPECT_EQ(fieldText(atm[0], 5), "29.92126");
+    EXPECT_EQ(fieldText(atm[1], 1), "760.0");
+    EXPECT_EQ(fieldText(atm[5], 5), "14.69595");
+    EXPECT_EQ(fieldText(atm[4], 1), "101325.0");
     // GNU units: 1 atm = 29.921252 inHg = 14.695949 psi; 1 inHg = 3386.389 Pa;
     // 1 mmHg = 133.32239 Pa. The window's factors agree to their digits.
     EXPECT_NEAR(double(pressuresFrom(0, 1)[4]), 3386.389, 0.01);
@@ -90,22 +94,74 @@ TEST(WaterPressure, PressureTable)
 TEST(WaterPressure, DepthsAndLatitude)
 {
     const Depths feet = depthsFrom(DepthUnit::Feet, 6);
-    EXPECT_EQ(earthFieldText(feet.metres, 1), "1.8");
-    EXPECT_EQ(earthFieldText(feet.fathoms, 2), "1.00");
+    EXPECT_EQ(fieldText(feet.metres, 1), "1.8");
+    EXPECT_EQ(fieldText(feet.fathoms, 2), "1.00");
     const Depths metres = depthsFrom(DepthUnit::Metres, 100);
-    EXPECT_EQ(earthFieldText(metres.feet, 1), "328.1");
-    EXPECT_EQ(earthFieldText(metres.fathoms, 2), "54.68");   // GNU units: 100 m = 54.680665 fathom
+    EXPECT_EQ(fieldText(metres.feet, 1), "328.1");
+    EXPECT_EQ(fieldText(metres.fathoms, 2), "54.68");   // GNU units: 100 m = 54.680665 fathom
     const Depths fathoms = depthsFrom(DepthUnit::Fathoms, 1);
-    EXPECT_EQ(earthFieldText(fathoms.feet, 1), "6.0");
-    EXPECT_EQ(earthFieldText(fathoms.metres, 1), "1.8");
+    EXPECT_EQ(fieldText(fathoms.feet, 1), "6.0");
+    EXPECT_EQ(fieldText(fathoms.metres, 1), "1.8");
     struct Case {
         long double decimal, degrees, minutes;
     };
     for (const Case &c : {Case{45.99L, 45, 59}, Case{-33.5L, -33, -30}, Case{45.5L, 45, 30}, Case{0, 0, 0}}) {
         const DegreesMinutes dm = splitLatitude(c.decimal);
         EXPECT_EQ(double(dm.degrees), double(c.degrees));
-        EXPECT_EQ(double(dm.minutes), double(c.minutes));
+        EXPECT_EQ(fieldText(dm.minutes, 0), QString::number(double(c.minutes)));
     }
+}
+
+TEST(WaterPressure, TheWindowsChainOfShownValues)
+{
+    // One atmosphere: 10.13 dbar shown, and the depth is that of 10.13 dbar.
+    Sheet s = openSheet(waterPressureDesign());
+    typeKey(s, "PreAtm", "1", [](Sheet &s) { pressureTyped(s, 7); });
+    EXPECT_EQ(s.text("PreDb"), "10.13");
+    EXPECT_EQ(s.text("PreInHg"), "29.92126");
+    EXPECT_EQ(s.text("DMeters"), "10.1");
+    EXPECT_EQ(s.text("DFeet"), "33.1") << "10.1 m as shown x 3.2808399";
+    EXPECT_EQ(s.text("DFathoms"), "5.52");
+    // A depth gives the pressure, the other pressures from the decibars as shown.
+    typeKey(s, "FromLatDeg", "45", latitudeTyped);
+    EXPECT_EQ(s.text("LatDegDecimal"), "45.000");
+    typeKey(s, "DMeters", "1000", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
+    EXPECT_EQ(s.text("PreDb"), "1010.60");
+    EXPECT_EQ(s.text("PrePa"), "10106000.0");
+    EXPECT_EQ(s.text("DFeet"), "3280.8");
+    // The decimal latitude: 45.99 shows 45 degrees 59 minutes; the minutes as
+    // shown give the decimal latitude back as 45.983.
+    typeKey(s, "LatDegDecimal", "45.99", decimalLatitudeTyped);
+    EXPECT_EQ(s.text("FromLatDeg"), "45");
+    EXPECT_EQ(s.text("FromLatMin"), "59");
+    latitudeTyped(s);
+    EXPECT_EQ(s.text("LatDegDecimal"), "45.983");
+    typeKey(s, "LatDegDecimal", "-33.5", decimalLatitudeTyped);
+    EXPECT_EQ(s.text("FromLatDeg"), "-33");
+    EXPECT_EQ(s.text("FromLatMin"), "-30");
+}
+
+TEST(WaterPressure, OutOfRangeInputLeavesNoFigure)
+{
+    Sheet s = openSheet(waterPressureDesign());
+    typeKey(s, "PreDb", "100", [](Sheet &s) { pressureTyped(s, 2); });
+    EXPECT_EQ(s.text("DMeters"), "99.4");
+    // A negative pressure: the other pressures and the depth are emptied.
+    typeKey(s, "PreDb", "-5", [](Sheet &s) { pressureTyped(s, 2); });
+    EXPECT_EQ(s.invalidity("PreDb"), Invalidity::OutOfRange);
+    for (const char *name : {"PreMb", "PrePa", "DMeters", "DFeet", "DFathoms"})
+        EXPECT_EQ(s.text(name), "") << name;
+    // A depth below the deepest sea: no pressure; the depth typed stays.
+    typeKey(s, "DMeters", "12000", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
+    EXPECT_EQ(s.text("DMeters"), "12000");
+    EXPECT_EQ(s.text("DFeet"), "");
+    EXPECT_EQ(s.text("PrePa"), "");
+    EXPECT_EQ(s.text("PreDb"), "-5") << "what was typed stays to be mended";
+    // A depth of 0 leaves the pressures as they are.
+    typeKey(s, "PreDb", "100", [](Sheet &s) { pressureTyped(s, 2); });
+    typeKey(s, "DFeet", "0", [](Sheet &s) { depthTyped(s, DepthUnit::Feet); });
+    EXPECT_EQ(s.text("PreDb"), "100");
+    EXPECT_EQ(s.text("PrePa"), "1000000.0");
 }
 
 TEST(WaterPressure, Report)

@@ -2,14 +2,11 @@
 
 #include "calculators/earth/water_pressure.h"
 
-#include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
 #include <QVariant>
 
-#include <limits>
-
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -24,31 +21,43 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field PressureRows[] = {
-    {.name = "PreInHg", .decimals = 5, .hint = "Enter pressure in inches of mercury", .unit = "inches of mercury, \"Hg"},
+    {.name = "PreInHg", .decimals = 5, .hint = "Enter pressure in inches of mercury", .unit = "inches of mercury, \"Hg",
+     .min = 0, .max = 35436, .what = "Pressure (inches of mercury)"},
     {.name = "PreMmHg", .decimals = 1, .hint = "Enter pressure in millimeters of mercury",
-     .unit = "millimeters of mercury, mm Hg"},
-    {.name = "PreDb", .decimals = 2, .hint = "Enter pressure in decibars", .unit = "decibar, db"},
-    {.name = "PreMb", .decimals = 3, .hint = "Enter pressure in millibars", .unit = "millibar, mb"},
-    {.name = "PrePa", .decimals = 1, .hint = "Enter pressure in Pascals", .unit = "Pascals, Pa"},
-    {.name = "PrePsi", .decimals = 5, .hint = "Enter pressure in psi", .unit = "pounds per square inch, psi"},
-    {.name = "PreHpa", .decimals = 3, .hint = "Enter pressure in hectoPascals", .unit = "hectoPascals, hPa"},
-    {.name = "PreAtm", .decimals = 4, .hint = "Enter pressure in atmospheres", .unit = "atmospheres, atm"},
+     .unit = "millimeters of mercury, mm Hg", .min = 0, .max = 900074, .what = "Pressure (millimeters of mercury)"},
+    {.name = "PreDb", .decimals = 2, .hint = "Enter pressure in decibars", .unit = "decibar, db",
+     .min = 0, .max = MostDecibars, .what = "Pressure (decibars)"},
+    {.name = "PreMb", .decimals = 3, .hint = "Enter pressure in millibars", .unit = "millibar, mb",
+     .min = 0, .max = 1200000, .what = "Pressure (millibars)"},
+    {.name = "PrePa", .decimals = 1, .hint = "Enter pressure in Pascals", .unit = "Pascals, Pa",
+     .min = 0, .max = 120000000, .what = "Pressure (Pascals)"},
+    {.name = "PrePsi", .decimals = 5, .hint = "Enter pressure in psi", .unit = "pounds per square inch, psi",
+     .min = 0, .max = 17404, .what = "Pressure (psi)"},
+    {.name = "PreHpa", .decimals = 3, .hint = "Enter pressure in hectoPascals", .unit = "hectoPascals, hPa",
+     .min = 0, .max = 1200000, .what = "Pressure (hectoPascals)"},
+    {.name = "PreAtm", .decimals = 4, .hint = "Enter pressure in atmospheres", .unit = "atmospheres, atm",
+     .min = 0, .max = 1184, .what = "Pressure (atmospheres)"},
 };
 
 constexpr Field DepthRows[] = {
-    {.name = "DFeet", .decimals = 1, .hint = "Enter ocean depth in feet", .unit = "feet, ft."},
-    {.name = "DMeters", .decimals = 1, .hint = "Enter ocean depth in meters", .unit = "meters, m"},
-    {.name = "DFathoms", .decimals = 2, .hint = "Enter ocean depth in fathoms", .unit = "fathoms, fath"},
+    {.name = "DFeet", .decimals = 1, .hint = "Enter ocean depth in feet", .unit = "feet, ft.",
+     .min = 0, .max = 36089, .what = "Depth (feet)"},
+    {.name = "DMeters", .decimals = 1, .hint = "Enter ocean depth in meters", .unit = "meters, m",
+     .min = 0, .max = DeepestSea, .what = "Depth (meters)"},
+    {.name = "DFathoms", .decimals = 2, .hint = "Enter ocean depth in fathoms", .unit = "fathoms, fath",
+     .min = 0, .max = 6014, .what = "Depth (fathoms)"},
 };
 
 constexpr Field Fields[] = {
     {.name = "FromLatDeg", .parent = "LatitudeGroup", .label = "Degrees/Minutes:", .labelRect = {8, 24, 110, 24},
      .rect = {120, 24, 40, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
-     .unit = "\u00b0", .unitRect = {162, 24, 8, 24}},
+     .unit = "\u00b0", .unitRect = {162, 24, 8, 24}, .min = -90, .max = 90, .what = "Degrees latitude"},
     {.name = "FromLatMin", .parent = "LatitudeGroup", .rect = {172, 24, 36, 24}, .decimals = 0, .maxLength = 2,
-     .maxValue = 60, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {210, 24, 8, 24}},
+     .maxValue = 60, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {210, 24, 8, 24},
+     .min = 0, .max = 60, .what = "Minutes latitude"},
     {.name = "LatDegDecimal", .parent = "LatitudeGroup", .label = "Decimal:", .labelRect = {8, 64, 110, 24},
-     .rect = {120, 64, 88, 24}, .decimals = 3, .hint = "Enter latitude in decimal degrees"},
+     .rect = {120, 64, 88, 24}, .decimals = 3, .hint = "Enter latitude in decimal degrees", .min = -90,
+     .max = 90, .what = "Decimal latitude"},
 };
 
 constexpr Column Columns[] = {
@@ -67,92 +76,36 @@ const FrameOptions WaterPressFrame{
     .printButton = QStringLiteral("WatPresPrint"),
     .clearButton = QStringLiteral("WatPresClearBtn"),
     .exitCaption = QStringLiteral("&Exit"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
+    // The examples read each field as it is shown: one atmosphere gives 10.13
+    // dbar and the depth of 10.13 dbar; 45.99 degrees shows 45 degrees 59
+    // minutes, which give the decimal latitude 45.983 back.
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .readsRounded = true},
     .report = waterPressureReport,
+    .onSheet = true,
 };
 
-constexpr const char *DepthFields[] = {"DFeet", "DMeters", "DFathoms"};
-
 } // namespace
+
+const design::Design &waterPressureDesign()
+{
+    return WaterPressFrame.design;
+}
 
 TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     : CalculatorFrame(owner, WaterPressFrame)
 {
     for (int i = 0; i < PressureUnitCount; ++i) {
         // Releasing Tab or Shift in a pressure field computes nothing.
-        onKeyRelease(PressureFields[i], [this, i](int key) {
+        onKeyRelease(PressureFields[i], [i](Sheet &s, int key) {
             if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift)
-                pressureTyped(i);
+                pressureTyped(s, i);
         });
     }
-    onKeyUp({"FromLatDeg", "FromLatMin"}, [this] {
-        field("LatDegDecimal")->setValue(field("FromLatDeg")->value() + field("FromLatMin")->value() / 60);
-        CalcFromPressure();
-    });
-    onKeyUp("LatDegDecimal", [this] {
-        const DegreesMinutes dm = splitLatitude(field("LatDegDecimal")->value());
-        field("FromLatDeg")->setValue(dm.degrees);
-        field("FromLatMin")->setValue(dm.minutes);
-        CalcFromPressure();
-    });
-    for (int i = 0; i < 3; ++i)
-        onKeyUp(DepthFields[i], [this, i] { depthTyped(i); });
+    onKeyUp({"FromLatDeg", "FromLatMin"}, latitudeTyped);
+    onKeyUp("LatDegDecimal", decimalLatitudeTyped);
+    onKeyUp("DFeet", [](Sheet &s) { depthTyped(s, DepthUnit::Feet); });
+    onKeyUp("DMeters", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
+    onKeyUp("DFathoms", [](Sheet &s) { depthTyped(s, DepthUnit::Fathoms); });
 }
 
-long double TWaterPressDlg::latitudeX() const
-{
-    return latitudeTerm(field("FromLatDeg")->value(), field("FromLatMin")->value());
-}
-
-void TWaterPressDlg::pressureTyped(int index)
-{
-    const auto values = pressuresFrom(index, field(PressureFields[index])->value());
-    for (int i = 0; i < PressureUnitCount; ++i)
-        if (i != index)
-            field(PressureFields[i])->setValue(values[i]);
-    CalcFromPressure();
-}
-
-void TWaterPressDlg::CalcFromPressure()
-{
-    // No pressure shown (a depth found none): the depth stays as typed.
-    long double decibars = 0;
-    if (!field("PreDb")->tryValue(decibars))
-        return;
-    field("DMeters")->setValue(depthFromPressure(decibars, latitudeX()));
-    const long double metres = field("DMeters")->value();
-    field("DFeet")->setValue(metres * 3.2808399L);
-    field("DFathoms")->setValue(metres * 0.54680665L);
-}
-
-void TWaterPressDlg::depthTyped(int unit)
-{
-    const Depths d = depthsFrom(DepthUnit(unit), field(DepthFields[unit])->value());
-    field("DFeet")->setValue(d.feet);
-    field("DMeters")->setValue(d.metres);
-    field("DFathoms")->setValue(d.fathoms);
-    CalcFromDepth();
-}
-
-void TWaterPressDlg::CalcFromDepth()
-{
-    const long double target = field("DMeters")->value();
-    if (target == 0)
-        return;
-    const long double x = latitudeX();
-    const std::optional<long double> p = pressureFromDepth(target, x);
-    if (!p) {
-        // No pressure for this depth: no pressure of an earlier depth stays on screen.
-        for (const char *name : PressureFields)
-            field(name)->setValue(std::numeric_limits<long double>::quiet_NaN());
-        messages().warning(this, searchRangeMessage(x));
-        return;
-    }
-    field("PreDb")->setValue(*p);
-    const auto values = pressuresFromDecibars(field("PreDb")->value());
-    for (int i = 0; i < PressureUnitCount; ++i)
-        if (i != DecibarIndex)
-            field(PressureFields[i])->setValue(values[i]);
-}
-
-} // namespace velmar
+} // namespace velmar::earth

@@ -4,19 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::earth {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &waterPressureDesign();
 
 class TWaterPressDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TWaterPressDlg(QWidget *owner = nullptr);
-
-private:
-    void pressureTyped(int index);
-    void depthTyped(int unit);
-    void CalcFromPressure();
-    void CalcFromDepth();
-    long double latitudeX() const;
 };
 
-} // namespace velmar
+} // namespace velmar::earth

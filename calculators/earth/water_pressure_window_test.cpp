@@ -1,16 +1,19 @@
 #include "calculators/earth/earth_registration.h"
+#include "calculators/earth/earth_testing.h"
 #include "calculators/earth/water_pressure_window.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/global.h"
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TWaterPressDlg, registerEarthWindows)
 
-using WaterPressWindow = CalculatorWindowTest<TWaterPressDlg>;
+class WaterPressWindow : public earth::testing::EnglishLocale, public CalculatorWindowTest<TWaterPressDlg> {};
 
 TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
 {
@@ -31,14 +34,15 @@ TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
     typeInto(f("LatDegDecimal"), "45.99");
     EXPECT_EQ(text("FromLatDeg"), "45");
     EXPECT_EQ(text("FromLatMin"), "59");
-    // A depth beyond the formula's range ends with a message, and no pressure of
-    // the earlier depth stays beside it.
+    // A depth below the deepest sea gets its range, and no pressure of the
+    // earlier depth stays beside it.
     typeInto(f("DMeters"), "99999");
     ASSERT_FALSE(env.messages.requests.empty());
-    EXPECT_EQ(env.messages.requests.back().text.left(48), "No pressure found: the depth must lie between -1");
+    EXPECT_EQ(env.messages.requests.back().text, "Depth (meters) must be between 0 and 11,000.");
     for (const char *name : {"PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"})
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("DMeters"), "99999");
+    EXPECT_EQ(text("DFeet"), "");
     // A latitude typed then has no pressure to work from: the depth stays, no error.
     const std::size_t messagesBefore = env.messages.requests.size();
     typeInto(f("LatDegDecimal"), "10");
@@ -56,6 +60,14 @@ TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
     clickAndType(f("PreAtm"), "1");
     EXPECT_EQ(text("PreDb"), "10.13");
     EXPECT_EQ(text("DMeters"), "10.1");
+    // Tabbing into the minutes after a decimal latitude of 45.99 gives the
+    // decimal latitude of 45 degrees 59 minutes as shown.
+    typeInto(f("LatDegDecimal"), "45.99");
+    f("FromLatDeg")->setFocus();
+    pressTab(f("FromLatDeg"));
+    ASSERT_EQ(QApplication::focusWidget(), f("FromLatMin"));
+    EXPECT_EQ(text("LatDegDecimal"), "45.983");
+    typeInto(f("LatDegDecimal"), "0");
     window.button(FrameButton::Copy)->click();
     const std::string lines = " WATER PRESSURE (SEA WATER)\n"
                               " Water Pressure\n"
@@ -69,13 +81,32 @@ TEST_F(WaterPressWindow, CopyOfOneAtmosphere)
                               " 1 atmospheres, atm\n"
                               " Latitude\n"
                               " Degrees/Minutes: 0\u00b0 0\u2019 \n"
-                              " Decimal: 0.000\n"
+                              " Decimal: 0\n"
                               " Depth in Ocean\n"
                               " 33.1 feet, ft.\n"
                               " 10.1 meters, m\n"
                               " 5.52 fathoms, fath\n";
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), "   \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+TEST_F(WaterPressWindow, DarkSchemeAtDoubleSize)
+{
+    // A dark scheme's colour settings (0x00BBGGRR), applied when the window is shown.
+    ListBackground = 0x202020;
+    ListColor = 0x303030;
+    TitleText = 0x00E0FF;
+    ConversionText = 0xF0F0F0;
+    window.hide();
+    window.show();
+    clickAndType(f("PreAtm"), "1");
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+    window.resize(window.size() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(fieldsCutShort(window), QStringList());
+    saveScreenshot(&window, QStringLiteral("WaterPressDlg_dark_double"));
+    window.resize(window.size() / 2);
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 } // namespace

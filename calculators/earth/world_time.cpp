@@ -4,7 +4,7 @@
 #include "core/place_lists.h"
 #include "platform/ini_file.h"
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -144,4 +144,4 @@ Report worldTimeReport(const FieldTexts &t)
     return report;
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -18,7 +18,7 @@
 #include <functional>
 #include <optional>
 
-namespace velmar {
+namespace velmar::earth {
 
 using ZoneOfYear = std::function<TimeZoneInformation(int year)>;
 
@@ -84,4 +84,4 @@ QString worldTimeCaption(DateTimeNumber now, const QLocale &locale);
 // "WorldTime" (long time), "WorldDST".
 Report worldTimeReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -1,6 +1,6 @@
 #include "calculators/earth/world_time.h"
 
-#include "calculators/earth/earth_zones_testing.h"
+#include "calculators/earth/earth_testing.h"
 #include "core/place_lists.h"
 
 #include <QTemporaryDir>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 
@@ -19,7 +20,7 @@ ZoneOfYear fixed(const TimeZoneInformation &zone)
     return [zone](int) { return zone; };
 }
 
-const ZoneOfYear NewYorkComputer = fixed(zones::newYorkZone());
+const ZoneOfYear NewYorkComputer = fixed(earth::testing::newYorkZone());
 
 ::testing::AssertionResult sameMoment(const std::optional<DateTimeNumber> &actual, DateTimeNumber expected)
 {
@@ -46,27 +47,27 @@ TEST(WorldTime, PlaceClockOnBothSidesOfItsSwitches)
         bool repeated = false;   // a clock time that comes twice: the place entry takes daylight time
     };
     const Case cases[] = {
-        {"Sydney, summer", zones::sydneyZone(), encodeDateTime(2026, 1, 15, 17, 0), encodeDateTime(2026, 1, 16, 4, 0),
+        {"Sydney, summer", earth::testing::sydneyZone(), encodeDateTime(2026, 1, 15, 17, 0), encodeDateTime(2026, 1, 16, 4, 0),
          true},
-        {"Sydney, winter", zones::sydneyZone(), encodeDateTime(2026, 7, 15, 16, 0), encodeDateTime(2026, 7, 16, 2, 0),
+        {"Sydney, winter", earth::testing::sydneyZone(), encodeDateTime(2026, 7, 15, 16, 0), encodeDateTime(2026, 7, 16, 2, 0),
          false},
-        {"Sydney, last daylight minute", zones::sydneyZone(), encodeDateTime(2026, 4, 4, 15, 59),
+        {"Sydney, last daylight minute", earth::testing::sydneyZone(), encodeDateTime(2026, 4, 4, 15, 59),
          encodeDateTime(2026, 4, 5, 2, 59), true},
-        {"Sydney, back to standard", zones::sydneyZone(), encodeDateTime(2026, 4, 4, 16, 0),
+        {"Sydney, back to standard", earth::testing::sydneyZone(), encodeDateTime(2026, 4, 4, 16, 0),
          encodeDateTime(2026, 4, 5, 2, 0), false, true},
-        {"Sydney, last standard minute", zones::sydneyZone(), encodeDateTime(2026, 10, 3, 15, 59),
+        {"Sydney, last standard minute", earth::testing::sydneyZone(), encodeDateTime(2026, 10, 3, 15, 59),
          encodeDateTime(2026, 10, 4, 1, 59), false},
-        {"Sydney, forward to daylight", zones::sydneyZone(), encodeDateTime(2026, 10, 3, 16, 0),
+        {"Sydney, forward to daylight", earth::testing::sydneyZone(), encodeDateTime(2026, 10, 3, 16, 0),
          encodeDateTime(2026, 10, 4, 3, 0), true},
-        {"Berlin, before spring", zones::berlinZone(), encodeDateTime(2026, 3, 29, 0, 59),
+        {"Berlin, before spring", earth::testing::berlinZone(), encodeDateTime(2026, 3, 29, 0, 59),
          encodeDateTime(2026, 3, 29, 1, 59), false},
-        {"Berlin, spring", zones::berlinZone(), encodeDateTime(2026, 3, 29, 1, 0), encodeDateTime(2026, 3, 29, 3, 0),
+        {"Berlin, spring", earth::testing::berlinZone(), encodeDateTime(2026, 3, 29, 1, 0), encodeDateTime(2026, 3, 29, 3, 0),
          true},
-        {"Berlin, last summer minute", zones::berlinZone(), encodeDateTime(2026, 10, 25, 0, 59),
+        {"Berlin, last summer minute", earth::testing::berlinZone(), encodeDateTime(2026, 10, 25, 0, 59),
          encodeDateTime(2026, 10, 25, 2, 59), true},
-        {"Berlin, autumn", zones::berlinZone(), encodeDateTime(2026, 10, 25, 1, 0), encodeDateTime(2026, 10, 25, 2, 0),
+        {"Berlin, autumn", earth::testing::berlinZone(), encodeDateTime(2026, 10, 25, 1, 0), encodeDateTime(2026, 10, 25, 2, 0),
          false, true},
-        {"Kolkata, no rule", zones::kolkataZone(), encodeDateTime(2026, 7, 15, 20, 0),
+        {"Kolkata, no rule", earth::testing::kolkataZone(), encodeDateTime(2026, 7, 15, 20, 0),
          encodeDateTime(2026, 7, 16, 1, 30), false},
     };
     for (const Case &c : cases) {
@@ -104,7 +105,7 @@ TEST(WorldTime, LocalEntryInBothSeasonsAndAcrossMidnight)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const WorldTimeResult r = worldTimeFromLocal(c.local, NewYorkComputer, zones::sydneyZone());
+        const WorldTimeResult r = worldTimeFromLocal(c.local, NewYorkComputer, earth::testing::sydneyZone());
         EXPECT_FALSE(r.warning);
         EXPECT_FALSE(r.local.has_value());
         EXPECT_TRUE(sameMoment(r.universal, c.universal));
@@ -112,7 +113,7 @@ TEST(WorldTime, LocalEntryInBothSeasonsAndAcrossMidnight)
         EXPECT_EQ(r.localDst, c.localDaylight ? LocalDaylightText : LocalStandardText);
         EXPECT_EQ(r.worldDst, c.sydneyDaylight ? WorldDaylightText : WorldStandardText);
         // The universal entry, with its date, leads back to the same local moment.
-        const WorldTimeResult back = worldTimeFromUniversal(c.universal, NewYorkComputer, zones::sydneyZone());
+        const WorldTimeResult back = worldTimeFromUniversal(c.universal, NewYorkComputer, earth::testing::sydneyZone());
         EXPECT_TRUE(sameMoment(back.local, c.local));
         EXPECT_TRUE(sameMoment(back.world, c.sydney));
         EXPECT_EQ(back.localDst, r.localDst);
@@ -123,7 +124,7 @@ TEST(WorldTime, UniversalEntryCarriesItsDate)
 {
     // 03:00 UT on the 16th is still the 15th in New York and already noon-ish in Kolkata.
     const WorldTimeResult r =
-        worldTimeFromUniversal(encodeDateTime(2026, 1, 16, 3, 0), NewYorkComputer, zones::kolkataZone());
+        worldTimeFromUniversal(encodeDateTime(2026, 1, 16, 3, 0), NewYorkComputer, earth::testing::kolkataZone());
     EXPECT_TRUE(sameMoment(r.local, encodeDateTime(2026, 1, 15, 22, 0)));
     EXPECT_TRUE(sameMoment(r.world, encodeDateTime(2026, 1, 16, 8, 30)));
     EXPECT_EQ(r.worldDst, WorldStandardText);
@@ -133,11 +134,11 @@ TEST(WorldTime, UniversalEntryCarriesItsDate)
 TEST(WorldTime, SkippedClockTimesGiveTheWarning)
 {
     // New York's clock jumps from 2:00 to 3:00 on 2026-03-08: 2:30 never happens.
-    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 2, 30), NewYorkComputer, zones::berlinZone());
+    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 2, 30), NewYorkComputer, earth::testing::berlinZone());
     EXPECT_TRUE(r.warning);
     EXPECT_FALSE(r.universal.has_value());   // the fields keep what they showed
     EXPECT_FALSE(r.world.has_value());
-    r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 3, 0), NewYorkComputer, zones::berlinZone());
+    r = worldTimeFromLocal(encodeDateTime(2026, 3, 8, 3, 0), NewYorkComputer, earth::testing::berlinZone());
     EXPECT_FALSE(r.warning);
     EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 3, 8, 7, 0)));
 
@@ -154,7 +155,7 @@ TEST(WorldTime, SkippedClockTimesGiveTheWarning)
         {d + 60.0 / 1440, false},
     };
     for (const Case &c : cases) {
-        const WorldTimeResult w = worldTimeFromWorld(c.world, NewYorkComputer, zones::berlinZone());
+        const WorldTimeResult w = worldTimeFromWorld(c.world, NewYorkComputer, earth::testing::berlinZone());
         EXPECT_EQ(w.warning, c.warning) << std::fixed << c.world;
         EXPECT_TRUE(w.universal.has_value());   // the conversion goes on
     }
@@ -164,7 +165,7 @@ TEST(WorldTime, WorldEntryConvertsToUniversalAndLocal)
 {
     // 04:00 on 2026-01-16 in Sydney (AEDT) is 17:00 UT on the 15th, noon in New York.
     const WorldTimeResult r =
-        worldTimeFromWorld(encodeDateTime(2026, 1, 16, 4, 0), NewYorkComputer, zones::sydneyZone());
+        worldTimeFromWorld(encodeDateTime(2026, 1, 16, 4, 0), NewYorkComputer, earth::testing::sydneyZone());
     EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 1, 15, 17, 0)));
     EXPECT_TRUE(sameMoment(r.local, encodeDateTime(2026, 1, 15, 12, 0)));
     EXPECT_EQ(r.localDst, LocalStandardText);
@@ -175,8 +176,8 @@ TEST(WorldTime, WorldEntryConvertsToUniversalAndLocal)
 TEST(WorldTime, ZonesWithoutRulesAndUnreadablePlaces)
 {
     // A computer on universal time never keeps daylight time.
-    const ZoneOfYear utc = fixed(zones::universalZone());
-    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 7, 1, 12, 0), utc, zones::kolkataZone());
+    const ZoneOfYear utc = fixed(earth::testing::universalZone());
+    WorldTimeResult r = worldTimeFromLocal(encodeDateTime(2026, 7, 1, 12, 0), utc, earth::testing::kolkataZone());
     EXPECT_EQ(r.localDst, LocalStandardText);
     EXPECT_TRUE(sameMoment(r.universal, encodeDateTime(2026, 7, 1, 12, 0)));
     EXPECT_TRUE(sameMoment(r.world, encodeDateTime(2026, 7, 1, 17, 30)));
@@ -196,9 +197,9 @@ TEST(WorldTime, ComputerZoneIsAskedForTheYearOfTheMoment)
     std::vector<int> years;
     const ZoneOfYear recording = [&years](int year) {
         years.push_back(year);
-        return zones::newYorkZone();
+        return earth::testing::newYorkZone();
     };
-    worldTimeFromUniversal(encodeDateTime(2027, 1, 1, 3, 0), recording, zones::berlinZone());
+    worldTimeFromUniversal(encodeDateTime(2027, 1, 1, 3, 0), recording, earth::testing::berlinZone());
     ASSERT_FALSE(years.empty());
     EXPECT_EQ(years.front(), 2027);   // the universal moment's year
     EXPECT_EQ(years.back(), 2026);    // the local moment is still 2026-12-31

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace velmar {
+namespace velmar::earth {
 
 DateTimeParts splitDateTime(DateTimeNumber d)
 {
@@ -98,4 +98,4 @@ QString longTimeText(DateTimeNumber d, const QLocale &locale)
     return locale.toString(QTime(p.hour, p.minute, p.second), longTimeFormat(locale));
 }
 
-} // namespace velmar
+} // namespace velmar::earth

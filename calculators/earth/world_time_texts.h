@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace velmar {
+namespace velmar::earth {
 
 // Calendar parts of a date-time number, the time of day rounded to the
 // millisecond (a time that rounds up to midnight belongs to the next day).
@@ -35,4 +35,4 @@ QString longTimeText(DateTimeNumber d, const QLocale &locale);
 // The pattern of longTimeText, for time fields.
 QString longTimeFormat(const QLocale &locale);
 
-} // namespace velmar
+} // namespace velmar::earth

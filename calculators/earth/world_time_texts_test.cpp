@@ -1,8 +1,10 @@
 #include "calculators/earth/world_time_texts.h"
+#include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::earth;
 
 namespace {
 

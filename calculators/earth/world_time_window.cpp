@@ -18,7 +18,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace velmar {
+namespace velmar::earth {
 
 namespace {
 
@@ -256,4 +256,4 @@ Report TWTimeDlg::report() const
     return worldTimeReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::earth

@@ -15,7 +15,7 @@ class QDateTimeEdit;
 class QTimeEdit;
 class QTimer;
 
-namespace velmar {
+namespace velmar::earth {
 
 struct WorldTimeResult;
 
@@ -54,4 +54,4 @@ private:
     bool m_savingSettings = false;
 };
 
-} // namespace velmar
+} // namespace velmar::earth

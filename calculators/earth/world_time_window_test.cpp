@@ -1,8 +1,7 @@
 #include "calculators/earth/world_time_window.h"
 
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_window_testing.h"
-#include "calculators/earth/shipped_places_testing.h"
+#include "calculators/earth/earth_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QComboBox>
@@ -11,6 +10,7 @@
 #include <QTimeEdit>
 
 using namespace velmar;
+using namespace velmar::earth;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TWTimeDlg, registerEarthWindows)
@@ -19,7 +19,7 @@ namespace {
 
 // The place box holds New York and Sydney (the first line of the file is left
 // out); this computer keeps New York's time.
-class WorldTimeWindow : public zones::EarthWindowSetUp, public CalculatorWindowTest<TWTimeDlg> {
+class WorldTimeWindow : public earth::testing::EarthWindowSetUp, public CalculatorWindowTest<TWTimeDlg> {
 protected:
     WorldTimeWindow()
         : EarthWindowSetUp(1)
@@ -123,8 +123,8 @@ TEST_F(WorldTimeWindow, CaptionClockAndSavedPlace)
 namespace {
 
 // The place box filled from the shipped place file.
-class WorldTimeShippedPlaces : public zones::EarthWindowSetUp,
-                               public zones::ShippedPlaceLists,
+class WorldTimeShippedPlaces : public earth::testing::EarthWindowSetUp,
+                               public earth::testing::ShippedPlaceLists,
                                public CalculatorWindowTest<TWTimeDlg> {
 protected:
     WorldTimeShippedPlaces()

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -243,4 +243,4 @@ void ApplyNutation(TSkyPosition &position, TDateTime d)
     ApplyNutationAt(position, JulianEphemerisDay(d));
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

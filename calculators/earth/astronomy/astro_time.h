@@ -9,7 +9,7 @@
 // way in and out.
 #pragma once
 
-namespace moon {
+namespace velmar::moon {
 
 using TDateTime = double;
 
@@ -85,4 +85,4 @@ void ApplyNutation(TSkyPosition &position, TDateTime d);
 // The same for an instant already in dynamical time.
 void ApplyNutationAt(TSkyPosition &position, long double jde);
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -2,7 +2,7 @@
 // astronomical-algorithms book; do not edit by hand.
 #include "calculators/earth/astronomy/astronomy_tables.h"
 
-namespace moon::tables {
+namespace velmar::moon::tables {
 
 const std::array<NutationRow, 31> kNutation = {{
     {0, 0, 0, 0, 1, -171996, -1742, 92025, 89},
@@ -373,4 +373,4 @@ const std::array<SeasonRow, 24> kSeasonTerms = {{
     {8, 15.45L, 16859.074L},
 }};
 
-}  // namespace moon::tables
+}  // namespace velmar::moon::tables

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace moon::tables {
+namespace velmar::moon::tables {
 
 // Nutation in longitude and obliquity (IAU 1980 theory), the 31 largest rows.
 // Multipliers of D, M, M', F and the node; sine coefficient and rate, cosine
@@ -59,4 +59,4 @@ extern const std::array<PerigeeApogeeRow, 60> kPerigeeTerms;
 extern const std::array<PerigeeApogeeRow, 32> kApogeeTerms;
 extern const std::array<SeasonRow, 24> kSeasonTerms;
 
-}  // namespace moon::tables
+}  // namespace velmar::moon::tables

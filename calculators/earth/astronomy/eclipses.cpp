@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace moon {
+namespace velmar::moon {
 
 TEclipseKind ClassifySolarEclipse(const EclipseGeometry &g)
 {
@@ -89,4 +89,4 @@ TEclipseKind FollowingEclipse(TDateTime &d, bool solar)
     return kind;
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace moon {
+namespace velmar::moon {
 
 enum TEclipseKind : std::uint8_t {
     ekNone = 0,
@@ -35,4 +35,4 @@ TEclipseKind EclipseAtLunation(TDateTime &d, bool solar);
 // after `d`; `d` becomes that instant. May be ekNone.
 TEclipseKind FollowingEclipse(TDateTime &d, bool solar);
 
-}  // namespace moon
+}  // namespace velmar::moon

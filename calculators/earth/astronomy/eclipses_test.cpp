@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -19,7 +19,7 @@
 // one (it refuses while the body stays up or down). Transits are PyEphem's
 // next_transit. Times are UT, rounded to the second.
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -233,4 +233,4 @@ TDateTime SeasonStart(int year, TSeasonEvent event)
     return UniversalFromDynamical(jde);
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace moon {
+namespace velmar::moon {
 
 enum TLunarPhase : std::uint8_t {
     lpNewMoon = 0,
@@ -66,4 +66,4 @@ long double SeasonStartJDE(int year, TSeasonEvent event);
 // The same as a Universal Time date-time value (0 before 1582-10-15).
 TDateTime SeasonStart(int year, TSeasonEvent event);
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -191,4 +191,4 @@ QImage MoonIconImage(long double angle, QSize iconSize)
     return icon;
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

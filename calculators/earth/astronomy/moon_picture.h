@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace moon {
+namespace velmar::moon {
 
 enum TMoonSize : std::uint8_t { ms64 = 0, ms32 = 1, ms16 = 2 };
 
@@ -51,4 +51,4 @@ QImage MoonPhaseImage(TMoonSize size, long double angle);
 // Transparent outside the disc.
 QImage MoonIconImage(long double angle, QSize iconSize);
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -61,4 +61,4 @@ void TMoon::paintEvent(QPaintEvent *)
     p.drawImage(0, 0, m_picture);
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

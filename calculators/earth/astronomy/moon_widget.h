@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace moon {
+namespace velmar::moon {
 
 class TMoon : public QWidget {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     QImage m_picture;
 };
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QPixmap>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -405,4 +405,4 @@ FollowingEvents FollowingRiseTransitSet(Body body, TDateTime after, long double 
     return found;
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace moon {
+namespace velmar::moon {
 
 enum TRiseSetEvent : std::uint8_t {
     rsRise = 0,
@@ -52,4 +52,4 @@ struct FollowingEvents {
 FollowingEvents FollowingRiseTransitSet(Body body, TDateTime after, long double latitude,
                                         long double longitude, int maxDays);
 
-}  // namespace moon
+}  // namespace velmar::moon

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace moon {
+namespace velmar::moon {
 
 namespace {
 
@@ -168,4 +168,4 @@ long double MoonApparentDiameter(TDateTime d)
     return 358473400.0L / MoonDistanceKm(d) * 2;
 }
 
-}  // namespace moon
+}  // namespace velmar::moon

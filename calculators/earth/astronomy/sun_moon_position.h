@@ -5,7 +5,7 @@
 
 #include "calculators/earth/astronomy/astro_time.h"
 
-namespace moon {
+namespace velmar::moon {
 
 inline constexpr long double kAstronomicalUnitKm = 149597869.0L;
 inline constexpr long double kEarthEquatorialRadiusM = 6378140.0L;
@@ -36,4 +36,4 @@ long double MoonDistanceKm(TDateTime d);
 long double SunApparentDiameter(TDateTime d);   // arc seconds
 long double MoonApparentDiameter(TDateTime d);  // arc seconds
 
-}  // namespace moon
+}  // namespace velmar::moon

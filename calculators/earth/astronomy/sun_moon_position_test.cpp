@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace moon;
+using namespace velmar::moon;
 
 namespace {
 
