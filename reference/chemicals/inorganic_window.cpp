@@ -110,6 +110,7 @@ const FrameOptions SheetFrame{
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = ChemicalFace,
     .paintBackground = &ListBackground,
+    .onSheet = true,
 };
 
 constexpr const char *SheetCaptions[] = {
@@ -246,6 +247,11 @@ bool TMiscDlg::eventFilter(QObject *watched, QEvent *event)
     return CalculatorFrame::eventFilter(watched, event);
 }
 
+const design::Design &inorganicSheetDesign()
+{
+    return SheetFrame.design;
+}
+
 // ---- TInorgData --------------------------------------------------------------------------
 
 TInorgData::TInorgData(QWidget *owner)
@@ -267,29 +273,13 @@ TInorgData::TInorgData(QWidget *owner)
         setColours(value, ConversionEditWindow, ConversionEditText);
     }
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { inorganicChoice().homeClicked = true; });
-    readRecord();
-}
-
-void TInorgData::readRecord()
-{
-    // Found without regard to case: setup installs it as "Inorg.sto".
-    const auto record = readInorganicRecord(findFileNoCase(ProgramDir, InorganicFileName), inorganicChoice().index);
-    if (!record) {
-        // The sheet keeps what it shows; the failure is told once.
-        if (!std::exchange(m_missingReported, true))
+    // The record of the picker's position. (The sheet is modal over the picker,
+    // whose position cannot change while it is open: one reading is enough.)
+    run([this](Sheet &s) {
+        // Found without regard to case: setup installs it as "Inorg.sto".
+        if (!showInorganicRecord(s, findFileNoCase(ProgramDir, InorganicFileName), inorganicChoice().index))
             showApplicationError(this, QStringLiteral("Error. Cannot open file ") + InorganicFileName);
-        return;
-    }
-    for (size_t i = 0; i < InorganicFields.size(); ++i)
-        control<QLabel>(InorganicFields[i])->setText((*record)[i]);
-}
-
-bool TInorgData::event(QEvent *event)
-{
-    // Every activation reads the record again.
-    if (event->type() == QEvent::WindowActivate)
-        readRecord();
-    return CalculatorFrame::event(event);
+    });
 }
 
 } // namespace velmar::chemicals

@@ -39,19 +39,13 @@ private:
     QLabel *EscNote;
 };
 
+// The data sheet's design table.
+const design::Design &inorganicSheetDesign();
+
 class TInorgData : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TInorgData(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    // Reads the record of the picker's position into the title and the values.
-    void readRecord();
-
-    bool m_missingReported = false;
 };
 
 } // namespace velmar::chemicals

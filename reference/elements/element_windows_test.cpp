@@ -489,7 +489,7 @@ TEST_F(ElementPickerWindow, DoubleClickAndEnterOpenTheSheet)
 TEST_F(ElementPickerWindow, WithoutASelectionOkOpensNothingAndEscapeDoesNothing)
 {
     ElementNumber = 26;
-    list()->clearSelection();
+    list()->setCurrentRow(-1);
     EXPECT_FALSE(opensAWindow([&] { buttonOf(picker, "OKBtn")->click(); }));
     EXPECT_EQ(ElementNumber, 26);
     QTest::keyClick(list(), Qt::Key_Escape);

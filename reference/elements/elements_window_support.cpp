@@ -1,4 +1,4 @@
-#include "reference/elements/element_frame.h"
+#include "reference/elements/elements_window_support.h"
 
 #include "core/global.h"
 #include "core/launcher.h"
