@@ -56,8 +56,9 @@ constexpr const char *PickerButtonRow[] = {"OKBtn", "HomeBtn", "HelpBtn"};
 const FrameOptions PickerFrame = [] {
     FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
     o.design = {.buttons = Buttons, .controls = Controls};
+    // The list has the focus when the picker opens; coming back to the picker
+    // (from the sheet or Help) the focus is where it was.
     o.firstFocus = "ElementList";
-    o.focusWhen = FocusWhen::EveryActivation;
     o.computeButton = "OKBtn";
     o.buttonRow = PickerButtonRow;
     o.onSheet = true;
