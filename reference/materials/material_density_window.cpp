@@ -134,9 +134,9 @@ constexpr Box CompareBoxes[] = {
     group("ToGroup", "", {346, 148, 286, 200}),
 };
 
-// Volumes are not negative; a cubic kilometre is less than 10^15 in each of the
-// four units, and nothing compared here by mass is larger.
-constexpr double LargestVolume = 1e15;
+// Volumes are not negative; up to 10^12 a volume keeps the five decimals its
+// field shows (18 digits, what an extended number holds exactly).
+constexpr double LargestVolume = 1e12;
 
 constexpr Field volumeField(const char *name, const char *parent, const char *label, int row, const char *hint,
                             const char *what)
