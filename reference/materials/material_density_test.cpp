@@ -1,7 +1,7 @@
 #include "reference/materials/material_density.h"
 #include "reference/materials/material_density_window.h"
 
-#include "reference/materials/source_table_testing.h"
+#include "reference/materials/materials_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "reference/materials/thermal_expansion.h"
 #include "reference/materials/thermal_expansion_window.h"
 
-#include "reference/materials/source_table_testing.h"
+#include "reference/materials/materials_testing.h"
 
 #include <gtest/gtest.h>
 
