@@ -6,6 +6,7 @@
 #include "app/splash_screen.h"
 
 #include "core/tray_menu.h"
+#include "core/window_fonts.h"
 
 #include "core/global.h"
 #include "core/settings.h"
@@ -23,6 +24,8 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
     // Windows with the same colours share their palettes when the style draws, so
     // the pictures it keeps for one window serve the next one.
     installSharedPaletteStyle();
+    // The design's font families are found at once from the first window on.
+    useDesignFonts();
     setFileLocations(folders.programFolder, folders.currentFolder);
     readStartSettings();
     if (!MinimizeOnStart && SplashStat) {

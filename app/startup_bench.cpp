@@ -15,11 +15,15 @@
 //                                       menus, tray and glyphs
 //   velmar_startup_bench velmar DIR -v  the same, printing the time of each step
 //
+// The fair peer is not the bare run (it shares Velmar's binary and libraries,
+// and draws no text) but velmar_startup_plain, a plain Qt program linked with
+// Qt alone that shows a window like Velmar's (startup_plain.cpp).
+//
 // Prepare the folder once, in a run of its own: a settings file written a moment
 // before is read again at each look-up (it may still be changing), which a real
 // start never sees. Then time whole processes with an outside timer, pinned to
 // one core, for example
-//   taskset -c 7 hyperfine -N -w 5 'velmar_startup_bench bare' 'velmar_startup_bench velmar DIR'
+//   taskset -c 7 hyperfine -N -w 5 'velmar_startup_plain' 'velmar_startup_bench velmar DIR'
 // or count their instructions with valgrind --tool=callgrind. The difference
 // between the two is what Velmar adds to Qt's own start. With the environment
 // variable VELMAR_BENCH_SCREENSHOT set to a file name, the velmar run saves a
@@ -28,6 +32,8 @@
 #include "app/startup.h"
 
 #include "platform/single_instance.h"
+
+#include "app/first_paint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,31 +48,10 @@
 #include <cstring>
 #include <memory>
 
+using velmar::FirstPaint;
+
 namespace {
 
-// Ends the event loop after the watched window's first paint has been handled.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget *window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // Leave the event loop once this paint (and the flush of the backing
-            // store) is done; exit() closes no window, so no close handler runs.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
 
 void step(bool verbose, QElapsedTimer &clock, const char *what)
 {

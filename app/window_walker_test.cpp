@@ -19,6 +19,7 @@
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/module_table.h"
+#include "core/window_geometry.h"
 
 #include "platform/page_control.h"
 
@@ -498,6 +499,36 @@ TEST_P(WindowWalker, BadInputInEveryFieldLeavesTheWindowSound)
 
     for (const QString &f : std::as_const(failures))
         ADD_FAILURE() << f.toStdString();
+}
+
+// Every window a library registers has its row in the module table (else the
+// registration is refused) and, where the row names a geometry prefix, its row
+// in the geometry table (with a default size, but for the small windows that
+// keep only their place).
+TEST(RegisteredWindows, EachHasItsModuleAndGeometryRows)
+{
+    registerAllWindows();
+    EXPECT_EQ(refusedRegistrations().join(QStringLiteral(", ")).toStdString(), "")
+        << "registered without a row in the module table";
+    int windows = 0;
+    for (const ModuleEntry &e : moduleTable()) {
+        if (!e.factory)
+            continue;
+        ++windows;
+        if (!e.geometryPrefix)
+            continue;
+        const GeometryPrefix *g = moduleGeometry(e);
+        ASSERT_NE(g, nullptr) << e.className << ": no geometry row for " << e.geometryPrefix;
+        EXPECT_STREQ(g->className, e.className) << e.geometryPrefix;
+        if (!g->topLeftOnly) {
+            EXPECT_GT(g->width, 0) << e.className;
+            EXPECT_GT(g->height, 0) << e.className;
+        }
+    }
+    EXPECT_GT(windows, 100) << "the registrations fill the table";
+    clearRegistrations();
+    setPopupCalculatorFactory({});
+    setCalculatorAboutBox({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowWalker, ::testing::ValuesIn(registeredWindows()),

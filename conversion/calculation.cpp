@@ -61,21 +61,16 @@ QString formatCalculationResult(long double value, char decimalSeparator)
     return QString::fromStdString(text);
 }
 
-std::optional<long double> handOverValue(const QString &fieldText, char decimalSeparator)
+std::optional<long double> handOverValue(const QString &fieldText, char decimalSeparator, char groupSeparator)
 {
-    const QString text = withoutBlanks(fieldText);
-    if (text.isEmpty())
-        return std::nullopt;
-    long double value = 0;
-    if (parseNumber(text.toStdString(), decimalSeparator, value) != ParseStatus::Ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return readConversionNumber(fieldText, decimalSeparator, groupSeparator);
 }
 
-Calculation::Calculation(int categoryId, char decimalSeparator)
+Calculation::Calculation(int categoryId, char decimalSeparator, char groupSeparator)
     : m_categoryId(categoryId)
     , m_category(conversionCategory(categoryId))
     , m_separator(decimalSeparator)
+    , m_groupSeparator(groupSeparator)
 {
     if (m_category) {
         for (const std::string &item : categoryListItems(*m_category))
@@ -231,7 +226,19 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         return update;
     }
 
-    const ConversionInput input = readConversionInput(typedText, m_separator);
+    const ConversionInput input = readConversionInput(typedText, m_separator, m_groupSeparator);
+    bool &refusing = m_refusing[forward ? 1 : 0];
+    if (input.action == ConversionInput::Action::Refuse) {
+        // The text stays as typed, so no digit is lost; the box comes once.
+        if (!refusing) {
+            update.message = FieldUpdate::Message::NotANumber;
+            update.messageText = notANumberMessage(typedText, m_separator, m_groupSeparator);
+        }
+        refusing = true;
+        setOther(QString());
+        return update;
+    }
+    refusing = false;
     switch (input.action) {
     case ConversionInput::Action::EmptyOther:
         setOther(QString());
@@ -247,6 +254,7 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         return update;
     }
     case ConversionInput::Action::Ignore:
+    case ConversionInput::Action::Refuse:
         return update;
     case ConversionInput::Action::Convert:
         break;

@@ -22,8 +22,9 @@ namespace velmar {
 // What a key release in a value field asks the window to do. When `message` is
 // set the window shows it first; the field texts are those after the box closed.
 struct FieldUpdate {
-    enum class Message { None, ValueOutOfRange, ResultOutOfRange };
+    enum class Message { None, ValueOutOfRange, ResultOutOfRange, NotANumber };
     Message message = Message::None;
+    QString messageText;       // NotANumber: the text of the box
 
     bool setTyped = false;     // replace the typed field's text
     QString typedText;
@@ -49,15 +50,17 @@ inline constexpr char kGraphRangeMessage[] = "Values too large or too small to g
 // digit is written in the exponent form rather than as zeros.
 QString formatCalculationResult(long double value, char decimalSeparator);
 
-// The number a hand-over reads from a field: blanks removed, read in the system's
-// number format; nothing when the text is empty or no number.
-std::optional<long double> handOverValue(const QString &fieldText, char decimalSeparator);
+// The number a hand-over reads from a field: blanks removed, read as a typed
+// value is; nothing when the text is empty or no number.
+std::optional<long double> handOverValue(const QString &fieldText, char decimalSeparator, char groupSeparator = 0);
 
 class Calculation {
 public:
     // A Calculation window on the category `categoryId`; the From list holds the
     // category's list (empty for an unknown id, and for Custom until setFromItems).
-    explicit Calculation(int categoryId, char decimalSeparator);
+    // Values are read with `decimalSeparator`, and digits may be grouped with
+    // `groupSeparator` (0: only with blanks); see readConversionInput.
+    explicit Calculation(int categoryId, char decimalSeparator, char groupSeparator = 0);
 
     // Replaces the From list (openers whose list is built at run time).
     void setFromItems(const QStringList &items);
@@ -87,6 +90,8 @@ public:
     void fetchFactors() const;
 
     // Key release in the From field or the To field, with that field's present text.
+    // A text that is no number is refused: it stays, the other field is emptied,
+    // and the message comes once, when the field's text turns into no number.
     FieldUpdate convertFromField(const QString &fromText);
     FieldUpdate convertToField(const QString &toText);
 
@@ -122,6 +127,8 @@ private:
     int m_categoryId;
     const ConversionCategoryInfo *m_category;
     char m_separator;
+    char m_groupSeparator;
+    bool m_refusing[2] = {false, false};   // by field, To 0 and From 1: its text is no number
     QStringList m_fromItems;
     QStringList m_toItems;
     std::vector<int> m_toPositions;   // 1-based list positions of the To rows

@@ -169,12 +169,26 @@ TEST_F(CalculationTest, TypedTextIsCleanedBeforeConverting)
     u = calc.convertFromField(QStringLiteral("1A2B"));
     EXPECT_EQ(u.typedText, QStringLiteral("12B"));
 
-    // With the point as separator, a comma is allowed but the text is no number:
-    // the field is emptied and 0 is converted.
+    // Without a group separator, a comma where the point is the decimal separator
+    // makes no number: the text stays as typed, the other field empties, and the
+    // box comes once, not again while the text stays no number.
     u = calc.convertFromField(QStringLiteral("1,5"));
-    EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
-    EXPECT_EQ(u.otherText, QStringLiteral("0.00000000000000"));
+    EXPECT_FALSE(u.setTyped);
+    EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
+    EXPECT_FALSE(u.complete);
+    EXPECT_EQ(u.message, FieldUpdate::Message::NotANumber);
+    EXPECT_EQ(u.messageText, notANumberMessage(u"1,5", '.', 0));
+    u = calc.convertFromField(QStringLiteral("1,55"));
     EXPECT_EQ(u.message, FieldUpdate::Message::None);
+    EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
+    EXPECT_EQ(FromValueText, QStringLiteral("-5"));
+    // The To field keeps its own account.
+    u = calc.convertToField(QStringLiteral("1..5"));
+    EXPECT_EQ(u.message, FieldUpdate::Message::NotANumber);
+    u = calc.convertFromField(QStringLiteral("15"));
+    EXPECT_TRUE(u.complete);
+    u = calc.convertFromField(QStringLiteral("15,"));
+    EXPECT_EQ(u.message, FieldUpdate::Message::NotANumber);
 
     // An empty field empties the other one.
     u = calc.convertFromField(QStringLiteral("   "));
@@ -522,6 +536,8 @@ TEST_F(CalculationTest, CopyHandOverAndClosing)
     EXPECT_FALSE(handOverValue(QStringLiteral("-"), '.'));
     EXPECT_FALSE(handOverValue(QString(), '.'));
     EXPECT_FALSE(handOverValue(QStringLiteral("1E99999"), '.'));
+    EXPECT_EQ(handOverValue(QStringLiteral("1,234.5"), '.', ','), 1234.5L);
+    EXPECT_FALSE(handOverValue(QStringLiteral("1,2"), '.', ','));
 
     ValueToCalculation = 2.5L;
     EXPECT_EQ(calc.calculatorValueText(), QStringLiteral("2.5"));

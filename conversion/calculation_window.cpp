@@ -91,7 +91,7 @@ void CalcValueEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 TCalc1::TCalc1(QWidget *owner)
     : QDialog(owner)
-    , m_calc(0, userDecimalSeparator())
+    , m_calc(0, userDecimalSeparator(), userDigitGroupSeparator())
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Calculation"));
@@ -190,8 +190,8 @@ void TCalc1::buildControls()
     exit1->setObjectName(QStringLiteral("Exit1"));
     connect(exit1, &QAction::triggered, this, &TCalc1::Exit1Click);
 
-    connect(m_maskEdit1, &CalcValueEdit::keyReleased, this, &TCalc1::MaskEdit1KeyUp);
-    connect(m_maskEdit2, &CalcValueEdit::keyReleased, this, &TCalc1::MaskEdit2KeyUp);
+    connect(m_maskEdit1, &CalcValueEdit::keyReleased, this, [this] { fieldKeyReleased(m_maskEdit1, m_maskEdit2); });
+    connect(m_maskEdit2, &CalcValueEdit::keyReleased, this, [this] { fieldKeyReleased(m_maskEdit2, m_maskEdit1); });
     connect(m_maskEdit1, &CalcValueEdit::doubleClicked, this, &TCalc1::MaskEdit1DblClick);
     connect(m_maskEdit2, &CalcValueEdit::doubleClicked, this, &TCalc1::MaskEdit2DblClick);
 
@@ -228,7 +228,7 @@ void TCalc1::buildControls()
 
 void TCalc1::openCategory(int categoryId)
 {
-    m_calc = Calculation(categoryId, userDecimalSeparator());
+    m_calc = Calculation(categoryId, userDecimalSeparator(), userDigitGroupSeparator());
     ConversionCategory = static_cast<unsigned char>(categoryId);
     if (const ConversionCategoryInfo *info = m_calc.category())
         setWindowTitle(QString::fromUtf8(info->windowCaption.data(), qsizetype(info->windowCaption.size())));
@@ -385,13 +385,15 @@ void TCalc1::FormClose()
 void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcValueEdit *other)
 {
     if (update.message != FieldUpdate::Message::None) {
-        const QString text = QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange
-                                               ? kValueOutOfRangeMessage
-                                               : kResultOutOfRangeMessage);
+        const bool notANumber = update.message == FieldUpdate::Message::NotANumber;
+        const QString text = notANumber ? update.messageText
+                             : QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange
+                                                 ? kValueOutOfRangeMessage
+                                                 : kResultOutOfRangeMessage);
         const auto answer = messages().show(this, {MessageKind::Information, QStringLiteral("Information"), text,
                                                    QMessageBox::Ok | QMessageBox::Help});
         if (answer == QMessageBox::Help)
-            services().help->showContext(this, HelpFile, RangeHelpContext);
+            services().help->showContext(this, HelpFile, notANumber ? HelpContext : RangeHelpContext);
     }
     if (update.setTyped) {
         typed->setText(update.typedText);
@@ -404,18 +406,28 @@ void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcVa
 
 void TCalc1::MaskEdit1KeyUp()
 {
-    const FieldUpdate u = m_calc.convertFromField(m_maskEdit1->text());
-    applyUpdate(u, m_maskEdit1, m_maskEdit2);
-    if (u.complete)
-        m_maskEdit1->setFocus();
+    convertFrom(m_maskEdit1, m_maskEdit2, true);
 }
 
 void TCalc1::MaskEdit2KeyUp()
 {
-    const FieldUpdate u = m_calc.convertToField(m_maskEdit2->text());
-    applyUpdate(u, m_maskEdit2, m_maskEdit1);
-    if (u.complete)
-        m_maskEdit2->setFocus();
+    convertFrom(m_maskEdit2, m_maskEdit1, true);
+}
+
+void TCalc1::fieldKeyReleased(CalcValueEdit *typed, CalcValueEdit *other)
+{
+    // The release of a key whose press took the focus elsewhere (Tab, Shift+Tab)
+    // still converts, but leaves the focus where the key sent it.
+    convertFrom(typed, other, typed->hasFocus());
+}
+
+void TCalc1::convertFrom(CalcValueEdit *typed, CalcValueEdit *other, bool takeFocus)
+{
+    const FieldUpdate u = typed == m_maskEdit1 ? m_calc.convertFromField(typed->text())
+                                               : m_calc.convertToField(typed->text());
+    applyUpdate(u, typed, other);
+    if (u.complete && takeFocus)
+        typed->setFocus();
 }
 
 void TCalc1::fillToList()
@@ -445,7 +457,7 @@ void TCalc1::ConvertToListClick()
 
 void TCalc1::handOver(CalcValueEdit *field)
 {
-    if (const auto value = handOverValue(field->text(), userDecimalSeparator()))
+    if (const auto value = handOverValue(field->text(), userDecimalSeparator(), userDigitGroupSeparator()))
         ValueToCalculator = *value;
 }
 

@@ -96,6 +96,10 @@ private:
     void applyColors();
     void fillToList();
     void applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcValueEdit *other);
+    // Converts from `typed` into `other`; a complete conversion focuses `typed`
+    // when `takeFocus` is set.
+    void convertFrom(CalcValueEdit *typed, CalcValueEdit *other, bool takeFocus);
+    void fieldKeyReleased(CalcValueEdit *typed, CalcValueEdit *other);
     void handOver(CalcValueEdit *field);
     void closeMenuWindowOfOrigin();
 

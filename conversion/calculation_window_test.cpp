@@ -1,5 +1,6 @@
 #include "conversion/calculation_window.h"
 
+#include "conversion/conversion_input.h"
 #include "conversion/conversion_registration.h"
 #include "conversion/conversion_state_testing.h"
 #include "core/global.h"
@@ -62,6 +63,15 @@ protected:
         auto w = std::make_unique<TCalc1>();
         w->openCategory(category);
         w->show();
+        return w;
+    }
+
+    // Length, metre to foot, as the user picks them.
+    std::unique_ptr<TCalc1> openMetresToFeet()
+    {
+        auto w = openWindow(LengthCategory);
+        pick(*w, "ConvertFromList", "meter (m)");
+        pick(*w, "ConvertToList", "foot (ft) (International)");
         return w;
     }
 
@@ -231,6 +241,91 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
         EXPECT_FALSE(showsNanOrInf(w->fromField()->text()));
         EXPECT_FALSE(showsNanOrInf(w->toField()->text()));
     }
+}
+
+// 1234.5 m is 4050.19685039370 ft (GNU units: 4050.1969; 1234.5 / 0.3048 exactly
+// 4050.196850393700787...). Where "," groups digits, "1,234.5" typed key by key is
+// that number; the digits are never cut to "234.5" (769.356 ft).
+TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
+{
+    auto w = openMetresToFeet();
+
+    w->fromField()->setFocus();
+    QTest::keyClicks(w->fromField(), QStringLiteral("1,2"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1,2"));   // a group still being typed
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+    QTest::keyClicks(w->fromField(), QStringLiteral("34.5"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1,234.5"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("4050.19685039370"));
+    EXPECT_TRUE(boxes.requests.empty());
+
+    // Ctrl+A and a misgrouped number: refused with one message, the text kept.
+    QTest::keyClick(w->fromField(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->fromField(), QStringLiteral("1,2345"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1,2345"));
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, notANumberMessage(u"1,2345", '.', ','));
+    EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok | QMessageBox::Help);
+    QTest::keyClick(w->fromField(), Qt::Key_6);   // still no number: no second box
+    EXPECT_EQ(boxes.requests.size(), 1u);
+    QTest::keyClick(w->fromField(), Qt::Key_Backspace);
+    QTest::keyClick(w->fromField(), Qt::Key_Backspace);
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1,234"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("4048.55643044619"));
+
+    // Where "," is the decimal separator it is read as one, and "." groups.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto german = openMetresToFeet();
+    type(german->fromField(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(german->toField()->text(), QStringLiteral("4050,19685039370"));
+    type(german->fromField(), QStringLiteral("1,234.5"));
+    EXPECT_EQ(german->fromField()->text(), QStringLiteral("1,234.5"));
+    EXPECT_TRUE(german->toField()->text().isEmpty());
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_TRUE(boxes.requests[1].text.startsWith(QStringLiteral("\"1,234.\" is not a number.")));
+}
+
+// Tab leaves a value field that holds a value, forward and back, so the lists
+// and the buttons can be reached from the keyboard.
+TEST_F(CalculationWindowTest, TabLeavesTheValueFields)
+{
+    auto w = openMetresToFeet();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    type(w->fromField(), QStringLiteral("5"));
+    ASSERT_EQ(w->toField()->text(), QStringLiteral("16.4041994750656"));
+    ASSERT_EQ(QApplication::focusWidget(), w->fromField());
+
+    // The press moves the focus; the release reaches the field the key was pressed in.
+    QTest::keyClick(w->fromField(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list(*w, "ConvertFromList"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("16.4041994750656"));
+    EXPECT_EQ(list(*w, "ConvertFromList")->currentItem()->text(), QStringLiteral("meter (m)"));
+
+    // Back with Shift+Tab, the release following the focus as a real keyboard's does.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->fromField());
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->fromField());
+
+    // On through the window: every list and button is reached.
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char *name : {"ConvertFromList", "MaskEdit2", "ConvertToList", "BitBtn1", "TableBtn", "GraphBtn",
+                             "ClearBtn", "PrintBtn", "CopyBtn", "ClosetoClass", "HelpBtn"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " not in " << reached.join(' ').toStdString();
+
+    // From the To field too.
+    type(w->toField(), QStringLiteral("5"));
+    QTest::keyClick(w->toField(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list(*w, "ConvertToList"));
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1.524000000000000"));
 }
 
 // Until a To unit is chosen nothing is converted.

@@ -5,8 +5,10 @@
 
 #include "platform/number_format.h"
 
+#include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,28 +48,46 @@ std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator);
 
 // ---- The Calculation window's value fields ----------------------------------
 
+// The character that groups digits in the user's locale when it is "," or "."
+// (and not the decimal separator): "," in English, "." in German; 0 where the
+// locale groups with a blank or not at all.
+char userDigitGroupSeparator();
+
 // What a key release in one of the Calculation window's value fields asks for.
 struct ConversionInput {
     enum class Action {
-        EmptyOther,      // the field holds only blanks: empty the other field
+        EmptyOther,      // the field holds only blanks, or a digit group still being
+                         // typed ("1,2"): empty the other field
         EmptyBoth,       // the text (blanks removed) starts with "E": empty both fields
         RemoveCharacter, // delete `removeCount` characters at `removeAt` of the field
-        Ignore,          // a minus sign alone: change nothing
+        Ignore,          // a sign or a decimal separator alone: change nothing
+        Refuse,          // no number: keep the text, empty the other field, say why
         Convert,         // convert `value`
     };
     Action action = Action::Ignore;
     qsizetype removeAt = -1;  // RemoveCharacter: index into the field's text
     qsizetype removeCount = 0;
     long double value = 0;    // Convert: the value to convert (0 after a failure)
-    bool clearField = false;  // Convert: empty the typed field first (not a number, or out of range)
+    bool clearField = false;  // Convert: empty the typed field first (out of range)
     bool outOfRange = false;  // Convert: show kValueOutOfRangeMessage before converting 0
 };
 
 // Reads a value field's text: blanks are removed ("1 2" is 12); the allowed
 // characters are the digits, "+", "-", ",", ".", "E", "e" and the blank; the
 // first other character is reported at its own place in the field (also behind
-// blanks); a text that is no number converts 0 and empties the field; a number
-// beyond +-1e450 (or beyond the extended range) gives the range message, then 0.
-ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator);
+// blanks). `groupSeparator` (0: none) may group the digits before the decimal
+// separator in threes: "1,234,567.5" is 1234567.5 and "1,2" a group still being
+// typed; a text that is no number ("1,2345", "1.2.3", "0,5" where "," groups) is
+// refused, never cut or emptied. A number beyond +-1e450 (or beyond the extended
+// range) gives the range message, then 0.
+ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator, char groupSeparator = 0);
+
+// The number a field's text holds by the rules above; nothing when it holds none
+// (empty, still being typed, refused, beyond the extended range).
+std::optional<long double> readConversionNumber(QStringView fieldText, char decimalSeparator,
+                                                char groupSeparator = 0);
+
+// The message for a refused text: what was typed and how a number is written.
+QString notANumberMessage(QStringView fieldText, char decimalSeparator, char groupSeparator);
 
 } // namespace velmar

@@ -1,10 +1,15 @@
 #include "conversion/conversion_input.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
 
 using namespace velmar;
 
@@ -167,15 +172,122 @@ TEST(ConversionInput, RemovesTheFirstWrongCharacterAtItsPlace)
     }
 }
 
+// "," groups the digits in threes where the locale says so ("." in German);
+// an unfinished group converts nothing yet, and a text that cannot be a number
+// is refused whole: no digit of it is ever dropped.
+TEST(ConversionInput, DigitGroupsAreReadOrTheTextIsRefused)
+{
+    using A = ConversionInput::Action;
+    struct Case {
+        const char *text;
+        char decimal;
+        char group;
+        A action;
+        long double value = 0;
+    };
+    const Case cases[] = {
+        {"1,234.5", '.', ',', A::Convert, 1234.5L},
+        {"1,234,567.25", '.', ',', A::Convert, 1234567.25L},
+        {"-1,234", '.', ',', A::Convert, -1234},
+        {"999,999", '.', ',', A::Convert, 999999},
+        {"1,234E3", '.', ',', A::Convert, 1234000},
+        {"1, 234.5", '.', ',', A::Convert, 1234.5L},     // blanks go first, as always
+        {"1234.5", '.', ',', A::Convert, 1234.5L},        // grouping is not required
+        {"1.234,5", ',', '.', A::Convert, 1234.5L},       // German
+        {"1,5", ',', '.', A::Convert, 1.5L},
+        {"12 345,5", ',', 0, A::Convert, 12345.5L},       // French: blanks group
+        // A group still being typed: nothing converts yet.
+        {"1,", '.', ',', A::EmptyOther},
+        {"1,2", '.', ',', A::EmptyOther},
+        {"1,23", '.', ',', A::EmptyOther},
+        {"-12,345,6", '.', ',', A::EmptyOther},
+        {"1.2", ',', '.', A::EmptyOther},
+        // A sign or a separator alone: nothing yet.
+        {"+", '.', ',', A::Ignore},
+        {".", '.', ',', A::Ignore},
+        {"-.", '.', ',', A::Ignore},
+        {",", ',', '.', A::Ignore},
+        // No number: refused, the text stays.
+        {"1,2345", '.', ',', A::Refuse},
+        {"1,2.5", '.', ',', A::Refuse},
+        {"1,23E5", '.', ',', A::Refuse},
+        {",5", '.', ',', A::Refuse},
+        {"0,5", '.', ',', A::Refuse},
+        {"-0,500", '.', ',', A::Refuse},
+        {"1234,567", '.', ',', A::Refuse},
+        {"1,,234", '.', ',', A::Refuse},
+        {"1.5,3", '.', ',', A::Refuse},
+        {"1,234.5", ',', '.', A::Refuse},                 // "," is the decimal separator there
+        {"1.5", ',', 0, A::Refuse},
+        {"1,5", '.', 0, A::Refuse},
+        {"1.2.3", '.', ',', A::Refuse},
+        {"1..2", '.', ',', A::Refuse},
+        {"1-2", '.', ',', A::Refuse},
+        {"--1", '.', ',', A::Refuse},
+        {"1E5E", '.', ',', A::Refuse},
+        {"1E5.5", '.', ',', A::Refuse},
+        {"-E5", '.', ',', A::Refuse},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " decimal " + c.decimal + " group " + (c.group ? c.group : '0'));
+        const QString text = QString::fromLatin1(c.text);
+        const ConversionInput in = readConversionInput(text, c.decimal, c.group);
+        EXPECT_EQ(in.action, c.action);
+        EXPECT_FALSE(in.clearField);
+        const std::optional<long double> number = readConversionNumber(text, c.decimal, c.group);
+        if (c.action == A::Convert) {
+            EXPECT_EQ(in.value, c.value);
+            EXPECT_EQ(number, c.value);
+        } else {
+            EXPECT_FALSE(number);
+        }
+    }
+}
+
+TEST(ConversionInput, RefusalSaysWhatWasTypedAndHowNumbersAreWritten)
+{
+    EXPECT_EQ(notANumberMessage(u"1,2345", '.', ','),
+              QStringLiteral("\"1,2345\" is not a number. Type digits with \".\" before the decimals and \"E\" before "
+                             "an exponent; \",\" may group the digits before the \".\" in threes, as in 1,234,567.5 or "
+                             "2.5E-3."));
+    EXPECT_EQ(notANumberMessage(u"1.5", ',', 0),
+              QStringLiteral("\"1.5\" is not a number. Type digits with \",\" before the decimals and \"E\" before "
+                             "an exponent, as in 1234,5 or 2,5E-3."));
+    // Every example the message gives is itself read as a number.
+    for (const auto &[decimal, group, examples] :
+         {std::tuple{'.', ',', std::array{u"1,234,567.5", u"2.5E-3"}},
+          std::tuple{',', '.', std::array{u"1.234.567,5", u"2,5E-3"}},
+          std::tuple{',', '\0', std::array{u"1234,5", u"2,5E-3"}}}) {
+        for (const char16_t *example : examples) {
+            EXPECT_TRUE(notANumberMessage(u"x", decimal, group).contains(QString::fromUtf16(example)));
+            EXPECT_TRUE(readConversionNumber(QString::fromUtf16(example), decimal, group));
+        }
+    }
+}
+
+TEST(ConversionInput, DigitGroupSeparatorOfTheLocale)
+{
+    const QLocale saved;
+    const struct {
+        QLocale locale;
+        char group;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), ','},
+        {QLocale::c(), ','},
+        {QLocale(QLocale::German, QLocale::Germany), '.'},
+        {QLocale(QLocale::French, QLocale::France), 0},   // groups with a blank
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(userDigitGroupSeparator(), c.group) << c.locale.name().toStdString();
+        EXPECT_NE(userDigitGroupSeparator(), userDecimalSeparator());
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(ConversionInput, FailuresConvertZero)
 {
-    // Not a number: the field is emptied and 0 converted, no message.
-    ConversionInput in = readConversionInput(u"1,5", '.');
-    EXPECT_EQ(in.action, ConversionInput::Action::Convert);
-    EXPECT_TRUE(in.clearField);
-    EXPECT_FALSE(in.outOfRange);
-    EXPECT_EQ(in.value, 0);
-
+    ConversionInput in;
     for (const char16_t *text : {u"2E450", u"-2E450", u"1.0000001E450", u"1E5000"}) {
         in = readConversionInput(text, '.');
         EXPECT_EQ(in.action, ConversionInput::Action::Convert);

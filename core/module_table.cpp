@@ -153,11 +153,27 @@ const GeometryPrefix *moduleGeometry(const ModuleEntry &entry)
     return entry.geometryPrefix ? findGeometryPrefix(QString::fromLatin1(entry.geometryPrefix)) : nullptr;
 }
 
+namespace {
+QStringList &refused()
+{
+    static QStringList names;
+    return names;
+}
+} // namespace
+
+QStringList refusedRegistrations()
+{
+    return refused();
+}
+
 bool registerWindow(const QString &className, WindowFactory factory)
 {
     ModuleEntry *m = findEntry(className);
-    if (!m)
+    if (!m) {
+        if (!refused().contains(className))
+            refused().append(className);
         return false;
+    }
     m->factory = factory;
     return true;
 }

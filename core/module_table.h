@@ -13,6 +13,7 @@
 // that the conversion library registers.
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -59,6 +60,9 @@ const GeometryPrefix *moduleGeometry(const ModuleEntry &entry);
 
 // Fills a window's factory slot. False (and nothing changes) for an unknown class.
 bool registerWindow(const QString &className, WindowFactory factory);
+// The class names a registration was refused for (not in the table), so a test
+// can tell that a window was written without its row.
+QStringList refusedRegistrations();
 // Empties every slot and the category opener (tests).
 void clearRegistrations();
 

@@ -1,5 +1,7 @@
 #include "platform/tab_rows.h"
 
+#include "platform/page_control.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmar {
 
@@ -23,6 +26,9 @@ TabRows::TabRows(QTabBar *tabs, QWidget *parent)
     setSizePolicy(policy);
     setMouseTracking(true);   // the tab under the mouse is highlighted
     m_tabs->hide();
+    // Rows put on a page control's tab bar take over from the control's own.
+    if (auto *pages = qobject_cast<PageControl *>(m_tabs->parentWidget()))
+        pages->tabRowsReplaced(this);
     connect(m_tabs, &QTabBar::currentChanged, this, [this] {
         layoutTabs();
         update();
@@ -61,6 +67,24 @@ void TabRows::setTabsPerRow(int count)
     updateTabs();
 }
 
+void TabRows::setRowHeight(int height)
+{
+    if (std::max(0, height) == m_fixedRowHeight)
+        return;
+    m_fixedRowHeight = std::max(0, height);
+    updateTabs();
+}
+
+int TabRows::rowHeight() const
+{
+    if (m_fixedRowHeight > 0)
+        return m_fixedRowHeight;
+    int height = 0;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        height = std::max(height, tabSize(i).height());
+    return height;
+}
+
 QList<QList<int>> TabRows::rowsFor(int width) const
 {
     QList<QList<int>> rows;
@@ -91,9 +115,7 @@ void TabRows::layoutTabs()
 {
     const int available = std::max(1, width());
     m_rows = rowsFor(available);
-    m_rowHeight = 0;
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_rowHeight = std::max(m_rowHeight, tabSize(i).height());
+    m_rowHeight = rowHeight();
     m_rects = QList<QRect>(m_tabs->count());
     const bool stretch = m_rows.size() > 1;
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
@@ -115,10 +137,7 @@ void TabRows::layoutTabs()
 
 int TabRows::heightForWidth(int width) const
 {
-    int rowHeight = 0;
-    for (int i = 0; i < m_tabs->count(); ++i)
-        rowHeight = std::max(rowHeight, tabSize(i).height());
-    return int(rowsFor(std::max(1, width)).size()) * rowHeight;
+    return int(rowsFor(std::max(1, width)).size()) * rowHeight();
 }
 
 QSize TabRows::sizeHint() const
@@ -139,14 +158,51 @@ QRect TabRows::tabRect(int index) const
     return m_rects.value(index);
 }
 
+namespace {
+
+// Relative luminance of a colour (WCAG).
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The palette the tabs are drawn with: their captions in the text colour, or in
+// black or white where that does not stand out from the tabs' faces, which the
+// style paints in the window colour of the rows (a window painted in a colour
+// scheme's colours under a dark desktop palette).
+QPalette readablePalette(QPalette palette)
+{
+    const QColor face = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (contrast(text, face) < 4.5) {
+        const QColor better = contrast(Qt::black, face) >= contrast(Qt::white, face) ? QColor(Qt::black)
+                                                                                      : QColor(Qt::white);
+        palette.setColor(QPalette::WindowText, better);
+        palette.setColor(QPalette::ButtonText, better);
+    }
+    return palette;
+}
+
+} // namespace
+
 void TabRows::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int current = m_tabs->currentIndex();
+    const QPalette tabPalette = readablePalette(palette());
     const auto draw = [&](int index, qsizetype position, qsizetype count) {
         QStyleOptionTab option;
         option.initFrom(this);
         option.shape = QTabBar::RoundedNorth;
+        option.palette = tabPalette;
         option.rect = m_rects.value(index);
         option.text = m_tabs->tabText(index);
         if (option.rect.width() < tabSize(index).width()) {

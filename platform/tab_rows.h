@@ -32,6 +32,9 @@ public:
     void setTabsPerRow(int count);
     int tabsPerRow() const { return m_tabsPerRow; }
 
+    // The height of every row (0, the default: the height the style gives a tab).
+    void setRowHeight(int height);
+
     // Lays the tabs out again (after tabs were added, removed or renamed).
     void updateTabs();
     // The height the rows need at `width`.
@@ -60,6 +63,7 @@ protected:
 
 private:
     QSize tabSize(int index) const;
+    int rowHeight() const;
     // Tab indices per row, top row first, for `width`.
     QList<QList<int>> rowsFor(int width) const;
     void layoutTabs();
@@ -70,6 +74,7 @@ private:
     QList<QRect> m_rects;   // by tab index
     int m_rowHeight = 0;
     int m_tabsPerRow = 0;
+    int m_fixedRowHeight = 0;
     int m_hovered = -1;
 };
 

@@ -304,4 +304,35 @@ TEST(TabRows, OverABareTabBar)
     EXPECT_TRUE(rows.rect().contains(rows.tabRect(5)));
 }
 
+// A fixed row height gives every row that height; the rows' height follows.
+TEST(TabRows, RowsOfAGivenHeight)
+{
+    Fixture t(Captions, 300);
+    t.rows->setRowHeight(31);
+    t.place();
+    for (int i = 0; i < Captions.size(); ++i)
+        EXPECT_EQ(t.rows->tabRect(i).height(), 31) << i;
+    EXPECT_EQ(t.rows->heightForWidth(300), t.rows->rowCount() * 31);
+}
+
+// The captions stay readable on the tabs' faces: white text on silver (a colour
+// scheme's window under a dark desktop palette) is drawn dark instead.
+TEST(TabRows, CaptionsStandOutFromTheTabs)
+{
+    Fixture t(QStringList{QStringLiteral("MMMMMM"), QStringLiteral("WWWWWW")}, 300);
+    QPalette palette = t.rows->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    t.rows->setPalette(palette);
+    const QImage image = t.rows->grab().toImage();
+    const QRect tab = t.rows->tabRect(1);
+    int dark = 0;
+    for (int y = tab.top(); y <= tab.bottom(); ++y)
+        for (int x = tab.left(); x <= tab.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 0x50)
+                ++dark;
+    EXPECT_GT(dark, 20) << "the caption is drawn in a colour that reads on silver";
+}
+
 } // namespace

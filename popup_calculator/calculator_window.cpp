@@ -193,6 +193,35 @@ void SendLinesToTape(const QString &line1, const QString &line2, const QString &
         calculator1->appendTapeLines(tapeLinesToSend(line1, line2, line3, line4, line5));
 }
 
+void showCalculatorButtonHelp(QObject *sender, const QString &topic)
+{
+    if (calculator1)
+        calculator1->ShowButtonHelp(sender, topic);
+}
+
+bool calculatorOpen()
+{
+    return calculator1;
+}
+
+QStringList calculatorCurrencyNames()
+{
+    return calculator1 ? calculator1->CurrencyNames : QStringList();
+}
+
+QStringList calculatorCurrencyFactors()
+{
+    return calculator1 ? calculator1->CurrencyFactors : QStringList();
+}
+
+void setCalculatorCurrencies(const QStringList &names, const QStringList &factors)
+{
+    if (!calculator1)
+        return;
+    calculator1->CurrencyNames = names;
+    calculator1->CurrencyFactors = factors;
+}
+
 // ---- Creation --------------------------------------------------------------------------------
 
 Tcalculator1::Tcalculator1(QWidget *owner)

@@ -6,11 +6,11 @@
 // drives the same keys; a help mode shows a key's text from CALC.ELP instead of
 // acting.
 //
-// Windows opened from the calculator reach it through calculator1:
-// SendLinesToTape() appends to its tape, calculator1->ShowButtonHelp() shows a
-// topic of CALC.ELP, and CurrencyNames/CurrencyFactors hold the currency list.
+// Windows opened from the calculator reach it through calculator_link.h (its
+// tape, its button help, its currency list), not through this header.
 
 #include "popup_calculator/calculator_engine.h"
+#include "popup_calculator/calculator_link.h"
 #include "core/calculator_launch.h"
 
 #include <QDialog>
@@ -35,11 +35,6 @@ class TapeView;
 
 // The calculator's instance variable: empty until a calculator window exists.
 inline QPointer<Tcalculator1> calculator1;
-
-// Appends up to five lines to the open calculator's tape: Line1 always, the
-// others when not empty. Nothing when no calculator is open.
-void SendLinesToTape(const QString &line1, const QString &line2 = QString(), const QString &line3 = QString(),
-                     const QString &line4 = QString(), const QString &line5 = QString());
 
 // Room kept free on each side of a key's caption.
 constexpr int CaptionMargin = 2;

@@ -1,40 +1,63 @@
-// Times compiling and evaluating formulas with the parser component, so the
-// engine's speed can be compared with other expression engines:
-//   velmar_expression_bench [repetitions]
-// Prints, per formula, the mean time of one compile (writing Expression) and of
-// one evaluation (reading Value), then the mean and the slowest compile among
-// long formulas of awkward shapes (up to 255 characters, the longest the
-// Function Parser admits).
+// Times evaluating and compiling formulas with the parser component, beside
+// muparser where the bench is built with it:
 //
-// Built where muparser (Debian's libmuparser-dev) is found, it then evaluates
-// short and long formulas with both engines in the same run (muparser in double
-// precision, its default) and prints the times and their ratio. By hand:
-//   g++ -std=c++20 -O1 -DNDEBUG -DVELMAR_BENCH_MUPARSER -I. tools/expression_bench.cpp
-//       <build>/tools/libvelmar_tools.a -lmuparser -o expression_bench
-// muparser is a comparison only: nothing of Velmar is built against it.
+//   velmar_expression_bench [rounds]
+//       The eight bench formulas, evaluated by every engine built in. One round
+//       evaluates each formula with each engine (their order turning from round
+//       to round) for about 2 ms of the thread's processor time; the table gives
+//       the median of the rounds in nanoseconds per evaluation and Velmar's time
+//       as a ratio to each peer's. Processor time of the thread, not wall time,
+//       so other programs on the machine disturb it less; pin the bench to one
+//       core (taskset -c N). Then each engine's value of each formula, the time
+//       of one compile of each, and the compile times of long formulas of
+//       awkward shapes (up to 255 characters, the longest the Function Parser
+//       admits).
+//
+//   velmar_expression_bench run ENGINE FORMULA COUNT
+//       Evaluates one formula COUNT times with one engine (velmar, double, long)
+//       and nothing else, for counting instructions:
+//         valgrind --tool=callgrind --collect-atstart=no
+//                  --toggle-collect='*BenchEngine*evaluate*' ... run velmar 0 100000
+//       (the evaluation loop's instructions divided by COUNT).
+//
+// Built in the normal build with Velmar alone. The muparser peers are built only
+// when asked for (cmake -DVELMAR_BENCH_MUPARSER=ON, and for the long double
+// build -DVELMAR_MUPARSER_LONG_DOUBLE=<folder>); scripts/expression-bench makes
+// the long double build from Debian's sources and runs the bench.
 
 #include "tools/awkward_formulas.h"
+#include "tools/expression_bench_engines.h"
 #include "tools/parser_component.h"
 
-#ifdef VELMAR_BENCH_MUPARSER
-#include <muParser.h>
-#endif
-
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
-using namespace velmar;
-using Clock = std::chrono::steady_clock;
+namespace velmar::bench {
 
 namespace {
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+// The thread's processor time in nanoseconds.
+double ThreadNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 std::string Fill(const std::string &unit, const std::string &end)
 {
@@ -49,169 +72,216 @@ std::string Balanced(int depth)
     if (depth == 0)
         return "A";
     const std::string half = Balanced(depth - 1);
-    std::string t;
-    t += '(';
-    t += half;
-    t += '+';
-    t += half;
-    t += ')';
+    return "(" + half + "+" + half + ")";
+}
+
+std::string Lower(std::string t)
+{
+    for (char &c : t)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return t;
 }
 
-#ifdef VELMAR_BENCH_MUPARSER
-// The fastest of five rounds of `count` evaluations, in nanoseconds each.
-template <typename F>
-double EvaluationTime(F evaluate, int count, double &sum)
+// The 202-character polynomial: twelve powers of X, no term repeated.
+const char kPolynomial[] =
+    "1.0625*X^12-2.375*X^11+3.4375*X^10-4.0625*X^9+5.125*X^8-6.1875*X^7+7.25*X^6-8.3125*X^5+9.375*X^4-"
+    "10.4375*X^3+11.5*X^2-12.5625*X+13.65625-0.0078125*X^13+0.015625*X^14-0.03125*X^15+0.0625*X^16-0.1875*X^17";
+
+std::vector<BenchFormula> Formulas()
 {
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < count; ++i)
-            sum += evaluate();
-        best = std::min(best, Microseconds(Clock::now() - start) * 1000.0 / count);
-    }
-    return best;
+    static_assert(sizeof(kPolynomial) - 1 == 202, "the polynomial is 202 characters long");
+    return {
+        {"feet to metres", "X*0.3048", "x*0.3048"},
+        {"Fahrenheit to Celsius", "(X-32)*5/9", "(x-32)*5/9"},
+        {"a-b ratio", "(A-B)/(A+B)", "(a-b)/(a+b)"},
+        {"min-max", "MAX(MIN(A,B),C)/(1+EXP(-X))", "max(min(a,b),c)/(1+exp(-x))"},
+        {"trig", "SINRAD(A)*2+COSRAD(B)^2", "sin(a)*2+cos(b)^2"},
+        {"gauss", "EXP(-(X-M)^2/(2*S^2))/(S*SQRT(2*PI))", "exp(-(x-m)^2/(2*s^2))/(s*sqrt(2*3.141592653589793))"},
+        {"nested", "SINRAD(COSRAD(SQRT(EXP(ABS(X)))))", "sin(cos(sqrt(exp(abs(x)))))"},
+        {"202-character polynomial", kPolynomial, Lower(kPolynomial)},
+    };
 }
 
-// Short and long formulas in both engines' spelling: the same operations on the
-// same variables (muparser's functions work in radians, Velmar's SIN and COS in
-// degrees: the values differ there, the work does not).
-void compareWithMuparser(TParser &parser, int repetitions)
-{
-    struct Pair {
-        std::string velmar;
-        std::string muparser;
-        bool isLong;
-    };
-    const auto lower = [](std::string t) {
-        for (char &c : t)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return t;
-    };
-    std::vector<Pair> pairs;
-    for (const char *f : {"X*0.3048", "A+B", "SIN(A)*2+B^2", "SQRT(X^2+Y^2)", "A*X^3+B*X^2+C*X+D",
-                          "MAX(MIN(A,B),C)/(1+EXP(-X))", "SIN(COS(SQRT(EXP(ABS(X)))))",
-                          "((((A+B)*C-D)/E+M)*N-O)/P+Q^2.5"})
-        pairs.push_back({f, lower(f), false});
-    // The filled formulas repeat one term, which Velmar computes once per
-    // evaluation (muparser each time); the last formula repeats nothing.
-    for (const std::string &f : {Fill("(A*X+B*Y)*(C-D)+", "E"), Fill("(A-X)^2+(B-Y)^2-", "C"),
-                                 Fill("(SIN(A)+COS(B))*X+", "E"), Fill("SQRT(ABS(X-A))+", "1"),
-                                 std::string("SIN(A)+COS(B)*X-TAN(C)/Y+SQRT(ABS(D))*EXP(-E)-LN(M+1)*ATAN(N)+COSH(O)/P-"
-                                             "SINH(Q)*R+LOG(S+2)-SQRT(T+U)*COS(V)+SIN(W)^2-Z")})
-        pairs.push_back({f, lower(f), true});
-
-    double values[26] = {};
-    mu::Parser mp;
-    for (char name = 'A'; name <= 'Z'; ++name) {
-        if (std::string("ABCDEMNOPQRSTUVWXYZ").find(name) == std::string::npos)
-            continue;
-        values[name - 'A'] = 0.25 + (name - 'A') * 0.125;
-        mp.DefineVar(std::string(1, static_cast<char>(name - 'A' + 'a')), &values[name - 'A']);
+class VelmarEngine : public BenchEngine {
+public:
+    VelmarEngine()
+    {
+        for (const BenchVariable &v : kBenchVariables)
+            parser_.AssignVariable(std::string(1, v.name), v.value);
     }
-    // Velmar's letters take the same values.
-    for (const char name : std::string("ABCDEMNOPQRSTUVWXYZ"))
-        parser.AssignVariable(std::string(1, name), values[name - 'A']);
-
-    std::printf("\n%-44s %12s %12s %8s\n", "evaluation beside muparser (double)", "velmar ns", "muparser ns", "ratio");
-    double sum = 0;
-    double shortWorst = 0, longWorst = 0;
-    const int count = repetitions * 10;
-    for (const Pair &p : pairs) {
+    const char *name() const override { return "velmar"; }
+    bool set(const BenchFormula &formula, std::string &error) override
+    {
         try {
-            parser.SetExpression(p.velmar);
+            parser_.SetExpression(formula.velmar);
+            return true;
         } catch (const EMathParserError &e) {
-            std::printf("%-44.44s refused: %s\n", p.velmar.c_str(), e.what());
-            continue;
+            error = e.what();
+            return false;
         }
-        mp.SetExpr(p.muparser);
-        sum += mp.Eval();   // muparser compiles on its first evaluation
-        const double v = EvaluationTime([&] { return static_cast<double>(parser.Value()); }, count, sum);
-        const double m = EvaluationTime([&] { return mp.Eval(); }, count, sum);
-        const double ratio = v / m;
-        (p.isLong ? longWorst : shortWorst) = std::max(p.isLong ? longWorst : shortWorst, ratio);
-        std::string shown = p.velmar.size() > 40 ? p.velmar.substr(0, 37) + "..." : p.velmar;
-        std::printf("%-44s %12.1f %12.1f %8.2f\n", shown.c_str(), v, m, ratio);
     }
-    std::printf("slowest ratio: short formulas %.2f, long formulas %.2f (checksum %g)\n", shortWorst, longWorst, sum);
-}
-#endif
+    [[gnu::noinline]] double evaluate(long count) override
+    {
+        double sum = 0;
+        for (long i = 0; i < count; ++i)
+            sum += static_cast<double>(parser_.Value());
+        return sum;
+    }
+    long double value() override { return parser_.Value(); }
 
-} // namespace
+private:
+    TParser parser_;
+};
 
-int main(int argc, char **argv)
+std::vector<std::unique_ptr<BenchEngine>> Engines()
 {
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
-    const std::vector<std::string> typical = {
-        "SIN(A)*2+B^2",
-        "SQRT(X^2+Y^2)",
-        "A*X^3+B*X^2+C*X+D",
-        "MAX(MIN(A,B),C)/(1+EXP(-X))",
-        "-(A+B)/(C-D)*ROOT(27,3)",
-        "HYPOT(X-A,Y-B)*COS(T)+LN(1+ABS(Z))",
-        "((((A+B)*C-D)/E+M)*N-O)/P+Q^2.5",
-    };
+    std::vector<std::unique_ptr<BenchEngine>> engines;
+    for (auto make : {&makeVelmarEngine, &makeMuparserDouble, &makeMuparserLongDouble})
+        if (auto e = make())
+            engines.push_back(std::move(e));
+    return engines;
+}
 
-    TParser parser;
-    parser.SetA(1.5);
-    parser.SetB(2.5);
-    parser.SetC(3.5);
-    parser.SetD(-4.5);
-    parser.SetE(5.5);
-    parser.SetM(1);
-    parser.SetN(2);
-    parser.SetO(3);
-    parser.SetP(4);
-    parser.SetQ(1.25);
-    parser.SetT(0.75);
-    parser.SetX(0.5);
-    parser.SetY(-0.25);
-    parser.SetZ(7);
-
-    std::printf("%-40s %12s %12s %16s\n", "formula", "compile us", "evaluate ns", "value");
-    for (const std::string &f : typical) {
-        auto start = Clock::now();
-        for (int i = 0; i < repetitions; ++i)
-            parser.SetExpression(f);
-        const double compile = Microseconds(Clock::now() - start) / repetitions;
-        long double value = 0;
-        start = Clock::now();
-        for (int i = 0; i < repetitions * 10; ++i)
-            value += parser.Value();
-        const double evaluate = Microseconds(Clock::now() - start) * 1000.0 / (repetitions * 10.0);
-        std::printf("%-40s %12.3f %12.1f %16.9Lg\n", f.c_str(), compile, evaluate, value / (repetitions * 10));
+// Evaluations of about 2 ms of processor time for each engine and formula.
+long Calibrate(BenchEngine &engine)
+{
+    long count = 1000;
+    for (;;) {
+        const double start = ThreadNanoseconds();
+        engine.evaluate(count);
+        const double took = ThreadNanoseconds() - start;
+        if (took > 2e5 || count > 100000000)
+            return std::max(1000L, static_cast<long>(count * 2e6 / std::max(took, 1.0)));
+        count *= 10;
     }
+}
 
-#ifdef VELMAR_BENCH_MUPARSER
-    compareWithMuparser(parser, repetitions);
-#endif
+void TimeEvaluations(const std::vector<BenchFormula> &formulas,
+                     std::vector<std::unique_ptr<BenchEngine>> &engines, int rounds)
+{
+    const std::size_t nf = formulas.size();
+    const std::size_t ne = engines.size();
+    std::vector<std::vector<long>> counts(nf, std::vector<long>(ne, 0));
+    std::vector<std::vector<std::vector<double>>> times(nf, std::vector<std::vector<double>>(ne));
+    std::vector<std::vector<bool>> usable(nf, std::vector<bool>(ne, false));
+    for (std::size_t f = 0; f < nf; ++f)
+        for (std::size_t e = 0; e < ne; ++e) {
+            std::string error;
+            usable[f][e] = engines[e]->set(formulas[f], error);
+            if (!usable[f][e])
+                std::printf("%s refuses %s: %s\n", engines[e]->name(), formulas[f].name, error.c_str());
+            else
+                counts[f][e] = Calibrate(*engines[e]);
+        }
+    double checksum = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t f = 0; f < nf; ++f)
+            for (std::size_t k = 0; k < ne; ++k) {
+                const std::size_t e = (k + round) % ne;
+                if (!usable[f][e])
+                    continue;
+                std::string error;
+                engines[e]->set(formulas[f], error);
+                const double start = ThreadNanoseconds();
+                checksum += engines[e]->evaluate(counts[f][e]);
+                times[f][e].push_back((ThreadNanoseconds() - start) / counts[f][e]);
+            }
 
-    // Long formulas of awkward shapes, valid or not.
+    std::printf("evaluation, ns per evaluation (median of %d interleaved rounds, thread processor time)\n", rounds);
+    std::printf("%-26s", "formula");
+    for (const auto &engine : engines)
+        std::printf(" %21s", engine->name());
+    for (std::size_t e = 1; e < ne; ++e) // "muparser double" gives "x double"
+        std::printf(" %12s", ("x " + std::string(engines[e]->name()).substr(9)).c_str());
+    std::printf("\n");
+    for (std::size_t f = 0; f < nf; ++f) {
+        std::printf("%-26s", formulas[f].name);
+        std::vector<double> median(ne, 0);
+        for (std::size_t e = 0; e < ne; ++e) {
+            median[e] = usable[f][e] ? Median(times[f][e]) : 0;
+            std::printf(" %21.1f", median[e]);
+        }
+        for (std::size_t e = 1; e < ne; ++e)
+            std::printf(" %11.2fx", median[e] > 0 ? median[0] / median[e] : 0.0);
+        std::printf("\n");
+    }
+    std::printf("(checksum %g)\n", checksum);
+}
+
+// Each engine's value of each formula, and how far a peer's is from Velmar's
+// (Velmar stores every step in a double, muparser long double keeps 64 bits).
+void ShowValues(const std::vector<BenchFormula> &formulas, std::vector<std::unique_ptr<BenchEngine>> &engines)
+{
+    std::printf("\nvalues (relative difference to Velmar's)\n");
+    for (const BenchFormula &f : formulas) {
+        std::printf("%-26s", f.name);
+        long double mine = 0;
+        for (std::size_t e = 0; e < engines.size(); ++e) {
+            std::string error;
+            if (!engines[e]->set(f, error)) {
+                std::printf(" %28s", "refused");
+                continue;
+            }
+            const long double v = engines[e]->value();
+            if (e == 0) {
+                mine = v;
+                std::printf(" %28.21Lg", v);
+            } else {
+                std::printf(" %18.21Lg (%7.1Le)", v, mine != 0 ? (v - mine) / mine : v);
+            }
+        }
+        std::printf("\n");
+    }
+}
+
+// One compile of each formula: the median of 101, in microseconds (muparser
+// compiles on the first evaluation after the text is set).
+void TimeCompiles(const std::vector<BenchFormula> &formulas, std::vector<std::unique_ptr<BenchEngine>> &engines)
+{
+    std::printf("\ncompile, us (median of 101)\n");
+    for (const BenchFormula &f : formulas) {
+        std::printf("%-26s", f.name);
+        for (auto &engine : engines) {
+            std::vector<double> t;
+            std::string error;
+            for (int i = 0; i < 101; ++i) {
+                const double start = ThreadNanoseconds();
+                engine->set(f, error);
+                t.push_back((ThreadNanoseconds() - start) / 1000);
+            }
+            std::printf(" %21.2f", Median(t));
+        }
+        std::printf("\n");
+    }
+}
+
+void TimeAwkwardCompiles()
+{
     std::vector<std::string> awkward = {
-        Fill("A-", "A"),   Fill("A/", "A"),       Fill("A-B*", "C"), Fill("-A*", "B"),
-        Fill("A^", "B"),   Fill("1E-1-", "A"),    Fill("MAX(A,", "B"), Fill("A-(", "A"),
-        Fill("SIN(", "A"), Balanced(6),           std::string(127, '(') + "A" + std::string(127, ')'),
+        Fill("A-", "A"),   Fill("A/", "A"),    Fill("A-B*", "C"),   Fill("-A*", "B"),
+        Fill("A^", "B"),   Fill("1E-1-", "A"), Fill("MAX(A,", "B"), Fill("A-(", "A"),
+        Fill("SIN(", "A"), Balanced(6),        std::string(127, '(') + "A" + std::string(127, ')'),
     };
     std::mt19937 random(1);
     for (int i = 0; i < 2000; ++i)
         awkward.push_back(randomAwkwardFormula(random));
+    TParser parser;
     double slowest = 0;
     double total = 0;
     std::string slowestText;
     for (const std::string &f : awkward) {
         // The median of five compiles, so a first touch of fresh memory does not count.
-        double times[5];
-        for (double &time : times) {
-            const auto start = Clock::now();
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            const double start = ThreadNanoseconds();
             try {
                 parser.SetExpression(f);
             } catch (const EMathParserError &) {
             }
-            time = Microseconds(Clock::now() - start);
+            times.push_back((ThreadNanoseconds() - start) / 1000);
         }
-        std::sort(std::begin(times), std::end(times));
-        const double took = times[2];
+        const double took = Median(times);
         total += took;
         if (took > slowest) {
             slowest = took;
@@ -220,5 +290,55 @@ int main(int argc, char **argv)
     }
     std::printf("\n%zu long formulas: mean compile %.1f us, slowest %.1f us:\n%s\n", awkward.size(),
                 total / awkward.size(), slowest, slowestText.c_str());
+}
+
+int RunOne(const char *engineName, const char *formula, const char *count)
+{
+    std::unique_ptr<BenchEngine> engine;
+    if (std::strcmp(engineName, "velmar") == 0)
+        engine = makeVelmarEngine();
+    else if (std::strcmp(engineName, "double") == 0)
+        engine = makeMuparserDouble();
+    else if (std::strcmp(engineName, "long") == 0)
+        engine = makeMuparserLongDouble();
+    const std::vector<BenchFormula> formulas = Formulas();
+    const int index = std::atoi(formula);
+    if (!engine || index < 0 || index >= static_cast<int>(formulas.size())) {
+        std::fprintf(stderr, "no such engine or formula (0 to %zu)\n", formulas.size() - 1);
+        return 2;
+    }
+    std::string error;
+    if (!engine->set(formulas[index], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%g\n", engine->evaluate(std::atol(count)));
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<BenchEngine> makeVelmarEngine() { return std::make_unique<VelmarEngine>(); }
+#ifndef VELMAR_BENCH_MUPARSER
+std::unique_ptr<BenchEngine> makeMuparserDouble() { return nullptr; }
+#endif
+#ifndef VELMAR_BENCH_MUPARSER_LONG_DOUBLE
+std::unique_ptr<BenchEngine> makeMuparserLongDouble() { return nullptr; }
+#endif
+
+} // namespace velmar::bench
+
+int main(int argc, char **argv)
+{
+    using namespace velmar::bench;
+    if (argc == 5 && std::strcmp(argv[1], "run") == 0)
+        return RunOne(argv[2], argv[3], argv[4]);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const std::vector<BenchFormula> formulas = Formulas();
+    std::vector<std::unique_ptr<BenchEngine>> engines = Engines();
+    TimeEvaluations(formulas, engines, rounds);
+    ShowValues(formulas, engines);
+    TimeCompiles(formulas, engines);
+    TimeAwkwardCompiles();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "tools/expression_compiler.h"
 
 #include <algorithm>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -950,6 +951,180 @@ bool RunUnflagged(TCompiledOp *first, double &result)
 }
 
 } // namespace
+
+namespace {
+
+// What each step of a prepared run does.
+enum StepCode : std::uint8_t {
+    kStepFail,
+    kStepNegate,
+    kStepSum,
+    kStepDifference,
+    kStepProduct,
+    kStepQuotient,         // the divisor is looked at
+    kStepQuotientByNumber, // the divisor is a number other than 0
+    kStepSquare,
+    kStepCube,
+    kStepFourth,
+    kStepCall1,
+    kStepCall2,
+    kStepEnd,       // the value of the step before
+    kStepEndOfLeaf, // the formula is one number or variable: its value as it is
+    kStepCodes
+};
+
+StepCode CodeOf(std::uint8_t kind, bool numberDivisor)
+{
+    switch (kind) {
+    case kKindNegate: return kStepNegate;
+    case kKindSum: return kStepSum;
+    case kKindDifference: return kStepDifference;
+    case kKindProduct: return kStepProduct;
+    case kKindQuotient: return numberDivisor ? kStepQuotientByNumber : kStepQuotient;
+    case kKindSquare: return kStepSquare;
+    case kKindCube: return kStepCube;
+    case kKindFourth: return kStepFourth;
+    case kKindCall1: return kStepCall1;
+    case kKindIntPower:
+    case kKindPower:
+    case kKindCall2: return kStepCall2;
+    default: return kStepFail;
+    }
+}
+
+// The bits of a double without its sign: those of the infinity and above are
+// an infinity or a NaN, 0 is a zero.
+inline std::uint64_t Magnitude(double v) { return std::bit_cast<std::uint64_t>(v) << 1; }
+constexpr std::uint64_t kInfinityMagnitude = std::uint64_t{0x7ff} << 53;
+
+inline bool Finite(double v) { return Magnitude(v) < kInfinityMagnitude; }
+inline bool FiniteNonZero(double v) { return Magnitude(v) - 1 < kInfinityMagnitude - 1; }
+
+} // namespace
+
+PreparedRun::PreparedRun(const std::vector<TCompiledOp> &ops, const std::vector<const double *> &constants)
+{
+    // Where the code of each kind of step begins, by StepCode.
+    static const void *const *const kCode = [] {
+        const void *const *code = nullptr;
+        Execute(nullptr, &code);
+        return code;
+    }();
+    if (ops.empty())
+        return;
+    // Each step's result goes to its own cell; readers of the list's result
+    // cells read the step's instead. The steps never move once made.
+    steps_.reserve(ops.size() + 1);
+    std::vector<std::pair<const double *, double *>> moved; // a list's result cell, the step's
+    auto cell = [&](double *c) {
+        for (const auto &[from, to] : moved)
+            if (from == c)
+                return to;
+        return c;
+    };
+    for (const TCompiledOp &op : ops) {
+        if (op.kind == kKindVariable)
+            continue; // a formula of one number or variable: the end step reads it
+        Step &step = steps_.emplace_back();
+        step.op = op;
+        step.op.next = nullptr;
+        step.op.first = cell(op.first);
+        step.op.second = cell(op.second);
+        step.op.result = &step.value;
+        moved.emplace_back(op.result, &step.value);
+        const bool numberDivisor = op.kind == kKindQuotient && *op.second != 0 &&
+                                   std::find(constants.begin(), constants.end(), op.second) != constants.end();
+        step.code = kCode[CodeOf(op.kind, numberDivisor)];
+    }
+    Step &end = steps_.emplace_back();
+    end.op.first = cell(ops.back().result);
+    end.code = kCode[steps_.size() == 1 ? kStepEndOfLeaf : kStepEnd];
+    first_ = steps_.data();
+}
+
+PreparedRun &PreparedRun::operator=(PreparedRun &&other) noexcept
+{
+    steps_ = std::move(other.steps_); // the steps stay where they are
+    first_ = steps_.empty() ? nullptr : steps_.data();
+    other.steps_.clear();
+    other.first_ = nullptr;
+    return *this;
+}
+
+double PreparedRun::Execute(Step *step, const void *const **code) noexcept
+{
+    // In the order of StepCode. Each step jumps straight to the next one's code.
+    static const void *const kCode[] = {
+        &&fail, &&negate, &&sum, &&difference, &&product, &&quotient, &&quotientByNumber,
+        &&square, &&cube, &&fourth, &&call1, &&call2, &&end, &&endOfLeaf,
+    };
+    static_assert(std::size(kCode) == kStepCodes);
+    constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+    if (!step) {
+        if (code)
+            *code = kCode;
+        return kNoValue;
+    }
+
+// As the function library's NEG, SUM, DIFF, PROD, DIVIS, SQR, THR and FTH
+// compute them: in extended precision from the double operands, rounded once
+// to the cell's double.
+#define VELMAR_STEP(extended)                                                                        \
+    {                                                                                                \
+        step->value = static_cast<double>(extended);                                                 \
+        goto *(++step)->code;                                                                        \
+    }
+#define VELMAR_A static_cast<long double>(*step->op.first)
+#define VELMAR_B (*step->op.second)
+
+    try {
+        goto *step->code;
+    negate:
+        VELMAR_STEP(-VELMAR_A)
+    sum:
+        VELMAR_STEP(VELMAR_A + VELMAR_B)
+    difference:
+        VELMAR_STEP(VELMAR_A - VELMAR_B)
+    product:
+        VELMAR_STEP(VELMAR_A * VELMAR_B)
+    quotient:
+        if (!FiniteNonZero(VELMAR_B))
+            return kNoValue;
+    quotientByNumber:
+        VELMAR_STEP(VELMAR_A / VELMAR_B)
+    square:
+        VELMAR_STEP(VELMAR_A * VELMAR_A)
+    cube:
+        VELMAR_STEP(VELMAR_A * (VELMAR_A * VELMAR_A))
+    fourth:
+        VELMAR_STEP((VELMAR_A * VELMAR_A) * (VELMAR_A * VELMAR_A))
+    call1:
+        if (!Finite(*step->op.first))
+            return kNoValue;
+        step->op.routine(step->op);
+        goto *(++step)->code;
+    call2:
+        if (!Finite(*step->op.first) || !Finite(VELMAR_B))
+            return kNoValue;
+        step->op.routine(step->op);
+        goto *(++step)->code;
+    end: {
+        // v - v is +0 where v is finite and NaN where it is not; adding it
+        // leaves a finite value as it is, but a zero without its sign.
+        const double v = *step->op.first;
+        return v + (v - v);
+    }
+    endOfLeaf: // as it is, as the checked run gives it
+        return Finite(*step->op.first) ? *step->op.first : kNoValue;
+    fail:
+        return kNoValue;
+    } catch (const std::exception &) {
+        return kNoValue; // the checked run raises the error
+    }
+#undef VELMAR_STEP
+#undef VELMAR_A
+#undef VELMAR_B
+}
 
 bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept
 {

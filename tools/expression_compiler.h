@@ -174,6 +174,57 @@ bool RunPlainArithmetic(TCompiledOp *first, double &result) noexcept;
 // run.
 bool RunWithoutFlags(TCompiledOp *first, double &result);
 
+// A list made ready for the runs without the fault flags that the parser
+// component makes on each reading of its value. It looks only where a fault
+// could otherwise stay hidden, instead of after every operation:
+//  - an infinity or NaN that an operator makes passes on through every later
+//    sum, difference, product, negation and power of its value, and through a
+//    quotient as its dividend; only as a divisor or as a routine's argument
+//    could it vanish (1/inf is 0, MAX(inf,1) is 1). So each divisor is looked
+//    at (also for 0) unless it is a number, each argument of a routine, and the
+//    value at the end;
+//  - a zero is stored without its sign only at the end: a sign carried by an
+//    intermediate zero changes no later operator's finite non-zero value, and
+//    no value or error of the library's routines, whose results are stored
+//    without it (see Store in function_library.cpp).
+// Given only routines of ShowsEveryFault, a run that gives a value therefore
+// gives the checked run's value bit for bit, and where that run fails it gives
+// NaN.
+class PreparedRun {
+public:
+    // A run that always gives NaN (no formula, or one that must run checked).
+    PreparedRun() = default;
+    // ops: a list's operations in running order, the last one giving the value
+    // of the formula; constants: the list's number cells.
+    PreparedRun(const std::vector<TCompiledOp> &ops, const std::vector<const double *> &constants);
+    PreparedRun(PreparedRun &&other) noexcept { *this = std::move(other); }
+    PreparedRun &operator=(PreparedRun &&other) noexcept;
+
+    bool empty() const { return steps_.empty(); }
+
+    // The formula's value, or NaN when something may have gone wrong or a
+    // routine raised an error (no formula gives NaN as its value): the caller
+    // then runs the list with the checks (RunCheckedList of
+    // function_library.h), which names the fault.
+    double Run() noexcept { return Execute(first_, nullptr); }
+
+private:
+    // One operation of the run, with its result cell: a step reads the cells
+    // of the variables and numbers, and of earlier steps.
+    struct Step {
+        const void *code = nullptr; // where the code of what it does begins
+        TCompiledOp op;             // its operands; op.result is &value
+        double value = 0;
+    };
+
+    // Runs the steps from `step` on. With no step, gives NaN, and hands out
+    // where the code of each kind of step begins when `code` is set.
+    static double Execute(Step *step, const void *const **code) noexcept;
+
+    std::vector<Step> steps_;
+    Step *first_ = nullptr;
+};
+
 // Deepest operation level and operations a level that a formula may use.
 inline constexpr int kMaxLevels = 20;
 inline constexpr int kMaxOpsPerLevel = 50;

@@ -26,14 +26,19 @@ struct Name {
     constexpr Name(const char (&s)[N]) { std::copy_n(s, N, text); }
 };
 
-long double Arg1(const TCompiledOp &op) { return *op.first; }
-long double Arg2(const TCompiledOp &op) { return *op.second; }
+inline long double Arg1(const TCompiledOp &op) { return *op.first; }
+inline long double Arg2(const TCompiledOp &op) { return *op.second; }
 
-// Rounds once to the cell's double; a zero is stored without its sign.
-void Store(TCompiledOp &op, long double v)
+// Rounds once to the cell's double; a zero is stored without its sign. The
+// values that round to a zero of either sign are those up to half the least
+// double (ties go to the even 0); testing v itself rather than the rounded
+// value lets the next operation read the cell without waiting for the test.
+inline void Store(TCompiledOp &op, long double v)
 {
-    const double d = static_cast<double>(v);
-    *op.result = d == 0 ? 0.0 : d;
+    if (fabsl(v) <= 0x1p-1075L)
+        *op.result = 0.0;
+    else
+        *op.result = static_cast<double>(v);
 }
 
 [[noreturn]] void Reject(const char *message) { throw EParserError(message); }
@@ -93,8 +98,8 @@ std::int32_t WholeInt32(long double v)
 }
 
 // Sine and cosine; beyond 2^63 in magnitude their value is 0.
-long double SinOf(long double y) { return fabsl(y) >= kTwoPow63 ? 0.0L : sinl(y); }
-long double CosOf(long double y) { return fabsl(y) >= kTwoPow63 ? 0.0L : cosl(y); }
+inline long double SinOf(long double y) { return fabsl(y) >= kTwoPow63 ? 0.0L : sinl(y); }
+inline long double CosOf(long double y) { return fabsl(y) >= kTwoPow63 ? 0.0L : cosl(y); }
 
 // The angle whose tangent is y / sqrt(1 - y*y), -pi/2 to pi/2.
 long double ArcSin(long double y) { return atan2l(y, sqrtl(1.0L - y * y)); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
@@ -516,4 +518,52 @@ TEST(FunctionLibrary, RandomNumbers)
     EXPECT_EQ(Call("RNDLIM", 1), 0);
     EXPECT_EQ(Call("RNDLIM", 0), 0);
     EXPECT_EQ(Call("RNDLIM", -5), 0);
+}
+
+// The parser component's run drops the sign of intermediate zeros (see
+// PreparedRun): no routine may give another value or error for -0 than for +0.
+// The random functions are left out, as each call draws anew.
+TEST(FunctionLibrary, TheSignOfAZeroArgumentChangesNothing)
+{
+    // What a call gave: its value's bits, or its error.
+    const auto outcome = [](auto call) -> std::string {
+        try {
+            const double v = call();
+            return std::to_string(std::bit_cast<std::uint64_t>(v));
+        } catch (const std::exception &e) {
+            return e.what();
+        }
+    };
+    const std::set<std::string> drawing = {"RANDOM", "RND", "RNDLIM"};
+    for (const LibraryFunction &f : OneArgumentFunctions()) {
+        if (drawing.count(f.name))
+            continue;
+        EXPECT_EQ(outcome([&] { return Call(f.name, -0.0); }), outcome([&] { return Call(f.name, 0.0); }))
+            << f.name;
+    }
+    const double others[] = {0.0, -0.0, 1.0, -1.0, 2.5, -3.5, 1e-300, 1e300};
+    for (const LibraryFunction &f : TwoArgumentFunctions())
+        for (const double other : others) {
+            EXPECT_EQ(outcome([&] { return Call(f.name, -0.0, other); }),
+                      outcome([&] { return Call(f.name, 0.0, other); }))
+                << f.name << "(0, " << other << ")";
+            EXPECT_EQ(outcome([&] { return Call(f.name, other, -0.0); }),
+                      outcome([&] { return Call(f.name, other, 0.0); }))
+                << f.name << "(" << other << ", 0)";
+        }
+}
+
+// A value that rounds to a zero of either sign in the cell is stored as +0,
+// however small it was in extended precision; the least double stays.
+TEST(FunctionLibrary, ResultsRoundingToZeroLoseTheirSign)
+{
+    const double least = std::numeric_limits<double>::denorm_min();
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    EXPECT_EQ(bits(Call("PROD", -least, 0.5)), 0u) << "half the least double ties to the even 0";
+    EXPECT_EQ(bits(Call("PROD", least, 0.5)), 0u);
+    EXPECT_EQ(bits(Call("PROD", -least, 0.75)), bits(-least)) << "more than half rounds away from 0";
+    EXPECT_EQ(bits(Call("DIVIS", -least, 1e300)), 0u);
+    EXPECT_EQ(bits(Call("PROD", -1.0, 0.0)), 0u);
+    EXPECT_EQ(bits(Call("NEG", 0.0)), 0u);
+    EXPECT_EQ(bits(Call("PROD", -least, 1.0)), bits(-least));
 }

@@ -2,9 +2,13 @@
 
 #include "platform/number_format.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 namespace velmar {
 
@@ -199,11 +203,397 @@ SolveOutcome solveEquation(TParser &parser, const ParserInputs &in)
                 continue;   // a row without a name defines nothing
             parser.AssignVariable(name, in.values[std::size_t(row)]);
         }
-        parser.SetExpression(TCustomParser2::StripBlanks(in.formula.toStdString()));
+        try {
+            parser.SetExpression(TCustomParser2::StripBlanks(in.formula.toStdString()));
+        } catch (const ESyntaxError &e) {
+            return {SolveOutcome::Failed, QString(), compileErrorMessage(in.formula, e, formulaNamesOf(parser))};
+        } catch (const EMissMatchingBracket &e) {
+            return {SolveOutcome::Failed, QString(), compileErrorMessage(in.formula, e, formulaNamesOf(parser))};
+        }
         return {SolveOutcome::Solved, formatParserResult(double(parser.Value())), QString()};
     } catch (const std::exception &e) {
         return {SolveOutcome::Failed, QString(), QString::fromStdString(e.what())};
     }
+}
+
+FormulaNames formulaNamesOf(const TCustomParser2 &parser)
+{
+    return {[&parser](const std::string &upper) { return parser.HasVariable(upper); },
+            [&parser](const std::string &upper) { return parser.FunctionArguments(upper); }};
+}
+
+namespace {
+
+// Reads a formula as the compiler does (blanks removed, letters in either case)
+// and stops at the first thing that keeps it from being a formula:
+//   formula  = operand { operator operand }      operators + - * / ^, no ^ after ^
+//   operand  = [sign] number | [-] primary
+//   primary  = number | PI | variable | function "(" formula ["," formula] ")" | "(" formula ")"
+// with the compiler's own turns: after an operator a minus sign on anything but a
+// number negates only the left side of a "*" or "/" (and never after "/" or "^"),
+// and a formula that begins with a "+" sign holds no sum.
+// Positions are counted from 1 in the text as typed.
+class FormulaReader {
+public:
+    FormulaReader(const QString &typed, const FormulaNames &names)
+        : m_typed(typed)
+        , m_names(names)
+    {
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            if (typed.at(i) != QLatin1Char(' '))
+                m_chars.push_back({typed.at(i), int(i)});
+    }
+
+    QString fault()
+    {
+        if (m_chars.empty())
+            return QString();   // an empty formula is no error
+        m_at = 0;
+        advance();
+        if (formula(Token{}) && m_token.kind != Token::End) {
+            if (m_token.kind == Token::Close)
+                fail(QStringLiteral("The closing bracket %1 has no opening bracket before it.").arg(where(m_token)));
+            else
+                unexpectedAfterOperand();
+        }
+        return m_fault;
+    }
+
+private:
+    struct Char {
+        QChar c;
+        int typedIndex;
+    };
+    struct Token {
+        enum Kind { Number, Name, Operator, Open, Close, Comma, Bad, End } kind = End;
+        int start = 0;   // in m_chars
+        int end = 0;
+        int secondPoint = -1;   // Number: where a second decimal point stands
+    };
+
+    QChar at(int i) const { return i < int(m_chars.size()) ? m_chars[std::size_t(i)].c : QChar(); }
+    static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+    static bool isNameStart(QChar c) { return (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z')) || c == QLatin1Char('_'); }
+
+    QString text(const Token &t) const
+    {
+        if (t.kind == Token::End)
+            return QString();
+        const int from = m_chars[std::size_t(t.start)].typedIndex;
+        const int to = m_chars[std::size_t(t.end - 1)].typedIndex;
+        return m_typed.mid(from, to - from + 1);
+    }
+    QString upper(const Token &t) const { return text(t).remove(QLatin1Char(' ')).toUpper(); }
+    int position(int charIndex) const { return m_chars[std::size_t(charIndex)].typedIndex + 1; }
+    QString where(const Token &t) const { return QStringLiteral("(character %1)").arg(position(t.start)); }
+    static QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+    void advance()
+    {
+        m_previous = m_token;
+        Token t;
+        t.start = m_at;
+        const QChar c = at(m_at);
+        if (m_at >= int(m_chars.size())) {
+            t.kind = Token::End;
+        } else if (isDigit(c) || c == QLatin1Char('.')) {
+            t.kind = Token::Number;
+            while (isDigit(at(m_at)))
+                ++m_at;
+            if (at(m_at) == QLatin1Char('.')) {
+                ++m_at;
+                while (isDigit(at(m_at)))
+                    ++m_at;
+            }
+            const QChar e = at(m_at).toUpper();
+            const QChar after = at(m_at + 1);
+            if (e == QLatin1Char('E') && (isDigit(after) || ((after == QLatin1Char('+') || after == QLatin1Char('-'))
+                                                              && isDigit(at(m_at + 2))))) {
+                m_at += isDigit(after) ? 1 : 2;
+                while (isDigit(at(m_at)))
+                    ++m_at;
+            }
+            if (at(m_at) == QLatin1Char('.'))
+                t.secondPoint = m_at;
+        } else if (isNameStart(c)) {
+            t.kind = Token::Name;
+            while (isNameStart(at(m_at)) || isDigit(at(m_at)))
+                ++m_at;
+        } else {
+            ++m_at;
+            if (QStringLiteral("+-*/^").contains(c))
+                t.kind = Token::Operator;
+            else if (c == QLatin1Char('('))
+                t.kind = Token::Open;
+            else if (c == QLatin1Char(')'))
+                t.kind = Token::Close;
+            else if (c == QLatin1Char(','))
+                t.kind = Token::Comma;
+            else
+                t.kind = Token::Bad;
+        }
+        t.end = std::max(m_at, t.start + (t.kind == Token::End ? 0 : 1));
+        m_token = t;
+    }
+
+    bool fail(const QString &message)
+    {
+        if (m_fault.isEmpty())
+            m_fault = message;
+        return false;
+    }
+
+    bool isOperator(const Token &t, char op) const { return t.kind == Token::Operator && at(t.start) == QLatin1Char(op); }
+
+    // A formula up to a closing bracket, a comma or the end, after `before` (the
+    // bracket or comma it follows; none at the start).
+    bool formula(const Token &before)
+    {
+        Token sign;
+        if (!operand(true, before, sign))
+            return false;
+        // A formula that begins with a "+" sign is no sum; a minus sign on no
+        // number after an operator negates only the left side of a "*" or "/".
+        const Token leadingPlus = isOperator(sign, '+') ? sign : Token{};
+        Token negated;
+        Token negatedAfter;
+        bool afterPower = false;
+        while (m_token.kind == Token::Operator) {
+            const Token op = m_token;
+            if (isOperator(op, '^') && afterPower)
+                return fail(QStringLiteral("%1 %2 follows a power: write powers of powers in brackets, as "
+                                           "(2^3)^2 or 2^(3^2).").arg(quoted(QStringLiteral("^")), where(op)));
+            if (negated.kind != Token::End && !isOperator(op, '^')) {
+                if (!isOperator(op, '*') && !isOperator(op, '/'))
+                    return signAfterOperator(negated, negatedAfter);
+                negated = Token{};
+            }
+            if (isOperator(op, '+') && leadingPlus.kind != Token::End)
+                return fail(QStringLiteral("The sign \"+\" %1 cannot begin a sum: leave it out.").arg(where(leadingPlus)));
+            afterPower = isOperator(op, '^');
+            advance();
+            if (!operand(false, op, sign))
+                return false;
+            if (isOperator(sign, '-')) {
+                negated = sign;
+                negatedAfter = op;
+            }
+        }
+        if (negated.kind != Token::End)
+            return signAfterOperator(negated, negatedAfter);
+        return true;
+    }
+
+    bool signAfterOperator(const Token &sign, const Token &op)
+    {
+        return fail(QStringLiteral("The minus sign %1 follows %2: only a number may carry a sign there; put "
+                                   "anything else in brackets, as A*(-B).").arg(where(sign), quoted(text(op))));
+    }
+
+    // An operand after `op`: an operator, or with `first` the bracket or comma
+    // that starts a formula (where a minus sign may negate anything). `sign` is
+    // set to the minus sign of a negated operand after an operator, and to the
+    // "+" of a signed number that starts the formula.
+    bool operand(bool first, const Token &op, Token &sign)
+    {
+        sign = Token{};
+        if (m_token.kind != Token::Operator || !(isOperator(m_token, '-') || isOperator(m_token, '+')))
+            return primary(op);
+        const Token s = m_token;
+        advance();
+        if (m_token.kind == Token::Number) {
+            if (first && isOperator(s, '+'))
+                sign = s;
+            return number();
+        }
+        if (isOperator(s, '-') && upper(m_token) == QLatin1String("PI")) {
+            advance();   // -PI is a number of its own
+            return true;
+        }
+        if (isOperator(s, '+'))
+            return fail(QStringLiteral("The sign \"+\" %1 may stand only before a number.").arg(where(s)));
+        if (!first && (isOperator(op, '/') || isOperator(op, '^')))
+            return signAfterOperator(s, op);
+        if (m_token.kind == Token::Operator)
+            return fail(QStringLiteral("%1 %2 follows the minus sign: put the negative value in brackets, "
+                                       "as -(-A).").arg(quoted(text(m_token)), where(m_token)));
+        if (!first)
+            sign = s;
+        return primary(s);
+    }
+
+    bool number()
+    {
+        const QString digits = upper(m_token);
+        if (!digits.contains(QRegularExpression(QStringLiteral("^\\d|\\.\\d"))))
+            return fail(QStringLiteral("The decimal point %1 has no digit with it.").arg(where(m_token)));
+        if (m_token.secondPoint >= 0)
+            return fail(QStringLiteral("The number %1 has a second decimal point (character %2).")
+                            .arg(where(m_token)).arg(position(m_token.secondPoint)));
+        if (!std::isfinite(digits.toDouble()))
+            return fail(QStringLiteral("The number %1 %2 is larger than any the parser can hold (about 1.8E308).")
+                            .arg(quoted(text(m_token)), where(m_token)));
+        advance();
+        return true;
+    }
+
+    // A primary after `before` (an operator, a sign, a bracket or a comma; none at
+    // the start).
+    bool primary(const Token &before)
+    {
+        const Token t = m_token;
+        switch (t.kind) {
+        case Token::Number:
+            return number();
+        case Token::Name:
+            return name();
+        case Token::Open: {
+            advance();
+            if (m_token.kind == Token::Close)
+                return fail(QStringLiteral("The brackets %1 hold nothing.").arg(where(t)));
+            return formula(t) && close(t);
+        }
+        case Token::Bad:
+            return fail(QStringLiteral("The character %1 %2 cannot be used in a formula.").arg(quoted(text(t)), where(t)));
+        case Token::End:
+            if (before.kind == Token::Operator || before.kind == Token::Comma)
+                return fail(QStringLiteral("The expression ends with %1 %2: a number, a variable or a bracket "
+                                           "must follow it.").arg(quoted(text(before)), where(before)));
+            return fail(QStringLiteral("A number or a variable is missing at the end."));
+        case Token::Close:
+        case Token::Comma:
+        case Token::Operator:
+            if (t.kind == Token::Close && before.kind == Token::End)
+                return fail(QStringLiteral("The closing bracket %1 has no opening bracket before it.").arg(where(t)));
+            if (before.kind == Token::Operator || before.kind == Token::Comma)
+                return fail(QStringLiteral("%1 %2 is followed by %3 (character %4): a number, a variable or a "
+                                           "bracket must come between them.")
+                                .arg(quoted(text(before)), where(before), quoted(text(t)))
+                                .arg(position(t.start)));
+            return fail(QStringLiteral("%1 %2 has no number or variable before it.").arg(quoted(text(t)), where(t)));
+        }
+        return false;
+    }
+
+    bool name()
+    {
+        const Token t = m_token;
+        const QString n = upper(t);
+        const std::string key = n.toStdString();
+        advance();
+        if (m_token.kind != Token::Open) {
+            if (n == QLatin1String("PI") || m_names.isVariable(key))
+                return true;
+            if (m_names.functionArguments(key) != 0)
+                return fail(QStringLiteral("%1 %2 is a function: its value goes in brackets, as %3(30).")
+                                .arg(quoted(text(t)), where(t), text(t)));
+            return fail(QStringLiteral("%1 %2 is neither a variable nor a function.").arg(quoted(text(t)), where(t)));
+        }
+        const int arguments = m_names.functionArguments(key);
+        if (arguments == 0) {
+            if (n == QLatin1String("PI") || m_names.isVariable(key))
+                return missingOperator();
+            return fail(QStringLiteral("%1 %2 is no function.").arg(quoted(text(t)), where(t)));
+        }
+        const Token open = m_token;
+        advance();
+        if (m_token.kind == Token::Close)
+            return fail(QStringLiteral("The brackets of %1 %2 hold nothing: it needs %3.")
+                            .arg(quoted(text(t)), where(t), valuesNeeded(arguments)));
+        if (!formula(open))
+            return false;
+        int count = 1;
+        while (m_token.kind == Token::Comma) {
+            if (count == 2 || !(arguments & 2))
+                return fail(QStringLiteral("%1 %2 takes %3: the comma %4 is one too many.")
+                                .arg(quoted(text(t)), where(t), valuesNeeded(arguments), where(m_token)));
+            const Token comma = m_token;
+            advance();
+            if (!formula(comma))
+                return false;
+            ++count;
+        }
+        if (!close(open))
+            return false;
+        if (!(arguments & count))
+            return fail(QStringLiteral("%1 %2 needs %3.").arg(quoted(text(t)), where(t), valuesNeeded(arguments)));
+        return true;
+    }
+
+    static QString valuesNeeded(int arguments)
+    {
+        if (arguments == 2)
+            return QStringLiteral("two values separated by a comma");
+        if (arguments == 1)
+            return QStringLiteral("one value");
+        return QStringLiteral("one value, or two separated by a comma");
+    }
+
+    // The closing bracket of `open`, after the values inside.
+    bool close(const Token &open)
+    {
+        switch (m_token.kind) {
+        case Token::Close:
+            advance();
+            return true;
+        case Token::End:
+            return fail(QStringLiteral("The bracket opened %1 is not closed.").arg(where(open)));
+        case Token::Comma:
+            return fail(QStringLiteral("The comma %1 stands in brackets that are no function's.").arg(where(m_token)));
+        default:
+            return unexpectedAfterOperand();
+        }
+    }
+
+    bool missingOperator()
+    {
+        return fail(QStringLiteral("An operator is missing between %1 and %2 %3.")
+                        .arg(quoted(text(m_previous)), quoted(text(m_token)), where(m_token)));
+    }
+
+    // After a whole operand, where an operator, a bracket, a comma or the end belongs.
+    bool unexpectedAfterOperand()
+    {
+        switch (m_token.kind) {
+        case Token::Comma:
+            return fail(QStringLiteral("The comma %1 stands outside a function's brackets.").arg(where(m_token)));
+        case Token::Bad:
+            return fail(QStringLiteral("The character %1 %2 cannot be used in a formula.")
+                            .arg(quoted(text(m_token)), where(m_token)));
+        default:
+            return missingOperator();
+        }
+    }
+
+    const QString &m_typed;
+    const FormulaNames &m_names;
+    std::vector<Char> m_chars;
+    int m_at = 0;
+    Token m_token;
+    Token m_previous;
+    QString m_fault;
+};
+
+} // namespace
+
+QString formulaFault(const QString &formula, const FormulaNames &names)
+{
+    return FormulaReader(formula, names).fault();
+}
+
+QString compileErrorMessage(const QString &formula, const EMathParserError &error, const FormulaNames &names)
+{
+    // The compiler's message: its first line, then the pieces it could not read.
+    const QStringList compiler = QString::fromStdString(error.what()).split(QLatin1Char('\r'));
+    // Blanks at the ends are no part of it: characters are counted from the first.
+    const QString shown = formula.trimmed();
+    QString fault = formulaFault(shown, names);
+    if (fault.isEmpty()) {
+        const QString piece = compiler.size() > 1 ? compiler.last() : QString();
+        fault = piece.isEmpty() ? QStringLiteral("See Help for how a formula is written.")
+                                : QStringLiteral("The part \"%1\" cannot be read.").arg(piece);
+    }
+    return compiler.first() + QLatin1Char('\n') + shown + QLatin1Char('\n') + fault;
 }
 
 namespace {

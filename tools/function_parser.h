@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string>
 
 namespace velmar {
 
@@ -72,8 +74,29 @@ struct SolveOutcome {
 
 // Gives the parser the window's values and names (a name row left empty is
 // skipped), compiles the formula without its blanks and evaluates it. The
-// variables assigned before a failing step keep their new values.
+// variables assigned before a failing step keep their new values. A formula
+// that cannot be compiled is reported by compileErrorMessage.
 SolveOutcome solveEquation(TParser &parser, const ParserInputs &inputs);
+
+// The names a formula may use, to explain a formula that cannot be compiled.
+struct FormulaNames {
+    std::function<bool(const std::string &upper)> isVariable;
+    // Bit 1: a function of one argument by that name, bit 2: of two; 0: none.
+    std::function<int(const std::string &upper)> functionArguments;
+};
+// The names of `parser` as it stands.
+FormulaNames formulaNamesOf(const TCustomParser2 &parser);
+
+// What is wrong in `formula` (as typed, blanks included) and where: one sentence
+// naming the character (counted from 1 in the text as typed), for example
+// "The expression ends with \"+\" (character 4): a number, a variable or a
+// bracket must follow it."; empty when the formula reads as a whole.
+QString formulaFault(const QString &formula, const FormulaNames &names);
+
+// The error box's text for a formula the compiler refused: its own first line
+// ("Error parsing expression:", "Missing brackets in expression (\")\")"), the
+// formula as typed, and what is wrong where.
+QString compileErrorMessage(const QString &formula, const EMathParserError &error, const FormulaNames &names);
 
 // The result panel's text of a value: 15 significant digits, general form
 // ("%g"): 0.333333333333333, 1.15292150460685E18, 1E-5.

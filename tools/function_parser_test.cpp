@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
 
 namespace velmar {
 namespace {
@@ -173,6 +176,97 @@ TEST(FunctionParserSolve, UserVariablesAndNames)
     EXPECT_DOUBLE_EQ(parser.R(), 2);
 }
 
+// What is wrong in a formula and where, in the words of the error box; the
+// character counts from 1 in the text as typed, blanks included. Every formula
+// here is one the compiler refuses too.
+TEST(FunctionParserSolve, AFormulaThatCannotBeCompiledIsExplained)
+{
+    struct Case {
+        const char *formula;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"2*A+", "The expression ends with \"+\" (character 4): a number, a variable or a bracket must follow it."},
+        {"2 * a +", "The expression ends with \"+\" (character 7): a number, a variable or a bracket must follow it."},
+        {"2**A", "\"*\" (character 2) is followed by \"*\" (character 3): a number, a variable or a bracket must "
+                 "come between them."},
+        {"*2", "\"*\" (character 1) has no number or variable before it."},
+        {"2A", "An operator is missing between \"2\" and \"A\" (character 2)."},
+        {"2(A)", "An operator is missing between \"2\" and \"(\" (character 2)."},
+        {"A(2)", "An operator is missing between \"A\" and \"(\" (character 2)."},
+        {"SIN(A)(B)", "An operator is missing between \")\" and \"(\" (character 7)."},
+        {"foo+1", "\"foo\" (character 1) is neither a variable nor a function."},
+        {"foo(1)", "\"foo\" (character 1) is no function."},
+        {"sin+1", "\"sin\" (character 1) is a function: its value goes in brackets, as sin(30)."},
+        {"SIN()", "The brackets of \"SIN\" (character 1) hold nothing: it needs one value."},
+        {"SIN(1,2)", "\"SIN\" (character 1) takes one value: the comma (character 6) is one too many."},
+        {"MAX(A)", "\"MAX\" (character 1) needs two values separated by a comma."},
+        {"MAX(A,B,C)", "\"MAX\" (character 1) takes two values separated by a comma: the comma (character 8) is "
+                       "one too many."},
+        {"MAX(A,)", "\",\" (character 6) is followed by \")\" (character 7): a number, a variable or a bracket must "
+                    "come between them."},
+        {"A*-B", "The minus sign (character 3) follows \"*\": only a number may carry a sign there; put anything "
+                 "else in brackets, as A*(-B)."},
+        {"--2", "\"-\" (character 2) follows the minus sign: put the negative value in brackets, as -(-A)."},
+        {"+A", "The sign \"+\" (character 1) may stand only before a number."},
+        {"2^3^2", "\"^\" (character 4) follows a power: write powers of powers in brackets, as (2^3)^2 or 2^(3^2)."},
+        {"()", "The brackets (character 1) hold nothing."},
+        {")A+B(", "The closing bracket (character 1) has no opening bracket before it."},
+        {"A,B", "The comma (character 2) stands outside a function's brackets."},
+        {"(A,B)", "The comma (character 3) stands in brackets that are no function's."},
+        {"1.2.3", "The number (character 1) has a second decimal point (character 4)."},
+        {"2#3", "The character \"#\" (character 2) cannot be used in a formula."},
+        {"A=2", "The character \"=\" (character 2) cannot be used in a formula."},
+    };
+    TParser parser;
+    const FormulaNames names = formulaNamesOf(parser);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_THROW(parser.SetExpression(TCustomParser2::StripBlanks(c.formula)), EMathParserError);
+        EXPECT_EQ(s(formulaFault(QString::fromLatin1(c.formula), names)), c.fault);
+    }
+    // Formulas the compiler reads have no fault.
+    for (const char *formula : {"2*A+1", "-A^2", "2*-3", "-PI*2", "2*-PI", "MAX(-A,B)", "(2^3)^2", "SIN(X)*(B)",
+                                "1.5E-3*A", ".5", "HEAV(1)", "A - B", "-(-A)"}) {
+        SCOPED_TRACE(formula);
+        EXPECT_NO_THROW(parser.SetExpression(TCustomParser2::StripBlanks(formula)));
+        EXPECT_EQ(s(formulaFault(QString::fromLatin1(formula), names)), "");
+    }
+}
+
+// The explanation reads formulas as the compiler does: over many generated
+// formulas it finds a fault exactly where the compiler refuses one with a
+// syntax error, and none where it compiles.
+TEST(FunctionParserSolve, TheExplanationAgreesWithTheCompiler)
+{
+    TParser parser;
+    const FormulaNames names = formulaNamesOf(parser);
+    const std::string pieces[] = {"1", "2.5", ".", "A", "X", "E", "PI", "FOO", "+", "-", "*", "/", "^", "(", "(",
+                                  ")", ",", "SIN", "MAX", "HEAV", " ", "#", "1E3"};
+    std::mt19937 random(44);
+    int disagreements = 0;
+    for (int n = 0; n < 30000; ++n) {
+        std::string formula;
+        const int length = 1 + int(random() % 12);
+        for (int i = 0; i < length; ++i)
+            formula += pieces[random() % std::size(pieces)];
+        bool syntaxError = false;
+        bool compiled = true;
+        try {
+            parser.SetExpression(TCustomParser2::StripBlanks(formula));
+        } catch (const ESyntaxError &) {
+            syntaxError = true;
+            compiled = false;
+        } catch (const EMathParserError &) {
+            compiled = false;   // brackets that do not pair, limits
+        }
+        const bool fault = !formulaFault(QString::fromStdString(formula), names).isEmpty();
+        if ((compiled && fault) || (syntaxError && !fault))
+            EXPECT_LT(++disagreements, 5) << formula << (compiled ? " compiles" : " is refused");
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
 TEST(FunctionParserSolve, ErrorsAndTheirMessages)
 {
     struct Case {
@@ -185,12 +279,20 @@ TEST(FunctionParserSolve, ErrorsAndTheirMessages)
     const Case cases[] = {
         {tooLong.c_str(), nullptr, SolveOutcome::TooLong,
          "Maximum length of 255 characters for expression has been exceeded!"},
-        {"(A+B", nullptr, SolveOutcome::Failed, "Missing brackets in expression (\")\")"},
-        {"A+B)", nullptr, SolveOutcome::Failed, "Missing brackets in expression (\"(\")"},
+        {"(A+B", nullptr, SolveOutcome::Failed,
+         "Missing brackets in expression (\")\")\n(A+B\nThe bracket opened (character 1) is not closed."},
+        {"A+B)", nullptr, SolveOutcome::Failed,
+         "Missing brackets in expression (\"(\")\nA+B)\nThe closing bracket (character 4) has no opening bracket "
+         "before it."},
         {"1/0", nullptr, SolveOutcome::Failed, "Illegal '/' operation. Data results in a divide-by-zero condition!"},
-        {"A+", nullptr, SolveOutcome::Failed, "Error parsing expression:\rA+"},
-        {"FOO", nullptr, SolveOutcome::Failed, "Error parsing expression:\rFOO"},
-        {"A*B*", nullptr, SolveOutcome::Failed, "Error parsing expression:\rA\rB*"},
+        {"A+", nullptr, SolveOutcome::Failed,
+         "Error parsing expression:\nA+\nThe expression ends with \"+\" (character 2): a number, a variable or a "
+         "bracket must follow it."},
+        {"FOO", nullptr, SolveOutcome::Failed,
+         "Error parsing expression:\nFOO\n\"FOO\" (character 1) is neither a variable nor a function."},
+        {"A*B*", nullptr, SolveOutcome::Failed,
+         "Error parsing expression:\nA*B*\nThe expression ends with \"*\" (character 4): a number, a variable or a "
+         "bracket must follow it."},
         {"SQRT(-1)", nullptr, SolveOutcome::Failed, "Can't take square root of negative number. Gives imaginary result!"},
         {"1E308*10", nullptr, SolveOutcome::Failed, "Floating point overflow"},
         {"0^-1", nullptr, SolveOutcome::Failed, "Floating point division by zero"},

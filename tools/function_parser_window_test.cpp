@@ -90,6 +90,30 @@ TEST_F(ParserWindow, SolvesWithPredefinedAndUserVariables)
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
+// Typed key by key and solved with Enter, the formula stands in the message as
+// it was typed, "*" and all, with what is wrong and where.
+TEST_F(ParserWindow, ASyntaxErrorShowsTheFormulaAsTyped)
+{
+    clickAndType(line("ExpressionEdit"), "2*A+");
+    QTest::keyClick(line("ExpressionEdit"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(),
+              "Error parsing expression:\n2*A+\nThe expression ends with \"+\" (character 4): a number, a variable "
+              "or a bracket must follow it.");
+    EXPECT_EQ(result(), "");
+
+    // The names the explanation knows are those Solve gives the parser: USER1
+    // is a variable, user9 none.
+    line("ExpressionEdit")->selectAll();
+    QTest::keyClicks(line("ExpressionEdit"), "user1 + user9");
+    QTest::keyClick(line("ExpressionEdit"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text.toStdString(),
+              "Error parsing expression:\nuser1 + user9\n\"user9\" (character 9) is neither a variable nor a "
+              "function.");
+}
+
 TEST_F(ParserWindow, EveryErrorShowsItsMessageAndKeepsTheResult)
 {
     formula(QStringLiteral("1+1"));
@@ -100,11 +124,12 @@ TEST_F(ParserWindow, EveryErrorShowsItsMessageAndKeepsTheResult)
         const char *shown;
     };
     const Case cases[] = {
-        {"(A+B", "Missing brackets in expression (\")\")"},
+        {"(A+B", "Missing brackets in expression (\")\")\n(A+B\nThe bracket opened (character 1) is not closed."},
         {"1/0", "Illegal '/' operation. Data results in a divide-by-zero condition!"},
-        {"A*B*", "Error parsing expression:\rA\rB*"},
+        {"A*B*", "Error parsing expression:\nA*B*\nThe expression ends with \"*\" (character 4): a number, a "
+                 "variable or a bracket must follow it."},
         {"SQRT(-4)", "Can't take square root of negative number. Gives imaginary result!"},
-        {"MAX(A)", "Error parsing expression:\rMAX(A)"},
+        {"MAX(A)", "Error parsing expression:\nMAX(A)\n\"MAX\" (character 1) needs two values separated by a comma."},
         {"1E308*10", "Floating point overflow."},   // a full stop after a letter, none after ")" or "*"
     };
     for (const Case &c : cases) {

@@ -1,9 +1,6 @@
 #include "tools/number_bases.h"
 
-#include "tools/ascii_codes.h"
-
 #include <algorithm>
-#include <initializer_list>
 
 namespace velmar {
 
@@ -77,17 +74,6 @@ int baseOf(BaseField f)
     return 10;
 }
 
-const char *baseName(BaseField f)
-{
-    switch (f) {
-    case BaseField::Decimal: return "decimal";
-    case BaseField::Hex: return "hexadecimal";
-    case BaseField::Binary: return "binary";
-    case BaseField::Octal: return "octal";
-    }
-    return "";
-}
-
 std::size_t at(BaseField f)
 {
     return std::size_t(f);
@@ -136,20 +122,7 @@ int significantDigits(const QString &text)
     return int(text.size() - i);
 }
 
-bool baseKeyKeepsText(BaseField field, int k)
-{
-    for (int edit : {VK_BACK, VK_END, VK_HOME, VK_LEFT, VK_RIGHT, VK_DELETE})
-        if (k == edit)
-            return true;
-    const int digits = baseOf(field) == 16 ? 10 : baseOf(field);
-    if (k >= '0' && k < '0' + digits)
-        return true;
-    if (k >= VK_NUMPAD0 && k < VK_NUMPAD0 + digits)
-        return true;
-    return field == BaseField::Hex && k >= 'A' && k <= 'F';
-}
-
-BaseUpdate convertBase(BaseField source, const QString &typed, int k)
+BaseUpdate convertBase(BaseField source, const QString &typed)
 {
     BaseUpdate u;
     QString text = typed;
@@ -157,25 +130,25 @@ BaseUpdate convertBase(BaseField source, const QString &typed, int k)
     if (text.isEmpty() || text == QLatin1String("0"))
         return u;   // every field empty, every counter 0
 
-    const bool listedKey = baseKeyKeepsText(source, k) || k == VK_INSERT;
-    if (source == BaseField::Hex && listedKey)
+    if (source == BaseField::Hex)
         text = text.toUpper();
     if (source == BaseField::Octal || source == BaseField::Binary)
         text = stripLeadingZeros(text);
 
     std::uint64_t value = 0;
     if (!readDigits(text, baseOf(source), value)) {
-        u.error = QStringLiteral("'%1' is not a valid %2 value").arg(typed, QLatin1String(baseName(source)));
+        u.refused = true;   // a character that is no digit of the base
+        return u;
+    }
+    if (value > BaseMaximum) {
+        // Checked on every release: a pasted number is never converted unchecked.
+        u.refused = true;
+        u.message = source == BaseField::Octal ? OctalTooLargeMessage : DecimalTooLargeMessage;
         return u;
     }
 
     switch (source) {
     case BaseField::Decimal:
-        // Checked on every release: a pasted number is never converted unchecked.
-        if (value > BaseMaximum) {
-            u.message = DecimalTooLargeMessage;
-            text = QString::number(BaseMaximum);
-        }
         t[at(BaseField::Decimal)] = text;
         t[at(BaseField::Hex)] = DecimalToHex(text);
         t[at(BaseField::Binary)] = HexToBinary(t[at(BaseField::Hex)]);
@@ -188,14 +161,6 @@ BaseUpdate convertBase(BaseField source, const QString &typed, int k)
         t[at(BaseField::Octal)] = DecimalToOctal(t[at(BaseField::Decimal)]);
         break;
     case BaseField::Octal:
-        if (value > BaseMaximum) {
-            u.message = OctalTooLargeMessage;
-            t[at(BaseField::Octal)] = QStringLiteral("37777777777");
-            t[at(BaseField::Decimal)] = QString::number(BaseMaximum);
-            t[at(BaseField::Hex)] = QStringLiteral("FFFFFFFF");
-            t[at(BaseField::Binary)] = QString(32, QLatin1Char('1'));
-            break;
-        }
         t[at(BaseField::Octal)] = text;
         t[at(BaseField::Decimal)] = OctalToDecimal(text);
         t[at(BaseField::Hex)] = DecimalToHex(t[at(BaseField::Decimal)]);

@@ -1,8 +1,7 @@
 #pragma once
 // The number-base converter's logic: a whole number from 0 to 4,294,967,295
-// written in decimal, hexadecimal, binary and octal, the digit counters, the
-// keys that keep a typed text, and the report. Key codes are Windows
-// virtual-key codes (ascii_codes.h maps Qt's keys to them).
+// written in decimal, hexadecimal, binary and octal, the digit counters, what
+// a field's text leaves in the four fields, and the report.
 
 #include "core/report.h"
 
@@ -33,21 +32,19 @@ QString BinaryToHex(const QString &binary);
 // Characters after a text's leading zeros (a text of zeros counts 0).
 int significantDigits(const QString &text);
 
-// True when the released key leaves what was typed in the field; any other key
-// takes back the character before the caret.
-bool baseKeyKeepsText(BaseField field, int virtualKey);
-
 // What a key release in one field leaves in the four fields.
 struct BaseUpdate {
     std::array<QString, 4> texts;     // by BaseField: the source too (it may be rewritten)
     std::array<int, 4> digits{};      // the counters
-    QString message;                  // a message box to show first, or empty
-    QString error;                    // the text cannot be read: shown, nothing changes
+    // The source holds no number of its base, or one beyond 4,294,967,295: the
+    // four fields keep what they showed before the key (after `message`, when set).
+    bool refused = false;
+    QString message;
 };
 
-// The conversion from `source` holding `text` (after any take-back). `virtualKey`
-// is the key released (the hexadecimal text is upper-cased for the keys of its list).
-BaseUpdate convertBase(BaseField source, const QString &text, int virtualKey);
+// The conversion from `source` holding `text`: hexadecimal is upper-cased, octal
+// and binary lose their leading zeros; an empty field or a lone "0" empties all four.
+BaseUpdate convertBase(BaseField source, const QString &text);
 
 inline const QString DecimalTooLargeMessage = QStringLiteral("Decimal value can be no larger than 4,294,967,295.");
 inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values can be no larger than 37777777777.");

@@ -1,7 +1,5 @@
 #include "tools/number_bases.h"
 
-#include "tools/ascii_codes.h"
-
 #include <gtest/gtest.h>
 
 namespace velmar {
@@ -56,7 +54,6 @@ TEST(NumberBases, FromEachFieldTheOtherThreeAndTheCounters)
     struct Case {
         BaseField source;
         const char *typed;
-        int key;
         const char *decimal, *hex, *binary, *octal;
         std::array<int, 4> digits;   // decimal, hex, binary, octal
     };
@@ -65,21 +62,21 @@ TEST(NumberBases, FromEachFieldTheOtherThreeAndTheCounters)
     const std::string f32 = zeros28 + "1111";
     const std::string five32 = std::string(29, '0') + "101";
     const Case cases[] = {
-        {BaseField::Decimal, "255", '5', "255", "000000FF", ff32.c_str(), "00000000377", {3, 2, 8, 3}},
+        {BaseField::Decimal, "255", "255", "000000FF", ff32.c_str(), "00000000377", {3, 2, 8, 3}},
         // Hexadecimal typed in lower case is upper-cased; binary has its two groups only.
-        {BaseField::Hex, "ff", 'F', "255", "FF", "11111111", "00000000377", {3, 2, 8, 3}},
+        {BaseField::Hex, "ff", "255", "FF", "11111111", "00000000377", {3, 2, 8, 3}},
         // A 0 typed in front of octal 17 is dropped again.
-        {BaseField::Octal, "017", '0', "15", "0000000F", f32.c_str(), "17", {2, 1, 4, 2}},
-        {BaseField::Binary, "101", '1', "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
-        {BaseField::Binary, "00101", '0', "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
-        {BaseField::Decimal, "4294967295", '5', "4294967295", "FFFFFFFF", "11111111111111111111111111111111",
+        {BaseField::Octal, "017", "15", "0000000F", f32.c_str(), "17", {2, 1, 4, 2}},
+        {BaseField::Binary, "101", "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
+        {BaseField::Binary, "00101", "5", "00000005", "101", "00000000005", {1, 1, 3, 1}},
+        {BaseField::Decimal, "4294967295", "4294967295", "FFFFFFFF", "11111111111111111111111111111111",
          "37777777777", {10, 8, 32, 11}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
+        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed));
         EXPECT_TRUE(u.message.isEmpty());
-        EXPECT_TRUE(u.error.isEmpty());
+        EXPECT_FALSE(u.refused);
         EXPECT_EQ(basesStd(u.texts[0]), c.decimal);
         EXPECT_EQ(basesStd(u.texts[1]), c.hex);
         EXPECT_EQ(basesStd(u.texts[2]), c.binary);
@@ -92,7 +89,7 @@ TEST(NumberBases, AnEmptyFieldOrALoneZeroEmptiesEverything)
 {
     for (BaseField f : {BaseField::Decimal, BaseField::Hex, BaseField::Binary, BaseField::Octal})
         for (const char *typed : {"", "0"}) {
-            const BaseUpdate u = convertBase(f, QString::fromLatin1(typed), '0');
+            const BaseUpdate u = convertBase(f, QString::fromLatin1(typed));
             for (int i = 0; i < 4; ++i) {
                 EXPECT_TRUE(u.texts[std::size_t(i)].isEmpty());
                 EXPECT_EQ(u.digits[std::size_t(i)], 0);
@@ -100,60 +97,41 @@ TEST(NumberBases, AnEmptyFieldOrALoneZeroEmptiesEverything)
         }
 }
 
-TEST(NumberBases, ValuesAboveThirtyTwoBitsAreReplacedByTheMaximum)
+// A value beyond 32 bits, or a character that is no digit of the base, is
+// refused: the window keeps the number it showed. Only the value beyond the
+// limit says so.
+TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
 {
-    const std::string ones(32, '1');
     struct Case {
         BaseField source;
         const char *typed;
-        int key;
         QString message;
     };
     const Case cases[] = {
-        {BaseField::Decimal, "4294967296", '6', DecimalTooLargeMessage},
-        // Checked whatever the key: a pasted number is not converted unchecked.
-        {BaseField::Decimal, "99999999999", 'V', DecimalTooLargeMessage},
-        {BaseField::Octal, "40000000000", '0', OctalTooLargeMessage},
+        {BaseField::Decimal, "4294967296", DecimalTooLargeMessage},
+        {BaseField::Decimal, "99999999999", DecimalTooLargeMessage},
+        {BaseField::Octal, "40000000000", OctalTooLargeMessage},
+        {BaseField::Decimal, "-5", QString()},
+        {BaseField::Decimal, "12a", QString()},
+        {BaseField::Decimal, "1 2", QString()},
+        {BaseField::Hex, "FG", QString()},
+        {BaseField::Hex, "g", QString()},
+        {BaseField::Octal, "178", QString()},
+        {BaseField::Binary, "102", QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed), c.key);
+        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(u.refused);
         EXPECT_EQ(u.message, c.message);
-        EXPECT_EQ(basesStd(u.texts[0]), "4294967295");
-        EXPECT_EQ(basesStd(u.texts[1]), "FFFFFFFF");
-        EXPECT_EQ(basesStd(u.texts[2]), ones);
-        EXPECT_EQ(basesStd(u.texts[3]), "37777777777");
     }
     EXPECT_EQ(basesStd(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
     EXPECT_EQ(basesStd(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");
-}
-
-TEST(NumberBases, KeysThatKeepTheTextAndTextsThatCannotBeRead)
-{
-    struct Case {
-        BaseField field;
-        int key;
-        bool keeps;
-    };
-    const Case cases[] = {
-        {BaseField::Decimal, '9', true},        {BaseField::Decimal, VK_NUMPAD0 + 9, true},
-        {BaseField::Decimal, 'A', false},       {BaseField::Decimal, VK_OEM_MINUS, false},
-        {BaseField::Hex, 'F', true},            {BaseField::Hex, 'G', false},
-        {BaseField::Octal, '7', true},          {BaseField::Octal, '8', false},
-        {BaseField::Octal, VK_NUMPAD0 + 8, false},
-        {BaseField::Binary, '1', true},         {BaseField::Binary, '2', false},
-        {BaseField::Binary, VK_BACK, true},     {BaseField::Octal, VK_DELETE, true},
-        {BaseField::Hex, VK_LEFT, true},        {BaseField::Hex, VK_UP, false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(baseKeyKeepsText(c.field, c.key), c.keeps) << int(c.field) << " key " << c.key;
-
-    // A pasted text with characters outside the base changes nothing and is reported.
-    const BaseUpdate u = convertBase(BaseField::Decimal, QStringLiteral("-5"), 'V');
-    EXPECT_EQ(basesStd(u.error), "'-5' is not a valid decimal value");
-    EXPECT_TRUE(u.texts[1].isEmpty());
-    EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("FG"), VK_LEFT).error.isEmpty());
-    EXPECT_FALSE(convertBase(BaseField::Binary, QStringLiteral("102"), VK_LEFT).error.isEmpty());
+    // The limits themselves are numbers.
+    EXPECT_FALSE(convertBase(BaseField::Decimal, QStringLiteral("4294967295")).refused);
+    EXPECT_FALSE(convertBase(BaseField::Octal, QStringLiteral("37777777777")).refused);
+    EXPECT_FALSE(convertBase(BaseField::Binary, QString(32, QLatin1Char('1'))).refused);
+    EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("ffffffff")).refused);
 }
 
 TEST(NumberBases, ReportLines)

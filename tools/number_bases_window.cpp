@@ -1,12 +1,12 @@
 #include "tools/number_bases_window.h"
 
-#include "tools/ascii_codes.h"
 #include "tools/tool_fields.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -75,7 +75,7 @@ TBaseConv::TBaseConv(QWidget *owner)
                                            .maxLength = row.maxLength, .hint = row.hint});
         m_counters[i] = makeCounterLabel(panel, row.counter, QRect(420, top, 56, 24), QStringLiteral("0"),
                                          row.counterHint);
-        onKeyRelease(row.memo, [this, i](int key) { memoKeyUp(BaseField(i), key); });
+        onKeyUp(row.memo, [this, i] { memoKeyUp(BaseField(i)); });
     }
     DecimalMemo = m_memos[0];
     setTabOrder(m_memos[0], m_memos[1]);
@@ -83,39 +83,38 @@ TBaseConv::TBaseConv(QWidget *owner)
     setTabOrder(m_memos[2], m_memos[3]);
     setTabOrder(m_memos[3], button(FrameButton::Clear));
     onClear([this] {
-        showUpdate(BaseField::Decimal, BaseUpdate{});
+        showUpdate(BaseUpdate{});
         DecimalMemo->setFocus();
     });
 }
 
-void TBaseConv::memoKeyUp(BaseField source, int qtKey)
+void TBaseConv::memoKeyUp(BaseField source)
 {
     QLineEdit *memo = m_memos[std::size_t(source)];
-    const int key = virtualKeyOf(qtKey, Qt::NoModifier);
-    // Only a key that types a character can have put one there to take back:
-    // the releases of Tab (landing in the field the focus went to), Shift after
-    // a capital, Ctrl, the arrow keys or a shortcut such as Ctrl+V (a paste)
-    // leave the text alone.
-    const bool shortcut = QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool typesCharacter = qtKey > 0 && qtKey < Qt::Key_Escape && !shortcut;
-    if (typesCharacter && !baseKeyKeepsText(source, key))
-        takeBackBeforeCaret(memo);
-    const BaseUpdate u = convertBase(source, memo->text(), key);
-    if (!u.error.isEmpty()) {
-        showApplicationError(this, u.error);
+    const BaseUpdate u = convertBase(source, memo->text());
+    if (u.refused) {
+        // Nothing changes: the field gets back the text of the number shown,
+        // whatever the key typed over (a letter typed over the selected text,
+        // a digit too many), with the caret where the key found it.
+        const QString &shown = m_shown[std::size_t(source)];
+        const qsizetype grown = std::max<qsizetype>(0, memo->text().size() - shown.size());
+        const int caret = int(std::clamp<qsizetype>(memo->cursorPosition() - grown, 0, shown.size()));
+        memo->setText(shown);
+        memo->setCursorPosition(caret);
+        if (!u.message.isEmpty())
+            showPlainMessage(this, u.message);
         return;
     }
-    if (!u.message.isEmpty())
-        showPlainMessage(this, u.message);
-    showUpdate(source, u);
+    showUpdate(u);
 }
 
-void TBaseConv::showUpdate(BaseField, const BaseUpdate &u)
+void TBaseConv::showUpdate(const BaseUpdate &u)
 {
     for (std::size_t i = 0; i < 4; ++i) {
         setTextKeepingCaret(m_memos[i], u.texts[i]);
         m_counters[i]->setText(QString::number(u.digits[i]));
     }
+    m_shown = u.texts;
 }
 
 void TBaseConv::resizeEvent(QResizeEvent *event)

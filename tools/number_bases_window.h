@@ -22,10 +22,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void memoKeyUp(BaseField source, int qtKey);
-    void showUpdate(BaseField source, const BaseUpdate &u);
+    void memoKeyUp(BaseField source);
+    void showUpdate(const BaseUpdate &u);
 
     std::array<QLineEdit *, 4> m_memos{};    // by BaseField
+    std::array<QString, 4> m_shown;          // the texts of the last number shown
     std::array<QLabel *, 4> m_counters{};
     QLineEdit *DecimalMemo = nullptr;
 };

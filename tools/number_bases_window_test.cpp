@@ -40,16 +40,78 @@ TEST_F(BaseConvWindow, DecimalTypedKeyByKey)
     QTest::keyClicks(memo("DecimalMemo"), "x");
     EXPECT_EQ(shown("DecimalMemo"), "255");
 
-    // 4294967296: the message, then the maxima.
+    // 4294967296: the message, and nothing changes: the four fields keep one number.
     memo("DecimalMemo")->clear();
     QTest::keyClicks(memo("DecimalMemo"), "4294967296");
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
+    EXPECT_EQ(shown("DecimalMemo"), "429496729");
+    EXPECT_EQ(shown("HexMemo"), "19999999");
+    EXPECT_EQ(counters(), "9 8 29 10 ");
+    EXPECT_EQ(memo("DecimalMemo")->cursorPosition(), 9);
+    QTest::keyClicks(memo("DecimalMemo"), "5");
     EXPECT_EQ(shown("DecimalMemo"), "4294967295");
     EXPECT_EQ(shown("HexMemo"), "FFFFFFFF");
     EXPECT_EQ(shown("BinaryMemo"), std::string(32, '1'));
     EXPECT_EQ(shown("OctalMemo"), "37777777777");
     EXPECT_EQ(counters(), "10 8 32 11 ");
+}
+
+// Eleven nines: each digit past the limit is refused with the message; the
+// fields go on showing 999,999,999 in all four bases (printf '%08X %o' 999999999).
+TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsRefused)
+{
+    typeInto(memo("DecimalMemo"), "99999999999");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+    for (const auto &request : env.messages.requests)
+        EXPECT_EQ(request.text, DecimalTooLargeMessage);
+    EXPECT_EQ(shown("DecimalMemo"), "999999999");
+    EXPECT_EQ(shown("HexMemo"), "3B9AC9FF");
+    EXPECT_EQ(shown("OctalMemo"), "07346544777");
+    EXPECT_EQ(shown("BinaryMemo"), "00111011100110101100100111111111");
+
+    // Pasted, the same: the paste is taken back whole.
+    memo("DecimalMemo")->selectAll();
+    memo("DecimalMemo")->insert(QStringLiteral("5000000000"));
+    QTest::keyRelease(memo("DecimalMemo"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_EQ(shown("DecimalMemo"), "999999999");
+    EXPECT_EQ(shown("HexMemo"), "3B9AC9FF");
+
+    // Octal beyond 37777777777: its own message, nothing changes.
+    typeInto(memo("OctalMemo"), "40000000000");
+    ASSERT_EQ(env.messages.requests.size(), 4u);
+    EXPECT_EQ(env.messages.requests[3].text, OctalTooLargeMessage);
+    EXPECT_EQ(shown("OctalMemo"), "4000000000");
+    EXPECT_EQ(shown("DecimalMemo"), "536870912");
+    EXPECT_EQ(shown("HexMemo"), "20000000");
+}
+
+// A key that types no digit of the field's base changes nothing, also when it
+// was typed over the selected number (as after Ctrl+A or a Tab into the field).
+TEST_F(BaseConvWindow, ABadKeyChangesNothing)
+{
+    typeInto(memo("HexMemo"), "1a2b");
+    ASSERT_EQ(shown("HexMemo"), "1A2B");
+    ASSERT_EQ(shown("DecimalMemo"), "6699");
+    for (const char *key : {"g", "x", ".", " ", "-", "!", "z"}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(memo("HexMemo"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(memo("HexMemo"), key);
+        EXPECT_EQ(shown("HexMemo"), "1A2B");
+        EXPECT_EQ(shown("DecimalMemo"), "6699");
+        EXPECT_EQ(counters(), "4 4 13 5 ");
+        memo("HexMemo")->setCursorPosition(2);
+        QTest::keyClicks(memo("HexMemo"), key);
+        EXPECT_EQ(shown("HexMemo"), "1A2B");
+        EXPECT_EQ(memo("HexMemo")->cursorPosition(), 2);
+    }
+    pressTab(memo("HexMemo"));
+    ASSERT_EQ(QApplication::focusWidget(), memo("BinaryMemo"));
+    QTest::keyClicks(memo("BinaryMemo"), "2");
+    EXPECT_EQ(shown("BinaryMemo"), "1101000101011");
+    EXPECT_EQ(shown("HexMemo"), "00001A2B");
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
@@ -151,3 +213,4 @@ TEST_F(BaseConvWindow, ReleasesOfKeysThatTypeNothingChangeNoValue)
 }
 
 } // namespace
+

@@ -105,10 +105,6 @@ std::vector<TCompiledOp> WithoutRepeats(const CompiledList &list)
         }
         ops.push_back(c);
     }
-    for (std::size_t i = 0; i + 1 < ops.size(); ++i)
-        ops[i].next = &ops[i + 1];
-    if (!ops.empty())
-        ops.back().next = nullptr;
     return ops;
 }
 
@@ -190,7 +186,7 @@ std::string TCustomParser2::StripBlanks(const std::string &text)
 void TCustomParser2::SetExpression(const std::string &text)
 {
     list_ = CompiledList();
-    unflaggedOps_.clear();
+    unflaggedRun_ = PreparedRun();
     unflagged_ = false;
     expression_ = text;
     if (text.empty())
@@ -212,9 +208,12 @@ void TCustomParser2::SetExpression(const std::string &text)
                     op.kind != kKindPower) ||
                    ShowsEveryFault(op.routine);
         });
-        unflaggedOps_ = WithoutRepeats(list);
-        if (unflaggedOps_.empty() || unflaggedOps_.back().result != list.last()->result)
-            unflaggedOps_.clear();
+        if (unflagged_) {
+            std::vector<TCompiledOp> ops = WithoutRepeats(list);
+            if (!ops.empty() && ops.back().result == list.last()->result)
+                unflaggedRun_ = PreparedRun(ops, list.constants());
+            unflagged_ = !unflaggedRun_.empty();
+        }
         list_ = std::move(list);
     } catch (const EMathParserError &e) {
         if (!onParserError_)
@@ -223,28 +222,9 @@ void TCustomParser2::SetExpression(const std::string &text)
     }
 }
 
-long double TCustomParser2::Value()
+long double TCustomParser2::CheckedValue()
 {
-    // The library's routines and the operators show every fault in their
-    // results: reading the fault flags (which costs more than most operations)
-    // is left to a second run, which names the fault, when a result is not
-    // finite or a routine raised an error.
-    double value = 0;
-    TCompiledOp *unflagged = unflaggedOps_.empty() ? list_.first() : unflaggedOps_.data();
-    if (list_.plainArithmetic()) {
-        if (RunPlainArithmetic(unflagged, value))
-            return value;
-        return RunCheckedList(list_.first());
-    }
-    if (unflagged_) {
-        try {
-            if (RunWithoutFlags(unflagged, value))
-                return value;
-        } catch (const std::exception &) {
-        }
-        return RunCheckedList(list_.first());
-    }
-    return RunCompiledList(list_.first());
+    return unflagged_ ? RunCheckedList(list_.first()) : RunCompiledList(list_.first());
 }
 
 TParser::TParser()

@@ -11,6 +11,7 @@
 
 #include "tools/expression_compiler.h"
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,7 +30,15 @@ public:
 
     // Runs the compiled formula with the variables' current values; 0 when
     // there is no compiled formula.
-    long double Value();
+    long double Value()
+    {
+        // The library's routines and the operators show every fault in their
+        // results: reading the fault flags (which costs more than most
+        // operations) is left to a second run, which names the fault, when a
+        // value is not finite or a routine raised an error (see PreparedRun).
+        const double value = unflaggedRun_.Run();
+        return std::isnan(value) ? CheckedValue() : value;
+    }
 
     const std::string &Expression() const { return expression_; }
     // Discards the compiled formula, stores the text and compiles it (an empty
@@ -52,6 +61,15 @@ public:
 
     bool HasCompiledFormula() const { return !list_.empty(); }
 
+    // What a name (upper case) stands for, so a formula that cannot be compiled
+    // can be explained: a variable, and the argument counts of a function by that
+    // name (bit 1: one argument, bit 2: two; 0: no function).
+    bool HasVariable(const std::string &upper) const { return variables_.contains(upper); }
+    int FunctionArguments(const std::string &upper) const
+    {
+        return (oneArgument_.contains(upper) ? 1 : 0) | (twoArgument_.contains(upper) ? 2 : 0);
+    }
+
 protected:
     // Letter cells in the order A B C D E M N O P Q R S T U V W X Y Z.
     static constexpr char kLetters[] = "ABCDEMNOPQRSTUVWXYZ";
@@ -67,6 +85,8 @@ protected:
     void AddVariable(const std::string &name, double *cell);
 
 private:
+    long double CheckedValue();
+
     double letters_[kLetterCount] = {};
     std::string expression_;
     bool pascalNumberformat_ = true;
@@ -76,7 +96,7 @@ private:
     std::deque<double> ownCells_; // cells of variables other than the letters
     bool namesAreIdentifiers_ = true; // no table holds a name like "(" or "#"
     bool unflagged_ = false; // the list may run without reading the fault flags
-    std::vector<TCompiledOp> unflaggedOps_; // the list without repeated operations, for those runs
+    PreparedRun unflaggedRun_; // the list without repeated operations, for those runs
     CompiledList list_;
     TParserExceptionEvent onParserError_;
 };

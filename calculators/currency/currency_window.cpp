@@ -3,7 +3,7 @@
 #include "calculators/currency/currency_globals.h"
 #include "calculators/currency/exchange_rates.h"
 
-#include "popup_calculator/calculator_window.h"
+#include "popup_calculator/calculator_link.h"
 
 #include "core/global.h"
 #include "core/window_colors.h"
@@ -168,8 +168,8 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
 
     // The calculator's lists are put in list order, so position i of the window
     // lists is entry i wherever the section was edited by hand.
-    setEntries(calculator1 ? sortedCurrencies(calculator1->CurrencyNames, calculator1->CurrencyFactors)
-                           : readCurrencySection(IniFileName, separator()));
+    setEntries(calculatorOpen() ? sortedCurrencies(calculatorCurrencyNames(), calculatorCurrencyFactors())
+                                : readCurrencySection(IniFileName, separator()));
 
     m_geometry = new GeometryKeeper(this, QStringLiteral("CurrencyForm"));
     m_elastic = new ElasticForm(this);
@@ -182,10 +182,12 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
 
 CurrencyEntries TCurrencyForm::entries() const
 {
-    if (calculator1) {
+    if (calculatorOpen()) {
+        const QStringList names = calculatorCurrencyNames();
+        const QStringList factors = calculatorCurrencyFactors();
         CurrencyEntries list;
-        for (int i = 0; i < calculator1->CurrencyNames.size(); ++i)
-            list.append({calculator1->CurrencyNames.at(i), calculator1->CurrencyFactors.value(i, QStringLiteral("1"))});
+        for (int i = 0; i < names.size(); ++i)
+            list.append({names.at(i), factors.value(i, QStringLiteral("1"))});
         return list;
     }
     return m_ownEntries;
@@ -193,10 +195,7 @@ CurrencyEntries TCurrencyForm::entries() const
 
 void TCurrencyForm::setEntries(const CurrencyEntries &list)
 {
-    if (calculator1) {
-        calculator1->CurrencyNames = currencyNames(list);
-        calculator1->CurrencyFactors = currencyFactors(list);
-    }
+    setCalculatorCurrencies(currencyNames(list), currencyFactors(list));
     m_ownEntries = list;
 }
 
@@ -386,8 +385,7 @@ void TCurrencyForm::EditButtonClick()
 
 void TCurrencyForm::HelpButtonClick()
 {
-    if (calculator1)
-        calculator1->ShowButtonHelp(findChild<QPushButton *>(QStringLiteral("HelpButton")), QStringLiteral("Currency"));
+    showCalculatorButtonHelp(findChild<QPushButton *>(QStringLiteral("HelpButton")), QStringLiteral("Currency"));
 }
 
 // ---- The editor --------------------------------------------------------------------------
@@ -442,9 +440,8 @@ TAddCurDlg::TAddCurDlg(TCurrencyForm *currencyForm)
     connect(findChild<QPushButton *>(QStringLiteral("AddCurExitBtn")), &QPushButton::clicked, this,
             &QDialog::reject);
     connect(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")), &QPushButton::clicked, this, [this] {
-        if (calculator1)
-            calculator1->ShowButtonHelp(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")),
-                                        QStringLiteral("Add Currency"));
+        showCalculatorButtonHelp(findChild<QPushButton *>(QStringLiteral("AddCurHelpBtn")),
+                                 QStringLiteral("Add Currency"));
     });
     connect(NameEdit, &QComboBox::currentTextChanged, this, &TAddCurDlg::NameEditChange);
 

@@ -4,7 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
-#include "popup_calculator/calculator_window.h"
+#include "popup_calculator/calculator_link.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -98,8 +98,8 @@ void arrangeMoneyButtons(CalculatorFrame &window, const QString &topic, const QS
     QPushButton *help = window.button(FrameButton::Help);
     help->disconnect(&window);
     QObject::connect(help, &QPushButton::clicked, &window, [&window, help, topic] {
-        if (calculator1)
-            calculator1->ShowButtonHelp(help, topic);
+        if (calculatorOpen())
+            showCalculatorButtonHelp(help, topic);
         else
             window.helpClicked();
     });

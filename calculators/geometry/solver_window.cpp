@@ -11,7 +11,7 @@
 #include "platform/number_format.h"
 #include "platform/page_control.h"
 #include "platform/tab_rows.h"
-#include "popup_calculator/calculator_window.h"
+#include "popup_calculator/calculator_link.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -204,8 +204,7 @@ void SolverWindow::buildPage(int index)
     connect(c.buttons[2], &QPushButton::clicked, this, [this] { close(); });
     QPushButton *help = c.buttons[3];
     connect(help, &QPushButton::clicked, this, [this, help] {
-        if (calculator1)
-            calculator1->ShowButtonHelp(help, m_layout.helpSection);
+        showCalculatorButtonHelp(help, m_layout.helpSection);
     });
 
     // Tab order: the fields (in the page's order), then the buttons; some pages

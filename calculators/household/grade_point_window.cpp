@@ -74,7 +74,7 @@ Report gradeFrameReport(const FieldTexts &)
 
 const FrameOptions GradeFrame{
     .className = "TGradeDlg",
-    .caption = QStringLiteral("GradeDlg"),
+    .caption = QStringLiteral("Grade Point Average"),
     .helpButton = QStringLiteral("GradeHelp"),
     .cancelButton = QStringLiteral("GradeCloseBtn"),
     .copyButton = QStringLiteral("GradeCopy"),

@@ -21,7 +21,7 @@ constexpr Box Boxes[] = {
 };
 
 // The columns, left to right: caption, inch label, centimetre label, and the
-// names of the two captions.
+// names of the two captions (the value label's name and "Caption").
 struct GaugeColumn {
     const char *caption;
     const char *inches;
@@ -30,20 +30,24 @@ struct GaugeColumn {
     const char *centimetreCaption;
 };
 constexpr GaugeColumn Columns[] = {
-    {"Brown and Sharpe", "IBSEnter", "CBSEnter", "IBSCaption", "CBSCaption"},
-    {"British Standard (Imperial)", "IBSIEnter", "CBSIEnter", "IBSICaption", "CBSICaption"},
-    {"Birmingham", "IBEnter", "CBEnter", "IBCaption", "CBCaption"},
-    {" Washburn    and    Moen", "IWMEnter", "CWMEnter", "IWMCaption", "CWMCaption"},
-    {"Stubbs Wire", "ISWEnter", "CSWEnter", "ISWCaption", "CSWCaption"},
-    {"Stubbs Steel", "ISSEnter", "CSSEnter", "ISSCaption", "CSSCaption"},
-    {"U. S. Standard Plate", "ISPEnter", "CSPEnter", "ISPCaption", "CSPCaption"},
+    {"Brown and Sharpe", "IBSEnter", "CBSEnter", "IBSEnterCaption", "CBSEnterCaption"},
+    {"British Standard (Imperial)", "IBSIEnter", "CBSIEnter", "IBSIEnterCaption", "CBSIEnterCaption"},
+    {"Birmingham", "IBEnter", "CBEnter", "IBEnterCaption", "CBEnterCaption"},
+    {"Washburn and Moen", "IWMEnter", "CWMEnter", "IWMEnterCaption", "CWMEnterCaption"},
+    {"Stubbs Wire", "ISWEnter", "CSWEnter", "ISWEnterCaption", "CSWEnterCaption"},
+    {"Stubbs Steel", "ISSEnter", "CSSEnter", "ISSEnterCaption", "CSSEnterCaption"},
+    {"U. S. Standard Plate", "ISPEnter", "CSPEnter", "ISPEnterCaption", "CSPEnterCaption"},
 };
 constexpr int ColumnCount = int(std::size(Columns));
+// The columns' design places; the window shares the panel's width between them
+// by their captions' words when it opens (placeColumns).
 constexpr int ColumnWidth = 64;
+constexpr int ColumnMargin = 6;
+constexpr int ColumnGap = 2;
 
 constexpr int columnX(int i)
 {
-    return 6 + i * (ColumnWidth + 2);
+    return ColumnMargin + i * (ColumnWidth + ColumnGap);
 }
 
 // The headings, the title's two ends, then a caption and a value label per
@@ -122,6 +126,7 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
         for (const char *value : {c.inches, c.centimetres})
             styleValueLabel(control<QLabel>(value));
     }
+    placeColumns();
     styleList(control<QListWidget>("GaugeList"));
     control("GaugeOK")->hide();
 
@@ -131,6 +136,28 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
     // The window opens on the first gauge; coming back to it (from Help or a
     // message) keeps the gauge the user chose.
     run(show);
+}
+
+// The seven columns share the panel's width between its margins: each as wide
+// as the longest word of its caption at least, the rest shared evenly, so every
+// caption stands whole in its own column, its value under it.
+void TGaugeDlg::placeColumns()
+{
+    QWidget *inchPanel = control("GagePanel");
+    QStringList captions;
+    for (const GaugeColumn &c : Columns)
+        captions << QString::fromLatin1(c.caption);
+    const QList<int> widths = columnWidths(captions, control<QLabel>(Columns[0].inchCaption)->font(),
+                                           inchPanel->width() - 2 * ColumnMargin, ColumnGap);
+    int x = ColumnMargin;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const GaugeColumn &c = Columns[i];
+        for (const char *name : {c.inchCaption, c.centimetreCaption, c.inches, c.centimetres}) {
+            QWidget *w = control(name);
+            w->setGeometry(x, w->y(), widths[i], w->height());
+        }
+        x += widths[i] + ColumnGap;
+    }
 }
 
 } // namespace velmar::gauges

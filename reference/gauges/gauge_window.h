@@ -14,6 +14,9 @@ class TGaugeDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TGaugeDlg(QWidget *owner = nullptr);
+
+private:
+    void placeColumns();
 };
 
 } // namespace velmar::gauges

@@ -146,3 +146,43 @@ TEST(GaugeWindowsWithADecimalComma, ShowTheFilesFiguresWithAComma)
     }
     QLocale::setDefault(saved);
 }
+
+// Every column's caption stands whole in its own column, inside its panel and
+// clear of its neighbours, its value box under it: at the design size and at
+// double size.
+TEST_F(GaugeWindow, ColumnHeadersStandWholeAndApart)
+{
+    const char *const columns[] = {"IBSEnter", "IBSIEnter", "IBEnter", "IWMEnter", "ISWEnter", "ISSEnter", "ISPEnter",
+                                   "CBSEnter", "CBSIEnter", "CBEnter", "CWMEnter", "CSWEnter", "CSSEnter", "CSPEnter"};
+    const QSize design = window.size();
+    for (const int times : {1, 2}) {
+        SCOPED_TRACE(times);
+        window.resize(design * times);
+        QApplication::processEvents();
+        QList<QLabel *> captions;
+        for (const char *name : columns) {
+            SCOPED_TRACE(name);
+            auto *value = window.findChild<QLabel *>(QString::fromLatin1(name));
+            auto *caption = window.findChild<QLabel *>(QString::fromLatin1(name) + QStringLiteral("Caption"));
+            ASSERT_TRUE(value && caption);
+            const QRect panel = caption->parentWidget()->contentsRect();
+            EXPECT_TRUE(panel.contains(caption->geometry()));
+            EXPECT_TRUE(panel.contains(value->geometry()));
+            EXPECT_EQ(caption->x(), value->x());
+            EXPECT_EQ(caption->width(), value->width());
+            const QFontMetrics metrics(caption->font());
+            for (const QString &word : caption->text().split(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(word), caption->width()) << word.toStdString();
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, caption->width(), 1000),
+                                                       Qt::TextWordWrap | Qt::AlignHCenter, caption->text());
+            EXPECT_LE(wrapped.height(), caption->height());
+            EXPECT_LE(wrapped.width(), caption->width());
+            for (QLabel *other : captions)
+                if (other->parentWidget() == caption->parentWidget())
+                    EXPECT_FALSE(other->geometry().intersects(caption->geometry())) << other->text().toStdString();
+            captions << caption;
+        }
+    }
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("IWMEnterCaption"))->text(), "Washburn and Moen");
+    saveScreenshot(&window, QStringLiteral("GaugeDlg_double"));
+}

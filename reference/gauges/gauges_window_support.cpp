@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace velmar::gauges {
 
 void styleValueLabel(QLabel *label, bool raised)
@@ -28,6 +30,28 @@ void styleCaption(QLabel *label)
     QFont f = label->font();
     f.setPixelSize(12);
     label->setFont(f);
+}
+
+QList<int> columnWidths(const QStringList &captions, const QFont &font, int width, int gap)
+{
+    constexpr int room = 4;   // beside the longest word
+    const QFontMetrics metrics(font);
+    QList<int> widths;
+    int used = 0;
+    for (const QString &caption : captions) {
+        int needed = 0;
+        for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word) + room);
+        widths.append(needed);
+        used += needed;
+    }
+    const int count = int(widths.size());
+    if (count == 0)
+        return widths;
+    const int spare = std::max(0, width - gap * (count - 1) - used);
+    for (int i = 0; i < count; ++i)
+        widths[i] += spare / count + (i < spare % count ? 1 : 0);
+    return widths;
 }
 
 void styleHeading(QLabel *label)

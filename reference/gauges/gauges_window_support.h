@@ -5,6 +5,10 @@
 
 #include "core/calculator_frame.h"
 
+#include <QFont>
+#include <QList>
+#include <QStringList>
+
 class QLabel;
 class QListWidget;
 
@@ -15,6 +19,10 @@ namespace velmar::gauges {
 void styleValueLabel(QLabel *label, bool raised = false);
 // A caption over a column of values, centred at its bottom.
 void styleCaption(QLabel *label);
+// The widths of columns side by side in `width` with `gap` between them: each
+// at least as wide as the longest word of its caption in `font` (and a little
+// room), the rest shared evenly; the widths add up to `width` less the gaps.
+QList<int> columnWidths(const QStringList &captions, const QFont &font, int width, int gap);
 // A heading panel in the colour setting MainButtonText, bold and centred.
 void styleHeading(QLabel *label);
 // A label at an end of a title panel (both show the chosen entry).
