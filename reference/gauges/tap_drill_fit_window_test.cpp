@@ -72,6 +72,23 @@ TEST_F(TapDrillFitWindow, QuarterTwentyAtSeventyFivePercentFindsDrillSeven)
               "   \n" + std::string(48, '*') + "\n \n -------- CALCULATE TAP DRILL FIT --------\n" + body);
 }
 
+// Typed as a user does: Tab goes down the imperial group, then to the metric one.
+TEST_F(TapDrillFitWindow, TabGoesThroughTheImperialGroupFirst)
+{
+    QTest::keyClicks(f("ODEdit"), "0.25");
+    pressTab(f("ODEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("TpIEdit"));
+    QTest::keyClicks(f("TpIEdit"), "20");
+    pressTab(f("TpIEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("FTEdit"));
+    QTest::keyClicks(f("FTEdit"), "75");
+    EXPECT_EQ(text("DSEdit"), "0.2013");
+    pressTab(f("FTEdit"));
+    pressTab(f("DSEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), f("ODmmEdit"));
+    EXPECT_EQ(bit("SmallerBit"), "7");
+}
+
 TEST_F(TapDrillFitWindow, WorkedExamplesOfTheOtherRules)
 {
     // Percentage of thread from the drill size, in both groups.
