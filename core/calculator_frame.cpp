@@ -6,6 +6,7 @@
 #include "core/window_geometry.h"
 
 #include "platform/elastic_form.h"
+#include "platform/incremental_list.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
@@ -363,6 +364,10 @@ void CalculatorFrame::buildButtonRow()
     if (!m_options.buttonRow.empty()) {
         for (const char *name : m_options.buttonRow)
             rowButtons.append(control(name));
+        // A button of the frame's that the row leaves out is not the window's.
+        for (QPushButton *b : m_buttons)
+            if (b && !rowButtons.contains(b))
+                b->hide();
     } else {
         for (FrameButton b : ButtonOrder)
             if (QPushButton *pb = button(b))
@@ -764,8 +769,9 @@ void CalculatorFrame::showEvent(QShowEvent *event)
         }
     }
     applyColours();
-    if (m_options.focusWhen == FocusWhen::Show)
-        setFirstFocus();
+    // A window that takes the focus back at every activation has it from the
+    // start too, before the window system reports it active.
+    setFirstFocus();
 }
 
 void CalculatorFrame::paintEvent(QPaintEvent *event)
@@ -956,7 +962,7 @@ void CalculatorFrame::buildControls()
             break;
         }
         case ControlKind::List: {
-            auto *list = new QListWidget(parent);
+            auto *list = c.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
             list->addItems(items);
             if (c.start < list->count())
                 list->setCurrentRow(c.start);

@@ -4,6 +4,7 @@
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
+#include "core/design_items.h"
 #include "core/global.h"
 #include "platform/elastic_form.h"
 
@@ -13,7 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace velmar::elements {
 
@@ -23,21 +24,15 @@ constexpr int ListColumns = 4;
 constexpr int ItemHeight = 19;
 
 // The entries, "Actinium (Ac)" ... "Zirconium (Zr)".
-const std::vector<const char *> &entries()
+std::span<const char *const> entries()
 {
-    static const QList<QByteArray> texts = [] {
-        QList<QByteArray> t;
+    static const design::Items items([] {
+        QStringList t;
         for (const TableElement *e : pickerOrder())
-            t.append(pickerEntry(*e).toUtf8());
+            t.append(pickerEntry(*e));
         return t;
-    }();
-    static const std::vector<const char *> pointers = [] {
-        std::vector<const char *> p;
-        for (const QByteArray &t : texts)
-            p.push_back(t.constData());
-        return p;
-    }();
-    return pointers;
+    }());
+    return items.items();
 }
 
 const design::Control Controls[] = {
@@ -75,7 +70,6 @@ const design::Design &elementPickerDesign()
 TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, PickerFrame)
 {
-    hideReportButtons(*this);
     // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
     auto *list = control<QListWidget>("ElementList");
     list->setFlow(QListView::TopToBottom);

@@ -105,6 +105,7 @@ struct ElementState {
 } // namespace
 
 VELMAR_CALCULATOR_CONFORMANCE(TElementForm, registerElementWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TElementDlg, registerElementWindows)
 
 // ---- The data sheet ----------------------------------------------------------------------
 

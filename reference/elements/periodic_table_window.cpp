@@ -242,7 +242,6 @@ TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, TableFrame)
 {
     setFont(arialFont(13, true));
-    hideReportButtons(*this);
 
     // Looks: the legend and the markers do nothing; the labels in their colours.
     for (const Legend &l : Legends) {

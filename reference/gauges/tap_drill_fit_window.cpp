@@ -120,7 +120,6 @@ const design::Design &tapDrillFitDesign()
 TDrillFit::TDrillFit(QWidget *owner)
     : CalculatorFrame(owner, DrillFitFrame)
 {
-    button(FrameButton::Home)->hide();
     for (const char *name : {"SmallerBit", "LargerBit"}) {
         auto *line = control<QLineEdit>(name);
         line->setReadOnly(true);

@@ -30,6 +30,7 @@ const bool densityColoursSet = [] {
 
 VELMAR_CALCULATOR_CONFORMANCE(TMatDenSDlg, registerMaterialWindows)
 VELMAR_CALCULATOR_CONFORMANCE(TMatDenCDlg, registerMaterialWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TMatDenDlg, registerMaterialWindows)
 
 QString label(const QWidget *w, const char *name)
 {

@@ -2,6 +2,8 @@
 
 #include "reference/materials/thermal_expansion.h"
 
+#include "core/design_items.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,23 +41,12 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
 }
 constexpr auto Notes = makeNotes();
 
-const std::vector<const char *> TypeTexts = [] {
-    static const QList<QByteArray> texts = [] {
-        QList<QByteArray> t;
-        for (const QString &type : expansionTypes())
-            t.append(type.toUtf8());
-        return t;
-    }();
-    std::vector<const char *> pointers;
-    for (const QByteArray &t : texts)
-        pointers.push_back(t.constData());
-    return pointers;
-}();
+const design::Items TypeTexts(expansionTypes());
 
 // The list is filled with the first type's materials when the window opens.
 const Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "ExpCombo", .parent = "Panel1", .rect = {10, 10, 290, 26},
-     .items = TypeTexts, .hint = "Select a material type", .editable = true},
+     .items = TypeTexts.items(), .hint = "Select a material type", .editable = true},
     {.kind = ControlKind::List, .name = "CoeffExpListBox", .parent = "Panel1", .rect = {10, 42, 290, 286},
      .hint = "Select a material"},
 };
