@@ -444,8 +444,6 @@ void openDialog(QWidget *main, int index, const GoToRow &row)
     steps.beforeShow = [r, places, ofMisc1](QDialog *window) {
         if (is(*r, "TFuelEconomy"))
             presetGallonType(window);
-        else if (is(*r, "TSolutionDlg"))
-            presetSolutionSystem(window);
         else if (places)
             fillLocationBox(window, *places);
         // Home in the window closes no menu window.

@@ -76,10 +76,6 @@ void TMiscSelect2::keyPressEvent(QKeyEvent *e)
 void TMiscSelect2::launchButtonClick(const MenuButton &button)
 {
     const auto is = [&button](const char *name) { return std::strcmp(button.name, name) == 0; };
-    if (is("SolutionBtn")) {
-        launch(button.className, presetSolutionSystem);
-        return;
-    }
     if (is("SysInfoBtn")) {
         if (!menuButtonAvailable(button))
             return;

@@ -144,24 +144,10 @@ ComboChoice gallonChoice(const QString &fuelGallonType)
     return {1, QStringLiteral("UK Gallons")};
 }
 
-ComboChoice solutionChoice(const QString &solutionSystem)
-{
-    if (solutionSystem == QLatin1String("Imperial"))
-        return {0, QStringLiteral("Imperial")};
-    return {1, QStringLiteral("Metric")};
-}
-
 QString readFuelGallonType()
 {
     return IniFile(IniFileName)
         .readString(QStringLiteral("Fuel Type"), QStringLiteral("Type"), QStringLiteral("US Gallons"))
-        .left(10);
-}
-
-QString readSolutionSystem()
-{
-    return IniFile(IniFileName)
-        .readString(QStringLiteral("Solution"), QStringLiteral("Type"), QStringLiteral("Imperial"))
         .left(10);
 }
 

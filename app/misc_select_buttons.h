@@ -37,17 +37,15 @@ const MenuButton &pipeButton();
 QRect misc1ButtonRect(const MenuButton &button);
 QRect misc2ButtonRect(const MenuButton &button);
 
-// What the fuel-economy and solution windows' combo boxes show when their menu
-// button opens them: the first item only when the setting is exactly its text.
+// What the fuel-economy window's combo box shows when its menu button opens it:
+// the first item only when the setting is exactly its text.
 struct ComboChoice {
     int index;
     QString text;
 };
 ComboChoice gallonChoice(const QString &fuelGallonType);   // "US Gallons" / "UK Gallons"
-ComboChoice solutionChoice(const QString &solutionSystem); // "Imperial" / "Metric"
 
-// The settings behind them, as their windows read them.
+// The setting behind it, as the window reads it.
 QString readFuelGallonType();    // [Fuel Type] Type, default "US Gallons"
-QString readSolutionSystem();    // [Solution] Type, default "Imperial"
 
 } // namespace velmar

@@ -55,11 +55,6 @@ void presetGallonType(QDialog *window)
     presetCombo(window, "GalType", gallonChoice(readFuelGallonType()));
 }
 
-void presetSolutionSystem(QDialog *window)
-{
-    presetCombo(window, "TypeCombo", solutionChoice(readSolutionSystem()));
-}
-
 bool menuButtonAvailable(const MenuButton &button)
 {
     if (button.className)

@@ -126,9 +126,9 @@ private:
 // Whether a launch button's window or list can be opened in this build.
 bool menuButtonAvailable(const MenuButton &button);
 
-// The choice that the fuel-economy window's GalType and the solution window's
-// TypeCombo get right after the window is created, from the window's setting.
+// The choice that the fuel-economy window's GalType gets right after the window
+// is created, from the window's setting. (The solution window keeps its unit
+// system itself.)
 void presetGallonType(QDialog *window);
-void presetSolutionSystem(QDialog *window);
 
 } // namespace velmar

@@ -114,9 +114,6 @@ TEST(MenuButtonTablesTest, ComboChoicesFollowTheSettingExactly)
     EXPECT_EQ(gallonChoice("US Gallons").index, 0);
     EXPECT_EQ(gallonChoice("us gallons").text, "UK Gallons");
     EXPECT_EQ(gallonChoice("").index, 1);
-    EXPECT_EQ(solutionChoice("Imperial").text, "Imperial");
-    EXPECT_EQ(solutionChoice("Metric").index, 1);
-    EXPECT_EQ(solutionChoice("imperial").text, "Metric");
 }
 
 // Esc closes "Miscellaneous I" like Home, but not "Miscellaneous II".
@@ -221,7 +218,8 @@ TEST_F(MenuWindowTest, LaunchButtonsOpenRegisteredWindows)
     EXPECT_TRUE(main->isVisible());
 }
 
-// The fuel-economy and solution windows get their unit choice right after creation.
+// The fuel-economy window gets its unit choice right after creation; the
+// solution window keeps its own (the menu changes nothing there).
 TEST_F(MenuWindowTest, FuelAndSolutionChoices)
 {
     IniFile(IniFileName).writeString("Fuel Type", "Type", "us gallons");
@@ -259,7 +257,7 @@ TEST_F(MenuWindowTest, FuelAndSolutionChoices)
     {
         TMiscSelect2 menu;
         menu.launchButton("SolutionBtn")->click();
-        EXPECT_EQ(chosen, "Imperial");
+        EXPECT_EQ(chosen, "Metric") << "the window's own choice";
     }
 }
 

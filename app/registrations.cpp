@@ -34,7 +34,7 @@ void registerAllWindows()
     registerConstructionWindows();
     registerRoadWindows();
     registerEngineeringWindows();
-    registerScienceWindows();
+    science::registerScienceWindows();
     registerEarthWindows();
     registerHouseholdWindows();
     registerCurrencyWindows();

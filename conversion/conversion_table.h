@@ -29,11 +29,4 @@ QStringList tableFileLines(const QString &fromLine, const QStringList &rows);
 // line holding one blank, the rows.
 QStringList tablePrintLines(const QString &fromLine, const QStringList &rows);
 
-// Appends the table's entry (a line with one blank, 35 asterisks, a line with one
-// blank, then tableFileLines) to "convert.txt" in `folder`, creating the file
-// when it is absent.
-enum class TableAppendResult { Written, CannotOpen, CannotCreate, WriteFailed };
-TableAppendResult appendTableToConvertTxt(const QString &folder, const QString &fromLine,
-                                          const QStringList &rows);
-
 } // namespace velmar

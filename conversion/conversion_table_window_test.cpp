@@ -6,8 +6,10 @@
 #include "platform/message_service.h"
 #include "platform/print_service.h"
 #include "core/reports.h"
+#include "core/service_doubles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -203,6 +205,32 @@ TEST_F(TableWindowTest, HelpAndExit)
     exit->trigger();
     setApplicationEnder({});
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TableWindowTest, TabReachesEveryControlAndNoLabelIsCutAtAnySize)
+{
+    collectTwoRows();
+    TCalcTableDlg table(calc, calc);
+    table.show();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+
+    // The rows and every button are reached with Tab alone, and Tab comes round.
+    QStringList reached;
+    QWidget *start = QApplication::focusWidget();
+    ASSERT_TRUE(start);
+    for (int i = 0; i < 20; ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), start) << reached.join(QLatin1Char(' ')).toStdString();
+    for (const char *name : {"ToItems", "ClearBtn", "PrintBtn", "CopyBtn", "CancelBtn", "HelpBtn"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " not reached: "
+                                                           << reached.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(labelsCutShort(table).join(QStringLiteral(", ")).toStdString(), "");
+    saveScreenshot(&table, QStringLiteral("CalcTableDlg"));
 }
 
 TEST_F(TableWindowTest, TableButtonShowsTheTableModally)

@@ -803,7 +803,12 @@ bool CalculatorFrame::event(QEvent *event)
         writeSettings();
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QDialog::event(event);
-        if (m_options.focusWhen == FocusWhen::EveryActivation)
+        // On the sheet the focus stays where the user left it when the window
+        // comes back (after a range message, say); it goes to the first focus
+        // only when no input holds it.
+        QWidget *focus = focusWidget();
+        const bool inInput = focus && focus != this && !qobject_cast<QAbstractButton *>(focus);
+        if (m_options.focusWhen == FocusWhen::EveryActivation && (!m_options.onSheet || !inInput))
             setFirstFocus();
         return handled;
     }
@@ -1019,6 +1024,19 @@ void CalculatorFrame::buildSheet()
     for (const Control &c : d.controls)
         if (c.kind == ControlKind::Line)
             control(c.name)->installEventFilter(this);
+    // A page chosen: the focus to its first input, unless it is on the page already.
+    for (PageControl *pc : findChildren<PageControl *>())
+        connect(pc, &PageControl::currentChanged, this, [this, pc] {
+            QWidget *page = pc->currentPage();
+            if (!page || (focusWidget() && page->isAncestorOf(focusWidget())))
+                return;
+            for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+                if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                    && !qobject_cast<QAbstractButton *>(w)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        });
     // Every entry of the sheet is shown once as it starts.
     for (const QString &name : m_sheet.names())
         m_sheetControls.insert(name, control(name.toLatin1().constData()));

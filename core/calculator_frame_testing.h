@@ -221,10 +221,15 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             pc->setCurrentIndex(index);
         QApplication::processEvents();
         QList<QWidget *> inputs;
-        for (QWidget *c : w.findChildren<QWidget *>())
-            if (takesInput(c) && c->isVisibleTo(&w) && c->isEnabled() && !c->objectName().isEmpty()
-                && (c->focusPolicy() & Qt::TabFocus))
-                inputs.append(c);
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (!takesInput(c) || !c->isVisibleTo(&w) || !c->isEnabled() || c->objectName().isEmpty()
+                || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            // Of a group of radio buttons Tab reaches the one chosen (the arrows move among them).
+            if (auto *radio = qobject_cast<QRadioButton *>(c); radio && radio->autoExclusive() && !radio->isChecked())
+                continue;
+            inputs.append(c);
+        }
         if (inputs.isEmpty())
             continue;
         inputs.first()->setFocus(Qt::TabFocusReason);
@@ -264,6 +269,8 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
             EXPECT_TRUE(std::isfinite(f.min) && std::isfinite(f.max)) << f.name << " has no range of its own";
     });
 
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     QWidget *first = w.focusWidget();
     if (options.firstFocus) {
         EXPECT_EQ(first ? first->objectName().toStdString() : std::string(), options.firstFocus);

@@ -28,6 +28,10 @@ NumericEdit::NumericEdit(QWidget *parent, int decimals)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(decimals);
     setValue(0);
+    // What the user edits is no longer the value the window set, even when it
+    // comes back to the same text (a field emptied by the window, typed into
+    // and emptied again holds what was typed last: nothing).
+    connect(this, &QLineEdit::textEdited, this, [this] { m_computedText = QString(); });
 }
 
 void NumericEdit::setDecimals(int decimals)
@@ -285,6 +289,14 @@ void NumericEdit::typeCharacter(QChar c)
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString textBefore = text();
+    editByKey(event);
+    if (text() != textBefore)
+        m_computedText = QString();   // typed over: no longer the value set
+}
+
+void NumericEdit::editByKey(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (isReadOnly() || typed.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)

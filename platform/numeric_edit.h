@@ -127,6 +127,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void editByKey(QKeyEvent *event);
     void showFitted();
     void refuse();
     void typeCharacter(QChar c);

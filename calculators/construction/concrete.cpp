@@ -1,6 +1,6 @@
 #include "calculators/construction/concrete.h"
 
-namespace velmar {
+namespace velmar::construction {
 
 long double feetFromFeetAndInches(long double feet, long double inches)
 {
@@ -17,15 +17,24 @@ long double cubicMeters(long double widthMeters, long double lengthMeters, long 
     return widthMeters * lengthMeters * depthMeters;
 }
 
-long double ConcreteImperial::enterRow(ConcreteRow row, long double feet, long double inches)
+namespace {
+
+Number rowFeet(const Sheet &s, const char *feet, const char *inches)
 {
-    m_feet[int(row)] = feetFromFeetAndInches(feet, inches);
-    return volume();
+    return apply(feetFromFeetAndInches, s[feet], s[inches]);
 }
 
-long double ConcreteImperial::volume() const
+} // namespace
+
+void concreteImperialKeyUp(Sheet &s)
 {
-    return cubicYards(m_feet[0], m_feet[1], m_feet[2]);
+    s.set("CubicYardsEdit", apply(cubicYards, rowFeet(s, "WFeetEdit", "WInchesEdit"),
+                                  rowFeet(s, "LFeetEdit", "LInchesEdit"), rowFeet(s, "DFeetEdit", "DInchesEdit")));
+}
+
+void concreteMetricKeyUp(Sheet &s)
+{
+    s.set("CubicMeters", apply(cubicMeters, s["WMetersEdit"], s["LMetersEdit"], s["DMetersEdit"]));
 }
 
 namespace {
@@ -69,4 +78,4 @@ Report concreteReport(const FieldTexts &t)
                            QStringLiteral(" Cubic Yards : ") + t["CubicYardsEdit"]});
 }
 
-} // namespace velmar
+} // namespace velmar::construction

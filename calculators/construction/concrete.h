@@ -1,21 +1,18 @@
 #pragma once
 // Concrete: the volume of concrete for a rectangular structure, in cubic yards
 // from feet and inches, or in cubic meters from meters.
-//
-// The imperial volume uses three stored dimensions in feet, each kept from the
-// last edit of its row (width, length, depth); a row not edited since the window
-// opened or was cleared counts as zero, so editing only the width gives 0.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-#include <QString>
+namespace velmar::construction {
 
-#include <array>
+// The most a dimension can be: 10,000 feet or meters, and 12 inches beside
+// the whole feet.
+inline constexpr double MostConcreteLength = 10000;
+inline constexpr double MostConcreteInches = 12;
 
-namespace velmar {
-
-// A whole-feet value and an inches part as feet: inches / 12 + feet. Inches
-// beyond 12 are taken as they are (1 ft 18 in is 2.5 ft).
+// A whole-feet value and an inches part as feet: inches / 12 + feet.
 long double feetFromFeetAndInches(long double feet, long double inches);
 
 // width x length, then x depth, then / 27.
@@ -23,24 +20,14 @@ long double cubicYards(long double widthFeet, long double lengthFeet, long doubl
 // width x length x depth.
 long double cubicMeters(long double widthMeters, long double lengthMeters, long double depthMeters);
 
-enum class ConcreteRow { Width = 0, Length = 1, Depth = 2 };
-
-// The stored imperial dimensions.
-class ConcreteImperial {
-public:
-    // Stores the row's dimension from its two fields and returns the cubic yards
-    // from all three stored dimensions.
-    long double enterRow(ConcreteRow row, long double feet, long double inches);
-    long double dimension(ConcreteRow row) const { return m_feet[int(row)]; }
-    long double volume() const;
-    void clear() { m_feet = {}; }
-
-private:
-    std::array<long double, 3> m_feet{};
-};
+// The handlers on the window's sheet: a key in a row of feet and inches gives
+// the cubic yards, a key in a metric field the cubic meters; a dimension that
+// is empty or out of range leaves the volume empty.
+void concreteImperialKeyUp(Sheet &s);
+void concreteMetricKeyUp(Sheet &s);
 
 // The report of the page that is active (ConcreteTabPage: ImperialTabSheet or
 // MetricTabSheet), from the texts its fields show.
 Report concreteReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -1,68 +1,97 @@
 #include "calculators/construction/concrete.h"
-
-#include "platform/number_format.h"
+#include "calculators/construction/concrete_window.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace velmar;
+using namespace velmar::construction;
 
 namespace {
 
-// The text a result field of two decimals shows.
-std::string shown(long double v)
+struct Typed {
+    const char *field;
+    const char *text;
+};
+
+// The window's sheet as it opens, typed into key by key: each typed field runs
+// its page's handler, as a key release in it does.
+Sheet typed(const std::vector<Typed> &keys)
 {
-    return formatFieldValue(v, 2);
+    Sheet s = designSheet(concreteDesign());
+    for (const Typed &k : keys) {
+        const QString name = QString::fromLatin1(k.field);
+        s.type(name, QString::fromLatin1(k.text));
+        s.typing(name);
+        if (name.contains(QLatin1String("Meters")))
+            concreteMetricKeyUp(s);
+        else
+            concreteImperialKeyUp(s);
+        s.typing(QString());
+    }
+    return s;
 }
 
-TEST(Concrete, FeetAndInchesMakeFeet)
+TEST(Concrete, OpensWithZeroDimensionsAndNoVolume)
 {
-    EXPECT_DOUBLE_EQ(double(feetFromFeetAndInches(10, 6)), 10.5);
-    EXPECT_DOUBLE_EQ(double(feetFromFeetAndInches(1, 18)), 2.5) << "inches beyond 12 are taken as they are";
-    EXPECT_DOUBLE_EQ(double(feetFromFeetAndInches(0, 4)), 1.0 / 3.0);
+    const Sheet s = designSheet(concreteDesign());
+    EXPECT_EQ(s.text("WFeetEdit"), "0");
+    EXPECT_EQ(s.text("WInchesEdit"), "0.0");
+    EXPECT_EQ(s.text("DMetersEdit"), "0.000");
+    EXPECT_EQ(s.text("CubicYardsEdit"), "");
+    EXPECT_EQ(s.text("CubicMeters"), "");
 }
 
-TEST(Concrete, ImperialVolumeFromTheStoredRows)
+TEST(Concrete, VolumesAsTyped)
 {
-    struct Edit {
-        ConcreteRow row;
-        long double feet, inches;
+    // Independent values: GNU units "10.5 ft * 20 ft * 4 in" "yd^3" = 2.5925926;
+    // "2 m * 3 m * 0.15 m" "m^3" = 0.9; "12 ft * 9 ft * 1 ft" "yd^3" = 4.
+    const struct {
+        const char *what;
+        std::vector<Typed> keys;
+        const char *yards;
+        const char *meters;
+    } cases[] = {
+        {"10 ft 6 in by 20 ft by 4 in", {{"WFeetEdit", "10"}, {"WInchesEdit", "6"}, {"LFeetEdit", "20"}, {"DInchesEdit", "4"}},
+         "2.59", ""},
+        {"only the width", {{"WFeetEdit", "10"}, {"WInchesEdit", "6"}}, "0.00", ""},
+        {"12 by 9 by 1 ft", {{"WFeetEdit", "12"}, {"LFeetEdit", "9"}, {"DFeetEdit", "1"}}, "4.00", ""},
+        {"12 inches are a foot", {{"WInchesEdit", "12"}, {"LFeetEdit", "27"}, {"DFeetEdit", "1"}}, "1.00", ""},
+        {"the largest structure", {{"WFeetEdit", "10000"}, {"LFeetEdit", "10000"}, {"DFeetEdit", "10000"}},
+         "37037037037.04", ""},
+        {"metric", {{"WMetersEdit", "2"}, {"LMetersEdit", "3"}, {"DMetersEdit", "0.15"}}, "", "0.90"},
+        {"metric with a zero", {{"WMetersEdit", "2"}, {"LMetersEdit", "3"}}, "", "0.00"},
     };
-    struct Case {
-        const char *name;
-        std::vector<Edit> edits;
-        const char *yards;   // shown after the last edit
-    };
-    const Case cases[] = {
-        {"10 ft 6 in by 20 ft by 4 in", {{ConcreteRow::Width, 10, 6}, {ConcreteRow::Length, 20, 0}, {ConcreteRow::Depth, 0, 4}}, "2.59"},
-        {"only the width", {{ConcreteRow::Width, 10, 6}}, "0.00"},
-        {"inches beyond 12", {{ConcreteRow::Width, 1, 18}, {ConcreteRow::Length, 27, 0}, {ConcreteRow::Depth, 1, 0}}, "2.50"},
-        {"a row edited again replaces its value", {{ConcreteRow::Width, 3, 0}, {ConcreteRow::Length, 9, 0}, {ConcreteRow::Depth, 1, 0}, {ConcreteRow::Width, 6, 0}}, "2.00"},
-        {"large values are used", {{ConcreteRow::Width, 100000, 0}, {ConcreteRow::Length, 27, 0}, {ConcreteRow::Depth, 1, 0}}, "100000.00"},
-    };
-    for (const Case &c : cases) {
-        ConcreteImperial concrete;
-        long double yards = -1;
-        for (const Edit &e : c.edits)
-            yards = concrete.enterRow(e.row, e.feet, e.inches);
-        EXPECT_EQ(shown(yards), c.yards) << c.name;
+    for (const auto &c : cases) {
+        const Sheet s = typed(c.keys);
+        EXPECT_EQ(s.text("CubicYardsEdit"), c.yards) << c.what;
+        EXPECT_EQ(s.text("CubicMeters"), c.meters) << c.what;
     }
 }
 
-TEST(Concrete, ClearForgetsTheStoredRows)
+TEST(Concrete, NoVolumeFromAMissingOrImpossibleDimension)
 {
-    ConcreteImperial concrete;
-    concrete.enterRow(ConcreteRow::Width, 10, 0);
-    concrete.enterRow(ConcreteRow::Length, 10, 0);
-    concrete.clear();
-    EXPECT_EQ(shown(concrete.enterRow(ConcreteRow::Depth, 3, 0)), "0.00");
-    EXPECT_EQ(concrete.dimension(ConcreteRow::Width), 0);
-}
-
-TEST(Concrete, MetricVolume)
-{
-    EXPECT_EQ(shown(cubicMeters(2, 3, 0.15L)), "0.90");
-    EXPECT_EQ(shown(cubicMeters(0, 3, 0.15L)), "0.00");
-    EXPECT_EQ(shown(cubicMeters(-2, 3, 1)), "-6.00");
+    const struct {
+        const char *what;
+        std::vector<Typed> keys;
+    } cases[] = {
+        {"a negative volume: width -2 ft", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WFeetEdit", "-2"}}},
+        {"inches beyond the foot", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WInchesEdit", "18"}}},
+        {"more than 10,000 ft", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WFeetEdit", "10001"}}},
+        {"an emptied field", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WInchesEdit", ""}}},
+        {"letters", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WFeetEdit", "abc"}}},
+        {"1e300", {{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WFeetEdit", "1e300"}}},
+    };
+    for (const auto &c : cases) {
+        const Sheet s = typed(c.keys);
+        EXPECT_EQ(s.text("CubicYardsEdit"), "") << c.what;
+    }
+    const Sheet metric = typed({{"WMetersEdit", "2"}, {"LMetersEdit", "3"}, {"DMetersEdit", "-0.15"}});
+    EXPECT_EQ(metric.text("CubicMeters"), "") << "a negative depth";
+    // Mended, the volume comes back.
+    const Sheet mended = typed({{"LFeetEdit", "20"}, {"DFeetEdit", "1"}, {"WFeetEdit", "-2"}, {"WFeetEdit", "2"}});
+    EXPECT_EQ(mended.text("CubicYardsEdit"), "1.48");
 }
 
 TEST(Concrete, ImperialReportLines)

@@ -1,8 +1,6 @@
 #include "calculators/construction/concrete_window.h"
 
-#include "platform/numeric_edit.h"
-
-namespace velmar {
+namespace velmar::construction {
 
 namespace {
 
@@ -16,22 +14,33 @@ constexpr Box Boxes[] = {
     page("MetricTabSheet", "Metric", "ConcreteTabPage"),
 };
 
+constexpr double Feet = MostConcreteLength, Inches = MostConcreteInches, Meters = MostConcreteLength;
+
 // Page "Imperial": three rows of feet and inches, then the cubic yards.
 constexpr Field FeetRows[] = {
-    {.name = "WFeetEdit", .label = "Width :", .decimals = 0, .maxLength = 15, .maxValue = 10000, .unit = "feet"},
-    {.name = "LFeetEdit", .label = "Length :", .decimals = 0, .maxLength = 15, .maxValue = 10000, .unit = "feet"},
-    {.name = "DFeetEdit", .label = "Depth :", .decimals = 0, .maxLength = 15, .maxValue = 10000, .unit = "feet"},
+    {.name = "WFeetEdit", .label = "Width :", .decimals = 0, .maxLength = 15, .unit = "feet", .min = 0, .max = Feet,
+     .what = "Width (feet)"},
+    {.name = "LFeetEdit", .label = "Length :", .decimals = 0, .maxLength = 15, .unit = "feet", .min = 0, .max = Feet,
+     .what = "Length (feet)"},
+    {.name = "DFeetEdit", .label = "Depth :", .decimals = 0, .maxLength = 15, .unit = "feet", .min = 0, .max = Feet,
+     .what = "Depth (feet)"},
 };
 constexpr Field InchRows[] = {
-    {.name = "WInchesEdit", .decimals = 1, .maxLength = 4, .maxValue = 12, .unit = "inches"},
-    {.name = "LInchesEdit", .decimals = 1, .maxLength = 4, .maxValue = 12, .unit = "inches"},
-    {.name = "DInchesEdit", .decimals = 1, .maxLength = 4, .maxValue = 12, .unit = "inches"},
+    {.name = "WInchesEdit", .decimals = 1, .maxLength = 4, .unit = "inches", .min = 0, .max = Inches,
+     .what = "Width (inches)"},
+    {.name = "LInchesEdit", .decimals = 1, .maxLength = 4, .unit = "inches", .min = 0, .max = Inches,
+     .what = "Length (inches)"},
+    {.name = "DInchesEdit", .decimals = 1, .maxLength = 4, .unit = "inches", .min = 0, .max = Inches,
+     .what = "Depth (inches)"},
 };
 // Page "Metric": three rows of meters, then the cubic meters.
 constexpr Field MeterRows[] = {
-    {.name = "WMetersEdit", .label = "Width :", .decimals = 3, .maxLength = 10, .maxValue = 10000, .unit = "meters"},
-    {.name = "LMetersEdit", .label = "Length :", .decimals = 3, .maxLength = 10, .maxValue = 10000, .unit = "meters"},
-    {.name = "DMetersEdit", .label = "Depth :", .decimals = 3, .maxLength = 10, .maxValue = 10000, .unit = "meters"},
+    {.name = "WMetersEdit", .label = "Width :", .decimals = 3, .maxLength = 10, .unit = "meters", .min = 0,
+     .max = Meters, .what = "Width (meters)"},
+    {.name = "LMetersEdit", .label = "Length :", .decimals = 3, .maxLength = 10, .unit = "meters", .min = 0,
+     .max = Meters, .what = "Length (meters)"},
+    {.name = "DMetersEdit", .label = "Depth :", .decimals = 3, .maxLength = 10, .unit = "meters", .min = 0,
+     .max = Meters, .what = "Depth (meters)"},
 };
 
 constexpr Column Columns[] = {
@@ -45,9 +54,9 @@ constexpr Column Columns[] = {
 
 constexpr Field Results[] = {
     {.name = "CubicYardsEdit", .parent = "ImperialTabSheet", .label = "Cubic Yards :", .labelRect = {6, 124, 100, 24},
-     .rect = {112, 124, 120, 24}, .kind = Kind::Result, .maxLength = 15, .maxValue = 10000},
+     .rect = {112, 124, 120, 24}, .kind = Kind::Result, .maxLength = 15},
     {.name = "CubicMeters", .parent = "MetricTabSheet", .label = "Cubic Meters :", .labelRect = {6, 124, 100, 24},
-     .rect = {112, 124, 120, 24}, .kind = Kind::Result, .maxLength = 15, .maxValue = 10000},
+     .rect = {112, 124, 120, 24}, .kind = Kind::Result, .maxLength = 15},
 };
 
 constexpr Note Notes[] = {
@@ -71,35 +80,24 @@ const FrameOptions ConcreteFrame{
     .printHint = QStringLiteral("Print concrete data"),
     .design = {.boxes = Boxes, .fields = Results, .columns = Columns, .notes = Notes},
     .report = concreteReport,
-    // No field takes the focus: the Cancel button, first in the Tab order, has it.
-    .firstFocus = "ConcCloseBtn",
+    .firstFocus = "WFeetEdit",
+    .onSheet = true,
 };
 
 } // namespace
 
-TConcrete::TConcrete(QWidget *owner)
-    : CalculatorFrame(owner, ConcreteFrame)
-    , CubicYardsEdit(field("CubicYardsEdit"))
-    , WMetersEdit(field("WMetersEdit"))
-    , LMetersEdit(field("LMetersEdit"))
-    , DMetersEdit(field("DMetersEdit"))
-    , CubicMeters(field("CubicMeters"))
+const design::Design &concreteDesign()
 {
-    // Every key release in a row recomputes; no key is filtered out. A row stores
-    // its dimension (WFeetEditKeyUp, LFeetEditKeyUp, DFeetEditKeyUp and their
-    // inches twins).
-    auto imperialRow = [this](ConcreteRow row, const char *feet, const char *inches) {
-        onKeyUp({feet, inches}, [this, row, f = field(feet), i = field(inches)] {
-            CubicYardsEdit->setValue(m_imperial.enterRow(row, f->value(), i->value()));
-        });
-    };
-    imperialRow(ConcreteRow::Width, "WFeetEdit", "WInchesEdit");
-    imperialRow(ConcreteRow::Length, "LFeetEdit", "LInchesEdit");
-    imperialRow(ConcreteRow::Depth, "DFeetEdit", "DInchesEdit");
-    onKeyUp({"WMetersEdit", "LMetersEdit", "DMetersEdit"}, [this] {
-        CubicMeters->setValue(cubicMeters(WMetersEdit->value(), LMetersEdit->value(), DMetersEdit->value()));
-    });
-    onClear([this] { m_imperial.clear(); });
+    return ConcreteFrame.design;
 }
 
-} // namespace velmar
+TConcrete::TConcrete(QWidget *owner)
+    : CalculatorFrame(owner, ConcreteFrame)
+{
+    // Every key release in a dimension field recomputes its page's volume.
+    onKeyUp({"WFeetEdit", "WInchesEdit", "LFeetEdit", "LInchesEdit", "DFeetEdit", "DInchesEdit"},
+            concreteImperialKeyUp);
+    onKeyUp({"WMetersEdit", "LMetersEdit", "DMetersEdit"}, concreteMetricKeyUp);
+}
+
+} // namespace velmar::construction

@@ -6,18 +6,15 @@
 #include "calculators/construction/concrete.h"
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::construction {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &concreteDesign();
 
 class TConcrete : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TConcrete(QWidget *owner = nullptr);
-
-private:
-    ConcreteImperial m_imperial;   // the stored width, length and depth
-    NumericEdit *CubicYardsEdit;
-    NumericEdit *WMetersEdit, *LMetersEdit, *DMetersEdit;
-    NumericEdit *CubicMeters;
 };
 
-} // namespace velmar
+} // namespace velmar::construction

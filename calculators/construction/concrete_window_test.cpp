@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::construction;
 using namespace velmar::testing;
 
 namespace {
@@ -20,72 +21,95 @@ protected:
     void showMetric() { window.pageControl("ConcreteTabPage")->setCurrentIndex(1); }
 };
 
-TEST_F(ConcreteWindow, OpensOnTheImperialPageWithCancelFocused)
+TEST_F(ConcreteWindow, OpensOnTheImperialPageReadyForTheWidth)
 {
     EXPECT_EQ(window.pageControl("ConcreteTabPage")->currentPage()->objectName(), "ImperialTabSheet");
-    EXPECT_EQ(QApplication::focusWidget(), window.button(FrameButton::Cancel));
+    EXPECT_EQ(QApplication::focusWidget(), f("WFeetEdit"));
+    EXPECT_EQ(text("CubicYardsEdit"), "") << "no volume before any input";
+    // Tab goes along the rows: feet, then the inches beside them.
+    pressTab(f("WFeetEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), f("WInchesEdit"));
+    pressTab(f("WInchesEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), f("LFeetEdit"));
 }
 
 TEST_F(ConcreteWindow, CubicYardsFollowTheTypingRowByRow)
 {
-    clickAndType(f("WFeetEdit"), "10");
-    clickAndType(f("WInchesEdit"), "6");
+    QTest::keyClicks(f("WFeetEdit"), "10");
+    pressTab(f("WFeetEdit"));
+    QTest::keyClicks(f("WInchesEdit"), "6");
     EXPECT_EQ(text("CubicYardsEdit"), "0.00") << "length and depth are still zero";
     clickAndType(f("LFeetEdit"), "20");
     clickAndType(f("DInchesEdit"), "4");
     EXPECT_EQ(text("CubicYardsEdit"), "2.59");   // 10.5 x 20 x 1/3 / 27 = 2.5926
 
-    // Inches beyond 12 are accepted: 1 ft 18 in is 2.5 ft.
-    typeInto(f("WFeetEdit"), "1");
-    typeInto(f("WInchesEdit"), "18");
-    EXPECT_EQ(text("CubicYardsEdit"), "0.62");   // 2.5 x 20 x 1/3 / 27 = 0.6173
-}
-
-TEST_F(ConcreteWindow, TypedAsAUserTypes)
-{
-    // A click into the width's 0 and 12 gives 12.
-    clickAndType(f("WFeetEdit"), "12");
-    EXPECT_EQ(text("WFeetEdit"), "12");
-    clickAndType(f("LFeetEdit"), "9");
-    clickAndType(f("DFeetEdit"), "1");
-    EXPECT_EQ(text("CubicYardsEdit"), "4.00");   // 12 x 9 x 1 / 27
-
-    // Ctrl+A and -5 gives -5.
-    QTest::mouseClick(f("WFeetEdit"), Qt::LeftButton);
-    QTest::keyClick(f("WFeetEdit"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f("WFeetEdit"), "-5");
-    EXPECT_EQ(text("WFeetEdit"), "-5");
-    EXPECT_EQ(text("CubicYardsEdit"), "-1.67");   // -5 x 9 x 1 / 27
-
-    // Half a foot of depth is half a foot while typed, never 5 ft; leaving the
-    // whole-feet field rounds it to what the field can show, and the volume follows.
+    // Half a foot of depth is half a foot while typed, never 5 ft.
     typeInto(f("WFeetEdit"), "27");
+    typeInto(f("WInchesEdit"), "0");
+    typeInto(f("DInchesEdit"), "0");
     typeInto(f("DFeetEdit"), "0.5");
     EXPECT_EQ(text("DFeetEdit"), "0.5");
-    EXPECT_EQ(text("CubicYardsEdit"), "4.50");    // 27 x 9 x 0.5 / 27
-    pressTab(f("DFeetEdit"));
-    EXPECT_EQ(text("DFeetEdit"), "1");
-    EXPECT_EQ(text("CubicYardsEdit"), "9.00");
+    EXPECT_EQ(text("CubicYardsEdit"), "10.00");   // 27 x 20 x 0.5 / 27
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+TEST_F(ConcreteWindow, ANegativeOrTooLargeDimensionIsToldAndGivesNoVolume)
+{
+    clickAndType(f("LFeetEdit"), "9");
+    clickAndType(f("DFeetEdit"), "1");
+    clickAndType(f("WFeetEdit"), "12");
+    EXPECT_EQ(text("CubicYardsEdit"), "4.00");   // 12 x 9 x 1 / 27
+
+    // Ctrl+A and -2: told at once, no volume; what was typed stays to be mended.
+    QTest::keyClick(f("WFeetEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f("WFeetEdit"), "-2");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width (feet) must be between 0 and 10,000.");
+    EXPECT_EQ(text("WFeetEdit"), "-2");
+    EXPECT_EQ(text("CubicYardsEdit"), "");
+    // Backspaces back to a valid width: the volume returns.
+    QTest::keyClick(f("WFeetEdit"), Qt::Key_Backspace);
+    QTest::keyClick(f("WFeetEdit"), Qt::Key_Backspace);
+    QTest::keyClicks(f("WFeetEdit"), "3");
+    EXPECT_EQ(text("CubicYardsEdit"), "1.00");
+
+    // 18 inches are told as the 8 passes the foot.
+    typeInto(f("WInchesEdit"), "18");
+    EXPECT_EQ(text("CubicYardsEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Width (inches) must be between 0 and 12.");
+    // A negative sign can lead nowhere in range: told at once too.
+    typeInto(f("WInchesEdit"), "-");
+    EXPECT_EQ(env.messages.requests.size(), 2u) << "a lone minus is no number yet";
+    typeInto(f("WInchesEdit"), "0.5");
+    EXPECT_EQ(text("CubicYardsEdit"), "1.01");   // 3.0417 x 9 x 1 / 27
+
+    // A negative metric volume is none either.
+    showMetric();
+    typeInto(f("WMetersEdit"), "2");
+    typeInto(f("LMetersEdit"), "3");
+    typeInto(f("DMetersEdit"), "-1");
+    EXPECT_EQ(text("CubicMeters"), "");
+    EXPECT_EQ(env.messages.requests.back().text, "Depth (meters) must be between 0 and 10,000.");
 }
 
 TEST_F(ConcreteWindow, CubicMetersAndClear)
 {
     showMetric();
-    clickAndType(f("WMetersEdit"), "2");
-    clickAndType(f("LMetersEdit"), "3");
+    typeInto(f("WMetersEdit"), "2");
+    typeInto(f("LMetersEdit"), "3");
     EXPECT_EQ(text("CubicMeters"), "0.00");
-    clickAndType(f("DMetersEdit"), "0.15");
+    typeInto(f("DMetersEdit"), "0.15");
+    QTest::keyClick(f("DMetersEdit"), Qt::Key_Return);
     EXPECT_EQ(text("CubicMeters"), "0.90");
 
-    // After Clear, editing only the depth row gives 0.00: the stored width and
-    // length were cleared too. The active page stays.
-    window.pageControl("ConcreteTabPage")->setCurrentIndex(0);
-    typeInto(f("WFeetEdit"), "10");
-    typeInto(f("LFeetEdit"), "20");
+    // Clear: every dimension back to 0, the volumes empty, the page in front stays.
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(window.pageControl("ConcreteTabPage")->currentIndex(), 0);
-    typeInto(f("DFeetEdit"), "3");
-    EXPECT_EQ(text("CubicYardsEdit"), "0.00");
+    EXPECT_EQ(window.pageControl("ConcreteTabPage")->currentIndex(), 1);
+    EXPECT_EQ(text("WMetersEdit"), "0.000");
+    EXPECT_EQ(text("CubicMeters"), "");
+    typeInto(f("DMetersEdit"), "3");
+    EXPECT_EQ(text("CubicMeters"), "0.00");
 }
 
 TEST_F(ConcreteWindow, CopyOfTheImperialPage)

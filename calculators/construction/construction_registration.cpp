@@ -11,6 +11,7 @@ namespace velmar {
 
 void registerConstructionWindows()
 {
+    using namespace construction;
     registerWindow(QStringLiteral("TConcrete"), [](QWidget *owner) -> QDialog * { return new TConcrete(owner); });
     registerWindow(QStringLiteral("TPaintDlg"), [](QWidget *owner) -> QDialog * { return new TPaintDlg(owner); });
     registerWindow(QStringLiteral("TLumber"), [](QWidget *owner) -> QDialog * { return new TLumber(owner); });

@@ -1,12 +1,12 @@
 #include "calculators/construction/lumber.h"
 
+#include "calculators/construction/construction_numbers.h"
+
 #include <QLocale>
 
 #include <cmath>
 
-namespace velmar {
-
-using construction::ConstructionSheet;
+namespace velmar::construction {
 
 const std::array<LumberSize, LumberSizes> ImperialLumberSizes = {{
     {"1 x 3", 1.0L * 3 / 12},  {" 1 x 4 ", 1.0L * 4 / 12}, {" 1 x 6 ", 1.0L * 6 / 12}, {"1 x 8", 1.0L * 8 / 12},
@@ -49,25 +49,7 @@ long double lumberCubicMeters(long double thicknessMm, long double widthMm, long
     return thicknessMm * 0.001L * widthMm * 0.001L * lengthM * pieces;
 }
 
-ConstructionSheet lumberSheet()
-{
-    ConstructionSheet s{{"TInchesEdit", 3}, {"WInchesEdit", 3}, {"LFeetEdit", 2},  {"TCmEdit", 3},      {"WCmEdit", 3},
-            {"LCmEdit", 2},     {"PiecesEdit", 0},  {"NumFeetEdit", 2}, {"NumMetersEdit", 3}};
-    s.setTyped(QStringLiteral("PiecesEdit"), 1);
-    for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric}) {
-        const bool metric = page == LumberPage::Metric;
-        for (int i = 1; i <= LumberSizes; ++i) {
-            s.add(lumberCostField(page, 'L', i), metric ? 1 : 0);
-            s.add(lumberCostField(page, 'B', i), metric ? 3 : 2);
-            s.add(lumberCostField(page, 'C', i), 3);
-            s.add(lumberCostField(page, 'T', i), metric ? 3 : 2);
-            s.add(lumberCostField(page, 'N', i), 0);
-        }
-    }
-    return s;
-}
-
-void boardFeetKeyUp(ConstructionSheet &s, const QString &typed)
+void boardFeetKeyUp(Sheet &s, const QString &typed)
 {
     // The twin in the other unit.
     if (typed == QLatin1String("TInchesEdit"))
@@ -84,11 +66,11 @@ void boardFeetKeyUp(ConstructionSheet &s, const QString &typed)
         s.set("LFeetEdit", s["LCmEdit"] / MetersPerFoot);
 
     // Each result from its own column as shown, both for all pieces.
-    s.set("NumFeetEdit", boardFeet(s["TInchesEdit"], s["WInchesEdit"], s["LFeetEdit"], s["PiecesEdit"]));
-    s.set("NumMetersEdit", lumberCubicMeters(s["TCmEdit"], s["WCmEdit"], s["LCmEdit"], s["PiecesEdit"]));
+    s.set("NumFeetEdit", apply(boardFeet, s["TInchesEdit"], s["WInchesEdit"], s["LFeetEdit"], s["PiecesEdit"]));
+    s.set("NumMetersEdit", apply(lumberCubicMeters, s["TCmEdit"], s["WCmEdit"], s["LCmEdit"], s["PiecesEdit"]));
 }
 
-void lumberCostKeyUp(ConstructionSheet &s, LumberPage page, int size, char row, bool tab)
+void lumberCostKeyUp(Sheet &s, LumberPage page, int size, char row, int key)
 {
     const long double perLength = sizesOf(page)[size - 1].perLength;
     const QString L = lumberCostField(page, 'L', size);
@@ -100,31 +82,38 @@ void lumberCostKeyUp(ConstructionSheet &s, LumberPage page, int size, char row, 
         s.set(T, s[L] * perLength * s[C]);
     } else if (row == 'C') {
         s.set(T, s[L] * perLength * s[C]);
-    } else if (row == 'T' && s[B] != 0 && !tab) {
+    } else if (row == 'T' && key != Qt::Key_Tab && s[T] && s[B] && *s[B] != 0) {
+        // The unit cost from the cost per piece (the Tab that came into the
+        // field rewrites nothing; no cost per piece leaves the unit cost).
         s.set(C, s[T] / s[B]);
     }
+    lumberTotals(s);
 }
 
-long double lumberTotal(const ConstructionSheet &s, LumberPage page)
+Number lumberTotal(const Sheet &s, LumberPage page)
 {
-    long double total = 0;
-    for (int i = 1; i <= LumberSizes; ++i)
-        total += s[lumberCostField(page, 'T', i)] * s[lumberCostField(page, 'N', i)];
+    Number total = 0;
+    for (int i = 1; i <= LumberSizes; ++i) {
+        const Number pieces = s[lumberCostField(page, 'N', i)];
+        // A size without pieces adds nothing, whatever its cost.
+        if (pieces && *pieces == 0)
+            continue;
+        total += s[lumberCostField(page, 'T', i)] * pieces;
+    }
     return total;
 }
 
-QString lumberCurrency(long double total)
+QString lumberCurrency(Number total)
 {
-    // A sum beyond what money formats hold shows no figure.
-    if (!std::isfinite(double(total)))
+    if (!total)
         return {};
-    return QLocale().toCurrencyString(double(total), QString(), 2);
+    return QLocale().toCurrencyString(double(*total), QString(), 2);
 }
 
-void clearLumber(ConstructionSheet &s)
+void lumberTotals(Sheet &s)
 {
-    s.setAll(0);
-    s.set("PiecesEdit", 1);
+    s.setText(QStringLiteral("TC"), lumberCurrency(lumberTotal(s, LumberPage::Imperial)));
+    s.setText(QStringLiteral("MTC"), lumberCurrency(lumberTotal(s, LumberPage::Metric)));
 }
 
 namespace {
@@ -168,7 +157,7 @@ QStringList sizeBlock(const FieldTexts &t, LumberPage page, int size, const QStr
 
 bool hasPieces(const FieldTexts &t, LumberPage page, int size)
 {
-    const QString pieces = construction::generalText(t[lumberCostField(page, 'N', size)]);
+    const QString pieces = generalText(t[lumberCostField(page, 'N', size)]);
     return pieces != QLatin1String("0");
 }
 
@@ -214,4 +203,4 @@ Report lumberReport(const FieldTexts &t)
     return boardFeetReport(t);
 }
 
-} // namespace velmar
+} // namespace velmar::construction

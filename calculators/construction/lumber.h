@@ -4,14 +4,14 @@
 // priced per board foot and 16 metric sizes priced per cubic metre (pages
 // Imperial Lumber Cost and Metric Lumber Cost).
 
-#include "calculators/construction/construction_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 
 #include <array>
 
-namespace velmar {
+namespace velmar::construction {
 
 inline constexpr int LumberSizes = 16;
 
@@ -35,26 +35,23 @@ long double boardFeet(long double thicknessInches, long double widthInches, long
 // Cubic metres of pieces from millimetres and metres.
 long double lumberCubicMeters(long double thicknessMm, long double widthMm, long double lengthM, long double pieces);
 
-// Every numeric field of the window with its decimals and starting value.
-construction::ConstructionSheet lumberSheet();
-
+// The handlers on the window's sheet.
 // A key released in a field of the Board Feet page (TInchesEdit ... PiecesEdit):
 // the field's twin in the other unit, then board feet and cubic metres, both
 // counting all pieces.
-void boardFeetKeyUp(construction::ConstructionSheet &s, const QString &typed);
-
+void boardFeetKeyUp(Sheet &s, const QString &typed);
 // A key released in the field `row` (L, C, T or N) of size `size` on a cost
-// page; `tab`: the key was Tab.
-void lumberCostKeyUp(construction::ConstructionSheet &s, LumberPage page, int size, char row, bool tab);
-// Sum of cost per piece x pieces over the sizes of a cost page.
-long double lumberTotal(const construction::ConstructionSheet &s, LumberPage page);
-// The total as the user's locale writes money, two decimals.
-QString lumberCurrency(long double total);
-
-// Clear: every field 0, the piece count of the Board Feet page 1.
-void clearLumber(construction::ConstructionSheet &s);
+// page (`key` the key released, Qt::Key): the size's figures and the page's total.
+void lumberCostKeyUp(Sheet &s, LumberPage page, int size, char row, int key);
+// Both pages' totals (TC, MTC) from their fields, as currency texts.
+void lumberTotals(Sheet &s);
+// Sum of cost per piece x pieces over the sizes of a cost page; none when a
+// size with pieces has no cost.
+Number lumberTotal(const Sheet &s, LumberPage page);
+// The total as the user's locale writes money, two decimals; empty for none.
+QString lumberCurrency(Number total);
 
 // The report of the active page (LumberTabs: BoardFeet, LumberCost or MLumberCost).
 Report lumberReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::construction

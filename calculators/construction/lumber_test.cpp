@@ -1,4 +1,5 @@
 #include "calculators/construction/lumber.h"
+#include "calculators/construction/lumber_window.h"
 
 #include <QLocale>
 
@@ -7,26 +8,37 @@
 #include <vector>
 
 using namespace velmar;
-using construction::ConstructionSheet;
+using namespace velmar::construction;
 
 namespace {
 
 struct LumberKey {
     const char *field;
-    long double value;
+    const char *text;
 };
 
-ConstructionSheet boardFeetTyped(const std::vector<LumberKey> &keys)
+// The window's sheet as it opens.
+Sheet openingSheet()
 {
-    ConstructionSheet s = lumberSheet();
+    Sheet s = designSheet(lumberDesign());
+    lumberTotals(s);
+    return s;
+}
+
+Sheet boardFeetTyped(const std::vector<LumberKey> &keys)
+{
+    Sheet s = openingSheet();
     for (const LumberKey &k : keys) {
-        s.setTyped(QString::fromLatin1(k.field), k.value);
-        boardFeetKeyUp(s, QString::fromLatin1(k.field));
+        const QString name = QString::fromLatin1(k.field);
+        s.type(name, QString::fromLatin1(k.text));
+        s.typing(name);
+        boardFeetKeyUp(s, name);
+        s.typing(QString());
     }
     return s;
 }
 
-std::string shown(const ConstructionSheet &s, const QString &name)
+std::string shown(const Sheet &s, const QString &name)
 {
     return s.text(name).toStdString();
 }
@@ -75,27 +87,34 @@ TEST(Lumber, BoardFeetPage)
         std::vector<std::pair<const char *, const char *>> shows;
     };
     const Case cases[] = {
-        {"2 x 4 x 8, one piece", {{"TInchesEdit", 2}, {"WInchesEdit", 4}, {"LFeetEdit", 8}},
+        {"2 x 4 x 8, one piece", {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}, {"LFeetEdit", "8"}},
          {{"TCmEdit", "50.800"}, {"WCmEdit", "101.600"}, {"LCmEdit", "2.44"}, {"NumFeetEdit", "5.33"},
           {"NumMetersEdit", "0.013"}}},
-        {"2 x 10 x 16", {{"TInchesEdit", 2}, {"WInchesEdit", 10}, {"LFeetEdit", 16}}, {{"NumFeetEdit", "26.67"}}},
+        {"2 x 10 x 16", {{"TInchesEdit", "2"}, {"WInchesEdit", "10"}, {"LFeetEdit", "16"}}, {{"NumFeetEdit", "26.67"}}},
         // Both results count all pieces: 10 x 0.0125935 m^3.
-        {"ten pieces", {{"TInchesEdit", 2}, {"WInchesEdit", 4}, {"LFeetEdit", 8}, {"PiecesEdit", 10}},
+        {"ten pieces", {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}, {"LFeetEdit", "8"}, {"PiecesEdit", "10"}},
          {{"NumFeetEdit", "53.33"}, {"NumMetersEdit", "0.126"}}},
         // The board feet use the imperial twins as shown (GNU units: 3.4378678).
-        {"typed in millimetres and metres", {{"TCmEdit", 38}, {"WCmEdit", 89}, {"LCmEdit", 2.4L}},
+        {"typed in millimetres and metres", {{"TCmEdit", "38"}, {"WCmEdit", "89"}, {"LCmEdit", "2.4"}},
          {{"TInchesEdit", "1.496"}, {"WInchesEdit", "3.504"}, {"LFeetEdit", "7.87"}, {"NumFeetEdit", "3.44"},
           {"NumMetersEdit", "0.008"}}},
-        {"results only when every dimension is there", {{"TInchesEdit", 2}, {"WInchesEdit", 4}},
+        {"the results before every dimension is there", {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}},
          {{"NumFeetEdit", "0.00"}, {"NumMetersEdit", "0.000"}}},
         {"a dimension back to 0 gives 0, not the last figure",
-         {{"TInchesEdit", 2}, {"WInchesEdit", 4}, {"LFeetEdit", 8}, {"WInchesEdit", 0}},
+         {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}, {"LFeetEdit", "8"}, {"WInchesEdit", "0"}},
          {{"WCmEdit", "0.000"}, {"NumFeetEdit", "0.00"}, {"NumMetersEdit", "0.000"}}},
-        {"no pieces", {{"TInchesEdit", 2}, {"WInchesEdit", 4}, {"LFeetEdit", 8}, {"PiecesEdit", 0}},
-         {{"NumFeetEdit", "0.00"}, {"NumMetersEdit", "0.000"}}},
+        // Out of range or emptied: the twin and both results empty, nothing else changes.
+        {"a width of -2", {{"TInchesEdit", "2"}, {"LFeetEdit", "8"}, {"WInchesEdit", "-2"}},
+         {{"WCmEdit", ""}, {"NumFeetEdit", ""}, {"NumMetersEdit", ""}, {"TCmEdit", "50.800"}}},
+        {"a width of 1e300", {{"TInchesEdit", "2"}, {"LFeetEdit", "8"}, {"WInchesEdit", "1e300"}},
+         {{"WCmEdit", ""}, {"NumFeetEdit", ""}, {"NumMetersEdit", ""}}},
+        {"no pieces", {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}, {"LFeetEdit", "8"}, {"PiecesEdit", "0"}},
+         {{"NumFeetEdit", ""}, {"NumMetersEdit", ""}}},
+        {"an emptied length", {{"TInchesEdit", "2"}, {"WInchesEdit", "4"}, {"LFeetEdit", "8"}, {"LFeetEdit", ""}},
+         {{"LCmEdit", ""}, {"NumFeetEdit", ""}, {"WCmEdit", "101.600"}}},
     };
     for (const Case &c : cases) {
-        const ConstructionSheet s = boardFeetTyped(c.keys);
+        const Sheet s = boardFeetTyped(c.keys);
         for (const auto &[name, text] : c.shows)
             EXPECT_EQ(shown(s, QString::fromLatin1(name)), text) << c.name << ": " << name;
     }
@@ -106,72 +125,95 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    void type(LumberPage page, int size, char row, long double value, bool tab = false)
+    void type(LumberPage page, int size, char row, const char *text, bool tab = false)
     {
-        s.setTyped(lumberCostField(page, row, size), value);
-        lumberCostKeyUp(s, page, size, row, tab);
+        const QString name = lumberCostField(page, row, size);
+        s.type(name, QString::fromLatin1(text));
+        s.typing(name);
+        lumberCostKeyUp(s, page, size, row, tab ? Qt::Key_Tab : Qt::Key_0);
+        s.typing(QString());
     }
     std::string at(LumberPage page, char row, int size) { return shown(s, lumberCostField(page, row, size)); }
+    std::string total(LumberPage page)
+    {
+        return s.text(page == LumberPage::Metric ? QStringLiteral("MTC") : QStringLiteral("TC")).toStdString();
+    }
 
-    ConstructionSheet s = lumberSheet();
+    Sheet s = openingSheet();
 };
 
 TEST_F(LumberCost, ImperialWorkedExamples)
 {
-    type(LumberPage::Imperial, 9, 'L', 8);
-    type(LumberPage::Imperial, 9, 'C', 0.5L);
-    type(LumberPage::Imperial, 9, 'N', 10);
+    s = openingSheet();
+    EXPECT_EQ(total(LumberPage::Imperial), "$0.00") << "a new window's totals";
+    EXPECT_EQ(total(LumberPage::Metric), "$0.00");
+    type(LumberPage::Imperial, 9, 'L', "8");
+    type(LumberPage::Imperial, 9, 'C', "0.5");
+    type(LumberPage::Imperial, 9, 'N', "10");
     EXPECT_EQ(at(LumberPage::Imperial, 'B', 9), "5.33");
     EXPECT_EQ(at(LumberPage::Imperial, 'T', 9), "2.67");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Imperial)), "$26.70");
+    EXPECT_EQ(total(LumberPage::Imperial), "$26.70");
 
-    type(LumberPage::Imperial, 3, 'L', 12);
-    type(LumberPage::Imperial, 3, 'C', 1.25L);
-    type(LumberPage::Imperial, 3, 'N', 4);
+    type(LumberPage::Imperial, 3, 'L', "12");
+    type(LumberPage::Imperial, 3, 'C', "1.25");
+    type(LumberPage::Imperial, 3, 'N', "4");
     EXPECT_EQ(at(LumberPage::Imperial, 'B', 3), "6.00");
     EXPECT_EQ(at(LumberPage::Imperial, 'T', 3), "7.50");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Imperial)), "$56.70");
+    EXPECT_EQ(total(LumberPage::Imperial), "$56.70");
 
     // The unit cost back from the cost per piece and the shown board feet.
-    type(LumberPage::Imperial, 2, 'L', 8);
-    type(LumberPage::Imperial, 2, 'C', 1.5L);
+    type(LumberPage::Imperial, 2, 'L', "8");
+    type(LumberPage::Imperial, 2, 'C', "1.5");
     EXPECT_EQ(at(LumberPage::Imperial, 'B', 2), "2.67");
     EXPECT_EQ(at(LumberPage::Imperial, 'T', 2), "4.00");
-    type(LumberPage::Imperial, 2, 'T', 4, /*tab=*/true);
-    EXPECT_EQ(at(LumberPage::Imperial, 'C', 2), "1.500") << "Tab into the cost per piece rewrites nothing";
-    type(LumberPage::Imperial, 2, 'T', 4);
+    type(LumberPage::Imperial, 2, 'T', "4", /*tab=*/true);
+    EXPECT_EQ(at(LumberPage::Imperial, 'C', 2), "1.5") << "Tab into the cost per piece rewrites nothing";
+    type(LumberPage::Imperial, 2, 'T', "4");
     EXPECT_EQ(at(LumberPage::Imperial, 'C', 2), "1.498");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Imperial)), "$56.70") << "size 2 has no pieces";
+    EXPECT_EQ(total(LumberPage::Imperial), "$56.70") << "size 2 has no pieces";
 }
 
 TEST_F(LumberCost, MetricWorkedExample)
 {
-    type(LumberPage::Metric, 7, 'L', 3.6L);
-    type(LumberPage::Metric, 7, 'C', 400);
-    type(LumberPage::Metric, 7, 'N', 20);
+    type(LumberPage::Metric, 7, 'L', "3.6");
+    type(LumberPage::Metric, 7, 'C', "400");
+    type(LumberPage::Metric, 7, 'N', "20");
     EXPECT_EQ(at(LumberPage::Metric, 'B', 7), "0.015");
     EXPECT_EQ(at(LumberPage::Metric, 'T', 7), "5.832");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Metric)), "$116.64");
-    type(LumberPage::Metric, 7, 'T', 5.832L);
+    EXPECT_EQ(total(LumberPage::Metric), "$116.64");
+    type(LumberPage::Metric, 7, 'T', "5.832");
     EXPECT_EQ(at(LumberPage::Metric, 'C', 7), "388.800");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Imperial)), "$0.00");
+    EXPECT_EQ(total(LumberPage::Imperial), "$0.00");
 }
 
 TEST_F(LumberCost, CostPerPieceWithoutLengthKeepsTheUnitCost)
 {
-    type(LumberPage::Imperial, 5, 'C', 2);
-    type(LumberPage::Imperial, 5, 'T', 3);
-    type(LumberPage::Imperial, 5, 'N', 2);
-    EXPECT_EQ(at(LumberPage::Imperial, 'C', 5), "2.000");
-    EXPECT_EQ(lumberCurrency(lumberTotal(s, LumberPage::Imperial)), "$6.00");
+    type(LumberPage::Imperial, 5, 'C', "2");
+    type(LumberPage::Imperial, 5, 'T', "3");
+    type(LumberPage::Imperial, 5, 'N', "2");
+    EXPECT_EQ(at(LumberPage::Imperial, 'C', 5), "2");
+    EXPECT_EQ(total(LumberPage::Imperial), "$6.00");
 }
 
-TEST_F(LumberCost, ClearSetsThePieceCountBackToOne)
+TEST_F(LumberCost, NoTotalFromACostOutOfRange)
 {
-    type(LumberPage::Imperial, 9, 'L', 8);
-    clearLumber(s);
-    EXPECT_EQ(at(LumberPage::Imperial, 'B', 9), "0.00");
-    EXPECT_EQ(shown(s, QStringLiteral("PiecesEdit")), "1");
+    type(LumberPage::Imperial, 9, 'L', "8");
+    type(LumberPage::Imperial, 9, 'C', "0.5");
+    type(LumberPage::Imperial, 9, 'N', "10");
+    type(LumberPage::Imperial, 9, 'C', "-1");
+    EXPECT_EQ(at(LumberPage::Imperial, 'T', 9), "");
+    EXPECT_EQ(total(LumberPage::Imperial), "");
+    // An emptied cost per piece leaves the unit cost typed.
+    type(LumberPage::Imperial, 9, 'C', "0.5");
+    type(LumberPage::Imperial, 9, 'T', "");
+    EXPECT_EQ(at(LumberPage::Imperial, 'C', 9), "0.5");
+    EXPECT_EQ(total(LumberPage::Imperial), "");
+    // Pieces beyond the 1,000 of a size: no total either.
+    type(LumberPage::Imperial, 9, 'T', "2");
+    type(LumberPage::Imperial, 9, 'N', "1001");
+    EXPECT_EQ(total(LumberPage::Imperial), "");
+    type(LumberPage::Imperial, 9, 'N', "0");
+    EXPECT_EQ(total(LumberPage::Imperial), "$0.00");
 }
 
 TEST(LumberReport, BoardFeetPage)

@@ -1,13 +1,12 @@
 #include "calculators/construction/lumber_window.h"
 
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
-
 #include <QLabel>
 
+#include <deque>
+#include <string>
 #include <vector>
 
-namespace velmar {
+namespace velmar::construction {
 
 namespace {
 
@@ -26,25 +25,37 @@ constexpr Box Boxes[] = {
     group("GroupBox2", "Total Cost for All Sizes", {8, 32, 220, 44}, "MLumberCost"),
 };
 
+// The dimensions of a piece. The maxima kept with the fields disagree between
+// the two units of one dimension (72 inches of width beside 183 mm, 50 feet
+// of length beside 1,000 m), so each dimension takes the larger of its two in
+// both units: nothing one column accepts is refused by the other.
+constexpr double MostThicknessInches = 50, MostThicknessMm = 1270;
+constexpr double MostWidthInches = 72, MostWidthMm = 1828.8;
+constexpr double MostLengthFeet = 3281, MostLengthMeters = 1000;
+
 // Board Feet page: imperial column left, metric right, pieces and results below.
 constexpr Field ImperialRows[] = {
-    {.name = "TInchesEdit", .label = "Thickness, in. :", .decimals = 3, .maxValue = 50},
-    {.name = "WInchesEdit", .label = "Width, in. :", .decimals = 3, .maxValue = 72},
-    {.name = "LFeetEdit", .label = "Length, feet :", .decimals = 2, .maxValue = 50},
+    {.name = "TInchesEdit", .label = "Thickness, in. :", .decimals = 3, .min = 0, .max = MostThicknessInches,
+     .what = "Thickness (inches)"},
+    {.name = "WInchesEdit", .label = "Width, in. :", .decimals = 3, .min = 0, .max = MostWidthInches,
+     .what = "Width (inches)"},
+    {.name = "LFeetEdit", .label = "Length, feet :", .decimals = 2, .min = 0, .max = MostLengthFeet,
+     .what = "Length (feet)"},
 };
 constexpr Field MetricRows[] = {
-    {.name = "TCmEdit", .label = "Thickness, mm :", .decimals = 3, .maxValue = 183},
-    {.name = "WCmEdit", .label = "Width, mm :", .decimals = 3, .maxValue = 183},
-    {.name = "LCmEdit", .label = "Length, m :", .decimals = 2, .maxValue = 1000},
+    {.name = "TCmEdit", .label = "Thickness, mm :", .decimals = 3, .min = 0, .max = MostThicknessMm,
+     .what = "Thickness (mm)"},
+    {.name = "WCmEdit", .label = "Width, mm :", .decimals = 3, .min = 0, .max = MostWidthMm, .what = "Width (mm)"},
+    {.name = "LCmEdit", .label = "Length, m :", .decimals = 2, .min = 0, .max = MostLengthMeters,
+     .what = "Length (meters)"},
 };
 constexpr Field BoardFeetFields[] = {
     {.name = "PiecesEdit", .parent = "BoardFeet", .label = "Number of pieces:", .labelRect = {20, 176, 150, 24},
-     .rect = {174, 176, 100, 24}, .decimals = 0, .maxValue = 10000},
+     .rect = {174, 176, 100, 24}, .decimals = 0, .min = 1, .max = 10000, .start = 1},
     {.name = "NumFeetEdit", .parent = "BoardFeet", .label = "Number of Board Feet:", .labelRect = {20, 230, 150, 24},
-     .rect = {174, 230, 100, 24}, .decimals = 2, .kind = Kind::Result, .maxValue = 10000},
+     .rect = {174, 230, 100, 24}, .decimals = 2, .kind = Kind::Result},
     {.name = "NumMetersEdit", .parent = "BoardFeet", .label = "Number of Cubic Meters:",
-     .labelRect = {300, 230, 160, 24}, .rect = {464, 230, 100, 24}, .decimals = 3, .kind = Kind::Result,
-     .maxValue = 10000},
+     .labelRect = {300, 230, 160, 24}, .rect = {464, 230, 100, 24}, .decimals = 3, .kind = Kind::Result},
 };
 constexpr Column Columns[] = {
     {.parent = "BoardFeet", .rows = ImperialRows, .top = 62, .step = 34, .height = 24, .fieldX = 174,
@@ -52,12 +63,9 @@ constexpr Column Columns[] = {
     {.parent = "BoardFeet", .rows = MetricRows, .top = 62, .step = 34, .height = 24, .fieldX = 464, .fieldWidth = 100,
      .labelX = 310, .labelWidth = 150},
 };
-
-constexpr std::pair<const char *, const char *> LabelNames[] = {
-    {"TInchesEditLabel", "ThickLabel"},   {"WInchesEditLabel", "WidthLabel"},    {"LFeetEditLabel", "LengthLabel"},
-    {"TCmEditLabel", "MThicknessLabel"},  {"WCmEditLabel", "MWidthLabel"},       {"LCmEditLabel", "MLengthLabel"},
-    {"PiecesEditLabel", "NoPiecesLabel"}, {"NumFeetEditLabel", "NoBoardFtLabel"}, {"NumMetersEditLabel", "Label26"},
-};
+// Tab runs down the imperial column, then the metric one, then the pieces.
+constexpr const char *BoardFeetInputs[] = {"TInchesEdit", "WInchesEdit", "LFeetEdit", "TCmEdit",
+                                           "WCmEdit",     "LCmEdit",     "PiecesEdit"};
 
 // The cost pages: two blocks of eight sizes, five rows each.
 constexpr int BlockTop[] = {78, 212};
@@ -78,15 +86,54 @@ const char *const MetricCaptions[2][5] = {
     {"Length, meters :", "Cubic meters :", "Cost / cubic meter :", "Cost per piece:", "Number pieces :"},
 };
 
-// The table of the whole window: the Board Feet page as written above, the
-// cost pages laid out by loops over their sizes and rows.
-using LumberDesign = construction::GeneratedDesign;
-
-const LumberDesign &lumberDesign()
+// The ranges of a size's fields: a length of up to 1,000 feet or meters, up to
+// 1,000 pieces, a cost per piece up to 10,000, a cost up to 50 per board foot
+// (as kept with the fields); per cubic meter up to 100,000, since the 50 kept
+// with those fields is below the window's own example of 400.
+struct CostRange {
+    double most;
+    int decimals;
+};
+CostRange costRange(LumberPage page, char row)
 {
-    static const LumberDesign design = [] {
-        LumberDesign d;
+    const bool metric = page == LumberPage::Metric;
+    switch (row) {
+    case 'L':
+        return {1000, metric ? 1 : 0};
+    case 'B':
+        return {0, metric ? 3 : 2};
+    case 'C':
+        return {metric ? 100000.0 : 50.0, 3};
+    case 'T':
+        return {10000, metric ? 3 : 2};
+    default:
+        return {1000, 0};
+    }
+}
+
+// The table of the whole window: the Board Feet page as written above, the
+// cost pages laid out by loops over their sizes and rows; the names made for
+// them kept for the program's life.
+struct LumberTable {
+    std::deque<std::string> names;
+    std::vector<Field> fields;
+    std::vector<Note> notes;
+    std::vector<const char *> tabOrder;
+    Design design;
+
+    const char *keep(const QString &name)
+    {
+        names.push_back(name.toStdString());
+        return names.back().c_str();
+    }
+};
+
+const LumberTable &lumberTable()
+{
+    static const LumberTable table = [] {
+        LumberTable d;
         d.fields.assign(std::begin(BoardFeetFields), std::end(BoardFeetFields));
+        d.tabOrder.assign(std::begin(BoardFeetInputs), std::end(BoardFeetInputs));
         for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric}) {
             const bool metric = page == LumberPage::Metric;
             const char *parent = metric ? "MLumberCost" : "LumberCost";
@@ -103,6 +150,7 @@ const LumberDesign &lumberDesign()
             for (int i = 1; i <= LumberSizes; ++i) {
                 const int block = (i - 1) / 8;
                 const int x = ColumnLeft + ((i - 1) % 8) * ColumnStep;
+                const QString size = QString::fromLatin1(sizes[i - 1].caption).trimmed();
                 d.notes.push_back({.name = d.keep(prefix + QStringLiteral("Size%1").arg(i)),
                                    .text = sizes[i - 1].caption,
                                    .rect = {x, BlockTop[block], ColumnWidth, HeaderHeight},
@@ -110,24 +158,33 @@ const LumberDesign &lumberDesign()
                                    .align = Align::Centre});
                 for (int r = 0; r < 5; ++r) {
                     const char row = Rows[r];
-                    d.fields.push_back({.name = d.keep(lumberCostField(page, row, i)),
-                                        .parent = parent,
-                                        .rect = {x, BlockTop[block] + HeaderHeight + 2 + r * RowStep, ColumnWidth, 20},
-                                        .decimals = row == 'L'   ? (metric ? 1 : 0)
-                                                    : row == 'B' ? (metric ? 3 : 2)
-                                                    : row == 'C' ? 3
-                                                    : row == 'T' ? (metric ? 3 : 2)
-                                                                 : 0,
-                                        .kind = row == 'B' ? Kind::Result : Kind::Input,
-                                        .maxValue = row == 'C' ? 50.0 : row == 'T' ? 10000.0 : 1000.0});
+                    const CostRange range = costRange(page, row);
+                    QString what = QString::fromLatin1(captions[0][r]);
+                    what.chop(what.size() - what.lastIndexOf(QLatin1Char(':')));
+                    Field f{.name = d.keep(lumberCostField(page, row, i)),
+                            .parent = parent,
+                            .rect = {x, BlockTop[block] + HeaderHeight + 2 + r * RowStep, ColumnWidth, 20},
+                            .decimals = range.decimals,
+                            .kind = row == 'B' ? Kind::Result : Kind::Input};
+                    if (row != 'B') {
+                        f.min = 0;
+                        f.max = range.most;
+                        f.what = d.keep(what.trimmed() + QStringLiteral(" (") + size + QLatin1Char(')'));
+                        d.tabOrder.push_back(f.name);
+                    }
+                    d.fields.push_back(f);
                 }
             }
         }
         d.notes.push_back({.name = "TC", .text = "", .rect = {8, 18, 204, 20}, .parent = "GroupBox1", .align = Align::Right});
         d.notes.push_back({.name = "MTC", .text = "", .rect = {8, 18, 204, 20}, .parent = "GroupBox2", .align = Align::Right});
+        // The cost fields' own figures are read back as shown: the totals add
+        // the costs per piece shown (10 pieces at 2.67 make 26.70), and a unit
+        // cost comes back from the board feet shown (4.00 / 2.67 = 1.498).
+        d.design = {.boxes = Boxes, .fields = d.fields, .columns = Columns, .notes = d.notes, .readsRounded = true};
         return d;
     }();
-    return design;
+    return table;
 }
 
 const FrameOptions &lumberFrame()
@@ -141,36 +198,31 @@ const FrameOptions &lumberFrame()
         .printButton = QStringLiteral("LumberPrint"),
         .clearButton = QStringLiteral("LumberClearBtn"),
         .exitItem = QStringLiteral("LumberExit"),
-        .design = {.boxes = Boxes, .fields = lumberDesign().fields, .columns = Columns, .notes = lumberDesign().notes},
+        .design = lumberTable().design,
         .report = lumberReport,
-        .firstFocus = "TInchesEdit",
         .labels = LabelColour::ConversionText,
+        .tabOrder = lumberTable().tabOrder,
+        .onSheet = true,
     };
     return options;
 }
 
-constexpr const char *BoardFeetInputs[] = {"TInchesEdit", "WInchesEdit", "LFeetEdit", "TCmEdit",
-                                           "WCmEdit",     "LCmEdit",     "PiecesEdit"};
-
 } // namespace
+
+const design::Design &lumberDesign()
+{
+    return lumberTable().design;
+}
 
 TLumber::TLumber(QWidget *owner)
     : CalculatorFrame(owner, lumberFrame())
-    , m_sheet(lumberSheet())
-    , m_binding(this, &m_sheet)
-    , TC(control<QLabel>("TC"))
-    , MTC(control<QLabel>("MTC"))
 {
-    construction::renameLabels(this, LabelNames);
-    field("PiecesEdit")->setValue(1);
     for (const char *name : {"NumFeetEdit", "NumMetersEdit"})
-        field(name)->setStyleSheet(QStringLiteral("color: navy"));
+        control(name)->setStyleSheet(QStringLiteral("color: navy"));
 
     // Totals: bold, black on white; size headers bold on the border colour.
-    for (QLabel *total : {TC, MTC}) {
-        total->setText(lumberCurrency(0));
-        total->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; font-weight: bold; }"));
-    }
+    for (const char *total : {"TC", "MTC"})
+        control(total)->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; font-weight: bold; }"));
     for (const char *group : {"GroupBox1", "GroupBox2"})
         control(group)->setStyleSheet(QStringLiteral("QGroupBox { color: maroon; }"));
     for (const QString &prefix : {QStringLiteral("Imperial"), QStringLiteral("Metric")})
@@ -179,50 +231,25 @@ TLumber::TLumber(QWidget *owner)
             header->setWordWrap(false);
             QFont font = header->font();
             font.setBold(true);
-            font.setPointSizeF(font.pointSizeF() * 0.85);
+            if (font.pixelSize() > 0)   // the window's fonts are sized in pixels
+                font.setPixelSize(std::max(1, font.pixelSize() * 85 / 100));
+            else if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() * 0.85);
             header->setFont(font);
             header->setAutoFillBackground(true);
             header->setBackgroundRole(QPalette::Mid);
         }
 
-    // The imperial column, then the metric one, then the pieces.
     for (const char *name : BoardFeetInputs)
-        m_binding.keyRelease(name, [this, name](int) { boardFeetKeyUp(m_sheet, QString::fromLatin1(name)); });
-    for (std::size_t i = 1; i < std::size(BoardFeetInputs); ++i)
-        QWidget::setTabOrder(field(BoardFeetInputs[i - 1]), field(BoardFeetInputs[i]));
-
-    // The cost pages: size by size in the Tab order; every key recomputes the
-    // size and the page's total.
-    for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric}) {
-        QWidget *previous = nullptr;
-        QLabel *total = page == LumberPage::Metric ? MTC : TC;
+        onKeyUp(name, [typed = QString::fromLatin1(name)](Sheet &s) { boardFeetKeyUp(s, typed); });
+    // The cost pages: every key recomputes its size and the page's total.
+    for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric})
         for (int i = 1; i <= LumberSizes; ++i)
-            for (char row : {'L', 'C', 'T', 'N'}) {
-                const QByteArray name = lumberCostField(page, row, i).toLatin1();
-                m_binding.keyRelease(name.constData(), [this, page, i, row, total](int key) {
-                    lumberCostKeyUp(m_sheet, page, i, row, key == Qt::Key_Tab);
-                    total->setText(lumberCurrency(lumberTotal(m_sheet, page)));
-                });
-                QWidget *edit = field(name.constData());
-                if (previous)
-                    QWidget::setTabOrder(previous, edit);
-                previous = edit;
-            }
-    }
-
-    // A page chosen: the focus to its first field.
-    PageControl *tabs = pageControl("LumberTabs");
-    connect(tabs, &PageControl::currentChanged, this, [this](int index) {
-        static constexpr const char *First[] = {"TInchesEdit", "L1", "ML1"};
-        if (index >= 0 && index < 3)
-            field(First[index])->setFocus();
-    });
-
-    onClear([this] {
-        field("PiecesEdit")->setValue(1);
-        TC->setText(lumberCurrency(0));
-        MTC->setText(lumberCurrency(0));
-    });
+            for (char row : {'L', 'C', 'T', 'N'})
+                onKeyRelease(lumberCostField(page, row, i).toLatin1().constData(),
+                             [page, i, row](Sheet &s, int key) { lumberCostKeyUp(s, page, i, row, key); });
+    onClear(lumberTotals);
+    run(lumberTotals);
 }
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -2,24 +2,18 @@
 // The Lumber window (TLumber): board feet and cubic metres of lumber, and the
 // imperial and metric cost tables of 16 nominal sizes each.
 
-#include "calculators/construction/construction_window.h"
 #include "calculators/construction/lumber.h"
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::construction {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &lumberDesign();
 
 class TLumber : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TLumber(QWidget *owner = nullptr);
-
-private:
-    construction::ConstructionSheet m_sheet;
-    construction::SheetBinding m_binding;
-    QLabel *TC;
-    QLabel *MTC;
 };
 
-} // namespace velmar
+} // namespace velmar::construction

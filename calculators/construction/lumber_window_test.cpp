@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::construction;
 using namespace velmar::testing;
 
 namespace {
@@ -29,6 +30,7 @@ TEST_F(LumberWindow, BoardFeetOfATwoByFourAndItsCopy)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("TInchesEdit"));
     EXPECT_EQ(text("PiecesEdit"), "1");
+    EXPECT_EQ(text("NumFeetEdit"), "") << "no board feet before any input";
     QTest::keyClicks(f("TInchesEdit"), "2");
     pressTab(f("TInchesEdit"));
     ASSERT_EQ(QApplication::focusWidget(), f("WInchesEdit")) << "Tab runs down the imperial column";
@@ -60,10 +62,35 @@ TEST_F(LumberWindow, BoardFeetOfATwoByFourAndItsCopy)
     EXPECT_EQ(text("NumMetersEdit"), "0.126");
 }
 
+TEST_F(LumberWindow, ANegativeWidthIsToldAndGivesNoBoardFeet)
+{
+    QTest::keyClicks(f("TInchesEdit"), "2");
+    clickAndType(f("LFeetEdit"), "8");
+    clickAndType(f("WInchesEdit"), "4");
+    EXPECT_EQ(text("NumFeetEdit"), "5.33");
+    // Ctrl+A, -2: told at once; no board feet, no cubic meters, no twin.
+    QTest::keyClick(f("WInchesEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f("WInchesEdit"), "-2");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width (inches) must be between 0 and 72.");
+    EXPECT_EQ(text("WInchesEdit"), "-2");
+    EXPECT_EQ(text("WCmEdit"), "");
+    EXPECT_EQ(text("NumFeetEdit"), "");
+    EXPECT_EQ(text("NumMetersEdit"), "");
+    EXPECT_EQ(text("TCmEdit"), "50.800") << "the other dimensions stay";
+    // A width far beyond the field: told, and no 8.33E898 board feet.
+    typeInto(f("WInchesEdit"), "1e900");
+    EXPECT_EQ(text("NumFeetEdit"), "");
+    // Mended with Backspaces.
+    typeInto(f("WInchesEdit"), "40");
+    QTest::keyClick(f("WInchesEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(text("NumFeetEdit"), "5.33");
+    EXPECT_EQ(text("WCmEdit"), "101.600");
+}
+
 TEST_F(LumberWindow, ImperialCostTotalsAndItsCopy)
 {
     showPage(1);
-    EXPECT_EQ(QApplication::focusWidget(), f("L1"));
     typeInto(f("L9"), "8");
     typeInto(f("C9"), "0.5");
     pressTab(f("C9"));
@@ -108,31 +135,54 @@ TEST_F(LumberWindow, MetricCostAndClear)
     EXPECT_EQ(text("MB7"), "0.015");
     EXPECT_EQ(text("MT7"), "5.832");
     EXPECT_EQ(label("MTC"), "$116.64");
-    typeInto(f("MT7"), "5.832");
-    EXPECT_EQ(text("MC7"), "388.800");
+    // The unit cost back from the cost per piece and the cubic meters shown.
+    typeInto(f("MT7"), "11.664");
+    EXPECT_EQ(text("MC7"), "777.600");   // 11.664 / 0.015
+
+    // A cost per cubic meter out of range: told, no cost per piece, no total.
+    typeInto(f("MC7"), "200000");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Cost / cubic meter (90 x 45) must be between 0 and 100,000.");
+    EXPECT_EQ(text("MT7"), "");
+    EXPECT_EQ(label("MTC"), "");
 
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(label("MTC"), "$0.00");
     EXPECT_EQ(text("ML7"), "0.0");
+    EXPECT_EQ(text("MB7"), "");
     EXPECT_EQ(text("PiecesEdit"), "1");
+}
+
+namespace {
+
+QStringList fontWarnings;
+
+void recordFontWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("QFont")))
+        fontWarnings << message;
 }
 
 } // namespace
 
-namespace {
-
-TEST_F(LumberWindow, EachPageFocusesItsFirstField)
+TEST_F(LumberWindow, PicturesOfEveryPageWithoutFontWarnings)
 {
-    const char *first[] = {"TInchesEdit", "L1", "ML1"};
+    fontWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordFontWarnings);
+    TLumber another;   // the size headers take their font as the window is made
+    another.show();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(fontWarnings, QStringList());
     for (int i = 2; i >= 0; --i) {
         showPage(i);
-        EXPECT_EQ(QApplication::focusWidget(), f(first[i])) << first[i];
         saveScreenshot(&window, QStringLiteral("Lumber_page%1").arg(i + 1));
         const QSize size = window.size();
         window.resize(size * 3 / 2);
         saveScreenshot(&window, QStringLiteral("Lumber_page%1_large").arg(i + 1));
         window.resize(size);
     }
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 } // namespace

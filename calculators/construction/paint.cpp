@@ -1,95 +1,133 @@
 #include "calculators/construction/paint.h"
 
-#include <cmath>
-#include <limits>
+#include "calculators/construction/construction_numbers.h"
 
-namespace velmar {
-
-using construction::ConstructionSheet;
+namespace velmar::construction {
 
 namespace {
-
-constexpr long double PaintNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // Gallons per square foot and mil: A x W x F gallons.
 constexpr long double CoverageFactor = FeetPerMil * USGallonsPerCubicFoot;
 
-// x / (y x F); undefined (an empty field) when y is 0.
-long double perCoverage(long double x, long double y)
+// Which box of each group is ticked (the first box of a group counts).
+struct PaintChecks {
+    bool area = false;        // SqFtBut
+    bool thickness = false;   // MilsBut
+    bool quantity = false;    // GallonsBut
+};
+
+PaintChecks checksOf(const Sheet &s)
 {
-    const long double d = y * CoverageFactor;
-    return d == 0 ? PaintNaN : x / d;
+    return {.area = s.isOn(QStringLiteral("SqFtBut")), .thickness = s.isOn(QStringLiteral("MilsBut")),
+            .quantity = s.isOn(QStringLiteral("GallonsBut"))};
+}
+
+bool nonZero(Number n)
+{
+    return n && *n != 0;
+}
+
+// Writes a figure; a figure that cannot be had empties a field the window
+// computed, but never one the user typed.
+void put(Sheet &s, const char *name, Number value)
+{
+    if (!value && s.isTyped(QString::fromLatin1(name)))
+        return;
+    s.set(name, value);
 }
 
 // The three steps the handlers share, each testing its conditions with the
-// values of the moment, so it sees what the steps before it wrote. An input
-// that the key has just set to 0 takes the computed quantity to 0 with it
-// (0 sq ft need no paint), so no figure of earlier inputs stays on show.
+// values of the moment, so it sees what the steps before it wrote. A step runs
+// when both of its inputs hold a number other than 0; and when the key has
+// just set one of them to 0 or emptied it, so no figure of earlier inputs
+// stays on show (0 sq ft need no paint; a film over 0 sq ft has no thickness).
 enum class PaintTyped { Area, Thickness, Quantity, Solids };
 
-void quantityStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
+bool stepRuns(Number a, PaintTyped aKind, Number b, PaintTyped bKind, PaintTyped typed)
 {
-    if (!c.quantity)
-        return;
-    if (s["SqFtEdit"] != 0 && s["MilsEdit"] != 0)
-        s.set("GallonsEdit", s["SqFtEdit"] * s["MilsEdit"] * CoverageFactor);
-    else if ((s["SqFtEdit"] == 0 && typed == PaintTyped::Area) || (s["MilsEdit"] == 0 && typed == PaintTyped::Thickness))
-        s.set("GallonsEdit", 0);
-    else
-        return;
-    s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
-    s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+    return (nonZero(a) && nonZero(b)) || (typed == aKind && !nonZero(a)) || (typed == bKind && !nonZero(b));
 }
 
-void thicknessStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
+void quantityStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 {
-    if (!c.thickness)
+    const Number area = s["SqFtEdit"], wet = s["MilsEdit"];
+    if (!c.quantity || !stepRuns(area, PaintTyped::Area, wet, PaintTyped::Thickness, typed))
         return;
-    if (s["SqFtEdit"] != 0 && s["GallonsEdit"] != 0)
-        s.set("MilsEdit", perCoverage(s["GallonsEdit"], s["SqFtEdit"]));
-    else if ((s["SqFtEdit"] == 0 && typed == PaintTyped::Area) || (s["GallonsEdit"] == 0 && typed == PaintTyped::Quantity))
-        s.set("MilsEdit", 0);
-    else
-        return;
-    s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
+    put(s, "GallonsEdit", area * wet * CoverageFactor);
+    put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+    put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
 }
 
-void areaStep(ConstructionSheet &s, const PaintChecks &c, PaintTyped typed)
+void thicknessStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
 {
-    if (!c.area)
+    const Number area = s["SqFtEdit"], gallons = s["GallonsEdit"];
+    if (!c.thickness || !stepRuns(area, PaintTyped::Area, gallons, PaintTyped::Quantity, typed))
         return;
-    if (s["MilsEdit"] != 0 && s["GallonsEdit"] != 0)
-        s.set("SqFtEdit", perCoverage(s["GallonsEdit"], s["MilsEdit"]));
-    else if ((s["MilsEdit"] == 0 && typed == PaintTyped::Thickness) || (s["GallonsEdit"] == 0 && typed == PaintTyped::Quantity))
-        s.set("SqFtEdit", 0);
-    else
+    put(s, "MilsEdit", gallons / (area * CoverageFactor));
+    put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
+}
+
+void areaStep(Sheet &s, const PaintChecks &c, PaintTyped typed)
+{
+    const Number wet = s["MilsEdit"], gallons = s["GallonsEdit"];
+    if (!c.area || !stepRuns(wet, PaintTyped::Thickness, gallons, PaintTyped::Quantity, typed))
         return;
-    s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+    put(s, "SqFtEdit", gallons / (wet * CoverageFactor));
+    put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
 }
 
 // Dry film from the wet film in mils, and from the wet film in millimetres.
-void dryFromMils(ConstructionSheet &s)
+void dryFromMils(Sheet &s)
 {
-    const long double solids = s["VolumeSolidsEdit"];
-    s.set("DryFilmMilsEdit", s["MilsEdit"] * solids / 100);
-    s.set("DryFilmMMEdit", s["MilsEdit"] * MillimetersPerMil * solids / 100);
+    const Number solids = s["VolumeSolidsEdit"];
+    put(s, "DryFilmMilsEdit", s["MilsEdit"] * solids / 100);
+    put(s, "DryFilmMMEdit", s["MilsEdit"] * MillimetersPerMil * solids / 100);
 }
 
-void dryFromMillimeters(ConstructionSheet &s)
+void dryFromMillimeters(Sheet &s)
 {
-    const long double solids = s["VolumeSolidsEdit"];
-    s.set("DryFilmMMEdit", s["mmEdit"] * solids / 100);
-    s.set("DryFilmMilsEdit", s["mmEdit"] / MillimetersPerMil * solids / 100);
+    const Number solids = s["VolumeSolidsEdit"];
+    put(s, "DryFilmMMEdit", s["mmEdit"] * solids / 100);
+    put(s, "DryFilmMilsEdit", s["mmEdit"] / MillimetersPerMil * solids / 100);
 }
 
-// Wet film from a dry film in mils; undefined at 0 % solids.
-void wetFromDry(ConstructionSheet &s, long double dryMils)
+// Wet film from a dry film in mils.
+void wetFromDry(Sheet &s, Number dryMils)
 {
-    const long double solids = s["VolumeSolidsEdit"];
-    const long double wet = solids == 0 ? PaintNaN : dryMils * 100 / solids;
-    s.set("MilsEdit", wet);
-    s.set("mmEdit", wet * MillimetersPerMil);
+    const Number wet = dryMils * 100 / s["VolumeSolidsEdit"];
+    put(s, "MilsEdit", wet);
+    put(s, "mmEdit", wet * MillimetersPerMil);
 }
+
+void solidsKeyUp(Sheet &s, const PaintChecks &c)
+{
+    // No solids to work with: nothing follows until the field holds them again.
+    if (!s["VolumeSolidsEdit"])
+        return;
+    // The dry film is held when the area or the quantity is computed, and
+    // follows the wet film when the thickness is.
+    if (c.area && nonZero(s["MilsEdit"]) && nonZero(s["GallonsEdit"])) {
+        wetFromDry(s, s["DryFilmMilsEdit"]);
+        put(s, "SqFtEdit", s["GallonsEdit"] / (s["MilsEdit"] * CoverageFactor));
+        put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+    }
+    if (c.thickness && nonZero(s["GallonsEdit"]) && nonZero(s["SqFtEdit"])) {
+        put(s, "MilsEdit", s["GallonsEdit"] / (s["SqFtEdit"] * CoverageFactor));
+        put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
+        put(s, "DryFilmMilsEdit", s["MilsEdit"] * s["VolumeSolidsEdit"] / 100);
+        put(s, "DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
+    }
+    if (c.quantity && nonZero(s["SqFtEdit"]) && nonZero(s["MilsEdit"])) {
+        wetFromDry(s, s["DryFilmMilsEdit"]);
+        quantityStep(s, c, PaintTyped::Solids);
+    }
+}
+
+constexpr const char *GroupBoxes[3][3] = {
+    {"SqFtBut", "SqMBut", nullptr},
+    {"MilsBut", "MMBut", nullptr},
+    {"GallonsBut", "LitersBut", "GallonsUKBut"},
+};
 
 } // namespace
 
@@ -100,98 +138,82 @@ long double paintGallons(long double squareFeet, long double mils)
 
 long double coveragePerGallon(long double mils)
 {
-    return perCoverage(1, mils);
+    return 1 / (mils * CoverageFactor);
 }
 
-ConstructionSheet paintSheet()
+PaintGroup paintGroupOf(const QString &checkBox)
 {
-    ConstructionSheet s{{"SqFtEdit", 1},        {"SqMetersEdit", 3},    {"MilsEdit", 3},
-            {"mmEdit", 3},          {"GallonsEdit", 2},     {"GallonsUKEdit", 2},
-            {"LitersEdit", 1},      {"VolumeSolidsEdit", 1}, {"DryFilmMilsEdit", 3},
-            {"DryFilmMMEdit", 3}};
-    s.setTyped(QStringLiteral("VolumeSolidsEdit"), 100);
-    return s;
+    for (int g = 0; g < 3; ++g)
+        for (const char *box : GroupBoxes[g])
+            if (box && checkBox == QLatin1String(box))
+                return PaintGroup(g);
+    return PaintGroup::Quantity;
 }
 
-void clearPaint(ConstructionSheet &s)
+void choosePaintGroup(Sheet &s, PaintGroup group)
 {
-    s.setAll(0);
-    s.set("VolumeSolidsEdit", 100);
+    for (int g = 0; g < 3; ++g) {
+        const bool chosen = g == int(group);
+        if (!chosen && !s.isOn(QString::fromLatin1(GroupBoxes[g][0])))
+            continue;
+        for (const char *box : GroupBoxes[g])
+            if (box)
+                s.setOn(QString::fromLatin1(box), chosen);
+    }
 }
 
-bool paintKeyUp(ConstructionSheet &s, const QString &typed, PaintChecks c)
+void paintKeyUp(Sheet &s, const QString &typed)
 {
+    const PaintChecks c = checksOf(s);
     if (typed == QLatin1String("SqFtEdit") || typed == QLatin1String("SqMetersEdit")) {
         if (typed == QLatin1String("SqFtEdit"))
-            s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
+            put(s, "SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
         else
-            s.set("SqFtEdit", s["SqMetersEdit"] / SquareMetersPerSquareFoot);
+            put(s, "SqFtEdit", s["SqMetersEdit"] / SquareMetersPerSquareFoot);
         quantityStep(s, c, PaintTyped::Area);
         thicknessStep(s, c, PaintTyped::Area);
         dryFromMils(s);
     } else if (typed == QLatin1String("MilsEdit")) {
         quantityStep(s, c, PaintTyped::Thickness);
         areaStep(s, c, PaintTyped::Thickness);
-        s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
+        put(s, "mmEdit", s["MilsEdit"] * MillimetersPerMil);
         dryFromMils(s);
     } else if (typed == QLatin1String("mmEdit")) {
-        s.set("MilsEdit", s["mmEdit"] / MillimetersPerMil);
+        put(s, "MilsEdit", s["mmEdit"] / MillimetersPerMil);
         quantityStep(s, c, PaintTyped::Thickness);
         areaStep(s, c, PaintTyped::Thickness);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("GallonsEdit") || typed == QLatin1String("GallonsUKEdit")
                || typed == QLatin1String("LitersEdit")) {
         if (typed == QLatin1String("GallonsEdit")) {
-            s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
-            s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+            put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+            put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
         } else if (typed == QLatin1String("GallonsUKEdit")) {
-            s.set("GallonsEdit", s["GallonsUKEdit"] / UKGallonsPerUSGallon);
-            s.set("LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
+            put(s, "GallonsEdit", s["GallonsUKEdit"] / UKGallonsPerUSGallon);
+            put(s, "LitersEdit", s["GallonsEdit"] * LitersPerUSGallon);
         } else {
-            s.set("GallonsEdit", s["LitersEdit"] / LitersPerUSGallon);
-            s.set("GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
+            put(s, "GallonsEdit", s["LitersEdit"] / LitersPerUSGallon);
+            put(s, "GallonsUKEdit", s["GallonsEdit"] * UKGallonsPerUSGallon);
         }
         thicknessStep(s, c, PaintTyped::Quantity);
         areaStep(s, c, PaintTyped::Quantity);
         dryFromMillimeters(s);
     } else if (typed == QLatin1String("DryFilmMilsEdit") || typed == QLatin1String("DryFilmMMEdit")) {
         if (typed == QLatin1String("DryFilmMilsEdit"))
-            s.set("DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
+            put(s, "DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
         else
-            s.set("DryFilmMilsEdit", s["DryFilmMMEdit"] / MillimetersPerMil);
+            put(s, "DryFilmMilsEdit", s["DryFilmMMEdit"] / MillimetersPerMil);
         wetFromDry(s, s["DryFilmMilsEdit"]);
         areaStep(s, c, PaintTyped::Thickness);
         thicknessStep(s, c, PaintTyped::Thickness);
         quantityStep(s, c, PaintTyped::Thickness);
     } else if (typed == QLatin1String("VolumeSolidsEdit")) {
-        const bool zero = s["VolumeSolidsEdit"] == 0;
-        if (zero)
-            s.set("VolumeSolidsEdit", 100);
-        // The dry film is held when the area or the quantity is computed, and
-        // follows the wet film when the thickness is.
-        if (c.area && s["MilsEdit"] != 0 && s["GallonsEdit"] != 0) {
-            wetFromDry(s, s["DryFilmMilsEdit"]);
-            s.set("SqFtEdit", perCoverage(s["GallonsEdit"], s["MilsEdit"]));
-            s.set("SqMetersEdit", s["SqFtEdit"] * SquareMetersPerSquareFoot);
-        }
-        if (c.thickness && s["GallonsEdit"] != 0 && s["SqFtEdit"] != 0) {
-            s.set("MilsEdit", perCoverage(s["GallonsEdit"], s["SqFtEdit"]));
-            s.set("mmEdit", s["MilsEdit"] * MillimetersPerMil);
-            s.set("DryFilmMilsEdit", s["MilsEdit"] * s["VolumeSolidsEdit"] / 100);
-            s.set("DryFilmMMEdit", s["DryFilmMilsEdit"] * MillimetersPerMil);
-        }
-        if (c.quantity && s["SqFtEdit"] != 0 && s["MilsEdit"] != 0) {
-            wetFromDry(s, s["DryFilmMilsEdit"]);
-            quantityStep(s, c, PaintTyped::Solids);
-        }
-        return zero;
+        solidsKeyUp(s, c);
     }
-    return false;
 }
 
 Report paintReport(const FieldTexts &t)
 {
-    using construction::generalText;
     const QStringList data = {
         QStringLiteral(" Square feet: ") + generalText(t["SqFtEdit"]),
         QStringLiteral(" Wet film thickness, mils.: ") + generalText(t["MilsEdit"]),
@@ -211,4 +233,4 @@ Report paintReport(const FieldTexts &t)
                   .leadIn = LeadIn::ThreeSpaces};
 }
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -6,10 +6,10 @@
 // Three check-box groups choose which of area, thickness and quantity is
 // computed from the other two; only the first box of a group counts.
 
-#include "calculators/construction/construction_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-namespace velmar {
+namespace velmar::construction {
 
 // Defined values of the units (the inch is 25.4 mm, the US gallon 231 cubic
 // inches, the UK gallon 4.54609 litres).
@@ -26,29 +26,19 @@ long double paintGallons(long double squareFeet, long double mils);
 // Square feet that one US gallon covers at a film of `mils`: 1604.17 at 1 mil.
 long double coveragePerGallon(long double mils);
 
-// The fields of the window with their decimals, volume solids at 100.
-construction::ConstructionSheet paintSheet();
-// Clear: every field 0, volume solids 100.
-void clearPaint(construction::ConstructionSheet &s);
-
-// The first box of each group: which quantity is computed.
-struct PaintChecks {
-    bool area = false;        // SqFtBut
-    bool thickness = false;   // MilsBut
-    bool quantity = true;     // GallonsBut
-};
-
-// The group a check box belongs to, and the check boxes of each group.
+// The groups of check boxes, and what a click on a box of one does: its boxes
+// ticked, the boxes of each other group whose first box was ticked cleared.
+// (The window then clears every field.)
 enum class PaintGroup { Area, Thickness, Quantity };
+PaintGroup paintGroupOf(const QString &checkBox);
+void choosePaintGroup(Sheet &s, PaintGroup group);
 
-// A key released in the field `typed` (SqFtEdit ... VolumeSolidsEdit). Returns
-// true when the volume solids read 0: the window shows ZeroSolidsWarning and
-// the field is set back to 100.
-bool paintKeyUp(construction::ConstructionSheet &s, const QString &typed, PaintChecks checks);
-
-inline constexpr const char *ZeroSolidsWarning = "WARNING: Cannot have 0% volume solids! Enter another value...";
+// A key released in the field `typed` (SqFtEdit ... VolumeSolidsEdit): the
+// fields that follow from it, and the group whose first box is ticked from
+// the other two.
+void paintKeyUp(Sheet &s, const QString &typed);
 
 // The report of the texts the fields show.
 Report paintReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::construction

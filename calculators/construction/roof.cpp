@@ -1,35 +1,33 @@
 #include "calculators/construction/roof.h"
 
+#include "calculators/construction/construction_numbers.h"
 #include "platform/number_format.h"
 
 #include <cmath>
 #include <limits>
 
-namespace velmar {
-
-using construction::generalText;
+namespace velmar::construction {
 
 namespace {
 
-constexpr long double RoofNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double RadiansPerDegree = Pi / 180;
 constexpr long double CentimetersPerInch = 2.54L;
 constexpr long double MetersPerInch = 0.0254L;
 
 struct SideNames {
-    const char *inches, *feet, *centimeters, *meters, *wholeFeet;
+    const char *inches, *feet, *centimeters, *meters, *wholeFeet, *fraction;
 };
-constexpr SideNames Rise{"RiIn", "RiFt", "RiCm", "RiM", "RiFrFt"};
-constexpr SideNames Run{"RuIn", "RuFt", "RuCm", "RuM", "RuFrFt"};
+constexpr SideNames Rise{"RiIn", "RiFt", "RiCm", "RiM", "RiFrFt", "RiFrIn"};
+constexpr SideNames Run{"RuIn", "RuFt", "RuCm", "RuM", "RuFrFt", "RuFrIn"};
 
 const SideNames &namesOf(RoofSide side)
 {
     return side == RoofSide::Rise ? Rise : Run;
 }
 
-// The other three units from the inches as shown.
-void fromInches(construction::ConstructionSheet &s, const SideNames &n)
+// The other three units from the inches.
+void fromInches(Sheet &s, const SideNames &n)
 {
     s.set(n.feet, s[n.inches] / 12);
     s.set(n.centimeters, s[n.inches] * CentimetersPerInch);
@@ -65,14 +63,12 @@ long double roofAngle(long double rise, long double run)
 
 RoofDegreesMinutes degreesAndMinutes(long double decimalDegrees)
 {
-    const construction::WholeAndPart dm = construction::splitCarried(decimalDegrees, 60, 0);
+    const WholeAndPart dm = splitCarried(decimalDegrees, 60, 0);
     return {dm.whole, dm.part};
 }
 
 RoofFraction fractionalNotation(long double inches, int denominator)
 {
-    if (!std::isfinite(inches))
-        return {RoofNaN, QString()};
     if (inches == 0)
         return {0, QStringLiteral("0")};
     const long double whole = std::trunc(inches);
@@ -94,35 +90,95 @@ RoofFraction fractionalNotation(long double inches, int denominator)
                           + QLatin1Char(')')};
 }
 
-QStringList fractionPrecisions()
+namespace {
+
+// The degrees and minutes of an angle group.
+void setAngleGroup(Sheet &s, const char *degrees, const char *minutes, Number decimalDegrees)
 {
-    return {QStringLiteral("1/128"), QStringLiteral("1/64"), QStringLiteral("1/32"), QStringLiteral("1/16"),
-            QStringLiteral("1/8"),   QStringLiteral("1/4"),  QStringLiteral("1/2")};
+    if (!decimalDegrees) {
+        s.clear({degrees, minutes});
+        return;
+    }
+    const RoofDegreesMinutes dm = degreesAndMinutes(*decimalDegrees);
+    s.set(degrees, dm.degrees);
+    s.set(minutes, dm.minutes);
 }
 
-int roofFractionDenominator(const QString &precision)
+// Both angle groups from the angle from the horizontal.
+void setAngles(Sheet &s, Number fromHorizontal)
 {
-    const int index = int(fractionPrecisions().indexOf(precision.trimmed()));
-    return index < 0 ? 1 : 128 >> index;
+    s.set("AfHDecDeg", fromHorizontal);
+    setAngleGroup(s, "AfHDeg", "AfHMin", fromHorizontal);
+    s.set("AfVDecDeg", 90 - fromHorizontal);
+    setAngleGroup(s, "AfVDeg", "AfVMin", 90 - fromHorizontal);
 }
 
-Roof::Roof()
-    : sheet{{"RiIn", 2},   {"RiFt", 2},    {"RiCm", 2},      {"RiM", 2},    {"RiFrFt", 0},   {"RuIn", 2},
-            {"RuFt", 2},   {"RuCm", 2},    {"RuM", 2},       {"RuFrFt", 0}, {"AfHDeg", 0},   {"AfHMin", 0},
-            {"AfHDecDeg", 2}, {"AfVDeg", 0}, {"AfVMin", 0},  {"AfVDecDeg", 2}}
+// The denominator of the precision chosen (1 when none is).
+int denominatorOf(const Sheet &s)
 {
+    const int index = s.index(QStringLiteral("FracSelect"));
+    return index >= 0 && index < int(std::size(RoofPrecisions)) ? 128 >> index : 1;
 }
 
-void Roof::setAngleGroup(const char *degrees, const char *minutes, long double decimalDegrees)
+// The side's fractional notation from its inches.
+void fraction(Sheet &s, RoofSide side)
 {
-    const RoofDegreesMinutes dm = degreesAndMinutes(decimalDegrees);
-    sheet.set(degrees, dm.degrees);
-    sheet.set(minutes, dm.minutes);
+    const SideNames &n = namesOf(side);
+    const Number inches = s[n.inches];
+    if (!inches) {
+        s.clear(n.wholeFeet);
+        s.setText(QString::fromLatin1(n.fraction), QString());
+        return;
+    }
+    const RoofFraction f = fractionalNotation(*inches, denominatorOf(s));
+    s.set(n.wholeFeet, f.feet);
+    s.setText(QString::fromLatin1(n.fraction), f.inches);
 }
 
-bool Roof::keyUp(const QString &name)
+// The third group from the two entered; false when the rise of a vertical
+// roof was asked for.
+bool calcRoof(Sheet &s, const RoofEntries &e)
 {
-    construction::ConstructionSheet &s = sheet;
+    bool ok = true;
+    // Rise and run give the angle; a run of 0 gives 0 in every angle field.
+    if (e.rise && e.run) {
+        const Number run = s["RuIn"];
+        if (run && *run == 0) {
+            for (const char *name : {"AfHDeg", "AfHMin", "AfHDecDeg", "AfVDeg", "AfVMin", "AfVDecDeg"})
+                s.set(name, 0);
+        } else {
+            setAngles(s, apply(roofAngle, s["RiIn"], run));
+        }
+    }
+    // Rise and angle give the run: rise / tan(angle); an angle of 0 gives 0.
+    if (e.rise && e.angle) {
+        const Number angle = s["AfHDecDeg"];
+        s.set("RuIn", angle && *angle == 0 ? Number(0) : apply([](long double rise, long double degrees) {
+            const long double a = degrees * RadiansPerDegree;
+            return rise * std::cos(a) / std::sin(a);
+        }, s["RiIn"], angle));
+        fromInches(s, Run);
+        fraction(s, RoofSide::Run);
+    }
+    // Run and angle give the rise: tan(angle) x run; none at 90 degrees.
+    if (e.run && e.angle) {
+        const Number angle = s["AfHDecDeg"];
+        const bool vertical = angle && std::fabs(std::cos(*angle * RadiansPerDegree)) < 1e-15L;
+        ok = !vertical;
+        s.set("RiIn", vertical ? Number() : apply([](long double run, long double degrees) {
+            const long double a = degrees * RadiansPerDegree;
+            return std::sin(a) / std::cos(a) * run;
+        }, s["RuIn"], angle));
+        fromInches(s, Rise);
+        fraction(s, RoofSide::Rise);
+    }
+    return ok;
+}
+
+} // namespace
+
+bool roofKeyUp(Sheet &s, RoofEntries &e, const QString &name)
+{
     const QByteArray n = name.toLatin1();
     const bool rise = n.startsWith("Ri");
     if (rise || n.startsWith("Ru")) {
@@ -142,108 +198,39 @@ bool Roof::keyUp(const QString &name)
             s.set(side.feet, s[side.meters] / MetersPerInch / 12);
             s.set(side.centimeters, s[side.meters] * 100);
         }
-        (rise ? riseEntered : runEntered) = true;
-        fraction(rise ? RoofSide::Rise : RoofSide::Run);
-        return calcRoof();
+        (rise ? e.rise : e.run) = true;
+        fraction(s, rise ? RoofSide::Rise : RoofSide::Run);
+        return calcRoof(s, e);
     }
 
-    // The angle: both groups completed from the one typed in.
+    // The angle: both groups completed from the one typed in, its minutes from
+    // the unrounded angle (0.01 degree is 0.6 minute).
     const bool fromHorizontal = n.startsWith("AfH");
     const char *dec = fromHorizontal ? "AfHDecDeg" : "AfVDecDeg";
     const char *deg = fromHorizontal ? "AfHDeg" : "AfVDeg";
     const char *min = fromHorizontal ? "AfHMin" : "AfVMin";
-    const char *otherDec = fromHorizontal ? "AfVDecDeg" : "AfHDecDeg";
-    const char *otherDeg = fromHorizontal ? "AfVDeg" : "AfHDeg";
-    const char *otherMin = fromHorizontal ? "AfVMin" : "AfHMin";
-    long double typed = 0;
-    if (n.endsWith("DecDeg")) {
-        typed = s[dec];
-        setAngleGroup(deg, min, typed);
-    } else {
-        typed = s[min] / 60 + s[deg];
-        s.set(dec, typed);
-    }
-    s.set(otherDec, 90 - typed);
-    setAngleGroup(otherDeg, otherMin, 90 - typed);
-    angleDegrees = fromHorizontal ? typed : 90 - typed;
-    angleEntered = true;
-    return calcRoof();
+    const Number typed = n.endsWith("DecDeg") ? s[dec] : s[min] / 60 + s[deg];
+    setAngles(s, fromHorizontal ? typed : 90 - typed);
+    e.angle = true;
+    return calcRoof(s, e);
 }
 
-bool Roof::calcRoof()
+QString roofFractionKeyUp(Sheet &s, RoofSide side, bool tab)
 {
-    construction::ConstructionSheet &s = sheet;
-    bool ok = true;
-    // Rise and run give the angle.
-    if (riseEntered && runEntered) {
-        if (s["RuIn"] != 0) {
-            angleDegrees = roofAngle(s["RiIn"], s["RuIn"]);
-            s.set("AfHDecDeg", angleDegrees);
-            setAngleGroup("AfHDeg", "AfHMin", angleDegrees);
-            s.set("AfVDecDeg", 90 - angleDegrees);
-            setAngleGroup("AfVDeg", "AfVMin", 90 - angleDegrees);
-        } else {
-            angleDegrees = 0;
-            for (const char *name : {"AfHDeg", "AfHMin", "AfHDecDeg", "AfVDeg", "AfVMin", "AfVDecDeg"})
-                s.set(name, 0);
-        }
-    }
-    // Rise and angle give the run: rise / tan(angle).
-    if (riseEntered && angleEntered) {
-        const long double a = angleDegrees * RadiansPerDegree;
-        const long double sine = std::sin(a);
-        if (angleDegrees != 0 && sine != 0) {
-            s.set("RuIn", s["RiIn"] * std::cos(a) / sine);
-            fromInches(s, Run);
-        } else {
-            for (const char *name : {"RuIn", "RuFt", "RuCm", "RuM"})
-                s.set(name, 0);
-        }
-        fraction(RoofSide::Run);
-    }
-    // Run and angle give the rise: tan(angle) x run; none at 90 degrees.
-    if (runEntered && angleEntered) {
-        const long double a = angleDegrees * RadiansPerDegree;
-        const long double cosine = std::cos(a);
-        const bool vertical = std::fabs(cosine) < 1e-15L;
-        ok = !vertical;
-        s.set("RiIn", vertical ? RoofNaN : std::sin(a) / cosine * s["RuIn"]);
-        fromInches(s, Rise);
-        fraction(RoofSide::Rise);
-    }
-    return ok;
-}
-
-void Roof::fraction(RoofSide side)
-{
-    const SideNames &n = namesOf(side);
-    const RoofFraction f = fractionalNotation(sheet[n.inches], denominator);
-    sheet.set(n.wholeFeet, f.feet);
-    (side == RoofSide::Rise ? riseFraction : runFraction) = f.inches;
-}
-
-void Roof::fractionKeyUp(RoofSide side, bool tabKey, RoofFractionText &typed, QString *error)
-{
-    QString &t = typed.text;
-    // The bracketed remainder goes when the field is tabbed into or edited.
-    if (tabKey && t.endsWith(QLatin1Char(')'))) {
-        t.chop(11);
-        typed.caret = int(t.size());
-    }
-    if (t.contains(QLatin1Char('('))) {
-        t.chop(11);
-        typed.caret = std::min(typed.caret, int(t.size()));
+    const SideNames &names = namesOf(side);
+    QString t = s.text(QString::fromLatin1(names.fraction));
+    // The bracketed remainder is left out; the Tab that comes into the field
+    // (or into its whole feet) takes it off the text.
+    const qsizetype bracket = t.indexOf(QLatin1Char('('));
+    if (bracket >= 0) {
+        t = t.left(bracket);
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        if (tab)
+            s.setText(QString::fromLatin1(names.fraction), t);
     }
     if (t.isEmpty() || t.startsWith(QLatin1Char('/')))
-        return;
-    const QChar last = t.back();
-    if (last != QLatin1Char(' ') && last != QLatin1Char('/') && !(last >= QLatin1Char('0') && last <= QLatin1Char('9'))
-        && typed.caret > 0) {
-        t.remove(typed.caret - 1, 1);
-        typed.caret -= 1;
-        if (t.isEmpty())
-            return;
-    }
+        return {};
 
     // Whole inches, a space, the numerator, "/", the denominator.
     const qsizetype slash = t.indexOf(QLatin1Char('/'));
@@ -257,43 +244,27 @@ void Roof::fractionKeyUp(RoofSide side, bool tabKey, RoofFractionText &typed, QS
     if (space >= 0) {
         const QString wholeText = head.left(space);
         const QString numeratorText = head.mid(space + 1);
-        if (!digitsValue(wholeText, whole)) {
-            *error = digitsError(wholeText);
-            return;
-        }
-        if (!numeratorText.isEmpty() && !digitsValue(numeratorText, numerator)) {
-            *error = digitsError(numeratorText);
-            return;
-        }
+        if (!digitsValue(wholeText, whole))
+            return digitsError(wholeText);
+        if (!numeratorText.isEmpty() && !digitsValue(numeratorText, numerator))
+            return digitsError(numeratorText);
     } else if (!head.isEmpty() && !digitsValue(head, numerator)) {
-        *error = digitsError(head);
-        return;
+        return digitsError(head);
     }
     if (!tail.isEmpty()) {
-        if (!digitsValue(tail, denominatorValue)) {
-            *error = digitsError(tail);
-            return;
-        }
+        if (!digitsValue(tail, denominatorValue))
+            return digitsError(tail);
         hasDenominator = true;
     }
     // A lone number without a space is a numerator still waiting for its "/".
-    const SideNames &n = namesOf(side);
-    long double inches = sheet[n.wholeFeet] * 12 + whole;
+    Number inches = s[names.wholeFeet] * 12 + whole;
     if (numerator != 0 && hasDenominator && denominatorValue != 0)
         inches += numerator / denominatorValue;
-    sheet.set(n.inches, inches);
-    sheet.set(n.feet, sheet[n.inches] / 12);
-    sheet.set(n.centimeters, sheet[n.inches] * CentimetersPerInch);
-    sheet.set(n.meters, sheet[n.inches] * MetersPerInch);
-}
-
-void Roof::clear()
-{
-    riseEntered = runEntered = angleEntered = false;
-    angleDegrees = 0;
-    sheet.setAll(0);
-    riseFraction.clear();
-    runFraction.clear();
+    s.set(names.inches, inches);
+    s.set(names.feet, s[names.inches] / 12);
+    s.set(names.centimeters, s[names.inches] * CentimetersPerInch);
+    s.set(names.meters, s[names.inches] * MetersPerInch);
+    return {};
 }
 
 Report roofReport(const FieldTexts &t)
@@ -322,4 +293,4 @@ Report roofReport(const FieldTexts &t)
     return Report{.clipboard = lines, .leadIn = LeadIn::None};
 }
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -5,12 +5,12 @@
 // and a fraction of an inch to a chosen precision); the angle from the
 // horizontal and from the vertical, in degrees and minutes and in decimal degrees.
 
-#include "calculators/construction/construction_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 
-namespace velmar {
+namespace velmar::construction {
 
 inline constexpr const char *RoofVerticalMessage =
     "The rise of a roof at 90 degrees from horizontal cannot be calculated.";
@@ -37,52 +37,35 @@ struct RoofFraction {
 };
 RoofFraction fractionalNotation(long double inches, int denominator);
 
-// The denominator of a precision text ("1/64" is 64); 1 for a text that is none
-// of the list's.
-int roofFractionDenominator(const QString &precision);
-// The precisions of the list, finest first.
-QStringList fractionPrecisions();
+// The precisions of the list FracSelect, finest first: 1/128 to 1/2.
+inline constexpr const char *RoofPrecisions[] = {"1/128", "1/64", "1/32", "1/16", "1/8", "1/4", "1/2"};
 
-// A fractional text as typed, and where the caret stands.
-struct RoofFractionText {
-    QString text;
-    int caret = 0;
+// The most a rise or a run can be: 1,000 feet in each of its units.
+inline constexpr double MostRoofInches = 12000, MostRoofFeet = 1000, MostRoofCentimeters = 30480,
+                        MostRoofMeters = 304.8;
+
+// Which groups the user has entered since the window opened or was cleared.
+struct RoofEntries {
+    bool rise = false;
+    bool run = false;
+    bool angle = false;
 };
 
-class Roof {
-public:
-    Roof();
-
-    construction::ConstructionSheet sheet;
-    bool riseEntered = false;
-    bool runEntered = false;
-    bool angleEntered = false;
-    // The angle from the horizontal as typed or computed, before the decimal
-    // field rounds it to hundredths: the minutes, the other angle and the
-    // rise or run follow from it (0.01 degree is 0.6 minute).
-    long double angleDegrees = 0;
-    QString riseFraction;   // RiFrIn
-    QString runFraction;    // RuFrIn
-    int denominator = 64;
-
-    // A key released in a numeric field of the rise, run or angle groups. False
-    // when the rise could not be calculated (an angle of 90 degrees):
-    // RoofVerticalMessage.
-    bool keyUp(const QString &field);
-    // A key released in a fractional-notation field or its whole feet: the text
-    // (and caret) of the side's fractional field, which may be changed. An empty
-    // result, or the text that does not convert ("'6 3/4/' is not a valid integer
-    // value.") in `error`.
-    void fractionKeyUp(RoofSide side, bool tabKey, RoofFractionText &typed, QString *error);
-    void clear();
-
-private:
-    bool calcRoof();
-    void fraction(RoofSide side);
-    void setAngleGroup(const char *degrees, const char *minutes, long double decimalDegrees);
-};
+// The handlers on the window's sheet (the numeric fields, the fractional texts
+// RiFrIn and RuFrIn and the precision FracSelect).
+// A key released in a numeric field of the rise, run or angle groups: the
+// group's other fields, its fractional notation, and the third group from the
+// two entered. False when the rise could not be calculated (an angle of 90
+// degrees): RoofVerticalMessage.
+bool roofKeyUp(Sheet &s, RoofEntries &entries, const QString &field);
+// A key released in a fractional text or its whole feet (`tab`: the key was
+// Tab): the side's inches and the other units from them. Any bracketed
+// remainder is left out, and taken off the text when the key was Tab. Returns
+// the text that does not convert ("'4/' is not a valid integer value."), or
+// empty.
+QString roofFractionKeyUp(Sheet &s, RoofSide side, bool tab);
 
 // The report of the texts the window shows.
 Report roofReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -2,13 +2,11 @@
 
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
-namespace velmar {
+namespace velmar::construction {
 
 namespace {
 
@@ -26,39 +24,55 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field RiseRows[] = {
-    {.name = "RiIn", .label = "Inches, In.:", .hint = "Enter the rise of roof in inches"},
-    {.name = "RiFt", .label = "Feet, ft.:", .hint = "Enter the rise of roof in feet"},
-    {.name = "RiCm", .label = "Centimeters, cm:", .hint = "Enter the rise of roof in centimeters"},
-    {.name = "RiM", .label = "Meters, m:", .hint = "Enter the rise of roof in meters"},
+    {.name = "RiIn", .label = "Inches, In.:", .hint = "Enter the rise of roof in inches", .min = 0, .max = MostRoofInches,
+     .what = "Rise (inches)"},
+    {.name = "RiFt", .label = "Feet, ft.:", .hint = "Enter the rise of roof in feet", .min = 0, .max = MostRoofFeet,
+     .what = "Rise (feet)"},
+    {.name = "RiCm", .label = "Centimeters, cm:", .hint = "Enter the rise of roof in centimeters", .min = 0, .max = MostRoofCentimeters,
+     .what = "Rise (centimeters)"},
+    {.name = "RiM", .label = "Meters, m:", .hint = "Enter the rise of roof in meters", .min = 0, .max = MostRoofMeters,
+     .what = "Rise (meters)"},
 };
 constexpr Field RunRows[] = {
-    {.name = "RuIn", .label = "Inches, In.:", .hint = "Enter the run of roof in inches"},
-    {.name = "RuFt", .label = "Feet, ft.:", .hint = "Enter the run of roof in feet"},
-    {.name = "RuCm", .label = "Centimeters, cm:", .hint = "Enter the run of roof in centimeters"},
-    {.name = "RuM", .label = "Meters, m:", .hint = "Enter the run of roof in meters"},
+    {.name = "RuIn", .label = "Inches, In.:", .hint = "Enter the run of roof in inches", .min = 0, .max = MostRoofInches,
+     .what = "Run (inches)"},
+    {.name = "RuFt", .label = "Feet, ft.:", .hint = "Enter the run of roof in feet", .min = 0, .max = MostRoofFeet,
+     .what = "Run (feet)"},
+    {.name = "RuCm", .label = "Centimeters, cm:", .hint = "Enter the run of roof in centimeters", .min = 0, .max = MostRoofCentimeters,
+     .what = "Run (centimeters)"},
+    {.name = "RuM", .label = "Meters, m:", .hint = "Enter the run of roof in meters", .min = 0, .max = MostRoofMeters,
+     .what = "Run (meters)"},
 };
 constexpr Field HorizontalRows[] = {
     {.name = "AfHDeg", .label = "Degrees, \u00B0 :", .decimals = 0,
-     .hint = "Enter the degrees of the angle of the roof from horizontal"},
+     .hint = "Enter the degrees of the angle of the roof from horizontal", .min = 0, .max = 90,
+     .what = "Angle from horizontal (degrees)"},
     {.name = "AfHMin", .label = "Minutes, ' :", .decimals = 0,
-     .hint = "Enter the minutes of the angle of the roof from horizontal"},
+     .hint = "Enter the minutes of the angle of the roof from horizontal", .min = 0, .max = 60,
+     .what = "Angle from horizontal (minutes)"},
     {.name = "AfHDecDeg", .label = "Degrees (decimal) :",
-     .hint = "Enter the angle of the roof from horizontal in decimal degrees"},
+     .hint = "Enter the angle of the roof from horizontal in decimal degrees", .min = 0, .max = 90,
+     .what = "Angle from horizontal (decimal degrees)"},
 };
 constexpr Field VerticalRows[] = {
     {.name = "AfVDeg", .label = "Degrees, \u00B0 :", .decimals = 0,
-     .hint = "Enter the degrees of the angle of the roof from vertical"},
+     .hint = "Enter the degrees of the angle of the roof from vertical", .min = 0, .max = 90,
+     .what = "Angle from vertical (degrees)"},
     {.name = "AfVMin", .label = "Minutes, ' :", .decimals = 0,
-     .hint = "Enter the minutes of the angle of the roof from vertical"},
+     .hint = "Enter the minutes of the angle of the roof from vertical", .min = 0, .max = 60,
+     .what = "Angle from vertical (minutes)"},
     {.name = "AfVDecDeg", .label = "Degrees (decimal) :",
-     .hint = "Enter the angle of the roof from vertical in decimal degrees"},
+     .hint = "Enter the angle of the roof from vertical in decimal degrees", .min = 0, .max = 90,
+     .what = "Angle from vertical (decimal degrees)"},
 };
 // Whole feet of the fractional notation; the inches beside them are free text.
 constexpr Field WholeFeet[] = {
     {.name = "RiFrFt", .parent = "GroupBox1", .label = "Feet, ft.:", .labelRect = {6, 152, 56, 18},
-     .rect = {6, 172, 56, 24}, .decimals = 0, .hint = "Enter whole number of feet of rise in roof"},
+     .rect = {6, 172, 56, 24}, .decimals = 0, .hint = "Enter whole number of feet of rise in roof", .min = 0,
+     .max = MostRoofFeet, .what = "Rise (whole feet)"},
     {.name = "RuFrFt", .parent = "GroupBox2", .label = "Feet, ft.:", .labelRect = {6, 152, 56, 18},
-     .rect = {6, 172, 56, 24}, .decimals = 0, .hint = "Enter whole number of feet of run in roof"},
+     .rect = {6, 172, 56, 24}, .decimals = 0, .hint = "Enter whole number of feet of run in roof", .min = 0,
+     .max = MostRoofFeet, .what = "Run (whole feet)"},
 };
 
 constexpr Column Columns[] = {
@@ -87,6 +101,16 @@ constexpr Note Notes[] = {
      .parent = "Panel3", .colour = Colour::Blue, .align = Align::TopLeft},
 };
 
+// The fractional texts beside the whole feet, and the precision of the fractions.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "RiFrIn", .parent = "GroupBox1", .rect = {68, 172, 150, 24},
+     .hint = "Enter the inches of rise of the roof in fractional notation"},
+    {.kind = ControlKind::Line, .name = "RuFrIn", .parent = "GroupBox2", .rect = {68, 172, 150, 24},
+     .hint = "Enter the inches of run of the roof in fractional notation"},
+    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "Panel3", .rect = {4, 194, 142, 24},
+     .items = RoofPrecisions, .start = 1, .hint = "Select the format of fractional notation", .editable = true},
+};
+
 const FrameOptions RoofFrame{
     .className = "TRoofDlg",
     .caption = QStringLiteral("Angle/Pitch of Roof"),
@@ -95,10 +119,12 @@ const FrameOptions RoofFrame{
     .copyButton = QStringLiteral("RoofCopyBtn"),
     .printButton = QStringLiteral("RoofPrint"),
     .clearButton = QStringLiteral("RoofClearBtn"),
-    .design = {.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes},
+    .copyHint = QStringLiteral("Copy calculation to clipboard and file"),
+    .printHint = QStringLiteral("Print calculation to the Windows printer "),
+    .design = {.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = roofReport,
     .firstFocus = "RiIn",
-    .focusWhen = FocusWhen::EveryActivation,
+    .onSheet = true,
 };
 
 constexpr const char *NumericNames[] = {"RiIn",   "RiFt",   "RiCm",      "RiM",    "RuIn",   "RuFt",     "RuCm",
@@ -106,84 +132,50 @@ constexpr const char *NumericNames[] = {"RiIn",   "RiFt",   "RiCm",      "RiM", 
 
 } // namespace
 
+const design::Design &roofDesign()
+{
+    return RoofFrame.design;
+}
+
 TRoofDlg::TRoofDlg(QWidget *owner)
     : CalculatorFrame(owner, RoofFrame)
-    , m_binding(this, &m_roof.sheet)
 {
-    auto fractionEdit = [this](const char *group, const char *name, const char *hint) {
-        auto *edit = new QLineEdit(control(group));
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(QString::fromLatin1(hint));
-        edit->setGeometry(68, 172, 150, 24);
-        return edit;
-    };
-    RiFrIn = fractionEdit("GroupBox1", "RiFrIn", "Enter the inches of rise of the roof in fractional notation");
-    RuFrIn = fractionEdit("GroupBox2", "RuFrIn", "Enter the inches of run of the roof in fractional notation");
-    QWidget::setTabOrder(field("RiFrFt"), RiFrIn);
-    QWidget::setTabOrder(field("RuFrFt"), RuFrIn);
-
-    FracSelect = new QComboBox(control("Panel3"));
-    FracSelect->setObjectName(QStringLiteral("FracSelect"));
-    FracSelect->setToolTip(QStringLiteral("Select the format of fractional notation"));
-    FracSelect->setEditable(true);
-    FracSelect->setInsertPolicy(QComboBox::NoInsert);   // Enter adds no precision of its own
-    FracSelect->addItems(fractionPrecisions());
-    FracSelect->setCurrentText(QStringLiteral("1/64"));
-    FracSelect->setGeometry(4, 194, 142, 24);
+    // A fractional text holds whole inches, a space, a fraction and the
+    // bracketed remainder the window adds: any other key types nothing.
+    for (const char *name : {"RiFrIn", "RuFrIn"}) {
+        auto *edit = control<QLineEdit>(name);
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d* ?\\d*/?\\d*( ?\\([0-9.,]*\\)?)?")), edit));
+    }
     QFont bold = control("Label22")->font();
     bold.setBold(true);
     control("Label22")->setFont(bold);
 
-    auto *picture = new construction::RoofPicture(this);
+    auto *picture = new RoofPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(8, 40, 125, 125);
 
     for (const char *name : NumericNames)
-        onKeyUp(name, [this, name] { run([this, name] {
-            if (!m_roof.keyUp(QString::fromLatin1(name)))
+        onKeyUp(name, [this, typed = QString::fromLatin1(name)](Sheet &s) {
+            if (!roofKeyUp(s, m_entries, typed))
                 messages().show(this, {MessageKind::Warning, QStringLiteral("Velmar"),
                                        QString::fromLatin1(RoofVerticalMessage), QMessageBox::Ok});
-        }); });
-    onKeyRelease("RiFrIn", [this](int key) { fractionKeyUp(RoofSide::Rise, key); });
-    onKeyRelease("RiFrFt", [this](int key) { fractionKeyUp(RoofSide::Rise, key); });
-    onKeyRelease("RuFrIn", [this](int key) { fractionKeyUp(RoofSide::Run, key); });
-    onKeyRelease("RuFrFt", [this](int key) { fractionKeyUp(RoofSide::Run, key); });
-    onClear([this] {
-        m_roof.clear();
-        RiFrIn->clear();
-        RuFrIn->clear();
+        });
+    auto fractionKeys = [this](RoofSide side) {
+        return [this, side](Sheet &s, int key) {
+            const QString error = roofFractionKeyUp(s, side, key == Qt::Key_Tab);
+            if (!error.isEmpty())
+                showApplicationError(this, error);
+        };
+    };
+    for (const char *name : {"RiFrIn", "RiFrFt"})
+        onKeyRelease(name, fractionKeys(RoofSide::Rise));
+    for (const char *name : {"RuFrIn", "RuFrFt"})
+        onKeyRelease(name, fractionKeys(RoofSide::Run));
+    onClear([this](Sheet &s) {
+        m_entries = {};
+        s.clear({"RiFrIn", "RuFrIn"});
     });
 }
 
-void TRoofDlg::run(const std::function<void()> &work)
-{
-    m_binding.pull();
-    m_roof.riseFraction = RiFrIn->text();
-    m_roof.runFraction = RuFrIn->text();
-    m_roof.denominator = roofFractionDenominator(FracSelect->currentText());
-    work();
-    m_binding.push();
-    if (RiFrIn->text() != m_roof.riseFraction)
-        RiFrIn->setText(m_roof.riseFraction);
-    if (RuFrIn->text() != m_roof.runFraction)
-        RuFrIn->setText(m_roof.runFraction);
-}
-
-void TRoofDlg::fractionKeyUp(RoofSide side, int key)
-{
-    QLineEdit *edit = side == RoofSide::Rise ? RiFrIn : RuFrIn;
-    run([&] {
-        RoofFractionText typed{edit->text(), edit->cursorPosition()};
-        QString error;
-        m_roof.fractionKeyUp(side, key == Qt::Key_Tab, typed, &error);
-        (side == RoofSide::Rise ? m_roof.riseFraction : m_roof.runFraction) = typed.text;
-        if (typed.text != edit->text()) {
-            edit->setText(typed.text);
-            edit->setCursorPosition(typed.caret);
-        }
-        if (!error.isEmpty())
-            showApplicationError(this, error);
-    });
-}
-
-} // namespace velmar
+} // namespace velmar::construction

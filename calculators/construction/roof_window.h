@@ -1,14 +1,13 @@
 #pragma once
 // The Angle/Pitch of Roof window (TRoofDlg): rise, run and angle of a roof.
 
-#include "calculators/construction/construction_window.h"
 #include "calculators/construction/roof.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLineEdit;
+namespace velmar::construction {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &roofDesign();
 
 class TRoofDlg : public CalculatorFrame {
     Q_OBJECT
@@ -16,15 +15,7 @@ public:
     explicit TRoofDlg(QWidget *owner = nullptr);
 
 private:
-    // Runs a handler of the logic and shows what it wrote.
-    void run(const std::function<void()> &work);
-    void fractionKeyUp(RoofSide side, int key);
-
-    Roof m_roof;
-    construction::SheetBinding m_binding;
-    QLineEdit *RiFrIn;
-    QLineEdit *RuFrIn;
-    QComboBox *FracSelect;
+    RoofEntries m_entries;   // the groups entered since the window opened or was cleared
 };
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::construction;
 using namespace velmar::testing;
 
 namespace {
@@ -64,12 +65,12 @@ TEST_F(RoofWindow, FractionTypedAndTabbedInto)
     typeInto(f("RiIn"), "30.37");
     EXPECT_EQ(text("RiFrFt"), "2");
     EXPECT_EQ(edit("RiFrIn")->text(), "6 23/64 (0.010625)");
-    window.findChild<QComboBox *>("FracSelect")->setCurrentText("1/2");
+    window.findChild<QComboBox *>("FracSelect")->setCurrentIndex(6);   // 1/2
     typeInto(f("RiIn"), "30.37");
     EXPECT_EQ(edit("RiFrIn")->text(), "6 0/2 (0.370000)");
 
     // Tab into the whole feet strips the remainder and takes the fraction.
-    window.findChild<QComboBox *>("FracSelect")->setCurrentText("1/64");
+    window.findChild<QComboBox *>("FracSelect")->setCurrentIndex(1);   // 1/64
     typeInto(f("RiIn"), "30.37");
     f("RiFrFt")->setFocus();
     QTest::keyRelease(f("RiFrFt"), Qt::Key_Tab);
@@ -103,6 +104,25 @@ TEST_F(RoofWindow, NinetyDegreesWithARunGivesAMessage)
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text, "The rise of a roof at 90 degrees from horizontal cannot be calculated.");
     EXPECT_EQ(text("RiIn"), "");
+}
+
+TEST_F(RoofWindow, ANegativeRiseIsToldAndGivesNoAngle)
+{
+    QTest::keyClicks(f("RiIn"), "6");
+    clickAndType(f("RuIn"), "12");
+    EXPECT_EQ(text("AfHDecDeg"), "26.57");
+    typeInto(f("RiIn"), "-6");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Rise (inches) must be between 0 and 12,000.");
+    EXPECT_EQ(text("AfHDecDeg"), "");
+    EXPECT_EQ(text("AfVMin"), "");
+    EXPECT_EQ(text("RiFt"), "");
+    EXPECT_EQ(edit("RiFrIn")->text(), "");
+    EXPECT_EQ(text("RuIn"), "12") << "the run typed stays";
+    // Minutes beyond the degree are told too.
+    typeInto(f("AfHMin"), "75");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Angle from horizontal (minutes) must be between 0 and 60.");
 }
 
 TEST_F(RoofWindow, ClearEmptiesTheFractions)

@@ -1,12 +1,12 @@
 #include "calculators/construction/tank.h"
 
+#include "calculators/construction/construction_numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace velmar {
-
-using construction::ConstructionSheet;
+namespace velmar::construction {
 
 namespace {
 
@@ -48,15 +48,21 @@ QString name(const char *prefix, const char *suffix)
     return QString::fromLatin1(prefix) + QString::fromLatin1(suffix);
 }
 
-// A dimension as the page shows it: feet + inches / 12, or metres.
-long double dimension(const ConstructionSheet &s, const PageNames &p, const char *prefix)
+// A value for Solve: an empty field counts as 0, a value still to be found.
+long double given(const Sheet &s, const QString &field)
 {
-    if (p.imperial)
-        return s[name(prefix, "FeetEdit")] + s[name(prefix, "InchesEdit")] / 12;
-    return s[name(prefix, "MetersEdit")];
+    return s[field].valueOr(0);
 }
 
-void setDimension(ConstructionSheet &s, const PageNames &p, const char *prefix, long double value)
+// A dimension as the page shows it: feet + inches / 12, or metres.
+long double dimension(const Sheet &s, const PageNames &p, const char *prefix)
+{
+    if (p.imperial)
+        return given(s, name(prefix, "FeetEdit")) + given(s, name(prefix, "InchesEdit")) / 12;
+    return given(s, name(prefix, "MetersEdit"));
+}
+
+void setDimension(Sheet &s, const PageNames &p, const char *prefix, long double value)
 {
     if (p.imperial) {
         const FeetAndInches fi = splitFeetAndInches(value);
@@ -68,7 +74,7 @@ void setDimension(ConstructionSheet &s, const PageNames &p, const char *prefix, 
 }
 
 // The three volume fields from a volume in cubic feet or cubic metres.
-void setVolumes(ConstructionSheet &s, const PageNames &p, long double volume)
+void setVolumes(Sheet &s, const PageNames &p, long double volume)
 {
     if (p.imperial) {
         s.set(p.volumes[0], volume);
@@ -87,13 +93,11 @@ long double gallonsPerVolumeUnit(const PageNames &p)
     return p.imperial ? TankUSGallonsPerCubicFoot : 1 / CubicMetersPerUKGallon;
 }
 
-QString solveVertical(ConstructionSheet &s, const PageNames &p)
+QString solveVertical(Sheet &s, const PageNames &p)
 {
     const long double d = dimension(s, p, p.across);
     const long double h = dimension(s, p, p.height);
-    const long double v = s[p.volumes[0]];
-    if (d < 0 || h < 0 || v < 0)
-        return QString::fromLatin1(TankNegative);
+    const long double v = given(s, QString::fromLatin1(p.volumes[0]));
     if (h != 0 && d != 0) {
         setVolumes(s, p, (d / 2) * (d / 2) * TankPi * h);
     } else if (h != 0 && v != 0) {
@@ -106,13 +110,11 @@ QString solveVertical(ConstructionSheet &s, const PageNames &p)
     return {};
 }
 
-QString solveRectangular(ConstructionSheet &s, const PageNames &p)
+QString solveRectangular(Sheet &s, const PageNames &p)
 {
     const long double dims[3] = {dimension(s, p, p.height), dimension(s, p, p.across), dimension(s, p, p.length)};
     const char *prefixes[3] = {p.height, p.across, p.length};
-    const long double v = s[p.volumes[0]];
-    if (dims[0] < 0 || dims[1] < 0 || dims[2] < 0 || v < 0)
-        return QString::fromLatin1(TankNegative);
+    const long double v = given(s, QString::fromLatin1(p.volumes[0]));
     int zeros = 0;
     int missing = -1;
     for (int i = 0; i < 3; ++i)
@@ -154,14 +156,12 @@ long double bisect(F volumeAt, long double lo, long double hi, long double targe
     return lo + (hi - lo) / 2;
 }
 
-QString solveHorizontal(ConstructionSheet &s, const PageNames &p)
+QString solveHorizontal(Sheet &s, const PageNames &p)
 {
     const long double L = dimension(s, p, p.length);
     const long double D = dimension(s, p, p.across);
     const long double H = dimension(s, p, p.height);
-    const long double G = s[p.volumes[2]];
-    if (L < 0 || D < 0 || H < 0 || G < 0)
-        return QString::fromLatin1(TankNegative);
+    const long double G = given(s, QString::fromLatin1(p.volumes[2]));
     if (D < H && D != 0)
         return QString::fromLatin1(TankHeightAboveDiameter);
 
@@ -224,7 +224,7 @@ std::optional<TankPage> tankPageFromName(const QString &pageName)
 
 FeetAndInches splitFeetAndInches(long double feet)
 {
-    const construction::WholeAndPart fi = construction::splitCarried(feet, 12, 2);
+    const WholeAndPart fi = splitCarried(feet, 12, 2);
     return {fi.whole, fi.part};
 }
 
@@ -237,31 +237,21 @@ std::optional<long double> segmentArea(long double diameter, long double height)
     return diameter * diameter / 4 * (theta - e * std::sin(theta));
 }
 
-ConstructionSheet tankSheet()
+QString solveTank(Sheet &s)
 {
-    ConstructionSheet s;
-    for (const PageNames &p : Pages) {
-        const int dimensionDecimals = p.imperial ? 2 : (QByteArray(p.page).startsWith("Rectangular") ? 2 : 3);
-        for (const char *prefix : {p.length, p.across, p.height}) {
-            if (!prefix)
-                continue;
-            if (p.imperial) {
-                s.add(name(prefix, "FeetEdit"), 2);
-                s.add(name(prefix, "InchesEdit"), 2);
-            } else {
-                s.add(name(prefix, "MetersEdit"), dimensionDecimals);
-            }
-        }
-        const int decimals[3] = {p.imperial ? 3 : 5, p.imperial ? 5 : 2, p.imperial ? 2 : 3};
-        for (int i = 0; i < 3; ++i)
-            s.add(QString::fromLatin1(p.volumes[i]), decimals[i]);
-    }
-    return s;
-}
-
-QString solveTank(ConstructionSheet &s, TankPage page)
-{
+    const TankPage page = TankPage(std::clamp(s.index(QStringLiteral("TankTabPage")), 0, 5));
     const PageNames &p = namesOf(page);
+    // A value out of range has had its message; nothing is solved from it.
+    for (const char *prefix : {p.length, p.across, p.height}) {
+        if (!prefix)
+            continue;
+        for (const char *suffix : {"FeetEdit", "InchesEdit", "MetersEdit"})
+            if (s.contains(name(prefix, suffix)) && s.state(name(prefix, suffix)) == FieldState::Invalid)
+                return {};
+    }
+    for (const char *volume : p.volumes)
+        if (s.state(QString::fromLatin1(volume)) == FieldState::Invalid)
+            return {};
     switch (page) {
     case TankPage::VerticalImperial:
     case TankPage::VerticalMetric:
@@ -276,28 +266,28 @@ QString solveTank(ConstructionSheet &s, TankPage page)
     return {};
 }
 
-void tankVolumeKeyUp(ConstructionSheet &s, const QString &typed)
+void tankVolumeKeyUp(Sheet &s, const QString &typed)
 {
     for (const PageNames &p : Pages) {
         for (int i = 0; i < 3; ++i) {
             if (typed != QLatin1String(p.volumes[i]))
                 continue;
-            const long double v = s[typed];
+            const Number v = s[typed];
             // Each from the field typed in, but on the cylinder pages the
             // imperial cubic feet are written first and the rest follows them.
             const bool cylinderImperial = p.imperial && !QByteArray(p.page).startsWith("Rectangular");
             if (p.imperial) {
-                const long double cubicFeet =
+                const Number cubicFeet =
                     i == 0 ? v : i == 1 ? v * CubicFeetPerCubicYard : v / TankUSGallonsPerCubicFoot;
                 if (i != 0)
                     s.set(p.volumes[0], cubicFeet);
-                const long double from = cylinderImperial && i != 0 ? s[p.volumes[0]] : cubicFeet;
+                const Number from = cylinderImperial && i != 0 ? s[p.volumes[0]] : cubicFeet;
                 if (i != 1)
                     s.set(p.volumes[1], from / CubicFeetPerCubicYard);
                 if (i != 2)
                     s.set(p.volumes[2], from * TankUSGallonsPerCubicFoot);
             } else {
-                const long double cubicMeters =
+                const Number cubicMeters =
                     i == 0 ? v : i == 1 ? v / LitersPerCubicMeter : v * CubicMetersPerUKGallon;
                 if (i != 0)
                     s.set(p.volumes[0], cubicMeters);
@@ -311,16 +301,20 @@ void tankVolumeKeyUp(ConstructionSheet &s, const QString &typed)
     }
 }
 
-void rectangularMetricLengthKeyUp(ConstructionSheet &s)
+void rectangularMetricLengthKeyUp(Sheet &s)
 {
-    const long double l = s["RMLMetersEdit"];
-    const long double w = s["RMWMetersEdit"];
-    const long double h = s["RMHMetersEdit"];
-    // A negative dimension holds no liquid: no volume rather than a negative one.
-    if (l < 0 || w < 0 || h < 0)
-        setVolumes(s, namesOf(TankPage::RectangularMetric), TankNaN);
-    else if (l != 0 && w != 0 && h != 0)
-        setVolumes(s, namesOf(TankPage::RectangularMetric), l * w * h);
+    const PageNames &p = namesOf(TankPage::RectangularMetric);
+    const Number l = s["RMLMetersEdit"];
+    const Number w = s["RMWMetersEdit"];
+    const Number h = s["RMHMetersEdit"];
+    if (l && w && h) {
+        if (*l != 0 && *w != 0 && *h != 0)
+            setVolumes(s, p, *l * *w * *h);
+        return;
+    }
+    // No length to work with: a volume the window computed goes; one typed stays.
+    if (s.state(QString::fromLatin1(p.volumes[0])) == FieldState::Computed)
+        setVolumes(s, p, TankNaN);
 }
 
 Report tankReport(const FieldTexts &t)
@@ -352,4 +346,4 @@ Report tankReport(const FieldTexts &t)
     return Report{.clipboard = lines, .leadIn = LeadIn::Standard};
 }
 
-} // namespace velmar
+} // namespace velmar::construction

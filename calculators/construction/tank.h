@@ -8,14 +8,14 @@
 //   area = d^2 / 4 x (theta - e sin theta)        (theta in radians)
 // and its searches find a missing length, diameter or height for a volume.
 
-#include "calculators/construction/construction_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace velmar {
+namespace velmar::construction {
 
 // Defined values: the US gallon is 231 cubic inches, the UK gallon 4.54609 litres.
 inline constexpr long double TankUSGallonsPerCubicFoot = 1728.0L / 231;
@@ -49,25 +49,24 @@ FeetAndInches splitFeetAndInches(long double feet);
 // to h (0 <= h <= d), in the square of d's unit; nothing outside that range.
 std::optional<long double> segmentArea(long double diameter, long double height);
 
-// Every numeric field of the window with its decimals.
-construction::ConstructionSheet tankSheet();
-
-// Solve on a page. The message to show (an error box), or empty.
-QString solveTank(construction::ConstructionSheet &s, TankPage page);
+// The handlers on the window's sheet.
+// Solve on the page shown (TankTabPage): the one dimension or the volume left
+// at 0 (or empty) from the others. The message to show (an error box), or
+// empty. A page holding a value out of its range solves nothing.
+QString solveTank(Sheet &s);
 
 inline constexpr const char *TankHeightAboveDiameter = "Invalid data! Cannot have liquid height greater than tank diameter.";
 inline constexpr const char *TankVolumeAboveFull = "Data incorrect. Calculates to liquid height greater than tank diameter!";
 inline constexpr const char *TankDiameterBelowHeight = "Data incorrect. Calculates to tank diameter less than liquid height!";
 inline constexpr const char *TankNoDiameter = "Data incorrect. No tank diameter holds this volume.";
-inline constexpr const char *TankNegative = "Invalid data! Dimensions and volume cannot be negative.";
 
 // A key released in a volume field: the page's other two volume fields.
-void tankVolumeKeyUp(construction::ConstructionSheet &s, const QString &typed);
+void tankVolumeKeyUp(Sheet &s, const QString &typed);
 // A key released in the rectangular metric page's length: its volume when all
 // three dimensions are given.
-void rectangularMetricLengthKeyUp(construction::ConstructionSheet &s);
+void rectangularMetricLengthKeyUp(Sheet &s);
 
 // The report of the page shown (TankTabPage).
 Report tankReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::construction

@@ -1,4 +1,5 @@
 #include "calculators/construction/tank.h"
+#include "calculators/construction/tank_window.h"
 
 #include <gtest/gtest.h>
 
@@ -6,30 +7,39 @@
 #include <vector>
 
 using namespace velmar;
-using construction::ConstructionSheet;
+using namespace velmar::construction;
 
 namespace {
 
 using Values = std::vector<std::pair<const char *, long double>>;
 using Texts = std::vector<std::pair<const char *, const char *>>;
 
-ConstructionSheet filled(const Values &values)
+// The window's sheet as it opens on `page`, the values typed in.
+Sheet filled(const Values &values, TankPage page = TankPage::VerticalImperial)
 {
-    ConstructionSheet s = tankSheet();
+    Sheet s = designSheet(tankDesign());
+    s.setIndex(QStringLiteral("TankTabPage"), int(page));
     for (const auto &[name, value] : values)
-        s.setTyped(QString::fromLatin1(name), value);
+        s.type(QString::fromLatin1(name), value);
     return s;
 }
 
-void expectShown(const ConstructionSheet &s, const Texts &texts, const std::string &what)
+void expectShown(const Sheet &s, const Texts &texts, const std::string &what)
 {
     for (const auto &[name, text] : texts)
         EXPECT_EQ(s.text(QString::fromLatin1(name)).toStdString(), text) << what << ": " << name;
 }
 
-TEST(Tank, SheetHoldsTheFortyTwoFields)
+TEST(Tank, OpensWithEveryFieldAt0)
 {
-    EXPECT_EQ(tankSheet().names().size(), 42);
+    const Sheet s = designSheet(tankDesign());
+    int fields = 0;
+    for (const QString &name : s.names())
+        if (name.endsWith(QLatin1String("Edit"))) {
+            ++fields;
+            EXPECT_EQ(*s[name], 0) << name.toStdString();
+        }
+    EXPECT_EQ(fields, 42);
 }
 
 TEST(Tank, SolveWorkedExamples)
@@ -101,20 +111,24 @@ TEST(Tank, SolveWorkedExamples)
          {{"HMLMetersEdit", 3}, {"HMHMetersEdit", 0.6L}, {"HMUKGallonsEdit", 373.169L}}, {{"HMDMetersEdit", "1.200"}}},
         // Too little given: nothing changes.
         {"rectangular, two dimensions zero", TankPage::RectangularImperial, {{"RILFeetEdit", 10}, {"RICubicFeetEdit", 5}},
-         {{"RIWFeetEdit", "0.00"}, {"RIHFeetEdit", "0.00"}, {"RICubicFeetEdit", "5.000"}}},
+         {{"RIWFeetEdit", "0.00"}, {"RIHFeetEdit", "0.00"}, {"RICubicFeetEdit", "5"}}},
         {"vertical, no volume", TankPage::VerticalImperial, {{"VIDFeetEdit", 10}}, {{"VIHFeetEdit", "0.00"}, {"VICubicFeetEdit", "0.000"}}},
         {"horizontal, two dimensions zero", TankPage::HorizontalImperial, {{"HILFeetEdit", 10}, {"HIUSGallonsEdit", 100}},
          {{"HIDFeetEdit", "0.00"}, {"HIHFeetEdit", "0.00"}}},
-        // A feet-and-inches pair that adds up to nothing is a missing dimension.
-        {"feet and inches adding up to zero", TankPage::VerticalImperial,
-         {{"VIDFeetEdit", 1}, {"VIDInchesEdit", -12}, {"VIHFeetEdit", 5}, {"VICubicFeetEdit", 392.699L}},
-         {{"VIDFeetEdit", "10.00"}, {"VIDInchesEdit", "0.00"}}},
     };
     for (const Case &c : cases) {
-        ConstructionSheet s = filled(c.given);
-        EXPECT_EQ(solveTank(s, c.page), QString()) << c.name;
+        Sheet s = filled(c.given, c.page);
+        EXPECT_EQ(solveTank(s), QString()) << c.name;
         expectShown(s, c.shows, c.name);
     }
+}
+
+TEST(Tank, AnEmptiedFieldIsTheOneToFind)
+{
+    Sheet s = filled({{"VMHMetersEdit", 3}, {"VMCubicMetersEdit", 9.42478L}}, TankPage::VerticalMetric);
+    s.type(QStringLiteral("VMDMetersEdit"), QString());
+    EXPECT_EQ(solveTank(s), QString());
+    expectShown(s, {{"VMDMetersEdit", "2.000"}}, "emptied diameter");
 }
 
 TEST(Tank, SolveMessages)
@@ -140,30 +154,21 @@ TEST(Tank, SolveMessages)
         {"less than a tank as wide as the liquid is high", TankPage::HorizontalImperial,
          {{"HILFeetEdit", 10}, {"HIHFeetEdit", 4}, {"HIUSGallonsEdit", 100}},
          "Data incorrect. Calculates to tank diameter less than liquid height!"},
+        // A value out of its range has had its message: Solve does nothing.
         {"a negative volume", TankPage::HorizontalImperial,
-         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", -5}},
-         "Invalid data! Dimensions and volume cannot be negative."},
-        // A negative diameter squared would pass for a positive one (392.699 cubic feet).
-        {"a negative diameter, vertical", TankPage::VerticalImperial,
-         {{"VIDFeetEdit", -10}, {"VIHFeetEdit", 5}},
-         "Invalid data! Dimensions and volume cannot be negative."},
-        {"a negative height, vertical", TankPage::VerticalImperial,
-         {{"VIDFeetEdit", 10}, {"VIHFeetEdit", 5}, {"VIHInchesEdit", -72}},
-         "Invalid data! Dimensions and volume cannot be negative."},
-        {"a negative volume, vertical metric", TankPage::VerticalMetric,
-         {{"VMHMetersEdit", 3}, {"VMCubicMetersEdit", -9}},
-         "Invalid data! Dimensions and volume cannot be negative."},
-        {"a negative length, rectangular", TankPage::RectangularImperial,
-         {{"RILFeetEdit", -10}, {"RIWFeetEdit", 5}, {"RIHFeetEdit", 4}},
-         "Invalid data! Dimensions and volume cannot be negative."},
-        {"a negative volume, rectangular metric", TankPage::RectangularMetric,
-         {{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMCubicMetersEdit", -24}},
-         "Invalid data! Dimensions and volume cannot be negative."},
+         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", -5}}, ""},
+        {"a negative diameter, vertical", TankPage::VerticalImperial, {{"VIDFeetEdit", -10}, {"VIHFeetEdit", 5}}, ""},
+        {"more inches than a foot", TankPage::VerticalImperial,
+         {{"VIDFeetEdit", 1}, {"VIDInchesEdit", 13}, {"VIHFeetEdit", 5}}, ""},
+        {"a rectangular tank beyond 10,000 m", TankPage::RectangularMetric,
+         {{"RMLMetersEdit", 20000}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}}, ""},
+        {"a horizontal tank beyond 1,000 ft", TankPage::HorizontalImperial,
+         {{"HILFeetEdit", 1001}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 2}}, ""},
     };
     for (const Case &c : cases) {
-        ConstructionSheet s = filled(c.given);
-        const ConstructionSheet before = s;
-        EXPECT_EQ(solveTank(s, c.page).toStdString(), c.message) << c.name;
+        Sheet s = filled(c.given, c.page);
+        const Sheet before = s;
+        EXPECT_EQ(solveTank(s).toStdString(), c.message) << c.name;
         for (const QString &name : s.names())
             EXPECT_EQ(s.text(name), before.text(name)) << c.name << ": " << name.toStdString() << " changed";
     }
@@ -225,33 +230,40 @@ TEST(Tank, VolumeFieldsConvert)
         {"RICubicYardsEdit", 1, {{"RIUSGallonsEdit", "201.97"}, {"RICubicFeetEdit", "27.000"}}},
         {"RICubicFeetEdit", 27, {{"RIUSGallonsEdit", "201.97"}, {"RICubicYardsEdit", "1.00000"}}},
         {"RIUSGallonsEdit", 7.48051948L, {{"RICubicFeetEdit", "1.000"}, {"RICubicYardsEdit", "0.03704"}}},
-        {"VIUSGallonsEdit", 2937.59L, {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54441"}}},
+        // GNU units: 2937.59 gal = 392.69866 ft^3 = 14.544395 yd^3.
+        {"VIUSGallonsEdit", 2937.59L, {{"VICubicFeetEdit", "392.699"}, {"VICubicYardsEdit", "14.54439"}}},
         {"HICubicYardsEdit", 1, {{"HICubicFeetEdit", "27.000"}, {"HIUSGallonsEdit", "201.97"}}},
         {"VMCubicMetersEdit", 1, {{"VMLitersEdit", "1000.00"}, {"VMUKGallonsEdit", "219.969"}}},
         {"HMLitersEdit", 4.54609L, {{"HMUKGallonsEdit", "1.000"}, {"HMCubicMetersEdit", "0.00455"}}},
         {"RMUKGallonsEdit", 1000, {{"RMLitersEdit", "4546.09"}, {"RMCubicMetersEdit", "4.54609"}}},
     };
     for (const Case &c : cases) {
-        ConstructionSheet s = filled({{c.typed, c.value}});
+        Sheet s = filled({{c.typed, c.value}});
+        s.typing(QString::fromLatin1(c.typed));
         tankVolumeKeyUp(s, QString::fromLatin1(c.typed));
         expectShown(s, c.shows, c.typed);
     }
 
     // The length field of the rectangular metric page gives what Solve gives.
-    ConstructionSheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
+    Sheet s = filled({{"RMLMetersEdit", 2}, {"RMWMetersEdit", 3}, {"RMHMetersEdit", 4}});
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMUKGallonsEdit", "5279.262"}, {"RMLitersEdit", "24000.00"}}, "length key");
     // A negative length holds no liquid: the old volume goes, and no negative one comes.
-    s.setTyped(QStringLiteral("RMLMetersEdit"), -2);
+    s.type(QStringLiteral("RMLMetersEdit"), -2);
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMCubicMetersEdit", ""}, {"RMLitersEdit", ""}, {"RMUKGallonsEdit", ""}}, "negative length");
+    // A volume the user typed stays.
+    Sheet typed = filled({{"RMLMetersEdit", 2}, {"RMCubicMetersEdit", 5}});
+    typed.type(QStringLiteral("RMLMetersEdit"), QString());
+    rectangularMetricLengthKeyUp(typed);
+    expectShown(typed, {{"RMCubicMetersEdit", "5"}}, "typed volume");
 }
 
 TEST(Tank, ReportLines)
 {
     FieldTexts t;
     t.set("TankTabPage", "VerticalImperialSheet");
-    for (const QString &name : tankSheet().names())
+    for (const QString &name : designSheet(tankDesign()).names())
         t.set(name, "0.00");
     t.set("VIDFeetEdit", "10.00");
     t.set("VIHFeetEdit", "5.00");

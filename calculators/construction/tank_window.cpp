@@ -2,15 +2,15 @@
 
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include <deque>
+#include <string>
 #include <vector>
 
-namespace velmar {
+namespace velmar::construction {
 
 namespace {
 
@@ -38,7 +38,8 @@ struct DimensionRow {
     const char *prefix;
     const char *label;
     const char *hint;
-    double maxValue;
+    double most;        // feet or meters
+    const char *what;   // in messages
 };
 struct VolumeRow {
     const char *name;
@@ -47,7 +48,7 @@ struct VolumeRow {
 };
 struct PageDesign {
     const char *page;
-    construction::TankShape shape;
+    TankShape shape;
     const char *shapeTitle;
     const char *hint;
     bool imperial;
@@ -65,34 +66,36 @@ constexpr const char *LengthHint = "Enter length of tank.";
 constexpr const char *HeightHint = "Enter liquid height in tank.";
 
 constexpr PageDesign PageDesigns[] = {
-    {"VerticalImperialSheet", construction::TankShape::Vertical, "Vertical Cylindrical Tank",
+    {"VerticalImperialSheet", TankShape::Vertical, "Vertical Cylindrical Tank",
      "Enter two known values, then 'Solve' for third.", true, 2,
-     {{"VID", Diameter, DiameterHint, 10000}, {"VIH", Height, "Enter liquid heght in tank.", 10000}}, 2,
+     {{"VID", Diameter, DiameterHint, 10000, "Tank diameter"}, {"VIH", Height, "Enter liquid heght in tank.", 10000, "Liquid height"}}, 2,
      {{"VICubicFeetEdit", "Cubic feet :", 3}, {"VICubicYardsEdit", "Cubic Yards :", 5},
       {"VIUSGallonsEdit", "U.S. Gallons :", 2}}},
-    {"VerticalMetricSheet", construction::TankShape::Vertical, "Vertical Cylindrical Tank",
+    {"VerticalMetricSheet", TankShape::Vertical, "Vertical Cylindrical Tank",
      "Enter two known values, then 'Solve' for third.", false, 3,
-     {{"VMD", Diameter, DiameterHint, 10000}, {"VMH", Height, HeightHint, 10000}}, 2,
+     {{"VMD", Diameter, DiameterHint, 10000, "Tank diameter"}, {"VMH", Height, HeightHint, 10000, "Liquid height"}}, 2,
      {{"VMCubicMetersEdit", "Cubic Meters :", 5}, {"VMLitersEdit", "Liters :", 2}, {"VMUKGallonsEdit", "U.K. Gallons :", 3}}},
-    {"HorizontalImperialSheet", construction::TankShape::Horizontal, "Horizontal Cylindrical Tank",
+    {"HorizontalImperialSheet", TankShape::Horizontal, "Horizontal Cylindrical Tank",
      "Enter three known values, then 'Solve' for fourth.", true, 2,
-     {{"HIL", Length, LengthHint, 1000}, {"HID", Diameter, DiameterHint, 1000}, {"HIH", Height, HeightHint, 1000}}, 3,
+     {{"HIL", Length, LengthHint, 1000, "Tank length"}, {"HID", Diameter, DiameterHint, 1000, "Tank diameter"},
+      {"HIH", Height, HeightHint, 1000, "Liquid height"}}, 3,
      {{"HICubicFeetEdit", "Cubic Feet :", 3}, {"HICubicYardsEdit", "Cubic Yards :", 5},
       {"HIUSGallonsEdit", "U.S. Gallons :", 2}}},
-    {"HorizontalMetricSheet", construction::TankShape::Horizontal, "Horizontal Cylindrical Tank",
+    {"HorizontalMetricSheet", TankShape::Horizontal, "Horizontal Cylindrical Tank",
      "Enter three known values, then 'Solve' for fourth.", false, 3,
-     {{"HML", Length, LengthHint, 1000}, {"HMD", Diameter, DiameterHint, 1000}, {"HMH", Height, HeightHint, 1000}}, 3,
+     {{"HML", Length, LengthHint, 1000, "Tank length"}, {"HMD", Diameter, DiameterHint, 1000, "Tank diameter"},
+      {"HMH", Height, HeightHint, 1000, "Liquid height"}}, 3,
      {{"HMCubicMetersEdit", "Cubic Meters :", 5}, {"HMLitersEdit", "Liters :", 2}, {"HMUKGallonsEdit", "U.K. Gallons :", 3}}},
-    {"RectangularImperialSheet", construction::TankShape::Rectangular, "Rectangular Tank",
+    {"RectangularImperialSheet", TankShape::Rectangular, "Rectangular Tank",
      "Enter three known value, then 'Solve' for fourth.", true, 2,
-     {{"RIL", Length, LengthHint, 0}, {"RIW", "Tank Width (w) :", "Enter width of tank.", 0},
-      {"RIH", "Liquid height (h) :", HeightHint, 0}}, 3,
+     {{"RIL", Length, LengthHint, 10000, "Tank length"}, {"RIW", "Tank Width (w) :", "Enter width of tank.", 10000, "Tank width"},
+      {"RIH", "Liquid height (h) :", HeightHint, 10000, "Liquid height"}}, 3,
      {{"RICubicFeetEdit", "Cubic Feet :", 3}, {"RICubicYardsEdit", "Cubic Yards :", 5},
       {"RIUSGallonsEdit", "U.S. Gallons :", 2}}},
-    {"RectangularMetricSheet", construction::TankShape::Rectangular, "Rectangular Tank",
+    {"RectangularMetricSheet", TankShape::Rectangular, "Rectangular Tank",
      "Enter three know values, then 'Solve' for fourth.", false, 2,
-     {{"RML", Length, LengthHint, 0}, {"RMW", "Tank Width (w) :", "Enter width of tank.", 0},
-      {"RMH", "Liquid height (h) :", "Enter height of tank.", 0}}, 3,
+     {{"RML", Length, LengthHint, 10000, "Tank length"}, {"RMW", "Tank Width (w) :", "Enter width of tank.", 10000, "Tank width"},
+      {"RMH", "Liquid height (h) :", "Enter height of tank.", 10000, "Liquid height"}}, 3,
      {{"RMCubicMetersEdit", "Cubic Meters :", 5}, {"RMLitersEdit", "Liters :", 2}, {"RMUKGallonsEdit", "U.K. Gallons :", 3}}},
 };
 
@@ -112,14 +115,32 @@ constexpr int VolumeStep = 28;
 constexpr int VolumeWidth = 110;
 constexpr int FieldHeight = 24;
 
-using TankDesign = construction::GeneratedDesign;
+// The volume fields take up to the volume of the largest tank of the window,
+// 10,000 feet or meters across and high: 1e13 of any of their units.
+constexpr double MostVolume = 1e13;
 
-const TankDesign &tankDesign()
+// The table: six pages laid out by loops over their rows; the names made for
+// them kept for the program's life.
+struct TankTable {
+    std::deque<std::string> names;
+    std::vector<Field> fields;
+    std::vector<Note> notes;
+    Design design;
+
+    const char *keep(const QString &name)
+    {
+        names.push_back(name.toStdString());
+        return names.back().c_str();
+    }
+};
+
+const TankTable &tankTable()
 {
-    static const TankDesign design = [] {
-        TankDesign d;
+    static const TankTable table = [] {
+        TankTable d;
         for (const PageDesign &p : PageDesigns) {
             const QString page = QString::fromLatin1(p.page);
+            const QString units = QString::fromLatin1(p.imperial ? " (feet)" : " (meters)");
             d.notes.push_back({.name = d.keep(page + QStringLiteral("ShapeTitle")), .text = p.shapeTitle,
                                .rect = {LabelX, 4, 300, 20}, .parent = p.page});
             d.notes.push_back({.name = d.keep(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
@@ -130,22 +151,26 @@ const TankDesign &tankDesign()
                 const DimensionRow &row = p.dimensions[i];
                 const int y = RowTop + i * RowStep;
                 const QString prefix = QString::fromLatin1(row.prefix);
+                const QString what = QString::fromLatin1(row.what);
                 if (p.imperial) {
                     d.fields.push_back({.name = d.keep(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
                                         .rect = {FeetX, y, FeetWidth, FieldHeight}, .decimals = 2,
-                                        .maxValue = row.maxValue, .hint = row.hint, .unit = "feet",
-                                        .unitRect = {FeetX + FeetWidth + 4, y, 36, FieldHeight}});
+                                        .hint = row.hint, .unit = "feet",
+                                        .unitRect = {FeetX + FeetWidth + 4, y, 36, FieldHeight}, .min = 0,
+                                        .max = row.most, .what = d.keep(what + units)});
                     d.fields.push_back({.name = d.keep(prefix + QStringLiteral("InchesEdit")), .parent = p.page,
                                         .rect = {InchesX, y, InchesWidth, FieldHeight}, .decimals = 2,
                                         .hint = row.hint, .unit = "inches",
-                                        .unitRect = {InchesX + InchesWidth + 4, y, 50, FieldHeight}});
+                                        .unitRect = {InchesX + InchesWidth + 4, y, 50, FieldHeight}, .min = 0,
+                                        .max = 12, .what = d.keep(what + QStringLiteral(" (inches)"))});
                 } else {
                     d.fields.push_back({.name = d.keep(prefix + QStringLiteral("MetersEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
                                         .rect = {FeetX, y, FeetWidth + 20, FieldHeight}, .decimals = p.metricDecimals,
-                                        .maxValue = row.maxValue, .hint = row.hint, .unit = "meters",
-                                        .unitRect = {FeetX + FeetWidth + 24, y, 50, FieldHeight}});
+                                        .hint = row.hint, .unit = "meters",
+                                        .unitRect = {FeetX + FeetWidth + 24, y, 50, FieldHeight}, .min = 0,
+                                        .max = row.most, .what = d.keep(what + units)});
                 }
             }
             for (int i = 0; i < 3; ++i) {
@@ -153,13 +178,18 @@ const TankDesign &tankDesign()
                 const int y = VolumeTop + i * VolumeStep;
                 d.fields.push_back({.name = row.name, .parent = p.page, .label = row.label,
                                     .labelRect = {LabelX, y, LabelWidth, FieldHeight},
-                                    .rect = {FeetX, y, VolumeWidth, FieldHeight}, .decimals = row.decimals});
+                                    .rect = {FeetX, y, VolumeWidth, FieldHeight}, .decimals = row.decimals,
+                                    .min = 0, .max = MostVolume});
             }
         }
+        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons};
         return d;
     }();
-    return design;
+    return table;
 }
+
+// The vertical imperial page takes both feet before the inches.
+constexpr const char *TabOrder[] = {"VIDFeetEdit", "VIHFeetEdit", "VIDInchesEdit", "VIHInchesEdit"};
 
 const FrameOptions &tankFrame()
 {
@@ -175,60 +205,44 @@ const FrameOptions &tankFrame()
         .exitCaption = QStringLiteral("E&xit"),
         .copyHint = QStringLiteral("Copy results to clipboard and file"),
         .printHint = QStringLiteral("Print results."),
-        .design = {.boxes = Boxes, .fields = tankDesign().fields, .notes = tankDesign().notes, .buttons = Buttons},
+        .design = tankTable().design,
         .report = tankReport,
-        .firstFocus = "VIDFeetEdit",
+        .tabOrder = TabOrder,
+        .computeButton = "TankSolveBtn",
+        .onSheet = true,
     };
     return options;
 }
 
-constexpr const char *FirstFields[] = {"VIDFeetEdit", "VMDMetersEdit", "HILFeetEdit",
-                                       "HMLMetersEdit", "RILFeetEdit", "RMLMetersEdit"};
-
 } // namespace
+
+const design::Design &tankDesign()
+{
+    return tankTable().design;
+}
 
 TTankDlg::TTankDlg(QWidget *owner)
     : CalculatorFrame(owner, tankFrame())
-    , m_sheet(tankSheet())
-    , m_binding(this, &m_sheet)
 {
     control<QPushButton>("TankSolveBtn")->setFocusPolicy(Qt::ClickFocus);
     for (const PageDesign &p : PageDesigns) {
         const QString page = QString::fromLatin1(p.page);
-        auto *picture = new construction::TankPicture(p.shape, control(p.page));
+        auto *picture = new TankPicture(p.shape, control(p.page));
         picture->setObjectName(page + QStringLiteral("Picture"));
         picture->setGeometry(PictureRect.x, PictureRect.y, PictureRect.width, PictureRect.height);
         QLabel *shapeTitle = control<QLabel>((page + QStringLiteral("ShapeTitle")).toLatin1().constData());
         shapeTitle->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
         control<QLabel>((page + QStringLiteral("VolumeLabel")).toLatin1().constData())
             ->setStyleSheet(QStringLiteral("QLabel { color: maroon; text-decoration: underline; }"));
-        // The volume fields take typing but are no Tab stops.
-        for (const VolumeRow &row : p.volumes) {
-            field(row.name)->setFocusPolicy(Qt::ClickFocus);
-            m_binding.keyRelease(row.name, [this, name = row.name](int) { tankVolumeKeyUp(m_sheet, QString::fromLatin1(name)); });
-        }
+        for (const VolumeRow &row : p.volumes)
+            onKeyUp(row.name, [typed = QString::fromLatin1(row.name)](Sheet &s) { tankVolumeKeyUp(s, typed); });
     }
-    m_binding.keyRelease("RMLMetersEdit", [this](int) { rectangularMetricLengthKeyUp(m_sheet); });
-    onClick("TankSolveBtn", [this] { solve(); });
-
-    connect(pageControl("TankTabPage"), &PageControl::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < 6)
-            field(FirstFields[index])->setFocus();
+    onKeyUp("RMLMetersEdit", rectangularMetricLengthKeyUp);
+    onClick("TankSolveBtn", [this](Sheet &s) {
+        const QString message = solveTank(s);
+        if (!message.isEmpty())
+            messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), message, QMessageBox::Abort});
     });
 }
 
-TankPage TTankDlg::shownPage() const
-{
-    const QWidget *page = pageControl("TankTabPage")->currentPage();
-    return tankPageFromName(page ? page->objectName() : QString()).value_or(TankPage::VerticalImperial);
-}
-
-void TTankDlg::solve()
-{
-    QString message;
-    m_binding.run([&] { message = solveTank(m_sheet, shownPage()); });
-    if (!message.isEmpty())
-        messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), message, QMessageBox::Abort});
-}
-
-} // namespace velmar
+} // namespace velmar::construction

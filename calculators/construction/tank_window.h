@@ -1,25 +1,19 @@
 #pragma once
-// The Tank Volume window (TTankDlg): six pages of vertical, horizontal and
-// rectangular tanks in imperial and metric units; Solve fills the missing value.
+// The Tank Volume window (TTankDlg): the liquid in a vertical, horizontal or
+// rectangular tank, or one missing dimension from the volume (Solve).
 
-#include "calculators/construction/construction_window.h"
 #include "calculators/construction/tank.h"
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::construction {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &tankDesign();
 
 class TTankDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TTankDlg(QWidget *owner = nullptr);
-
-    TankPage shownPage() const;
-
-private:
-    void solve();
-
-    construction::ConstructionSheet m_sheet;
-    construction::SheetBinding m_binding;
 };
 
-} // namespace velmar
+} // namespace velmar::construction

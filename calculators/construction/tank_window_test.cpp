@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::construction;
 using namespace velmar::testing;
 
 namespace {
@@ -25,8 +26,10 @@ TEST_F(TankWindow, VerticalTankSolvedAndCopied)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("VIDFeetEdit"));
     QTest::keyClicks(f("VIDFeetEdit"), "10");
-    clickAndType(f("VIHFeetEdit"), "5");
-    solve();
+    pressTab(f("VIDFeetEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("VIHFeetEdit")) << "both feet before the inches";
+    QTest::keyClicks(f("VIHFeetEdit"), "5");
+    QTest::keyClick(f("VIHFeetEdit"), Qt::Key_Return);   // Enter solves
     EXPECT_EQ(text("VICubicFeetEdit"), "392.699");
     EXPECT_EQ(text("VICubicYardsEdit"), "14.54441");
     EXPECT_EQ(text("VIUSGallonsEdit"), "2937.59");
@@ -52,8 +55,7 @@ TEST_F(TankWindow, VerticalTankSolvedAndCopied)
 TEST_F(TankWindow, HorizontalTankAndItsSearches)
 {
     showPage(TankPage::HorizontalImperial);
-    EXPECT_EQ(QApplication::focusWidget(), f("HILFeetEdit"));
-    QTest::keyClicks(f("HILFeetEdit"), "10");
+    typeInto(f("HILFeetEdit"), "10");
     typeInto(f("HIDFeetEdit"), "4");
     typeInto(f("HIHFeetEdit"), "1");
     solve();
@@ -88,18 +90,37 @@ TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)
     EXPECT_EQ(window.pageControl("TankTabPage")->currentPage()->objectName(), "RectangularMetricSheet");
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(TankWindow, EachPageFocusesItsFirstDimension)
+TEST_F(TankWindow, ADimensionOutOfRangeIsToldAndSolvesNothing)
 {
-    const char *first[] = {"VIDFeetEdit", "VMDMetersEdit", "HILFeetEdit", "HMLMetersEdit", "RILFeetEdit", "RMLMetersEdit"};
+    QTest::keyClicks(f("VIDFeetEdit"), "10");
+    typeInto(f("VIHFeetEdit"), "-5");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Liquid height (feet) must be between 0 and 10,000.");
+    solve();
+    EXPECT_EQ(text("VICubicFeetEdit"), "0.000");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    // 13 inches are more than a foot: told when the field is left.
+    typeInto(f("VIHFeetEdit"), "5");
+    typeInto(f("VIHInchesEdit"), "13");
+    pressTab(f("VIHInchesEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Liquid height (inches) must be between 0 and 12.");
+    solve();
+    EXPECT_EQ(text("VICubicFeetEdit"), "0.000");
+    // A volume of 1e300 gallons converts to nothing.
+    typeInto(f("VIUSGallonsEdit"), "1e300");
+    EXPECT_EQ(text("VICubicFeetEdit"), "");
+    EXPECT_EQ(text("VICubicYardsEdit"), "");
+}
+
+TEST_F(TankWindow, PicturesOfEveryPage)
+{
     for (int i = 0; i < 6; ++i) {
         showPage(TankPage(i));
-        EXPECT_EQ(QApplication::focusWidget(), f(first[i])) << first[i];
         saveScreenshot(&window, QStringLiteral("TankDlg_page%1").arg(i + 1));
     }
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace velmar {
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace velmar::engineering {
 
 namespace {
 
 using namespace design;
-using engineering::Palette;
 
 constexpr Box Boxes[] = {
     title("Panel1", "Resistor/Capacitor Values", {8, 4, 622, 30}),
@@ -24,12 +27,18 @@ constexpr Box Boxes[] = {
     panel("Color1", {502, 236, 110, 190}),
 };
 
+// The displays (empty until the first pick) and the captions beside them.
 constexpr Note Notes[] = {
     {.name = "Color2Caption", .text = "1st figure", .rect = {14, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color3Caption", .text = "2nd figure", .rect = {136, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color4Caption", .text = "Multiplier", .rect = {258, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color5Caption", .text = "% Tolerance", .rect = {380, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color1Caption", .text = "Temp. coefficient", .rect = {502, 216, 110, 18}, .align = Align::Centre},
+    {.name = "RValue", .rect = {30, 150, 150, 24}, .align = Align::Right},
+    {.name = "RTol", .rect = {256, 150, 56, 24}, .align = Align::Right},
+    {.name = "CValue", .rect = {30, 182, 150, 24}, .align = Align::Right},
+    {.name = "CTol", .rect = {256, 182, 56, 24}, .align = Align::Right},
+    {.name = "CCoValue", .rect = {430, 160, 70, 28}, .align = Align::Centre},
     {.name = "RValueUnit", .text = "Ohms   +/-", .rect = {184, 150, 70, 24}},
     {.name = "RTolUnit", .text = "% Tolerance", .rect = {316, 150, 80, 24}},
     {.name = "CValueUnit", .text = "pF          +/-", .rect = {184, 182, 70, 24}},
@@ -37,22 +46,65 @@ constexpr Note Notes[] = {
     {.name = "CCoValueUnit", .text = "Temperature\nCoefficient,\nppm/\u00baC", .rect = {510, 150, 110, 54}},
 };
 
-const FrameOptions ResistFrame{
-    .className = "TResistDlg",
-    .caption = QStringLiteral("Resistor Calculation"),
-    .helpButton = QStringLiteral("ResistHelpBtn"),
-    .cancelButton = QStringLiteral("ResistCloseBtn"),
-    .copyButton = QStringLiteral("ResistCopyBtn"),
-    .printButton = QStringLiteral("ResistBtn"),
-    .clearButton = QString(),
-    .copyHint = QStringLiteral("Copy values to clipboard and file"),
-    .printHint = QString(),
-    .design = {.boxes = Boxes, .notes = Notes},
-    .report = engineering::colourCodeReport,
-    .altOnlyAccelerators = false,
+const char *const PalettePanels[] = {"Color2", "Color3", "Color4", "Color5", "Color1"};
+
+// The colour buttons, one column in each palette; Tab takes them palette by
+// palette, the tolerance's grey button (38) after the others of its palette.
+struct ColourDesign {
+    std::deque<std::string> names;
+    std::vector<design::Button> buttons;
+    std::vector<const char *> tabOrder;
+    Design design;
 };
 
-QColor colourOf(engineering::Rgb c)
+const ColourDesign &colourDesign()
+{
+    static const ColourDesign d = [] {
+        ColourDesign r;
+        int row[5] = {};
+        const char *grey = nullptr;
+        for (const ColourButton &b : colourButtons()) {
+            const int palette = int(b.palette);
+            r.names.push_back("ColorButton" + std::to_string(b.number));
+            const char *name = r.names.back().c_str();
+            r.buttons.push_back({.name = name, .caption = b.number == 33 ? "N" : "",
+                                 .rect = {10, 4 + row[palette]++ * 15, 90, 14}, .parent = PalettePanels[palette]});
+            if (b.number == 38)
+                grey = name;
+            else
+                r.tabOrder.push_back(name);
+            if (b.number == 41)
+                r.tabOrder.push_back(grey);
+        }
+        r.design = {.boxes = Boxes, .notes = Notes, .buttons = r.buttons};
+        return r;
+    }();
+    return d;
+}
+
+const FrameOptions &resistFrame()
+{
+    static const FrameOptions options{
+        .className = "TResistDlg",
+        .caption = QStringLiteral("Resistor Calculation"),
+        .helpButton = QStringLiteral("ResistHelpBtn"),
+        .cancelButton = QStringLiteral("ResistCloseBtn"),
+        .copyButton = QStringLiteral("ResistCopyBtn"),
+        .printButton = QStringLiteral("ResistBtn"),
+        .clearButton = QString(),
+        .copyHint = QStringLiteral("Copy values to clipboard and file"),
+        .printHint = QString(),
+        .design = colourDesign().design,
+        .report = colourCodeReport,
+        .firstFocus = "ColorButton1",
+        .altOnlyAccelerators = false,
+        .tabOrder = colourDesign().tabOrder,
+        .onSheet = true,
+    };
+    return options;
+}
+
+QColor colourOf(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
 }
@@ -74,29 +126,34 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        engineering::drawComponentBody(p, rect(), m_capacitor, colourOf(engineering::colours::Body));
+        drawComponentBody(p, rect(), m_capacitor, colourOf(colours::Body));
     }
 
 private:
     bool m_capacitor;
 };
 
-const char *const PaletteCaptions[] = {"Select first significant figure for resistor or capacitor.",
-                                       "Select second significant figure for resistor or capacitor.",
-                                       "Select multiplier for resistor or capacitor.",
-                                       "Select % tolerance for resistor or capacitor.",
-                                       "Select temperature coefficient for capacitor."};
-const char *const PalettePanels[] = {"Color2", "Color3", "Color4", "Color5", "Color1"};
+const char *const PaletteHints[] = {"Select first significant figure for resistor or capacitor.",
+                                    "Select second significant figure for resistor or capacitor.",
+                                    "Select multiplier for resistor or capacitor.",
+                                    "Select % tolerance for resistor or capacitor.",
+                                    "Select temperature coefficient for capacitor."};
 
 } // namespace
 
+const design::Design &colourCodeDesign()
+{
+    return colourDesign().design;
+}
+
 TResistDlg::TResistDlg(QWidget *owner)
-    : CalculatorFrame(owner, ResistFrame)
+    : CalculatorFrame(owner, resistFrame())
 {
     const QLocale locale;
     m_code.setSeparators(locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().at(0),
                          locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0));
 
+    // The drawings of the two components, their bands painted as picked.
     auto *resistor = new ComponentBody(false, this);
     resistor->setObjectName(QStringLiteral("RPanel"));
     resistor->setToolTip(QStringLiteral("Resistor"));
@@ -128,60 +185,57 @@ TResistDlg::TResistDlg(QWidget *owner)
         m_bands.insert(QString::fromLatin1(b.name), band);
     }
 
+    // The displays: bold on black, the values lime, the temperature coefficient red.
     const struct {
-        const char *name, *hint;
-        QRect rect;
-        Qt::Alignment align;
-        QColor colour;
+        const char *name, *hint, *colour;
     } displays[] = {
-        {"RValue", "Value of resistor for color bands shown", {30, 150, 150, 24}, Qt::AlignRight, Qt::green},
-        {"RTol", "% Tolerance for resistor (from last color band).", {256, 150, 56, 24}, Qt::AlignRight, Qt::green},
-        {"CValue", "Capacitance in picofarads for color bands shown.", {30, 182, 150, 24}, Qt::AlignRight, Qt::green},
-        {"CTol", "% Tolerance for capacitor (from last color band).", {256, 182, 56, 24}, Qt::AlignRight, Qt::green},
-        {"CCoValue", "Temperature coefficient for capacitor.", {430, 160, 70, 28}, Qt::AlignCenter, Qt::red},
+        {"RValue", "Value of resistor for color bands shown", "lime"},
+        {"RTol", "% Tolerance for resistor (from last color band).", "lime"},
+        {"CValue", "Capacitance in picofarads for color bands shown.", "lime"},
+        {"CTol", "% Tolerance for capacitor (from last color band).", "lime"},
+        {"CCoValue", "Temperature coefficient for capacitor.", "red"},
     };
-    QLabel *labels[5] = {};
-    for (int i = 0; i < 5; ++i) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(displays[i].name));
-        l->setToolTip(QString::fromLatin1(displays[i].hint));
-        l->setGeometry(displays[i].rect);
-        l->setAlignment(displays[i].align | Qt::AlignVCenter);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setStyleSheet(QStringLiteral("QLabel { background: black; color: %1; padding: 0 4px; }")
-                             .arg(displays[i].colour.name()));
-        labels[i] = l;
+    for (const auto &d : displays) {
+        auto *label = control<QLabel>(d.name);
+        label->setToolTip(QString::fromLatin1(d.hint));
+        label->setWordWrap(false);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("QLabel { background: black; color: %1; padding: 0 4px; }")
+                                 .arg(QLatin1String(d.colour)));
     }
-    RValue = labels[0];
-    RTol = labels[1];
-    CValue = labels[2];
-    CTol = labels[3];
-    CCoValue = labels[4];
 
-    // The palettes: one column of colour buttons each.
-    int row[5] = {};
-    for (const engineering::ColourButton &b : engineering::colourButtons()) {
-        const int palette = int(b.palette);
-        QWidget *panel = control(PalettePanels[palette]);
-        panel->setToolTip(QString::fromLatin1(PaletteCaptions[palette]));
-        auto *button = new QPushButton(panel);
-        button->setObjectName(QStringLiteral("ColorButton%1").arg(b.number));
-        button->setGeometry(10, 4 + row[palette]++ * 15, 90, 14);
+    for (int i = 0; i < 5; ++i)
+        control(PalettePanels[i])->setToolTip(QString::fromLatin1(PaletteHints[i]));
+    for (const ColourButton &b : colourButtons()) {
+        const std::string name = "ColorButton" + std::to_string(b.number);
+        auto *button = control<QPushButton>(name.c_str());
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }"
                                              "QPushButton:focus { border: 2px dotted #000000; }")
                                   .arg(colourOf(b.colour).name()));
         if (b.number == 33) {
-            button->setText(QStringLiteral("N"));
             QFont f = button->font();
             f.setPixelSize(10);
             button->setFont(f);
         }
         const int number = b.number;
-        connect(button, &QPushButton::clicked, this, [this, number] { colourButtonClick(number); });
+        // A pick paints its bands and shows the values at once.
+        onClick(name.c_str(), [this, number](Sheet &s) {
+            m_code.pick(number);
+            s.setText("RValue", m_code.RValue());
+            s.setText("RTol", m_code.RTol());
+            s.setText("CValue", m_code.CValue());
+            s.setText("CTol", m_code.CTol());
+            s.setText("CCoValue", m_code.CCoValue());
+        });
     }
-    showBands();
+    onShown([this](const Sheet &) {
+        for (auto it = m_bands.cbegin(); it != m_bands.cend(); ++it)
+            fill(it.value(), colourOf(m_code.band(it.key())));
+        m_bands.value(QStringLiteral("R4"))->setVisible(m_code.resistorToleranceBandShown());
+    });
+    run([](Sheet &) {});
 
     QPushButton *print = button(FrameButton::Print);
     print->setFocusPolicy(Qt::NoFocus);
@@ -189,30 +243,12 @@ TResistDlg::TResistDlg(QWidget *owner)
     connect(print, &QPushButton::clicked, this, [this] { ResistBtnClick(); });
 }
 
-void TResistDlg::colourButtonClick(int number)
-{
-    m_code.pick(number);
-    RValue->setText(m_code.RValue());
-    RTol->setText(m_code.RTol());
-    CValue->setText(m_code.CValue());
-    CTol->setText(m_code.CTol());
-    CCoValue->setText(m_code.CCoValue());
-    showBands();
-}
-
-void TResistDlg::showBands()
-{
-    for (auto it = m_bands.begin(); it != m_bands.end(); ++it)
-        fill(it.value(), colourOf(m_code.band(it.key())));
-    m_bands.value(QStringLiteral("R4"))->setVisible(m_code.resistorToleranceBandShown());
-}
-
 void TResistDlg::ResistBtnClick()
 {
     // The text report in the font of the resistance display; once the target is
     // known and is not a text file, the question offers the picture of the window.
     const Report text = report();
-    QFont font = RValue->font();
+    QFont font = control("RValue")->font();
     font.setFamily(QStringLiteral("Arial"));
     font.setPointSize(10);
     PrintJob job;
@@ -247,4 +283,4 @@ void TResistDlg::ResistBtnClick()
     });
 }
 
-} // namespace velmar
+} // namespace velmar::engineering

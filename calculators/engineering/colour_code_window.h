@@ -7,9 +7,10 @@
 
 #include <QHash>
 
-class QLabel;
+namespace velmar::engineering {
 
-namespace velmar {
+// The window's design table.
+const design::Design &colourCodeDesign();
 
 class TResistDlg : public CalculatorFrame {
     Q_OBJECT
@@ -17,17 +18,12 @@ public:
     explicit TResistDlg(QWidget *owner = nullptr);
 
 private:
-    void colourButtonClick(int number);
-    void showBands();
     void ResistBtnClick();
 
-    engineering::ColourCode m_code;
+    // The bands picked so far (their colours, the values they give).
+    ColourCode m_code;
+    // The band panels of the drawings, painted from m_code.
     QHash<QString, QWidget *> m_bands;
-    QLabel *RValue;
-    QLabel *RTol;
-    QLabel *CValue;
-    QLabel *CTol;
-    QLabel *CCoValue;
 };
 
-} // namespace velmar
+} // namespace velmar::engineering

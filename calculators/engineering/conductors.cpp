@@ -1,8 +1,8 @@
 #include "calculators/engineering/conductors.h"
 
-#include <Qt>
+#include "calculators/engineering/engineering_window_support.h"
 
-#include <limits>
+#include <vector>
 
 namespace velmar::engineering {
 
@@ -67,8 +67,6 @@ constexpr WireGauge gauges[] = {
     {"1 mil", 1, 0.000000785L},
 };
 
-constexpr long double ConductorNaN = std::numeric_limits<long double>::quiet_NaN();
-
 } // namespace
 
 std::span<const ConductorMaterial> conductorMaterials()
@@ -81,183 +79,206 @@ std::span<const WireGauge> wireGauges()
     return gauges;
 }
 
-Conductors::Conductors()
-    : m_f{{"ResistivityEdit", 4}, {"CirMilEdit", 3}, {"SqInEdit", 9}, {"ResMeterEdit", 4},
-          {"ResFeetEdit", 4},     {"ResInchEdit", 4}, {"ResEdit", 8}, {"ConEdit", 8}}
+std::span<const char *const> conductorMaterialNames()
 {
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> v;
+        for (const ConductorMaterial &m : materials)
+            v.push_back(m.name);
+        return v;
+    }();
+    return names;
 }
 
-bool Conductors::keyRuns(int qtKey, long double fieldValue)
+std::span<const char *const> wireGaugeNames()
 {
-    if (fieldValue != 0)
-        return true;
-    return qtKey == Qt::Key_Backspace || qtKey == Qt::Key_Delete;
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> v;
+        for (const WireGauge &g : gauges)
+            v.push_back(g.name);
+        return v;
+    }();
+    return names;
 }
 
-void Conductors::pickMaterial(int index)
+namespace {
+
+QStringList namesOf(std::span<const char *const> list)
 {
-    if (index < 0 || index >= int(std::size(materials)))
+    QStringList names;
+    for (const char *name : list)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+// Makes a list show `text`: its item, or a text that is none of its items, which
+// then stands (chosen) after them.
+void showInList(Sheet &s, const QString &list, const QStringList &items, const QString &text)
+{
+    const int index = int(items.indexOf(text));
+    if (index >= 0)
+        s.setItems(list, items, index);
+    else
+        s.setItems(list, items + QStringList{text}, int(items.size()));
+}
+
+void showMaterial(Sheet &s, const char *text)
+{
+    showInList(s, QStringLiteral("ConductorDropDown"), namesOf(conductorMaterialNames()), QString::fromLatin1(text));
+}
+
+void showGauge(Sheet &s, const char *text)
+{
+    showInList(s, QStringLiteral("GaugeCombo"), namesOf(wireGaugeNames()), QString::fromLatin1(text));
+}
+
+// The material or gauge picked (its index), or -1 when the list shows another text.
+int picked(const Sheet &s, const char *list, std::size_t count)
+{
+    const int index = s.index(QString::fromLatin1(list));
+    return index >= 0 && std::size_t(index) < count ? index : -1;
+}
+
+bool typedInto(const Sheet &s, std::initializer_list<const char *> fields)
+{
+    for (const char *f : fields) {
+        const FieldState state = s.state(QString::fromLatin1(f));
+        if (state == FieldState::Typed || state == FieldState::Invalid)
+            return true;
+    }
+    return false;
+}
+
+// A field the user did not type that no longer follows from anything: emptied,
+// unless it still holds its start (0), which stands for nothing entered.
+void emptyUnlessAtStart(Sheet &s, const char *field)
+{
+    const QString name = QString::fromLatin1(field);
+    const Number v = s[name];
+    if (!(s.state(name) == FieldState::Computed && v && *v == 0))
+        s.set(name, Number());
+}
+
+// The three length fields from the length in metres.
+void setLength(Sheet &s, Number meters)
+{
+    s.set("ResMeterEdit", meters);
+    s.set("ResFeetEdit", s["ResMeterEdit"] * FeetPerMeter);
+    s.set("ResInchEdit", s["ResMeterEdit"] * InchesPerMeter);
+}
+
+void setArea(Sheet &s, Number circularMils)
+{
+    s.set("CirMilEdit", circularMils);
+    s.set("SqInEdit", s["CirMilEdit"] * SquareInchesPerCircularMil);
+}
+
+void setResistance(Sheet &s, Number ohms)
+{
+    s.set("ResEdit", ohms);
+    s.set("ConEdit", 1 / s["ResEdit"]);
+}
+
+} // namespace
+
+void conductorMaterialPicked(Sheet &s)
+{
+    const int index = picked(s, "ConductorDropDown", conductorMaterials().size());
+    if (index < 0)
+        return;   // the text after the items, "None" or "User Defined": nothing changes
+    const ConductorMaterial &m = conductorMaterials()[std::size_t(index)];
+    showMaterial(s, m.name);   // the text of an earlier "None" goes from the list
+    s.set("ResistivityEdit", m.resistivity);
+    conductorsCalculate(s);
+}
+
+void conductorGaugePicked(Sheet &s)
+{
+    const int index = picked(s, "GaugeCombo", wireGauges().size());
+    if (index < 0)
         return;
-    m_material = QString::fromLatin1(materials[index].name);
-    m_f.set("ResistivityEdit", materials[index].resistivity);
-    m_resistivity = true;
-    Calculate();
+    const WireGauge &g = wireGauges()[std::size_t(index)];
+    showGauge(s, g.name);
+    // The square inches are the table's own, not computed from the circular mils.
+    s.set("CirMilEdit", g.circularMils);
+    s.set("SqInEdit", g.squareInches);
+    conductorsCalculate(s);
 }
 
-void Conductors::pickGauge(int index)
+void conductorKeyUp(Sheet &s, const QString &field)
 {
-    if (index < 0 || index >= int(std::size(gauges)))
-        return;
-    m_gauge = QString::fromLatin1(gauges[index].name);
-    m_f.set("CirMilEdit", gauges[index].circularMils);
-    m_f.set("SqInEdit", gauges[index].squareInches);
-    m_area = true;
-    Calculate();
-}
-
-void Conductors::ResistivityEditKeyUp(long double typed)
-{
-    m_f.setTyped("ResistivityEdit", typed);
-    m_material = QStringLiteral("User Defined");
-    m_resistivity = true;
-    Calculate();
-}
-
-void Conductors::CirMilEditKeyUp(long double typed)
-{
-    m_f.setTyped("CirMilEdit", typed);
-    m_gauge = QStringLiteral("none");
-    m_f.set("SqInEdit", typed * SquareInchesPerCircularMil);
-    m_area = true;
-    Calculate();
-}
-
-void Conductors::SqInEditKeyUp(long double typed)
-{
-    m_f.setTyped("SqInEdit", typed);
-    m_gauge = QStringLiteral("none");
-    m_f.set("CirMilEdit", typed / SquareInchesPerCircularMil);
-    m_area = true;
-    Calculate();
-}
-
-void Conductors::ResMeterEditKeyUp(long double typed)
-{
-    m_f.setTyped("ResMeterEdit", typed);
-    m_f.set("ResFeetEdit", typed * FeetPerMeter);
-    m_f.set("ResInchEdit", typed * InchesPerMeter);
-    m_length = true;
-    Calculate();
-}
-
-void Conductors::ResFeetEditKeyUp(long double typed)
-{
-    m_f.setTyped("ResFeetEdit", typed);
-    m_f.set("ResMeterEdit", typed / FeetPerMeter);
-    m_f.set("ResInchEdit", typed * 12);
-    m_length = true;
-    Calculate();
-}
-
-void Conductors::ResInchEditKeyUp(long double typed)
-{
-    m_f.setTyped("ResInchEdit", typed);
-    m_f.set("ResMeterEdit", typed / InchesPerMeter);
-    m_f.set("ResFeetEdit", typed / 12);
-    m_length = true;
-    Calculate();
-}
-
-void Conductors::ResEditKeyUp(long double typed)
-{
-    m_f.setTyped("ResEdit", typed);
-    m_f.set("ConEdit", typed != 0 ? 1 / typed : 0);
-    m_resistance = true;
-    Calculate();
-}
-
-void Conductors::ConEditKeyUp(long double typed)
-{
-    m_f.setTyped("ConEdit", typed);
-    m_f.set("ResEdit", typed != 0 ? 1 / typed : 0);
-    m_resistance = true;
-    Calculate();
-}
-
-void Conductors::clear()
-{
-    m_material = m_gauge = QStringLiteral("None");
-    m_f.setAll(0);
-    m_resistivity = m_area = m_length = m_resistance = false;
-}
-
-// Each step runs Clear and reports false when one of its inputs shows 0 (or
-// nothing), which ends the calculation.
-bool Conductors::stepA()
-{
-    const long double rho = m_f["ResistivityEdit"], L = m_f["ResMeterEdit"], A = m_f["CirMilEdit"];
-    if (!known(rho) || !known(L) || !known(A)) {
-        clear();
-        return false;
+    if (field == QLatin1String("ResistivityEdit")) {
+        showMaterial(s, ListUserDefined);
+    } else if (field == QLatin1String("CirMilEdit")) {
+        showGauge(s, ListNoneTyped);
+        s.set("SqInEdit", s["CirMilEdit"] * SquareInchesPerCircularMil);
+    } else if (field == QLatin1String("SqInEdit")) {
+        showGauge(s, ListNoneTyped);
+        s.set("CirMilEdit", s["SqInEdit"] / SquareInchesPerCircularMil);
+    } else if (field == QLatin1String("ResMeterEdit")) {
+        s.set("ResFeetEdit", s["ResMeterEdit"] * FeetPerMeter);
+        s.set("ResInchEdit", s["ResMeterEdit"] * InchesPerMeter);
+    } else if (field == QLatin1String("ResFeetEdit")) {
+        s.set("ResMeterEdit", s["ResFeetEdit"] / FeetPerMeter);
+        s.set("ResInchEdit", s["ResFeetEdit"] * 12);
+    } else if (field == QLatin1String("ResInchEdit")) {
+        s.set("ResMeterEdit", s["ResInchEdit"] / InchesPerMeter);
+        s.set("ResFeetEdit", s["ResInchEdit"] / 12);
+    } else if (field == QLatin1String("ResEdit")) {
+        s.set("ConEdit", 1 / s["ResEdit"]);
+    } else if (field == QLatin1String("ConEdit")) {
+        s.set("ResEdit", 1 / s["ConEdit"]);
     }
-    m_f.set("ResEdit", (rho * ResistivityUnit * L) / (A * SquareMetersPerCircularMil));
-    // A resistance that rounds away to 0 at the field's decimals has no
-    // conductance to show.
-    const long double R = m_f["ResEdit"];
-    m_f.set("ConEdit", R != 0 ? 1 / R : ConductorNaN);
-    return true;
+    conductorsCalculate(s);
 }
 
-bool Conductors::stepB()
+void conductorsCalculate(Sheet &s)
 {
-    const long double R = m_f["ResEdit"], A = m_f["CirMilEdit"], rho = m_f["ResistivityEdit"];
-    if (!known(R) || !known(A) || !known(rho)) {
-        clear();
-        return false;
+    const bool rho = typedInto(s, {"ResistivityEdit"}) || picked(s, "ConductorDropDown", conductorMaterials().size()) >= 0;
+    const bool area = typedInto(s, {"CirMilEdit", "SqInEdit"}) || picked(s, "GaugeCombo", wireGauges().size()) >= 0;
+    const bool length = typedInto(s, {"ResMeterEdit", "ResFeetEdit", "ResInchEdit"});
+    const bool resistance = typedInto(s, {"ResEdit", "ConEdit"});
+    // Each quantity the user did not enter follows from the other three (empty
+    // when one of them is 0 or empty and the result has no value), or, when they
+    // are not all entered, is emptied.
+    const Number resistivity = s["ResistivityEdit"] * ResistivityUnit, meters = s["ResMeterEdit"],
+                 squareMeters = s["CirMilEdit"] * SquareMetersPerCircularMil, ohms = s["ResEdit"];
+    auto cannotFollow = [&s](std::initializer_list<const char *> fields) {
+        for (const char *f : fields)
+            emptyUnlessAtStart(s, f);
+    };
+    if (!resistance) {
+        if (rho && area && length)
+            setResistance(s, resistivity * meters / squareMeters);
+        else
+            cannotFollow({"ResEdit", "ConEdit"});
     }
-    m_f.set("ResMeterEdit", (A * SquareMetersPerCircularMil * R) / (rho * ResistivityUnit));
-    m_f.set("ResFeetEdit", m_f["ResMeterEdit"] * FeetPerMeter);
-    m_f.set("ResInchEdit", m_f["ResMeterEdit"] * InchesPerMeter);
-    return true;
+    if (!length) {
+        if (rho && area && resistance)
+            setLength(s, squareMeters * ohms / resistivity);
+        else
+            cannotFollow({"ResMeterEdit", "ResFeetEdit", "ResInchEdit"});
+    }
+    if (!area) {
+        showGauge(s, ListNone);
+        if (rho && length && resistance)
+            setArea(s, resistivity * meters / ohms / SquareMetersPerCircularMil);
+        else
+            cannotFollow({"CirMilEdit", "SqInEdit"});
+    }
+    if (!rho) {
+        showMaterial(s, ListNone);
+        if (area && length && resistance)
+            s.set("ResistivityEdit", squareMeters * ohms / meters / ResistivityUnit);
+        else
+            cannotFollow({"ResistivityEdit"});
+    }
 }
 
-bool Conductors::stepC()
+void conductorsClear(Sheet &s)
 {
-    const long double L = m_f["ResMeterEdit"], rho = m_f["ResistivityEdit"], R = m_f["ResEdit"];
-    if (!known(L) || !known(rho) || !known(R)) {
-        clear();
-        return false;
-    }
-    m_gauge = QStringLiteral("None");
-    m_f.set("CirMilEdit", (rho * ResistivityUnit * L) / R / SquareMetersPerCircularMil);
-    m_f.set("SqInEdit", m_f["CirMilEdit"] * SquareInchesPerCircularMil);
-    return true;
-}
-
-bool Conductors::stepD()
-{
-    const long double R = m_f["ResEdit"], A = m_f["CirMilEdit"], L = m_f["ResMeterEdit"];
-    if (!known(R) || !known(A) || !known(L)) {
-        clear();
-        return false;
-    }
-    m_material = QStringLiteral("None");
-    m_f.set("ResistivityEdit", (A * SquareMetersPerCircularMil * R) / L / ResistivityUnit);
-    return true;
-}
-
-void Conductors::Calculate()
-{
-    if (m_resistivity) {
-        if (m_area && m_length && !stepA())
-            return;
-        if (m_area && m_resistance && !stepB())
-            return;
-        if (m_length && m_resistance && !stepC())
-            return;
-    }
-    if (m_area && m_length && m_resistance)
-        stepD();
+    showMaterial(s, ListNone);
+    showGauge(s, ListNone);
 }
 
 Report conductorsReport(const FieldTexts &t)

@@ -7,7 +7,7 @@
 // mil is pi/4 square mil, 5.0670748e-10 m2, 7.854e-7 in2), length in metres,
 // feet and inches, resistance in ohms, conductance in siemens.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <span>
@@ -25,6 +25,9 @@ struct WireGauge {
 };
 std::span<const ConductorMaterial> conductorMaterials();   // 34, sorted by name
 std::span<const WireGauge> wireGauges();                   // 49, thickest first
+// Their names, the items of the two lists.
+std::span<const char *const> conductorMaterialNames();
+std::span<const char *const> wireGaugeNames();
 
 // A circular mil is the area of a circle one mil (0.001 in, 0.0000254 m) across;
 // the foot is 0.3048 m and the inch 0.0254 m exactly. Shortened factors
@@ -36,58 +39,30 @@ inline constexpr long double SquareInchesPerCircularMil = CircularMilPi / 4 * 1e
 inline constexpr long double FeetPerMeter = 1 / 0.3048L;
 inline constexpr long double InchesPerMeter = 1 / 0.0254L;
 
-class Conductors {
-public:
-    Conductors();
+// The texts the two lists show beyond their items: "None" (nothing picked, or
+// the quantity computed), "none" (an area typed), "User Defined" (a resistivity
+// typed).
+inline constexpr const char *ListNone = "None";
+inline constexpr const char *ListNoneTyped = "none";
+inline constexpr const char *ListUserDefined = "User Defined";
 
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // What the two lists show: a material or gauge name, or "None", "none",
-    // "User Defined".
-    QString materialText() const { return m_material; }
-    QString gaugeText() const { return m_gauge; }
-
-    // Whether a released key runs a field's handler. A field showing 0 holds no
-    // entry yet: then only Backspace and Delete (which may have just erased an
-    // entry) run it; Tab, Shift, arrows, "0" and the decimal point of either
-    // keyboard do not.
-    static bool keyRuns(int qtKey, long double fieldValue);
-
-    // A pick in a list writes the picked values, marks the quantity entered and
-    // calculates.
-    void pickMaterial(int index);
-    void pickGauge(int index);
-
-    void ResistivityEditKeyUp(long double typed);
-    void CirMilEditKeyUp(long double typed);
-    void SqInEditKeyUp(long double typed);
-    void ResMeterEditKeyUp(long double typed);
-    void ResFeetEditKeyUp(long double typed);
-    void ResInchEditKeyUp(long double typed);
-    void ResEditKeyUp(long double typed);
-    void ConEditKeyUp(long double typed);
-
-    void Calculate();
-    // Clear: both lists "None", every field 0, nothing entered.
-    void clear();
-
-    bool resistivityEntered() const { return m_resistivity; }
-    bool areaEntered() const { return m_area; }
-    bool lengthEntered() const { return m_length; }
-    bool resistanceEntered() const { return m_resistance; }
-
-private:
-    bool stepA();
-    bool stepB();
-    bool stepC();
-    bool stepD();
-
-    Fields m_f;
-    QString m_material = QStringLiteral("None");
-    QString m_gauge = QStringLiteral("None");
-    bool m_resistivity = false, m_area = false, m_length = false, m_resistance = false;
-};
+// The handlers on the window's sheet (the lists ConductorDropDown and
+// GaugeCombo, the eight fields). A quantity counts as entered when it was picked
+// from its list or typed into one of its fields; a value the window computed or
+// the field's start does not count. When three of resistivity, area, length and
+// resistance are entered the fourth follows; one that is not entered and cannot
+// follow is emptied (unless it still shows its start), so no figure stands from
+// values no longer there.
+// A material or gauge picked: its values, then conductorsCalculate.
+void conductorMaterialPicked(Sheet &s);
+void conductorGaugePicked(Sheet &s);
+// A key in a field: the list shows what the field means ("User Defined",
+// "none"), the field's twins follow (the area in both units, the length in
+// metres, feet and inches, resistance and conductance), then conductorsCalculate.
+void conductorKeyUp(Sheet &s, const QString &field);
+void conductorsCalculate(Sheet &s);
+// Clear (after the fields are back at 0): both lists show "None".
+void conductorsClear(Sheet &s);
 
 // The report from the shown texts: the two lists ("ConductorDropDown",
 // "GaugeCombo") and the numeric fields.

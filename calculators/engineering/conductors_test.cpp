@@ -1,4 +1,5 @@
 #include "calculators/engineering/conductors.h"
+#include "calculators/engineering/conductors_window.h"
 
 #include <QtGlobal>
 
@@ -8,6 +9,7 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
@@ -29,12 +31,32 @@ int gaugeIndex(const char *name)
     return -1;
 }
 
-Conductors copperAwg10()
+// The window's sheet as it opens: both lists show "None".
+Sheet opened()
 {
-    Conductors c;
-    c.pickMaterial(materialIndex("Copper (annealed)"));
-    c.pickGauge(gaugeIndex("10"));
-    return c;
+    Sheet s = designSheet(conductorsDesign());
+    conductorsClear(s);
+    return s;
+}
+
+void pickMaterial(Sheet &s, const char *name)
+{
+    s.setIndex("ConductorDropDown", materialIndex(name));
+    conductorMaterialPicked(s);
+}
+
+void pickGauge(Sheet &s, const char *name)
+{
+    s.setIndex("GaugeCombo", gaugeIndex(name));
+    conductorGaugePicked(s);
+}
+
+Sheet copperAwg10()
+{
+    Sheet s = opened();
+    pickMaterial(s, "Copper (annealed)");
+    pickGauge(s, "10");
+    return s;
 }
 
 TEST(Conductors, Tables)
@@ -69,106 +91,104 @@ TEST(Conductors, Tables)
 TEST(Conductors, WorkedExamples)
 {
     {   // Published: AWG 10 annealed copper, 3.277 ohm/km at 20 C; GNU units gives 0.32779912.
-        Conductors c = copperAwg10();
-        EXPECT_EQ(c.fields().text("CirMilEdit"), "10380.000");
-        EXPECT_EQ(c.fields().text("SqInEdit"), "0.008155000");
-        c.ResMeterEditKeyUp(100);
-        const struct {
-            const char *field, *shown;
-        } expected[] = {{"ResFeetEdit", "328.0840"}, {"ResInchEdit", "3937.0079"}, {"ResEdit", "0.32779912"},
-                        {"ConEdit", "3.05064882"}};
-        for (const auto &e : expected)
-            EXPECT_EQ(c.fields().text(e.field), e.shown) << e.field;
-        EXPECT_NEAR(double(c.fields()["ResEdit"]), 0.3277, 0.0005);
+        Sheet s = copperAwg10();
+        expectShown(s, {{"CirMilEdit", "10380.000"}, {"SqInEdit", "0.008155000"}, {"ResistivityEdit", "1.7241"}});
+        typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+        expectShown(s, {{"ResFeetEdit", "328.0840"}, {"ResInchEdit", "3937.0079"}, {"ResEdit", "0.32779912"},
+                        {"ConEdit", "3.05064882"}});
+        EXPECT_NEAR(double(*s["ResEdit"]), 0.3277, 0.0005);
     }
-    {   // Length from resistance.
-        Conductors c = copperAwg10();
-        c.ResEditKeyUp(0.5L);
-        const struct {
-            const char *field, *shown;
-        } expected[] = {{"ConEdit", "2.00000000"}, {"ResMeterEdit", "152.5324"}, {"ResFeetEdit", "500.4344"},
-                        {"ResInchEdit", "6005.2126"}};
-        for (const auto &e : expected)
-            EXPECT_EQ(c.fields().text(e.field), e.shown) << e.field;
+    {   // Length from resistance; the feet and inches from the metres as shown (bc -l:
+        // 152.5324 / 0.3048 = 500.43438, / 0.0254 = 6005.21260; the unrounded 152.53244 m
+        // would give 500.4345 and 6005.2142).
+        Sheet s = copperAwg10();
+        typeIntoField(s, "ResEdit", 0.5L, conductorKeyUp);
+        expectShown(s, {{"ConEdit", "2.00000000"}, {"ResMeterEdit", "152.5324"}, {"ResFeetEdit", "500.4344"},
+                        {"ResInchEdit", "6005.2126"}});
     }
     {   // Area from length and resistance, then resistivity from area, length and resistance.
-        Conductors c;
-        c.pickMaterial(materialIndex("Copper (annealed)"));
-        c.ResMeterEditKeyUp(100);
-        c.ResEditKeyUp(0.32779912L);
-        EXPECT_EQ(c.gaugeText(), "None");
-        EXPECT_EQ(c.fields().text("CirMilEdit"), "10380.000");
+        Sheet s = opened();
+        pickMaterial(s, "Copper (annealed)");
+        typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+        typeIntoField(s, "ResEdit", 0.32779912L, conductorKeyUp);
+        EXPECT_EQ(s.text("GaugeCombo"), "None");
         // bc -l: 10380 x pi / 4 x 1e-6 = 0.0081524329 sq in (7.854e-7 per circular
         // mil would show 0.008152452).
-        EXPECT_EQ(c.fields().text("SqInEdit"), "0.008152433");
+        expectShown(s, {{"CirMilEdit", "10380.000"}, {"SqInEdit", "0.008152433"}});
     }
     {   // Long conductors: bc -l gives 1000 m = 39370.07874 in and 100000 m =
         // 328083.98950 ft (3.2808399 and 39.370079 per metre would show
         // 328083.9900 and 39370.0790).
-        Conductors c;
-        c.ResMeterEditKeyUp(1000);
-        EXPECT_EQ(c.fields().text("ResInchEdit"), "39370.0787");
-        c.ResMeterEditKeyUp(100000);
-        EXPECT_EQ(c.fields().text("ResFeetEdit"), "328083.9895");
-        c.ResInchEditKeyUp(39370.0787L);
-        EXPECT_EQ(c.fields().text("ResMeterEdit"), "1000.0000");
+        Sheet s = opened();
+        typeIntoField(s, "ResMeterEdit", 1000, conductorKeyUp);
+        expectShown(s, {{"ResInchEdit", "39370.0787"}});
+        typeIntoField(s, "ResMeterEdit", 100000, conductorKeyUp);
+        expectShown(s, {{"ResFeetEdit", "328083.9895"}});
+        typeIntoField(s, "ResInchEdit", 39370.0787L, conductorKeyUp);
+        expectShown(s, {{"ResMeterEdit", "1000.0000"}});
     }
     {
-        Conductors c;
-        c.ResFeetEditKeyUp(10);
-        EXPECT_EQ(c.fields().text("ResMeterEdit"), "3.0480");
-        EXPECT_EQ(c.fields().text("ResInchEdit"), "120.0000");
-        c.CirMilEditKeyUp(10380);
-        EXPECT_EQ(c.gaugeText(), "none");
-        c.ConEditKeyUp(2);
-        EXPECT_EQ(c.fields().text("ResEdit"), "0.50000000");
-        EXPECT_EQ(c.materialText(), "None");
-        EXPECT_EQ(c.fields().text("ResistivityEdit"), "86.2799") << "(10380 cmil x 5.0670748e-10 x 0.5) / 3.048 / 1e-8";
-        // With all four entered, every step runs in turn and the last recomputes the
-        // resistivity again (the instruction to clear between calculations).
-        c.ResistivityEditKeyUp(1.7241L);
-        EXPECT_EQ(c.materialText(), "None");
-        Conductors d;
-        d.ResistivityEditKeyUp(1.7241L);
-        EXPECT_EQ(d.materialText(), "User Defined");
+        Sheet s = opened();
+        typeIntoField(s, "ResFeetEdit", 10, conductorKeyUp);
+        expectShown(s, {{"ResMeterEdit", "3.0480"}, {"ResInchEdit", "120.0000"}});
+        typeIntoField(s, "CirMilEdit", 10380, conductorKeyUp);
+        EXPECT_EQ(s.text("GaugeCombo"), "none");
+        typeIntoField(s, "ConEdit", 2, conductorKeyUp);
+        expectShown(s, {{"ResEdit", "0.50000000"}, {"ConductorDropDown", "None"}});
+        // (10380 cmil x 5.0670748e-10 x 0.5) / 3.048 / 1e-8 = 86.2799.
+        expectShown(s, {{"ResistivityEdit", "86.2799"}});
+        // All four entered: nothing is recomputed, what was typed stays.
+        typeIntoField(s, "ResistivityEdit", 1.7241L, conductorKeyUp);
+        expectShown(s, {{"ConductorDropDown", "User Defined"}, {"ResEdit", "0.50000000"}, {"ResFeetEdit", "10"}});
     }
 }
 
 TEST(Conductors, PickingAGaugeAfterMaterialAndLengthComputesTheResistance)
 {
-    Conductors c;
-    c.pickMaterial(materialIndex("Copper (annealed)"));
-    c.ResMeterEditKeyUp(100);
-    c.pickGauge(gaugeIndex("10"));
-    EXPECT_EQ(c.fields().text("ResEdit"), "0.32779912");
-    EXPECT_EQ(c.materialText(), "Copper (annealed)");
+    Sheet s = opened();
+    pickMaterial(s, "Copper (annealed)");
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+    pickGauge(s, "10");
+    expectShown(s, {{"ResEdit", "0.32779912"}, {"ConductorDropDown", "Copper (annealed)"}, {"GaugeCombo", "10"}});
     // And a material picked last does the same.
-    Conductors d;
-    d.ResMeterEditKeyUp(100);
-    d.pickGauge(gaugeIndex("10"));
-    d.pickMaterial(materialIndex("Copper (annealed)"));
-    EXPECT_EQ(d.fields().text("ResEdit"), "0.32779912");
+    Sheet d = opened();
+    typeIntoField(d, "ResMeterEdit", 100, conductorKeyUp);
+    pickGauge(d, "10");
+    pickMaterial(d, "Copper (annealed)");
+    expectShown(d, {{"ResEdit", "0.32779912"}});
 }
 
-TEST(Conductors, ZeroInputClearsTheWindow)
+TEST(Conductors, DeletingTheLengthKeepsWhatWasEntered)
 {
-    Conductors c = copperAwg10();
-    c.ResMeterEditKeyUp(100);
-    c.ResMeterEditKeyUp(0);   // the length erased
-    for (const auto &f : c.fields().fields())
-        EXPECT_EQ(f.value, 0) << f.name.toStdString();
-    EXPECT_EQ(c.materialText(), "None");
-    EXPECT_FALSE(c.resistivityEntered());
+    // Only the results that need the length are emptied; typed again, the length
+    // gives its resistance (50 m: bc -l 0.16389956).
+    Sheet s = copperAwg10();
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+    typeText(s, "ResMeterEdit", QString(), [](Sheet &sheet) { conductorKeyUp(sheet, QStringLiteral("ResMeterEdit")); });
+    expectEmpty(s, {"ResMeterEdit", "ResFeetEdit", "ResInchEdit", "ResEdit", "ConEdit"});
+    expectShown(s, {{"ResistivityEdit", "1.7241"}, {"CirMilEdit", "10380.000"}, {"SqInEdit", "0.008155000"},
+                    {"ConductorDropDown", "Copper (annealed)"}, {"GaugeCombo", "10"}});
+    typeIntoField(s, "ResMeterEdit", 50, conductorKeyUp);
+    expectShown(s, {{"ResEdit", "0.16389956"}});
+    // A length of 0 has no resistance worth a conductance: 0 ohms, no siemens.
+    typeIntoField(s, "ResMeterEdit", 0, conductorKeyUp);
+    expectShown(s, {{"ResEdit", "0.00000000"}});
+    expectEmpty(s, {"ConEdit"});
+    // A length out of range is told by the window and leaves the resistance empty.
+    typeIntoField(s, "ResMeterEdit", -3, conductorKeyUp);
+    EXPECT_EQ(s.state("ResMeterEdit"), FieldState::Invalid);
+    expectEmpty(s, {"ResFeetEdit", "ResEdit", "ConEdit"});
+    expectShown(s, {{"ResistivityEdit", "1.7241"}, {"GaugeCombo", "10"}});
 }
 
-TEST(Conductors, ZeroResistanceHasNoConductance)
+TEST(Conductors, TinyResistanceHasNoConductanceToShow)
 {
-    Conductors c;
-    c.pickMaterial(materialIndex("Silver"));   // bc -l: 3.1e-11 ohm
-    c.CirMilEditKeyUp(1e9L);
-    c.ResMeterEditKeyUp(0.001L);
-    EXPECT_EQ(c.fields().text("ResEdit"), "0.00000000");
-    EXPECT_TRUE(c.fields().isEmpty("ConEdit"));
+    Sheet s = opened();
+    pickMaterial(s, "Silver");   // bc -l: 1.59e-8 x 0.001 / (1e9 x 5.0670748e-10) = 3.1e-14 ohm
+    typeIntoField(s, "CirMilEdit", 1e9L, conductorKeyUp);
+    typeIntoField(s, "ResMeterEdit", 0.001L, conductorKeyUp);
+    expectShown(s, {{"ResEdit", "0.00000000"}});
+    expectEmpty(s, {"ConEdit"});
 }
 
 TEST(Conductors, SeaWaterConductsAsSeaWaterDoes)
@@ -176,38 +196,19 @@ TEST(Conductors, SeaWaterConductsAsSeaWaterDoes)
     // Sea water of about 4 S/m is 0.25 ohm-metre (published 0.2 to 0.25 at 20 C and
     // below): 1 m of it across 1,000,000 circular mils (5.067e-4 m2) is, by bc -l,
     // 0.25 / 5.0670748e-4 = 493.38131 ohm.
-    Conductors c;
-    c.pickMaterial(materialIndex("Sea water"));
-    EXPECT_EQ(c.fields().text("ResistivityEdit"), "25000000.0000");
-    c.CirMilEditKeyUp(1000000);
-    c.ResMeterEditKeyUp(1);
-    EXPECT_EQ(c.fields().text("ResEdit"), "493.38131035");
-}
-
-TEST(Conductors, KeysThatRunTheHandler)
-{
-    const struct {
-        int key;
-        long double value;
-        bool runs;
-    } cases[] = {
-        {Qt::Key_5, 0.5L, true},        {Qt::Key_0, 0, false},          {Qt::Key_Period, 0, false},
-        {Qt::Key_Tab, 0, false},        {Qt::Key_Shift, 0, false},      {Qt::Key_Left, 0, false},
-        {Qt::Key_Backspace, 0, true},   {Qt::Key_Delete, 0, true},      {Qt::Key_Tab, 3, true},
-        {Qt::Key_0, 10, true},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Conductors::keyRuns(c.key, c.value), c.runs) << c.key << " at " << double(c.value);
+    Sheet s = opened();
+    pickMaterial(s, "Sea water");
+    expectShown(s, {{"ResistivityEdit", "25000000.0000"}});
+    typeIntoField(s, "CirMilEdit", 1000000, conductorKeyUp);
+    typeIntoField(s, "ResMeterEdit", 1, conductorKeyUp);
+    expectShown(s, {{"ResEdit", "493.38131035"}});
 }
 
 TEST(Conductors, ReportLines)
 {
-    Conductors c = copperAwg10();
-    c.ResMeterEditKeyUp(100);
-    FieldTexts t = c.fields().texts();
-    t.set("ConductorDropDown", c.materialText());
-    t.set("GaugeCombo", c.gaugeText());
-    const Report r = conductorsReport(t);
+    Sheet s = copperAwg10();
+    typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
+    const Report r = conductorsReport(textsOf(s));
     const QStringList lines = {" RESISTANCE/CONDUCTANCE",
                                " ------ Conductor Type ------",
                                "Copper (annealed)",

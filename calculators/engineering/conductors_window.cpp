@@ -2,11 +2,7 @@
 
 #include "platform/numeric_edit.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
@@ -21,24 +17,27 @@ constexpr Box Boxes[] = {
     group("ResisGroup", " Resistance/Conductance ", {308, 182, 296, 104}, "ResConPanel"),
 };
 
+// Resistivities from the best conductors to semiconductors (1e12 x 1e-8 ohm-metre,
+// 10,000 ohm-metres); areas up to 1e9 circular mils (785 square inches);
+// conductors up to 10,000 km; resistances and conductances up to 1e12.
 constexpr Field Fields[] = {
     {.name = "ResistivityEdit", .parent = "ConTypeGroup", .label = "Conductor resistivity:",
      .labelRect = {6, 74, 150, 18}, .rect = {6, 96, 130, 22}, .decimals = 4, .unit = "\u00d710\u207b\u2078 ohm-meter",
-     .unitRect = {140, 96, 150, 22}},
+     .unitRect = {140, 96, 150, 22}, .min = 0, .max = 1e12},
     {.name = "CirMilEdit", .parent = "CrossSectionGroup", .rect = {6, 86, 150, 22}, .decimals = 3,
-     .unit = "Circular mils", .unitRect = {162, 86, 126, 22}},
+     .unit = "Circular mils", .unitRect = {162, 86, 126, 22}, .min = 0, .max = 1e9, .what = "Area in circular mils"},
     {.name = "SqInEdit", .parent = "CrossSectionGroup", .rect = {6, 114, 150, 22}, .decimals = 9,
-     .unit = "sq. inches", .unitRect = {162, 114, 126, 22}},
+     .unit = "sq. inches", .unitRect = {162, 114, 126, 22}, .min = 0, .max = 1000, .what = "Area in square inches"},
 };
 
 constexpr Field Lengths[] = {
-    {.name = "ResMeterEdit", .decimals = 4, .unit = "meters"},
-    {.name = "ResFeetEdit", .decimals = 4, .unit = "feet"},
-    {.name = "ResInchEdit", .decimals = 4, .unit = "inches"},
+    {.name = "ResMeterEdit", .decimals = 4, .unit = "meters", .min = 0, .max = 1e7, .what = "Length in meters"},
+    {.name = "ResFeetEdit", .decimals = 4, .unit = "feet", .min = 0, .max = 3.3e7, .what = "Length in feet"},
+    {.name = "ResInchEdit", .decimals = 4, .unit = "inches", .min = 0, .max = 4e8, .what = "Length in inches"},
 };
 constexpr Field Resistance[] = {
-    {.name = "ResEdit", .label = "Resistance:", .decimals = 8, .unit = "ohms"},
-    {.name = "ConEdit", .label = "Conductance:", .decimals = 8, .unit = "siemens"},
+    {.name = "ResEdit", .label = "Resistance:", .decimals = 8, .unit = "ohms", .min = 0, .max = 1e12},
+    {.name = "ConEdit", .label = "Conductance:", .decimals = 8, .unit = "siemens", .min = 0, .max = 1e12},
 };
 
 constexpr Column Columns[] = {
@@ -53,8 +52,16 @@ constexpr Note Notes[] = {
      .rect = {8, 4, 595, 18}, .parent = "ResConPanel", .colour = Colour::Blue, .align = Align::Centre},
     {.name = "ResConNote2", .text = "Clear entries between calculations.", .rect = {8, 24, 595, 18},
      .parent = "ResConPanel", .colour = Colour::Blue, .align = Align::Centre},
-    {.name = "MaterialHeading", .text = "Select conductor type:", .rect = {6, 20, 280, 18}, .parent = "ConTypeGroup"},
-    {.name = "GaugeHeading", .text = "Select wire gauge:", .rect = {6, 20, 280, 18}, .parent = "CrossSectionGroup"},
+    {.name = "GaugeUnit", .text = "A.W.G.", .rect = {162, 42, 80, 24}, .parent = "CrossSectionGroup"},
+};
+
+const Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "ConductorDropDown", .parent = "ConTypeGroup",
+     .label = "Select conductor type:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 282, 24},
+     .items = conductorMaterialNames(), .start = -1},
+    {.kind = ControlKind::Choice, .name = "GaugeCombo", .parent = "CrossSectionGroup",
+     .label = "Select wire gauge:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 150, 24},
+     .items = wireGaugeNames(), .start = -1},
 };
 
 const FrameOptions ResConFrame{
@@ -70,85 +77,34 @@ const FrameOptions ResConFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy result to clipboard and file"),
     .printHint = QStringLiteral("Print resistance/conductance result"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
-    .report = engineering::conductorsReport,
+    // The examples show the feet and inches of a computed length from the metres
+    // as shown (152.5324 m: 500.4344 ft, 6005.2126 in).
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
+               .readsRounded = true},
+    .report = conductorsReport,
+    .onSheet = true,
 };
 
-// A pick-only list that can also show a text that is none of its items.
-QComboBox *makeList(QWidget *parent, const char *name, const QRect &rect)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
-    list->lineEdit()->setReadOnly(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setGeometry(rect);
-    return list;
-}
-
 } // namespace
+
+const design::Design &conductorsDesign()
+{
+    return ResConFrame.design;
+}
 
 TResConDlg::TResConDlg(QWidget *owner)
     : CalculatorFrame(owner, ResConFrame)
 {
-    ConductorDropDown = makeList(control("ConTypeGroup"), "ConductorDropDown", QRect(6, 42, 282, 24));
-    for (const auto &m : engineering::conductorMaterials())
-        ConductorDropDown->addItem(QString::fromLatin1(m.name));
-    GaugeCombo = makeList(control("CrossSectionGroup"), "GaugeCombo", QRect(6, 42, 150, 24));
-    for (const auto &g : engineering::wireGauges())
-        GaugeCombo->addItem(QString::fromLatin1(g.name));
-    auto *awg = new QLabel(QStringLiteral("A.W.G."), control("CrossSectionGroup"));
-    awg->setObjectName(QStringLiteral("GaugeUnit"));
-    awg->setGeometry(162, 42, 80, 24);
-    showLists();
+    onChange("ConductorDropDown", conductorMaterialPicked);
+    onChange("GaugeCombo", conductorGaugePicked);
+    for (const char *name : {"ResistivityEdit", "CirMilEdit", "SqInEdit", "ResMeterEdit", "ResFeetEdit",
+                             "ResInchEdit", "ResEdit", "ConEdit"})
+        onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { conductorKeyUp(s, field); });
+    onClear(conductorsClear);
+    run(conductorsClear);
     // The resistivity usually comes from the material list: Tab goes past it,
     // a click still reaches it.
     field("ResistivityEdit")->setFocusPolicy(Qt::ClickFocus);
-
-    connect(ConductorDropDown, &QComboBox::activated, this, [this](int index) {
-        guarded([&] { m_binding.run([&] { m_logic.pickMaterial(index); }); });
-        showLists();
-    });
-    connect(GaugeCombo, &QComboBox::activated, this, [this](int index) {
-        guarded([&] { m_binding.run([&] { m_logic.pickGauge(index); }); });
-        showLists();
-    });
-
-    using C = engineering::Conductors;
-    const std::pair<const char *, void (C::*)(long double)> handlers[] = {
-        {"ResistivityEdit", &C::ResistivityEditKeyUp}, {"CirMilEdit", &C::CirMilEditKeyUp},
-        {"SqInEdit", &C::SqInEditKeyUp},               {"ResMeterEdit", &C::ResMeterEditKeyUp},
-        {"ResFeetEdit", &C::ResFeetEditKeyUp},         {"ResInchEdit", &C::ResInchEditKeyUp},
-        {"ResEdit", &C::ResEditKeyUp},                 {"ConEdit", &C::ConEditKeyUp},
-    };
-    for (const auto &[name, handler] : handlers) {
-        const char *fieldName = name;
-        const auto keyUp = handler;
-        onKeyRelease(fieldName, [this, fieldName, keyUp](int key) {
-            long double v = 0;
-            if (!C::keyRuns(key, field(fieldName)->tryValue(v) ? v : 0))
-                return;
-            m_binding.run([&] { (m_logic.*keyUp)(m_logic.fields()[QString::fromLatin1(fieldName)]); });
-            showLists();
-        });
-    }
-    onClear([this] {
-        m_logic.clear();
-        m_binding.pull();
-        showLists();
-    });
 }
 
-void TResConDlg::showLists()
-{
-    const QSignalBlocker a(ConductorDropDown), b(GaugeCombo);
-    const auto show = [](QComboBox *list, const QString &text) {
-        const int index = list->findText(text);
-        list->setCurrentIndex(index);
-        list->setEditText(text);
-    };
-    show(ConductorDropDown, m_logic.materialText());
-    show(GaugeCombo, m_logic.gaugeText());
-}
-
-} // namespace velmar
+} // namespace velmar::engineering

@@ -2,24 +2,17 @@
 // The Resistance/Conductance Calculation window: resistance and conductance of uniform conductors.
 
 #include "calculators/engineering/conductors.h"
-#include "calculators/engineering/engineering_window.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
+namespace velmar::engineering {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &conductorsDesign();
 
 class TResConDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TResConDlg(QWidget *owner = nullptr);
-
-private:
-    void showLists();
-    QComboBox *ConductorDropDown;
-    QComboBox *GaugeCombo;
-    engineering::Conductors m_logic;
-    engineering::FieldsBinding m_binding{this, &m_logic.fields()};
 };
 
-} // namespace velmar
+} // namespace velmar::engineering

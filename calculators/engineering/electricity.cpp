@@ -1,20 +1,13 @@
 #include "calculators/engineering/electricity.h"
 
+#include "calculators/engineering/engineering_window_support.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace velmar::engineering {
 
-Electricity::Electricity()
-    : m_f{{"HoursUsedEnter", 2}, {"KWUsedEnter", 2}, {"CostPerKWHEnter", 4}, {"CostforUsedEnter", 2},
-          {"VoltsEnter", 9},     {"AmpsEnter", 9},   {"OhmsEnter", 9},       {"WattsEnter", 9},
-          {"HPDCEffEnter", 4},   {"HPDCVoltsEnter", 4}, {"HPDCAmpsEnter", 4}, {"HPDCHPEnter", 4},
-          {"HPSPEffEnter", 4},   {"HPSPPFEnter", 4}, {"HPSPVoltsEnter", 4},  {"HPSPAmpsEnter", 4}, {"HPSPHPEnter", 4},
-          {"HPTPEffEnter", 4},   {"HPTPPFEnter", 4}, {"HPTPVoltsEnter", 4},  {"HPTPAmpsEnter", 4}, {"HPTPHPEnter", 4},
-          {"HPThPEffEnter", 4},  {"HPThPPFEnter", 4}, {"HPThPVoltsEnter", 4}, {"HPThPAmpsEnter", 4}, {"HPThPHPEnter", 4}}
-{
-}
-
-QStringList Electricity::pageFields(ElecPage page)
+QStringList electricityPageFields(ElecPage page)
 {
     switch (page) {
     case ElecPage::EnergyCost:
@@ -33,111 +26,112 @@ QStringList Electricity::pageFields(ElecPage page)
     return {};
 }
 
-long double Electricity::read(const char *name) const
+namespace {
+
+// A value counts as known when the field holds a number other than 0.
+bool known(Number v)
 {
-    // An empty field (an undefined earlier result) counts as not known.
-    const long double v = m_f[name];
-    return v == v ? v : 0;
+    return v && *v != 0;
 }
 
-void Electricity::clear(ElecPage page)
+ElecPage pageShown(const Sheet &s)
 {
-    for (const QString &name : pageFields(page))
-        m_f.set(name, 0);
+    return ElecPage(std::clamp(s.index(QStringLiteral("ElecPageControl")), 0, 5));
 }
 
-void Electricity::solve(ElecPage page)
+void solveEnergy(Sheet &s)
 {
-    switch (page) {
-    case ElecPage::EnergyCost: solveEnergy(); break;
-    case ElecPage::EMF: solveOhm(); break;
-    case ElecPage::HPDC: solveDirectCurrent(); break;
-    case ElecPage::HPSP: solvePhase("HPSPEffEnter", "HPSPPFEnter", "HPSPVoltsEnter", "HPSPAmpsEnter", "HPSPHPEnter", 1); break;
-    case ElecPage::HPTP: solvePhase("HPTPEffEnter", "HPTPPFEnter", "HPTPVoltsEnter", "HPTPAmpsEnter", "HPTPHPEnter", 2); break;
-    case ElecPage::HPThP:
-        solvePhase("HPThPEffEnter", "HPThPPFEnter", "HPThPVoltsEnter", "HPThPAmpsEnter", "HPThPHPEnter", SqrtThree);
-        break;
+    const Number H = s["HoursUsedEnter"], kW = s["KWUsedEnter"], c = s["CostPerKWHEnter"],
+                 D = s["CostforUsedEnter"];
+    if (known(H) && known(kW) && known(c))
+        s.set("CostforUsedEnter", kW * H * c / 100);
+    else if (known(H) && known(kW) && known(D))
+        s.set("CostPerKWHEnter", D * 100 / (kW * H));
+    else if (known(H) && known(c) && known(D))
+        s.set("KWUsedEnter", D * 100 / (H * c));
+    else if (known(kW) && known(c) && known(D))
+        s.set("HoursUsedEnter", D * 100 / (kW * c));
+}
+
+Number squareRoot(Number v)
+{
+    return v && *v >= 0 ? Number(std::sqrt(*v)) : Number();
+}
+
+void solveOhm(Sheet &s)
+{
+    const Number V = s["VoltsEnter"], I = s["AmpsEnter"], R = s["OhmsEnter"], P = s["WattsEnter"];
+    // Where a case writes two results, the second follows from the first as written.
+    if (known(V) && known(I)) {
+        s.set("OhmsEnter", V / I);
+        s.set("WattsEnter", V * I);
+    } else if (known(V) && known(R)) {
+        s.set("AmpsEnter", V / R);
+        s.set("WattsEnter", V * s["AmpsEnter"]);
+    } else if (known(V) && known(P)) {
+        s.set("AmpsEnter", P / V);
+        s.set("OhmsEnter", V / s["AmpsEnter"]);
+    } else if (known(I) && known(R)) {
+        s.set("VoltsEnter", I * R);
+        s.set("WattsEnter", s["VoltsEnter"] * I);
+    } else if (known(I) && known(P)) {
+        s.set("VoltsEnter", P / I);
+        s.set("OhmsEnter", s["VoltsEnter"] / I);
+    } else if (known(R) && known(P)) {
+        s.set("AmpsEnter", squareRoot(P / R));
+        s.set("VoltsEnter", s["AmpsEnter"] * R);
     }
 }
 
-void Electricity::solveEnergy()
+void solveDirectCurrent(Sheet &s)
 {
-    const long double H = read("HoursUsedEnter"), kW = read("KWUsedEnter"), c = read("CostPerKWHEnter"),
-                      D = read("CostforUsedEnter");
-    if (known(H) && known(kW) && known(c))
-        m_f.set("CostforUsedEnter", kW * H * c / 100);
-    else if (known(H) && known(kW) && known(D))
-        m_f.set("CostPerKWHEnter", D * 100 / (kW * H));
-    else if (known(H) && known(c) && known(D))
-        m_f.set("KWUsedEnter", D * 100 / (H * c));
-    else if (known(kW) && known(c) && known(D))
-        m_f.set("HoursUsedEnter", D * 100 / (kW * c));
+    const Number Eff = s["HPDCEffEnter"], V = s["HPDCVoltsEnter"], I = s["HPDCAmpsEnter"], HP = s["HPDCHPEnter"];
+    if (known(Eff) && known(V) && known(I))
+        s.set("HPDCHPEnter", V * I * Eff / WattsPerHorsepower);
+    else if (known(Eff) && known(V) && known(HP))
+        s.set("HPDCAmpsEnter", HP * WattsPerHorsepower / (V * Eff));
+    else if (known(Eff) && known(I) && known(HP))
+        s.set("HPDCVoltsEnter", HP * WattsPerHorsepower / (I * Eff));
+    else if (known(V) && known(I) && known(HP))
+        s.set("HPDCEffEnter", HP * WattsPerHorsepower / (V * I));
 }
 
-namespace {
-
-// a / b, or no value when b is 0.
-long double divide(long double a, long double b)
+// A phase page: its fields' prefix ("HPSP") and its phase factor.
+void solvePhase(Sheet &s, const QString &prefix, long double k)
 {
-    return b != 0 ? a / b : std::numeric_limits<long double>::quiet_NaN();
+    const QString eff = prefix + "EffEnter", pf = prefix + "PFEnter", volts = prefix + "VoltsEnter",
+                  amps = prefix + "AmpsEnter", hp = prefix + "HPEnter";
+    const Number Eff = s[eff], PF = s[pf], V = s[volts], I = s[amps], HP = s[hp];
+    if (known(Eff) && known(V) && known(I) && known(HP))
+        s.set(pf, HP * WattsPerHorsepower / (k * V * I * Eff));
+    else if (known(Eff) && known(V) && known(I) && known(PF))
+        s.set(hp, k * V * I * Eff * PF / WattsPerHorsepower);
+    else if (known(Eff) && known(V) && known(HP) && known(PF))
+        s.set(amps, HP * WattsPerHorsepower / (k * V * Eff * PF));
+    else if (known(Eff) && known(I) && known(HP) && known(PF))
+        s.set(volts, HP * WattsPerHorsepower / (k * I * Eff * PF));
+    else if (known(V) && known(I) && known(HP) && known(PF))
+        s.set(eff, HP * WattsPerHorsepower / (k * V * I * PF));
 }
 
 } // namespace
 
-void Electricity::solveOhm()
+void electricitySolve(Sheet &s)
 {
-    const long double V = read("VoltsEnter"), I = read("AmpsEnter"), R = read("OhmsEnter"), P = read("WattsEnter");
-    auto readBack = [this](const char *name) { return m_f[name]; };
-    if (known(V) && known(I)) {
-        m_f.set("OhmsEnter", V / I);
-        m_f.set("WattsEnter", V * I);
-    } else if (known(V) && known(R)) {
-        m_f.set("AmpsEnter", V / R);
-        m_f.set("WattsEnter", V * readBack("AmpsEnter"));
-    } else if (known(V) && known(P)) {
-        m_f.set("AmpsEnter", P / V);
-        m_f.set("OhmsEnter", divide(V, readBack("AmpsEnter")));
-    } else if (known(I) && known(R)) {
-        m_f.set("VoltsEnter", I * R);
-        m_f.set("WattsEnter", readBack("VoltsEnter") * I);
-    } else if (known(I) && known(P)) {
-        m_f.set("VoltsEnter", P / I);
-        m_f.set("OhmsEnter", readBack("VoltsEnter") / I);
-    } else if (known(R) && known(P)) {
-        const long double q = P / R;
-        m_f.set("AmpsEnter", q >= 0 ? std::sqrt(q) : std::numeric_limits<long double>::quiet_NaN());
-        m_f.set("VoltsEnter", readBack("AmpsEnter") * R);
+    switch (pageShown(s)) {
+    case ElecPage::EnergyCost: solveEnergy(s); break;
+    case ElecPage::EMF: solveOhm(s); break;
+    case ElecPage::HPDC: solveDirectCurrent(s); break;
+    case ElecPage::HPSP: solvePhase(s, QStringLiteral("HPSP"), 1); break;
+    case ElecPage::HPTP: solvePhase(s, QStringLiteral("HPTP"), 2); break;
+    case ElecPage::HPThP: solvePhase(s, QStringLiteral("HPThP"), SqrtThree); break;
     }
 }
 
-void Electricity::solveDirectCurrent()
+void electricityClearPage(Sheet &s)
 {
-    const long double Eff = read("HPDCEffEnter"), V = read("HPDCVoltsEnter"), I = read("HPDCAmpsEnter"),
-                      HP = read("HPDCHPEnter");
-    if (known(Eff) && known(V) && known(I))
-        m_f.set("HPDCHPEnter", V * I * Eff / WattsPerHorsepower);
-    else if (known(Eff) && known(V) && known(HP))
-        m_f.set("HPDCAmpsEnter", HP * WattsPerHorsepower / (V * Eff));
-    else if (known(Eff) && known(I) && known(HP))
-        m_f.set("HPDCVoltsEnter", HP * WattsPerHorsepower / (I * Eff));
-    else if (known(V) && known(I) && known(HP))
-        m_f.set("HPDCEffEnter", HP * WattsPerHorsepower / (V * I));
-}
-
-void Electricity::solvePhase(const char *eff, const char *pf, const char *volts, const char *amps, const char *hp,
-                             long double k)
-{
-    const long double Eff = read(eff), PF = read(pf), V = read(volts), I = read(amps), HP = read(hp);
-    if (known(Eff) && known(V) && known(I) && known(HP))
-        m_f.set(pf, HP * WattsPerHorsepower / (k * V * I * Eff));
-    else if (known(Eff) && known(V) && known(I) && known(PF))
-        m_f.set(hp, k * V * I * Eff * PF / WattsPerHorsepower);
-    else if (known(Eff) && known(V) && known(HP) && known(PF))
-        m_f.set(amps, HP * WattsPerHorsepower / (k * V * Eff * PF));
-    else if (known(Eff) && known(I) && known(HP) && known(PF))
-        m_f.set(volts, HP * WattsPerHorsepower / (k * I * Eff * PF));
-    else if (known(V) && known(I) && known(HP) && known(PF))
-        m_f.set(eff, HP * WattsPerHorsepower / (k * V * I * PF));
+    for (const QString &name : electricityPageFields(pageShown(s)))
+        s.set(name, 0);
 }
 
 const char *elecPageName(ElecPage page)

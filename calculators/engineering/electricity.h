@@ -4,7 +4,7 @@
 // three-phase supply. Solve fills in what is missing from what is known; a
 // value counts as known when it is not 0.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -14,34 +14,16 @@ enum class ElecPage { EnergyCost = 0, EMF, HPDC, HPSP, HPTP, HPThP };
 inline constexpr long double WattsPerHorsepower = 746;
 inline constexpr long double SqrtThree = 1.7320508075688772935274463415058723669L;
 
-class Electricity {
-public:
-    Electricity();
+// The component names of a page's fields, in the page's tab order.
+QStringList electricityPageFields(ElecPage page);
 
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // The component names of a page's fields, in the page's tab order.
-    static QStringList pageFields(ElecPage page);
-
-    // Solves the page: the first case whose inputs are all known writes its
-    // results; none fits: nothing changes. A result without a finite value
-    // (a root of a negative, a division by a value that rounded away to 0)
-    // leaves its field empty.
-    void solve(ElecPage page);
-    // Sets every field of the page to 0.
-    void clear(ElecPage page);
-
-private:
-    void solveEnergy();
-    void solveOhm();
-    void solveDirectCurrent();
-    void solvePhase(const char *eff, const char *pf, const char *volts, const char *amps, const char *hp,
-                    long double k);
-    long double read(const char *name) const;
-
-    Fields m_f;
-};
+// The handlers on the window's sheet (the page shown is ElecPageControl's).
+// Solve: the first case of the page shown whose inputs are all known (not 0)
+// writes its results; none fits: nothing changes. A result without a finite
+// value (a root of a negative, a division by 0) leaves its field empty.
+void electricitySolve(Sheet &s);
+// Clear: the fields of the page shown back to 0; the other pages keep theirs.
+void electricityClearPage(Sheet &s);
 
 // The component name of a page ("EnergyCost", "EMF", "HPDC" ...) and back
 // (EnergyCost for a name that is none of them).

@@ -1,4 +1,5 @@
 #include "calculators/engineering/electricity.h"
+#include "calculators/engineering/electricity_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,6 +7,7 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
@@ -14,14 +16,15 @@ struct Given {
     long double value;
 };
 
-// Types the values (the fields start at 0), solves the page and returns the fields.
-Electricity solved(ElecPage page, std::initializer_list<Given> given)
+// Shows the page, types the values (the fields start at 0) and solves it.
+Sheet solved(ElecPage page, std::initializer_list<Given> given)
 {
-    Electricity e;
+    Sheet s = designSheet(electricityDesign());
+    s.setIndex("ElecPageControl", int(page));
     for (const Given &g : given)
-        e.fields().setTyped(g.field, g.value);
-    e.solve(page);
-    return e;
+        s.type(g.field, g.value);
+    electricitySolve(s);
+    return s;
 }
 
 TEST(Electricity, WorkedExamples)
@@ -80,9 +83,9 @@ TEST(Electricity, WorkedExamples)
          {{"CostPerKWHEnter", "12.0000"}}},
     };
     for (const auto &c : cases) {
-        const Electricity e = solved(c.page, c.given);
+        const Sheet s = solved(c.page, c.given);
         for (const auto &[field, text] : c.shown)
-            EXPECT_EQ(e.fields().text(field), text) << c.name << ": " << field;
+            EXPECT_EQ(s.text(field), text) << c.name << ": " << field;
     }
 }
 
@@ -90,51 +93,52 @@ TEST(Electricity, TooFewValuesChangeNothing)
 {
     for (ElecPage page : {ElecPage::EnergyCost, ElecPage::EMF, ElecPage::HPDC, ElecPage::HPSP, ElecPage::HPTP,
                           ElecPage::HPThP}) {
-        Electricity e;
-        const QStringList names = Electricity::pageFields(page);
+        Sheet s = designSheet(electricityDesign());
+        s.setIndex("ElecPageControl", int(page));
+        const QStringList names = electricityPageFields(page);
         // One value fewer than the smallest case needs (Ohm's law needs two, the others three).
-        e.fields().setTyped(names[0], 5);
+        s.type(names[0], 5);
         if (page != ElecPage::EMF)
-            e.fields().setTyped(names[1], 7);
-        e.fields().takeWritten();
-        e.solve(page);
-        EXPECT_TRUE(e.fields().takeWritten().isEmpty()) << int(page);
+            s.type(names[1], 7);
+        s.takeWritten();
+        electricitySolve(s);
+        EXPECT_TRUE(s.takeWritten().isEmpty()) << int(page);
     }
 }
 
-TEST(Electricity, ResultsWithoutAFiniteValueAreEmptied)
+TEST(Electricity, ValuesOutOfRangeAndBelowTheLastDecimal)
 {
-    {   // Case 6 with a negative quotient: no real current, so neither current nor volts.
-        Electricity e = solved(ElecPage::EMF, {{"OhmsEnter", -10}, {"WattsEnter", 1000}});
-        EXPECT_TRUE(e.fields().isEmpty("AmpsEnter"));
-        EXPECT_TRUE(e.fields().isEmpty("VoltsEnter"));
-        // An empty field counts as not known at the next Solve.
-        e.fields().setTyped("OhmsEnter", 10);
-        e.solve(ElecPage::EMF);
-        EXPECT_EQ(e.fields().text("AmpsEnter"), "10.000000000");
-        EXPECT_EQ(e.fields().text("VoltsEnter"), "100.000000000");
+    {   // A field out of its range is no number: the case that needs it does not fit,
+        // and an empty field counts as not known at the next Solve.
+        Sheet s = solved(ElecPage::EMF, {{"OhmsEnter", -10}, {"WattsEnter", 1000}});
+        EXPECT_EQ(s.state("OhmsEnter"), FieldState::Invalid);
+        expectShown(s, {{"AmpsEnter", "0.000000000"}, {"VoltsEnter", "0.000000000"}});
+        s.type("OhmsEnter", 10);
+        electricitySolve(s);
+        expectShown(s, {{"AmpsEnter", "10.000000000"}, {"VoltsEnter", "100.000000000"}});
     }
-    {   // Case 3 with a current that rounds away to 0 at nine decimals.
-        const Electricity e = solved(ElecPage::EMF, {{"VoltsEnter", 1e6L}, {"WattsEnter", 1e-7L}});
-        EXPECT_EQ(e.fields().text("AmpsEnter"), "0.000000000");
-        EXPECT_TRUE(e.fields().isEmpty("OhmsEnter"));
+    {   // Case 3 with a current below the field's last decimal: the resistance comes
+        // from the unrounded current, 1e6 V / 1e-13 A (bc -l: 1e19 ohms).
+        const Sheet s = solved(ElecPage::EMF, {{"VoltsEnter", 1e6L}, {"WattsEnter", 1e-7L}});
+        expectShown(s, {{"AmpsEnter", "0.000000000"}});
+        EXPECT_NEAR(double(*s["OhmsEnter"]), 1e19, 1e6);
     }
 }
 
 TEST(Electricity, ClearTouchesOnlyItsPage)
 {
-    Electricity e = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
-    e.fields().setTyped("HoursUsedEnter", 10);
-    e.clear(ElecPage::EMF);
-    for (const QString &name : Electricity::pageFields(ElecPage::EMF))
-        EXPECT_EQ(e.fields()[name], 0) << name.toStdString();
-    EXPECT_EQ(e.fields()["HoursUsedEnter"], 10);
+    Sheet s = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
+    s.type("HoursUsedEnter", 10);
+    electricityClearPage(s);
+    for (const QString &name : electricityPageFields(ElecPage::EMF))
+        EXPECT_EQ(s.text(name), "0.000000000") << name.toStdString();
+    EXPECT_EQ(*s["HoursUsedEnter"], 10);
 }
 
 TEST(Electricity, ReportLines)
 {
-    Electricity e = solved(ElecPage::EnergyCost, {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}});
-    FieldTexts t = e.fields().texts();
+    Sheet e = solved(ElecPage::EnergyCost, {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}});
+    FieldTexts t = textsOf(e);
     t.set("ElecPageControl", "EnergyCost");
     const Report energy = electricityReport(t);
     EXPECT_EQ(energy.clipboardLines(),
@@ -145,18 +149,18 @@ TEST(Electricity, ReportLines)
 
     e = solved(ElecPage::HPThP,
                {{"HPThPVoltsEnter", 460}, {"HPThPAmpsEnter", 10}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.85L}});
-    t = e.fields().texts();
+    t = textsOf(e);
     t.set("ElecPageControl", "HPThP");
     EXPECT_EQ(electricityReport(t).clipboardLines(),
               (QStringList{" HORSEPOWER (Three Phase)", " Percent Efficiency (%EFF): 0.9", " Volts (V): 460",
                            " Amperes (A): 10", " Horsepower (HP): 8.1704", " Power Factor (PF): 0.85"}));
     e = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
-    EXPECT_EQ(electricityReport(ElecPage::EMF, e.fields().texts()).clipboardLines(),
+    EXPECT_EQ(electricityReport(ElecPage::EMF, textsOf(e)).clipboardLines(),
               (QStringList{" OHM'S LAW", " Volts (Electromotive force): 12", " Amperes (current): 3",
                            " Ohms (Resistance): 4", " Watts (Power): 36"}));
-    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.fields().texts()).clipboardLines()[0], " HORSEPOWER (Direct Current)");
-    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.fields().texts()).clipboardLines().size(), 5);
-    EXPECT_EQ(electricityReport(ElecPage::HPTP, e.fields().texts()).clipboardLines()[0],
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, textsOf(e)).clipboardLines()[0], " HORSEPOWER (Direct Current)");
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, textsOf(e)).clipboardLines().size(), 5);
+    EXPECT_EQ(electricityReport(ElecPage::HPTP, textsOf(e)).clipboardLines()[0],
               " HORSEPOWER (Two Phase, Two Conductor)");
 }
 

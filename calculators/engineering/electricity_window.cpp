@@ -3,12 +3,7 @@
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
-#include <QPushButton>
-
-#include <algorithm>
-#include <iterator>
-
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
@@ -17,7 +12,7 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("ElecTitle", "Electrical Calculations", {8, 4, 582, 30}),
     panel("ElecTabPanel", {8, 38, 582, 226}),
-    pages("ElecPageControl", {4, 4, 574, 186}, "ElecTabPanel"),
+    pages("ElecPageControl", {4, 4, 574, 218}, "ElecTabPanel"),
     page("EnergyCost", "Energy Cost", "ElecPageControl"),
     page("EMF", "Ohm's Law", "ElecPageControl"),
     page("HPDC", "Horsepower (Direct Current)", "ElecPageControl"),
@@ -26,30 +21,39 @@ constexpr Box Boxes[] = {
     page("HPThP", "Horsepower (Three Phase)", "ElecPageControl"),
 };
 
+// Up to a million hours, a million kilowatts and 100 dollars a kilowatt-hour;
+// the cost their product can reach.
 constexpr Field Energy[] = {
-    {.name = "HoursUsedEnter", .label = "Hours of electrical use (h):"},
-    {.name = "KWUsedEnter", .label = "Kilowatts of electricity used (kW):"},
-    {.name = "CostPerKWHEnter", .label = "Cost per Kilowatt-Hour, cents:", .decimals = 4},
-    {.name = "CostforUsedEnter", .label = "Cost for Electricity Used, dollars:"},
+    {.name = "HoursUsedEnter", .label = "Hours of electrical use (h):", .min = 0, .max = 1e6},
+    {.name = "KWUsedEnter", .label = "Kilowatts of electricity used (kW):", .min = 0, .max = 1e6},
+    {.name = "CostPerKWHEnter", .label = "Cost per Kilowatt-Hour, cents:", .decimals = 4, .min = 0, .max = 10000},
+    {.name = "CostforUsedEnter", .label = "Cost for Electricity Used, dollars:", .min = 0, .max = 1e14},
 };
+// Ohm's law for magnitudes: up to ten million volts and amperes, resistances of
+// insulators (1e15 ohms) and the power of the largest plants and beyond.
 constexpr Field Ohm[] = {
-    {.name = "VoltsEnter", .label = "Volts (Electromotive force):", .decimals = 9},
-    {.name = "AmpsEnter", .label = "Amperes (current):", .decimals = 9},
-    {.name = "OhmsEnter", .label = "Ohms (Resistance):", .decimals = 9},
-    {.name = "WattsEnter", .label = "Watts (Power):", .decimals = 9},
+    {.name = "VoltsEnter", .label = "Volts (Electromotive force):", .decimals = 9, .min = 0, .max = 1e7},
+    {.name = "AmpsEnter", .label = "Amperes (current):", .decimals = 9, .min = 0, .max = 1e7},
+    {.name = "OhmsEnter", .label = "Ohms (Resistance):", .decimals = 9, .min = 0, .max = 1e15},
+    {.name = "WattsEnter", .label = "Watts (Power):", .decimals = 9, .min = 0, .max = 1e14},
 };
+// The efficiency is entered as the field's number (0.9 for 90 %); its field keeps
+// the window's most of 100. A power factor lies between 0 and 1. Motors up to a
+// million volts, amperes and horsepower.
 constexpr Field DirectCurrent[] = {
-    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .maxValue = 100},
-    {.name = "HPDCVoltsEnter", .label = "Volts (V):", .decimals = 4},
-    {.name = "HPDCAmpsEnter", .label = "Amperes (A):", .decimals = 4},
-    {.name = "HPDCHPEnter", .label = "Horsepower (HP):", .decimals = 4},
+    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .maxValue = 100, .min = 0,
+     .max = 100, .what = "The efficiency"},
+    {.name = "HPDCVoltsEnter", .label = "Volts (V):", .decimals = 4, .min = 0, .max = 1e6},
+    {.name = "HPDCAmpsEnter", .label = "Amperes (A):", .decimals = 4, .min = 0, .max = 1e6},
+    {.name = "HPDCHPEnter", .label = "Horsepower (HP):", .decimals = 4, .min = 0, .max = 1e6},
 };
-#define VELMAR_PHASE_FIELDS(P)                                                         \
-    {.name = P "EffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4},      \
-        {.name = P "PFEnter", .label = "Power Factor (PF):", .decimals = 4},           \
-        {.name = P "VoltsEnter", .label = "Volts (V):", .decimals = 4},                \
-        {.name = P "AmpsEnter", .label = "Amperes (A):", .decimals = 4},               \
-        {.name = P "HPEnter", .label = "Horsepower (HP):", .decimals = 4},
+#define VELMAR_PHASE_FIELDS(P)                                                                                      \
+    {.name = P "EffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .min = 0, .max = 100,             \
+     .what = "The efficiency"},                                                                                     \
+        {.name = P "PFEnter", .label = "Power Factor (PF):", .decimals = 4, .min = 0, .max = 1},                   \
+        {.name = P "VoltsEnter", .label = "Volts (V):", .decimals = 4, .min = 0, .max = 1e6},                      \
+        {.name = P "AmpsEnter", .label = "Amperes (A):", .decimals = 4, .min = 0, .max = 1e6},                     \
+        {.name = P "HPEnter", .label = "Horsepower (HP):", .decimals = 4, .min = 0, .max = 1e6},
 constexpr Field SinglePhase[] = {VELMAR_PHASE_FIELDS("HPSP")};
 constexpr Field TwoPhase[] = {VELMAR_PHASE_FIELDS("HPTP")};
 constexpr Field ThreePhase[] = {VELMAR_PHASE_FIELDS("HPThP")};
@@ -61,8 +65,8 @@ constexpr Column column(const char *page, std::span<const Field> rows)
             .labelX = 8, .labelWidth = 236};
 }
 constexpr Column Columns[] = {
-    column("EnergyCost", Energy), column("EMF", Ohm),        column("HPDC", DirectCurrent),
-    column("HPSP", SinglePhase),  column("HPTP", TwoPhase),  column("HPThP", ThreePhase),
+    column("EnergyCost", Energy), column("EMF", Ohm),       column("HPDC", DirectCurrent),
+    column("HPSP", SinglePhase),  column("HPTP", TwoPhase), column("HPThP", ThreePhase),
 };
 
 constexpr Note Notes[] = {
@@ -81,8 +85,20 @@ constexpr Note Notes[] = {
 };
 
 constexpr Button Buttons[] = {
-    {.name = "ElecSolve", .caption = "Sol&ve", .rect = {490, 194, 84, 28}, .parent = "ElecTabPanel",
-     .hint = "Perform the calculation"},
+    // In the button row, between Clear and Home.
+    {.name = "ElecSolve", .caption = "Sol&ve", .rect = {0, 0, 75, 30}, .hint = "Perform the calculation"},
+};
+constexpr const char *ButtonRow[] = {"ElecPrint", "CopyButton", "ElecClear", "ElecSolve",
+                                     "ElecClass", "ElecCancel", "ElecHelp"};
+
+// On the horsepower pages the volts come first, below the efficiency at the top.
+constexpr const char *TabOrder[] = {
+    "HoursUsedEnter",  "KWUsedEnter",     "CostPerKWHEnter", "CostforUsedEnter", "VoltsEnter",
+    "AmpsEnter",       "OhmsEnter",       "WattsEnter",      "HPDCVoltsEnter",   "HPDCEffEnter",
+    "HPDCAmpsEnter",   "HPDCHPEnter",     "HPSPVoltsEnter",  "HPSPAmpsEnter",    "HPSPHPEnter",
+    "HPSPEffEnter",    "HPSPPFEnter",     "HPTPVoltsEnter",  "HPTPAmpsEnter",    "HPTPHPEnter",
+    "HPTPEffEnter",    "HPTPPFEnter",     "HPThPVoltsEnter", "HPThPAmpsEnter",   "HPThPHPEnter",
+    "HPThPEffEnter",   "HPThPPFEnter",
 };
 
 const FrameOptions ElectricityFrame{
@@ -99,60 +115,35 @@ const FrameOptions ElectricityFrame{
     .printHint = QStringLiteral("Print electrical calculations"),
     .clearHint = QStringLiteral("Clear all entered values"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
-    .report = engineering::electricityReport,
+    .report = electricityReport,
     .firstFocus = "HoursUsedEnter",
+    .tabOrder = TabOrder,
+    .computeButton = "ElecSolve",
+    .buttonRow = ButtonRow,
+    .onSheet = true,
 };
-
-// The field that gets the focus when a page is shown.
-constexpr const char *FirstFields[] = {"HoursUsedEnter", "VoltsEnter", "HPDCVoltsEnter",
-                                       "HPSPVoltsEnter", "HPTPVoltsEnter", "HPThPVoltsEnter"};
 
 } // namespace
 
+const design::Design &electricityDesign()
+{
+    return ElectricityFrame.design;
+}
+
 TElectricityDlg::TElectricityDlg(QWidget *owner)
     : CalculatorFrame(owner, ElectricityFrame)
-    , ElecPageControl(pageControl("ElecPageControl"))
 {
-    // Nothing is computed while typing; the logic follows the fields for Clear.
-    for (const auto &f : m_logic.fields().fields()) {
-        const QByteArray name = f.name.toLatin1();
-        onKeyUp(name.constData(), [this] { m_binding.pull(); });
-    }
-    control<QPushButton>("ElecSolve")->setDefault(true);
-    onClick("ElecSolve", [this] { m_binding.run([this] { m_logic.solve(activePage()); }); });
-    connect(ElecPageControl, &PageControl::currentChanged, this, [this](int index) { ElecPageControlChange(index); });
-    // Clear sets the fields of the page in front to 0; the other pages keep
-    // their values.
-    replaceClear([this] { ElecClearClick(); });
-    // A horsepower page starts at its volts, below the efficiency, and Tab then
-    // reaches every field of the page before the buttons.
-    const char *const horsepowerTabOrders[][5] = {
-        {"HPDCVoltsEnter", "HPDCEffEnter", "HPDCAmpsEnter", "HPDCHPEnter", nullptr},
-        {"HPSPVoltsEnter", "HPSPAmpsEnter", "HPSPHPEnter", "HPSPEffEnter", "HPSPPFEnter"},
-        {"HPTPVoltsEnter", "HPTPAmpsEnter", "HPTPHPEnter", "HPTPEffEnter", "HPTPPFEnter"},
-        {"HPThPVoltsEnter", "HPThPAmpsEnter", "HPThPHPEnter", "HPThPEffEnter", "HPThPPFEnter"},
-    };
-    for (const auto &order : horsepowerTabOrders)
-        for (std::size_t i = 1; i < std::size(order) && order[i]; ++i)
-            QWidget::setTabOrder(field(order[i - 1]), field(order[i]));
+    // Nothing is computed while typing: Solve (or Enter) solves the page shown.
+    onClick("ElecSolve", electricitySolve);
+    // Clear sets the fields of the page in front to 0; the other pages keep theirs.
+    replaceClear(electricityClearPage);
+    // A page shown puts the focus into its first field.
+    PageControl *pages = pageControl("ElecPageControl");
+    connect(pages, &PageControl::currentChanged, this, [this](int index) {
+        const QStringList fields = electricityPageFields(ElecPage(index));
+        if (!fields.isEmpty())
+            field(fields.first().toLatin1().constData())->setFocus();
+    });
 }
 
-engineering::ElecPage TElectricityDlg::activePage() const
-{
-    return engineering::ElecPage(std::clamp(ElecPageControl->currentIndex(), 0, 5));
-}
-
-void TElectricityDlg::ElecClearClick()
-{
-    for (const QString &name : engineering::Electricity::pageFields(activePage()))
-        field(name.toLatin1().constData())->setValue(0);
-    m_binding.pull();
-}
-
-void TElectricityDlg::ElecPageControlChange(int index)
-{
-    if (index >= 0 && index < 6)
-        field(FirstFields[index])->setFocus();
-}
-
-} // namespace velmar
+} // namespace velmar::engineering

@@ -14,21 +14,29 @@
 
 namespace velmar {
 
+namespace {
+
+template <class Window>
+void registerEngineeringWindow(const char *className)
+{
+    registerWindow(QString::fromLatin1(className), [](QWidget *owner) -> QDialog * { return new Window(owner); });
+}
+
+} // namespace
+
 void registerEngineeringWindows()
 {
-    registerWindow(QStringLiteral("TOwnCostDlg"), [](QWidget *owner) -> QDialog * { return new TOwnCostDlg(owner); });
-    registerWindow(QStringLiteral("TFurnaceDlg"), [](QWidget *owner) -> QDialog * { return new TFurnaceDlg(owner); });
-    registerWindow(QStringLiteral("TPermeabilityDlg"),
-                   [](QWidget *owner) -> QDialog * { return new TPermeabilityDlg(owner); });
-    registerWindow(QStringLiteral("TVentilationDlg"),
-                   [](QWidget *owner) -> QDialog * { return new TVentilationDlg(owner); });
-    registerWindow(QStringLiteral("TMixDenDlg"), [](QWidget *owner) -> QDialog * { return new TMixDenDlg(owner); });
-    registerWindow(QStringLiteral("TElectricityDlg"),
-                   [](QWidget *owner) -> QDialog * { return new TElectricityDlg(owner); });
-    registerWindow(QStringLiteral("TWorkDlg"), [](QWidget *owner) -> QDialog * { return new TWorkDlg(owner); });
-    registerWindow(QStringLiteral("TResConDlg"), [](QWidget *owner) -> QDialog * { return new TResConDlg(owner); });
-    registerWindow(QStringLiteral("TVOCDlg"), [](QWidget *owner) -> QDialog * { return new TVOCDlg(owner); });
-    registerWindow(QStringLiteral("TResistDlg"), [](QWidget *owner) -> QDialog * { return new TResistDlg(owner); });
+    using namespace engineering;
+    registerEngineeringWindow<TOwnCostDlg>("TOwnCostDlg");
+    registerEngineeringWindow<TFurnaceDlg>("TFurnaceDlg");
+    registerEngineeringWindow<TPermeabilityDlg>("TPermeabilityDlg");
+    registerEngineeringWindow<TVentilationDlg>("TVentilationDlg");
+    registerEngineeringWindow<TMixDenDlg>("TMixDenDlg");
+    registerEngineeringWindow<TElectricityDlg>("TElectricityDlg");
+    registerEngineeringWindow<TWorkDlg>("TWorkDlg");
+    registerEngineeringWindow<TResConDlg>("TResConDlg");
+    registerEngineeringWindow<TVOCDlg>("TVOCDlg");
+    registerEngineeringWindow<TResistDlg>("TResistDlg");
 }
 
 } // namespace velmar

@@ -1,10 +1,19 @@
 #pragma once
-// Test support of the engineering calculators: readable QString failures.
+// Test support of the engineering calculators (tests only): readable QString
+// failures, and typing into a window's sheet as the window does on a key.
+
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -17,3 +26,67 @@ inline void PrintTo(const QStringList &lines, std::ostream *os)
     for (const QString &line : lines)
         *os << "  \"" << line.toStdString() << "\"\n";
 }
+
+namespace velmar::engineering::testing {
+
+// A field and the text it is to show.
+struct Shown {
+    const char *field;
+    const char *text;
+};
+
+// Types `text` into the field, then runs `handler` with that field being typed
+// in, as the window does on the key's release.
+template <class Handler>
+void typeText(Sheet &s, const char *field, const QString &text, Handler &&handler)
+{
+    const QString name = QString::fromLatin1(field);
+    s.type(name, text);
+    s.typing(name);
+    handler(s);
+    s.typing(QString());
+}
+
+// The same with a number.
+template <class Handler>
+void typeValue(Sheet &s, const char *field, long double value, Handler &&handler)
+{
+    const QString name = QString::fromLatin1(field);
+    s.type(name, value);
+    s.typing(name);
+    handler(s);
+    s.typing(QString());
+}
+
+// Every entry's text by name, as the window hands them to its report.
+inline FieldTexts textsOf(const Sheet &s)
+{
+    FieldTexts t;
+    const QHash<QString, QString> all = s.texts();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        t.set(it.key(), it.value());
+    return t;
+}
+
+// The same with a handler that is given the field typed in
+// (`void handler(Sheet &, const QString &field)`).
+template <class Handler>
+void typeIntoField(Sheet &s, const char *field, long double value, Handler &&handler)
+{
+    typeValue(s, field, value, [&](Sheet &sheet) { handler(sheet, QString::fromLatin1(field)); });
+}
+
+inline void expectShown(const Sheet &s, const std::vector<Shown> &shown, const std::string &context = {})
+{
+    for (const Shown &e : shown)
+        EXPECT_EQ(s.text(QString::fromLatin1(e.field)).toStdString(), e.text) << context << ": " << e.field;
+}
+
+inline void expectEmpty(const Sheet &s, std::initializer_list<const char *> names, const std::string &context = {})
+{
+    for (const char *name : names)
+        EXPECT_TRUE(s.isEmpty(QString::fromLatin1(name))) << context << ": " << name << " shows "
+                                                          << s.text(QString::fromLatin1(name)).toStdString();
+}
+
+} // namespace velmar::engineering::testing

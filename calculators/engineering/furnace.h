@@ -4,28 +4,20 @@
 //   annual savings S = (E1 - E0) / E1 x C, monthly S / 12,
 //   payback in years K / S, in months K / (S / 12).
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
 
-class Furnace {
-public:
-    Furnace();
-
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    void CHDahcKeyUp(long double typed);    // monthly := annual / 12
-    void CHDmhcKeyUp(long double typed);    // annual := monthly x 12
-    // CHDpercent, NFDpercent, NFDtotalcost.
-    void plainKeyUp(const QString &field, long double typed);
-    void Calc();
-    void clear() { m_f.setAll(0); }
-
-private:
-    Fields m_f;
-};
+// The handlers on the window's sheet (CHDpercent, CHDahc, CHDmhc, NFDpercent,
+// NFDtotalcost; results SPPsavpermo, SPPsavperyr, SPPpaymo, SPPpayyr).
+// A key in the annual cost: the monthly cost follows, then furnaceCalc.
+void furnaceAnnualTyped(Sheet &s);
+// A key in the monthly cost: the annual cost follows, then furnaceCalc.
+void furnaceMonthlyTyped(Sheet &s);
+// The savings and paybacks; each is empty when what it needs is missing (no
+// replacement efficiency, no savings to pay the upgrade back).
+void furnaceCalc(Sheet &s);
 
 Report furnaceReport(const FieldTexts &t);
 

@@ -1,4 +1,5 @@
 #include "calculators/engineering/furnace.h"
+#include "calculators/engineering/furnace_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,77 +7,89 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
-Furnace furnaceExample()
+// The worked example typed field by field into the window's sheet.
+Sheet furnaceExample()
 {
-    Furnace f;
-    f.plainKeyUp("CHDpercent", 65);
-    f.CHDahcKeyUp(1500);
-    f.plainKeyUp("NFDpercent", 95);
-    f.plainKeyUp("NFDtotalcost", 4000);
-    return f;
+    Sheet s = designSheet(furnaceDesign());
+    typeValue(s, "CHDpercent", 65, furnaceCalc);
+    typeValue(s, "CHDahc", 1500, furnaceAnnualTyped);
+    typeValue(s, "NFDpercent", 95, furnaceCalc);
+    typeValue(s, "NFDtotalcost", 4000, furnaceCalc);
+    return s;
+}
+
+TEST(Furnace, OpensWithInputsAtZeroAndNoResults)
+{
+    const Sheet s = designSheet(furnaceDesign());
+    expectShown(s, {{"CHDpercent", "0.0"}, {"CHDahc", "0.00"}, {"NFDtotalcost", "0.00"}});
+    expectEmpty(s, {"SPPsavpermo", "SPPsavperyr", "SPPpaymo", "SPPpayyr"});
 }
 
 TEST(Furnace, WorkedExample)
 {
-    // bc -l: 30 / 95 x 1500 = 473.684; 4000 / 473.68 = 8.4445; 4000 / 39.47 = 101.3428.
-    const Furnace f = furnaceExample();
-    const struct {
-        const char *field, *shown;
-    } expected[] = {{"CHDmhc", "125.00"},     {"SPPsavperyr", "473.68"}, {"SPPsavpermo", "39.47"},
-                    {"SPPpayyr", "8.4"},      {"SPPpaymo", "101.3"}};
-    for (const auto &e : expected)
-        EXPECT_EQ(f.fields().text(e.field), e.shown) << e.field;
+    // bc -l: 30 / 95 x 1500 = 473.684; / 12 = 39.474; 4000 / 473.684 = 8.4444;
+    // 4000 / 39.474 = 101.333.
+    const Sheet s = furnaceExample();
+    expectShown(s, {{"CHDmhc", "125.00"},
+                    {"SPPsavperyr", "473.68"},
+                    {"SPPsavpermo", "39.47"},
+                    {"SPPpayyr", "8.4"},
+                    {"SPPpaymo", "101.3"}});
+    EXPECT_NEAR(double(*s["SPPpaymo"]), 101.3333, 0.0001) << "from the unrounded savings";
 }
 
 TEST(Furnace, EdgeCases)
 {
     {
-        Furnace f;
-        f.CHDmhcKeyUp(300);
-        EXPECT_EQ(f.fields().text("CHDahc"), "3600.00");
+        Sheet s = designSheet(furnaceDesign());
+        typeValue(s, "CHDmhc", 300, furnaceMonthlyTyped);
+        expectShown(s, {{"CHDahc", "3600.00"}});
     }
     {   // A worse furnace: negative savings and paybacks.
-        Furnace f = furnaceExample();
-        f.plainKeyUp("NFDpercent", 50);
-        EXPECT_EQ(f.fields().text("SPPsavperyr"), "-450.00");
-        EXPECT_EQ(f.fields().text("SPPpayyr"), "-8.9");
+        Sheet s = furnaceExample();
+        typeValue(s, "NFDpercent", 50, furnaceCalc);
+        expectShown(s, {{"SPPsavperyr", "-450.00"}, {"SPPpayyr", "-8.9"}});
     }
-    // No new efficiency, or one equal to the old: there are no savings to pay the
-    // upgrade back, so the paybacks (and without E1 the savings) are emptied
-    // instead of keeping figures from earlier entries.
-    {
-        Furnace f = furnaceExample();
-        f.plainKeyUp("NFDpercent", 0);
-        for (const char *name : {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"})
-            EXPECT_TRUE(f.fields().isEmpty(name)) << name;
+    {   // No new efficiency: no savings and no payback, nothing left standing from before.
+        Sheet s = furnaceExample();
+        typeValue(s, "NFDpercent", 0, furnaceCalc);
+        expectEmpty(s, {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"});
+        typeText(s, "NFDpercent", QString(), furnaceCalc);
+        expectEmpty(s, {"SPPsavperyr", "SPPpayyr"}, "the field emptied");
+        expectShown(s, {{"CHDahc", "1500"}, {"NFDtotalcost", "4000"}}, "what was typed elsewhere stays");
     }
-    {
-        Furnace f = furnaceExample();
-        f.plainKeyUp("NFDpercent", 65);
-        EXPECT_EQ(f.fields().text("SPPsavperyr"), "0.00");
-        EXPECT_EQ(f.fields().text("SPPsavpermo"), "0.00");
-        EXPECT_TRUE(f.fields().isEmpty("SPPpayyr"));
-        EXPECT_TRUE(f.fields().isEmpty("SPPpaymo"));
-        f.plainKeyUp("NFDpercent", 95);
-        EXPECT_EQ(f.fields().text("SPPpayyr"), "8.4") << "back with savings";
+    {   // Equal efficiencies: savings of 0 pay nothing back.
+        Sheet s = furnaceExample();
+        typeValue(s, "NFDpercent", 65, furnaceCalc);
+        expectShown(s, {{"SPPsavperyr", "0.00"}, {"SPPsavpermo", "0.00"}});
+        expectEmpty(s, {"SPPpayyr", "SPPpaymo"});
+        typeValue(s, "NFDpercent", 95, furnaceCalc);
+        expectShown(s, {{"SPPpayyr", "8.4"}}, "back with savings");
     }
-    {   // Savings too small for the monthly field's decimals: no monthly payback.
-        Furnace f = furnaceExample();
-        f.CHDahcKeyUp(0.1L);
-        EXPECT_EQ(f.fields().text("SPPsavperyr"), "0.03");
-        EXPECT_EQ(f.fields().text("SPPsavpermo"), "0.00");
-        EXPECT_TRUE(f.fields().isEmpty("SPPpaymo"));
-        EXPECT_EQ(f.fields().text("SPPpayyr"), "133333.3");
+    {   // Savings too small to show in cents still pay back (bc -l: 0.1 x 30 / 95 = 0.0315789;
+        // 4000 / 0.0315789 = 126666.7 years, x 12 = 1520000.0 months).
+        Sheet s = furnaceExample();
+        typeValue(s, "CHDahc", 0.1L, furnaceAnnualTyped);
+        expectShown(s, {{"SPPsavperyr", "0.03"}, {"SPPsavpermo", "0.00"}, {"SPPpayyr", "126666.7"},
+                        {"SPPpaymo", "1520000.0"}});
+    }
+    {   // An efficiency out of range is no number: the results that need it are empty.
+        Sheet s = furnaceExample();
+        typeValue(s, "CHDpercent", 150, furnaceCalc);
+        EXPECT_EQ(s.state("CHDpercent"), FieldState::Invalid);
+        expectEmpty(s, {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"});
+        expectShown(s, {{"CHDmhc", "125.00"}});
     }
 }
 
 TEST(Furnace, ReportLines)
 {
-    const Furnace f = furnaceExample();
-    const Report r = furnaceReport(f.fields().texts());
+    const Sheet s = furnaceExample();
+    const Report r = furnaceReport(textsOf(s));
     const QStringList lines = {" CURRENT HEATING DATA",
                                "  % Efficiency of existing furnace: 65",
                                " Annual heating cost for existing furnace: 1500",

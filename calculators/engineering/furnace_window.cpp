@@ -2,7 +2,9 @@
 
 #include "platform/numeric_edit.h"
 
-namespace velmar {
+#include <QPushButton>
+
+namespace velmar::engineering {
 
 namespace {
 
@@ -15,14 +17,16 @@ constexpr Box Boxes[] = {
     group("GroupBox3", " Savings and Payback Period ", {8, 234, 536, 124}),
 };
 
+// A household or building furnace: heating costs above a million a year (a
+// hundred thousand a month) and upgrades above a million are no such furnace.
 constexpr Field Current[] = {
-    {.name = "CHDpercent", .label = " % Efficiency of existing furnace:", .decimals = 1},
-    {.name = "CHDahc", .label = "Annual heating cost for existing furnace:"},
-    {.name = "CHDmhc", .label = "Average monthly heating cost for existing furnace:"},
+    {.name = "CHDpercent", .label = " % Efficiency of existing furnace:", .decimals = 1, .min = 0, .max = 100},
+    {.name = "CHDahc", .label = "Annual heating cost for existing furnace:", .min = 0, .max = 1200000},
+    {.name = "CHDmhc", .label = "Average monthly heating cost for existing furnace:", .min = 0, .max = 100000},
 };
 constexpr Field New[] = {
-    {.name = "NFDpercent", .label = " % Efficiency of replacement furnace:"},
-    {.name = "NFDtotalcost", .label = " Total cost for furnace upgrade:"},
+    {.name = "NFDpercent", .label = " % Efficiency of replacement furnace:", .min = 0, .max = 100},
+    {.name = "NFDtotalcost", .label = " Total cost for furnace upgrade:", .min = 0, .max = 1000000},
 };
 constexpr Field Savings[] = {
     {.name = "SPPsavpermo", .label = "Estimated savings per month:", .kind = Kind::Result},
@@ -31,14 +35,12 @@ constexpr Field Savings[] = {
     {.name = "SPPpayyr", .label = "Payback period in years:", .decimals = 1, .kind = Kind::Result},
 };
 
-constexpr Column Columns[] = {
-    {.parent = "GroupBox1", .rows = Current, .top = 20, .step = 26, .height = 22, .fieldX = 380, .fieldWidth = 140,
-     .labelX = 8, .labelWidth = 364},
-    {.parent = "GroupBox2", .rows = New, .top = 20, .step = 26, .height = 22, .fieldX = 380, .fieldWidth = 140,
-     .labelX = 8, .labelWidth = 364},
-    {.parent = "GroupBox3", .rows = Savings, .top = 20, .step = 26, .height = 22, .fieldX = 380, .fieldWidth = 140,
-     .labelX = 8, .labelWidth = 364},
-};
+constexpr Column column(const char *parent, std::span<const Field> rows)
+{
+    return {.parent = parent, .rows = rows, .top = 20, .step = 26, .height = 22, .fieldX = 380, .fieldWidth = 140,
+            .labelX = 8, .labelWidth = 364};
+}
+constexpr Column Columns[] = {column("GroupBox1", Current), column("GroupBox2", New), column("GroupBox3", Savings)};
 
 const FrameOptions FurnaceFrame{
     .className = "TFurnaceDlg",
@@ -51,26 +53,27 @@ const FrameOptions FurnaceFrame{
     .popupMenu = QStringLiteral("FurnacePop"),
     .clearHint = QStringLiteral("Clear all values."),
     .design = {.boxes = Boxes, .columns = Columns},
-    .report = engineering::furnaceReport,
+    .report = furnaceReport,
     .firstFocus = "CHDpercent",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &furnaceDesign()
+{
+    return FurnaceFrame.design;
+}
+
 TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     : CalculatorFrame(owner, FurnaceFrame)
 {
-    m_binding.keyUp("CHDahc", [this](long double v) { m_logic.CHDahcKeyUp(v); });
-    m_binding.keyUp("CHDmhc", [this](long double v) { m_logic.CHDmhcKeyUp(v); });
-    for (const char *name : {"CHDpercent", "NFDpercent", "NFDtotalcost"})
-        m_binding.keyUp(name, [this, name](long double v) { m_logic.plainKeyUp(QString::fromLatin1(name), v); });
+    onKeyUp("CHDahc", furnaceAnnualTyped);
+    onKeyUp("CHDmhc", furnaceMonthlyTyped);
+    onKeyUp({"CHDpercent", "NFDpercent", "NFDtotalcost"}, furnaceCalc);
     // Clear starts again at the existing furnace's efficiency.
-    onClear([this] {
-        m_binding.pull();
-        field("CHDpercent")->setFocus();
-    });
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("CHDpercent")->setFocus(); });
 }
 
-} // namespace velmar
+} // namespace velmar::engineering

@@ -1,5 +1,7 @@
 #include "calculators/engineering/mechanical_advantage.h"
 
+#include "calculators/engineering/engineering_window_support.h"
+
 #include <Qt>
 
 #include <cmath>
@@ -54,17 +56,17 @@ bool mechanicalEntryKey(int qtKey, bool keypad, QChar decimalSeparator)
 long double advantageFrom(Machine m, long double a, long double b)
 {
     switch (m) {
-    case Machine::DiffPully: return a - b != 0 ? 2 * a / (a - b) : 0;
-    case Machine::Piston: return b != 0 ? a * a / (b * b) : 0;
-    case Machine::Screw: return b != 0 ? TwoPi * a / b : 0;
-    default: return b != 0 ? a / b : 0;
+    case Machine::DiffPully: return a - b != 0 ? 2 * a / (a - b) : AdvantageNaN;
+    case Machine::Piston: return b != 0 ? a * a / (b * b) : AdvantageNaN;
+    case Machine::Screw: return b != 0 ? TwoPi * a / b : AdvantageNaN;
+    default: return b != 0 ? a / b : AdvantageNaN;
     }
 }
 
 long double secondFrom(Machine m, long double ta, long double a)
 {
     if (ta == 0)
-        return 0;
+        return AdvantageNaN;
     switch (m) {
     case Machine::DiffPully: return a - 2 * a / ta;
     case Machine::Piston: return rootOf(a * a / ta);
@@ -76,55 +78,58 @@ long double secondFrom(Machine m, long double ta, long double a)
 long double firstFrom(Machine m, long double ta, long double b)
 {
     switch (m) {
-    case Machine::DiffPully: return ta - 2 != 0 ? b * ta / (ta - 2) : 0;
+    case Machine::DiffPully: return ta - 2 != 0 ? b * ta / (ta - 2) : AdvantageNaN;
     case Machine::Piston: return rootOf(b * b * ta);
     case Machine::Screw: return b * ta / TwoPi;
     default: return b * ta;
     }
 }
 
-MechanicalAdvantage::MechanicalAdvantage()
-    : m_f{{"DPTA", 4}, {"DPBigR", 4}, {"DPLittleR", 4}, {"GTA", 4}, {"GBigN", 4}, {"GLittleN", 4},
-          {"IPTA", 4}, {"IPL", 4},    {"IPH", 4},       {"LTA", 4}, {"LL1", 4},   {"LL2", 4},
-          {"PTA", 4},  {"PBigR", 4},  {"PLittleR", 4},  {"STA", 4}, {"SL", 4},    {"SH", 4},
-          {"WTA", 4},  {"WL", 4},     {"WH", 4},        {"WATA", 4}, {"WABigR", 4}, {"WALittleR", 4}}
+namespace {
+
+// A value the user typed (a number, or one that is no valid entry) counts as
+// entered; a value the window wrote or the field's start does not.
+bool enteredInto(const Sheet &s, const char *field)
 {
+    const FieldState state = s.state(QString::fromLatin1(field));
+    return state == FieldState::Typed || state == FieldState::Invalid;
 }
 
-void MechanicalAdvantage::clear()
-{
-    m_f.setAll(0);
-    m_entered = {};
-}
+} // namespace
 
-QString MechanicalAdvantage::keyUp(Machine m, MachineRole role, long double typed)
+QString mechanicalKeyUp(Sheet &s, Machine m)
 {
     const MachinePage &p = machinePage(m);
-    const char *names[3] = {p.advantage, p.first, p.second};
-    m_f.setTyped(names[int(role)], typed);
-    m_entered[int(m)][int(role)] = true;
-    return calculate(m);
-}
-
-QString MechanicalAdvantage::calculate(Machine m)
-{
-    const MachinePage &p = machinePage(m);
-    const long double ta = m_f[p.advantage], a = m_f[p.first], b = m_f[p.second];
-    if (m == Machine::DiffPully && a == b && !(a == 0 && b == 0))
+    const Number ta = s[p.advantage], a = s[p.first], b = s[p.second];
+    if (m == Machine::DiffPully && a && b && *a == *b && *a != 0)
         return QString::fromLatin1(PulleyMessage);
-    const auto &entered = m_entered[int(m)];
-    if (entered[int(MachineRole::Advantage)]) {
-        if (entered[int(MachineRole::First)]) {
-            m_f.set(p.second, secondFrom(m, ta, a));
-            return {};
-        }
-        if (entered[int(MachineRole::Second)]) {
-            m_f.set(p.first, firstFrom(m, ta, b));
-            return {};
+    const bool taEntered = enteredInto(s, p.advantage), aEntered = enteredInto(s, p.first),
+               bEntered = enteredInto(s, p.second);
+    // The one value the user did not type follows from the two typed; with all
+    // three typed, the second follows from the advantage and the first.
+    const char *follows = nullptr;
+    Number value;
+    if (taEntered && aEntered) {
+        follows = p.second;
+        value = apply([m](long double t, long double x) { return secondFrom(m, t, x); }, ta, a);
+    } else if (taEntered && bEntered) {
+        follows = p.first;
+        value = apply([m](long double t, long double x) { return firstFrom(m, t, x); }, ta, b);
+    } else if (aEntered && bEntered) {
+        follows = p.advantage;
+        value = apply([m](long double x, long double y) { return advantageFrom(m, x, y); }, a, b);
+    }
+    for (const char *name : {p.advantage, p.first, p.second}) {
+        if (name == follows) {
+            s.set(name, value);
+        } else if (!enteredInto(s, name)) {
+            // Nothing follows for it: a figure from values no longer there goes;
+            // the start (0) stays.
+            const Number v = s[name];
+            if (!(v && *v == 0))
+                s.set(name, Number());
         }
     }
-    if (entered[int(MachineRole::First)] && entered[int(MachineRole::Second)])
-        m_f.set(p.advantage, advantageFrom(m, a, b));
     return {};
 }
 

@@ -12,7 +12,7 @@
 //   wedge                TA = l / h
 //   wheel and axle       TA = R / r
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <array>
@@ -43,36 +43,20 @@ inline constexpr const char *PulleyMessage = "Radius of large pully cannot be th
 // code). `qtKey` is a Qt::Key, `keypad` whether it came from the keypad.
 bool mechanicalEntryKey(int qtKey, bool keypad, QChar decimalSeparator);
 
-// The value not entered, from the two that are; the divisor showing 0 gives 0
-// (as the window always did). A result without a real value (the root of a
-// negative advantage of a piston) is NaN, which empties its field.
+// The value not entered, from the two that are. A result without a value (a
+// division by 0, the root of a negative advantage of a piston) is NaN, which
+// leaves its field empty.
 long double advantageFrom(Machine m, long double a, long double b);
 long double secondFrom(Machine m, long double ta, long double a);
 long double firstFrom(Machine m, long double ta, long double b);
 
-class MechanicalAdvantage {
-public:
-    MechanicalAdvantage();
-
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // A qualifying key release in a field of the page: takes the typed value,
-    // marks the field's role as entered and calculates. Returns the message to
-    // show, or an empty text.
-    QString keyUp(Machine m, MachineRole role, long double typed);
-    QString calculate(Machine m);
-
-    // Clear: every field of every page 0, nothing entered.
-    void clear();
-
-    // Each page keeps its own values and its own record of what was entered.
-    bool entered(Machine m, MachineRole role) const { return m_entered[int(m)][int(role)]; }
-
-private:
-    Fields m_f;
-    std::array<std::array<bool, 3>, MachineCount> m_entered{};
-};
+// The handler on the window's sheet: a qualifying key released in a field of
+// the machine's page. A value typed into a field counts as entered; from the
+// advantage and one value entered the other value follows, from the two values
+// the advantage. A value of the page that was not typed and cannot follow is
+// emptied (unless it still shows its start, 0). Returns the message to show (the differential pulley's equal radii),
+// or an empty text.
+QString mechanicalKeyUp(Sheet &s, Machine m);
 
 // The machine of a page name ("DiffPully" ...); DiffPully for any other name.
 Machine machineFromPage(const QString &pageName);

@@ -1,4 +1,5 @@
 #include "calculators/engineering/mechanical_advantage.h"
+#include "calculators/engineering/mechanical_advantage_window.h"
 
 #include <QtGlobal>
 
@@ -8,6 +9,7 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
@@ -18,22 +20,35 @@ struct Entry {
     long double value;
 };
 
-MechanicalAdvantage typed(Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
-{
-    MechanicalAdvantage w;
-    for (const Entry &e : entries) {
-        const QString msg = w.keyUp(m, e.role, e.value);
-        if (message)
-            *message = msg;
-    }
-    return w;
-}
-
-QString shown(const MechanicalAdvantage &w, Machine m, MachineRole role)
+const char *fieldOf(Machine m, MachineRole role)
 {
     const MachinePage &p = machinePage(m);
     const char *names[3] = {p.advantage, p.first, p.second};
-    return w.fields().text(names[int(role)]);
+    return names[int(role)];
+}
+
+// Types the values one after another into the machine's page, each followed by
+// the page's handler; the last message is kept.
+void typeAll(Sheet &s, Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
+{
+    for (const Entry &e : entries)
+        typeValue(s, fieldOf(m, e.role), e.value, [&](Sheet &sheet) {
+            const QString msg = mechanicalKeyUp(sheet, m);
+            if (message)
+                *message = msg;
+        });
+}
+
+Sheet typed(Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
+{
+    Sheet s = designSheet(mechanicalAdvantageDesign());
+    typeAll(s, m, entries, message);
+    return s;
+}
+
+QString shown(const Sheet &s, Machine m, MachineRole role)
+{
+    return s.text(QString::fromLatin1(fieldOf(m, role)));
 }
 
 TEST(MechanicalAdvantage, ThirdValueFromTwo)
@@ -50,7 +65,6 @@ TEST(MechanicalAdvantage, ThirdValueFromTwo)
         {"pulley R, r", Machine::DiffPully, {{R::First, 10}, {R::Second, 8}}, R::Advantage, "10.0000"},
         {"pulley TA, R", Machine::DiffPully, {{R::Advantage, 10}, {R::First, 10}}, R::Second, "8.0000"},
         {"pulley TA, r", Machine::DiffPully, {{R::Advantage, 10}, {R::Second, 8}}, R::First, "10.0000"},
-        {"pulley TA 2", Machine::DiffPully, {{R::Advantage, 2}, {R::Second, 8}}, R::First, "0.0000"},
         {"gears", Machine::Gears, {{R::First, 40}, {R::Second, 10}}, R::Advantage, "4.0000"},
         {"gears, then TA 5", Machine::Gears, {{R::First, 40}, {R::Second, 10}, {R::Advantage, 5}}, R::Second, "8.0000"},
         {"incline", Machine::InclPlane, {{R::First, 12}, {R::Second, 3}}, R::Advantage, "4.0000"},
@@ -63,51 +77,70 @@ TEST(MechanicalAdvantage, ThirdValueFromTwo)
         {"screw l", Machine::Screw, {{R::Advantage, 125.6637L}, {R::Second, 0.5L}}, R::First, "10.0000"},
         {"wedge", Machine::Wedge, {{R::First, 6}, {R::Second, 1.5L}}, R::Advantage, "4.0000"},
         {"wheel and axle", Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}}, R::Advantage, "10.0000"},
-        {"divisor 0 gives 0", Machine::Gears, {{R::First, 40}, {R::Second, 0}}, R::Advantage, "0.0000"},
-        {"TA 0 gives 0", Machine::Lever, {{R::Advantage, 0}, {R::First, 4}}, R::Second, "0.0000"},
+        // A divisor of 0 leaves the value empty.
+        {"pulley TA 2", Machine::DiffPully, {{R::Advantage, 2}, {R::Second, 8}}, R::First, ""},
+        {"divisor 0", Machine::Gears, {{R::First, 40}, {R::Second, 0}}, R::Advantage, ""},
+        {"TA 0", Machine::Lever, {{R::Advantage, 0}, {R::First, 4}}, R::Second, ""},
+        {"pulley r above R", Machine::DiffPully, {{R::First, 8}, {R::Second, 10}}, R::Advantage, "-8.0000"},
     };
     for (const auto &c : cases) {
-        const MechanicalAdvantage w = typed(c.m, c.entries);
-        EXPECT_EQ(shown(w, c.m, c.result), c.shown) << c.name;
+        const Sheet s = typed(c.m, c.entries);
+        EXPECT_EQ(shown(s, c.m, c.result), c.shown) << c.name;
     }
     EXPECT_EQ(shown(typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}, {R::Advantage, 5}}), Machine::Gears,
                     R::First),
-              "40.0000")
-        << "N stays";
+              "40")
+        << "N stays as typed";
 }
 
 TEST(MechanicalAdvantage, PulleyOfEqualRadiiAndNegativePistonAdvantage)
 {
     QString message;
-    const MechanicalAdvantage w = typed(Machine::DiffPully, {{R::First, 5}, {R::Second, 5}}, &message);
+    const Sheet s = typed(Machine::DiffPully, {{R::First, 5}, {R::Second, 5}}, &message);
     EXPECT_EQ(message, "Radius of large pully cannot be the same as small pully.");
-    EXPECT_EQ(shown(w, Machine::DiffPully, R::Advantage), "0.0000") << "nothing computed";
+    EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "0.0000") << "nothing computed";
     message.clear();
     typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}}, &message);
     EXPECT_TRUE(message.isEmpty()) << "both 0 is no pulley yet";
 
-    // An advantage below 0 has no real piston radius: the field is emptied.
-    for (MachineRole known : {R::First, R::Second}) {
-        const MechanicalAdvantage p = typed(Machine::Piston, {{R::Advantage, -4}, {known, 2}});
-        EXPECT_TRUE(p.fields().isEmpty(known == R::First ? "PLittleR" : "PBigR"));
+    // An advantage below 0 has no real piston radius.
+    EXPECT_FALSE(std::isfinite(double(secondFrom(Machine::Piston, -4, 2))));
+    EXPECT_FALSE(std::isfinite(double(firstFrom(Machine::Piston, -4, 2))));
+}
+
+TEST(MechanicalAdvantage, WhatWasNotTypedFollowsOrIsEmpty)
+{
+    {   // Values typed count as entered; the window's starting zeros do not.
+        Sheet s = designSheet(mechanicalAdvantageDesign());
+        typeAll(s, Machine::Gears, {{R::First, 40}});
+        EXPECT_EQ(shown(s, Machine::Gears, R::First), "40");
+        expectShown(s, {{"GTA", "0.0000"}, {"GLittleN", "0.0000"}}, "one value gives nothing yet");
+        expectShown(s, {{"LTA", "0.0000"}}, "other pages keep their values");
+    }
+    {   // A value emptied empties what followed from it, and nothing typed.
+        Sheet s = typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}});
+        ASSERT_EQ(shown(s, Machine::Gears, R::Advantage), "4.0000");
+        typeText(s, "GBigN", QString(), [](Sheet &sheet) { mechanicalKeyUp(sheet, Machine::Gears); });
+        expectEmpty(s, {"GTA"});
+        expectShown(s, {{"GLittleN", "10"}});
+    }
+    {   // A value out of range counts as entered but has no value: what needs it is empty.
+        Sheet s = typed(Machine::Lever, {{R::First, 6}, {R::Second, 2}});
+        typeAll(s, Machine::Lever, {{R::Second, -2}});
+        EXPECT_EQ(s.state("LL2"), FieldState::Invalid);
+        expectEmpty(s, {"LTA"});
+        expectShown(s, {{"LL1", "6"}});
     }
 }
 
-TEST(MechanicalAdvantage, PagesKeepTheirOwnValuesAndEntries)
+TEST(MechanicalAdvantage, PagesKeepTheirOwnValues)
 {
-    MechanicalAdvantage w;
-    w.keyUp(Machine::Gears, R::First, 40);
-    w.keyUp(Machine::Lever, R::First, 6);
-    EXPECT_FALSE(w.entered(Machine::Lever, R::Second));
-    w.keyUp(Machine::Lever, R::Second, 2);
-    EXPECT_EQ(w.fields().text("LTA"), "3.0000");
-    EXPECT_EQ(w.fields().text("GTA"), "0.0000") << "the gears page has one value only";
-    w.keyUp(Machine::Gears, R::Second, 10);
-    EXPECT_EQ(w.fields().text("GTA"), "4.0000");
-    EXPECT_EQ(w.fields().text("LTA"), "3.0000");
-    w.clear();
-    EXPECT_EQ(w.fields().text("GTA"), "0.0000");
-    EXPECT_FALSE(w.entered(Machine::Gears, R::First));
+    Sheet s = designSheet(mechanicalAdvantageDesign());
+    typeAll(s, Machine::Gears, {{R::First, 40}});
+    typeAll(s, Machine::Lever, {{R::First, 6}, {R::Second, 2}});
+    expectShown(s, {{"LTA", "3.0000"}, {"GBigN", "40"}});
+    typeAll(s, Machine::Gears, {{R::Second, 10}});
+    expectShown(s, {{"GTA", "4.0000"}, {"LTA", "3.0000"}});
 }
 
 TEST(MechanicalAdvantage, EntryKeys)
@@ -131,8 +164,8 @@ TEST(MechanicalAdvantage, EntryKeys)
 
 TEST(MechanicalAdvantage, ReportLines)
 {
-    const MechanicalAdvantage gears = typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}});
-    FieldTexts t = gears.fields().texts();
+    const Sheet gears = typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}});
+    FieldTexts t = textsOf(gears);
     t.set("TAControl", "Gears");
     const Report r = mechanicalAdvantageReport(t);
     const QStringList lines = {" THEORETICAL ADVANTAGE", " --- Gears --- ", " Theoretical Advantage: 4 : 1",
@@ -141,12 +174,12 @@ TEST(MechanicalAdvantage, ReportLines)
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
     EXPECT_EQ(r.printerLines(), lines);
 
-    const MechanicalAdvantage wheel = typed(Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}});
-    EXPECT_EQ(mechanicalAdvantageReport(Machine::WheelAxle, wheel.fields().texts()).clipboardLines(),
+    const Sheet wheel = typed(Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}});
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::WheelAxle, textsOf(wheel)).clipboardLines(),
               (QStringList{" THEORETICAL ADVANTAGE", " --- Wheel and Axle --- ", " Theoretical Advantage: 10",
                            " Length of lever, l: 0.5", " Radius of axle, r: 0.05"}));
-    const MechanicalAdvantage piston = typed(Machine::Piston, {{R::First, 3}, {R::Second, 1}});
-    EXPECT_EQ(mechanicalAdvantageReport(Machine::Piston, piston.fields().texts()).clipboardLines()[4],
+    const Sheet piston = typed(Machine::Piston, {{R::First, 3}, {R::Second, 1}});
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::Piston, textsOf(piston)).clipboardLines()[4],
               " Radius of small pisotn, r: 1");
     EXPECT_EQ(machineFromPage("WheelAxle"), Machine::WheelAxle);
 }

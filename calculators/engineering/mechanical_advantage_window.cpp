@@ -2,18 +2,14 @@
 
 #include "calculators/engineering/machine_pictures.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
 
 #include <QPainter>
 
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
 using namespace design;
-using engineering::Machine;
-using engineering::MachineRole;
 
 constexpr Box Boxes[] = {
     title("WorkTitle", "Theoretical Mechanical Advantage", {8, 4, 602, 30}),
@@ -29,9 +25,14 @@ constexpr Box Boxes[] = {
     page("WheelAxle", "  Wheel and Axle  ", "TAControl"),
 };
 
+// Advantages up to a thousand million to one; dimensions (and teeth) up to a
+// million of the user's unit.
+constexpr double MostAdvantage = 1e9, MostDimension = 1e6;
 #define VELMAR_MACHINE(TA, A, B, ACAPTION, BCAPTION)                                                           \
-    {.name = TA, .label = "Theoretical Advantage:", .decimals = 4, .unit = ": 1"},                             \
-        {.name = A, .label = ACAPTION, .decimals = 4}, {.name = B, .label = BCAPTION, .decimals = 4},
+    {.name = TA, .label = "Theoretical Advantage:", .decimals = 4, .unit = ": 1", .min = 0,                  \
+     .max = MostAdvantage},                                                                                     \
+        {.name = A, .label = ACAPTION, .decimals = 4, .min = 0, .max = MostDimension},                         \
+        {.name = B, .label = BCAPTION, .decimals = 4, .min = 0, .max = MostDimension},
 constexpr Field Pulley[] = {VELMAR_MACHINE("DPTA", "DPBigR", "DPLittleR", "Radius of large pully, R:",
                                            "Radius of small pully, r:")};
 constexpr Field GearRows[] = {VELMAR_MACHINE("GTA", "GBigN", "GLittleN", "Number of gear teeth, N:",
@@ -83,7 +84,9 @@ const FrameOptions WorkFrame{
     .printHint = QStringLiteral("Print results."),
     .clearHint = QStringLiteral("Clear all entered values"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
-    .report = engineering::mechanicalAdvantageReport,
+    .report = mechanicalAdvantageReport,
+    .firstFocus = "DPTA",
+    .onSheet = true,
 };
 
 // The picture of a page's machine.
@@ -95,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        engineering::drawMachine(p, m_machine, rect());
+        drawMachine(p, m_machine, rect());
     }
 
 private:
@@ -104,35 +107,30 @@ private:
 
 } // namespace
 
+const design::Design &mechanicalAdvantageDesign()
+{
+    return WorkFrame.design;
+}
+
 TWorkDlg::TWorkDlg(QWidget *owner)
     : CalculatorFrame(owner, WorkFrame)
-    , TAControl(pageControl("TAControl"))
 {
-    for (int i = 0; i < engineering::MachineCount; ++i) {
+    for (int i = 0; i < MachineCount; ++i) {
         const Machine m = Machine(i);
-        const engineering::MachinePage &p = engineering::machinePage(m);
+        const MachinePage &p = machinePage(m);
         auto *picture = new MachinePicture(m, control(p.page));
         picture->setObjectName(QString::fromLatin1(p.page) + QStringLiteral("Picture"));
         picture->setGeometry(310, 6, 270, 200);
-        const std::pair<const char *, MachineRole> roles[] = {
-            {p.advantage, MachineRole::Advantage}, {p.first, MachineRole::First}, {p.second, MachineRole::Second}};
-        for (const auto &[name, role] : roles) {
-            const char *fieldName = name;
-            const MachineRole r = role;
-            onKeyRelease(fieldName, [this, m, r, fieldName](int key) {
-                if (!engineering::mechanicalEntryKey(key, keyFromKeypad(), field(fieldName)->decimalSeparator()))
+        for (const char *name : {p.advantage, p.first, p.second})
+            onKeyRelease(name, [this, m](Sheet &s, int key) {
+                // Values are taken on the keys that enter them (digits, Backspace ...).
+                if (!mechanicalEntryKey(key, keyFromKeypad(), s.separator()))
                     return;
-                QString message;
-                m_binding.run([&] { message = m_logic.keyUp(m, r, m_logic.fields()[QString::fromLatin1(fieldName)]); });
+                const QString message = mechanicalKeyUp(s, m);
                 if (!message.isEmpty())
                     messages().information(this, message, QStringLiteral("Velmar"));
             });
-        }
     }
-    onClear([this] {
-        m_logic.clear();
-        m_binding.pull();
-    });
 }
 
-} // namespace velmar
+} // namespace velmar::engineering

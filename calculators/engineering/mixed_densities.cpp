@@ -50,62 +50,81 @@ PercentStatus percentStatus(long double percent1, long double percent2)
     return s;
 }
 
-MixedDensities::MixedDensities()
-    : m_f{{"Den1Edit", 3}, {"Den2Edit", 3}, {"Per1Edit", 2}, {"Per2Edit", 2}, {"ComDenEdit", 3}}
-{
-    m_status = percentStatus(0, 0);
-}
+namespace {
 
-void MixedDensities::check()
+bool keyedInto(const Sheet &s, std::initializer_list<const char *> fields)
 {
-    m_status = percentStatus(m_f["Per1Edit"], m_f["Per2Edit"]);
-}
-
-QString MixedDensities::keyUp(const QString &field, long double typed)
-{
-    m_f.setTyped(field, typed);
-    const long double D1 = m_f["Den1Edit"], D2 = m_f["Den2Edit"], M = m_f["ComDenEdit"];
-    const double p1 = double(m_f["Per1Edit"]) / 100, p2 = double(m_f["Per2Edit"]) / 100;
-    const double total = (p1 + p2) * 100;
-    if (total != 100 && !m_mixtureKeyed)
-        m_f.set("ComDenEdit", 0);
-    if (D1 != 0 && D2 != 0) {
-        if (p1 != 0 && p2 != 0 && m_densityKeyed && m_percentKeyed && inPercentRange(p1) && inPercentRange(p2)
-            && 99.99 < total && total < 100.01) {
-            const long double sum = p1 / D1 + p2 / D2;
-            m_f.set("ComDenEdit", sum != 0 ? 1 / sum : std::numeric_limits<long double>::quiet_NaN());
-            check();
-            return {};
-        }
-        if (M != 0 && m_densityKeyed && m_mixtureKeyed) {
-            if (D1 > D2) {
-                m_f.set("Per1Edit", (D1 * D2 / M - D1) / (D2 - D1) * 100);
-                m_f.set("Per2Edit", 100 - m_f["Per1Edit"]);
-            } else if (D2 > D1) {
-                m_f.set("Per2Edit", (D1 * D2 / M - D2) / (D1 - D2) * 100);
-                m_f.set("Per1Edit", 100 - m_f["Per2Edit"]);
-            }
-            check();
-            return {};
-        }
+    for (const char *f : fields) {
+        const FieldState state = s.state(QString::fromLatin1(f));
+        if (state == FieldState::Typed || state == FieldState::Invalid)
+            return true;
     }
+    return false;
+}
+
+bool notZero(Number v)
+{
+    return v && *v != 0;
+}
+
+} // namespace
+
+PercentStatus mixedDensitiesStatus(const Sheet &s)
+{
+    // An empty percentage adds nothing to the total.
+    return percentStatus(s["Per1Edit"].valueOr(0), s["Per2Edit"].valueOr(0));
+}
+
+QString mixedDensitiesKeyUp(Sheet &s)
+{
+    const Number D1 = s["Den1Edit"], D2 = s["Den2Edit"], M = s["ComDenEdit"];
+    const Number p1 = s["Per1Edit"] / 100, p2 = s["Per2Edit"] / 100;
+    const bool densityKeyed = keyedInto(s, {"Den1Edit", "Den2Edit"});
+    const bool percentKeyed = keyedInto(s, {"Per1Edit", "Per2Edit"});
+    const bool mixtureKeyed = keyedInto(s, {"ComDenEdit"});
+    const Number total = (p1 + p2) * 100;
+    const bool totalNearHundred = total && 99.99L < *total && *total < 100.01L;
+    const bool percentsValid = p1 && p2 && *p1 >= 0 && *p1 <= 1 && *p2 >= 0 && *p2 <= 1;
     QString message;
-    if (p1 != 0 && p2 != 0 && M != 0 && m_percentKeyed && m_mixtureKeyed) {
-        message = QString::fromLatin1(MixDenInfinite);
-        // What was typed so far cannot be solved: start counting entries anew,
-        // so the next key does not bring the same box again.
-        m_densityKeyed = m_percentKeyed = m_mixtureKeyed = false;
+    if (notZero(D1) && notZero(D2) && notZero(p1) && notZero(p2) && densityKeyed && percentKeyed && percentsValid
+        && totalNearHundred) {
+        // The mixture from the concentrations: the volumes add up.
+        s.set("ComDenEdit", 1 / (p1 / D1 + p2 / D2));
+    } else if (notZero(D1) && notZero(D2) && notZero(M) && densityKeyed && mixtureKeyed) {
+        // The concentrations from the mixture, the denser material's first.
+        if (*D1 > *D2) {
+            s.set("Per1Edit", (D1 * D2 / M - D1) / (D2 - D1) * 100);
+            s.set("Per2Edit", 100 - s["Per1Edit"]);
+        } else if (*D2 > *D1) {
+            s.set("Per2Edit", (D1 * D2 / M - D2) / (D1 - D2) * 100);
+            s.set("Per1Edit", 100 - s["Per2Edit"]);
+        }
+    } else {
+        // No mixture density follows from what was typed: a figure from values
+        // no longer there goes, the start (0) stays.
+        if (!mixtureKeyed && !(M && *M == 0))
+            s.set("ComDenEdit", Number());
+        if (notZero(p1) && notZero(p2) && notZero(M) && percentKeyed && mixtureKeyed)
+            message = QString::fromLatin1(MixDenInfinite);
     }
-    check();
+    s.setText("Label13", mixedDensitiesStatus(s).text);
     return message;
 }
 
-void MixedDensities::clear()
+void mixedDensitiesUnitKeyUp(Sheet &s)
 {
-    m_densityKeyed = m_percentKeyed = m_mixtureKeyed = false;
-    m_f.setAll(0);
-    m_unit.clear();
-    m_status = percentStatus(0, 0);
+    const QString typed = s.typingField();
+    const QString unit = s.text(typed);
+    for (const char *name : {"Den1Unit", "Den2Unit", "DenComUnit"})
+        if (typed != QLatin1String(name))
+            s.setText(QString::fromLatin1(name), unit);
+}
+
+void mixedDensitiesClear(Sheet &s)
+{
+    for (const char *name : {"Den1Unit", "Den2Unit", "DenComUnit"})
+        s.setText(QString::fromLatin1(name), QString());
+    s.setText("Label13", QString::fromLatin1(MixDenStartStatus));
 }
 
 Report mixedDensitiesReport(const FieldTexts &t)

@@ -5,7 +5,7 @@
 // (the volumes add up), and from D1, D2 and M the fraction of the denser one
 // follows by solving that relation.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -24,42 +24,24 @@ struct PercentStatus {
 // The percent check on the percentages as shown.
 PercentStatus percentStatus(long double percent1, long double percent2);
 
-class MixedDensities {
-public:
-    MixedDensities();
+// The status line Label13 as the window opens and after Clear.
+inline constexpr const char *MixDenStartStatus =
+    "Total of percent concentrations should equal 100 and now equals 0 percent.";
 
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // A key going down in a density, percent or mixture field.
-    void densityKeyDown() { m_densityKeyed = true; }
-    void percentKeyDown() { m_percentKeyed = true; }
-    void mixtureKeyDown() { m_mixtureKeyed = true; }
-
-    // A key released in one of the five numeric fields, with the value typed
-    // there. Returns the error message to show, or an empty text.
-    QString keyUp(const QString &field, long double typed);
-
-    PercentStatus status() const { return m_status; }
-
-    // The unit typed into any of the three unit fields; all three read alike.
-    void setUnit(const QString &unit) { m_unit = unit; }
-    QString unit() const { return m_unit; }
-
-    void clear();
-
-    bool densityKeyed() const { return m_densityKeyed; }
-    bool percentKeyed() const { return m_percentKeyed; }
-    bool mixtureKeyed() const { return m_mixtureKeyed; }
-
-private:
-    void check();
-
-    Fields m_f;
-    QString m_unit;
-    PercentStatus m_status;
-    bool m_densityKeyed = false, m_percentKeyed = false, m_mixtureKeyed = false;
-};
+// The handlers on the window's sheet. A density, percentage or mixture density
+// counts as keyed in when the user typed into its field (a value the window
+// computed does not count).
+// A key released in one of the five numeric fields: the mixture density from
+// the densities and the percentages, or the percentages from the densities and
+// the mixture density, then the status line. Returns the error message to show
+// (percentages and a mixture density typed without both densities), or empty.
+QString mixedDensitiesKeyUp(Sheet &s);
+// A key in a unit field: the other two take its text.
+void mixedDensitiesUnitKeyUp(Sheet &s);
+// The status line from the percentages as the fields show them.
+PercentStatus mixedDensitiesStatus(const Sheet &s);
+// Clear (after the fields are back at 0): the units empty, the status line as at the start.
+void mixedDensitiesClear(Sheet &s);
 
 // The report from the texts exactly as shown (numbers not reformatted).
 Report mixedDensitiesReport(const FieldTexts &t);

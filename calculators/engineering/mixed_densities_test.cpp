@@ -1,4 +1,5 @@
 #include "calculators/engineering/mixed_densities.h"
+#include "calculators/engineering/mixed_densities_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,49 +7,54 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
-
-enum Kind { Density, Percent, Mixture };
 
 struct Typed {
     const char *field;
     long double value;
 };
 
-Kind kindOf(const QString &field)
-{
-    return field.startsWith("Den") ? Density : field.startsWith("Per") ? Percent : Mixture;
-}
-
-// Types each value as a key going down and coming up in its field.
-QString type(MixedDensities &m, std::initializer_list<Typed> typed)
+// Types each value into its field, each key followed by the computation; the
+// last message is returned.
+QString type(Sheet &s, std::initializer_list<Typed> typed)
 {
     QString message;
-    for (const Typed &t : typed) {
-        switch (kindOf(t.field)) {
-        case Density: m.densityKeyDown(); break;
-        case Percent: m.percentKeyDown(); break;
-        case Mixture: m.mixtureKeyDown(); break;
-        }
-        const QString msg = m.keyUp(t.field, t.value);
-        if (!msg.isEmpty())
-            message = msg;
-    }
+    for (const Typed &t : typed)
+        typeValue(s, t.field, t.value, [&message](Sheet &sheet) {
+            const QString m = mixedDensitiesKeyUp(sheet);
+            if (!m.isEmpty())
+                message = m;
+        });
     return message;
+}
+
+Sheet typed(std::initializer_list<Typed> values)
+{
+    Sheet s = designSheet(mixedDensitiesDesign());
+    type(s, values);
+    return s;
+}
+
+TEST(MixedDensities, OpensAtZeroWithTheStartingStatus)
+{
+    const Sheet s = designSheet(mixedDensitiesDesign());
+    expectShown(s, {{"Den1Edit", "0.000"}, {"Per1Edit", "0.00"}, {"ComDenEdit", "0.000"},
+                    {"Label13", MixDenStartStatus}, {"Den1Unit", ""}});
+    EXPECT_FALSE(mixedDensitiesStatus(s).green);
 }
 
 TEST(MixedDensities, MixtureFromConcentrations)
 {
     // Independent: 50 g of 1.0 g/cm3 and 50 g of 0.8 g/cm3 take 50 + 62.5 cm3, so
     // 100 g / 112.5 cm3 = 0.8889.
-    MixedDensities m;
-    type(m, {{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
-    EXPECT_EQ(m.fields().text("ComDenEdit"), "0.889");
-    EXPECT_NEAR(double(1 / (0.5L / 1 + 0.5L / 0.8L)), 100 / 112.5, 1e-15);
-    EXPECT_TRUE(m.status().green);
-    EXPECT_TRUE(m.status().fieldsGreen);
-    EXPECT_EQ(m.status().text, "Total of percent concentrations should equal 100 and now equals 100 percent.");
+    const Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
+    expectShown(s, {{"ComDenEdit", "0.889"},
+                    {"Label13", "Total of percent concentrations should equal 100 and now equals 100 percent."}});
+    EXPECT_NEAR(double(*s["ComDenEdit"]), 100 / 112.5, 1e-15);
+    EXPECT_TRUE(mixedDensitiesStatus(s).green);
+    EXPECT_TRUE(mixedDensitiesStatus(s).fieldsGreen);
 }
 
 TEST(MixedDensities, ConcentrationsFromTheMixture)
@@ -56,16 +62,15 @@ TEST(MixedDensities, ConcentrationsFromTheMixture)
     // Independent: a mass fraction x of the 1.0 material in a mixture of 0.889 solves
     // x / 1 + (1 - x) / 0.8 = 1 / 0.889, x = 0.50056.
     for (const bool denserFirst : {true, false}) {
-        MixedDensities m;
-        type(m, {{"Den1Edit", denserFirst ? 1 : 0.8L}, {"Den2Edit", denserFirst ? 0.8L : 1}, {"ComDenEdit", 0.889L}});
-        EXPECT_EQ(m.fields().text(denserFirst ? "Per1Edit" : "Per2Edit"), "50.06");
-        EXPECT_EQ(m.fields().text(denserFirst ? "Per2Edit" : "Per1Edit"), "49.94");
-        EXPECT_TRUE(m.status().green);
+        const Sheet s = typed({{"Den1Edit", denserFirst ? 1 : 0.8L}, {"Den2Edit", denserFirst ? 0.8L : 1},
+                               {"ComDenEdit", 0.889L}});
+        expectShown(s, {{denserFirst ? "Per1Edit" : "Per2Edit", "50.06"}, {denserFirst ? "Per2Edit" : "Per1Edit", "49.94"}},
+                    denserFirst ? "denser first" : "denser second");
+        EXPECT_TRUE(mixedDensitiesStatus(s).green);
     }
-    MixedDensities equal;
-    type(equal, {{"Per1Edit", 30}, {"Per2Edit", 70}});
+    Sheet equal = typed({{"Per1Edit", 30}, {"Per2Edit", 70}});
     type(equal, {{"Den1Edit", 1}, {"Den2Edit", 1}, {"ComDenEdit", 1}});
-    EXPECT_EQ(equal.fields().text("Per1Edit"), "30.00") << "equal densities leave the percentages";
+    expectShown(equal, {{"Per1Edit", "30"}}, "equal densities leave the percentages");
 }
 
 TEST(MixedDensities, PercentCheck)
@@ -86,60 +91,67 @@ TEST(MixedDensities, PercentCheck)
         const PercentStatus s = percentStatus(c.p1, c.p2);
         EXPECT_EQ(s.text, c.text) << double(c.p1) << " " << double(c.p2);
         EXPECT_EQ(s.green, c.green) << double(c.p1) << " " << double(c.p2);
-        if (c.p1 < 0)
+        if (c.p1 < 0) {
             EXPECT_FALSE(s.fieldsGreen);
+        }
     }
-    MixedDensities m;
-    type(m, {{"Per1Edit", 40}, {"Per2Edit", 50}});
-    EXPECT_EQ(m.fields().text("ComDenEdit"), "0.000");
-    // No mixture from percentages outside 0..100.
-    MixedDensities n;
-    type(n, {{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", -10}, {"Per2Edit", 110}});
-    EXPECT_EQ(n.fields().text("ComDenEdit"), "0.000");
+    // Percentages that do not add up give no mixture density: it keeps its start,
+    // and one computed before goes.
+    Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 40}, {"Per2Edit", 50}});
+    expectShown(s, {{"ComDenEdit", "0.000"}});
+    type(s, {{"Per1Edit", 50}});
+    expectShown(s, {{"ComDenEdit", "0.889"}});
+    type(s, {{"Per1Edit", 40}});
+    expectEmpty(s, {"ComDenEdit"});
+    expectShown(s, {{"Label13", "Total of percent concentrations should equal 100 and now equals 90 percent."}});
+    // A percentage out of range is no number: no mixture from it.
+    Sheet n = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
+    type(n, {{"Per2Edit", 150}});
+    EXPECT_EQ(n.state("Per2Edit"), FieldState::Invalid);
+    expectEmpty(n, {"ComDenEdit"});
 }
 
-TEST(MixedDensities, InfiniteSolutionsMessageComesOnce)
+TEST(MixedDensities, InfiniteSolutionsWhenADensityIsMissing)
 {
-    MixedDensities m;
-    const QString message = type(m, {{"Per1Edit", 50}, {"Per2Edit", 50}, {"ComDenEdit", 0.9L}});
+    Sheet s = designSheet(mixedDensitiesDesign());
+    const QString message = type(s, {{"Per1Edit", 50}, {"Per2Edit", 50}, {"ComDenEdit", 0.9L}});
     EXPECT_EQ(message, "Cannot calculate individual densities from % and mixed density. The possible results are "
                        "infinite!");
-    EXPECT_TRUE(type(m, {{"ComDenEdit", 0.95L}}).isEmpty()) << "one more digit brings no second box";
+    EXPECT_EQ(type(s, {{"Den1Edit", 1}}), message) << "one density is not enough";
+    EXPECT_TRUE(type(s, {{"Den2Edit", 0.8L}}).isEmpty()) << "both densities: the mixture follows";
+    expectShown(s, {{"ComDenEdit", "0.889"}});
 }
 
-TEST(MixedDensities, OppositeDensitiesGiveNoMixture)
+TEST(MixedDensities, UnitsReadAlike)
 {
-    MixedDensities m;
-    type(m, {{"Den1Edit", 1}, {"Den2Edit", -1}, {"Per1Edit", 50}, {"Per2Edit", 50}});
-    EXPECT_TRUE(m.fields().isEmpty("ComDenEdit"));
+    Sheet s = designSheet(mixedDensitiesDesign());
+    s.setText("Den2Unit", "g/cm3");
+    s.typing("Den2Unit");
+    mixedDensitiesUnitKeyUp(s);
+    s.typing(QString());
+    expectShown(s, {{"Den1Unit", "g/cm3"}, {"Den2Unit", "g/cm3"}, {"DenComUnit", "g/cm3"}});
 }
 
 TEST(MixedDensities, ClearAndReport)
 {
-    MixedDensities m;
-    m.setUnit("g/cm3");
-    type(m, {{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
-    FieldTexts t = m.fields().texts();
+    Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
     for (const char *unit : {"Den1Unit", "Den2Unit", "DenComUnit"})
-        t.set(unit, m.unit());
-    const Report r = mixedDensitiesReport(t);
+        s.setText(unit, "g/cm3");
+    const Report r = mixedDensitiesReport(textsOf(s));
+    // The texts as the fields show them: typed values as typed, computed ones with
+    // the field's decimals.
     const QStringList lines = {" MIXED DENSITIES",
-                               " Density of Material No. 1 = 1.000 g/cm3",
-                               " Density of Material No. 2 = 0.800 g/cm3",
-                               " Concentration of Material No. 1 = 50.00%",
-                               " Concentration of Material No. 2 = 50.00%",
+                               " Density of Material No. 1 = 1 g/cm3",
+                               " Density of Material No. 2 = 0.8 g/cm3",
+                               " Concentration of Material No. 1 = 50%",
+                               " Concentration of Material No. 2 = 50%",
                                " Density of Mixture = 0.889 g/cm3"};
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.printerLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({"   ", QString(48, '*'), " "}) + lines);
 
-    m.clear();
-    EXPECT_FALSE(m.densityKeyed() || m.percentKeyed() || m.mixtureKeyed());
-    EXPECT_TRUE(m.unit().isEmpty());
-    EXPECT_EQ(m.status().text, "Total of percent concentrations should equal 100 and now equals 0 percent.");
-    EXPECT_FALSE(m.status().green);
-    for (const auto &f : m.fields().fields())
-        EXPECT_EQ(f.value, 0);
+    mixedDensitiesClear(s);
+    expectShown(s, {{"Den1Unit", ""}, {"DenComUnit", ""}, {"Label13", MixDenStartStatus}});
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 // The Mixing Densities window: the density of a mixture of two materials, or their percentages.
 
 #include "calculators/engineering/mixed_densities.h"
-#include "calculators/engineering/engineering_window.h"
 #include "core/calculator_frame.h"
 
-class QLineEdit;
+namespace velmar::engineering {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &mixedDensitiesDesign();
 
 class TMixDenDlg : public CalculatorFrame {
     Q_OBJECT
@@ -15,13 +15,8 @@ public:
     explicit TMixDenDlg(QWidget *owner = nullptr);
 
 private:
-    void showStatus();
-    void unitKeyUp(QLineEdit *from);
-    QLineEdit *Den1Unit;
-    QLineEdit *Den2Unit;
-    QLineEdit *DenComUnit;
-    engineering::MixedDensities m_logic;
-    engineering::FieldsBinding m_binding{this, &m_logic.fields()};
+    // The error message stands once for one state of the fields, not at every key.
+    bool m_infiniteTold = false;
 };
 
-} // namespace velmar
+} // namespace velmar::engineering

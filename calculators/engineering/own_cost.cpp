@@ -1,6 +1,10 @@
 #include "calculators/engineering/own_cost.h"
 
+#include "calculators/engineering/engineering_window_support.h"
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace velmar::engineering {
@@ -52,135 +56,47 @@ long double adjustedResidualValue(long double residual, long double inflationPer
     return residual / factor;
 }
 
-OwnCost::OwnCost()
-    : m_f{{"DPEdit", 2},     {"RVDPEdit", 2},       {"RVPerCentEdit", 2}, {"RVEdit", 2},
-          {"AIREdit", 2},    {"ARVEdit", 2},        {"IntHEdit", 1},      {"IntULEdit", 1},
-          {"IntPerCentEdit", 2}, {"IntHCEdit", 2},  {"DCEdit", 2},        {"InsCostEdit", 2},
-          {"InsHEdit", 1},   {"InsHCEdit", 2},      {"TaxCostEdit", 2},   {"TaxHEdit", 1},
-          {"TaxHCEdit", 2},  {"OCEdit", 2},         {"THCOEdit", 2},      {"THCOOEdit", 2}}
+void ownCostKeyUp(Sheet &s, const QString &field)
 {
-}
-
-void OwnCost::DPEditKeyUp(long double typed)
-{
-    m_f.setTyped("DPEdit", typed);
-    m_f.set("RVDPEdit", m_f["DPEdit"]);
-    CalcAndShow();
-}
-
-void OwnCost::RVDPEditKeyUp(long double typed)
-{
-    m_f.setTyped("RVDPEdit", typed);
-    m_f.set("DPEdit", m_f["RVDPEdit"]);
-    m_f.set("RVEdit", m_f["RVDPEdit"] * m_f["RVPerCentEdit"] / 100);
-    CalcAndShow();
-}
-
-void OwnCost::RVPerCentEditKeyUp(long double typed)
-{
-    m_f.setTyped("RVPerCentEdit", typed);
-    m_f.set("RVEdit", m_f["RVDPEdit"] * m_f["RVPerCentEdit"] / 100);
-    CalcAndShow();
-}
-
-void OwnCost::RVEditKeyUp(long double typed)
-{
-    m_f.setTyped("RVEdit", typed);
-    if (m_f["RVDPEdit"] != 0)
-        m_f.set("RVPerCentEdit", m_f["RVEdit"] / m_f["RVDPEdit"] * 100);
-    CalcAndShow();
-}
-
-void OwnCost::IntHEditKeyUp(long double typed)
-{
-    m_f.setTyped("IntHEdit", typed);
-    m_f.set("InsHEdit", m_f["IntHEdit"]);
-    m_f.set("TaxHEdit", m_f["IntHEdit"]);
-    CalcAndShow();
-}
-
-void OwnCost::InsHEditKeyUp(long double typed)
-{
-    m_f.setTyped("InsHEdit", typed);
-    m_f.set("IntHEdit", m_f["InsHEdit"]);
-    m_f.set("TaxHEdit", m_f["InsHEdit"]);
-    perUse("InsCostEdit", "InsHEdit", "InsHCEdit");
-    CalcAndShow();
-}
-
-void OwnCost::TaxHEditKeyUp(long double typed)
-{
-    m_f.setTyped("TaxHEdit", typed);
-    m_f.set("InsHEdit", m_f["TaxHEdit"]);
-    m_f.set("IntHEdit", m_f["TaxHEdit"]);
-    perUse("TaxCostEdit", "TaxHEdit", "TaxHCEdit");
-    CalcAndShow();
-}
-
-void OwnCost::perUse(const char *costPerYear, const char *usePerYear, const char *costPerUse)
-{
-    if (m_f[usePerYear] != 0)
-        m_f.set(costPerUse, m_f[costPerYear] / m_f[usePerYear]);
-}
-
-void OwnCost::InsCostEditKeyUp(long double typed)
-{
-    m_f.setTyped("InsCostEdit", typed);
-    perUse("InsCostEdit", "InsHEdit", "InsHCEdit");
-    CalcAndShow();
-}
-
-void OwnCost::TaxCostEditKeyUp(long double typed)
-{
-    m_f.setTyped("TaxCostEdit", typed);
-    perUse("TaxCostEdit", "TaxHEdit", "TaxHCEdit");
-    CalcAndShow();
-}
-
-void OwnCost::plainKeyUp(const QString &field, long double typed)
-{
-    m_f.setTyped(field, typed);
-    CalcAndShow();
-}
-
-void OwnCost::CalcAndShow()
-{
-    const long double L = m_f["IntULEdit"];
-    // 1. Adjusted residual value (empty when the inflation factor has no usable value).
-    m_f.set("ARVEdit", adjustedResidualValue(m_f["RVEdit"], m_f["AIREdit"], L));
-    // 2.
-    const long double U = m_f["IntHEdit"];
-    const long double i = m_f["IntPerCentEdit"];
-    const long double P = m_f["DPEdit"];
-    // 3., 4.
-    perUse("InsCostEdit", "InsHEdit", "InsHCEdit");
-    perUse("TaxCostEdit", "TaxHEdit", "TaxHCEdit");
-
-    auto totals = [this] {
-        const long double ownership = m_f["DCEdit"] + m_f["IntHCEdit"] + m_f["InsHCEdit"] + m_f["TaxHCEdit"];
-        m_f.set("THCOEdit", ownership);
-        m_f.set("THCOOEdit", m_f["DCEdit"] + m_f["IntHCEdit"] + m_f["InsHCEdit"] + m_f["TaxHCEdit"] + m_f["OCEdit"]);
-    };
-    // 5.
-    if (L != 0 && U != 0) {
-        m_f.set("IntHCEdit", P * ((L + 1) / (2 * L)) * (i / 100) / U);
-        m_f.set("DCEdit", (P - m_f["ARVEdit"]) / (L * U));
-        totals();
+    // The price and each use per year appear more than once: the copies follow
+    // the one typed.
+    const QString uses[] = {QStringLiteral("IntHEdit"), QStringLiteral("InsHEdit"), QStringLiteral("TaxHEdit")};
+    if (field == QLatin1String("DPEdit")) {
+        s.set("RVDPEdit", s["DPEdit"]);
+    } else if (field == QLatin1String("RVDPEdit")) {
+        s.set("DPEdit", s["RVDPEdit"]);
+        s.set("RVEdit", s["RVDPEdit"] * s["RVPerCentEdit"] / 100);
+    } else if (field == QLatin1String("RVPerCentEdit")) {
+        s.set("RVEdit", s["RVDPEdit"] * s["RVPerCentEdit"] / 100);
+    } else if (field == QLatin1String("RVEdit")) {
+        // Without a price the percentage stays as it is.
+        if (const Number price = s["RVDPEdit"]; price && *price != 0)
+            s.set("RVPerCentEdit", s["RVEdit"] / price * 100);
+    } else if (std::find(std::begin(uses), std::end(uses), field) != std::end(uses)) {
+        for (const QString &use : uses)
+            if (use != field)
+                s.set(use, s[field]);
     }
-    // 6.
-    if (L == 0) {
-        m_f.set("IntHCEdit", 0);
-        m_f.set("DCEdit", 0);
-        totals();
-    }
-    // 7.
-    if (U == 0) {
-        m_f.set("InsHCEdit", 0);
-        m_f.set("TaxHCEdit", 0);
-        m_f.set("IntHCEdit", 0);
-        m_f.set("DCEdit", 0);
-        totals();
-    }
+    ownCostCalc(s);
+}
+
+void ownCostCalc(Sheet &s)
+{
+    const Number L = s["IntULEdit"], U = s["IntHEdit"], i = s["IntPerCentEdit"], P = s["DPEdit"];
+    const Number ARV = apply(adjustedResidualValue, s["RVEdit"], s["AIREdit"], L);
+    s.set("ARVEdit", ARV);
+    // Per unit of use: a use or a life of 0 leaves these empty.
+    const Number insurance = s["InsCostEdit"] / s["InsHEdit"];
+    const Number otherFixed = s["TaxCostEdit"] / s["TaxHEdit"];
+    const Number interest = P * ((L + 1) / (2 * L)) * (i / 100) / U;
+    const Number depreciation = (P - ARV) / (L * U);
+    s.set("InsHCEdit", insurance);
+    s.set("TaxHCEdit", otherFixed);
+    s.set("IntHCEdit", interest);
+    s.set("DCEdit", depreciation);
+    const Number ownership = depreciation + interest + insurance + otherFixed;
+    s.set("THCOEdit", ownership);
+    s.set("THCOOEdit", ownership + s["OCEdit"]);
 }
 
 OwnKindTexts ownKindTexts(OwnKind kind)
@@ -222,7 +138,21 @@ namespace {
 // The three wordings of the report.
 enum class Wording { Clipboard, File, Print };
 
-QStringList basisLines(OwnKind kind, Wording w, const FieldTexts &t)
+// The fields' texts with their decimals, as the report gives them.
+class OwnCostTexts {
+public:
+    explicit OwnCostTexts(const FieldTexts &t) : m_t(t) {}
+    QString operator[](const char *name) const
+    {
+        static const QStringList oneDecimal = {"IntHEdit", "IntULEdit", "InsHEdit", "TaxHEdit"};
+        return fixedNumber(m_t[name], oneDecimal.contains(QLatin1String(name)) ? 1 : 2);
+    }
+
+private:
+    const FieldTexts &m_t;
+};
+
+QStringList basisLines(OwnKind kind, Wording w, const OwnCostTexts &t)
 {
     const bool hourly = kind == OwnKind::Hourly;
     const bool km = kind == OwnKind::Kilometers;
@@ -267,8 +197,9 @@ QStringList basisLines(OwnKind kind, Wording w, const FieldTexts &t)
     return l;
 }
 
-QStringList ownCostLines(OwnKind kind, Wording w, const FieldTexts &t)
+QStringList ownCostLines(OwnKind kind, Wording w, const FieldTexts &shown)
 {
+    const OwnCostTexts t(shown);
     QStringList l{" COST OF OWNERSHIP",
                   " Delivered Price (total, including attachments) ",
                   "     " + t["DPEdit"],

@@ -8,7 +8,7 @@
 // P x (L + 1) / (2 L); depreciation is the price less the adjusted residual
 // value, spread over the life's use, (P - ARV) / (L U).
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -24,36 +24,17 @@ OwnKind ownKindFromIndex(int index);
 // life that is not whole).
 long double adjustedResidualValue(long double residual, long double inflationPercent, long double lifeYears);
 
-class OwnCost {
-public:
-    OwnCost();
+// The items of the basis list OwnKind.
+inline constexpr const char *OwnKindItems[] = {"Hourly", "Kilometers", "Miles"};
 
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // Key-release handlers: each takes the value typed into its field, does its
-    // own step and recomputes everything.
-    void DPEditKeyUp(long double typed);
-    void RVDPEditKeyUp(long double typed);
-    void RVPerCentEditKeyUp(long double typed);
-    void RVEditKeyUp(long double typed);
-    void IntHEditKeyUp(long double typed);
-    void InsHEditKeyUp(long double typed);
-    void TaxHEditKeyUp(long double typed);
-    void InsCostEditKeyUp(long double typed);
-    void TaxCostEditKeyUp(long double typed);
-    // IntULEdit, IntPerCentEdit, AIREdit, OCEdit: no own step.
-    void plainKeyUp(const QString &field, long double typed);
-
-    void CalcAndShow();
-    void clear() { m_f.setAll(0); }
-
-private:
-    // cost per unit of use := cost per year / use per year, when there is a use.
-    void perUse(const char *costPerYear, const char *usePerYear, const char *costPerUse);
-
-    Fields m_f;
-};
+// The handlers on the window's sheet. A key released in an input field does
+// the field's own step (the copies of the price and of the use per year follow
+// each other, the residual value follows its percentage and back), then
+// ownCostCalc.
+void ownCostKeyUp(Sheet &s, const QString &field);
+// Every result: the adjusted residual value, the costs per unit of use and
+// their totals. A result whose divisor is 0 or empty (no use, no life) is empty.
+void ownCostCalc(Sheet &s);
 
 // The labels, group captions and hints that the basis sets, by component name
 // ("InterestCostGroup", "HoursLabel", "IntHEdit" for a hint ...). Empty for

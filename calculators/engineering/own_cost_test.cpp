@@ -1,4 +1,5 @@
 #include "calculators/engineering/own_cost.h"
+#include "calculators/engineering/own_cost_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,100 +7,99 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
 // The worked example typed field by field.
-OwnCost ownCostExample()
+Sheet ownCostExample()
 {
-    OwnCost c;
-    c.DPEditKeyUp(100000);
-    c.RVPerCentEditKeyUp(20);
-    c.plainKeyUp("IntULEdit", 10);
-    c.plainKeyUp("AIREdit", 3);
-    c.IntHEditKeyUp(1000);
-    c.plainKeyUp("IntPerCentEdit", 8);
-    c.InsCostEditKeyUp(2000);
-    c.TaxCostEditKeyUp(1500);
-    c.plainKeyUp("OCEdit", 25);
-    return c;
+    Sheet s = designSheet(ownCostDesign());
+    typeIntoField(s, "DPEdit", 100000, ownCostKeyUp);
+    typeIntoField(s, "RVPerCentEdit", 20, ownCostKeyUp);
+    typeIntoField(s, "IntULEdit", 10, ownCostKeyUp);
+    typeIntoField(s, "AIREdit", 3, ownCostKeyUp);
+    typeIntoField(s, "IntHEdit", 1000, ownCostKeyUp);
+    typeIntoField(s, "IntPerCentEdit", 8, ownCostKeyUp);
+    typeIntoField(s, "InsCostEdit", 2000, ownCostKeyUp);
+    typeIntoField(s, "TaxCostEdit", 1500, ownCostKeyUp);
+    typeIntoField(s, "OCEdit", 25, ownCostKeyUp);
+    return s;
+}
+
+TEST(OwnCost, OpensWithInputsAtZeroAndNoResults)
+{
+    const Sheet s = designSheet(ownCostDesign());
+    expectShown(s, {{"DPEdit", "0.00"}, {"IntHEdit", "0.0"}, {"OCEdit", "0.00"}, {"OwnKind", "Hourly"}});
+    expectEmpty(s, {"ARVEdit", "IntHCEdit", "DCEdit", "InsHCEdit", "TaxHCEdit", "THCOEdit", "THCOOEdit"});
 }
 
 TEST(OwnCost, WorkedExample)
 {
-    OwnCost c = ownCostExample();
-    const Fields &f = c.fields();
+    const Sheet s = ownCostExample();
     // Independent: 20000 / 1.03^10 = 14881.878 (bc -l); interest 100000 x 11/20 x 0.08 / 1000 = 4.40;
-    // depreciation (100000 - 14881.88) / 10000 = 8.5118.
-    const struct {
-        const char *field, *shown;
-    } expected[] = {{"RVDPEdit", "100000.00"}, {"RVEdit", "20000.00"}, {"ARVEdit", "14881.88"},
+    // depreciation (100000 - 14881.878) / 10000 = 8.5118; 8.5118 + 4.4 + 2 + 1.5 = 16.4118.
+    expectShown(s, {{"RVDPEdit", "100000.00"}, {"RVEdit", "20000.00"}, {"ARVEdit", "14881.88"},
                     {"InsHEdit", "1000.0"},    {"TaxHEdit", "1000.0"},  {"IntHCEdit", "4.40"},
                     {"DCEdit", "8.51"},        {"InsHCEdit", "2.00"},   {"TaxHCEdit", "1.50"},
-                    {"THCOEdit", "16.41"},     {"THCOOEdit", "41.41"}};
-    for (const auto &e : expected)
-        EXPECT_EQ(f.text(e.field), e.shown) << e.field;
+                    {"THCOEdit", "16.41"},     {"THCOOEdit", "41.41"}});
+    EXPECT_NEAR(double(*s["THCOEdit"]), 16.41181, 0.00001) << "the total of the unrounded costs";
 }
 
 TEST(OwnCost, EdgeCases)
 {
-    {   // L = 0: the residual is not adjusted, interest and depreciation are 0.
-        OwnCost c = ownCostExample();
-        c.plainKeyUp("IntULEdit", 0);
-        EXPECT_EQ(c.fields().text("ARVEdit"), "20000.00");
-        EXPECT_EQ(c.fields().text("IntHCEdit"), "0.00");
-        EXPECT_EQ(c.fields().text("DCEdit"), "0.00");
-        EXPECT_EQ(c.fields().text("THCOEdit"), "3.50");
+    {   // L = 0: the residual is not adjusted; interest and depreciation over no life
+        // have no value, nor have the totals.
+        Sheet s = ownCostExample();
+        typeIntoField(s, "IntULEdit", 0, ownCostKeyUp);
+        expectShown(s, {{"ARVEdit", "20000.00"}, {"InsHCEdit", "2.00"}});
+        expectEmpty(s, {"IntHCEdit", "DCEdit", "THCOEdit", "THCOOEdit"});
     }
     for (const char *useField : {"IntHEdit", "InsHEdit", "TaxHEdit"}) {
-        // Use 0 in any of the three use fields: all three follow, the unit costs are 0.
-        OwnCost c = ownCostExample();
-        if (QString(useField) == "IntHEdit")
-            c.IntHEditKeyUp(0);
-        else if (QString(useField) == "InsHEdit")
-            c.InsHEditKeyUp(0);
-        else
-            c.TaxHEditKeyUp(0);
+        // Use 0 in any of the three use fields: all three follow, no cost per unit.
+        Sheet s = ownCostExample();
+        typeIntoField(s, useField, 0, ownCostKeyUp);
         for (const char *name : {"IntHEdit", "InsHEdit", "TaxHEdit"})
-            EXPECT_EQ(c.fields().text(name), "0.0") << useField << " " << name;
-        for (const char *name : {"IntHCEdit", "DCEdit", "InsHCEdit", "TaxHCEdit", "THCOEdit"})
-            EXPECT_EQ(c.fields().text(name), "0.00") << useField << " " << name;
-        EXPECT_EQ(c.fields().text("THCOOEdit"), "25.00") << "the operating cost alone";
+            EXPECT_EQ(*s[name], 0) << useField << " " << name;
+        expectEmpty(s, {"IntHCEdit", "DCEdit", "InsHCEdit", "TaxHCEdit", "THCOEdit", "THCOOEdit"}, useField);
+        expectShown(s, {{"ARVEdit", "14881.88"}, {"OCEdit", "25"}}, useField);
     }
     {   // DPEdit leaves the residual alone; RVDPEdit recomputes it from the percentage.
-        OwnCost c = ownCostExample();
-        c.DPEditKeyUp(50000);
-        EXPECT_EQ(c.fields().text("RVEdit"), "20000.00");
-        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "20.00");
-        c.RVDPEditKeyUp(50000);
-        EXPECT_EQ(c.fields().text("RVEdit"), "10000.00");
-        EXPECT_EQ(c.fields().text("DPEdit"), "50000.00");
+        Sheet s = ownCostExample();
+        typeIntoField(s, "DPEdit", 50000, ownCostKeyUp);
+        expectShown(s, {{"RVEdit", "20000.00"}, {"RVPerCentEdit", "20"}});
+        typeIntoField(s, "RVDPEdit", 50000, ownCostKeyUp);
+        expectShown(s, {{"RVEdit", "10000.00"}, {"DPEdit", "50000.00"}});
     }
     {   // A residual value gives its percentage only when there is a price.
-        OwnCost c;
-        c.RVPerCentEditKeyUp(15);
-        c.RVEditKeyUp(3000);
-        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "15.00");
-        c.RVDPEditKeyUp(12000);
-        c.RVEditKeyUp(3000);
-        EXPECT_EQ(c.fields().text("RVPerCentEdit"), "25.00");
+        Sheet s = designSheet(ownCostDesign());
+        typeIntoField(s, "RVPerCentEdit", 15, ownCostKeyUp);
+        typeIntoField(s, "RVEdit", 3000, ownCostKeyUp);
+        expectShown(s, {{"RVPerCentEdit", "15"}});
+        typeIntoField(s, "RVDPEdit", 12000, ownCostKeyUp);
+        typeIntoField(s, "RVEdit", 3000, ownCostKeyUp);
+        expectShown(s, {{"RVPerCentEdit", "25.00"}});
+    }
+    {   // An emptied price empties its copy and what needs the price, and nothing typed elsewhere.
+        Sheet s = ownCostExample();
+        typeText(s, "DPEdit", QString(), [](Sheet &sheet) { ownCostKeyUp(sheet, QStringLiteral("DPEdit")); });
+        expectEmpty(s, {"RVDPEdit", "IntHCEdit", "DCEdit", "THCOEdit"});
+        expectShown(s, {{"ARVEdit", "14881.88"}, {"InsHCEdit", "2.00"}, {"IntULEdit", "10"}});
     }
 }
 
 TEST(OwnCost, ResidualFactorWithoutAValueEmptiesWhatDependsOnIt)
 {
-    // Inflation of -100 % makes (1 + f/100)^L zero; below -100 % with a life that is
-    // not whole it has no real value. The adjusted residual, the depreciation and the
-    // totals are emptied; interest and the other costs are still computed.
+    // Below -100 % with a life that is not whole, (1 + f/100)^L has no real value;
+    // at -100 % it is zero. The adjusted residual, the depreciation and the totals are
+    // emptied; interest and the other costs are still computed.
     for (const long double life : {10.0L, 2.5L}) {
-        OwnCost c = ownCostExample();
-        c.plainKeyUp("AIREdit", life == 10 ? -100 : -150);
-        c.plainKeyUp("IntULEdit", life);
-        for (const char *name : {"ARVEdit", "DCEdit", "THCOEdit", "THCOOEdit"})
-            EXPECT_TRUE(c.fields().isEmpty(name)) << name << " life " << double(life);
-        EXPECT_FALSE(c.fields().isEmpty("IntHCEdit"));
-        EXPECT_EQ(c.fields().text("InsHCEdit"), "2.00");
+        EXPECT_FALSE(std::isfinite(double(adjustedResidualValue(20000, life == 10 ? -100 : -150, life))));
     }
+    Sheet s = ownCostExample();
+    typeIntoField(s, "AIREdit", -150, ownCostKeyUp);   // outside the window's range: no residual to adjust
+    expectEmpty(s, {"ARVEdit", "DCEdit", "THCOEdit", "THCOOEdit"});
+    expectShown(s, {{"IntHCEdit", "4.40"}, {"InsHCEdit", "2.00"}});
     // Whole lives take the power by multiplication, also below -100 %: (-0.5)^2 = 0.25.
     EXPECT_DOUBLE_EQ(double(adjustedResidualValue(1000, -150, 2)), 4000);
     EXPECT_DOUBLE_EQ(double(adjustedResidualValue(1000, 100, -1)), 2000);
@@ -118,9 +118,9 @@ TEST(OwnCost, BasisIndexOutsideTheListSelectsNothing)
 
 TEST(OwnCost, ReportLinesPerBasis)
 {
-    const OwnCost c = ownCostExample();
-    FieldTexts t = c.fields().texts();
-    t.set("OwnKind", "Hourly");
+    const Sheet s = ownCostExample();
+    FieldTexts t = textsOf(s);
+    EXPECT_EQ(t["OwnKind"], "Hourly");
     const QStringList head = {" COST OF OWNERSHIP",
                               " Delivered Price (total, including attachments) ",
                               "     100000.00",

@@ -1,16 +1,12 @@
 #include "calculators/engineering/own_cost_window.h"
 
-#include "core/global.h"
 #include "platform/numeric_edit.h"
-#include "platform/ini_file.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
-#include <iterator>
-
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
@@ -28,10 +24,17 @@ constexpr Box Boxes[] = {
     group("TaxGroup", " Other Fixed Costs ", {316, 250, 302, 96}, "Panel1"),
 };
 
+// Prices and yearly costs up to a thousand million; a use of up to a million
+// hours, kilometres or miles a year; a life of up to a hundred years; rates in
+// per cent. An anticipated inflation of -100 % or less would leave nothing of
+// the residual value, and one above 100 % a year is no forecast.
+constexpr double MostPrice = 1e9, MostUse = 1e6, MostLife = 100;
+
 constexpr Field Fields[] = {
     {.name = "OCEdit", .parent = "OperatingCostGroup",
      .label = "Hourly operating cost (fuel, repairs, maintenance, etc.):", .labelRect = {4, 18, 182, 40},
-     .rect = {190, 26, 104, 22}, .hint = "Enter total operating costs per hour"},
+     .rect = {190, 26, 104, 22}, .hint = "Enter total operating costs per hour", .min = 0, .max = 1e6,
+     .what = "The operating cost per unit of use"},
     {.name = "THCOEdit", .parent = "Panel1", .label = "Ownership cost per hour:", .labelRect = {6, 296, 226, 22},
      .rect = {236, 296, 72, 22}, .kind = Kind::Result},
     {.name = "THCOOEdit", .parent = "Panel1", .label = "Owning and operating cost per hour:",
@@ -39,34 +42,37 @@ constexpr Field Fields[] = {
 };
 
 constexpr Field Price[] = {
-    {.name = "DPEdit", .label = "Delivered price:"},
+    {.name = "DPEdit", .label = "Delivered price:", .min = 0, .max = MostPrice},
 };
 constexpr Field Residual[] = {
-    {.name = "RVDPEdit", .label = "Delivered price:"},
-    {.name = "RVPerCentEdit", .label = "% of delivered price:"},
-    {.name = "RVEdit", .label = "Residual value:"},
+    {.name = "RVDPEdit", .label = "Delivered price:", .min = 0, .max = MostPrice},
+    {.name = "RVPerCentEdit", .label = "% of delivered price:", .min = 0, .max = 100},
+    {.name = "RVEdit", .label = "Residual value:", .min = 0, .max = MostPrice},
 };
 constexpr Field Inflation[] = {
-    {.name = "AIREdit", .label = "Anticipated rate of inflation, %:"},
+    {.name = "AIREdit", .label = "Anticipated rate of inflation, %:", .min = -99, .max = 100},
     {.name = "ARVEdit", .label = "Adjusted residual value:", .kind = Kind::Result},
 };
 constexpr Field Interest[] = {
-    {.name = "IntHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours used per year"},
-    {.name = "IntULEdit", .label = "Useful life, in years:", .decimals = 1},
-    {.name = "IntPerCentEdit", .label = "Interest rate, %:"},
+    {.name = "IntHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours used per year", .min = 0,
+     .max = MostUse, .what = "The use per year"},
+    {.name = "IntULEdit", .label = "Useful life, in years:", .decimals = 1, .min = 0, .max = MostLife},
+    {.name = "IntPerCentEdit", .label = "Interest rate, %:", .min = 0, .max = 100},
     {.name = "IntHCEdit", .label = "Hourly interest cost:", .kind = Kind::Result,
      .hint = "Hourly interest cost (calculated or entered)"},
     {.name = "DCEdit", .label = "Depreciation cost per hour:", .kind = Kind::Result,
      .hint = "Calculated total hourly cost of depreciation"},
 };
 constexpr Field Insurance[] = {
-    {.name = "InsCostEdit", .label = "Insurance cost per year:"},
-    {.name = "InsHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours use per year"},
+    {.name = "InsCostEdit", .label = "Insurance cost per year:", .min = 0, .max = MostPrice},
+    {.name = "InsHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours use per year", .min = 0,
+     .max = MostUse, .what = "The use per year"},
     {.name = "InsHCEdit", .label = "Hourly cost", .kind = Kind::Result, .hint = "Hourly insurance cost"},
 };
 constexpr Field Tax[] = {
-    {.name = "TaxCostEdit", .label = "Other fixed costs per year:"},
-    {.name = "TaxHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours use per year"},
+    {.name = "TaxCostEdit", .label = "Other fixed costs per year:", .min = 0, .max = MostPrice},
+    {.name = "TaxHEdit", .label = "Hours use per year:", .decimals = 1, .hint = "Enter hours use per year", .min = 0,
+     .max = MostUse, .what = "The use per year"},
     {.name = "TaxHCEdit", .label = "Hourly cost", .kind = Kind::Result, .hint = "Hourly cost for other fixed costs"},
 };
 
@@ -81,6 +87,17 @@ constexpr Column Columns[] = {
     column("InterestCostGroup", Interest), column("InsuranceGroup", Insurance), column("TaxGroup", Tax),
 };
 
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "OwnKind", .rect = {472, 10, 160, 26}, .items = OwnKindItems,
+     .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true},
+};
+
+// Tab runs down the left column and then the right one, group by group, and
+// ends at the operating cost, not across the two columns row by row.
+constexpr const char *TabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit",  "RVEdit",      "AIREdit",
+                                    "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
+                                    "TaxCostEdit", "TaxHEdit",  "OCEdit"};
+
 const FrameOptions OwnCostFrame{
     .className = "TOwnCostDlg",
     .caption = QStringLiteral("Cost of Ownership"),
@@ -92,53 +109,55 @@ const FrameOptions OwnCostFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy calculated results to clipboard and file"),
     .printHint = QStringLiteral("Print calculated results to default printer"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
-    .report = engineering::ownCostReport,
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls},
+    .report = ownCostReport,
     .firstFocus = "DPEdit",
+    .tabOrder = TabOrder,
+    .onSheet = true,
 };
 
-const QString CostOwnSection = QStringLiteral("CostOwn");
-const QString OwnKindKey = QStringLiteral("OwnKind");
-
 } // namespace
+
+const design::Design &ownCostDesign()
+{
+    return OwnCostFrame.design;
+}
 
 TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     : CalculatorFrame(owner, OwnCostFrame)
 {
-    OwnKind = new QComboBox(control("Panel2")->parentWidget());
-    OwnKind->setObjectName(QStringLiteral("OwnKind"));
-    OwnKind->setEditable(true);
-    OwnKind->setInsertPolicy(QComboBox::NoInsert);   // Enter adds no basis of its own
-    OwnKind->addItems({QStringLiteral("Hourly"), QStringLiteral("Kilometers"), QStringLiteral("Miles")});
-    OwnKind->setGeometry(472, 10, 160, 26);
-    OwnKind->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: lime; }"));
-
-    // The basis kept from the last time.
-    const int stored = IniFile(IniFileName).readInteger(CostOwnSection, OwnKindKey, 0);
-    applyOwnKind(stored);
-    connect(OwnKind, &QComboBox::currentIndexChanged, this, [this] { OwnKindChange(); });
-
-    using C = engineering::OwnCost;
-    const std::pair<const char *, void (C::*)(long double)> handlers[] = {
-        {"DPEdit", &C::DPEditKeyUp},           {"RVDPEdit", &C::RVDPEditKeyUp},
-        {"RVPerCentEdit", &C::RVPerCentEditKeyUp}, {"RVEdit", &C::RVEditKeyUp},
-        {"IntHEdit", &C::IntHEditKeyUp},       {"InsHEdit", &C::InsHEditKeyUp},
-        {"TaxHEdit", &C::TaxHEditKeyUp},       {"InsCostEdit", &C::InsCostEditKeyUp},
-        {"TaxCostEdit", &C::TaxCostEditKeyUp},
-    };
-    for (const auto &[name, handler] : handlers)
-        m_binding.keyUp(name, [this, handler](long double v) { (m_logic.*handler)(v); });
-    for (const char *name : {"IntULEdit", "IntPerCentEdit", "AIREdit", "OCEdit"})
-        m_binding.keyUp(name, [this, name](long double v) { m_logic.plainKeyUp(QString::fromLatin1(name), v); });
+    for (const char *name : TabOrder)
+        onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ownCostKeyUp(s, field); });
+    // The basis changes only the wording: labels, group captions and hints.
+    onChange("OwnKind", [](Sheet &) {});
+    onShown([this](const Sheet &s) {
+        const OwnKind kind = ownKindFromIndex(s.index(QStringLiteral("OwnKind")));
+        if (kind == OwnKind::None)
+            return;
+        const OwnKindTexts t = ownKindTexts(kind);
+        control<QGroupBox>("InterestCostGroup")->setTitle(t.interestGroup);
+        control<QGroupBox>("InsuranceGroup")->setTitle(t.insuranceGroup);
+        for (const char *label : {"IntHEditLabel", "InsHEditLabel", "TaxHEditLabel"})
+            control<QLabel>(label)->setText(t.usePerYearLabel);
+        field("IntHEdit")->setToolTip(t.intHHint);
+        field("InsHEdit")->setToolTip(t.insTaxHHint);
+        field("TaxHEdit")->setToolTip(t.insTaxHHint);
+        control<QLabel>("IntHCEditLabel")->setText(t.hicLabel);
+        field("IntHCEdit")->setToolTip(t.intHCHint);
+        control<QLabel>("DCEditLabel")->setText(t.depreciationLabel);
+        field("DCEdit")->setToolTip(t.dcHint);
+        control<QLabel>("InsHCEditLabel")->setText(t.costLabel);
+        control<QLabel>("TaxHCEditLabel")->setText(t.costLabel);
+        field("InsHCEdit")->setToolTip(t.insHCHint);
+        field("TaxHCEdit")->setToolTip(t.taxHCHint);
+        control<QLabel>("OCEditLabel")->setText(t.operatingLabel);
+        field("OCEdit")->setToolTip(t.ocHint);
+        control<QLabel>("THCOEditLabel")->setText(t.ownershipLabel);
+        control<QLabel>("THCOOEditLabel")->setText(t.owningOperatingLabel);
+    });
+    run([](Sheet &) {});   // the labels of the basis kept from the last time
     control<QLabel>("OCEditLabel")->setWordWrap(true);
-    onClear([this] { m_binding.pull(); });
-    // Tab runs down the left column and then the right one, group by group, and
-    // ends at the operating cost, not across the two columns row by row.
-    const char *tabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit", "RVEdit",   "AIREdit",
-                              "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
-                              "TaxCostEdit", "TaxHEdit",  "OCEdit"};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(field(tabOrder[i - 1]), field(tabOrder[i]));
+    control("OwnKind")->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: lime; }"));
 }
 
 Report TOwnCostDlg::report() const
@@ -146,53 +165,8 @@ Report TOwnCostDlg::report() const
     // The labels follow the chosen item, not the text typed over it, and so does
     // the report: text that names no basis leaves the chosen one in force.
     FieldTexts t = shownTexts();
-    t.set(QStringLiteral("OwnKind"), OwnKind->itemText(OwnKind->currentIndex()));
-    return engineering::ownCostReport(t);
+    t.set(QStringLiteral("OwnKind"), sheet().text(QStringLiteral("OwnKind")));
+    return ownCostReport(t);
 }
 
-void TOwnCostDlg::applyOwnKind(int index)
-{
-    const engineering::OwnKind kind = engineering::ownKindFromIndex(index);
-    const QSignalBlocker block(OwnKind);
-    if (kind == engineering::OwnKind::None) {
-        OwnKind->setCurrentIndex(-1);
-        OwnKind->setEditText(QString());
-        return;
-    }
-    OwnKind->setCurrentIndex(index);
-    OwnKindChange();
-}
-
-void TOwnCostDlg::OwnKindChange()
-{
-    const engineering::OwnKind kind = engineering::ownKindFromIndex(OwnKind->currentIndex());
-    if (kind == engineering::OwnKind::None)
-        return;
-    const engineering::OwnKindTexts t = engineering::ownKindTexts(kind);
-    control<QGroupBox>("InterestCostGroup")->setTitle(t.interestGroup);
-    control<QGroupBox>("InsuranceGroup")->setTitle(t.insuranceGroup);
-    for (const char *label : {"IntHEditLabel", "InsHEditLabel", "TaxHEditLabel"})
-        control<QLabel>(label)->setText(t.usePerYearLabel);
-    field("IntHEdit")->setToolTip(t.intHHint);
-    field("InsHEdit")->setToolTip(t.insTaxHHint);
-    field("TaxHEdit")->setToolTip(t.insTaxHHint);
-    control<QLabel>("IntHCEditLabel")->setText(t.hicLabel);
-    field("IntHCEdit")->setToolTip(t.intHCHint);
-    control<QLabel>("DCEditLabel")->setText(t.depreciationLabel);
-    field("DCEdit")->setToolTip(t.dcHint);
-    control<QLabel>("InsHCEditLabel")->setText(t.costLabel);
-    control<QLabel>("TaxHCEditLabel")->setText(t.costLabel);
-    field("InsHCEdit")->setToolTip(t.insHCHint);
-    field("TaxHCEdit")->setToolTip(t.taxHCHint);
-    control<QLabel>("OCEditLabel")->setText(t.operatingLabel);
-    field("OCEdit")->setToolTip(t.ocHint);
-    control<QLabel>("THCOEditLabel")->setText(t.ownershipLabel);
-    control<QLabel>("THCOOEditLabel")->setText(t.owningOperatingLabel);
-    try {
-        IniFile(IniFileName).writeInteger(CostOwnSection, OwnKindKey, OwnKind->currentIndex());
-    } catch (const std::exception &e) {
-        showApplicationError(this, QString::fromLocal8Bit(e.what()));
-    }
-}
-
-} // namespace velmar
+} // namespace velmar::engineering

@@ -1,58 +1,28 @@
 #include "calculators/engineering/permeability.h"
 
+#include "calculators/engineering/engineering_window_support.h"
+#include "platform/number_format.h"
+
 namespace velmar::engineering {
 
-Permeability::Permeability()
-    : m_f{{"WVTgph", 5},           {"WVTGrPH", 5},           {"PermeancegPasm", 5},
-          {"Permeance1Perm", 1},   {"PermeabilitygPasm", 5}, {"Permeability1PermInch", 1}}
+void vapourKeyUp(Sheet &s, const QString &field)
 {
-    // Metric values of a few perm are far below the fields' last decimal.
-    for (const auto &f : m_f.fields())
-        m_f.setExponentWhenTiny(f.name);
-}
-
-void Permeability::follow(const char *typedField, long double typed, const char *other, long double otherValue)
-{
-    m_f.setTyped(typedField, typed);
-    m_f.set(other, otherValue);
-}
-
-void Permeability::WVTgphKeyUp(long double typed)
-{
-    follow("WVTgph", typed, "WVTGrPH", typed * GrainsFactor);
-}
-
-void Permeability::WVTGrPHKeyUp(long double typed)
-{
-    follow("WVTGrPH", typed, "WVTgph", typed / GrainsFactor);
-}
-
-void Permeability::PermeancegPasmKeyUp(long double typed)
-{
-    follow("PermeancegPasm", typed, "Permeance1Perm", typed * PermFactor);
-}
-
-void Permeability::Permeance1PermKeyUp(long double typed)
-{
-    follow("Permeance1Perm", typed, "PermeancegPasm", typed / PermFactor);
-}
-
-void Permeability::PermeabilitygPasmKeyUp(long double typed)
-{
-    follow("PermeabilitygPasm", typed, "Permeability1PermInch", typed * PermInchFactor);
-}
-
-void Permeability::Permeability1PermInchKeyUp(long double typed)
-{
-    follow("Permeability1PermInch", typed, "PermeabilitygPasm", typed / PermInchFactor);
+    for (const VapourPair &p : VapourPairs) {
+        if (field == QLatin1String(p.metric))
+            s.set(p.inchPound, s[p.metric] * p.factor);
+        else if (field == QLatin1String(p.inchPound))
+            s.set(p.metric, s[p.inchPound] / p.factor);
+    }
 }
 
 Report permeabilityReport(const FieldTexts &t)
 {
-    auto n = [&t](const QString &name) { return reportNumber(t[name]); };
-    auto both = [&t](const QString &a, const QString &b) {
+    auto n = [&t](const char *name) { return reportNumber(t[name]); };
+    // A pair is reported when both its fields show a number other than 0.
+    auto both = [&t](const char *a, const char *b) {
+        const QChar sep = QLatin1Char(userDecimalSeparator());
         long double x = 0, y = 0;
-        return readFieldText(t[a], x) && readFieldText(t[b], y) && x != 0 && y != 0;
+        return Sheet::readNumber(t[a], sep, x) && Sheet::readNumber(t[b], sep, y) && x != 0 && y != 0;
     };
     QStringList l{" VAPOR TRANSMISSION", " "};
     if (both("WVTgph", "WVTGrPH"))

@@ -8,7 +8,7 @@
 //   1 g/(Pa s m)   = 6.881257e8 perm inch
 // The rounded 1.43, 1.75e7 and 6.88e8 would be off in the digits the fields show.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -20,26 +20,21 @@ inline constexpr long double GrainsFactor = SquareMetersPerSquareFoot / GramsPer
 inline constexpr long double PermFactor = 3600 * SquareMetersPerSquareFoot * PascalsPerInchOfMercury / GramsPerGrain;
 inline constexpr long double PermInchFactor = PermFactor / 0.0254L;
 
-class Permeability {
-public:
-    Permeability();
-
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    void WVTgphKeyUp(long double typed);
-    void WVTGrPHKeyUp(long double typed);
-    void PermeancegPasmKeyUp(long double typed);
-    void Permeance1PermKeyUp(long double typed);
-    void PermeabilitygPasmKeyUp(long double typed);
-    void Permeability1PermInchKeyUp(long double typed);
-    void clear() { m_f.setAll(0); }
-
-private:
-    void follow(const char *typedField, long double typed, const char *other, long double otherValue);
-
-    Fields m_f;
+// The pairs: the metric field, its inch-pound twin and the factor between them
+// (inch-pound = metric x factor).
+struct VapourPair {
+    const char *metric;
+    const char *inchPound;
+    long double factor;
 };
+inline constexpr VapourPair VapourPairs[] = {
+    {"WVTgph", "WVTGrPH", GrainsFactor},
+    {"PermeancegPasm", "Permeance1Perm", PermFactor},
+    {"PermeabilitygPasm", "Permeability1PermInch", PermInchFactor},
+};
+
+// A key in a field of a pair: the other field of the pair follows.
+void vapourKeyUp(Sheet &s, const QString &field);
 
 Report permeabilityReport(const FieldTexts &t);
 

@@ -1,4 +1,5 @@
 #include "calculators/engineering/permeability.h"
+#include "calculators/engineering/permeability_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,6 +7,7 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
@@ -21,49 +23,64 @@ TEST(Permeability, FactorsAgreeWithTheUnitDefinitions)
 TEST(Permeability, EachPairConvertsAsTyped)
 {
     const struct {
-        void (Permeability::*keyUp)(long double);
-        long double typed;
+        const char *typed;
+        long double value;
         const char *other, *shown;
     } cases[] = {
         // bc -l and GNU units on the definitions: 10 g/(h m2) = 14.337130 grains/(h ft2),
         // 14.3 grains = 9.974102 g; 0.00001 g/(Pa s m2) = 174.78 perm; 0.00001 g/(Pa s m)
-        // = 6881.26 perm inch; 1 perm = 5.72135e-8 g/(Pa s m2); 1 perm inch = 1.45322e-9.
-        {&Permeability::WVTgphKeyUp, 10, "WVTGrPH", "14.33713"},
-        {&Permeability::WVTGrPHKeyUp, 14.3L, "WVTgph", "9.97410"},
-        {&Permeability::PermeancegPasmKeyUp, 0.00001L, "Permeance1Perm", "174.8"},
-        {&Permeability::Permeance1PermKeyUp, 175, "PermeancegPasm", "0.00001"},
-        {&Permeability::PermeabilitygPasmKeyUp, 0.00001L, "Permeability1PermInch", "6881.3"},
-        {&Permeability::Permeability1PermInchKeyUp, 6880, "PermeabilitygPasm", "0.00001"},
-        // Below the field's last decimal: exponent form, not 0.00000.
-        {&Permeability::Permeance1PermKeyUp, 1, "PermeancegPasm", "5.72135E-8"},
-        {&Permeability::Permeability1PermInchKeyUp, 1, "PermeabilitygPasm", "1.45322E-9"},
-        {&Permeability::WVTGrPHKeyUp, 0, "WVTgph", "0.00000"},
+        // = 6881.26 perm inch; 1 perm = 5.72135e-8 g/(Pa s m2).
+        {"WVTgph", 10, "WVTGrPH", "14.33713"},
+        {"WVTGrPH", 14.3L, "WVTgph", "9.97410"},
+        {"PermeancegPasm", 0.00001L, "Permeance1Perm", "174.8"},
+        {"Permeance1Perm", 175, "PermeancegPasm", "0.00001"},
+        {"PermeabilitygPasm", 0.00001L, "Permeability1PermInch", "6881.3"},
+        {"Permeability1PermInch", 6880, "PermeabilitygPasm", "0.00001"},
+        // Below the field's last decimal the field shows 0.
+        {"Permeance1Perm", 1, "PermeancegPasm", "0.00000"},
+        {"WVTGrPH", 0, "WVTgph", "0.00000"},
     };
     for (const auto &c : cases) {
-        Permeability p;
-        (p.*c.keyUp)(c.typed);
-        EXPECT_EQ(p.fields().text(c.other), c.shown) << c.other << " from " << double(c.typed);
+        Sheet s = designSheet(permeabilityDesign());
+        typeIntoField(s, c.typed, c.value, vapourKeyUp);
+        EXPECT_EQ(s.text(c.other).toStdString(), c.shown) << c.other << " from " << double(c.value);
         // The other pairs are untouched.
-        int nonZero = 0;
-        for (const auto &f : p.fields().fields())
-            nonZero += f.value != 0;
-        EXPECT_LE(nonZero, 2);
+        for (const VapourPair &p : VapourPairs)
+            for (const char *name : {p.metric, p.inchPound})
+                if (QLatin1String(name) != QLatin1String(c.typed) && QLatin1String(name) != QLatin1String(c.other))
+                    EXPECT_EQ(*s[name], 0) << name;
     }
+    // The twin keeps the unrounded value: 1 perm is 5.72135e-8 g/(Pa s m2).
+    Sheet s = designSheet(permeabilityDesign());
+    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);
+    EXPECT_NEAR(double(*s["PermeancegPasm"]), 5.72135e-8, 1e-13);
+}
+
+TEST(Permeability, OutOfRangeOrEmptyEmptiesTheTwin)
+{
+    Sheet s = designSheet(permeabilityDesign());
+    typeIntoField(s, "WVTgph", 10, vapourKeyUp);
+    typeIntoField(s, "WVTgph", -5, vapourKeyUp);
+    EXPECT_EQ(s.state("WVTgph"), FieldState::Invalid);
+    expectEmpty(s, {"WVTGrPH"});
+    typeText(s, "WVTgph", QString(), [](Sheet &sheet) { vapourKeyUp(sheet, QStringLiteral("WVTgph")); });
+    expectEmpty(s, {"WVTgph", "WVTGrPH"});
 }
 
 TEST(Permeability, ReportListsOnlyPairsWithBothValues)
 {
-    Permeability p;
-    EXPECT_EQ(permeabilityReport(p.fields().texts()).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
-    p.WVTgphKeyUp(10);
-    p.Permeance1PermKeyUp(1);   // shows 5.72135E-8 g/(Pa s m2), so the pair is reported
-    const Report r = permeabilityReport(p.fields().texts());
+    Sheet s = designSheet(permeabilityDesign());
+    EXPECT_EQ(permeabilityReport(textsOf(s)).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
+    typeIntoField(s, "WVTgph", 10, vapourKeyUp);
+    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);   // shows 0.00000 g/(Pa s m2): the pair is left out
+    typeIntoField(s, "PermeabilitygPasm", 0.00001L, vapourKeyUp);
+    const Report r = permeabilityReport(textsOf(s));
     const QStringList lines = {" VAPOR TRANSMISSION", " ", " ***** Water Vapor Transmission ***** ",
                                " grams per hour per square meter (g/h\u00b7m\u00b2): 10",
                                " grains per hour per square foot (grains/h\u00b7ft\u00b2): 14.33713", " ",
-                               " ***** Permeance ***** ",
-                               " grams per Pascal per second per square meter (g/Pa\u00b7s\u00b7m\u00b2): 5.72135E-8",
-                               " 1 Perm (inch-pound): 1", " "};
+                               " ***** Permeability ***** ",
+                               " grams per Pascal per second per meter (g/Pa\u00b7s\u00b7m): 0.00001",
+                               " 1 Perm inch: 6881.3", " "};
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.printerLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({"   ", QString(48, '*'), " "}) + lines);

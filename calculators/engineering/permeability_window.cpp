@@ -1,6 +1,6 @@
 #include "calculators/engineering/permeability_window.h"
 
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
@@ -14,29 +14,40 @@ constexpr Box Boxes[] = {
     group("PermeabilityGroup", " Permeability ", {8, 214, 608, 98}, "Panel2"),
 };
 
+// The ranges lie far beyond building materials (still air passes about 120 perm
+// inches, a wet surface gives off a few hundred g/h·m²); each pair's two
+// maxima are about the same quantity.
 constexpr Field WVT[] = {
-    {.name = "WVTgph", .label = "grams per hour per square meter (g/h\u00b7m\u00b2):", .decimals = 5, .hint = "Enter g/h\u00b7m\u00b2"},
+    {.name = "WVTgph", .label = "grams per hour per square meter (g/h\u00b7m\u00b2):", .decimals = 5,
+     .hint = "Enter g/h\u00b7m\u00b2", .min = 0, .max = 10000, .what = "Water vapor transmission (g/h\u00b7m\u00b2)"},
     {.name = "WVTGrPH", .label = "grains per hour per square foot (grains/h\u00b7ft\u00b2):", .decimals = 5,
-     .hint = "Enter grains/h\u00b7ft\u00b2"},
+     .hint = "Enter grains/h\u00b7ft\u00b2", .min = 0, .max = 15000,
+     .what = "Water vapor transmission (grains/h\u00b7ft\u00b2)"},
 };
 constexpr Field Permeance[] = {
     {.name = "PermeancegPasm", .label = "grams per Pascal per second per square meter (g/Pa\u00b7s\u00b7m\u00b2):",
-     .decimals = 5, .hint = "Enter g/Pa\u00b7s\u00b7m\u00b2"},
-    {.name = "Permeance1Perm", .label = "1 Perm (inch-pound):", .decimals = 1, .hint = "Enter Perms"},
+     .decimals = 5, .hint = "Enter g/Pa\u00b7s\u00b7m\u00b2", .min = 0, .max = 0.1,
+     .what = "Permeance (g/Pa\u00b7s\u00b7m\u00b2)"},
+    {.name = "Permeance1Perm", .label = "1 Perm (inch-pound):", .decimals = 1, .hint = "Enter Perms", .min = 0,
+     .max = 1000000, .what = "Permeance (perm)"},
 };
 constexpr Field Permeability[] = {
-    {.name = "PermeabilitygPasm", .label = "grams per Pascal per second per meter (g/Pa\u00b7s\u00b7m):", .decimals = 5,
-     .hint = "Enter g/Pa\u00b7s\u00b7m"},
-    {.name = "Permeability1PermInch", .label = "1 Perm inch:", .decimals = 1, .hint = "Enter Perm inches"},
+    {.name = "PermeabilitygPasm", .label = "grams per Pascal per second per meter (g/Pa\u00b7s\u00b7m):",
+     .decimals = 5, .hint = "Enter g/Pa\u00b7s\u00b7m", .min = 0, .max = 0.01,
+     .what = "Permeability (g/Pa\u00b7s\u00b7m)"},
+    {.name = "Permeability1PermInch", .label = "1 Perm inch:", .decimals = 1, .hint = "Enter Perm inches", .min = 0,
+     .max = 10000000, .what = "Permeability (perm inch)"},
 };
 
+constexpr Column column(const char *parent, std::span<const Field> rows)
+{
+    return {.parent = parent, .rows = rows, .top = 24, .step = 32, .height = 24, .fieldX = 430, .fieldWidth = 160,
+            .labelX = 8, .labelWidth = 414};
+}
 constexpr Column Columns[] = {
-    {.parent = "WVTGroup", .rows = WVT, .top = 24, .step = 32, .height = 24, .fieldX = 430, .fieldWidth = 160,
-     .labelX = 8, .labelWidth = 414},
-    {.parent = "PermeanceGroup", .rows = Permeance, .top = 24, .step = 32, .height = 24, .fieldX = 430,
-     .fieldWidth = 160, .labelX = 8, .labelWidth = 414},
-    {.parent = "PermeabilityGroup", .rows = Permeability, .top = 24, .step = 32, .height = 24, .fieldX = 430,
-     .fieldWidth = 160, .labelX = 8, .labelWidth = 414},
+    column("WVTGroup", WVT),
+    column("PermeanceGroup", Permeance),
+    column("PermeabilityGroup", Permeability),
 };
 
 const FrameOptions PermeabilityFrame{
@@ -50,26 +61,23 @@ const FrameOptions PermeabilityFrame{
     .popupMenu = QStringLiteral("PermeabilityPop"),
     .exitItem = QStringLiteral("PermPop"),
     .design = {.boxes = Boxes, .columns = Columns},
-    .report = engineering::permeabilityReport,
+    .report = permeabilityReport,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &permeabilityDesign()
+{
+    return PermeabilityFrame.design;
+}
+
 TPermeabilityDlg::TPermeabilityDlg(QWidget *owner)
     : CalculatorFrame(owner, PermeabilityFrame)
 {
-    using P = engineering::Permeability;
-    const std::pair<const char *, void (P::*)(long double)> handlers[] = {
-        {"WVTgph", &P::WVTgphKeyUp},
-        {"WVTGrPH", &P::WVTGrPHKeyUp},
-        {"PermeancegPasm", &P::PermeancegPasmKeyUp},
-        {"Permeance1Perm", &P::Permeance1PermKeyUp},
-        {"PermeabilitygPasm", &P::PermeabilitygPasmKeyUp},
-        {"Permeability1PermInch", &P::Permeability1PermInchKeyUp},
-    };
-    for (const auto &[name, handler] : handlers)
-        m_binding.keyUp(name, [this, handler](long double v) { (m_logic.*handler)(v); });
-    onClear([this] { m_binding.pull(); });
+    for (const VapourPair &p : VapourPairs)
+        for (const char *name : {p.metric, p.inchPound})
+            onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vapourKeyUp(s, field); });
 }
 
-} // namespace velmar
+} // namespace velmar::engineering

@@ -1,20 +1,19 @@
 #pragma once
-// The Vapor Transmission window: water-vapour quantities in metric and inch-pound units.
+// The Vapor Transmission window: water-vapour transmission, permeance and
+// permeability in metric and inch-pound units.
 
 #include "calculators/engineering/permeability.h"
-#include "calculators/engineering/engineering_window.h"
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::engineering {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &permeabilityDesign();
 
 class TPermeabilityDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TPermeabilityDlg(QWidget *owner = nullptr);
-
-private:
-    engineering::Permeability m_logic;
-    engineering::FieldsBinding m_binding{this, &m_logic.fields()};
 };
 
-} // namespace velmar
+} // namespace velmar::engineering

@@ -1,170 +1,111 @@
 #include "calculators/engineering/ventilation.h"
 
+#include "calculators/engineering/engineering_window_support.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace velmar::engineering {
 
-Ventilation::Ventilation()
-    : m_f{{"LenFt", 1},       {"LenM", 3},          {"WidFt", 1},        {"WidM", 3},     {"HeiFt", 1},
-          {"HeiM", 3},        {"TACperHr", 2},      {"TACperMin", 2},    {"TACperDay", 1}, {"CFM", 0},
-          {"CMM", 2},         {"VolFt", 1},         {"VolM", 3},         {"TCAC", 1},     {"VACperHrCFt", 1},
-          {"VACperHrCM", 2},  {"NAHR", 2},          {"SAHReqCFt", 1},    {"SAHReqCM", 2}}
-{
-}
-
 namespace {
 
-QString twinOf(const QString &name)
+// The twins in feet and metres (and the fan's cubic feet and metres a minute),
+// with the metric value per unit of the imperial one.
+struct Twin {
+    const char *imperial;
+    const char *metric;
+    long double factor;
+};
+constexpr Twin Twins[] = {
+    {"LenFt", "LenM", MetersPerFoot},
+    {"WidFt", "WidM", MetersPerFoot},
+    {"HeiFt", "HeiM", MetersPerFoot},
+    {"CFM", "CMM", CubicMetersPerCubicFoot},
+};
+
+const AirChangeRate *rateOf(const QString &field)
 {
-    if (name.endsWith(QLatin1String("Ft")))
-        return name.chopped(2) + QLatin1Char('M');
-    return name.chopped(1) + QLatin1String("Ft");
+    for (const AirChangeRate &r : AirChangeRates)
+        if (field == QLatin1String(r.field))
+            return &r;
+    return nullptr;
+}
+
+// The other rates from the changes per hour.
+void followRate(Sheet &s, const AirChangeRate &from)
+{
+    const Number perHour = s[from.field] * from.perHour;
+    for (const AirChangeRate &r : AirChangeRates)
+        if (&r != &from)
+            s.set(r.field, perHour / r.perHour);
 }
 
 } // namespace
 
-namespace {
-
-constexpr const char *VentilationFeetFields[3] = {"LenFt", "WidFt", "HeiFt"};
-constexpr const char *VentilationMeterFields[3] = {"LenM", "WidM", "HeiM"};
-
-int ventilationDimension(const QString &name)
+void ventilationKeyUp(Sheet &s, const QString &field)
 {
-    for (int i = 0; i < 3; ++i)
-        if (name == QLatin1String(VentilationFeetFields[i]) || name == QLatin1String(VentilationMeterFields[i]))
-            return i;
-    return -1;
-}
-
-// Whether a field showing `shown` with `decimals` places shows `exact`.
-bool fieldShows(long double shown, long double exact, int decimals)
-{
-    const long double halfStep = 0.5L * std::pow(10.0L, -decimals);
-    return std::fabs(shown - exact) <= halfStep * (1 + 1e-9L) + 1e-12L * std::fabs(exact);
-}
-
-} // namespace
-
-bool Ventilation::exactFeet(long double (&feet)[3]) const
-{
-    for (int i = 0; i < 3; ++i) {
-        const QString ft = QString::fromLatin1(VentilationFeetFields[i]), m = QString::fromLatin1(VentilationMeterFields[i]);
-        if (!fieldShows(m_f[ft], m_feet[i], m_f.decimals(ft)) || !fieldShows(m_f[m], m_feet[i] * MetersPerFoot, m_f.decimals(m)))
-            return false;
-        feet[i] = m_feet[i];
+    for (const Twin &t : Twins) {
+        if (field == QLatin1String(t.imperial))
+            s.set(t.metric, s[t.imperial] * t.factor);
+        else if (field == QLatin1String(t.metric))
+            s.set(t.imperial, s[t.metric] / t.factor);
     }
-    return true;
+    ventilationCalc(s);
 }
 
-void Ventilation::feetKeyUp(const QString &feetField, long double typed)
+void airChangeRateKeyUp(Sheet &s, const QString &field)
 {
-    if (const int i = ventilationDimension(feetField); i >= 0)
-        m_feet[i] = typed;
-    m_f.setTyped(feetField, typed);
-    m_f.set(twinOf(feetField), typed * MetersPerFoot);
-    CalcAirFlow();
+    if (const AirChangeRate *r = rateOf(field))
+        followRate(s, *r);
+    ventilationCalc(s);
 }
 
-void Ventilation::metersKeyUp(const QString &meterField, long double typed)
+void stepAirChangeRate(Sheet &s, const QString &field, int direction)
 {
-    if (const int i = ventilationDimension(meterField); i >= 0)
-        m_feet[i] = typed / MetersPerFoot;
-    m_f.setTyped(meterField, typed);
-    m_f.set(twinOf(meterField), typed / MetersPerFoot);
-    CalcAirFlow();
+    const AirChangeRate *r = rateOf(field);
+    if (!r)
+        return;
+    const long double stepped = s[field].valueOr(0) + direction * r->step;
+    s.set(field, std::clamp(stepped, 0.0L, r->most));
+    followRate(s, *r);
+    ventilationCalc(s);
 }
 
-void Ventilation::CFMKeyUp(long double typed)
+void ventilationCalc(Sheet &s)
 {
-    m_f.setTyped("CFM", typed);
-    m_f.set("CMM", typed * CubicMetersPerCubicFoot);
-    CalcAirFlow();
+    const Number shape = s.index(QStringLiteral("CSGroup")) == 1 ? 0.5L : 1;
+    s.set("VolFt", s["LenFt"] * (s["HeiFt"] * s["WidFt"] * shape));
+    s.set("VolM", s["LenM"] * (s["HeiM"] * s["WidM"] * shape));
+    const Number perDay = s["TACperDay"], cfm = s["CFM"];
+    // One complete change at the target rate; no rate, no time.
+    s.set("TCAC", 60 / (perDay / 24));
+    const Number cubicFeet = perDay * s["VolFt"] / 24, cubicMeters = perDay * s["VolM"] / 24;
+    s.set("VACperHrCFt", cubicFeet);
+    s.set("VACperHrCM", cubicMeters);
+    // Without a fan rating there is no number of fans.
+    s.set("NAHR", cubicFeet / 60 / cfm);
+    s.set("SAHReqCFt", cubicFeet / 60);
+    s.set("SAHReqCM", cubicMeters / 60);
 }
 
-void Ventilation::CMMKeyUp(long double typed)
+WidthTexts widthTexts(int crossSection)
 {
-    m_f.setTyped("CMM", typed);
-    m_f.set("CFM", typed / CubicMetersPerCubicFoot);
-    CalcAirFlow();
-}
-
-void Ventilation::setRate(const char *name, long double v, long double max)
-{
-    m_f.set(name, std::clamp(v == v ? v : 0, 0.0L, max));
-}
-
-void Ventilation::TACperHrKeyUp(long double typed)
-{
-    m_f.setTyped("TACperHr", typed);
-    setRate("TACperHr", typed, MaxChangesPerHour);
-    const long double perHour = m_f["TACperHr"];
-    setRate("TACperMin", perHour / 60, MaxChangesPerMinute);
-    setRate("TACperDay", perHour * 24, MaxChangesPerDay);
-    CalcAirFlow();
-}
-
-void Ventilation::TACperMinKeyUp(long double typed)
-{
-    m_f.setTyped("TACperMin", typed);
-    setRate("TACperMin", typed, MaxChangesPerMinute);
-    const long double perMinute = m_f["TACperMin"];
-    setRate("TACperHr", perMinute * 60, MaxChangesPerHour);
-    setRate("TACperDay", perMinute * 60 * 24, MaxChangesPerDay);
-    CalcAirFlow();
-}
-
-void Ventilation::TACperDayKeyUp(long double typed)
-{
-    m_f.setTyped("TACperDay", typed);
-    setRate("TACperDay", typed, MaxChangesPerDay);
-    const long double perDay = m_f["TACperDay"];
-    setRate("TACperHr", perDay / 24, MaxChangesPerHour);
-    setRate("TACperMin", perDay / 24 / 60, MaxChangesPerMinute);
-    CalcAirFlow();
-}
-
-void Ventilation::CalcAirFlow()
-{
-    const long double shape = m_section == CrossSection::Square ? 1 : 0.5L;
-    long double feet[3];
-    if (exactFeet(feet)) {
-        const long double cubicFeet = feet[0] * feet[1] * feet[2] * shape;
-        m_f.set("VolFt", cubicFeet);
-        m_f.set("VolM", cubicFeet * CubicMetersPerCubicFoot);
-    } else {
-        // Fields set otherwise (Clear): each volume from its own fields.
-        m_f.set("VolFt", m_f["LenFt"] * m_f["WidFt"] * m_f["HeiFt"] * shape);
-        m_f.set("VolM", m_f["LenM"] * m_f["WidM"] * m_f["HeiM"] * shape);
-    }
-    const long double perDay = m_f["TACperDay"], cfm = m_f["CFM"];
-    const bool rated = perDay != 0 && cfm != 0;
-    m_f.set("TCAC", rated ? 60 / (perDay / 24) : 0);
-    m_f.set("VACperHrCFt", perDay * m_f["VolFt"] / 24);
-    m_f.set("VACperHrCM", perDay * m_f["VolM"] / 24);
-    m_f.set("NAHR", rated ? m_f["VACperHrCFt"] / 60 / cfm : 0);
-    m_f.set("SAHReqCFt", m_f["VACperHrCFt"] / 60);
-    m_f.set("SAHReqCM", m_f["VACperHrCM"] / 60);
-}
-
-Ventilation::WidthTexts Ventilation::widthTexts(CrossSection s)
-{
-    if (s == CrossSection::Square)
-        return {"Width in feet, ft.:", "Width in meters, m:", " Space to Ventilate - Rectangular Cross Section ",
-                "Enter width of space to ventilate in feet", "Enter width of space to ventilate in meters"};
-    return {"Base in feet, ft.:", "Base in meters, m:", "Space to Ventilate - Triangular Cross Section ",
-            "Enter base length of triangle for space to ventilate in feet",
-            "Enter base length of triangle for space to ventilate in meters"};
+    if (crossSection == 1)
+        return {"Base in feet, ft.:", "Base in meters, m:", "Space to Ventilate - Triangular Cross Section ",
+                "Enter base length of triangle for space to ventilate in feet",
+                "Enter base length of triangle for space to ventilate in meters"};
+    return {"Width in feet, ft.:", "Width in meters, m:", " Space to Ventilate - Rectangular Cross Section ",
+            "Enter width of space to ventilate in feet", "Enter width of space to ventilate in meters"};
 }
 
 Report ventilationReport(const FieldTexts &t)
 {
-    auto n = [&t](const QString &name) { return reportNumber(t[name]); };
+    auto n = [&t](const char *name) { return reportNumber(t[name]); };
+    const QString section = QString::fromLatin1(CrossSectionItems[t["CSGroupTriangular"] == QLatin1String("1") ? 1 : 0]);
     Report r;
     r.clipboard = {
         " VENTILATION",
         " ",
-        " Cross Section of Ventilated Area: " + t["CSGroup"],
+        " Cross Section of Ventilated Area: " + section,
         " --- Target Air Changes ---",
         " Per Hour: " + n("TACperHr"),
         " Per Minute: " + n("TACperMin"),

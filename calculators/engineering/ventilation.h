@@ -4,8 +4,11 @@
 //   volume = length x width x height (a triangular cross section: half of it),
 //   air changed per hour = changes per day x volume / 24,
 //   fans = air per hour / 60 / fan rating, single fan = air per hour / 60.
+// Every length and flow is kept in feet and in metres; both volumes come from
+// the values typed (not from a twin rounded to its field), so 20 x 15 x 8 ft
+// is 67.960 m3 and 3 x 3 x 3 m is 953.5 ft3.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -15,63 +18,42 @@ namespace velmar::engineering {
 inline constexpr long double MetersPerFoot = 0.3048L;
 inline constexpr long double CubicMetersPerCubicFoot = MetersPerFoot * MetersPerFoot * MetersPerFoot;
 
-// The limits of the three rate fields.
-inline constexpr long double MaxChangesPerHour = 6000;
-inline constexpr long double MaxChangesPerMinute = 100;
-inline constexpr long double MaxChangesPerDay = 144000;
-
-enum class CrossSection { Square = 0, Triangular = 1 };
-
-class Ventilation {
-public:
-    Ventilation();
-
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    CrossSection crossSection() const { return m_section; }
-    // Recomputes nothing: the results follow at the next key release.
-    void setCrossSection(CrossSection s) { m_section = s; }
-
-    // A dimension typed in feet or metres: its twin follows, then CalcAirFlow.
-    void feetKeyUp(const QString &feetField, long double typed);     // LenFt, WidFt, HeiFt
-    void metersKeyUp(const QString &meterField, long double typed);  // LenM, WidM, HeiM
-    void CFMKeyUp(long double typed);
-    void CMMKeyUp(long double typed);
-    // A rate typed (or stepped) into its field: it is kept within 0 and its
-    // maximum, the other two rates follow, then CalcAirFlow.
-    void TACperHrKeyUp(long double typed);
-    void TACperMinKeyUp(long double typed);
-    void TACperDayKeyUp(long double typed);
-
-    void CalcAirFlow();
-    // Clear: every field 0; the cross section stays.
-    void clear() { m_f.setAll(0); }
-
-    // The labels and hints of the width pair for a cross section.
-    struct WidthTexts {
-        QString feetLabel, meterLabel, groupCaption, feetHint, meterHint;
-    };
-    static WidthTexts widthTexts(CrossSection s);
-
-private:
-    void setRate(const char *name, long double v, long double max);
-    // The length, width and height in feet as typed (or converted from the
-    // metres typed), while both fields of each pair still show it.
-    bool exactFeet(long double (&feet)[3]) const;
-
-    Fields m_f;
-    CrossSection m_section = CrossSection::Square;
-    // The dimensions in feet before the fields round them (1 decimal in feet,
-    // 3 in metres): both volumes come from the same space, so 20 x 15 x 8 ft
-    // is 67.960 m3, and 3 x 3 x 3 m is 953.5 ft3 (not 9.8 x 9.8 x 9.8).
-    long double m_feet[3] = {0, 0, 0};
+// The three target rates: the field, its most and the step of its arrows.
+struct AirChangeRate {
+    const char *field;
+    long double most;
+    long double step;
+    long double perHour;   // changes per hour of one change per the field's unit
+};
+inline constexpr AirChangeRate AirChangeRates[] = {
+    {"TACperHr", 6000, 0.1L, 1},
+    {"TACperMin", 100, 1, 60},
+    {"TACperDay", 144000, 0.1L, 1.0L / 24},
 };
 
-// The items of the cross-section choice CSGroup.
+// The items of the cross-section choice CSGroup (its index: 0 square, 1 triangular).
 inline constexpr const char *CrossSectionItems[] = {"Square Cross Section", "Triangular Cross Section"};
 
-// The report from the shown texts; "CSGroup" holds the chosen item's text.
+// The handlers on the window's sheet.
+// A key in a dimension or fan field (LenFt, LenM, WidFt, WidM, HeiFt, HeiM, CFM,
+// CMM): its twin in the other unit follows, then ventilationCalc.
+void ventilationKeyUp(Sheet &s, const QString &field);
+// A key in a rate field: the other two rates follow, then ventilationCalc.
+void airChangeRateKeyUp(Sheet &s, const QString &field);
+// An arrow (up +1, down -1) on a rate field: its value moves by its step,
+// within 0 and its most (an empty field counts as 0), and the others follow.
+void stepAirChangeRate(Sheet &s, const QString &field, int direction);
+// The volumes, air flows and fans, for the cross section chosen in CSGroup.
+void ventilationCalc(Sheet &s);
+
+// The labels and hints of the width pair for a cross section (0 or 1).
+struct WidthTexts {
+    const char *feetLabel, *meterLabel, *groupCaption, *feetHint, *meterHint;
+};
+WidthTexts widthTexts(int crossSection);
+
+// The report from the shown texts; the cross section from the radio button
+// "CSGroupTriangular".
 Report ventilationReport(const FieldTexts &t);
 
 } // namespace velmar::engineering

@@ -1,4 +1,5 @@
 #include "calculators/engineering/ventilation.h"
+#include "calculators/engineering/ventilation_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,158 +7,187 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
-Ventilation room()
+void typeVentilation(Sheet &s, const char *field, long double value)
 {
-    Ventilation v;
-    v.feetKeyUp("LenFt", 20);
-    v.feetKeyUp("WidFt", 15);
-    v.feetKeyUp("HeiFt", 8);
-    return v;
+    const QString name = QString::fromLatin1(field);
+    typeValue(s, field, value, [&name](Sheet &sheet) {
+        if (name.startsWith(QLatin1String("TAC")))
+            airChangeRateKeyUp(sheet, name);
+        else
+            ventilationKeyUp(sheet, name);
+    });
+}
+
+Sheet room()
+{
+    Sheet s = designSheet(ventilationDesign());
+    typeVentilation(s, "LenFt", 20);
+    typeVentilation(s, "WidFt", 15);
+    typeVentilation(s, "HeiFt", 8);
+    return s;
+}
+
+TEST(Ventilation, OpensWithInputsAtZeroAndNoResults)
+{
+    const Sheet s = designSheet(ventilationDesign());
+    expectShown(s, {{"LenFt", "0.0"}, {"TACperHr", "0.00"}, {"TACperDay", "0.0"}, {"CFM", "0"}});
+    expectEmpty(s, {"VolFt", "VolM", "TCAC", "VACperHrCFt", "VACperHrCM", "NAHR", "SAHReqCFt", "SAHReqCM"});
+    EXPECT_EQ(s.index("CSGroup"), 0);
 }
 
 TEST(Ventilation, WorkedExample)
 {
-    Ventilation v = room();
+    Sheet s = room();
     // GNU units: 20 ft x 15 ft x 8 ft = 67.960432 m3 (the metres as shown,
     // 6.096 x 4.572 x 2.438, would give 67.949).
-    const struct {
-        const char *field, *shown;
-    } space[] = {{"LenM", "6.096"}, {"WidM", "4.572"}, {"HeiM", "2.438"}, {"VolFt", "2400.0"}, {"VolM", "67.960"}};
-    for (const auto &e : space)
-        EXPECT_EQ(v.fields().text(e.field), e.shown) << e.field;
-
-    v.TACperHrKeyUp(6);
-    v.CFMKeyUp(100);
+    expectShown(s, {{"LenM", "6.096"}, {"WidM", "4.572"}, {"HeiM", "2.438"}, {"VolFt", "2400.0"}, {"VolM", "67.960"}});
+    typeVentilation(s, "TACperHr", 6);
+    typeVentilation(s, "CFM", 100);
     // GNU units: 20 ft x 15 ft x 8 ft x 6/hr = 240 ft3/min = 6.7960432 m3/min;
     // 14400 ft3 = 407.76259 m3.
-    const struct {
-        const char *field, *shown;
-    } flow[] = {{"TACperMin", "0.10"},      {"TACperDay", "144.0"}, {"CMM", "2.83"},
-                {"TCAC", "10.0"},           {"VACperHrCFt", "14400.0"}, {"VACperHrCM", "407.76"},
-                {"NAHR", "2.40"},           {"SAHReqCFt", "240.0"}, {"SAHReqCM", "6.80"}};
-    for (const auto &e : flow)
-        EXPECT_EQ(v.fields().text(e.field), e.shown) << e.field;
+    expectShown(s, {{"TACperMin", "0.10"},
+                    {"TACperDay", "144.0"},
+                    {"CMM", "2.83"},
+                    {"TCAC", "10.0"},
+                    {"VACperHrCFt", "14400.0"},
+                    {"VACperHrCM", "407.76"},
+                    {"NAHR", "2.40"},
+                    {"SAHReqCFt", "240.0"},
+                    {"SAHReqCM", "6.80"}});
 
-    v.setCrossSection(CrossSection::Triangular);
-    EXPECT_EQ(v.fields().text("VolFt"), "2400.0") << "the results follow at the next key";
-    v.feetKeyUp("HeiFt", 8);
-    EXPECT_EQ(v.fields().text("VolFt"), "1200.0");
-    EXPECT_EQ(v.fields().text("VolM"), "33.980") << "GNU units: 1200 ft3 = 33.980216 m3";
+    s.setIndex("CSGroup", 1);
+    ventilationCalc(s);
+    expectShown(s, {{"VolFt", "1200.0"}, {"VolM", "33.980"}}, "GNU units: 1200 ft3 = 33.980216 m3");
 }
 
 TEST(Ventilation, BothVolumesComeFromTheSpaceTyped)
 {
     // GNU units: 27 m3 = 953.496 ft3 (the feet as shown, 9.8 x 9.8 x 9.8, would give
     // 941.2); at 6 changes an hour that is 5720.98 ft3 an hour, 2.70 m3/min.
-    Ventilation v;
-    v.metersKeyUp("LenM", 3);
-    v.metersKeyUp("WidM", 3);
-    v.metersKeyUp("HeiM", 3);
-    v.TACperHrKeyUp(6);
-    const struct {
-        const char *field, *shown;
-    } cases[] = {{"LenFt", "9.8"},  {"VolFt", "953.5"},     {"VolM", "27.000"},
-                 {"VACperHrCFt", "5721.0"}, {"SAHReqCM", "2.70"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(v.fields().text(c.field), c.shown) << c.field;
+    Sheet s = designSheet(ventilationDesign());
+    for (const char *name : {"LenM", "WidM", "HeiM"})
+        typeVentilation(s, name, 3);
+    typeVentilation(s, "TACperHr", 6);
+    expectShown(s, {{"LenFt", "9.8"}, {"VolFt", "953.5"}, {"VolM", "27.000"}, {"VACperHrCFt", "5721.0"},
+                    {"SAHReqCM", "2.70"}});
     // Feet and metres mixed: GNU units gives 20 ft x 3 m x 8 ft = 1574.8031 ft3 = 44.593459 m3.
-    Ventilation w;
-    w.feetKeyUp("LenFt", 20);
-    w.metersKeyUp("WidM", 3);
-    w.feetKeyUp("HeiFt", 8);
-    EXPECT_EQ(w.fields().text("VolFt"), "1574.8");
-    EXPECT_EQ(w.fields().text("VolM"), "44.593");
-    // After Clear the fields alone count.
-    w.clear();
-    w.feetKeyUp("LenFt", 20);
-    EXPECT_EQ(w.fields().text("VolFt"), "0.0");
-    EXPECT_EQ(w.fields().text("VolM"), "0.000");
+    Sheet m = designSheet(ventilationDesign());
+    typeVentilation(m, "LenFt", 20);
+    typeVentilation(m, "WidM", 3);
+    typeVentilation(m, "HeiFt", 8);
+    expectShown(m, {{"VolFt", "1574.8"}, {"VolM", "44.593"}});
 }
 
-TEST(Ventilation, RatesAndLimits)
+TEST(Ventilation, ANegativeRoomHasNoVolume)
+{
+    Sheet s = room();
+    typeVentilation(s, "TACperHr", 6);
+    typeVentilation(s, "WidFt", -15);
+    EXPECT_EQ(s.state("WidFt"), FieldState::Invalid);
+    expectEmpty(s, {"WidM", "VolFt", "VolM", "VACperHrCFt", "VACperHrCM", "SAHReqCFt", "SAHReqCM"});
+    expectShown(s, {{"LenFt", "20"}, {"HeiFt", "8"}, {"TCAC", "10.0"}}, "the rest stays");
+}
+
+TEST(Ventilation, RatesFollowEachOther)
 {
     const struct {
-        void (Ventilation::*keyUp)(long double);
-        long double typed;
+        const char *typed;
+        long double value;
         const char *hour, *minute, *day;
     } cases[] = {
-        {&Ventilation::TACperHrKeyUp, 7000, "6000.00", "100.00", "144000.0"},
-        {&Ventilation::TACperHrKeyUp, -5, "0.00", "0.00", "0.0"},
-        {&Ventilation::TACperMinKeyUp, 2, "120.00", "2.00", "2880.0"},
-        {&Ventilation::TACperMinKeyUp, 500, "6000.00", "100.00", "144000.0"},
-        {&Ventilation::TACperDayKeyUp, 48, "2.00", "0.03", "48.0"},
-        {&Ventilation::TACperDayKeyUp, 200000, "6000.00", "100.00", "144000.0"},
+        {"TACperHr", 6, "6", "0.10", "144.0"},
+        {"TACperMin", 2, "120.00", "2", "2880.0"},
+        {"TACperDay", 48, "2.00", "0.03", "48"},
+        {"TACperHr", 6000, "6000", "100.00", "144000.0"},
     };
     for (const auto &c : cases) {
-        Ventilation v;
-        (v.*c.keyUp)(c.typed);
-        EXPECT_EQ(v.fields().text("TACperHr"), c.hour) << double(c.typed);
-        EXPECT_EQ(v.fields().text("TACperMin"), c.minute) << double(c.typed);
-        EXPECT_EQ(v.fields().text("TACperDay"), c.day) << double(c.typed);
+        Sheet s = designSheet(ventilationDesign());
+        typeVentilation(s, c.typed, c.value);
+        expectShown(s, {{"TACperHr", c.hour}, {"TACperMin", c.minute}, {"TACperDay", c.day}}, c.typed);
     }
+    // Beyond the limits a rate is no rate: the others and the results are empty.
+    for (const auto &[field, value] : {std::pair{"TACperHr", 7000.0L}, std::pair{"TACperMin", -5.0L},
+                                       std::pair{"TACperDay", 144000.1L}}) {
+        Sheet s = room();
+        typeVentilation(s, field, value);
+        EXPECT_EQ(s.state(field), FieldState::Invalid) << field;
+        for (const AirChangeRate &r : AirChangeRates) {
+            if (QLatin1String(r.field) != QLatin1String(field))
+                EXPECT_TRUE(s.isEmpty(r.field)) << field << " " << r.field;
+        }
+        expectEmpty(s, {"TCAC", "VACperHrCFt", "SAHReqCFt"}, field);
+    }
+}
+
+TEST(Ventilation, ArrowsStepWithinTheLimits)
+{
+    Sheet s = designSheet(ventilationDesign());
+    typeVentilation(s, "TACperHr", 6);
+    stepAirChangeRate(s, "TACperHr", +1);
+    expectShown(s, {{"TACperHr", "6.10"}, {"TACperDay", "146.4"}});
+    stepAirChangeRate(s, "TACperHr", -1);
+    expectShown(s, {{"TACperHr", "6.00"}});
+    stepAirChangeRate(s, "TACperMin", -1);   // 0.10 a minute less 1 stops at 0
+    expectShown(s, {{"TACperMin", "0.00"}, {"TACperHr", "0.00"}});
+    stepAirChangeRate(s, "TACperMin", +1);
+    expectShown(s, {{"TACperMin", "1.00"}, {"TACperHr", "60.00"}});
+    typeVentilation(s, "TACperDay", 144000);
+    stepAirChangeRate(s, "TACperDay", +1);
+    expectShown(s, {{"TACperDay", "144000.0"}, {"TACperHr", "6000.00"}});
+    typeText(s, "TACperHr", QString(), [](Sheet &sheet) { airChangeRateKeyUp(sheet, QStringLiteral("TACperHr")); });
+    stepAirChangeRate(s, "TACperHr", +1);
+    expectShown(s, {{"TACperHr", "0.10"}}, "an empty field steps from 0");
 }
 
 TEST(Ventilation, NoFanRatingStillSizesTheAir)
 {
-    Ventilation v = room();
-    v.TACperHrKeyUp(6);
-    EXPECT_EQ(v.fields().text("TCAC"), "0.0");
-    EXPECT_EQ(v.fields().text("NAHR"), "0.00");
-    EXPECT_EQ(v.fields().text("VACperHrCFt"), "14400.0");
-    EXPECT_EQ(v.fields().text("SAHReqCFt"), "240.0");
-    v.CMMKeyUp(2.83L);
-    EXPECT_EQ(v.fields().text("CFM"), "100") << "2.83 m3/min / 0.0283168 = 99.94";
+    Sheet s = room();
+    typeVentilation(s, "TACperHr", 6);
+    // The time for one change needs no fan; the number of fans does.
+    expectShown(s, {{"TCAC", "10.0"}, {"VACperHrCFt", "14400.0"}, {"SAHReqCFt", "240.0"}});
+    expectEmpty(s, {"NAHR"});
+    typeVentilation(s, "CMM", 2.83L);
+    expectShown(s, {{"CFM", "100"}, {"NAHR", "2.40"}}, "2.83 m3/min / 0.0283168 = 99.94");
 }
 
 TEST(Ventilation, LengthsConvertByTheInternationalFoot)
 {
-    // GNU units: 1000 ft = 304.8 m, 500 m = 1640.4199 ft, 1 ft3 = 0.028316847 m3,
-    // 100000 ft3/min = 2831.68 m3/min.
+    // GNU units: 1000 ft = 304.8 m, 500 m = 1640.4199 ft, 100000 ft3/min = 2831.68 m3/min.
     const struct {
-        bool feet;
-        const char *field;
-        long double typed;
+        const char *typed;
+        long double value;
         const char *twin, *shown;
-    } cases[] = {{true, "LenFt", 1000, "LenM", "304.800"},
-                 {true, "HeiFt", 3280.8, "HeiM", "999.988"},
-                 {false, "WidM", 500, "WidFt", "1640.4"},
-                 {false, "LenM", 304.8L, "LenFt", "1000.0"}};
+    } cases[] = {{"LenFt", 1000, "LenM", "304.800"},
+                 {"HeiFt", 3280.8L, "HeiM", "999.988"},
+                 {"WidM", 500, "WidFt", "1640.4"},
+                 {"LenM", 304.8L, "LenFt", "1000.0"},
+                 {"CFM", 100000, "CMM", "2831.68"}};
     for (const auto &c : cases) {
-        Ventilation v;
-        if (c.feet)
-            v.feetKeyUp(c.field, c.typed);
-        else
-            v.metersKeyUp(c.field, c.typed);
-        EXPECT_EQ(v.fields().text(c.twin), c.shown) << c.field;
+        Sheet s = designSheet(ventilationDesign());
+        typeVentilation(s, c.typed, c.value);
+        expectShown(s, {{c.twin, c.shown}}, c.typed);
     }
-    Ventilation v;
-    v.CFMKeyUp(100000);
-    EXPECT_EQ(v.fields().text("CMM"), "2831.68");
 }
 
-TEST(Ventilation, ClearKeepsTheCrossSection)
+TEST(Ventilation, WidthTextsFollowTheCrossSection)
 {
-    Ventilation v = room();
-    v.setCrossSection(CrossSection::Triangular);
-    v.clear();
-    for (const auto &f : v.fields().fields())
-        EXPECT_EQ(f.value, 0) << f.name.toStdString();
-    EXPECT_EQ(v.crossSection(), CrossSection::Triangular);
-    EXPECT_EQ(Ventilation::widthTexts(CrossSection::Triangular).groupCaption,
-              "Space to Ventilate - Triangular Cross Section ");
-    EXPECT_EQ(Ventilation::widthTexts(CrossSection::Square).feetLabel, "Width in feet, ft.:");
+    EXPECT_STREQ(widthTexts(1).groupCaption, "Space to Ventilate - Triangular Cross Section ");
+    EXPECT_STREQ(widthTexts(1).feetLabel, "Base in feet, ft.:");
+    EXPECT_STREQ(widthTexts(0).feetLabel, "Width in feet, ft.:");
+    EXPECT_STREQ(widthTexts(0).meterHint, "Enter width of space to ventilate in meters");
 }
 
 TEST(Ventilation, ReportLines)
 {
-    Ventilation v = room();
-    v.TACperHrKeyUp(6);
-    v.CFMKeyUp(100);
-    FieldTexts t = v.fields().texts();
-    t.set("CSGroup", CrossSectionItems[0]);
+    Sheet s = room();
+    typeVentilation(s, "TACperHr", 6);
+    typeVentilation(s, "CFM", 100);
+    FieldTexts t = textsOf(s);
+    t.set("CSGroupTriangular", "0");
     const Report r = ventilationReport(t);
     const QStringList lines = {
         " VENTILATION", " ", " Cross Section of Ventilated Area: Square Cross Section",
@@ -175,9 +205,8 @@ TEST(Ventilation, ReportLines)
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.printerLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
-    t.set("CSGroup", CrossSectionItems[1]);
-    EXPECT_EQ(ventilationReport(t).clipboardLines()[2],
-              " Cross Section of Ventilated Area: Triangular Cross Section");
+    t.set("CSGroupTriangular", "1");
+    EXPECT_EQ(ventilationReport(t).clipboardLines()[2], " Cross Section of Ventilated Area: Triangular Cross Section");
 }
 
 } // namespace

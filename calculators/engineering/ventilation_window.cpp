@@ -3,11 +3,11 @@
 #include "platform/numeric_edit.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QRadioButton>
-#include <QToolButton>
+#include <QPushButton>
 
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
@@ -22,24 +22,39 @@ constexpr Box Boxes[] = {
     group("GroupBox4", " Air Flow Properties ", {286, 80, 334, 270}, "Panel1"),
 };
 
+// A space of up to 10,000 ft (3,048 m) each way, far beyond any building; fans
+// up to a million cubic feet a minute.
 constexpr Field Space[] = {
-    {.name = "LenFt", .label = "Length in feet, ft.:", .decimals = 1, .hint = "Enter length of space to ventilate in feet"},
-    {.name = "LenM", .label = "Length in meters, m:", .decimals = 3, .hint = "Enter length of space to ventilate in meters"},
-    {.name = "WidFt", .label = "Width in feet, ft.:", .decimals = 1, .hint = "Enter width of space to ventilate in feet"},
-    {.name = "WidM", .label = "Width in meters, m:", .decimals = 3, .hint = "Enter width of space to ventilate in meters"},
-    {.name = "HeiFt", .label = "Height in feet, ft.:", .decimals = 1, .hint = "Enter height of space to ventilate in feet"},
-    {.name = "HeiM", .label = "Height in meters, m:", .decimals = 3, .hint = "Enter height of space to ventilate in meters"},
+    {.name = "LenFt", .label = "Length in feet, ft.:", .decimals = 1,
+     .hint = "Enter length of space to ventilate in feet", .min = 0, .max = 10000, .what = "Length in feet"},
+    {.name = "LenM", .label = "Length in meters, m:", .decimals = 3,
+     .hint = "Enter length of space to ventilate in meters", .min = 0, .max = 3048, .what = "Length in meters"},
+    {.name = "WidFt", .label = "Width in feet, ft.:", .decimals = 1, .hint = "Enter width of space to ventilate in feet",
+     .min = 0, .max = 10000, .what = "Width (or base) in feet"},
+    {.name = "WidM", .label = "Width in meters, m:", .decimals = 3,
+     .hint = "Enter width of space to ventilate in meters", .min = 0, .max = 3048,
+     .what = "Width (or base) in meters"},
+    {.name = "HeiFt", .label = "Height in feet, ft.:", .decimals = 1,
+     .hint = "Enter height of space to ventilate in feet", .min = 0, .max = 10000, .what = "Height in feet"},
+    {.name = "HeiM", .label = "Height in meters, m:", .decimals = 3,
+     .hint = "Enter height of space to ventilate in meters", .min = 0, .max = 3048, .what = "Height in meters"},
 };
+// The rates' limits are the window's own.
 constexpr Field Rates[] = {
-    {.name = "TACperHr", .label = "Per Hour:", .maxValue = 6000, .hint = "Enter target air changes per hour"},
-    {.name = "TACperMin", .label = "Per minute:", .maxValue = 100, .hint = "Enter target air changes per minute"},
-    {.name = "TACperDay", .label = "Per Day:", .decimals = 1, .maxValue = 144000, .hint = "Enter target air changes per day"},
+    {.name = "TACperHr", .label = "Per Hour:", .hint = "Enter target air changes per hour", .min = 0, .max = 6000,
+     .what = "Target air changes per hour"},
+    {.name = "TACperMin", .label = "Per minute:", .hint = "Enter target air changes per minute", .min = 0, .max = 100,
+     .what = "Target air changes per minute"},
+    {.name = "TACperDay", .label = "Per Day:", .decimals = 1, .hint = "Enter target air changes per day", .min = 0,
+     .max = 144000, .what = "Target air changes per day"},
 };
 constexpr Field Fan[] = {
     {.name = "CFM", .label = "Cubic feet per minute, ft.\u00b3/min:", .decimals = 0,
-     .hint = "Enter air handler (fan) rating in cubic feet per minute"},
+     .hint = "Enter air handler (fan) rating in cubic feet per minute", .min = 0, .max = 1000000,
+     .what = "Fan rating in cubic feet per minute"},
     {.name = "CMM", .label = "Cubic meters per minute, m\u00b3/min:",
-     .hint = "Enter air handler (fan) rating in cubic meters per minute"},
+     .hint = "Enter air handler (fan) rating in cubic meters per minute", .min = 0, .max = 30000,
+     .what = "Fan rating in cubic meters per minute"},
 };
 constexpr Field Flow[] = {
     {.name = "VolFt", .label = "Volume of enclosed area, ft\u00b3.:", .decimals = 1, .kind = Kind::Result,
@@ -60,16 +75,47 @@ constexpr Field Flow[] = {
      .hint = "Read size of single air handler (fan) required in cubic meters per minute"},
 };
 
+constexpr int RateTop = 18, RateStep = 25, RateHeight = 22, RateX = 150, RateWidth = 94;
+
 constexpr Column Columns[] = {
     {.parent = "GroupBox1", .rows = Space, .top = 20, .step = 26, .height = 22, .fieldX = 150, .fieldWidth = 110,
      .labelX = 4, .labelWidth = 142},
-    {.parent = "GroupBox2", .rows = Rates, .top = 18, .step = 25, .height = 22, .fieldX = 150, .fieldWidth = 94,
-     .labelX = 4, .labelWidth = 142},
+    {.parent = "GroupBox2", .rows = Rates, .top = RateTop, .step = RateStep, .height = RateHeight, .fieldX = RateX,
+     .fieldWidth = RateWidth, .labelX = 4, .labelWidth = 142},
     {.parent = "GroupBox3", .rows = Fan, .top = 18, .step = 26, .height = 22, .fieldX = 268, .fieldWidth = 62,
      .labelX = 2, .labelWidth = 264},
-    {.parent = "GroupBox4", .rows = Flow, .top = 20, .step = 31, .height = 22, .fieldX = 268, .fieldWidth = 62,
-     .labelX = 2, .labelWidth = 264},
+    {.parent = "GroupBox4", .rows = Flow, .top = 20, .step = 31, .height = 22, .fieldX = 272, .fieldWidth = 58,
+     .labelX = 2, .labelWidth = 268},
 };
+
+// The arrows beside each rate field: <field>Top steps it up, <field>Bottom down.
+constexpr Rect arrow(int row, bool up)
+{
+    return {RateX + RateWidth + 1, RateTop + row * RateStep + (up ? 0 : RateHeight / 2), 18, RateHeight / 2};
+}
+constexpr design::Button Buttons[] = {
+    {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2"},
+    {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2"},
+    {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2"},
+    {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2"},
+    {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2"},
+    {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2"},
+};
+
+constexpr Item CrossSections[] = {
+    {.name = "CSGroupSquare", .caption = CrossSectionItems[0], .rect = {8, 18, 228, 20}},
+    {.name = "CSGroupTriangular", .caption = CrossSectionItems[1], .rect = {8, 38, 228, 20}},
+};
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Radios, .name = "CSGroup", .parent = "Panel1", .rect = {6, 4, 276, 62},
+     .buttons = CrossSections, .caption = " Cross Section ",
+     .hint = "Select the cross section of space to ventilate"},
+};
+
+// Tab runs down the left column (cross section, space, rates), then the fan.
+constexpr const char *TabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt",    "LenM",     "WidFt",
+                                    "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
+                                    "TACperDay",     "CFM",               "CMM"};
 
 const FrameOptions VentilationFrame{
     .className = "TVentilationDlg",
@@ -83,105 +129,69 @@ const FrameOptions VentilationFrame{
     .copyHint = QStringLiteral("Copy calculation to clipboard and file"),
     .printHint = QStringLiteral("Print calculation to the Windows printer "),
     .clearHint = QStringLiteral("Clear all values to default"),
-    .design = {.boxes = Boxes, .columns = Columns},
-    .report = engineering::ventilationReport,
+    .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls},
+    .report = ventilationReport,
     .firstFocus = "TACperHr",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
+    .tabOrder = TabOrder,
+    .onSheet = true,
 };
-
-// Steps of the Up and Down keys in the rate fields.
-struct Step {
-    const char *name;
-    long double increment;
-};
-constexpr Step Steps[] = {{"TACperHr", 0.1L}, {"TACperMin", 1}, {"TACperDay", 0.1L}};
 
 } // namespace
+
+const design::Design &ventilationDesign()
+{
+    return VentilationFrame.design;
+}
 
 TVentilationDlg::TVentilationDlg(QWidget *owner)
     : CalculatorFrame(owner, VentilationFrame)
 {
-    auto *group = new QGroupBox(QStringLiteral(" Cross Section "), control("Panel1"));
-    group->setObjectName(QStringLiteral("CSGroup"));
-    group->setToolTip(QStringLiteral("Select the cross section of space to ventilate"));
-    group->setGeometry(6, 4, 276, 62);
-    m_square = new QRadioButton(QString::fromLatin1(engineering::CrossSectionItems[0]), group);
-    m_square->setObjectName(QStringLiteral("CSGroupSquare"));
-    m_square->setGeometry(8, 18, 228, 20);
-    m_square->setChecked(true);
-    m_triangular = new QRadioButton(QString::fromLatin1(engineering::CrossSectionItems[1]), group);
-    m_triangular->setObjectName(QStringLiteral("CSGroupTriangular"));
-    m_triangular->setGeometry(8, 38, 228, 20);
-    connect(m_square, &QRadioButton::clicked, this, [this] { CSGroupClick(0); });
-    connect(m_triangular, &QRadioButton::clicked, this, [this] { CSGroupClick(1); });
-
-    for (const char *name : {"LenFt", "WidFt", "HeiFt"})
-        m_binding.keyUp(name, [this, name](long double v) { m_logic.feetKeyUp(QString::fromLatin1(name), v); });
-    for (const char *name : {"LenM", "WidM", "HeiM"})
-        m_binding.keyUp(name, [this, name](long double v) { m_logic.metersKeyUp(QString::fromLatin1(name), v); });
-    m_binding.keyUp("CFM", [this](long double v) { m_logic.CFMKeyUp(v); });
-    m_binding.keyUp("CMM", [this](long double v) { m_logic.CMMKeyUp(v); });
-    for (const Step &s : Steps)
-        onKeyRelease(s.name, [this, s](int key) { rateKeyUp(s.name, key); });
-    // The up and down buttons beside each rate field step it as the arrow keys do.
-    for (const Step &s : Steps) {
-        NumericEdit *edit = field(s.name);
-        const QRect r = edit->geometry();
-        const std::pair<const char *, int> buttons[] = {{"Top", Qt::Key_Up}, {"Bottom", Qt::Key_Down}};
-        for (int i = 0; i < 2; ++i) {
-            auto *b = new QToolButton(edit->parentWidget());
-            b->setObjectName(QString::fromLatin1(s.name) + QLatin1String(buttons[i].first));
-            b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setAutoRepeat(true);
-            b->setGeometry(r.right() + 1, r.top() + i * r.height() / 2, 16, r.height() / 2);
-            const int key = buttons[i].second;
-            connect(b, &QToolButton::clicked, this, [this, s, key] { rateKeyUp(s.name, key); });
+    for (const char *name : {"LenFt", "LenM", "WidFt", "WidM", "HeiFt", "HeiM", "CFM", "CMM"})
+        onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ventilationKeyUp(s, field); });
+    for (const AirChangeRate &r : AirChangeRates) {
+        const QString field = QString::fromLatin1(r.field);
+        onKeyUp(r.field, [field](Sheet &s) { airChangeRateKeyUp(s, field); });
+        // The arrows step the rate; they take no focus, as a spin field's do.
+        const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
+        for (const QString &name : {top, bottom}) {
+            auto *arrowButton = control<QPushButton>(name.toLatin1().constData());
+            arrowButton->setFocusPolicy(Qt::NoFocus);
+            arrowButton->setAutoRepeat(true);
         }
+        onClick(top.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, +1); });
+        onClick(bottom.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, -1); });
     }
-    onClear([this] { m_binding.pull(); });
-}
-
-void TVentilationDlg::rateKeyUp(const char *name, int key)
-{
-    m_binding.run([&] {
-        long double v = m_logic.fields()[QString::fromLatin1(name)];
-        for (const Step &s : Steps)
-            if (qstrcmp(s.name, name) == 0 && (key == Qt::Key_Up || key == Qt::Key_Down))
-                v += key == Qt::Key_Up ? s.increment : -s.increment;
-        const QString n = QString::fromLatin1(name);
-        if (n == QLatin1String("TACperHr"))
-            m_logic.TACperHrKeyUp(v);
-        else if (n == QLatin1String("TACperMin"))
-            m_logic.TACperMinKeyUp(v);
-        else
-            m_logic.TACperDayKeyUp(v);
+    // A new cross section names the width pair anew and gives the volumes of its shape.
+    onChange("CSGroup", ventilationCalc);
+    onShown([this](const Sheet &s) {
+        // Tab stops at the chosen cross section; the arrows move between the two.
+        const int chosen = s.index(QStringLiteral("CSGroup"));
+        for (int i = 0; i < int(std::size(CrossSections)); ++i)
+            control(CrossSections[i].name)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+        const WidthTexts t = widthTexts(s.index(QStringLiteral("CSGroup")));
+        control<QLabel>("WidFtLabel")->setText(QString::fromUtf8(t.feetLabel));
+        control<QLabel>("WidMLabel")->setText(QString::fromUtf8(t.meterLabel));
+        control<QGroupBox>("GroupBox1")->setTitle(QString::fromUtf8(t.groupCaption));
+        field("WidFt")->setToolTip(QString::fromUtf8(t.feetHint));
+        field("WidM")->setToolTip(QString::fromUtf8(t.meterHint));
     });
-    // A rate limited or stepped shows its new value at once.
-    NumericEdit *edit = field(name);
-    edit->setText(m_logic.fields().text(QString::fromLatin1(name), edit->decimalSeparator()));
+    run([](Sheet &) {});
 }
 
-void TVentilationDlg::CSGroupClick(int choice)
+bool TVentilationDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    using engineering::CrossSection;
-    const CrossSection s = choice == 0 ? CrossSection::Square : CrossSection::Triangular;
-    m_logic.setCrossSection(s);
-    const auto t = engineering::Ventilation::widthTexts(s);
-    control<QLabel>("WidFtLabel")->setText(t.feetLabel);
-    control<QLabel>("WidMLabel")->setText(t.meterLabel);
-    control<QGroupBox>("GroupBox1")->setTitle(t.groupCaption);
-    field("WidFt")->setToolTip(t.feetHint);
-    field("WidM")->setToolTip(t.meterHint);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            for (const AirChangeRate &r : AirChangeRates)
+                if (watched->objectName() == QLatin1String(r.field)) {
+                    const QString field = QString::fromLatin1(r.field);
+                    run([&](Sheet &s) { stepAirChangeRate(s, field, key == Qt::Key_Up ? +1 : -1); });
+                    return true;
+                }
+    }
+    return CalculatorFrame::eventFilter(watched, event);
 }
 
-Report TVentilationDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("CSGroup"), QString::fromLatin1(
-                                         engineering::CrossSectionItems[m_triangular->isChecked() ? 1 : 0]));
-    return engineering::ventilationReport(t);
-}
-
-} // namespace velmar
+} // namespace velmar::engineering

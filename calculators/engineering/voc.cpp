@@ -1,229 +1,175 @@
 #include "calculators/engineering/voc.h"
 
-#include <cmath>
-#include <limits>
+#include "calculators/engineering/engineering_window_support.h"
+
+#include <iterator>
+#include <utility>
 
 namespace velmar::engineering {
 
 namespace {
 
 // A weight per gallon of exactly 0 is taken as 1e-8 so that no division by it fails.
-long double nonZero(long double v)
+Number nonZero(Number v)
 {
-    return v == 0 ? 1e-8L : v;
-}
-
-bool finite(long double v)
-{
-    return std::isfinite(v);
+    return v && *v == 0 ? Number(1e-8L) : v;
 }
 
 // An exempt content without the exempt reducer's weight per gallon: the 1e-8
 // that stands in for the missing weight would make the exempt compounds take
 // up millions of gallons, and every result built on them nonsense.
-bool exemptWithoutReducer(long double exemptPercent, long double reducerWeight)
+bool exemptWithoutReducer(Number exemptPercent, Number reducerWeight)
 {
-    return exemptPercent != 0 && reducerWeight == 0;
+    return exemptPercent && *exemptPercent != 0 && reducerWeight && *reducerWeight == 0;
 }
 
-} // namespace
-
-Voc::Voc()
-    : m_f{{"SCEdit", 2},        {"LbpGPtEdit", 2},   {"KgpLPtEdit", 4},     {"PercentECEdit", 2},
-          {"LbpGERedEdit", 2},  {"KgpLERedEdit", 4}, {"PercentWatEdit", 2}, {"VOClbpGalEdit", 2},
-          {"VOCKgpLEdit", 4},   {"GUpYEdit", 1},     {"LUpYEdit", 1},       {"LbEpYEdit", 0},
-          {"KgEpYEdit", 0}}
+bool below0(Number v)
 {
+    return v && *v < 0;
 }
 
-bool Voc::runBlock(QStringList &messages)
+// Runs the block of one choice: false (with the message added) when its result
+// has no value.
+bool runBlock(Sheet &s, VocChoice choice, QStringList &messages)
 {
-    const long double S = m_f["SCEdit"], P = m_f["LbpGPtEdit"], E = m_f["PercentECEdit"], R = m_f["LbpGERedEdit"],
-                      W = m_f["PercentWatEdit"], V = m_f["VOClbpGalEdit"];
-    const long double P1 = nonZero(P), R1 = nonZero(R);
-    const long double water = PoundsPerGallonWater;
-    // The quotient a / b of a block, or false when b is 0 or the result is not finite.
-    auto quotient = [&messages](long double a, long double b, long double &result) {
-        if (b == 0 || !finite(a) || !finite(b) || !finite(a / b)) {
-            messages << QString::fromLatin1(VocCannotCalculate);
-            return false;
-        }
-        result = a / b;
-        return true;
-    };
-    long double x = 0;
-    if (m_choice != VocChoice::None && m_choice != VocChoice::WeightReducer
-        && (exemptWithoutReducer(E, R) || (m_choice == VocChoice::Exempt && R == 0))) {
-        messages << QString::fromLatin1(VocCannotCalculate);
-        return false;
-    }
-    switch (m_choice) {
+    const Number S = s["SCEdit"], P = s["LbpGPtEdit"], E = s["PercentECEdit"], R = s["LbpGERedEdit"],
+                 W = s["PercentWatEdit"], V = s["VOClbpGalEdit"];
+    const Number P1 = nonZero(P), R1 = nonZero(R);
+    const Number water = PoundsPerGallonWater;
+    Number x;
+    const char *field = nullptr, *twin = nullptr;
+    switch (choice) {
     case VocChoice::None:
         return true;
     case VocChoice::VOC:
-        if (!quotient(P1 * (100 - S - W - E), 100 - W * P1 / water - E * P1 / R1, x))
-            return false;
-        m_f.set("VOClbpGalEdit", x);
-        m_f.set("VOCKgpLEdit", m_f["VOClbpGalEdit"] * KgPerLiterFromLbPerGal);
-        if (m_f["VOCKgpLEdit"] < 0)
-            messages << QString::fromLatin1(VocNonsenseLong);
-        return true;
-    case VocChoice::Solids: {
-        if (!quotient(V * 100, P1, x))
-            return false;
-        m_f.set("SCEdit", 100 - (x - V * (W / water + E / R1) + W + E));
-        if (m_f["SCEdit"] < 0)
-            messages << QString::fromLatin1(VocNonsense);
-        return true;
-    }
+        x = P1 * (100 - S - W - E) / (100 - W * P1 / water - E * P1 / R1);
+        field = "VOClbpGalEdit";
+        twin = "VOCKgpLEdit";
+        break;
+    case VocChoice::Solids:
+        x = 100 - (V * 100 / P1 - V * (W / water + E / R1) + W + E);
+        field = "SCEdit";
+        break;
     case VocChoice::WeightCoating:
-        if (!quotient(V * 100, (100 - S - W - E) + W * V / water + E * V / R1, x))
-            return false;
-        m_f.set("LbpGPtEdit", x);
-        m_f.set("KgpLPtEdit", m_f["LbpGPtEdit"] * KgPerLiterFromLbPerGal);
-        if (m_f["LbpGPtEdit"] < 0)
-            messages << QString::fromLatin1(VocNonsense);
-        return true;
+        x = V * 100 / ((100 - S - W - E) + W * V / water + E * V / R1);
+        field = "LbpGPtEdit";
+        twin = "KgpLPtEdit";
+        break;
     case VocChoice::WeightReducer:
-        if (!quotient(E * V, E + W + V * 100 / P1 - W * V / water - (100 - S), x))
-            return false;
-        m_f.set("LbpGERedEdit", x);
-        m_f.set("KgpLERedEdit", m_f["LbpGERedEdit"] * KgPerLiterFromLbPerGal);
-        if (x < 0)
-            messages << QString::fromLatin1(VocNonsense);
-        return true;
+        x = E * V / (E + W + V * 100 / P1 - W * V / water - (100 - S));
+        field = "LbpGERedEdit";
+        twin = "KgpLERedEdit";
+        break;
     case VocChoice::Exempt:
-        if (!quotient(100 - S + W * V / water - V * 100 / P1 - W, 1 - V / R1, x))
-            return false;
-        m_f.set("PercentECEdit", x);
-        if (m_f["PercentECEdit"] < 0)
-            messages << QString::fromLatin1(VocNonsense);
-        return true;
+        x = (100 - S + W * V / water - V * 100 / P1 - W) / (1 - V / R1);
+        field = "PercentECEdit";
+        break;
     case VocChoice::Water:
-        if (!quotient(100 - S + E * V / R1 - V * 100 / P1 - E, 1 - V / water, x))
-            return false;
-        m_f.set("PercentWatEdit", x);
-        if (m_f["PercentWatEdit"] < 0)
-            messages << QString::fromLatin1(VocNonsense);
-        return true;
+        x = (100 - S + E * V / R1 - V * 100 / P1 - E) / (1 - V / water);
+        field = "PercentWatEdit";
+        break;
     }
+    // A result without a value (or one built on an exempt content of unknown
+    // weight per gallon) is no result: the quantity solved for is emptied.
+    if (!x || (choice != VocChoice::WeightReducer
+               && (exemptWithoutReducer(E, R) || (choice == VocChoice::Exempt && R && *R == 0)))) {
+        s.set(field, Number());
+        if (twin)
+            s.set(twin, Number());
+        messages << QString::fromLatin1(VocCannotCalculate);
+        return false;
+    }
+    s.set(field, x);
+    if (twin)
+        s.set(twin, x * KgPerLiterFromLbPerGal);
+    if (below0(x))
+        messages << QString::fromLatin1(choice == VocChoice::VOC ? VocNonsenseLong : VocNonsense);
     return true;
 }
 
-void Voc::emissions()
+void emissions(Sheet &s)
 {
-    const long double G = m_f["GUpYEdit"], V = m_f["VOClbpGalEdit"], P = m_f["LbpGPtEdit"],
-                      W = m_f["PercentWatEdit"], E = m_f["PercentECEdit"], R1 = nonZero(m_f["LbpGERedEdit"]);
-    if (exemptWithoutReducer(E, m_f["LbpGERedEdit"])) {
-        m_f.set("LbEpYEdit", std::numeric_limits<long double>::quiet_NaN());
-        m_f.set("KgEpYEdit", std::numeric_limits<long double>::quiet_NaN());
-        return;
-    }
-    m_f.set("LbEpYEdit", G * V * (1 - P * (W / 100) / PoundsPerGallonWater) * (1 - P * (E / 100) / R1));
-    m_f.set("KgEpYEdit", m_f["LbEpYEdit"] * KilogramsPerPound);
+    const Number G = s["GUpYEdit"], V = s["VOClbpGalEdit"], P = s["LbpGPtEdit"], W = s["PercentWatEdit"],
+                 E = s["PercentECEdit"], R = s["LbpGERedEdit"];
+    const Number pounds = exemptWithoutReducer(E, R)
+                              ? Number()
+                              : G * V * (1 - P * (W / 100) / PoundsPerGallonWater) * (1 - P * (E / 100) / nonZero(R));
+    s.set("LbEpYEdit", pounds);
+    s.set("KgEpYEdit", s["LbEpYEdit"] * KilogramsPerPound);
 }
 
-QStringList Voc::solve()
+// The gallons and litres used from the pounds emitted.
+void usageFromEmissions(Sheet &s)
+{
+    const Number V = s["VOClbpGalEdit"], P = s["LbpGPtEdit"], W = s["PercentWatEdit"], E = s["PercentECEdit"],
+                 R = s["LbpGERedEdit"];
+    if (V && *V == 0) {
+        s.set("GUpYEdit", 0);
+        s.set("LUpYEdit", 0);
+        return;
+    }
+    if (exemptWithoutReducer(E, R)) {
+        s.clear({"GUpYEdit", "LUpYEdit"});
+        return;
+    }
+    Number F = (1 - W / 100 * P / PoundsPerGallonWater) * (1 - E / 100 * P / nonZero(R));
+    if (F && *F == 0)
+        F = 1e-8L;
+    s.set("GUpYEdit", s["LbEpYEdit"] / F / V);
+    s.set("LUpYEdit", s["GUpYEdit"] * LitersPerGallon);
+}
+
+// The pound-per-gallon fields and their kilogram-per-litre twins.
+constexpr std::pair<const char *, const char *> VocTwins[] = {
+    {"LbpGPtEdit", "KgpLPtEdit"}, {"LbpGERedEdit", "KgpLERedEdit"}, {"VOClbpGalEdit", "VOCKgpLEdit"}};
+
+} // namespace
+
+void chooseVoc(Sheet &s, VocChoice choice)
+{
+    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i)
+        s.setOn(QString::fromLatin1(VocChoiceBoxes[i]), i == int(choice));
+}
+
+QStringList vocSolve(Sheet &s)
 {
     QStringList messages;
-    if (runBlock(messages))
-        emissions();
+    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i)
+        if (s.isOn(QString::fromLatin1(VocChoiceBoxes[i])) && !runBlock(s, VocChoice(i), messages))
+            return messages;
+    emissions(s);
     return messages;
 }
 
-void Voc::follow(const char *typedField, long double typed, const char *twin, long double twinValue)
+void vocTwinKeyUp(Sheet &s, const QString &field)
 {
-    m_f.setTyped(typedField, typed);
-    m_f.set(twin, twinValue);
-}
-
-void Voc::LbpGPtEditKeyUp(long double typed)
-{
-    follow("LbpGPtEdit", typed, "KgpLPtEdit", typed * KgPerLiterFromLbPerGal);
-}
-
-void Voc::KgpLPtEditKeyUp(long double typed)
-{
-    follow("KgpLPtEdit", typed, "LbpGPtEdit", typed * LbPerGalFromKgPerLiter);
-}
-
-void Voc::LbpGERedEditKeyUp(long double typed)
-{
-    follow("LbpGERedEdit", typed, "KgpLERedEdit", typed * KgPerLiterFromLbPerGal);
-}
-
-void Voc::KgpLERedEditKeyUp(long double typed)
-{
-    follow("KgpLERedEdit", typed, "LbpGERedEdit", typed * LbPerGalFromKgPerLiter);
-}
-
-void Voc::VOClbpGalEditKeyUp(long double typed)
-{
-    follow("VOClbpGalEdit", typed, "VOCKgpLEdit", typed * KgPerLiterFromLbPerGal);
-}
-
-void Voc::VOCKgpLEditKeyUp(long double typed)
-{
-    follow("VOCKgpLEdit", typed, "VOClbpGalEdit", typed * LbPerGalFromKgPerLiter);
-}
-
-void Voc::GUpYEditKeyUp(long double typed)
-{
-    follow("GUpYEdit", typed, "LUpYEdit", typed * LitersPerGallon);
-    emissions();
-}
-
-void Voc::LUpYEditKeyUp(long double typed)
-{
-    follow("LUpYEdit", typed, "GUpYEdit", typed / LitersPerGallon);
-    emissions();
-}
-void Voc::usageFromEmissions()
-{
-    const long double V = m_f["VOClbpGalEdit"], P = m_f["LbpGPtEdit"], W = m_f["PercentWatEdit"],
-                      E = m_f["PercentECEdit"], R1 = nonZero(m_f["LbpGERedEdit"]);
-    if (V == 0) {
-        m_f.set("GUpYEdit", 0);
-        m_f.set("LUpYEdit", 0);
-        return;
+    for (const auto &[pounds, kilograms] : VocTwins) {
+        if (field == QLatin1String(pounds))
+            s.set(kilograms, s[pounds] * KgPerLiterFromLbPerGal);
+        else if (field == QLatin1String(kilograms))
+            s.set(pounds, s[kilograms] * LbPerGalFromKgPerLiter);
     }
-    if (exemptWithoutReducer(E, m_f["LbpGERedEdit"])) {
-        m_f.set("GUpYEdit", std::numeric_limits<long double>::quiet_NaN());
-        m_f.set("LUpYEdit", std::numeric_limits<long double>::quiet_NaN());
-        return;
-    }
-    long double F = (1 - W / 100 * P / PoundsPerGallonWater) * (1 - E / 100 * P / R1);
-    if (F == 0)
-        F = 1e-8L;
-    m_f.set("GUpYEdit", m_f["LbEpYEdit"] / F / V);
-    m_f.set("LUpYEdit", m_f["GUpYEdit"] * LitersPerGallon);
 }
 
-QStringList Voc::emissionsTyped(const char *typedField, long double typed, const char *twin, long double twinValue)
+void vocUsageKeyUp(Sheet &s, const QString &field)
 {
-    // The solve rewrites the emission fields; the typed value then stands again.
-    m_f.setTyped(typedField, typed);
-    const QStringList messages = solve();
-    follow(typedField, typed, twin, twinValue);
-    usageFromEmissions();
+    if (field == QLatin1String("GUpYEdit"))
+        s.set("LUpYEdit", s["GUpYEdit"] * LitersPerGallon);
+    else
+        s.set("GUpYEdit", s["LUpYEdit"] / LitersPerGallon);
+    emissions(s);
+}
+
+QStringList vocEmissionsKeyUp(Sheet &s, const QString &field)
+{
+    // The solve runs as Solve does; the field typed in keeps what was typed.
+    const QStringList messages = vocSolve(s);
+    if (field == QLatin1String("LbEpYEdit"))
+        s.set("KgEpYEdit", s["LbEpYEdit"] * KilogramsPerPound);
+    else
+        s.set("LbEpYEdit", s["KgEpYEdit"] / KilogramsPerPound);
+    usageFromEmissions(s);
     return messages;
-}
-
-QStringList Voc::LbEpYEditKeyUp(long double typed)
-{
-    return emissionsTyped("LbEpYEdit", typed, "KgEpYEdit", typed * KilogramsPerPound);
-}
-
-QStringList Voc::KgEpYEditKeyUp(long double typed)
-{
-    return emissionsTyped("KgEpYEdit", typed, "LbEpYEdit", typed / KilogramsPerPound);
-}
-
-void Voc::clear()
-{
-    for (const char *name : {"PercentWatEdit", "LbpGPtEdit", "KgpLPtEdit", "VOClbpGalEdit", "VOCKgpLEdit", "SCEdit",
-                             "PercentECEdit", "LbpGERedEdit", "KgpLERedEdit"})
-        m_f.set(name, 0);
 }
 
 Report vocReport(const FieldTexts &t)

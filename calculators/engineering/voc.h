@@ -9,7 +9,7 @@
 // 8.32 lb/gal) and V the VOC content in lb/gal less water and exempt
 // compounds. The window solves it for the one quantity chosen.
 
-#include "calculators/engineering/engineering_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::engineering {
@@ -31,51 +31,25 @@ inline constexpr const char *VocNonsenseLong =
     "than the % volatile content. Check your data and retry.";
 inline constexpr const char *VocNonsense = "Data entered calculates to nonsense value. Check your data and retry.";
 
-class Voc {
-public:
-    Voc();
+// The check boxes that choose the quantity solved for, in the order of VocChoice
+// (the order in which Solve runs the blocks of the boxes ticked).
+inline constexpr const char *VocChoiceBoxes[] = {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"};
 
-    Fields &fields() { return m_f; }
-    const Fields &fields() const { return m_f; }
-
-    // The chosen quantity (the one checked box, or none).
-    VocChoice choice() const { return m_choice; }
-    void setChoice(VocChoice c) { m_choice = c; }
-
-    // Solve: the chosen block, then the emissions. Returns the messages to
-    // show, in order.
-    QStringList solve();
-
-    // The kilogram-per-litre twins.
-    void LbpGPtEditKeyUp(long double typed);
-    void KgpLPtEditKeyUp(long double typed);
-    void LbpGERedEditKeyUp(long double typed);
-    void KgpLERedEditKeyUp(long double typed);
-    void VOClbpGalEditKeyUp(long double typed);
-    void VOCKgpLEditKeyUp(long double typed);
-    // Usage and emissions.
-    void GUpYEditKeyUp(long double typed);
-    void LUpYEditKeyUp(long double typed);
-    QStringList LbEpYEditKeyUp(long double typed);
-    QStringList KgEpYEditKeyUp(long double typed);
-    // A value typed into a field that has no handler of its own.
-    void setTyped(const QString &field, long double typed) { m_f.setTyped(field, typed); }
-
-    // Clear: the nine coating fields 0; the yearly fields and the choice stay.
-    void clear();
-
-private:
-    // False (with the message added) when the block has no finite result.
-    bool runBlock(QStringList &messages);
-    void emissions();
-    void usageFromEmissions();
-    // A typed value and the twin field that follows it.
-    void follow(const char *typedField, long double typed, const char *twin, long double twinValue);
-    QStringList emissionsTyped(const char *typedField, long double typed, const char *twin, long double twinValue);
-
-    Fields m_f;
-    VocChoice m_choice = VocChoice::VOC;
-};
+// The handlers on the window's sheet.
+// A box clicked: it is the only one ticked.
+void chooseVoc(Sheet &s, VocChoice choice);
+// Solve: the block of each box ticked, in order, then the emissions. A block
+// whose result has no value (a divisor of 0, an input empty or out of range)
+// ends the solve with its message. Returns the messages to show, in order.
+QStringList vocSolve(Sheet &s);
+// A key in a pound-per-gallon field or its kilogram-per-litre twin: the twin follows.
+void vocTwinKeyUp(Sheet &s, const QString &field);
+// A key in the gallons or litres used per year: the other follows, then the emissions.
+void vocUsageKeyUp(Sheet &s, const QString &field);
+// A key in the pounds or kilograms emitted per year: the solve, the other
+// emission field, then the gallons and litres from the emissions. Returns the
+// solve's messages.
+QStringList vocEmissionsKeyUp(Sheet &s, const QString &field);
 
 Report vocReport(const FieldTexts &t);
 

@@ -1,4 +1,5 @@
 #include "calculators/engineering/voc.h"
+#include "calculators/engineering/voc_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 
@@ -6,6 +7,7 @@
 
 using namespace velmar;
 using namespace velmar::engineering;
+using namespace velmar::engineering::testing;
 
 namespace {
 
@@ -13,17 +15,25 @@ struct Coating {
     long double S, W, E, P, R, V;
 };
 
-Voc with(const Coating &c, VocChoice choice)
+QStringList typeEmission(Sheet &s, const char *field, long double value)
 {
-    Voc v;
-    v.setTyped("SCEdit", c.S);
-    v.setTyped("PercentWatEdit", c.W);
-    v.setTyped("PercentECEdit", c.E);
-    v.LbpGPtEditKeyUp(c.P);
-    v.LbpGERedEditKeyUp(c.R);
-    v.VOClbpGalEditKeyUp(c.V);
-    v.setChoice(choice);
-    return v;
+    QStringList messages;
+    typeValue(s, field, value,
+              [&](Sheet &sheet) { messages = vocEmissionsKeyUp(sheet, QString::fromLatin1(field)); });
+    return messages;
+}
+
+Sheet with(const Coating &c, VocChoice choice)
+{
+    Sheet s = designSheet(vocDesign());
+    s.type("SCEdit", c.S);
+    s.type("PercentWatEdit", c.W);
+    s.type("PercentECEdit", c.E);
+    typeIntoField(s, "LbpGPtEdit", c.P, vocTwinKeyUp);
+    typeIntoField(s, "LbpGERedEdit", c.R, vocTwinKeyUp);
+    typeIntoField(s, "VOClbpGalEdit", c.V, vocTwinKeyUp);
+    chooseVoc(s, choice);
+    return s;
 }
 
 // VOC less water and exempt compounds the way the EPA states it for a gallon of
@@ -36,62 +46,68 @@ double epaVoc(double S, double W, double E, double P, double R)
 
 TEST(Voc, ContentLessWaterAndExempt)
 {
-    Voc v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
-    EXPECT_TRUE(v.solve().isEmpty());
-    EXPECT_EQ(v.fields().text("VOClbpGalEdit"), "4.73");
-    EXPECT_NEAR(double(epaVoc(40, 20, 10, 10, 8)), 4.727, 0.0005);
-    EXPECT_EQ(v.fields().text("VOCKgpLEdit"), "0.5668") << "4.73 x 0.11982976";
+    Sheet v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
+    EXPECT_TRUE(vocSolve(v).isEmpty());
+    // bc -l: 10 x 30 / (100 - 200 / 8.32 - 100 / 8) = 4.7272727 lb/gal, x 0.45359237 /
+    // 3.785411784 = 0.5664522 kg/L (the shown 4.73 would give 0.5668).
+    expectShown(v, {{"VOClbpGalEdit", "4.73"}, {"VOCKgpLEdit", "0.5665"}});
+    EXPECT_NEAR(double(epaVoc(40, 20, 10, 10, 8)), 4.7272727, 1e-6);
+    EXPECT_NEAR(double(*v["VOClbpGalEdit"]), 4.7272727, 1e-6);
 
-    Voc w = with({60, 0, 0, 10, 0, 0}, VocChoice::VOC);
-    EXPECT_TRUE(w.solve().isEmpty());
-    EXPECT_EQ(w.fields().text("VOClbpGalEdit"), "4.00");
-    EXPECT_EQ(w.fields().text("VOCKgpLEdit"), "0.4793");
+    Sheet w = with({60, 0, 0, 10, 0, 0}, VocChoice::VOC);
+    EXPECT_TRUE(vocSolve(w).isEmpty());
+    expectShown(w, {{"VOClbpGalEdit", "4.00"}, {"VOCKgpLEdit", "0.4793"}});
 
-    Voc zero = with({60, 0, 0, 0, 0, 0}, VocChoice::VOC);
-    EXPECT_TRUE(zero.solve().isEmpty()) << "a weight of 0 is taken as 1e-8";
-    EXPECT_EQ(zero.fields().text("VOClbpGalEdit"), "0.00");
+    Sheet zero = with({60, 0, 0, 0, 0, 0}, VocChoice::VOC);
+    EXPECT_TRUE(vocSolve(zero).isEmpty()) << "a weight of 0 is taken as 1e-8";
+    expectShown(zero, {{"VOClbpGalEdit", "0.00"}});
 }
 
 TEST(Voc, EachQuantitySolvedBackFromTheOthers)
 {
-    // From the solved VOC content of 4.73 lb/gal, each block gives back its own input
-    // (to the rounding of V to two decimals).
+    // From the unrounded VOC content of 4.7272727 lb/gal, each block gives back its own input.
     const struct {
         VocChoice choice;
         const char *field;
-        double input, tolerance;   // V = 4.73 for 4.7273 moves each within the tolerance
+        double input;
     } cases[] = {
-        {VocChoice::Solids, "SCEdit", 40, 0.05},
-        {VocChoice::WeightCoating, "LbpGPtEdit", 10, 0.02},
-        {VocChoice::WeightReducer, "LbpGERedEdit", 8, 0.05},
-        {VocChoice::Exempt, "PercentECEdit", 10, 0.05},
-        {VocChoice::Water, "PercentWatEdit", 20, 0.05},
+        {VocChoice::Solids, "SCEdit", 40},         {VocChoice::WeightCoating, "LbpGPtEdit", 10},
+        {VocChoice::WeightReducer, "LbpGERedEdit", 8}, {VocChoice::Exempt, "PercentECEdit", 10},
+        {VocChoice::Water, "PercentWatEdit", 20},
     };
     for (const auto &c : cases) {
-        Voc v = with({40, 20, 10, 10, 8, 4.73L}, c.choice);
-        v.fields().setTyped(c.field, 0);   // the unknown
-        EXPECT_TRUE(v.solve().isEmpty()) << c.field;
-        EXPECT_NEAR(double(v.fields()[c.field]), c.input, c.tolerance) << c.field;
+        Sheet v = with({40, 20, 10, 10, 8, 300.0L / (100 - 200 / 8.32L - 12.5L)}, c.choice);
+        v.type(c.field, 0);   // the unknown
+        EXPECT_TRUE(vocSolve(v).isEmpty()) << c.field;
+        EXPECT_NEAR(double(*v[c.field]), c.input, 1e-9) << c.field;
     }
 }
 
 TEST(Voc, Messages)
 {
     {   // The VOC denominator 100 - 0 - 100 x 8 / 8 is exactly 0.
-        Voc v = with({10, 0, 100, 8, 8, 0}, VocChoice::VOC);
-        v.GUpYEditKeyUp(1000);
-        const QString before = v.fields().text("LbEpYEdit");
-        EXPECT_EQ(v.solve(), QStringList{"Data entered will not calculate!  Check your data and retry."});
-        EXPECT_EQ(v.fields().text("LbEpYEdit"), before) << "the emissions are not recomputed";
+        Sheet v = with({10, 0, 100, 8, 8, 0}, VocChoice::VOC);
+        typeIntoField(v, "GUpYEdit", 1000, vocUsageKeyUp);
+        const QString before = v.text("LbEpYEdit");
+        EXPECT_EQ(vocSolve(v), QStringList{"Data entered will not calculate!  Check your data and retry."});
+        EXPECT_EQ(v.text("LbEpYEdit"), before) << "the emissions are not recomputed";
     }
     {   // More water than the solids leave room for.
-        Voc v = with({60, 50, 0, 10, 8, 0}, VocChoice::VOC);
-        EXPECT_EQ(v.solve(), QStringList{VocNonsenseLong});
-        EXPECT_EQ(v.fields().text("VOClbpGalEdit"), "-2.51") << "written before the message";
+        Sheet v = with({60, 50, 0, 10, 8, 0}, VocChoice::VOC);
+        EXPECT_EQ(vocSolve(v), QStringList{VocNonsenseLong});
+        expectShown(v, {{"VOClbpGalEdit", "-2.51"}}, "written before the message");
     }
     {
-        Voc v = with({40, 20, 10, 10, 8, 20}, VocChoice::Solids);
-        EXPECT_EQ(v.solve(), QStringList{"Data entered calculates to nonsense value. Check your data and retry."});
+        Sheet v = with({40, 20, 10, 10, 8, 20}, VocChoice::Solids);
+        EXPECT_EQ(vocSolve(v), QStringList{"Data entered calculates to nonsense value. Check your data and retry."});
+    }
+    {   // An input emptied (or out of range) has no value: the block cannot calculate.
+        Sheet v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
+        v.type("SCEdit", QString());
+        EXPECT_EQ(vocSolve(v), QStringList{VocCannotCalculate});
+        v.type("SCEdit", 140);
+        EXPECT_EQ(v.state("SCEdit"), FieldState::Invalid);
+        EXPECT_EQ(vocSolve(v), QStringList{VocCannotCalculate});
     }
     // An exempt content without the reducer's weight per gallon: with 1e-8 lb/gal
     // in its place the 10 % exempt would fill 1e8 gallons a gallon; solving the
@@ -111,92 +127,84 @@ TEST(Voc, Messages)
         {VocChoice::VOC, {60, 0, 0, 10, 0, 0}, true},   // no exempt content: no reducer needed
     };
     for (const auto &c : withoutReducer) {
-        Voc v = with(c.coating, c.choice);
-        EXPECT_EQ(v.solve().isEmpty(), c.solves) << int(c.choice);
+        Sheet v = with(c.coating, c.choice);
+        EXPECT_EQ(vocSolve(v).isEmpty(), c.solves) << int(c.choice);
     }
 }
 
 TEST(Voc, Emissions)
 {
-    Voc v = with({60, 0, 0, 10, 0, 4}, VocChoice::None);
-    v.GUpYEditKeyUp(1000);
-    EXPECT_EQ(v.fields().text("LUpYEdit"), "3785.4");
-    EXPECT_EQ(v.fields().text("LbEpYEdit"), "4000");
-    EXPECT_EQ(v.fields().text("KgEpYEdit"), "1814") << "4000 lb x 0.45359237 kg/lb";
-    v.LUpYEditKeyUp(3785.4L);
-    EXPECT_EQ(v.fields().text("GUpYEdit"), "1000.0");
+    Sheet v = with({60, 0, 0, 10, 0, 4}, VocChoice::None);
+    typeIntoField(v, "GUpYEdit", 1000, vocUsageKeyUp);
+    expectShown(v, {{"LUpYEdit", "3785.4"}, {"LbEpYEdit", "4000"}, {"KgEpYEdit", "1814"}},
+                "4000 lb x 0.45359237 kg/lb");
+    typeIntoField(v, "LUpYEdit", 3785.4L, vocUsageKeyUp);
+    expectShown(v, {{"GUpYEdit", "1000.0"}});
 
-    // Kilograms typed: pounds follow, then the gallons from 2205 pounds.
-    v.KgEpYEditKeyUp(1000);
-    EXPECT_EQ(v.fields().text("KgEpYEdit"), "1000");
-    EXPECT_EQ(v.fields().text("LbEpYEdit"), "2205");
-    EXPECT_EQ(v.fields().text("GUpYEdit"), "551.3") << "2205 / 4";
-    EXPECT_EQ(v.fields().text("LUpYEdit"), "2086.9");
-    EXPECT_FALSE(v.fields().takeWritten().contains("KgEpYEdit")) << "the typed field is not rewritten";
+    // Kilograms typed: pounds follow (bc -l: 1000 / 0.45359237 = 2204.6226), then the
+    // gallons from them (551.16, bc -l: 2086.351 litres).
+    EXPECT_TRUE(typeEmission(v, "KgEpYEdit", 1000).isEmpty());
+    expectShown(v, {{"KgEpYEdit", "1000"}, {"LbEpYEdit", "2205"}, {"GUpYEdit", "551.2"}, {"LUpYEdit", "2086.4"}});
 
     // Exempt compounds of unknown weight per gallon: no emission figure (the 1e-8
     // standing in for it gave about -4e11 lb a year).
-    Voc exempt = with({40, 20, 10, 10, 0, 4}, VocChoice::None);
-    exempt.GUpYEditKeyUp(1000);
-    EXPECT_EQ(exempt.fields().text("LbEpYEdit"), "");
-    EXPECT_EQ(exempt.fields().text("KgEpYEdit"), "");
-    exempt.LbEpYEditKeyUp(2000);
-    EXPECT_EQ(exempt.fields().text("GUpYEdit"), "");
-    exempt.LbpGERedEditKeyUp(8);
-    exempt.GUpYEditKeyUp(1000);
-    EXPECT_NE(exempt.fields().text("LbEpYEdit"), "");
+    Sheet exempt = with({40, 20, 10, 10, 0, 4}, VocChoice::None);
+    typeIntoField(exempt, "GUpYEdit", 1000, vocUsageKeyUp);
+    expectEmpty(exempt, {"LbEpYEdit", "KgEpYEdit"});
+    typeEmission(exempt, "LbEpYEdit", 2000);
+    expectEmpty(exempt, {"GUpYEdit"});
+    typeIntoField(exempt, "LbpGERedEdit", 8, vocTwinKeyUp);
+    typeIntoField(exempt, "GUpYEdit", 1000, vocUsageKeyUp);
+    EXPECT_NE(exempt.text("LbEpYEdit"), "");
 
-    Voc none = with({60, 0, 0, 10, 0, 0}, VocChoice::None);
-    none.KgEpYEditKeyUp(1000);
-    EXPECT_EQ(none.fields().text("GUpYEdit"), "0.0");
-    EXPECT_EQ(none.fields().text("LUpYEdit"), "0.0");
+    Sheet none = with({60, 0, 0, 10, 0, 0}, VocChoice::None);
+    typeEmission(none, "KgEpYEdit", 1000);
+    expectShown(none, {{"GUpYEdit", "0.0"}, {"LUpYEdit", "0.0"}});
 }
 
-TEST(Voc, ClearKeepsTheYearlyFieldsAndTheChoice)
+TEST(Voc, ChoosingABox)
 {
-    Voc v = with({40, 20, 10, 10, 8, 0}, VocChoice::Water);
-    v.GUpYEditKeyUp(100);
-    v.clear();
-    for (const char *name : {"SCEdit", "LbpGPtEdit", "KgpLPtEdit", "PercentECEdit", "LbpGERedEdit", "KgpLERedEdit",
-                             "PercentWatEdit", "VOClbpGalEdit", "VOCKgpLEdit"})
-        EXPECT_EQ(v.fields()[name], 0) << name;
-    EXPECT_EQ(v.fields()["GUpYEdit"], 100);
-    EXPECT_EQ(v.choice(), VocChoice::Water);
+    Sheet s = designSheet(vocDesign());
+    EXPECT_TRUE(s.isOn("VOCCk")) << "the VOC content is chosen when the window opens";
+    chooseVoc(s, VocChoice::Water);
+    for (const char *box : VocChoiceBoxes)
+        EXPECT_EQ(s.isOn(box), QLatin1String(box) == QLatin1String("WinPCk")) << box;
+    chooseVoc(s, VocChoice::None);
+    for (const char *box : VocChoiceBoxes)
+        EXPECT_FALSE(s.isOn(box)) << box;
+    // With nothing chosen, Solve works out the emissions only.
+    Sheet v = with({50, 0, 0, 10, 0, 4}, VocChoice::None);
+    typeIntoField(v, "GUpYEdit", 10, vocUsageKeyUp);
+    EXPECT_TRUE(vocSolve(v).isEmpty());
+    expectShown(v, {{"SCEdit", "50"}, {"LbEpYEdit", "40"}});
 }
 
 TEST(Voc, UnitTwins)
 {
-    Voc v;
-    v.KgpLPtEditKeyUp(1.2L);
-    EXPECT_EQ(v.fields().text("LbpGPtEdit"), "10.01") << "1.2 x 8.345172351176";
-    v.VOClbpGalEditKeyUp(3.5L);
-    EXPECT_EQ(v.fields().text("VOCKgpLEdit"), "0.4194");
     // Independent: 1 lb/gal = 0.119826427 kg/L (GNU units).
     EXPECT_NEAR(double(KgPerLiterFromLbPerGal), 0.119826427, 1e-9);
     // GNU units: 12.5 lb/gal = 1.4978303 kg/L, 0.0701 kg/L = 0.58501285 lb/gal,
-    // 2 kg/L = 16.690809 lb/gal.
+    // 2 kg/L = 16.690809 lb/gal, 1.2 kg/L = 10.014485 lb/gal, 3.5 lb/gal = 0.41939249 kg/L.
     const struct {
-        void (Voc::*keyUp)(long double);
-        long double typed;
+        const char *typed;
+        long double value;
         const char *twin, *shown;
-    } cases[] = {{&Voc::LbpGPtEditKeyUp, 12.5L, "KgpLPtEdit", "1.4978"},
-                 {&Voc::LbpGERedEditKeyUp, 12.5L, "KgpLERedEdit", "1.4978"},
-                 {&Voc::VOClbpGalEditKeyUp, 12.5L, "VOCKgpLEdit", "1.4978"},
-                 {&Voc::KgpLPtEditKeyUp, 0.0701L, "LbpGPtEdit", "0.59"},
-                 {&Voc::KgpLERedEditKeyUp, 0.0701L, "LbpGERedEdit", "0.59"},
-                 {&Voc::VOCKgpLEditKeyUp, 2, "VOClbpGalEdit", "16.69"}};
+    } cases[] = {{"LbpGPtEdit", 12.5L, "KgpLPtEdit", "1.4978"},   {"LbpGERedEdit", 12.5L, "KgpLERedEdit", "1.4978"},
+                 {"VOClbpGalEdit", 12.5L, "VOCKgpLEdit", "1.4978"}, {"KgpLPtEdit", 0.0701L, "LbpGPtEdit", "0.59"},
+                 {"KgpLERedEdit", 0.0701L, "LbpGERedEdit", "0.59"}, {"VOCKgpLEdit", 2, "VOClbpGalEdit", "16.69"},
+                 {"KgpLPtEdit", 1.2L, "LbpGPtEdit", "10.01"},       {"VOClbpGalEdit", 3.5L, "VOCKgpLEdit", "0.4194"}};
     for (const auto &c : cases) {
-        Voc w;
-        (w.*c.keyUp)(c.typed);
-        EXPECT_EQ(w.fields().text(c.twin), c.shown) << c.twin;
+        Sheet w = designSheet(vocDesign());
+        typeIntoField(w, c.typed, c.value, vocTwinKeyUp);
+        expectShown(w, {{c.twin, c.shown}}, c.typed);
     }
 }
 
 TEST(Voc, ReportLines)
 {
-    Voc v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
-    v.solve();
-    const Report r = vocReport(v.fields().texts());
+    Sheet v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
+    vocSolve(v);
+    const Report r = vocReport(textsOf(v));
     const QStringList body = {" % Solids content of base coating: 40",
                               " Pounds per gallon, base coating: 10",
                               " Kilograms per liter, base coating: 1.1983",
@@ -205,7 +213,7 @@ TEST(Voc, ReportLines)
                               " Kilograms per liter, exempt reducer: 0.9586",
                               " Percent water in coating: 20",
                               " VOC content, lb/gal: 4.73",
-                              " VOC content, kg/L: 0.5668",
+                              " VOC content, kg/L: 0.5665",
                               " HAP EMISSIONS",
                               " Gallons used per year: 0",
                               " Liters used per year: 0",

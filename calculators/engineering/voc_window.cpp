@@ -1,20 +1,19 @@
 #include "calculators/engineering/voc_window.h"
 
+#include "calculators/engineering/engineering_window_support.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <iterator>
 
-namespace velmar {
+namespace velmar::engineering {
 
 namespace {
 
 using namespace design;
-using engineering::VocChoice;
 
 constexpr Box Boxes[] = {
     title("VOCTitlePanel", "Volatile Organic Compounds (VOC) Content", {8, 4, 571, 30}),
@@ -34,34 +33,46 @@ constexpr Column column(const char *parent, std::span<const Field> rows)
     return {.parent = parent, .rows = rows, .top = 20, .step = 26, .height = 22, .fieldX = 170, .fieldWidth = 74,
             .labelX = 2, .labelWidth = 166};
 }
-constexpr Field Solids[] = {{.name = "SCEdit", .label = "% Solids Content:", .hint = "Enter percent solids of base coating"}};
+// Weights per gallon up to 200 lb/gal (24 kg/L), beyond the densest metals;
+// up to a thousand million gallons a year and what that can emit.
+constexpr double MostPounds = 200, MostKilograms = 24, MostGallons = 1e9;
+
+constexpr Field Solids[] = {{.name = "SCEdit", .label = "% Solids Content:",
+                             .hint = "Enter percent solids of base coating", .min = 0, .max = 100}};
 constexpr Field Coating[] = {
-    {.name = "LbpGPtEdit", .label = "Pounds per Gallon:", .hint = "Enter weight per gallon of base coating in pounds"},
+    {.name = "LbpGPtEdit", .label = "Pounds per Gallon:", .hint = "Enter weight per gallon of base coating in pounds",
+     .min = 0, .max = MostPounds, .what = "The coating's pounds per gallon"},
     {.name = "KgpLPtEdit", .label = "Kilograms per Liter:", .decimals = 4,
-     .hint = "Enter weight per liter of base coating in kilograms"},
+     .hint = "Enter weight per liter of base coating in kilograms", .min = 0, .max = MostKilograms,
+     .what = "The coating's kilograms per liter"},
 };
 constexpr Field Exempt[] = {{.name = "PercentECEdit", .label = "% Exempt Content of Coating:",
-                             .hint = "Enter weight percent exempt reducer in coating"}};
+                             .hint = "Enter weight percent exempt reducer in coating", .min = 0, .max = 100}};
 constexpr Field Reducer[] = {
-    {.name = "LbpGERedEdit", .label = "Pounds per Gallon:", .hint = "Enter weight per gallon of exempt reducer in pounds"},
+    {.name = "LbpGERedEdit", .label = "Pounds per Gallon:", .hint = "Enter weight per gallon of exempt reducer in pounds",
+     .min = 0, .max = MostPounds, .what = "The exempt reducer's pounds per gallon"},
     {.name = "KgpLERedEdit", .label = "Kilograms per Liter:", .decimals = 4,
-     .hint = "Enter weight per liter of exempt reducer in kilograms"},
+     .hint = "Enter weight per liter of exempt reducer in kilograms", .min = 0, .max = MostKilograms,
+     .what = "The exempt reducer's kilograms per liter"},
 };
 constexpr Field Water[] = {{.name = "PercentWatEdit", .label = "% Water in Coating:",
-                            .hint = "Enter weight percent of water in coating"}};
+                            .hint = "Enter weight percent of water in coating", .min = 0, .max = 100}};
 constexpr Field Content[] = {
     {.name = "VOClbpGalEdit", .label = "VOC Content, lbs/gal:",
-     .hint = "Enter volatile organic compound content of coating in pounds per gallon"},
+     .hint = "Enter volatile organic compound content of coating in pounds per gallon", .min = 0, .max = MostPounds},
     {.name = "VOCKgpLEdit", .label = "VOC Content, kg/L:", .decimals = 4,
-     .hint = "Enter volatile organic compound content of coating in kilograms per liter"},
+     .hint = "Enter volatile organic compound content of coating in kilograms per liter", .min = 0,
+     .max = MostKilograms},
 };
 constexpr Field Emissions[] = {
-    {.name = "GUpYEdit", .label = "Gallons Used per Year:", .decimals = 1, .hint = "Enter gallons of coating used per year"},
-    {.name = "LUpYEdit", .label = "Liters Used per Year:", .decimals = 1, .hint = "Enter liters of coating used per year"},
+    {.name = "GUpYEdit", .label = "Gallons Used per Year:", .decimals = 1, .hint = "Enter gallons of coating used per year",
+     .min = 0, .max = MostGallons},
+    {.name = "LUpYEdit", .label = "Liters Used per Year:", .decimals = 1, .hint = "Enter liters of coating used per year",
+     .min = 0, .max = MostGallons * LitersPerGallon},
     {.name = "LbEpYEdit", .label = "Pounds Emitted per Year:", .decimals = 0,
-     .hint = "Read pounds of HAPs emissions per year"},
+     .hint = "Read pounds of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds},
     {.name = "KgEpYEdit", .label = "Kilograms Emitted per Year:", .decimals = 0,
-     .hint = "Read kilograms of HAPs emissions per year"},
+     .hint = "Read kilograms of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds * KilogramsPerPound},
 };
 constexpr Column Columns[] = {
     column("GroupBox1", Solids),  column("GroupBox2", Coating),
@@ -76,13 +87,40 @@ constexpr Note Notes[] = {
     {.name = "VOCNote1",
      .text = "Select parameter to calculate, enter data in remaining groups, then 'Solve'.  HAP is always calculated "
              "if gallons or liters are entered.",
-     .rect = {6, 4, 420, 40}, .parent = "Panel1", .colour = Colour::Blue},
-    {.name = "VOCNote2", .text = "See Help for complete instructions", .rect = {6, 46, 420, 18}, .parent = "Panel1"},
+     .rect = {6, 4, 546, 40}, .parent = "Panel1", .colour = Colour::Blue},
+    {.name = "VOCNote2", .text = "See Help for complete instructions", .rect = {6, 46, 546, 18}, .parent = "Panel1"},
 };
 
-constexpr Button Buttons[] = {
-    {.name = "VOCSolve", .caption = "Sol&ve", .rect = {460, 20, 84, 30}, .parent = "Panel1",
-     .hint = "Perform the calculation"},
+constexpr design::Button Buttons[] = {
+    // In the button row and the Tab order, between Copy and Home.
+    {.name = "VOCSolve", .caption = "Sol&ve", .rect = {0, 0, 75, 30}, .hint = "Perform the calculation"},
+};
+constexpr const char *ButtonRow[] = {"VOCClearBtn",        "VOCPrint",    "VOCCopyBtn", "VOCSolve",
+                                     "VOCCloseToClassBtn", "VOCCloseBtn", "VOCHelpBtn"};
+
+// The six boxes that choose the quantity solved for, one in each input group
+// (VocChoiceBoxes order); the VOC content is chosen when the window opens.
+constexpr Control Choices[] = {
+    {.kind = ControlKind::Check, .name = "VOCCk", .parent = "GroupBox7", .rect = {250, 20, 22, 22}, .start = 1,
+     .hint = "Select to calculate volatile organic compound (VOC) content of paint"},
+    {.kind = ControlKind::Check, .name = "SolidsCk", .parent = "GroupBox1", .rect = {250, 20, 22, 22},
+     .hint = "Select to calculate percent solids of base paint"},
+    {.kind = ControlKind::Check, .name = "WpGBPCk", .parent = "GroupBox2", .rect = {250, 20, 22, 22},
+     .hint = "Select to calculate weight per gallon/liter of base paint"},
+    {.kind = ControlKind::Check, .name = "WpGERedCk", .parent = "GroupBox9", .rect = {250, 20, 22, 22},
+     .hint = "Select to calculate weight per unit volume of exempt reducer"},
+    {.kind = ControlKind::Check, .name = "NECCk", .parent = "GroupBox3", .rect = {250, 20, 22, 22},
+     .hint = "Select to calculate percent exempt content of coating"},
+    {.kind = ControlKind::Check, .name = "WinPCk", .parent = "GroupBox6", .rect = {250, 20, 22, 22},
+     .hint = "Select to calculate water in paint or added to paint"},
+};
+
+// Tab runs down the coating's column and then the other one, not across the two
+// columns row by row; each group's box after its first field.
+constexpr const char *TabOrder[] = {
+    "SCEdit",         "SolidsCk",     "LbpGPtEdit", "WpGBPCk",     "KgpLPtEdit",    "PercentECEdit", "NECCk",
+    "LbpGERedEdit",   "WpGERedCk",    "KgpLERedEdit", "PercentWatEdit", "WinPCk",    "VOClbpGalEdit", "VOCCk",
+    "VOCKgpLEdit",    "GUpYEdit",     "LUpYEdit",   "LbEpYEdit",   "KgEpYEdit",
 };
 
 const FrameOptions VocFrame{
@@ -102,101 +140,59 @@ const FrameOptions VocFrame{
     // The yearly usage and emissions stay when the coating's data are cleared.
     .keptOnClear = {QStringLiteral("GUpYEdit"), QStringLiteral("LUpYEdit"), QStringLiteral("LbEpYEdit"),
                     QStringLiteral("KgEpYEdit")},
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
-    .report = engineering::vocReport,
-};
-
-// The six check boxes, in the order of VocChoice, with their groups and hints.
-struct Choice {
-    const char *name, *group, *hint;
-};
-constexpr Choice Choices[] = {
-    {"VOCCk", "GroupBox7", "Select to calculate volatile organic compound (VOC) content of paint"},
-    {"SolidsCk", "GroupBox1", "Select to calculate percent solids of base paint"},
-    {"WpGBPCk", "GroupBox2", "Select to calculate weight per gallon/liter of base paint"},
-    {"WpGERedCk", "GroupBox9", "Select to calculate weight per unit volume of exempt reducer"},
-    {"NECCk", "GroupBox3", "Select to calculate percent exempt content of coating"},
-    {"WinPCk", "GroupBox6", "Select to calculate water in paint or added to paint"},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices},
+    .report = vocReport,
+    .firstFocus = "SCEdit",
+    .tabOrder = TabOrder,
+    .computeButton = "VOCSolve",
+    .buttonRow = ButtonRow,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &vocDesign()
+{
+    return VocFrame.design;
+}
+
 TVOCDlg::TVOCDlg(QWidget *owner)
     : CalculatorFrame(owner, VocFrame)
 {
-    for (int i = 0; i < 6; ++i) {
-        auto *box = new QCheckBox(control(Choices[i].group));
-        box->setObjectName(QString::fromLatin1(Choices[i].name));
-        box->setToolTip(QString::fromLatin1(Choices[i].hint));
-        box->setGeometry(250, 20, 22, 22);
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; }"));
+    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i) {
         // A click makes the box the only choice (a click on the chosen one keeps it).
-        connect(box, &QCheckBox::clicked, this, [this, i] {
-            m_logic.setChoice(VocChoice(i));
-            showChoice();
-        });
-        // A character typed on a box clears every choice first; Space then checks
-        // the box itself, any other character leaves none chosen.
-        box->installEventFilter(this);
-        m_boxes << box;
+        onClick(VocChoiceBoxes[i], [i](Sheet &s) { chooseVoc(s, VocChoice(i)); });
+        control(VocChoiceBoxes[i])->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; }"));
     }
-    showChoice();
     // Each group shows its caption, labels and fields in its own colour.
     const std::pair<const char *, QColor> colours[] = {
-        {"GroupBox3", Qt::blue},           {"GroupBox9", Qt::blue},        {"GroupBox6", QColor(0, 128, 0)},
+        {"GroupBox3", Qt::blue},          {"GroupBox9", Qt::blue},         {"GroupBox6", QColor(0, 128, 0)},
         {"GroupBox7", QColor(128, 0, 0)}, {"GroupBox8", QColor(0, 128, 128)},
     };
-    for (const auto &[group, colour] : colours) {
-        QWidget *box = control(group);
-        QPalette p = box->palette();
-        p.setColor(QPalette::WindowText, colour);
-        p.setColor(QPalette::Text, group == QLatin1String("GroupBox8") ? QColor(128, 0, 0) : colour);
-        box->setPalette(p);
-    }
+    for (const auto &[group, colour] : colours)
+        setTextColour(control(group), colour);
+    for (const char *name : {"GUpYEdit", "LUpYEdit", "LbEpYEdit", "KgEpYEdit"})
+        setTextColour(field(name), QColor(128, 0, 0));
 
-    using V = engineering::Voc;
-    const std::pair<const char *, void (V::*)(long double)> twins[] = {
-        {"LbpGPtEdit", &V::LbpGPtEditKeyUp},   {"KgpLPtEdit", &V::KgpLPtEditKeyUp},
-        {"LbpGERedEdit", &V::LbpGERedEditKeyUp}, {"KgpLERedEdit", &V::KgpLERedEditKeyUp},
-        {"VOClbpGalEdit", &V::VOClbpGalEditKeyUp}, {"VOCKgpLEdit", &V::VOCKgpLEditKeyUp},
-        {"GUpYEdit", &V::GUpYEditKeyUp},       {"LUpYEdit", &V::LUpYEditKeyUp},
-    };
-    for (const auto &[name, handler] : twins)
-        m_binding.keyUp(name, [this, handler](long double v) { (m_logic.*handler)(v); });
-    for (const char *name : {"SCEdit", "PercentECEdit", "PercentWatEdit"})
-        onKeyUp(name, [this] { m_binding.pull(); });
-    m_binding.keyUp("LbEpYEdit", [this](long double v) { showMessages(m_logic.LbEpYEditKeyUp(v)); });
-    m_binding.keyUp("KgEpYEdit", [this](long double v) { showMessages(m_logic.KgEpYEditKeyUp(v)); });
-    onClick("VOCSolve", [this] {
-        QStringList shown;
-        m_binding.run([&] { shown = m_logic.solve(); });
-        showMessages(shown);
-    });
-    // Clear sets the coating's fields to 0; the yearly fields and the choice stay.
-    onClear([this] { m_binding.pull(); });
-    // Tab runs down the coating's column and then the other one, not across the
-    // two columns row by row.
-    const char *tabOrder[] = {"SCEdit",         "LbpGPtEdit",    "KgpLPtEdit",  "PercentECEdit", "LbpGERedEdit",
-                              "KgpLERedEdit",   "PercentWatEdit", "VOClbpGalEdit", "VOCKgpLEdit", "GUpYEdit",
-                              "LUpYEdit",       "LbEpYEdit",     "KgEpYEdit"};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(field(tabOrder[i - 1]), field(tabOrder[i]));
-}
-
-void TVOCDlg::showChoice()
-{
-    for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setChecked(int(m_logic.choice()) == i);
+    for (const char *name : {"LbpGPtEdit", "KgpLPtEdit", "LbpGERedEdit", "KgpLERedEdit", "VOClbpGalEdit", "VOCKgpLEdit"})
+        onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vocTwinKeyUp(s, field); });
+    for (const char *name : {"GUpYEdit", "LUpYEdit"})
+        onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vocUsageKeyUp(s, field); });
+    for (const char *name : {"LbEpYEdit", "KgEpYEdit"})
+        onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { showMessages(vocEmissionsKeyUp(s, field)); });
+    onClick("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); });
+    for (const char *box : VocChoiceBoxes)
+        control(box)->installEventFilter(this);
 }
 
 bool TVOCDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && m_boxes.contains(qobject_cast<QCheckBox *>(watched))) {
+    // A character typed on a box clears every choice first; Space then ticks the
+    // box itself, any other character leaves none chosen.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox *>(watched)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::AltModifier)) {
-            m_logic.setChoice(engineering::VocChoice::None);
-            showChoice();
-        }
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::AltModifier))
+            run([](Sheet &s) { chooseVoc(s, VocChoice::None); });
     }
     return CalculatorFrame::eventFilter(watched, event);
 }
@@ -207,4 +203,4 @@ void TVOCDlg::showMessages(const QStringList &shown)
         messages().information(this, m, QStringLiteral("Velmar"));
 }
 
-} // namespace velmar
+} // namespace velmar::engineering

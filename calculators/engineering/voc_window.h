@@ -2,12 +2,12 @@
 // The Volatile Organic Compounds window: VOC content of coatings and yearly emissions.
 
 #include "calculators/engineering/voc.h"
-#include "calculators/engineering/engineering_window.h"
 #include "core/calculator_frame.h"
 
-class QCheckBox;
+namespace velmar::engineering {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &vocDesign();
 
 class TVOCDlg : public CalculatorFrame {
     Q_OBJECT
@@ -15,14 +15,11 @@ public:
     explicit TVOCDlg(QWidget *owner = nullptr);
 
 protected:
+    // A character typed on a check box clears every choice first.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showChoice();
-    void showMessages(const QStringList &messages);
-    QList<QCheckBox *> m_boxes;
-    engineering::Voc m_logic;
-    engineering::FieldsBinding m_binding{this, &m_logic.fields()};
+    void showMessages(const QStringList &shown);
 };
 
-} // namespace velmar
+} // namespace velmar::engineering

@@ -4,6 +4,25 @@
 
 namespace velmar::geometry {
 
+SolveResult solveHalfProduct(SolveContext &c, int area, int x, int y)
+{
+    const Real A = c[area], a = c[x], b = c[y];
+    if (c.all({area, x})) {
+        if (a == 0)
+            return c.refused();
+        c.write(y, 2 * A / a);
+    } else if (c.all({area, y})) {
+        if (b == 0)
+            return c.refused();
+        c.write(x, 2 * A / b);
+    } else if (c.all({x, y})) {
+        c.write(area, a * b / 2);
+    } else {
+        return c.noRule();
+    }
+    return c.solved();
+}
+
 namespace {
 
 // Functions rather than constants: the pages are built on first use, which may
@@ -158,37 +177,21 @@ constexpr FieldLayout SectorFields[] = {
 };
 SolveResult solveSector(SolveContext &c)
 {
-    const Real A = c[0], r = c[1];
-    if (c.option() == SectorWithArc) {
-        const Real b = c[2];
-        if (c.all({0, 1})) {
-            if (r == 0)
-                return c.refused();
-            c.write(2, 2 * A / r);
-        } else if (c.all({0, 2})) {
-            if (b == 0)
-                return c.refused();
-            c.write(1, 2 * A / b);
-        } else if (c.all({1, 2})) {
-            c.write(0, b * r / 2);
-        } else {
-            return c.noRule();
-        }
+    if (c.option() == SectorWithArc)
+        return solveHalfProduct(c, 0, 1, 2);
+    const Real A = c[0], r = c[1], angle = c[3];
+    if (c.all({0, 1})) {
+        if (r == 0)
+            return c.refused();
+        c.write(3, 360 * A / (Pi * r * r));
+    } else if (c.all({0, 3})) {
+        if (Pi * angle == 0 || 360 * A / (Pi * angle) < 0)
+            return c.refused();
+        c.write(1, std::sqrt(360 * A / (Pi * angle)));
+    } else if (c.all({1, 3})) {
+        c.write(0, Pi * r * r * angle / 360);
     } else {
-        const Real angle = c[3];
-        if (c.all({0, 1})) {
-            if (r == 0)
-                return c.refused();
-            c.write(3, 360 * A / (Pi * r * r));
-        } else if (c.all({0, 3})) {
-            if (Pi * angle == 0 || 360 * A / (Pi * angle) < 0)
-                return c.refused();
-            c.write(1, std::sqrt(360 * A / (Pi * angle)));
-        } else if (c.all({1, 3})) {
-            c.write(0, Pi * r * r * angle / 360);
-        } else {
-            return c.noRule();
-        }
+        return c.noRule();
     }
     return c.solved();
 }

@@ -27,6 +27,11 @@ inline constexpr int PolygonMaxSides = 50;
 // The triangle page's explanation by type.
 QStringList triangleExplanation(int type);
 
+// A = x y / 2 (a sector from its radius and arc, a triangle from its base and
+// height): the one of the three fields not known from the other two; a zero
+// divisor is refused.
+SolveResult solveHalfProduct(SolveContext &c, int area, int x, int y);
+
 // The straight-sided pages, in window order: Equilateral, Parallelogram,
 // Rectangle, Reg. Polygon, Square, Trapezium, Trapezoid, Triangle.
 const PageLayout &equilateralPage();

@@ -289,24 +289,9 @@ constexpr FieldLayout TriangleFields[] = {
 };
 SolveResult solveTriangle(SolveContext &c)
 {
+    if (c.option() == TriangleBaseHeight)
+        return solveHalfProduct(c, 0, 1, 2);
     const Real A = c[0], b = c[1];
-    if (c.option() == TriangleBaseHeight) {
-        const Real h = c[2];
-        if (c.all({0, 1})) {
-            if (b == 0)
-                return c.refused();
-            c.write(2, 2 * A / b);
-        } else if (c.all({0, 2})) {
-            if (h == 0)
-                return c.refused();
-            c.write(1, 2 * A / h);
-        } else if (c.all({1, 2})) {
-            c.write(0, b * h / 2);
-        } else {
-            return c.noRule();
-        }
-        return c.solved();
-    }
     const Real a = c[3], hyp = c[4];
     if (c.all({0, 3})) {
         if (a == 0)

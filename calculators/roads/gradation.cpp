@@ -1,7 +1,5 @@
 #include "calculators/roads/gradation.h"
 
-#include "platform/number_format.h"
-
 #include <algorithm>
 
 namespace velmar::roads {
@@ -66,11 +64,6 @@ GradationResults retainedFromPassingResults(const std::array<long double, Gradat
     return results;
 }
 
-QString gradationResultText(long double value, QChar separator)
-{
-    return QString::fromStdString(formatFixed(value, 5, 1, char(separator.toLatin1())));
-}
-
 QString sieveName(int row)
 {
     return QStringLiteral("S%1").arg(row);
@@ -79,6 +72,124 @@ QString sieveName(int row)
 QString resultsSieveName(int row)
 {
     return QStringLiteral("S%1b").arg(row);
+}
+
+namespace {
+
+QString rowName(const char *format, int row)
+{
+    return QString::asprintf(format, row);
+}
+
+// Everything the window shows emptied: inputs 0, results and sieves empty.
+void emptyGradation(Sheet &s)
+{
+    for (int i = 1; i <= GradationRows; ++i) {
+        for (const char *input : {"F%d", "F%dB", "F%dR"})
+            s.set(rowName(input, i), 0);
+        for (const char *result : {"T%d", "T%dB", "T%dR"})
+            s.clear(rowName(result, i));
+    }
+    clearSieves(s);
+}
+
+void setDirection(Sheet &s, bool retained)
+{
+    s.setIndex(QStringLiteral("PRGroup"), retained ? 0 : -1);
+    s.setIndex(QStringLiteral("TPPGroup"), retained ? -1 : 0);
+    // The input column first: what Solve converts from.
+    s.setText(QStringLiteral("Label9"), retained ? QStringLiteral("Percent Passing") : QStringLiteral("Percent Retained"));
+    s.setText(QStringLiteral("Label10"), retained ? QStringLiteral("Percent Retained") : QStringLiteral("Percent Passing"));
+}
+
+void solveRanges(Sheet &s, bool toPassing)
+{
+    GradationRanges input;
+    bool known = true;
+    for (int i = 0; i < GradationRows; ++i) {
+        const Number lower = s[rowName("F%d", i + 1)], upper = s[rowName("F%dB", i + 1)];
+        known = known && lower && upper;
+        input[i] = {lower.valueOr(0), upper.valueOr(0)};
+    }
+    if (!toPassing)
+        for (int i = 0; i < GradationRows; ++i)
+            if (isPanRow(input[i]) && s[rowName("F%d", i + 1)] && s[rowName("F%dB", i + 1)])
+                s.setIndex(sieveName(i + 1), PanItem);
+    const GradationRanges out = toPassing ? passingFromRetained(input) : retainedFromPassing(input);
+    // Every row's results take every row's inputs: none from an empty or wrong one.
+    for (int i = 0; i < GradationRows; ++i) {
+        s.set(rowName("T%d", i + 1), known ? Number(out[i].lower) : Number());
+        s.set(rowName("T%dB", i + 1), known ? Number(out[i].upper) : Number());
+    }
+}
+
+void solveResults(Sheet &s, bool toPassing)
+{
+    std::array<long double, GradationRows> values{};
+    std::array<bool, GradationRows> hasSieve{};
+    std::array<bool, GradationRows> known{};
+    for (int i = 0; i < GradationRows; ++i) {
+        const Number v = s[rowName("F%dR", i + 1)];
+        values[i] = v.valueOr(0);
+        known[i] = bool(v);
+        hasSieve[i] = s.index(resultsSieveName(i + 1)) >= 0;
+    }
+    const GradationResults out =
+        toPassing ? passingFromRetainedResults(values, hasSieve) : retainedFromPassingResults(values, hasSieve);
+    // Passing takes every row down to it; retained a row and the one above.
+    bool allAbove = true;
+    for (int i = 0; i < GradationRows; ++i) {
+        allAbove = allAbove && known[i];
+        const bool inputsKnown = toPassing ? allAbove : known[i] && (i == 0 || known[i - 1]);
+        if (out[i])
+            s.set(rowName("T%dR", i + 1), inputsKnown ? Number(*out[i]) : Number());
+    }
+}
+
+} // namespace
+
+bool retainedOut(const Sheet &s)
+{
+    return s.index(QStringLiteral("PRGroup")) == 0;
+}
+
+void solveGradation(Sheet &s)
+{
+    const bool toPassing = !retainedOut(s);
+    if (s.index(QStringLiteral("PageControl")) == 0)
+        solveRanges(s, toPassing);
+    else
+        solveResults(s, toPassing);
+}
+
+void retainedChosen(Sheet &s)
+{
+    setDirection(s, true);
+    emptyGradation(s);
+}
+
+void passingChosen(Sheet &s)
+{
+    setDirection(s, false);
+    emptyGradation(s);
+}
+
+void gradationPageChosen(Sheet &s)
+{
+    if (s.index(QStringLiteral("PageControl")) != 1)
+        return;
+    const bool wasRetained = retainedOut(s);
+    setDirection(s, false);
+    if (wasRetained)
+        emptyGradation(s);
+}
+
+void clearSieves(Sheet &s)
+{
+    for (int i = 1; i <= GradationRows; ++i) {
+        s.setIndex(sieveName(i), -1);
+        s.setIndex(resultsSieveName(i), -1);
+    }
 }
 
 Report gradationReport(const FieldTexts &t)

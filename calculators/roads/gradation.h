@@ -4,6 +4,7 @@
 // passing each sieve; on the range page as ranges (lower -- upper), on the
 // results page as single test values.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <array>
@@ -12,8 +13,10 @@
 namespace velmar::roads {
 
 inline constexpr int SieveCount = 56;
-// The items of every sieve list (standard size, dash, alternate designation).
-extern const char *const SieveItems[SieveCount];
+// The items of every sieve list (standard size, dash, alternate designation),
+// and "Pan" after them: the text Solve gives a row of the pan.
+extern const char *const SieveItems[SieveCount + 1];
+inline constexpr int PanItem = SieveCount;
 
 inline constexpr int GradationRows = 12;
 
@@ -38,7 +41,6 @@ GradationRanges passingFromRetained(const GradationRanges &retained);
 GradationRanges retainedFromPassing(const GradationRanges &passing);
 // A row whose input range is 0 -- 0 is the pan (its sieve text becomes "Pan").
 inline bool isPanRow(const GradationRange &r) { return r.lower == 0 && r.upper == 0; }
-inline constexpr const char *PanText = "Pan";
 
 // Results page. `values` are the input column, `hasSieve` whether the row's
 // sieve text is not empty. A result is given for row 1 always and for every
@@ -48,12 +50,29 @@ GradationResults passingFromRetainedResults(const std::array<long double, Gradat
                                             const std::array<bool, GradationRows> &hasSieve);
 GradationResults retainedFromPassingResults(const std::array<long double, GradationRows> &values,
                                             const std::array<bool, GradationRows> &hasSieve);
-// The text of a result on the Results page: one decimal, five significant digits.
-QString gradationResultText(long double value, QChar separator = QLatin1Char('.'));
 
 // Component names of row i (1 to 12).
 QString sieveName(int row);          // S1 ... S12
 QString resultsSieveName(int row);   // S1b ... S12b
+
+// The handlers on the window's sheet (the fields, the sieve lists, the page
+// control PageControl and the radio buttons PRRadio and TPPRadio, each in a
+// group of its own, PRGroup and TPPGroup). The button ticked says which way
+// Solve converts: TPPRadio percent passing from percent retained, PRRadio the
+// other way.
+bool retainedOut(const Sheet &s);
+// Solve on the page shown; an input that is empty or out of range leaves the
+// results that need it empty.
+void solveGradation(Sheet &s);
+// PRRadio or TPPRadio chosen: the other cleared, the Results page's headings,
+// then everything emptied.
+void retainedChosen(Sheet &s);
+void passingChosen(Sheet &s);
+// Another page: the Results page starts in the passing direction (clearing the
+// window when it leaves the retained one).
+void gradationPageChosen(Sheet &s);
+// What Clear adds to the frame's: every sieve list without a choice.
+void clearSieves(Sheet &s);
 
 // The report of the page shown (the range page or the results page),
 // from the texts the window shows; on the Results page PRRadio "1" when

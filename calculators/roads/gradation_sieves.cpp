@@ -4,7 +4,7 @@ namespace velmar::roads {
 
 // The sieves of every sieve list: the standard size, a dash and the alternate
 // designation, padded as the lists show them.
-const char *const SieveItems[SieveCount] = {
+const char *const SieveItems[SieveCount + 1] = {
     "125 mm      -      5 in.          ",
     "106 mm      -      4.24 in.     ",
     "100 mm      -      4 in.          ",
@@ -61,6 +61,7 @@ const char *const SieveItems[SieveCount] = {
     "32 µm         -      No. 450   ",
     "25 µm         -      No. 500   ",
     "20 µm         -      No. 635     ",
+    "Pan",
 };
 
 } // namespace velmar::roads

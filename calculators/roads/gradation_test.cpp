@@ -1,4 +1,5 @@
 #include "calculators/roads/gradation.h"
+#include "calculators/roads/gradation_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ GradationRanges ranges(std::initializer_list<GradationRange> first)
 
 TEST(GradationSieves, ListCopiedWhole)
 {
-    EXPECT_EQ(std::size(SieveItems), 56u);
+    EXPECT_EQ(std::size(SieveItems), 57u);
+    EXPECT_STREQ(SieveItems[PanItem], "Pan");
     EXPECT_STREQ(SieveItems[0], "125 mm      -      5 in.          ");
     EXPECT_STREQ(SieveItems[12], "25.0 mm     -      1.00 in.     ");
     EXPECT_STREQ(SieveItems[24], "4.75 mm     -      No. 4        ");
@@ -122,14 +124,94 @@ TEST(GradationResults, BothDirections)
     EXPECT_EQ(r[0], 100);
     for (int i = 1; i < GradationRows; ++i)
         EXPECT_FALSE(r[i].has_value());
+}
 
-    const struct {
-        long double value;
-        const char *text;
-    } texts[] = {{90, "90.0"}, {12.25L, "12.3"}, {-5, "-5.0"}, {0, "0.0"}, {12345.67L, "12346.0"},
-                 {123456, "1.2346E5"}};
-    for (const auto &x : texts)
-        EXPECT_EQ(gradationResultText(x.value), QString::fromLatin1(x.text)) << double(x.value);
+namespace {
+
+// The window's sheet on a page, typed into.
+constexpr bool RetainedOut = true, PassingOut = false;
+
+Sheet gradationSheet(int page, bool retained, const std::vector<std::pair<const char *, const char *>> &typed)
+{
+    Sheet s = designSheet(gradationDesign());
+    s.setIndex(QStringLiteral("PageControl"), page);
+    s.setIndex(QStringLiteral("PRGroup"), retained ? 0 : -1);
+    s.setIndex(QStringLiteral("TPPGroup"), retained ? -1 : 0);
+    for (const auto &[name, text] : typed)
+        s.type(QString::fromLatin1(name), QString::fromLatin1(text));
+    return s;
+}
+
+} // namespace
+
+TEST(GradationSolve, OnTheSheet)
+{
+    // The Part's examples: the Results page, passing from retained, sieves in rows 2 and 3.
+    Sheet s = gradationSheet(1, PassingOut, {{"F1R", "10"}, {"F2R", "20"}, {"F3R", "30"}});
+    s.setIndex(QStringLiteral("S2b"), 25);
+    s.setIndex(QStringLiteral("S3b"), 26);
+    solveGradation(s);
+    EXPECT_EQ(s.text("T1R"), "90.0");
+    EXPECT_EQ(s.text("T2R"), "70.0");
+    EXPECT_EQ(s.text("T3R"), "40.0");
+    EXPECT_EQ(s.text("T4R"), "") << "no sieve, no result";
+    // An emptied row 2 leaves the rows it runs into without a figure.
+    s.type(QStringLiteral("F2R"), QString());
+    solveGradation(s);
+    EXPECT_EQ(s.text("T1R"), "90.0");
+    EXPECT_EQ(s.text("T2R"), "");
+    EXPECT_EQ(s.text("T3R"), "");
+
+    // Retained from passing: a row needs itself and the row above.
+    Sheet r = gradationSheet(1, RetainedOut, {{"F1R", "90"}, {"F2R", "70"}, {"F3R", "150"}});
+    for (const char *sieve : {"S2b", "S3b", "S4b"})
+        r.setIndex(QString::fromLatin1(sieve), 3);
+    solveGradation(r);
+    EXPECT_EQ(r.text("T1R"), "10.0");
+    EXPECT_EQ(r.text("T2R"), "20.0");
+    EXPECT_EQ(r.text("T3R"), "") << "150 % is no percentage";
+    EXPECT_EQ(r.text("T4R"), "");
+
+    // The Specification page, retained to passing, and the pans of the other direction.
+    Sheet p = gradationSheet(0, PassingOut, {{"F1", "0"}, {"F1B", "5"}, {"F2", "10"}, {"F2B", "20"}, {"F3", "75"}, {"F3B", "90"}});
+    solveGradation(p);
+    EXPECT_EQ(p.text("T1"), "95.0");
+    EXPECT_EQ(p.text("T1B"), "100.0");
+    EXPECT_EQ(p.text("T2"), "75.0");
+    EXPECT_EQ(p.text("T12"), "0.0");
+    EXPECT_EQ(p.index(QStringLiteral("S4")), -1);
+    p.type(QStringLiteral("F5B"), QStringLiteral("-1"));
+    solveGradation(p);
+    EXPECT_EQ(p.text("T1"), "") << "every row's result takes every row";
+    p.setIndex(QStringLiteral("PRGroup"), 0);
+    p.type(QStringLiteral("F5B"), QStringLiteral("0"));
+    solveGradation(p);
+    EXPECT_EQ(p.text("S4"), "Pan");
+    EXPECT_EQ(p.text("S1"), "");
+}
+
+TEST(GradationSolve, DirectionAndPage)
+{
+    Sheet s = gradationSheet(1, PassingOut, {{"F1R", "10"}});
+    s.setIndex(QStringLiteral("S1b"), 2);
+    EXPECT_EQ(s.text("Label9"), "Percent Retained");
+    retainedChosen(s);
+    EXPECT_EQ(s.index(QStringLiteral("TPPGroup")), -1);
+    EXPECT_EQ(s.text("Label9"), "Percent Passing");
+    EXPECT_EQ(s.text("Label10"), "Percent Retained");
+    EXPECT_EQ(s.text("F1R"), "0.0");
+    EXPECT_EQ(s.index(QStringLiteral("S1b")), -1);
+    // Back to the Specification page the direction stays; on the Results page it
+    // is passing again, and the window cleared once more.
+    s.setIndex(QStringLiteral("PageControl"), 0);
+    gradationPageChosen(s);
+    EXPECT_TRUE(retainedOut(s));
+    s.type(QStringLiteral("F1"), QStringLiteral("50"));
+    s.setIndex(QStringLiteral("PageControl"), 1);
+    gradationPageChosen(s);
+    EXPECT_FALSE(retainedOut(s));
+    EXPECT_EQ(s.text("F1"), "0.0");
+    EXPECT_EQ(s.text("Label9"), "Percent Retained");
 }
 
 namespace {

@@ -5,28 +5,15 @@
 #include "calculators/roads/gradation.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QRadioButton;
+namespace velmar::roads {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &gradationDesign();
 
 class TGradDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TGradDlg(QWidget *owner = nullptr);
-
-private:
-    void buildRows();
-    void CalcBtnClick();
-    void PRRadioClick();
-    void TPPRadioClick();
-    void PageControlChange(int index);
-    void colourHeadings();
-
-    QRadioButton *PRRadio = nullptr;
-    QRadioButton *TPPRadio = nullptr;
-    QList<QComboBox *> m_rangeSieves;      // S1 ... S12
-    QList<QComboBox *> m_resultSieves;    // S1b ... S12b
 };
 
-} // namespace velmar
+} // namespace velmar::roads

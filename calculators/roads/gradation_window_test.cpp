@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 using namespace velmar;
+using namespace velmar::roads;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TGradDlg, registerRoadWindows)
@@ -34,8 +35,7 @@ TEST_F(GradationWindow, RangePageRetainedToPassing)
         typeInto(f(qPrintable(QStringLiteral("F%1").arg(i + 1))), ranges[i][0]);
         typeInto(f(qPrintable(QStringLiteral("F%1B").arg(i + 1))), ranges[i][1]);
     }
-    f("T12")->setValue(55);   // a stale figure in the last row is replaced
-    solve();
+    QTest::keyClick(f("F3B"), Qt::Key_Return);   // Enter solves
     EXPECT_EQ(text("T1"), "95.0");
     EXPECT_EQ(text("T1B"), "100.0");
     EXPECT_EQ(text("T2"), "75.0");
@@ -114,8 +114,26 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
     // Back on the Results page: passing again, and cleared once more.
     pages()->setCurrentIndex(1);
     EXPECT_TRUE(radio("TPPRadio")->isChecked());
-    EXPECT_EQ(text("T5"), "0.0");
+    EXPECT_EQ(text("T5"), "");
     EXPECT_EQ(text("F1R"), "0.0");
+}
+
+TEST_F(GradationWindow, APercentageOutOfRangeIsToldAndSolvesNothing)
+{
+    EXPECT_EQ(QApplication::focusWidget(), sieve("S1"));
+    EXPECT_EQ(text("T1"), "") << "no result before Solve";
+    typeInto(f("F1"), "5");
+    typeInto(f("F1B"), "150");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The upper percentage of row 1 must be between 0 and 100.");
+    solve();
+    EXPECT_EQ(text("T1"), "");
+    EXPECT_EQ(text("T11B"), "");
+    typeInto(f("F1B"), "10");
+    solve();
+    EXPECT_EQ(text("T1"), "90.0");
+    typeInto(f("F2"), "-3");
+    EXPECT_EQ(env.messages.requests.back().text, "The lower percentage of row 2 must be between 0 and 100.");
 }
 
 TEST_F(GradationWindow, Pictures)
@@ -124,5 +142,6 @@ TEST_F(GradationWindow, Pictures)
     pages()->setCurrentIndex(1);
     chooseSieve("S1b", 55);
     roads::testing::savePagePictures(window, "PageControl", QStringLiteral("GradDlg"));
+    EXPECT_EQ(labelsCutShort(window), QStringList());
     EXPECT_EQ(sieve("S1b")->currentText(), QString::fromUtf8(velmar::roads::SieveItems[55]));
 }

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace velmar {
-
-using namespace roads;
+namespace velmar::roads {
 
 namespace {
 
@@ -252,4 +250,4 @@ bool TRoadMatDlg::eventFilter(QObject *watched, QEvent *event)
     return CalculatorFrame::eventFilter(watched, event);
 }
 
-} // namespace velmar
+} // namespace velmar::roads

@@ -6,7 +6,7 @@
 #include "calculators/roads/road_materials.h"
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::roads {
 
 // The window's design table (the logic's tests start their sheet from it).
 const design::Design &roadMaterialsDesign();
@@ -20,4 +20,4 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-} // namespace velmar
+} // namespace velmar::roads

@@ -9,6 +9,7 @@
 #include <QComboBox>
 
 using namespace velmar;
+using namespace velmar::roads;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TRoadMatDlg, registerRoadWindows)

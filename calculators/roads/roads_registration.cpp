@@ -9,6 +9,7 @@ namespace velmar {
 
 void registerRoadWindows()
 {
+    using namespace roads;
     registerWindow(QStringLiteral("TTrafficMarkDlg"),
                    [](QWidget *owner) -> QDialog * { return new TTrafficMarkDlg(owner); });
     registerWindow(QStringLiteral("TRoadMatDlg"), [](QWidget *owner) -> QDialog * { return new TRoadMatDlg(owner); });

@@ -1,5 +1,7 @@
 #include "calculators/roads/traffic_marking.h"
 
+#include "platform/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,14 +14,27 @@ bool oneOf(const QString &name, std::initializer_list<const char *> names)
     return std::any_of(names.begin(), names.end(), [&](const char *n) { return name == QLatin1String(n); });
 }
 
-} // namespace
-
-long double limitGravity(long double value)
+// A field that holds 0, and one that holds anything else or nothing: a step
+// that needs a figure other than 0 runs for an empty field too, so the figures
+// that need it are emptied.
+bool isZero(Number n)
 {
-    if (!std::isfinite(value))
-        return GravityMinimum;
-    return std::clamp(value, GravityMinimum, GravityMaximum);
+    return n && *n == 0;
 }
+bool notZero(Number n)
+{
+    return !isZero(n);
+}
+
+// a / b; a divisor of 0 counts as 0 (the figure computed from it shows 0).
+Number quotient(Number a, Number b)
+{
+    if (isZero(b))
+        return a ? Number(0) : Number();
+    return a / b;
+}
+
+} // namespace
 
 ProjectCaptions projectCaptions(ProjectMaterial material)
 {
@@ -30,21 +45,29 @@ ProjectCaptions projectCaptions(ProjectMaterial material)
             "liters per km + bead cost per kg", "kg per L", "Paint", 82, 489};
 }
 
-TrafficMarking::TrafficMarking()
+void TrafficMarking::begin(Sheet &s)
 {
-    for (const auto &group : TrafficFieldGroups)
-        for (const TrafficFieldRow &row : group)
-            m_f.add(QString::fromLatin1(row.name), row.decimals);
+    m_s = &s;
+    m_written.clear();
 }
 
-void TrafficMarking::type(const QString &name, long double value)
+Number TrafficMarking::at(const QString &name) const
 {
-    m_f.setTyped(name, value);
-    keyUp(name);
+    const auto it = m_written.constFind(name);
+    if (it == m_written.cend())
+        return (*m_s)[name];
+    return *it ? Number(shownValue(**it, m_s->decimals(name))) : Number();
 }
 
-void TrafficMarking::keyUp(const QString &n)
+void TrafficMarking::put(const QString &name, Number value)
 {
+    m_written.insert(name, value);
+    m_s->set(name, value);
+}
+
+void TrafficMarking::keyUp(Sheet &s, const QString &n)
+{
+    begin(s);
     // The width and thickness groups of the two material pages.
     const QString page = n.left(1), unit = n.mid(1);
     const int thickness = unit == QLatin1String("inT") ? 0 : unit == QLatin1String("mT") ? 1 : 2;
@@ -96,9 +119,9 @@ void TrafficMarking::widthKeyed(const QString &page, bool inches)
 {
     const QString in = page + QStringLiteral("inW"), cm = page + QStringLiteral("cmW");
     if (inches)
-        m_f.set(cm, m_f[in] * 2.54L);
+        put(cm, at(in) * 2.54L);
     else
-        m_f.set(in, m_f[cm] / 2.54L);
+        put(in, at(cm) / 2.54L);
 }
 
 void TrafficMarking::thicknessKeyed(const QString &page, int which)
@@ -106,16 +129,16 @@ void TrafficMarking::thicknessKeyed(const QString &page, int which)
     const QString in = page + QStringLiteral("inT"), mil = page + QStringLiteral("mT"), mm = page + QStringLiteral("mmT");
     switch (which) {
     case 0:
-        m_f.set(mil, m_f[in] * 1000);
-        m_f.set(mm, m_f[in] * 25.4L);
+        put(mil, at(in) * 1000);
+        put(mm, at(in) * 25.4L);
         break;
     case 1:
-        m_f.set(in, m_f[mil] / 1000);
-        m_f.set(mm, m_f[in] * 25.4L);
+        put(in, at(mil) / 1000);
+        put(mm, at(in) * 25.4L);
         break;
     default:
-        m_f.set(in, m_f[mm] / 25.4L);
-        m_f.set(mil, m_f[mm] / 25.4L * 1000);
+        put(in, at(mm) / 25.4L);
+        put(mil, at(mm) / 25.4L * 1000);
         break;
     }
 }
@@ -125,7 +148,7 @@ void TrafficMarking::paintCoverage(const QString &keyed)
     // F feet per US gallon, G US gallons per mile, U UK gallons per km,
     // M metres per UK gallon, L litres per km, R metres per litre.
     auto fromG = [this] {   // F and M from G
-        if (v("Pgalpermile") != 0) {
+        if (notZero(v("Pgalpermile"))) {
             set("Pftpergal", 5280 / v("Pgalpermile"));
             set("PMeterperUKGal", v("Pftpergal") / UKGallonsPerUSGallon * 0.3048L);
         } else {
@@ -138,7 +161,7 @@ void TrafficMarking::paintCoverage(const QString &keyed)
     auto ukFromG = [this] { set("PGalUKperKm", v("Pgalpermile") * UKGallonsPerUSGallon / KilometresPerMile); };
 
     if (keyed == QLatin1String("Pftpergal")) {
-        if (v("Pftpergal") != 0) {
+        if (notZero(v("Pftpergal"))) {
             set("Pgalpermile", 5280 / v("Pftpergal"));
             ukFromG();
             set("PMeterperUKGal", v("Pftpergal") / UKGallonsPerUSGallon * 0.3048L);
@@ -160,7 +183,7 @@ void TrafficMarking::paintCoverage(const QString &keyed)
         litres();
         metresPerLitre();
     } else if (keyed == QLatin1String("PMeterperUKGal")) {
-        if (v("PMeterperUKGal") != 0) {
+        if (notZero(v("PMeterperUKGal"))) {
             set("PGalUKperKm", 1000 / v("PMeterperUKGal"));
             set("Pgalpermile", v("PGalUKperKm") / UKGallonsPerUSGallon * KilometresPerMile);
             set("Pftpergal", quotient(5280, v("Pgalpermile")));
@@ -188,19 +211,19 @@ void TrafficMarking::paintCoverage(const QString &keyed)
 
 void TrafficMarking::calcPaint()
 {
-    const long double W = v("PinW"), T = v("PmT"), C = v("Pftpergal");
-    if (W != 0 && m_paintWidth && T != 0 && m_paintThickness) {
+    const Number W = v("PinW"), T = v("PmT"), C = v("Pftpergal");
+    if (notZero(W) && m_paintWidth && notZero(T) && m_paintThickness) {
         set("Pftpergal", quotient(GallonCubicFeet, (W / 12) * (T / 12000)));
         set("PMeterperUKGal", v("Pftpergal") / UKGallonsPerUSGallon * 0.3048L);
         set("Pgalpermile", quotient(5280, v("Pftpergal")));
         set("PGalUKperKm", quotient(1000, v("PMeterperUKGal")));
         set("PLperKm", v("Pgalpermile") * LitresPerUSGallon / KilometresPerMile);
         set("PlmperL", quotient(1000, v("PLperKm")));
-    } else if (W != 0 && m_paintWidth && C != 0 && m_paintCoverage) {
+    } else if (notZero(W) && m_paintWidth && notZero(C) && m_paintCoverage) {
         set("PmT", quotient(1604.1666L, (W / 12) * C));
         set("PinT", v("PmT") / 1000);
         set("PmmT", v("PinT") * 25.4L);
-    } else if (T != 0 && m_paintThickness && C != 0 && m_paintCoverage) {
+    } else if (notZero(T) && m_paintThickness && notZero(C) && m_paintCoverage) {
         set("PinW", quotient(1.6041666L, (T / 12000) * C));
         set("PcmW", v("PinW") * 2.54L);
     } else {
@@ -213,7 +236,7 @@ void TrafficMarking::calcPaint()
 
 void TrafficMarking::paintCosts(Anchor anchor, CostKey keyed)
 {
-    const long double F = v("Pftpergal"), R = v("PlmperL");
+    const Number F = v("Pftpergal"), R = v("PlmperL");
     // The bead cost per US gallon and per litre of paint.
     auto beadsPerGallon = [this] { return v("PBCostperLb") * v("PBLbperUSGal"); };
     auto beadsPerLitre = [this] { return v("PBCostperKg") * v("PBKgperL"); };
@@ -236,13 +259,13 @@ void TrafficMarking::paintCosts(Anchor anchor, CostKey keyed)
         set("PCostperUKGal", v("PCostperGal") / UKGallonsPerUSGallon);
         break;
     case Anchor::Foot:
-        set("PCostperGal", F == 0 ? 0 : v("PCostperFt") * F - beadsPerGallon());
+        set("PCostperGal", isZero(F) ? Number(0) : v("PCostperFt") * F - beadsPerGallon());
         set("PCostperUKGal", v("PCostperGal") / UKGallonsPerUSGallon);
         set("PCostperLiter", v("PCostperGal") / LitresPerUSGallon);
         set("PCostperMeter", v("PCostperFt") * FeetPerMetre);
         break;
     case Anchor::Metre:
-        set("PCostperLiter", R == 0 ? 0 : v("PCostperMeter") * R - beadsPerLitre());
+        set("PCostperLiter", isZero(R) ? Number(0) : v("PCostperMeter") * R - beadsPerLitre());
         set("PCostperGal", v("PCostperLiter") * LitresPerUSGallon);
         set("PCostperUKGal", v("PCostperGal") / UKGallonsPerUSGallon);
         set("PCostperFt", v("PCostperMeter") / FeetPerMetre);
@@ -298,25 +321,25 @@ void TrafficMarking::thermoCoverage(const QString &n)
     calcThermo();
 }
 
-void TrafficMarking::setGravity(long double value)
+void TrafficMarking::gravityChanged(Sheet &s)
 {
-    m_gravity = limitGravity(value);
+    begin(s);
     calcThermo();
 }
 
 void TrafficMarking::calcThermo()
 {
-    const long double W = v("TinW"), T = v("TmT"), S = m_gravity;
-    if (W != 0 && m_thermoWidth && T != 0 && m_thermoThickness) {
+    const Number W = v("TinW"), T = v("TmT"), S = v("ThermoSpin");
+    if (notZero(W) && m_thermoWidth && notZero(T) && m_thermoThickness) {
         set("Tlbpermile", T / 1000 * W * S * PoundsPerMileInchSquare);
         set("Tftperlb", quotient(5280, v("Tlbpermile")));
         set("TKgperKm", v("Tlbpermile") * KgPerKmPerPoundPerMile);
         set("TLMperKg", quotient(1000, v("TKgperKm")));
-    } else if (W != 0 && m_thermoWidth && v("Tftperlb") != 0 && m_thermoCoverage) {
+    } else if (notZero(W) && m_thermoWidth && notZero(v("Tftperlb")) && m_thermoCoverage) {
         set("TmT", quotient(v("Tlbpermile"), S * W * PoundsPerMileInchSquare) * 1000);
         set("TinT", v("TmT") / 1000);
         set("TmmT", v("TinT") * 25.4L);
-    } else if (T != 0 && m_thermoThickness && v("Tftperlb") != 0 && m_thermoCoverage) {
+    } else if (notZero(T) && m_thermoThickness && notZero(v("Tftperlb")) && m_thermoCoverage) {
         set("TinW", quotient(v("Tlbpermile"), T / 1000 * S * PoundsPerMileInchSquare));
         set("TcmW", v("TinW") * 2.54L);
     } else {
@@ -329,7 +352,7 @@ void TrafficMarking::calcThermo()
 
 void TrafficMarking::thermoCosts(Anchor anchor)
 {
-    const long double L = v("Tftperlb"), N = v("TLMperKg");
+    const Number L = v("Tftperlb"), N = v("TLMperKg");
     // The bead cost per pound and per kilogram of thermoplastic.
     auto beadsPerPound = [this] { return v("TBCostperLb") * v("TBLbperLb"); };
     auto beadsPerKilogram = [this] { return v("TBCostperKg") * v("TBKgperKg"); };
@@ -345,12 +368,12 @@ void TrafficMarking::thermoCosts(Anchor anchor)
         set("TCostperFt", quotient(v("TCostperLb") + beadsPerPound(), L));
         break;
     case Anchor::Foot:
-        set("TCostperLb", L == 0 ? 0 : v("TCostperFt") * L - beadsPerPound());
+        set("TCostperLb", isZero(L) ? Number(0) : v("TCostperFt") * L - beadsPerPound());
         set("TCostperKg", v("TCostperLb") / KilogramsPerPound);
         set("TCostperMeter", v("TCostperFt") * FeetPerMetre);
         break;
     case Anchor::Metre:
-        set("TCostperKg", N == 0 ? 0 : v("TCostperMeter") * N - beadsPerKilogram());
+        set("TCostperKg", isZero(N) ? Number(0) : v("TCostperMeter") * N - beadsPerKilogram());
         set("TCostperLb", v("TCostperKg") * KilogramsPerPound);
         set("TCostperFt", v("TCostperMeter") / FeetPerMetre);
         break;
@@ -382,46 +405,46 @@ void TrafficMarking::projectLength(const QString &n)
         const QString g = n.startsWith(QLatin1String("PCTLSoL")) ? QStringLiteral("PCTLSoL") : QStringLiteral("PCTLSkL");
         const QString ft = g + QStringLiteral("Ft"), mi = g + QStringLiteral("Mi"), m = g + QStringLiteral("M"),
                       km = g + QStringLiteral("Km");
-        const long double x = m_f[n];
+        const Number x = at(n);
         if (n == ft) {
-            m_f.set(mi, x / 5280);
-            m_f.set(m, x * 0.3048L);
-            m_f.set(km, x * 0.3048L / 1000);
+            put(mi, x / 5280);
+            put(m, x * 0.3048L);
+            put(km, x * 0.3048L / 1000);
         } else if (n == mi) {
-            m_f.set(ft, x * 5280);
-            m_f.set(m, x * 5280 * 0.3048L);
-            m_f.set(km, x * 5280 * 0.3048L / 1000);
+            put(ft, x * 5280);
+            put(m, x * 5280 * 0.3048L);
+            put(km, x * 5280 * 0.3048L / 1000);
         } else if (n == m) {
-            m_f.set(ft, x / 0.3048L);
-            m_f.set(km, x / 1000);
-            m_f.set(mi, x / 5280 / 0.3048L);
+            put(ft, x / 0.3048L);
+            put(km, x / 1000);
+            put(mi, x / 5280 / 0.3048L);
         } else {
-            m_f.set(ft, x * 1000 / 0.3048L);
-            m_f.set(m, x * 1000);
-            m_f.set(mi, x / 5280 / 0.3048L * 1000);
+            put(ft, x * 1000 / 0.3048L);
+            put(m, x * 1000);
+            put(mi, x / 5280 / 0.3048L * 1000);
         }
     } else {
         // Short lengths: feet, inches, metres, centimetres (gap "PCLSk", dash "PCLSkL").
         const QString g = n.startsWith(QLatin1String("PCLSkL")) ? QStringLiteral("PCLSkL") : QStringLiteral("PCLSk");
         const QString ft = g + QStringLiteral("Ft"), in = g + QStringLiteral("In"), m = g + QStringLiteral("M"),
                       cm = g + QStringLiteral("Cm");
-        const long double x = m_f[n];
+        const Number x = at(n);
         if (n == ft) {
-            m_f.set(in, x * 12);
-            m_f.set(m, x * 0.3048L);
-            m_f.set(cm, x * 0.3048L * 100);
+            put(in, x * 12);
+            put(m, x * 0.3048L);
+            put(cm, x * 0.3048L * 100);
         } else if (n == in) {
-            m_f.set(ft, x / 12);
-            m_f.set(m, x / 12 * 0.3048L);
-            m_f.set(cm, x / 12 * 0.3048L * 100);
+            put(ft, x / 12);
+            put(m, x / 12 * 0.3048L);
+            put(cm, x / 12 * 0.3048L * 100);
         } else if (n == m) {
-            m_f.set(ft, x / 0.3048L);
-            m_f.set(in, x / 0.3048L * 12);
-            m_f.set(cm, x * 100);
+            put(ft, x / 0.3048L);
+            put(in, x / 0.3048L * 12);
+            put(cm, x * 100);
         } else {
-            m_f.set(ft, x / 100 / 0.3048L);
-            m_f.set(in, x / 100 / 0.3048L * 12);
-            m_f.set(m, x / 100);
+            put(ft, x / 100 / 0.3048L);
+            put(in, x / 100 / 0.3048L * 12);
+            put(m, x / 100);
         }
     }
     calcTotalCost();
@@ -429,12 +452,12 @@ void TrafficMarking::projectLength(const QString &n)
 
 void TrafficMarking::calcTotalCost()
 {
-    long double gap = v("PCLSkFt");
-    if (gap == 0)
+    Number gap = v("PCLSkFt");
+    if (isZero(gap))
         gap = 1e-8L;   // keeps the skip fraction defined when gap and dash are both 0
-    const long double dash = v("PCLSkLFt");
-    const long double miles = v("PCTLSkLMi") * quotient(dash, gap + dash) + v("PCTLSoLMi");
-    const long double perMile = v("PCGalperMi") * (v("PCCostperGal") + v("PCBLbperGal") * v("PCBCperLb"));
+    const Number dash = v("PCLSkLFt");
+    const Number miles = v("PCTLSkLMi") * quotient(dash, gap + dash) + v("PCTLSoLMi");
+    const Number perMile = v("PCGalperMi") * (v("PCCostperGal") + v("PCBLbperGal") * v("PCBCperLb"));
     set("PCTC", miles * perMile);
 }
 
@@ -447,20 +470,34 @@ void TrafficMarking::importFigures(const char *const sources[8])
     calcTotalCost();
 }
 
-void TrafficMarking::importPaint()
+void TrafficMarking::importClicked(Sheet &s, const QString &box)
 {
     static const char *const paint[8] = {"PCostperGal", "PCostperLiter", "Pgalpermile", "PLperKm",
                                          "PBCostperLb", "PBCostperKg",   "PBLbperUSGal", "PBKgperL"};
-    m_material = ProjectMaterial::Paint;
-    importFigures(paint);
-}
-
-void TrafficMarking::importThermoplastic()
-{
     static const char *const thermo[8] = {"TCostperLb",  "TCostperKg",  "Tlbpermile", "TKgperKm",
                                           "TBCostperLb", "TBCostperKg", "TBLbperLb",  "TBKgperKg"};
-    m_material = ProjectMaterial::Thermoplastic;
-    importFigures(thermo);
+    begin(s);
+    const bool isPaint = box == QLatin1String("PaintCk");
+    if (!s.isOn(box)) {
+        clearProjectRates();
+        return;
+    }
+    // At most one box is ticked.
+    s.setOn(isPaint ? QStringLiteral("ThermoCK") : QStringLiteral("PaintCk"), false);
+    m_material = isPaint ? ProjectMaterial::Paint : ProjectMaterial::Thermoplastic;
+    importFigures(isPaint ? paint : thermo);
+    showCaptions();
+}
+
+void TrafficMarking::showCaptions()
+{
+    const ProjectCaptions c = projectCaptions(m_material);
+    const struct {
+        const char *label, *text;
+    } captions[] = {{"Label54", c.label54}, {"Label56", c.label56}, {"Label63", c.label63}, {"Label58", c.label58},
+                    {"Label59", c.label59}, {"Label65", c.label65}, {"Label61", c.material}, {"Label66", c.material}};
+    for (const auto &x : captions)
+        m_s->setText(QString::fromLatin1(x.label), QString::fromLatin1(x.text));
 }
 
 void TrafficMarking::clearProjectRates()
@@ -473,8 +510,6 @@ void TrafficMarking::clearProjectRates()
 
 void TrafficMarking::clear()
 {
-    for (const QString &name : m_f.names())
-        m_f.set(name, 0);
     m_paintWidth = m_paintThickness = m_paintCoverage = false;
     m_thermoWidth = m_thermoThickness = m_thermoCoverage = false;
     m_paintAnchor = m_thermoAnchor = Anchor::None;

@@ -4,11 +4,10 @@
 // material and glass-bead prices, and the total cost of a striping project of
 // solid and skip lines.
 //
-// The logic keeps every numeric field of the three pages as shown
-// (ShownFields); the window hands it the typed value, calls the field's
-// handler (keyUp) and shows the fields written. The flags that say which
-// quantities the user has entered and the cost anchors belong to one window:
-// a new window starts with them clear.
+// The logic works on the window's sheet, reading every field as it shows it
+// (the window's printed examples follow that rounded chain). The flags that
+// say which quantities the user has entered and the cost anchors belong to
+// one window: a new window starts with them clear.
 //
 // Costs: the paint (or thermoplastic) prices are prices of the material alone;
 // a cost per foot or metre of line is (material price + bead cost per unit of
@@ -16,109 +15,125 @@
 // thus counted once in every cost of line, and a material price derived back
 // from a cost of line has the bead share taken out again.
 
-#include "calculators/roads/shown_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
+
+#include <QHash>
 
 #include <span>
 
 namespace velmar::roads {
 
-// One numeric field of the window: component name, label, decimals.
+// One numeric field of the window: component name, label, decimals, and the
+// most it takes (none takes less than 0).
 struct TrafficFieldRow {
     const char *name;
     const char *label;
     int decimals;
+    double most;
 };
+
+// The most of each kind of figure: a line up to 10 feet wide and an inch
+// thick; a coverage, a rate or a price up to ten million of its units (a
+// thousand times any real line); up to 100 units of beads for one of
+// material; a project of up to 10,000 miles of line with dashes and gaps of
+// up to 1,000 feet.
+inline constexpr double MostWidthInches = 120, MostWidthCm = 304.8;
+inline constexpr double MostThicknessInches = 1, MostThicknessMils = 1000, MostThicknessMm = 25.4;
+inline constexpr double MostTrafficRate = 1e7, MostTrafficBeads = 100;
+inline constexpr double MostLineFeet = 52800000, MostLineMiles = 10000, MostLineMeters = 16093440,
+                        MostLineKm = 16093.44;
+inline constexpr double MostGapFeet = 1000, MostGapInches = 12000, MostGapMeters = 304.8, MostGapCm = 30480;
 
 // The field groups in tab order.
 inline constexpr TrafficFieldRow PaintWidthRows[] = {
-    {"PinW", "Inches (in.):", 1},
-    {"PcmW", "Centimeters (cm):", 2},
+    {"PinW", "Inches (in.):", 1, MostWidthInches},
+    {"PcmW", "Centimeters (cm):", 2, MostWidthCm},
 };
 inline constexpr TrafficFieldRow PaintThicknessRows[] = {
-    {"PinT", "Inches (in.):", 3},
-    {"PmT", "mils:", 0},
-    {"PmmT", "millimeters (mm):", 2},
+    {"PinT", "Inches (in.):", 3, MostThicknessInches},
+    {"PmT", "mils:", 0, MostThicknessMils},
+    {"PmmT", "millimeters (mm):", 2, MostThicknessMm},
 };
 inline constexpr TrafficFieldRow PaintCoverageRows[] = {
-    {"Pgalpermile", "Gallons (US) per mile:", 1},
-    {"Pftpergal", "Lineal feet per US gallon:", 1},
-    {"PlmperL", "Lineal meters per liter:", 2},
-    {"PLperKm", "Liters per kilometer:", 1},
-    {"PGalUKperKm", "Gallons (UK) per kilometer:", 1},
-    {"PMeterperUKGal", "Lineal meters per UK gallon:", 1},
+    {"Pgalpermile", "Gallons (US) per mile:", 1, MostTrafficRate},
+    {"Pftpergal", "Lineal feet per US gallon:", 1, MostTrafficRate},
+    {"PlmperL", "Lineal meters per liter:", 2, MostTrafficRate},
+    {"PLperKm", "Liters per kilometer:", 1, MostTrafficRate},
+    {"PGalUKperKm", "Gallons (UK) per kilometer:", 1, MostTrafficRate},
+    {"PMeterperUKGal", "Lineal meters per UK gallon:", 1, MostTrafficRate},
 };
 inline constexpr TrafficFieldRow PaintCostRows[] = {
-    {"PCostperGal", "Paint Cost per US Gallon:", 3},
-    {"PCostperFt", "Cost per Foot:", 3},
-    {"PCostperLiter", "Paint Cost per Liter:", 3},
-    {"PCostperMeter", "Cost per Meter:", 3},
-    {"PCostperUKGal", "Paint Cost per UK Gallon:", 3},
-    {"PBCostperLb", "Bead Cost per Pound:", 3},
-    {"PBCostperKg", "Bead Cost per Kilogram:", 3},
+    {"PCostperGal", "Paint Cost per US Gallon:", 3, MostTrafficRate},
+    {"PCostperFt", "Cost per Foot:", 3, MostTrafficRate},
+    {"PCostperLiter", "Paint Cost per Liter:", 3, MostTrafficRate},
+    {"PCostperMeter", "Cost per Meter:", 3, MostTrafficRate},
+    {"PCostperUKGal", "Paint Cost per UK Gallon:", 3, MostTrafficRate},
+    {"PBCostperLb", "Bead Cost per Pound:", 3, MostTrafficRate},
+    {"PBCostperKg", "Bead Cost per Kilogram:", 3, MostTrafficRate},
 };
 inline constexpr TrafficFieldRow PaintBeadRows[] = {
-    {"PBLbperUSGal", "Lb. per US Gal.:", 1},
-    {"PBLbperUKGal", "Lb. per UK Gal.:", 1},
-    {"PBKgperL", "Kg per Liter:", 1},
+    {"PBLbperUSGal", "Lb. per US Gal.:", 1, MostTrafficBeads},
+    {"PBLbperUKGal", "Lb. per UK Gal.:", 1, MostTrafficBeads},
+    {"PBKgperL", "Kg per Liter:", 1, MostTrafficBeads},
 };
 inline constexpr TrafficFieldRow ThermoWidthRows[] = {
-    {"TinW", "Inches (in.):", 1},
-    {"TcmW", "Centimeters (cm):", 2},
+    {"TinW", "Inches (in.):", 1, MostWidthInches},
+    {"TcmW", "Centimeters (cm):", 2, MostWidthCm},
 };
 inline constexpr TrafficFieldRow ThermoThicknessRows[] = {
-    {"TinT", "Inches (in.):", 3},
-    {"TmT", "mils:", 0},
-    {"TmmT", "millimeters (mm):", 2},
+    {"TinT", "Inches (in.):", 3, MostThicknessInches},
+    {"TmT", "mils:", 0, MostThicknessMils},
+    {"TmmT", "millimeters (mm):", 2, MostThicknessMm},
 };
 inline constexpr TrafficFieldRow ThermoCoverageRows[] = {
-    {"Tlbpermile", "Pounds per mile:", 1},
-    {"Tftperlb", "Lineal feet per pound:", 2},
-    {"TKgperKm", "Kilograms per kilometer:", 1},
-    {"TLMperKg", "Lineal meters per kilogram:", 2},
+    {"Tlbpermile", "Pounds per mile:", 1, MostTrafficRate},
+    {"Tftperlb", "Lineal feet per pound:", 2, MostTrafficRate},
+    {"TKgperKm", "Kilograms per kilometer:", 1, MostTrafficRate},
+    {"TLMperKg", "Lineal meters per kilogram:", 2, MostTrafficRate},
 };
 inline constexpr TrafficFieldRow ThermoCostRows[] = {
-    {"TCostperLb", "Cost per Pound:", 3},
-    {"TCostperFt", "Cost per Foot:", 3},
-    {"TCostperKg", "Cost per Kilogram:", 3},
-    {"TCostperMeter", "Cost per Meter:", 3},
-    {"TBCostperLb", "Bead Cost per Pound:", 3},
-    {"TBCostperKg", "Bead Cost per Kilogram:", 3},
+    {"TCostperLb", "Cost per Pound:", 3, MostTrafficRate},
+    {"TCostperFt", "Cost per Foot:", 3, MostTrafficRate},
+    {"TCostperKg", "Cost per Kilogram:", 3, MostTrafficRate},
+    {"TCostperMeter", "Cost per Meter:", 3, MostTrafficRate},
+    {"TBCostperLb", "Bead Cost per Pound:", 3, MostTrafficRate},
+    {"TBCostperKg", "Bead Cost per Kilogram:", 3, MostTrafficRate},
 };
 inline constexpr TrafficFieldRow ThermoBeadRows[] = {
-    {"TBLbperLb", "Lb. per lb.:", 1},
-    {"TBKgperKg", "Kg per Kg:", 1},
+    {"TBLbperLb", "Lb. per lb.:", 1, MostTrafficBeads},
+    {"TBKgperKg", "Kg per Kg:", 1, MostTrafficBeads},
 };
 inline constexpr TrafficFieldRow SolidLineRows[] = {
-    {"PCTLSoLFt", "Feet, ft.:", 2},
-    {"PCTLSoLMi", "Miles, mi.:", 3},
-    {"PCTLSoLM", "Meters, m:", 2},
-    {"PCTLSoLKm", "Kilometers, km:", 3},
+    {"PCTLSoLFt", "Feet, ft.:", 2, MostLineFeet},
+    {"PCTLSoLMi", "Miles, mi.:", 3, MostLineMiles},
+    {"PCTLSoLM", "Meters, m:", 2, MostLineMeters},
+    {"PCTLSoLKm", "Kilometers, km:", 3, MostLineKm},
 };
 inline constexpr TrafficFieldRow SkipLineRows[] = {
-    {"PCTLSkLFt", "Feet, ft.:", 2},
-    {"PCTLSkLMi", "Miles, mi.:", 3},
-    {"PCTLSkLM", "Meters, m:", 2},
-    {"PCTLSkLKm", "Kilometers, km:", 3},
+    {"PCTLSkLFt", "Feet, ft.:", 2, MostLineFeet},
+    {"PCTLSkLMi", "Miles, mi.:", 3, MostLineMiles},
+    {"PCTLSkLM", "Meters, m:", 2, MostLineMeters},
+    {"PCTLSkLKm", "Kilometers, km:", 3, MostLineKm},
 };
 // The gap between the dashes ("Length of Skip") and the dash ("Length of Line").
 inline constexpr TrafficFieldRow GapRows[] = {
-    {"PCLSkFt", "Feet, ft.:", 3},
-    {"PCLSkIn", "Inches, in.:", 2},
-    {"PCLSkM", "Meters, m:", 3},
-    {"PCLSkCm", "Centimeters, cm:", 2},
+    {"PCLSkFt", "Feet, ft.:", 3, MostGapFeet},
+    {"PCLSkIn", "Inches, in.:", 2, MostGapInches},
+    {"PCLSkM", "Meters, m:", 3, MostGapMeters},
+    {"PCLSkCm", "Centimeters, cm:", 2, MostGapCm},
 };
 inline constexpr TrafficFieldRow DashRows[] = {
-    {"PCLSkLFt", "Feet, ft.:", 3},
-    {"PCLSkLIn", "Inches, in.:", 2},
-    {"PCLSkLM", "Meters, m:", 3},
-    {"PCLSkLCm", "Centimeters, cm:", 2},
+    {"PCLSkLFt", "Feet, ft.:", 3, MostGapFeet},
+    {"PCLSkLIn", "Inches, in.:", 2, MostGapInches},
+    {"PCLSkLM", "Meters, m:", 3, MostGapMeters},
+    {"PCLSkLCm", "Centimeters, cm:", 2, MostGapCm},
 };
 // The " Cost of Project " group (its labels are set by the window).
 inline constexpr TrafficFieldRow ProjectCostRows[] = {
-    {"PCCostperGal", nullptr, 2}, {"PCGalperMi", nullptr, 2}, {"PCTC", nullptr, 2},
-    {"PCCostperL", nullptr, 2},   {"PCLperKm", nullptr, 2},   {"PCBCperLb", nullptr, 3},
-    {"PCBLbperGal", nullptr, 2},  {"PCBCperKg", nullptr, 3},  {"PCBKgperL", nullptr, 3},
+    {"PCCostperGal", nullptr, 2, MostTrafficRate}, {"PCGalperMi", nullptr, 2, MostTrafficRate}, {"PCTC", nullptr, 2, MostTrafficRate},
+    {"PCCostperL", nullptr, 2, MostTrafficRate},   {"PCLperKm", nullptr, 2, MostTrafficRate},   {"PCBCperLb", nullptr, 3, MostTrafficRate},
+    {"PCBLbperGal", nullptr, 2, MostTrafficBeads},  {"PCBCperKg", nullptr, 3, MostTrafficRate},  {"PCBKgperL", nullptr, 3, MostTrafficBeads},
 };
 
 // Every group of the window, page by page.
@@ -150,8 +165,6 @@ inline constexpr long double GravityMaximum = 2.75;
 inline constexpr long double GravityDefault = 2.15;
 inline constexpr const char *GravitySection = "ThermoGrav";
 inline constexpr const char *GravityKey = "SpGrav";
-// A value brought into the spin box's range.
-long double limitGravity(long double value);
 
 // The material the project page prices, chosen by its import boxes.
 enum class ProjectMaterial { Paint, Thermoplastic };
@@ -163,33 +176,23 @@ struct ProjectCaptions {
 };
 ProjectCaptions projectCaptions(ProjectMaterial material);
 
+// The handlers of the window, on its sheet (the fields, the specific gravity
+// ThermoSpin, the import boxes PaintCk and ThermoCK and the project's labels).
 class TrafficMarking {
 public:
     enum class Anchor { None, Gallon, Litre, Foot, Metre, Pound, Kilogram };
 
-    TrafficMarking();
-
-    ShownFields &fields() { return m_f; }
-    const ShownFields &fields() const { return m_f; }
-
-    // A value typed into `name`, then that field's key handler.
-    void type(const QString &name, long double value);
-    // The key handler of `name` (a release in the field; the value is the shown one).
-    void keyUp(const QString &name);
-
-    // The specific gravity (ThermoSpin); a change recomputes the thermoplastic page.
-    long double gravity() const { return m_gravity; }
-    void setGravity(long double value);
-    void setGravityQuietly(long double value) { m_gravity = limitGravity(value); }
-
-    // The import boxes of the project page: copy the page's prices and rates
-    // and total the project; the clearing branch zeroes the eight figures.
-    void importPaint();
-    void importThermoplastic();
-    void clearProjectRates();
+    // The key handler of `name` (a release in the field).
+    void keyUp(Sheet &s, const QString &name);
+    // The specific gravity changed: the thermoplastic page again.
+    void gravityChanged(Sheet &s);
+    // An import box clicked (PaintCk, ThermoCK): a ticked box copies its page's
+    // prices and rates, clears the other box and totals the project; an
+    // unticked one zeroes the eight figures.
+    void importClicked(Sheet &s, const QString &box);
     ProjectMaterial projectMaterial() const { return m_material; }
 
-    // Clear: every field 0, flags and anchors clear.
+    // Clear (after the frame has put every field back to 0): flags and anchors clear.
     void clear();
 
     // The flags and anchors (for tests).
@@ -200,8 +203,14 @@ public:
     Anchor thermoAnchor() const { return m_thermoAnchor; }
 
 private:
-    long double v(const char *name) const { return m_f[name]; }
-    void set(const char *name, long double value) { m_f.set(name, value); }
+    // A field as a later step reads it: what this handler wrote into it, as
+    // the field shows it (the field being typed in keeps the user's text on
+    // screen, but the steps go on from the figure written), else the sheet's.
+    Number at(const QString &name) const;
+    void put(const QString &name, Number value);
+    Number v(const char *name) const { return at(QString::fromLatin1(name)); }
+    void set(const char *name, Number value) { put(QString::fromLatin1(name), value); }
+    void begin(Sheet &s);
 
     // Width and thickness groups of either page ("P" or "T").
     void widthKeyed(const QString &page, bool inches);
@@ -222,9 +231,11 @@ private:
     void projectLength(const QString &keyed);
     void calcTotalCost();
     void importFigures(const char *const sources[8]);
+    void clearProjectRates();
+    void showCaptions();
 
-    ShownFields m_f;
-    long double m_gravity = GravityDefault;
+    Sheet *m_s = nullptr;   // the sheet of the handler running
+    QHash<QString, Number> m_written;
     bool m_paintWidth = false, m_paintThickness = false, m_paintCoverage = false;
     bool m_thermoWidth = false, m_thermoThickness = false, m_thermoCoverage = false;
     Anchor m_paintAnchor = Anchor::None;

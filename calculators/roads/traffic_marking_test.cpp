@@ -1,5 +1,6 @@
 #include "calculators/roads/traffic_marking.h"
 #include "calculators/roads/roads_testing.h"
+#include "calculators/roads/traffic_marking_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,59 @@ using namespace velmar::roads::testing;
 
 namespace {
 
+// The window's sheet and the state of its handlers, typed into as the window
+// does: the value into the field, then the field's handler.
+class Traffic {
+public:
+    void type(const QString &name, long double value)
+    {
+        s.type(name, value);
+        keyUp(name);
+    }
+    void type(const QString &name, const QString &text)
+    {
+        s.type(name, text);
+        keyUp(name);
+    }
+    void keyUp(const QString &name)
+    {
+        s.typing(name);
+        if (name == QLatin1String("ThermoSpin"))
+            logic.gravityChanged(s);
+        else
+            logic.keyUp(s, name);
+        s.typing(QString());
+    }
+    // An import box clicked to `on`.
+    void import(const char *box, bool on)
+    {
+        s.setOn(QString::fromLatin1(box), on);
+        logic.importClicked(s, QString::fromLatin1(box));
+    }
+    // Clear: every input back to its start (the specific gravity kept), every
+    // result empty, then the handlers' flags.
+    void clear()
+    {
+        const QString gravity = s.text(QStringLiteral("ThermoSpin"));
+        s = designSheet(trafficMarkingDesign());
+        s.type(QStringLiteral("ThermoSpin"), gravity);
+        logic.clear();
+    }
+    Sheet &fields() { return s; }
+    const Sheet &fields() const { return s; }
+    FieldTexts texts() const
+    {
+        FieldTexts t;
+        const QHash<QString, QString> all = s.texts();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            t.set(it.key(), it.value());
+        return t;
+    }
+
+    Sheet s = designSheet(trafficMarkingDesign());
+    TrafficMarking logic;
+};
+
 struct Case {
     const char *what;
     std::vector<Key> keys;
@@ -22,7 +76,7 @@ struct Case {
 void runCases(const std::vector<Case> &cases)
 {
     for (const Case &c : cases) {
-        TrafficMarking m;
+        Traffic m;
         typeKeys(m, c.keys);
         expectShown(m, c.shown, c.what);
     }
@@ -37,9 +91,10 @@ TEST(TrafficPaintCoverage, WorkedExamples)
          {{"PinW", 4}, {"PmT", 15}},
          {{"PcmW", "10.16"}, {"PinT", "0.015"}, {"PmmT", "0.38"}, {"Pftpergal", "320.8"}, {"PMeterperUKGal", "117.4"},
           {"Pgalpermile", "16.5"}, {"PGalUKperKm", "8.5"}, {"PLperKm", "38.8"}, {"PlmperL", "25.77"}}},
+        // The field typed in keeps the user's text; the others follow 320.8.
         {"a typed coverage is replaced while width and thickness are entered",
          {{"PinW", 4}, {"PmT", 15}, {"Pftpergal", 300}},
-         {{"Pftpergal", "320.8"}, {"Pgalpermile", "16.5"}, {"PGalUKperKm", "8.5"}, {"PlmperL", "25.77"}}},
+         {{"Pftpergal", "300"}, {"Pgalpermile", "16.5"}, {"PGalUKperKm", "8.5"}, {"PlmperL", "25.77"}}},
         {"thickness from width and coverage",
          {{"PinW", 4}, {"Pftpergal", 320.8L}},
          {{"PmT", "15"}, {"PinT", "0.015"}, {"PmmT", "0.38"}}},
@@ -73,7 +128,7 @@ TEST(TrafficPaintCoverage, WorkedExamples)
           {"PlmperL", "0.00"}}},
         {"0 litres per km and 0 metres per litre",
          {{"PLperKm", 0}, {"PlmperL", 0}},
-         {{"Pgalpermile", "0.0"}, {"Pftpergal", "0.0"}, {"PlmperL", "0.00"}}},
+         {{"Pgalpermile", "0.0"}, {"Pftpergal", "0.0"}, {"PlmperL", "0"}}},
         {"thickness in millimetres",
          {{"PmmT", 0.38L}},
          {{"PinT", "0.015"}, {"PmT", "15"}}},
@@ -88,10 +143,10 @@ TEST(TrafficPaintCoverage, WorkedExamples)
 // rounded to the fields' one decimal.
 TEST(TrafficPaintCoverage, AgreesWithGnuUnits)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"PinW", 4}, {"PmT", 15}});
-    EXPECT_NEAR(double(m.fields()["Pftpergal"]), 320.83333, 0.05);
-    EXPECT_NEAR(double(m.fields()["Pgalpermile"]), 16.457143, 0.05);
+    EXPECT_NEAR(double(*m.fields()["Pftpergal"]), 320.83333, 0.05);
+    EXPECT_NEAR(double(*m.fields()["Pgalpermile"]), 16.457143, 0.05);
     // units "gallon/mile" "L/km": 2.3521458 (the window's 2.3520801 is within 3e-5).
     EXPECT_NEAR(double(LitresPerKmPerGallonPerMile), 2.3521458, 1e-4);
     // units "gallon" "ft^3": 0.13368056.
@@ -101,31 +156,35 @@ TEST(TrafficPaintCoverage, AgreesWithGnuUnits)
 TEST(TrafficPaintCoverage, FlagsStartFreshWithEachWindow)
 {
     // In a first window, width and thickness keyed ...
-    TrafficMarking first;
+    Traffic first;
     typeKeys(first, {{"PinW", 4}, {"PmT", 15}});
-    EXPECT_TRUE(first.paintThicknessEntered());
+    EXPECT_TRUE(first.logic.paintThicknessEntered());
     // ... a new window starts with no flag: 300 ft per gallon and the width
     // give the thickness (case 2), and the width keyed again does so again.
-    TrafficMarking m;
-    EXPECT_FALSE(m.paintWidthEntered() || m.paintThicknessEntered() || m.paintCoverageEntered());
+    Traffic m;
+    EXPECT_FALSE(m.logic.paintWidthEntered() || m.logic.paintThicknessEntered() || m.logic.paintCoverageEntered());
     typeKeys(m, {{"Pftpergal", 300}, {"PinW", 4}});
     expectShown(m, {{"PmT", "16"}, {"PinT", "0.016"}}, "case 2");
     typeKeys(m, {{"PinW", 4}});
-    expectShown(m, {{"Pftpergal", "300.0"}}, "case 2 again");
+    expectShown(m, {{"Pftpergal", "300"}}, "case 2 again");
 }
 
 TEST(TrafficPaintCoverage, ClearEmptiesFieldsAndFlags)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"PinW", 4}, {"PmT", 15}, {"PCostperGal", 15}, {"PCTLSoLMi", 1}});
     m.clear();
-    for (const QString &name : m.fields().names())
-        EXPECT_EQ(m.fields()[name], 0) << name.toStdString();
-    EXPECT_FALSE(m.paintWidthEntered() || m.paintThicknessEntered() || m.paintCoverageEntered());
-    EXPECT_EQ(m.paintAnchor(), TrafficMarking::Anchor::None);
+    design::forEachField(trafficMarkingDesign(), [&m](const design::Field &f, auto &&...) {
+        const QString name = QString::fromLatin1(f.name);
+        if (f.kind == design::Kind::Input && name != QLatin1String("ThermoSpin"))
+            EXPECT_EQ(m.fields().text(name), Sheet::numberText(0, f.decimals, QLatin1Char('.'))) << f.name;
+    });
+    EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), "");
+    EXPECT_FALSE(m.logic.paintWidthEntered() || m.logic.paintThicknessEntered() || m.logic.paintCoverageEntered());
+    EXPECT_EQ(m.logic.paintAnchor(), TrafficMarking::Anchor::None);
     // The next key computes nothing beyond its own group.
     m.type(QStringLiteral("PinW"), 4);
-    expectShown(m, {{"PcmW", "10.16"}, {"Pftpergal", "0.0"}, {"PmT", "0"}, {"PCostperFt", "0.000"}}, "after Clear");
+    expectShown(m, {{"PcmW", "10.16"}, {"Pftpergal", "0.0"}, {"PmT", "0"}, {"PCostperFt", ""}}, "after Clear");
 }
 
 // Costs start from width 4.0 in and 15 mils (F 320.8, R 25.77, M 117.4).
@@ -158,7 +217,7 @@ TEST(TrafficPaintCosts, WorkedExamples)
         {"then the width again",
          with({{"PBLbperUSGal", 6}, {"PBCostperLb", 1.2L}, {"PCostperGal", 15}, {"PCostperLiter", 4}, {"PinW", 4}}),
          {{"PCostperMeter", "0.227"}, {"PCostperFt", "0.069"}, {"PCostperGal", "15.141"}, {"PCostperUKGal", "18.184"},
-          {"PCostperLiter", "4.000"}}},
+          {"PCostperLiter", "4"}}},
         // A price derived from a cost of line has the bead share taken out:
         // 0.069 x 320.8 - 7.2.
         {"beads, then a cost per foot",
@@ -196,21 +255,21 @@ TEST(TrafficPaintCosts, WorkedExamples)
 // (15 / 3.785306 + 2.6455 x 0.7190) / 25.773 (bc -l: .2275).
 TEST(TrafficPaintCosts, CostOfLineAgreesWithASecondFormula)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"PinW", 4}, {"PmT", 15}, {"PBLbperUSGal", 6}, {"PBCostperLb", 1.2L}, {"PCostperGal", 15}});
-    EXPECT_NEAR(double(m.fields()["PCostperFt"]), 0.0692, 0.0006);
-    EXPECT_NEAR(double(m.fields()["PCostperMeter"]), 0.2275, 0.0016);
+    EXPECT_NEAR(double(*m.fields()["PCostperFt"]), 0.0692, 0.0006);
+    EXPECT_NEAR(double(*m.fields()["PCostperMeter"]), 0.2275, 0.0016);
 }
 
 TEST(TrafficPaintCosts, AnchorIsKeptUntilClear)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"PCostperFt", 0.05L}});
-    EXPECT_EQ(m.paintAnchor(), TrafficMarking::Anchor::Foot);
+    EXPECT_EQ(m.logic.paintAnchor(), TrafficMarking::Anchor::Foot);
     typeKeys(m, {{"PinW", 4}, {"PmT", 15}});   // recomputes from the cost per foot
     expectShown(m, {{"PCostperGal", "16.040"}}, "foot anchor after coverage");
     m.clear();
-    EXPECT_EQ(m.paintAnchor(), TrafficMarking::Anchor::None);
+    EXPECT_EQ(m.logic.paintAnchor(), TrafficMarking::Anchor::None);
 }
 
 TEST(TrafficThermoplastic, WorkedExamples)
@@ -259,28 +318,27 @@ TEST(TrafficThermoplastic, WorkedExamples)
 // units "in*in*mile*1 g/cm^3" lb: 2289.0252; units "lb/mile" "kg/km": 0.28184923.
 TEST(TrafficThermoplastic, AgreesWithGnuUnits)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"TinW", 4}, {"TmT", 90}});
-    EXPECT_NEAR(double(m.fields()["Tlbpermile"]), 1771.7055, 0.05);
-    EXPECT_NEAR(double(m.fields()["TKgperKm"]), 499.35384, 0.05);
+    EXPECT_NEAR(double(*m.fields()["Tlbpermile"]), 1771.7055, 0.05);
+    EXPECT_NEAR(double(*m.fields()["TKgperKm"]), 499.35384, 0.05);
     EXPECT_NEAR(double(PoundsPerMileInchSquare), 2289.0252, 1e-4);
     EXPECT_NEAR(double(KgPerKmPerPoundPerMile), 0.28184923, 1e-7);
 }
 
 TEST(TrafficThermoplastic, SpecificGravity)
 {
-    TrafficMarking m;
-    EXPECT_EQ(m.gravity(), GravityDefault);
+    Traffic m;
+    EXPECT_EQ(m.fields().text(QStringLiteral("ThermoSpin")), "2.15");
     typeKeys(m, {{"TinW", 4}, {"TmT", 90}});
-    m.setGravity(2.00L);
+    m.type(QStringLiteral("ThermoSpin"), 2.00L);
     expectShown(m, {{"Tlbpermile", "1648.1"}, {"Tftperlb", "3.20"}, {"TKgperKm", "464.5"}, {"TLMperKg", "2.15"}},
                 "gravity 2.00");
-    // Values outside 2.0 .. 2.75 are brought to the nearer limit.
-    const struct {
-        long double in, out;
-    } limits[] = {{3.0L, 2.75L}, {1.0L, 2.0L}, {0, 2.0L}, {-5, 2.0L}, {2.5L, 2.5L}, {NAN, 2.0L}};
-    for (const auto &l : limits)
-        EXPECT_EQ(limitGravity(l.in), l.out) << double(l.in);
+    // A gravity outside 2.0 .. 2.75 gives no coverage.
+    for (const char *wrong : {"3", "1", "-5", "abc"}) {
+        m.type(QStringLiteral("ThermoSpin"), QString::fromLatin1(wrong));
+        expectShown(m, {{"Tlbpermile", ""}, {"Tftperlb", ""}, {"TLMperKg", ""}, {"TmT", "90"}}, wrong);
+    }
 }
 
 TEST(TrafficProject, LengthConversions)
@@ -320,7 +378,7 @@ TEST(TrafficProject, TotalCost)
     const std::vector<Key> costs = {
         {"PCCostperGal", 15}, {"PCGalperMi", 16.5L}, {"PCBCperLb", 1.2L}, {"PCBLbperGal", 6}};
     auto total = [&](std::vector<Key> lengths) {
-        TrafficMarking m;
+        Traffic m;
         typeKeys(m, costs);
         EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), QStringLiteral("0.00")) << "no length yet";
         typeKeys(m, lengths);
@@ -335,7 +393,7 @@ TEST(TrafficProject, TotalCost)
     // A price or rate of the first row typed afterwards is in the total at once
     // (bc -l: 1.5 * 16.5 * (20 + 6 * 1.2) = 673.20; 1.5 * 10 * 27.2 = 408.00;
     // 1.5 * 10 * (20 + 8 * 1.2) = 444.00; 1.5 * 10 * (20 + 8 * 0.5) = 360.00).
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, costs);
     typeKeys(m, {{"PCTLSoLMi", 1}, {"PCTLSkLMi", 2}, {"PCLSkLFt", 10}, {"PCLSkFt", 30}});
     const std::vector<std::pair<Key, const char *>> changes = {
@@ -351,11 +409,11 @@ TEST(TrafficProject, TotalCost)
 
 TEST(TrafficProject, ImportsAndCaptions)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"PinW", 4}, {"PmT", 15}, {"PCostperGal", 15}, {"PBLbperUSGal", 6}, {"PBCostperLb", 1.2L}});
     typeKeys(m, {{"TinW", 4}, {"TmT", 90}, {"TBLbperLb", 0.1L}, {"TBCostperLb", 0.5L}, {"TCostperLb", 0.35L}});
-    m.importPaint();
-    EXPECT_EQ(m.projectMaterial(), ProjectMaterial::Paint);
+    m.import("PaintCk", true);
+    EXPECT_EQ(m.logic.projectMaterial(), ProjectMaterial::Paint);
     expectShown(m,
                 {{"PCCostperGal", "15.00"}, {"PCGalperMi", "16.50"}, {"PCBCperLb", "1.200"}, {"PCBLbperGal", "6.00"},
                  {"PCCostperL", "3.96"}, {"PCLperKm", "38.80"}, {"PCBCperKg", "2.646"}, {"PCBKgperL", "0.700"}},
@@ -363,8 +421,10 @@ TEST(TrafficProject, ImportsAndCaptions)
     typeKeys(m, {{"PCTLSoLMi", 1}});
     expectShown(m, {{"PCTC", "366.30"}}, "paint total");
 
-    m.importThermoplastic();
-    EXPECT_EQ(m.projectMaterial(), ProjectMaterial::Thermoplastic);
+    m.import("ThermoCK", true);
+    EXPECT_FALSE(m.fields().isOn(QStringLiteral("PaintCk"))) << "one box at a time";
+    EXPECT_EQ(m.fields().text(QStringLiteral("Label61")), "Thermoplastic");
+    EXPECT_EQ(m.logic.projectMaterial(), ProjectMaterial::Thermoplastic);
     // 1 mile x 1771.7 lb x (0.35 + 0.1 x 0.5).
     expectShown(m,
                 {{"PCCostperGal", "0.35"}, {"PCGalperMi", "1771.70"}, {"PCBCperLb", "0.500"}, {"PCBLbperGal", "0.10"},
@@ -375,7 +435,7 @@ TEST(TrafficProject, ImportsAndCaptions)
     EXPECT_STREQ(projectCaptions(ProjectMaterial::Thermoplastic).label54, "Thermo cost per lb.");
     EXPECT_STREQ(projectCaptions(ProjectMaterial::Paint).label59, "liters per km + bead cost per kg");
 
-    m.clearProjectRates();
+    m.import("ThermoCK", false);
     expectShown(m, {{"PCCostperGal", "0.00"}, {"PCBKgperL", "0.000"}, {"PCTC", "0.00"}}, "clearing branch");
 }
 
@@ -383,8 +443,8 @@ namespace {
 
 FieldTexts openingTexts(const char *page, const char *material = "Paint")
 {
-    TrafficMarking m;
-    FieldTexts t = m.fields().texts();
+    Traffic m;
+    FieldTexts t = m.texts();
     t.set(QStringLiteral("TrafficMarkingPC"), QString::fromLatin1(page));
     t.set(QStringLiteral("Label61"), QString::fromLatin1(material));
     return t;
@@ -402,8 +462,8 @@ TEST(TrafficReport, PaintPageRightAfterOpening)
         " Lineal meters per UK gallon: 0.0", " Liters per kilometer: 0.0", " Lineal meters per liter: 0.00",
         " *** Bead Usage ***", " Lb. per US Gal.: 0.0", " Lb. per UK Gal.: 0.0", " Kg. per Liter: 0.0",
         " *** Cost ***", " Cost per US Gallon: 0.000", " Cost per UK Gallon: 0.000", " Bead Cost per Pound: 0.000",
-        " Bead Cost per Kilogram: 0.000", " Cost per Foot: 0.000", " Cost per Liter: 0.000",
-        " Cost per Meter: 0.000"};
+        " Bead Cost per Kilogram: 0.000", " Cost per Foot: ", " Cost per Liter: 0.000",
+        " Cost per Meter: "};
     EXPECT_EQ(r.clipboardLines(), expected);
     EXPECT_EQ(r.clipboardLines().size(), 27);
     EXPECT_EQ(r.convertTxtEntry(), leadInLines(LeadIn::Standard) + expected);
@@ -412,15 +472,15 @@ TEST(TrafficReport, PaintPageRightAfterOpening)
 
 TEST(TrafficReport, ThermoplasticPage)
 {
-    TrafficMarking m;
+    Traffic m;
     typeKeys(m, {{"TinW", 4}, {"TmT", 90}});
-    FieldTexts t = m.fields().texts();
+    FieldTexts t = m.texts();
     t.set(QStringLiteral("TrafficMarkingPC"), QStringLiteral("Thermo"));
     t.set(QStringLiteral("Label61"), QStringLiteral("Paint"));
     const QStringList lines = trafficMarkingReport(t).clipboardLines();
     ASSERT_EQ(lines.size(), 23);
     EXPECT_EQ(lines[0], " TRAFFIC MARKING WITH THERMOPLASTIC");
-    EXPECT_EQ(lines[2], " Inches (in.): 4.0");
+    EXPECT_EQ(lines[2], " Inches (in.): 4");
     EXPECT_EQ(lines[6], " mils: 90");
     EXPECT_EQ(lines[9], " Pounds per mile: 1771.7");
     EXPECT_EQ(lines[12], " Lineal meters per kilogram: 2.00");
@@ -443,7 +503,7 @@ TEST(TrafficReport, ProjectPageByMaterial)
         EXPECT_EQ(lines[20], "   fMeters, m: 0.000");
         EXPECT_EQ(lines[22], " *** Cost of Project ***");
         EXPECT_EQ(lines[31], " ");
-        EXPECT_EQ(lines[32], " Total Cost for " + c + " Project: 0.00");
+        EXPECT_EQ(lines[32], " Total Cost for " + c + " Project: ");
     }
     const QStringList paint = trafficMarkingReport(openingTexts("ProjectTab", "Paint")).clipboardLines();
     EXPECT_EQ(paint[23], " Paint cost per gallon: 0.00");

@@ -1,16 +1,12 @@
 #include "calculators/roads/traffic_marking_window.h"
 
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
-
-#include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFrame>
-#include <QLabel>
 
-namespace velmar {
+#include <deque>
+#include <string>
+#include <vector>
 
-using namespace roads;
+namespace velmar::roads {
 
 namespace {
 
@@ -55,26 +51,35 @@ constexpr Box Boxes[] = {
     group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab"),
 };
 
-// The fields of each group, from the logic's tables.
-constexpr auto PWidth = designRows(PaintWidthRows);
-constexpr auto PThickness = designRows(PaintThicknessRows);
-constexpr auto PCoverage = designRows(PaintCoverageRows);
-constexpr auto PCost = [] {
-    auto rows = designRows(PaintCostRows);
-    rows[1].kind = Kind::Result;   // PCostperFt
-    rows[3].kind = Kind::Result;   // PCostperMeter
-    return rows;
-}();
-constexpr auto PBeads = designRows(PaintBeadRows);
-constexpr auto TWidth = designRows(ThermoWidthRows);
-constexpr auto TThickness = designRows(ThermoThicknessRows);
-constexpr auto TCoverage = designRows(ThermoCoverageRows);
-constexpr auto TCost = designRows(ThermoCostRows);
-constexpr auto TBeads = designRows(ThermoBeadRows);
-constexpr auto SolidLine = designRows(SolidLineRows);
-constexpr auto SkipLine = designRows(SkipLineRows);
-constexpr auto Gap = designRows(GapRows);
-constexpr auto Dash = designRows(DashRows);
+// The groups of fields, their captions (for the fields' names in messages)
+// and the fields the window computes alone.
+struct FieldGroup {
+    const char *box;
+    const char *caption;
+    std::span<const TrafficFieldRow> rows;
+    bool material;   // a group of a material page (else of the project page)
+};
+constexpr FieldGroup FieldGroups[] = {
+    {"PWidthGroup", "Paint width", PaintWidthRows, true},
+    {"PThicknessGroup", "Paint thickness", PaintThicknessRows, true},
+    {"PCoverageGroup", "Paint coverage", PaintCoverageRows, true},
+    {"CostGroup", "Paint cost", PaintCostRows, true},
+    {"GroupBox1", "Glass beads used with paint", PaintBeadRows, true},
+    {"TWidthGroup", "Thermoplastic width", ThermoWidthRows, true},
+    {"TThicknessGroup", "Thermoplastic thickness", ThermoThicknessRows, true},
+    {"TCoverageGroup", "Thermoplastic coverage", ThermoCoverageRows, true},
+    {"TCostGroup", "Thermoplastic cost", ThermoCostRows, true},
+    {"GroupBox2", "Glass beads used with thermoplastic", ThermoBeadRows, true},
+    {"GroupBox3", "Total length of solid line", SolidLineRows, false},
+    {"GroupBox4", "Total length of skip line", SkipLineRows, false},
+    {"GroupBox7", "Length of line", DashRows, false},
+    {"GroupBox6", "Length of skip", GapRows, false},
+};
+bool computedAlone(const char *name)
+{
+    return QLatin1String(name) == QLatin1String("PCostperFt") || QLatin1String(name) == QLatin1String("PCostperMeter")
+           || QLatin1String(name) == QLatin1String("PCTC");
+}
 
 // A column of a material page's group: label and field side by side.
 constexpr Column materialColumn(const char *parent, std::span<const Field> rows)
@@ -89,30 +94,35 @@ constexpr Column lengthColumn(const char *parent, std::span<const Field> rows)
             .fieldX = 110, .fieldWidth = 80, .labelX = 2, .labelWidth = 106};
 }
 
-constexpr Column Columns[] = {
-    materialColumn("PWidthGroup", PWidth),       materialColumn("PThicknessGroup", PThickness),
-    materialColumn("PCoverageGroup", PCoverage), materialColumn("CostGroup", PCost),
-    materialColumn("GroupBox1", PBeads),         materialColumn("TWidthGroup", TWidth),
-    materialColumn("TThicknessGroup", TThickness), materialColumn("TCoverageGroup", TCoverage),
-    materialColumn("TCostGroup", TCost),         materialColumn("GroupBox2", TBeads),
-    lengthColumn("GroupBox3", SolidLine),        lengthColumn("GroupBox4", SkipLine),
-    lengthColumn("GroupBox7", Dash),             lengthColumn("GroupBox6", Gap),
-};
-
 // The cost of the project: three rows of labels over field, "@", field ...
 // (the labels are notes, their captions follow the import).
 constexpr int LabelRow1 = 16, FieldRow1 = 50, LabelRow2 = 78, FieldRow2 = 112, TotalRow = 146;
 constexpr int X1 = 6, X2 = 98, X3 = 210, X4 = 302, FieldWidth = 66, LabelHeight = 32;
-constexpr Field ProjectFields[] = {
-    {.name = "PCCostperGal", .parent = "GroupBox8", .rect = {X1, FieldRow1, FieldWidth, RowHeight}},
-    {.name = "PCGalperMi", .parent = "GroupBox8", .rect = {X2, FieldRow1, FieldWidth, RowHeight}},
-    {.name = "PCBCperLb", .parent = "GroupBox8", .rect = {X3, FieldRow1, FieldWidth, RowHeight}, .decimals = 3},
-    {.name = "PCBLbperGal", .parent = "GroupBox8", .rect = {X4, FieldRow1, FieldWidth, RowHeight}},
-    {.name = "PCCostperL", .parent = "GroupBox8", .rect = {X1, FieldRow2, FieldWidth, RowHeight}},
-    {.name = "PCLperKm", .parent = "GroupBox8", .rect = {X2, FieldRow2, FieldWidth, RowHeight}},
-    {.name = "PCBCperKg", .parent = "GroupBox8", .rect = {X3, FieldRow2, FieldWidth, RowHeight}, .decimals = 3},
-    {.name = "PCBKgperL", .parent = "GroupBox8", .rect = {X4, FieldRow2, FieldWidth, RowHeight}, .decimals = 3},
-    {.name = "PCTC", .parent = "GroupBox8", .rect = {130, TotalRow, 110, 24}, .kind = Kind::Result},
+// The project's cost group, as the import fills it.
+struct ProjectPlace {
+    const char *name;
+    Rect rect;
+};
+constexpr ProjectPlace ProjectPlaces[] = {
+    {"PCCostperGal", {X1, FieldRow1, FieldWidth, RowHeight}}, {"PCGalperMi", {X2, FieldRow1, FieldWidth, RowHeight}},
+    {"PCBCperLb", {X3, FieldRow1, FieldWidth, RowHeight}},    {"PCBLbperGal", {X4, FieldRow1, FieldWidth, RowHeight}},
+    {"PCCostperL", {X1, FieldRow2, FieldWidth, RowHeight}},   {"PCLperKm", {X2, FieldRow2, FieldWidth, RowHeight}},
+    {"PCBCperKg", {X3, FieldRow2, FieldWidth, RowHeight}},    {"PCBKgperL", {X4, FieldRow2, FieldWidth, RowHeight}},
+    {"PCTC", {130, TotalRow, 110, 24}},
+};
+
+// The specific gravity of thermoplastic, kept in custom.ini.
+constexpr Field Gravity[] = {
+    {.name = "ThermoSpin", .parent = "TGravityGroup", .rect = {196, HeaderHeight, 92, RowHeight + 2},
+     .hint = "Enter specific gravity of thermoplastic", .min = GravityMinimum, .max = GravityMaximum,
+     .start = GravityDefault, .what = "The specific gravity", .setting = {GravitySection, GravityKey}},
+};
+
+constexpr Control ImportBoxes[] = {
+    {.kind = ControlKind::Check, .name = "PaintCk", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 32, 200, 22},
+     .caption = "Import Paint Data", .hint = "Check to import data from paint page"},
+    {.kind = ControlKind::Check, .name = "ThermoCK", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 58, 200, 22},
+     .caption = "Import Thermoplastic Data", .hint = "Check to import data from thermoplastic page"},
 };
 
 constexpr Note Notes[] = {
@@ -133,37 +143,142 @@ constexpr Note Notes[] = {
     {.name = "Label66", .text = "Paint", .rect = {246, TotalRow, 140, 24}, .parent = "GroupBox8"},
 };
 
-const FrameOptions TrafficFrame{
-    .className = "TTrafficMarkDlg",
-    .caption = QStringLiteral("Traffic Marking"),
-    .helpButton = QStringLiteral("TMHelpBtn"),
-    .cancelButton = QStringLiteral("TMCloseBtn"),
-    .homeButton = QStringLiteral("TMCloseToClassBtn"),
-    .copyButton = QStringLiteral("TMCopyBtn"),
-    .printButton = QStringLiteral("TMPrint"),
-    .clearButton = QStringLiteral("TMClearBtn"),
-    .exitItem = QStringLiteral("ExitMenu"),
-    .copyHint = QStringLiteral("Copy data to clipboard and to file"),
-    .printHint = QStringLiteral("Print data"),
-    .helpHint = QStringLiteral("Get Help"),
-    .clearHint = QStringLiteral("Clear all data"),
-    .design = {.boxes = Boxes, .fields = ProjectFields, .columns = Columns, .notes = Notes},
-    .report = trafficMarkingReport,
-    .firstFocus = "PinW",
+// The table: the fields from the logic's groups with their ranges, named in
+// messages by their group and label ("Paint width, Inches (in.)"); Tab goes
+// through the groups of a page in turn.
+struct TrafficTable {
+    std::deque<std::string> names;
+    std::vector<std::vector<Field>> columnRows;
+    std::vector<Column> columns;
+    std::vector<Field> fields;
+    std::vector<const char *> tabOrder;
+    Design design;
+
+    const char *keep(const QString &name)
+    {
+        names.push_back(name.toStdString());
+        return names.back().c_str();
+    }
 };
+
+// The project's figures by what they are (their labels follow the material imported).
+constexpr std::pair<const char *, const char *> ProjectNames[] = {
+    {"PCCostperGal", "cost per gallon or pound"},       {"PCGalperMi", "gallons or pounds per mile"},
+    {"PCBCperLb", "bead cost per pound"},               {"PCBLbperGal", "pounds of beads per gallon or pound"},
+    {"PCCostperL", "cost per liter or kilogram"},       {"PCLperKm", "liters or kilograms per kilometer"},
+    {"PCBCperKg", "bead cost per kilogram"},            {"PCBKgperL", "kilograms of beads per liter or kilogram"},
+};
+
+Field rowOf(TrafficTable &d, const TrafficFieldRow &row, const QString &caption)
+{
+    QString label = QString::fromLatin1(row.label ? row.label : "").trimmed();
+    for (const auto &[name, what] : ProjectNames)
+        if (QLatin1String(name) == QLatin1String(row.name))
+            label = QString::fromLatin1(what);
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    Field f{.name = row.name, .label = row.label, .decimals = row.decimals,
+            .kind = computedAlone(row.name) ? Kind::Result : Kind::Input};
+    if (f.kind == Kind::Input) {
+        f.min = 0;
+        f.max = row.most;
+        f.what = d.keep(caption + QStringLiteral(", ") + label.trimmed());
+        d.tabOrder.push_back(row.name);
+    }
+    return f;
+}
+
+const TrafficTable &trafficTable()
+{
+    static const TrafficTable table = [] {
+        TrafficTable d;
+        d.columnRows.reserve(std::size(FieldGroups));
+        for (const FieldGroup &g : FieldGroups) {
+            std::vector<Field> rows;
+            for (const TrafficFieldRow &row : g.rows)
+                rows.push_back(rowOf(d, row, QString::fromLatin1(g.caption)));
+            d.columnRows.push_back(std::move(rows));
+            if (QLatin1String(g.box) == QLatin1String("TCoverageGroup"))
+                d.tabOrder.push_back("ThermoSpin");
+        }
+        for (std::size_t i = 0; i < std::size(FieldGroups); ++i)
+            d.columns.push_back(FieldGroups[i].material ? materialColumn(FieldGroups[i].box, d.columnRows[i])
+                                                        : lengthColumn(FieldGroups[i].box, d.columnRows[i]));
+        d.fields.assign(std::begin(Gravity), std::end(Gravity));
+        for (const ProjectPlace &place : ProjectPlaces)
+            for (const TrafficFieldRow &row : ProjectCostRows)
+                if (QLatin1String(row.name) == QLatin1String(place.name)) {
+                    Field f = rowOf(d, row, QStringLiteral("Cost of project"));
+                    f.parent = "GroupBox8";
+                    f.rect = place.rect;
+                    d.fields.push_back(f);
+                }
+        d.tabOrder.push_back("PaintCk");
+        d.tabOrder.push_back("ThermoCK");
+        // The window's printed examples read every figure back as it is shown.
+        d.design = {.boxes = Boxes, .fields = d.fields, .columns = d.columns, .notes = Notes,
+                    .controls = ImportBoxes, .readsRounded = true};
+        return d;
+    }();
+    return table;
+}
+
+const FrameOptions &trafficFrame()
+{
+    static const FrameOptions options{
+        .className = "TTrafficMarkDlg",
+        .caption = QStringLiteral("Traffic Marking"),
+        .helpButton = QStringLiteral("TMHelpBtn"),
+        .cancelButton = QStringLiteral("TMCloseBtn"),
+        .homeButton = QStringLiteral("TMCloseToClassBtn"),
+        .copyButton = QStringLiteral("TMCopyBtn"),
+        .printButton = QStringLiteral("TMPrint"),
+        .clearButton = QStringLiteral("TMClearBtn"),
+        .exitItem = QStringLiteral("ExitMenu"),
+        .copyHint = QStringLiteral("Copy data to clipboard and to file"),
+        .printHint = QStringLiteral("Print data"),
+        .helpHint = QStringLiteral("Get Help"),
+        .clearHint = QStringLiteral("Clear all data"),
+        .keptOnClear = {QStringLiteral("ThermoSpin")},
+        .design = trafficTable().design,
+        .report = trafficMarkingReport,
+        .firstFocus = "PinW",
+        .tabOrder = trafficTable().tabOrder,
+        .onSheet = true,
+    };
+    return options;
+}
+
+void colourGroupCaption(QWidget *group, const char *colour)
+{
+    group->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(QLatin1String(colour)));
+}
 
 } // namespace
 
+const design::Design &trafficMarkingDesign()
+{
+    return trafficTable().design;
+}
+
 TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
-    : CalculatorFrame(owner, TrafficFrame)
-    , m_sync(this, &m_logic.fields())
+    : CalculatorFrame(owner, trafficFrame())
 {
     // Every key release in a field runs its handler, Tab included.
-    m_sync.keyUps([this](const QString &name) { m_logic.keyUp(name); });
-    onClear([this] {
+    for (const FieldGroup &g : FieldGroups)
+        for (const TrafficFieldRow &row : g.rows)
+            if (!computedAlone(row.name))
+                onKeyUp(row.name, [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+    for (const TrafficFieldRow &row : ProjectCostRows)
+        if (!computedAlone(row.name))
+            onKeyUp(row.name, [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+    onKeyUp("ThermoSpin", [this](Sheet &s) { m_logic.gravityChanged(s); });
+    for (const char *box : {"PaintCk", "ThermoCK"})
+        onClick(box, [this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });
+    onClear([this](Sheet &s) {
+        s.setOn(QStringLiteral("PaintCk"), false);
+        s.setOn(QStringLiteral("ThermoCK"), false);
         m_logic.clear();
-        PaintCk->setChecked(false);
-        ThermoCK->setChecked(false);
     });
 
     for (const char *name : {"PWidthGroup", "PThicknessGroup", "PCoverageGroup", "GroupBox1", "TWidthGroup",
@@ -173,6 +288,9 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
     for (const char *name : {"CostGroup", "TCostGroup", "GroupBox3"})
         colourGroupCaption(control(name), "green");
     colourGroupCaption(control("GroupBox8"), "blue");
+    // The total and the material's name in bold green.
+    for (const char *name : {"Label61", "Label57", "Label66", "PCTC"})
+        control(name)->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
 
     // The navy line between the quantities and the costs of the material pages.
     for (const char *page : {"Paint", "Thermo"}) {
@@ -181,92 +299,6 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
         line->setGeometry(Right - 5, Top, 2, 322);
         line->setStyleSheet(QStringLiteral("background: navy"));
     }
-
-    buildGravity();
-    buildProjectLabels();
-
-    // Tab goes through the groups of a page in turn.
-    QStringList order;
-    for (const auto &group : TrafficFieldGroups)
-        for (const TrafficFieldRow &row : group) {
-            if (QLatin1String(row.name) == QLatin1String("PCostperFt") || QLatin1String(row.name) == QLatin1String("PCostperMeter")
-                || QLatin1String(row.name) == QLatin1String("PCTC"))
-                continue;   // read-only: Tab passes them
-            order << QString::fromLatin1(row.name);
-            if (QLatin1String(row.name) == QLatin1String("TLMperKg"))
-                order << QStringLiteral("ThermoSpin");
-        }
-    order << QStringLiteral("PaintCk") << QStringLiteral("ThermoCK");
-    setTabChain(this, order);
 }
 
-void TTrafficMarkDlg::buildGravity()
-{
-    ThermoSpin = new QDoubleSpinBox(control("TGravityGroup"));
-    ThermoSpin->setObjectName(QStringLiteral("ThermoSpin"));
-    ThermoSpin->setGeometry(196, HeaderHeight, 92, RowHeight + 2);
-    ThermoSpin->setRange(double(GravityMinimum), double(GravityMaximum));
-    ThermoSpin->setSingleStep(0.01);
-    ThermoSpin->setDecimals(2);
-    ThermoSpin->setToolTip(QStringLiteral("Enter specific gravity of thermoplastic"));
-    // The setting: read now, written with every change (so it is there when the
-    // window loses the focus, and the next window starts with it).
-    const QString stored = readRoadSetting(QString::fromLatin1(GravitySection), QString::fromLatin1(GravityKey),
-                                           QStringLiteral("2.15"));
-    bool ok = false;
-    const double value = stored.trimmed().toDouble(&ok);
-    m_logic.setGravityQuietly(ok ? value : double(GravityDefault));
-    ThermoSpin->setValue(double(m_logic.gravity()));
-    connect(ThermoSpin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        guarded([&] { m_sync.run([&] { m_logic.setGravity(value); }); });
-        writeRoadSetting(QString::fromLatin1(GravitySection), QString::fromLatin1(GravityKey),
-                         QString::number(double(m_logic.gravity()), 'f', 2));
-    });
-}
-
-void TTrafficMarkDlg::buildProjectLabels()
-{
-    PaintCk = new QCheckBox(QStringLiteral("Import Paint Data"), control("ProjectTab"));
-    PaintCk->setObjectName(QStringLiteral("PaintCk"));
-    PaintCk->setToolTip(QStringLiteral("Check to import data from paint page"));
-    PaintCk->setGeometry(412, Top + 2 * groupHeight(4) + 32, 200, 22);
-    ThermoCK = new QCheckBox(QStringLiteral("Import Thermoplastic Data"), control("ProjectTab"));
-    ThermoCK->setObjectName(QStringLiteral("ThermoCK"));
-    ThermoCK->setToolTip(QStringLiteral("Check to import data from thermoplastic page"));
-    ThermoCK->setGeometry(412, Top + 2 * groupHeight(4) + 58, 200, 22);
-    for (QCheckBox *box : {PaintCk, ThermoCK})
-        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { guarded([&] { importClicked(box, checked); }); });
-
-    // The total and the material's name in bold green.
-    for (const char *name : {"Label61", "Label57", "Label66", "PCTC"})
-        control(name)->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-}
-
-void TTrafficMarkDlg::importClicked(QCheckBox *box, bool checked)
-{
-    // At most one box is ticked: the other is cleared without running its handler.
-    (box == PaintCk ? ThermoCK : PaintCk)->setChecked(false);
-    m_sync.run([&] {
-        if (!checked)
-            m_logic.clearProjectRates();
-        else if (box == PaintCk)
-            m_logic.importPaint();
-        else
-            m_logic.importThermoplastic();
-    });
-    if (checked)
-        showCaptions();
-}
-
-void TTrafficMarkDlg::showCaptions()
-{
-    const ProjectCaptions c = projectCaptions(m_logic.projectMaterial());
-    const struct {
-        const char *label, *text;
-    } captions[] = {{"Label54", c.label54}, {"Label56", c.label56}, {"Label63", c.label63}, {"Label58", c.label58},
-                    {"Label59", c.label59}, {"Label65", c.label65}, {"Label61", c.material}, {"Label66", c.material}};
-    for (const auto &x : captions)
-        control<QLabel>(x.label)->setText(QString::fromLatin1(x.text));
-}
-
-} // namespace velmar
+} // namespace velmar::roads

@@ -7,10 +7,10 @@
 #include "platform/page_control.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 
 using namespace velmar;
+using namespace velmar::roads;
 using namespace velmar::testing;
 
 VELMAR_CALCULATOR_CONFORMANCE(TTrafficMarkDlg, registerRoadWindows)
@@ -39,23 +39,44 @@ TEST_F(TrafficMarkingWindow, PaintCoverageAndCostThroughTheKeys)
 
 TEST_F(TrafficMarkingWindow, ThermoplasticAndGravitySetting)
 {
-    auto *spin = window.findChild<QDoubleSpinBox *>(QStringLiteral("ThermoSpin"));
-    ASSERT_NE(spin, nullptr);
-    EXPECT_EQ(spin->value(), 2.15);
+    EXPECT_EQ(text("ThermoSpin"), "2.15");
     typeInto(f("TinW"), "4");
     typeInto(f("TmT"), "90");
     EXPECT_EQ(text("Tlbpermile"), "1771.7");
     EXPECT_EQ(text("TKgperKm"), "499.4");
-    spin->setValue(2.0);
+    typeInto(f("ThermoSpin"), "2");
     EXPECT_EQ(text("Tlbpermile"), "1648.1");
     EXPECT_EQ(text("TLMperKg"), "2.15");
-    // The setting is kept, and a stored value out of range is limited.
-    EXPECT_NE(env.readFile(env.folder + "custom.ini").find("SpGrav=2.00"), std::string::npos);
+    // A gravity out of range is told and gives no coverage; the thickness stays.
+    typeInto(f("ThermoSpin"), "3");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The specific gravity must be between 2 and 2.75.");
+    EXPECT_EQ(text("Tlbpermile"), "");
+    EXPECT_EQ(text("TmT"), "90");
+    // The setting is kept when the window closes; a stored value out of range is not taken.
+    typeInto(f("ThermoSpin"), "2.5");
+    window.hide();
+    EXPECT_NE(env.readFile(env.folder + "custom.ini").find("SpGrav=2.5"), std::string::npos);
     {
-        IniFile(env.folder + "custom.ini").writeString("ThermoGrav", "SpGrav", "3.0");
         TTrafficMarkDlg second;
-        EXPECT_EQ(second.findChild<QDoubleSpinBox *>(QStringLiteral("ThermoSpin"))->value(), 2.75);
+        EXPECT_EQ(field(second, QStringLiteral("ThermoSpin"))->text(), "2.50");
     }
+    IniFile(env.folder + "custom.ini").writeString("ThermoGrav", "SpGrav", "3.0");
+    TTrafficMarkDlg third;
+    EXPECT_EQ(field(third, QStringLiteral("ThermoSpin"))->text(), "2.15");
+}
+
+TEST_F(TrafficMarkingWindow, AWidthOutOfRangeIsToldAndGivesNoCoverage)
+{
+    QTest::keyClicks(f("PinW"), "4");
+    typeInto(f("PmT"), "15");
+    EXPECT_EQ(text("Pftpergal"), "320.8");
+    typeInto(f("PinW"), "-4");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Paint width, Inches (in.) must be between 0 and 120.");
+    EXPECT_EQ(text("PcmW"), "");
+    EXPECT_EQ(text("Pftpergal"), "");
+    EXPECT_EQ(text("PmT"), "15") << "the thickness typed stays";
 }
 
 TEST_F(TrafficMarkingWindow, ProjectImportAndCopy)
@@ -103,7 +124,7 @@ TEST_F(TrafficMarkingWindow, ProjectImportAndCopy)
     // Clear: every field, the total too, and both boxes.
     paint->setChecked(true);
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(text("PCTC"), "0.00");
+    EXPECT_EQ(text("PCTC"), "");
     EXPECT_EQ(text("PinW"), "0.0");
     EXPECT_FALSE(paint->isChecked());
 }
@@ -122,7 +143,7 @@ TEST_F(TrafficMarkingWindow, ExactCopyOfThePaintPage)
                                  " Lb. per UK Gal.: 0.0\n Kg. per Liter: 0.0\n *** Cost ***\n"
                                  " Cost per US Gallon: 0.000\n Cost per UK Gallon: 0.000\n"
                                  " Bead Cost per Pound: 0.000\n Bead Cost per Kilogram: 0.000\n"
-                                 " Cost per Foot: 0.000\n Cost per Liter: 0.000\n Cost per Meter: 0.000\n";
+                                 " Cost per Foot: \n Cost per Liter: 0.000\n Cost per Meter: \n";
     EXPECT_EQ(env.clipboardText(), expected);
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + expected);
 }

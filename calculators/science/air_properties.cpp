@@ -1,17 +1,14 @@
 #include "calculators/science/air_properties.h"
 
+#include "calculators/science/science_reports.h"
+
 #include "platform/number_format.h"
 
 #include <cmath>
-#include <limits>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
-
-constexpr long double FeetPerMeterLength = 3.28083989501312L;
-constexpr long double FeetPerMeterSpeed = 3.28083989501302L;
-constexpr long double MilesPerMeter = 0.000621371192237L;
 
 constexpr long double SeaLevelRankine = 518.67L;
 constexpr long double SeaLevelDensity = 0.00237689L;   // slug/ft^3
@@ -21,66 +18,24 @@ constexpr long double SeaLevelPressurePsf = 2116.22L;     // lb/ft^2
 // and metres per foot, exact.
 constexpr long double AirPascalsPerPsf = 47.880258980335843L;
 constexpr long double AirMetersPerFoot = 0.3048L;
-// Knots per metre per second: the knot is 1852 m an hour.
-constexpr long double AirKnotsPerMps = 3600 / 1852.0L;
-constexpr long double AirEmpty = std::numeric_limits<long double>::quiet_NaN();
 
-void set(AirState &s, AirField f, long double v)
+// Every field of the group from `first` to `last` from the value in metres.
+void airGroup(Sheet &s, int first, int last, Number meters)
 {
-    s.value[f] = shownAs(v, AirDecimals[f]);
+    for (int f = first; f <= last; ++f)
+        s.set(AirFieldNames[f], meters / AirMetersPer[f]);
 }
 
-// A length group (altitude or reference length) from its metres field.
-void lengthsFromMeters(AirState &s, AirField meters, AirField typed)
-{
-    const long double m = s.value[meters];
-    const AirField feet = AirField(meters + 1), km = AirField(meters + 2), miles = AirField(meters + 3);
-    if (typed != feet)
-        set(s, feet, m * FeetPerMeterLength);
-    if (typed != km)
-        set(s, km, m / 1000);
-    if (typed != miles)
-        set(s, miles, m * MilesPerMeter);
-}
-
-void lengthGroup(AirState &s, AirField meters, AirField typed)
-{
-    const long double v = s.value[typed];
-    switch (typed - meters) {
-    case 1: set(s, meters, v / FeetPerMeterLength); break;
-    case 2: set(s, meters, v * 1000); break;
-    case 3: set(s, meters, v / MilesPerMeter); break;
-    default: break;
-    }
-    lengthsFromMeters(s, meters, typed);
-}
-
-void speedGroup(AirState &s, AirField typed)
-{
-    const long double v = s.value[typed];
-    switch (typed) {
-    case AirSftpersec: set(s, AirSmpers, v / FeetPerMeterSpeed); break;
-    case AirSKmperHr: set(s, AirSmpers, v / 3.6L); break;
-    case AirSMiperHr: set(s, AirSmpers, v / 2.2369362920539L); break;
-    case AirSKnot: set(s, AirSmpers, v / AirKnotsPerMps); break;
-    default: break;
-    }
-    const long double ms = s.value[AirSmpers];
-    if (typed != AirSftpersec)
-        set(s, AirSftpersec, ms * FeetPerMeterSpeed);
-    if (typed != AirSKmperHr)
-        set(s, AirSKmperHr, ms * 3.6L);
-    if (typed != AirSMiperHr)
-        set(s, AirSMiperHr, ms * 2.2369362920539L);
-    if (typed != AirSKnot)
-        set(s, AirSKnot, ms * AirKnotsPerMps);
-}
-
-void emptyResults(AirState &s)
+void airEmpty(Sheet &s)
 {
     for (int f = AirFirstResult; f < AirFieldCount; ++f)
-        s.value[f] = AirEmpty;
-    s.turbulent.clear();
+        s.clear(QString::fromLatin1(AirFieldNames[f]));
+    s.clear(QStringLiteral("TCf"));
+}
+
+bool airPositive(Number n)
+{
+    return n && *n > 0;
 }
 
 } // namespace
@@ -112,44 +67,23 @@ bool standardAtmosphere(long double h, AtmosphereRatios &r)
     return true;
 }
 
-AirOutcome airKeyUp(AirState &s, AirField typed)
+void airTyped(Sheet &s, AirField typed)
 {
-    AirOutcome out;
-    if (typed <= AirAMi) {
-        if (typed == AirAM && s.value[AirAM] > AirMetersLimit) {
-            out.message = QString::fromUtf8(AirMetersLimitMessage);
-            set(s, AirAM, AirMetersLimit);
-        }
-        lengthGroup(s, AirAM, typed);
-        if (!(s.value[AirAFt] < AirTopOfBands)) {
-            out.message = QString::fromUtf8(AirTopMessage);
-            out.problem = out.message;
-            emptyResults(s);
-            return out;
-        }
-    } else if (typed <= AirRLMi) {
-        lengthGroup(s, AirRLm, typed);
-    } else if (typed <= AirSKnot) {
-        speedGroup(s, typed);
-    }
-    out.problem = airCalc(s);
-    return out;
-}
+    const Number meters = s[AirFieldNames[typed]] * AirMetersPer[typed];
+    if (typed <= AirAMi)
+        airGroup(s, AirAM, AirAMi, meters);
+    else if (typed <= AirRLMi)
+        airGroup(s, AirRLm, AirRLMi, meters);
+    else if (typed <= AirSKnot)
+        airGroup(s, AirSmpers, AirSKnot, meters);
 
-QString airCalc(AirState &s)
-{
-    const long double h = s.value[AirAFt];
-    const long double v = s.value[AirSftpersec];
-    const long double l = s.value[AirRLFt];
-    if (!(v > 0) || !(l > 0)) {
-        emptyResults(s);
-        return QString::fromUtf8(AirNoSpeedOrLength);
-    }
+    const Number altitude = s["AFt"], speed = s["Sftpersec"], length = s["RLFt"];
     AtmosphereRatios ratio;
-    if (!standardAtmosphere(h, ratio)) {
-        emptyResults(s);
-        return QString::fromUtf8(AirTopMessage);
+    if (!altitude || !airPositive(speed) || !airPositive(length) || !standardAtmosphere(*altitude, ratio)) {
+        airEmpty(s);
+        return;
     }
+    const long double h = *altitude, v = *speed, l = *length;
     const long double t = SeaLevelRankine * ratio.theta;
     const long double rho = SeaLevelDensity * ratio.sigma;
     const long double p = SeaLevelPressurePsf * ratio.delta;
@@ -158,49 +92,38 @@ QString airCalc(AirState &s)
     const long double mach = v / a;
     const long double q = 0.7L * p * mach * mach;
     const long double re = v * l * rho / mu;
-    const long double laminar = 1.328L / std::sqrt(re);
     const long double m2 = mach * mach;
-    const long double critical = (std::pow(m2 / 6 + 5.0L / 6, 3.5L) - 1) / (0.7L * m2);
-    const long double vacuum = -1 / (0.7L * m2);
     const long double k = std::floor(h / 1000);
     const long double tas = v + v * 0.02L * k;
 
-    set(s, AirRankine, t);
-    const long double r = s.value[AirRankine];
-    set(s, AirCelsius, (r - 459.67L - 32) * 5 / 9);
-    set(s, AirFahrenheit, r - 459.67L);
-    set(s, AirKelvin, r / 1.8L);
-    set(s, AirDSlperFt, rho);
-    set(s, AirDKgperm, rho * 515.3788L);
-    set(s, AirPlbperft, p);
-    set(s, AirPNperm, p * AirPascalsPerPsf);
-    set(s, AirPpsi, p * 0.006944444444444L);
-    set(s, AirSSftpers, a);
-    set(s, AirSSmpers, a * AirMetersPerFoot);
-    set(s, AirVlbsperft, mu);
-    set(s, AirVNsperm, mu * AirPascalsPerPsf);
-    set(s, AirVPas, mu * AirPascalsPerPsf);
-    set(s, AirMN, mach);
-    set(s, AirDPlbperft, q);
-    set(s, AirDPNperm, q * AirPascalsPerPsf);
-    set(s, AirCCp, critical);
-    set(s, AirVCp, vacuum);
-    set(s, AirRN, re);
-    set(s, AirLCf, laminar);
-    if (re > 1)
-        s.turbulent = QString::fromStdString(formatFixed(0.455L / std::pow(std::log10(re), 2.58L), 15, 5,
-                                                         userDecimalSeparator()))
-                      + QStringLiteral("  ");
-    else
-        s.turbulent = QStringLiteral("N/A  ");
-    set(s, AirTAftpers, tas);
-    set(s, AirTAmpers, s.value[AirTAftpers] * 0.30480000000001L);
-    return {};
-}
-
-void airClear(AirState &s)
-{
-    s = AirState{};
+    s.set("Rankine", t);
+    s.set("Celsius", (t - 459.67L - 32) * 5 / 9);
+    s.set("Fahrenheit", t - 459.67L);
+    s.set("Kelvin", t / 1.8L);
+    s.set("DSlperFt", rho);
+    s.set("DKgperm", rho * 515.3788L);
+    s.set("Plbperft", p);
+    s.set("PNperm", p * AirPascalsPerPsf);
+    s.set("Ppsi", p * 0.006944444444444L);
+    s.set("SSftpers", a);
+    s.set("SSmpers", a * AirMetersPerFoot);
+    s.set("Vlbsperft", mu);
+    s.set("VNsperm", mu * AirPascalsPerPsf);
+    s.set("VPas", mu * AirPascalsPerPsf);
+    s.set("MN", mach);
+    s.set("DPlbperft", q);
+    s.set("DPNperm", q * AirPascalsPerPsf);
+    s.set("CCp", (std::pow(m2 / 6 + 5.0L / 6, 3.5L) - 1) / (0.7L * m2));
+    s.set("VCp", -1 / (0.7L * m2));
+    s.set("RN", re);
+    s.set("LCf", 1.328L / std::sqrt(re));
+    s.setText(QStringLiteral("TCf"),
+              re > 1 ? QString::fromStdString(formatFixed(0.455L / std::pow(std::log10(re), 2.58L), 15, 5,
+                                                          userDecimalSeparator()))
+                           + QStringLiteral("  ")
+                     : QStringLiteral("N/A  "));
+    s.set("TAftpers", tas);
+    s.set("TAmpers", tas * 0.30480000000001L);
 }
 
 Report airPropertiesReport(const FieldTexts &t)
@@ -243,4 +166,4 @@ Report airPropertiesReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

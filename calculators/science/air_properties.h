@@ -6,11 +6,12 @@
 // and a true airspeed. The computation works in feet, feet per second and
 // slugs; the other units only feed and mirror it.
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 enum AirField {
     AirAM, AirAFt, AirAKm, AirAMi,
@@ -33,23 +34,23 @@ inline constexpr std::array<int, AirFieldCount> AirDecimals = {
     4, 4, 5, 5, 4, 4, 5, 5, 5, 5, 5, 5, 5,
     3, 3, 3, 3, 5, 5, 2, 2, 2, 3, 3, 9, 9, 9, 5, 5, 4, 0, 0, 5, 0, 4, 4};
 
-inline constexpr long double AirMetersLimit = 70000;    // the metres field's limit
+// The altitudes the window takes: from the standard atmosphere's lowest level,
+// -5 km, to the 70 km it is accurate to (its bands end at 232940 ft, 71 km).
+inline constexpr long double AirLowestMeters = -5000;
+inline constexpr long double AirMetersLimit = 70000;
+inline constexpr const char *AirAltitudeMessage =
+    "The Air Properties calculator is accurate from -5,000 to 70,000 meters.";
+// Reference lengths up to 1 km (longer than any airship) and speeds up to
+// 3000 m/s (about Mach 9, beyond which the ideal-gas relations used here no
+// longer describe air).
+inline constexpr long double AirLongestMeters = 1000;
+inline constexpr long double AirFastestMps = 3000;
+// Metres (or metres per second) in one unit of each input field, in field order.
+inline constexpr std::array<long double, AirFirstResult> AirMetersPer = {
+    1, 1 / 3.28083989501312L, 1000, 1 / 0.000621371192237L,
+    1, 1 / 3.28083989501312L, 1000, 1 / 0.000621371192237L,
+    1, 1 / 3.28083989501302L, 1 / 3.6L, 1 / 2.2369362920539L, 1852 / 3600.0L};
 inline constexpr long double AirTopOfBands = 232940;    // feet: no band above
-inline constexpr const char *AirMetersLimitMessage = "The Air Properties calculator is accurate to only 70,000 meters.";
-inline constexpr const char *AirTopMessage =
-    "The Air Properties calculator is accurate to only 232,940 feet (71 km).";
-inline constexpr const char *AirNoSpeedOrLength =
-    "Enter a speed and a reference length greater than zero to compute the air properties.";
-
-struct AirState {
-    std::array<long double, AirFieldCount> value{};   // as the fields show; NaN for an empty field
-    QString turbulent = QStringLiteral("0  ");          // the static text TCf
-};
-
-struct AirOutcome {
-    QString message;   // a message box to show first, or empty
-    QString problem;   // why the results are empty, or empty
-};
 
 // Sea-level-relative temperature, density and pressure of the standard
 // atmosphere at h feet; false above the bands.
@@ -58,15 +59,13 @@ struct AtmosphereRatios {
 };
 bool standardAtmosphere(long double feet, AtmosphereRatios &r);
 
-// A key release in the input field `typed` (showing its value): the other
-// units of its group follow, then everything is recomputed.
-AirOutcome airKeyUp(AirState &s, AirField typed);
-// The results from AFt, Sftpersec and RLFt as shown.
-QString airCalc(AirState &s);
-// Clear: every field 0 and TCf "0  ".
-void airClear(AirState &s);
+// The key-up handler of every input field: the other units of its group
+// follow the one typed, then every result from AFt, Sftpersec and RLFt (empty
+// while one of them is empty, or the speed or the length is not above zero).
+// The turbulent friction coefficient is the text TCf.
+void airTyped(Sheet &s, AirField typed);
 
 // The report from the shown texts. The file version names VPas "Viscosity".
 Report airPropertiesReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

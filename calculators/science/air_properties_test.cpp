@@ -1,4 +1,6 @@
 #include "calculators/science/air_properties.h"
+#include "calculators/science/air_properties_window.h"
+#include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"
 
@@ -7,29 +9,32 @@
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
-std::string shown(const AirState &s, AirField f)
+std::string airPropertiesShown(const Sheet &s, AirField f)
 {
-    return formatFieldValue(s.value[f], AirDecimals[f]);
+    return s.text(QString::fromLatin1(AirFieldNames[f])).toStdString();
 }
 
-AirState typeIn(std::initializer_list<std::pair<AirField, long double>> entries, AirOutcome *last = nullptr)
+std::string turbulent(const Sheet &s)
 {
-    AirState s;
-    for (const auto &[field, value] : entries) {
-        s.value[field] = value;
-        const AirOutcome o = airKeyUp(s, field);
-        if (last)
-            *last = o;
-    }
+    return s.text(QStringLiteral("TCf")).toStdString();
+}
+
+// The window's sheet, the texts typed into the fields one after another.
+Sheet airPropertiesTypeIn(std::initializer_list<std::pair<AirField, const char *>> entries)
+{
+    Sheet s = openingSheet(airPropertiesDesign());
+    for (const auto &[field, text] : entries)
+        typeOn(s, AirFieldNames[field], QString::fromLatin1(text), [f = field](Sheet &sheet) { airTyped(sheet, f); });
     return s;
 }
 
 TEST(AirProperties, SeaLevelWorkedExample)
 {
-    const AirState s = typeIn({{AirAFt, 0}, {AirSftpersec, 100}, {AirRLFt, 1}});
+    const Sheet s = airPropertiesTypeIn({{AirAFt, "0"}, {AirSftpersec, "100"}, {AirRLFt, "1"}});
     const std::pair<AirField, const char *> expected[] = {
         {AirCelsius, "15.000"}, {AirFahrenheit, "59.000"}, {AirKelvin, "288.150"}, {AirRankine, "518.670"},
         {AirDKgperm, "1.22500"}, {AirDSlperFt, "0.00238"}, {AirPpsi, "14.70"}, {AirPlbperft, "2116.22"},
@@ -41,12 +46,12 @@ TEST(AirProperties, SeaLevelWorkedExample)
         {AirMN, "0.0896"}, {AirRN, "636009"}, {AirLCf, "0.00167"}, {AirCCp, "-83"}, {AirVCp, "-178"},
         {AirTAftpers, "100.0000"}, {AirTAmpers, "30.4800"}};
     for (const auto &[field, text] : expected)
-        EXPECT_EQ(shown(s, field), text) << AirFieldNames[field];
-    EXPECT_EQ(s.turbulent, "0.00487  ");
+        EXPECT_EQ(airPropertiesShown(s, field), text) << AirFieldNames[field];
+    EXPECT_EQ(turbulent(s), "0.00487  ");
     // Dynamic pressure 0.7 p M^2 in both units: 0.7 * 2116.22 * (100/1116.44948)^2 =
     // 11.884494 lb/ft2 = 569.03266 N/m2 (bc -l, GNU units).
-    EXPECT_EQ(shown(s, AirDPlbperft), "11.88449");
-    EXPECT_EQ(shown(s, AirDPNperm), "569.03266");
+    EXPECT_EQ(airPropertiesShown(s, AirDPlbperft), "11.88449");
+    EXPECT_EQ(airPropertiesShown(s, AirDPNperm), "569.03266");
 }
 
 TEST(AirProperties, AgreesWithTheStandardAtmosphere1976)
@@ -77,74 +82,70 @@ TEST(AirProperties, AgreesWithTheStandardAtmosphere1976)
 
 TEST(AirProperties, BandsAndTrueAirspeed)
 {
-    AirState s = typeIn({{AirSftpersec, 500}, {AirRLFt, 1}, {AirAFt, 36089}});
-    EXPECT_EQ(shown(s, AirRankine), "389.970");
-    EXPECT_EQ(shown(s, AirCelsius), "-56.500");
-    EXPECT_EQ(shown(s, AirKelvin), "216.650");
-    s = typeIn({{AirSftpersec, 500}, {AirRLFt, 1}, {AirAFt, 10000}});
-    EXPECT_EQ(shown(s, AirTAftpers), "600.0000");
-    s = typeIn({{AirSftpersec, 500}, {AirRLFt, 1}, {AirAFt, 9999}});
-    EXPECT_EQ(shown(s, AirTAftpers), "590.0000");
-    s = typeIn({{AirSftpersec, 500}, {AirRLFt, 1}, {AirAFt, -500}});
-    EXPECT_EQ(shown(s, AirTAftpers), "490.0000");   // a negative altitude gives k = -1
+    Sheet s = airPropertiesTypeIn({{AirSftpersec, "500"}, {AirRLFt, "1"}, {AirAFt, "36089"}});
+    EXPECT_EQ(airPropertiesShown(s, AirRankine), "389.970");
+    EXPECT_EQ(airPropertiesShown(s, AirCelsius), "-56.500");
+    EXPECT_EQ(airPropertiesShown(s, AirKelvin), "216.650");
+    s = airPropertiesTypeIn({{AirSftpersec, "500"}, {AirRLFt, "1"}, {AirAFt, "10000"}});
+    EXPECT_EQ(airPropertiesShown(s, AirTAftpers), "600.0000");
+    s = airPropertiesTypeIn({{AirSftpersec, "500"}, {AirRLFt, "1"}, {AirAFt, "9999"}});
+    EXPECT_EQ(airPropertiesShown(s, AirTAftpers), "590.0000");
+    s = airPropertiesTypeIn({{AirSftpersec, "500"}, {AirRLFt, "1"}, {AirAFt, "-500"}});
+    EXPECT_EQ(airPropertiesShown(s, AirTAftpers), "490.0000");   // a negative altitude gives k = -1
 }
 
 TEST(AirProperties, UnitGroups)
 {
-    AirState s = typeIn({{AirSftpersec, 100}});
-    EXPECT_EQ(shown(s, AirSmpers), "30.48000");
-    EXPECT_EQ(shown(s, AirSKmperHr), "109.72800");
-    EXPECT_EQ(shown(s, AirSMiperHr), "68.18182");
-    EXPECT_EQ(shown(s, AirSKnot), "59.24838");   // GNU units: 59.24838013
+    Sheet s = airPropertiesTypeIn({{AirSftpersec, "100"}});
+    EXPECT_EQ(airPropertiesShown(s, AirSmpers), "30.48000");
+    EXPECT_EQ(airPropertiesShown(s, AirSKmperHr), "109.72800");
+    EXPECT_EQ(airPropertiesShown(s, AirSMiperHr), "68.18182");
+    EXPECT_EQ(airPropertiesShown(s, AirSKnot), "59.24838");   // GNU units: 59.24838013
     // Independent: GNU units, 1 mile = 1609.344 m, 1 knot = 0.51444444 m/s.
-    s = typeIn({{AirRLMi, 1}});
-    EXPECT_EQ(shown(s, AirRLm), "1609.3440");
-    EXPECT_EQ(shown(s, AirRLFt), "5280.0000");
-    s = typeIn({{AirSKnot, 1}});
-    EXPECT_EQ(shown(s, AirSmpers), "0.51444");
+    s = airPropertiesTypeIn({{AirRLMi, "0.5"}});
+    EXPECT_EQ(airPropertiesShown(s, AirRLm), "804.6720");
+    EXPECT_EQ(airPropertiesShown(s, AirRLFt), "2640.0000");
+    s = airPropertiesTypeIn({{AirSKnot, "1"}});
+    EXPECT_EQ(airPropertiesShown(s, AirSmpers), "0.51444");
     // The knot is 1852 m/h: 1000 knots = 514.444444 m/s (the factor
     // 1.94384466037535 gave 514.44440).
-    s = typeIn({{AirSKnot, 1000}});
-    EXPECT_EQ(shown(s, AirSmpers), "514.44444");
-    s = typeIn({{AirSmpers, 1000}});
-    EXPECT_EQ(shown(s, AirSKnot), "1943.84449");   // 1943.844492
-    s = typeIn({{AirAKm, 11}});
-    EXPECT_EQ(shown(s, AirAFt), "36089.2388");
+    s = airPropertiesTypeIn({{AirSKnot, "1000"}});
+    EXPECT_EQ(airPropertiesShown(s, AirSmpers), "514.44444");
+    s = airPropertiesTypeIn({{AirSmpers, "1000"}});
+    EXPECT_EQ(airPropertiesShown(s, AirSKnot), "1943.84449");   // 1943.844492
+    s = airPropertiesTypeIn({{AirAKm, "11"}});
+    EXPECT_EQ(airPropertiesShown(s, AirAFt), "36089.2388");
 }
 
 TEST(AirProperties, LimitsAndUndefinedInputs)
 {
-    AirOutcome o;
-    AirState s = typeIn({{AirSftpersec, 100}, {AirRLFt, 1}, {AirAM, 70001}}, &o);
-    EXPECT_EQ(o.message, "The Air Properties calculator is accurate to only 70,000 meters.");
-    EXPECT_EQ(shown(s, AirAM), "70000.0000");
-    EXPECT_EQ(shown(s, AirAFt), "229658.7927");
-    EXPECT_FALSE(std::isnan(s.value[AirRankine]));
-    typeIn({{AirAM, 70000}}, &o);
-    EXPECT_TRUE(o.message.isEmpty());
-
-    // Above the top band through the feet, kilometre or mile fields: refused.
-    for (auto [field, value] : {std::pair{AirAFt, 232940.0L}, {AirAKm, 80.0L}, {AirAMi, 50.0L}}) {
-        s = typeIn({{AirSftpersec, 100}, {AirRLFt, 1}, {field, value}}, &o);
-        EXPECT_EQ(o.message, "The Air Properties calculator is accurate to only 232,940 feet (71 km).");
+    // 70,000 m is the top (229658.7927 ft); above it, in any unit, no results.
+    Sheet s = airPropertiesTypeIn({{AirSftpersec, "100"}, {AirRLFt, "1"}, {AirAM, "70000"}});
+    EXPECT_EQ(airPropertiesShown(s, AirAFt), "229658.7927");
+    EXPECT_NE(airPropertiesShown(s, AirRankine), "");
+    for (auto [field, text] : {std::pair{AirAM, "70001"}, {AirAFt, "232940"}, {AirAKm, "80"}, {AirAMi, "50"},
+                               {AirAM, "-6000"}}) {
+        s = airPropertiesTypeIn({{AirSftpersec, "100"}, {AirRLFt, "1"}, {field, text}});
+        EXPECT_EQ(s.state(QString::fromLatin1(AirFieldNames[field])), FieldState::Invalid) << text;
         for (int f = AirFirstResult; f < AirFieldCount; ++f)
-            EXPECT_TRUE(std::isnan(s.value[f])) << AirFieldNames[f];
-        EXPECT_TRUE(s.turbulent.isEmpty());
+            EXPECT_EQ(airPropertiesShown(s, AirField(f)), "") << AirFieldNames[f] << " after " << text;
+        EXPECT_EQ(turbulent(s), "");
     }
+    const Sheet fresh = airPropertiesTypeIn({});
+    EXPECT_EQ(double(fresh.range(QStringLiteral("AFt")).max), 229658.7927);
+    EXPECT_EQ(fresh.range(QStringLiteral("AM")).min, -5000);
 
-    // No speed, no length, or negative ones: no results, and why.
-    for (auto [speed, length] : {std::pair{0.0L, 1.0L}, {100.0L, 0.0L}, {-100.0L, 1.0L}, {100.0L, -1.0L}}) {
-        s = typeIn({{AirSftpersec, 100}, {AirRLFt, 1}, {AirAFt, 0}});
-        s.value[AirSftpersec] = speed;
-        s.value[AirRLFt] = length;
-        o = airKeyUp(s, AirAFt);
-        EXPECT_EQ(o.problem, AirNoSpeedOrLength);
-        EXPECT_TRUE(std::isnan(s.value[AirRankine]));
+    // No speed, no length, negative or emptied ones: no results.
+    for (auto [field, text] : {std::pair{AirSftpersec, "0"}, {AirRLFt, "0"}, {AirSmpers, "-100"}, {AirRLm, "-1"},
+                               {AirSKnot, ""}}) {
+        s = airPropertiesTypeIn({{AirSftpersec, "100"}, {AirRLFt, "1"}, {AirAFt, "0"}, {field, text}});
+        EXPECT_EQ(airPropertiesShown(s, AirRankine), "") << text;
+        EXPECT_EQ(airPropertiesShown(s, AirMN), "") << text;
     }
 
     // A Reynolds number of 1 or less has no turbulent coefficient.
-    s = typeIn({{AirAFt, 0}, {AirSftpersec, 0.001L}, {AirRLFt, 0.001L}});
-    EXPECT_EQ(s.turbulent, "N/A  ");
+    s = airPropertiesTypeIn({{AirAFt, "0"}, {AirSftpersec, "0.001"}, {AirRLFt, "0.001"}});
+    EXPECT_EQ(turbulent(s), "N/A  ");
 }
 
 TEST(AirProperties, Report)

@@ -4,12 +4,10 @@
 #include "calculators/science/science_window_support.h"
 
 #include "core/window_fonts.h"
-#include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 
 #include <QLabel>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -23,24 +21,33 @@ constexpr Box Boxes[] = {
     group("AirPropGroup", " Air Properties ", {8, 196, 624, 204}),
 };
 
-constexpr Field AltitudeRows[] = {
-    {.name = "AM", .label = "Meters (m):", .decimals = 4},
-    {.name = "AFt", .label = "Feet (ft.):", .decimals = 4},
-    {.name = "AKm", .label = "Kilometers (km):", .decimals = 5},
-    {.name = "AMi", .label = "Miles (mi.):", .decimals = 5},
+// A group's input row: its range from the group's range in metres.
+Field airInput(AirField f, const char *label, long double lowMeters, long double highMeters, const char *what,
+               const char *message = nullptr)
+{
+    const auto [min, max] = outwardRange(lowMeters / AirMetersPer[f], highMeters / AirMetersPer[f], AirDecimals[f]);
+    return {.name = AirFieldNames[f], .label = label, .decimals = AirDecimals[f], .min = min, .max = max,
+            .what = what, .rangeMessage = message};
+}
+
+const Field AltitudeRows[] = {
+    airInput(AirAM, "Meters (m):", AirLowestMeters, AirMetersLimit, nullptr, AirAltitudeMessage),
+    airInput(AirAFt, "Feet (ft.):", AirLowestMeters, AirMetersLimit, nullptr, AirAltitudeMessage),
+    airInput(AirAKm, "Kilometers (km):", AirLowestMeters, AirMetersLimit, nullptr, AirAltitudeMessage),
+    airInput(AirAMi, "Miles (mi.):", AirLowestMeters, AirMetersLimit, nullptr, AirAltitudeMessage),
 };
-constexpr Field LengthRows[] = {
-    {.name = "RLm", .label = "Meters (m):", .decimals = 4},
-    {.name = "RLFt", .label = "Feet (ft.):", .decimals = 4},
-    {.name = "RLKm", .label = "Kilometers (km):", .decimals = 5},
-    {.name = "RLMi", .label = "Miles (mi.):", .decimals = 5},
+const Field LengthRows[] = {
+    airInput(AirRLm, "Meters (m):", 0, AirLongestMeters, "Reference length (m)"),
+    airInput(AirRLFt, "Feet (ft.):", 0, AirLongestMeters, "Reference length (ft.)"),
+    airInput(AirRLKm, "Kilometers (km):", 0, AirLongestMeters, "Reference length (km)"),
+    airInput(AirRLMi, "Miles (mi.):", 0, AirLongestMeters, "Reference length (mi.)"),
 };
-constexpr Field SpeedRows[] = {
-    {.name = "Smpers", .label = "Meters per second (m/s):", .decimals = 5},
-    {.name = "Sftpersec", .label = "Feet per second (ft/s):", .decimals = 5},
-    {.name = "SKmperHr", .label = "Kilometers per hour (km/h):", .decimals = 5},
-    {.name = "SMiperHr", .label = "Miles per hour (mi./h):", .decimals = 5},
-    {.name = "SKnot", .label = "Knots (K):", .decimals = 5},
+const Field SpeedRows[] = {
+    airInput(AirSmpers, "Meters per second (m/s):", 0, AirFastestMps, nullptr),
+    airInput(AirSftpersec, "Feet per second (ft/s):", 0, AirFastestMps, nullptr),
+    airInput(AirSKmperHr, "Kilometers per hour (km/h):", 0, AirFastestMps, nullptr),
+    airInput(AirSMiperHr, "Miles per hour (mi./h):", 0, AirFastestMps, nullptr),
+    airInput(AirSKnot, "Knots (K):", 0, AirFastestMps, nullptr),
 };
 constexpr Field Results1[] = {
     {.name = "Celsius", .label = "Temperature (\u00b0C):", .decimals = 3, .kind = Kind::Result},
@@ -74,7 +81,7 @@ constexpr Field Results4[] = {
     {.name = "TAftpers", .label = "True Airspeed (ft/s):", .decimals = 4, .kind = Kind::Result},
 };
 constexpr int Top = 20, Step = 23, Row = 21;
-constexpr Column Columns[] = {
+const Column Columns[] = {
     {.parent = "AltitudeGroup", .rows = AltitudeRows, .top = 24, .step = 30, .height = 24, .fieldX = 94,
      .fieldWidth = 88, .labelX = 2, .labelWidth = 88},
     {.parent = "LengthGroup", .rows = LengthRows, .top = 24, .step = 30, .height = 24, .fieldX = 94,
@@ -93,6 +100,9 @@ constexpr Column Columns[] = {
 constexpr Note Notes[] = {
     {.name = "TCfLabel", .text = "Turbulent Cf:", .rect = {426, Top + 4 * Step, 116, Row}, .parent = "AirPropGroup",
      .align = Align::Right},
+    // The turbulent coefficient: a text on white, right-aligned.
+    {.name = "TCf", .text = "", .rect = {544, Top + 4 * Step, 74, Row}, .parent = "AirPropGroup",
+     .align = Align::Right},
 };
 
 const FrameOptions AirPropFrame{
@@ -107,24 +117,27 @@ const FrameOptions AirPropFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
     .report = airPropertiesReport,
     .firstFocus = "AM",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .centreOnShow = true,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &airPropertiesDesign()
+{
+    return AirPropFrame.design;
+}
+
 TAirPropDlg::TAirPropDlg(QWidget *owner)
     : CalculatorFrame(owner, AirPropFrame)
 {
-    TCf = new QLabel(QStringLiteral("0  "), control("AirPropGroup"));
-    TCf->setObjectName(QStringLiteral("TCf"));
-    TCf->setGeometry(544, Top + 4 * Step, 74, Row);
-    TCf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TCf->setAutoFillBackground(true);
-    QPalette p = TCf->palette();
+    auto *turbulent = control<QLabel>("TCf");
+    turbulent->setAutoFillBackground(true);
+    QPalette p = turbulent->palette();
     p.setColor(QPalette::Window, Qt::white);
-    TCf->setPalette(p);
+    p.setColor(QPalette::WindowText, Qt::black);
+    turbulent->setPalette(p);
     // Many labels in little room: the groups' texts are a size smaller.
     for (const char *group : {"AltitudeGroup", "LengthGroup", "SpeedGroup", "AirPropGroup"})
         for (QLabel *label : control(group)->findChildren<QLabel *>())
@@ -132,39 +145,14 @@ TAirPropDlg::TAirPropDlg(QWidget *owner)
     QPalette blue = control("AirPropGroup")->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     control("AirPropGroup")->setPalette(blue);
-    m_problem = addProblemLine(this, QStringLiteral("AirPropProblem"), QRect(8, 400, 624, 18));
 
+    // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AirAM; f < AirFirstResult; ++f)
-        onKeyRelease(AirFieldNames[f], [this, f](int key) { keyUp(f, key); });
-    onClear([this] {
-        TCf->setText(QStringLiteral("0  "));
-        m_problem->clear();
-        field("AM")->setFocus();
-    });
+        onKeyRelease(AirFieldNames[f], [f](Sheet &s, int key) {
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                airTyped(s, AirField(f));
+        });
+    onClear([](Sheet &s) { s.clear(QStringLiteral("TCf")); });
 }
 
-void TAirPropDlg::keyUp(int typed, int key)
-{
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return;
-    AirState s;
-    for (int f = 0; f < AirFieldCount; ++f)
-        s.value[f] = readShown(field(AirFieldNames[f]));
-    s.turbulent = TCf->text();
-    const AirOutcome o = airKeyUp(s, AirField(typed));
-    if (!o.message.isEmpty())
-        messages().information(this, o.message, QStringLiteral("Velmar"));
-    for (int f = 0; f < AirFieldCount; ++f) {
-        NumericEdit *edit = field(AirFieldNames[f]);
-        if (f == typed) {
-            if (s.value[f] != readShown(edit))
-                overwriteTyped(edit, s.value[f]);   // the metres limit replaces a larger altitude
-        } else {
-            edit->setValue(s.value[f]);
-        }
-    }
-    TCf->setText(s.turbulent);
-    m_problem->setText(o.problem);
-}
-
-} // namespace velmar
+} // namespace velmar::science

@@ -3,20 +3,15 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &airPropertiesDesign();
 
 class TAirPropDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TAirPropDlg(QWidget *owner = nullptr);
-
-private:
-    void keyUp(int typed, int key);
-
-    QLabel *TCf;
-    QLabel *m_problem;
 };
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,262 +1,209 @@
 #include "calculators/science/altitude.h"
-
-#include "platform/number_format.h"
+#include "calculators/science/altitude_window.h"
+#include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
-// What the fields show.
-std::string text(long double v, int decimals)
+// The window's sheet as it opens.
+Sheet altitudeSheet()
 {
-    return formatFieldValue(v, decimals);
+    Sheet s = openingSheet(altitudeDesign());
+    return s;
 }
-std::string pressureText(const AtmosphereFields &f, PressureUnit u)
+
+void typeAltitude(Sheet &s, AltitudeUnit unit, const QString &text)
 {
-    return text(f.pressure[int(u)], PressureDecimals[int(u)]);
+    typeOn(s, AltitudeFields[int(unit)], text, [unit](Sheet &sheet) { altitudeTyped(sheet, unit); });
 }
-std::string altitudeText(const AtmosphereFields &f, AltitudeUnit u)
+
+void typePressure(Sheet &s, PressureUnit unit, const QString &text)
 {
-    return text(f.altitude[int(u)], AltitudeDecimals[int(u)]);
+    typeOn(s, PressureFields[int(unit)], text, [unit](Sheet &sheet) { pressureTyped(sheet, unit); });
+}
+
+std::string altitudeShown(const Sheet &s, const char *name)
+{
+    return s.text(QString::fromLatin1(name)).toStdString();
 }
 
 TEST(Altitude, TenThousandFeet)
 {
-    const AtmosphereFields f = enterAltitude(AltitudeUnit::Feet, 10000);
-    EXPECT_EQ(altitudeText(f, AltitudeUnit::Meters), "3048");
-    EXPECT_EQ(altitudeText(f, AltitudeUnit::Kilometers), "3.0480");
-    EXPECT_EQ(altitudeText(f, AltitudeUnit::Miles), "1.8939");
-    EXPECT_EQ(pressureText(f, PressureUnit::Mb), "696.816");
-    // GNU units: 69681.6 Pa = 20.57696 inHg = 10.10646 psi (the rounded factors
-    // 0.0002953 and 0.000145038 gave 20.57698 and 10.10648).
-    EXPECT_EQ(pressureText(f, PressureUnit::InHg), "20.57696");
-    EXPECT_EQ(pressureText(f, PressureUnit::MmHg), "522.7");
-    EXPECT_EQ(pressureText(f, PressureUnit::Pa), "69681.6");
-    EXPECT_EQ(pressureText(f, PressureUnit::Psi), "10.10646");
-    EXPECT_EQ(pressureText(f, PressureUnit::HPa), "696.816");
-    EXPECT_EQ(pressureText(f, PressureUnit::Atm), "0.69");
-    EXPECT_EQ(text(f.tempC, 1), "-4.8");
-    EXPECT_EQ(text(f.tempF, 1), "23.4") << "from the shown -4.8, not from -4.812";
-    EXPECT_FALSE(f.cleared);
+    Sheet s = altitudeSheet();
+    typeAltitude(s, AltitudeUnit::Feet, "10000");
+    EXPECT_EQ(altitudeShown(s, "AltMet"), "3048");
+    EXPECT_EQ(altitudeShown(s, "AltKil"), "3.0480");
+    EXPECT_EQ(altitudeShown(s, "AltMil"), "1.8939");
+    // The 1976 standard atmosphere at 3048 geopotential metres: 69681.66 Pa.
+    EXPECT_EQ(altitudeShown(s, "PrePa"), "69681.7");
+    EXPECT_EQ(altitudeShown(s, "PreMb"), "696.817");
+    EXPECT_EQ(altitudeShown(s, "PreHpa"), "696.817");
+    // GNU units, from the unrounded 69681.66 Pa: 20.576983 inHg, 522.65536 mmHg,
+    // 10.10647 psi, 0.68770452 atm. (From the 69681.6 Pa shown it gives 20.57696.)
+    EXPECT_EQ(altitudeShown(s, "PreInHg"), "20.57698");
+    EXPECT_EQ(altitudeShown(s, "PreMmHg"), "522.7");
+    EXPECT_EQ(altitudeShown(s, "PrePsi"), "10.10647");
+    EXPECT_EQ(altitudeShown(s, "PreAtm"), "0.69");
+    EXPECT_EQ(altitudeShown(s, "TempC"), "-4.8");
+    EXPECT_EQ(altitudeShown(s, "TempF"), "23.4") << "from the shown -4.8, not from -4.812 (23.3)";
+    EXPECT_EQ(altitudeShown(s, "AltFt"), "10000") << "the field typed in keeps its text";
 }
 
-TEST(Altitude, SeaLevel)
+TEST(Altitude, SeaLevelAndTheLayers)
 {
-    const AtmosphereFields f = enterAltitude(AltitudeUnit::Meters, 0);
-    EXPECT_EQ(pressureText(f, PressureUnit::Mb), "1013.250");
-    EXPECT_EQ(pressureText(f, PressureUnit::Pa), "101325.0");
-    EXPECT_EQ(text(f.tempC, 1), "15.0");
-    EXPECT_EQ(text(f.tempF, 1), "59.0");
+    Sheet s = altitudeSheet();
+    typeAltitude(s, AltitudeUnit::Meters, "0");
+    EXPECT_EQ(altitudeShown(s, "PreMb"), "1013.250");
+    EXPECT_EQ(altitudeShown(s, "PrePa"), "101325.0");
+    EXPECT_EQ(altitudeShown(s, "TempC"), "15.0");
+    EXPECT_EQ(altitudeShown(s, "TempF"), "59.0");
+    // Between 11 and 20 km the temperature is -56.5; above 20 km it rises a
+    // degree per kilometre.
+    typeAltitude(s, AltitudeUnit::Kilometers, "15");
+    EXPECT_EQ(altitudeShown(s, "TempC"), "-56.5");
+    typeAltitude(s, AltitudeUnit::Kilometers, "30");
+    EXPECT_EQ(altitudeShown(s, "TempC"), "-46.5");
 }
 
-// Pressures of the 1976 standard atmosphere (kPa) at geopotential altitudes (m);
-// the window's formulas hold them to about 0.02%.
+// The pressures of the U.S. Standard Atmosphere 1976 at the bases of its layers
+// and at 1 km and 5 km (geopotential metres, pascals as the standard tabulates
+// them); the window shows them to its 0.1 Pa, up to 20 km.
 TEST(Altitude, AgreesWithTheStandardAtmosphere1976)
 {
     struct Case {
-        long double meters;
-        long double kPa;
+        const char *meters;
+        double pascals;
         double celsius;
     };
     const Case cases[] = {
-        {0, 101.325L, 15.0},
-        {1000, 89.875L, 8.5},
-        {5000, 54.022L, -17.5},
-        {11000, 22.632L, -56.5},
-        {15000, 12.045L, -56.5},
-        {20000, 5.4748L, -56.5},
+        {"0", 101325.0, 15.0},     {"1000", 89874.6, 8.5},   {"5000", 54019.9, -17.5},
+        {"11000", 22632.1, -56.5}, {"15000", 12044.6, -56.5}, {"20000", 5474.89, -56.5},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(double(c.meters));
-        const AtmosphereFields f = enterAltitude(AltitudeUnit::Meters, c.meters);
-        const long double kPa = f.pressure[int(PressureUnit::Pa)] / 1000;
-        EXPECT_NEAR(double(kPa), double(c.kPa), double(c.kPa) * 0.0002 + 0.005);
-        EXPECT_NEAR(double(f.tempC), c.celsius, 0.1);
-
-        // And back: the pressure gives the altitude again (to the whole feet shown).
-        const AtmosphereFields back = enterPressure(PressureUnit::Pa, c.kPa * 1000);
-        EXPECT_NEAR(double(back.altitude[int(AltitudeUnit::Meters)]), double(c.meters), 2.0 + double(c.meters) * 0.0005);
+        SCOPED_TRACE(c.meters);
+        Sheet s = altitudeSheet();
+        typeAltitude(s, AltitudeUnit::Meters, QString::fromLatin1(c.meters));
+        EXPECT_NEAR(double(*s["PrePa"]), c.pascals, 0.1);
+        EXPECT_NEAR(double(*s["TempC"]), c.celsius, 0.05);
+        // And back: the pressure gives the altitude again.
+        typePressure(s, PressureUnit::Pa, QString::number(c.pascals, 'f', 2));
+        EXPECT_NEAR(double(*s["AltMet"]), QString::fromLatin1(c.meters).toDouble(), 0.5);
     }
+    // Above 20 km the isothermal layer's law is carried on: at 32 km it gives
+    // 825.2 Pa where the standard has 868.02 (5 % less).
+    Sheet s = altitudeSheet();
+    typeAltitude(s, AltitudeUnit::Meters, "32000");
+    EXPECT_NEAR(double(*s["PrePa"]), 825.2, 0.1);
+    // The exponent of the lowest layer from the standard's constants.
+    EXPECT_NEAR(double(PressureExponent), 5.2558761, 1e-7);
 }
 
-TEST(Altitude, ThePressureLawsMeetAt36089Feet)
+TEST(Altitude, ThePressureLawsMeetAt11Kilometres)
 {
-    EXPECT_EQ(text(pressureAtAltitude(36089.24L), 3), "226.320");
+    EXPECT_NEAR(double(pressureAtAltitude(36089.24L)), 226.3206, 0.0001);
     EXPECT_NEAR(double(pressureAtAltitude(36089.23L)), double(pressureAtAltitude(36089.25L)), 0.001);
-    // 226.32 mb and above use the power law, lower ones the exponential; both agree there.
-    EXPECT_NEAR(double(altitudeOfPressure(226.32L)), 36089.24, 1.0);
-    EXPECT_NEAR(double(altitudeOfPressure(226.3199L)), 36089.24, 1.0);
+    EXPECT_NEAR(double(altitudeOfPressure(226.3207L)), 36089.24, 0.5);
+    EXPECT_NEAR(double(altitudeOfPressure(226.3205L)), 36089.24, 0.5);
     EXPECT_GT(altitudeOfPressure(100), 36089.24L);
     EXPECT_LT(altitudeOfPressure(500), 36089.24L);
+    EXPECT_FALSE(std::isfinite(altitudeOfPressure(0)));
+    EXPECT_FALSE(std::isfinite(altitudeOfPressure(-5)));
 }
 
-TEST(Altitude, TemperatureLayers)
+TEST(Altitude, EveryPressureUnitAgreesWithGnuUnits)
 {
-    struct Case {
-        long double feet, km;
-        const char *celsius;
-    };
-    const Case cases[] = {
-        {0, 0, "15.0"},
-        {36089.24L, 11, "-56.5"},
-        {40000, 12.192L, "-56.5"},
-        {65616.7L, 20, "-56.5"},
-        {65616.8L, 20.0000L, "-56.5"},
-        {98425, 30, "-46.5"},   // one degree per kilometre above 20 km
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(text(temperatureAt(c.feet, c.km), 1), c.celsius) << double(c.feet);
-}
-
-TEST(Altitude, APressureEntryChainsThroughTheShownMillibars)
-{
-    // 20 inHg: the millibars shown (677.278) decide the altitude, not the exact value.
-    const AtmosphereFields f = enterPressure(PressureUnit::InHg, 20);
-    EXPECT_EQ(pressureText(f, PressureUnit::InHg), "20.00000");
-    EXPECT_EQ(pressureText(f, PressureUnit::Mb), "677.278");
-    const long double feet = std::round(altitudeOfPressure(677.278L));
-    EXPECT_EQ(f.altitude[int(AltitudeUnit::Feet)], feet);
-    EXPECT_EQ(altitudeText(f, AltitudeUnit::Meters), text(feet * 0.3048L, 0)) << "metres from the shown feet";
-
-    // Every entry unit converts by its row.
-    struct Case {
-        PressureUnit unit;
-        long double v;
-        const char *mb;
-    };
-    const Case cases[] = {
-        {PressureUnit::MmHg, 760, "1013.250"},
-        {PressureUnit::Mb, 1013.25L, "1013.250"},
-        {PressureUnit::Pa, 101325, "1013.250"},
-        {PressureUnit::Psi, 14.69595L, "1013.250"},
-        {PressureUnit::HPa, 500, "500.000"},
-        {PressureUnit::Atm, 1, "1013.250"},
-    };
-    for (const Case &c : cases) {
-        const AtmosphereFields g = enterPressure(c.unit, c.v);
-        EXPECT_EQ(pressureText(g, PressureUnit::Mb), c.mb) << int(c.unit);
-    }
-    const AtmosphereFields atm = enterPressure(PressureUnit::Atm, 1);
-    EXPECT_EQ(pressureText(atm, PressureUnit::InHg), "29.92126");
-    EXPECT_EQ(pressureText(atm, PressureUnit::MmHg), "760.0");
-    EXPECT_EQ(pressureText(atm, PressureUnit::Psi), "14.69595");
-    EXPECT_EQ(altitudeText(atm, AltitudeUnit::Feet), "0");
-    EXPECT_EQ(text(atm.tempC, 1), "15.0");
-}
-
-// Each entry unit against GNU units 2.22 (units -t -d 10 "<v> <unit>" <unit>).
-TEST(Altitude, PressureUnitsAgreeWithGnuUnits)
-{
+    // units -t -d 10 "<v> <unit>" <unit>
     struct Case {
         PressureUnit from;
-        long double v;
-        PressureUnit to;
+        const char *typed;
+        const char *to;
         const char *shown;
     };
     const Case cases[] = {
-        {PressureUnit::MmHg, 760, PressureUnit::InHg, "29.92126"},     // 29.92125984
-        {PressureUnit::MmHg, 100, PressureUnit::InHg, "3.93701"},      // 3.937007874
-        {PressureUnit::Psi, 14.7L, PressureUnit::MmHg, "760.2"},       // 760.2094005
-        {PressureUnit::Psi, 100, PressureUnit::MmHg, "5171.5"},        // 5171.49252
-        {PressureUnit::Psi, 14.7L, PressureUnit::InHg, "29.92950"},    // 29.92950396
-        {PressureUnit::Psi, 14.7L, PressureUnit::Pa, "101352.9"},      // 101352.9322
-        {PressureUnit::Atm, 1, PressureUnit::Psi, "14.69595"},         // 14.69594878
-        {PressureUnit::Pa, 101325, PressureUnit::Psi, "14.69595"},
-        {PressureUnit::Pa, 101325, PressureUnit::InHg, "29.92126"},    // 29.92125984
-        {PressureUnit::Mb, 1013.25L, PressureUnit::InHg, "29.92126"},
-        {PressureUnit::InHg, 30, PressureUnit::MmHg, "762.0"},
-        {PressureUnit::InHg, 30, PressureUnit::Psi, "14.73462"},       // 14.73462442
-        {PressureUnit::InHg, 30, PressureUnit::Atm, "1.00"},
-        {PressureUnit::MmHg, 500, PressureUnit::Psi, "9.66839"},       // 9.668388
+        {PressureUnit::MmHg, "760", "PreInHg", "29.92126"},      // 29.92125984
+        {PressureUnit::MmHg, "100", "PreInHg", "3.93701"},       // 3.937007874
+        {PressureUnit::Psi, "14.7", "PreMmHg", "760.2"},         // 760.2094005
+        {PressureUnit::Psi, "14.7", "PrePa", "101352.9"},        // 101352.9322
+        {PressureUnit::Atm, "1", "PrePsi", "14.69595"},          // 14.69594878
+        {PressureUnit::Pa, "101325", "PreInHg", "29.92126"},
+        {PressureUnit::Mb, "1013.25", "PreAtm", "1.00"},
+        {PressureUnit::InHg, "30", "PreMmHg", "762.0"},
+        {PressureUnit::InHg, "30", "PrePsi", "14.73462"},        // 14.73462442
+        {PressureUnit::HPa, "500", "PreMb", "500.000"},
+        {PressureUnit::MmHg, "500", "PrePsi", "9.66839"},        // 9.668388
     };
     for (const Case &c : cases) {
-        const AtmosphereFields f = enterPressure(c.from, c.v);
-        EXPECT_EQ(pressureText(f, c.to), c.shown) << int(c.from) << " " << double(c.v) << " -> " << int(c.to);
+        Sheet s = altitudeSheet();
+        typePressure(s, c.from, QString::fromLatin1(c.typed));
+        EXPECT_EQ(altitudeShown(s, c.to), c.shown) << c.typed << " in " << int(c.from);
     }
-    // Station pressure: 30 inHg = 1015.917 mbar (1015.916592).
-    EXPECT_EQ(text(enterStationPressure(StationPressureUnit::InHg, 30)[2], 3), "1015.917");
+    // 29.92 inHg is 1013.207 mb, 1.17 ft above sea level (shown as 1).
+    Sheet s = altitudeSheet();
+    typePressure(s, PressureUnit::InHg, "29.92");
+    EXPECT_EQ(altitudeShown(s, "PreMb"), "1013.207");
+    EXPECT_EQ(altitudeShown(s, "AltFt"), "1");
+    EXPECT_EQ(altitudeShown(s, "PreInHg"), "29.92");
 }
 
-TEST(Altitude, ZeroPressureClearsEveryField)
+TEST(Altitude, PressuresOutsideTheRangeGiveNoAltitude)
 {
-    const AtmosphereFields f = enterPressure(PressureUnit::Pa, 0);
-    EXPECT_TRUE(f.cleared);
-    for (long double p : f.pressure)
-        EXPECT_EQ(p, 0);
-    for (long double a : f.altitude)
-        EXPECT_EQ(a, 0);
-    EXPECT_EQ(f.tempC, 0);
-    EXPECT_EQ(f.tempF, 0);
-    // A pressure so small that its millibars show as 0.000 also clears.
-    EXPECT_TRUE(enterPressure(PressureUnit::Pa, 0.01L).cleared);
-}
+    // The range of every pressure field is the pressures from 32 km down to -5 km.
+    const Sheet fresh = altitudeSheet();
+    const FieldRange mb = fresh.range(QStringLiteral("PreMb"));
+    EXPECT_NEAR(double(mb.min), 8.252, 0.001);
+    EXPECT_NEAR(double(mb.max), 1776.870, 0.001);
+    const FieldRange feet = fresh.range(QStringLiteral("AltFt"));
+    EXPECT_EQ(feet.min, -16405);
+    EXPECT_EQ(feet.max, 104987);
 
-TEST(Altitude, ANegativePressureGivesNoAltitude)
-{
-    const AtmosphereFields f = enterPressure(PressureUnit::Mb, -5);
-    EXPECT_FALSE(f.cleared);
-    EXPECT_EQ(pressureText(f, PressureUnit::Pa), "-500.0");
-    for (long double a : f.altitude)
-        EXPECT_FALSE(std::isfinite(a)) << "shown as an empty field";
-    EXPECT_FALSE(std::isfinite(f.tempC));
-    EXPECT_EQ(text(f.altitude[0], 0), "") << "never nan or inf";
-}
-
-TEST(Altitude, ExtremeAltitudesNeverGiveNanOrInf)
-{
-    for (long double feet : {-1e300L, -1e6L, 1e6L, 1e300L}) {
-        const AtmosphereFields f = enterAltitude(AltitudeUnit::Feet, feet);
-        for (long double p : f.pressure) {
-            const std::string t = text(p, 3);
-            EXPECT_EQ(t.find("nan"), std::string::npos);
-            EXPECT_EQ(t.find("inf"), std::string::npos);
-        }
+    for (const char *typed : {"0", "-5", "5000", "1e300"}) {
+        Sheet s = altitudeSheet();
+        typeAltitude(s, AltitudeUnit::Feet, "10000");
+        typePressure(s, PressureUnit::Mb, QString::fromLatin1(typed));
+        EXPECT_EQ(s.state(QStringLiteral("PreMb")), FieldState::Invalid) << typed;
+        for (const char *name : {"PreInHg", "PrePa", "AltFt", "AltMet", "TempC", "TempF"})
+            EXPECT_EQ(altitudeShown(s, name), "") << name << " after " << typed;
     }
-    EXPECT_EQ(enterAltitude(AltitudeUnit::Feet, 1e6L).pressure[int(PressureUnit::Mb)], 0);
+    // An emptied altitude empties what it gave.
+    Sheet s = altitudeSheet();
+    typeAltitude(s, AltitudeUnit::Feet, "10000");
+    typeAltitude(s, AltitudeUnit::Feet, "");
+    EXPECT_EQ(altitudeShown(s, "PrePa"), "");
+    EXPECT_EQ(altitudeShown(s, "TempF"), "");
 }
 
-TEST(Altitude, StationFields)
+TEST(Altitude, StationAndAltimeterSetting)
 {
-    const auto fromInHg = enterStationPressure(StationPressureUnit::InHg, 29.92126L);
-    EXPECT_EQ(text(fromInHg[1], 3), "1013.250");
-    EXPECT_EQ(text(fromInHg[2], 3), "1013.250");
-    EXPECT_EQ(fromInHg[0], 29.92126L);
-    const auto fromMb = enterStationPressure(StationPressureUnit::Mb, 1000);
-    EXPECT_EQ(text(fromMb[0], 5), "29.52998");   // GNU units: 1000 mbar = 29.5299833 inHg
-    EXPECT_EQ(fromMb[1], 1000);
+    Sheet s = altitudeSheet();
+    typeOn(s, "PreCorrMb", "1000", [](Sheet &sheet) { stationPressureTyped(sheet, StationPressureUnit::Mb); });
+    EXPECT_EQ(altitudeShown(s, "PreCorrInHg"), "29.52998");   // GNU units: 1000 mbar = 29.5299833 inHg
+    EXPECT_EQ(altitudeShown(s, "AltSet"), "1000.000") << "at 0 m the station pressure itself";
+    typeOn(s, "AltCorrFt", "328", [](Sheet &sheet) { stationAltitudeTyped(sheet, StationAltitudeUnit::Feet); });
+    EXPECT_EQ(altitudeShown(s, "AltCorrM"), "100");
+    EXPECT_EQ(altitudeShown(s, "AltCorrMil"), "0.0621");
+    // From the whole metres shown (99.97 m gives 1011.942).
+    EXPECT_EQ(altitudeShown(s, "AltSet"), "1011.945");
+    typeOn(s, "AltCorrMil", "1", [](Sheet &sheet) { stationAltitudeTyped(sheet, StationAltitudeUnit::Miles); });
+    EXPECT_EQ(altitudeShown(s, "AltCorrFt"), "5280");
+    EXPECT_EQ(altitudeShown(s, "AltCorrM"), "1609");
 
-    const auto fromFeet = enterStationAltitude(StationAltitudeUnit::Feet, 1000);
-    EXPECT_EQ(text(fromFeet[1], 0), "305");
-    EXPECT_EQ(text(fromFeet[2], 4), "0.1894");
-    const auto fromMiles = enterStationAltitude(StationAltitudeUnit::Miles, 1);
-    EXPECT_EQ(text(fromMiles[0], 0), "5280");
-    EXPECT_EQ(text(fromMiles[1], 0), "1609");
-    const auto fromMeters = enterStationAltitude(StationAltitudeUnit::Meters, 100);
-    EXPECT_EQ(text(fromMeters[0], 0), "328");
-}
-
-TEST(Altitude, AltimeterSetting)
-{
-    EXPECT_EQ(text(altimeterSetting(1000, 0), 3), "1000.000") << "at sea level the station pressure itself";
-    EXPECT_EQ(text(altimeterSetting(1000, 100), 3), "1011.945");
-    // A station at 305 m reading its standard pressure gives about standard sea-level pressure.
-    const long double standardAt305 = pressureAtAltitude(1000.66L);
-    EXPECT_NEAR(double(altimeterSetting(standardAt305, 305)), 1013.25, 0.2);
-    EXPECT_EQ(text(altimeterSetting(0.3L, 500), 3), "0.300");
+    // A station at 305 m reading the standard pressure there gives about the
+    // standard sea-level pressure.
+    EXPECT_NEAR(double(altimeterSetting(pressureAtAltitude(1000.66L), 305)), 1013.25, 0.2);
     EXPECT_NEAR(double(altimeterSetting(0.3L, 500)), 0.3 + 0.3 * 0.0000333, 1e-12);
-    EXPECT_EQ(altimeterSetting(0, 1000), 0);
-    // Where the formula has no value the field stays empty.
-    EXPECT_EQ(text(altimeterSetting(1000, -1e9L), 3), "");
+    EXPECT_FALSE(std::isfinite(altimeterSetting(1000, -1e9L))) << "no value: the field stays empty";
 }
 
 TEST(Altitude, ReportLines)
 {
-    const FieldTexts t{{"PreInHg", "20.57698"}, {"PreMmHg", "522.7"}, {"PreMb", "696.816"}, {"PrePa", "69681.6"},
-                       {"PrePsi", "10.10648"}, {"PreHpa", "696.816"}, {"PreAtm", "0.69"}, {"AltFt", "10000"},
+    const FieldTexts t{{"PreInHg", "20.57698"}, {"PreMmHg", "522.7"}, {"PreMb", "696.817"}, {"PrePa", "69681.7"},
+                       {"PrePsi", "10.10647"}, {"PreHpa", "696.817"}, {"PreAtm", "0.69"}, {"AltFt", "10000"},
                        {"AltMet", "3048"}, {"AltMil", "1.8939"}, {"AltKil", "3.0480"}, {"TempF", "23.4"},
                        {"TempC", "-4.8"}, {"PreCorrInHg", "29.53000"}, {"PreCorrHPa", "1000.000"},
                        {"PreCorrMb", "1000.000"}, {"AltCorrFt", "328"}, {"AltCorrM", "100"},
@@ -266,10 +213,10 @@ TEST(Altitude, ReportLines)
         " Atmospheric Pressure",
         " 20.57698 inches of mercury, \"Hg",
         " 522.7 millimeters of mercury, mm Hg",
-        " 696.816 millibars, mb",
-        " 69681.6 Pascals, Pa",
-        " 10.10648 pounds per square inch, psi",
-        " 696.816 hectoPascals, hPa",
+        " 696.817 millibars, mb",
+        " 69681.7 Pascals, Pa",
+        " 10.10647 pounds per square inch, psi",
+        " 696.817 hectoPascals, hPa",
         " 0.69 atmospheres, atm",
         " Altitude",
         " 10000 feet, ft",
@@ -298,7 +245,6 @@ TEST(Altitude, ReportLines)
     QStringList printed = expected;
     printed[0] = " ALTITUDE/PRESSURE";
     EXPECT_EQ(r.printerLines(), printed);
-    EXPECT_EQ(r.textFileLines(), printed);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "calculators/science/altitude_window.h"
 
+#include "calculators/science/science_window_support.h"
+
 #include "core/global.h"
 
-#include "platform/numeric_edit.h"
+#include <vector>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -22,26 +24,33 @@ constexpr Box Boxes[] = {
 };
 
 // In unit order (PressureUnit, AltitudeUnit, StationPressureUnit, StationAltitudeUnit).
-constexpr Field PressureRows[PressureCount] = {
-    {.name = "PreInHg", .decimals = PressureDecimals[0], .hint = "Enter pressure in inches of mercury",
-     .unit = "inches of mercury, \"Hg"},
-    {.name = "PreMmHg", .decimals = PressureDecimals[1], .hint = "Enter pressure in millimeters of mercury",
-     .unit = "millimeters of mercury, mm Hg"},
-    {.name = "PreMb", .decimals = PressureDecimals[2], .hint = "Enter pressure in millibars", .unit = "millibars, mb"},
-    {.name = "PrePa", .decimals = PressureDecimals[3], .hint = "Enter pressure in Pascals", .unit = "Pascals, Pa"},
-    {.name = "PrePsi", .decimals = PressureDecimals[4], .hint = "Enter pressure in psi",
-     .unit = "pounds per square inch, psi"},
-    {.name = "PreHpa", .decimals = PressureDecimals[5], .hint = "Enter pressure in hectoPascals",
-     .unit = "hectoPascals, hPa"},
-    {.name = "PreAtm", .decimals = PressureDecimals[6], .hint = "Enter pressure in atmospheres",
-     .unit = "atmospheres, atm"},
+struct Row {
+    const char *hint, *unit, *what;
 };
-constexpr Field AltitudeRows[AltitudeCount] = {
-    {.name = "AltFt", .decimals = AltitudeDecimals[0], .hint = "Enter altitude in feet", .unit = "feet, ft"},
-    {.name = "AltMet", .decimals = AltitudeDecimals[1], .hint = "Enter altitude in meters", .unit = "meters, m"},
-    {.name = "AltMil", .decimals = AltitudeDecimals[2], .hint = "Enter altitude in miles", .unit = "miles, mi"},
-    {.name = "AltKil", .decimals = AltitudeDecimals[3], .hint = "Enter altitude in kilometers",
-     .unit = "kilometers, km"},
+constexpr Row PressureRows[PressureCount] = {
+    {"Enter pressure in inches of mercury", "inches of mercury, \"Hg", "Pressure (inches of mercury)"},
+    {"Enter pressure in millimeters of mercury", "millimeters of mercury, mm Hg", "Pressure (millimeters of mercury)"},
+    {"Enter pressure in millibars", "millibars, mb", "Pressure (millibars)"},
+    {"Enter pressure in Pascals", "Pascals, Pa", "Pressure (Pascals)"},
+    {"Enter pressure in psi", "pounds per square inch, psi", "Pressure (pounds per square inch)"},
+    {"Enter pressure in hectoPascals", "hectoPascals, hPa", "Pressure (hectoPascals)"},
+    {"Enter pressure in atmospheres", "atmospheres, atm", "Pressure (atmospheres)"},
+};
+constexpr Row AltitudeRows[AltitudeCount] = {
+    {"Enter altitude in feet", "feet, ft", "Altitude (feet)"},
+    {"Enter altitude in meters", "meters, m", "Altitude (meters)"},
+    {"Enter altitude in miles", "miles, mi", "Altitude (miles)"},
+    {"Enter altitude in kilometers", "kilometers, km", "Altitude (kilometers)"},
+};
+constexpr Row StationPressureRows[3] = {
+    {"Enter station pressure in inches of mercury", "inches of mercury, \"Hg", "Station pressure (inches of mercury)"},
+    {"Enter station pressure in hectoPascals", "hectoPascals, hPa", "Station pressure (hectoPascals)"},
+    {"Enter station pressure in millibars", "millibars, mb", "Station pressure (millibars)"},
+};
+constexpr Row StationAltitudeRows[3] = {
+    {"Enter station altitude in feet", "feet, ft", "Station altitude (feet)"},
+    {"Enter station altitude in meters", "meters, m", "Station altitude (meters)"},
+    {"Enter station altitude in miles", "miles, mi", "Station altitude (miles)"},
 };
 constexpr Field TemperatureRows[] = {
     {.name = "TempF", .decimals = TemperatureDecimals, .kind = Kind::Result,
@@ -49,112 +58,107 @@ constexpr Field TemperatureRows[] = {
     {.name = "TempC", .decimals = TemperatureDecimals, .kind = Kind::Result,
      .hint = "Read air temperature in degrees C", .unit = "degrees Celsius, °C"},
 };
-constexpr Field StationPressureRows[3] = {
-    {.name = "PreCorrInHg", .decimals = StationPressureDecimals[0],
-     .hint = "Enter station pressure in inches of mercury", .unit = "inches of mercury, \"Hg"},
-    {.name = "PreCorrHPa", .decimals = StationPressureDecimals[1], .hint = "Enter station pressure in hectoPascals",
-     .unit = "hectoPascals, hPa"},
-    {.name = "PreCorrMb", .decimals = StationPressureDecimals[2], .hint = "Enter station pressure in millibars",
-     .unit = "millibars, mb"},
-};
-constexpr Field StationAltitudeRows[3] = {
-    {.name = "AltCorrFt", .decimals = StationAltitudeDecimals[0], .hint = "Enter station altitude in feet",
-     .unit = "feet, ft"},
-    {.name = "AltCorrM", .decimals = StationAltitudeDecimals[1], .hint = "Enter station altitude in meters",
-     .unit = "meters, m"},
-    {.name = "AltCorrMil", .decimals = StationAltitudeDecimals[2], .hint = "Enter station altitude in miles",
-     .unit = "miles, mi"},
-};
-
-// Each group is a column of fields, each followed by its unit label.
-constexpr Column Columns[] = {
-    {.parent = "PressGroup", .rows = PressureRows, .top = 20, .step = 25, .height = 22, .fieldX = 8,
-     .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
-    {.parent = "AltitudeGroup", .rows = AltitudeRows, .top = 22, .step = 25, .height = 22, .fieldX = 8,
-     .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
-    {.parent = "TempGroup", .rows = TemperatureRows, .top = 22, .step = 25, .height = 22, .fieldX = 8,
-     .fieldWidth = 84, .unitX = 98, .unitWidth = 161},
-    {.parent = "StationCorrGroup", .rows = StationPressureRows, .top = 16, .step = 25, .height = 22, .fieldX = 8,
-     .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
-    {.parent = "TempCorrGroup", .rows = StationAltitudeRows, .top = 16, .step = 25, .height = 22, .fieldX = 8,
-     .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
-};
-
 constexpr Field Fields[] = {
     {.name = "AltSet", .parent = "CorrectionGroup", .rect = {14, 214, 84, 22}, .decimals = AltimeterDecimals,
      .kind = Kind::Result, .hint = "Read altimeter setting in millibars (hectoPascals)", .unit = "millibars, mb",
      .unitRect = {104, 214, 140, 22}},
 };
 
-const FrameOptions AltitudeFrame{
-    .className = "TAltitudeDlg",
-    .caption = QStringLiteral("Altitude Calculation"),
-    .helpButton = QStringLiteral("AltHelpBtn"),
-    .cancelButton = QStringLiteral("AltCloseBtn"),
-    .copyButton = QStringLiteral("AltCopyBtn"),
-    .printButton = QStringLiteral("AltPrintBtn"),
-    .clearButton = QStringLiteral("AltClearBtn"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
-    .report = altitudeReport,
-    .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .centreOnShow = true,
-    .paintBackground = &MainBackground,
+// Input rows of one group: its names, decimals, texts and range in each unit (the
+// range in the group's first unit times `per`, which turns one of that unit into
+// the first).
+// `start`: the value the fields start at (outside the range: empty).
+template <std::size_t N>
+void addRows(std::vector<Field> &rows, const std::array<const char *, N> &names, const std::array<int, N> &decimals,
+             const Row (&texts)[N], long double low, long double high, const long double *per, double start)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto [min, max] = outwardRange(low / per[i], high / per[i], decimals[i]);
+        rows.push_back({.name = names[i], .decimals = decimals[i], .hint = texts[i].hint, .unit = texts[i].unit,
+                        .min = min, .max = max, .start = start, .what = texts[i].what});
+    }
+}
+
+struct AltitudeTable {
+    std::vector<Field> pressures, altitudes, stationPressures, stationAltitudes;
+    std::vector<Column> columns;
+    Design design;
 };
 
-template <std::size_t N>
-void setAll(const std::array<NumericEdit *, N> &fields, const std::array<long double, N> &values)
+const AltitudeTable &altitudeTable()
 {
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i]->setValue(values[i]);
+    static const AltitudeTable table = [] {
+        AltitudeTable t;
+        // The altitudes from -5 km to 32 km and the pressures of those altitudes.
+        const long double lowFeet = LowestMeters / 0.3048L, highFeet = HighestMeters / 0.3048L;
+        const long double lowPa = pressureAtAltitude(highFeet) * 100, highPa = pressureAtAltitude(lowFeet) * 100;
+        // The altitudes start at 0; the pressures empty (0 is no pressure of the atmosphere).
+        addRows(t.pressures, PressureFields, PressureDecimals, PressureRows, lowPa, highPa, PascalsPer.data(), NoLimit);
+        addRows(t.altitudes, AltitudeFields, AltitudeDecimals, AltitudeRows, lowFeet, highFeet, FeetPer.data(), 0);
+        const long double stationPa[] = {PascalsPer[0], 100, 100};
+        addRows(t.stationPressures, StationPressureFields, StationPressureDecimals, StationPressureRows, lowPa, highPa,
+                stationPa, NoLimit);
+        const long double stationFeet[] = {1, FeetPer[1], FeetPer[2]};
+        addRows(t.stationAltitudes, StationAltitudeFields, StationAltitudeDecimals, StationAltitudeRows, lowFeet,
+                highFeet, stationFeet, 0);
+        // Each group is a column of fields, each followed by its unit label.
+        t.columns = {
+            {.parent = "PressGroup", .rows = t.pressures, .top = 20, .step = 25, .height = 22, .fieldX = 8,
+             .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
+            {.parent = "AltitudeGroup", .rows = t.altitudes, .top = 22, .step = 25, .height = 22, .fieldX = 8,
+             .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
+            {.parent = "TempGroup", .rows = TemperatureRows, .top = 22, .step = 25, .height = 22, .fieldX = 8,
+             .fieldWidth = 84, .unitX = 98, .unitWidth = 161},
+            {.parent = "StationCorrGroup", .rows = t.stationPressures, .top = 16, .step = 25, .height = 22,
+             .fieldX = 8, .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
+            {.parent = "TempCorrGroup", .rows = t.stationAltitudes, .top = 16, .step = 25, .height = 22, .fieldX = 8,
+             .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
+        };
+        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns, .readsRounded = true};
+        return t;
+    }();
+    return table;
+}
+
+const FrameOptions &altitudeFrame()
+{
+    static const FrameOptions options{
+        .className = "TAltitudeDlg",
+        .caption = QStringLiteral("Altitude Calculation"),
+        .helpButton = QStringLiteral("AltHelpBtn"),
+        .cancelButton = QStringLiteral("AltCloseBtn"),
+        .copyButton = QStringLiteral("AltCopyBtn"),
+        .printButton = QStringLiteral("AltPrintBtn"),
+        .clearButton = QStringLiteral("AltClearBtn"),
+        .design = altitudeTable().design,
+        .report = altitudeReport,
+        .keyUp = KeyUpRule::IgnoreTabAndShift,
+        .centreOnShow = true,
+        .paintBackground = &MainBackground,
+        .onSheet = true,
+    };
+    return options;
 }
 
 } // namespace
 
+const design::Design &altitudeDesign()
+{
+    return altitudeTable().design;
+}
+
 TAltitudeDlg::TAltitudeDlg(QWidget *owner)
-    : CalculatorFrame(owner, AltitudeFrame)
-    , TempF(field("TempF"))
-    , TempC(field("TempC"))
-    , AltSet(field("AltSet"))
+    : CalculatorFrame(owner, altitudeFrame())
 {
     // One key-up handler per input field: PreInHgKeyUp ... AltCorrMilKeyUp.
-    for (int i = 0; i < PressureCount; ++i) {
-        m_pressure[i] = field(PressureRows[i].name);
-        onKeyUp(PressureRows[i].name,
-                [this, i] { showAtmosphere(enterPressure(PressureUnit(i), m_pressure[i]->value())); });
-    }
-    for (int i = 0; i < AltitudeCount; ++i) {
-        m_altitude[i] = field(AltitudeRows[i].name);
-        onKeyUp(AltitudeRows[i].name,
-                [this, i] { showAtmosphere(enterAltitude(AltitudeUnit(i), m_altitude[i]->value())); });
-    }
+    for (int i = 0; i < PressureCount; ++i)
+        onKeyUp(PressureFields[i], [i](Sheet &s) { pressureTyped(s, PressureUnit(i)); });
+    for (int i = 0; i < AltitudeCount; ++i)
+        onKeyUp(AltitudeFields[i], [i](Sheet &s) { altitudeTyped(s, AltitudeUnit(i)); });
     for (int i = 0; i < 3; ++i) {
-        m_stationPressure[i] = field(StationPressureRows[i].name);
-        onKeyUp(StationPressureRows[i].name, [this, i] {
-            setAll(m_stationPressure, enterStationPressure(StationPressureUnit(i), m_stationPressure[i]->value()));
-            CalcAltSetting();
-        });
-        m_stationAltitude[i] = field(StationAltitudeRows[i].name);
-        onKeyUp(StationAltitudeRows[i].name, [this, i] {
-            setAll(m_stationAltitude, enterStationAltitude(StationAltitudeUnit(i), m_stationAltitude[i]->value()));
-            CalcAltSetting();
-        });
+        onKeyUp(StationPressureFields[i], [i](Sheet &s) { stationPressureTyped(s, StationPressureUnit(i)); });
+        onKeyUp(StationAltitudeFields[i], [i](Sheet &s) { stationAltitudeTyped(s, StationAltitudeUnit(i)); });
     }
 }
 
-// The field typed in keeps its text (the frame holds it); all others follow.
-void TAltitudeDlg::showAtmosphere(const AtmosphereFields &f)
-{
-    setAll(m_pressure, f.pressure);
-    setAll(m_altitude, f.altitude);
-    TempF->setValue(f.tempF);
-    TempC->setValue(f.tempC);
-}
-
-void TAltitudeDlg::CalcAltSetting()
-{
-    const long double stationMb = m_stationPressure[int(StationPressureUnit::Mb)]->value();
-    const long double stationM = m_stationAltitude[int(StationAltitudeUnit::Meters)]->value();
-    AltSet->setValue(altimeterSetting(stationMb, stationM));
-}
-
-} // namespace velmar
+} // namespace velmar::science

@@ -7,26 +7,15 @@
 #include "calculators/science/altitude.h"
 #include "core/calculator_frame.h"
 
-#include <array>
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &altitudeDesign();
 
 class TAltitudeDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TAltitudeDlg(QWidget *owner = nullptr);
-
-private:
-    void showAtmosphere(const AtmosphereFields &f);
-    void CalcAltSetting();
-
-    std::array<NumericEdit *, PressureCount> m_pressure{};   // PreInHg .. PreAtm
-    std::array<NumericEdit *, AltitudeCount> m_altitude{};   // AltFt .. AltKil
-    std::array<NumericEdit *, 3> m_stationPressure{};       // PreCorrInHg, PreCorrHPa, PreCorrMb
-    std::array<NumericEdit *, 3> m_stationAltitude{};       // AltCorrFt, AltCorrM, AltCorrMil
-    NumericEdit *TempF;
-    NumericEdit *TempC;
-    NumericEdit *AltSet;
 };
 
-} // namespace velmar
+} // namespace velmar::science

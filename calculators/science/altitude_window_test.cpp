@@ -1,13 +1,16 @@
 #include "calculators/science/altitude_window.h"
 #include "calculators/science/science_registration.h"
 
+#include "calculators/science/science_testing.h"
 #include "core/calculator_frame_testing.h"
 
+#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -24,79 +27,59 @@ void replaceTyping(NumericEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
-TEST_F(AltitudeWindow, AltitudeGivesPressureAndTemperatureAsTheUserTypes)
+TEST_F(AltitudeWindow, TenThousandFeetAsTheUserTypes)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("PreInHg")) << "the first field of the Tab order";
+    for (const char *name : {"PreInHg", "PrePa", "TempC", "TempF", "AltSet"})
+        EXPECT_EQ(text(name), "") << name << " before any input";
     clickAndType(f("AltFt"), "10000");
     EXPECT_EQ(text("AltFt"), "10000");
     EXPECT_EQ(text("AltMet"), "3048");
     EXPECT_EQ(text("AltKil"), "3.0480");
     EXPECT_EQ(text("AltMil"), "1.8939");
-    EXPECT_EQ(text("PreMb"), "696.816");
-    EXPECT_EQ(text("PreInHg"), "20.57696");
-    EXPECT_EQ(text("PreMmHg"), "522.7");
-    EXPECT_EQ(text("PrePa"), "69681.6");
-    EXPECT_EQ(text("PrePsi"), "10.10646");
-    EXPECT_EQ(text("PreHpa"), "696.816");
-    EXPECT_EQ(text("PreAtm"), "0.69");
+    EXPECT_EQ(text("PrePa"), "69681.7");
+    EXPECT_EQ(text("PreInHg"), "20.57698");
+    EXPECT_EQ(text("PreMb"), "696.817");
+    EXPECT_EQ(text("PrePsi"), "10.10647");
     EXPECT_EQ(text("TempC"), "-4.8");
-    EXPECT_EQ(text("TempF"), "23.4") << "from the shown -4.8, not from -4.812";
+    EXPECT_EQ(text("TempF"), "23.4");
 
     replaceTyping(f("AltMet"), "0");
     EXPECT_EQ(text("PreMb"), "1013.250");
-    EXPECT_EQ(text("TempC"), "15.0");
     EXPECT_EQ(text("TempF"), "59.0");
-}
-
-TEST_F(AltitudeWindow, StandardPressureTypedInAnyFieldGivesSeaLevel)
-{
-    // 29.92 inHg is 1013.207 mb: ((1013.207 / 1013.25)^0.190263107 - 1) / -0.0000068755856
-    // = 1.17 ft (bc -l), shown as 1.
-    replaceTyping(f("PreInHg"), "29.92");
-    EXPECT_EQ(text("PreInHg"), "29.92") << "the field typed in keeps what was typed";
-    EXPECT_EQ(text("PreMb"), "1013.207");
-    EXPECT_EQ(text("AltFt"), "1");
-
-    replaceTyping(f("PreMb"), "1013.25");
-    EXPECT_EQ(text("PreMb"), "1013.25");
-    EXPECT_EQ(text("AltFt"), "0");
-    EXPECT_EQ(text("PreAtm"), "1.00");
-    EXPECT_EQ(text("TempC"), "15.0");
-
-    // 226.32 mb is the top of the power law, 11000 m.
-    replaceTyping(f("PreHpa"), "226.32");
-    EXPECT_EQ(text("PreMb"), "226.320");
-    EXPECT_EQ(text("AltMet"), "11000");
-    EXPECT_EQ(text("TempC"), "-56.5");
-}
-
-TEST_F(AltitudeWindow, TabAndShiftRecomputeNothingOtherKeysDo)
-{
-    clickAndType(f("AltFt"), "10000");
+    // Tab and Shift recompute nothing; an arrow key does.
     f("PreMb")->setText("1.000");
-    QTest::keyClick(f("AltFt"), Qt::Key_Shift);
-    QTest::keyRelease(f("AltFt"), Qt::Key_Tab);
+    QTest::keyClick(f("AltMet"), Qt::Key_Shift);
+    QTest::keyRelease(f("AltMet"), Qt::Key_Tab);
     EXPECT_EQ(text("PreMb"), "1.000");
-    QTest::keyClick(f("AltFt"), Qt::Key_Left);
-    EXPECT_EQ(text("PreMb"), "696.816") << "an arrow key recomputes";
+    QTest::keyClick(f("AltMet"), Qt::Key_Left);
+    EXPECT_EQ(text("PreMb"), "1013.250");
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
-TEST_F(AltitudeWindow, ZeroAndNegativePressures)
+TEST_F(AltitudeWindow, APressureOutOfRangeIsToldAndGivesNoAltitude)
 {
-    // A pressure of 0 gives no altitude: the other fields all become 0.
     clickAndType(f("AltFt"), "10000");
-    replaceTyping(f("PreMb"), "0");
-    for (const char *name : {"PreInHg", "PreMmHg", "PrePa", "PrePsi", "PreHpa", "PreAtm", "AltFt", "AltMet", "AltMil",
-                             "AltKil", "TempF", "TempC"})
-        EXPECT_EQ(f(name)->value(), 0) << name;
-
-    // A negative pressure has no altitude: those fields stay empty, never nan.
-    QTest::keyClicks(f("PreMb"), "5-");
-    EXPECT_EQ(text("PreMb"), "-5");
-    EXPECT_EQ(text("PrePa"), "-500.0");
-    for (const char *name : {"AltFt", "AltMet", "AltMil", "AltKil", "TempF", "TempC"})
+    // A negative pressure is told at once; the fields that need it are emptied.
+    replaceTyping(f("PreMb"), "-5");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Pressure (millibars) must be between 8.252 and 1,776.87.");
+    EXPECT_EQ(text("PreMb"), "-5") << "what was typed stays to be mended";
+    for (const char *name : {"PrePa", "PreInHg", "AltFt", "AltMet", "TempC", "TempF"})
         EXPECT_EQ(text(name), "") << name;
-    EXPECT_TRUE(env.messages.requests.empty());
+    // 0 and 2000 millibars: no altitude either, the message when the field is left.
+    replaceTyping(f("PreMb"), "2000");
+    EXPECT_EQ(text("AltFt"), "");
+    pressTab(f("PreMb"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, env.messages.requests[0].text);
+    replaceTyping(f("PreMb"), "1013.25");
+    EXPECT_EQ(text("AltFt"), "0");
+    // An altitude above 32 km.
+    replaceTyping(f("AltKil"), "40");
+    EXPECT_EQ(text("PreMb"), "");
+    EXPECT_EQ(text("TempC"), "");
 }
 
 TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
@@ -104,21 +87,20 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
     clickAndType(f("AltFt"), "10000");
     clickAndType(f("PreCorrMb"), "1000");
     EXPECT_EQ(text("PreCorrInHg"), "29.52998");
-    EXPECT_EQ(text("AltSet"), "1000.000") << "the station altitude is still 0";
+    EXPECT_EQ(text("AltSet"), "1000.000") << "the station altitude starts at 0";
     clickAndType(f("AltCorrM"), "100");
     EXPECT_EQ(text("AltCorrFt"), "328");
-    EXPECT_EQ(text("AltCorrMil"), "0.0621");
     EXPECT_EQ(text("AltSet"), "1011.945");
 
     window.button(FrameButton::Copy)->click();
     const std::string body =
         " Atmospheric Pressure\n"
-        " 20.57696 inches of mercury, \"Hg\n"
+        " 20.57698 inches of mercury, \"Hg\n"
         " 522.7 millimeters of mercury, mm Hg\n"
-        " 696.816 millibars, mb\n"
-        " 69681.6 Pascals, Pa\n"
-        " 10.10646 pounds per square inch, psi\n"
-        " 696.816 hectoPascals, hPa\n"
+        " 696.817 millibars, mb\n"
+        " 69681.7 Pascals, Pa\n"
+        " 10.10647 pounds per square inch, psi\n"
+        " 696.817 hectoPascals, hPa\n"
         " 0.69 atmospheres, atm\n"
         " Altitude\n"
         " 10000 feet, ft\n"
@@ -141,8 +123,29 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
         " 3048 meters, m\n"
         " Altimeter Setting: 1011.945 millibars, mb\n";
     EXPECT_EQ(env.clipboardText(), " -------- ALTITUDE/PRESSURE --------\n" + body);
-    EXPECT_EQ(env.convertTxt(), "   \n************************************************\n \n"
-                                " -------- ALTITUDE/PRESSURE --------\n" + body);
+    EXPECT_EQ(env.convertTxt(), "   \n" + stars() + "\n \n -------- ALTITUDE/PRESSURE --------\n" + body);
+}
+
+// With a comma as the user's decimal separator both "29,92" and "29.92" are read.
+TEST(AltitudeSeparators, TheUsersSeparatorAndThePoint)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        CalculatorTestEnvironment env;
+        TAltitudeDlg window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto *inHg = field(window, QStringLiteral("PreInHg"));
+        typeInto(inHg, "29,92");
+        EXPECT_EQ(field(window, QStringLiteral("PreMb"))->text(), "1013,207");
+        typeInto(inHg, "29.92");
+        EXPECT_EQ(field(window, QStringLiteral("PreMb"))->text(), "1013,207");
+        EXPECT_EQ(field(window, QStringLiteral("AltFt"))->text(), "1");
+        EXPECT_TRUE(env.messages.requests.empty());
+    }
+    QLocale::setDefault(saved);
 }
 
 } // namespace

@@ -1,49 +1,35 @@
 #include "calculators/science/atmos_sound.h"
 
+#include "calculators/science/science_reports.h"
+
 #include <cmath>
 #include <limits>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
-// Pascals per pound-force per square inch and per metric (technical)
-// atmosphere, 1 kgf/cm2, exact by their definitions.
-constexpr long double AtmosPaPerPsi = 6894.757293168361L;
-constexpr long double SoundPsiPerPa = 1 / AtmosPaPerPsi;
-constexpr long double SoundAtmPerPa = 9.869232667e-6L;
-constexpr long double PaPerMetricAtm = 98066.5L;
-constexpr long double MetricAtmPerPa = 1 / PaPerMetricAtm;
-
-void set(AtmosValues &v, AtmosField f, long double value)
+// Every pressure field from pascals.
+void atmosPressures(Sheet &s, Number pascals)
 {
-    v[f] = shownAs(value, AtmosDecimals[f]);
+    for (int f = AtmosPascals; f <= AtmosBar; ++f)
+        s.set(AtmosFieldNames[f], pascals / AtmosPascalsPer[f - AtmosPascals]);
 }
 
-void pressuresFromPascals(AtmosValues &v, AtmosField typed)
+// Every temperature field from degrees Celsius.
+void atmosTemperatures(Sheet &s, Number celsius)
 {
-    const long double pa = v[AtmosPascals];
-    if (typed != AtmosPSI)
-        set(v, AtmosPSI, pa * SoundPsiPerPa);
-    if (typed != AtmosNewton)
-        set(v, AtmosNewton, pa);
-    if (typed != AtmosStandardAtm)
-        set(v, AtmosStandardAtm, pa * SoundAtmPerPa);
-    if (typed != AtmosMetricAtm)
-        set(v, AtmosMetricAtm, pa * MetricAtmPerPa);
-    if (typed != AtmosBar)
-        set(v, AtmosBar, pa * 1e-5L);
+    s.set("Celsius", celsius);
+    s.set("Fahrenheit", celsius * 1.8L + 32);
+    s.set("Kelvin", celsius + 273.15L);
+    s.set("Rankine", celsius * 1.8L + 32 + 459.67L);
 }
 
-void temperaturesFromCelsius(AtmosValues &v, AtmosField typed)
+void atmosFrequencies(Sheet &s, Number hertz)
 {
-    const long double c = v[AtmosCelsius];
-    if (typed != AtmosFahrenheit)
-        set(v, AtmosFahrenheit, c * 1.8L + 32);
-    if (typed != AtmosKelvin)
-        set(v, AtmosKelvin, c + 273.15L);
-    if (typed != AtmosRankine)
-        set(v, AtmosRankine, c * 1.8L + 32 + 459.67L);
+    s.set("Hz", hertz);
+    s.set("GHz", hertz / 1e9L);
+    s.set("MHz", hertz / 1e6L);
 }
 
 } // namespace
@@ -62,83 +48,48 @@ long double absorptionDbPerMetre(long double t, long double p, long double hr, l
                        + 0.1068L * std::exp(-3352.0L / t) / (frN + f * f / frN)));
 }
 
-QString atmosKeyUp(AtmosValues &v, AtmosField typed)
+void atmosTyped(Sheet &s, AtmosField typed)
 {
+    const Number v = s[AtmosFieldNames[typed]];
     switch (typed) {
     case AtmosPascals:
-        pressuresFromPascals(v, typed);
-        break;
     case AtmosPSI:
-        set(v, AtmosPascals, v[AtmosPSI] * AtmosPaPerPsi);
-        pressuresFromPascals(v, typed);
-        break;
     case AtmosNewton:
-        set(v, AtmosPascals, v[AtmosNewton]);
-        pressuresFromPascals(v, typed);
-        break;
     case AtmosStandardAtm:
-        set(v, AtmosPascals, v[AtmosStandardAtm] * 101325);
-        pressuresFromPascals(v, typed);
-        break;
     case AtmosMetricAtm:
-        set(v, AtmosPascals, v[AtmosMetricAtm] * PaPerMetricAtm);
-        pressuresFromPascals(v, typed);
-        break;
     case AtmosBar:
-        set(v, AtmosPascals, v[AtmosBar] * 100000);
-        pressuresFromPascals(v, typed);
+        atmosPressures(s, v * AtmosPascalsPer[typed - AtmosPascals]);
         break;
     case AtmosCelsius:
-        temperaturesFromCelsius(v, typed);
+        atmosTemperatures(s, v);
         break;
     case AtmosFahrenheit:
-        set(v, AtmosCelsius, (v[AtmosFahrenheit] - 32) * 5 / 9);
-        temperaturesFromCelsius(v, typed);
+        atmosTemperatures(s, (v - 32) * 5 / 9);
         break;
     case AtmosKelvin:
-        set(v, AtmosCelsius, v[AtmosKelvin] - 273.15L);
-        temperaturesFromCelsius(v, typed);
+        atmosTemperatures(s, v - 273.15L);
         break;
     case AtmosRankine:
-        set(v, AtmosCelsius, (v[AtmosRankine] - 459.67L - 32) * 5 / 9);
-        temperaturesFromCelsius(v, typed);
+        atmosTemperatures(s, (v - 459.67L - 32) * 5 / 9);
         break;
     case AtmosHz:
-        set(v, AtmosGHz, v[AtmosHz] / 1e9L);
-        set(v, AtmosMHz, v[AtmosHz] / 1e6L);
+        atmosFrequencies(s, v);
         break;
     case AtmosGHz:
-        set(v, AtmosHz, v[AtmosGHz] * 1e9L);
-        set(v, AtmosMHz, v[AtmosHz] / 1e6L);
+        atmosFrequencies(s, v * 1e9L);
         break;
     case AtmosMHz:
-        set(v, AtmosHz, v[AtmosMHz] * 1e6L);
-        set(v, AtmosGHz, v[AtmosHz] / 1e9L);
+        atmosFrequencies(s, v * 1e6L);
         break;
     default:
         break;
     }
-    return atmosCalc(v);
-}
-
-QString atmosCalc(AtmosValues &v)
-{
-    const long double t = v[AtmosKelvin];
-    const long double p = v[AtmosStandardAtm];
-    auto empty = [&v](const char *why) {
-        v[AtmosDbPerKm] = v[AtmosDbPerMi] = std::numeric_limits<long double>::quiet_NaN();
-        return QString::fromUtf8(why);
-    };
-    if (!(t > 0))
-        return empty("The air temperature must be above absolute zero (0 \u00b0K).");
-    if (!(p > 0))
-        return empty("The air pressure must be greater than zero.");
-    const long double a = absorptionDbPerMetre(t, p, v[AtmosRH], v[AtmosHz]);
-    if (!std::isfinite(a))
-        return empty("These values give no sound absorption.");
-    set(v, AtmosDbPerKm, a * 1000);
-    set(v, AtmosDbPerMi, v[AtmosDbPerKm] * AtmosKmPerMile);
-    return {};
+    const Number kelvin = s["Kelvin"], atmospheres = s["StandardAtm"];
+    Number perKm;
+    if (kelvin && *kelvin > 0 && atmospheres && *atmospheres > 0)
+        perKm = apply(absorptionDbPerMetre, kelvin, atmospheres, s["RH"], s["Hz"]) * 1000;
+    s.set("dBperKm", perKm);
+    s.set("dBperMi", perKm * AtmosKmPerMile);
 }
 
 Report atmosSoundReport(const FieldTexts &t)
@@ -175,4 +126,4 @@ Report atmosSoundReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

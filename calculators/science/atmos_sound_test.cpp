@@ -1,4 +1,6 @@
 #include "calculators/science/atmos_sound.h"
+#include "calculators/science/atmos_sound_window.h"
+#include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"
 
@@ -7,47 +9,51 @@
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
-std::string shown(const AtmosValues &v, AtmosField f)
+std::string atmosSoundShown(const Sheet &s, AtmosField f)
 {
-    return formatFieldValue(v[f], AtmosDecimals[f]);
+    return s.text(QString::fromLatin1(AtmosFieldNames[f])).toStdString();
 }
 
-// Types the values into the fields in order, each followed by its key release.
-AtmosValues typeIn(std::initializer_list<std::pair<AtmosField, long double>> entries)
+// Types the texts into the fields in order, each followed by its key release.
+Sheet atmosSoundTypeIn(std::initializer_list<std::pair<AtmosField, const char *>> entries)
 {
-    AtmosValues v{};
-    for (const auto &[field, value] : entries) {
-        v[field] = value;
-        atmosKeyUp(v, field);
-    }
-    return v;
+    Sheet s = openingSheet(atmosSoundDesign());
+    for (const auto &[field, text] : entries)
+        typeOn(s, AtmosFieldNames[field], QString::fromLatin1(text), [f = field](Sheet &sheet) { atmosTyped(sheet, f); });
+    return s;
 }
 
 TEST(AtmosSound, WorkedExamples)
 {
     struct Case {
-        long double kelvin, atm, rh, hz;
+        const char *kelvin, *atm, *rh, *hz;
         const char *perKm, *perMi;
     };
     const Case cases[] = {
-        // Per international mile of 1.609344 km (bc -l: 4.98875077 * 1.609344 =
-        // 8.028616119; the nautical-sized mile of 1.85204 km gave 9.23937396).
-        {293.2L, 1, 70, 1000, "4.98875077", "8.02861612"},
-        {293.2L, 0.5L, 70, 1000, "5.03286232", "8.09960678"},
-        {293.2L, 1, 0, 1000, "1.53112330", nullptr},
-        {273.2L, 1, 50, 4000, "71.41575338", nullptr},
-        {293.2L, 1, 70, 0, "0.00000000", "0.00000000"},
+        // Per international mile of 1.609344 km, from the unrounded dB/km (python3:
+        // 4.98875076717 * 1.609344 = 8.0286161146; the nautical-sized mile of
+        // 1.85204 km gave 9.23937396).
+        {"293.2", "1", "70", "1000", "4.98875077", "8.02861611"},
+        {"293.2", "0.5", "70", "1000", "5.03286232", "8.09960678"},
+        {"293.2", "1", "0", "1000", "1.53112330", nullptr},
+        {"273.2", "1", "50", "4000", "71.41575338", nullptr},
+        {"293.2", "1", "70", "0", "0.00000000", "0.00000000"},
     };
     for (const Case &c : cases) {
-        const AtmosValues v = typeIn({{AtmosKelvin, c.kelvin}, {AtmosStandardAtm, c.atm}, {AtmosRH, c.rh}, {AtmosHz, c.hz}});
-        EXPECT_EQ(shown(v, AtmosDbPerKm), c.perKm) << double(c.kelvin) << " " << double(c.atm) << " " << double(c.rh);
+        const Sheet v = atmosSoundTypeIn({{AtmosKelvin, c.kelvin}, {AtmosStandardAtm, c.atm}, {AtmosRH, c.rh}, {AtmosHz, c.hz}});
+        EXPECT_EQ(atmosSoundShown(v, AtmosDbPerKm), c.perKm) << c.kelvin << " " << c.atm << " " << c.rh;
         if (c.perMi) {
-            EXPECT_EQ(shown(v, AtmosDbPerMi), c.perMi);
+            EXPECT_EQ(atmosSoundShown(v, AtmosDbPerMi), c.perMi);
         }
     }
+    // 20 degrees Celsius is 293.15 K, taken unrounded (the field shows 293.2).
+    const Sheet c = atmosSoundTypeIn({{AtmosCelsius, "20"}, {AtmosStandardAtm, "1"}, {AtmosRH, "70"}, {AtmosHz, "1000"}});
+    EXPECT_EQ(atmosSoundShown(c, AtmosKelvin), "293.2");
+    EXPECT_NEAR(double(*c["dBperKm"]), double(absorptionDbPerMetre(293.15L, 1, 70, 1000)) * 1000, 1e-12);
 }
 
 TEST(AtmosSound, AgreesWithTheStandardsTable)
@@ -79,71 +85,71 @@ TEST(AtmosSound, AgreesWithTheStandardsTable)
 
 TEST(AtmosSound, UnitGroups)
 {
-    AtmosValues v = typeIn({{AtmosStandardAtm, 1}});
+    Sheet v = atmosSoundTypeIn({{AtmosStandardAtm, "1"}});
     const std::pair<AtmosField, const char *> pressure[] = {
         {AtmosPascals, "101325.00"}, {AtmosPSI, "14.70"}, {AtmosNewton, "101325.00"},
         {AtmosMetricAtm, "1.033227"}, {AtmosBar, "1.013250"}};   // GNU units: 101325 Pa = 1.033227453 at
     for (const auto &[f, text] : pressure)
-        EXPECT_EQ(shown(v, f), text) << AtmosFieldNames[f];
+        EXPECT_EQ(atmosSoundShown(v, f), text) << AtmosFieldNames[f];
 
-    v = typeIn({{AtmosCelsius, 20}});
-    EXPECT_EQ(shown(v, AtmosFahrenheit), "68.0");
-    EXPECT_EQ(shown(v, AtmosRankine), "527.7");
-    EXPECT_EQ(shown(v, AtmosKelvin), "293.2");
+    v = atmosSoundTypeIn({{AtmosCelsius, "20"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosFahrenheit), "68.0");
+    EXPECT_EQ(atmosSoundShown(v, AtmosRankine), "527.7");
+    EXPECT_EQ(atmosSoundShown(v, AtmosKelvin), "293.2");
 
-    v = typeIn({{AtmosHz, 1000}});
-    EXPECT_EQ(shown(v, AtmosGHz), "0.000001000");
-    EXPECT_EQ(shown(v, AtmosMHz), "0.001000");
+    v = atmosSoundTypeIn({{AtmosHz, "1000"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosGHz), "0.000001000");
+    EXPECT_EQ(atmosSoundShown(v, AtmosMHz), "0.001000");
 
     // Independent: GNU units, 1 psi = 6894.7573 Pa, 212 F = 373.15 K = 671.67 R.
-    v = typeIn({{AtmosPSI, 1}});
-    EXPECT_EQ(shown(v, AtmosPascals), "6894.76");
-    v = typeIn({{AtmosFahrenheit, 212}});
-    EXPECT_EQ(shown(v, AtmosCelsius), "100.0");
-    EXPECT_EQ(shown(v, AtmosRankine), "671.7");
+    v = atmosSoundTypeIn({{AtmosPSI, "1"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosPascals), "6894.76");
+    v = atmosSoundTypeIn({{AtmosFahrenheit, "212"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosCelsius), "100.0");
+    EXPECT_EQ(atmosSoundShown(v, AtmosRankine), "671.7");
     // 1 metric atmosphere = 1 kgf/cm2 = 98066.5 Pa = 14.22334 psi (GNU units).
-    v = typeIn({{AtmosMetricAtm, 1}});
-    EXPECT_EQ(shown(v, AtmosPascals), "98066.50");
-    EXPECT_EQ(shown(v, AtmosPSI), "14.22");
-    EXPECT_EQ(shown(v, AtmosStandardAtm), "0.967841");   // 98066.5 / 101325 = 0.9678411
-    v = typeIn({{AtmosPSI, 1000}});
-    EXPECT_EQ(shown(v, AtmosPascals), "6894757.29");     // 6894757.293
-    v = typeIn({{AtmosMHz, 2}});
-    EXPECT_EQ(shown(v, AtmosHz), "2000000.0");
-    EXPECT_EQ(shown(v, AtmosGHz), "0.002000000");
+    v = atmosSoundTypeIn({{AtmosMetricAtm, "1"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosPascals), "98066.50");
+    EXPECT_EQ(atmosSoundShown(v, AtmosPSI), "14.22");
+    EXPECT_EQ(atmosSoundShown(v, AtmosStandardAtm), "0.967841");   // 98066.5 / 101325 = 0.9678411
+    v = atmosSoundTypeIn({{AtmosPSI, "20"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosPascals), "137895.15");      // 137895.1459
+    v = atmosSoundTypeIn({{AtmosMHz, "0.5"}});
+    EXPECT_EQ(atmosSoundShown(v, AtmosHz), "500000.0");
+    EXPECT_EQ(atmosSoundShown(v, AtmosGHz), "0.000500000");
 }
 
-TEST(AtmosSound, UndefinedInputsEmptyTheResults)
+TEST(AtmosSound, NoAttenuationFromNonsense)
 {
+    // No temperature, no pressure, a pressure or temperature out of range or
+    // emptied: no figure, and an earlier one does not stay.
     struct Case {
-        std::initializer_list<std::pair<AtmosField, long double>> entries;
-        const char *problem;
+        std::initializer_list<std::pair<AtmosField, const char *>> entries;
     };
     const Case cases[] = {
-        {{{AtmosStandardAtm, 1}, {AtmosHz, 1000}}, "The air temperature must be above absolute zero (0 \u00b0K)."},
-        {{{AtmosCelsius, -300}, {AtmosStandardAtm, 1}}, "The air temperature must be above absolute zero (0 \u00b0K)."},
-        {{{AtmosKelvin, 293.2L}, {AtmosHz, 1000}}, "The air pressure must be greater than zero."},
-        {{{AtmosKelvin, 293.2L}, {AtmosPascals, -5}}, "The air pressure must be greater than zero."},
+        {{{AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosKelvin, "0"}}},
+        {{{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosCelsius, "-300"}}},
+        {{{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosPascals, "-5"}}},
+        {{{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosRH, "120"}}},
+        {{{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosHz, "1e300"}}},
+        {{{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosHz, "1000"}, {AtmosBar, ""}}},
     };
     for (const Case &c : cases) {
-        AtmosValues v{};
-        v[AtmosDbPerKm] = 4.2L;   // an earlier result must not stay
-        QString problem;
-        for (const auto &[field, value] : c.entries) {
-            v[field] = value;
-            problem = atmosKeyUp(v, field);
-        }
-        EXPECT_EQ(problem, QString::fromUtf8(c.problem));
-        EXPECT_TRUE(std::isnan(v[AtmosDbPerKm]));
-        EXPECT_TRUE(std::isnan(v[AtmosDbPerMi]));
+        const Sheet v = atmosSoundTypeIn(c.entries);
+        EXPECT_EQ(atmosSoundShown(v, AtmosDbPerKm), "");
+        EXPECT_EQ(atmosSoundShown(v, AtmosDbPerMi), "");
     }
+    // The top of the range, 1 MHz, still gives a figure.
+    const Sheet top = atmosSoundTypeIn({{AtmosKelvin, "293.2"}, {AtmosStandardAtm, "1"}, {AtmosRH, "70"}, {AtmosMHz, "1"}});
+    EXPECT_GT(*top["dBperKm"], 100000);
+    EXPECT_LT(*top["dBperKm"], 200000);
 }
 
 TEST(AtmosSound, Report)
 {
     FieldTexts t;
     const char *texts[] = {"101325.00", "14.70", "101325.00", "1.000000", "1.033227", "1.013250", "20.0", "68.0",
-                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "8.02861612"};
+                           "293.2", "527.7", "70.00", "1000.0", "0.000001000", "0.001000", "4.98875077", "8.02861611"};
     for (int f = 0; f < AtmosFieldCount; ++f)
         t.set(AtmosFieldNames[f], texts[f]);
     const Report r = atmosSoundReport(t);
@@ -156,7 +162,7 @@ TEST(AtmosSound, Report)
         QString::fromUtf8(" Kelvin (\u00b0K): 293.2"), QString::fromUtf8(" Rankine (\u00b0R): 527.7"),
         " --- Frequency of Sound --- ", " Hertz (Hz): 1000", " Gigahertz (GHz): 1E-6", " Megahertz (MHz): 0.001",
         " --- Sound Absorption (Attenuation) --- ", " Decibels per kilometer (dB/km): 4.98875077",
-        " Decibels per international mile (dB/mi.): 8.02861612"};
+        " Decibels per international mile (dB/mi.): 8.02861611"};
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, '*'), " "}) + lines);
     EXPECT_EQ(r.printerLines(), QStringList({" ", QString(48, '*'), " "}) + lines);

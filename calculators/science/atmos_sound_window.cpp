@@ -3,11 +3,7 @@
 #include "calculators/science/atmos_sound.h"
 #include "calculators/science/science_window_support.h"
 
-#include "platform/numeric_edit.h"
-
-#include <QLabel>
-
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -22,33 +18,47 @@ constexpr Box Boxes[] = {
     group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}),
 };
 
-constexpr Field PressureRows[] = {
-    {.name = "Pascals", .label = "Pascals (Pa):", .decimals = 2, .hint = "Enter air pressure in Pascals"},
+// The most of a pressure unit (from AtmosPascals), widened to the field's decimals.
+double mostPressure(AtmosField field)
+{
+    return outwardRange(0, AtmosMostPascals / AtmosPascalsPer[field - AtmosPascals], AtmosDecimals[field]).second;
+}
+
+const Field PressureRows[] = {
+    {.name = "Pascals", .label = "Pascals (Pa):", .decimals = 2, .hint = "Enter air pressure in Pascals", .min = 0,
+     .max = mostPressure(AtmosPascals)},
     {.name = "PSI", .label = "Pounds per square inch (psi):", .decimals = 2,
-     .hint = "Enter air pressure in pounds per square inch"},
+     .hint = "Enter air pressure in pounds per square inch", .min = 0, .max = mostPressure(AtmosPSI)},
     {.name = "Newton", .label = "Newtons per square meter (N/m\u00b2):", .decimals = 2,
-     .hint = "Enter air pressure in  Newtons per square meter"},
+     .hint = "Enter air pressure in  Newtons per square meter", .min = 0, .max = mostPressure(AtmosNewton)},
     {.name = "StandardAtm", .label = "Standard Atmospheres (atm):", .decimals = 6,
-     .hint = "Enter air pressure in standard atmospheres"},
+     .hint = "Enter air pressure in standard atmospheres", .min = 0, .max = mostPressure(AtmosStandardAtm)},
     {.name = "MetricAtm", .label = "Metric Atmospheres (atm):", .decimals = 6,
-     .hint = "Enter air pressure in  metric atmospheres"},
-    {.name = "Bar", .label = "Bars (b):", .decimals = 6, .hint = "Enter air pressure in bars"},
+     .hint = "Enter air pressure in  metric atmospheres", .min = 0, .max = mostPressure(AtmosMetricAtm)},
+    {.name = "Bar", .label = "Bars (b):", .decimals = 6, .hint = "Enter air pressure in bars", .min = 0,
+     .max = mostPressure(AtmosBar)},
 };
 constexpr Field TemperatureRows[] = {
-    {.name = "Celsius", .label = "Celsius (\u00b0C):", .decimals = 1, .hint = "Enter temperature in degrees Celsius"},
+    {.name = "Celsius", .label = "Celsius (\u00b0C):", .decimals = 1, .hint = "Enter temperature in degrees Celsius",
+     .min = -273.15, .max = 100},
     {.name = "Fahrenheit", .label = "Fahrenheit (\u00b0F):", .decimals = 1,
-     .hint = "Enter temperature in degrees Fahrenheit"},
-    {.name = "Kelvin", .label = "Kelvin (\u00b0K):", .decimals = 1, .hint = "Enter temperature in degrees Kelvin"},
-    {.name = "Rankine", .label = "Rankine (\u00b0R):", .decimals = 1, .hint = "Enter temperature in degrees Rankine"},
+     .hint = "Enter temperature in degrees Fahrenheit", .min = -459.67, .max = 212},
+    {.name = "Kelvin", .label = "Kelvin (\u00b0K):", .decimals = 1, .hint = "Enter temperature in degrees Kelvin",
+     .min = 0, .max = double(AtmosMostKelvin)},
+    {.name = "Rankine", .label = "Rankine (\u00b0R):", .decimals = 1, .hint = "Enter temperature in degrees Rankine",
+     .min = 0, .max = 671.67},
 };
 constexpr Field FrequencyRows[] = {
-    {.name = "Hz", .label = "Hertz (Hz):", .decimals = 1, .hint = "Enter sound frequency in Hertz"},
-    {.name = "GHz", .label = "Gigahertz (GHz):", .decimals = 9, .hint = "Enter sound frequency in gigahertz"},
-    {.name = "MHz", .label = "Megahertz (MHz):", .decimals = 6, .hint = "Enter sound frequency in megahertz"},
+    {.name = "Hz", .label = "Hertz (Hz):", .decimals = 1, .hint = "Enter sound frequency in Hertz", .min = 0,
+     .max = double(AtmosMostHertz)},
+    {.name = "GHz", .label = "Gigahertz (GHz):", .decimals = 9, .hint = "Enter sound frequency in gigahertz",
+     .min = 0, .max = double(AtmosMostHertz / 1e9L)},
+    {.name = "MHz", .label = "Megahertz (MHz):", .decimals = 6, .hint = "Enter sound frequency in megahertz",
+     .min = 0, .max = double(AtmosMostHertz / 1e6L)},
 };
 constexpr Field Fields[] = {
     {.name = "RH", .parent = "HumidityGroup", .label = "Percent (%):", .labelRect = {6, 24, 128, 24},
-     .rect = {138, 24, 124, 24}, .decimals = 2, .hint = "Enter relative humidity in percent"},
+     .rect = {138, 24, 124, 24}, .decimals = 2, .hint = "Enter relative humidity in percent", .min = 0, .max = 100},
     {.name = "dBperKm", .parent = "SndAttGroup", .label = "Decibels per kilometer (dB/km):",
      .labelRect = {8, 18, 268, 20}, .rect = {8, 38, 160, 24}, .decimals = 8, .kind = Kind::Result,
      .hint = "Read sound absorption in decibels per kilometer"},
@@ -56,9 +66,9 @@ constexpr Field Fields[] = {
      .labelRect = {8, 64, 268, 20}, .rect = {8, 84, 160, 24}, .decimals = 8, .kind = Kind::Result,
      .hint = "Read sound absorption in decibels per international mile"},
 };
-constexpr Column Columns[] = {
-    {.parent = "PressureGroup", .rows = PressureRows, .top = 22, .step = 31, .height = 24, .fieldX = 206,
-     .fieldWidth = 88, .labelX = 2, .labelWidth = 200},
+const Column Columns[] = {
+    {.parent = "PressureGroup", .rows = PressureRows, .top = 22, .step = 31, .height = 24, .fieldX = 214,
+     .fieldWidth = 82, .labelX = 2, .labelWidth = 210},
     {.parent = "TemperatureGroup", .rows = TemperatureRows, .top = 22, .step = 31, .height = 24, .fieldX = 138,
      .fieldWidth = 124, .labelX = 6, .labelWidth = 128},
     {.parent = "FrequencyGroup", .rows = FrequencyRows, .top = 22, .step = 31, .height = 24, .fieldX = 160,
@@ -78,12 +88,17 @@ const FrameOptions AtmosSoundFrame{
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
     .report = atmosSoundReport,
     .firstFocus = "Pascals",
-    .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .centreOnShow = true,
+    .onSheet = true,
 };
 
 } // namespace
+
+const design::Design &atmosSoundDesign()
+{
+    return AtmosSoundFrame.design;
+}
 
 TAtmosSoundDlg::TAtmosSoundDlg(QWidget *owner)
     : CalculatorFrame(owner, AtmosSoundFrame)
@@ -91,26 +106,12 @@ TAtmosSoundDlg::TAtmosSoundDlg(QWidget *owner)
     QPalette blue = control("SndAttGroup")->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     control("SndAttGroup")->setPalette(blue);
-    m_problem = addProblemLine(this, QStringLiteral("AtmosSoundProblem"), QRect(8, 384, 579, 28));
+    // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AtmosPascals; f <= AtmosMHz; ++f)
-        onKeyRelease(AtmosFieldNames[f], [this, f](int key) { keyUp(f, key); });
-    onClear([this] {
-        m_problem->clear();
-        field("Pascals")->setFocus();
-    });
+        onKeyRelease(AtmosFieldNames[f], [f](Sheet &s, int key) {
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                atmosTyped(s, AtmosField(f));
+        });
 }
 
-void TAtmosSoundDlg::keyUp(int typed, int key)
-{
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return;
-    AtmosValues v;
-    for (int f = 0; f < AtmosFieldCount; ++f)
-        v[f] = readShown(field(AtmosFieldNames[f]));
-    m_problem->setText(atmosKeyUp(v, AtmosField(typed)));
-    for (int f = 0; f < AtmosFieldCount; ++f)
-        if (f != typed)
-            field(AtmosFieldNames[f])->setValue(v[f]);
-}
-
-} // namespace velmar
+} // namespace velmar::science

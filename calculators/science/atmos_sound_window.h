@@ -4,19 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &atmosSoundDesign();
 
 class TAtmosSoundDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TAtmosSoundDlg(QWidget *owner = nullptr);
-
-private:
-    void keyUp(int typed, int key);
-
-    QLabel *m_problem;
 };
 
-} // namespace velmar
+} // namespace velmar::science

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace velmar {
+namespace velmar::science {
 
 const std::array<DofEntry, DofFormatCount> DofFormats = {{
     {"APS", 0.025L}, {"35 mm", 0.033L}, {"6 x 6 cm", 0.06L}, {"6 x 7 cm", 0.065L},
@@ -25,98 +25,96 @@ const std::array<DofEntry, DofApertureCount> DofApertures = {{
 
 namespace {
 
-const QString Infinity = QStringLiteral("Infinity");
-const QString Infinite = QStringLiteral("Infinite");
+const QString DofInfinity = QStringLiteral("Infinity");
+const QString DofInfinite = QStringLiteral("Infinite");
 
 // Fixed notation from at most 10 significant digits.
-QString resultText(long double v, int decimals)
+QString dofResultText(long double v, int decimals)
 {
     return QString::fromStdString(formatFixed(v, 10, decimals, userDecimalSeparator()));
 }
 
 // Everything from the hyperfocal distance h, the distance s and the focal
 // length f, all in millimetres.
-DofTexts limits(long double h, long double s, long double f)
+DofTexts dofLimits(long double h, Number s, long double f)
 {
     DofTexts t;
-    t.hyperMeters = resultText(h / 1000, 2);
-    t.hyperFeet = resultText(h / 1000 * FeetPerMeterDof, 2);
+    t.hyperMeters = dofResultText(h / 1000, 2);
+    t.hyperFeet = dofResultText(h / 1000 * FeetPerMeterDof, 2);
+    if (!s || *s < 0)
+        return t;
 
-    // A limit from its denominator: none ("Infinity") when the denominator is not
-    // above zero or the limit comes out negative.
-    auto limit = [&](long double denominator, QString &meters, QString &feet) {
-        const long double d = denominator > 0 ? s * h / denominator / 1000 : -1;
-        if (d < 0) {
-            meters = feet = Infinity;
-        } else {
-            meters = resultText(d, 3);
-            feet = resultText(d * FeetPerMeterDof, 3);
-        }
+    // A limit from its denominator: infinite when the denominator is not above
+    // zero (the subject at or beyond H + f for the far limit).
+    auto limit = [&](long double denominator) -> Number {
+        return denominator > 0 ? Number(*s * h / denominator / 1000) : Number();
     };
-    limit(h + s - f, t.nearMeters, t.nearFeet);
-    limit(h - s + f, t.farMeters, t.farFeet);   // not above zero: the subject is at or beyond H + f
-
-    long double farShown = 0, nearShown = 0;
-    if (readFieldText(t.farMeters, farShown) && readFieldText(t.nearMeters, nearShown)
-        && farShown - nearShown >= 0) {
-        const long double depth = farShown - nearShown;
-        t.depthMeters = resultText(depth, 3);
-        t.depthFeet = resultText(depth * FeetPerMeterDof, 3);
-    } else {
-        t.depthMeters = t.depthFeet = Infinite;
-    }
+    auto show = [](Number limit, QString &meters, QString &feet) {
+        meters = limit ? dofResultText(*limit, 3) : DofInfinity;
+        feet = limit ? dofResultText(*limit * FeetPerMeterDof, 3) : DofInfinity;
+    };
+    const Number nearLimit = limit(h + *s - f), farLimit = limit(h - *s + f);
+    show(nearLimit, t.nearMeters, t.nearFeet);
+    show(farLimit, t.farMeters, t.farFeet);
+    const Number depth = farLimit - nearLimit;
+    t.depthMeters = depth ? dofResultText(*depth, 3) : DofInfinite;
+    t.depthFeet = depth ? dofResultText(*depth * FeetPerMeterDof, 3) : DofInfinite;
     return t;
 }
 
-// The results of a distance in metres: no limits for a negative distance.
-DofResult dofResults(long double h, long double meters, long double f)
-{
-    if (meters < 0) {
-        DofTexts t = limits(h, 0, f);
-        t.nearMeters = t.nearFeet = t.farMeters = t.farFeet = t.depthMeters = t.depthFeet = QString();
-        return {t, QStringLiteral("The distance to the subject cannot be negative.")};
-    }
-    return {limits(h, meters * 1000, f), {}};
-}
+constexpr const char *DofResultFields[] = {"HDFEnter", "HDMEnter", "NLFEnter", "NLMEnter",
+                                           "FLFEnter", "FLMEnter", "DofFFEnter", "DofFMEnter"};
 
 } // namespace
 
-DofTexts dofOpeningTexts()
-{
-    const QString zero = resultText(0, 3);
-    return {"27.09", "8.26", zero, zero, zero, zero, zero, zero};
-}
-
-DofTexts dofClearedTexts()
-{
-    const QString zero2 = resultText(0, 2);
-    const QString zero3 = resultText(0, 3);
-    return {zero2, zero2, zero3, zero3, zero3, zero3, zero2, zero2};
-}
-
-DofResult depthOfFieldFilm(int format, int focal, int aperture, long double meters)
+DofTexts depthOfFieldFilm(int format, int focal, int aperture, Number meters)
 {
     if (format < 0 || format >= DofFormatCount || focal < 0 || focal >= DofFocalCount || aperture < 0
         || aperture >= DofApertureCount)
-        return {{}, QStringLiteral("Choose a format, a focal length and an aperture from the lists.")};
-    const long double f = DofFocalLengths[focal].value;
-    const long double n = DofApertures[aperture].value;
-    const long double c = DofFormats[format].value;
-    return dofResults(f * f / (n * c), meters, f);
+        return {};
+    const long double f = DofFocalLengths[std::size_t(focal)].value;
+    const long double n = DofApertures[std::size_t(aperture)].value;
+    const long double c = DofFormats[std::size_t(format)].value;
+    return dofLimits(f * f / (n * c), meters * 1000, f);
 }
 
-DofResult depthOfFieldDigital(int aperture, long double meters, long double actualFocal, long double equivalentFocal)
+DofTexts depthOfFieldDigital(int aperture, Number meters, Number actualFocal, Number equivalentFocal)
 {
-    if (aperture < 0 || aperture >= DofApertureCount)
-        return {{}, QStringLiteral("Choose an aperture from the list.")};
-    if (!(actualFocal > 0) || !(equivalentFocal > 0))
-        return {{}, QStringLiteral("Enter the actual and the equivalent focal length of the lens.")};
-    const long double multiplier = equivalentFocal / actualFocal;
-    const long double n = DofApertures[aperture].value;
+    if (aperture < 0 || aperture >= DofApertureCount || !actualFocal || !equivalentFocal || !(*actualFocal > 0)
+        || !(*equivalentFocal > 0))
+        return {};
+    const long double a = *actualFocal;
+    const long double multiplier = *equivalentFocal / a;
+    const long double n = DofApertures[std::size_t(aperture)].value;
     const long double c = 0.03L / multiplier;
-    const long double h = actualFocal * actualFocal / (n * c);
     // The limits are those of the lens on the camera: its actual focal length.
-    return dofResults(h, meters, actualFocal);
+    return dofLimits(a * a / (n * c), meters * 1000, a);
+}
+
+bool dofDigital(const Sheet &s)
+{
+    return s.index(QStringLiteral("FormatBox")) == DofDigital;
+}
+
+void dofCompute(Sheet &s)
+{
+    const int aperture = s.index(QStringLiteral("AperBox"));
+    const DofTexts t = dofDigital(s) ? depthOfFieldDigital(aperture, s["DSMEnter"], s["LMFAFLEnter"], s["LMFEFLEnter"])
+                                     : depthOfFieldFilm(s.index(QStringLiteral("FormatBox")),
+                                                        s.index(QStringLiteral("FocalBox")), aperture, s["DSMEnter"]);
+    const QString texts[] = {t.hyperFeet, t.hyperMeters, t.nearFeet, t.nearMeters,
+                             t.farFeet,   t.farMeters,   t.depthFeet, t.depthMeters};
+    for (int i = 0; i < 8; ++i)
+        s.setText(QString::fromLatin1(DofResultFields[i]), texts[i]);
+}
+
+void dofDistanceTyped(Sheet &s, bool feet)
+{
+    if (feet)
+        s.set("DSMEnter", s["DSFEnter"] * 0.3048L);
+    else
+        s.set("DSFEnter", s["DSMEnter"] / 0.3048L);
+    dofCompute(s);
 }
 
 Report depthOfFieldReport(bool digital, const FieldTexts &t)
@@ -147,4 +145,4 @@ Report depthOfFieldWindowReport(const FieldTexts &t)
     return depthOfFieldReport(t["FormatBox"] == QLatin1String(DofFormats[DofDigital].text), t);
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -7,11 +7,12 @@
 // camera, whose lens multiplier M = equivalent / actual focal length scales a
 // circle of confusion of 0.03 mm (c = 0.03 / M).
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 struct DofEntry {
     const char *text;   // the list entry as the list holds it
@@ -31,7 +32,14 @@ inline constexpr int DofFeetDecimals = 1;
 inline constexpr int DofMetersDecimals = 2;
 inline constexpr int DofDigitalDecimals = 1;
 
-// The texts of the eight result fields.
+// The distances the window takes: up to 10 km (beyond every hyperfocal
+// distance of its lenses), and focal lengths of a digital camera's lens from
+// 1 mm (the least the window ever took) to 2000 mm.
+inline constexpr double DofMostMeters = 10000;
+inline constexpr double DofShortestFocal = 1;
+inline constexpr double DofLongestFocal = 2000;
+
+// The texts of the eight result fields; empty where there is nothing to show.
 struct DofTexts {
     QString hyperFeet, hyperMeters;   // HDFEnter, HDMEnter
     QString nearFeet, nearMeters;     // NLFEnter, NLMEnter
@@ -39,20 +47,20 @@ struct DofTexts {
     QString depthFeet, depthMeters;   // DofFFEnter, DofFMEnter
 };
 
-// What the result fields show when the window opens, and after Clear.
-DofTexts dofOpeningTexts();
-DofTexts dofClearedTexts();
-
-struct DofResult {
-    DofTexts texts;
-    QString problem;   // why the results are empty, or empty
-};
-
-// A film format: the list positions and the subject distance in metres as shown.
-DofResult depthOfFieldFilm(int format, int focal, int aperture, long double meters);
+// A film format: the list positions and the subject distance in metres (the
+// limits empty without a distance).
+DofTexts depthOfFieldFilm(int format, int focal, int aperture, Number meters);
 // Digital: the aperture's position, the distance in metres and the two focal
-// lengths in millimetres, as shown.
-DofResult depthOfFieldDigital(int aperture, long double meters, long double actualFocal, long double equivalentFocal);
+// lengths in millimetres (nothing without both).
+DofTexts depthOfFieldDigital(int aperture, Number meters, Number actualFocal, Number equivalentFocal);
+
+// The handlers: a distance typed in feet or in metres (the other follows), and
+// every other change (a list, a focal length): the results from the lists and
+// fields.
+void dofDistanceTyped(Sheet &s, bool feet);
+void dofCompute(Sheet &s);
+// Whether FormatBox holds "Digital".
+bool dofDigital(const Sheet &s);
 
 // The report from the shown texts of the lists (FormatBox, FocalBox, AperBox),
 // the input fields and the result fields.
@@ -60,4 +68,4 @@ Report depthOfFieldReport(bool digital, const FieldTexts &t);
 // The same, digital when FormatBox shows "Digital".
 Report depthOfFieldWindowReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,8 +1,11 @@
 #include "calculators/science/depth_of_field.h"
+#include "calculators/science/depth_of_field_window.h"
+#include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
@@ -47,15 +50,14 @@ TEST(DepthOfField, FilmFormats)
         {"35 mm", "50 mm ", "F 8  ", 10,
          {"9.47", "31.07", "4.876", "15.998", "Infinity", "Infinity", "Infinite", "Infinite"}},
         {"APS", "50 mm ", "F 8  ", 3,
-         {"12.50", "41.01", "2.427", "7.963", "3.927", "12.883", "1.500", "4.921"}},
+         {"12.50", "41.01", "2.427", "7.963", "3.927", "12.883", "1.500", "4.920"}},
         {"APS", "17 mm ", "F 1.4", 0,
          {"8.26", "27.09", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}},
     };
     for (const Case &c : cases) {
-        const DofResult r = depthOfFieldFilm(position(DofFormats, c.format), position(DofFocalLengths, c.focal),
-                                             position(DofApertures, c.aperture), c.meters);
-        EXPECT_TRUE(r.problem.isEmpty());
-        EXPECT_EQ(texts(r.texts), c.expected) << c.format << " " << double(c.meters);
+        const DofTexts r = depthOfFieldFilm(position(DofFormats, c.format), position(DofFocalLengths, c.focal),
+                                            position(DofApertures, c.aperture), c.meters);
+        EXPECT_EQ(texts(r), c.expected) << c.format << " " << double(c.meters);
     }
 }
 
@@ -64,48 +66,54 @@ TEST(DepthOfField, FarLimitBecomesInfiniteFromHPlusF)
     // 35 mm, 50 mm, F 8: H = 9469.70 mm, so H + f = 9.5197 m.
     const int format = position(DofFormats, "35 mm"), focal = position(DofFocalLengths, "50 mm "),
               aperture = position(DofApertures, "F 8  ");
-    EXPECT_NE(depthOfFieldFilm(format, focal, aperture, 9.51L).texts.farMeters, "Infinity");
-    EXPECT_EQ(depthOfFieldFilm(format, focal, aperture, 9.52L).texts.farMeters, "Infinity");
+    EXPECT_NE(depthOfFieldFilm(format, focal, aperture, 9.51L).farMeters, "Infinity");
+    EXPECT_EQ(depthOfFieldFilm(format, focal, aperture, 9.52L).farMeters, "Infinity");
 }
 
 TEST(DepthOfField, Digital)
 {
     const int aperture = position(DofApertures, "F 2.8");
-    const DofResult r = depthOfFieldDigital(aperture, 2, 7.2L, 35);
-    EXPECT_TRUE(r.problem.isEmpty());
+    const DofTexts r = depthOfFieldDigital(aperture, 2, 7.2L, 35);
     // The lens on the camera is the 7.2 mm one: near = s (H' - A) / (H' + s - 2A),
     // far = s (H' - A) / (H' - s) with H' = A^2 / (N c) + A = 3007.2 mm (python3).
     // The equivalent 35 mm in the limits gave near 1.208 and far 5.797.
-    EXPECT_EQ(texts(r.texts),
-              QStringList({"3.00", "9.84", "1.202", "3.943", "5.957", "19.544", "4.755", "15.600"}));
+    EXPECT_EQ(texts(r), QStringList({"3.00", "9.84", "1.202", "3.943", "5.957", "19.544", "4.755", "15.602"}));
     // Without focal lengths there is nothing to compute.
-    for (auto [actual, equivalent] : {std::pair{0.0L, 35.0L}, {7.2L, 0.0L}, {-1.0L, 35.0L}}) {
-        const DofResult none = depthOfFieldDigital(aperture, 2, actual, equivalent);
-        EXPECT_EQ(none.problem, "Enter the actual and the equivalent focal length of the lens.");
-        EXPECT_TRUE(none.texts.hyperMeters.isEmpty());
+    for (auto [actual, equivalent] : {std::pair{Number(0.0L), Number(35.0L)}, {Number(7.2L), Number()}}) {
+        const DofTexts none = depthOfFieldDigital(aperture, 2, actual, equivalent);
+        EXPECT_EQ(texts(none), QStringList({"", "", "", "", "", "", "", ""}));
     }
 }
 
-TEST(DepthOfField, ANegativeDistanceHasNoLimits)
+TEST(DepthOfField, OnTheWindowsSheet)
 {
-    const int aperture = position(DofApertures, "F 8  ");
-    const DofResult film = depthOfFieldFilm(position(DofFormats, "35 mm"), position(DofFocalLengths, "50 mm "),
-                                            aperture, -3);
-    const DofResult digital = depthOfFieldDigital(aperture, -3, 7.2L, 35);
-    for (const DofResult &r : {film, digital}) {
-        EXPECT_EQ(r.problem, "The distance to the subject cannot be negative.");
-        EXPECT_FALSE(r.texts.hyperMeters.isEmpty());
-        for (const QString &t : {r.texts.nearMeters, r.texts.nearFeet, r.texts.farMeters, r.texts.farFeet,
-                                 r.texts.depthMeters, r.texts.depthFeet})
-            EXPECT_TRUE(t.isEmpty()) << t.toStdString();
+    Sheet s = openingSheet(depthOfFieldDesign());
+    EXPECT_EQ(s.text(QStringLiteral("HDMEnter")), "") << "no figure before any input";
+    s.setIndex(QStringLiteral("FormatBox"), position(DofFormats, "35 mm"));
+    s.setIndex(QStringLiteral("FocalBox"), position(DofFocalLengths, "50 mm "));
+    s.setIndex(QStringLiteral("AperBox"), position(DofApertures, "F 8  "));
+    dofCompute(s);
+    EXPECT_EQ(s.text(QStringLiteral("HDMEnter")), "9.47");
+    EXPECT_EQ(s.text(QStringLiteral("NLMEnter")), "0.000") << "the distance starts at 0";
+    // 10 ft is 3.048 m, taken unrounded (the field shows 3.05).
+    typeOn(s, "DSFEnter", "10", [](Sheet &sheet) { dofDistanceTyped(sheet, true); });
+    EXPECT_EQ(s.text(QStringLiteral("DSMEnter")), "3.05");
+    EXPECT_EQ(s.text(QStringLiteral("NLMEnter")), texts(depthOfFieldFilm(1, 5, 6, 3.048L))[2]);
+    typeOn(s, "DSMEnter", "3", [](Sheet &sheet) { dofDistanceTyped(sheet, false); });
+    EXPECT_EQ(s.text(QStringLiteral("DSFEnter")), "9.8");
+    // A negative or an emptied distance: the hyperfocal distance alone.
+    for (const char *typed : {"-3", "", "20000"}) {
+        typeOn(s, "DSMEnter", QString::fromLatin1(typed), [](Sheet &sheet) { dofDistanceTyped(sheet, false); });
+        EXPECT_EQ(s.text(QStringLiteral("HDMEnter")), "9.47") << typed;
+        for (const char *name : {"NLMEnter", "NLFEnter", "FLMEnter", "DofFMEnter", "DofFFEnter"})
+            EXPECT_EQ(s.text(QString::fromLatin1(name)), "") << name << " after " << typed;
+        EXPECT_EQ(s.text(QStringLiteral("DSFEnter")), "") << typed;
     }
-    EXPECT_EQ(film.texts.hyperMeters, "9.47");
-}
-
-TEST(DepthOfField, StartAndClearTexts)
-{
-    EXPECT_EQ(texts(dofOpeningTexts()), QStringList({"8.26", "27.09", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}));
-    EXPECT_EQ(texts(dofClearedTexts()), QStringList({"0.00", "0.00", "0.000", "0.000", "0.000", "0.000", "0.00", "0.00"}));
+    // Digital without its focal lengths: nothing.
+    s.setIndex(QStringLiteral("FormatBox"), DofDigital);
+    dofCompute(s);
+    EXPECT_EQ(s.text(QStringLiteral("HDMEnter")), "");
+    EXPECT_EQ(s.range(QStringLiteral("LMFAFLEnter")).min, 1);
 }
 
 TEST(DepthOfField, Reports)

@@ -3,30 +3,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &depthOfFieldDesign();
 
 class TDepthFieldDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TDepthFieldDlg(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    bool digital() const;
-    void FormatBoxChange();
-    void calculate();
-
-    QComboBox *FormatBox;
-    QComboBox *FocalBox;
-    QComboBox *AperBox;
-    QLineEdit *m_results[8] = {};
-    QLabel *m_problem;
 };
 
-} // namespace velmar
+} // namespace velmar::science

@@ -3,39 +3,51 @@
 
 #include "core/calculator_frame_testing.h"
 
+#include "platform/ini_file.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TDepthFieldDlg, registerScienceWindows)
 
-using DepthWindow = CalculatorWindowTest<TDepthFieldDlg>;
+class DepthWindow : public CalculatorWindowTest<TDepthFieldDlg> {
+protected:
+    QString result(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
+    // Chooses an entry of a list with the keyboard, as the user does.
+    void choose(const char *name, int index)
+    {
+        auto *list = window.findChild<QComboBox *>(name);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex(), index);
+    }
+};
 
 TEST_F(DepthWindow, ThirtyFiveMillimetreFilm)
 {
-    auto text = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
-    EXPECT_EQ(text("HDMEnter"), "8.26");
-    auto pick = [this](const char *box, int index) {
-        auto *list = window.findChild<QComboBox *>(box);
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    };
-    pick("FormatBox", 1);
-    pick("FocalBox", 5);
-    pick("AperBox", 6);
+    ASSERT_EQ(QApplication::focusWidget(), window.findChild<QComboBox *>("FormatBox"));
+    EXPECT_EQ(result("HDMEnter"), "") << "no figure before any input";
+    choose("FormatBox", 1);
+    EXPECT_EQ(result("HDMEnter"), "6.26");   // 17 mm at F 1.4 on 35 mm film
+    choose("FocalBox", 5);
+    choose("AperBox", 6);
     typeInto(f("DSMEnter"), "3");
-    EXPECT_EQ(window.findChild<NumericEdit *>("DSFEnter")->text(), "9.8");
-    EXPECT_EQ(text("HDMEnter"), "9.47");
-    EXPECT_EQ(text("NLMEnter"), "2.287");
-    EXPECT_EQ(text("FLMEnter"), "4.357");
-    EXPECT_EQ(text("DofFMEnter"), "2.070");
-    EXPECT_EQ(text("DofFFEnter"), "6.791");
+    EXPECT_EQ(f("DSFEnter")->text(), "9.8");
+    EXPECT_EQ(result("HDMEnter"), "9.47");
+    EXPECT_EQ(result("NLMEnter"), "2.287");
+    EXPECT_EQ(result("FLMEnter"), "4.357");
+    EXPECT_EQ(result("DofFMEnter"), "2.070");
+    EXPECT_EQ(result("DofFFEnter"), "6.791");
 
     window.button(FrameButton::Copy)->click();
     const std::string lines = " Format of negative: 35 mm\n Focal length of lens: 50 mm \n Aperture: F 8  \n"
@@ -46,27 +58,27 @@ TEST_F(DepthWindow, ThirtyFiveMillimetreFilm)
                               " Far limit of focus, ft.: 14.296\n Far limit of focus, m: 4.357\n";
     EXPECT_EQ(env.clipboardText(), " DEPTH OF FIELD\n" + lines);
     EXPECT_EQ(env.convertTxt(), " -------- DEPTH OF FIELD --------\n" + lines);
+
+    // Beyond 10 km: told, and no limits.
+    typeInto(f("DSMEnter"), "-1");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Distance to subject (meters) must be between 0 and 10,000.");
+    EXPECT_EQ(result("NLMEnter"), "");
+    EXPECT_EQ(result("DofFFEnter"), "");
+    EXPECT_EQ(f("DSFEnter")->text(), "");
+    EXPECT_EQ(result("HDMEnter"), "9.47");
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(DepthWindow, DigitalCamera)
+TEST_F(DepthWindow, DigitalCameraAndItsFocalLengthsKept)
 {
-    auto result = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
-    auto *format = window.findChild<QComboBox *>("FormatBox");
-    format->setCurrentIndex(7);
-    emit format->activated(7);
+    choose("FormatBox", 7);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_TRUE(env.messages.requests[0].text.startsWith("In order to calculate for a digital camera"));
     EXPECT_TRUE(window.control("DigitalGroup")->isVisible());
     EXPECT_FALSE(window.findChild<QComboBox *>("FocalBox")->isEnabled());
     EXPECT_EQ(result("HDMEnter"), "") << "no focal lengths yet";
 
-    auto *aperture = window.findChild<QComboBox *>("AperBox");
-    aperture->setCurrentIndex(3);   // F 2.8
-    emit aperture->activated(3);
+    choose("AperBox", 3);   // F 2.8
     typeInto(f("LMFAFLEnter"), "7.2");
     typeInto(f("LMFEFLEnter"), "35");
     typeInto(f("DSMEnter"), "2");
@@ -76,6 +88,12 @@ TEST_F(DepthWindow, DigitalCamera)
     EXPECT_EQ(result("FLMEnter"), "5.957");
     EXPECT_EQ(result("DofFMEnter"), "4.755");
     saveScreenshot(&window, QStringLiteral("DepthFieldDlg_digital"));
+
+    // The two focal lengths are kept in custom.ini.
+    window.close();
+    EXPECT_EQ(IniFile(IniFileName).readString("Location", "LMFAFLEnter", ""), "7.2");
+    TDepthFieldDlg again;
+    EXPECT_EQ(field(again, QStringLiteral("LMFEFLEnter"))->text(), "35.0");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "calculators/science/emission.h"
 
-namespace velmar {
+#include "calculators/science/formula_weight.h"
+#include "calculators/science/science_reports.h"
+
+namespace velmar::science {
 
 namespace {
 
 constexpr long double MolarVolume = 24.04L;     // L/mol, ideal gas at 20 °C and 1 atm
-constexpr long double MolarMassOfAir = 28.9644L; // g/mol, dry air (U.S. Standard Atmosphere 1976)
+constexpr long double AirMolarMass = 28.9644L;  // g/mol, dry air (U.S. Standard Atmosphere 1976)
 constexpr long double GrainInMg = 64.79891L;
 constexpr long double PoundInMg = 453592.37L;
 constexpr long double CubicFootInM3 = 0.028316846592L;
@@ -16,62 +19,112 @@ constexpr long double perVolume(long double mgPerM3)
     return 0.001L / mgPerM3;
 }
 
+// The molecular weight, when there is one above zero.
+Number molecularWeight(const Sheet &s)
+{
+    const Number mw = s["ForWtEdit"];
+    return mw && *mw > 0 ? mw : Number();
+}
+
+const EmissionUnit *chosenUnit(const Sheet &s)
+{
+    const int unit = s.index(QStringLiteral("WtConcCombo"));
+    return unit >= 0 && unit < EmissionUnitCount ? &EmissionUnits[std::size_t(unit)] : nullptr;
+}
+
+// The volume fields from parts per billion.
+void setVolumes(Sheet &s, Number ppb)
+{
+    for (std::size_t i = 0; i < VolumeFields.size(); ++i)
+        s.set(VolumeFields[i], ppb / PpbPer[i]);
+}
+
+void volumesFromConcentration(Sheet &s)
+{
+    const EmissionUnit *u = chosenUnit(s);
+    setVolumes(s, u ? s["WtConcEdit"] * u->v / molecularWeight(s) / u->f : Number());
+}
+
+void concentrationFromVolumes(Sheet &s)
+{
+    const EmissionUnit *u = chosenUnit(s);
+    s.set("WtConcEdit", u ? s["ppbEdit"] * molecularWeight(s) / u->v * u->f : Number());
+}
+
+bool volumeTyped(const Sheet &s)
+{
+    for (const char *name : VolumeFields)
+        if (s.isTyped(QString::fromLatin1(name)))
+            return true;
+    return false;
+}
+
+// The side the user did not type follows the other.
+void emissionConvert(Sheet &s)
+{
+    if (volumeTyped(s))
+        concentrationFromVolumes(s);
+    else
+        volumesFromConcentration(s);
+}
+
 } // namespace
 
 const std::array<EmissionUnit, EmissionUnitCount> EmissionUnits = {{
-    {u"grains per cubic centimeter (gr/cm\u00f3)", MolarVolume, perVolume(GrainInMg * 1e6L)},
-    {u"grams per cubic centimeter (gm/cm\u00f3)", MolarVolume, perVolume(1e9L)},
-    {u"grams per cubic foot (gm/ft\u00f3)", MolarVolume, perVolume(1000 / CubicFootInM3)},
-    {u"kilograms per cubic meter (kg/m\u00f3)", MolarVolume, perVolume(1e6L)},
-    {u"microgram per cubic meter (\u00b5g/m\u00f3)", MolarVolume, perVolume(0.001L)},
-    {u"microgram per liter (\u00b5g/L)", MolarVolume, perVolume(1)},
-    {u"milligram per liter (mg/L)", MolarVolume, perVolume(1000)},
-    {u"milligrams per cubic meter (mg/m\u00f3)", MolarVolume, perVolume(1)},
-    {u"parts per billion (ppb) (weight)", MolarMassOfAir, 1},
-    {u"parts per million (ppm) (weight)", MolarMassOfAir, 0.001L},
-    {u"parts per thousand (ppt) (weight)", MolarMassOfAir, 0.000001L},
-    {u"pounds per 1000 cubic feet (lbs./1000 ft\u00f3)", MolarVolume, perVolume(PoundInMg / (1000 * CubicFootInM3))},
-    {u"pounds per cubic foot (lbs./ft\u00f3)", MolarVolume, perVolume(PoundInMg / CubicFootInM3)},
+    {"grains per cubic centimeter (gr/cm\u00f3)", MolarVolume, perVolume(GrainInMg * 1e6L)},
+    {"grams per cubic centimeter (gm/cm\u00f3)", MolarVolume, perVolume(1e9L)},
+    {"grams per cubic foot (gm/ft\u00f3)", MolarVolume, perVolume(1000 / CubicFootInM3)},
+    {"kilograms per cubic meter (kg/m\u00f3)", MolarVolume, perVolume(1e6L)},
+    {"microgram per cubic meter (\u00b5g/m\u00f3)", MolarVolume, perVolume(0.001L)},
+    {"microgram per liter (\u00b5g/L)", MolarVolume, perVolume(1)},
+    {"milligram per liter (mg/L)", MolarVolume, perVolume(1000)},
+    {"milligrams per cubic meter (mg/m\u00f3)", MolarVolume, perVolume(1)},
+    {"parts per billion (ppb) (weight)", AirMolarMass, 1},
+    {"parts per million (ppm) (weight)", AirMolarMass, 0.001L},
+    {"parts per thousand (ppt) (weight)", AirMolarMass, 0.000001L},
+    {"pounds per 1000 cubic feet (lbs./1000 ft\u00f3)", MolarVolume, perVolume(PoundInMg / (1000 * CubicFootInM3))},
+    {"pounds per cubic foot (lbs./ft\u00f3)", MolarVolume, perVolume(PoundInMg / CubicFootInM3)},
 }};
 
-void emissionConvert(EmissionValues &e)
+const std::array<const char *, EmissionUnitCount> EmissionUnitTexts = [] {
+    std::array<const char *, EmissionUnitCount> texts{};
+    for (int i = 0; i < EmissionUnitCount; ++i)
+        texts[std::size_t(i)] = EmissionUnits[std::size_t(i)].text;
+    return texts;
+}();
+
+QString emissionFormulaTyped(Sheet &s)
 {
-    if (e.mw == 0)
-        return;
-    const bool selected = e.unit >= 0 && e.unit < EmissionUnitCount;
-    if (e.tableFlag) {
-        if (selected) {
-            const EmissionUnit &u = EmissionUnits[e.unit];
-            e.conc = shownAs(e.ppb * e.mw / u.v * u.f, WtConcDecimals);
-        }
-        return;
-    }
-    if (selected) {
-        const EmissionUnit &u = EmissionUnits[e.unit];
-        e.ppb = shownAs(e.conc * u.v / e.mw / u.f, PpbDecimals);
-    }
-    e.pph = shownAs(e.ppb / 10000000, PphDecimals);
-    e.ppt = shownAs(e.ppb / 1000000, PptDecimals);
-    e.ppm = shownAs(e.ppb / 1000, PpmDecimals);
+    QString error;
+    const Number weight = formulaTextWeight(s.text(QStringLiteral("FormulaEdit")), error);
+    if (!error.isEmpty())
+        return error;
+    // A formula of no known atom has no weight.
+    s.set("ForWtEdit", weight && *weight > 0 ? weight : Number());
+    emissionConvert(s);
+    return {};
 }
 
-void emissionWeightSideEdited(EmissionValues &e)
+void emissionWeightTyped(Sheet &s)
 {
-    e.tableFlag = false;
-    emissionConvert(e);
+    s.setText(QStringLiteral("FormulaEdit"), QString());
+    emissionConvert(s);
 }
 
-void emissionVolumeEdited(EmissionValues &e, VolumeField field, long double v)
+void emissionConcentrationTyped(Sheet &s)
 {
-    // Each volume unit in parts per billion.
-    constexpr long double PerPpb[] = {10000000, 1000000, 1000, 1};
-    long double *fields[] = {&e.pph, &e.ppt, &e.ppm, &e.ppb};
-    constexpr int Decimals[] = {PphDecimals, PptDecimals, PpmDecimals, PpbDecimals};
-    e.tableFlag = true;
-    const int edited = int(field);
-    for (int i = 0; i < 4; ++i)
-        *fields[i] = i == edited ? v : shownAs(v * PerPpb[edited] / PerPpb[i], Decimals[i]);
-    emissionConvert(e);
+    volumesFromConcentration(s);
+}
+
+void emissionVolumeTyped(Sheet &s, VolumeField field)
+{
+    setVolumes(s, s[VolumeFields[std::size_t(field)]] * PpbPer[std::size_t(field)]);
+    concentrationFromVolumes(s);
+}
+
+void emissionUnitChosen(Sheet &s)
+{
+    emissionConvert(s);
 }
 
 Report emissionReport(const FieldTexts &t)
@@ -95,4 +148,4 @@ Report emissionReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -8,20 +8,26 @@
 // ideal gas at 20 °C and 1 atm) and f = 0.001 / (mg/m3 in one unit); for a
 // weight ratio, V = 28.9644 g/mol (the mean molar mass of dry air) and f the
 // ratio's size against parts per billion.
+//
+// The side the user typed (the weight concentration or a volume field) gives
+// the other; a new molecular weight or unit recomputes the other side from it.
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 struct EmissionUnit {
-    const char16_t *text;   // the list's item text ("ó" draws as a raised 3 in the Chemical font)
+    const char *text;   // the list's item text, UTF-8 ("ó" draws as a raised 3 in the Chemical font)
     long double v;
     long double f;
 };
 inline constexpr int EmissionUnitCount = 13;
 extern const std::array<EmissionUnit, EmissionUnitCount> EmissionUnits;
+// The items of the unit list, in the table's order.
+extern const std::array<const char *, EmissionUnitCount> EmissionUnitTexts;
 // The item the list shows when the window opens: micrograms per cubic metre.
 inline constexpr int EmissionStartUnit = 4;
 
@@ -31,26 +37,30 @@ inline constexpr int PphDecimals = 9;
 inline constexpr int PptDecimals = 8;
 inline constexpr int PpmDecimals = 5;
 inline constexpr int PpbDecimals = 2;
-
-struct EmissionValues {
-    long double mw = 0;     // ForWtEdit
-    long double conc = 0;   // WtConcEdit
-    long double pph = 0, ppt = 0, ppm = 0, ppb = 0;
-    int unit = EmissionStartUnit;   // selected item of WtConcCombo, -1 for none
-    // True: the volume side was edited last, the weight concentration follows it.
-    bool tableFlag = false;
-};
+// The volume fields, and parts per billion in one of each.
+inline constexpr std::array<const char *, 4> VolumeFields = {"pphEdit", "pptEdit", "ppmEdit", "ppbEdit"};
+inline constexpr std::array<long double, 4> PpbPer = {10000000, 1000000, 1000, 1};
+// A molecular weight from hydrogen's atom up to far beyond any gas or vapour's;
+// a weight concentration up to a billion of the unit (a kilogram per litre in
+// micrograms per cubic metre: more than any gas holds).
+inline constexpr double LightestMolecule = 1;
+inline constexpr double HeaviestMolecule = 10000;
+inline constexpr double MostConcentration = 1e9;
 
 enum class VolumeField { Pph, Ppt, Ppm, Ppb };
 
-// The conversion step in the direction of tableFlag, from the shown values.
-void emissionConvert(EmissionValues &e);
-// The formula, the molecular weight or the weight concentration was edited.
-void emissionWeightSideEdited(EmissionValues &e);
-// A volume field now shows v: the other three follow it, then the weight
-// concentration.
-void emissionVolumeEdited(EmissionValues &e, VolumeField field, long double v);
+// The handlers. The formula (FormulaEdit) typed: its weight into ForWtEdit;
+// returns the message of a formula run that stopped (nothing changes then).
+QString emissionFormulaTyped(Sheet &s);
+// The molecular weight typed by hand: the formula is emptied.
+void emissionWeightTyped(Sheet &s);
+// The weight concentration typed: the volume fields from it.
+void emissionConcentrationTyped(Sheet &s);
+// A volume field typed: the other three and the weight concentration.
+void emissionVolumeTyped(Sheet &s, VolumeField field);
+// Another unit chosen: the side not typed follows the side typed.
+void emissionUnitChosen(Sheet &s);
 
 Report emissionReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,23 +1,52 @@
 #include "calculators/science/emission.h"
+#include "calculators/science/emission_window.h"
 
 #include "calculators/science/formula_weight.h"
+#include "calculators/science/science_testing.h"
+
 #include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
 const long double SO2 = 64.0588L;   // S 32.06 + 2 O 15.9994
 
+Sheet emissionSheet(int unit)
+{
+    Sheet s = openingSheet(emissionDesign());
+    s.setIndex(QStringLiteral("WtConcCombo"), unit);
+    return s;
+}
+
+void typeWeight(Sheet &s, const QString &mw)
+{
+    typeOn(s, "ForWtEdit", mw, emissionWeightTyped);
+}
+void typeConcentration(Sheet &s, const QString &c)
+{
+    typeOn(s, "WtConcEdit", c, emissionConcentrationTyped);
+}
+void typeVolume(Sheet &s, VolumeField field, const QString &v)
+{
+    typeOn(s, VolumeFields[std::size_t(field)], v, [field](Sheet &sheet) { emissionVolumeTyped(sheet, field); });
+}
+
+std::string emissionShown(const Sheet &s, const char *name)
+{
+    return s.text(QString::fromLatin1(name)).toStdString();
+}
+
 TEST(Emission, UnitList)
 {
     ASSERT_EQ(EmissionUnits.size(), 13u);
-    EXPECT_EQ(QString::fromUtf16(EmissionUnits[0].text), QString::fromUtf8("grains per cubic centimeter (gr/cm\u00f3)"));
-    EXPECT_EQ(QString::fromUtf16(EmissionUnits[EmissionStartUnit].text),
+    EXPECT_EQ(QString::fromUtf8(EmissionUnitTexts[0]), QString::fromUtf8("grains per cubic centimeter (gr/cm\u00f3)"));
+    EXPECT_EQ(designSheet(emissionDesign()).text(QStringLiteral("WtConcCombo")),
               QString::fromUtf8("microgram per cubic meter (\u00b5g/m\u00f3)"));
-    EXPECT_EQ(QString::fromUtf16(EmissionUnits[12].text), QString::fromUtf8("pounds per cubic foot (lbs./ft\u00f3)"));
+    EXPECT_EQ(QString::fromUtf8(EmissionUnitTexts[12]), QString::fromUtf8("pounds per cubic foot (lbs./ft\u00f3)"));
     EXPECT_EQ(formulaWeight("SO2").weight, double(SO2));
 }
 
@@ -33,76 +62,104 @@ TEST(Emission, EveryUnitAgainstAnIndependentConversion)
     for (int unit = 0; unit < EmissionUnitCount; ++unit) {
         const double expected = perVolume[unit] > 0 ? perVolume[unit] * 24.04 / double(SO2) * 1000
                                                     : ppbByWeight[unit] * 28.9644 / double(SO2);
-        // A concentration that gives a ppb showing enough digits.
+        // A concentration that gives a million ppb.
         const long double conc = 1e6L / expected;
-        EmissionValues e;
-        e.mw = SO2;
-        e.unit = unit;
-        e.conc = conc;
-        emissionWeightSideEdited(e);
-        EXPECT_NEAR(double(e.ppb), 1e6, 0.1) << unit;   // units prints 8 digits
+        Sheet s = emissionSheet(unit);
+        typeWeight(s, "64.0588");
+        s.type(QStringLiteral("WtConcEdit"), conc);
+        s.typing(QStringLiteral("WtConcEdit"));
+        emissionConcentrationTyped(s);
+        EXPECT_NEAR(double(*s["ppbEdit"]), 1e6, 0.1) << unit;   // units prints 8 digits
         // And back: 1e6 ppb gives the concentration again.
-        EmissionValues back;
-        back.mw = SO2;
-        back.unit = unit;
-        emissionVolumeEdited(back, VolumeField::Ppb, 1e6L);
-        EXPECT_NEAR(double(back.conc), double(conc), double(conc) * 1e-7 + 1e-9) << unit;
+        typeVolume(s, VolumeField::Ppb, "1000000");
+        EXPECT_NEAR(double(*s["WtConcEdit"]), double(conc), double(conc) * 1e-7 + 1e-9) << unit;
     }
 }
 
 TEST(Emission, WorkedExamples)
 {
     // SO2, milligrams per cubic metre, 1 typed into the weight concentration.
-    EmissionValues e;
-    e.mw = SO2;
-    e.unit = 7;
-    e.conc = 1;
-    emissionWeightSideEdited(e);
-    EXPECT_EQ(formatFieldValue(e.ppb, PpbDecimals), "375.28");
-    EXPECT_EQ(formatFieldValue(e.ppm, PpmDecimals), "0.37528");
-    EXPECT_EQ(formatFieldValue(e.ppt, PptDecimals), "0.00037528");
-    EXPECT_EQ(formatFieldValue(e.pph, PphDecimals), "0.000037528");
+    Sheet s = emissionSheet(7);
+    s.setText(QStringLiteral("FormulaEdit"), QString::fromUtf8("SO\u00e8"));
+    EXPECT_EQ(emissionFormulaTyped(s), "");
+    EXPECT_EQ(emissionShown(s, "ForWtEdit"), "64.058800");
+    typeConcentration(s, "1");
+    EXPECT_EQ(emissionShown(s, "ppbEdit"), "375.28");
+    EXPECT_EQ(emissionShown(s, "ppmEdit"), "0.37528");
+    EXPECT_EQ(emissionShown(s, "pptEdit"), "0.00037528");
+    EXPECT_EQ(emissionShown(s, "pphEdit"), "0.000037528");
 
     // 100 typed into ppb.
-    emissionVolumeEdited(e, VolumeField::Ppb, 100);
-    EXPECT_EQ(formatFieldValue(e.ppm, PpmDecimals), "0.10000");
-    EXPECT_EQ(formatFieldValue(e.ppt, PptDecimals), "0.00010000");
-    EXPECT_EQ(formatFieldValue(e.pph, PphDecimals), "0.000010000");
-    EXPECT_EQ(formatFieldValue(e.conc, WtConcDecimals), "0.266467554");
+    typeVolume(s, VolumeField::Ppb, "100");
+    EXPECT_EQ(emissionShown(s, "ppmEdit"), "0.10000");
+    EXPECT_EQ(emissionShown(s, "pptEdit"), "0.00010000");
+    EXPECT_EQ(emissionShown(s, "pphEdit"), "0.000010000");
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "0.266467554");
 
-    // The other volume fields follow any one of them.
+    // The other volume fields follow any one of them; no weight, no conversion.
     struct Case {
         VolumeField field;
-        long double v;
         const char *pph, *ppt, *ppm, *ppb;
     };
     const Case cases[] = {
-        {VolumeField::Pph, 1, "1.000000000", "10.00000000", "10000.00000", "10000000.00"},
-        {VolumeField::Ppt, 1, "0.100000000", "1.00000000", "1000.00000", "1000000.00"},
-        {VolumeField::Ppm, 1, "0.000100000", "0.00100000", "1.00000", "1000.00"},
+        {VolumeField::Pph, "1", "10.00000000", "10000.00000", "10000000.00"},
+        {VolumeField::Ppt, "0.100000000", "1", "1000.00000", "1000000.00"},
+        {VolumeField::Ppm, "0.000100000", "0.00100000", "1", "1000.00"},
     };
     for (const Case &c : cases) {
-        EmissionValues v;
-        emissionVolumeEdited(v, c.field, c.v);
-        EXPECT_EQ(formatFieldValue(v.pph, PphDecimals), c.pph);
-        EXPECT_EQ(formatFieldValue(v.ppt, PptDecimals), c.ppt);
-        EXPECT_EQ(formatFieldValue(v.ppm, PpmDecimals), c.ppm);
-        EXPECT_EQ(formatFieldValue(v.ppb, PpbDecimals), c.ppb);
-        EXPECT_EQ(v.conc, 0) << "no molecular weight: nothing converted";
+        Sheet v = emissionSheet(7);
+        typeVolume(v, c.field, "1");
+        EXPECT_EQ(emissionShown(v, "pphEdit"), c.pph);
+        EXPECT_EQ(emissionShown(v, "pptEdit"), c.ppt);
+        EXPECT_EQ(emissionShown(v, "ppmEdit"), c.ppm);
+        EXPECT_EQ(emissionShown(v, "ppbEdit"), c.ppb);
+        EXPECT_EQ(emissionShown(v, "WtConcEdit"), "") << "no molecular weight: nothing converted";
     }
 }
 
-TEST(Emission, NothingConvertsWithoutWeightOrUnit)
+TEST(Emission, TheSideTypedStaysWhenTheWeightOrTheUnitChanges)
 {
-    EmissionValues e;
-    e.conc = 5;
-    emissionWeightSideEdited(e);
-    EXPECT_EQ(e.ppb, 0);
-    e.mw = SO2;
-    e.unit = -1;
-    e.ppb = 10;
-    emissionWeightSideEdited(e);   // no unit: ppb kept, the others follow it
-    EXPECT_EQ(formatFieldValue(e.ppm, PpmDecimals), "0.01000");
+    Sheet s = emissionSheet(7);
+    typeWeight(s, "64.0588");
+    typeVolume(s, VolumeField::Ppb, "375.28");
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "0.999999437");
+    // A weight typed by hand empties the formula; the ppb typed stays.
+    s.setText(QStringLiteral("FormulaEdit"), QStringLiteral("SO2"));
+    typeWeight(s, "46.0055");
+    EXPECT_EQ(emissionShown(s, "FormulaEdit"), "");
+    EXPECT_EQ(emissionShown(s, "ppbEdit"), "375.28");
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "0.718175709");   // 375.28 x 46.0055 / 24.04 x 0.001
+    // Another unit: the concentration follows the volume typed.
+    s.setIndex(QStringLiteral("WtConcCombo"), 4);
+    emissionUnitChosen(s);
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "718.175708819");
+    // The concentration typed: the volumes follow it, now in micrograms.
+    typeConcentration(s, "1000");
+    EXPECT_EQ(emissionShown(s, "ppbEdit"), "522.55");
+    s.setIndex(QStringLiteral("WtConcCombo"), 7);
+    emissionUnitChosen(s);
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "1000") << "typed: kept, now in milligrams";
+    EXPECT_EQ(emissionShown(s, "ppbEdit"), "522546.22");
+}
+
+TEST(Emission, NothingConvertsFromNonsense)
+{
+    Sheet s = emissionSheet(7);
+    typeWeight(s, "64.0588");
+    typeConcentration(s, "1");
+    for (const char *mw : {"0", "-5", "20000", "abc"}) {
+        Sheet bad = s;
+        typeWeight(bad, QString::fromLatin1(mw));
+        EXPECT_EQ(emissionShown(bad, "ppbEdit"), "") << mw;
+        EXPECT_EQ(emissionShown(bad, "pphEdit"), "") << mw;
+    }
+    typeVolume(s, VolumeField::Ppm, "2000000");   // more than the whole
+    EXPECT_EQ(s.state(QStringLiteral("ppmEdit")), FieldState::Invalid);
+    EXPECT_EQ(emissionShown(s, "WtConcEdit"), "");
+    // A formula of no known atom has no weight.
+    s.setText(QStringLiteral("FormulaEdit"), QStringLiteral("xyz"));
+    EXPECT_EQ(emissionFormulaTyped(s), "");
+    EXPECT_EQ(emissionShown(s, "ForWtEdit"), "");
 }
 
 TEST(Emission, Report)

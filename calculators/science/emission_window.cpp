@@ -1,14 +1,11 @@
 #include "calculators/science/emission_window.h"
 
-#include "calculators/science/formula_weight_window.h"
-
 #include "calculators/science/science_window_support.h"
-#include "platform/numeric_edit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -24,18 +21,31 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field Fields[] = {
-    {.name = "ForWtEdit", .parent = "ForWtGroup", .rect = {60, 22, 166, 26}, .decimals = 6},
-    {.name = "WtConcEdit", .parent = "WtGroup", .rect = {10, 26, 180, 26}, .decimals = 9},
+    {.name = "ForWtEdit", .parent = "ForWtGroup", .rect = {60, 22, 166, 26}, .decimals = ForWtDecimals,
+     .min = LightestMolecule, .max = HeaviestMolecule, .what = "The molecular weight"},
+    {.name = "WtConcEdit", .parent = "WtGroup", .rect = {10, 26, 180, 26}, .decimals = WtConcDecimals, .min = 0,
+     .max = MostConcentration, .what = "The weight concentration"},
 };
+// Each volume unit up to the whole (100 % by volume).
 constexpr Field VolumeRows[] = {
-    {.name = "pphEdit", .decimals = 9, .unit = "parts per hundred (pph)"},
-    {.name = "pptEdit", .decimals = 8, .unit = "parts per thousand (ppt)"},
-    {.name = "ppmEdit", .decimals = 5, .unit = "parts per million (ppm)"},
-    {.name = "ppbEdit", .decimals = 2, .unit = "parts per billion (ppb)"},
+    {.name = "pphEdit", .decimals = PphDecimals, .unit = "parts per hundred (pph)", .min = 0, .max = 100,
+     .what = "Parts per hundred (pph)"},
+    {.name = "pptEdit", .decimals = PptDecimals, .unit = "parts per thousand (ppt)", .min = 0, .max = 1e3,
+     .what = "Parts per thousand (ppt)"},
+    {.name = "ppmEdit", .decimals = PpmDecimals, .unit = "parts per million (ppm)", .min = 0, .max = 1e6,
+     .what = "Parts per million (ppm)"},
+    {.name = "ppbEdit", .decimals = PpbDecimals, .unit = "parts per billion (ppb)", .min = 0, .max = 1e9,
+     .what = "Parts per billion (ppb)"},
 };
 constexpr Column Columns[] = {
     {.parent = "ResultsGroup", .rows = VolumeRows, .top = 24, .step = 30, .height = 26, .fieldX = 8,
      .fieldWidth = 120, .unitX = 134, .unitWidth = 148},
+};
+
+const Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26}},
+    {.kind = ControlKind::Choice, .name = "WtConcCombo", .parent = "WtGroup", .rect = {10, 62, 266, 26},
+     .items = EmissionUnitTexts, .start = EmissionStartUnit},
 };
 
 const FrameOptions EmissionFrame{
@@ -47,124 +57,57 @@ const FrameOptions EmissionFrame{
     .printButton = QStringLiteral("EmissonPrintBtn"),
     .clearButton = QStringLiteral("EmissionClearBtn"),
     .popupMenu = QStringLiteral("EmissionPop"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls},
     .report = emissionReport,
     .firstFocus = "FormulaEdit",
     .centreOnShow = true,
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
+    .onSheet = true,
 };
 
-const char *const VolumeNames[] = {"pphEdit", "pptEdit", "ppmEdit", "ppbEdit"};
-
 } // namespace
+
+const design::Design &emissionDesign()
+{
+    return EmissionFrame.design;
+}
 
 TEmissionDlg::TEmissionDlg(QWidget *owner)
     : CalculatorFrame(owner, EmissionFrame)
 {
-    QFont chemical(QStringLiteral("Chemical"));
-    FormulaEdit = new QLineEdit(control("FormulaEditGroup"));
-    FormulaEdit->setObjectName(QStringLiteral("FormulaEdit"));
-    FormulaEdit->setGeometry(10, 22, 266, 26);
-    FormulaEdit->setFont(chemical);
-    WtConcCombo = new QComboBox(control("WtGroup"));
-    WtConcCombo->setObjectName(QStringLiteral("WtConcCombo"));
-    WtConcCombo->setGeometry(10, 62, 266, 26);
-    WtConcCombo->setFont(chemical);
-    for (const EmissionUnit &u : EmissionUnits)
-        WtConcCombo->addItem(QString::fromUtf16(u.text));
-    // The list starts at micrograms per cubic metre, shown and used alike.
-    WtConcCombo->setCurrentIndex(EmissionStartUnit);
+    // The formula, the unit list and the numbers in the Chemical font.
+    makeFormulaField(control<QLineEdit>("FormulaEdit"), 13);
+    const QFont chemical = control<QLineEdit>("FormulaEdit")->font();
+    control("WtConcCombo")->setFont(chemical);
     for (const char *name : {"ForWtEdit", "WtConcEdit", "pphEdit", "pptEdit", "ppmEdit", "ppbEdit"})
-        field(name)->setFont(chemical);
-    field("ForWtEdit")->setAlignment(Qt::AlignCenter);
+        control(name)->setFont(chemical);
+    control<QLineEdit>("ForWtEdit")->setAlignment(Qt::AlignCenter);
     // The four group boxes keep their aqua.
     for (const char *group : {"FormulaEditGroup", "ForWtGroup", "WtGroup", "ResultsGroup"}) {
         QWidget *box = control(group);
         QPalette aqua = box->palette();
         aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+        aqua.setColor(QPalette::WindowText, Qt::black);
         box->setPalette(aqua);
         box->setAutoFillBackground(true);
     }
 
-    connect(FormulaEdit, &QLineEdit::textChanged, this, [this] { guarded([this] { FormulaEditChange(); }); });
-    // Only a unit picked by the user converts: the weight concentration follows the volume side.
-    connect(WtConcCombo, &QComboBox::activated, this, [this] { guarded([this] { convert(true); }); });
-    onKeyUp({"FormulaEdit", "WtConcEdit"}, [this] { convert(false); });
-    onKeyUp("ForWtEdit", [this] {
-        // A weight typed by hand replaces the formula.
-        m_skip = true;
-        FormulaEdit->clear();
-        m_skip = false;
-        convert(false);
+    onKeyUp("FormulaEdit", [this](Sheet &s) {
+        const QString error = emissionFormulaTyped(s);
+        if (!error.isEmpty())
+            showApplicationError(this, error);
     });
-    onKeyUp("pphEdit", [this] { volumeEdited(VolumeField::Pph, "pphEdit"); });
-    onKeyUp("pptEdit", [this] { volumeEdited(VolumeField::Ppt, "pptEdit"); });
-    onKeyUp("ppmEdit", [this] { volumeEdited(VolumeField::Ppm, "ppmEdit"); });
-    onKeyUp("ppbEdit", [this] { volumeEdited(VolumeField::Ppb, "ppbEdit"); });
-    onClear([this] {
-        m_skip = true;
-        FormulaEdit->clear();
-        m_skip = false;
-        WtConcCombo->setCurrentIndex(0);
+    onKeyUp("ForWtEdit", emissionWeightTyped);
+    onKeyUp("WtConcEdit", emissionConcentrationTyped);
+    for (int i = 0; i < 4; ++i)
+        onKeyUp(VolumeFields[std::size_t(i)], [i](Sheet &s) { emissionVolumeTyped(s, VolumeField(i)); });
+    onChange("WtConcCombo", emissionUnitChosen);
+    // Clear: the formula emptied and the first unit chosen.
+    onClear([](Sheet &s) {
+        s.clear(QStringLiteral("FormulaEdit"));
+        s.setIndex(QStringLiteral("WtConcCombo"), 0);
     });
 }
 
-EmissionValues TEmissionDlg::shownValues() const
-{
-    EmissionValues e;
-    e.mw = readShown(field("ForWtEdit"));
-    e.conc = readShown(field("WtConcEdit"));
-    e.pph = readShown(field("pphEdit"));
-    e.ppt = readShown(field("pptEdit"));
-    e.ppm = readShown(field("ppmEdit"));
-    e.ppb = readShown(field("ppbEdit"));
-    e.unit = WtConcCombo->currentIndex();
-    e.tableFlag = m_tableFlag;
-    return e;
-}
-
-void TEmissionDlg::showValues(const EmissionValues &e)
-{
-    const std::pair<const char *, long double> values[] = {{"ForWtEdit", e.mw}, {"WtConcEdit", e.conc},
-                                                           {"pphEdit", e.pph}, {"pptEdit", e.ppt},
-                                                           {"ppmEdit", e.ppm}, {"ppbEdit", e.ppb}};
-    for (const auto &[name, value] : values) {
-        NumericEdit *edit = field(name);
-        if (!edit->hasFocus())
-            edit->setValue(value);
-    }
-}
-
-void TEmissionDlg::FormulaEditChange()
-{
-    if (!m_skip) {
-        m_skip = true;   // the entry step's own rewrite of the text
-        const std::optional<QString> weight = runFormulaRoutine(this, FormulaEdit);
-        m_skip = false;
-        if (!weight)
-            return;
-        long double mw = 0;
-        readFieldText(*weight, mw);
-        field("ForWtEdit")->setValue(mw);
-    }
-    convert(m_tableFlag);
-}
-
-void TEmissionDlg::convert(bool tableFlag)
-{
-    m_tableFlag = tableFlag;
-    EmissionValues e = shownValues();
-    emissionConvert(e);
-    showValues(e);
-}
-
-void TEmissionDlg::volumeEdited(VolumeField which, const char *name)
-{
-    EmissionValues e = shownValues();
-    emissionVolumeEdited(e, which, readShown(field(name)));
-    m_tableFlag = true;
-    showValues(e);
-}
-
-} // namespace velmar
+} // namespace velmar::science

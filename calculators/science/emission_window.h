@@ -5,27 +5,15 @@
 #include "calculators/science/emission.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLineEdit;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &emissionDesign();
 
 class TEmissionDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TEmissionDlg(QWidget *owner = nullptr);
-
-private:
-    void FormulaEditChange();
-    void convert(bool tableFlag);
-    void volumeEdited(VolumeField field, const char *name);
-    EmissionValues shownValues() const;
-    void showValues(const EmissionValues &e);
-
-    QLineEdit *FormulaEdit;
-    QComboBox *WtConcCombo;
-    bool m_tableFlag = false;   // the volume side was edited last
-    bool m_skip = false;        // a change of the formula runs no formula routine
 };
 
-} // namespace velmar
+} // namespace velmar::science

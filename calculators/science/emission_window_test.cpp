@@ -1,6 +1,7 @@
 #include "calculators/science/emission_window.h"
 #include "calculators/science/science_registration.h"
 
+#include "calculators/science/science_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -20,8 +22,12 @@ using EmissionWindow = CalculatorWindowTest<TEmissionDlg>;
 TEST_F(EmissionWindow, SulfurDioxideBothWays)
 {
     auto *units = window.findChild<QComboBox *>("WtConcCombo");
+    auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
     EXPECT_EQ(units->currentText(), QString::fromUtf8("microgram per cubic meter (\u00b5g/m\u00f3)"));
-    typeInto(window.findChild<QLineEdit *>("FormulaEdit"), "SO2");
+    ASSERT_EQ(QApplication::focusWidget(), formula);
+    EXPECT_EQ(text("ForWtEdit"), "") << "no weight before a formula";
+    QTest::keyClicks(formula, "SO2");
+    EXPECT_EQ(formula->text(), QString::fromUtf8("SO\u00e8"));
     EXPECT_EQ(text("ForWtEdit"), "64.058800");
     units->setCurrentIndex(7);   // milligrams per cubic metre
     typeInto(f("WtConcEdit"), "1");
@@ -47,11 +53,24 @@ TEST_F(EmissionWindow, SulfurDioxideBothWays)
 
     // A weight typed by hand empties the formula and survives picking a unit.
     typeInto(f("ForWtEdit"), "46.0055");
-    EXPECT_EQ(window.findChild<QLineEdit *>("FormulaEdit")->text(), "");
+    EXPECT_EQ(formula->text(), "");
     units->setCurrentIndex(3);
-    emit units->activated(3);
     EXPECT_EQ(text("ForWtEdit"), "46.0055");
+    EXPECT_EQ(text("ppbEdit"), "100") << "typed: the concentration follows it";
+    EXPECT_EQ(text("WtConcEdit"), "0.000000191");
+}
 
+TEST_F(EmissionWindow, ANegativeWeightIsToldAndConvertsNothing)
+{
+    QTest::keyClicks(window.findChild<QLineEdit *>("FormulaEdit"), "NO2");
+    typeInto(f("WtConcEdit"), "40");
+    EXPECT_EQ(text("ppbEdit"), "20.90");   // 40 x 24.04 / 46.0055
+    typeInto(f("ForWtEdit"), "-46");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The molecular weight must be between 1 and 10,000.");
+    EXPECT_EQ(text("ppbEdit"), "");
+    EXPECT_EQ(text("ppmEdit"), "");
+    EXPECT_EQ(text("WtConcEdit"), "40");
 }
 
 } // namespace

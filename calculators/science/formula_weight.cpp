@@ -1,8 +1,9 @@
 #include "calculators/science/formula_weight.h"
 
+#include "platform/cp1252.h"
 #include "platform/number_format.h"
 
-namespace velmar {
+namespace velmar::science {
 
 const std::array<AtomicWeight, AtomicWeightCount> AtomicWeights = {{
     {"Ac", 227L}, {"Ag", 107.868L}, {"Al", 26.9815L}, {"Am", 243L},
@@ -218,6 +219,29 @@ std::string formulaWeightText(long double weight)
     return formatGeneral(weight, 15, userDecimalSeparator());
 }
 
+Number formulaTextWeight(const QString &formula, QString &error)
+{
+    error.clear();
+    if (formula.isEmpty())
+        return {};
+    const FormulaWeightRun run = formulaWeight(toWindows1252(formula).toStdString());
+    if (!run.error.empty()) {
+        error = QString::fromStdString(run.error);
+        return {};
+    }
+    return run.weight;
+}
+
+QString formulaTyped(Sheet &s)
+{
+    QString error;
+    const Number weight = formulaTextWeight(s.text(QStringLiteral("FormulaEdit")), error);
+    if (error.isEmpty())
+        s.setText(QStringLiteral("WtLabel"),
+                  weight ? QString::fromStdString(formulaWeightText(*weight)) : QString());
+    return error;
+}
+
 Report formulaWeightReport(const FieldTexts &t)
 {
     const QString formula = t["FormulaEdit"];
@@ -230,4 +254,4 @@ Report formulaWeightReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -12,14 +12,17 @@
 // own, however many there are), one nested group inside a group, and one water
 // of hydration written after a bullet and ending the formula (CuSO4.5H2O).
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
+
+#include <QString>
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace velmar {
+namespace velmar::science {
 
 inline constexpr char SubscriptZero = char(0xF0);
 inline constexpr char SubscriptOne = char(0xE7);   // 0xE7..0xEF: subscript 1..9
@@ -57,8 +60,17 @@ FormulaWeightRun formulaWeight(const std::string &text);
 // dropped, the user's decimal separator.
 std::string formulaWeightText(long double weight);
 
+// The weight of a formula as the window holds it (glyph characters included):
+// none for an empty formula; `error` tells why a run stopped (then none too).
+Number formulaTextWeight(const QString &formula, QString &error);
+
+// The formula weight window's handler: the weight of FormulaEdit into WtLabel,
+// empty for an empty formula. A run that stops leaves WtLabel as it was and
+// returns its message.
+QString formulaTyped(Sheet &s);
+
 // The formula weight dialog's report from the texts of FormulaEdit (the
 // formula as the window holds it, glyph characters included) and WtLabel.
 Report formulaWeightReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,10 +1,14 @@
 #include "calculators/science/formula_weight.h"
+#include "calculators/science/formula_weight_window.h"
+
+#include "platform/cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
@@ -137,10 +141,26 @@ TEST(FormulaWeight, DialogReport)
                            " Chemical formula: " + formula, "Formula weight: 18.0154"}));
     EXPECT_EQ(r.printerLines(), QStringList({" FORMULA WEIGHT CALCULATION", "Chemical formula: " + formula,
                                              "Formula weight: 18.0154"}));
-    // After Clear: an empty formula and a weight of 0.
-    const Report cleared = formulaWeightReport({{"FormulaEdit", ""}, {"WtLabel", "0"}});
+    // After Clear: an empty formula and no weight.
+    const Report cleared = formulaWeightReport({{"FormulaEdit", ""}, {"WtLabel", ""}});
     EXPECT_EQ(cleared.clipboardLines()[1], " Chemical formula: ");
-    EXPECT_EQ(cleared.clipboardLines()[2], " Formula weight: 0");
+    EXPECT_EQ(cleared.clipboardLines()[2], " Formula weight: ");
+}
+
+TEST(FormulaWeight, TheWindowsSheet)
+{
+    Sheet s = designSheet(formulaWeightDesign());
+    EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "") << "no weight before a formula";
+    s.setText(QStringLiteral("FormulaEdit"), fromWindows1252(QByteArray::fromStdString(typed("Ca(OH)2"))));
+    EXPECT_EQ(formulaTyped(s), "");
+    EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "74.0948");
+    // A run that stops keeps the weight shown and says why.
+    s.setText(QStringLiteral("FormulaEdit"), fromWindows1252(QByteArray("CuSO\xea\x95 H2O")));
+    EXPECT_EQ(formulaTyped(s), "' ' is not a valid integer value.");
+    EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "74.0948");
+    s.setText(QStringLiteral("FormulaEdit"), QString());
+    EXPECT_EQ(formulaTyped(s), "");
+    EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "");
 }
 
 } // namespace

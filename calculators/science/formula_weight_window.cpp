@@ -1,13 +1,13 @@
 #include "calculators/science/formula_weight_window.h"
 
 #include "calculators/science/formula_weight.h"
+#include "calculators/science/science_window_support.h"
 
 #include "core/window_fonts.h"
-#include "platform/cp1252.h"
 
 #include <QLineEdit>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -30,6 +30,14 @@ constexpr Note Notes[] = {
      .rect = {16, 84, 563, 90}, .parent = "Panel1", .align = Align::Centre},
 };
 
+// The formula, and the weight shown as text (read-only, skipped by Tab).
+constexpr Control Lines[] = {
+    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
+     .hint = "Enter chemical formula."},
+    {.kind = ControlKind::Line, .name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
+     .hint = "Shows formula weight."},
+};
+
 const FrameOptions FormulaWeightFrame{
     .className = "TFormulaWeight",
     .caption = QStringLiteral("Formula Weight"),
@@ -39,69 +47,43 @@ const FrameOptions FormulaWeightFrame{
     .printButton = QStringLiteral("FormulaPrintBtn"),
     .clearButton = QStringLiteral("FormulaClearBtn"),
     .exitItem = QStringLiteral("ExitPop"),
-    .design = {.boxes = Boxes, .notes = Notes},
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Lines},
     .report = formulaWeightReport,
     .firstFocus = "FormulaEdit",
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
+    .onSheet = true,
 };
-
-QLineEdit *makeLine(QWidget *parent, const char *name, const QRect &rect, const QFont &font, const char *hint)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(rect);
-    line->setFont(font);
-    line->setToolTip(QString::fromUtf8(hint));
-    return line;
-}
 
 } // namespace
 
-std::optional<QString> runFormulaRoutine(CalculatorFrame *window, QLineEdit *formula)
+const design::Design &formulaWeightDesign()
 {
-    const QByteArray bytes = toWindows1252(formula->text());
-    const int caret = formula->cursorPosition();
-    const std::string entered = formulaEntry(bytes.toStdString(), caret);
-    if (entered != bytes.toStdString()) {
-        formula->setText(fromWindows1252(QByteArray::fromStdString(entered)));
-        formula->setCursorPosition(caret);
-    }
-    const FormulaWeightRun run = formulaWeight(entered);
-    if (!run.error.empty()) {
-        showApplicationError(window, QString::fromStdString(run.error));
-        return std::nullopt;
-    }
-    return QString::fromStdString(formulaWeightText(run.weight));
+    return FormulaWeightFrame.design;
 }
 
 TFormulaWeight::TFormulaWeight(QWidget *owner)
     : CalculatorFrame(owner, FormulaWeightFrame)
 {
-    QFont chemical(QStringLiteral("Chemical"));
-    chemical.setPixelSize(19);
-    FormulaEdit = makeLine(control("Panel1"), "FormulaEdit", QRect(16, 40, 360, 30), chemical, "Enter chemical formula.");
-    WtLabel = makeLine(control("Panel1"), "WtLabel", QRect(396, 40, 183, 30), arialFont(19), "Shows formula weight.");
-    WtLabel->setReadOnly(true);
-    WtLabel->setFocusPolicy(Qt::ClickFocus);
-    WtLabel->setText(QStringLiteral("0"));
-    for (QLineEdit *line : {FormulaEdit, WtLabel}) {
+    auto *formula = control<QLineEdit>("FormulaEdit");
+    auto *weight = control<QLineEdit>("WtLabel");
+    makeFormulaField(formula, 19);
+    weight->setFont(arialFont(19));
+    weight->setReadOnly(true);
+    weight->setFocusPolicy(Qt::ClickFocus);
+    for (QLineEdit *line : {formula, weight}) {
         QPalette p = line->palette();
         p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
         line->setPalette(p);
     }
 
-    onKeyUp("FormulaEdit", [this] { FormulaEditKeyUp(); });
-    onClear([this] {
-        FormulaEdit->clear();
-        WtLabel->setText(QStringLiteral("0"));
+    onKeyUp("FormulaEdit", [this](Sheet &s) {
+        const QString error = formulaTyped(s);
+        if (!error.isEmpty())
+            showApplicationError(this, error);
     });
+    onClear([](Sheet &s) { s.clear({"FormulaEdit", "WtLabel"}); });
 }
 
-void TFormulaWeight::FormulaEditKeyUp()
-{
-    if (const std::optional<QString> weight = runFormulaRoutine(this, FormulaEdit))
-        WtLabel->setText(*weight);
-}
-
-} // namespace velmar
+} // namespace velmar::science

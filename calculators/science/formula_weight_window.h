@@ -4,27 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-#include <optional>
+namespace velmar::science {
 
-class QLineEdit;
-
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &formulaWeightDesign();
 
 class TFormulaWeight : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TFormulaWeight(QWidget *owner = nullptr);
-
-private:
-    void FormulaEditKeyUp();
-
-    QLineEdit *FormulaEdit;
-    QLineEdit *WtLabel;
 };
 
-// The formula routine on a formula field: the entry step (digits before the
-// caret into subscripts), then the weight. Returns the weight text to show, or
-// nothing when the routine failed (its message is then shown).
-std::optional<QString> runFormulaRoutine(CalculatorFrame *window, QLineEdit *formula);
-
-} // namespace velmar
+} // namespace velmar::science

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -22,7 +23,8 @@ TEST_F(FormulaWindow, WeightWhileTypingAndTheChemicalCopy)
     auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
     auto *weight = window.findChild<QLineEdit *>("WtLabel");
     ASSERT_NE(formula, nullptr);
-    EXPECT_EQ(weight->text(), "0");
+    EXPECT_EQ(weight->text(), "") << "no weight before a formula";
+    ASSERT_EQ(QApplication::focusWidget(), formula);
     typeInto(formula, "(NH4)2Fe(SO4");
     EXPECT_EQ(weight->text(), "91.9244") << "the weight before the open group";
     QTest::keyClicks(formula, ")2");
@@ -30,6 +32,8 @@ TEST_F(FormulaWindow, WeightWhileTypingAndTheChemicalCopy)
     EXPECT_EQ(formula->text(), QString::fromUtf8("(NH\u00ea)\u00e8Fe(SO\u00ea)\u00e8"));
 
     window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(formula->text(), "");
+    EXPECT_EQ(weight->text(), "");
     typeInto(formula, "CuSO4.5H2O");
     EXPECT_EQ(weight->text(), "249.6806");
     window.button(FrameButton::Copy)->click();
@@ -46,6 +50,20 @@ TEST_F(FormulaWindow, WeightWhileTypingAndTheChemicalCopy)
     EXPECT_EQ(linesPaintedBy(env.prints.printed[0].job),
               QStringList({" FORMULA WEIGHT CALCULATION", QString::fromUtf8("Chemical formula: CuSO\u00ea\u20225H\u00e8O"),
                            "Formula weight: 249.6806"}));
+}
+
+TEST_F(FormulaWindow, AHydrateCountOfABlankIsReportedAndTheWeightKept)
+{
+    auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
+    typeInto(formula, "CuSO4");
+    EXPECT_EQ(window.findChild<QLineEdit *>("WtLabel")->text(), "159.6036");
+    QTest::keyClicks(formula, ". H2O");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text, "' ' is not a valid integer value.");
+    // Deleting the formula empties the weight.
+    formula->selectAll();
+    QTest::keyClick(formula, Qt::Key_Backspace);
+    EXPECT_EQ(window.findChild<QLineEdit *>("WtLabel")->text(), "");
 }
 
 } // namespace

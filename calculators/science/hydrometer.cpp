@@ -1,28 +1,23 @@
 #include "calculators/science/hydrometer.h"
 
-namespace velmar {
+#include "platform/number_format.h"
+
+#include <algorithm>
+
+namespace velmar::science {
 
 namespace {
 
 const char *const HeavyNote = "For liquids heavier than water.  Enter a value to calculate the opposite value.";
 const char *const MilkNote = "Determining the density of milk.  Enter a value to calculate the opposite value.";
 
-long double clamp(long double v, const std::optional<Range> &r)
+// The page's warning shown while the reading lies outside its range.
+void hydrometerWarning(Sheet &s, const HydrometerScale &scale, Number reading)
 {
-    if (!r)
-        return v;
-    if (v < r->low)
-        return r->low;
-    if (v > r->high)
-        return r->high;
-    return v;
-}
-
-std::optional<bool> outside(long double v, const std::optional<Range> &r)
-{
-    if (!r)
-        return std::nullopt;
-    return v < r->low || v > r->high;
+    if (!scale.warning)
+        return;
+    const bool outside = reading && (*reading < scale.warningRange->low || *reading > scale.warningRange->high);
+    s.setText(QString::fromLatin1(scale.warning), outside ? QString::fromUtf8(scale.warningText) : QString());
 }
 
 } // namespace
@@ -91,24 +86,37 @@ const std::array<HydrometerScale, HydrometerScaleCount> HydrometerScales = {{
      [](long double d) { return (d - 1) * 200; }},
 }};
 
-HydrometerResult hydrometerScaleEntered(int page, long double x)
+Range hydrometerScaleRange(const HydrometerScale &s)
 {
-    const HydrometerScale &s = HydrometerScales[page];
-    HydrometerResult r;
-    r.scale = shownAs(clamp(x, s.scaleLimits), HydrometerScaleDecimals);
-    r.warning = outside(r.scale, s.warningRange);
-    r.density = shownAs(s.density(r.scale), s.densityDecimals);
-    return r;
+    if (s.scaleLimits)
+        return *s.scaleLimits;
+    return {std::min<long double>(0, s.warningRange->low), 2 * s.warningRange->high};
 }
 
-HydrometerResult hydrometerDensityEntered(int page, long double d)
+Range hydrometerDensityRange(const HydrometerScale &s)
 {
-    const HydrometerScale &s = HydrometerScales[page];
-    HydrometerResult r;
-    r.density = shownAs(clamp(d, s.densityLimits), s.densityDecimals);
-    r.scale = shownAs(s.scale(r.density), HydrometerScaleDecimals);
-    r.warning = outside(r.scale, s.warningRange);
-    return r;
+    if (s.densityLimits)
+        return *s.densityLimits;
+    const Range r = hydrometerScaleRange(s);
+    const long double a = s.density(r.low), b = s.density(r.high);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+void hydrometerScaleTyped(Sheet &s, int page)
+{
+    const HydrometerScale &scale = HydrometerScales[std::size_t(page)];
+    const Number reading = s[scale.scaleField];
+    s.set(scale.densityField, apply(scale.density, reading));
+    hydrometerWarning(s, scale, reading);
+}
+
+void hydrometerDensityTyped(Sheet &s, int page)
+{
+    const HydrometerScale &scale = HydrometerScales[std::size_t(page)];
+    const Number reading = apply(scale.scale, s[scale.densityField]);
+    s.set(scale.scaleField, reading);
+    // The reading as shown (0.880 Ammoniameter is 40.0, inside its range).
+    hydrometerWarning(s, scale, apply(shownValue, reading, HydrometerScaleDecimals));
 }
 
 Report hydrometerReport(int page, const FieldTexts &t)
@@ -132,4 +140,4 @@ Report hydrometerWindowReport(const FieldTexts &t)
     return hydrometerReport(0, t);
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,15 +1,17 @@
 #pragma once
 // Hydrometer scales: the reading of fourteen hydrometer scales and the relative
-// density at 15.5/15.5 °C, in both directions. Some scales clamp their entries
-// to a range; others warn when a reading lies outside the range the scale is
-// made for, and convert anyway.
+// density at 15.5/15.5 °C, in both directions. Eight scales take readings and
+// densities only within their limits; the other six warn when a reading lies
+// outside the range the scale is made for, and convert anyway (up to twice the
+// top of that range, beyond which no reading of the instrument can be).
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 #include <optional>
 
-namespace velmar {
+namespace velmar::science {
 
 struct Range {
     long double low, high;
@@ -37,20 +39,21 @@ inline constexpr int HydrometerScaleCount = 14;
 inline constexpr int HydrometerScaleDecimals = 1;
 extern const std::array<HydrometerScale, HydrometerScaleCount> HydrometerScales;
 
-struct HydrometerResult {
-    long double scale = 0;        // the scale field as shown afterwards
-    long double density = 0;      // the density field as shown afterwards
-    std::optional<bool> warning;  // show (true) or hide the page's warning; nothing on pages without one
-};
+// The range of a page's scale field and of its density field: the limits of a
+// scale that has them; otherwise readings from 0 (or the bottom of the warning
+// range) to twice the top of the warning range, and their densities.
+Range hydrometerScaleRange(const HydrometerScale &s);
+Range hydrometerDensityRange(const HydrometerScale &s);
 
-// A reading typed into the scale field of `page` (showing x).
-HydrometerResult hydrometerScaleEntered(int page, long double x);
-// A density typed into the density field of `page` (showing d).
-HydrometerResult hydrometerDensityEntered(int page, long double d);
+// The handlers: a reading typed into the scale field of `page`, or a density
+// into its density field; the other field follows, and the page's warning (a
+// note of the design) shows its text while the reading lies outside its range.
+void hydrometerScaleTyped(Sheet &s, int page);
+void hydrometerDensityTyped(Sheet &s, int page);
 
 // The report of a page from the texts of its scale and density fields.
 Report hydrometerReport(int page, const FieldTexts &t);
 // The report of the page the page control "HydroPageControl" shows.
 Report hydrometerWindowReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

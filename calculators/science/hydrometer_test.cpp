@@ -1,42 +1,55 @@
 #include "calculators/science/hydrometer.h"
+#include "calculators/science/hydrometer_window.h"
+#include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
 int pageOf(const char *name)
 {
     for (int i = 0; i < HydrometerScaleCount; ++i)
-        if (std::string_view(HydrometerScales[i].page) == name)
+        if (std::string_view(HydrometerScales[std::size_t(i)].page) == name)
             return i;
     ADD_FAILURE() << name;
     return 0;
 }
 
-std::string scaleText(const HydrometerResult &r)
+Sheet hydroSheet()
 {
-    return formatFieldValue(r.scale, HydrometerScaleDecimals);
+    Sheet s = openingSheet(hydrometerDesign());
+    return s;
 }
 
-std::string densityText(int page, const HydrometerResult &r)
+// Types into the scale or density field of a page; returns the sheet.
+void typeHydro(Sheet &s, int page, bool density, const QString &text)
 {
-    return formatFieldValue(r.density, HydrometerScales[page].densityDecimals);
+    const HydrometerScale &scale = HydrometerScales[std::size_t(page)];
+    typeOn(s, density ? scale.densityField : scale.scaleField, text, [page, density](Sheet &sheet) {
+        density ? hydrometerDensityTyped(sheet, page) : hydrometerScaleTyped(sheet, page);
+    });
 }
 
 TEST(Hydrometer, PagesAndStartValues)
 {
     ASSERT_EQ(HydrometerScales.size(), 14u);
-    // Each density field starts at the density of reading 0.
-    for (int p = 0; p < HydrometerScaleCount; ++p) {
-        const HydrometerScale &s = HydrometerScales[p];
-        EXPECT_EQ(formatFieldValue(s.density(0), s.densityDecimals), formatFieldValue(s.densityStart, s.densityDecimals))
-            << s.page;
-        EXPECT_EQ(s.warning == nullptr, !s.warningRange.has_value()) << s.page;
-        EXPECT_FALSE(s.scaleLimits && s.warningRange) << s.page << ": limits and warnings never together";
+    const Sheet s = hydroSheet();
+    // Each density field starts at the density of reading 0, each scale at 0.
+    for (const HydrometerScale &scale : HydrometerScales) {
+        EXPECT_EQ(formatFieldValue(scale.density(0), scale.densityDecimals),
+                  s.text(QString::fromLatin1(scale.densityField)).toStdString())
+            << scale.page;
+        EXPECT_EQ(s.text(QString::fromLatin1(scale.scaleField)), "0.0") << scale.page;
+        EXPECT_EQ(scale.warning == nullptr, !scale.warningRange.has_value()) << scale.page;
+        EXPECT_FALSE(scale.scaleLimits && scale.warningRange) << scale.page << ": limits and warnings never together";
+        if (scale.warning) {
+            EXPECT_EQ(s.text(QString::fromLatin1(scale.warning)), "") << "no warning at the start";
+        }
     }
 }
 
@@ -45,35 +58,68 @@ TEST(Hydrometer, WorkedExamples)
     struct Case {
         const char *page;
         bool density;   // typed into the density field
-        long double value;
+        const char *typed;
         const char *scale, *densityShown;
         int warning;    // -1 no warning label, 0 hidden, 1 shown
     };
     const Case cases[] = {
-        {"API", false, 150, "100.0", "0.611", -1},
-        {"API", true, 0.5L, "100.1", "0.611", -1},
-        {"Ammoniameter", false, 45, "45.0", "0.865", 1},
-        {"Ammoniameter", true, 0.879L, "40.3", "0.879", 1},
-        {"Ammoniameter", true, 0.880L, "40.0", "0.880", 0},
-        {"Twaddell", true, 1.6L, "100.0", "1.500", -1},
-        {"Twaddell", true, 0.9L, "0.0", "1.000", -1},
-        {"Quevenne", false, 30, "30.0", "1.030", 0},
-        {"Soxhlet", false, 30, "30.0", "1.030", 0},
-        {"Soxhlet", false, 20, "20.0", "1.020", 1},
-        {"Soxhlet", false, 35, "35.0", "1.035", 0},   // a bound is inside
-        {"NYBOHLactometer", false, 100, "100.0", "1.0290", 0},
-        {"Oleometer", false, 60, "60.0", "0.850", 1},
-        {"Barkometer", true, 1.1L, "100.0", "1.100", 1},
-        {"BaumeAmerican", false, -5, "0.0", "1.000", -1},
-        {"BaumeLow", true, 0.5L, "100.2", "0.618", -1},
+        {"API", false, "100", "100", "0.611", -1},
+        {"Ammoniameter", false, "45", "45", "0.865", 1},
+        {"Ammoniameter", true, "0.879", "40.3", "0.879", 1},
+        {"Ammoniameter", true, "0.880", "40.0", "0.880", 0},
+        {"Twaddell", true, "1.5", "100.0", "1.5", -1},
+        {"Quevenne", false, "30", "30", "1.030", 0},
+        {"Soxhlet", false, "30", "30", "1.030", 0},
+        {"Soxhlet", false, "20", "20", "1.020", 1},
+        {"Soxhlet", false, "35", "35", "1.035", 0},   // a bound is inside
+        {"NYBOHLactometer", false, "100", "100", "1.0290", 0},
+        {"Oleometer", false, "60", "60", "0.850", 1},
+        {"Barkometer", true, "1.1", "100.0", "1.1", 1},
+        {"BaumeLow", true, "0.618", "100.2", "0.618", -1},
+        {"API", true, "0.611", "100.1", "0.611", -1},   // the ends do not map onto each other exactly
     };
     for (const Case &c : cases) {
         const int p = pageOf(c.page);
-        const HydrometerResult r = c.density ? hydrometerDensityEntered(p, c.value) : hydrometerScaleEntered(p, c.value);
-        EXPECT_EQ(scaleText(r), c.scale) << c.page << " " << double(c.value);
-        EXPECT_EQ(densityText(p, r), c.densityShown) << c.page << " " << double(c.value);
-        EXPECT_EQ(r.warning ? int(*r.warning) : -1, c.warning) << c.page << " " << double(c.value);
+        const HydrometerScale &scale = HydrometerScales[std::size_t(p)];
+        Sheet s = hydroSheet();
+        typeHydro(s, p, c.density, QString::fromLatin1(c.typed));
+        EXPECT_EQ(s.text(QString::fromLatin1(scale.scaleField)).toStdString(), c.scale) << c.page << " " << c.typed;
+        EXPECT_EQ(s.text(QString::fromLatin1(scale.densityField)).toStdString(), c.densityShown)
+            << c.page << " " << c.typed;
+        const int warning = scale.warning ? int(!s.text(QString::fromLatin1(scale.warning)).isEmpty()) : -1;
+        EXPECT_EQ(warning, c.warning) << c.page << " " << c.typed;
     }
+}
+
+TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
+{
+    // The limits of the clamping pages, and twice the allowed top on the others.
+    struct Case {
+        const char *page;
+        bool density;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"API", false, "150"},         {"API", true, "0.5"},        {"Twaddell", true, "1.6"},
+        {"Twaddell", true, "0.9"},     {"BaumeAmerican", false, "-5"}, {"Ammoniameter", false, "81"},
+        {"Oleometer", true, "0.5"},    {"Soxhlet", false, "1e300"},
+    };
+    for (const Case &c : cases) {
+        const int p = pageOf(c.page);
+        const HydrometerScale &scale = HydrometerScales[std::size_t(p)];
+        Sheet s = hydroSheet();
+        typeHydro(s, p, c.density, QString::fromLatin1(c.typed));
+        const QString typedField = QString::fromLatin1(c.density ? scale.densityField : scale.scaleField);
+        const QString other = QString::fromLatin1(c.density ? scale.scaleField : scale.densityField);
+        EXPECT_EQ(s.state(typedField), FieldState::Invalid) << c.page << " " << c.typed;
+        EXPECT_EQ(s.text(other), "") << c.page << " " << c.typed;
+    }
+    const Sheet s = hydroSheet();
+    const FieldRange ammonia = s.range(QStringLiteral("AmEdit"));
+    EXPECT_EQ(ammonia.min, 0);
+    EXPECT_EQ(ammonia.max, 80);
+    const FieldRange quevenne = s.range(QStringLiteral("SpGQuevLacEdit"));
+    EXPECT_EQ(double(quevenne.max), 1.08);
 }
 
 TEST(Hydrometer, PublishedScaleValues)
@@ -84,26 +130,18 @@ TEST(Hydrometer, PublishedScaleValues)
     // scale 140/(130 + Be): 10 Be is water. Twaddell 200 (SG - 1): 100 Tw is 1.5.
     struct Case {
         const char *page;
-        long double scale;
+        const char *scale;
         const char *density;
     };
-    const Case cases[] = {{"API", 10, "1.000"}, {"API", 30, "0.876"}, {"BaumeAmerican", 66, "1.835"},
-                          {"Bureau", 10, "1.000"}, {"Twaddell", 100, "1.500"}, {"Bureau", 100, "0.609"}};
+    const Case cases[] = {{"API", "10", "1.000"}, {"API", "30", "0.876"}, {"BaumeAmerican", "66", "1.835"},
+                          {"Bureau", "10", "1.000"}, {"Twaddell", "100", "1.500"}, {"Bureau", "100", "0.609"}};
     for (const Case &c : cases) {
         const int p = pageOf(c.page);
-        EXPECT_EQ(densityText(p, hydrometerScaleEntered(p, c.scale)), c.density) << c.page << " " << double(c.scale);
+        Sheet s = hydroSheet();
+        typeHydro(s, p, false, QString::fromLatin1(c.scale));
+        EXPECT_EQ(s.text(QString::fromLatin1(HydrometerScales[std::size_t(p)].densityField)).toStdString(), c.density)
+            << c.page << " " << c.scale;
     }
-}
-
-TEST(Hydrometer, ExtremeEntriesStayFinite)
-{
-    for (int p = 0; p < HydrometerScaleCount; ++p)
-        for (long double v : {-1e30L, -1.0L, 0.0L, 1e30L}) {
-            const HydrometerResult a = hydrometerScaleEntered(p, v);
-            const HydrometerResult b = hydrometerDensityEntered(p, v);
-            for (long double x : {a.scale, a.density, b.scale, b.density})
-                EXPECT_FALSE(formatFieldValue(x, 4).empty()) << HydrometerScales[p].page << " " << double(v);
-        }
 }
 
 TEST(Hydrometer, ReportOfTheActivePage)
@@ -117,14 +155,9 @@ TEST(Hydrometer, ReportOfTheActivePage)
     const int low = pageOf("BaumeLow");
     EXPECT_EQ(hydrometerReport(low, {{"BeEdit", "10.0"}, {"SpGBeEdit", "1.000"}}).clipboardLines().mid(0, 2),
               QStringList({QString::fromUtf8(" Baum\u00e9 (Lighter)"), " BaumeLow 10.0"}));
-}
-
-TEST(Hydrometer, WindowReportFollowsTheActivePage)
-{
-    const Report r = hydrometerWindowReport({{"HydroPageControl", "Twaddell"}, {"TwEdit", "100.0"}, {"SpGTwEdit", "1.500"},
-                                             {"AmEdit", "0.0"}, {"SpGAmEdit", "1.000"}});
-    EXPECT_EQ(r.clipboardLines()[0], " Twaddell Density");
-    EXPECT_EQ(r.clipboardLines()[1], QString::fromUtf8(" Twaddell Density, \u00b0Tw : 100.0"));
+    const Report twaddell = hydrometerWindowReport({{"HydroPageControl", "Twaddell"}, {"TwEdit", "100.0"},
+                                                    {"SpGTwEdit", "1.500"}, {"AmEdit", "0.0"}, {"SpGAmEdit", "1.000"}});
+    EXPECT_EQ(twaddell.clipboardLines()[0], " Twaddell Density");
 }
 
 } // namespace

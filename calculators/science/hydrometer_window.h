@@ -4,21 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &hydrometerDesign();
 
 class THydroDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit THydroDlg(QWidget *owner = nullptr);
-
-private:
-    // `leaving`: the field is being left, so a value outside its range is put
-    // back to the limit whichever side it is on.
-    void entered(int page, bool density, int key, bool leaving = false);
-
-    QLabel *m_warnings[14] = {};
 };
 
-} // namespace velmar
+} // namespace velmar::science

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -17,13 +18,10 @@ VELMAR_CALCULATOR_CONFORMANCE(THydroDlg, registerScienceWindows)
 
 using HydroWindow = CalculatorWindowTest<THydroDlg>;
 
-TEST_F(HydroWindow, ClampingWarningAndTheActivePageReport)
+TEST_F(HydroWindow, WarningLimitsAndTheActivePageReport)
 {
+    ASSERT_EQ(QApplication::focusWidget(), f("AmEdit"));
     EXPECT_EQ(text("SpGAPIEdit"), "1.076");
-    typeInto(f("APIEdit"), "150");
-    EXPECT_EQ(text("APIEdit"), "100.0");
-    EXPECT_EQ(text("SpGAPIEdit"), "0.611");
-
     typeInto(f("AmEdit"), "45");
     EXPECT_EQ(text("SpGAmEdit"), "0.865");
     EXPECT_TRUE(window.findChild<QLabel *>("AmmoniameterWarn")->isVisible());
@@ -36,31 +34,34 @@ TEST_F(HydroWindow, ClampingWarningAndTheActivePageReport)
                               " Relative Density, 15.5/15.5 \u00b0C : 0.880\n";
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines);
+
+    // 150 on the API scale (0 to 100): told at once, and no density.
+    typeInto(f("APIEdit"), "150");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "API Gravity, \u00b0API must be between 0 and 100.");
+    EXPECT_EQ(text("APIEdit"), "150");
+    EXPECT_EQ(text("SpGAPIEdit"), "");
+}
+
+TEST_F(HydroWindow, ADensityBelowOneCanBeTypedOnALimitedPage)
+{
+    // API densities run from 0.611 to 1.076: the "0" of 0.85 is below the range
+    // but only the start of the number. bc -l: 141.5 / 0.85 - 131.5 = 34.97.
+    typeInto(f("SpGAPIEdit"), "0.85");
+    EXPECT_EQ(text("APIEdit"), "35.0");
+    pressTab(f("SpGAPIEdit"));
+    QApplication::processEvents();
+    EXPECT_EQ(text("SpGAPIEdit"), "0.85");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // A density that stays below the range is told when the field is left.
+    typeInto(f("SpGAPIEdit"), "0.5");
+    EXPECT_EQ(text("APIEdit"), "");
+    pressTab(f("SpGAPIEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Relative Density, 15.5/15.5 \u00b0C must be between 0.611 and 1.076.");
+    EXPECT_EQ(text("SpGAPIEdit"), "0.5") << "what was typed stays to be mended";
 }
 
 } // namespace
-
-TEST_F(HydroWindow, ADensityBelowOneCanBeTypedOnAClampingPage)
-{
-    // API densities run from 0.611 to 1.076: the "0" of 0.85 is below the range
-    // but is only the start of the number. bc -l: 141.5 / 0.85 - 131.5 = 34.97.
-    typeInto(f("SpGAPIEdit"), "0.85");
-    EXPECT_EQ(text("SpGAPIEdit"), "0.85");
-    EXPECT_EQ(text("APIEdit"), "35.0");
-    pressTab(f("SpGAPIEdit"));
-    EXPECT_EQ(text("SpGAPIEdit"), "0.85") << "in range: left as typed";
-    EXPECT_EQ(text("APIEdit"), "35.0");
-
-    // A density that stays below the range is put back to the limit when the
-    // field is left; the scale follows the limit at once.
-    typeInto(f("SpGAPIEdit"), "0.5");
-    EXPECT_EQ(text("APIEdit"), "100.1");
-    pressTab(f("SpGAPIEdit"));
-    EXPECT_EQ(text("SpGAPIEdit"), "0.611");
-    EXPECT_EQ(text("APIEdit"), "100.1");
-
-    // The same on the Bureau of Standards page (0.609 to 1.077): 140 / 0.7 - 130 = 70.
-    typeInto(f("SpGBeBSEdit"), "0.700");
-    EXPECT_EQ(text("SpGBeBSEdit"), "0.700");
-    EXPECT_EQ(text("BeBSEdit"), "70.0");
-}

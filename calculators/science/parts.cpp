@@ -1,28 +1,11 @@
 #include "calculators/science/parts.h"
 
-namespace velmar {
-
-namespace {
-
-constexpr long double Whole = 1e14L;   // parts per hundred trillion
-
-// Fills every field but `edited` from x, the concentration in parts per hundred
-// trillion.
-void calculate(PartsValues &v, long double x, PartsField edited)
-{
-    for (int f = PPH; f < PartsFieldCount; ++f)
-        if (f != edited)
-            v[f] = shownAs(x / partsFactor(PartsField(f)), PartsDecimals[f]);
-    if (edited != PerCent)
-        v[PerCent] = shownAs(x / Whole * 100, PartsDecimals[PerCent]);
-    if (edited != Parts && edited != Per && v[Per] != 0)
-        v[Parts] = shownAs(v[PerCent] / 100 * v[Per], PartsDecimals[Parts]);
-}
-
-} // namespace
+namespace velmar::science {
 
 long double partsFactor(PartsField field)
 {
+    if (field == PerCent)
+        return PartsWhole / 100;
     if (field < PPH)
         return 1;
     long double f = 1;
@@ -31,24 +14,25 @@ long double partsFactor(PartsField field)
     return f;
 }
 
-PartsValues partsKeyUp(const PartsValues &shown, PartsField edited)
+void partsTyped(Sheet &s, PartsField edited)
 {
-    PartsValues v = shown;
-    switch (edited) {
-    case Parts:
-    case Per:
-        if (v[Per] == 0)
-            return v;
-        calculate(v, v[Parts] / v[Per] * 100 * Whole / 100, edited);
-        break;
-    case PerCent:
-        calculate(v, v[PerCent] * Whole / 100, edited);
-        break;
-    default:
-        calculate(v, v[edited] * partsFactor(edited), edited);
-        break;
+    const Number per = s["Per"];
+    Number x;   // the concentration in parts per hundred trillion
+    if (edited == Parts || edited == Per) {
+        const Number ratio = s["Parts"] / per;
+        if (ratio && *ratio <= 1)
+            x = ratio * PartsWhole;
+    } else {
+        x = s[PartsFieldNames[edited]] * partsFactor(edited);
     }
-    return v;
+    for (int f = PerCent; f < PartsFieldCount; ++f)
+        s.set(PartsFieldNames[f], x / partsFactor(PartsField(f)));
+    if (edited == Parts || edited == Per)
+        return;
+    if (per && *per != 0)
+        s.set("Parts", x / PartsWhole * per);
+    else if (!s.isTyped(QStringLiteral("Parts")))
+        s.clear(QStringLiteral("Parts"));
 }
 
 Report partsReport(const FieldTexts &t)
@@ -67,4 +51,4 @@ Report partsReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

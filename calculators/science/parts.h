@@ -2,13 +2,14 @@
 // Concentration by parts: one concentration as a ratio "parts per" any whole,
 // as a percentage, and in parts per hundred ... parts per hundred trillion.
 // Every entry recomputes the other fields through the common measure, parts
-// per hundred trillion (10^14).
+// per hundred trillion (10^14), from the value typed.
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 enum PartsField {
     Parts, Per, PerCent,
@@ -31,18 +32,22 @@ inline constexpr std::array<const char *, PartsFieldCount> PartsLabels = {
     "parts per hundred trillion"};
 // Typing limit of the thirteen unit fields.
 inline constexpr int PartsUnitMaxLength = 16;
+// The whole in parts per hundred trillion, and the largest count of parts and of
+// the whole a ratio may have (a part per quadrillion, finer than the window's
+// finest unit).
+inline constexpr long double PartsWhole = 1e14L;
+inline constexpr long double PartsMostRatio = 1e15L;
 
 // Factor turning a value of a unit field into parts per hundred trillion (1 for
-// fields that are no unit).
+// fields that are no unit; 10^12 for the percentage).
 long double partsFactor(PartsField field);
 
-using PartsValues = std::array<long double, PartsFieldCount>;
-
-// The fields after a key release in `edited`, from the values the fields show;
-// every changed field is rounded to its decimals. A ratio with Per 0 changes
-// nothing.
-PartsValues partsKeyUp(const PartsValues &shown, PartsField edited);
+// The key-up handler of every field: the other fields from the one typed in. A
+// ratio whose whole is 0 or empty, or whose parts exceed the whole, gives no
+// concentration; the count of parts follows the others only when the whole is
+// known (a count the user typed stays otherwise).
+void partsTyped(Sheet &s, PartsField edited);
 
 Report partsReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

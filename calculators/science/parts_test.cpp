@@ -1,64 +1,78 @@
 #include "calculators/science/parts.h"
+#include "calculators/science/parts_window.h"
+#include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
-std::string shown(const PartsValues &v, PartsField f)
+Sheet partsSheet()
 {
-    return formatFieldValue(v[f], PartsDecimals[f]);
+    Sheet s = openingSheet(partsDesign());
+    return s;
 }
 
-PartsValues zeros()
+void typeParts(Sheet &s, PartsField field, const QString &text)
 {
-    PartsValues v{};
-    return v;
+    typeOn(s, PartsFieldNames[field], text, [field](Sheet &sheet) { partsTyped(sheet, field); });
+}
+
+std::string partsShown(const Sheet &s, PartsField f)
+{
+    return s.text(QString::fromLatin1(PartsFieldNames[f])).toStdString();
 }
 
 TEST(Parts, RatioFillsEveryField)
 {
-    PartsValues v = zeros();
-    v[Parts] = 5;
-    v[Per] = 1000;
-    v = partsKeyUp(v, Per);
+    Sheet s = partsSheet();
+    EXPECT_EQ(partsShown(s, PPM), "0.000000000") << "every field starts at 0";
+    typeParts(s, Parts, "5");
+    EXPECT_EQ(partsShown(s, PerCent), "") << "5 parts per 0 is no concentration";
+    typeParts(s, Per, "1000");
     const std::pair<PartsField, const char *> expected[] = {
         {PerCent, "0.500000000"}, {PPH, "0.500000000"}, {PPT, "5.000000000"},
         {PPM, "5000.000000000"}, {PPB, "5000000.0000000"}, {PPTr, "5000000000.0000"},
-        {PPHTr, "500000000000.00"}, {Parts, "5.00000"}, {Per, "1000.0000"}};
+        {PPHTr, "500000000000.00"}, {Parts, "5"}, {Per, "1000"}};
     for (const auto &[field, text] : expected)
-        EXPECT_EQ(shown(v, field), text) << PartsFieldNames[field];
+        EXPECT_EQ(partsShown(s, field), text) << PartsFieldNames[field];
 }
 
 TEST(Parts, UnitEntryAndPercentage)
 {
     struct Case {
         PartsField edited;
-        long double value;
-        long double per;
+        const char *value;
+        const char *per;
         const char *perCent;
         const char *parts;   // as shown after the entry
     };
     const Case cases[] = {
-        {PPM, 1, 1000000, "0.000100000", "1.00000"},     // from the shown percentage
-        {PPM, 1, 0, "0.000100000", "0.00000"},           // Per 0: Parts unchanged
-        {PPB, 1, 1000000, "0.000000100", "0.00100"},
-        {PPHTr, 1, 1000, "0.000000000", "0.00000"},      // too small for nine decimals
-        {PerCent, 25, 200, "25.000000000", "50.00000"},
-        {PPT, 1, 1000, "0.100000000", "1.00000"},
+        {PPM, "1", "1000000", "0.000100000", "1.00000"},
+        {PPB, "1", "1000000", "0.000000100", "0.00100"},
+        {PPHTr, "1", "1000", "0.000000000", "0.00000"},   // too small for nine decimals
+        {PerCent, "25", "200", "25", "50.00000"},
+        {PPT, "1", "1000", "0.100000000", "1.00000"},
+        {PPM, "1", "0", "0.000100000", ""},               // no whole: no count of parts
     };
     for (const Case &c : cases) {
-        PartsValues v = zeros();
-        v[c.edited] = c.value;
-        v[Per] = c.per;
-        v = partsKeyUp(v, c.edited);
-        EXPECT_EQ(shown(v, PerCent), c.perCent) << PartsFieldNames[c.edited];
-        EXPECT_EQ(shown(v, Parts), c.parts) << PartsFieldNames[c.edited];
-        EXPECT_EQ(v[c.edited], c.value) << "the edited field keeps its value";
+        Sheet s = partsSheet();
+        typeParts(s, Per, QString::fromLatin1(c.per));
+        typeParts(s, c.edited, QString::fromLatin1(c.value));
+        EXPECT_EQ(partsShown(s, PerCent), c.perCent) << PartsFieldNames[c.edited];
+        EXPECT_EQ(partsShown(s, Parts), c.parts) << PartsFieldNames[c.edited];
+        EXPECT_EQ(partsShown(s, c.edited), c.value) << "the edited field keeps its text";
     }
+    // A count of parts the user typed stays while the whole is 0.
+    Sheet s = partsSheet();
+    typeParts(s, Parts, "3");
+    typeParts(s, PPM, "7");
+    EXPECT_EQ(partsShown(s, Parts), "3");
+    EXPECT_EQ(partsShown(s, PPB), "7000.0000000");
 }
 
 TEST(Parts, EveryUnitAgreesWithTheOthers)
@@ -70,22 +84,39 @@ TEST(Parts, EveryUnitAgreesWithTheOthers)
         {PPTM, 10}, {PPHM, 100}, {PPB, 1e3L}, {PPTB, 1e4L}, {PPHB, 1e5L},
         {PPTr, 1e6L}, {PPTTr, 1e7L}, {PPHTr, 1e8L}};
     for (const auto &[typed, typedValue] : oneMillionth) {
-        PartsValues v = zeros();
-        v[typed] = typedValue;
-        v = partsKeyUp(v, typed);
+        Sheet s = partsSheet();
+        typeParts(s, typed, QString::fromStdString(formatGeneral(typedValue, 15)));
         for (const auto &[field, value] : oneMillionth)
-            EXPECT_EQ(shown(v, field), formatFieldValue(value, PartsDecimals[field]))
-                << PartsFieldNames[typed] << " -> " << PartsFieldNames[field];
+            if (field != typed) {
+                EXPECT_EQ(partsShown(s, field), formatFieldValue(value, PartsDecimals[field]))
+                    << PartsFieldNames[typed] << " -> " << PartsFieldNames[field];
+            }
     }
 }
 
-TEST(Parts, ZeroPerComputesNothing)
+TEST(Parts, NoConcentrationFromNonsense)
 {
-    PartsValues v = zeros();
-    v[Parts] = 3;
-    v[PPM] = 7;
-    const PartsValues after = partsKeyUp(v, Parts);
-    EXPECT_EQ(after, v);
+    // More parts than the whole, a negative entry, an emptied field: every
+    // figure that needs it is emptied.
+    Sheet s = partsSheet();
+    typeParts(s, Per, "10");
+    typeParts(s, Parts, "20");
+    EXPECT_EQ(partsShown(s, PPM), "");
+    typeParts(s, Parts, "2");
+    EXPECT_EQ(partsShown(s, PerCent), "20.000000000");
+    typeParts(s, PPM, "-5");
+    EXPECT_EQ(s.state(QStringLiteral("PPM")), FieldState::Invalid);
+    EXPECT_EQ(partsShown(s, PerCent), "");
+    EXPECT_EQ(partsShown(s, Parts), "") << "the same concentration as the others";
+    typeParts(s, PerCent, "150");
+    EXPECT_EQ(s.state(QStringLiteral("PerCent")), FieldState::Invalid);
+    EXPECT_EQ(partsShown(s, PPB), "");
+    typeParts(s, PPT, "");
+    EXPECT_EQ(partsShown(s, PPH), "");
+    // The ranges: the percentage 0 to 100, every unit up to the whole.
+    EXPECT_EQ(s.range(QStringLiteral("PerCent")).max, 100);
+    EXPECT_EQ(s.range(QStringLiteral("PPM")).max, 1e6L);
+    EXPECT_EQ(s.range(QStringLiteral("PPHTr")).max, 1e14L);
 }
 
 TEST(Parts, ReportLineSets)
@@ -105,7 +136,6 @@ TEST(Parts, ReportLineSets)
     EXPECT_EQ(r.convertTxtEntry(),
               QStringList({" ", QString(48, '*'), " ", "CONCENTRATION BY PARTS", " "}) + data);
     EXPECT_EQ(r.printerLines(), QStringList({" CONCENTRATION BY PARTS", " "}) + data);
-    EXPECT_EQ(r.textFileLines(), r.printerLines());
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "calculators/science/parts.h"
 
-#include "calculators/science/science_window_support.h"
-#include "platform/numeric_edit.h"
-
 #include <QFrame>
 
-namespace velmar {
+#include <cctype>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace velmar::science {
 
 namespace {
 
@@ -19,57 +21,81 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field Fields[] = {
-    {.name = "Parts", .parent = "Panel1", .rect = {16, 12, 150, 24}, .decimals = 5, .unit = "parts per",
-     .unitRect = {172, 12, 70, 24}},
-    {.name = "Per", .parent = "Panel1", .rect = {246, 12, 150, 24}, .decimals = 4},
-    {.name = "PerCent", .parent = "Panel1", .rect = {16, 44, 150, 24}, .decimals = 9, .unit = "%",
-     .unitRect = {172, 44, 30, 24}},
+    {.name = "Parts", .parent = "Panel1", .rect = {16, 12, 150, 24}, .decimals = PartsDecimals[Parts],
+     .unit = "parts per", .unitRect = {172, 12, 70, 24}, .min = 0, .max = double(PartsMostRatio),
+     .what = "The count of parts"},
+    {.name = "Per", .parent = "Panel1", .rect = {246, 12, 150, 24}, .decimals = PartsDecimals[Per], .min = 0,
+     .max = double(PartsMostRatio), .what = "The whole (parts per)"},
+    {.name = "PerCent", .parent = "Panel1", .rect = {16, 44, 150, 24}, .decimals = PartsDecimals[PerCent],
+     .unit = "%", .unitRect = {172, 44, 30, 24}, .min = 0, .max = 100, .what = "The percentage"},
 };
 
-constexpr Field LeftUnits[] = {
-    {.name = "PPH", .decimals = 9, .maxLength = 16, .unit = "parts per hundred"},
-    {.name = "PPT", .decimals = 9, .maxLength = 16, .unit = "parts per thousand"},
-    {.name = "PPTT", .decimals = 9, .maxLength = 16, .unit = "parts per ten thousand"},
-    {.name = "PPHT", .decimals = 9, .maxLength = 16, .unit = "parts per hundred thousand"},
-    {.name = "PPM", .decimals = 9, .maxLength = 16, .unit = "parts per million"},
-    {.name = "PPTM", .decimals = 9, .maxLength = 16, .unit = "parts per ten million"},
-    {.name = "PPHM", .decimals = 8, .maxLength = 16, .unit = "parts per hundred million"},
-};
-constexpr Field RightUnits[] = {
-    {.name = "PPB", .decimals = 7, .maxLength = 16, .unit = "parts per billion"},
-    {.name = "PPTB", .decimals = 6, .maxLength = 16, .unit = "parts per ten billion"},
-    {.name = "PPHB", .decimals = 5, .maxLength = 16, .unit = "parts per hundred billion"},
-    {.name = "PPTr", .decimals = 4, .maxLength = 16, .unit = "parts per trillion"},
-    {.name = "PPTTr", .decimals = 3, .maxLength = 16, .unit = "parts per ten trillion"},
-    {.name = "PPHTr", .decimals = 2, .maxLength = 16, .unit = "parts per hundred trillion"},
-};
-constexpr Column Columns[] = {
-    {.parent = "Panel1", .rows = LeftUnits, .top = 92, .step = 32, .height = 24, .fieldX = 12, .fieldWidth = 132,
-     .unitX = 148, .unitWidth = 164},
-    {.parent = "Panel1", .rows = RightUnits, .top = 92, .step = 32, .height = 24, .fieldX = 318, .fieldWidth = 132,
-     .unitX = 454, .unitWidth = 166},
+// The unit fields: from nothing up to the whole in each unit.
+struct PartsTable {
+    std::deque<std::string> names;   // the units' names in messages ("Parts per million")
+    std::vector<Field> left, right;
+    std::vector<Column> columns;
+    Design design;
 };
 
-const FrameOptions PartsFrame{
-    .className = "TPartsDlg",
-    .caption = QStringLiteral("Parts"),
-    .helpButton = QStringLiteral("FuelBtnHelp"),
-    .cancelButton = QStringLiteral("PartsCloseBtn"),
-    .copyButton = QStringLiteral("PartsCopyBtn"),
-    .printButton = QStringLiteral("PartsPrint"),
-    .clearButton = QStringLiteral("PartsClearBtn"),
-    .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
-    .report = partsReport,
-    .firstFocus = "Parts",
-    .labels = LabelColour::ConversionText,
-    .centreOnShow = true,
-};
+const PartsTable &partsTable()
+{
+    static const PartsTable table = [] {
+        PartsTable t;
+        for (int f = PPH; f < PartsFieldCount; ++f) {
+            std::string what = PartsLabels[f];
+            what[0] = char(std::toupper(what[0]));
+            t.names.push_back(what);
+            const Field row{.name = PartsFieldNames[f], .decimals = PartsDecimals[f], .maxLength = PartsUnitMaxLength,
+                            .unit = PartsLabels[f], .min = 0,
+                            .max = double(PartsWhole / partsFactor(PartsField(f))), .what = t.names.back().c_str()};
+            (f <= PPHM ? t.left : t.right).push_back(row);
+        }
+        t.columns = {
+            {.parent = "Panel1", .rows = t.left, .top = 92, .step = 32, .height = 24, .fieldX = 12, .fieldWidth = 132,
+             .unitX = 148, .unitWidth = 164},
+            {.parent = "Panel1", .rows = t.right, .top = 92, .step = 32, .height = 24, .fieldX = 318,
+             .fieldWidth = 132, .unitX = 454, .unitWidth = 166},
+        };
+        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns};
+        return t;
+    }();
+    return table;
+}
+
+const FrameOptions &partsFrame()
+{
+    static const FrameOptions options{
+        .className = "TPartsDlg",
+        .caption = QStringLiteral("Parts"),
+        .helpButton = QStringLiteral("FuelBtnHelp"),
+        .cancelButton = QStringLiteral("PartsCloseBtn"),
+        .copyButton = QStringLiteral("PartsCopyBtn"),
+        .printButton = QStringLiteral("PartsPrint"),
+        .clearButton = QStringLiteral("PartsClearBtn"),
+        .exitCaption = QStringLiteral("E&xit"),
+        .design = partsTable().design,
+        .report = partsReport,
+        .firstFocus = "Parts",
+        // A Tab into a field gives nothing new: every field is computed from the
+        // values typed.
+        .keyUp = KeyUpRule::IgnoreTabAndShift,
+        .labels = LabelColour::ConversionText,
+        .centreOnShow = true,
+        .onSheet = true,
+    };
+    return options;
+}
 
 } // namespace
 
+const design::Design &partsDesign()
+{
+    return partsTable().design;
+}
+
 TPartsDlg::TPartsDlg(QWidget *owner)
-    : CalculatorFrame(owner, PartsFrame)
+    : CalculatorFrame(owner, partsFrame())
 {
     // The line under the ratio and the percentage.
     auto *divider = new QFrame(control("Panel1"));
@@ -78,18 +104,7 @@ TPartsDlg::TPartsDlg(QWidget *owner)
     divider->setGeometry(8, 78, 608, 4);
 
     for (int f = 0; f < PartsFieldCount; ++f)
-        onKeyUp(PartsFieldNames[f], [this, f] { keyUp(f); });
+        onKeyUp(PartsFieldNames[f], [f](Sheet &s) { partsTyped(s, PartsField(f)); });
 }
 
-void TPartsDlg::keyUp(int edited)
-{
-    PartsValues shown;
-    for (int f = 0; f < PartsFieldCount; ++f)
-        shown[f] = readShown(field(PartsFieldNames[f]));
-    const PartsValues v = partsKeyUp(shown, PartsField(edited));
-    for (int f = 0; f < PartsFieldCount; ++f)
-        if (f != edited && v[f] != shown[f])
-            field(PartsFieldNames[f])->setValue(v[f]);
-}
-
-} // namespace velmar
+} // namespace velmar::science

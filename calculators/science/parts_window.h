@@ -4,15 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::science {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &partsDesign();
 
 class TPartsDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TPartsDlg(QWidget *owner = nullptr);
-
-private:
-    void keyUp(int edited);
 };
 
-} // namespace velmar
+} // namespace velmar::science

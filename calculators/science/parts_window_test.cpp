@@ -4,10 +4,10 @@
 #include "calculators/science/science_testing.h"
 #include "core/calculator_frame_testing.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -18,6 +18,7 @@ using PartsWindow = CalculatorWindowTest<TPartsDlg>;
 
 TEST_F(PartsWindow, RatioTypedKeyByKeyAndCopied)
 {
+    ASSERT_EQ(QApplication::focusWidget(), f("Parts"));
     typeInto(f("Per"), "1000");
     typeInto(f("Parts"), "5");
     EXPECT_EQ(text("PerCent"), "0.500000000");
@@ -26,7 +27,7 @@ TEST_F(PartsWindow, RatioTypedKeyByKeyAndCopied)
     EXPECT_EQ(text("PPHTr"), "500000000000.00");
     typeInto(f("PPM"), "1");
     EXPECT_EQ(text("PerCent"), "0.000100000");
-    EXPECT_EQ(text("Parts"), "0.00100") << "from the percentage shown, per 1000";
+    EXPECT_EQ(text("Parts"), "0.00100") << "per 1000";
 
     window.button(FrameButton::Copy)->click();
     const std::string lines = "0.000100000 %\n"
@@ -46,6 +47,25 @@ TEST_F(PartsWindow, RatioTypedKeyByKeyAndCopied)
                               "100000000.00 parts per hundred trillion\n";
     EXPECT_EQ(env.clipboardText(), " CONCENTRATION BY PARTS\n" + lines);
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \nCONCENTRATION BY PARTS\n \n" + lines);
+}
+
+TEST_F(PartsWindow, MoreThanTheWholeIsToldAndGivesNothing)
+{
+    typeInto(f("PerCent"), "12");
+    EXPECT_EQ(text("PPT"), "120.000000000");
+    // 150 % is told once, as soon as it is typed; no unit shows a figure.
+    typeInto(f("PerCent"), "150");
+    EXPECT_EQ(text("PPT"), "");
+    EXPECT_EQ(text("PPHTr"), "");
+    pressTab(f("PerCent"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The percentage must be between 0 and 100.");
+    // A negative count is told at once.
+    typeInto(f("PPB"), "-3");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Parts per billion must be between 0 and 1,000,000,000.");
+    EXPECT_EQ(text("PPM"), "");
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "calculators/science/stem_correction_window.h"
 #include "core/module_table.h"
 
-namespace velmar {
+namespace velmar::science {
 
 void registerScienceWindows()
 {
@@ -30,4 +30,4 @@ void registerScienceWindows()
     registerWindow(QStringLiteral("TAirPropDlg"), [](QWidget *owner) -> QDialog * { return new TAirPropDlg(owner); });
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,8 +1,8 @@
 #pragma once
 // Fills the module table's slots of the chemistry and physics calculators.
 
-namespace velmar {
+namespace velmar::science {
 
 void registerScienceWindows();
 
-} // namespace velmar
+} // namespace velmar::science

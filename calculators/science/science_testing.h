@@ -1,9 +1,13 @@
 #pragma once
 // Test support of the chemistry and physics windows (tests only).
 
+#include "core/field_sheet.h"
+
+#include <QString>
+
 #include <string>
 
-namespace velmar::testing {
+namespace velmar::science {
 
 // The line of 48 asterisks that separates entries in convert.txt.
 inline std::string stars()
@@ -11,4 +15,25 @@ inline std::string stars()
     return std::string(48, '*');
 }
 
-} // namespace velmar::testing
+// The sheet of a window's design as it opens, its numbers written with "." (the
+// tests' texts).
+inline Sheet openingSheet(const design::Design &design)
+{
+    Sheet s = designSheet(design);
+    s.setSeparator(QLatin1Char('.'));
+    return s;
+}
+
+// Types `text` into the numeric field `name` of a window's sheet and runs the
+// field's handler, as a key release in the field does.
+template <class Handler>
+void typeOn(Sheet &s, const char *name, const QString &text, Handler &&handler)
+{
+    const QString field = QString::fromLatin1(name);
+    s.type(field, text);
+    s.typing(field);
+    handler(s);
+    s.typing(QString());
+}
+
+} // namespace velmar::science

@@ -1,54 +1,56 @@
 #include "calculators/science/science_window_support.h"
 
-#include "core/global.h"
+#include "calculators/science/formula_weight.h"
 
-#include "platform/ini_file.h"
-#include "platform/numeric_edit.h"
+#include "platform/cp1252.h"
 
-#include <QLabel>
+#include <QEvent>
+#include <QLineEdit>
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
-namespace velmar {
+namespace velmar::science {
 
-QString readOwnSetting(const QString &section, const QString &key, const QString &defaultValue)
-{
-    return IniFile(IniFileName).readString(section, key, defaultValue);
-}
+namespace {
 
-void writeOwnSetting(const QString &section, const QString &key, const QString &value)
-{
-    try {
-        IniFile(IniFileName).writeString(section, key, value);
-    } catch (const IniWriteError &) {
+// Runs the entry step on the formula field's key releases; it is installed after
+// the window's own watcher, so it runs first.
+class FormulaEntryStep : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            auto *line = static_cast<QLineEdit *>(watched);
+            const std::string text = toWindows1252(line->text()).toStdString();
+            const int caret = line->cursorPosition();
+            const std::string entered = formulaEntry(text, caret);
+            if (entered != text) {
+                line->setText(fromWindows1252(QByteArray::fromStdString(entered)));
+                line->setCursorPosition(caret);
+            }
+        }
+        return false;
     }
-}
+};
 
-QLabel *addProblemLine(QWidget *parent, const QString &name, const QRect &rect)
+} // namespace
+
+std::pair<double, double> outwardRange(long double a, long double b, int decimals)
 {
-    auto *line = new QLabel(parent);
-    line->setObjectName(name);
-    line->setGeometry(rect);
-    line->setAlignment(Qt::AlignCenter);
-    line->setWordWrap(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, Qt::red);
-    line->setPalette(p);
-    return line;
+    const long double scale = std::pow(10.0L, decimals);
+    return {double(std::floor(std::min(a, b) * scale) / scale), double(std::ceil(std::max(a, b) * scale) / scale)};
 }
 
-void overwriteTyped(NumericEdit *edit, long double value)
+void makeFormulaField(QLineEdit *formula, int pixelSize)
 {
-    const bool held = edit->isTextHeld();
-    edit->holdText(false);
-    edit->setValue(value);
-    edit->holdText(held);
+    QFont chemical(QStringLiteral("Chemical"));
+    chemical.setPixelSize(pixelSize);
+    formula->setFont(chemical);
+    formula->installEventFilter(new FormulaEntryStep(formula));
 }
 
-long double readShown(const NumericEdit *edit)
-{
-    long double v = 0;
-    return edit->tryValue(v) ? v : std::numeric_limits<long double>::quiet_NaN();
-}
-
-} // namespace velmar
+} // namespace velmar::science

@@ -1,29 +1,21 @@
 #pragma once
-// Small helpers of the chemistry and physics windows.
+// What the chemistry and physics windows share: field ranges given in one unit
+// and widened to each field's decimals, and the chemical formula field.
 
-#include <QString>
+#include <utility>
 
-class QLabel;
-class QRect;
-class QWidget;
+class QLineEdit;
 
-namespace velmar {
+namespace velmar::science {
 
-class NumericEdit;
+// The range from a to b (either order), widened to `decimals` decimals so both
+// ends can be typed into a field that shows that many.
+std::pair<double, double> outwardRange(long double a, long double b, int decimals);
 
-// A window's own key in custom.ini (IniFileName), read and written at once.
-QString readOwnSetting(const QString &section, const QString &key, const QString &defaultValue);
-// A refused write is left unreported here: it happens while the window is
-// deactivated, and the geometry keys written at the same moment report it.
-void writeOwnSetting(const QString &section, const QString &key, const QString &value);
+// Makes a line of text a chemical formula field: the "Chemical" font and, on
+// every key release, the formula's entry step (the digit or period before the
+// caret turned into its subscript or the hydrate bullet), before the window's
+// own key-up handler reads the text.
+void makeFormulaField(QLineEdit *formula, int pixelSize);
 
-// A line in red that tells why results are left empty; empty while all is well.
-QLabel *addProblemLine(QWidget *parent, const QString &name, const QRect &rect);
-
-// Sets the field being typed in (which the frame otherwise leaves as typed): an
-// entry replaced by its limit.
-void overwriteTyped(NumericEdit *edit, long double value);
-// The value a field shows; NaN for a field left empty (a result with no value).
-long double readShown(const NumericEdit *edit);
-
-} // namespace velmar
+} // namespace velmar::science

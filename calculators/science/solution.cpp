@@ -1,8 +1,10 @@
 #include "calculators/science/solution.h"
 
+#include "calculators/science/science_reports.h"
+
 #include <limits>
 
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -15,15 +17,15 @@ constexpr long double PoundsPerGallonOfWater = 8.33L;
 
 constexpr long double SolutionEmpty = std::numeric_limits<long double>::quiet_NaN();
 
-SolutionSolve result(long double value, int decimals)
+SolutionSolve solutionResult(long double value)
 {
     SolutionSolve s;
     s.setResult = true;
-    s.result = shownAs(value, decimals);
+    s.result = value;
     return s;
 }
 
-SolutionSolve refused(const char *warning, bool emptyResult, bool clearPage = false)
+SolutionSolve solutionRefused(const char *warning, bool emptyResult, bool clearPage = false)
 {
     SolutionSolve s;
     s.warning = QString::fromUtf8(warning);
@@ -40,7 +42,7 @@ SolutionSolve solveConcentrate(bool imperial, long double desired, long double w
 {
     const long double d = soluteStrength - desired;
     if (d == 0)
-        return refused("\"Strength of solute\" cannot equal \"Solution strength desired\"!", true);
+        return solutionRefused("\"Strength of solute\" cannot equal \"Solution strength desired\"!", true);
     const long double a = amount;
     long double r;
     if (imperial)
@@ -48,7 +50,7 @@ SolutionSolve solveConcentrate(bool imperial, long double desired, long double w
     else
         r = (desired - weakStrength) * (weightPerVolume * PoundsPerGallonPerKgPerLiter) / d * KgPerPound
             * (a * GallonsPerLiter);
-    SolutionSolve s = result(r, 2);
+    SolutionSolve s = solutionResult(r);
     if (r < 0)
         s.warning = QString::fromUtf8(
             "Negative results indicate that you have made invalid entries!  For instance, be sure your \"Strength "
@@ -62,14 +64,14 @@ SolutionSolve solveDiluting(bool imperial, long double strongVolume, long double
 {
     const long double w = weakStrength;
     if (w == 0)
-        return refused("\"Strength of Weak Solution\" cannot equal zero!", true);
+        return solutionRefused("\"Strength of Weak Solution\" cannot equal zero!", true);
     const long double g = strongVolume;
     long double r;
     if (imperial)
         r = (strongStrength - weakStrength) / w * strongGravity * g;
     else
         r = (strongStrength - weakStrength) / w * LitersPerGallon * strongGravity * g * GallonsPerLiter;
-    SolutionSolve s = result(r, 2);
+    SolutionSolve s = solutionResult(r);
     if (r < 0)
         s.warning = QString::fromUtf8("Negative results indicate that you must remove solution (i.e., evaporate "
                                       "or boil off) in order to achieve desired strength.");
@@ -80,25 +82,25 @@ SolutionSolve solveAmountNeeded(bool imperial, long double weakVolume, long doub
                                 long double strongGravity, long double weakStrength, long double strongStrength)
 {
     if (weakVolume == 0 || weakGravity == 0 || strongGravity == 0 || weakStrength == 0 || strongStrength == 0)
-        return refused("Entries cannot equal zero!", false);
+        return solutionRefused("Entries cannot equal zero!", false);
     if (strongGravity < weakGravity)
-        return refused("Specific gravity of weak solution should be less than specific gravity of strong solution.",
+        return solutionRefused("Specific gravity of weak solution should be less than specific gravity of strong solution.",
                        false, true);
     if (strongStrength < weakStrength)
-        return refused("Strength of weak solution should be less than strength of strong solution!", false, true);
+        return solutionRefused("Strength of weak solution should be less than strength of strong solution!", false, true);
     long double r;
     if (imperial)
         r = weakVolume * weakGravity * weakStrength / (strongGravity * strongStrength);
     else
         r = weakVolume * GallonsPerLiter * weakGravity * weakStrength * LitersPerGallon
             / (strongGravity * strongStrength);
-    return result(r, 1);
+    return solutionResult(r);
 }
 
 SolutionSolve solveMakeUp(bool imperial, long double solute, long double soluteStrength, long double desired)
 {
     if (desired == 0)
-        return refused("\"Solution strength desired\" cannot equal zero!", false);
+        return solutionRefused("\"Solution strength desired\" cannot equal zero!", false);
     long double r;
     if (imperial)
         r = (solute * soluteStrength / desired - solute) / PoundsPerGallonOfWater;
@@ -106,10 +108,71 @@ SolutionSolve solveMakeUp(bool imperial, long double solute, long double soluteS
         r = (solute * PoundsPerKg * soluteStrength / desired - solute * PoundsPerKg) * LitersPerGallon
             / PoundsPerGallonOfWater;
     if (r >= 0)
-        return result(r, 1);
-    return refused("A negative results indicates data entered will not give a valid solution, i.e., \"Pounds of "
+        return solutionResult(r);
+    return solutionRefused("A negative results indicates data entered will not give a valid solution, i.e., \"Pounds of "
                    "solute\" too low or \"Strength of solute\" lower than \"Solution strength desired\"!",
                    false, true);
+}
+
+QString solutionSolved(Sheet &s)
+{
+    const int page = s.index(QStringLiteral("Solutions"));
+    if (page < 0 || page > 3)
+        return {};
+    const SolutionPageFields &fields = SolutionPages[page];
+    long double v[5] = {};
+    for (int i = 0; i < 5 && fields.inputs[std::size_t(i)]; ++i) {
+        const Number n = s[fields.inputs[std::size_t(i)]];
+        if (!n) {
+            s.clear(QString::fromLatin1(fields.result));   // an input empty or out of range
+            return {};
+        }
+        v[i] = *n;
+    }
+    const bool imperial = s.index(QStringLiteral("TypeCombo")) == 0;
+    SolutionSolve r;
+    switch (SolutionPage(page)) {
+    case SolutionPage::Concentrate:
+        r = solveConcentrate(imperial, v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case SolutionPage::Diluting:
+        r = solveDiluting(imperial, v[0], v[1], v[2], v[3]);
+        break;
+    case SolutionPage::Dilution2:
+        r = solveAmountNeeded(imperial, v[0], v[1], v[2], v[3], v[4]);
+        break;
+    case SolutionPage::MakeUp:
+        r = solveMakeUp(imperial, v[0], v[1], v[2]);
+        break;
+    }
+    if (r.setResult)
+        s.set(fields.result, r.result);
+    if (r.clearPage)
+        solutionPageCleared(s, page);
+    return r.warning;
+}
+
+void solutionPageCleared(Sheet &s, int page)
+{
+    const SolutionPageFields &fields = SolutionPages[page];
+    for (const char *input : fields.inputs)
+        if (input)
+            s.set(input, fields.purity && QLatin1String(input) == QLatin1String(fields.purity) ? SolutionPurityStart : 0);
+    s.clear(QString::fromLatin1(fields.result));
+}
+
+void solutionLabelsShown(Sheet &s)
+{
+    const bool imperial = s.index(QStringLiteral("TypeCombo")) == 0;
+    for (const SolutionLabel &l : SolutionLabels)
+        s.setText(QString::fromLatin1(l.name), QString::fromUtf8(imperial ? l.imperial : l.metric));
+}
+
+void solutionUnitsChosen(Sheet &s)
+{
+    solutionLabelsShown(s);
+    for (int page = 0; page < 4; ++page)
+        solutionPageCleared(s, page);
 }
 
 Report solutionReport(SolutionPage page, const FieldTexts &t)
@@ -165,4 +228,4 @@ Report solutionWindowReport(const FieldTexts &t)
     return solutionReport(SolutionPage::Concentrate, t);
 }
 
-} // namespace velmar
+} // namespace velmar::science

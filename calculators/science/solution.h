@@ -7,11 +7,12 @@
 //   Dilution2    the strong solution needed for an amount of a weaker one;
 //   MakeUp       the water to add to an amount of solute.
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 enum class SolutionPage { Concentrate, Diluting, Dilution2, MakeUp };
 
@@ -36,7 +37,7 @@ inline constexpr std::array<SolutionLabel, 9> SolutionLabels = {{
 // The outcome of Solve on one page.
 struct SolutionSolve {
     bool setResult = false;   // the result field takes `result` (NaN: emptied)
-    long double result = 0;   // rounded to the result field's decimals
+    long double result = 0;
     QString warning;          // a warning box to show, or empty
     bool clearPage = false;   // the page is cleared as by Clear (after the warning)
 };
@@ -52,9 +53,36 @@ SolutionSolve solveMakeUp(bool imperial, long double solute, long double soluteS
 // The component names of the pages, in page order.
 inline constexpr const char *SolutionPageNames[] = {"Concentrate", "Diluting", "Dilution2", "MakeUp"};
 
+// The fields of each page in page order: its inputs, its purity field (starting
+// at 100 %, or null) and its result.
+struct SolutionPageFields {
+    std::array<const char *, 5> inputs;   // null after the last
+    const char *purity;
+    const char *result;
+};
+inline constexpr SolutionPageFields SolutionPages[] = {
+    {{"SolStDes", "WeakSolSt", "AmtWeakSol", "StSolute", "WPGSol"}, "StSolute", "SolToAdd"},
+    {{"GalStrong", "StrongSolStr", "WeakSolStr", "SpGStrong", nullptr}, nullptr, "GalToAdd"},
+    {{"GalWeakSol", "SpGWeakSol", "SpGStrSol", "StWeakSol", "StStrongSol"}, nullptr, "GalStrongNeeded"},
+    {{"LbSolute", "StrSolute", "SolStrDes", nullptr, nullptr}, "StrSolute", "SoluToAdd"},
+};
+inline constexpr long double SolutionPurityStart = 100;
+
+// Solve on the page in front (the page control "Solutions"), in the unit system
+// of TypeCombo: the page's result, emptied while an input is empty or out of
+// range. Returns the warning to show, or an empty text.
+QString solutionSolved(Sheet &s);
+// Clear of one page: its inputs back to their start, its result empty.
+void solutionPageCleared(Sheet &s, int page);
+// The unit-dependent labels of the unit system chosen.
+void solutionLabelsShown(Sheet &s);
+// Another unit system: the labels follow it, and every page starts afresh (a
+// figure in gallons is no figure in liters).
+void solutionUnitsChosen(Sheet &s);
+
 // The report of a page, from the texts of its fields and of its unit labels.
 Report solutionReport(SolutionPage page, const FieldTexts &t);
 // The report of the page the page control "Solutions" shows.
 Report solutionWindowReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,4 +1,6 @@
 #include "calculators/science/solution.h"
+#include "calculators/science/solution_window.h"
+#include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"
 
@@ -7,6 +9,7 @@
 #include <cmath>
 
 using namespace velmar;
+using namespace velmar::science;
 
 namespace {
 
@@ -99,6 +102,53 @@ TEST(Solution, WarningsAndRefusals)
     }
     // A negative result is still shown on the first two pages.
     EXPECT_EQ(formatFieldValue(solveDiluting(true, 10, 10, 50, 1.2L).result, 2), "-9.60");
+}
+
+// The window's sheet with the page `page` in front, the fields typed in.
+Sheet solutionSheet(int page, bool imperial, std::initializer_list<std::pair<const char *, const char *>> typed)
+{
+    Sheet s = openingSheet(solutionDesign());
+    s.setIndex(QStringLiteral("Solutions"), page);
+    s.setIndex(QStringLiteral("TypeCombo"), imperial ? 0 : 1);
+    for (const auto &[name, text] : typed)
+        s.type(QString::fromLatin1(name), QString::fromLatin1(text));
+    return s;
+}
+
+TEST(Solution, SolveOnTheSheet)
+{
+    Sheet s = solutionSheet(0, true, {{"SolStDes", "10"}, {"WeakSolSt", "5"}, {"AmtWeakSol", "100"}, {"WPGSol", "8.5"}});
+    EXPECT_EQ(s.text(QStringLiteral("StSolute")), "100.00") << "the purity starts at 100 %";
+    EXPECT_EQ(s.text(QStringLiteral("SolToAdd")), "") << "no result before Solve";
+    EXPECT_EQ(solutionSolved(s), "");
+    EXPECT_EQ(s.text(QStringLiteral("SolToAdd")), "47.22");
+    // An input emptied or out of range: no result, no warning.
+    s.type(QStringLiteral("WPGSol"), QStringLiteral("60"));
+    EXPECT_EQ(solutionSolved(s), "");
+    EXPECT_EQ(s.text(QStringLiteral("SolToAdd")), "");
+    s.type(QStringLiteral("WPGSol"), QString());
+    EXPECT_EQ(solutionSolved(s), "");
+    EXPECT_EQ(s.text(QStringLiteral("SolToAdd")), "");
+
+    // A weak gravity above the strong one: the warning, and the page starts afresh.
+    Sheet amount = solutionSheet(2, true, {{"GalWeakSol", "100"}, {"SpGWeakSol", "1.4"}, {"SpGStrSol", "1.3"},
+                                          {"StWeakSol", "10"}, {"StStrongSol", "40"}});
+    EXPECT_EQ(solutionSolved(amount),
+              "Specific gravity of weak solution should be less than specific gravity of strong solution.");
+    EXPECT_EQ(amount.text(QStringLiteral("GalWeakSol")), "0.0");
+    EXPECT_EQ(amount.text(QStringLiteral("GalStrongNeeded")), "");
+
+    // Metric make-up, then the other unit system: the labels follow, every page
+    // starts afresh.
+    Sheet makeUp = solutionSheet(3, false, {{"LbSolute", "10"}, {"SolStrDes", "20"}});
+    EXPECT_EQ(solutionSolved(makeUp), "");
+    EXPECT_EQ(makeUp.text(QStringLiteral("SoluToAdd")), "40.1");
+    makeUp.setIndex(QStringLiteral("TypeCombo"), 0);
+    solutionUnitsChosen(makeUp);
+    EXPECT_EQ(makeUp.text(QStringLiteral("LbsToAddLabel")), "Pounds of solute to dissolve:");
+    EXPECT_EQ(makeUp.text(QStringLiteral("SoluToAdd")), "");
+    EXPECT_EQ(makeUp.text(QStringLiteral("LbSolute")), "0.0");
+    EXPECT_EQ(makeUp.text(QStringLiteral("StrSolute")), "100.00");
 }
 
 TEST(Solution, Reports)

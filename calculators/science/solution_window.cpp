@@ -1,6 +1,5 @@
 #include "calculators/science/solution_window.h"
 
-#include "calculators/science/science_window_support.h"
 #include "calculators/science/solution.h"
 
 #include "core/window_fonts.h"
@@ -8,24 +7,15 @@
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
-#include <QComboBox>
-#include <QEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 
 #include <algorithm>
 
-namespace velmar {
-
-QString SolutionSystem;
+namespace velmar::science {
 
 namespace {
 
 using namespace design;
-
-const QString Section = QStringLiteral("Solution");
-const QString Key = QStringLiteral("Type");
 
 constexpr Box Boxes[] = {
     title("SolTitle", "Aqueous Solutions", {8, 6, 330, 32}),
@@ -44,46 +34,46 @@ constexpr Rect rowField(int i) { return {FieldX, Top + i * Step, FieldWidth, Row
 
 constexpr Field Fields[] = {
     {.name = "SolStDes", .parent = "Concentrate", .label = "Solution strength desired, %:", .labelRect = rowLabel(0),
-     .rect = rowField(0), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(0), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "WeakSolSt", .parent = "Concentrate", .label = "Strength of weak solution, %:", .labelRect = rowLabel(1),
-     .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(1), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "AmtWeakSol", .parent = "Concentrate", .rect = rowField(2), .decimals = 2, .maxLength = 15,
-     .maxValue = 1000000},
+     .min = 0, .max = 1000000, .what = "Amount of weak solution"},
     {.name = "StSolute", .parent = "Concentrate", .label = "Strength of solute %:", .labelRect = rowLabel(3),
-     .rect = rowField(3), .decimals = 2, .maxLength = 15, .maxValue = 100},
-    {.name = "WPGSol", .parent = "Concentrate", .rect = rowField(4), .decimals = 3, .maxLength = 15, .maxValue = 50},
+     .rect = rowField(3), .decimals = 2, .maxLength = 15, .min = 0, .max = 100, .start = SolutionPurityStart},
+    {.name = "WPGSol", .parent = "Concentrate", .rect = rowField(4), .decimals = 3, .maxLength = 15, .min = 0, .max = 50, .what = "Weight of weak solution"},
     {.name = "SolToAdd", .parent = "Concentrate", .rect = rowField(5), .decimals = 2, .kind = Kind::Result,
      .maxLength = 15},
 
     {.name = "GalStrong", .parent = "Diluting", .rect = rowField(0), .decimals = 1, .maxLength = 15,
-     .maxValue = 1000000},
+     .min = 0, .max = 1000000, .what = "Amount of strong solution"},
     {.name = "StrongSolStr", .parent = "Diluting", .label = "Strength of Strong Solution, %:",
-     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "WeakSolStr", .parent = "Diluting", .label = "Strength of Weak Solution, %:", .labelRect = rowLabel(2),
-     .rect = rowField(2), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(2), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "SpGStrong", .parent = "Diluting", .label = "Specific Gravity of Strong Solution:",
-     .labelRect = rowLabel(3), .rect = rowField(3), .decimals = 3, .maxLength = 5, .maxValue = 5},
+     .labelRect = rowLabel(3), .rect = rowField(3), .decimals = 3, .maxLength = 5, .min = 0, .max = 5},
     {.name = "GalToAdd", .parent = "Diluting", .rect = rowField(4), .decimals = 2, .kind = Kind::Result,
      .maxLength = 15},
 
     {.name = "GalWeakSol", .parent = "Dilution2", .rect = rowField(0), .decimals = 1, .maxLength = 15,
-     .maxValue = 1000000000},
+     .min = 0, .max = 1000000000, .what = "Amount of weaker solution"},
     {.name = "SpGWeakSol", .parent = "Dilution2", .label = "Specific Gravity of weak solution:",
-     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 3, .maxLength = 15, .maxValue = 5},
+     .labelRect = rowLabel(1), .rect = rowField(1), .decimals = 3, .maxLength = 15, .min = 0, .max = 5},
     {.name = "SpGStrSol", .parent = "Dilution2", .label = "Specific Gravity of strong solution:",
-     .labelRect = rowLabel(2), .rect = rowField(2), .decimals = 3, .maxLength = 15, .maxValue = 5},
+     .labelRect = rowLabel(2), .rect = rowField(2), .decimals = 3, .maxLength = 15, .min = 0, .max = 5},
     {.name = "StWeakSol", .parent = "Dilution2", .label = "Strength of weak solution, %:", .labelRect = rowLabel(3),
-     .rect = rowField(3), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(3), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "StStrongSol", .parent = "Dilution2", .label = "Strength of strong solution, %:",
-     .labelRect = rowLabel(4), .rect = rowField(4), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .labelRect = rowLabel(4), .rect = rowField(4), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "GalStrongNeeded", .parent = "Dilution2", .rect = rowField(5), .decimals = 1, .kind = Kind::Result,
      .maxLength = 15},
 
-    {.name = "LbSolute", .parent = "MakeUp", .rect = rowField(0), .decimals = 1, .maxLength = 15, .maxValue = 1000000},
+    {.name = "LbSolute", .parent = "MakeUp", .rect = rowField(0), .decimals = 1, .maxLength = 15, .min = 0, .max = 1000000, .what = "Amount of solute"},
     {.name = "StrSolute", .parent = "MakeUp", .label = "Strength of solute, %:", .labelRect = rowLabel(1),
-     .rect = rowField(1), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(1), .decimals = 2, .maxLength = 15, .min = 0, .max = 100, .start = SolutionPurityStart},
     {.name = "SolStrDes", .parent = "MakeUp", .label = "Solution strength desired, %:", .labelRect = rowLabel(2),
-     .rect = rowField(2), .decimals = 2, .maxLength = 15, .maxValue = 100},
+     .rect = rowField(2), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "SoluToAdd", .parent = "MakeUp", .rect = rowField(3), .decimals = 1, .kind = Kind::Result,
      .maxLength = 15},
 };
@@ -129,6 +119,12 @@ constexpr design::Button Buttons[] = {
     {.name = "SolSolve", .caption = "Sol&ve", .rect = {478, 8, 80, 30}},
 };
 
+constexpr const char *UnitSystems[] = {"Imperial", "Metric"};
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "TypeCombo", .rect = {350, 10, 116, 26}, .items = UnitSystems,
+     .setting = {"Solution", "Type"}},
+};
+
 const FrameOptions SolutionFrame{
     .className = "TSolutionDlg",
     .caption = QStringLiteral("Dilution/Concentration"),
@@ -139,127 +135,50 @@ const FrameOptions SolutionFrame{
     .printButton = QStringLiteral("SolPrint"),
     .clearButton = QStringLiteral("SolClear"),
     .popupMenu = QStringLiteral("SolPopUpMenu"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = solutionWindowReport,
     .firstFocus = "SolStDes",
     .centreOnShow = true,
+    .computeButton = "SolSolve",
+    .onSheet = true,
 };
-
-// The fields of each page, inputs first, the result last; the purity field
-// (100 after Clear), if any.
-struct PageFields {
-    std::initializer_list<const char *> fields;
-    const char *purity;
-};
-const PageFields PageFieldNames[] = {
-    {{"SolStDes", "WeakSolSt", "AmtWeakSol", "StSolute", "WPGSol", "SolToAdd"}, "StSolute"},
-    {{"GalStrong", "StrongSolStr", "WeakSolStr", "SpGStrong", "GalToAdd"}, nullptr},
-    {{"GalWeakSol", "SpGWeakSol", "SpGStrSol", "StWeakSol", "StStrongSol", "GalStrongNeeded"}, nullptr},
-    {{"LbSolute", "StrSolute", "SolStrDes", "SoluToAdd"}, "StrSolute"},
-};
-const char *const ResultNames[] = {"SolToAdd", "GalToAdd", "GalStrongNeeded", "SoluToAdd"};
 
 } // namespace
+
+const design::Design &solutionDesign()
+{
+    return SolutionFrame.design;
+}
 
 TSolutionDlg::TSolutionDlg(QWidget *owner)
     : CalculatorFrame(owner, SolutionFrame)
 {
-    SolutionSystem = readOwnSetting(Section, Key, QStringLiteral("Imperial")).left(10);
-
-    TypeCombo = new QComboBox(this);
-    TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
-    TypeCombo->setGeometry(350, 10, 116, 26);
-    TypeCombo->addItems({QStringLiteral("Imperial"), QStringLiteral("Metric")});
-    QPalette lime = TypeCombo->palette();
+    QWidget *units = control("TypeCombo");
+    QPalette lime = units->palette();
     lime.setColor(QPalette::Base, QColor(0, 255, 0));
     lime.setColor(QPalette::Button, QColor(0, 255, 0));
-    TypeCombo->setPalette(lime);
-    TypeCombo->setCurrentIndex(SolutionSystem == QLatin1String("Imperial") ? 0 : 1);
-    setUnitLabels();
-    for (int p = 0; p < 4; ++p)
-        clearPage(p);
-    connect(TypeCombo, &QComboBox::activated, this, [this] { guarded([this] { TypeComboChange(); }); });
-
-    for (const char *result : ResultNames) {
-        QPalette blue = field(result)->palette();
+    lime.setColor(QPalette::Text, Qt::black);
+    lime.setColor(QPalette::ButtonText, Qt::black);
+    units->setPalette(lime);
+    for (const SolutionPageFields &page : SolutionPages) {
+        QPalette blue = control(page.result)->palette();
         blue.setColor(QPalette::Text, Qt::blue);
-        field(result)->setPalette(blue);
+        control(page.result)->setPalette(blue);
     }
     // Four long tab captions: a size smaller, so they fit the row.
     pageControl("Solutions")->tabBar()->setFont(arialFont(11));
     pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
-    auto *solve = control<QPushButton>("SolSolve");
-    solve->setDefault(true);
-    onClick("SolSolve", [this] { SolSolveClick(); });
 
+    onClick("SolSolve", [this](Sheet &s) {
+        const QString warning = solutionSolved(s);
+        if (!warning.isEmpty())
+            messages().warning(this, warning);
+    });
+    onChange("TypeCombo", solutionUnitsChosen);
     // Clear starts the page in front afresh; the other pages keep their values.
-    replaceClear([this] { clearPage(std::clamp(pageControl("Solutions")->currentIndex(), 0, 3)); });
+    replaceClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index(QStringLiteral("Solutions")), 0, 3)); });
+    // The labels of the unit system kept in custom.ini.
+    run(solutionLabelsShown);
 }
 
-bool TSolutionDlg::imperial() const
-{
-    return TypeCombo->currentIndex() == 0;
-}
-
-void TSolutionDlg::setUnitLabels()
-{
-    for (const SolutionLabel &l : SolutionLabels)
-        control<QLabel>(l.name)->setText(QString::fromUtf8(imperial() ? l.imperial : l.metric));
-}
-
-void TSolutionDlg::TypeComboChange()
-{
-    // Another unit system: every field of every page to 0, the purity fields too.
-    for (const PageFields &p : PageFieldNames)
-        for (const char *name : p.fields)
-            field(name)->setValue(0);
-    setUnitLabels();
-    SolutionSystem = imperial() ? QStringLiteral("Imperial") : QStringLiteral("Metric");
-}
-
-void TSolutionDlg::clearPage(int page)
-{
-    for (const char *name : PageFieldNames[page].fields)
-        field(name)->setValue(0);
-    if (const char *purity = PageFieldNames[page].purity)
-        field(purity)->setValue(100);
-}
-
-void TSolutionDlg::SolSolveClick()
-{
-    const int page = pageControl("Solutions")->currentIndex();
-    auto v = [this](const char *name) { return field(name)->value(); };
-    SolutionSolve s;
-    switch (SolutionPage(page)) {
-    case SolutionPage::Concentrate:
-        s = solveConcentrate(imperial(), v("SolStDes"), v("WeakSolSt"), v("AmtWeakSol"), v("StSolute"), v("WPGSol"));
-        break;
-    case SolutionPage::Diluting:
-        s = solveDiluting(imperial(), v("GalStrong"), v("StrongSolStr"), v("WeakSolStr"), v("SpGStrong"));
-        break;
-    case SolutionPage::Dilution2:
-        s = solveAmountNeeded(imperial(), v("GalWeakSol"), v("SpGWeakSol"), v("SpGStrSol"), v("StWeakSol"),
-                              v("StStrongSol"));
-        break;
-    case SolutionPage::MakeUp:
-        s = solveMakeUp(imperial(), v("LbSolute"), v("StrSolute"), v("SolStrDes"));
-        break;
-    }
-    if (s.setResult)
-        field(ResultNames[page])->setValue(s.result);
-    if (!s.warning.isEmpty())
-        messages().warning(this, s.warning);
-    if (s.clearPage)
-        clearPage(page);
-}
-
-bool TSolutionDlg::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowDeactivate) {
-        SolutionSystem = TypeCombo->currentText().left(10);
-        writeOwnSetting(Section, Key, SolutionSystem);
-    }
-    return CalculatorFrame::event(e);
-}
-
-} // namespace velmar
+} // namespace velmar::science

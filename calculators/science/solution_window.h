@@ -4,30 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
+namespace velmar::science {
 
-namespace velmar {
-
-// The unit system last used ("Imperial" or "Metric"); kept in custom.ini,
-// section Solution, key Type.
-extern QString SolutionSystem;
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &solutionDesign();
 
 class TSolutionDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TSolutionDlg(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    bool imperial() const;
-    void setUnitLabels();
-    void TypeComboChange();
-    void SolSolveClick();
-    void clearPage(int page);
-
-    QComboBox *TypeCombo;
 };
 
-} // namespace velmar
+} // namespace velmar::science

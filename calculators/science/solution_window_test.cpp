@@ -7,9 +7,12 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "platform/ini_file.h"
+
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -20,13 +23,16 @@ using SolutionWindow = CalculatorWindowTest<TSolutionDlg>;
 
 TEST_F(SolutionWindow, ConcentratingSolvedAndCopied)
 {
+    ASSERT_EQ(QApplication::focusWidget(), f("SolStDes"));
+    EXPECT_EQ(text("SolToAdd"), "") << "no result before Solve";
     typeInto(f("SolStDes"), "10");
     typeInto(f("WeakSolSt"), "5");
     typeInto(f("AmtWeakSol"), "100");
     typeInto(f("StSolute"), "100");
     typeInto(f("WPGSol"), "8.5");
-    QTest::keyClick(f("WPGSol"), Qt::Key_Return);   // Solve is the default button
+    QTest::keyClick(f("WPGSol"), Qt::Key_Return);   // Enter solves
     EXPECT_EQ(text("SolToAdd"), "47.22");
+    EXPECT_TRUE(window.isVisible());
 
     window.button(FrameButton::Copy)->click();
     const std::string lines = " CONCENTRATING SOLUTIONS - SOLUTE TO ADD\n Solution strength desired, %: 10\n"
@@ -66,19 +72,40 @@ TEST_F(SolutionWindow, ClearStartsOnlyThePageInFrontAfresh)
     EXPECT_EQ(f("LbSolute")->value(), 5);
 }
 
-TEST_F(SolutionWindow, WarningsAndTheUnitSystem)
+TEST_F(SolutionWindow, WarningsLimitsAndTheUnitSystem)
 {
     window.pageControl("Solutions")->setCurrentIndex(2);
+    typeInto(f("GalWeakSol"), "100");
+    typeInto(f("SpGWeakSol"), "0");
+    typeInto(f("SpGStrSol"), "1.3");
+    typeInto(f("StWeakSol"), "10");
+    typeInto(f("StStrongSol"), "40");
     window.control<QPushButton>("SolSolve")->click();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Entries cannot equal zero!");
+    EXPECT_EQ(text("GalStrongNeeded"), "");
+    typeInto(f("SpGWeakSol"), "1.05");
+    QTest::keyClick(f("SpGWeakSol"), Qt::Key_Return);
+    EXPECT_EQ(text("GalStrongNeeded"), "20.2");
+    // A specific gravity of 6 is told (the most is 5), and Solve gives nothing.
+    typeInto(f("SpGStrSol"), "6");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Specific Gravity of strong solution must be between 0 and 5.");
+    QTest::keyClick(f("SpGStrSol"), Qt::Key_Return);
+    EXPECT_EQ(text("GalStrongNeeded"), "");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
 
+    // Metric: the labels follow, every page starts afresh, and the choice is kept.
     auto *type = window.findChild<QComboBox *>("TypeCombo");
-    type->setCurrentIndex(1);
-    emit type->activated(1);
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Down);
     EXPECT_EQ(window.findChild<QLabel *>("GalsofWeakLabel")->text(), "Liters of weaker solution wanted:");
+    EXPECT_EQ(text("GalWeakSol"), "0.0");
     window.close();
-    EXPECT_EQ(SolutionSystem, "Metric");
+    EXPECT_EQ(IniFile(IniFileName).readString("Solution", "Type", ""), "1");
+    TSolutionDlg again;
+    EXPECT_EQ(again.findChild<QComboBox *>("TypeCombo")->currentText(), "Metric");
+    EXPECT_EQ(again.findChild<QLabel *>("LbsToAddLabel")->text(), "Kilograms of solute to dissolve:");
 }
 
 } // namespace

@@ -1,156 +1,114 @@
 #include "calculators/science/sound_level.h"
 
-#include <cmath>
-#include <limits>
+#include "calculators/science/science_reports.h"
 
-namespace velmar {
+#include <cmath>
+
+namespace velmar::science {
 
 namespace {
 
-// The international foot and yard (0.3048 m, 0.9144 m exactly).
-constexpr long double SoundMetersPerFoot = 0.3048L;
-constexpr long double SoundMetersPerYard = 0.9144L;
-constexpr long double FeetPerMeter = 1 / SoundMetersPerFoot;
-constexpr long double YardsPerMeter = 1 / SoundMetersPerYard;
+constexpr SoundField SoundGroupFields[3][4] = {
+    {SoundWatts, SoundKilowatts, SoundFieldCount, SoundFieldCount},
+    {SoundMeters, SoundKilometers, SoundFeet, SoundYards},
+    {SoundDecibels, SoundBels, SoundFieldCount, SoundFieldCount},
+};
 
-const char *const NoDistance = "The distance in meters must be greater than zero.";
-const char *const NoPower = "The sound power must be greater than zero.";
-
-constexpr long double Empty = std::numeric_limits<long double>::quiet_NaN();
-
-void set(SoundState &s, SoundField f, long double v)
+bool soundPositive(Number n)
 {
-    s.value[f] = shownAs(v, SoundDecimals[f]);
+    return n && *n > 0;
 }
 
-void setDistances(SoundState &s, long double d)
+// Every field of a group from the value in its first unit.
+void setSoundGroup(Sheet &s, SoundGroup g, Number base)
 {
-    set(s, SoundMeters, d);
-    set(s, SoundKilometers, d / 1000);
-    set(s, SoundFeet, d * FeetPerMeter);
-    set(s, SoundYards, d * YardsPerMeter);
+    for (SoundField f : SoundGroupFields[int(g)])
+        if (f != SoundFieldCount)
+            s.set(SoundFieldNames[f], base / SoundBaseUnits[f]);
 }
 
-long double intensity(long double w, long double r)
+bool soundEntered(const Sheet &s, SoundGroup g)
 {
-    return w / (FourPi * r * r);
+    for (SoundField f : SoundGroupFields[int(g)])
+        if (f != SoundFieldCount && s.isTyped(QString::fromLatin1(SoundFieldNames[f])))
+            return true;
+    return false;
+}
+
+// The group to compute after the user typed into `typed`, or -1.
+int soundGroupToCompute(const Sheet &s, const SoundEntries &e, int typed)
+{
+    int others[2];
+    int count = 0;
+    for (int g = 0; g < 3; ++g)
+        if (g != typed && soundEntered(s, SoundGroup(g)))
+            others[count++] = g;
+    if (count == 2)   // all three entered: the one entered longest ago follows the others
+        return others[0] == e.before ? others[1] : others[0];
+    if (count == 1)
+        return 3 - typed - others[0];
+    return -1;
 }
 
 } // namespace
 
-void soundClear(SoundState &s)
+SoundGroup soundGroupOf(SoundField field)
 {
-    s = SoundState{};
+    return field <= SoundKilowatts ? SoundGroup::Power : field <= SoundYards ? SoundGroup::Distance : SoundGroup::Level;
 }
 
-SoundOutcome soundEntry(SoundState &s, SoundField field, long double v)
+Number soundLevel(Number watts, Number meters)
 {
-    if (v == 0) {
-        soundClear(s);
-        return {true, {}};
+    if (!soundPositive(watts) || !soundPositive(meters))
+        return {};
+    return 10 * std::log10(*watts / (*meters * *meters * FourPi * ReferenceIntensity));
+}
+
+Number soundDistance(Number watts, Number decibels)
+{
+    if (!soundPositive(watts) || !decibels)
+        return {};
+    return std::sqrt(*watts / (std::pow(10.0L, *decibels / 10) * FourPi * ReferenceIntensity));
+}
+
+Number soundPower(Number meters, Number decibels)
+{
+    if (!soundPositive(meters) || !decibels)
+        return {};
+    return std::pow(10.0L, *decibels / 10) * FourPi * *meters * *meters * ReferenceIntensity;
+}
+
+void soundTyped(Sheet &s, SoundEntries &e, SoundField field)
+{
+    const int group = int(soundGroupOf(field));
+    setSoundGroup(s, SoundGroup(group), s[SoundFieldNames[field]] * SoundBaseUnits[field]);
+    if (e.last != group) {
+        e.before = e.last;
+        e.last = group;
     }
-    s.value[field] = v;
-    switch (field) {
-    case SoundWatts:
-        s.powerEntered = true;
-        set(s, SoundKilowatts, v * 0.001L);
+    if (e.computed == group)
+        e.computed = -1;
+
+    const int target = soundGroupToCompute(s, e, group);
+    if (target < 0 && e.computed >= 0)
+        setSoundGroup(s, SoundGroup(e.computed), Number());   // it needs a group no longer entered
+    const Number watts = s["WattsEdit"], meters = s["MeterEdit"], decibels = s["DecibelsEdit"];
+    switch (target) {
+    case int(SoundGroup::Power):
+        setSoundGroup(s, SoundGroup::Power, soundPower(meters, decibels));
         break;
-    case SoundKilowatts:
-        s.powerEntered = true;
-        set(s, SoundWatts, v * 1000);
+    case int(SoundGroup::Distance):
+        setSoundGroup(s, SoundGroup::Distance, soundDistance(watts, decibels));
         break;
-    case SoundMeters:
-        s.distanceEntered = true;
-        set(s, SoundKilometers, v * 0.001L);
-        set(s, SoundFeet, v * FeetPerMeter);
-        set(s, SoundYards, v * YardsPerMeter);
-        break;
-    case SoundFeet:
-        s.distanceEntered = true;
-        set(s, SoundMeters, v * SoundMetersPerFoot);
-        set(s, SoundKilometers, v * SoundMetersPerFoot / 1000);
-        set(s, SoundYards, v / 3);
-        break;
-    case SoundKilometers:
-        s.distanceEntered = true;
-        set(s, SoundMeters, v * 1000);
-        set(s, SoundFeet, v * 1000 * FeetPerMeter);
-        set(s, SoundYards, v * 1000 * YardsPerMeter);
-        break;
-    case SoundYards:
-        s.distanceEntered = true;
-        set(s, SoundMeters, v * SoundMetersPerYard);
-        set(s, SoundKilometers, v * SoundMetersPerYard / 1000);
-        set(s, SoundFeet, v * 3);
-        break;
-    case SoundDecibels:
-        s.levelEntered = true;
-        set(s, SoundBels, v * 0.1L);
-        break;
-    case SoundBels:
-        s.levelEntered = true;
-        set(s, SoundDecibels, v * 10);
+    case int(SoundGroup::Level):
+        setSoundGroup(s, SoundGroup::Level, soundLevel(watts, meters));
         break;
     default:
-        return {};
+        break;
     }
-    return soundCalculate(s);
-}
-
-SoundOutcome soundCalculate(SoundState &s)
-{
-    const long double w = s.value[SoundWatts];
-    const long double r = s.value[SoundMeters];
-    const long double level = s.value[SoundDecibels];
-    if (s.powerEntered && s.distanceEntered) {
-        if (w == 0) {
-            set(s, SoundDecibels, 0);
-            set(s, SoundBels, 0);
-            set(s, SoundIntensity, 0);
-            return {};
-        }
-        if (!(r > 0) || w < 0) {
-            s.value[SoundDecibels] = s.value[SoundBels] = s.value[SoundIntensity] = Empty;
-            return {false, !(r > 0) ? NoDistance : NoPower};
-        }
-        set(s, SoundDecibels, 10 * std::log10(w / (r * r * FourPi * ReferenceIntensity)));
-        set(s, SoundBels, s.value[SoundDecibels] * 0.1L);
-        set(s, SoundIntensity, intensity(w, r));
-    } else if (s.powerEntered && s.levelEntered) {
-        if (level == 0 || s.value[SoundBels] == 0 || w == 0) {
-            setDistances(s, 0);
-            set(s, SoundIntensity, 0);
-            return {};
-        }
-        if (w < 0) {
-            for (SoundField f : {SoundMeters, SoundKilometers, SoundFeet, SoundYards, SoundIntensity})
-                s.value[f] = Empty;
-            return {false, NoPower};
-        }
-        setDistances(s, std::sqrt(w / (std::pow(10.0L, level / 10) * FourPi * ReferenceIntensity)));
-        const long double shownR = s.value[SoundMeters];
-        if (shownR != 0)
-            set(s, SoundIntensity, intensity(w, shownR));
-        else
-            s.value[SoundIntensity] = Empty;
-    } else if (s.distanceEntered && s.levelEntered) {
-        if (level == 0) {
-            set(s, SoundWatts, 0);
-            set(s, SoundKilowatts, 0);
-            set(s, SoundIntensity, 0);
-            return {};
-        }
-        if (!(r > 0)) {
-            for (SoundField f : {SoundWatts, SoundKilowatts, SoundIntensity})
-                s.value[f] = Empty;
-            return {false, NoDistance};
-        }
-        const long double p = std::pow(10.0L, level / 10) * FourPi * r * r * ReferenceIntensity;
-        set(s, SoundWatts, p);
-        set(s, SoundKilowatts, p / 1000);
-        set(s, SoundIntensity, intensity(s.value[SoundWatts], r));
-    }
-    return {};
+    e.computed = target;
+    const Number r = s["MeterEdit"];
+    s.set("WattsperMeterEdit", soundPositive(r) ? s["WattsEdit"] / (FourPi * r * r) : Number());
 }
 
 Report soundReport(const FieldTexts &t)
@@ -177,4 +135,4 @@ Report soundReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

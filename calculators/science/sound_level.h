@@ -4,14 +4,17 @@
 // any two give the third. The intensity shown is W / (4 pi r^2), the intensity
 // of the level formula.
 //
-// The window remembers which groups (power, distance, level) the user has
-// entered; once two are entered the third is computed.
+// A group (power, distance, level) counts as entered while one of its fields
+// holds what the user typed. When two are entered the third is computed; when
+// the user types into the third as well, the group entered longest ago is the
+// one computed.
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
 #include <array>
 
-namespace velmar {
+namespace velmar::science {
 
 enum SoundField {
     SoundWatts, SoundKilowatts, SoundMeters, SoundKilometers, SoundFeet, SoundYards,
@@ -26,25 +29,39 @@ inline constexpr std::array<int, SoundFieldCount> SoundDecimals = {6, 6, 6, 6, 6
 inline constexpr long double ReferenceIntensity = 1e-12L;   // W/m^2
 inline constexpr long double FourPi = 12.566370614359172954L;
 
-struct SoundState {
-    std::array<long double, SoundFieldCount> value{};   // as the fields show
-    bool powerEntered = false;
-    bool distanceEntered = false;
-    bool levelEntered = false;
+// Each input field in its group's first unit (watts, metres, decibels): the
+// international foot and yard.
+inline constexpr std::array<long double, SoundIntensity> SoundBaseUnits = {
+    1, 1000, 1, 1000, 0.3048L, 0.9144L, 1, 10};
+// The most each group takes in its first unit: a gigawatt (far beyond the
+// loudest rockets, about 10^8 W of sound), 100 km (further, the spreading alone
+// no longer describes the level) and 194 dB (the loudest sound air carries
+// undistorted at sea level).
+inline constexpr long double SoundMostWatts = 1e9L;
+inline constexpr long double SoundMostMeters = 1e5L;
+inline constexpr long double SoundMostDecibels = 194;
+
+enum class SoundGroup { Power, Distance, Level };
+SoundGroup soundGroupOf(SoundField field);
+
+// Which groups the user typed last, and which one the window computed.
+struct SoundEntries {
+    int last = -1;
+    int before = -1;
+    int computed = -1;
 };
 
-struct SoundOutcome {
-    bool cleared = false;   // the entry was 0: every field is 0 and the focus goes to the watts field
-    QString problem;        // why results were left empty, or empty
-};
+// The key-up handler of the eight input fields: the other fields of the group
+// typed in, then the third group when two are entered, then the intensity.
+void soundTyped(Sheet &s, SoundEntries &entries, SoundField field);
 
-// Every field 0, no group entered.
-void soundClear(SoundState &s);
-// The user typed into `field` (an input field), which now shows `v`.
-SoundOutcome soundEntry(SoundState &s, SoundField field, long double v);
-// Computes the missing quantity from the two groups entered.
-SoundOutcome soundCalculate(SoundState &s);
+// The level in decibels of W watts at r metres, the distance of a level and the
+// power of a level at a distance; empty where the power or the distance is not
+// above zero.
+Number soundLevel(Number watts, Number meters);
+Number soundDistance(Number watts, Number decibels);
+Number soundPower(Number meters, Number decibels);
 
 Report soundReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

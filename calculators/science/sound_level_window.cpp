@@ -2,12 +2,9 @@
 
 #include "calculators/science/science_window_support.h"
 
-#include "platform/numeric_edit.h"
+#include <vector>
 
-#include <QEvent>
-#include <QLabel>
-
-namespace velmar {
+namespace velmar::science {
 
 namespace {
 
@@ -22,32 +19,23 @@ constexpr Box Boxes[] = {
     group("GroupBox1", " Sound Intensity ", {8, 212, 474, 58}, "Panel2"),
 };
 
-constexpr Field PowerRows[] = {
-    {.name = "WattsEdit", .label = "Watts, W:", .decimals = 6, .hint = "Enter sound power in watts."},
-    {.name = "KilowattsEdit", .label = "Kilowatts, kW:", .decimals = 6, .hint = "Enter sound power in kilowatts."},
+struct Row {
+    const char *label, *hint, *what;
 };
-constexpr Field DistanceRows[] = {
-    {.name = "MeterEdit", .label = "Meters, m:", .decimals = 6, .hint = "Enter meters from sound source."},
-    {.name = "KilometersEdit", .label = "Kilometers, km:", .decimals = 6, .hint = "Enter kilometers from sound source."},
-    {.name = "FeetEdit", .label = "Feet, ft.:", .decimals = 6, .hint = "Enter feet from sound source."},
-    {.name = "YardsEdit", .label = "Yards, yd.:", .decimals = 6, .hint = "Enter yards from sound source."},
-};
-constexpr Field LevelRows[] = {
-    {.name = "DecibelsEdit", .label = "decibels, dB:", .decimals = 6, .hint = "Enter relative sound intensity in decibels."},
-    {.name = "belsEdit", .label = "bels:", .decimals = 7, .hint = "Enter relative sound intensity in bels."},
+constexpr Row Rows[SoundIntensity] = {
+    {"Watts, W:", "Enter sound power in watts.", "Sound power (watts)"},
+    {"Kilowatts, kW:", "Enter sound power in kilowatts.", "Sound power (kilowatts)"},
+    {"Meters, m:", "Enter meters from sound source.", "Distance (meters)"},
+    {"Kilometers, km:", "Enter kilometers from sound source.", "Distance (kilometers)"},
+    {"Feet, ft.:", "Enter feet from sound source.", "Distance (feet)"},
+    {"Yards, yd.:", "Enter yards from sound source.", "Distance (yards)"},
+    {"decibels, dB:", "Enter relative sound intensity in decibels.", "Sound level (decibels)"},
+    {"bels:", "Enter relative sound intensity in bels.", "Sound level (bels)"},
 };
 constexpr Field Fields[] = {
     {.name = "WattsperMeterEdit", .parent = "GroupBox1", .label = "Watts per square meter, W/m\u00b2 :",
-     .labelRect = {8, 24, 240, 24}, .rect = {256, 24, 130, 24}, .decimals = 6, .kind = Kind::Result,
-     .hint = "Calculated field."},
-};
-constexpr Column Columns[] = {
-    {.parent = "PowerGroup", .rows = PowerRows, .top = 26, .step = 32, .height = 24, .fieldX = 106, .fieldWidth = 116,
-     .labelX = 6, .labelWidth = 96},
-    {.parent = "DistanceGroup", .rows = DistanceRows, .top = 26, .step = 32, .height = 24, .fieldX = 108,
-     .fieldWidth = 116, .labelX = 6, .labelWidth = 98},
-    {.parent = "DecibelGroup", .rows = LevelRows, .top = 26, .step = 32, .height = 24, .fieldX = 106,
-     .fieldWidth = 116, .labelX = 6, .labelWidth = 96},
+     .labelRect = {8, 24, 240, 24}, .rect = {256, 24, 130, 24}, .decimals = SoundDecimals[SoundIntensity],
+     .kind = Kind::Result, .hint = "Calculated field."},
 };
 constexpr Note Notes[] = {
     {.name = "Label6", .text = "Enter two known values.", .rect = {248, 178, 234, 22}, .parent = "Panel2",
@@ -56,21 +44,60 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameOptions SoundFrame{
-    .className = "TSoundDlg",
-    .caption = QStringLiteral("Sound"),
-    .helpButton = QStringLiteral("SoundHelp"),
-    .cancelButton = QStringLiteral("SoundClose"),
-    .copyButton = QStringLiteral("SoundCopy"),
-    .printButton = QStringLiteral("SoundPrint"),
-    .clearButton = QStringLiteral("SoundClearBtn"),
-    .exitCaption = QStringLiteral("&Exit"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
-    .report = soundReport,
-    .firstFocus = "WattsEdit",
+struct SoundTable {
+    std::vector<Field> power, distance, level;
+    std::vector<Column> columns;
+    Design design;
 };
 
-bool ignoredKey(int key)
+const SoundTable &soundTable()
+{
+    static const SoundTable table = [] {
+        SoundTable t;
+        for (int f = SoundWatts; f < SoundIntensity; ++f) {
+            const SoundGroup g = soundGroupOf(SoundField(f));
+            const long double most = g == SoundGroup::Power      ? SoundMostWatts
+                                     : g == SoundGroup::Distance ? SoundMostMeters
+                                                                 : SoundMostDecibels;
+            const auto [min, max] = outwardRange(0, most / SoundBaseUnits[f], SoundDecimals[f]);
+            (g == SoundGroup::Power ? t.power : g == SoundGroup::Distance ? t.distance : t.level)
+                .push_back({.name = SoundFieldNames[f], .label = Rows[f].label, .decimals = SoundDecimals[f],
+                            .hint = Rows[f].hint, .min = min, .max = max, .what = Rows[f].what});
+        }
+        t.columns = {
+            {.parent = "PowerGroup", .rows = t.power, .top = 26, .step = 32, .height = 24, .fieldX = 106,
+             .fieldWidth = 116, .labelX = 6, .labelWidth = 96},
+            {.parent = "DistanceGroup", .rows = t.distance, .top = 26, .step = 32, .height = 24, .fieldX = 108,
+             .fieldWidth = 116, .labelX = 6, .labelWidth = 98},
+            {.parent = "DecibelGroup", .rows = t.level, .top = 26, .step = 32, .height = 24, .fieldX = 106,
+             .fieldWidth = 116, .labelX = 6, .labelWidth = 96},
+        };
+        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns, .notes = Notes};
+        return t;
+    }();
+    return table;
+}
+
+const FrameOptions &soundFrame()
+{
+    static const FrameOptions options{
+        .className = "TSoundDlg",
+        .caption = QStringLiteral("Sound"),
+        .helpButton = QStringLiteral("SoundHelp"),
+        .cancelButton = QStringLiteral("SoundClose"),
+        .copyButton = QStringLiteral("SoundCopy"),
+        .printButton = QStringLiteral("SoundPrint"),
+        .clearButton = QStringLiteral("SoundClearBtn"),
+        .exitCaption = QStringLiteral("&Exit"),
+        .design = soundTable().design,
+        .report = soundReport,
+        .firstFocus = "WattsEdit",
+        .onSheet = true,
+    };
+    return options;
+}
+
+bool soundIgnoredKey(int key)
 {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control
            || key == Qt::Key_Alt;
@@ -78,51 +105,21 @@ bool ignoredKey(int key)
 
 } // namespace
 
+const design::Design &soundDesign()
+{
+    return soundTable().design;
+}
+
 TSoundDlg::TSoundDlg(QWidget *owner)
-    : CalculatorFrame(owner, SoundFrame)
+    : CalculatorFrame(owner, soundFrame())
 {
-    m_problem = addProblemLine(control("Panel2"), QStringLiteral("SoundProblem"), QRect(8, 278, 474, 44));
-    for (int f = SoundWatts; f <= SoundBels; ++f)
-        onKeyRelease(SoundFieldNames[f], [this, f](int key) { entry(SoundField(f), key); });
-    onKeyRelease("WattsperMeterEdit", [this](int key) { entry(SoundBels, key); });
-    onClear([this] {
-        soundClear(m_state);
-        m_problem->clear();
-        field("WattsEdit")->setFocus();
-    });
+    // Releasing Tab, Shift, Ctrl or Alt computes nothing.
+    for (int f = SoundWatts; f < SoundIntensity; ++f)
+        onKeyRelease(SoundFieldNames[f], [this, f](Sheet &s, int key) {
+            if (!soundIgnoredKey(key))
+                soundTyped(s, m_entries, SoundField(f));
+        });
+    onClear([this](Sheet &) { m_entries = SoundEntries{}; });
 }
 
-void TSoundDlg::entry(SoundField f, int key)
-{
-    if (ignoredKey(key))
-        return;
-    SoundState s = m_state;
-    for (int i = 0; i < SoundFieldCount; ++i)
-        s.value[i] = readShown(field(SoundFieldNames[i]));
-    const SoundOutcome o = soundEntry(s, f, s.value[f]);
-    showValues(s, o);
-    if (o.cleared)
-        field("WattsEdit")->setFocus();
-}
-
-void TSoundDlg::showValues(const SoundState &s, const SoundOutcome &o)
-{
-    for (int i = 0; i < SoundFieldCount; ++i) {
-        NumericEdit *edit = field(SoundFieldNames[i]);
-        if (edit->hasFocus() && !o.cleared)
-            continue;   // the field being typed in keeps its text
-        edit->setValue(s.value[i]);
-    }
-    m_state = s;
-    m_problem->setText(o.problem);
-}
-
-bool TSoundDlg::event(QEvent *e)
-{
-    // Each activation starts a new calculation: no group counts as entered.
-    if (e->type() == QEvent::WindowActivate)
-        m_state.powerEntered = m_state.distanceEntered = m_state.levelEntered = false;
-    return CalculatorFrame::event(e);
-}
-
-} // namespace velmar
+} // namespace velmar::science

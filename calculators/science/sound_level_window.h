@@ -5,24 +5,18 @@
 #include "calculators/science/sound_level.h"
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::science {
 
-namespace velmar {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &soundDesign();
 
 class TSoundDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TSoundDlg(QWidget *owner = nullptr);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void entry(SoundField field, int key);
-    void showValues(const SoundState &s, const SoundOutcome &o);
-
-    SoundState m_state;
-    QLabel *m_problem;
+    SoundEntries m_entries;
 };
 
-} // namespace velmar
+} // namespace velmar::science

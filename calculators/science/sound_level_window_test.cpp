@@ -4,11 +4,10 @@
 #include "calculators/science/science_testing.h"
 #include "core/calculator_frame_testing.h"
 
-#include <QLabel>
-
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::science;
 using namespace velmar::testing;
 
 namespace {
@@ -19,12 +18,15 @@ using SoundWindow = CalculatorWindowTest<TSoundDlg>;
 
 TEST_F(SoundWindow, TwoValuesGiveTheThird)
 {
+    ASSERT_EQ(QApplication::focusWidget(), f("WattsEdit"));
     typeInto(f("WattsEdit"), "1");
     typeInto(f("DecibelsEdit"), "100");
     EXPECT_EQ(text("MeterEdit"), "2.820948");
     EXPECT_EQ(text("FeetEdit"), "9.255078");
     EXPECT_EQ(text("WattsperMeterEdit"), "0.010000");
     window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(text("MeterEdit"), "0.000000");
+    EXPECT_EQ(text("WattsperMeterEdit"), "");
     typeInto(f("WattsEdit"), "1");
     typeInto(f("MeterEdit"), "1");
     EXPECT_EQ(text("DecibelsEdit"), "109.007901");
@@ -42,15 +44,22 @@ TEST_F(SoundWindow, TwoValuesGiveTheThird)
     EXPECT_EQ(env.convertTxt(), "   \n" + stars() + "\n \n" + lines);
 }
 
-TEST_F(SoundWindow, ZeroClearsAndATinyDistanceSaysWhy)
+TEST_F(SoundWindow, AZeroKeepsWhatWasTypedAndANegativeDistanceIsTold)
 {
     typeInto(f("WattsEdit"), "1");
-    typeInto(f("FeetEdit"), "1e-7");
+    typeInto(f("MeterEdit"), "1");
+    // Select all and 0: the distance 0 has no level; the watts stay.
+    f("MeterEdit")->selectAll();
+    QTest::keyClicks(f("MeterEdit"), "0");
+    EXPECT_EQ(text("WattsEdit"), "1");
     EXPECT_EQ(text("DecibelsEdit"), "");
-    EXPECT_EQ(window.findChild<QLabel *>("SoundProblem")->text(), "The distance in meters must be greater than zero.");
-    typeInto(f("YardsEdit"), "0");
-    EXPECT_EQ(text("WattsEdit"), "0.000000");
-    EXPECT_EQ(QApplication::focusWidget(), f("WattsEdit"));
+    EXPECT_TRUE(env.messages.requests.empty());
+    typeInto(f("YardsEdit"), "-2");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Distance (yards) must be between 0 and 109,361.3298.");
+    EXPECT_EQ(text("MeterEdit"), "");
+    EXPECT_EQ(text("DecibelsEdit"), "");
+    EXPECT_EQ(text("WattsEdit"), "1");
 }
 
 } // namespace

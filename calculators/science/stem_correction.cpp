@@ -1,30 +1,28 @@
 #include "calculators/science/stem_correction.h"
 
-namespace velmar {
+#include "calculators/science/science_reports.h"
 
-bool stemScaleIsCelsius(const QString &scaleText)
+namespace velmar::science {
+
+Number stemCorrection(Number degreesOut, Number reading, Number stemTemperature, bool celsius)
 {
-    return scaleText == QLatin1String(StemScales[0]);
+    return degreesOut * (celsius ? StemFactorCelsius : StemFactorFahrenheit) * (reading - stemTemperature);
 }
 
-StemCorrection stemCorrection(long double degreesOut, long double reading, long double stemTemperature,
-                              bool celsiusSelected)
+void stemTyped(Sheet &s)
 {
-    const long double k = celsiusSelected ? StemFactorCelsius : StemFactorFahrenheit;
-    StemCorrection r;
-    r.correction = shownAs(degreesOut * k * (reading - stemTemperature), StemResultDecimals);
-    r.trueTemperature = shownAs(reading + r.correction, StemResultDecimals);
-    return r;
+    const bool celsius = s.index(QStringLiteral("TempCorrDropDown")) == 0;
+    const Number correction = stemCorrection(s["DALEdit"], s["ATREdit"], s["ATSEdit"], celsius);
+    s.set("SCEdit", correction);
+    s.set("TTEdit", s["ATREdit"] + correction);
 }
 
 Report stemCorrectionReport(const FieldTexts &t)
 {
-    const QString scale = t["TempCorrDropDown"];
-    const bool isItem = scale == QLatin1String(StemScales[0]) || scale == QLatin1String(StemScales[1]);
     Report r;
     r.clipboard = {
         " EMERGENT STEM CORRECTION",
-        " Temperature scale: " + (isItem ? scale : QString()),
+        " Temperature scale: " + t["TempCorrDropDown"],
         " Degrees of mercury above liquid level: " + reportNumber(t["DALEdit"]),
         " Actual temperature reading of thermometer: " + reportNumber(t["ATREdit"]),
         " Average temperature of emergent stem: " + reportNumber(t["ATSEdit"]),
@@ -35,4 +33,4 @@ Report stemCorrectionReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar
+} // namespace velmar::science

@@ -5,38 +5,37 @@
 // emergent stem and k the apparent expansion coefficient of mercury in glass
 // (0.00016 per degree Celsius, 0.00009 per degree Fahrenheit).
 
-#include "calculators/science/science_fields.h"
+#include "core/field_sheet.h"
+#include "core/report.h"
 
-#include <QString>
-
-namespace velmar {
+namespace velmar::science {
 
 inline constexpr long double StemFactorCelsius = 0.00016L;
 inline constexpr long double StemFactorFahrenheit = 0.00009L;
 inline constexpr int StemInputDecimals = 2;
 inline constexpr int StemResultDecimals = 3;
-// Longest scale text kept in custom.ini.
-inline constexpr int TempCorrUnitsLength = 10;
 
-struct StemCorrection {
-    long double correction = 0;   // as SCEdit shows it
-    long double trueTemperature = 0;   // as TTEdit shows it
-};
-
-// The two items of the scale list; a text of the user's own selects neither.
+// The items of the scale list (TempCorrDropDown).
 inline constexpr const char *StemScales[] = {"Celsius", "Fahrenheit"};
-// True when the scale box's text is the first item, "Celsius": only then the
-// Celsius factor applies (the second item and a scale of the user's own take
-// the Fahrenheit factor).
-bool stemScaleIsCelsius(const QString &scaleText);
 
-// From the values the input fields show; `celsiusSelected` as stemScaleIsCelsius.
-StemCorrection stemCorrection(long double degreesOut, long double reading, long double stemTemperature,
-                              bool celsiusSelected);
+// A mercury thermometer reads from mercury's freezing point (-38.83 °C, -37.9 °F)
+// to its boiling point (356.7 °C, 674.1 °F); the limits hold on either scale, so
+// they are the Celsius floor and the Fahrenheit top. The column above the bath
+// is at most that whole span.
+inline constexpr double StemLowestReading = -38.8;
+inline constexpr double StemHighestReading = 674;
+inline constexpr double StemLongestColumn = StemHighestReading - StemLowestReading;
+
+// The correction and the true temperature from the readings (n, t, s) and the
+// scale: only the first item, Celsius, takes the Celsius factor.
+Number stemCorrection(Number degreesOut, Number reading, Number stemTemperature, bool celsius);
+
+// The handler of the three input fields and of the scale list: SCEdit and TTEdit
+// from DALEdit, ATREdit, ATSEdit and TempCorrDropDown.
+void stemTyped(Sheet &s);
 
 // The report from the shown texts of TempCorrDropDown, DALEdit, ATREdit, ATSEdit,
-// SCEdit and TTEdit; the scale line names the selected item (nothing for a scale
-// of the user's own).
+// SCEdit and TTEdit.
 Report stemCorrectionReport(const FieldTexts &t);
 
-} // namespace velmar
+} // namespace velmar::science

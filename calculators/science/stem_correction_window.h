@@ -3,26 +3,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
+namespace velmar::science {
 
-namespace velmar {
-
-// The scale last shown in the window's scale box (at most 10 characters); kept
-// in custom.ini, section "Temperature Correction", key TempCorrUnits.
-extern QString TempCorrUnits;
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &stemCorrectionDesign();
 
 class TTempCorrDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TTempCorrDlg(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void calculate();
-
-    QComboBox *TempCorrDropDown;
 };
 
-} // namespace velmar
+} // namespace velmar::science

@@ -1,0 +1,39 @@
+#include "calculators/engineering/engineering_window_support.h"
+
+#include "core/field_sheet.h"
+#include "platform/number_format.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace velmar::engineering {
+
+QString reportNumber(const QString &shownText)
+{
+    const QString text = shownText.trimmed();
+    long double v = 0;
+    if (text.isEmpty())
+        return {};
+    if (!Sheet::readNumber(text, QLatin1Char(userDecimalSeparator()), v))
+        return shownText;
+    return QString::fromStdString(formatReportNumber(v, userDecimalSeparator()));
+}
+
+QString fixedNumber(const QString &shownText, int decimals)
+{
+    const QChar separator = QLatin1Char(userDecimalSeparator());
+    long double v = 0;
+    if (shownText.trimmed().isEmpty() || !Sheet::readNumber(shownText, separator, v))
+        return shownText;
+    return Sheet::numberText(v, decimals, separator);
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    control->setPalette(p);
+}
+
+} // namespace velmar::engineering

@@ -1,0 +1,78 @@
+#include "calculators/engineering/engineering_registration.h"
+#include "calculators/engineering/furnace_window.h"
+
+#include "calculators/engineering/engineering_testing.h"
+#include "core/calculator_frame_testing.h"
+
+using namespace velmar;
+using namespace velmar::engineering;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TFurnaceDlg, registerEngineeringWindows)
+
+namespace {
+
+using FurnaceWindow = CalculatorWindowTest<TFurnaceDlg>;
+
+TEST_F(FurnaceWindow, WorkedExampleAndCopy)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("CHDpercent"));
+    EXPECT_EQ(text("SPPsavperyr"), "") << "no savings before any input";
+    QTest::keyClicks(f("CHDpercent"), "65");
+    pressTab(f("CHDpercent"));
+    QTest::keyClicks(QApplication::focusWidget(), "1500");
+    clickAndType(f("NFDpercent"), "95");
+    clickAndType(f("NFDtotalcost"), "4000");
+    EXPECT_EQ(text("CHDmhc"), "125.00");
+    EXPECT_EQ(text("SPPsavperyr"), "473.68");
+    EXPECT_EQ(text("SPPsavpermo"), "39.47");
+    EXPECT_EQ(text("SPPpayyr"), "8.4");
+    EXPECT_EQ(text("SPPpaymo"), "101.3");
+    window.button(FrameButton::Copy)->click();
+    const std::string lines = " CURRENT HEATING DATA\n"
+                              "  % Efficiency of existing furnace: 65\n"
+                              " Annual heating cost for existing furnace: 1500\n"
+                              " Average monthly heating cost for existing furnace: 125\n"
+                              " NEW FURNACE DATA \n"
+                              "  % Efficiency of replacement furnace: 95\n"
+                              "  Total cost for furnace upgrade: 4000\n"
+                              " SAVINGS AND PAYBACK PERIOD \n"
+                              " Estimated savings per month: 39.47\n"
+                              " Estimated annual savings: 473.68\n"
+                              " Payback period in months 101.3\n"
+                              " Payback period in years: 8.4\n";
+    EXPECT_EQ(env.clipboardText(), lines);
+    EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
+}
+
+TEST_F(FurnaceWindow, AnEfficiencyAboveAHundredIsToldAndComputesNothing)
+{
+    clickAndType(f("CHDahc"), "1500");
+    clickAndType(f("NFDpercent"), "95");
+    clickAndType(f("NFDtotalcost"), "4000");
+    ASSERT_EQ(text("SPPsavperyr"), "1500.00");
+    clickAndType(f("CHDpercent"), "650");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "% Efficiency of existing furnace must be between 0 and 100.");
+    EXPECT_EQ(text("CHDpercent"), "650") << "what was typed stays to be mended";
+    for (const char *result : {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"})
+        EXPECT_EQ(text(result), "") << result;
+    EXPECT_EQ(text("CHDahc"), "1500") << "the other inputs keep what was typed";
+    // Mended with Backspace, the results come back.
+    QTest::keyClick(f("CHDpercent"), Qt::Key_Backspace);
+    EXPECT_EQ(text("SPPsavperyr"), "473.68");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+}
+
+TEST_F(FurnaceWindow, ClearPutsTheFocusIntoTheExistingEfficiency)
+{
+    clickAndType(f("NFDtotalcost"), "4000");
+    QTest::mouseClick(window.button(FrameButton::Clear), Qt::LeftButton);
+    EXPECT_EQ(text("NFDtotalcost"), "0.00");
+    EXPECT_EQ(QApplication::focusWidget(), f("CHDpercent"));
+    // The field shows its 0, so the first key replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), "80");
+    EXPECT_EQ(text("CHDpercent"), "80");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "calculators/engineering/engineering_registration.h"
+#include "calculators/engineering/voc_window.h"
+
+#include "calculators/engineering/engineering_testing.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QCheckBox>
+
+using namespace velmar;
+using namespace velmar::engineering;
+using namespace velmar::testing;
+
+VELMAR_CALCULATOR_CONFORMANCE(TVOCDlg, registerEngineeringWindows)
+
+namespace {
+
+class VocWindow : public CalculatorWindowTest<TVOCDlg> {
+protected:
+    QCheckBox *box(const char *name) { return window.control<QCheckBox>(name); }
+    QString checked()
+    {
+        QStringList names;
+        for (const char *name : VocChoiceBoxes)
+            if (box(name)->isChecked())
+                names << QString::fromLatin1(name);
+        return names.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(VocWindow, ContentLessWaterAndExemptFromTheUnroundedContent)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("SCEdit"));
+    QTest::keyClicks(f("SCEdit"), "40");
+    clickAndType(f("LbpGPtEdit"), "10");
+    clickAndType(f("PercentECEdit"), "10");
+    clickAndType(f("LbpGERedEdit"), "8");
+    clickAndType(f("PercentWatEdit"), "20");
+    EXPECT_EQ(checked(), "VOCCk");
+    QTest::keyClick(f("PercentWatEdit"), Qt::Key_Return);
+    // bc -l: 300 / 63.461538 = 4.7272727 lb/gal = 0.5664522 kg/L.
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.73");
+    EXPECT_EQ(text("VOCKgpLEdit"), "0.5665");
+    EXPECT_EQ(text("KgpLPtEdit"), "1.1983");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+TEST_F(VocWindow, APercentageAboveAHundredIsToldAndSolvesNothing)
+{
+    clickAndType(f("LbpGPtEdit"), "10");
+    clickAndType(f("SCEdit"), "400");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "% Solids Content must be between 0 and 100.");
+    window.control<QPushButton>("VOCSolve")->click();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, VocCannotCalculate);
+    EXPECT_EQ(text("VOClbpGalEdit"), "") << "no content from a nonsense solids figure";
+    EXPECT_EQ(text("VOCKgpLEdit"), "");
+    EXPECT_EQ(text("SCEdit"), "400");
+}
+
+TEST_F(VocWindow, TabRunsDownEachColumnInTurn)
+{
+    ASSERT_EQ(QApplication::focusWidget(), f("SCEdit"));
+    for (const char *name : {"SolidsCk", "LbpGPtEdit", "WpGBPCk", "KgpLPtEdit", "PercentECEdit", "NECCk",
+                             "LbpGERedEdit", "WpGERedCk", "KgpLERedEdit", "PercentWatEdit", "WinPCk", "VOClbpGalEdit",
+                             "VOCCk", "VOCKgpLEdit", "GUpYEdit", "LUpYEdit", "LbEpYEdit", "KgEpYEdit", "VOCClearBtn"}) {
+        pressTab(QApplication::focusWidget());
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    }
+}
+
+TEST_F(VocWindow, ClearKeepsTheYearlyFieldsAndTheChoice)
+{
+    clickAndType(f("SCEdit"), "60");
+    clickAndType(f("LbpGPtEdit"), "10");
+    window.control<QPushButton>("VOCSolve")->click();
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    clickAndType(f("GUpYEdit"), "1000");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    QTest::mouseClick(box("SolidsCk"), Qt::LeftButton);
+    EXPECT_EQ(checked(), "SolidsCk");
+    window.button(FrameButton::Clear)->click();
+    for (const char *name : {"SCEdit", "LbpGPtEdit", "KgpLPtEdit", "VOClbpGalEdit", "VOCKgpLEdit", "PercentWatEdit"})
+        EXPECT_EQ(text(name), f(name)->zeroText()) << name;
+    EXPECT_EQ(text("GUpYEdit"), "1000");
+    EXPECT_EQ(text("LUpYEdit"), "3785.4");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    EXPECT_EQ(text("KgEpYEdit"), "1814");
+    EXPECT_EQ(checked(), "SolidsCk");
+}
+
+TEST_F(VocWindow, TypingOnABoxLeavesOnlySpaceToChoose)
+{
+    EXPECT_EQ(checked(), "VOCCk");
+    QTest::mouseClick(box("VOCCk"), Qt::LeftButton);
+    EXPECT_EQ(checked(), "VOCCk") << "a click on the chosen box keeps it";
+    QTest::keyClick(box("SolidsCk"), Qt::Key_A);
+    EXPECT_EQ(checked(), "");
+    QTest::keyClick(box("WinPCk"), Qt::Key_Space);
+    EXPECT_EQ(checked(), "WinPCk");
+    QTest::keyClick(box("WinPCk"), Qt::Key_Space);   // Space on the chosen box keeps it
+    EXPECT_EQ(checked(), "WinPCk");
+    // With nothing chosen, Solve works out the emissions only.
+    QTest::keyClick(box("WinPCk"), Qt::Key_X);
+    clickAndType(f("VOClbpGalEdit"), "4");
+    clickAndType(f("GUpYEdit"), "10");
+    clickAndType(f("SCEdit"), "50");
+    window.control<QPushButton>("VOCSolve")->click();
+    EXPECT_EQ(text("SCEdit"), "50");
+    EXPECT_EQ(text("LbEpYEdit"), "40");
+}
+
+} // namespace
