@@ -761,6 +761,7 @@ void CalculatorFrame::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;   // the window system showing it again (restore), not a new display
+    const bool firstShow = !m_shownOnce;
     m_shownOnce = true;
     if (m_options.centreOnShow) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -769,9 +770,10 @@ void CalculatorFrame::showEvent(QShowEvent *event)
         }
     }
     applyColours();
-    // A window that takes the focus back at every activation has it from the
-    // start too, before the window system reports it active.
-    setFirstFocus();
+    // A window that takes the focus back at every activation has it from its
+    // first display too, before the window system reports it active.
+    if (m_options.focusWhen == FocusWhen::Show || firstShow)
+        setFirstFocus();
 }
 
 void CalculatorFrame::paintEvent(QPaintEvent *event)
