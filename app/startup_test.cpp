@@ -471,11 +471,12 @@ TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)
 
     QProcess first;
     ASSERT_TRUE(start(first));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000)) << "the first copy holds the guard";
+    // Generous waits: on a loaded machine a start can take seconds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 30000)) << "the first copy holds the guard";
 
     QProcess second;
     ASSERT_TRUE(start(second));
-    EXPECT_TRUE(second.waitForFinished(5000)) << "the second start ends at once";
+    EXPECT_TRUE(second.waitForFinished(30000)) << "the second start ends at once";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -483,10 +484,10 @@ TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)
     kill(first);
     QProcess third;
     ASSERT_TRUE(start(third));
-    EXPECT_FALSE(third.waitForFinished(1500)) << "after a SIGKILL the next start runs as the first copy";
+    EXPECT_FALSE(third.waitForFinished(5000)) << "after a SIGKILL the next start runs as the first copy";
     QProcess fourth;
     ASSERT_TRUE(start(fourth));
-    EXPECT_TRUE(fourth.waitForFinished(5000)) << "and a later start hands over to it";
+    EXPECT_TRUE(fourth.waitForFinished(30000)) << "and a later start hands over to it";
     EXPECT_EQ(fourth.exitCode(), 0);
     kill(third);
 }

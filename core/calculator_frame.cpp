@@ -879,7 +879,9 @@ QList<QWidget *> CalculatorFrame::readingOrder() const
     QList<QWidget *> controls;
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
+        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton *>(w);
+        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
             && !w->isWindow() && !row.contains(w))
             controls.append(w);
     }
@@ -965,6 +967,18 @@ void CalculatorFrame::buildControls()
                 radio->setToolTip(QString::fromUtf8(item.hint ? item.hint : ""));
                 radio->setChecked(int(i) == c.start);
             }
+            // Tab stops at the chosen button of the group (the arrows move among
+            // them), at the first while none is chosen.
+            const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
+            auto tabStop = [radios] {
+                const bool chosen = std::any_of(radios.begin(), radios.end(), [](auto *b) { return b->isChecked(); });
+                for (QRadioButton *b : radios)
+                    b->setFocusPolicy(b->isChecked() || (!chosen && b == radios.first()) ? Qt::StrongFocus
+                                                                                          : Qt::ClickFocus);
+            };
+            for (QRadioButton *radio : radios)
+                connect(radio, &QRadioButton::toggled, group, tabStop);
+            tabStop();
             w = group;
             break;
         }

@@ -225,6 +225,9 @@ inline QStringList inputsTabMisses(CalculatorFrame &w)
             if (!takesInput(c) || !c->isVisibleTo(&w) || !c->isEnabled() || c->objectName().isEmpty()
                 || !(c->focusPolicy() & Qt::TabFocus))
                 continue;
+            // The line inside a spin or date box hands its focus to the box: Tab reaches the box.
+            if (c->focusProxy())
+                continue;
             // Of a group of radio buttons Tab reaches the one chosen (the arrows move among them).
             if (auto *radio = qobject_cast<QRadioButton *>(c); radio && radio->autoExclusive() && !radio->isChecked())
                 continue;
@@ -424,7 +427,8 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
             }
     }
 
-    // Copy puts the window's report on the clipboard and appends it to convert.txt.
+    // Copy puts the window's report on the clipboard and appends it to convert.txt
+    // (a window without Copy, such as a list to choose from, hides the button).
     if (!copies)
         return;
     QFile::remove(env.folder + QStringLiteral("convert.txt"));

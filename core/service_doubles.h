@@ -20,7 +20,10 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -170,6 +173,25 @@ inline QStringList labelsCutShort(QWidget &window)
             const int needed = QFontMetrics(label->font()).horizontalAdvance(QString(label->text()).remove(QLatin1Char('&')));
             if (needed > label->contentsRect().width())
                 cut << label->objectName() + QStringLiteral(" at %1/2").arg(half);
+        }
+        // A group box's caption is cut at the box's right edge.
+        for (QGroupBox *box : window.findChildren<QGroupBox *>()) {
+            if (!box->isVisibleTo(&window) || box->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            // Blanks at the end of a caption only pad it: cutting them cuts nothing.
+            QString visible = box->title();
+            while (visible.endsWith(QLatin1Char(' ')))
+                visible.chop(1);
+            option.text = visible;
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.lineWidth = 1;
+            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            // The style's caption place holds a blank after the text.
+            if (caption.left() + QFontMetrics(box->font()).horizontalAdvance(visible) > box->width())
+                cut << box->objectName() + QStringLiteral(" (caption) at %1/2").arg(half);
         }
     }
     window.resize(design);

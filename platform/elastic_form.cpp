@@ -1,9 +1,14 @@
 #include "platform/elastic_form.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <cmath>
@@ -136,6 +141,41 @@ QFont scaledFont(QFont f, qreal pointSize, int pixelSize, qreal ratio)
     return f;
 }
 
+// The one-line caption a control shows beside or above its contents.
+QString captionOf(const QWidget *w)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return static_cast<const QAbstractButton *>(w)->text();
+    return QString();
+}
+
+// Text does not widen in proportion to its font (glyph widths are rounded per
+// size), so a caption that just fitted at the design size can be cut when the
+// window grows. Such a caption's font is made smaller until its text is no
+// wider, relative to the design, than the control has grown.
+void keepCaptionInProportion(QWidget *control, const QFont &designFont, qreal ratio)
+{
+    const QString caption = captionOf(control);
+    if (caption.isEmpty())
+        return;
+    const qreal allowed = QFontMetricsF(designFont).horizontalAdvance(caption) * ratio + 0.5;
+    QFont f = control->font();
+    for (int step = 0; step < 12 && QFontMetricsF(f).horizontalAdvance(caption) > allowed; ++step) {
+        if (f.pixelSize() > 0) {
+            if (f.pixelSize() <= 1)
+                break;
+            f.setPixelSize(f.pixelSize() - 1);
+        } else {
+            if (f.pointSizeF() <= 1.25)
+                break;
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
+    }
+    control->setFont(f);
+}
+
 } // namespace
 
 void ElasticForm::applyTo(QWidget *control, const Design &d, qreal rx, qreal ry)
@@ -146,7 +186,10 @@ void ElasticForm::applyTo(QWidget *control, const Design &d, qreal rx, qreal ry)
     const int right = qRound((g.x() + g.width()) * rx);
     const int bottom = qRound((g.y() + g.height()) * ry);
     control->setGeometry(left, top, right - left, bottom - top);
-    control->setFont(scaledFont(control->font(), d.pointSize, d.pixelSize, std::min(rx, ry)));
+    const qreal ratio = std::min(rx, ry);
+    control->setFont(scaledFont(control->font(), d.pointSize, d.pixelSize, ratio));
+    if (ratio != 1)
+        keepCaptionInProportion(control, scaledFont(control->font(), d.pointSize, d.pixelSize, 1), ratio);
 }
 
 void ElasticForm::rescale()

@@ -1,11 +1,16 @@
 #include "platform/elastic_form.h"
 
+#include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace velmar;
 
@@ -52,6 +57,39 @@ TEST(ElasticForm, DoublingTheWindowDoublesPlacesSizesAndFonts)
     f.window.resize(200, 100);
     EXPECT_EQ(f.label->geometry(), QRect(10, 20, 50, 15)) << "back to design size, back to design places";
     EXPECT_EQ(f.label->font().pixelSize(), 12);
+}
+
+TEST(ElasticForm, CaptionsThatFitAtTheDesignSizeFitAtEverySize)
+{
+    // Font heights are whole pixels and glyph widths are rounded per size, so a
+    // caption's text does not grow in proportion to the window: a box just wide
+    // enough for its caption at the design size would cut it at some sizes.
+    const QString title = QStringLiteral(" Space to Ventilate - Rectangular Cross Section ");
+    QWidget window;
+    window.resize(300, 200);
+    auto *box = new QGroupBox(title, &window);
+    auto *radio = new QRadioButton(QStringLiteral("Triangular Cross Section"), &window);
+    for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(radio)}) {
+        QFont f = w->font();
+        f.setPixelSize(11);
+        w->setFont(f);
+    }
+    const qreal boxText = QFontMetricsF(box->font()).horizontalAdvance(title);
+    const qreal radioText = QFontMetricsF(radio->font()).horizontalAdvance(radio->text());
+    box->setGeometry(0, 0, int(std::ceil(boxText)) + 16, 60);
+    radio->setGeometry(0, 100, int(std::ceil(radioText)) + 24, 20);
+    new ElasticForm(&window);
+    window.show();
+    for (const qreal ratio : {0.75, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        window.resize(qRound(300 * ratio), qRound(200 * ratio));
+        const qreal scale = std::min(window.width() / 300.0, window.height() / 200.0);
+        EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(title), boxText * scale + 0.5) << "at " << ratio;
+        EXPECT_LE(QFontMetricsF(radio->font()).horizontalAdvance(radio->text()), radioText * scale + 0.5) << "at " << ratio;
+        // The font is made smaller only as far as needed.
+        EXPECT_GE(box->font().pixelSize(), std::floor(11 * scale) - 1) << "at " << ratio;
+    }
+    window.resize(300, 200);
+    EXPECT_EQ(box->font().pixelSize(), 11) << "the design size gives the design font";
 }
 
 TEST(ElasticForm, ListsKeepTheirInnerLayout)

@@ -1,6 +1,6 @@
 #include "calculators/household/blood_sugar.h"
 
-namespace velmar {
+namespace velmar::household {
 
 long double europeanFromUS(long double milligramsPerDeciliter)
 {
@@ -10,6 +10,16 @@ long double europeanFromUS(long double milligramsPerDeciliter)
 long double usFromEuropean(long double millimolesPerLiter)
 {
     return millimolesPerLiter * BloodSugarFactor;
+}
+
+void usTyped(Sheet &s)
+{
+    s.set("EUBSEnter", apply(europeanFromUS, s["USBSEnter"]));
+}
+
+void europeanTyped(Sheet &s)
+{
+    s.set("USBSEnter", apply(usFromEuropean, s["EUBSEnter"]));
 }
 
 Report bloodSugarReport(const FieldTexts &t)
@@ -26,4 +36,4 @@ Report bloodSugarReport(const FieldTexts &t)
                   .leadIn = LeadIn::None};
 }
 
-} // namespace velmar
+} // namespace velmar::household

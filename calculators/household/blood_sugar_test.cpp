@@ -1,10 +1,13 @@
 #include "calculators/household/blood_sugar.h"
+#include "calculators/household/blood_sugar_window.h"
+#include "calculators/household/household_testing.h"
 
 #include "platform/number_format.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::household;
 
 namespace {
 
@@ -19,13 +22,35 @@ TEST(BloodSugar, ConvertsBothWaysByEighteen)
         long double us;
         const char *european;
     };
-    const Case toEuropean[] = {{90, "5.00000"}, {100, "5.55556"}, {0, "0.00000"}, {-18, "-1.00000"}, {1, "0.05556"}};
+    const Case toEuropean[] = {{90, "5.00000"}, {100, "5.55556"}, {0, "0.00000"}, {1, "0.05556"}};
     for (const Case &c : toEuropean)
         EXPECT_EQ(shown(europeanFromUS(c.us)), c.european) << double(c.us);
-
     EXPECT_EQ(shown(usFromEuropean(5.5L)), "99.00000");
-    // From the shown, rounded value: 100 mg/dL shows 5.55556 mmol/L, which gives 100.00008 back.
-    EXPECT_EQ(shown(usFromEuropean(5.55556L)), "100.00008");
+}
+
+TEST(BloodSugar, EachFieldFromTheOtherOnTheWindowsSheet)
+{
+    Sheet s = designSheet(bloodSugarDesign());
+    s.type("USBSEnter", 100);
+    s.typing("USBSEnter");
+    usTyped(s);
+    s.typing(QString());
+    EXPECT_EQ(s.text("EUBSEnter"), "5.55556");
+    // A key released in the European field reads it as shown, rounded: the
+    // worked example's 100.00008.
+    s.typing("EUBSEnter");
+    europeanTyped(s);
+    EXPECT_EQ(s.text("USBSEnter"), "100.00008");
+    EXPECT_EQ(s.text("EUBSEnter"), "5.55556") << "the field typed in keeps its text";
+
+    // Beyond the range (the highest level on record is about 2,700 mg/dL) or
+    // emptied: the other field is empty, never a figure of nonsense.
+    for (const char *typed : {"6000", "-5", "", "abc"}) {
+        s.type("USBSEnter", QString::fromLatin1(typed));
+        s.typing("USBSEnter");
+        usTyped(s);
+        EXPECT_EQ(s.text("EUBSEnter"), "") << typed;
+    }
 }
 
 TEST(BloodSugar, ReportLines)

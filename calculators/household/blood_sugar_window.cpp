@@ -2,9 +2,7 @@
 
 #include "calculators/household/blood_sugar.h"
 
-#include "platform/numeric_edit.h"
-
-namespace velmar {
+namespace velmar::household {
 
 namespace {
 
@@ -16,13 +14,15 @@ constexpr Box Boxes[] = {
     group("EUGroup", " European Blood Sugar Level ", {254, 52, 238, 92}),
 };
 
+// The highest blood sugar on record is about 2,700 mg/dL (150 mmol/L): a level
+// beyond 5,000 mg/dL (277 mmol/L) is a typing error.
 constexpr Field Fields[] = {
     {.name = "USBSEnter", .parent = "USGroup", .label = "Milligrams per deciliter, mg/dL:",
      .labelRect = {10, 24, 220, 20}, .rect = {10, 52, 150, 24}, .decimals = BloodSugarDecimals,
-     .hint = "Enter U.S. blood sugar level"},
+     .hint = "Enter U.S. blood sugar level", .min = 0, .max = 5000, .what = "The U.S. blood sugar level"},
     {.name = "EUBSEnter", .parent = "EUGroup", .label = "Millimoles per Liter, mmol/L:",
      .labelRect = {10, 24, 220, 20}, .rect = {10, 52, 150, 24}, .decimals = BloodSugarDecimals,
-     .hint = "Enter European blood sugar level"},
+     .hint = "Enter European blood sugar level", .min = 0, .max = 277, .what = "The European blood sugar level"},
 };
 
 constexpr Note Notes[] = {
@@ -38,22 +38,27 @@ const FrameOptions BloodSugarFrame{
     .copyButton = QStringLiteral("BloodSugarCopyBtn"),
     .printButton = QStringLiteral("BloodSugarPrintBtn"),
     .clearButton = QStringLiteral("BloodSugarClearBtn"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    // Each conversion reads the other field as it shows it: 100 mg/dL shows
+    // 5.55556 mmol/L, which converts back to 100.00008.
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .readsRounded = true},
     .report = bloodSugarReport,
     .firstFocus = "USBSEnter",
-    .focusWhen = FocusWhen::EveryActivation,
+    .onSheet = true,
 };
 
 } // namespace
 
-TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
-    : CalculatorFrame(owner, BloodSugarFrame)
-    , USBSEnter(field("USBSEnter"))
-    , EUBSEnter(field("EUBSEnter"))
+const design::Design &bloodSugarDesign()
 {
-    // Every key release converts, whatever the key.
-    onKeyUp("USBSEnter", [this] { EUBSEnter->setValue(europeanFromUS(USBSEnter->value())); });
-    onKeyUp("EUBSEnter", [this] { USBSEnter->setValue(usFromEuropean(EUBSEnter->value())); });
+    return BloodSugarFrame.design;
 }
 
-} // namespace velmar
+TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
+    : CalculatorFrame(owner, BloodSugarFrame)
+{
+    // Every key release converts, whatever the key.
+    onKeyUp("USBSEnter", usTyped);
+    onKeyUp("EUBSEnter", europeanTyped);
+}
+
+} // namespace velmar::household

@@ -4,16 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-namespace velmar {
+namespace velmar::household {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &bloodSugarDesign();
 
 class TBloodSugarDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TBloodSugarDlg(QWidget *owner = nullptr);
-
-private:
-    NumericEdit *USBSEnter;
-    NumericEdit *EUBSEnter;
 };
 
-} // namespace velmar
+} // namespace velmar::household

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -42,6 +43,18 @@ TEST_F(BloodSugarWindow, EveryKeyReleaseConvertsFromTheShownValue)
     EXPECT_EQ(text("USBSEnter"), "100.00008");
     QTest::keyClick(f("EUBSEnter"), Qt::Key_Left);
     EXPECT_EQ(text("USBSEnter"), "100.00008");
+}
+
+TEST_F(BloodSugarWindow, ALevelBeyondTheRangeGetsAMessageAndNoConversion)
+{
+    clickAndType(f("USBSEnter"), "90");
+    typeInto(f("USBSEnter"), "9000");
+    EXPECT_EQ(text("EUBSEnter"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told at once: no more digits bring 9000 into the range";
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The U.S. blood sugar level must be between 0 and 5,000.");
+    QTest::keyClick(f("USBSEnter"), Qt::Key_Backspace);
+    EXPECT_EQ(text("EUBSEnter"), "50.00000") << "900 mg/dL";
 }
 
 TEST_F(BloodSugarWindow, CopyOfAConversion)

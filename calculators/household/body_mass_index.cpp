@@ -1,8 +1,12 @@
 #include "calculators/household/body_mass_index.h"
 
+#include "calculators/household/body_measures.h"
+
+#include "platform/number_format.h"
+
 #include <cmath>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 constexpr long double SquareCentimetersPerSquareMeter = 10000;
@@ -21,62 +25,55 @@ BmiRanking bmiRanking(long double shownIndex)
     return {QStringLiteral("OBESE"), RankColour::Red};
 }
 
-BodyMassIndex::BodyMassIndex()
-    : m_fields{{"LbEdit", 0}, {"KgEdit", 1}, {"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}, {"BMIEdit", 1}}
+RankColour rankColour(const QString &rankingText)
 {
+    if (rankingText == QLatin1String("ACCEPTABLE WEIGHT"))
+        return RankColour::Green;
+    if (rankingText == QLatin1String("OVERWEIGHT"))
+        return RankColour::Maroon;
+    return RankColour::Red;
 }
 
-void BodyMassIndex::keyUp(const QString &field, long double typed)
+void bmiKeyUp(Sheet &s, const QString &field)
 {
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (weightKeyUp(f, field, QStringLiteral("LbEdit"), QStringLiteral("KgEdit"))) {
-        m_weightKnown = f["KgEdit"] != 0;
-    } else if (heightKeyUp(f, field)) {
-        m_heightKnown = f["cmEdit"] != 0;
-    } else if (field == QLatin1String("BMIEdit")) {
-        m_indexKnown = f["BMIEdit"] != 0;
-    }
-    recompute();
-    f.endKeyUp();
-}
+    if (!weightKeyUp(s, field, "LbEdit", "KgEdit"))
+        heightKeyUp(s, field);
 
-void BodyMassIndex::recompute()
-{
-    ShownFields &f = m_fields;
-    const long double kg = f["KgEdit"];
-    const long double cm = f["cmEdit"];
-    const long double index = f["BMIEdit"];
-    if (m_heightKnown && m_weightKnown && cm != 0) {
-        f.set("BMIEdit", kg / (cm * cm) * SquareCentimetersPerSquareMeter);
-        m_nonsense = f["BMIEdit"] < 0;
-    } else if (m_heightKnown && !m_weightKnown && m_indexKnown) {
-        f.set("KgEdit", index / SquareCentimetersPerSquareMeter * cm * cm);
-        f.set("LbEdit", f["KgEdit"] / KilogramsPerPound);
-    } else if (!m_heightKnown && m_weightKnown && m_indexKnown && index != 0) {
-        const long double square = kg * SquareCentimetersPerSquareMeter / index;
-        if (square < 0) {
-            // No height gives a negative square: no height is shown.
-            m_nonsense = true;
-            for (const char *name : {"cmEdit", "FtEdit", "InEdit"})
-                f.set(name, NAN);
-            return;
-        }
-        m_nonsense = false;
-        f.set("cmEdit", std::sqrt(square));
-        showFeetInches(f);
+    const bool weight = entered(s, {"LbEdit", "KgEdit"}, "KgEdit");
+    const bool height = entered(s, {"FtEdit", "InEdit", "cmEdit"}, "cmEdit");
+    const bool index = entered(s, {"BMIEdit"}, "BMIEdit");
+    const Number kg = s["KgEdit"];
+    const Number cm = s["cmEdit"];
+    const Number bmi = s["BMIEdit"];
+    if (height && weight) {
+        s.set("BMIEdit", kg / (cm * cm) * SquareCentimetersPerSquareMeter);
+    } else if (height && index) {
+        s.set("KgEdit", bmi / SquareCentimetersPerSquareMeter * cm * cm);
+        s.set("LbEdit", s["KgEdit"] / KilogramsPerPound);
+    } else if (weight && index) {
+        s.set("cmEdit", apply([](long double square) { return std::sqrt(square); },
+                              kg * SquareCentimetersPerSquareMeter / bmi));
+        showFeetInches(s);
     } else {
-        return;
+        // What an earlier case found from inputs that are gone no longer holds.
+        emptyComputed(s, {"BMIEdit"});
+        if (!height)
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        if (!weight)
+            emptyComputed(s, {"KgEdit", "LbEdit"});
     }
-    if (!f.isEmpty("BMIEdit"))
-        m_ranking = bmiRanking(f["BMIEdit"]);
+
+    // The ranking of the index shown; none without an index.
+    const Number shown = s["BMIEdit"];
+    const bool ranked = shown && *shown != 0;
+    s.setText("BMIRank", ranked ? bmiRanking(shownValue(*shown, 1)).text : QString());
+    s.setText("Label1", shown && *shown < 0 ? QString::fromLatin1(BmiNonsenseText) : QString());
 }
 
-void BodyMassIndex::clear()
+void bmiCleared(Sheet &s)
 {
-    m_fields.setAllToZero();
-    m_weightKnown = m_heightKnown = m_indexKnown = false;
-    m_nonsense = false;
+    s.setText("BMIRank", QString());
+    s.setText("Label1", QString());
 }
 
 Report bodyMassIndexReport(const FieldTexts &t)
@@ -108,4 +105,4 @@ Report bodyMassIndexReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -2,10 +2,10 @@
 // Body mass index: weight, height and the index (kg/m²), each found from the
 // other two, and the index's ranking.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-namespace velmar::health {
+namespace velmar::household {
 
 enum class RankColour { Red, Green, Maroon };
 
@@ -16,36 +16,25 @@ struct BmiRanking {
 
 // The ranking of an index as shown (one decimal).
 BmiRanking bmiRanking(long double shownIndex);
+// The colour of a ranking's text.
+RankColour rankColour(const QString &rankingText);
 
-class BodyMassIndex {
-public:
-    BodyMassIndex();
-
-    // A key released in a field (not Tab or Shift) with `typed` shown in it.
-    void keyUp(const QString &field, long double typed);
-    void clear();
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-    const BmiRanking &ranking() const { return m_ranking; }
-    // "Data calculates to nonsense value!" is shown.
-    bool nonsenseShown() const { return m_nonsense; }
-
-private:
-    void recompute();
-
-    ShownFields m_fields;
-    bool m_weightKnown = false;
-    bool m_heightKnown = false;
-    bool m_indexKnown = false;
-    bool m_nonsense = false;
-    BmiRanking m_ranking{QStringLiteral("Underweight"), RankColour::Red};
-};
+// The highest index on record is about 186 (635 kg at 185 cm).
+inline constexpr double MostIndex = 200;
 
 inline constexpr const char *BmiNonsenseText = "Data calculates to nonsense value!";
+
+// The window's handlers on its sheet (LbEdit, KgEdit, FtEdit, InEdit, cmEdit,
+// BMIEdit, the ranking BMIRank and the label Label1).
+// A key released in a field (not Tab or Shift): its partner fields, then the
+// index from weight and height, the weight from height and index, or the
+// height from weight and index; the ranking of the index shown.
+void bmiKeyUp(Sheet &s, const QString &field);
+// After Clear: no ranking.
+void bmiCleared(Sheet &s);
 
 // Copy and Print lines from the shown texts of LbEdit, KgEdit, FtEdit, InEdit,
 // cmEdit, BMIEdit and BMIRank.
 Report bodyMassIndexReport(const FieldTexts &t);
 
-} // namespace velmar::health
+} // namespace velmar::household

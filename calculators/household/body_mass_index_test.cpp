@@ -1,123 +1,115 @@
 #include "calculators/household/body_mass_index.h"
-#include "calculators/household/health_testing.h"
+#include "calculators/household/body_mass_index_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
-
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-using Keys = std::vector<std::pair<const char *, long double>>;
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-BodyMassIndex typed(const Keys &keys)
+Sheet bmiTyped(const Keys &keys)
 {
-    BodyMassIndex bmi;
-    for (const auto &[field, value] : keys)
-        bmi.keyUp(QString::fromLatin1(field), value);
-    return bmi;
+    Sheet s = designSheet(bodyMassIndexDesign());
+    typeKeys(s, keys, bmiKeyUp);
+    return s;
 }
 
 // Independent values: 70 / 1.75² = 22.857 (bc); 154 lb = 69.853 kg (GNU units),
-// 69.9 / 1.75² = 22.82; sqrt(70 / 22.9) = 1.7484 m; 175 cm = 5 ft 8.90 in,
-// 170 cm = 5 ft 6.93 in, 182 cm = 5 ft 11.65 in, 5 ft 10 in = 177.8 cm (units).
+// 69.853 / 1.75² = 22.81; sqrt(70 / 22.9) = 1.7484 m; 175 cm = 5 ft 8.90 in,
+// 170 cm = 5 ft 6.93 in, 182 cm = 5 ft 11.65 in, 5 ft 10 in = 177.8 cm (units);
+// 22.9 x 1.75² = 70.13 kg = 154.6 lb.
 TEST(BodyMassIndex, WorkedExamples)
 {
     struct Case {
         const char *what;
         Keys keys;
         Texts expected;
-        const char *rank;
         RankColour colour;
     };
     const Case cases[] = {
         {"70 kg and 175 cm", {{"KgEdit", 70}, {"cmEdit", 175}},
-         {{"LbEdit", "154"}, {"BMIEdit", "22.9"}, {"FtEdit", "5"}, {"InEdit", "9"}}, "ACCEPTABLE WEIGHT",
+         {{"LbEdit", "154"}, {"BMIEdit", "22.9"}, {"FtEdit", "5"}, {"InEdit", "9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}},
          RankColour::Green},
-        {"154 lb and 175 cm", {{"LbEdit", 154}, {"cmEdit", 175}}, {{"KgEdit", "69.9"}, {"BMIEdit", "22.8"}},
-         "ACCEPTABLE WEIGHT", RankColour::Green},
-        {"height first", {{"cmEdit", 175}, {"KgEdit", 70}}, {{"BMIEdit", "22.9"}}, "ACCEPTABLE WEIGHT",
-         RankColour::Green},
+        {"154 lb and 175 cm", {{"LbEdit", 154}, {"cmEdit", 175}},
+         {{"KgEdit", "69.9"}, {"BMIEdit", "22.8"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+        {"height first", {{"cmEdit", 175}, {"KgEdit", 70}}, {{"BMIEdit", "22.9"}}, RankColour::Green},
         {"height from weight and index", {{"KgEdit", 70}, {"BMIEdit", 22.9L}},
-         {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}}, "ACCEPTABLE WEIGHT", RankColour::Green},
+         {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
         {"weight from height and index", {{"cmEdit", 175}, {"BMIEdit", 22.9L}},
-         {{"KgEdit", "70.1"}, {"LbEdit", "155"}}, "ACCEPTABLE WEIGHT", RankColour::Green},
-        {"5 ft 10 in", {{"FtEdit", 5}, {"InEdit", 10}}, {{"cmEdit", "178"}}, "Underweight", RankColour::Red},
-        {"170 cm", {{"cmEdit", 170}}, {{"FtEdit", "5"}, {"InEdit", "7"}}, "Underweight", RankColour::Red},
-        {"182 cm carries", {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}, "Underweight", RankColour::Red},
-        {"underweight", {{"cmEdit", 180}, {"KgEdit", 59.9L}}, {{"BMIEdit", "18.5"}}, "UNDERWEIGHT", RankColour::Red},
-        {"acceptable from 18.6", {{"cmEdit", 180}, {"KgEdit", 60.2L}}, {{"BMIEdit", "18.6"}}, "ACCEPTABLE WEIGHT",
-         RankColour::Green},
-        {"acceptable to 24.9", {{"cmEdit", 180}, {"KgEdit", 80.7L}}, {{"BMIEdit", "24.9"}}, "ACCEPTABLE WEIGHT",
-         RankColour::Green},
-        {"overweight from 25", {{"cmEdit", 180}, {"KgEdit", 81}}, {{"BMIEdit", "25.0"}}, "OVERWEIGHT",
+         {{"KgEdit", "70.1"}, {"LbEdit", "155"}}, RankColour::Green},
+        {"5 ft 10 in", {{"FtEdit", 5}, {"InEdit", 10}}, {{"cmEdit", "178"}, {"BMIRank", ""}}, RankColour::Red},
+        {"170 cm", {{"cmEdit", 170}}, {{"FtEdit", "5"}, {"InEdit", "7"}}, RankColour::Red},
+        {"182 cm carries", {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}, RankColour::Red},
+        {"underweight", {{"cmEdit", 180}, {"KgEdit", 59.9L}}, {{"BMIEdit", "18.5"}, {"BMIRank", "UNDERWEIGHT"}},
+         RankColour::Red},
+        {"acceptable from 18.6", {{"cmEdit", 180}, {"KgEdit", 60.2L}},
+         {{"BMIEdit", "18.6"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+        {"acceptable to 24.9", {{"cmEdit", 180}, {"KgEdit", 80.7L}},
+         {{"BMIEdit", "24.9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+        {"overweight from 25", {{"cmEdit", 180}, {"KgEdit", 81}}, {{"BMIEdit", "25.0"}, {"BMIRank", "OVERWEIGHT"}},
          RankColour::Maroon},
-        {"overweight to 29.9", {{"cmEdit", 180}, {"KgEdit", 96.9L}}, {{"BMIEdit", "29.9"}}, "OVERWEIGHT",
-         RankColour::Maroon},
-        {"obese from 30", {{"cmEdit", 180}, {"KgEdit", 97.2L}}, {{"BMIEdit", "30.0"}}, "OBESE", RankColour::Red},
-        {"negative weight", {{"cmEdit", 175}, {"KgEdit", -70}}, {{"BMIEdit", "-22.9"}}, "UNDERWEIGHT",
+        {"overweight to 29.9", {{"cmEdit", 180}, {"KgEdit", 96.9L}},
+         {{"BMIEdit", "29.9"}, {"BMIRank", "OVERWEIGHT"}}, RankColour::Maroon},
+        {"obese from 30", {{"cmEdit", 180}, {"KgEdit", 97.2L}}, {{"BMIEdit", "30.0"}, {"BMIRank", "OBESE"}},
          RankColour::Red},
     };
     for (const Case &c : cases) {
-        const BodyMassIndex bmi = typed(c.keys);
-        for (const auto &[field, text] : c.expected)
-            EXPECT_EQ(bmi.fields().text(field), text) << c.what << ": " << field;
-        EXPECT_EQ(bmi.ranking().text, c.rank) << c.what;
-        EXPECT_EQ(bmi.ranking().colour, c.colour) << c.what;
+        const Sheet s = bmiTyped(c.keys);
+        EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
+        if (!s.text("BMIRank").isEmpty()) {
+            EXPECT_EQ(rankColour(s.text("BMIRank")), c.colour) << c.what;
+        }
     }
 }
 
-TEST(BodyMassIndex, NonsenseAndUndefinedResults)
+TEST(BodyMassIndex, NoRankingBeforeAnIndexIsKnown)
 {
-    EXPECT_TRUE(typed({{"cmEdit", 175}, {"KgEdit", -70}}).nonsenseShown());
-    EXPECT_FALSE(typed({{"cmEdit", 175}, {"KgEdit", 70}}).nonsenseShown());
+    const Sheet opened = designSheet(bodyMassIndexDesign());
+    EXPECT_EQ(opened.text("BMIRank"), "");
+    EXPECT_EQ(opened.text("Label1"), "");
+    EXPECT_EQ(bmiTyped({{"LbEdit", 154}}).text("BMIRank"), "") << "a weight alone ranks nothing";
+}
 
-    // A weight and an index of opposite signs give no height: the height fields
-    // are emptied and the label tells, instead of a square root of a negative.
-    const BodyMassIndex noHeight = typed({{"cmEdit", 175}, {"cmEdit", 0}, {"KgEdit", -70}, {"BMIEdit", 22.9L}});
-    EXPECT_TRUE(noHeight.nonsenseShown());
-    for (const char *field : {"cmEdit", "FtEdit", "InEdit"})
-        EXPECT_EQ(noHeight.fields().text(field), "") << field;
+TEST(BodyMassIndex, InputsOutOfRangeOrGoneEmptyWhatNeedsThem)
+{
+    // A negative weight is refused by its range: no index, no ranking.
+    Sheet s = bmiTyped({{"cmEdit", 175}, {"KgEdit", 70}});
+    typeText(s, "KgEdit", QStringLiteral("-70"), bmiKeyUp);
+    EXPECT_EQ(s.invalidity("KgEdit"), Invalidity::OutOfRange);
+    EXPECT_EQ(differences(s, {{"BMIEdit", ""}, {"LbEdit", ""}, {"BMIRank", ""}}), std::vector<std::string>{});
 
-    // Huge numbers show as numbers, never "inf" or "nan".
-    const BodyMassIndex huge = typed({{"cmEdit", 1e-300L}, {"KgEdit", 1e300L}});
-    EXPECT_FALSE(huge.fields().text("BMIEdit").contains("inf"));
-    EXPECT_FALSE(huge.fields().text("BMIEdit").contains("nan"));
+    // Deleting the height empties the index found from it, and its ranking.
+    s = bmiTyped({{"KgEdit", 70}, {"cmEdit", 175}});
+    typeText(s, "cmEdit", QString(), bmiKeyUp);
+    EXPECT_EQ(differences(s, {{"FtEdit", ""}, {"InEdit", ""}, {"BMIEdit", ""}, {"BMIRank", ""}, {"KgEdit", "70"}}),
+              std::vector<std::string>{});
+
+    // A weight found from height and index goes when the index goes.
+    s = bmiTyped({{"cmEdit", 175}, {"BMIEdit", 22.9L}});
+    ASSERT_EQ(s.text("KgEdit"), "70.1");
+    typeText(s, "BMIEdit", QStringLiteral("0"), bmiKeyUp);
+    EXPECT_EQ(differences(s, {{"KgEdit", ""}, {"LbEdit", ""}, {"cmEdit", "175"}, {"BMIRank", ""}}),
+              std::vector<std::string>{});
+
+    // 1e300 in the height: refused, never a figure.
+    s = bmiTyped({{"KgEdit", 70}});
+    typeText(s, "cmEdit", QStringLiteral("1e300"), bmiKeyUp);
+    EXPECT_EQ(differences(s, {{"BMIEdit", "0.0"}, {"FtEdit", ""}, {"InEdit", ""}}), std::vector<std::string>{});
 }
 
 TEST(BodyMassIndex, TheTypedFieldIsNeverRewritten)
 {
     // An index typed while height and weight are known stays as typed (the
-    // ranking follows it); the other fields keep theirs.
-    BodyMassIndex bmi = typed({{"KgEdit", 70}, {"cmEdit", 175}, {"BMIEdit", 31}});
-    EXPECT_EQ(bmi.fields().text("BMIEdit"), "31.0");
-    EXPECT_EQ(bmi.ranking().text, "OBESE");
-    bmi.keyUp("KgEdit", 70);
-    EXPECT_EQ(bmi.fields().text("BMIEdit"), "22.9") << "the next release elsewhere recomputes it";
-
-    // Weight 0 typed with height and index known: the weight field keeps the 0
-    // being typed (as in "0.5") instead of being refilled from the index.
-    BodyMassIndex typing = typed({{"cmEdit", 175}, {"BMIEdit", 22.9L}});
-    typing.keyUp("KgEdit", 0);
-    EXPECT_EQ(typing.fields().text("KgEdit"), "0.0");
-    EXPECT_EQ(typing.fields().text("LbEdit"), "0") << "the pounds follow the kilograms shown";
-}
-
-TEST(BodyMassIndex, ClearResetsFieldsAndFlagsButKeepsTheRanking)
-{
-    BodyMassIndex bmi = typed({{"KgEdit", 70}, {"cmEdit", 175}});
-    bmi.clear();
-    for (const char *field : {"LbEdit", "FtEdit", "InEdit", "cmEdit"})
-        EXPECT_EQ(bmi.fields().text(field), "0") << field;
-    EXPECT_EQ(bmi.fields().text("KgEdit"), "0.0");
-    EXPECT_EQ(bmi.fields().text("BMIEdit"), "0.0");
-    EXPECT_EQ(bmi.ranking().text, "ACCEPTABLE WEIGHT");
-    bmi.keyUp("KgEdit", 70);
-    EXPECT_EQ(bmi.fields().text("BMIEdit"), "0.0") << "the height flag was cleared";
+    // ranking follows it); the next release elsewhere recomputes it.
+    Sheet s = bmiTyped({{"KgEdit", 70}, {"cmEdit", 175}, {"BMIEdit", 31}});
+    EXPECT_EQ(s.text("BMIEdit"), "31");
+    EXPECT_EQ(s.text("BMIRank"), "OBESE");
+    typeKeys(s, {{"KgEdit", 70}}, bmiKeyUp);
+    EXPECT_EQ(s.text("BMIEdit"), "22.9");
+    EXPECT_EQ(s.text("BMIRank"), "ACCEPTABLE WEIGHT");
 }
 
 TEST(BodyMassIndex, ReportLines)

@@ -1,10 +1,11 @@
 #include "calculators/household/body_mass_index_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/body_mass_index.h"
+#include "calculators/household/household_window_support.h"
 
 #include <QLabel>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -19,12 +20,14 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field BmiWeightRows[] = {
-    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0},
-    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1},
+    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0, .min = 0, .max = MostPounds,
+     .what = "Weight in pounds"},
+    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1, .min = 0, .max = MostKilograms,
+     .what = "Weight in kilograms"},
 };
 constexpr Field Fields[] = {
     {.name = "BMIEdit", .parent = "IndexGroup", .label = "Body Mass Index (BMI):", .labelRect = {8, 24, 144, 24},
-     .rect = {156, 24, 68, 24}, .decimals = 1},
+     .rect = {156, 24, 68, 24}, .decimals = 1, .min = 0, .max = MostIndex, .what = "Body mass index"},
 };
 constexpr Column Columns[] = {
     labelledColumn("WeightGroup", BmiWeightRows),
@@ -33,10 +36,9 @@ constexpr Column Columns[] = {
 
 constexpr Note Notes[] = {
     {.name = "BMIRankLabel", .text = "BMI Ranking:", .rect = {256, 140, 236, 22}, .parent = "Panel1"},
-    {.name = "BMIRank", .text = "Underweight", .rect = {256, 164, 236, 30}, .parent = "Panel1",
-     .align = Align::Centre},
-    {.name = "Label1", .text = BmiNonsenseText, .rect = {8, 208, 484, 26}, .parent = "Panel1",
-     .align = Align::Centre},
+    // No ranking before an index is known.
+    {.name = "BMIRank", .text = "", .rect = {256, 164, 236, 30}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "Label1", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel1", .align = Align::Centre},
 };
 
 const FrameOptions BodyMassIndexFrame{
@@ -54,29 +56,33 @@ const FrameOptions BodyMassIndexFrame{
     .report = bodyMassIndexReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &bodyMassIndexDesign()
+{
+    return BodyMassIndexFrame.design;
+}
+
 TBodyMassIndexDlg::TBodyMassIndexDlg(QWidget *owner)
     : CalculatorFrame(owner, BodyMassIndexFrame)
-    , BMIRank(control<QLabel>("BMIRank"))
-    , Label1(control<QLabel>("Label1"))
 {
-    BMIRank->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    styleLabel(Label1, Qt::red, true);
-    bindFieldKeyUps(*this, m_logic, [this] { showState(); });
-    bindClear(*this, m_logic, [this] { showState(); });
-    showState();
+    auto *rank = control<QLabel>("BMIRank");
+    rank->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    paintLabel(control<QLabel>("Label1"), Qt::red, true);
+    for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "cmEdit", "BMIEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bmiKeyUp(s, name); });
+    onClear(bmiCleared);
+    // The ranking in its colour, on white.
+    const auto paintRank = [rank](const Sheet &s) {
+        const RankColour colour = rankColour(s.text("BMIRank"));
+        paintLabel(rank, colour == RankColour::Green ? Green : colour == RankColour::Maroon ? Maroon : QColor(Qt::red),
+                   true, Qt::white);
+    };
+    paintRank(sheet());
+    onShown(paintRank);
 }
 
-void TBodyMassIndexDlg::showState()
-{
-    const BmiRanking &rank = m_logic.ranking();
-    BMIRank->setText(rank.text);
-    styleLabel(BMIRank, rank.colour == RankColour::Green ? Green : rank.colour == RankColour::Maroon ? Maroon : QColor(Qt::red),
-               true, Qt::white);
-    Label1->setVisible(m_logic.nonsenseShown());
-}
-
-} // namespace velmar::health
+} // namespace velmar::household

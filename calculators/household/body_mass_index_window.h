@@ -2,24 +2,17 @@
 // The Body Mass Index window: weight, height and the index, each from the other
 // two, and the ranking of the index.
 
-#include "calculators/household/body_mass_index.h"
 #include "core/calculator_frame.h"
 
-class QLabel;
+namespace velmar::household {
 
-namespace velmar::health {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &bodyMassIndexDesign();
 
 class TBodyMassIndexDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TBodyMassIndexDlg(QWidget *owner = nullptr);
-
-private:
-    void showState();
-
-    BodyMassIndex m_logic;
-    QLabel *BMIRank;
-    QLabel *Label1;
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

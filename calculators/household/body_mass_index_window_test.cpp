@@ -2,6 +2,8 @@
 #include "calculators/household/household_registration.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/color_schemes.h"
+#include "core/globals_guard_testing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -18,11 +20,20 @@ VELMAR_CALCULATOR_CONFORMANCE(TBodyMassIndexDlg, registerHouseholdWindows)
 
 using BodyMassIndexWindow = CalculatorWindowTest<TBodyMassIndexDlg>;
 
+TEST_F(BodyMassIndexWindow, NoRankingBeforeAnythingIsTyped)
+{
+    auto *rank = window.findChild<QLabel *>("BMIRank");
+    EXPECT_EQ(rank->text(), "");
+    EXPECT_EQ(window.findChild<QLabel *>("Label1")->text(), "");
+    saveScreenshot(&window, "BodyMassIndexDlg_opened");
+}
+
 TEST_F(BodyMassIndexWindow, PoundsTypedAtOnceThenTheHeight)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("LbEdit"));
     QTest::keyClicks(QApplication::focusWidget(), "154");
     EXPECT_EQ(text("KgEdit"), "69.9");
+    EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
     clickAndType(f("cmEdit"), "175");
     EXPECT_EQ(text("FtEdit"), "5");
     EXPECT_EQ(text("InEdit"), "9");
@@ -30,13 +41,34 @@ TEST_F(BodyMassIndexWindow, PoundsTypedAtOnceThenTheHeight)
     auto *rank = window.findChild<QLabel *>("BMIRank");
     EXPECT_EQ(rank->text(), "ACCEPTABLE WEIGHT");
     EXPECT_EQ(rank->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_FALSE(window.findChild<QLabel *>("Label1")->isVisible());
+}
 
+TEST_F(BodyMassIndexWindow, FeetTabInchesGiveFiveFeetTenInches)
+{
+    // The Tab order runs pounds, kilograms, feet, inches, centimetres, index.
+    typeInto(f("FtEdit"), "5");
+    pressTab(f("FtEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("InEdit"));
+    QTest::keyClicks(f("InEdit"), "10");
+    EXPECT_EQ(text("FtEdit"), "5");
+    EXPECT_EQ(text("InEdit"), "10");
+    EXPECT_EQ(text("cmEdit"), "178");
+    EXPECT_EQ(text("KgEdit"), "0.0") << "nothing went into the weight";
+    typeInto(f("LbEdit"), "154");
+    EXPECT_EQ(text("BMIEdit"), "22.1");   // 69.853 kg / 1.778² m² = 22.10
+}
+
+TEST_F(BodyMassIndexWindow, ANegativeWeightGetsAMessageAndNoIndex)
+{
+    typeInto(f("KgEdit"), "70");
+    typeInto(f("cmEdit"), "175");
+    ASSERT_EQ(text("BMIEdit"), "22.9");
     typeInto(f("KgEdit"), "-70");
-    EXPECT_EQ(text("BMIEdit"), "-22.9");
-    EXPECT_TRUE(window.findChild<QLabel *>("Label1")->isVisible());
-    saveScreenshot(&window, "BodyMassIndexDlg_nonsense");
-    EXPECT_EQ(rank->text(), "UNDERWEIGHT");
+    EXPECT_EQ(text("BMIEdit"), "");
+    EXPECT_EQ(text("LbEdit"), "");
+    EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0 and 700.");
 }
 
 TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)
@@ -81,6 +113,72 @@ TEST_F(BodyMassIndexWindow, CopyOfAnIndex)
                                 "     Body Mass Index (BMI) = 22.9\n"
                                 " \n"
                                 " Body Mass Index Ranking = \"ACCEPTABLE WEIGHT\"\n");
+}
+
+// The colour a label's text stands on: the window colour of the first of its
+// parents (or itself) that fills its background.
+QColor groundOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(QPalette::Window);
+    return {};
+}
+
+// On a dark desktop, under the program's default scheme and under Steel, at
+// twice the size: the ranking and the note the window paints itself keep their
+// colours and read on what they stand on (3:1 at least, as for large bold
+// text), and no label is cut.
+TEST(BodyMassIndexLook, TheRankingReadsOnADarkDesktopAtTwiceTheSize)
+{
+    GlobalsGuard globals;
+    CalculatorTestEnvironment env;
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    auto number = [](const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); };
+    struct Case {
+        ColorScheme scheme;
+        const char *kg;
+        const char *rank;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {ColorScheme::Default, "40", "UNDERWEIGHT", "BodyMassIndexDlg_dark_double"},
+        {ColorScheme::Steel, "100", "OBESE", "BodyMassIndexDlg_dark_steel_double"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picture);
+        setSchemeColors(c.scheme);
+        TBodyMassIndexDlg window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        typeInto(window.findChild<NumericEdit *>("KgEdit"), QString::fromLatin1(c.kg));
+        typeInto(window.findChild<NumericEdit *>("cmEdit"), "175");
+        auto *rank = window.findChild<QLabel *>("BMIRank");
+        EXPECT_EQ(rank->text().toStdString(), c.rank);
+        window.resize(window.size() * 2);
+        QApplication::processEvents();
+        saveScreenshot(&window, QString::fromLatin1(c.picture));
+        for (QLabel *label : {rank, window.findChild<QLabel *>("Label1")}) {
+            if (label->text().isEmpty())
+                continue;
+            const QColor text = label->palette().color(QPalette::WindowText);
+            EXPECT_GE(contrastRatio(number(text), number(groundOf(label))), 3.0)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\": "
+                << text.name().toStdString() << " on " << groundOf(label).name().toStdString();
+        }
+        EXPECT_EQ(labelsCutShort(window).join(QStringLiteral(", ")).toStdString(), "");
+    }
+    QApplication::setPalette(saved);
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "calculators/household/body_surface_area.h"
 
+#include "calculators/household/body_measures.h"
+
 #include <cmath>
 #include <numbers>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
-constexpr long double SquareFeetPerSquareMeter = 10.76391L;
-constexpr long double SquareMetersPerSquareFoot = 0.09290304L;
+constexpr long double BsaSquareFeetPerSquareMeter = 10.76391L;
+constexpr long double BsaSquareMetersPerSquareFoot = 0.09290304L;
 constexpr long double BoydMaxArea = 500;
 constexpr long double MinArea = 1;
 constexpr long double MinSolvedWeight = 25;   // kg
@@ -16,9 +18,7 @@ constexpr long double MinSolvedHeight = 100;  // cm
 
 QString bsaFormulaName(int index)
 {
-    static const char *const names[BsaFormulaCount] = {"Boyd formula", "DuBois formula", "Gehan and George formula",
-                                                       "Haycock formula", "Mosteller formula"};
-    return index >= 0 && index < BsaFormulaCount ? QString::fromLatin1(names[index]) : QString();
+    return index >= 0 && index < BsaFormulaCount ? QString::fromLatin1(BsaFormulaNames[index]) : QString();
 }
 
 long double bodySurfaceArea(BsaFormula formula, long double h, long double w)
@@ -52,93 +52,51 @@ long double realPower(long double b, long double p)
     return std::pow(std::fabs(b), p) * std::cos(2 * std::numbers::pi_v<long double> * (half - std::trunc(half)));
 }
 
-BodySurfaceArea::BodySurfaceArea()
-    : m_fields{{"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}, {"lbEdit", 0},
-               {"kgEdit", 1}, {"BSAftEdit", 2}, {"BSAmEdit", 2}}
-{
-}
+namespace {
 
-void BodySurfaceArea::setFormula(int index)
+// Boyd's weight search: from 50 kg in steps of 10 g toward the target area,
+// ending at the first weight within 0.01 m² of it (taking back the last step);
+// bounded, so an area that no weight reaches ends with none.
+Number boydWeight(long double h, long double target)
 {
-    m_formula = index >= 0 && index < BsaFormulaCount ? BsaFormula(index) : BsaFormula::Boyd;
-    recompute();
-}
-
-void BodySurfaceArea::keyUp(const QString &field, long double typed)
-{
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (heightKeyUp(f, field)) {
-        m_heightKnown = f["cmEdit"] != 0;
-    } else if (weightKeyUp(f, field, QStringLiteral("lbEdit"), QStringLiteral("kgEdit"))) {
-        m_weightKnown = f["kgEdit"] != 0;
-    } else if (field == QLatin1String("BSAftEdit")) {
-        m_areaKnown = f["BSAftEdit"] != 0;
-        f.set("BSAmEdit", f["BSAftEdit"] * SquareMetersPerSquareFoot);
-    } else if (field == QLatin1String("BSAmEdit")) {
-        m_areaKnown = f["BSAmEdit"] != 0;
-        f.set("BSAftEdit", f["BSAmEdit"] * SquareFeetPerSquareMeter);
+    long double w = 50;
+    for (int step = 0; step < BsaMaxSearchSteps; ++step) {
+        const long double a = bodySurfaceArea(BsaFormula::Boyd, h, w);
+        if (!(a >= MinArea && a <= BoydMaxArea))
+            return {};
+        if (std::fabs(a - target) < 0.01L)
+            return w;
+        w += a > target ? -0.01L : 0.01L;
     }
-    recompute();
-    f.endKeyUp();
+    return {};
 }
 
-void BodySurfaceArea::recompute()
+// Boyd's height search: coarse steps of 20 cm while far off, 1 mm when near;
+// bounded, since a coarse step can jump to and fro over a large target for ever.
+Number boydHeight(long double w, long double target)
 {
-    ShownFields &f = m_fields;
-    const long double cm = f["cmEdit"];
-    const long double kg = f["kgEdit"];
-    const long double area = f["BSAmEdit"];
-    if (m_heightKnown && m_weightKnown) {
-        const long double a = bodySurfaceArea(m_formula, cm, kg);
-        if (a >= MinArea && std::isfinite(a)) {
-            f.set("BSAmEdit", a);
-            f.set("BSAftEdit", f["BSAmEdit"] * SquareFeetPerSquareMeter);
-            m_improbable = f["BSAmEdit"] < 0;
-        } else {
-            m_improbable = true;
-        }
-    } else if (m_heightKnown && !m_weightKnown && m_areaKnown) {
-        solveWeight(cm, area);
-    } else if (!m_heightKnown && m_weightKnown && m_areaKnown) {
-        solveHeight(kg, area);
-    } else {
-        m_improbable = false;
+    long double h = 100;
+    for (int step = 0; step < BsaMaxSearchSteps; ++step) {
+        const long double a = bodySurfaceArea(BsaFormula::Boyd, h, w);
+        if (!(a >= MinArea && a <= BoydMaxArea))
+            return {};
+        const long double off = std::fabs(a - target);
+        if (off < 0.01L)
+            return h;
+        const long double s = off <= 0.2L ? 0.1L : 20;
+        h += a > target ? -s : s;
     }
+    return {};
 }
 
-void BodySurfaceArea::solveWeight(long double h, long double target)
+// The weight of a height and an area; none where no probable body has it.
+Number solvedWeight(BsaFormula formula, long double h, long double target)
 {
-    ShownFields &f = m_fields;
     long double w = 0;
-    if (m_formula == BsaFormula::Boyd) {
-        // Steps of 10 g from 50 kg toward the target area, ending at the first
-        // weight within 0.01 m² of it; bounded, so an area that no weight
-        // reaches ends with the message instead of running on.
-        w = 50;
-        long double a = 0;
-        int steps = 0;
-        // An area the search may not pass through can never come within 0.01.
-        if (!(target > MinArea - 0.01L && target < BoydMaxArea + 0.01L))
-            steps = MaxSearchSteps;
-        for (;; ++steps) {
-            a = bodySurfaceArea(BsaFormula::Boyd, h, w);
-            if (!(a >= MinArea && a <= BoydMaxArea) || steps >= MaxSearchSteps) {
-                m_improbable = true;
-                f.set("kgEdit", 0);
-                f.set("lbEdit", 0);
-                return;
-            }
-            if (std::fabs(a - target) < 0.01L)
-                break;
-            w += a > target ? -0.01L : 0.01L;
-        }
-        m_improbable = false;
-        f.set("kgEdit", w);
-        f.set("lbEdit", w * PoundsPerKilogram);
-        return;
-    }
-    switch (m_formula) {
+    switch (formula) {
+    case BsaFormula::Boyd:
+        w = boydWeight(h, target).valueOr(0);
+        break;
     case BsaFormula::DuBois:
         w = realPower(target / (0.20247L * std::pow(h / 100, 0.725L)), 1 / 0.425L);
         break;
@@ -148,82 +106,104 @@ void BodySurfaceArea::solveWeight(long double h, long double target)
     case BsaFormula::Haycock:
         w = realPower(target / (0.024265L * std::pow(h, 0.3964L)), 1 / 0.5378L);
         break;
-    default:
+    case BsaFormula::Mosteller:
         w = target * target * 3600 / h;
         break;
     }
-    if (w >= MinSolvedWeight && std::isfinite(w)) {
-        m_improbable = false;
-        f.set("kgEdit", w);
-        f.set("lbEdit", f["kgEdit"] * PoundsPerKilogram);
-    } else {
-        m_improbable = true;
-    }
+    return w >= MinSolvedWeight && w <= MostKilograms ? Number(w) : Number();
 }
 
-void BodySurfaceArea::solveHeight(long double w, long double target)
+// The height of a weight and an area; none where no probable body has it.
+Number solvedHeight(BsaFormula formula, long double w, long double target)
 {
-    ShownFields &f = m_fields;
     long double h = 0;
-    if (m_formula == BsaFormula::Boyd) {
-        // Coarse steps of 20 cm while far off, 1 mm when near; bounded, since a
-        // coarse step can jump to and fro over a large target for ever.
-        h = 100;
-        long double a = 0;
-        int steps = 0;
-        if (!(target > MinArea - 0.01L && target < BoydMaxArea + 0.01L))
-            steps = MaxSearchSteps;
-        for (;; ++steps) {
-            a = bodySurfaceArea(BsaFormula::Boyd, h, w);
-            if (!(a >= MinArea && a <= BoydMaxArea) || steps >= MaxSearchSteps) {
-                m_improbable = true;
-                for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
-                    f.set(name, 0);
-                return;
-            }
-            const long double off = std::fabs(a - target);
-            if (off < 0.01L)
-                break;
-            const long double step = off <= 0.2L ? 0.1L : 20;
-            h += a > target ? -step : step;
-        }
-        m_improbable = false;
-    } else {
-        switch (m_formula) {
-        case BsaFormula::DuBois:
-            h = 100 * realPower(target / (0.20247L * std::pow(w, 0.425L)), 1 / 0.725L);
-            break;
-        case BsaFormula::GehanGeorge:
-            h = realPower(target / (0.0235L * std::pow(w, 0.51456L)), 1 / 0.42246L);
-            break;
-        case BsaFormula::Haycock:
-            h = realPower(target / (0.024265L * std::pow(w, 0.5378L)), 1 / 0.3964L);
-            break;
-        default:
-            h = target * target * 3600 / w;
-            break;
-        }
-        if (!(h >= MinSolvedHeight && std::isfinite(h))) {
-            m_improbable = true;
-            return;
-        }
-        m_improbable = false;
+    switch (formula) {
+    case BsaFormula::Boyd:
+        h = boydHeight(w, target).valueOr(0);
+        break;
+    case BsaFormula::DuBois:
+        h = 100 * realPower(target / (0.20247L * std::pow(w, 0.425L)), 1 / 0.725L);
+        break;
+    case BsaFormula::GehanGeorge:
+        h = realPower(target / (0.0235L * std::pow(w, 0.51456L)), 1 / 0.42246L);
+        break;
+    case BsaFormula::Haycock:
+        h = realPower(target / (0.024265L * std::pow(w, 0.5378L)), 1 / 0.3964L);
+        break;
+    case BsaFormula::Mosteller:
+        h = target * target * 3600 / w;
+        break;
     }
-    showHeight(h);
+    return h >= MinSolvedHeight && h <= MostCentimeters ? Number(h) : Number();
 }
 
-void BodySurfaceArea::showHeight(long double cm)
+} // namespace
+
+void bsaRecompute(Sheet &s)
 {
-    ShownFields &f = m_fields;
-    f.set("cmEdit", cm);
-    showFeetInches(f);
+    const int index = s.index(QStringLiteral("Formula"));
+    const BsaFormula formula = index >= 0 && index < BsaFormulaCount ? BsaFormula(index) : BsaFormula::Boyd;
+    const bool height = entered(s, {"FtEdit", "InEdit", "cmEdit"}, "cmEdit");
+    const bool weight = entered(s, {"lbEdit", "kgEdit"}, "kgEdit");
+    const bool area = entered(s, {"BSAftEdit", "BSAmEdit"}, "BSAmEdit");
+    const long double h = s["cmEdit"].valueOr(0);
+    const long double w = s["kgEdit"].valueOr(0);
+    const long double a = s["BSAmEdit"].valueOr(0);
+    bool improbable = false;
+    if (height && weight) {
+        const long double found = bodySurfaceArea(formula, h, w);
+        if (found >= MinArea && std::isfinite(found)) {
+            s.set("BSAmEdit", found);
+            s.set("BSAftEdit", s["BSAmEdit"] * BsaSquareFeetPerSquareMeter);
+        } else {
+            improbable = true;
+            if (!area)
+                emptyComputed(s, {"BSAmEdit", "BSAftEdit"});
+        }
+    } else if (height && area) {
+        const Number kg = solvedWeight(formula, h, a);
+        if (kg) {
+            s.set("kgEdit", kg);
+            s.set("lbEdit", s["kgEdit"] * PoundsPerKilogram);
+        } else {
+            improbable = true;
+            emptyComputed(s, {"kgEdit", "lbEdit"});
+        }
+    } else if (weight && area) {
+        const Number cm = solvedHeight(formula, w, a);
+        if (cm) {
+            s.set("cmEdit", cm);
+            showFeetInches(s);
+        } else {
+            improbable = true;
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        }
+    } else {
+        // What an earlier case found from inputs that are gone no longer holds.
+        if (!area)
+            emptyComputed(s, {"BSAmEdit", "BSAftEdit"});
+        if (!height)
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        if (!weight)
+            emptyComputed(s, {"kgEdit", "lbEdit"});
+    }
+    s.setText("Label8", improbable ? QString::fromLatin1(BsaImprobableText) : QString());
 }
 
-void BodySurfaceArea::clear()
+void bsaKeyUp(Sheet &s, const QString &field)
 {
-    m_fields.setAllToZero();
-    m_heightKnown = m_weightKnown = m_areaKnown = false;
-    m_improbable = false;
+    if (field == QLatin1String("BSAftEdit"))
+        s.set("BSAmEdit", s["BSAftEdit"] * BsaSquareMetersPerSquareFoot);
+    else if (field == QLatin1String("BSAmEdit"))
+        s.set("BSAftEdit", s["BSAmEdit"] * BsaSquareFeetPerSquareMeter);
+    else if (!heightKeyUp(s, field))
+        weightKeyUp(s, field, "lbEdit", "kgEdit");
+    bsaRecompute(s);
+}
+
+void bsaCleared(Sheet &s)
+{
+    s.setText("Label8", QString());
 }
 
 Report bodySurfaceAreaReport(const FieldTexts &t)
@@ -255,4 +235,4 @@ Report bodySurfaceAreaReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

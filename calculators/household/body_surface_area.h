@@ -2,15 +2,17 @@
 // Body surface area by one of five published formulas: the area from height
 // and weight, the weight from height and area, the height from weight and area.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-namespace velmar::health {
+namespace velmar::household {
 
 enum class BsaFormula { Boyd = 0, DuBois = 1, GehanGeorge = 2, Haycock = 3, Mosteller = 4 };
 
 inline constexpr int BsaFormulaCount = 5;
 // The formula list's items, by index.
+inline constexpr const char *BsaFormulaNames[BsaFormulaCount] = {
+    "Boyd formula", "DuBois formula", "Gehan and George formula", "Haycock formula", "Mosteller formula"};
 QString bsaFormulaName(int index);
 
 // Area in square metres of a height in centimetres and a weight in kilograms
@@ -21,37 +23,24 @@ long double bodySurfaceArea(BsaFormula formula, long double centimeters, long do
 // b < 0: 1 when p = 0, else |b|^p x cos(2 pi x frac(p / 2)).
 long double realPower(long double base, long double exponent);
 
-class BodySurfaceArea {
-public:
-    BodySurfaceArea();
+// Boyd's searches give up after this many steps (an area they cannot reach).
+inline constexpr int BsaMaxSearchSteps = 100000;
 
-    void keyUp(const QString &field, long double typed);
-    // A change of the selected formula (0..4; anything else is taken as 0).
-    void setFormula(int index);
-    int formula() const { return int(m_formula); }
-    void clear();
+// The largest body surface area on record is about 5 m² (the heaviest person):
+// an area beyond 10 m² is a typing error.
+inline constexpr double MostSquareMeters = 10;
+inline constexpr double MostSquareFeet = 107;
 
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-    // "Data calculates to an improbable value!" is shown.
-    bool improbableShown() const { return m_improbable; }
-
-    // Boyd's searches give up after this many steps (an area they cannot reach).
-    static constexpr int MaxSearchSteps = 100000;
-
-private:
-    void recompute();
-    void solveWeight(long double cm, long double area);
-    void solveHeight(long double kg, long double area);
-    void showHeight(long double cm);
-
-    ShownFields m_fields;
-    BsaFormula m_formula = BsaFormula::Boyd;
-    bool m_heightKnown = false;
-    bool m_weightKnown = false;
-    bool m_areaKnown = false;
-    bool m_improbable = false;
-};
+// The window's handlers on its sheet (FtEdit, InEdit, cmEdit, lbEdit, kgEdit,
+// BSAftEdit, BSAmEdit, the formula list Formula and the label Label8).
+// A key released in a field (not Tab or Shift): its partner fields, then the
+// area from height and weight, the weight from height and area or the height
+// from weight and area, by the formula chosen.
+void bsaKeyUp(Sheet &s, const QString &field);
+// The same without a key: a change of the formula.
+void bsaRecompute(Sheet &s);
+// After Clear: the label hidden.
+void bsaCleared(Sheet &s);
 
 inline constexpr const char *BsaImprobableText = "Data calculates to an improbable value!";
 
@@ -59,4 +48,4 @@ inline constexpr const char *BsaImprobableText = "Data calculates to an improbab
 // cmEdit, BSAftEdit, BSAmEdit and Formula.
 Report bodySurfaceAreaReport(const FieldTexts &t);
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,5 +1,6 @@
 #include "calculators/household/body_surface_area.h"
-#include "calculators/household/health_testing.h"
+#include "calculators/household/body_surface_area_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,22 @@
 #include <vector>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-using Keys = std::vector<std::pair<const char *, long double>>;
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-BodySurfaceArea typed(BsaFormula formula, const Keys &keys)
+Sheet bsaTyped(BsaFormula formula, const Keys &keys)
 {
-    BodySurfaceArea bsa;
-    bsa.setFormula(int(formula));
-    for (const auto &[field, value] : keys)
-        bsa.keyUp(QString::fromLatin1(field), value);
-    return bsa;
+    Sheet s = designSheet(bodySurfaceAreaDesign());
+    s.setIndex(QStringLiteral("Formula"), int(formula));
+    typeKeys(s, keys, bsaKeyUp);
+    return s;
+}
+
+bool improbable(const Sheet &s)
+{
+    return s.text("Label8") == QLatin1String(BsaImprobableText);
 }
 
 // The published formulas, written independently (bc -l) for 175 cm and 70 kg:
@@ -76,46 +79,59 @@ TEST(BodySurfaceArea, WorkedExamples)
         {"height carries", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 1.88L}},
          {{"cmEdit", "182"}, {"FtEdit", "6"}, {"InEdit", "0"}}, false},
         {"typed 182 cm carries too", BsaFormula::Mosteller, {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}, false},
+        // An area typed stays as typed when height and weight give one below 1 m².
         {"area below 1", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 3}, {"kgEdit", 5}},
-         {{"BSAmEdit", "3.00"}}, true},
+         {{"BSAmEdit", "3"}, {"BSAftEdit", "32.29"}}, true},
+        // ... and an area the window found before goes: it would not be current.
+        {"area below 1 after an area", BsaFormula::Mosteller, {{"cmEdit", 175}, {"kgEdit", 70}, {"kgEdit", 5}},
+         {{"BSAmEdit", ""}, {"BSAftEdit", ""}}, true},
         {"weight below 25 kg", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 0.5L}}, {{"kgEdit", "0.0"}}, true},
+        {"weight found before goes", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 1.84L}, {"BSAmEdit", 0.5L}},
+         {{"kgEdit", ""}, {"lbEdit", ""}}, true},
         {"height below 100 cm", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 1}}, {{"cmEdit", "0"}}, true},
-        {"negative weight", BsaFormula::DuBois, {{"cmEdit", 175}, {"kgEdit", -70}}, {{"BSAmEdit", "0.00"}}, true},
+        // 4.5² x 3600 / 70 = 1041 cm: no body is that tall.
+        {"height beyond any body", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 4.5L}}, {{"cmEdit", "0"}}, true},
     };
     for (const Case &c : cases) {
-        const BodySurfaceArea bsa = typed(c.formula, c.keys);
-        for (const auto &[field, text] : c.expected)
-            EXPECT_EQ(bsa.fields().text(field), text) << c.what << ": " << field;
-        EXPECT_EQ(bsa.improbableShown(), c.improbable) << c.what;
+        const Sheet s = bsaTyped(c.formula, c.keys);
+        EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(improbable(s), c.improbable) << c.what;
+    }
+}
+
+TEST(BodySurfaceArea, NegativeAndHugeInputsGiveNoArea)
+{
+    for (const char *typedText : {"-70", "1e300", "800"}) {
+        Sheet s = bsaTyped(BsaFormula::DuBois, {{"cmEdit", 175}});
+        typeText(s, "kgEdit", QString::fromLatin1(typedText), bsaKeyUp);
+        EXPECT_EQ(s.invalidity("kgEdit"), Invalidity::OutOfRange) << typedText;
+        EXPECT_EQ(differences(s, {{"BSAmEdit", "0.00"}, {"lbEdit", ""}}), std::vector<std::string>{}) << typedText;
     }
 }
 
 TEST(BodySurfaceArea, BoydSearchesEndForAreasNoBodyHas)
 {
-    // A weight search from 50 kg toward 400 m² would take millions of 10 g
-    // steps, a height search toward 30 m² jumps to and fro in 20 cm steps for
-    // ever: both stop at their bound with the message and zero fields.
+    // A weight search from 50 kg toward 9.9 m² runs to its bound of a million
+    // grams in 10 g steps, a height search toward it jumps to and fro in 20 cm
+    // steps: both stop with the message and leave the fields at zero.
     const auto start = std::chrono::steady_clock::now();
-    const BodySurfaceArea weight = typed(BsaFormula::Boyd, {{"cmEdit", 175}, {"BSAmEdit", 400}});
-    EXPECT_TRUE(weight.improbableShown());
-    EXPECT_EQ(weight.fields().text("kgEdit"), "0.0");
-    EXPECT_EQ(weight.fields().text("lbEdit"), "0");
-    const BodySurfaceArea height = typed(BsaFormula::Boyd, {{"kgEdit", 70}, {"BSAmEdit", 30}});
-    EXPECT_TRUE(height.improbableShown());
-    for (const char *field : {"FtEdit", "InEdit", "cmEdit"})
-        EXPECT_EQ(height.fields().text(field), "0") << field;
+    const Sheet weight = bsaTyped(BsaFormula::Boyd, {{"cmEdit", 175}, {"BSAmEdit", 9.9L}});
+    EXPECT_TRUE(improbable(weight));
+    EXPECT_EQ(differences(weight, {{"kgEdit", "0.0"}, {"lbEdit", "0"}}), std::vector<std::string>{});
+    const Sheet height = bsaTyped(BsaFormula::Boyd, {{"kgEdit", 70}, {"BSAmEdit", 9.9L}});
+    EXPECT_TRUE(improbable(height));
+    EXPECT_EQ(differences(height, {{"FtEdit", "0"}, {"InEdit", "0"}, {"cmEdit", "0"}}), std::vector<std::string>{});
     // Bounded searches end in well under a second; the limit only catches a hang.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(BodySurfaceArea, SwitchingTheFormulaRecomputes)
 {
-    BodySurfaceArea bsa = typed(BsaFormula::Boyd, {{"cmEdit", 175}, {"kgEdit", 70}});
-    EXPECT_EQ(bsa.fields().text("BSAmEdit"), "1.85");
-    bsa.setFormula(int(BsaFormula::Mosteller));
-    EXPECT_EQ(bsa.fields().text("BSAmEdit"), "1.84");
-    bsa.setFormula(9);
-    EXPECT_EQ(bsa.formula(), int(BsaFormula::Boyd)) << "an unknown stored index falls back to Boyd";
+    Sheet s = bsaTyped(BsaFormula::Boyd, {{"cmEdit", 175}, {"kgEdit", 70}});
+    EXPECT_EQ(s.text("BSAmEdit"), "1.85");
+    s.setIndex(QStringLiteral("Formula"), int(BsaFormula::Mosteller));
+    bsaRecompute(s);
+    EXPECT_EQ(s.text("BSAmEdit"), "1.84");
 }
 
 TEST(BodySurfaceArea, RealPower)
@@ -129,10 +145,9 @@ TEST(BodySurfaceArea, RealPower)
 
 TEST(BodySurfaceArea, ClearAndFormulaNames)
 {
-    BodySurfaceArea bsa = typed(BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 0.5L}});
-    bsa.clear();
-    EXPECT_FALSE(bsa.improbableShown());
-    EXPECT_EQ(bsa.fields().text("BSAmEdit"), "0.00");
+    Sheet s = bsaTyped(BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 0.5L}});
+    bsaCleared(s);
+    EXPECT_FALSE(improbable(s));
     const QStringList names{"Boyd formula", "DuBois formula", "Gehan and George formula", "Haycock formula",
                             "Mosteller formula"};
     for (int i = 0; i < BsaFormulaCount; ++i)

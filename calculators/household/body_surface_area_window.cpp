@@ -1,11 +1,11 @@
 #include "calculators/household/body_surface_area_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/body_surface_area.h"
+#include "calculators/household/household_window_support.h"
 
-#include <QComboBox>
 #include <QLabel>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -20,8 +20,9 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field AreaRows[] = {
-    {.name = "BSAftEdit", .decimals = 2},
-    {.name = "BSAmEdit", .decimals = 2},
+    {.name = "BSAftEdit", .decimals = 2, .min = 0, .max = MostSquareFeet, .what = "Body surface area in square feet"},
+    {.name = "BSAmEdit", .decimals = 2, .min = 0, .max = MostSquareMeters,
+     .what = "Body surface area in square meters"},
 };
 constexpr Column Columns[] = {
     labelledColumn("HeightGroup", HeightRows),
@@ -33,8 +34,12 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "square feet (ft²)", .rect = {104, 24, 126, 24}, .parent = "AreaGroup"},
     {.name = "Label7", .text = "square meters (m²)", .rect = {104, 56, 126, 24}, .parent = "AreaGroup"},
     {.name = "FormulaLabel", .text = "Formula:", .rect = {8, 140, 236, 22}, .parent = "Panel2"},
-    {.name = "Label8", .text = BsaImprobableText, .rect = {8, 208, 484, 26}, .parent = "Panel2",
-     .align = Align::Centre},
+    {.name = "Label8", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel2", .align = Align::Centre},
+};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "Formula", .parent = "Panel2", .rect = {8, 164, 236, 26},
+     .items = BsaFormulaNames, .hint = "Select formula for calculation", .setting = {"BSA", "Formula"}},
 };
 
 const FrameOptions BodySurfaceAreaFrame{
@@ -48,33 +53,30 @@ const FrameOptions BodySurfaceAreaFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy body surface area data to clipboard and file"),
     .printHint = QStringLiteral("Print body surface area data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    // Each step reads the fields as they show them: 175 cm and 70 kg give
+    // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true},
     .report = bodySurfaceAreaReport,
     .firstFocus = "lbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
 } // namespace
 
-TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
-    : CalculatorFrame(owner, BodySurfaceAreaFrame)
-    , Label8(control<QLabel>("Label8"))
+const design::Design &bodySurfaceAreaDesign()
 {
-    QStringList names;
-    for (int i = 0; i < BsaFormulaCount; ++i)
-        names.append(bsaFormulaName(i));
-    Formula = addComboBox(control("Panel2"), "Formula", QRect(8, 164, 236, 26), names,
-                          QStringLiteral("Select formula for calculation"));
-    QWidget::setTabOrder(control("BSAmEdit"), Formula);   // last of the design, before the buttons
-    keepChoiceInSettings(this, Formula, QStringLiteral("BSA"));
-    m_logic.setFormula(Formula->currentIndex());
-    styleLabel(Label8, Qt::red, true);
-    Label8->hide();
-
-    const auto showState = [this] { Label8->setVisible(m_logic.improbableShown()); };
-    bindFieldKeyUps(*this, m_logic, showState);
-    bindChoice(*this, Formula, m_logic, &BodySurfaceArea::setFormula, showState);
-    bindClear(*this, m_logic, showState);
+    return BodySurfaceAreaFrame.design;
 }
 
-} // namespace velmar::health
+TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
+    : CalculatorFrame(owner, BodySurfaceAreaFrame)
+{
+    paintLabel(control<QLabel>("Label8"), Qt::red, true);
+    for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "BSAftEdit", "BSAmEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bsaKeyUp(s, name); });
+    onChange("Formula", bsaRecompute);
+    onClear(bsaCleared);
+}
+
+} // namespace velmar::household

@@ -1,24 +1,18 @@
 #pragma once
-// The Body Surface Area window: height, weight and the body surface area by one
-// of five formulas, each from the other two.
+// The Body Surface Area window: the area from height and weight by one of five
+// formulas, and the weight or the height back from the area.
 
-#include "calculators/household/body_surface_area.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLabel;
+namespace velmar::household {
 
-namespace velmar::health {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &bodySurfaceAreaDesign();
 
 class TBodySurfaceAreaDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TBodySurfaceAreaDlg(QWidget *owner = nullptr);
-
-private:
-    BodySurfaceArea m_logic;
-    QComboBox *Formula;
-    QLabel *Label8;
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

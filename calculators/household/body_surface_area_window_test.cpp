@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -36,13 +36,21 @@ TEST_F(BodySurfaceAreaWindow, AreaByEachFormulaAndTheWeightBack)
     window.button(FrameButton::Clear)->click();
     typeInto(f("cmEdit"), "175");
     typeInto(f("BSAmEdit"), "0.5");
-    EXPECT_TRUE(window.findChild<QLabel *>("Label8")->isVisible()) << "5.1 kg is below 25 kg";
+    auto *label8 = window.findChild<QLabel *>("Label8");
+    EXPECT_EQ(label8->text(), "Data calculates to an improbable value!") << "5.1 kg is below 25 kg";
     EXPECT_EQ(text("kgEdit"), "0.0");
     typeInto(f("BSAmEdit"), "1.84");
     EXPECT_EQ(text("kgEdit"), "69.6");
-    EXPECT_FALSE(window.findChild<QLabel *>("Label8")->isVisible());
+    EXPECT_EQ(label8->text(), "");
 
-    // The list made in code stands in the Tab order after the design's fields.
+    // An area beyond any body's gets its message, and the weight found goes.
+    typeInto(f("BSAmEdit"), "12");
+    EXPECT_EQ(text("kgEdit"), "");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "Body surface area in square meters must be between 0 and 10.");
+
+    // The formula list stands in the Tab order after the fields.
     f("BSAmEdit")->setFocus();
     QTest::keyClick(f("BSAmEdit"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), formula);

@@ -1,6 +1,8 @@
 #include "calculators/household/calories_burned.h"
 
-namespace velmar::health {
+#include "calculators/household/body_measures.h"
+
+namespace velmar::household {
 
 namespace {
 constexpr long double OuncesPerPound = 16;
@@ -16,100 +18,85 @@ double exerciseFactor(int index)
     return index >= 0 && index < ActivityCount ? Activities[index].factor : 0;
 }
 
-CaloriesBurned::CaloriesBurned()
-    : m_fields{{"PoundEdit", 1}, {"KiloEdit", 2}, {"OunceEdit", 0}, {"GramEdit", 1},
-               {"HoursEdit", 2}, {"MinutesEdit", 0}, {"CalEdit", 0}, {"kJEdit", 0}}
+const std::vector<const char *> &activityNames()
 {
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> all;
+        for (const Activity &a : Activities)
+            all.push_back(a.name);
+        return all;
+    }();
+    return names;
 }
 
-void CaloriesBurned::setActivity(int index)
+void caloriesRecompute(Sheet &s)
 {
-    m_activity = index;
-    recompute();
-}
-
-void CaloriesBurned::keyUp(const QString &field, long double typed)
-{
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (field == QLatin1String("PoundEdit")) {
-        const long double lb = f["PoundEdit"];
-        f.set("KiloEdit", lb * KilogramsPerPound);
-        f.set("OunceEdit", lb * OuncesPerPound);
-        f.set("GramEdit", lb * GramsPerPound);
-    } else if (field == QLatin1String("KiloEdit")) {
-        const long double kg = f["KiloEdit"];
-        f.set("PoundEdit", kg * PoundsPerKilogram);
-        f.set("OunceEdit", kg * PoundsPerKilogram * OuncesPerPound);
-        f.set("GramEdit", kg * GramsPerKilogram);
-    } else if (field == QLatin1String("OunceEdit")) {
-        const long double oz = f["OunceEdit"];
-        f.set("PoundEdit", oz / OuncesPerPound);
-        f.set("GramEdit", oz * GramsPerOunce);
-        f.set("KiloEdit", oz * GramsPerOunce / GramsPerKilogram);
-    } else if (field == QLatin1String("GramEdit")) {
-        const long double g = f["GramEdit"];
-        f.set("PoundEdit", g * PoundsPerGram);
-        f.set("KiloEdit", g / GramsPerKilogram);
-        f.set("OunceEdit", g * PoundsPerGram * OuncesPerPound);
-    } else if (field == QLatin1String("HoursEdit")) {
-        f.set("MinutesEdit", f["HoursEdit"] * MinutesPerHour);
-    } else if (field == QLatin1String("MinutesEdit")) {
-        f.set("HoursEdit", f["MinutesEdit"] / MinutesPerHour);
-    } else if (field == QLatin1String("CalEdit")) {
-        f.set("kJEdit", f["CalEdit"] * KilojoulesPerCalorie);
-    } else if (field == QLatin1String("kJEdit")) {
-        f.set("CalEdit", f["kJEdit"] / KilojoulesPerCalorie);
-    }
-    recompute();
-    f.endKeyUp();
-}
-
-void CaloriesBurned::recompute()
-{
-    ShownFields &f = m_fields;
-    const long double factor = exerciseFactor(m_activity);
-    const long double p = f["PoundEdit"];
-    const long double m = f["MinutesEdit"];
-    const long double c = f["CalEdit"];
-    m_message.clear();
-    switch (m_type) {
+    const long double factor = exerciseFactor(s.index(QStringLiteral("TypeBox")));
+    const Number p = s["PoundEdit"];
+    const Number m = s["MinutesEdit"];
+    const Number c = s["CalEdit"];
+    QString message;
+    switch (CalcType(s.index(QStringLiteral("CalcTypeGroup")))) {
     case CalcType::Weight:
-        if (m == 0 || factor == 0) {
-            // No activity: no weight burns the energy; the message says why.
-            if (m != 0)
-                m_message = QString::fromLatin1(CalBurnNoActivityText);
-            for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit"})
-                f.set(name, 0);
-        } else {
-            f.set("PoundEdit", c / (m * factor));
-            f.set("KiloEdit", c / (factor * m) * KilogramsPerPound);
-            f.set("OunceEdit", f["KiloEdit"] * PoundsPerKilogram * OuncesPerPound);
-            f.set("GramEdit", f["KiloEdit"] * GramsPerKilogram);
-        }
+        // No minutes, or no activity: no weight burns the energy.
+        if (factor == 0 && m && *m != 0)
+            message = QString::fromLatin1(CalBurnNoActivityText);
+        s.set("PoundEdit", c / (m * factor));
+        s.set("KiloEdit", c / (m * factor) * KilogramsPerPound);
+        s.set("OunceEdit", s["KiloEdit"] * PoundsPerKilogram * OuncesPerPound);
+        s.set("GramEdit", s["KiloEdit"] * GramsPerKilogram);
         break;
     case CalcType::Time:
-        if (p == 0 || factor == 0) {
-            if (p != 0)
-                m_message = QString::fromLatin1(CalBurnNoActivityText);
-            f.set("MinutesEdit", 0);
-            f.set("HoursEdit", 0);
-        } else {
-            f.set("MinutesEdit", c / (factor * p));
-            f.set("HoursEdit", f["MinutesEdit"] / MinutesPerHour);
-        }
+        if (factor == 0 && p && *p != 0)
+            message = QString::fromLatin1(CalBurnNoActivityText);
+        s.set("MinutesEdit", c / (p * factor));
+        s.set("HoursEdit", s["MinutesEdit"] / MinutesPerHour);
         break;
     case CalcType::Energy:
-        f.set("CalEdit", p * m * factor);
-        f.set("kJEdit", p * m * factor * KilojoulesPerCalorie);
+        s.set("CalEdit", p * m * factor);
+        s.set("kJEdit", p * m * factor * KilojoulesPerCalorie);
         break;
     }
+    s.setText("NoActivityLabel", message);
 }
 
-void CaloriesBurned::clear()
+void caloriesKeyUp(Sheet &s, const QString &field)
 {
-    m_fields.setAllToZero();
-    m_message.clear();
+    if (field == QLatin1String("PoundEdit")) {
+        const Number lb = s["PoundEdit"];
+        s.set("KiloEdit", lb * KilogramsPerPound);
+        s.set("OunceEdit", lb * OuncesPerPound);
+        s.set("GramEdit", lb * GramsPerPound);
+    } else if (field == QLatin1String("KiloEdit")) {
+        const Number kg = s["KiloEdit"];
+        s.set("PoundEdit", kg * PoundsPerKilogram);
+        s.set("OunceEdit", kg * PoundsPerKilogram * OuncesPerPound);
+        s.set("GramEdit", kg * GramsPerKilogram);
+    } else if (field == QLatin1String("OunceEdit")) {
+        const Number oz = s["OunceEdit"];
+        s.set("PoundEdit", oz / OuncesPerPound);
+        s.set("GramEdit", oz * GramsPerOunce);
+        s.set("KiloEdit", oz * GramsPerOunce / GramsPerKilogram);
+    } else if (field == QLatin1String("GramEdit")) {
+        const Number g = s["GramEdit"];
+        s.set("PoundEdit", g * PoundsPerGram);
+        s.set("KiloEdit", g / GramsPerKilogram);
+        s.set("OunceEdit", g * PoundsPerGram * OuncesPerPound);
+    } else if (field == QLatin1String("HoursEdit")) {
+        s.set("MinutesEdit", s["HoursEdit"] * MinutesPerHour);
+    } else if (field == QLatin1String("MinutesEdit")) {
+        s.set("HoursEdit", s["MinutesEdit"] / MinutesPerHour);
+    } else if (field == QLatin1String("CalEdit")) {
+        s.set("kJEdit", s["CalEdit"] * KilojoulesPerCalorie);
+    } else if (field == QLatin1String("kJEdit")) {
+        s.set("CalEdit", s["kJEdit"] / KilojoulesPerCalorie);
+    }
+    caloriesRecompute(s);
+}
+
+void caloriesCleared(Sheet &s)
+{
+    s.setText("NoActivityLabel", QString());
 }
 
 Report caloriesBurnedReport(const FieldTexts &t)
@@ -138,4 +125,4 @@ Report caloriesBurnedReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -2,10 +2,12 @@
 // Calories burned: body weight, exercise time and the energy an activity burns;
 // one of the three from the other two.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-namespace velmar::health {
+#include <vector>
+
+namespace velmar::household {
 
 struct Activity {
     const char *name;
@@ -17,35 +19,29 @@ extern const Activity Activities[ActivityCount];
 
 // The factor of the activity at `index`; 0 with no activity selected.
 double exerciseFactor(int index);
+// The activities' names in list order (the items of the exercise list).
+const std::vector<const char *> &activityNames();
 
 enum class CalcType { Weight = 0, Time = 1, Energy = 2 };
 
-class CaloriesBurned {
-public:
-    CaloriesBurned();
+// The ranges of the fields. The heaviest person on record weighed about
+// 635 kg; an exercise time beyond a day or an energy beyond 100,000 Calories
+// (the energy of 1,500 lb running a whole day) is a typing error.
+inline constexpr double MostExercisePounds = 1500;
+inline constexpr double MostExerciseMinutes = 1440;
+inline constexpr double MostCalories = 100000;
 
-    void keyUp(const QString &field, long double typed);
-    // A change of the selected activity (-1: a text that is none of the items).
-    void setActivity(int index);
-    int activity() const { return m_activity; }
-    // The calculation type; changing it does not recompute.
-    void setCalcType(CalcType type) { m_type = type; }
-    CalcType calcType() const { return m_type; }
-    void clear();
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-    // Shown when a weight or a time is to be found with no activity selected.
-    QString message() const { return m_message; }
-
-private:
-    void recompute();
-
-    ShownFields m_fields;
-    int m_activity = 0;
-    CalcType m_type = CalcType::Energy;
-    QString m_message;
-};
+// The window's handlers on its sheet (PoundEdit, KiloEdit, OunceEdit,
+// GramEdit, HoursEdit, MinutesEdit, CalEdit, kJEdit, the exercise list
+// TypeBox, the radio group CalcTypeGroup and the label NoActivityLabel).
+// A key released in a field (not Tab or Shift): its partner fields, then the
+// weight, the time or the energy, as the calculation type says, from the
+// other two.
+void caloriesKeyUp(Sheet &s, const QString &field);
+// The same without a key: a change of the exercise.
+void caloriesRecompute(Sheet &s);
+// After Clear: no message.
+void caloriesCleared(Sheet &s);
 
 inline constexpr const char *CalBurnNoActivityText = "Select a type of exercise from the list.";
 
@@ -53,4 +49,4 @@ inline constexpr const char *CalBurnNoActivityText = "Select a type of exercise 
 // OunceEdit, HoursEdit, MinutesEdit, CalEdit, kJEdit and TypeBox.
 Report caloriesBurnedReport(const FieldTexts &t);
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,6 +1,6 @@
 #include "calculators/household/calories_burned.h"
 
-namespace velmar::health {
+namespace velmar::household {
 
 // Calories burned per minute and per pound of body weight, in list order.
 const Activity Activities[ActivityCount] = {
@@ -249,4 +249,4 @@ const Activity Activities[ActivityCount] = {
     {"Yoga", 0.030128},
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,5 +1,6 @@
 #include "calculators/household/calories_burned.h"
-#include "calculators/household/health_testing.h"
+#include "calculators/household/calories_burned_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,18 @@
 #include <vector>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-using Keys = std::vector<std::pair<const char *, long double>>;
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-CaloriesBurned typed(CalcType type, int activity, const Keys &keys)
+Sheet caloriesTyped(CalcType type, int activity, const Keys &keys)
 {
-    CaloriesBurned cb;
-    cb.setActivity(activity);
-    cb.setCalcType(type);
-    for (const auto &[field, value] : keys)
-        cb.keyUp(QString::fromLatin1(field), value);
-    return cb;
+    Sheet s = designSheet(caloriesBurnedDesign());
+    s.setIndex(QStringLiteral("TypeBox"), activity);
+    s.setIndex(QStringLiteral("CalcTypeGroup"), int(type));
+    typeKeys(s, keys, caloriesKeyUp);
+    return s;
 }
 
 TEST(CaloriesBurned, ActivityTable)
@@ -53,11 +51,13 @@ TEST(CaloriesBurned, ActivityTable)
     }
     EXPECT_EQ(names.size(), 243u) << "every activity once";
     EXPECT_EQ(exerciseFactor(-1), 0);
+    ASSERT_EQ(activityNames().size(), 243u);
+    EXPECT_STREQ(activityNames()[242], "Yoga");
 }
 
 // Independent values (bc -l, GNU units): 150 lb = 68.0389 kg = 68038.855 g =
 // 2400 oz; 150 x 30 x 0.04538 = 204.21 Cal, x 4.184 = 854.41 kJ;
-// 204 / (30 x 0.04538) = 149.846 lb = 67.969 kg; 204 / (0.04538 x 150) = 29.97 min.
+// 204 / (30 x 0.04538) = 149.846 lb = 67.969 kg = 67968.9 g; 204 / (0.04538 x 150) = 29.97 min.
 TEST(CaloriesBurned, WorkedExamples)
 {
     struct Case {
@@ -72,13 +72,14 @@ TEST(CaloriesBurned, WorkedExamples)
          {{"KiloEdit", "68.04"}, {"OunceEdit", "2400"}, {"GramEdit", "68038.9"}, {"HoursEdit", "0.50"},
           {"CalEdit", "204"}, {"kJEdit", "854"}}},
         {"weight", CalcType::Weight, 0, {{"CalEdit", 204}, {"MinutesEdit", 30}},
-         {{"PoundEdit", "149.8"}, {"KiloEdit", "67.97"}, {"OunceEdit", "2398"}, {"GramEdit", "67970.0"}}},
+         {{"PoundEdit", "149.8"}, {"KiloEdit", "67.97"}, {"OunceEdit", "2398"}, {"GramEdit", "67968.9"}}},
         {"time", CalcType::Time, 0, {{"CalEdit", 204}, {"PoundEdit", 150}},
          {{"MinutesEdit", "30"}, {"HoursEdit", "0.50"}}},
+        // No minutes, no pounds: the weight, the time cannot be found.
         {"weight without minutes", CalcType::Weight, 0, {{"PoundEdit", 150}, {"CalEdit", 204}},
-         {{"PoundEdit", "0.0"}, {"KiloEdit", "0.00"}, {"OunceEdit", "0"}, {"GramEdit", "0.0"}}},
+         {{"PoundEdit", ""}, {"KiloEdit", ""}, {"OunceEdit", ""}, {"GramEdit", ""}}},
         {"time without pounds", CalcType::Time, 0, {{"MinutesEdit", 30}, {"CalEdit", 204}},
-         {{"MinutesEdit", "0"}, {"HoursEdit", "0.00"}}},
+         {{"MinutesEdit", ""}, {"HoursEdit", ""}}},
         // 854 kJ = 204.1 kcal.
         {"kilojoules", CalcType::Time, 0, {{"PoundEdit", 150}, {"kJEdit", 854}}, {{"CalEdit", "204"}, {"MinutesEdit", "30"}}},
         // 16 oz = 453.6 g; 1000 g = 35.27 oz.
@@ -91,47 +92,44 @@ TEST(CaloriesBurned, WorkedExamples)
         {"no activity, energy", CalcType::Energy, -1, {{"PoundEdit", 150}, {"MinutesEdit", 30}}, {{"CalEdit", "0"}}},
     };
     for (const Case &c : cases) {
-        const CaloriesBurned cb = typed(c.type, c.activity, c.keys);
-        for (const auto &[field, text] : c.expected)
-            EXPECT_EQ(cb.fields().text(field), text) << c.what << ": " << field;
-        EXPECT_EQ(cb.message(), "") << c.what;
+        const Sheet s = caloriesTyped(c.type, c.activity, c.keys);
+        EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(s.text("NoActivityLabel"), "") << c.what;
     }
 }
 
 TEST(CaloriesBurned, NoActivityGivesAMessageInsteadOfDividingByZero)
 {
-    const CaloriesBurned weight = typed(CalcType::Weight, -1, {{"CalEdit", 204}, {"MinutesEdit", 30}});
-    EXPECT_EQ(weight.message(), CalBurnNoActivityText);
-    for (const char *field : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit"})
-        EXPECT_EQ(weight.fields()[field], 0) << field;
-    const CaloriesBurned time = typed(CalcType::Time, -1, {{"CalEdit", 204}, {"PoundEdit", 150}});
-    EXPECT_EQ(time.message(), CalBurnNoActivityText);
-    EXPECT_EQ(time.fields().text("MinutesEdit"), "0");
-    EXPECT_EQ(time.fields().text("HoursEdit"), "0.00");
+    const Sheet weight = caloriesTyped(CalcType::Weight, -1, {{"CalEdit", 204}, {"MinutesEdit", 30}});
+    EXPECT_EQ(weight.text("NoActivityLabel"), CalBurnNoActivityText);
+    EXPECT_EQ(differences(weight, {{"PoundEdit", ""}, {"KiloEdit", ""}, {"OunceEdit", ""}, {"GramEdit", ""}}),
+              std::vector<std::string>{});
+    Sheet time = caloriesTyped(CalcType::Time, -1, {{"CalEdit", 204}, {"PoundEdit", 150}});
+    EXPECT_EQ(time.text("NoActivityLabel"), CalBurnNoActivityText);
+    EXPECT_EQ(differences(time, {{"MinutesEdit", ""}, {"HoursEdit", ""}}), std::vector<std::string>{});
 
-    CaloriesBurned chosen = time;
-    chosen.setActivity(0);
-    EXPECT_EQ(chosen.message(), "");
-    EXPECT_EQ(chosen.fields().text("MinutesEdit"), "30");
+    time.setIndex(QStringLiteral("TypeBox"), 0);
+    caloriesRecompute(time);
+    EXPECT_EQ(time.text("NoActivityLabel"), "");
+    EXPECT_EQ(time.text("MinutesEdit"), "30");
+}
+
+TEST(CaloriesBurned, InputsOutOfRangeGiveNoEnergy)
+{
+    for (const char *typedText : {"-150", "2000", "1e300"}) {
+        Sheet s = caloriesTyped(CalcType::Energy, 0, {{"MinutesEdit", 30}});
+        typeText(s, "PoundEdit", QString::fromLatin1(typedText), caloriesKeyUp);
+        EXPECT_EQ(differences(s, {{"CalEdit", ""}, {"kJEdit", ""}, {"KiloEdit", ""}}), std::vector<std::string>{})
+            << typedText;
+    }
 }
 
 TEST(CaloriesBurned, TheTypedFieldKeepsWhatWasTyped)
 {
     // "Time": typing the minutes does not let the time solve overwrite them.
-    CaloriesBurned cb = typed(CalcType::Time, 0, {{"PoundEdit", 150}, {"CalEdit", 204}});
-    cb.keyUp("MinutesEdit", 45);
-    EXPECT_EQ(cb.fields().text("MinutesEdit"), "45");
-    EXPECT_EQ(cb.fields().text("HoursEdit"), "0.75");
-}
-
-TEST(CaloriesBurned, ClearKeepsActivityAndType)
-{
-    CaloriesBurned cb = typed(CalcType::Time, 12, {{"PoundEdit", 150}, {"CalEdit", 204}});
-    cb.clear();
-    EXPECT_EQ(cb.activity(), 12);
-    EXPECT_EQ(cb.calcType(), CalcType::Time);
-    for (const auto &field : cb.fields().fields())
-        EXPECT_EQ(field.value, 0) << field.name.toStdString();
+    Sheet s = caloriesTyped(CalcType::Time, 0, {{"PoundEdit", 150}, {"CalEdit", 204}, {"MinutesEdit", 45}});
+    EXPECT_EQ(s.text("MinutesEdit"), "45");
+    EXPECT_EQ(s.text("HoursEdit"), "0.75");
 }
 
 TEST(CaloriesBurned, ReportLines)

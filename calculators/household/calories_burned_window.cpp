@@ -1,13 +1,13 @@
 #include "calculators/household/calories_burned_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/body_measures.h"
+#include "calculators/household/calories_burned.h"
+#include "calculators/household/household_window_support.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -20,22 +20,29 @@ constexpr Box Boxes[] = {
     group("WeightGroup", " Your Weight ", {8, 74, 245, 154}, "Panel2"),
     group("TimeGroup", " Exercise Time ", {261, 74, 244, 90}, "Panel2"),
     group("EnergyGroup", " Energy Consumption ", {261, 172, 244, 90}, "Panel2"),
-    group("CalcTypeBox", " Calculation Type ", {8, 236, 245, 84}, "Panel2"),
 };
 
 constexpr Field WeightRows[] = {
-    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)"},
-    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg"},
-    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)"},
-    {.name = "GramEdit", .decimals = 1, .unit = "grams, g"},
+    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)", .min = 0, .max = MostExercisePounds,
+     .what = "Weight in pounds"},
+    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg", .min = 0, .max = MostKilograms,
+     .what = "Weight in kilograms"},
+    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)", .min = 0, .max = MostExercisePounds * 16,
+     .what = "Weight in ounces"},
+    {.name = "GramEdit", .decimals = 1, .unit = "grams, g", .min = 0, .max = MostKilograms * 1000,
+     .what = "Weight in grams"},
 };
 constexpr Field TimeRows[] = {
-    {.name = "HoursEdit", .decimals = 2, .unit = "hours, hr"},
-    {.name = "MinutesEdit", .decimals = 0, .unit = "minutes, min"},
+    {.name = "HoursEdit", .decimals = 2, .unit = "hours, hr", .min = 0, .max = MostExerciseMinutes / 60,
+     .what = "Exercise time in hours"},
+    {.name = "MinutesEdit", .decimals = 0, .unit = "minutes, min", .min = 0, .max = MostExerciseMinutes,
+     .what = "Exercise time in minutes"},
 };
 constexpr Field EnergyRows[] = {
-    {.name = "CalEdit", .decimals = 0, .unit = "Calories (burned), Cal"},
-    {.name = "kJEdit", .decimals = 0, .unit = "kilojoules (burned), kJ"},
+    {.name = "CalEdit", .decimals = 0, .unit = "Calories (burned), Cal", .min = 0, .max = MostCalories,
+     .what = "Calories burned"},
+    {.name = "kJEdit", .decimals = 0, .unit = "kilojoules (burned), kJ", .min = 0, .max = MostCalories * 4.184,
+     .what = "Kilojoules burned"},
 };
 constexpr Column Columns[] = {
     {.parent = "WeightGroup", .rows = WeightRows, .top = 24, .step = 32, .height = 24, .fieldX = 8,
@@ -51,63 +58,59 @@ constexpr Note Notes[] = {
      .align = Align::Centre},
 };
 
-const FrameOptions CalBurnFrame{
-    .className = "TCalBurnDlg",
-    .caption = QStringLiteral("Calorie Burning"),
-    .helpButton = QStringLiteral("CalBurnHelpBtn"),
-    .cancelButton = QStringLiteral("CalBurnCancelBtn"),
-    .copyButton = QStringLiteral("CalBurnCopyBtn"),
-    .printButton = QStringLiteral("CalBurnPrintBtn"),
-    .clearButton = QStringLiteral("CalBurnClearBtn"),
-    .copyHint = QStringLiteral("Copy caloric consumption data to clipboard and file"),
-    .printHint = QStringLiteral("Print caloric consumption data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
-    .report = caloriesBurnedReport,
-    .firstFocus = "TypeBox",
-    .keyUp = KeyUpRule::IgnoreTabAndShift,
+constexpr Item CalcTypes[] = {
+    {.name = "CalcType0", .caption = "Weight", .rect = {12, 20, 220, 20}},
+    {.name = "CalcType1", .caption = "Time", .rect = {12, 40, 220, 20}},
+    {.name = "CalcType2", .caption = "Energy Consumed", .rect = {12, 60, 220, 20}},
 };
+
+const FrameOptions &calBurnFrame()
+{
+    static const Control controls[] = {
+        {.kind = ControlKind::Choice, .name = "TypeBox", .parent = "TypeGroup", .rect = {8, 22, 480, 26},
+         .items = activityNames(), .hint = "Select exercise type", .editable = true},
+        // "Energy Consumed" is chosen when the window opens; a change of the
+        // type computes nothing until the next key.
+        {.kind = ControlKind::Radios, .name = "CalcTypeGroup", .parent = "Panel2", .rect = {8, 236, 245, 84},
+         .buttons = CalcTypes, .start = int(CalcType::Energy), .caption = " Calculation Type ",
+         .hint = "Select item to calculate"},
+    };
+    static const FrameOptions options{
+        .className = "TCalBurnDlg",
+        .caption = QStringLiteral("Calorie Burning"),
+        .helpButton = QStringLiteral("CalBurnHelpBtn"),
+        .cancelButton = QStringLiteral("CalBurnCancelBtn"),
+        .copyButton = QStringLiteral("CalBurnCopyBtn"),
+        .printButton = QStringLiteral("CalBurnPrintBtn"),
+        .clearButton = QStringLiteral("CalBurnClearBtn"),
+        .copyHint = QStringLiteral("Copy caloric consumption data to clipboard and file"),
+        .printHint = QStringLiteral("Print caloric consumption data"),
+        .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = controls},
+        .report = caloriesBurnedReport,
+        .firstFocus = "TypeBox",
+        .keyUp = KeyUpRule::IgnoreTabAndShift,
+        .onSheet = true,
+    };
+    return options;
+}
 
 } // namespace
 
-TCalBurnDlg::TCalBurnDlg(QWidget *owner)
-    : CalculatorFrame(owner, CalBurnFrame)
-    , NoActivityLabel(control<QLabel>("NoActivityLabel"))
+const design::Design &caloriesBurnedDesign()
 {
-    QStringList names;
-    for (const Activity &a : Activities)
-        names.append(QString::fromLatin1(a.name));
-    TypeBox = addComboBox(control("TypeGroup"), "TypeBox", QRect(8, 22, 480, 26), names,
-                          QStringLiteral("Select exercise type"), true);
-    TypeBox->setMaxVisibleItems(15);
-    styleLabel(NoActivityLabel, Qt::red, true);
-
-    CalcTypeGroup = new QButtonGroup(this);
-    CalcTypeGroup->setObjectName(QStringLiteral("CalcTypeGroup"));
-    QWidget *typeBox = control("CalcTypeBox");
-    typeBox->setToolTip(QStringLiteral("Select item to calculate"));
-    const char *const types[] = {"Weight", "Time", "Energy Consumed"};
-    for (int i = 0; i < 3; ++i) {
-        auto *radio = new QRadioButton(QString::fromLatin1(types[i]), typeBox);
-        radio->setObjectName(QStringLiteral("CalcType%1").arg(i));
-        radio->setGeometry(12, 20 + 20 * i, 220, 20);
-        CalcTypeGroup->addButton(radio, i);
-    }
-    CalcTypeGroup->button(int(CalcType::Energy))->setChecked(true);
-    // The list first, the calculation type after the fields.
-    QWidget::setTabOrder(TypeBox, control("PoundEdit"));
-    QWidget::setTabOrder(control("kJEdit"), CalcTypeGroup->button(0));
-    connect(CalcTypeGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { m_logic.setCalcType(CalcType(id)); });
-
-    const auto showState = [this] { NoActivityLabel->setText(m_logic.message()); };
-    bindFieldKeyUps(*this, m_logic, showState);
-    // A text typed into the list that names no activity selects none.
-    connect(TypeBox, &QComboBox::currentTextChanged, this, [this, showState](const QString &text) {
-        m_logic.setActivity(TypeBox->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        showWrittenFields(*this, m_logic.fields());
-        showState();
-    });
-    bindClear(*this, m_logic, showState);
+    return calBurnFrame().design;
 }
 
-} // namespace velmar::health
+TCalBurnDlg::TCalBurnDlg(QWidget *owner)
+    : CalculatorFrame(owner, calBurnFrame())
+{
+    control<QComboBox>("TypeBox")->setMaxVisibleItems(15);
+    paintLabel(control<QLabel>("NoActivityLabel"), Qt::red, true);
+    for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
+                             "kJEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { caloriesKeyUp(s, name); });
+    onChange("TypeBox", caloriesRecompute);
+    onClear(caloriesCleared);
+}
+
+} // namespace velmar::household

@@ -1,26 +1,18 @@
 #pragma once
-// The Calorie Burning window: body weight, exercise time and the energy one of
-// 243 activities burns; one of the three from the other two.
+// The Calorie Burning window: body weight, exercise time and the energy an
+// activity burns, one of the three from the other two.
 
-#include "calculators/household/calories_burned.h"
 #include "core/calculator_frame.h"
 
-class QButtonGroup;
-class QComboBox;
-class QLabel;
+namespace velmar::household {
 
-namespace velmar::health {
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &caloriesBurnedDesign();
 
 class TCalBurnDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TCalBurnDlg(QWidget *owner = nullptr);
-
-private:
-    CaloriesBurned m_logic;
-    QComboBox *TypeBox;
-    QButtonGroup *CalcTypeGroup;
-    QLabel *NoActivityLabel;
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -36,7 +36,10 @@ TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
     EXPECT_EQ(text("CalEdit"), "204");
     EXPECT_EQ(text("kJEdit"), "854");
 
+    // The weight from Calories and minutes, typed after Clear.
     QTest::mouseClick(window.findChild<QRadioButton *>("CalcType0"), Qt::LeftButton, {}, QPoint(6, 10));
+    window.button(FrameButton::Clear)->click();
+    typeInto(f("MinutesEdit"), "30");
     typeInto(f("CalEdit"), "204");
     EXPECT_EQ(text("PoundEdit"), "149.8");
     EXPECT_EQ(text("KiloEdit"), "67.97");
@@ -47,11 +50,34 @@ TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
     EXPECT_EQ(text("MinutesEdit"), "30");
     EXPECT_EQ(text("HoursEdit"), "0.50");
 
-    // A text that names no activity: the time cannot be found.
-    type->setEditText("Juggling");
-    EXPECT_EQ(window.findChild<QLabel *>("NoActivityLabel")->text(), CalBurnNoActivityText);
-    saveScreenshot(&window, "CalBurnDlg_noActivity");
-    EXPECT_EQ(text("MinutesEdit"), "0");
+    // Another activity recomputes at once: Yoga, 204 / (0.030128 x 150) = 45.1 min.
+    type->setCurrentIndex(242);
+    EXPECT_EQ(text("MinutesEdit"), "45");
+    EXPECT_EQ(text("HoursEdit"), "0.75");
+
+    // A weight beyond any body's: its message, and no time.
+    typeInto(f("PoundEdit"), "2000");
+    EXPECT_EQ(text("MinutesEdit"), "");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
+}
+
+// Tab from the last field stops at the chosen calculation type, whichever it
+// is, and the Up arrow there chooses the one above.
+TEST_F(CalBurnWindow, TabStopsAtTheChosenCalculationType)
+{
+    auto radio = [this](const char *name) { return window.findChild<QRadioButton *>(name); };
+    clickAndType(f("kJEdit"), "854");
+    pressTab(f("kJEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), radio("CalcType2"));
+    QTest::keyClick(radio("CalcType2"), Qt::Key_Up);
+    EXPECT_TRUE(radio("CalcType1")->isChecked());
+    QTest::mouseClick(radio("CalcType0"), Qt::LeftButton, {}, QPoint(6, 10));
+    clickAndType(f("kJEdit"), "854");
+    pressTab(f("kJEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), radio("CalcType0"));
+    pressTab(radio("CalcType0"));
+    EXPECT_EQ(QApplication::focusWidget(), window.button(FrameButton::Clear)) << "one stop for the group";
 }
 
 TEST_F(CalBurnWindow, CopyOfAnExercise)

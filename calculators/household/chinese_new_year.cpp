@@ -1,6 +1,6 @@
 #include "calculators/household/due_date.h"
 
-namespace velmar::health {
+namespace velmar::household {
 
 // The first day of the Chinese year that begins in each Gregorian year, 1900 to
 // 2100, from ICU's Chinese calendar (scripts/gen_chinese_new_year.cpp).
@@ -208,4 +208,4 @@ const ChineseNewYear ChineseNewYears[ChineseNewYearCount] = {
     {2100, 2, 9},
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,11 +1,13 @@
 #include "calculators/household/due_date.h"
 
+#include "calculators/household/body_measures.h"
+
 #include "platform/number_format.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -170,6 +172,57 @@ DueDateResult dueDate(const QDate &lastPeriod, long double c, long double u, con
     return r;
 }
 
+void dueDateRecompute(Sheet &s, const QDate &lastPeriod, const QDate &today)
+{
+    const Number c = s["Cycle"];
+    const Number u = s["Luteal"];
+    const DueDateResult r = c && u ? dueDate(lastPeriod, *c, *u, today) : DueDateResult{};
+    if (!r.valid) {
+        // Lengths that are no lengths, or no calendar can hold: no figure
+        // stays as if current.
+        s.clear({"Conception", "Due", "AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"});
+        for (const auto &[name, initial] : DueDateInitialTexts)
+            s.setText(QString::fromLatin1(name), QString());
+        return;
+    }
+    s.setText("Conception", r.conception);
+    s.setText("Due", r.due);
+    s.set("AgeWeeks", r.ageWeeks);
+    s.set("AgeDays", r.ageDays);
+    s.set("GestationWeeks", r.gestationWeeks);
+    s.set("GestationDays", r.gestationDays);
+    s.setText("Trimester", r.trimester);
+    s.setText("Heartbeat", r.heartbeat);
+    s.setText("Quickening", r.quickening);
+    s.setText("Viability", r.viability);
+    s.setText("Birthstone", r.birthstone);
+    s.setText("Chinese", r.chinese);
+    s.setText("Flower", r.flower);
+    s.setText("Astro", r.astro);
+}
+
+namespace {
+
+// The days since the period began, from the fetal age shown.
+Number elapsedDays(const Sheet &s)
+{
+    return s["AgeWeeks"] * 7 + s["AgeDays"];
+}
+
+} // namespace
+
+int percentComplete(const Sheet &s)
+{
+    const Number days = elapsedDays(s);
+    return days ? int(std::clamp<long double>(roundHalfEven(*days * 100.0L / FullTerm), 0, 100)) : 0;
+}
+
+bool overdue(const Sheet &s)
+{
+    const Number days = elapsedDays(s);
+    return days && *days >= 281;
+}
+
 Report dueDateReport(const FieldTexts &t)
 {
     const QString sp = QStringLiteral(" ");
@@ -195,4 +248,4 @@ Report dueDateReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

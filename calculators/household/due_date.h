@@ -4,12 +4,12 @@
 // birth, heartbeat, quickening and viability, the fetal age, the length of
 // gestation, the share complete, the trimester and the baby's signs.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QDate>
 
-namespace velmar::health {
+namespace velmar::household {
 
 struct ChineseNewYear {
     int year, month, day;
@@ -55,6 +55,21 @@ struct DueDateResult {
 // to date, so weeks and days are whole.
 DueDateResult dueDate(const QDate &lastPeriod, long double cycle, long double luteal, const QDate &today);
 
+// The ranges of the two lengths: a luteal phase lasts at most 25 days; a
+// cycle beyond 100 days is no menstrual cycle.
+inline constexpr double MostCycleDays = 100;
+inline constexpr double MostLutealDays = 25;
+
+// The window's handler on its sheet (Cycle, Luteal, Conception, Due, AgeWeeks,
+// AgeDays, GestationWeeks, GestationDays and the labels): every output from
+// the period's first day, the lengths the fields hold and today. Lengths that
+// are empty or out of range leave every output empty.
+void dueDateRecompute(Sheet &s, const QDate &lastPeriod, const QDate &today);
+// The share of the pregnancy complete (0 to 100) and whether it is overdue,
+// from the fetal age the sheet shows (none before a computation).
+int percentComplete(const Sheet &s);
+bool overdue(const Sheet &s);
+
 // Copy and Print lines from the shown texts: DatePicker (its long date text),
 // Cycle, Luteal, Conception, Due, AgeWeeks, AgeDays, GestationWeeks,
 // GestationDays, PregComplete, Trimester, Heartbeat, Quickening, Viability,
@@ -64,4 +79,4 @@ Report dueDateReport(const FieldTexts &t);
 // A number in the shortest general form ("28", not "28.0").
 QString shortNumberText(long double value);
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,10 +1,12 @@
 #include "calculators/household/due_date.h"
-#include "calculators/household/health_testing.h"
+#include "calculators/household/due_date_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
@@ -32,6 +34,42 @@ TEST(DueDate, WorkedExample)
     EXPECT_EQ(r.ageDays, 6);
     EXPECT_EQ(r.gestationWeeks, 10);
     EXPECT_EQ(r.gestationDays, 6);
+}
+
+TEST(DueDate, TheWindowsSheetFromTheLengthsTyped)
+{
+    const QDate period(2024, 1, 1), today(2024, 3, 31);
+    const auto recompute = [&](Sheet &s, const QString &) { dueDateRecompute(s, period, today); };
+    Sheet s = designSheet(dueDateDesign());
+    EXPECT_EQ(differences(s, {{"Cycle", "28"}, {"Luteal", "14"}, {"AgeWeeks", ""}, {"Trimester", "Trimester"}}),
+              std::vector<std::string>{})
+        << "the lengths start at 28 and 14; nothing is computed on opening";
+    EXPECT_EQ(percentComplete(s), 0);
+
+    typeKeys(s, {{"Cycle", 28}}, recompute);
+    EXPECT_EQ(differences(s, {{"Conception", "Monday,  January   15, 2024"}, {"AgeWeeks", "12"}, {"AgeDays", "6"},
+                              {"GestationWeeks", "10"}, {"GestationDays", "6"}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(percentComplete(s), 32);
+    EXPECT_FALSE(overdue(s));
+
+    // A luteal phase beyond 25 days, or none: every output empty.
+    for (const char *typedText : {"30", "", "-5", "1e300"}) {
+        Sheet bad = designSheet(dueDateDesign());
+        typeText(bad, "Luteal", QString::fromLatin1(typedText), recompute);
+        EXPECT_EQ(differences(bad, {{"Conception", ""}, {"Due", ""}, {"AgeWeeks", ""}, {"Trimester", ""},
+                                    {"Astro", ""}}),
+                  std::vector<std::string>{})
+            << typedText;
+    }
+
+    // 300 days after the period: overdue.
+    Sheet late = designSheet(dueDateDesign());
+    typeKeys(late, {{"Cycle", 28}}, [&](Sheet &sheet, const QString &) {
+        dueDateRecompute(sheet, period, period.addDays(300));
+    });
+    EXPECT_TRUE(overdue(late));
+    EXPECT_EQ(percentComplete(late), 100);
 }
 
 TEST(DueDate, ElapsedDaysDecideTrimesterShareAndAge)

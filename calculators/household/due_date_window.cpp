@@ -1,6 +1,7 @@
 #include "calculators/household/due_date_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/due_date.h"
+#include "calculators/household/household_window_support.h"
 
 #include "platform/numeric_edit.h"
 #include "platform/services.h"
@@ -10,10 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 
-#include <cmath>
-
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -32,9 +32,11 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "Cycle", .parent = "CycleGroup", .rect = {8, 20, 70, 24}, .decimals = 0, .unit = "Days",
-     .unitRect = {84, 20, 60, 24}},
+     .unitRect = {84, 20, 60, 24}, .min = 1, .max = MostCycleDays, .start = 28,
+     .what = "The average length of the menstrual cycle"},
     {.name = "Luteal", .parent = "LutealGroup", .rect = {8, 20, 70, 24}, .decimals = 0, .maxValue = 25,
-     .unit = "Days", .unitRect = {84, 20, 60, 24}},
+     .unit = "Days", .unitRect = {84, 20, 60, 24}, .min = 1, .max = MostLutealDays, .start = 14,
+     .what = "The average length of the luteal phase"},
     {.name = "AgeWeeks", .parent = "AgeGroup", .rect = {8, 20, 56, 24}, .decimals = 0, .kind = Kind::Result,
      .unit = "Weeks and", .unitRect = {70, 20, 70, 24}},
     {.name = "AgeDays", .parent = "AgeGroup", .rect = {144, 20, 56, 24}, .decimals = 0, .kind = Kind::Result,
@@ -68,6 +70,12 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
+// The two dates are plain texts the window writes (read-only, blue).
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "Conception", .parent = "ConceptionGroup", .rect = {8, 20, 264, 24}},
+    {.kind = ControlKind::Line, .name = "Due", .parent = "DueGroup", .rect = {8, 20, 264, 24}},
+};
+
 const FrameOptions DueDateFrame{
     .className = "TDueDateDlg",
     .caption = QStringLiteral("Due Date"),
@@ -79,65 +87,63 @@ const FrameOptions DueDateFrame{
     .popupMenu = QStringLiteral("DueDatePop"),
     .copyHint = QStringLiteral("Copy pregnancy data to clipboard and file"),
     .printHint = QStringLiteral("Print pregnancy data"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = dueDateReport,
     .firstFocus = "DatePicker",
-    .focusWhen = FocusWhen::EveryActivation,
+    .onSheet = true,
 };
-
-QLineEdit *addDateResult(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(8, 20, 264, 24);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Text, Qt::blue);
-    edit->setPalette(p);
-    return edit;
-}
 
 } // namespace
 
+const design::Design &dueDateDesign()
+{
+    return DueDateFrame.design;
+}
+
 TDueDateDlg::TDueDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DueDateFrame)
-    , Cycle(field("Cycle"))
-    , Luteal(field("Luteal"))
-    , Trimester(control<QLabel>("Trimester"))
+    , m_period(today())
 {
-    DatePicker = new QDateEdit(today(), control("PeriodGroup"));
+    DatePicker = new QDateEdit(m_period, control("PeriodGroup"));
     DatePicker->setObjectName(QStringLiteral("DatePicker"));
     DatePicker->setGeometry(8, 20, 264, 24);
     DatePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     DatePicker->setCalendarPopup(true);
-    QWidget::setTabOrder(DatePicker, Cycle);   // the date first
-    Conception = addDateResult(control("ConceptionGroup"), "Conception");
-    Due = addDateResult(control("DueGroup"), "Due");
-    PregComplete = new QProgressBar(this);
-    PregComplete->setObjectName(QStringLiteral("PregComplete"));
-    PregComplete->setGeometry(96, 218, 192, 22);
-    PregComplete->setRange(0, 100);
-    PregComplete->setValue(0);
-    for (const char *name : {"AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"}) {
-        QPalette p = field(name)->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        field(name)->setPalette(p);
+    auto *gauge = new QProgressBar(this);
+    gauge->setObjectName(QStringLiteral("PregComplete"));
+    gauge->setGeometry(96, 218, 192, 22);
+    gauge->setRange(0, 100);
+    gauge->setValue(0);
+    for (const char *name : {"Conception", "Due"}) {
+        auto *date = control<QLineEdit>(name);
+        date->setReadOnly(true);
+        date->setFocusPolicy(Qt::ClickFocus);
+        showInBlue(date);
     }
-    styleLabel(Trimester, Qt::blue, false);
-    Cycle->setValue(28);
-    Luteal->setValue(14);
+    for (const char *name : {"AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"})
+        showInBlue(field(name));
+    auto *trimester = control<QLabel>("Trimester");
+    paintLabel(trimester, Qt::blue, false);
 
-    // Every key recomputes, as does a change of the date.
-    onKeyUp({"Cycle", "Luteal"}, [this] { SetData(); });
-    connect(DatePicker, &QDateEdit::dateChanged, this, [this] { guarded([this] { SetData(); }); });
-    onClear([this] {
+    // Every key in a length recomputes, as does a change of the date.
+    onKeyUp({"Cycle", "Luteal"}, [this](Sheet &s) { dueDateRecompute(s, m_period, today()); });
+    connect(DatePicker, &QDateEdit::dateChanged, this, [this](QDate date) {
+        m_period = date;
+        run([this](Sheet &s) { dueDateRecompute(s, m_period, today()); });
+    });
+    // Clear: the date back to today (the lengths go back to their start and
+    // the two dates empty with the frame's Clear; the labels stay).
+    onClear([](Sheet &s) { s.clear({"Conception", "Due"}); });
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] {
         const QSignalBlocker quiet(DatePicker);
-        DatePicker->setDate(today());
-        Cycle->setValue(28);
-        Luteal->setValue(14);
-        Conception->clear();
-        Due->clear();
+        m_period = today();
+        DatePicker->setDate(m_period);
+    });
+    // The gauge shows the share complete, the trimester goes red and bold
+    // when the pregnancy is overdue.
+    onShown([gauge, trimester](const Sheet &s) {
+        gauge->setValue(percentComplete(s));
+        paintLabel(trimester, overdue(s) ? QColor(Qt::red) : QColor(Qt::blue), overdue(s));
     });
 }
 
@@ -146,47 +152,16 @@ QDate TDueDateDlg::today() const
     return services().clock->now().date();
 }
 
-void TDueDateDlg::SetData()
-{
-    const DueDateResult r = dueDate(DatePicker->date(), Cycle->value(), Luteal->value(), today());
-    if (!r.valid) {
-        // Lengths no calendar can hold: no figure stays as if current.
-        Conception->clear();
-        Due->clear();
-        for (const char *name : {"AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"})
-            field(name)->setValue(NAN);
-        PregComplete->setValue(0);
-        for (const auto &[name, initial] : DueDateInitialTexts)
-            control<QLabel>(name)->setText(QString());
-        return;
-    }
-    Conception->setText(r.conception);
-    Due->setText(r.due);
-    field("AgeWeeks")->setValue(r.ageWeeks);
-    field("AgeDays")->setValue(r.ageDays);
-    field("GestationWeeks")->setValue(r.gestationWeeks);
-    field("GestationDays")->setValue(r.gestationDays);
-    PregComplete->setValue(r.percentComplete);
-    Trimester->setText(r.trimester);
-    styleLabel(Trimester, r.overdue ? QColor(Qt::red) : QColor(Qt::blue), r.overdue);
-    control<QLabel>("Heartbeat")->setText(r.heartbeat);
-    control<QLabel>("Quickening")->setText(r.quickening);
-    control<QLabel>("Viability")->setText(r.viability);
-    control<QLabel>("Birthstone")->setText(r.birthstone);
-    control<QLabel>("Chinese")->setText(r.chinese);
-    control<QLabel>("Flower")->setText(r.flower);
-    control<QLabel>("Astro")->setText(r.astro);
-}
-
 Report TDueDateDlg::report() const
 {
     FieldTexts t = shownTexts();
     t.set(QStringLiteral("DatePicker"), longDateText(DatePicker->date()));
-    long double v = 0;
-    t.set(QStringLiteral("Cycle"), Cycle->tryValue(v) ? shortNumberText(v) : Cycle->text());
-    t.set(QStringLiteral("Luteal"), Luteal->tryValue(v) ? shortNumberText(v) : Luteal->text());
-    t.set(QStringLiteral("PregComplete"), QString::number(PregComplete->value()));
+    for (const char *name : {"Cycle", "Luteal"}) {
+        const Number v = sheet()[name];
+        t.set(QString::fromLatin1(name), v ? shortNumberText(*v) : field(name)->text());
+    }
+    t.set(QStringLiteral("PregComplete"), QString::number(control<QProgressBar>("PregComplete")->value()));
     return dueDateReport(t);
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -2,15 +2,16 @@
 // The Due Date window: from the last menstrual period and the cycle and luteal
 // lengths, the dates of a pregnancy and the baby's signs.
 
-#include "calculators/household/due_date.h"
 #include "core/calculator_frame.h"
 
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
+#include <QDate>
 
-namespace velmar::health {
+class QDateEdit;
+
+namespace velmar::household {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &dueDateDesign();
 
 class TDueDateDlg : public CalculatorFrame {
     Q_OBJECT
@@ -20,16 +21,11 @@ public:
     Report report() const override;
 
 private:
-    void SetData();
     QDate today() const;
 
+    // The date picker (the design table has no dates) and its last date.
     QDateEdit *DatePicker;
-    NumericEdit *Cycle;
-    NumericEdit *Luteal;
-    QLineEdit *Conception;
-    QLineEdit *Due;
-    QProgressBar *PregComplete;
-    QLabel *Trimester;
+    QDate m_period;
 };
 
-} // namespace velmar::health
+} // namespace velmar::household

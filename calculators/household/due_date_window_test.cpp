@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -57,6 +57,21 @@ TEST_F(DueDateWindow, APeriodNinetyDaysAgo)
     EXPECT_EQ(line("Due"), "");
     EXPECT_EQ(picker()->date(), QDate(2024, 3, 31));
     EXPECT_EQ(label("Trimester"), "Your pregnancy is in the second trimester.") << "Clear keeps the labels";
+}
+
+TEST_F(DueDateWindow, ALutealPhaseBeyond25DaysGetsAMessageAndNoDates)
+{
+    picker()->setDate(QDate(2024, 1, 1));
+    ASSERT_EQ(line("Due"), "Monday,  October   7, 2024");
+    typeInto(f("Luteal"), "30");
+    EXPECT_EQ(line("Conception"), "");
+    EXPECT_EQ(line("Due"), "");
+    EXPECT_EQ(text("AgeWeeks"), "");
+    EXPECT_EQ(label("Trimester"), "");
+    EXPECT_EQ(window.findChild<QProgressBar *>("PregComplete")->value(), 0);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The average length of the luteal phase must be between 1 and 25.");
 }
 
 TEST_F(DueDateWindow, CopyOfThePregnancyData)

@@ -1,7 +1,5 @@
 #include "calculators/household/fuel_economy.h"
 
-#include <QRegularExpression>
-
 namespace velmar::household {
 
 GallonFactors gallonFactors(GallonKind kind)
@@ -11,180 +9,146 @@ GallonFactors gallonFactors(GallonKind kind)
     return {litres, 1 / litres, KilometresPerMile / litres};
 }
 
-bool zeroStillBeingTyped(const QString &text, int decimals, bool leaving)
+GallonKind gallonKindOf(const Sheet &s)
 {
-    if (leaving)
-        return false;
-    static const QRegularExpression zero(QStringLiteral("^-?0*(?:[.,](0*))?$"));
-    const QRegularExpressionMatch m = zero.match(text);
-    if (!m.hasMatch())
-        return false;
-    const bool hasSeparator = text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(','));
-    return !hasSeparator || m.captured(1).size() < decimals;
+    return s.index(QStringLiteral("GalType")) == 0 ? GallonKind::US : GallonKind::UK;
 }
 
-FuelEconomy::FuelEconomy()
-    : m_fields{{"FuelMilesEdit", 3}, {"FuelKmEdit", 3},   {"FuelGalEdit", 3},  {"FuelLEdit", 3},
-               {"FuelMPGEdit", 3},   {"FuelKPLEdit", 3},  {"FuelGPMEdit", 4},  {"FuelLPKEdit", 4},
-               {"FuelGPMSpin", 1},   {"FuelGPxMEdit", 2}, {"FuelLPKSpin", 1}, {"FuelLPxKEdit", 2}}
+namespace {
+
+// The economy from distance d and fuel g (miles, gallons), k and l (km, litres).
+void ratioStep(Sheet &s, Number d, Number g, Number k, Number l)
 {
-    clear();
-    m_fields.takeWritten();
+    const Number n = s["FuelGPMSpin"];
+    const Number m = s["FuelLPKSpin"];
+    s.set("FuelMPGEdit", d / g);
+    s.set("FuelKPLEdit", k / l);
+    s.set("FuelGPMEdit", g / d);
+    s.set("FuelLPKEdit", l / k);
+    s.set("FuelGPxMEdit", n * g / d);
+    s.set("FuelLPxKEdit", m * l / k);
 }
 
-void FuelEconomy::clear()
+void zeroDistanceAndFuel(Sheet &s)
 {
-    m_fields.setAllToZero();
-    m_fields.set("FuelGPMSpin", FuelDistanceDefault);
-    m_fields.set("FuelLPKSpin", FuelDistanceDefault);
-}
-
-void FuelEconomy::ratioStep(long double d, long double g, long double k, long double l)
-{
-    auto &f = m_fields;
-    const long double n = f["FuelGPMSpin"];
-    const long double m = f["FuelLPKSpin"];
-    if (g != 0)
-        f.set("FuelMPGEdit", d / g);
-    if (l != 0)
-        f.set("FuelKPLEdit", k / l);
-    if (d != 0)
-        f.set("FuelGPMEdit", g / d);
-    if (k != 0)
-        f.set("FuelLPKEdit", l / k);
-    if (d != 0)
-        f.set("FuelGPxMEdit", n * g / d);
-    if (k != 0)
-        f.set("FuelLPxKEdit", m * l / k);
-}
-
-void FuelEconomy::economyEntered(const QString &field, long double e)
-{
-    auto &f = m_fields;
-    const long double F = gallonFactors(m_kind).kmPerLitreForOneMpg;
-    const long double n = f["FuelGPMSpin"];
-    const long double m = f["FuelLPKSpin"];
     for (const char *name : {"FuelMilesEdit", "FuelGalEdit", "FuelKmEdit", "FuelLEdit"})
-        f.set(name, 0);
-    long double mpg = 0, kpl = 0, gpm = 0, lpk = 0;
+        s.set(name, 0);
+}
+
+// Every economy figure from one of them, e typed in `field`.
+void economyEntered(Sheet &s, const QString &field, Number e)
+{
+    const long double F = gallonFactors(gallonKindOf(s)).kmPerLitreForOneMpg;
+    const Number one = 1;
+    Number mpg, kpl, gpm, lpk;
     if (field == QLatin1String("FuelMPGEdit")) {
         mpg = e;
         kpl = e * F;
-        gpm = 1 / e;
-        lpk = 1 / (e * F);
+        gpm = one / e;
+        lpk = one / (e * F);
     } else if (field == QLatin1String("FuelKPLEdit")) {
         mpg = e / F;
         kpl = e;
         gpm = F / e;
-        lpk = 1 / e;
+        lpk = one / e;
     } else if (field == QLatin1String("FuelGPMEdit")) {
-        mpg = 1 / e;
-        kpl = (1 / e) * F;
+        mpg = one / e;
+        kpl = one / e * F;
         gpm = e;
-        lpk = 1 / ((1 / e) * F);
+        lpk = one / (one / e * F);
     } else {
-        mpg = (1 / e) / F;
-        kpl = 1 / e;
-        gpm = 1 / ((1 / e) / F);
+        mpg = one / e / F;
+        kpl = one / e;
+        gpm = one / (one / e / F);
         lpk = e;
     }
-    f.set("FuelMPGEdit", mpg);
-    f.set("FuelKPLEdit", kpl);
-    f.set("FuelGPMEdit", gpm);
-    f.set("FuelLPKEdit", lpk);
-    f.set("FuelGPxMEdit", gpm * n);
-    f.set("FuelLPxKEdit", m * lpk);
+    s.set("FuelMPGEdit", mpg);
+    s.set("FuelKPLEdit", kpl);
+    s.set("FuelGPMEdit", gpm);
+    s.set("FuelLPKEdit", lpk);
+    s.set("FuelGPxMEdit", gpm * s["FuelGPMSpin"]);
+    s.set("FuelLPxKEdit", s["FuelLPKSpin"] * lpk);
 }
 
-void FuelEconomy::fromGallonsPerDistance(long double x)
+// The economy from gallons per N miles x, or litres per M km y.
+void fromGallonsPerDistance(Sheet &s, Number x)
 {
-    auto &f = m_fields;
-    const long double F = gallonFactors(m_kind).kmPerLitreForOneMpg;
-    const long double p = x / f["FuelGPMSpin"];
-    const long double q = (1 / p) * F;
-    f.set("FuelGPMEdit", p);
-    f.set("FuelMPGEdit", 1 / p);
-    f.set("FuelKPLEdit", q);
-    f.set("FuelLPKEdit", 1 / q);
-    f.set("FuelLPxKEdit", f["FuelLPKSpin"] * (1 / q));
+    const long double F = gallonFactors(gallonKindOf(s)).kmPerLitreForOneMpg;
+    const Number one = 1;
+    const Number p = x / s["FuelGPMSpin"];
+    const Number q = one / p * F;
+    s.set("FuelGPMEdit", p);
+    s.set("FuelMPGEdit", one / p);
+    s.set("FuelKPLEdit", q);
+    s.set("FuelLPKEdit", one / q);
+    s.set("FuelLPxKEdit", s["FuelLPKSpin"] * (one / q));
 }
 
-void FuelEconomy::fromLitresPerDistance(long double y)
+void fromLitresPerDistance(Sheet &s, Number y)
 {
-    auto &f = m_fields;
-    const long double F = gallonFactors(m_kind).kmPerLitreForOneMpg;
-    const long double r = y / f["FuelLPKSpin"];
-    const long double mpg = (1 / r) / F;
-    f.set("FuelLPKEdit", r);
-    f.set("FuelKPLEdit", 1 / r);
-    f.set("FuelMPGEdit", mpg);
-    f.set("FuelGPMEdit", 1 / mpg);
-    f.set("FuelGPxMEdit", f["FuelGPMSpin"] * (1 / mpg));
+    const long double F = gallonFactors(gallonKindOf(s)).kmPerLitreForOneMpg;
+    const Number one = 1;
+    const Number r = y / s["FuelLPKSpin"];
+    const Number mpg = one / r / F;
+    s.set("FuelLPKEdit", r);
+    s.set("FuelKPLEdit", one / r);
+    s.set("FuelMPGEdit", mpg);
+    s.set("FuelGPMEdit", one / mpg);
+    s.set("FuelGPxMEdit", s["FuelGPMSpin"] * (one / mpg));
 }
 
-void FuelEconomy::keyUp(const QString &field, long double typed, bool stillTyping)
+bool isZero(Number v)
 {
-    auto &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (typed == 0) {
-        if (!stillTyping) {
-            f.endKeyUp();
-            clear();
-        }
-        f.endKeyUp();
-        return;
-    }
-    const GallonFactors factors = gallonFactors(m_kind);
-    const long double n = f["FuelGPMSpin"];
-    const long double m = f["FuelLPKSpin"];
+    return v && *v == 0;
+}
 
+} // namespace
+
+void fuelKeyUp(Sheet &s, const QString &field)
+{
+    const GallonFactors factors = gallonFactors(gallonKindOf(s));
+    const Number typed = s[field];
     if (field == QLatin1String("FuelMilesEdit")) {
-        const long double k = typed * KilometresPerMile;
-        f.set("FuelKmEdit", k);
-        ratioStep(typed, f["FuelGalEdit"], k, f["FuelLEdit"]);
+        const Number k = typed * KilometresPerMile;
+        s.set("FuelKmEdit", k);
+        ratioStep(s, typed, s["FuelGalEdit"], k, s["FuelLEdit"]);
     } else if (field == QLatin1String("FuelKmEdit")) {
-        const long double d = typed * MilesPerKilometre;
-        f.set("FuelMilesEdit", d);
-        ratioStep(d, f["FuelGalEdit"], typed, f["FuelLEdit"]);
+        const Number d = typed * MilesPerKilometre;
+        s.set("FuelMilesEdit", d);
+        ratioStep(s, d, s["FuelGalEdit"], typed, s["FuelLEdit"]);
     } else if (field == QLatin1String("FuelGalEdit")) {
-        const long double l = typed * factors.litresPerGallon;
-        f.set("FuelLEdit", l);
-        ratioStep(f["FuelMilesEdit"], typed, f["FuelKmEdit"], l);
+        const Number l = typed * factors.litresPerGallon;
+        s.set("FuelLEdit", l);
+        ratioStep(s, s["FuelMilesEdit"], typed, s["FuelKmEdit"], l);
     } else if (field == QLatin1String("FuelLEdit")) {
-        const long double g = typed * factors.gallonsPerLitre;
-        f.set("FuelGalEdit", g);
-        ratioStep(f["FuelMilesEdit"], g, f["FuelKmEdit"], typed);
+        const Number g = typed * factors.gallonsPerLitre;
+        s.set("FuelGalEdit", g);
+        ratioStep(s, s["FuelMilesEdit"], g, s["FuelKmEdit"], typed);
     } else if (field == QLatin1String("FuelMPGEdit") || field == QLatin1String("FuelKPLEdit")
                || field == QLatin1String("FuelGPMEdit") || field == QLatin1String("FuelLPKEdit")) {
-        economyEntered(field, typed);
+        zeroDistanceAndFuel(s);
+        economyEntered(s, field, typed);
     } else if (field == QLatin1String("FuelGPxMEdit")) {
-        for (const char *name : {"FuelMilesEdit", "FuelGalEdit", "FuelKmEdit", "FuelLEdit"})
-            f.set(name, 0);
-        if (n != 0)
-            fromGallonsPerDistance(typed);
+        zeroDistanceAndFuel(s);
+        fromGallonsPerDistance(s, typed);
     } else if (field == QLatin1String("FuelLPxKEdit")) {
-        for (const char *name : {"FuelMilesEdit", "FuelGalEdit", "FuelKmEdit", "FuelLEdit"})
-            f.set(name, 0);
-        if (m != 0)
-            fromLitresPerDistance(typed);
+        zeroDistanceAndFuel(s);
+        fromLitresPerDistance(s, typed);
     } else {
         // One of the two distances N and M.
-        const long double d = f["FuelMilesEdit"], g = f["FuelGalEdit"];
-        const long double k = f["FuelKmEdit"], l = f["FuelLEdit"];
-        ratioStep(d, g, k, l);
-        if (d == 0 && g == 0 && k == 0 && l == 0) {
-            if (field == QLatin1String("FuelGPMSpin")) {
-                const long double y = f["FuelLPxKEdit"];
-                if (m != 0 && y != 0)
-                    fromLitresPerDistance(y);
-            } else {
-                const long double x = f["FuelGPxMEdit"];
-                if (n != 0 && x != 0)
-                    fromGallonsPerDistance(x);
-            }
+        const Number d = s["FuelMilesEdit"], g = s["FuelGalEdit"], k = s["FuelKmEdit"], l = s["FuelLEdit"];
+        const bool perN = field == QLatin1String("FuelGPMSpin");
+        const Number other = perN ? s["FuelLPxKEdit"] : s["FuelGPxMEdit"];
+        if (isZero(d) && isZero(g) && isZero(k) && isZero(l) && other && *other != 0) {
+            // No distance and fuel: the economy from the other pair.
+            if (perN)
+                fromLitresPerDistance(s, other);
+            else
+                fromGallonsPerDistance(s, other);
+        } else {
+            ratioStep(s, d, g, k, l);
         }
     }
-    f.endKeyUp();
 }
 
 Report fuelEconomyReport(const FieldTexts &t)

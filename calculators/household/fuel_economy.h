@@ -4,12 +4,10 @@
 // gallons per mile, litres per kilometre, gallons per N miles, litres per M
 // kilometres), for US or UK gallons.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::household {
-
-using health::ShownFields;
 
 enum class GallonKind { US, UK };
 
@@ -26,36 +24,26 @@ inline constexpr long double KilometresPerMile = 1.609344L;
 inline constexpr long double MilesPerKilometre = 0.621371192237L;
 inline constexpr long double FuelDistanceDefault = 100;
 
-// True while a field's text reads as zero but may still become another number as
-// the user goes on typing ("0", "0.", "-0.0" in a field of three decimals); a
-// zero that is complete ("0.000") or a field being left (`leaving`) is not.
-bool zeroStillBeingTyped(const QString &text, int decimals, bool leaving);
+// The ranges of the fields: a vehicle's whole life runs about a million
+// miles; the most frugal vehicles built run some 10,000 miles on a gallon and
+// the thirstiest (an airliner) use some 5 gallons a mile, so an economy beyond
+// 100,000 mpg or 100 gallons a mile is a typing error.
+inline constexpr double MostMiles = 1e6;
+inline constexpr double MostGallons = 1e6;
+inline constexpr double MostMilesPerGallon = 1e5;
+inline constexpr double MostGallonsPerMile = 100;
+inline constexpr double MostFuelDistance = 1e5;   // N and M
 
-class FuelEconomy {
-public:
-    FuelEconomy();
+// The gallon kind the list GalType shows (index 0 US, anything else UK).
+GallonKind gallonKindOf(const Sheet &s);
 
-    // A key released in `field` (not Tab) with `typed` shown there. A zero value
-    // clears the window unless `stillTyping` (see zeroStillBeingTyped).
-    void keyUp(const QString &field, long double typed, bool stillTyping = false);
-    // Every field to 0 and the two distances to 100.
-    void clear();
-    void setGallonKind(GallonKind kind) { m_kind = kind; }
-    GallonKind gallonKind() const { return m_kind; }
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-
-private:
-    void ratioStep(long double d, long double g, long double k, long double l);
-    void economyEntered(const QString &field, long double e);
-    // The economy from gallons per N miles x (N not 0), or litres per M km y (M not 0).
-    void fromGallonsPerDistance(long double x);
-    void fromLitresPerDistance(long double y);
-
-    ShownFields m_fields;
-    GallonKind m_kind = GallonKind::US;
-};
+// The window's handlers on its sheet (the twelve fields and the list GalType).
+// A key released in a field (not Tab or Shift): a distance or an amount of
+// fuel converts into its partner and gives the economy; an economy figure
+// gives all the others (the distance and fuel fields go to 0); a distance N or
+// M recomputes the figures per N miles or M kilometres. A figure that would
+// divide by zero, or needs a field that is empty or out of range, is empty.
+void fuelKeyUp(Sheet &s, const QString &field);
 
 // Copy and Print lines from the shown texts of GalType and the twelve fields.
 Report fuelEconomyReport(const FieldTexts &t);

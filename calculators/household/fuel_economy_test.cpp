@@ -1,23 +1,29 @@
 #include "calculators/household/fuel_economy.h"
+#include "calculators/household/fuel_economy_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
 using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
-
-struct FuelTyped {
-    const char *field;
-    long double value;
-};
 
 struct FuelCase {
     const char *what;
     GallonKind kind;
-    std::vector<FuelTyped> typed;
-    std::vector<std::pair<const char *, const char *>> shown;
+    Keys typed;
+    Texts shown;
 };
+
+Sheet fuelTyped(GallonKind kind, const Keys &keys)
+{
+    Sheet s = designSheet(fuelEconomyDesign());
+    s.setIndex(QStringLiteral("GalType"), kind == GallonKind::US ? 0 : 1);
+    typeKeys(s, keys, fuelKeyUp);
+    return s;
+}
 
 // Independent values from GNU units 2.22:
 //   30 mile/usgallon = 12.754311 km/L;  30 mile/brgallon = 10.620186 km/L
@@ -46,16 +52,18 @@ const FuelCase FuelCases[] = {
      {{"FuelKPLEdit", "10.000"}, {"FuelLPxKEdit", "10.00"}, {"FuelMPGEdit", "23.521"}}},
     {"gallons per 100 miles", GallonKind::US, {{"FuelGPxMEdit", 5}},
      {{"FuelGPMEdit", "0.0500"}, {"FuelMPGEdit", "20.000"}, {"FuelLPxKEdit", "11.76"}}},
-    {"miles without fuel keep the old economy", GallonKind::US,
+    // Miles with no fuel: 0 gallons a mile, and no miles per gallon (never the
+    // old figure, which would not be current).
+    {"miles without fuel", GallonKind::US,
      {{"FuelMPGEdit", 30}, {"FuelMilesEdit", 100}},
-     {{"FuelKmEdit", "160.934"}, {"FuelMPGEdit", "30.000"}, {"FuelKPLEdit", "12.754"}, {"FuelGPMEdit", "0.0000"},
+     {{"FuelKmEdit", "160.934"}, {"FuelMPGEdit", ""}, {"FuelKPLEdit", ""}, {"FuelGPMEdit", "0.0000"},
       {"FuelLPKEdit", "0.0000"}, {"FuelGPxMEdit", "0.00"}, {"FuelLPxKEdit", "0.00"}}},
     {"a new N takes the economy from litres per M km", GallonKind::US,
      {{"FuelMPGEdit", 30}, {"FuelGPMSpin", 50}},
      {{"FuelGPxMEdit", "1.67"}, {"FuelLPKEdit", "0.0784"}}},
     {"a new M takes the economy from gallons per N miles", GallonKind::US,
      {{"FuelMPGEdit", 30}, {"FuelLPKSpin", 1000}},
-     {{"FuelLPxKEdit", "78.33"}, {"FuelGPxMEdit", "3.33"}}},
+     {{"FuelLPxKEdit", "78.40"}, {"FuelGPxMEdit", "3.33"}}},   // 10 x 7.8404861 L/100 km
     {"a new N with distance and fuel runs the ratios", GallonKind::US,
      {{"FuelMilesEdit", 300}, {"FuelGalEdit", 10}, {"FuelGPMSpin", 10}},
      {{"FuelGPxMEdit", "0.33"}}},
@@ -63,52 +71,34 @@ const FuelCase FuelCases[] = {
 
 TEST(FuelEconomy, WorkedExamplesAndIndependentValues)
 {
-    for (const FuelCase &c : FuelCases) {
-        FuelEconomy fuel;
-        fuel.setGallonKind(c.kind);
-        for (const FuelTyped &t : c.typed)
-            fuel.keyUp(QString::fromLatin1(t.field), t.value);
-        for (const auto &[name, text] : c.shown)
-            EXPECT_EQ(fuel.fields().text(QString::fromLatin1(name)), QString::fromLatin1(text))
-                << c.what << ": " << name;
-    }
+    for (const FuelCase &c : FuelCases)
+        EXPECT_EQ(differences(fuelTyped(c.kind, c.typed), c.shown), std::vector<std::string>{}) << c.what;
 }
 
-TEST(FuelEconomy, ZeroClearsTheWindowButNotWhileANumberIsBeingTyped)
+TEST(FuelEconomy, AZeroEmptiesOnlyWhatNeedsItsField)
 {
-    FuelEconomy fuel;
-    fuel.keyUp("FuelGPMSpin", 50);
-    fuel.keyUp("FuelMPGEdit", 30);
-    EXPECT_EQ(fuel.fields().text("FuelGPxMEdit"), "1.67");
-    // The "0" of "0.5" typed over the miles: nothing is cleared yet.
-    fuel.keyUp("FuelMilesEdit", 0, zeroStillBeingTyped("0", 3, false));
-    EXPECT_EQ(fuel.fields().text("FuelKPLEdit"), "12.754");
-    EXPECT_EQ(fuel.fields().text("FuelGPMSpin"), "50.0");
-    fuel.keyUp("FuelMilesEdit", 0, zeroStillBeingTyped("0.", 3, false));
-    EXPECT_EQ(fuel.fields().text("FuelKPLEdit"), "12.754");
-    // A complete zero clears everything and puts N and M back to 100.
-    fuel.keyUp("FuelMilesEdit", 0, zeroStillBeingTyped("0.000", 3, false));
-    for (const char *name : {"FuelKPLEdit", "FuelMPGEdit", "FuelLPxKEdit", "FuelKmEdit"})
-        EXPECT_EQ(fuel.fields()[QString::fromLatin1(name)], 0) << name;
-    EXPECT_EQ(fuel.fields().text("FuelGPMSpin"), "100.0");
-    EXPECT_EQ(fuel.fields().text("FuelLPKSpin"), "100.0");
-}
+    // The miles stay when the gallons become 0; only the figures that divide
+    // by the gallons have none.
+    Sheet s = fuelTyped(GallonKind::US, {{"FuelMilesEdit", 300}, {"FuelGalEdit", 10}});
+    typeText(s, "FuelGalEdit", QStringLiteral("0"), fuelKeyUp);
+    EXPECT_EQ(differences(s, {{"FuelMilesEdit", "300"}, {"FuelKmEdit", "482.803"}, {"FuelGalEdit", "0"},
+                              {"FuelLEdit", "0.000"}, {"FuelMPGEdit", ""}, {"FuelKPLEdit", ""},
+                              {"FuelGPMEdit", "0.0000"}, {"FuelGPMSpin", "100.0"}}),
+              std::vector<std::string>{});
+    // The gallons typed again: the economy is back.
+    typeText(s, "FuelGalEdit", QStringLiteral("10"), fuelKeyUp);
+    EXPECT_EQ(s.text("FuelMPGEdit"), "30.000");
 
-TEST(FuelEconomy, WhenAZeroIsStillBeingTyped)
-{
-    const struct {
-        const char *text;
-        int decimals;
-        bool leaving;
-        bool still;
-    } rows[] = {
-        {"0", 3, false, true},      {"0.", 3, false, true},    {"-0.0", 3, false, true},
-        {"0.00", 2, false, false},  {"0.000", 3, false, false}, {"0", 3, true, false},
-        {"", 3, false, true},       {"0", 0, false, true},     {"0.5", 3, false, false},
-        {"10", 3, false, false},
-    };
-    for (const auto &r : rows)
-        EXPECT_EQ(zeroStillBeingTyped(QString::fromLatin1(r.text), r.decimals, r.leaving), r.still) << r.text;
+    // An emptied field: the figures that need it are empty, the rest stay.
+    typeText(s, "FuelMilesEdit", QString(), fuelKeyUp);
+    EXPECT_EQ(differences(s, {{"FuelKmEdit", ""}, {"FuelMPGEdit", ""}, {"FuelGalEdit", "10"}, {"FuelLEdit", "37.854"}}),
+              std::vector<std::string>{});
+
+    // A distance N of 0 is out of its range: no gallons per N miles.
+    s = fuelTyped(GallonKind::US, {{"FuelMPGEdit", 30}});
+    typeText(s, "FuelGPMSpin", QStringLiteral("0"), fuelKeyUp);
+    EXPECT_EQ(s.invalidity("FuelGPMSpin"), Invalidity::OutOfRange);
+    EXPECT_EQ(differences(s, {{"FuelGPxMEdit", ""}, {"FuelLPxKEdit", "7.84"}}), std::vector<std::string>{});
 }
 
 TEST(FuelEconomy, GallonFactorsAgreeWithUnitDefinitions)
@@ -128,24 +118,29 @@ TEST(FuelEconomy, GallonFactorsAgreeWithUnitDefinitions)
 TEST(FuelEconomy, LargeAmountsKeepEveryShownDigit)
 {
     // GNU units: 10000 usgallon = 37854.11784 L; 100000 L = 26417.205 usgallon.
-    FuelEconomy fuel;
-    fuel.keyUp("FuelGalEdit", 10000);
-    EXPECT_EQ(fuel.fields().text("FuelLEdit"), "37854.118");
-    fuel.keyUp("FuelLEdit", 100000);
-    EXPECT_EQ(fuel.fields().text("FuelGalEdit"), "26417.205");
+    Sheet s = fuelTyped(GallonKind::US, {{"FuelGalEdit", 10000}});
+    EXPECT_EQ(s.text("FuelLEdit"), "37854.118");
+    typeKeys(s, {{"FuelLEdit", 100000}}, fuelKeyUp);
+    EXPECT_EQ(s.text("FuelGalEdit"), "26417.205");
 }
 
-TEST(FuelEconomy, HugeAndTinyEntriesShowNoNonsense)
+TEST(FuelEconomy, OutOfRangeAndTinyEntriesShowNoNonsense)
 {
-    FuelEconomy fuel;
-    fuel.keyUp("FuelMPGEdit", 1e-4000L);
-    for (const auto &f : fuel.fields().fields()) {
-        const QString text = fuel.fields().text(f.name).toLower();
-        EXPECT_FALSE(text.contains("inf") || text.contains("nan")) << f.name.toStdString() << " " << text.toStdString();
+    for (const char *typedText : {"-30", "1e300", "200000"}) {
+        Sheet s = fuelTyped(GallonKind::US, {});
+        typeText(s, "FuelMPGEdit", QString::fromLatin1(typedText), fuelKeyUp);
+        EXPECT_EQ(differences(s, {{"FuelKPLEdit", ""}, {"FuelGPMEdit", ""}, {"FuelGPxMEdit", ""}}),
+                  std::vector<std::string>{})
+            << typedText;
     }
-    EXPECT_EQ(fuel.fields().text("FuelKPLEdit"), "0.000");
-    fuel.keyUp("FuelLPKSpin", 0, false);   // a zero distance clears
-    EXPECT_EQ(fuel.fields().text("FuelLPKSpin"), "100.0");
+    // 0 mpg: 0 km/L, and no gallons per mile (or per N miles).
+    Sheet s = fuelTyped(GallonKind::US, {{"FuelMPGEdit", 0}});
+    for (const QString &name : s.names()) {
+        const QString text = s.text(name).toLower();
+        EXPECT_FALSE(text.contains("inf") || text.contains("nan")) << name.toStdString() << " " << text.toStdString();
+    }
+    EXPECT_EQ(differences(s, {{"FuelKPLEdit", "0.000"}, {"FuelGPMEdit", ""}, {"FuelLPKEdit", ""}, {"FuelGPxMEdit", ""}}),
+              std::vector<std::string>{});
 }
 
 TEST(FuelEconomy, Report)

@@ -1,16 +1,11 @@
 #include "calculators/household/fuel_economy_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/fuel_economy.h"
 #include "core/global.h"
 #include "platform/ini_file.h"
-#include "platform/numeric_edit.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QLabel>
-
-#include <functional>
 
 namespace velmar::household {
 
@@ -27,17 +22,30 @@ constexpr Box Boxes[] = {
     panel("Panel1", {8, 46, 620, 232}),
 };
 
+// The litres of the larger (UK) gallon and the kilometres per litre of one
+// mile per US gallon bound the metric fields.
+constexpr double LitresPerUKGallon = 4.54609;
+constexpr double KilometresPerLitreForOneMpg = 0.42514371;
+
 constexpr Field AmountRows[] = {
-    {.name = "FuelMilesEdit", .label = "Miles, mi. :", .decimals = 3, .maxLength = 10},
-    {.name = "FuelKmEdit", .label = "Kilometers, km. :", .decimals = 3, .maxLength = 10},
-    {.name = "FuelGalEdit", .label = "Gallons, gal. :", .decimals = 3, .maxLength = 10},
-    {.name = "FuelLEdit", .label = "Liters, L :", .decimals = 3, .maxLength = 10},
+    {.name = "FuelMilesEdit", .label = "Miles, mi. :", .decimals = 3, .maxLength = 10, .min = 0, .max = MostMiles,
+     .what = "Miles"},
+    {.name = "FuelKmEdit", .label = "Kilometers, km. :", .decimals = 3, .maxLength = 10, .min = 0,
+     .max = MostMiles * 1.609344, .what = "Kilometers"},
+    {.name = "FuelGalEdit", .label = "Gallons, gal. :", .decimals = 3, .maxLength = 10, .min = 0,
+     .max = MostGallons, .what = "Gallons"},
+    {.name = "FuelLEdit", .label = "Liters, L :", .decimals = 3, .maxLength = 10, .min = 0,
+     .max = MostGallons * LitresPerUKGallon, .what = "Liters"},
 };
 constexpr Field EconomyRows[] = {
-    {.name = "FuelMPGEdit", .label = "Miles per gallon, mpg :", .decimals = 3, .maxLength = 15},
-    {.name = "FuelKPLEdit", .label = "Kilometers per liter. km/L :", .decimals = 3, .maxLength = 15},
-    {.name = "FuelGPMEdit", .label = "Gallons per mile, gpm :", .decimals = 4, .maxLength = 15},
-    {.name = "FuelLPKEdit", .label = "Liters per kilometer, L/km :", .decimals = 4, .maxLength = 15},
+    {.name = "FuelMPGEdit", .label = "Miles per gallon, mpg :", .decimals = 3, .maxLength = 15, .min = 0,
+     .max = MostMilesPerGallon, .what = "Miles per gallon"},
+    {.name = "FuelKPLEdit", .label = "Kilometers per liter. km/L :", .decimals = 3, .maxLength = 15, .min = 0,
+     .max = MostMilesPerGallon * KilometresPerLitreForOneMpg, .what = "Kilometers per liter"},
+    {.name = "FuelGPMEdit", .label = "Gallons per mile, gpm :", .decimals = 4, .maxLength = 15, .min = 0,
+     .max = MostGallonsPerMile, .what = "Gallons per mile"},
+    {.name = "FuelLPKEdit", .label = "Liters per kilometer, L/km :", .decimals = 4, .maxLength = 15, .min = 0,
+     .max = MostGallonsPerMile * LitresPerUKGallon / 1.609344, .what = "Liters per kilometer"},
 };
 constexpr Column Columns[] = {
     {.parent = "Panel1", .rows = AmountRows, .top = 12, .step = 32, .height = 24, .fieldX = 136,
@@ -46,18 +54,32 @@ constexpr Column Columns[] = {
      .fieldWidth = 130, .labelX = 260, .labelWidth = 206},
 };
 constexpr Field Fields[] = {
+    // N and M: a distance of at least a tenth (the fields' one decimal).
     {.name = "FuelGPMSpin", .parent = "Panel1", .label = "Gallons per ", .labelRect = {270, 150, 80, 24},
-     .rect = {352, 150, 64, 24}, .decimals = 1, .maxLength = 8, .unit = "miles:", .unitRect = {420, 150, 80, 24}},
-    {.name = "FuelGPxMEdit", .parent = "Panel1", .rect = {504, 150, 96, 24}, .decimals = 2, .maxLength = 15},
+     .rect = {352, 150, 64, 24}, .decimals = 1, .maxLength = 8, .unit = "miles:", .unitRect = {420, 150, 80, 24},
+     .min = 0.1, .max = MostFuelDistance, .start = FuelDistanceDefault, .what = "The miles of gallons per miles"},
+    {.name = "FuelGPxMEdit", .parent = "Panel1", .rect = {504, 150, 96, 24}, .decimals = 2, .maxLength = 15,
+     .min = 0, .max = MostFuelDistance * MostGallonsPerMile, .what = "Gallons per miles"},
     {.name = "FuelLPKSpin", .parent = "Panel1", .label = "Liters per ", .labelRect = {270, 186, 80, 24},
      .rect = {352, 186, 64, 24}, .decimals = 1, .maxLength = 8, .unit = "kilometers :",
-     .unitRect = {420, 186, 82, 24}},
-    {.name = "FuelLPxKEdit", .parent = "Panel1", .rect = {504, 186, 96, 24}, .decimals = 2, .maxLength = 15},
+     .unitRect = {420, 186, 82, 24}, .min = 0.1, .max = MostFuelDistance, .start = FuelDistanceDefault,
+     .what = "The kilometers of liters per kilometers"},
+    {.name = "FuelLPxKEdit", .parent = "Panel1", .rect = {504, 186, 96, 24}, .decimals = 2, .maxLength = 15,
+     .min = 0, .max = MostFuelDistance * MostGallonsPerMile * LitresPerUKGallon / 1.609344,
+     .what = "Liters per kilometers"},
 };
 
 constexpr Note Notes[] = {
     {.name = "GalTypeLabel", .text = "Gallons are:", .rect = {16, 150, 150, 20}, .parent = "Panel1",
      .colour = Colour::Blue},
+};
+
+constexpr const char *GallonKinds[] = {"US Gallons", "UK Gallons"};
+// The gallon kind is kept as its text (section "Fuel Type", key Type), which
+// the launchers read too: the window writes it itself.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "GalType", .parent = "Panel1", .rect = {16, 172, 150, 26},
+     .items = GallonKinds},
 };
 
 const FrameOptions FuelFrame{
@@ -70,93 +92,46 @@ const FrameOptions FuelFrame{
     .clearButton = QStringLiteral("FuelClearBtn"),
     .copyHint = QStringLiteral("Copy fuel economy result to clipboard and file"),
     .printHint = QStringLiteral("Print fuel economy result"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = fuelEconomyReport,
     .firstFocus = "FuelMilesEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .labels = LabelColour::ConversionText,
-};
-
-// Runs `left` when a field loses the focus to another control of the window.
-class LeaveWatcher : public QObject {
-public:
-    LeaveWatcher(QObject *parent, std::function<void(NumericEdit *)> left)
-        : QObject(parent), m_left(std::move(left))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                if (auto *edit = qobject_cast<NumericEdit *>(watched))
-                    m_left(edit);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(NumericEdit *)> m_left;
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &fuelEconomyDesign()
+{
+    return FuelFrame.design;
+}
+
 TFuelEconomy::TFuelEconomy(QWidget *owner)
     : CalculatorFrame(owner, FuelFrame)
 {
-    field("FuelGPMSpin")->setValue(FuelDistanceDefault);
-    field("FuelLPKSpin")->setValue(FuelDistanceDefault);
-
-    GalType = health::addComboBox(control("Panel1"), "GalType", QRect(16, 172, 150, 26),
-                                  {USGallons, QStringLiteral("UK Gallons")}, QString());
-    QPalette p = GalType->palette();
+    auto *kind = control<QComboBox>("GalType");
+    QPalette p = kind->palette();
     p.setColor(QPalette::ButtonText, Qt::blue);
     p.setColor(QPalette::Text, Qt::blue);
-    GalType->setPalette(p);
-    const QString stored =
-        IniFile(IniFileName).readString(FuelTypeSection, FuelTypeKey, USGallons).left(10);
-    GalType->setCurrentIndex(stored == USGallons ? 0 : 1);
-    m_logic.setGallonKind(GalType->currentIndex() == 0 ? GallonKind::US : GallonKind::UK);
-    connect(GalType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_logic.setGallonKind(index == 0 ? GallonKind::US : GallonKind::UK);
-    });
-    // Choosing a gallon kind clears the window; it converts nothing.
-    connect(GalType, &QComboBox::activated, this, [this] { clearClicked(); });
-    QWidget::setTabOrder(field("FuelLPxKEdit"), GalType);
+    kind->setPalette(p);
+    const QString stored = IniFile(IniFileName).readString(FuelTypeSection, FuelTypeKey, USGallons).left(10);
+    run([stored](Sheet &s) { s.setIndex(QStringLiteral("GalType"), stored == USGallons ? 0 : 1); });
 
-    for (const health::ShownFields::Field &f : m_logic.fields().fields()) {
-        const QByteArray name = f.name.toLatin1();
-        onKeyRelease(name.constData(), [this, name](int key) {
-            NumericEdit *edit = field(name.constData());
-            const bool stillTyping = zeroStillBeingTyped(edit->text(), edit->decimals(), key == 0);
-            m_logic.keyUp(QString::fromLatin1(name), edit->value(), stillTyping);
-            health::showWrittenFields(*this, m_logic.fields());
-        });
-    }
-    // A zero left behind in a field clears the window, as a complete zero typed does.
-    auto *watcher = new LeaveWatcher(this, [this](NumericEdit *edit) {
-        long double v = 0;
-        if (edit->tryValue(v) && v == 0 && m_logic.fields()[edit->objectName()] == 0
-            && edit->text() != edit->zeroText()) {
-            m_logic.keyUp(edit->objectName(), 0, false);
-            health::showWrittenFields(*this, m_logic.fields());
-        }
-    });
-    for (const health::ShownFields::Field &f : m_logic.fields().fields())
-        field(f.name.toLatin1().constData())->installEventFilter(watcher);
-    onClear([this] {
-        m_logic.clear();
-        health::showWrittenFields(*this, m_logic.fields());
-    });
+    for (const char *name : {"FuelMilesEdit", "FuelKmEdit", "FuelGalEdit", "FuelLEdit", "FuelMPGEdit", "FuelKPLEdit",
+                             "FuelGPMEdit", "FuelLPKEdit", "FuelGPMSpin", "FuelGPxMEdit", "FuelLPKSpin",
+                             "FuelLPxKEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { fuelKeyUp(s, name); });
+    // Choosing a gallon kind clears the window; it converts nothing.
+    connect(kind, &QComboBox::activated, this, &CalculatorFrame::clearClicked);
 }
 
 bool TFuelEconomy::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
         try {
-            IniFile(IniFileName).writeString(FuelTypeSection, FuelTypeKey, GalType->currentText().left(10));
+            IniFile(IniFileName).writeString(FuelTypeSection, FuelTypeKey,
+                                             control<QComboBox>("GalType")->currentText().left(10));
         } catch (const IniWriteError &) {
             // The geometry written at the same moment has reported it already.
         }

@@ -2,12 +2,12 @@
 // The Fuel Economy window: distance and fuel to economy, and any economy figure
 // to all the others, in US or UK gallons.
 
-#include "calculators/household/fuel_economy.h"
 #include "core/calculator_frame.h"
 
-class QComboBox;
-
 namespace velmar::household {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &fuelEconomyDesign();
 
 class TFuelEconomy : public CalculatorFrame {
     Q_OBJECT
@@ -16,10 +16,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-
-private:
-    FuelEconomy m_logic;
-    QComboBox *GalType;
 };
 
 } // namespace velmar::household

@@ -30,17 +30,47 @@ TEST_F(FuelWindow, DistanceAndFuelThroughKeys)
     EXPECT_EQ(text("FuelKPLEdit"), "12.754");
     EXPECT_EQ(text("FuelLPxKEdit"), "7.84");
 
-    // "0.5" typed over the miles: its leading zero clears nothing.
+    // "0.5" typed over the miles: no key clears the gallons typed.
     typeInto(f("FuelMilesEdit"), "0");
-    EXPECT_EQ(text("FuelKPLEdit"), "12.754");
+    EXPECT_EQ(text("FuelGalEdit"), "10");
+    EXPECT_EQ(text("FuelMPGEdit"), "0.000");
     QTest::keyClicks(f("FuelMilesEdit"), ".5");
     EXPECT_EQ(text("FuelKmEdit"), "0.805");
     EXPECT_EQ(text("FuelMPGEdit"), "0.050");
-    // A zero left behind clears the window.
+}
+
+TEST_F(FuelWindow, TheMilesStayWhenTheGallonsGetCtrlAAndZero)
+{
+    QTest::keyClicks(f("FuelMilesEdit"), "300");
+    typeInto(f("FuelGalEdit"), "10");
+    ASSERT_EQ(text("FuelMPGEdit"), "30.000");
+    f("FuelGalEdit")->setFocus();
+    QTest::keyClick(f("FuelGalEdit"), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text("FuelMilesEdit"), "300") << "Ctrl+A clears nothing";
+    QTest::keyClicks(f("FuelGalEdit"), "0");
+    EXPECT_EQ(text("FuelMilesEdit"), "300");
+    EXPECT_EQ(text("FuelKmEdit"), "482.803");
+    EXPECT_EQ(text("FuelGalEdit"), "0");
+    EXPECT_EQ(text("FuelLEdit"), "0.000");
+    EXPECT_EQ(text("FuelMPGEdit"), "") << "no miles per gallon without gallons";
+    EXPECT_EQ(text("FuelGPMSpin"), "100.0");
+    pressTab(f("FuelGalEdit"));
+    EXPECT_EQ(text("FuelMilesEdit"), "300") << "nor does leaving a zero behind";
+    typeInto(f("FuelGalEdit"), "12");
+    EXPECT_EQ(text("FuelMPGEdit"), "25.000");
+}
+
+TEST_F(FuelWindow, ADistanceNOfZeroGetsAMessage)
+{
+    typeInto(f("FuelMPGEdit"), "30");
     typeInto(f("FuelGPMSpin"), "0");
     pressTab(f("FuelGPMSpin"));
-    EXPECT_EQ(text("FuelKmEdit"), "0.000");
-    EXPECT_EQ(text("FuelGPMSpin"), "100.0");
+    QApplication::processEvents();   // the message comes once the field is left
+    EXPECT_EQ(text("FuelGPxMEdit"), "");
+    EXPECT_EQ(text("FuelKPLEdit"), "12.754") << "the rest stays";
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The miles of gallons per miles must be between 0.1 and 100,000.");
 }
 
 TEST_F(FuelWindow, GallonKindClearsAndIsKept)
@@ -50,7 +80,7 @@ TEST_F(FuelWindow, GallonKindClearsAndIsKept)
     EXPECT_EQ(text("FuelKPLEdit"), "12.754");
     kind->setCurrentIndex(1);
     emit kind->activated(1);
-    EXPECT_EQ(text("FuelKPLEdit"), "0.000");
+    EXPECT_EQ(text("FuelKPLEdit"), "0.000") << "the other kind clears the window";
     typeInto(f("FuelMPGEdit"), "30");
     EXPECT_EQ(text("FuelKPLEdit"), "10.620");
 

@@ -152,4 +152,70 @@ QString readGradePointFile(const QByteArray &text, QChar separator, std::array<d
     return QString();
 }
 
+// ---- The window's handlers -------------------------------------------------------------
+
+void gradeTyped(Sheet &s)
+{
+    const int index = letterGradeIndex(s.text("GradeReceived"));
+    if (index >= 0)
+        s.set("PointsGrade", gradePoints()[std::size_t(index)]);
+}
+
+namespace {
+
+// GPA and ALG from the list's average; none without one.
+void showAverage(Sheet &s, const std::optional<long double> &average)
+{
+    s.set("GPA", average ? Number(*average) : Number());
+    s.setText("ALG", average ? averageLetter(shownValue(*average, 2)) : QString());
+}
+
+} // namespace
+
+QString addGrade(Sheet &s, GradeList &list)
+{
+    const Number points = s["PointsGrade"];
+    const Number hours = s["HoursCredit"];
+    // A number out of range has had its field's message: nothing is added.
+    if (s.state(QStringLiteral("HoursCredit")) == FieldState::Invalid
+        || s.state(QStringLiteral("PointsGrade")) == FieldState::Invalid)
+        return QString();
+    if (!hours || *hours == 0)
+        return QString::fromLatin1(ZeroHoursText);
+    if (!points)
+        return QString::fromLatin1(NoPointsText);
+    switch (list.add(s.text("GradeReceived"), shownValue(*points, 2), shownValue(*hours, 2))) {
+    case AddOutcome::ZeroHours:
+        return QString::fromLatin1(ZeroHoursText);
+    case AddOutcome::NoLetter:
+        return QString::fromLatin1(NoLetterText);
+    case AddOutcome::ListFull:
+        if (const Number gpa = s["GPA"])
+            s.setText("ALG", averageLetter(shownValue(*gpa, 2)));
+        return QString::fromLatin1(ListFullText);
+    case AddOutcome::Added:
+        break;
+    }
+    const std::optional<long double> average = list.average();
+    if (!average)
+        return QString::fromLatin1(DivideByZeroText);
+    showAverage(s, average);
+    return QString();
+}
+
+void deleteGrade(Sheet &s, GradeList &list, int row)
+{
+    list.deleteRow(row);
+    showAverage(s, list.average());
+}
+
+void clearGrades(Sheet &s, GradeList &list)
+{
+    list.clear();
+    s.setText("GradeReceived", QString());
+    s.setText("ALG", QString());
+    // Clear leaves no hours (the next Add asks for them).
+    s.set("HoursCredit", 0);
+}
+
 } // namespace velmar::household

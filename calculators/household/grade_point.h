@@ -3,6 +3,7 @@
 // the credit-weighted average and its letter; the thirteen point values of the
 // letter grades, kept in custom.ini and in grade point files (".pnt").
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -76,6 +77,21 @@ inline constexpr const char *ListFullText = "You have already entered the limit 
 inline constexpr const char *InvalidGradeText = "You have entered an invalid grade format!";
 inline constexpr const char *NoLetterText = "Enter the letter grade received before you add it to the list!";
 inline constexpr const char *DivideByZeroText = "A divide by zero error has occurred.  Check your data!";
+inline constexpr const char *NoPointsText = "Enter the points for the grade before you add it to the list!";
+
+// The window's handlers on its sheet (GradeReceived, PointsGrade, HoursCredit,
+// GPA and ALG) and its list of grades.
+// A letter typed: the points of the letter grade in PointsGrade.
+void gradeTyped(Sheet &s);
+// Add: the letter with its points and hours (as the fields show them) into the
+// list, then the average and its letter. The message of an entry refused (or
+// of a full list, which still sets the letter), or empty.
+QString addGrade(Sheet &s, GradeList &list);
+// Delete Row: the row, when its three cells are filled, then the average of
+// the rows left (none without a row).
+void deleteGrade(Sheet &s, GradeList &list, int row);
+// After the frame's Clear: no letter, no grades, 0 hours.
+void clearGrades(Sheet &s, GradeList &list);
 
 // Copy and Print lines of the list and the shown average and letter.
 Report gradePointReport(const std::array<GradeRow, GradeRows> &rows, const QString &shownAverage,

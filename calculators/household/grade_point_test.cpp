@@ -1,4 +1,6 @@
 #include "calculators/household/grade_point.h"
+#include "calculators/household/grade_point_window.h"
+#include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,40 @@ TEST(GradePoint, AddDeleteAndAverage)
     zero.add("A", 4, 1);
     zero.add("B", 3, -1);
     EXPECT_FALSE(zero.average());
+}
+
+TEST(GradePoint, TheWindowsHandlersOnItsSheet)
+{
+    gradePoints() = DefaultGradePoints;
+    Sheet s = designSheet(gradePointDesign());
+    GradeList list;
+    EXPECT_EQ(s.text("HoursCredit"), "1.00");
+    EXPECT_EQ(s.text("GPA"), "") << "no average before a grade";
+    s.setText("GradeReceived", QStringLiteral("B+"));
+    gradeTyped(s);
+    EXPECT_EQ(s.text("PointsGrade"), "3.30");
+    EXPECT_EQ(addGrade(s, list), "");
+    EXPECT_EQ(s.text("GPA"), "3.30");
+    EXPECT_EQ(s.text("ALG"), "B+");
+
+    // Refused: no hours, no points, hours out of range (its field has told).
+    s.type(QStringLiteral("HoursCredit"), QString());
+    EXPECT_EQ(addGrade(s, list), ZeroHoursText);
+    s.type(QStringLiteral("HoursCredit"), QStringLiteral("2"));
+    s.type(QStringLiteral("PointsGrade"), QString());
+    EXPECT_EQ(addGrade(s, list), NoPointsText);
+    s.type(QStringLiteral("PointsGrade"), QStringLiteral("3"));
+    s.type(QStringLiteral("HoursCredit"), QStringLiteral("500"));
+    EXPECT_EQ(addGrade(s, list), "");
+    EXPECT_EQ(list.rowCount(), 1);
+
+    // Deleting the last row leaves no average; Clear leaves no hours.
+    deleteGrade(s, list, 0);
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(s.text("GPA"), "");
+    EXPECT_EQ(s.text("ALG"), "");
+    clearGrades(s, list);
+    EXPECT_EQ(s.text("HoursCredit"), "0.00");
 }
 
 TEST(GradePoint, TheTwentySixthGradeIsRefused)

@@ -1,5 +1,6 @@
 #include "calculators/household/grade_point_window.h"
 
+#include "calculators/household/household_window_support.h"
 #include "core/global.h"
 #include "core/window_fonts.h"
 #include "platform/ini_file.h"
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValidator>
 
 namespace velmar::household {
 
@@ -35,18 +37,31 @@ constexpr Box Boxes[] = {
     group("PointGroup", " Grade Point ", {8, 258, 240, 112}),
 };
 
+// Points and hours beyond 100 are a typing error (scales end near 4 or 5, a
+// class gives a few hours of credit).
+constexpr double MostGradePoints = 100;
+constexpr double MostCreditHours = 100;
+
 constexpr Field Fields[] = {
     {.name = "PointsGrade", .parent = "ReceivedGroup", .label = "Points for grade:", .labelRect = {6, 58, 110, 24},
-     .rect = {120, 58, 80, 24}, .decimals = 2, .hint = "Change grade points for letter grade, if required."},
+     .rect = {120, 58, 80, 24}, .decimals = 2, .hint = "Change grade points for letter grade, if required.",
+     .min = 0, .max = MostGradePoints, .what = "Points for the grade"},
     {.name = "HoursCredit", .parent = "ReceivedGroup", .label = "Hours credit :", .labelRect = {6, 90, 110, 24},
-     .rect = {120, 90, 80, 24}, .decimals = 2, .hint = "Enter hours of credit for this class"},
+     .rect = {120, 90, 80, 24}, .decimals = 2, .hint = "Enter hours of credit for this class", .min = 0,
+     .max = MostCreditHours, .start = 1, .what = "Hours of credit"},
     {.name = "GPA", .parent = "PointGroup", .label = "Calculated Grade Point Average:", .labelRect = {6, 18, 228, 18},
      .rect = {6, 36, 100, 24}, .decimals = 2, .kind = Kind::Result},
 };
 
+// The letter typed (a letter grade, two characters at most) and the average's
+// letter, which the window writes.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "GradeReceived", .parent = "ReceivedGroup", .label = "Grade received:",
+     .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .max = 2, .hint = "Enter letter grade received"},
+    {.kind = ControlKind::Line, .name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24}},
+};
+
 constexpr Note Notes[] = {
-    {.name = "GradeReceivedLabel", .text = "Grade received:", .rect = {6, 26, 110, 24}, .parent = "ReceivedGroup",
-     .align = Align::Right},
     {.name = "AllowedLabel", .text = "Letter grades allowed are:", .rect = {6, 156, 228, 16},
      .parent = "ReceivedGroup"},
     {.name = "AllowedList", .text = "A+, A, A-, B+, B, B-, C+, C, C-, D+, D, D-, F", .rect = {6, 172, 228, 32},
@@ -82,16 +97,47 @@ const FrameOptions GradeFrame{
     .clearButton = QStringLiteral("GradeClear"),
     .copyHint = QStringLiteral("Copy grade point data to clipboard and file"),
     .printHint = QStringLiteral("Print grade point data"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = gradeFrameReport,
     .firstFocus = "GradeReceived",
-    .focusWhen = FocusWhen::EveryActivation,
+    .computeButton = "AddBtn",
+    .onSheet = true,
 };
 
 QChar userSeparator()
 {
     return QLatin1Char(userDecimalSeparator());
 }
+
+// The list's rows in the grid.
+void showList(QTableWidget *grid, const GradeList &list)
+{
+    for (int r = 0; r < GradeRows; ++r) {
+        const GradeRow &row = list.rows()[std::size_t(r)];
+        const QString cells[3] = {row.grade, row.points, row.hours};
+        for (int c = 0; c < 3; ++c) {
+            QTableWidgetItem *item = grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+        }
+    }
+}
+
+// A letter grade as it is typed: the first letter in upper case, and only what
+// is one of the letter grades (each grade's first letter is one too). A key
+// that would make anything else is refused with the message.
+class LetterGradeValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = capitaliseFirst(input);
+        return input.isEmpty() || letterGradeIndex(input) >= 0 ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -122,55 +168,63 @@ void writeGradePointSettings()
 
 // ---- TGradeDlg ------------------------------------------------------------------------
 
+const design::Design &gradePointDesign()
+{
+    return GradeFrame.design;
+}
+
 TGradeDlg::TGradeDlg(QWidget *owner)
     : CalculatorFrame(owner, GradeFrame)
-    , PointsGrade(field("PointsGrade"))
-    , HoursCredit(field("HoursCredit"))
-    , GPA(field("GPA"))
+    , GradeReceived(control<QLineEdit>("GradeReceived"))
 {
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
-    HoursCredit->setValue(1);
-    QPalette blue = GPA->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    GPA->setPalette(blue);
+    showInBlue(field("GPA"));
 
-    GradeReceived = new QLineEdit(control("ReceivedGroup"));
-    GradeReceived->setObjectName(QStringLiteral("GradeReceived"));
-    GradeReceived->setToolTip(QStringLiteral("Enter letter grade received"));
-    GradeReceived->setGeometry(120, 26, 60, 24);
+    GradeReceived->setValidator(new LetterGradeValidator(GradeReceived));
     GradeReceived->installEventFilter(this);
-    connect(GradeReceived, &QLineEdit::textChanged, this, [this] { gradeReceivedChanged(); });
-    QWidget::setTabOrder(GradeReceived, PointsGrade);
+    connect(GradeReceived, &QLineEdit::inputRejected, this, [this] {
+        messages().warning(this, QString::fromLatin1(InvalidGradeText), QStringLiteral("Grade Point"));
+    });
+    auto *alg = control<QLineEdit>("ALG");
+    alg->setReadOnly(true);
+    alg->setFocusPolicy(Qt::ClickFocus);
+    alg->setAlignment(Qt::AlignRight);
 
-    ALG = new QLineEdit(control("PointGroup"));
-    ALG->setObjectName(QStringLiteral("ALG"));
-    ALG->setReadOnly(true);
-    ALG->setAlignment(Qt::AlignRight);
-    ALG->setGeometry(6, 82, 100, 24);
+    // The list of grades: a grid the design table has no row for.
+    auto *grid = new QTableWidget(GradeRows, 3, control("ListGroup"));
+    grid->setObjectName(QStringLiteral("GradeListGrid"));
+    grid->setToolTip(QStringLiteral("Displays list of grades entered"));
+    grid->setGeometry(8, 40, 229, 232);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);   // Tab leaves the list: its cells take no typing
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->setCurrentCell(0, 0);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { m_currentRow = row; });
+    showList(grid, m_list);
+    onShown([this, grid](const Sheet &) { showList(grid, m_list); });
 
-    GradeListGrid = new QTableWidget(GradeRows, 3, control("ListGroup"));
-    GradeListGrid->setObjectName(QStringLiteral("GradeListGrid"));
-    GradeListGrid->setToolTip(QStringLiteral("Displays list of grades entered"));
-    GradeListGrid->setGeometry(8, 40, 229, 232);
-    GradeListGrid->horizontalHeader()->hide();
-    GradeListGrid->verticalHeader()->hide();
-    GradeListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GradeListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    GradeListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GradeListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    GradeListGrid->verticalHeader()->setDefaultSectionSize(20);
-    GradeListGrid->setCurrentCell(0, 0);
-    showList();
-
-    onClick("AddBtn", [this] { addGrade(); });
-    onClick("DeleteRowBtn", [this] { deleteRow(); });
-    onClick("SaveListbtn", [this] {
+    onKeyUp("GradeReceived", [](Sheet &s) { gradeTyped(s); });
+    onClick("AddBtn", [this](Sheet &s) {
+        const QString message = addGrade(s, m_list);
+        if (!message.isEmpty())
+            messages().warning(this, message, QStringLiteral("Grade Point"));
+    });
+    onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list, m_currentRow); });
+    onClear([this](Sheet &s) { clearGrades(s, m_list); });
+    // The focus goes back to the letter after Add, Clear and the points list.
+    for (const char *name : {"AddBtn", "GradeClear"})
+        connect(control<QPushButton>(name), &QPushButton::clicked, GradeReceived, [this] { GradeReceived->setFocus(); });
+    connect(control<QPushButton>("SaveListbtn"), &QPushButton::clicked, this, [this] {
         TSaveGradePtDlg points(this);
         points.exec();
         GradeReceived->setFocus();
     });
-    onClear([this] { clearGrades(); });
 }
 
 bool TGradeDlg::eventFilter(QObject *watched, QEvent *event)
@@ -193,100 +247,9 @@ bool TGradeDlg::event(QEvent *event)
     return CalculatorFrame::event(event);
 }
 
-void TGradeDlg::gradeReceivedChanged()
-{
-    const QString text = GradeReceived->text();
-    if (text.isEmpty())
-        return;
-    const QString shown = capitaliseFirst(text);
-    if (shown != text) {
-        const int caret = GradeReceived->cursorPosition();
-        const QSignalBlocker block(GradeReceived);
-        GradeReceived->setText(shown);
-        GradeReceived->setCursorPosition(caret);
-    }
-    const int index = letterGradeIndex(shown);
-    if (index >= 0) {
-        PointsGrade->setValue(gradePoints()[index]);
-        return;
-    }
-    {
-        const QSignalBlocker block(GradeReceived);
-        GradeReceived->clear();
-    }
-    messages().warning(this, QString::fromLatin1(InvalidGradeText), QStringLiteral("Grade Point"));
-}
-
-void TGradeDlg::addGrade()
-{
-    const AddOutcome outcome = m_list.add(GradeReceived->text(), PointsGrade->value(), HoursCredit->value());
-    switch (outcome) {
-    case AddOutcome::ZeroHours:
-        messages().warning(this, QString::fromLatin1(ZeroHoursText), QStringLiteral("Grade Point"));
-        return;
-    case AddOutcome::NoLetter:
-        messages().warning(this, QString::fromLatin1(NoLetterText), QStringLiteral("Grade Point"));
-        GradeReceived->setFocus();
-        return;
-    case AddOutcome::ListFull:
-        messages().warning(this, QString::fromLatin1(ListFullText), QStringLiteral("Grade Point"));
-        ALG->setText(averageLetter(GPA->value()));
-        break;
-    case AddOutcome::Added:
-        showList();
-        showAverage(true);
-        break;
-    }
-    GradeReceived->setFocus();
-}
-
-void TGradeDlg::deleteRow()
-{
-    if (m_list.deleteRow(GradeListGrid->currentRow()))
-        showList();
-    showAverage(false);
-}
-
-void TGradeDlg::showList()
-{
-    for (int r = 0; r < GradeRows; ++r) {
-        const GradeRow &row = m_list.rows()[r];
-        const QString cells[3] = {row.grade, row.points, row.hours};
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem *item = GradeListGrid->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                GradeListGrid->setItem(r, c, item);
-            }
-            item->setText(cells[c]);
-        }
-    }
-}
-
-void TGradeDlg::showAverage(bool reportDivision)
-{
-    const std::optional<long double> average = m_list.average();
-    if (average)
-        GPA->setValue(*average);
-    else if (reportDivision)
-        messages().error(this, QString::fromLatin1(DivideByZeroText), QStringLiteral("Grade Point"));
-    else
-        GPA->setValue(0);
-    ALG->setText(averageLetter(GPA->value()));
-}
-
-void TGradeDlg::clearGrades()
-{
-    GradeReceived->clear();
-    m_list.clear();
-    showList();
-    ALG->clear();
-    GradeReceived->setFocus();
-}
-
 Report TGradeDlg::report() const
 {
-    return gradePointReport(m_list.rows(), GPA->text(), ALG->text(), userSeparator());
+    return gradePointReport(m_list.rows(), field("GPA")->text(), control<QLineEdit>("ALG")->text(), userSeparator());
 }
 
 // ---- TSaveGradePtDlg --------------------------------------------------------------------

@@ -9,13 +9,15 @@
 #include <QDialog>
 
 class QLineEdit;
-class QTableWidget;
 
 namespace velmar {
 class NumericEdit;
 }
 
 namespace velmar::household {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &gradePointDesign();
 
 class TGradeDlg : public CalculatorFrame {
     Q_OBJECT
@@ -30,20 +32,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void gradeReceivedChanged();
-    void addGrade();
-    void deleteRow();
-    void showList();
-    void showAverage(bool reportDivision);
-    void clearGrades();
-
     GradeList m_list;
+    int m_currentRow = 0;   // the grid's row Delete Row takes
     QLineEdit *GradeReceived;
-    NumericEdit *PointsGrade;
-    NumericEdit *HoursCredit;
-    NumericEdit *GPA;
-    QLineEdit *ALG;
-    QTableWidget *GradeListGrid;
 };
 
 class TSaveGradePtDlg : public QDialog {

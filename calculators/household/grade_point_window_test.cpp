@@ -97,6 +97,24 @@ TEST_F(GradeWindow, RefusedEntries)
     window.findChild<QPushButton *>("AddBtn")->click();
     ASSERT_EQ(env.messages.requests.size(), 3u);
     EXPECT_EQ(env.messages.requests[2].text, ZeroHoursText);
+
+    // Hours beyond any class: the range's message, and Enter adds nothing.
+    typeInto(f("HoursCredit"), "500");
+    QTest::keyClick(f("HoursCredit"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 4u);
+    EXPECT_EQ(env.messages.requests[3].text.toStdString(), "Hours of credit must be between 0 and 100.");
+    EXPECT_EQ(window.list().rowCount(), 0);
+    EXPECT_EQ(text("GPA"), "");
+}
+
+TEST_F(GradeWindow, EnterAddsTheGrade)
+{
+    QTest::keyClicks(letter(), "a");
+    typeInto(f("HoursCredit"), "3");
+    QTest::keyClick(f("HoursCredit"), Qt::Key_Return);
+    EXPECT_EQ(window.list().rowCount(), 1);
+    EXPECT_EQ(text("GPA"), "4.00");
+    EXPECT_EQ(QApplication::focusWidget(), letter()) << "back to the letter for the next grade";
 }
 
 TEST_F(GradeWindow, PointFileSavedLoadedAndUsed)

@@ -22,21 +22,21 @@ namespace velmar {
 void registerHouseholdWindows()
 {
     registerWindow(QStringLiteral("TBloodSugarDlg"),
-                   [](QWidget *owner) -> QDialog * { return new TBloodSugarDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TBloodSugarDlg(owner); });
     registerWindow(QStringLiteral("TBodyMassIndexDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TBodyMassIndexDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TBodyMassIndexDlg(owner); });
     registerWindow(QStringLiteral("TBodySurfaceAreaDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TBodySurfaceAreaDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TBodySurfaceAreaDlg(owner); });
     registerWindow(QStringLiteral("TLeanBodyWeightDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TLeanBodyWeightDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TLeanBodyWeightDlg(owner); });
     registerWindow(QStringLiteral("TIdealBodyWeightDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TIdealBodyWeightDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TIdealBodyWeightDlg(owner); });
     registerWindow(QStringLiteral("TWeightDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TWeightDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TWeightDlg(owner); });
     registerWindow(QStringLiteral("TCalBurnDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TCalBurnDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TCalBurnDlg(owner); });
     registerWindow(QStringLiteral("TDueDateDlg"),
-                   [](QWidget *owner) -> QDialog * { return new health::TDueDateDlg(owner); });
+                   [](QWidget *owner) -> QDialog * { return new household::TDueDateDlg(owner); });
     registerWindow(QStringLiteral("TFuelEconomy"),
                    [](QWidget *owner) -> QDialog * { return new household::TFuelEconomy(owner); });
     registerWindow(QStringLiteral("TIrrigDlg"),

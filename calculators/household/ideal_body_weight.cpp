@@ -1,10 +1,12 @@
 #include "calculators/household/ideal_body_weight.h"
 
+#include "calculators/household/body_measures.h"
+
 #include "platform/number_format.h"
 
 #include <cmath>
 
-namespace velmar::health {
+namespace velmar::household {
 
 IdealWeightRange idealWeightRange(Sex sex, long double h)
 {
@@ -14,52 +16,39 @@ IdealWeightRange idealWeightRange(Sex sex, long double h)
     return {square * 0.00207L, square * 0.00264L};
 }
 
-QString rangeText(long double low, long double high, char separator)
+QString rangeText(long double low, long double high, QChar separator)
 {
     if (!std::isfinite(low) || !std::isfinite(high))
         return QString();
-    return QString::fromStdString(formatFieldValue(low, 1, separator) + " - " + formatFieldValue(high, 1, separator));
+    const char sep = separator.toLatin1();
+    return QString::fromStdString(formatFieldValue(low, 1, sep) + " - " + formatFieldValue(high, 1, sep));
 }
 
-IdealBodyWeight::IdealBodyWeight()
-    : m_fields{{"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}}
+void ibwRecompute(Sheet &s)
 {
-}
-
-void IdealBodyWeight::setSex(int index)
-{
-    m_sex = index == 0 ? Sex::Male : index == 1 ? Sex::Female : Sex::None;
-    recompute();
-}
-
-void IdealBodyWeight::keyUp(const QString &field, long double typed)
-{
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    heightKeyUp(f, field);
-    recompute();
-    f.endKeyUp();
-}
-
-void IdealBodyWeight::recompute()
-{
-    const long double h = m_fields["cmEdit"];
-    if (h == 0) {
-        m_kgRange.clear();
-        m_lbRange.clear();
+    const Number h = s["cmEdit"];
+    if (!h || *h == 0) {
+        ibwCleared(s);
         return;
     }
-    if (m_sex == Sex::None)
-        return;
-    const IdealWeightRange kg = idealWeightRange(m_sex, h);
-    m_kgRange = rangeText(kg.low, kg.high, m_separator);
-    m_lbRange = rangeText(kg.low * PoundsPerKilogram, kg.high * PoundsPerKilogram, m_separator);
+    const int index = s.index(QStringLiteral("Sex"));
+    if (index != 0 && index != 1)
+        return;   // no sex chosen: nothing changes
+    const IdealWeightRange kg = idealWeightRange(Sex(index), *h);
+    s.setText("IBWkgEdit", rangeText(kg.low, kg.high, s.separator()));
+    s.setText("IBWlbEdit", rangeText(kg.low * PoundsPerKilogram, kg.high * PoundsPerKilogram, s.separator()));
 }
 
-void IdealBodyWeight::clear()
+void ibwKeyUp(Sheet &s, const QString &field)
 {
-    m_fields.setAllToZero();
-    m_kgRange = m_lbRange = QString::fromLatin1(IbwClearedRange);
+    heightKeyUp(s, field);
+    ibwRecompute(s);
+}
+
+void ibwCleared(Sheet &s)
+{
+    s.setText("IBWkgEdit", QString());
+    s.setText("IBWlbEdit", QString());
 }
 
 Report idealBodyWeightReport(const FieldTexts &t)
@@ -90,4 +79,4 @@ Report idealBodyWeightReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

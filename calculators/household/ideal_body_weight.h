@@ -1,11 +1,11 @@
 #pragma once
 // Ideal body weight range of a man or a woman for a body height.
 
-#include "calculators/household/health_fields.h"
 #include "calculators/household/lean_body_weight.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
-namespace velmar::health {
+namespace velmar::household {
 
 struct IdealWeightRange {
     long double low = 0;    // kilograms
@@ -18,38 +18,20 @@ IdealWeightRange idealWeightRange(Sex sex, long double centimeters);
 
 // "low - high" with one decimal each and `separator` as the decimal
 // separator; empty when either is not finite.
-QString rangeText(long double low, long double high, char separator = '.');
+QString rangeText(long double low, long double high, QChar separator = QLatin1Char('.'));
 
-inline constexpr const char *IbwClearedRange = "0.0 - 0.0";
-
-class IdealBodyWeight {
-public:
-    IdealBodyWeight();
-
-    void keyUp(const QString &field, long double typed);
-    void setSex(int index);
-    // The decimal separator of the ranges (the user's, in the window).
-    void setDecimalSeparator(char separator) { m_separator = separator; }
-    int sex() const { return int(m_sex); }
-    void clear();
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-    QString kilogramRange() const { return m_kgRange; }
-    QString poundRange() const { return m_lbRange; }
-
-private:
-    void recompute();
-
-    ShownFields m_fields;
-    Sex m_sex = Sex::Male;
-    char m_separator = '.';
-    QString m_kgRange = QString::fromLatin1(IbwClearedRange);
-    QString m_lbRange = QString::fromLatin1(IbwClearedRange);
-};
+// The window's handlers on its sheet (FtEdit, InEdit, cmEdit, the ranges
+// IBWlbEdit and IBWkgEdit and the list Sex).
+// A key released in a height field (not Tab or Shift): the other height
+// fields, then the ranges of the height; none without a height.
+void ibwKeyUp(Sheet &s, const QString &field);
+// The same without a key: a change of the sex.
+void ibwRecompute(Sheet &s);
+// After Clear: no ranges.
+void ibwCleared(Sheet &s);
 
 // Copy and Print lines from the shown texts of FtEdit, InEdit, cmEdit,
 // IBWlbEdit, IBWkgEdit and Sex.
 Report idealBodyWeightReport(const FieldTexts &t);
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,10 +1,12 @@
-#include "calculators/household/health_testing.h"
+#include "calculators/household/household_testing.h"
 #include "calculators/household/ideal_body_weight.h"
+#include "calculators/household/ideal_body_weight_window.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
@@ -25,35 +27,36 @@ TEST(IdealBodyWeight, WorkedExamples)
         {"man of 180 cm", Sex::Male, "cmEdit", 180, "67.1 - 85.5", "147.9 - 188.6"},
         {"woman of 180 cm", Sex::Female, "cmEdit", 180, "63.8 - 83.6", "140.7 - 184.3"},
         {"height 0 empties the ranges", Sex::Male, "cmEdit", 0, "", ""},
-        // 6 ft = 182.88 cm shows 183: 183² x 0.00207 = 69.32, x 0.00264 = 88.41.
-        {"feet", Sex::Male, "FtEdit", 6, "69.3 - 88.4", "152.8 - 194.9"},
+        // 6 ft = 182.88 cm (from the height itself, not the 183 shown):
+        // 182.88² x 0.00207 = 69.23 kg = 152.63 lb, x 0.00264 = 88.30 kg = 194.66 lb.
+        {"feet", Sex::Male, "FtEdit", 6, "69.2 - 88.3", "152.6 - 194.7"},
+        // A height outside its range gives no range at all.
+        {"-180 cm", Sex::Male, "cmEdit", -180, "", ""},
+        {"1e300 cm", Sex::Male, "cmEdit", 1e300L, "", ""},
     };
     for (const Case &c : cases) {
-        IdealBodyWeight ibw;
-        ibw.setSex(int(c.sex));
-        ibw.keyUp(c.field, c.typed);
-        EXPECT_EQ(ibw.kilogramRange(), c.kg) << c.what;
-        EXPECT_EQ(ibw.poundRange(), c.lb) << c.what;
+        Sheet s = designSheet(idealBodyWeightDesign());
+        s.setIndex(QStringLiteral("Sex"), int(c.sex));
+        typeKeys(s, {{c.field, c.typed}}, ibwKeyUp);
+        EXPECT_EQ(s.text("IBWkgEdit"), c.kg) << c.what;
+        EXPECT_EQ(s.text("IBWlbEdit"), c.lb) << c.what;
     }
 }
 
-TEST(IdealBodyWeight, SexChangeRecomputesAndClearShowsZeroRanges)
+TEST(IdealBodyWeight, SexChangeRecomputesAndClearEmptiesTheRanges)
 {
-    IdealBodyWeight ibw;
-    ibw.keyUp("cmEdit", 180);
-    EXPECT_EQ(ibw.fields().text("FtEdit"), "5");
-    EXPECT_EQ(ibw.fields().text("InEdit"), "11");
-    ibw.setSex(int(Sex::Female));
-    EXPECT_EQ(ibw.kilogramRange(), "63.8 - 83.6");
-    ibw.setSex(int(Sex::None));
-    EXPECT_EQ(ibw.kilogramRange(), "63.8 - 83.6") << "with no sex selected nothing changes";
-    ibw.clear();
-    EXPECT_EQ(ibw.kilogramRange(), "0.0 - 0.0");
-    EXPECT_EQ(ibw.poundRange(), "0.0 - 0.0");
-    EXPECT_EQ(ibw.fields().text("cmEdit"), "0");
-    ibw.keyUp("cmEdit", 182);
-    EXPECT_EQ(ibw.fields().text("FtEdit"), "6");
-    EXPECT_EQ(ibw.fields().text("InEdit"), "0");
+    Sheet s = designSheet(idealBodyWeightDesign());
+    EXPECT_EQ(s.text("IBWkgEdit"), "") << "no range before a height";
+    typeKeys(s, {{"cmEdit", 180}}, ibwKeyUp);
+    EXPECT_EQ(differences(s, {{"FtEdit", "5"}, {"InEdit", "11"}}), std::vector<std::string>{});
+    s.setIndex(QStringLiteral("Sex"), int(Sex::Female));
+    ibwRecompute(s);
+    EXPECT_EQ(s.text("IBWkgEdit"), "63.8 - 83.6");
+    ibwCleared(s);
+    EXPECT_EQ(s.text("IBWkgEdit"), "");
+    EXPECT_EQ(s.text("IBWlbEdit"), "");
+    typeKeys(s, {{"cmEdit", 182}}, ibwKeyUp);
+    EXPECT_EQ(differences(s, {{"FtEdit", "6"}, {"InEdit", "0"}}), std::vector<std::string>{});
     EXPECT_EQ(rangeText(1e4000L * 1e4000L, 1), "") << "never \"inf\"";
 }
 
@@ -61,12 +64,11 @@ TEST(IdealBodyWeight, RangesUseTheUsersDecimalSeparator)
 {
     // The ranges are plain texts beside numeric fields that show the user's
     // separator; they must show the same one.
-    IdealBodyWeight ibw;
-    ibw.setDecimalSeparator(',');
-    ibw.setSex(int(Sex::Male));
-    ibw.keyUp("cmEdit", 180);
-    EXPECT_EQ(ibw.kilogramRange(), "67,1 - 85,5");
-    EXPECT_EQ(ibw.poundRange(), "147,9 - 188,6");
+    Sheet s = designSheet(idealBodyWeightDesign());
+    s.setSeparator(QLatin1Char(','));
+    typeKeys(s, {{"cmEdit", 180}}, ibwKeyUp);
+    EXPECT_EQ(s.text("IBWkgEdit"), "67,1 - 85,5");
+    EXPECT_EQ(s.text("IBWlbEdit"), "147,9 - 188,6");
 }
 
 TEST(IdealBodyWeight, ReportLines)

@@ -1,11 +1,11 @@
 #include "calculators/household/ideal_body_weight_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/household_window_support.h"
+#include "calculators/household/ideal_body_weight.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -28,6 +28,14 @@ constexpr Note Notes[] = {
     {.name = "SexLabel", .text = "Sex:", .rect = {256, 108, 236, 22}, .parent = "Panel2"},
 };
 
+// The two ranges are plain texts the window writes (read-only, blue).
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24}},
+    {.kind = ControlKind::Line, .name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24}},
+    {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {256, 132, 236, 26}, .items = SexNames,
+     .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
+};
+
 const FrameOptions IdealBodyWeightFrame{
     .className = "TIdealBodyWeightDlg",
     .caption = QStringLiteral("Ideal Body Weight"),
@@ -39,50 +47,33 @@ const FrameOptions IdealBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy ideal body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print ideal body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = idealBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
-QLineEdit *addRangeField(QWidget *parent, const char *name, const QRect &rect)
-{
-    auto *edit = new QLineEdit(QString::fromLatin1(IbwClearedRange), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(rect);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    edit->setAlignment(Qt::AlignRight);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Text, Qt::blue);
-    edit->setPalette(p);
-    return edit;
-}
-
 } // namespace
+
+const design::Design &idealBodyWeightDesign()
+{
+    return IdealBodyWeightFrame.design;
+}
 
 TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, IdealBodyWeightFrame)
 {
-    QWidget *ideal = control("IdealGroup");
-    IBWlbEdit = addRangeField(ideal, "IBWlbEdit", QRect(8, 24, 112, 24));
-    IBWkgEdit = addRangeField(ideal, "IBWkgEdit", QRect(8, 56, 112, 24));
-    Sex = addComboBox(control("Panel2"), "Sex", QRect(256, 132, 236, 26), {sexName(0), sexName(1)},
-                      QStringLiteral("Select sex for calculation"));
-    QWidget::setTabOrder(control("cmEdit"), Sex);   // last of the design, before the buttons
-    keepChoiceInSettings(this, Sex, QStringLiteral("IBW"));
-    m_logic.setDecimalSeparator(userDecimalSeparator());
-    m_logic.setSex(Sex->currentIndex());
-    m_logic.clear();   // the ranges start as "0.0 - 0.0"
-
-    bindFieldKeyUps(*this, m_logic, [this] { showRanges(); });
-    bindChoice(*this, Sex, m_logic, &IdealBodyWeight::setSex, [this] { showRanges(); });
-    bindClear(*this, m_logic, [this] { showRanges(); });
+    for (const char *name : {"IBWlbEdit", "IBWkgEdit"}) {
+        auto *range = control<QLineEdit>(name);
+        range->setReadOnly(true);
+        range->setFocusPolicy(Qt::ClickFocus);
+        range->setAlignment(Qt::AlignRight);
+        showInBlue(range);
+    }
+    for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { ibwKeyUp(s, name); });
+    onChange("Sex", ibwRecompute);
+    onClear(ibwCleared);
 }
 
-void TIdealBodyWeightDlg::showRanges()
-{
-    IBWlbEdit->setText(m_logic.poundRange());
-    IBWkgEdit->setText(m_logic.kilogramRange());
-}
-
-} // namespace velmar::health
+} // namespace velmar::household

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -22,7 +22,7 @@ using IdealBodyWeightWindow = CalculatorWindowTest<TIdealBodyWeightDlg>;
 TEST_F(IdealBodyWeightWindow, RangesFor180Centimetres)
 {
     auto range = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
-    EXPECT_EQ(range("IBWkgEdit"), "0.0 - 0.0");
+    EXPECT_EQ(range("IBWkgEdit"), "") << "no range before a height";
     typeInto(f("cmEdit"), "180");
     EXPECT_EQ(range("IBWkgEdit"), "67.1 - 85.5");
     EXPECT_EQ(range("IBWlbEdit"), "147.9 - 188.6");
@@ -30,11 +30,27 @@ TEST_F(IdealBodyWeightWindow, RangesFor180Centimetres)
     window.findChild<QComboBox *>("Sex")->setCurrentIndex(1);
     EXPECT_EQ(range("IBWkgEdit"), "63.8 - 83.6");
     EXPECT_EQ(range("IBWlbEdit"), "140.7 - 184.3");
-    typeInto(f("cmEdit"), "0");
+    // The height deleted: no range.
+    typeInto(f("cmEdit"), "");
+    QTest::keyClick(f("cmEdit"), Qt::Key_Backspace);
     EXPECT_EQ(range("IBWkgEdit"), "");
+    EXPECT_EQ(range("IBWlbEdit"), "");
+    typeInto(f("cmEdit"), "180");
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(range("IBWkgEdit"), "0.0 - 0.0");
-    EXPECT_EQ(range("IBWlbEdit"), "0.0 - 0.0");
+    EXPECT_EQ(range("IBWkgEdit"), "");
+    EXPECT_EQ(range("IBWlbEdit"), "");
+}
+
+TEST_F(IdealBodyWeightWindow, ANegativeHeightGetsAMessageAndNoRange)
+{
+    auto range = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
+    typeInto(f("cmEdit"), "180");
+    typeInto(f("cmEdit"), "-180");
+    EXPECT_EQ(range("IBWkgEdit"), "");
+    EXPECT_EQ(range("IBWlbEdit"), "");
+    EXPECT_EQ(text("FtEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Height in centimeters must be between 0 and 300.");
 }
 
 TEST_F(IdealBodyWeightWindow, CopyOfARange)

@@ -2,6 +2,8 @@
 
 #include "platform/number_format.h"
 
+#include <cmath>
+
 namespace velmar::household {
 
 const char *const RateFields[RateVolumeUnits][RateTimeUnits] = {
@@ -36,124 +38,153 @@ constexpr long double SquareFeetPerHectare = 107639.1L;
 constexpr long double AcresPerSquareFoot = 0.000022956841L;
 constexpr long double SquareMetersPerSquareFoot = 0.09290304L;
 constexpr long double AcresPerSquareMeter = 0.00024710538L;
-constexpr long double SquareFeetPerSquareMeter = 10.76391L;
+constexpr long double SquareFeetPerSquareMeterOfArea = 10.76391L;
 
 } // namespace
 
-Irrigation::Irrigation()
-    : m_fields{{"GPHEdit", 2},  {"GPMEdit", 2},   {"GPSEdit", 2},   {"CMPHEdit", 2},  {"CMPMEdit", 2},
-               {"CMPSEdit", 2}, {"LPHEdit", 2},   {"LPMEdit", 2},   {"LPSEdit", 2},   {"CFPHEdit", 2},
-               {"CFPMEdit", 2}, {"CFPSEdit", 2},  {"GUKPHEdit", 2}, {"GUKPMEdit", 2}, {"GUKPSEdit", 2},
-               {"AEdit", 2},    {"HEdit", 2},     {"SFEdit", 2},    {"SMEdit", 2},    {"IWEdit", 2},
-               {"FWEdit", 2},   {"CWEdit", 2},    {"IHEdit", 2},    {"IMEdit", 2},    {"ISEdit", 2}}
-{
-}
+namespace {
 
-void Irrigation::rateFrom(int unit, int time, long double value)
+void rateFrom(Sheet &s, int unit, int time, Number value)
 {
     for (int u = 0; u < RateVolumeUnits; ++u)
         for (int t = 0; t < RateTimeUnits; ++t) {
             if (u == unit && t == time)
                 continue;
-            const long double volume = u == unit ? value : value * rateVolumeFactor(unit, u);
-            m_fields.set(QString::fromLatin1(RateFields[u][t]), volume * SecondsPer[t] / SecondsPer[time]);
+            const Number volume = u == unit ? value : value * rateVolumeFactor(unit, u);
+            s.set(QString::fromLatin1(RateFields[u][t]), volume * SecondsPer[t] / SecondsPer[time]);
         }
 }
 
-void Irrigation::areaFrom(const QString &field, long double v)
+void areaFrom(Sheet &s, const QString &field, Number v)
 {
-    auto &f = m_fields;
     if (field == QLatin1String("AEdit")) {
-        f.set("HEdit", v / AcresPerHectare);
-        f.set("SFEdit", v * SquareFeetPerAcre);
-        f.set("SMEdit", v * SquareMetersPerAcre);
+        s.set("HEdit", v / AcresPerHectare);
+        s.set("SFEdit", v * SquareFeetPerAcre);
+        s.set("SMEdit", v * SquareMetersPerAcre);
     } else if (field == QLatin1String("HEdit")) {
-        f.set("AEdit", v * AcresPerHectare);
-        f.set("SFEdit", v * SquareFeetPerHectare);
-        f.set("SMEdit", v * 10000);
+        s.set("AEdit", v * AcresPerHectare);
+        s.set("SFEdit", v * SquareFeetPerHectare);
+        s.set("SMEdit", v * 10000);
     } else if (field == QLatin1String("SFEdit")) {
-        f.set("AEdit", v * AcresPerSquareFoot);
-        f.set("HEdit", v * AcresPerSquareFoot / AcresPerHectare);
-        f.set("SMEdit", v * SquareMetersPerSquareFoot);
+        s.set("AEdit", v * AcresPerSquareFoot);
+        s.set("HEdit", v * AcresPerSquareFoot / AcresPerHectare);
+        s.set("SMEdit", v * SquareMetersPerSquareFoot);
     } else {
-        f.set("AEdit", v * AcresPerSquareMeter);
-        f.set("HEdit", v * 0.0001L);
-        f.set("SFEdit", v * SquareFeetPerSquareMeter);
+        s.set("AEdit", v * AcresPerSquareMeter);
+        s.set("HEdit", v * 0.0001L);
+        s.set("SFEdit", v * SquareFeetPerSquareMeterOfArea);
     }
 }
 
-void Irrigation::amountFrom(const QString &field, long double v)
+void amountFrom(Sheet &s, const QString &field, Number v)
 {
-    auto &f = m_fields;
     if (field == QLatin1String("IWEdit")) {
-        f.set("FWEdit", v / 12);
-        f.set("CWEdit", v * CentimetersPerInch);
+        s.set("FWEdit", v / 12);
+        s.set("CWEdit", v * CentimetersPerInch);
     } else if (field == QLatin1String("FWEdit")) {
-        f.set("IWEdit", v * 12);
-        f.set("CWEdit", v * 30.48L);
+        s.set("IWEdit", v * 12);
+        s.set("CWEdit", v * 30.48L);
     } else {
-        f.set("FWEdit", v * FeetPerCentimeter);
-        f.set("IWEdit", v / CentimetersPerInch);
+        s.set("FWEdit", v * FeetPerCentimeter);
+        s.set("IWEdit", v / CentimetersPerInch);
     }
 }
 
-void Irrigation::timeFrom(const QString &field, long double v)
+void timeFrom(Sheet &s, const QString &field, Number v)
 {
-    auto &f = m_fields;
     if (field == QLatin1String("ISEdit")) {
-        f.set("IMEdit", v / 60);
-        f.set("IHEdit", v / SecondsPerHour);
+        s.set("IMEdit", v / 60);
+        s.set("IHEdit", v / SecondsPerHour);
     } else if (field == QLatin1String("IMEdit")) {
-        f.set("IHEdit", v / 60);
-        f.set("ISEdit", v * 60);
+        s.set("IHEdit", v / 60);
+        s.set("ISEdit", v * 60);
     } else {
-        f.set("IMEdit", v * 60);
-        f.set("ISEdit", v * SecondsPerHour);
+        s.set("IMEdit", v * 60);
+        s.set("ISEdit", v * SecondsPerHour);
     }
 }
 
-void Irrigation::keyUp(const QString &field, long double typed)
+bool isIn(const QString &field, std::initializer_list<const char *> names)
 {
-    m_fields.beginKeyUp(field, typed);
-    bool rate = false;
-    for (int u = 0; u < RateVolumeUnits && !rate; ++u)
-        for (int t = 0; t < RateTimeUnits && !rate; ++t)
+    for (const char *name : names)
+        if (field == QLatin1String(name))
+            return true;
+    return false;
+}
+
+// Three significant figures, rounded down (a range's most).
+long double roundedDown(long double v)
+{
+    const long double scale = std::pow(10.0L, std::floor(std::log10(v)) - 2);
+    return std::floor(v / scale) * scale;
+}
+
+} // namespace
+
+long double irrigationMost(const QString &field)
+{
+    for (int u = 0; u < RateVolumeUnits; ++u)
+        for (int t = 0; t < RateTimeUnits; ++t)
+            if (field == QLatin1String(RateFields[u][t]))
+                return roundedDown(MostCubicMetersPerHour * rateVolumeFactor(1, u) * SecondsPer[t] / SecondsPer[0]);
+    const long double mostSquareMeters = MostHectares * 10000;
+    if (field == QLatin1String("AEdit"))
+        return roundedDown(MostHectares * AcresPerHectare);
+    if (field == QLatin1String("HEdit"))
+        return MostHectares;
+    if (field == QLatin1String("SFEdit"))
+        return roundedDown(mostSquareMeters * SquareFeetPerSquareMeterOfArea);
+    if (field == QLatin1String("SMEdit"))
+        return mostSquareMeters;
+    if (field == QLatin1String("IWEdit"))
+        return roundedDown(MostCentimetersWater / CentimetersPerInch);
+    if (field == QLatin1String("FWEdit"))
+        return roundedDown(MostCentimetersWater * FeetPerCentimeter);
+    if (field == QLatin1String("CWEdit"))
+        return MostCentimetersWater;
+    if (field == QLatin1String("IHEdit"))
+        return MostHours;
+    if (field == QLatin1String("IMEdit"))
+        return MostHours * 60;
+    return MostHours * SecondsPerHour;
+}
+
+void irrigationKeyUp(Sheet &s, const QString &field)
+{
+    const Number typed = s[field];
+    for (int u = 0; u < RateVolumeUnits; ++u)
+        for (int t = 0; t < RateTimeUnits; ++t)
             if (field == QLatin1String(RateFields[u][t])) {
-                rateFrom(u, t, typed);
-                rate = true;
+                rateFrom(s, u, t, typed);
+                return;
             }
-    if (!rate) {
-        if (field == QLatin1String("AEdit") || field == QLatin1String("HEdit") || field == QLatin1String("SFEdit")
-            || field == QLatin1String("SMEdit"))
-            areaFrom(field, typed);
-        else if (field == QLatin1String("IWEdit") || field == QLatin1String("FWEdit")
-                 || field == QLatin1String("CWEdit"))
-            amountFrom(field, typed);
-        else
-            timeFrom(field, typed);
-    }
-    m_fields.endKeyUp();
+    if (isIn(field, {"AEdit", "HEdit", "SFEdit", "SMEdit"}))
+        areaFrom(s, field, typed);
+    else if (isIn(field, {"IWEdit", "FWEdit", "CWEdit"}))
+        amountFrom(s, field, typed);
+    else
+        timeFrom(s, field, typed);
 }
 
-bool Irrigation::solve()
+bool irrigationSolve(Sheet &s)
 {
-    auto &f = m_fields;
-    const long double r = f["LPHEdit"];
-    const long double a = f["SFEdit"];
-    const long double d = f["CWEdit"];
-    const long double t = f["ISEdit"];
-    if (r != 0 && a != 0 && d != 0) {
-        f.set("ISEdit", (a * d * FeetPerCentimeter) / (r * CubicFeetPerLiter / SecondsPerHour));
-        timeFrom(QStringLiteral("ISEdit"), f["ISEdit"]);
-    } else if (r != 0 && a != 0 && t != 0) {
-        f.set("CWEdit", (t / SecondsPerHour * r * CubicFeetPerLiter) / (a * FeetPerCentimeter));
-        amountFrom(QStringLiteral("CWEdit"), f["CWEdit"]);
-    } else if (r != 0 && d != 0 && t != 0) {
-        f.set("SFEdit", (t / SecondsPerHour * r * CubicFeetPerLiter) / (d * FeetPerCentimeter));
-        areaFrom(QStringLiteral("SFEdit"), f["SFEdit"]);
-    } else if (a != 0 && d != 0 && t != 0) {
-        f.set("LPHEdit", (a * d * FeetPerCentimeter) / (t * CubicFeetPerLiter / SecondsPerHour));
-        rateFrom(2, 0, f["LPHEdit"]);
+    const Number r = s["LPHEdit"];
+    const Number a = s["SFEdit"];
+    const Number d = s["CWEdit"];
+    const Number t = s["ISEdit"];
+    const auto known = [](Number v) { return v && *v != 0; };
+    if (known(r) && known(a) && known(d)) {
+        s.set("ISEdit", (a * d * FeetPerCentimeter) / (r * CubicFeetPerLiter / SecondsPerHour));
+        timeFrom(s, QStringLiteral("ISEdit"), s["ISEdit"]);
+    } else if (known(r) && known(a) && known(t)) {
+        s.set("CWEdit", (t / SecondsPerHour * r * CubicFeetPerLiter) / (a * FeetPerCentimeter));
+        amountFrom(s, QStringLiteral("CWEdit"), s["CWEdit"]);
+    } else if (known(r) && known(d) && known(t)) {
+        s.set("SFEdit", (t / SecondsPerHour * r * CubicFeetPerLiter) / (d * FeetPerCentimeter));
+        areaFrom(s, QStringLiteral("SFEdit"), s["SFEdit"]);
+    } else if (known(a) && known(d) && known(t)) {
+        s.set("LPHEdit", (a * d * FeetPerCentimeter) / (t * CubicFeetPerLiter / SecondsPerHour));
+        rateFrom(s, 2, 0, s["LPHEdit"]);
     } else {
         return false;
     }

@@ -1,4 +1,6 @@
+#include "calculators/household/household_testing.h"
 #include "calculators/household/irrigation.h"
+#include "calculators/household/irrigation_window.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +8,23 @@
 
 using namespace velmar;
 using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-struct IrrigationTyped {
-    const char *field;
-    long double value;
-};
-
 struct IrrigationCase {
     const char *what;
-    std::vector<IrrigationTyped> typed;
+    Keys typed;
     bool solve;
-    std::vector<std::pair<const char *, const char *>> shown;
+    Texts shown;
 };
+
+Sheet irrigationTyped(const Keys &keys)
+{
+    Sheet s = designSheet(irrigationDesign());
+    typeKeys(s, keys, irrigationKeyUp);
+    return s;
+}
 
 // Independent values (GNU units 2.22): 1000 L = 264.17205 usgallon = 219.96925 brgallon
 // = 35.314667 ft^3; acre = 0.40468564 hectare = 43560 ft^2 = 4046.8564 m^2;
@@ -55,34 +60,46 @@ const IrrigationCase IrrigationCases[] = {
 TEST(Irrigation, WorkedExamplesAndIndependentValues)
 {
     for (const IrrigationCase &c : IrrigationCases) {
-        Irrigation irrigation;
-        for (const IrrigationTyped &t : c.typed)
-            irrigation.keyUp(QString::fromLatin1(t.field), t.value);
+        Sheet s = irrigationTyped(c.typed);
         if (c.solve)
-            irrigation.solve();
-        for (const auto &[name, text] : c.shown)
-            EXPECT_EQ(irrigation.fields().text(QString::fromLatin1(name)), QString::fromLatin1(text))
-                << c.what << ": " << name;
+            irrigationSolve(s);
+        EXPECT_EQ(differences(s, c.shown), std::vector<std::string>{}) << c.what;
     }
 }
 
 TEST(Irrigation, SolvingTheRateBackGivesTheRateTyped)
 {
-    Irrigation irrigation;
-    irrigation.keyUp("LPHEdit", 1000);
-    irrigation.keyUp("SFEdit", 10000);
-    irrigation.keyUp("CWEdit", 2.54L);
-    ASSERT_TRUE(irrigation.solve());
-    EXPECT_EQ(irrigation.fields().text("IHEdit"), "23.60");
-    irrigation.keyUp("LPHEdit", 0);
-    ASSERT_TRUE(irrigation.solve());
-    EXPECT_EQ(irrigation.fields().text("LPHEdit"), "1000.00");
-    EXPECT_EQ(irrigation.fields().text("GPHEdit"), "264.17");
+    Sheet s = irrigationTyped({{"LPHEdit", 1000}, {"SFEdit", 10000}, {"CWEdit", 2.54L}});
+    ASSERT_TRUE(irrigationSolve(s));
+    EXPECT_EQ(s.text("IHEdit"), "23.60");
+    typeKeys(s, {{"LPHEdit", 0}}, irrigationKeyUp);
+    ASSERT_TRUE(irrigationSolve(s));
+    EXPECT_EQ(differences(s, {{"LPHEdit", "1000.00"}, {"GPHEdit", "264.17"}}), std::vector<std::string>{});
     // Fewer than three known values: nothing changes.
-    Irrigation empty;
-    empty.keyUp("AEdit", 1);
-    EXPECT_FALSE(empty.solve());
-    EXPECT_EQ(empty.fields().text("ISEdit"), "0.00");
+    Sheet few = irrigationTyped({{"AEdit", 1}});
+    EXPECT_FALSE(irrigationSolve(few));
+    EXPECT_EQ(few.text("ISEdit"), "0.00");
+}
+
+TEST(Irrigation, ValuesOutOfRangeConvertToNothingAndSolveNothing)
+{
+    // A million hectares is the most: 3,000,000 ha converts to nothing; a
+    // negative rate neither.
+    Sheet s = irrigationTyped({});
+    typeText(s, "HEdit", QStringLiteral("3000000"), irrigationKeyUp);
+    EXPECT_EQ(differences(s, {{"AEdit", ""}, {"SFEdit", ""}, {"SMEdit", ""}}), std::vector<std::string>{});
+    typeText(s, "LPHEdit", QStringLiteral("-1000"), irrigationKeyUp);
+    EXPECT_EQ(differences(s, {{"GPHEdit", ""}, {"LPSEdit", ""}}), std::vector<std::string>{});
+    typeKeys(s, {{"CWEdit", 2.54L}, {"IHEdit", 1}}, irrigationKeyUp);
+    EXPECT_FALSE(irrigationSolve(s)) << "no rate, no area: two values only";
+
+    // The ranges follow one most in each unit: 100,000 m³ an hour is 26,417,205
+    // US gallons an hour (GNU units), shown to three figures.
+    EXPECT_EQ(double(irrigationMost(QStringLiteral("CMPHEdit"))), 100000);
+    EXPECT_EQ(double(irrigationMost(QStringLiteral("GPHEdit"))), 26400000);
+    EXPECT_EQ(double(irrigationMost(QStringLiteral("CMPSEdit"))), 27.7);
+    EXPECT_EQ(double(irrigationMost(QStringLiteral("AEdit"))), 2470000);
+    EXPECT_EQ(double(irrigationMost(QStringLiteral("ISEdit"))), 31536000);
 }
 
 TEST(Irrigation, RateFactorsAgreeWithGnuUnits)
@@ -106,12 +123,9 @@ TEST(Irrigation, RateFactorsAgreeWithGnuUnits)
 
 TEST(Irrigation, Report)
 {
-    Irrigation irrigation;
-    irrigation.keyUp("LPHEdit", 1000);
-    irrigation.keyUp("SFEdit", 10000);
-    irrigation.keyUp("CWEdit", 2.54L);
-    irrigation.solve();
-    const Report r = irrigationReport(irrigation.fields().texts());
+    Sheet s = irrigationTyped({{"LPHEdit", 1000}, {"SFEdit", 10000}, {"CWEdit", 2.54L}});
+    irrigationSolve(s);
+    const Report r = irrigationReport(fieldTexts(s));
     const QStringList data = {" --- Rate of Water Delivery --- ",
                               " Gallons (US) per hour: 264.17",
                               " Gallons (US) per minute: 4.4",
@@ -151,7 +165,7 @@ TEST(Irrigation, Report)
 // Fields that show "," as the decimal separator are reported with ",", as shown.
 TEST(Irrigation, ReportKeepsTheShownSeparator)
 {
-    FieldTexts t = Irrigation().fields().texts();
+    FieldTexts t = fieldTexts(designSheet(irrigationDesign()));
     t.set(QStringLiteral("LPHEdit"), QStringLiteral("1000,00"));
     t.set(QStringLiteral("LPMEdit"), QStringLiteral("16,67"));
     t.set(QStringLiteral("IHEdit"), QStringLiteral("23,60"));

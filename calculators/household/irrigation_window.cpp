@@ -1,7 +1,9 @@
 #include "calculators/household/irrigation_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/irrigation.h"
 #include "core/window_fonts.h"
+
+#include <vector>
 
 namespace velmar::household {
 
@@ -80,37 +82,76 @@ constexpr Button Buttons[] = {
      .hint = "Solve for unknown values."},
 };
 
-const FrameOptions IrrigationFrame{
-    .className = "TIrrigDlg",
-    .caption = QStringLiteral("Irrigation"),
-    .helpButton = QStringLiteral("IrrigateHelpBtn"),
-    .cancelButton = QStringLiteral("IrrigateCloseBtn"),
-    .copyButton = QStringLiteral("IrrigateCopyBtn"),
-    .printButton = QStringLiteral("IrrigatePrintBtn"),
-    .clearButton = QStringLiteral("ClearEmAll"),
-    .clearHint = QStringLiteral("Clear all values."),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
-    .report = irrigationReport,
-    .firstFocus = "GPHEdit",
-    .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .labels = LabelColour::ConversionText,
+// The table with each field's range and its name in messages (its label).
+struct IrrigationDesign {
+    std::vector<std::vector<Field>> rows;
+    std::vector<Column> columns;
+    Design design;
 };
+
+const IrrigationDesign &irrigationTable()
+{
+    static const IrrigationDesign d = [] {
+        IrrigationDesign r;
+        for (const Column &c : Columns) {
+            std::vector<Field> rows(c.rows.begin(), c.rows.end());
+            for (Field &f : rows) {
+                f.min = 0;
+                f.max = double(irrigationMost(QString::fromLatin1(f.name)));
+            }
+            r.rows.push_back(std::move(rows));
+        }
+        for (std::size_t i = 0; i < std::size(Columns); ++i) {
+            Column c = Columns[i];
+            c.rows = r.rows[i];
+            r.columns.push_back(c);
+        }
+        r.design = {.boxes = Boxes, .columns = r.columns, .notes = Notes, .buttons = Buttons};
+        return r;
+    }();
+    return d;
+}
+
+const FrameOptions &irrigationFrame()
+{
+    static const FrameOptions options{
+        .className = "TIrrigDlg",
+        .caption = QStringLiteral("Irrigation"),
+        .helpButton = QStringLiteral("IrrigateHelpBtn"),
+        .cancelButton = QStringLiteral("IrrigateCloseBtn"),
+        .copyButton = QStringLiteral("IrrigateCopyBtn"),
+        .printButton = QStringLiteral("IrrigatePrintBtn"),
+        .clearButton = QStringLiteral("ClearEmAll"),
+        .clearHint = QStringLiteral("Clear all values."),
+        .design = irrigationTable().design,
+        .report = irrigationReport,
+        .firstFocus = "GPHEdit",
+        .keyUp = KeyUpRule::IgnoreTabAndShift,
+        .labels = LabelColour::ConversionText,
+        .computeButton = "IrrigateSolveBtn",
+        .onSheet = true,
+    };
+    return options;
+}
 
 } // namespace
 
+const design::Design &irrigationDesign()
+{
+    return irrigationTable().design;
+}
+
 TIrrigDlg::TIrrigDlg(QWidget *owner)
-    : CalculatorFrame(owner, IrrigationFrame)
+    : CalculatorFrame(owner, irrigationFrame())
 {
     // The long rate and time labels in a smaller face.
     for (const char *group : {"RateGroup", "TimeGroup"})
         for (QWidget *child : control(group)->findChildren<QWidget *>())
             child->setFont(arialFont(11));
-    health::bindFieldKeyUps(*this, m_logic, [] {});
-    health::bindClear(*this, m_logic, [] {});
-    onClick("IrrigateSolveBtn", [this] {
-        m_logic.solve();
-        health::showWrittenFields(*this, m_logic.fields());
-    });
+    for (const Column &c : irrigationTable().columns)
+        for (const Field &f : c.rows)
+            onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });
+    onClick("IrrigateSolveBtn", [](Sheet &s) { irrigationSolve(s); });
 }
 
 } // namespace velmar::household

@@ -29,7 +29,8 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     // Shift and Tab change nothing.
     QTest::keyClick(f("CWEdit"), Qt::Key_Shift);
     EXPECT_EQ(text("IWEdit"), "1.00");
-    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    // Enter solves, as the Solve button does.
+    QTest::keyClick(f("CWEdit"), Qt::Key_Return);
     EXPECT_EQ(text("IHEdit"), "23.60");
     EXPECT_EQ(text("ISEdit"), "84950.54");
     saveScreenshot(&window, "IrrigDlg_solved");
@@ -47,6 +48,32 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     EXPECT_NE(clip.find(" Liters per hour: 1000\n"), std::string::npos);
     EXPECT_NE(clip.find(" --- Irrigation Time --- \n Hours: 23.6\n Minutes: 1415.84\n Seconds: 84950.54\n"),
               std::string::npos);
+}
+
+// 100,000 m³ an hour is 26,417,205.24 US gallons an hour (GNU units): too long
+// for its field, which shows it shorter, whole; the report takes every digit.
+TEST_F(IrrigationWindow, FiguresTooLongForTheirFieldsAreShownShorter)
+{
+    typeInto(f("CMPHEdit"), "100000");
+    NumericEdit *gallons = f("GPHEdit");
+    EXPECT_EQ(gallons->setValueText(), "26417205.24");
+    EXPECT_NE(gallons->text(), gallons->setValueText()) << "shown shorter";
+    EXPECT_LE(gallons->fontMetrics().horizontalAdvance(gallons->text()), gallons->textWidthAvailable());
+    long double shown = 0;
+    ASSERT_TRUE(NumericEdit::parseValue(gallons->text(), gallons->decimalSeparator(), shown));
+    EXPECT_NEAR(double(shown), 26417205.24, 26417205.24 * 1e-3) << gallons->text().toStdString();
+    EXPECT_EQ(fieldsCutShort(window).join(", ").toStdString(), "");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_NE(env.clipboardText().find(" Gallons (US) per hour: 26417205.24\n"), std::string::npos);
+}
+
+TEST_F(IrrigationWindow, AnAreaBeyondAnyIrrigationGetsAMessageAndNoFigures)
+{
+    typeInto(f("HEdit"), "5000000");
+    EXPECT_EQ(text("AEdit"), "");
+    EXPECT_EQ(text("SFEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Hectares must be between 0 and 1,000,000.");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "calculators/household/lean_body_weight.h"
 
+#include "calculators/household/body_measures.h"
+
 #include <cmath>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -16,17 +18,13 @@ Coefficients coefficients(Sex sex)
     return sex == Sex::Female ? Coefficients{1.07L, 148} : Coefficients{1.1L, 128};
 }
 
-constexpr long double Tolerance = 0.05L;   // kg
+constexpr long double LeanTolerance = 0.05L;   // kg
 
 } // namespace
 
 QString sexName(int index)
 {
-    if (index == 0)
-        return QStringLiteral("Male");
-    if (index == 1)
-        return QStringLiteral("Female");
-    return QString();
+    return index == 0 || index == 1 ? QString::fromLatin1(SexNames[index]) : QString();
 }
 
 long double leanBodyWeight(Sex sex, long double w, long double h)
@@ -35,117 +33,109 @@ long double leanBodyWeight(Sex sex, long double w, long double h)
     return k.a * w - k.c * w * w / (h * h);
 }
 
-LeanBodyWeight::LeanBodyWeight()
-    : m_fields{{"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}, {"lbEdit", 0},
-               {"kgEdit", 1}, {"LBWlbEdit", 0}, {"LBWkgEdit", 1}}
-{
-}
-
-void LeanBodyWeight::setSex(int index)
-{
-    m_sex = index == 0 ? Sex::Male : index == 1 ? Sex::Female : Sex::None;
-    recompute();
-}
-
-void LeanBodyWeight::keyUp(const QString &field, long double typed)
-{
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (heightKeyUp(f, field)) {
-        m_heightKnown = f["cmEdit"] != 0;
-    } else if (weightKeyUp(f, field, QStringLiteral("lbEdit"), QStringLiteral("kgEdit"))) {
-        m_weightKnown = f["kgEdit"] != 0;
-    } else if (field == QLatin1String("LBWlbEdit")) {
-        m_leanKnown = f["LBWlbEdit"] != 0;
-        f.set("LBWkgEdit", f["LBWlbEdit"] * KilogramsPerPound);
-    } else if (field == QLatin1String("LBWkgEdit")) {
-        m_leanKnown = f["LBWkgEdit"] != 0;
-        f.set("LBWlbEdit", f["LBWkgEdit"] * PoundsPerKilogram);
-    }
-    recompute();
-    f.endKeyUp();
-}
-
-void LeanBodyWeight::recompute()
-{
-    if (m_sex == Sex::None)
-        return;
-    ShownFields &f = m_fields;
-    const long double h = f["cmEdit"];
-    const long double w = f["kgEdit"];
-    const long double target = f["LBWkgEdit"];
-    m_message.clear();
-    if (m_heightKnown && m_weightKnown) {
-        if (h != 0) {
-            f.set("LBWkgEdit", leanBodyWeight(m_sex, w, h));
-            f.set("LBWlbEdit", f["LBWkgEdit"] * PoundsPerKilogram);
-        }
-    } else if (m_heightKnown && !m_weightKnown && m_leanKnown && h != 0) {
-        if (!searchWeight(h, target)) {
-            m_message = QString::fromLatin1(LbwNoWeightText);
-            f.set("kgEdit", 0);
-            f.set("lbEdit", 0);
-        }
-    } else if (!m_heightKnown && m_weightKnown && m_leanKnown && w != 0) {
-        if (!searchHeight(w, target)) {
-            m_message = QString::fromLatin1(LbwNoHeightText);
-            for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
-                f.set(name, 0);
-        }
-    }
-}
+namespace {
 
 // From 50 kg in steps of 10 g toward the target, ending at the first weight whose
 // lean weight is within 0.05 kg of it. The lean weight of a height has a largest
 // value, a² H² / (4c); a target beyond it is refused at once, and the step count
 // is bounded besides.
-bool LeanBodyWeight::searchWeight(long double h, long double target)
+Number searchWeight(Sex sex, long double h, long double target)
 {
-    const Coefficients k = coefficients(m_sex);
+    const Coefficients k = coefficients(sex);
     const long double largest = k.a * k.a * h * h / (4 * k.c);
-    if (!(target - largest < Tolerance))
-        return false;
+    if (!(target - largest < LeanTolerance))
+        return {};
     long double w = 50;
-    for (int step = 0; step < MaxSearchSteps; ++step) {
-        const long double l = leanBodyWeight(m_sex, w, h);
-        if (std::fabs(l - target) < Tolerance) {
-            m_fields.set("kgEdit", w);
-            m_fields.set("lbEdit", m_fields["kgEdit"] * PoundsPerKilogram);
-            return true;
-        }
+    for (int step = 0; step < LbwMaxSearchSteps; ++step) {
+        const long double l = leanBodyWeight(sex, w, h);
+        if (std::fabs(l - target) < LeanTolerance)
+            return w <= MostKilograms ? Number(w) : Number();
         w += l > target ? -0.01L : 0.01L;
     }
-    return false;
+    return {};
 }
 
 // From 100 cm in steps of 1 mm (men) or 0.1 mm (women). The lean weight of a
 // weight W stays below a W whatever the height, so a target at or beyond it
 // (plus the tolerance) is refused at once; the step count is bounded besides.
-bool LeanBodyWeight::searchHeight(long double w, long double target)
+Number searchHeight(Sex sex, long double w, long double target)
 {
-    const Coefficients k = coefficients(m_sex);
-    if (!(target - k.a * w < Tolerance))
-        return false;
-    const long double s = m_sex == Sex::Female ? 0.01L : 0.1L;
+    const Coefficients k = coefficients(sex);
+    if (!(target - k.a * w < LeanTolerance))
+        return {};
+    const long double step = sex == Sex::Female ? 0.01L : 0.1L;
     long double h = 100;
-    for (int step = 0; step < MaxSearchSteps; ++step) {
-        const long double l = leanBodyWeight(m_sex, w, h);
-        if (std::fabs(l - target) < Tolerance) {
-            ShownFields &f = m_fields;
-            f.set("cmEdit", h);
-            showFeetInches(f);
-            return true;
-        }
-        h += l > target ? -s : s;
+    for (int i = 0; i < LbwMaxSearchSteps; ++i) {
+        const long double l = leanBodyWeight(sex, w, h);
+        if (std::fabs(l - target) < LeanTolerance)
+            return h > 0 && h <= MostCentimeters ? Number(h) : Number();
+        h += l > target ? -step : step;
     }
-    return false;
+    return {};
 }
 
-void LeanBodyWeight::clear()
+} // namespace
+
+void lbwRecompute(Sheet &s)
 {
-    m_fields.setAllToZero();
-    m_heightKnown = m_weightKnown = m_leanKnown = false;
-    m_message.clear();
+    const int index = s.index(QStringLiteral("Sex"));
+    if (index != 0 && index != 1)
+        return;   // no sex chosen: nothing is computed
+    const Sex sex = Sex(index);
+    const bool height = entered(s, {"FtEdit", "InEdit", "cmEdit"}, "cmEdit");
+    const bool weight = entered(s, {"lbEdit", "kgEdit"}, "kgEdit");
+    const bool lean = entered(s, {"LBWlbEdit", "LBWkgEdit"}, "LBWkgEdit");
+    const long double h = s["cmEdit"].valueOr(0);
+    const long double w = s["kgEdit"].valueOr(0);
+    const long double target = s["LBWkgEdit"].valueOr(0);
+    QString message;
+    if (height && weight) {
+        s.set("LBWkgEdit", leanBodyWeight(sex, w, h));
+        s.set("LBWlbEdit", s["LBWkgEdit"] * PoundsPerKilogram);
+    } else if (height && lean) {
+        const Number kg = searchWeight(sex, h, target);
+        if (kg) {
+            s.set("kgEdit", kg);
+            s.set("lbEdit", s["kgEdit"] * PoundsPerKilogram);
+        } else {
+            message = QString::fromLatin1(LbwNoWeightText);
+            emptyComputed(s, {"kgEdit", "lbEdit"});
+        }
+    } else if (weight && lean) {
+        const Number cm = searchHeight(sex, w, target);
+        if (cm) {
+            s.set("cmEdit", cm);
+            showFeetInches(s);
+        } else {
+            message = QString::fromLatin1(LbwNoHeightText);
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        }
+    } else {
+        // What an earlier case found from inputs that are gone no longer holds.
+        if (!lean)
+            emptyComputed(s, {"LBWkgEdit", "LBWlbEdit"});
+        if (!height)
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        if (!weight)
+            emptyComputed(s, {"kgEdit", "lbEdit"});
+    }
+    s.setText("NoSolutionLabel", message);
+}
+
+void lbwKeyUp(Sheet &s, const QString &field)
+{
+    if (field == QLatin1String("LBWlbEdit"))
+        s.set("LBWkgEdit", s["LBWlbEdit"] * KilogramsPerPound);
+    else if (field == QLatin1String("LBWkgEdit"))
+        s.set("LBWlbEdit", s["LBWkgEdit"] * PoundsPerKilogram);
+    else if (!heightKeyUp(s, field))
+        weightKeyUp(s, field, "lbEdit", "kgEdit");
+    lbwRecompute(s);
+}
+
+void lbwCleared(Sheet &s)
+{
+    s.setText("NoSolutionLabel", QString());
 }
 
 Report leanBodyWeightReport(const FieldTexts &t)
@@ -177,4 +167,4 @@ Report leanBodyWeightReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,5 +1,6 @@
-#include "calculators/household/health_testing.h"
+#include "calculators/household/household_testing.h"
 #include "calculators/household/lean_body_weight.h"
+#include "calculators/household/lean_body_weight_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,17 @@
 #include <vector>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-using Keys = std::vector<std::pair<const char *, long double>>;
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-LeanBodyWeight typed(Sex sex, const Keys &keys)
+Sheet lbwTyped(Sex sex, const Keys &keys)
 {
-    LeanBodyWeight lbw;
-    lbw.setSex(int(sex));
-    for (const auto &[field, value] : keys)
-        lbw.keyUp(QString::fromLatin1(field), value);
-    return lbw;
+    Sheet s = designSheet(leanBodyWeightDesign());
+    s.setIndex(QStringLiteral("Sex"), int(sex));
+    typeKeys(s, keys, lbwKeyUp);
+    return s;
 }
 
 // Independent values (bc -l, GNU units): a man of 70 kg and 175 cm 1.1 x 70 -
@@ -45,6 +43,8 @@ TEST(LeanBodyWeight, WorkedExamples)
         {"weight search", Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 56.5L}}, {{"kgEdit", "69.9"}, {"lbEdit", "154"}}},
         {"weight search after the weight was set to 0", Sex::Male,
          {{"kgEdit", 70}, {"cmEdit", 175}, {"kgEdit", 0}, {"LBWkgEdit", 56.5L}}, {{"kgEdit", "69.9"}}},
+        {"the lean weight of a weight set to 0 goes", Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}, {"kgEdit", 0}},
+         {{"LBWkgEdit", ""}, {"LBWlbEdit", ""}}},
         {"height search, man", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 56.5L}},
          {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}}},
         // 70 sqrt(148 / (74.9 - 51.15)) = 174.74 cm.
@@ -57,28 +57,28 @@ TEST(LeanBodyWeight, WorkedExamples)
         {"no sex selected", Sex::None, {{"kgEdit", 70}, {"cmEdit", 175}}, {{"LBWkgEdit", "0.0"}}},
     };
     for (const Case &c : cases) {
-        const LeanBodyWeight lbw = typed(c.sex, c.keys);
-        for (const auto &[field, text] : c.expected)
-            EXPECT_EQ(lbw.fields().text(field), text) << c.what << ": " << field;
-        EXPECT_EQ(lbw.message(), "") << c.what;
+        const Sheet s = lbwTyped(c.sex, c.keys);
+        EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(s.text("NoSolutionLabel"), "") << c.what;
     }
 }
 
 TEST(LeanBodyWeight, ChangingTheSexRecomputes)
 {
-    LeanBodyWeight lbw = typed(Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}});
-    lbw.setSex(int(Sex::Female));
-    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "51.2");
-    lbw.setSex(int(Sex::Male));
-    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "56.5");
+    Sheet s = lbwTyped(Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}});
+    s.setIndex(QStringLiteral("Sex"), int(Sex::Female));
+    lbwRecompute(s);
+    EXPECT_EQ(s.text("LBWkgEdit"), "51.2");
+    s.setIndex(QStringLiteral("Sex"), int(Sex::Male));
+    lbwRecompute(s);
+    EXPECT_EQ(s.text("LBWkgEdit"), "56.5");
 }
 
 TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
 {
     // The largest lean weight of a man of 175 cm is 1.1² x 175² / 512 = 72.38 kg;
-    // at 70 kg no height gives 1.1 x 70 = 77 kg or more. A target of -1000 kg at
-    // 70 kg lies near 24 cm, where a 1 mm step jumps over the tolerance: the
-    // bounded search gives up there too.
+    // at 70 kg no height gives 1.1 x 70 = 77 kg or more, and 76.9 kg only at
+    // 70 sqrt(128 / 0.15) = 2045 cm, beyond any body.
     struct Case {
         const char *what;
         Sex sex;
@@ -90,30 +90,20 @@ TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
         {"weight", Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}}, LbwNoWeightText, {"kgEdit", "lbEdit"}},
         {"weight, woman", Sex::Female, {{"cmEdit", 150}, {"LBWkgEdit", 60}}, LbwNoWeightText, {"kgEdit", "lbEdit"}},
         {"height", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 80}}, LbwNoHeightText, {"cmEdit", "FtEdit", "InEdit"}},
-        {"height jumping", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", -1000}}, LbwNoHeightText, {"cmEdit"}},
+        {"height beyond any body", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 76.9L}}, LbwNoHeightText, {"cmEdit"}},
     };
     for (const Case &c : cases) {
         const auto start = std::chrono::steady_clock::now();
-        const LeanBodyWeight lbw = typed(c.sex, c.keys);
+        const Sheet s = lbwTyped(c.sex, c.keys);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
-        EXPECT_EQ(lbw.message(), c.message) << c.what;
+        EXPECT_EQ(s.text("NoSolutionLabel"), c.message) << c.what;
         for (const char *field : c.zeroed)
-            EXPECT_EQ(lbw.fields()[field], 0) << c.what << ": " << field;
+            EXPECT_EQ(s.text(field), s.decimals(field) ? "0.0" : "0") << c.what << ": " << field;
     }
     // A reachable target afterwards clears the message.
-    LeanBodyWeight lbw = typed(Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}});
-    lbw.keyUp("LBWkgEdit", 56.5L);
-    EXPECT_EQ(lbw.message(), "");
-    EXPECT_EQ(lbw.fields().text("kgEdit"), "69.9");
-}
-
-TEST(LeanBodyWeight, Clear)
-{
-    LeanBodyWeight lbw = typed(Sex::Male, {{"kgEdit", 70}, {"cmEdit", 175}});
-    lbw.clear();
-    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "0.0");
-    lbw.keyUp("kgEdit", 70);
-    EXPECT_EQ(lbw.fields().text("LBWkgEdit"), "0.0") << "the height flag was cleared";
+    Sheet s = lbwTyped(Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}, {"LBWkgEdit", 56.5L}});
+    EXPECT_EQ(s.text("NoSolutionLabel"), "");
+    EXPECT_EQ(s.text("kgEdit"), "69.9");
 }
 
 TEST(LeanBodyWeight, ReportLines)

@@ -1,13 +1,13 @@
 #include "calculators/household/lean_body_weight_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/household_window_support.h"
+#include "calculators/household/lean_body_weight.h"
 
 #include "platform/numeric_edit.h"
 
-#include <QComboBox>
 #include <QLabel>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -21,9 +21,11 @@ constexpr Box Boxes[] = {
     group("LeanGroup", " Lean Body Weight", {256, 104, 236, 90}, "Panel2"),
 };
 
+// The lean weight takes typing too: with the height (or the weight) it gives
+// the weight (or the height) by the searches.
 constexpr Field LeanRows[] = {
-    {.name = "LBWlbEdit", .decimals = 0, .kind = Kind::Result},
-    {.name = "LBWkgEdit", .decimals = 1, .kind = Kind::Result},
+    {.name = "LBWlbEdit", .decimals = 0, .min = 0, .max = MostPounds, .what = "Lean body weight in pounds"},
+    {.name = "LBWkgEdit", .decimals = 1, .min = 0, .max = MostKilograms, .what = "Lean body weight in kilograms"},
 };
 constexpr Column Columns[] = {
     labelledColumn("HeightGroup", HeightRows),
@@ -38,6 +40,11 @@ constexpr Note Notes[] = {
     {.name = "NoSolutionLabel", .text = "", .rect = {8, 204, 484, 36}, .parent = "Panel2", .align = Align::Centre},
 };
 
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {8, 164, 236, 26}, .items = SexNames,
+     .hint = "Select sex", .setting = {"LBW", "Formula"}},
+};
+
 const FrameOptions LeanBodyWeightFrame{
     .className = "TLeanBodyWeightDlg",
     .caption = QStringLiteral("Lean Body Weight"),
@@ -49,33 +56,29 @@ const FrameOptions LeanBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy lean body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print lean body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = leanBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
 } // namespace
 
-TLeanBodyWeightDlg::TLeanBodyWeightDlg(QWidget *owner)
-    : CalculatorFrame(owner, LeanBodyWeightFrame)
-    , NoSolutionLabel(control<QLabel>("NoSolutionLabel"))
+const design::Design &leanBodyWeightDesign()
 {
-    Sex = addComboBox(control("Panel2"), "Sex", QRect(8, 164, 236, 26), {sexName(0), sexName(1)},
-                      QStringLiteral("Select sex"));
-    QWidget::setTabOrder(control("cmEdit"), Sex);   // last of the design, before the buttons
-    keepChoiceInSettings(this, Sex, QStringLiteral("LBW"));
-    m_logic.setSex(Sex->currentIndex());
-    for (const char *name : {"LBWlbEdit", "LBWkgEdit"}) {
-        QPalette p = field(name)->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        field(name)->setPalette(p);
-    }
-    styleLabel(NoSolutionLabel, Qt::red, true);
-
-    const auto showState = [this] { NoSolutionLabel->setText(m_logic.message()); };
-    bindFieldKeyUps(*this, m_logic, showState);
-    bindChoice(*this, Sex, m_logic, &LeanBodyWeight::setSex, showState);
-    bindClear(*this, m_logic, showState);
+    return LeanBodyWeightFrame.design;
 }
 
-} // namespace velmar::health
+TLeanBodyWeightDlg::TLeanBodyWeightDlg(QWidget *owner)
+    : CalculatorFrame(owner, LeanBodyWeightFrame)
+{
+    for (const char *name : {"LBWlbEdit", "LBWkgEdit"})
+        showInBlue(field(name));
+    paintLabel(control<QLabel>("NoSolutionLabel"), Qt::red, true);
+    for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "LBWlbEdit", "LBWkgEdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { lbwKeyUp(s, name); });
+    onChange("Sex", lbwRecompute);
+    onClear(lbwCleared);
+}
+
+} // namespace velmar::household

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -31,21 +31,26 @@ TEST_F(LeanBodyWeightWindow, ManAndWomanAndTheWeightSearch)
     EXPECT_EQ(text("LBWlbEdit"), "113");
     sex->setCurrentIndex(0);
 
-    // The weight set to 0, then a key released in the lean weight (clicked into).
+    // The weight set to 0 takes its lean weight with it; the lean weight typed
+    // then gives the weight back.
     typeInto(f("kgEdit"), "0");
-    QTest::mouseClick(f("LBWkgEdit"), Qt::LeftButton);
-    QTest::keyClick(f("LBWkgEdit"), Qt::Key_Right);
+    EXPECT_EQ(text("LBWkgEdit"), "");
+    typeInto(f("LBWkgEdit"), "56.5");
     EXPECT_EQ(text("kgEdit"), "69.9");
+    EXPECT_EQ(text("LBWlbEdit"), "125");
 
-    // A lean weight no man of 175 cm has: the message, and no weight.
-    typeInto(f("lbEdit"), "0");
-    typeInto(f("kgEdit"), "100");
-    EXPECT_EQ(text("LBWkgEdit"), "68.2");   // 110 - 128 x 100² / 175²
-    typeInto(f("kgEdit"), "0");
-    window.findChild<QComboBox *>("Sex")->setCurrentIndex(1);   // women: at most 1.07² x 175² / 592 = 59.2 kg
-    QTest::mouseClick(f("LBWkgEdit"), Qt::LeftButton);
-    QTest::keyClick(f("LBWkgEdit"), Qt::Key_Right);
+    // A lean weight no woman of 175 cm has (at most 1.07² x 175² / 592 = 59.2 kg):
+    // the message, and no weight.
+    sex->setCurrentIndex(1);
+    typeInto(f("LBWkgEdit"), "65");
     EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), LbwNoWeightText);
+    EXPECT_EQ(text("kgEdit"), "");
+
+    // A lean weight beyond any body's: its range's message.
+    typeInto(f("LBWkgEdit"), "800");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "Lean body weight in kilograms must be between 0 and 700.");
 }
 
 TEST_F(LeanBodyWeightWindow, CopyOfALeanWeight)

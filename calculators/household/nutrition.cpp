@@ -114,4 +114,23 @@ Report nutritionReport(const FieldTexts &t)
     return Report{.clipboard = lines, .printer = printed, .leadIn = LeadIn::Standard};
 }
 
+void showFood(Sheet &s, const FoodChoice &choice)
+{
+    s.setText("CalDtaFoodLabel", choice.name);
+    const FieldTexts figures = nutritionFigures(choice.data, s.separator());
+    for (const FigureLabel &l : FigureLabels)
+        s.setText(QString::fromLatin1(l.name), figures[l.name]);
+}
+
+const std::vector<const char *> &foodNames()
+{
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> all;
+        for (const Food &food : foods())
+            all.push_back(food.name);
+        return all;
+    }();
+    return names;
+}
+
 } // namespace velmar::household

@@ -4,12 +4,14 @@
 // carbohydrate, protein and fat grams per portion), and the figures the data
 // window shows per portion, per gram and per ounce.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 namespace velmar::household {
 
@@ -56,6 +58,14 @@ struct FigureLabel {
     const char *reportText;
 };
 extern const FigureLabel FigureLabels[18];
+
+// The data window's handler on its sheet: the chosen food's name in
+// CalDtaFoodLabel and its figures in the value labels (with the sheet's
+// decimal separator).
+void showFood(Sheet &s, const FoodChoice &choice);
+
+// The food names in list order (the items of the food list).
+const std::vector<const char *> &foodNames();
 
 // Copy and Print lines from the food label CalDtaFoodLabel and the value labels.
 Report nutritionReport(const FieldTexts &t);

@@ -1,5 +1,6 @@
 #include "calculators/household/nutrition_window.h"
 
+#include "calculators/household/nutrition.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_fonts.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include <utility>
+#include <vector>
 
 namespace velmar::household {
 
@@ -25,26 +27,43 @@ constexpr Box ListBoxes[] = {
     panel("Panel1", {8, 8, 484, 284}),
 };
 
+constexpr Button ListButtons[] = {
+    {.name = "OKBtn", .caption = "&OK", .rect = {0, 0, 75, 30}, .hint = "Select the highlighted food item."},
+};
+// The list has no Copy or Print: the row holds OK, Home, Cancel and Help.
+constexpr const char *ListButtonRow[] = {"OKBtn", "CancelBtn", "PaperHomeBtn", "HelpBtn"};
+
 Report noReport(const FieldTexts &)
 {
     return {};
 }
 
-const FrameOptions ListFrame{
-    .className = "TCalDlg",
-    .caption = QStringLiteral("Nutrition"),
-    .helpButton = QStringLiteral("HelpBtn"),
-    .cancelButton = QStringLiteral("PaperHomeBtn"),
-    .homeButton = QStringLiteral("CancelBtn"),
-    .copyButton = QStringLiteral("CalListCopy"),
-    .printButton = QStringLiteral("CalListPrint"),
-    .popupMenu = QStringLiteral("CalListPopMenu"),
-    .design = {.boxes = ListBoxes},
-    .report = noReport,
-    .firstFocus = "RzCalList",
-    .focusWhen = FocusWhen::EveryActivation,
-    .altOnlyAccelerators = false,
-};
+const FrameOptions &listFrame()
+{
+    static const Control controls[] = {
+        {.kind = ControlKind::List, .name = "RzCalList", .parent = "Panel1", .rect = {6, 6, 472, 272},
+         .items = foodNames(), .hint = "Select the food item."},
+    };
+    static const FrameOptions options{
+        .className = "TCalDlg",
+        .caption = QStringLiteral("Nutrition"),
+        .helpButton = QStringLiteral("HelpBtn"),
+        .cancelButton = QStringLiteral("PaperHomeBtn"),
+        .homeButton = QStringLiteral("CancelBtn"),
+        .copyButton = QStringLiteral("CalListCopy"),
+        .printButton = QStringLiteral("CalListPrint"),
+        .popupMenu = QStringLiteral("CalListPopMenu"),
+        .design = {.boxes = ListBoxes, .buttons = ListButtons, .controls = controls},
+        .report = noReport,
+        .firstFocus = "RzCalList",
+        .focusWhen = FocusWhen::EveryActivation,
+        .altOnlyAccelerators = false,
+        .computeButton = "OKBtn",
+        .buttonRow = ListButtonRow,
+        .onSheet = true,
+    };
+    return options;
+}
 
 QPointer<QDialog> shownDataWindow;
 
@@ -88,82 +107,92 @@ Report dataReport(const FieldTexts &t)
     return nutritionReport(t);
 }
 
-const FrameOptions DataFrame{
-    .className = "TCalData",
-    .caption = QStringLiteral("Food Caloric Values"),
-    .helpButton = QStringLiteral("InorgHelp"),
-    .cancelButton = QStringLiteral("CalcClose"),
-    .homeButton = QStringLiteral("ClosetoClass"),
-    .copyButton = QStringLiteral("CopyButton"),
-    .printButton = QStringLiteral("PrintInorg"),
-    .popupMenu = QStringLiteral("CalPopUp"),
-    .copyHint = QStringLiteral("Copy food information to clipboard and file"),
-    .printHint = QStringLiteral("Print information for this food item"),
-    .design = {.boxes = DataBoxes, .notes = DataNotes},
-    .report = dataReport,
-    .firstFocus = "CalcClose",
-    .altOnlyAccelerators = false,
-    .paintBackground = &ConversionBackground,
-};
-
-QChar userSeparator()
+// The notes above and, in the data panel, the fifteen rows of caption and
+// value in two columns.
+const FrameOptions &dataFrame()
 {
-    return QLatin1Char(userDecimalSeparator());
+    static const std::vector<Note> notes = [] {
+        std::vector<Note> all(std::begin(DataNotes), std::end(DataNotes));
+        for (int i = 0; i < 15; ++i) {
+            const int column = i < 8 ? 0 : 1;
+            const int row = column == 0 ? i : i - 8;
+            const FigureLabel &figure = FigureLabels[3 + i];
+            all.push_back({.name = DataRows[i][0], .text = figure.caption,
+                           .rect = {8 + column * 282, 6 + row * 28, 190, 24}, .parent = "DataPanel"});
+            all.push_back({.name = DataRows[i][1], .text = "", .rect = {200 + column * 282, 6 + row * 28, 76, 24},
+                           .parent = "DataPanel"});
+        }
+        return all;
+    }();
+    static const FrameOptions options{
+        .className = "TCalData",
+        .caption = QStringLiteral("Food Caloric Values"),
+        .helpButton = QStringLiteral("InorgHelp"),
+        .cancelButton = QStringLiteral("CalcClose"),
+        .homeButton = QStringLiteral("ClosetoClass"),
+        .copyButton = QStringLiteral("CopyButton"),
+        .printButton = QStringLiteral("PrintInorg"),
+        .popupMenu = QStringLiteral("CalPopUp"),
+        .copyHint = QStringLiteral("Copy food information to clipboard and file"),
+        .printHint = QStringLiteral("Print information for this food item"),
+        .design = {.boxes = DataBoxes, .notes = notes},
+        .report = dataReport,
+        .firstFocus = "CalcClose",
+        .altOnlyAccelerators = false,
+        .paintBackground = &ConversionBackground,
+        .onSheet = true,
+    };
+    return options;
 }
 
 } // namespace
 
 // ---- TCalDlg ----------------------------------------------------------------------------
 
-TCalDlg::TCalDlg(QWidget *owner)
-    : CalculatorFrame(owner, ListFrame)
+const design::Design &foodListDesign()
 {
-    RzCalList = new QListWidget(control("Panel1"));
-    RzCalList->setObjectName(QStringLiteral("RzCalList"));
-    RzCalList->setToolTip(QStringLiteral("Select the food item."));
-    RzCalList->setGeometry(6, 6, 472, 272);
-    RzCalList->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const Food &food : foods())
-        RzCalList->addItem(QString::fromUtf8(food.name));
-    QPalette p = RzCalList->palette();
+    return listFrame().design;
+}
+
+const design::Design &foodDataDesign()
+{
+    return dataFrame().design;
+}
+
+TCalDlg::TCalDlg(QWidget *owner)
+    : CalculatorFrame(owner, listFrame())
+{
+    auto *list = control<QListWidget>("RzCalList");
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette p = list->palette();
     p.setColor(QPalette::Base, colorFromSetting(ListColor));
     p.setColor(QPalette::Text, Qt::black);
-    RzCalList->setPalette(p);
-    connect(RzCalList, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
-
-    // The list has no Copy or Print: the row holds OK, Home, Cancel and Help.
+    list->setPalette(p);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
+    connect(control<QPushButton>("OKBtn"), &QPushButton::clicked, this, [this] { chooseFood(); });
     button(FrameButton::Copy)->hide();
     button(FrameButton::Print)->hide();
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setToolTip(QStringLiteral("Select the highlighted food item."));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { chooseFood(); });
-    QPushButton *row[] = {ok, button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)};
-    const int gap = (designSize().width() - 4 * ButtonWidth) / 5;
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < 4; ++i)
-        row[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
-    QWidget::setTabOrder(RzCalList, ok);
     returnToTop();
 }
 
 void TCalDlg::returnToTop()
 {
-    RzCalList->setCurrentRow(0);
-    RzCalList->scrollToTop();
-    RzCalList->setFocus();
+    run([](Sheet &s) { s.setIndex(QStringLiteral("RzCalList"), 0); });
+    auto *list = control<QListWidget>("RzCalList");
+    list->scrollToTop();
+    list->setFocus();
 }
 
 void TCalDlg::chooseFood()
 {
-    const int row = RzCalList->currentRow();
+    int row = -1;
+    run([&row](Sheet &s) { row = s.index(QStringLiteral("RzCalList")); });
     if (row < 0 || row >= FoodCount)
         return;
     FoodChoice &choice = selectedFood();
-    choice.name = RzCalList->item(row)->text();
+    choice.name = QString::fromUtf8(foods()[std::size_t(row)].name);
     choice.index = row + 1;
-    choice.data = QString::fromUtf8(foods()[row].data);
+    choice.data = QString::fromUtf8(foods()[std::size_t(row)].data);
     choice.homeClicked = false;
     LaunchSteps steps;
     steps.hide = this;
@@ -184,7 +213,7 @@ QDialog *TCalDlg::openDataWindow()
 // ---- TCalData ---------------------------------------------------------------------------
 
 TCalData::TCalData(QWidget *owner)
-    : CalculatorFrame(owner, DataFrame)
+    : CalculatorFrame(owner, dataFrame())
 {
     shownDataWindow = this;
     for (const char *name : {"CalDtaTitle", "CalDtaFoodLabel"}) {
@@ -197,36 +226,16 @@ TCalData::TCalData(QWidget *owner)
         p.setColor(QPalette::WindowText, colorFromSetting(MainButtonText));
         label->setPalette(p);
     }
-    QWidget *panel = control("DataPanel");
-    panel->setToolTip(QStringLiteral("Display of nutritional information"));
-    for (int i = 0; i < 15; ++i) {
-        const int column = i < 8 ? 0 : 1;
-        const int row = column == 0 ? i : i - 8;
-        const FigureLabel &figure = FigureLabels[3 + i];
-        auto *caption = new QLabel(QString::fromLatin1(figure.caption), panel);
-        caption->setObjectName(QString::fromLatin1(DataRows[i][0]));
-        caption->setGeometry(8 + column * 282, 6 + row * 28, 190, 24);
-        auto *value = new QLabel(panel);
-        value->setObjectName(QString::fromLatin1(DataRows[i][1]));
-        value->setGeometry(200 + column * 282, 6 + row * 28, 76, 24);
-    }
+    control("DataPanel")->setToolTip(QStringLiteral("Display of nutritional information"));
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { selectedFood().homeClicked = true; });
-    fill();
-}
-
-void TCalData::fill()
-{
-    control<QLabel>("CalDtaFoodLabel")->setText(selectedFood().name);
-    const FieldTexts figures = nutritionFigures(selectedFood().data, userSeparator());
-    for (const FigureLabel &l : FigureLabels)
-        control<QLabel>(l.name)->setText(figures[l.name]);
+    run([](Sheet &s) { showFood(s, selectedFood()); });
 }
 
 bool TCalData::event(QEvent *event)
 {
     // Every activation shows the figures of the chosen food again.
     if (event->type() == QEvent::WindowActivate)
-        fill();
+        run([](Sheet &s) { showFood(s, selectedFood()); });
     return CalculatorFrame::event(event);
 }
 

@@ -2,12 +2,13 @@
 // The nutrition windows: the food list (TCalDlg) and the figures of the chosen
 // food (TCalData), opened by the list.
 
-#include "calculators/household/nutrition.h"
 #include "core/calculator_frame.h"
 
-class QListWidget;
-
 namespace velmar::household {
+
+// The windows' design tables.
+const design::Design &foodListDesign();
+const design::Design &foodDataDesign();
 
 class TCalDlg : public CalculatorFrame {
     Q_OBJECT
@@ -22,8 +23,6 @@ public:
 
 private:
     void returnToTop();
-
-    QListWidget *RzCalList;
 };
 
 class TCalData : public CalculatorFrame {
@@ -33,9 +32,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-
-private:
-    void fill();
 };
 
 } // namespace velmar::household

@@ -14,6 +14,7 @@ using namespace velmar::testing;
 
 namespace {
 
+VELMAR_CALCULATOR_CONFORMANCE(TCalDlg, registerHouseholdWindows)
 VELMAR_CALCULATOR_CONFORMANCE(TCalData, registerHouseholdWindows)
 
 QString label(const QWidget *w, const char *name)
@@ -52,6 +53,13 @@ protected:
     CalculatorTestEnvironment env;
     TCalDlg list;
 };
+
+// The list is only for choosing: it has no Copy and no Print.
+TEST_F(NutritionWindows, TheListHasNoCopyOrPrint)
+{
+    EXPECT_FALSE(list.button(FrameButton::Copy)->isVisible());
+    EXPECT_FALSE(list.button(FrameButton::Print)->isVisible());
+}
 
 TEST_F(NutritionWindows, FirstFoodShownCopiedAndCancelled)
 {

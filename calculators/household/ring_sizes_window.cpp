@@ -1,6 +1,6 @@
 #include "calculators/household/ring_sizes_window.h"
 
-#include "calculators/household/size_window.h"
+#include "calculators/household/ring_sizes.h"
 
 #include <QComboBox>
 
@@ -25,44 +25,68 @@ constexpr Note Notes[] = {
      .rect = {6, 164, 564, 40}, .parent = "Panel1", .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameOptions RingFrame{
-    .className = "TRingDlg",
-    .caption = QStringLiteral("Ring Size Conversion"),
-    .helpButton = QStringLiteral("RingHelpBtn"),
-    .cancelButton = QStringLiteral("RingCloseBtn"),
-    .copyButton = QStringLiteral("RingCopyBtn"),
-    .printButton = QStringLiteral("RingPrintBtn"),
-    .clearButton = QString(),
-    .popupMenu = QStringLiteral("RingPop"),
-    .design = {.boxes = Boxes, .notes = Notes},
-    .report = ringSizesReport,
-    .firstFocus = "CA",
-    .focusWhen = FocusWhen::EveryActivation,
-    .altOnlyAccelerators = false,
-};
-
 constexpr const char *CountryCaptions[] = {"Canada", "France", "Germany", "Japan", "Switzerland", "U.K.", "U.S.A."};
+
+// The seven countries in a row, the diameter and the circumference boxes in
+// their group boxes. No size is chosen when the window opens (the boxes show
+// the texts of size 2).
+const FrameOptions &ringFrame()
+{
+    static const std::vector<Control> controls = [] {
+        struct Place {
+            const char *parent;
+            Rect label, box;
+            const char *caption;
+        };
+        std::vector<Place> places;
+        for (int i = 0; i < 7; ++i)
+            places.push_back({"Panel1", {8 + i * 80, 8, 76, 20}, {8 + i * 80, 28, 76, 24}, CountryCaptions[i]});
+        places.push_back({"DiameterGroup", {8, 22, 130, 20}, {8, 44, 126, 24}, "Inches, In."});
+        places.push_back({"DiameterGroup", {144, 22, 130, 20}, {144, 44, 126, 24}, "millimeters, mm"});
+        places.push_back({"CircumferenceGroup", {8, 22, 130, 20}, {8, 44, 126, 24}, "Inches, In."});
+        places.push_back({"CircumferenceGroup", {144, 22, 130, 20}, {144, 44, 126, 24}, "Millimeters, mm"});
+        std::vector<Control> all;
+        const SizeTable &table = ringTable();
+        for (std::size_t i = 0; i < places.size() && i < table.columns.size(); ++i)
+            all.push_back({.kind = ControlKind::Choice, .name = table.columns[i].box, .parent = places[i].parent,
+                           .label = places[i].caption, .labelRect = places[i].label, .rect = places[i].box,
+                           .items = table.columns[i].items, .start = -1, .hint = "Select a ring size to convert",
+                           .editable = true});
+        return all;
+    }();
+    static const FrameOptions options{
+        .className = "TRingDlg",
+        .caption = QStringLiteral("Ring Size Conversion"),
+        .helpButton = QStringLiteral("RingHelpBtn"),
+        .cancelButton = QStringLiteral("RingCloseBtn"),
+        .copyButton = QStringLiteral("RingCopyBtn"),
+        .printButton = QStringLiteral("RingPrintBtn"),
+        .clearButton = QString(),
+        .popupMenu = QStringLiteral("RingPop"),
+        .design = {.boxes = Boxes, .notes = Notes, .controls = controls},
+        .report = ringSizesReport,
+        .firstFocus = "CA",
+        .altOnlyAccelerators = false,
+        .onSheet = true,
+    };
+    return options;
+}
 
 } // namespace
 
-TRingDlg::TRingDlg(QWidget *owner)
-    : CalculatorFrame(owner, RingFrame)
+const design::Design &ringSizesDesign()
 {
-    // The seven countries in a row, the measures in their two groups. The
-    // boxes are made in one parent (the panel) so they align as one table;
-    // the measure boxes stand over their group boxes.
-    std::vector<SizeBoxPlace> places;
-    for (int i = 0; i < 7; ++i)
-        places.push_back({QRect(8 + i * 80, 8, 76, 20), QRect(8 + i * 80, 28, 76, 24), CountryCaptions[i]});
-    places.push_back({QRect(14, 88, 130, 20), QRect(14, 110, 126, 24), "Inches, In."});
-    places.push_back({QRect(150, 88, 130, 20), QRect(150, 110, 126, 24), "millimeters, mm"});
-    places.push_back({QRect(300, 88, 130, 20), QRect(300, 110, 126, 24), "Inches, In."});
-    places.push_back({QRect(436, 88, 130, 20), QRect(436, 110, 126, 24), "Millimeters, mm"});
-    m_boxes = new SizeBoxes(control("Panel1"), ringTable(), places, QStringLiteral("Select a ring size to convert"));
-    QStringList initial;
+    return ringFrame().design;
+}
+
+TRingDlg::TRingDlg(QWidget *owner)
+    : CalculatorFrame(owner, ringFrame())
+{
+    // The opening texts, which are no items of the lists.
     for (const RingInitialText &t : RingInitialTexts)
-        initial.append(QString::fromUtf8(t.text));
-    m_boxes->showUnselected(initial);
+        control<QComboBox>(t.box)->setEditText(QString::fromUtf8(t.text));
+    for (const SizeColumn &c : ringTable().columns)
+        onChange(c.box, [box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, ringTable(), box); });
 }
 
 } // namespace velmar::household

@@ -1,10 +1,10 @@
 #include "calculators/household/shoe_sizes_window.h"
 
-#include "calculators/household/size_window.h"
-#include "platform/page_control.h"
+#include "calculators/household/shoe_sizes.h"
 
 #include <QComboBox>
 
+#include <string_view>
 #include <vector>
 
 namespace velmar::household {
@@ -33,21 +33,6 @@ constexpr Note Notes[] = {
      .rect = {8, 206, 384, 34}, .parent = "Girl", .colour = Colour::Blue, .align = Align::Centre},
 };
 
-const FrameOptions ShoeFrame{
-    .className = "TShoeDlg",
-    .caption = QStringLiteral("Shoe Size Conversion"),
-    .helpButton = QStringLiteral("RingHelpBtn"),
-    .cancelButton = QStringLiteral("RingCloseBtn"),
-    .copyButton = QStringLiteral("RingCopyBtn"),
-    .printButton = QStringLiteral("RingPrintBtn"),
-    .clearButton = QString(),
-    .popupMenu = QStringLiteral("ShoePop"),
-    .design = {.boxes = Boxes, .notes = Notes},
-    .report = shoeSizesReport,
-    .firstFocus = "AU",
-    .altOnlyAccelerators = false,
-};
-
 // The caption of a box by its column name without the tab's suffix.
 const char *captionOf(const char *box)
 {
@@ -71,31 +56,66 @@ const char *captionOf(const char *box)
     return best;
 }
 
+constexpr const char *PageNames[ShoeTabs] = {"Man", "Women", "Boy", "Girl"};
+
+// A box per column of each tab: the countries in the left column, the rest
+// (and the measures) on the right, each box under its caption's label; every
+// box shows its first size when the window opens.
+const FrameOptions &shoeFrame()
+{
+    static const std::vector<Control> controls = [] {
+        std::vector<Control> all;
+        for (int t = 0; t < ShoeTabs; ++t) {
+            const SizeTable &table = shoeTable(t);
+            const int count = int(table.columns.size());
+            const int leftRows = (count + 1) / 2;
+            for (int i = 0; i < count; ++i) {
+                const int column = i < leftRows ? 0 : 1;
+                const int row = column == 0 ? i : i - leftRows;
+                const int x = column == 0 ? 8 : 204;
+                const int y = 8 + row * 28;
+                all.push_back({.kind = ControlKind::Choice, .name = table.columns[i].box, .parent = PageNames[t],
+                               .label = captionOf(table.columns[i].box), .labelRect = {x, y, 82, 24},
+                               .rect = {x + 84, y, 104, 24}, .items = table.columns[i].items,
+                               .hint = "Select a measure from the drop down list", .editable = true});
+            }
+        }
+        return all;
+    }();
+    static const FrameOptions options{
+        .className = "TShoeDlg",
+        .caption = QStringLiteral("Shoe Size Conversion"),
+        .helpButton = QStringLiteral("RingHelpBtn"),
+        .cancelButton = QStringLiteral("RingCloseBtn"),
+        .copyButton = QStringLiteral("RingCopyBtn"),
+        .printButton = QStringLiteral("RingPrintBtn"),
+        .clearButton = QString(),
+        .popupMenu = QStringLiteral("ShoePop"),
+        .design = {.boxes = Boxes, .notes = Notes, .controls = controls},
+        .report = shoeSizesReport,
+        .firstFocus = "AU",
+        .altOnlyAccelerators = false,
+        .onSheet = true,
+    };
+    return options;
+}
+
 } // namespace
 
-TShoeDlg::TShoeDlg(QWidget *owner)
-    : CalculatorFrame(owner, ShoeFrame)
+const design::Design &shoeSizesDesign()
 {
-    const char *pageNames[ShoeTabs] = {"Man", "Women", "Boy", "Girl"};
+    return shoeFrame().design;
+}
+
+TShoeDlg::TShoeDlg(QWidget *owner)
+    : CalculatorFrame(owner, shoeFrame())
+{
     for (int t = 0; t < ShoeTabs; ++t) {
         const SizeTable &table = shoeTable(t);
-        const int count = int(table.columns.size());
-        // Countries in the left column, the rest (and the measures) on the right.
-        const int leftRows = (count + 1) / 2;
-        std::vector<SizeBoxPlace> places;
-        for (int i = 0; i < count; ++i) {
-            const int column = i < leftRows ? 0 : 1;
-            const int row = column == 0 ? i : i - leftRows;
-            const int x = column == 0 ? 8 : 204;
-            const int y = 8 + row * 28;
-            places.push_back({QRect(x, y, 82, 24), QRect(x + 84, y, 104, 24), captionOf(table.columns[i].box)});
+        for (const SizeColumn &c : table.columns) {
+            control<QComboBox>(c.box)->setMaxVisibleItems(16);
+            onChange(c.box, [&table, box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, table, box); });
         }
-        m_tabs[t] = new SizeBoxes(control(pageNames[t]), table, places,
-                                  QStringLiteral("Select a measure from the drop down list"));
-        QStringList first;
-        for (const SizeColumn &c : table.columns)
-            first.append(QString::fromUtf8(c.items[0]));
-        m_tabs[t]->showUnselected(first);
     }
 }
 

@@ -2,22 +2,17 @@
 // The Shoe Size Conversion window: one tab of aligned size boxes each for men,
 // women, boys and girls.
 
-#include "calculators/household/shoe_sizes.h"
 #include "core/calculator_frame.h"
 
 namespace velmar::household {
 
-class SizeBoxes;
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &shoeSizesDesign();
 
 class TShoeDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TShoeDlg(QWidget *owner = nullptr);
-
-    SizeBoxes *tab(int index) const { return m_tabs[index]; }
-
-private:
-    SizeBoxes *m_tabs[ShoeTabs] = {};
 };
 
 } // namespace velmar::household

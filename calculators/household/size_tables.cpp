@@ -16,6 +16,13 @@ QStringList alignedTexts(const SizeTable &table, int position)
     return texts;
 }
 
+void alignSizes(Sheet &s, const SizeTable &table, const QString &box)
+{
+    const int position = alignmentPosition(s.index(box));
+    for (const SizeColumn &c : table.columns)
+        s.setIndex(QString::fromLatin1(c.box), position < int(c.items.size()) ? position : -1);
+}
+
 QStringList columnItems(const SizeColumn &column)
 {
     QStringList items;

@@ -4,6 +4,8 @@
 // Picking a size shows that position in every box; a box whose list is shorter
 // shows nothing. There is no arithmetic: the table is the conversion.
 
+#include "core/field_sheet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +37,10 @@ QStringList alignedTexts(const SizeTable &table, int position);
 
 // The items of one box as texts.
 QStringList columnItems(const SizeColumn &column);
+
+// The handler of a size window on its sheet: a pick in `box` shows its
+// position in every box of `table` (a box whose list is shorter shows
+// nothing, and so does every box when the pick selects no item).
+void alignSizes(Sheet &s, const SizeTable &table, const QString &box);
 
 } // namespace velmar::household

@@ -1,5 +1,8 @@
+#include "calculators/household/household_testing.h"
 #include "calculators/household/ring_sizes.h"
+#include "calculators/household/ring_sizes_window.h"
 #include "calculators/household/shoe_sizes.h"
+#include "calculators/household/shoe_sizes_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 
 using namespace velmar;
 using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
@@ -93,6 +97,24 @@ TEST(ShoeSizes, PicksShowTheirPositionInEveryBox)
         EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(alignmentPosition(-1), 255);
     EXPECT_EQ(alignmentPosition(21), 21);
+}
+
+TEST(ShoeSizes, APickOnTheWindowsSheetAlignsItsTabOnly)
+{
+    Sheet s = designSheet(shoeSizesDesign());
+    EXPECT_EQ(differences(s, {{"AU", "3"}, {"USW", "5"}, {"MondoG", "162"}}), std::vector<std::string>{})
+        << "every box shows its first size";
+    s.setIndex(QStringLiteral("US"), 13);   // "10"
+    alignSizes(s, shoeTable(0), QStringLiteral("US"));
+    EXPECT_EQ(differences(s, {{"AU", "9½"}, {"RU", "--"}, {"Cm", "27.0"}, {"Mondo", "270"}, {"USW", "5"}}),
+              std::vector<std::string>{});
+    s.setIndex(QStringLiteral("US"), 21);   // "14": the Russian list ends before it
+    alignSizes(s, shoeTable(0), QStringLiteral("US"));
+    EXPECT_EQ(differences(s, {{"RU", ""}, {"UR", ""}, {"AU", "13½"}}), std::vector<std::string>{});
+    // A box with no item chosen (a text typed that is none) empties the tab.
+    s.setIndex(QStringLiteral("JP"), -1);
+    alignSizes(s, shoeTable(0), QStringLiteral("JP"));
+    EXPECT_EQ(differences(s, {{"AU", ""}, {"Mondo", ""}, {"USW", "5"}}), std::vector<std::string>{});
 }
 
 TEST(ShoeSizes, AgreeWithIndependentLengths)
@@ -183,6 +205,16 @@ TEST(RingSizes, TableRowsAndPicks)
     }
     // The Canadian list equals the U.S.A. list.
     EXPECT_EQ(columnItems(table.columns[0]), columnItems(table.columns[6]));
+}
+
+TEST(RingSizes, APickOnTheWindowsSheetAlignsEveryBox)
+{
+    Sheet s = designSheet(ringSizesDesign());
+    EXPECT_EQ(s.text("US"), "") << "no size is chosen when the window opens";
+    s.setIndex(QStringLiteral("GB"), 9);   // "G"
+    alignSizes(s, ringTable(), QStringLiteral("GB"));
+    EXPECT_EQ(differences(s, {{"JP", "  5"}, {"CA", "  --"}, {"FR", "  45 1/4"}, {"InchDia", "  --"}}),
+              std::vector<std::string>{});
 }
 
 TEST(RingSizes, MeasuresAgreeWithIndependentFormulas)

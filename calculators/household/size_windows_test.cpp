@@ -1,7 +1,6 @@
 #include "calculators/household/household_registration.h"
 #include "calculators/household/ring_sizes_window.h"
 #include "calculators/household/shoe_sizes_window.h"
-#include "calculators/household/size_window.h"
 
 #include "core/calculator_frame_testing.h"
 
@@ -40,7 +39,6 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
 {
     EXPECT_EQ(QApplication::focusWidget(), box(window, "AU"));
     EXPECT_EQ(box(window, "AU")->currentText(), "3");
-    EXPECT_EQ(box(window, "AU")->currentIndex(), -1);
 
     pick(box(window, "US"), "10");
     EXPECT_EQ(box(window, "AU")->currentText(), QString::fromUtf8("9½"));
@@ -70,11 +68,13 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 
-    // A character typed into a box empties every box of its tab.
-    QTest::keyClicks(box(window, "JPG")->lineEdit(), "x");
-    for (const char *name : {"CAG", "EUG", "JPG", "MondoG"})
-        EXPECT_EQ(box(window, name)->currentText(), "") << name;
-    EXPECT_EQ(box(window, "Mondo")->currentText(), "292");
+    // A size typed into a box and left chooses it, as a pick does.
+    box(window, "EUG")->setFocus();
+    box(window, "EUG")->lineEdit()->selectAll();
+    QTest::keyClicks(box(window, "EUG")->lineEdit(), "33");
+    QTest::keyClick(box(window, "EUG"), Qt::Key_Return);
+    EXPECT_EQ(box(window, "USG")->currentText(), "2.5");
+    EXPECT_EQ(box(window, "Mondo")->currentText(), "292") << "the other tabs keep theirs";
 }
 
 using RingWindow = CalculatorWindowTest<TRingDlg>;
@@ -106,10 +106,6 @@ TEST_F(RingWindow, OpensOnSizeTwoAndConvertsAPick)
     EXPECT_EQ(box(window, "JP")->currentText(), "  5");
     EXPECT_EQ(box(window, "CA")->currentText(), "  --");
     saveScreenshot(&window, "RingDlg_G");
-
-    QTest::keyClicks(box(window, "FR")->lineEdit(), "4");
-    for (const char *name : {"CA", "FR", "GE", "GB", "JP", "SW", "US", "InchDia", "mmDia", "InchCir", "mmCir"})
-        EXPECT_EQ(box(window, name)->currentText(), "") << name;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "calculators/household/tire_gear.h"
 
+#include "calculators/household/body_measures.h"
+
 namespace velmar::household {
 
 namespace {
@@ -30,10 +32,21 @@ constexpr FieldQuantity FieldQuantities[] = {
     {"CRCR", TireQuantity::Crawl},
 };
 
-// a / b, or 0 when b is 0.
-long double quotientOrZero(long double a, long double b)
+const FieldQuantity *fieldQuantity(const QString &field)
 {
-    return b == 0 ? 0 : a / b;
+    for (const FieldQuantity &x : FieldQuantities)
+        if (field == QLatin1String(x.field))
+            return &x;
+    return nullptr;
+}
+
+// The field whose value stands for a quantity (the speed in mph, diameters in inches).
+const char *valueField(TireQuantity q)
+{
+    for (const FieldQuantity &x : FieldQuantities)
+        if (x.quantity == q)
+            return x.field;
+    return nullptr;
 }
 
 } // namespace
@@ -43,119 +56,131 @@ long double sidewallInches(long double widthMm, long double aspectPercent)
     return widthMm * aspectPercent / 100 * 2 / 25.4L;
 }
 
-TireGear::TireGear()
-    : m_fields{{"GRMPH", 0}, {"GRKPH", 0},  {"GRTDIn", 1}, {"GRTDCm", 1}, {"GRRPM", 0}, {"GRTR", 2},  {"ASAS", 0},
-               {"ASIS", 0},  {"ASOTD", 1},  {"ASNTD", 1},  {"MTSW", 0},   {"MTAR", 0},  {"MTRD", 0},  {"MTTD", 1},
-               {"MTTDcm", 1}, {"CRTR", 2},  {"CRTCR", 2},  {"CRAR", 2},   {"CRCR", 2}}
+bool tireEntered(const Sheet &s, TireQuantity q)
 {
-}
-
-void TireGear::clear()
-{
-    m_fields.setAllToZero();
-    m_entered.fill(false);
-}
-
-void TireGear::keyUp(const QString &field, long double typed)
-{
-    auto &f = m_fields;
-    const FieldQuantity *fq = nullptr;
+    bool typed = false;
     for (const FieldQuantity &x : FieldQuantities)
-        if (field == QLatin1String(x.field))
-            fq = &x;
+        typed = typed || (x.quantity == q && s.isTyped(QString::fromLatin1(x.field)));
+    const Number v = s[valueField(q)];
+    return typed && v && *v != 0;
+}
+
+namespace {
+
+using Q = TireQuantity;
+
+bool has(const Sheet &s, Q a, Q b, Q c)
+{
+    return tireEntered(s, a) && tireEntered(s, b) && tireEntered(s, c);
+}
+
+// Empties what a case found before when its quantity is no longer entered.
+void emptyFound(Sheet &s, std::initializer_list<std::pair<Q, std::initializer_list<const char *>>> found)
+{
+    for (const auto &[q, names] : found)
+        if (!tireEntered(s, q))
+            emptyComputed(s, names);
+}
+
+void gearRatio(Sheet &s)
+{
+    const Number speed = s["GRMPH"], d = s["GRTDIn"], n = s["GRRPM"], r = s["GRTR"];
+    if (has(s, Q::Speed, Q::Diameter, Q::Rpm)) {
+        s.set("GRTR", d * n / (speed * GearConstant));
+    } else if (has(s, Q::Speed, Q::Diameter, Q::Ratio)) {
+        s.set("GRRPM", speed * r * GearConstant / d);
+    } else if (has(s, Q::Speed, Q::Rpm, Q::Ratio)) {
+        s.set("GRTDIn", speed * r * GearConstant / n);
+        s.set("GRTDCm", s["GRTDIn"] * CmPerInch);
+    } else if (has(s, Q::Diameter, Q::Rpm, Q::Ratio)) {
+        s.set("GRMPH", d * n / (r * GearConstant));
+        s.set("GRKPH", s["GRMPH"] * KmPerMile);
+    } else {
+        emptyFound(s, {{Q::Ratio, {"GRTR"}}, {Q::Rpm, {"GRRPM"}}, {Q::Diameter, {"GRTDIn", "GRTDCm"}},
+                       {Q::Speed, {"GRMPH", "GRKPH"}}});
+    }
+}
+
+void actualSpeed(Sheet &s)
+{
+    const Number a = s["ASAS"], i = s["ASIS"], o = s["ASOTD"], m = s["ASNTD"];
+    if (has(s, Q::Actual, Q::Indicated, Q::OldDiameter))
+        s.set("ASNTD", o * a / i);
+    else if (has(s, Q::Actual, Q::Indicated, Q::NewDiameter))
+        s.set("ASOTD", i * m / a);
+    else if (has(s, Q::Actual, Q::OldDiameter, Q::NewDiameter))
+        s.set("ASIS", o * a / m);
+    else if (has(s, Q::Indicated, Q::NewDiameter, Q::OldDiameter))
+        s.set("ASAS", i * m / o);
+    else
+        emptyFound(s, {{Q::NewDiameter, {"ASNTD"}}, {Q::OldDiameter, {"ASOTD"}}, {Q::Indicated, {"ASIS"}},
+                       {Q::Actual, {"ASAS"}}});
+}
+
+void metricTire(Sheet &s)
+{
+    const Number w = s["MTSW"], p = s["MTAR"], q = s["MTRD"], t = s["MTTD"];
+    const Number sidewall = apply(sidewallInches, w, p);
+    if (has(s, Q::Width, Q::Aspect, Q::Rim)) {
+        s.set("MTTD", sidewall + q);
+        s.set("MTTDcm", s["MTTD"] * CmPerInch);
+    } else if (has(s, Q::Width, Q::Aspect, Q::TireDiameter)) {
+        s.set("MTRD", t - sidewall);
+    } else if (has(s, Q::Width, Q::Rim, Q::TireDiameter)) {
+        s.set("MTAR", (t - q) * 25.4L / (w * 2) * 100);
+    } else if (has(s, Q::Aspect, Q::TireDiameter, Q::Rim)) {
+        s.set("MTSW", (t - q) * 25.4L / (p * 2 / 100));
+    } else {
+        emptyFound(s, {{Q::TireDiameter, {"MTTD", "MTTDcm"}}, {Q::Rim, {"MTRD"}}, {Q::Aspect, {"MTAR"}},
+                       {Q::Width, {"MTSW"}}});
+    }
+}
+
+void crawlRatio(Sheet &s)
+{
+    const Number tr = s["CRTR"], tc = s["CRTCR"], ax = s["CRAR"], cr = s["CRCR"];
+    if (has(s, Q::Transmission, Q::TransferCase, Q::Axle))
+        s.set("CRCR", tr * tc * ax);
+    else if (has(s, Q::Transmission, Q::TransferCase, Q::Crawl))
+        s.set("CRAR", cr / (tr * tc));
+    else if (has(s, Q::Transmission, Q::Axle, Q::Crawl))
+        s.set("CRTCR", cr / (tr * ax));
+    else if (has(s, Q::TransferCase, Q::Axle, Q::Crawl))
+        s.set("CRTR", cr / (tc * ax));
+    else
+        emptyFound(s, {{Q::Crawl, {"CRCR"}}, {Q::Axle, {"CRAR"}}, {Q::TransferCase, {"CRTCR"}},
+                       {Q::Transmission, {"CRTR"}}});
+}
+
+} // namespace
+
+void tireKeyUp(Sheet &s, const QString &field)
+{
+    const FieldQuantity *fq = fieldQuantity(field);
     if (!fq)
         return;
-    f.beginKeyUp(field, typed);
-    const int q = int(fq->quantity);
-    m_entered[q] = true;
+    const Number typed = s[field];
     if (field == QLatin1String("GRMPH"))
-        f.set("GRKPH", typed * KmPerMile);
+        s.set("GRKPH", typed * KmPerMile);
     else if (field == QLatin1String("GRKPH"))
-        f.set("GRMPH", typed * MilesPerKm);
+        s.set("GRMPH", typed * MilesPerKm);
     else if (field == QLatin1String("GRTDIn"))
-        f.set("GRTDCm", typed * CmPerInch);
+        s.set("GRTDCm", typed * CmPerInch);
     else if (field == QLatin1String("GRTDCm"))
-        f.set("GRTDIn", typed * InchesPerCm);
+        s.set("GRTDIn", typed * InchesPerCm);
     else if (field == QLatin1String("MTTD"))
-        f.set("MTTDcm", typed * CmPerInch);
+        s.set("MTTDcm", typed * CmPerInch);
     else if (field == QLatin1String("MTTDcm"))
-        f.set("MTTD", typed / CmPerInch);
-    if (typed == 0)
-        m_entered[q] = false;
+        s.set("MTTD", typed / CmPerInch);
+    const int q = int(fq->quantity);
     if (q < 4)
-        gearRatio();
+        gearRatio(s);
     else if (q < 8)
-        actualSpeed();
+        actualSpeed(s);
     else if (q < 12)
-        metricTire();
+        metricTire(s);
     else
-        crawlRatio();
-    f.endKeyUp();
-}
-
-void TireGear::gearRatio()
-{
-    using Q = TireQuantity;
-    auto &f = m_fields;
-    const long double s = f["GRMPH"], d = f["GRTDIn"], n = f["GRRPM"], r = f["GRTR"];
-    if (has(Q::Speed, Q::Diameter, Q::Rpm)) {
-        f.set("GRTR", quotientOrZero(d * n, s * GearConstant));
-    } else if (has(Q::Speed, Q::Diameter, Q::Ratio)) {
-        f.set("GRRPM", quotientOrZero(s * r * GearConstant, d));
-    } else if (has(Q::Speed, Q::Rpm, Q::Ratio)) {
-        f.set("GRTDIn", r == 0 ? 0 : s * r * GearConstant / n);
-        f.set("GRTDCm", f["GRTDIn"] * CmPerInch);
-    } else if (has(Q::Diameter, Q::Rpm, Q::Ratio)) {
-        f.set("GRMPH", r == 0 ? 0 : d * n / (r * GearConstant));
-        f.set("GRKPH", f["GRMPH"] * KmPerMile);
-    }
-}
-
-void TireGear::actualSpeed()
-{
-    using Q = TireQuantity;
-    auto &f = m_fields;
-    const long double a = f["ASAS"], i = f["ASIS"], o = f["ASOTD"], m = f["ASNTD"];
-    if (has(Q::Actual, Q::Indicated, Q::OldDiameter))
-        f.set("ASNTD", quotientOrZero(o * a, i));
-    else if (has(Q::Actual, Q::Indicated, Q::NewDiameter))
-        f.set("ASOTD", quotientOrZero(i * m, a));
-    else if (has(Q::Actual, Q::OldDiameter, Q::NewDiameter))
-        f.set("ASIS", quotientOrZero(o * a, m));
-    else if (has(Q::Indicated, Q::NewDiameter, Q::OldDiameter))
-        f.set("ASAS", quotientOrZero(i * m, o));
-}
-
-void TireGear::metricTire()
-{
-    using Q = TireQuantity;
-    auto &f = m_fields;
-    const long double w = f["MTSW"], p = f["MTAR"], q = f["MTRD"], t = f["MTTD"];
-    if (has(Q::Width, Q::Aspect, Q::Rim)) {
-        f.set("MTTD", sidewallInches(w, p) + q);
-        f.set("MTTDcm", f["MTTD"] * CmPerInch);
-    } else if (has(Q::Width, Q::Aspect, Q::TireDiameter)) {
-        f.set("MTRD", t - sidewallInches(w, p));
-    } else if (has(Q::Width, Q::Rim, Q::TireDiameter)) {
-        f.set("MTAR", w == 0 ? 0 : (t - q) * 25.4L / (w * 2) * 100);
-    } else if (has(Q::Aspect, Q::TireDiameter, Q::Rim)) {
-        f.set("MTSW", p == 0 ? 0 : (t - q) * 25.4L / (p * 2 / 100));
-    }
-}
-
-void TireGear::crawlRatio()
-{
-    using Q = TireQuantity;
-    auto &f = m_fields;
-    const long double tr = f["CRTR"], tc = f["CRTCR"], ax = f["CRAR"], cr = f["CRCR"];
-    if (has(Q::Transmission, Q::TransferCase, Q::Axle))
-        f.set("CRCR", tr * tc * ax);
-    else if (has(Q::Transmission, Q::TransferCase, Q::Crawl))
-        f.set("CRAR", quotientOrZero(cr, tr * tc));
-    else if (has(Q::Transmission, Q::Axle, Q::Crawl))
-        f.set("CRTCR", quotientOrZero(cr, tr * ax));
-    else if (has(Q::TransferCase, Q::Axle, Q::Crawl))
-        f.set("CRTR", quotientOrZero(cr, tc * ax));
+        crawlRatio(s);
 }
 
 Report tireGearReport(const FieldTexts &t)

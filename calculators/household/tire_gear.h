@@ -6,54 +6,33 @@
 //   Metric Tire:  section width, aspect ratio, rim diameter, tire diameter
 //   Crawl Ratio:  transmission, transfer case, axle and crawl ratios
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
-
-#include <array>
 
 namespace velmar::household {
 
-using health::ShownFields;
-
-// The sixteen entered quantities, four per page.
+// The sixteen quantities, four per page.
 enum class TireQuantity {
     Speed, Diameter, Rpm, Ratio,                   // Gear Ratio
     Actual, Indicated, OldDiameter, NewDiameter,   // Actual Speed
     Width, Aspect, Rim, TireDiameter,              // Metric Tire
     Transmission, TransferCase, Axle, Crawl,       // Crawl Ratio
 };
-inline constexpr int TireQuantities = 16;
 
 // Inches of the sidewall height of a metric tire: width (mm) x aspect (%) / 100
 // x 2 / 25.4, both sidewalls.
 long double sidewallInches(long double widthMm, long double aspectPercent);
 
-class TireGear {
-public:
-    TireGear();
+// A quantity is entered when the user typed one of its fields and it holds a
+// number that is not zero; a value the window computed is never entered.
+bool tireEntered(const Sheet &s, TireQuantity q);
 
-    // A key released in `field` (not Tab) with `typed` shown there.
-    void keyUp(const QString &field, long double typed);
-    // Every field to 0 and every flag cleared.
-    void clear();
-    bool entered(TireQuantity q) const { return m_entered[int(q)]; }
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-
-private:
-    bool has(TireQuantity a, TireQuantity b, TireQuantity c) const
-    {
-        return entered(a) && entered(b) && entered(c);
-    }
-    void gearRatio();
-    void actualSpeed();
-    void metricTire();
-    void crawlRatio();
-
-    ShownFields m_fields;
-    std::array<bool, TireQuantities> m_entered{};
-};
+// The window's handler on its sheet (the nineteen fields and the page control
+// TirePageControl): a key released in a field (not Tab or Shift) converts it
+// into its partner field, then its page computes the fourth quantity from the
+// first of its cases whose three quantities are entered; a value that case
+// found before goes when its inputs do.
+void tireKeyUp(Sheet &s, const QString &field);
 
 // Copy and Print lines of the active page (TirePageControl: TireDiameter,
 // ActualSpeed, MetricTire or CrawlRatio) from the shown texts of its fields.

@@ -1,4 +1,6 @@
+#include "calculators/household/household_testing.h"
 #include "calculators/household/tire_gear.h"
+#include "calculators/household/tire_gear_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +9,22 @@
 
 using namespace velmar;
 using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-struct Typed {
-    const char *field;
-    long double value;
-};
-
 struct Case {
     const char *what;
-    std::vector<Typed> typed;
-    std::vector<std::pair<const char *, const char *>> shown;
+    Keys typed;
+    Texts shown;
 };
+
+Sheet tireTyped(const Keys &keys)
+{
+    Sheet s = designSheet(tireGearDesign());
+    typeKeys(s, keys, tireKeyUp);
+    return s;
+}
 
 const Case Cases[] = {
     {"gear: speed from rpm, diameter and ratio", {{"GRRPM", 2000}, {"GRTDIn", 26}, {"GRTR", 3.73L}},
@@ -51,47 +56,31 @@ const Case Cases[] = {
      {{"GRMPH", 41}, {"GRTDIn", 26}, {"GRRPM", 2000}, {"GRTR", 2}, {"GRRPM", 3000}},
      {{"GRTR", "5.66"}}},
     {"two values compute nothing", {{"ASIS", 60}, {"ASOTD", 26}}, {{"ASAS", "0"}, {"ASNTD", "0.0"}}},
+    // A value found from three goes when one of them goes (here the speed).
+    {"what was found goes with its inputs", {{"GRRPM", 2000}, {"GRTDIn", 26}, {"GRTR", 3.73L}, {"GRTR", 0}},
+     {{"GRMPH", ""}, {"GRKPH", ""}, {"GRTDCm", "66.0"}}},
 };
 
 TEST(TireGear, WorkedExamples)
 {
-    for (const Case &c : Cases) {
-        TireGear tire;
-        for (const Typed &t : c.typed)
-            tire.keyUp(QString::fromLatin1(t.field), t.value);
-        for (const auto &[name, text] : c.shown)
-            EXPECT_EQ(tire.fields().text(QString::fromLatin1(name)), QString::fromLatin1(text))
-                << c.what << ": " << name;
-    }
+    for (const Case &c : Cases)
+        EXPECT_EQ(differences(tireTyped(c.typed), c.shown), std::vector<std::string>{}) << c.what;
 }
 
-TEST(TireGear, UndefinedResultsAreZeroOrEmptyNeverInfinite)
+TEST(TireGear, OutOfRangeAndZeroDivisorsGiveNoFigure)
 {
-    TireGear tire;
-    // Speed, rpm and ratio with rpm 0 from a rounding: a zero rpm makes the diameter undefined.
-    tire.keyUp("GRMPH", 41);
-    tire.keyUp("GRTR", 3.73L);
-    tire.keyUp("GRRPM", 0.4L);   // shows 0 (no decimals)
-    EXPECT_TRUE(tire.fields().isEmpty("GRTDIn"));
-    TireGear zeroRatio;
-    zeroRatio.keyUp("GRTDIn", 26);
-    zeroRatio.keyUp("GRRPM", 2000);
-    zeroRatio.keyUp("GRTR", 0.001L);   // shows 0.00
-    EXPECT_EQ(zeroRatio.fields().text("GRMPH"), "0");
-    EXPECT_EQ(zeroRatio.fields().text("GRKPH"), "0");
-}
+    // A negative speed is refused by its range: no ratio.
+    Sheet s = tireTyped({{"GRTDIn", 26}, {"GRRPM", 2000}});
+    typeText(s, "GRMPH", QStringLiteral("-41"), tireKeyUp);
+    EXPECT_EQ(s.text("GRTR"), "0.00");
+    EXPECT_EQ(s.text("GRKPH"), "");
+    typeText(s, "GRMPH", QStringLiteral("1e300"), tireKeyUp);
+    EXPECT_EQ(s.text("GRTR"), "0.00");
 
-TEST(TireGear, ClearResetsFieldsAndFlags)
-{
-    TireGear tire;
-    tire.keyUp("CRTR", 6.29L);
-    tire.keyUp("CRTCR", 2.72L);
-    EXPECT_TRUE(tire.entered(TireQuantity::Transmission));
-    tire.clear();
-    EXPECT_FALSE(tire.entered(TireQuantity::Transmission));
-    EXPECT_EQ(tire.fields().text("CRTR"), "0.00");
-    tire.keyUp("CRAR", 4.1L);
-    EXPECT_EQ(tire.fields().text("CRCR"), "0.00");
+    // A zero is no entry, so nothing divides by it.
+    s = tireTyped({{"CRTR", 6.29L}, {"CRTCR", 0}, {"CRAR", 4.10L}, {"CRCR", 70.15L}});
+    EXPECT_EQ(s.text("CRTCR"), "2.72") << "transmission, axle and crawl give the transfer case";
+    EXPECT_FALSE(tireEntered(s, TireQuantity::TransferCase));
 }
 
 TEST(TireGear, IndependentTireAndGearFormulas)
@@ -106,11 +95,8 @@ TEST(TireGear, IndependentTireAndGearFormulas)
     // 2000 rpm, 26 in, 3.73: 41.47 mph, shown 41 like the window's 336 rule (41.49).
     const double mph = 2000 * std::numbers::pi * 26 * 60 / (3.73 * 63360);
     EXPECT_NEAR(mph, 41.47, 0.01);
-    TireGear tire;
-    tire.keyUp("GRRPM", 2000);
-    tire.keyUp("GRTDIn", 26);
-    tire.keyUp("GRTR", 3.73L);
-    EXPECT_EQ(tire.fields()["GRMPH"], std::round(mph));
+    const Sheet s = tireTyped({{"GRRPM", 2000}, {"GRTDIn", 26}, {"GRTR", 3.73L}});
+    EXPECT_EQ(*s["GRMPH"], std::round(mph));
 }
 
 TEST(TireGear, ReportOfTheActivePage)

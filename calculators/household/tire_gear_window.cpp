@@ -1,11 +1,10 @@
 #include "calculators/household/tire_gear_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/tire_gear.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace velmar::household {
 
@@ -30,27 +29,38 @@ constexpr Box Boxes[] = {
     panel("CRFieldPanel", {6, 42, 488, 140}, "CrawlRatio"),
 };
 
+// The ranges: the land speed record is 763 mph; the largest tires (of mining
+// trucks) stand some 160 inches tall; a drive shaft turns at most some
+// thousands of times a minute; gear ratios lie far below 100.
+constexpr double MostSpeed = 1000;        // mph, or any speed of Actual Speed
+constexpr double MostDiameter = 200;      // inches
+constexpr double MostRpm = 20000;
+constexpr double MostRatio = 100;
+
 constexpr Field GearRows[] = {
-    {.name = "GRMPH", .label = "Miles per Hour, mph:", .decimals = 0},
-    {.name = "GRTDIn", .label = "Tire Diameter, in.:", .decimals = 1},
-    {.name = "GRRPM", .label = "Revolutions per minute, rpm:", .decimals = 0},
-    {.name = "GRTR", .label = "Differential Ratio:", .decimals = 2},
+    {.name = "GRMPH", .label = "Miles per Hour, mph:", .decimals = 0, .min = 0, .max = MostSpeed},
+    {.name = "GRTDIn", .label = "Tire Diameter, in.:", .decimals = 1, .min = 0, .max = MostDiameter},
+    {.name = "GRRPM", .label = "Revolutions per minute, rpm:", .decimals = 0, .min = 0, .max = MostRpm},
+    {.name = "GRTR", .label = "Differential Ratio:", .decimals = 2, .min = 0, .max = MostRatio},
 };
 constexpr Field GearMetricRows[] = {
-    {.name = "GRKPH", .label = "Kilometers per hour, kph:", .decimals = 0},
-    {.name = "GRTDCm", .label = "Tire Diameter, cm.:", .decimals = 1},
+    {.name = "GRKPH", .label = "Kilometers per hour, kph:", .decimals = 0, .min = 0, .max = MostSpeed * 1.609344},
+    {.name = "GRTDCm", .label = "Tire Diameter, cm.:", .decimals = 1, .min = 0, .max = MostDiameter * 2.54},
 };
 constexpr Field SpeedRows[] = {
-    {.name = "ASAS", .label = "Actual Speed:", .decimals = 0},
-    {.name = "ASIS", .label = "Indicated Speed:", .decimals = 0},
-    {.name = "ASOTD", .label = "Old Tire Diameter:", .decimals = 1, .maxLength = 5},
-    {.name = "ASNTD", .label = "New Tire Diameter:", .decimals = 1, .maxLength = 5},
+    {.name = "ASAS", .label = "Actual Speed:", .decimals = 0, .min = 0, .max = MostSpeed * 1.609344},
+    {.name = "ASIS", .label = "Indicated Speed:", .decimals = 0, .min = 0, .max = MostSpeed * 1.609344},
+    // Inches or centimetres, as the speeds may be either.
+    {.name = "ASOTD", .label = "Old Tire Diameter:", .decimals = 1, .maxLength = 5, .min = 0,
+     .max = MostDiameter * 2.54},
+    {.name = "ASNTD", .label = "New Tire Diameter:", .decimals = 1, .maxLength = 5, .min = 0,
+     .max = MostDiameter * 2.54},
 };
 constexpr Field CrawlRows[] = {
-    {.name = "CRTR", .label = "Transmission Ratio:", .decimals = 2},
-    {.name = "CRTCR", .label = "Transfer Case Ratio:", .decimals = 2},
-    {.name = "CRAR", .label = "Axle Ratio:", .decimals = 2},
-    {.name = "CRCR", .label = "Crawl Ratio:", .decimals = 2},
+    {.name = "CRTR", .label = "Transmission Ratio:", .decimals = 2, .min = 0, .max = MostRatio},
+    {.name = "CRTCR", .label = "Transfer Case Ratio:", .decimals = 2, .min = 0, .max = MostRatio},
+    {.name = "CRAR", .label = "Axle Ratio:", .decimals = 2, .min = 0, .max = MostRatio},
+    {.name = "CRCR", .label = "Crawl Ratio:", .decimals = 2, .min = 0, .max = MostRatio * MostRatio * MostRatio},
 };
 constexpr Column Columns[] = {
     {.parent = "GRPanel", .rows = GearRows, .top = 8, .step = 30, .height = 24, .fieldX = 184, .fieldWidth = 70,
@@ -63,13 +73,19 @@ constexpr Column Columns[] = {
      .fieldWidth = 80, .labelX = 4, .labelWidth = 176},
 };
 constexpr Field Fields[] = {
-    {.name = "MTSW", .parent = "MTFieldPanel", .rect = {8, 106, 80, 24}, .decimals = 0},
-    {.name = "MTAR", .parent = "MTFieldPanel", .rect = {104, 106, 80, 24}, .decimals = 0},
-    {.name = "MTRD", .parent = "MTFieldPanel", .rect = {200, 106, 80, 24}, .decimals = 0},
+    // A section width in millimetres (the largest tires are some 1,500 mm
+    // wide), an aspect ratio in percent, a rim diameter in inches.
+    {.name = "MTSW", .parent = "MTFieldPanel", .rect = {8, 106, 80, 24}, .decimals = 0, .min = 0, .max = 2000,
+     .what = "The section width"},
+    {.name = "MTAR", .parent = "MTFieldPanel", .rect = {104, 106, 80, 24}, .decimals = 0, .min = 0, .max = 100,
+     .what = "The aspect ratio"},
+    {.name = "MTRD", .parent = "MTFieldPanel", .rect = {200, 106, 80, 24}, .decimals = 0, .min = 0,
+     .max = MostDiameter, .what = "The rim diameter"},
     {.name = "MTTD", .parent = "MTDiameterGroup", .label = "Inches:", .labelRect = {6, 24, 80, 24},
-     .rect = {90, 24, 80, 24}, .decimals = 1},
+     .rect = {90, 24, 80, 24}, .decimals = 1, .min = 0, .max = MostDiameter, .what = "The tire diameter in inches"},
     {.name = "MTTDcm", .parent = "MTDiameterGroup", .label = "Centimeters:", .labelRect = {6, 58, 80, 24},
-     .rect = {90, 58, 80, 24}, .decimals = 1},
+     .rect = {90, 58, 80, 24}, .decimals = 1, .min = 0, .max = MostDiameter * 2.54,
+     .what = "The tire diameter in centimeters"},
 };
 
 constexpr Note Notes[] = {
@@ -110,17 +126,26 @@ const FrameOptions TireFrame{
     .clearButton = QStringLiteral("TireClearBtn"),
     .copyHint = QStringLiteral("Copy data to clipboard and to file"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    // Each step reads the fields as they show them: a speed typed in km/h
+    // enters the gear ratio as the whole miles per hour shown, and 41 mph
+    // shows as 66 km/h (41 x 1.609344).
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .readsRounded = true},
     .report = tireGearReport,
     .firstFocus = "GRMPH",
     // A Tab released in the field it moved to is no entry (nor is Shift of a
     // Shift+Tab): it would mark a computed value as typed.
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
 const char *const FirstFieldOfPage[] = {"GRMPH", "ASAS", "MTSW", "CRTR"};
 
 } // namespace
+
+const design::Design &tireGearDesign()
+{
+    return TireFrame.design;
+}
 
 TTireDlg::TTireDlg(QWidget *owner)
     : CalculatorFrame(owner, TireFrame)
@@ -131,17 +156,14 @@ TTireDlg::TTireDlg(QWidget *owner)
         p.setColor(QPalette::WindowText, QColor(0, 0, 128));   // navy
         label->setPalette(p);
     }
-    health::bindFieldKeyUps(*this, m_logic, [] {});
-    health::bindClear(*this, m_logic, [] {});
+    for (const char *name : {"GRMPH", "GRKPH", "GRTDIn", "GRTDCm", "GRRPM", "GRTR", "ASAS", "ASIS", "ASOTD", "ASNTD",
+                             "MTSW", "MTAR", "MTRD", "MTTD", "MTTDcm", "CRTR", "CRTCR", "CRAR", "CRCR"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });
     // Each page opens with its first field focused.
     connect(pageControl("TirePageControl"), &PageControl::currentChanged, this, [this](int index) {
         if (index >= 0 && index < 4)
             field(FirstFieldOfPage[index])->setFocus();
     });
-    // Cancel and Home clear the window (fields and flags) before they close it.
-    for (FrameButton b : {FrameButton::Cancel, FrameButton::Home})
-        if (QPushButton *button = this->button(b))
-            connect(button, &QPushButton::pressed, this, [this] { m_logic.clear(); });
 }
 
 } // namespace velmar::household

@@ -1,19 +1,18 @@
 #pragma once
-// The Tire/Gear window: gear ratio, actual speed, metric tire and crawl ratio,
-// each page finding the fourth of its quantities from three entered.
+// The Tire/Gear window: four solvers on four pages (gear ratio, actual speed,
+// metric tire size, crawl ratio), each finding the fourth of four quantities.
 
-#include "calculators/household/tire_gear.h"
 #include "core/calculator_frame.h"
 
 namespace velmar::household {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &tireGearDesign();
 
 class TTireDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TTireDlg(QWidget *owner = nullptr);
-
-private:
-    TireGear m_logic;
 };
 
 } // namespace velmar::household

@@ -64,9 +64,24 @@ TEST_F(TireWindow, TabThroughAComputedFieldChangesNothing)
     EXPECT_EQ(text("GRMPH"), "41");
     EXPECT_EQ(text("GRKPH"), "66");
 
-    // Typing into the computed field still counts, as before.
-    typeInto(f("GRMPH"), "41");
-    EXPECT_EQ(text("GRTR"), "3.77");
+    // Typing into the computed field still counts, as before: 26 x 2000 /
+    // (42 x 336) = 3.685.
+    typeInto(f("GRMPH"), "42");
+    EXPECT_EQ(text("GRTR"), "3.68");
+}
+
+TEST_F(TireWindow, AnAspectRatioAbove100PercentGetsAMessageAndNoDiameter)
+{
+    window.pageControl("TirePageControl")->setCurrentIndex(2);
+    typeInto(f("MTSW"), "205");
+    typeInto(f("MTRD"), "15");
+    typeInto(f("MTAR"), "75");
+    ASSERT_EQ(text("MTTD"), "27.1");
+    typeInto(f("MTAR"), "750");
+    EXPECT_EQ(text("MTTD"), "");
+    EXPECT_EQ(text("MTTDcm"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "The aspect ratio must be between 0 and 100.");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "calculators/household/weight_maintenance.h"
 
+#include "calculators/household/body_measures.h"
+
+#include "platform/number_format.h"
+
 #include <cmath>
 
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
-constexpr long double CentimetersPerInch = 2.54L;
 constexpr long double BmrBase = 661;
 constexpr long double BmrPerPoundOrInch = 4.38L;
 constexpr long double BmrPerYear = 4.7L;
@@ -21,90 +24,96 @@ long double basalMetabolicRate(long double p, long double i, long double y)
     return BmrBase + BmrPerPoundOrInch * p + BmrPerPoundOrInch * i - BmrPerYear * y;
 }
 
-WeightMaintenance::WeightMaintenance()
-    : m_fields{{"LbEdit", 0}, {"KgEdit", 0}, {"FtEdit", 0}, {"InEdit", 0}, {"CmEdit", 1},
-               {"YearsEdit", 0}, {"BMREdit", 0}, {"CalEdit", 0}, {"KJEdit", 0}}
-{
-}
+namespace {
 
-long double WeightMaintenance::inches() const
+// The height in inches, 12 x feet + inches.
+Number totalInches(const Sheet &s)
 {
-    return InchesPerFoot * m_fields["FtEdit"] + m_fields["InEdit"];
+    return s["FtEdit"] * InchesPerFoot + s["InEdit"];
 }
 
 // Feet and the rounded inches of a height in inches, 12 inches carried.
-void WeightMaintenance::setHeightFromInches(long double totalInches)
+void showHeightOfInches(Sheet &s, Number inches)
 {
-    const long double feet = std::trunc(totalInches / InchesPerFoot);
-    const long double rest = (totalInches / InchesPerFoot - feet) * InchesPerFoot;
-    const FeetInches fi = carryInches(feet, shownValue(rest, 0));
-    m_fields.set("FtEdit", fi.feet);
-    m_fields.set("InEdit", fi.inches);
-}
-
-void WeightMaintenance::setActivity(int index)
-{
-    m_activity = index;
-    recompute();
-}
-
-void WeightMaintenance::keyUp(const QString &field, long double typed)
-{
-    ShownFields &f = m_fields;
-    f.beginKeyUp(field, typed);
-    if (field == QLatin1String("LbEdit")) {
-        f.set("KgEdit", f["LbEdit"] * KilogramsPerPound);
-        m_weightKnown = f["LbEdit"] != 0;
-    } else if (field == QLatin1String("KgEdit")) {
-        f.set("LbEdit", f["KgEdit"] / KilogramsPerPound);
-        m_weightKnown = f["LbEdit"] != 0;
-    } else if (field == QLatin1String("FtEdit") || field == QLatin1String("InEdit")) {
-        f.set("CmEdit", inches() * CentimetersPerInch);
-        m_heightKnown = !(f["FtEdit"] == 0 && f["InEdit"] == 0);
-    } else if (field == QLatin1String("CmEdit")) {
-        setHeightFromInches(f["CmEdit"] / CentimetersPerInch);
-        m_heightKnown = !(f["FtEdit"] == 0 && f["InEdit"] == 0);
-    } else if (field == QLatin1String("YearsEdit")) {
-        m_ageKnown = f["YearsEdit"] != 0;
-    } else if (field == QLatin1String("BMREdit")) {
-        m_bmrKnown = f["BMREdit"] != 0;
-    }
-    // A key released in a result field (CalEdit, KJEdit) only recomputes: it
-    // never rewrites the weight the user typed.
-    recompute();
-    f.endKeyUp();
-}
-
-void WeightMaintenance::recompute()
-{
-    ShownFields &f = m_fields;
-    const long double p = f["LbEdit"];
-    const long double i = inches();
-    const long double y = f["YearsEdit"];
-    const long double bmr = f["BMREdit"];
-    if (m_weightKnown && m_heightKnown && m_ageKnown) {
-        f.set("BMREdit", basalMetabolicRate(p, i, y));
-    } else if (m_weightKnown && m_heightKnown && !m_ageKnown && m_bmrKnown) {
-        f.set("YearsEdit", (BmrPerPoundOrInch * p + BmrPerPoundOrInch * i + BmrBase - bmr) / BmrPerYear);
-    } else if (m_weightKnown && m_ageKnown && m_bmrKnown && !m_heightKnown) {
-        const long double h = (bmr - BmrPerPoundOrInch * p + BmrPerYear * y - BmrBase) / BmrPerPoundOrInch;
-        setHeightFromInches(h);
-        f.set("CmEdit", h * CentimetersPerInch);
-    } else if (!m_weightKnown && m_heightKnown && m_ageKnown && m_bmrKnown) {
-        const long double pounds = (bmr - BmrPerPoundOrInch * i + BmrPerYear * y - BmrBase) / BmrPerPoundOrInch;
-        f.set("LbEdit", pounds);
-        f.set("KgEdit", pounds * KilogramsPerPound);
-    } else {
+    if (!inches) {
+        s.clear({"FtEdit", "InEdit"});
         return;
     }
-    f.set("CalEdit", f["BMREdit"] * activityFactor(m_activity));
-    f.set("KJEdit", f["CalEdit"] * KilojoulesPerCalorie);
+    const long double feet = std::trunc(*inches / InchesPerFoot);
+    const long double rest = (*inches / InchesPerFoot - feet) * InchesPerFoot;
+    const FeetInches fi = carryInches(feet, shownValue(rest, 0));
+    s.set("FtEdit", fi.feet);
+    s.set("InEdit", fi.inches);
 }
 
-void WeightMaintenance::clear()
+// A value a body can have: above zero and at most `most`.
+Number probable(Number v, long double most)
 {
-    m_fields.setAllToZero();
-    m_weightKnown = m_heightKnown = m_ageKnown = m_bmrKnown = false;
+    return v && *v > 0 && *v <= most ? v : Number();
+}
+
+} // namespace
+
+void maintenanceRecompute(Sheet &s)
+{
+    const bool weight = entered(s, {"LbEdit", "KgEdit"}, "LbEdit");
+    const Number inches = totalInches(s);
+    const bool height = (s.isTyped(QStringLiteral("FtEdit")) || s.isTyped(QStringLiteral("InEdit"))
+                         || s.isTyped(QStringLiteral("CmEdit")))
+                        && inches && *inches != 0;
+    const bool age = entered(s, {"YearsEdit"}, "YearsEdit");
+    const bool bmrKnown = entered(s, {"BMREdit"}, "BMREdit");
+    const Number p = s["LbEdit"];
+    const Number y = s["YearsEdit"];
+    const Number bmr = s["BMREdit"];
+    bool solved = true;
+    if (weight && height && age) {
+        s.set("BMREdit", probable(apply(basalMetabolicRate, p, inches, y), MostBmr));
+    } else if (weight && height && bmrKnown) {
+        s.set("YearsEdit", probable((BmrPerPoundOrInch * p + BmrPerPoundOrInch * inches + BmrBase - bmr) / BmrPerYear,
+                                    MostYears));
+    } else if (weight && age && bmrKnown) {
+        const Number h = probable((bmr - BmrPerPoundOrInch * p + BmrPerYear * y - BmrBase) / BmrPerPoundOrInch,
+                                  MostCentimeters / CentimetersPerInch);
+        showHeightOfInches(s, h);
+        s.set("CmEdit", h * CentimetersPerInch);
+    } else if (height && age && bmrKnown) {
+        const Number pounds =
+            probable((bmr - BmrPerPoundOrInch * inches + BmrPerYear * y - BmrBase) / BmrPerPoundOrInch, MostPounds);
+        s.set("LbEdit", pounds);
+        s.set("KgEdit", pounds * KilogramsPerPound);
+    } else {
+        solved = false;
+        // What an earlier case found from inputs that are gone no longer holds.
+        if (!bmrKnown)
+            emptyComputed(s, {"BMREdit"});
+        if (!age)
+            emptyComputed(s, {"YearsEdit"});
+        if (!height)
+            emptyComputed(s, {"FtEdit", "InEdit", "CmEdit"});
+        if (!weight)
+            emptyComputed(s, {"LbEdit", "KgEdit"});
+    }
+    if (solved && s["BMREdit"] && s["LbEdit"] && s["YearsEdit"] && s["CmEdit"]) {
+        s.set("CalEdit", s["BMREdit"] * activityFactor(s.index(QStringLiteral("ALCombo"))));
+        s.set("KJEdit", s["CalEdit"] * KilojoulesPerCalorie);
+    } else {
+        s.clear({"CalEdit", "KJEdit"});
+    }
+}
+
+void maintenanceKeyUp(Sheet &s, const QString &field)
+{
+    if (field == QLatin1String("LbEdit")) {
+        s.set("KgEdit", s["LbEdit"] * KilogramsPerPound);
+    } else if (field == QLatin1String("KgEdit")) {
+        s.set("LbEdit", s["KgEdit"] / KilogramsPerPound);
+    } else if (field == QLatin1String("FtEdit") || field == QLatin1String("InEdit")) {
+        s.set("CmEdit", totalInches(s) * CentimetersPerInch);
+    } else if (field == QLatin1String("CmEdit")) {
+        showHeightOfInches(s, s["CmEdit"] / CentimetersPerInch);
+    }
+    maintenanceRecompute(s);
 }
 
 Report weightMaintenanceReport(const FieldTexts &t)
@@ -142,4 +151,4 @@ Report weightMaintenanceReport(const FieldTexts &t)
     return r;
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

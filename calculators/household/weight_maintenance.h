@@ -2,12 +2,12 @@
 // Weight maintenance: weight, height, age and the basal metabolic rate, any one
 // from the other three, and the daily Calories and kilojoules of an activity level.
 
-#include "calculators/household/health_fields.h"
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <iterator>
 
-namespace velmar::health {
+namespace velmar::household {
 
 struct ActivityLevel {
     const char *name;
@@ -29,33 +29,23 @@ long double activityFactor(int index);
 // BMR = 661 + 4.38 P + 4.38 I - 4.7 Y (pounds, inches, years).
 long double basalMetabolicRate(long double pounds, long double inches, long double years);
 
-class WeightMaintenance {
-public:
-    WeightMaintenance();
+// The oldest person on record lived 122 years; the largest basal metabolic
+// rate the formula gives for any body of the fields' ranges is below 10,000.
+inline constexpr double MostYears = 130;
+inline constexpr double MostBmr = 10000;
 
-    void keyUp(const QString &field, long double typed);
-    void setActivity(int index);
-    int activity() const { return m_activity; }
-    void clear();
-
-    ShownFields &fields() { return m_fields; }
-    const ShownFields &fields() const { return m_fields; }
-
-private:
-    void recompute();
-    void setHeightFromInches(long double inches);
-    long double inches() const;
-
-    ShownFields m_fields;
-    int m_activity = 0;
-    bool m_weightKnown = false;
-    bool m_heightKnown = false;
-    bool m_ageKnown = false;
-    bool m_bmrKnown = false;
-};
+// The window's handlers on its sheet (LbEdit, KgEdit, FtEdit, InEdit, CmEdit,
+// YearsEdit, BMREdit, CalEdit, KJEdit and the list ALCombo).
+// A key released in a field (not Tab): its partner fields, then the fourth of
+// weight, height, age and BMR from the other three, and the daily Calories
+// and kilojoules of the activity level from the BMR. A fourth that no body has
+// (a negative age, a height or weight beyond any body's) is left empty.
+void maintenanceKeyUp(Sheet &s, const QString &field);
+// The same without a key: a change of the activity level.
+void maintenanceRecompute(Sheet &s);
 
 // Copy and Print lines from the shown texts of LbEdit, KgEdit, FtEdit, InEdit,
 // CmEdit, YearsEdit, BMREdit, CalEdit, KJEdit and ALCombo.
 Report weightMaintenanceReport(const FieldTexts &t);
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -1,5 +1,6 @@
-#include "calculators/household/health_testing.h"
+#include "calculators/household/household_testing.h"
 #include "calculators/household/weight_maintenance.h"
+#include "calculators/household/weight_maintenance_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,17 @@
 #include <vector>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
+using namespace velmar::household::testing;
 
 namespace {
 
-using Keys = std::vector<std::pair<const char *, long double>>;
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-WeightMaintenance typed(int activity, const Keys &keys)
+Sheet maintenanceTyped(int activity, const Keys &keys)
 {
-    WeightMaintenance wm;
-    wm.setActivity(activity);
-    for (const auto &[field, value] : keys)
-        wm.keyUp(QString::fromLatin1(field), value);
-    return wm;
+    Sheet s = designSheet(weightMaintenanceDesign());
+    s.setIndex(QStringLiteral("ALCombo"), activity);
+    typeKeys(s, keys, maintenanceKeyUp);
+    return s;
 }
 
 // Independent values (bc -l, GNU units): 661 + 4.38 x 154 + 4.38 x 69 - 4.7 x 30
@@ -52,13 +50,33 @@ TEST(WeightMaintenance, WorkedExamples)
         {"kilograms", 0, {{"KgEdit", 70}}, {{"LbEdit", "154"}}},
         {"centimetres", 0, {{"CmEdit", 175.4L}}, {{"FtEdit", "5"}, {"InEdit", "9"}}},
         {"182 cm carries", 0, {{"CmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}},
-        {"too few known", 0, {{"LbEdit", 154}, {"YearsEdit", 30}}, {{"BMREdit", "0"}, {"CalEdit", "0"}}},
+        {"too few known", 0, {{"LbEdit", 154}, {"YearsEdit", 30}}, {{"BMREdit", "0"}, {"CalEdit", ""}}},
     };
-    for (const Case &c : cases) {
-        const WeightMaintenance wm = typed(c.activity, c.keys);
-        for (const auto &[field, text] : c.expected)
-            EXPECT_EQ(wm.fields().text(field), text) << c.what << ": " << field;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(differences(maintenanceTyped(c.activity, c.keys), c.expected), std::vector<std::string>{}) << c.what;
+}
+
+TEST(WeightMaintenance, NoEnergyFromAnAgeOrAFourthNoBodyHas)
+{
+    const Keys person{{"LbEdit", 154}, {"FtEdit", 5}, {"InEdit", 9}, {"YearsEdit", 30}};
+    // Age 999 lies beyond the range (the oldest person on record lived 122
+    // years): no BMR and no energy, where the formula would give
+    // 661 + 674.52 + 302.22 - 4695.3 = -3057.6.
+    Sheet s = maintenanceTyped(0, person);
+    typeText(s, "YearsEdit", QStringLiteral("999"), maintenanceKeyUp);
+    EXPECT_EQ(s.invalidity("YearsEdit"), Invalidity::OutOfRange);
+    EXPECT_EQ(differences(s, {{"BMREdit", ""}, {"CalEdit", ""}, {"KJEdit", ""}}), std::vector<std::string>{});
+
+    // A BMR that only a negative age gives: (674.52 + 302.22 + 661 - 5000) / 4.7 = -715.
+    s = maintenanceTyped(0, {{"LbEdit", 154}, {"FtEdit", 5}, {"InEdit", 9}, {"BMREdit", 5000}});
+    EXPECT_EQ(differences(s, {{"YearsEdit", ""}, {"CalEdit", ""}, {"KJEdit", ""}}), std::vector<std::string>{});
+    // A height beyond any body's: (1800 - 661 - 674.52 + 141) / 4.38 = 138.2 in = 351 cm.
+    s = maintenanceTyped(0, {{"LbEdit", 154}, {"YearsEdit", 30}, {"BMREdit", 1800}});
+    EXPECT_EQ(differences(s, {{"FtEdit", ""}, {"InEdit", ""}, {"CmEdit", ""}, {"CalEdit", ""}}),
+              std::vector<std::string>{});
+    // A weight below nothing: (700 - 302.22 + 141 - 661) / 4.38 = -27.9 lb.
+    s = maintenanceTyped(0, {{"FtEdit", 5}, {"InEdit", 9}, {"YearsEdit", 30}, {"BMREdit", 700}});
+    EXPECT_EQ(differences(s, {{"LbEdit", ""}, {"KgEdit", ""}, {"CalEdit", ""}}), std::vector<std::string>{});
 }
 
 TEST(WeightMaintenance, ActivityLevels)
@@ -79,26 +97,13 @@ TEST(WeightMaintenance, ActivityLevels)
     EXPECT_EQ(activityFactor(5), 0);
 }
 
-TEST(WeightMaintenance, AKeyInAResultFieldNeverRewritesTheTypedWeight)
+TEST(WeightMaintenance, InputsGoneEmptyWhatWasFoundFromThem)
 {
-    // 155 lb shows 70 kg; a key released in the Calories field leaves the 155.
-    WeightMaintenance wm = typed(0, {{"LbEdit", 155}, {"FtEdit", 5}, {"InEdit", 9}, {"YearsEdit", 30}});
-    wm.keyUp("CalEdit", wm.fields()["CalEdit"]);
-    EXPECT_EQ(wm.fields().text("LbEdit"), "155");
-    wm.keyUp("KJEdit", wm.fields()["KJEdit"]);
-    EXPECT_EQ(wm.fields().text("LbEdit"), "155");
-    EXPECT_EQ(wm.fields().text("BMREdit"), "1501");   // 661 + 4.38 x 224 - 141 = 1501.1
-}
-
-TEST(WeightMaintenance, ClearZeroesEveryFieldAndFlag)
-{
-    WeightMaintenance wm = typed(0, {{"LbEdit", 154}, {"FtEdit", 5}, {"InEdit", 9}, {"YearsEdit", 30}});
-    wm.clear();
-    for (const auto &field : wm.fields().fields())
-        EXPECT_EQ(field.value, 0) << field.name.toStdString();
-    EXPECT_EQ(wm.fields().text("CmEdit"), "0.0");
-    wm.keyUp("YearsEdit", 30);
-    EXPECT_EQ(wm.fields().text("BMREdit"), "0");
+    Sheet s = maintenanceTyped(0, {{"LbEdit", 154}, {"FtEdit", 5}, {"InEdit", 9}, {"YearsEdit", 30}});
+    ASSERT_EQ(s.text("BMREdit"), "1497");
+    typeText(s, "YearsEdit", QString(), maintenanceKeyUp);
+    EXPECT_EQ(differences(s, {{"BMREdit", ""}, {"CalEdit", ""}, {"KJEdit", ""}, {"LbEdit", "154"}}),
+              std::vector<std::string>{});
 }
 
 TEST(WeightMaintenance, ReportLines)

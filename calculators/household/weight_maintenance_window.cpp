@@ -1,10 +1,9 @@
 #include "calculators/household/weight_maintenance_window.h"
 
-#include "calculators/household/health_window.h"
+#include "calculators/household/body_measures.h"
+#include "calculators/household/weight_maintenance.h"
 
-#include <QComboBox>
-
-namespace velmar::health {
+namespace velmar::household {
 
 namespace {
 
@@ -20,34 +19,47 @@ constexpr Box Boxes[] = {
     group("MaintenanceGroup", " Weight Maintenance ", {8, 206, 520, 92}, "Panel2"),
 };
 
-constexpr Field WeightRows[] = {
-    {.name = "LbEdit", .label = "Pounds, lbs.:", .decimals = 0, .maxLength = 3},
-    {.name = "KgEdit", .label = "Kilograms, Kg.:", .decimals = 0, .maxLength = 3},
+constexpr Field PoundsKilograms[] = {
+    {.name = "LbEdit", .label = "Pounds, lbs.:", .decimals = 0, .maxLength = 3, .min = 0, .max = MostPounds,
+     .what = "Weight in pounds"},
+    {.name = "KgEdit", .label = "Kilograms, Kg.:", .decimals = 0, .maxLength = 3, .min = 0, .max = MostKilograms,
+     .what = "Weight in kilograms"},
 };
-constexpr Field HeightRows[] = {
-    {.name = "FtEdit", .label = "Feet, ft.:", .decimals = 0, .maxLength = 1},
-    {.name = "InEdit", .label = "Inches, in.:", .decimals = 0, .maxLength = 2},
-    {.name = "CmEdit", .label = "Centimeters, cm.:", .decimals = 1, .maxLength = 5},
+constexpr Field FeetInchesCentimeters[] = {
+    {.name = "FtEdit", .label = "Feet, ft.:", .decimals = 0, .maxLength = 1, .min = 0, .max = MostFeet,
+     .what = "Height in feet"},
+    {.name = "InEdit", .label = "Inches, in.:", .decimals = 0, .maxLength = 2, .min = 0, .max = MostInches,
+     .what = "Inches of the height"},
+    {.name = "CmEdit", .label = "Centimeters, cm.:", .decimals = 1, .maxLength = 5, .min = 0, .max = MostCentimeters,
+     .what = "Height in centimeters"},
 };
 constexpr Field Fields[] = {
     {.name = "YearsEdit", .parent = "AgeGroup", .label = "Years, yr.:", .labelRect = {8, 24, 120, 24},
-     .rect = {132, 24, 100, 24}, .decimals = 0, .maxLength = 3},
+     .rect = {132, 24, 100, 24}, .decimals = 0, .maxLength = 3, .min = 0, .max = MostYears, .what = "Age in years"},
     {.name = "BMREdit", .parent = "BMRGroup", .label = "BMR :", .labelRect = {8, 24, 120, 24},
-     .rect = {132, 24, 100, 24}, .decimals = 0, .maxLength = 5},
+     .rect = {132, 24, 100, 24}, .decimals = 0, .maxLength = 5, .min = 0, .max = MostBmr,
+     .what = "Basal metabolic rate"},
     {.name = "CalEdit", .parent = "MaintenanceGroup", .rect = {240, 58, 70, 24}, .decimals = 0,
      .kind = Kind::Result, .maxLength = 4, .unit = "Calories", .unitRect = {314, 58, 60, 24}},
     {.name = "KJEdit", .parent = "MaintenanceGroup", .rect = {380, 58, 70, 24}, .decimals = 0,
      .kind = Kind::Result, .maxLength = 4, .unit = "kilojoules", .unitRect = {454, 58, 62, 24}},
 };
 constexpr Column Columns[] = {
-    {.parent = "WeightGroup", .rows = WeightRows, .top = 24, .step = 32, .height = 24, .fieldX = 132,
+    {.parent = "WeightGroup", .rows = PoundsKilograms, .top = 24, .step = 32, .height = 24, .fieldX = 132,
      .fieldWidth = 100, .labelX = 8, .labelWidth = 120},
-    {.parent = "HeightGroup", .rows = HeightRows, .top = 24, .step = 32, .height = 24, .fieldX = 132,
+    {.parent = "HeightGroup", .rows = FeetInchesCentimeters, .top = 24, .step = 32, .height = 24, .fieldX = 132,
      .fieldWidth = 100, .labelX = 8, .labelWidth = 120},
 };
 
+constexpr const char *ActivityNames[] = {ActivityLevels[0].name, ActivityLevels[1].name, ActivityLevels[2].name,
+                                         ActivityLevels[3].name, ActivityLevels[4].name};
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "ALCombo", .parent = "MaintenanceGroup", .label = "Activity Level:",
+     .labelRect = {8, 24, 100, 24}, .rect = {112, 24, 400, 24}, .items = ActivityNames,
+     .hint = "Enter Acitivity Level"},
+};
+
 constexpr Note Notes[] = {
-    {.name = "ALLabel", .text = "Activity Level:", .rect = {8, 24, 100, 24}, .parent = "MaintenanceGroup"},
     {.name = "DailyLabel", .text = "Daily requirement to maintain weight:", .rect = {8, 58, 228, 24},
      .parent = "MaintenanceGroup"},
     {.name = "WeightHelp",
@@ -67,29 +79,29 @@ const FrameOptions WeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy weight maintenance data to clipboard and file"),
     .printHint = QStringLiteral("Print weight maintenance data"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    // Each step reads the fields as they show them: a BMR of 1497 (1496.74)
+    // gives 1722 Calories (1497 x 1.15) and 7205 kJ (1722 x 4.184).
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
+               .readsRounded = true},
     .report = weightMaintenanceReport,
     .firstFocus = "LbEdit",
-    .focusWhen = FocusWhen::EveryActivation,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &weightMaintenanceDesign()
+{
+    return WeightFrame.design;
+}
+
 TWeightDlg::TWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, WeightFrame)
 {
-    QStringList levels;
-    for (const ActivityLevel &level : ActivityLevels)
-        levels.append(QString::fromLatin1(level.name));
-    ALCombo = addComboBox(control("MaintenanceGroup"), "ALCombo", QRect(112, 24, 400, 24), levels,
-                          QStringLiteral("Enter Acitivity Level"));
-    QWidget::setTabOrder(control("BMREdit"), ALCombo);   // last of the design, before the buttons
-    m_logic.setActivity(ALCombo->currentIndex());
-
-    bindFieldKeyUps(*this, m_logic, [] {});
-    bindChoice(*this, ALCombo, m_logic, &WeightMaintenance::setActivity, [] {});
-    bindClear(*this, m_logic, [] {});
+    for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "CmEdit", "YearsEdit", "BMREdit"})
+        onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { maintenanceKeyUp(s, name); });
+    onChange("ALCombo", maintenanceRecompute);
 }
 
-} // namespace velmar::health
+} // namespace velmar::household

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmar;
-using namespace velmar::health;
+using namespace velmar::household;
 using namespace velmar::testing;
 
 namespace {
@@ -64,13 +64,27 @@ TEST_F(WeightWindow, HeightFromWeightAgeAndRate)
     EXPECT_EQ(text("FtEdit"), "5");
     EXPECT_EQ(text("InEdit"), "9");
     EXPECT_EQ(text("CmEdit"), "175.4");
-    // A computed height of 11 feet is shown whole, though one character is all
-    // that may be typed there: (1800 - 661 - 4.38 x 154 + 4.7 x 30) / 4.38 =
-    // 138.24 in = 11 ft 6 in = 351.1 cm (bc -l).
+    // A rate that only a height of 11 feet 6 inches would give (138.24 in =
+    // 351.1 cm, taller than anyone): no height, no Calories.
     typeInto(f("BMREdit"), "1800");
-    EXPECT_EQ(text("FtEdit"), "11");
-    EXPECT_EQ(text("InEdit"), "6");
-    EXPECT_EQ(text("CmEdit"), "351.1");
+    EXPECT_EQ(text("FtEdit"), "");
+    EXPECT_EQ(text("CmEdit"), "");
+    EXPECT_EQ(text("CalEdit"), "");
+}
+
+TEST_F(WeightWindow, AnAgeOf999GetsAMessageAndNoEnergy)
+{
+    typeInto(f("LbEdit"), "154");
+    typeInto(f("FtEdit"), "5");
+    typeInto(f("InEdit"), "9");
+    typeInto(f("YearsEdit"), "30");
+    ASSERT_EQ(text("KJEdit"), "7205");
+    typeInto(f("YearsEdit"), "999");
+    EXPECT_EQ(text("BMREdit"), "");
+    EXPECT_EQ(text("CalEdit"), "");
+    EXPECT_EQ(text("KJEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Age in years must be between 0 and 130.");
 }
 
 TEST_F(WeightWindow, CopyOfARequirement)
