@@ -186,6 +186,7 @@ struct Control {
     const char *hint = nullptr;
     Setting setting{};               // keeps the value or the index chosen
     bool editable = false;           // Choice: its text can be typed too (choosing the item typed)
+    bool typeAhead = false;          // List: typed letters find the entry (IncrementalListBox)
 };
 
 // A run of fields one under another in `parent`: row i stands at

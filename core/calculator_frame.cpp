@@ -6,6 +6,7 @@
 #include "core/window_geometry.h"
 
 #include "platform/elastic_form.h"
+#include "platform/incremental_list.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
@@ -387,6 +388,10 @@ void CalculatorFrame::buildButtonRow()
     if (!m_options.buttonRow.empty()) {
         for (const char *name : m_options.buttonRow)
             rowButtons.append(control(name));
+        // A button of the frame's that the row leaves out is not the window's.
+        for (QPushButton *b : m_buttons)
+            if (b && !rowButtons.contains(b))
+                b->hide();
     } else {
         for (FrameButton b : ButtonOrder)
             if (QPushButton *pb = button(b))
@@ -780,6 +785,7 @@ void CalculatorFrame::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;   // the window system showing it again (restore), not a new display
+    const bool firstShow = !m_shownOnce;
     m_shownOnce = true;
     if (m_options.centreOnShow) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -788,7 +794,9 @@ void CalculatorFrame::showEvent(QShowEvent *event)
         }
     }
     applyColours();
-    if (m_options.focusWhen == FocusWhen::Show)
+    // A window that takes the focus back at every activation has it from its
+    // first display too, before the window system reports it active.
+    if (m_options.focusWhen == FocusWhen::Show || firstShow)
         setFirstFocus();
 }
 
@@ -990,7 +998,7 @@ void CalculatorFrame::buildControls()
             break;
         }
         case ControlKind::List: {
-            auto *list = new QListWidget(parent);
+            auto *list = c.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
             list->addItems(items);
             if (c.start < list->count())
                 list->setCurrentRow(c.start);

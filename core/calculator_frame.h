@@ -159,8 +159,8 @@ struct FrameOptions {
     // field computes, as a click on it does.
     const char *computeButton = nullptr;
     // The button row, left to right, where it holds buttons of the design too
-    // (component names of the frame's buttons and of the design's); empty: the
-    // frame's own row.
+    // (component names of the frame's buttons and of the design's); the frame's
+    // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
     // The window's handlers work on its sheet (field_sheet.h): the frame copies
     // the controls into the sheet before a handler and shows what it wrote

@@ -9,6 +9,7 @@
 #include "core/launcher.h"
 #include "core/window_geometry.h"
 
+#include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
@@ -254,6 +255,36 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
     // The Tab order: the fields in reading order, page by page, then the row.
     EXPECT_EQ(w.field("RowA")->nextInFocusChain(), w.field("RowB"));
     EXPECT_EQ(w.field("RowB")->nextInFocusChain(), w.control("SolveBtn"));
+}
+
+// A button row of the window's own: the frame's buttons it leaves out are not
+// shown. A list row with type-ahead finds the entry typed; a plain one does not.
+constexpr const char *HelpAndCancelRow[] = {"TestHelpBtn", "TestCloseBtn"};
+constexpr const char *const Fruits[] = {"apple", "banana", "cherry", "cranberry"};
+constexpr Control FruitLists[] = {
+    {.kind = ControlKind::List, .name = "TypedFruit", .rect = {320, 45, 120, 60}, .items = Fruits, .typeAhead = true},
+    {.kind = ControlKind::List, .name = "PlainFruit", .rect = {320, 110, 120, 60}, .items = Fruits},
+};
+
+TEST_F(Frame, AButtonRowOfItsOwnHidesTheOtherFrameButtonsAndAListRowCanFindTypedEntries)
+{
+    FrameOptions options = testOptions("TConcrete");
+    options.design.controls = FruitLists;
+    options.buttonRow = HelpAndCancelRow;
+    CalculatorFrame w(nullptr, options);
+    showActive(w);
+    for (FrameButton b : {FrameButton::Help, FrameButton::Cancel})
+        EXPECT_TRUE(w.button(b)->isVisible()) << w.button(b)->objectName().toStdString();
+    for (FrameButton b : {FrameButton::Clear, FrameButton::Print, FrameButton::Copy, FrameButton::Home})
+        EXPECT_FALSE(w.button(b)->isVisible()) << w.button(b)->objectName().toStdString();
+    EXPECT_LT(w.button(FrameButton::Help)->x(), w.button(FrameButton::Cancel)->x());
+
+    auto *typed = qobject_cast<IncrementalListBox *>(w.control("TypedFruit"));
+    ASSERT_NE(typed, nullptr);
+    typed->setFocus();
+    QTest::keyClicks(typed, "cr");
+    EXPECT_EQ(typed->currentRow(), 3);
+    EXPECT_EQ(qobject_cast<IncrementalListBox *>(w.control("PlainFruit")), nullptr);
 }
 
 TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)

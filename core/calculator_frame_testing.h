@@ -400,11 +400,15 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
             QTest::keyClick(edit, Qt::Key_Tab);   // leaving the field rounds what it holds
         }
     };
+    // A list to choose from has no Copy in its button row (nor a report).
+    const bool copies = w.button(FrameButton::Copy)->isVisibleTo(&w);
     auto nothingShowsNanOrInf = [&](const QString &typed) {
         for (QLineEdit *edit : w.findChildren<QLineEdit *>())
             EXPECT_FALSE(showsNanOrInf(edit->text()))
                 << edit->objectName().toStdString() << " shows " << edit->text().toStdString() << " after "
                 << typed.toStdString() << " in every field";
+        if (!copies)
+            return;
         w.button(FrameButton::Copy)->click();
         EXPECT_FALSE(showsNanOrInf(env.clipboard.content)) << env.clipboardText();
     };
@@ -440,7 +444,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
 
     // Copy puts the window's report on the clipboard and appends it to convert.txt
     // (a window without Copy, such as a list to choose from, hides the button).
-    if (!w.button(FrameButton::Copy)->isVisibleTo(&w))
+    if (!copies)
         return;
     QFile::remove(env.folder + QStringLiteral("convert.txt"));
     env.clipboard.content.clear();

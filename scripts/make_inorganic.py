@@ -35,6 +35,7 @@ import csv
 import os
 import re
 import sys
+import unicodedata
 from decimal import Decimal
 
 import periodictable
@@ -89,6 +90,27 @@ def cp1252(text, where):
         return text.encode("cp1252")
     except UnicodeEncodeError:
         fail("%s: not Windows-1252: %r" % (where, text))
+
+
+# Code points the font "Chemical" draws as signs: subscripts 1 to 9 and 0, the
+# superscripts 1, 2, 3 and 6 and the superscript minus.
+CHEMICAL_SIGN_CODES = set(range(0xE7, 0xF4)) | {0xF6, 0xB2}
+
+
+def chemical_letters(text, where):
+    """Windows-1252 bytes of `text` for the font "Chemical": a letter whose code
+    point the font draws as a sign (the e acute of Reaumur is its subscript 3)
+    is written without its accent."""
+    out = b""
+    for ch in text:
+        code = cp1252(ch, where)
+        if code[0] in CHEMICAL_SIGN_CODES:
+            base = unicodedata.normalize("NFD", ch)[0]
+            if not base.isascii() or not base.isalpha():
+                fail("%s: %r is a sign of the font Chemical" % (where, ch))
+            code = base.encode("ascii")
+        out += code
+    return out
 
 
 def check_line(data, where):
@@ -621,9 +643,9 @@ def make_abbreviations():
             else:
                 if rest[0] == "{":
                     fail("%s: unknown sign in %r" % (where, abbreviation))
-                raw += cp1252(rest[0], where)
+                raw += chemical_letters(rest[0], where)
                 rest = rest[1:]
-        term_bytes = cp1252(term, where)
+        term_bytes = chemical_letters(term, where)
         for text in (term_bytes, raw):
             if not text:
                 fail("%s: empty text" % where)

@@ -4,6 +4,7 @@
 #include "reference/chemicals/chemical_text.h"
 #include "platform/incremental_list.h"
 
+#include "core/design_items.h"
 #include "core/global.h"
 #include "platform/elastic_form.h"
 
@@ -12,12 +13,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <span>
+
 namespace velmar::chemicals {
 
 namespace {
 
 using namespace design;
-
 
 bool openInBrowser(const QUrl &url)
 {
@@ -30,29 +32,52 @@ constexpr Box Boxes[] = {
     title("AbbTitle", "Abbreviations/Acronyms", {8, 6, 624, 34}),
 };
 
+constexpr Note Notes[] = {
+    // Sized to its text and centred in the window when shown (centreDisplay).
+    {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}},
+};
+
 constexpr Button Buttons[] = {
     {.name = "WebSiteBtn", .caption = "Acronym Finder", .rect = {220, 286, 200, 26},
      .hint = "Look up an acronym at www.acronymfinder.com"},
 };
 
-const FrameOptions AbbreviationFrame{
-    .className = "TAbbreviation",
-    .caption = QStringLiteral("Abbreviations and Acronyms"),
-    .helpButton = QStringLiteral("AbbHelpBtn"),
-    .cancelButton = QStringLiteral("AbbCancelBtn"),
-    .homeButton = QStringLiteral("AbbHomeBtn"),
-    .copyButton = QStringLiteral("AbbCopyBtn"),
-    .printButton = QStringLiteral("AbbPrintBtn"),
-    .popupMenu = QStringLiteral("AbbPopupMenu"),
-    .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .buttons = Buttons},
-    .report = abbreviationReport,
-    .firstFocus = "NameList",
-    .focusWhen = FocusWhen::EveryActivation,
-    .clipboard = ClipboardForm::ChemicalRichText,
-    .reportFont = ChemicalFace,
-};
+const Control *controls()
+{
+    static const Items terms(abbreviationTerms());
+    static const Items abbreviations(abbreviationTexts());
+    static const Control list[] = {
+        {.kind = ControlKind::List, .name = "NameList", .rect = {8, 80, 408, 200}, .items = terms.items(),
+         .hint = "Select a term to show abbreviation", .typeAhead = true},
+        {.kind = ControlKind::List, .name = "AbbrList", .rect = {424, 80, 208, 200}, .items = abbreviations.items(),
+         .hint = "Select an abbreviation to show term", .typeAhead = true},
+    };
+    return list;
+}
 
+// Made at first use: the lists' texts come from the generated table.
+const FrameOptions &abbreviationFrame()
+{
+    static const FrameOptions options{
+        .className = "TAbbreviation",
+        .caption = QStringLiteral("Abbreviations and Acronyms"),
+        .helpButton = QStringLiteral("AbbHelpBtn"),
+        .cancelButton = QStringLiteral("AbbCancelBtn"),
+        .homeButton = QStringLiteral("AbbHomeBtn"),
+        .copyButton = QStringLiteral("AbbCopyBtn"),
+        .printButton = QStringLiteral("AbbPrintBtn"),
+        .popupMenu = QStringLiteral("AbbPopupMenu"),
+        .exitCaption = QStringLiteral("E&xit"),
+        .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = std::span(controls(), 2)},
+        .report = abbreviationReport,
+        .firstFocus = "NameList",
+        .focusWhen = FocusWhen::EveryActivation,
+        .clipboard = ClipboardForm::ChemicalRichText,
+        .reportFont = ChemicalFace,
+        .onSheet = true,
+    };
+    return options;
+}
 
 void listColours(QWidget *w)
 {
@@ -63,6 +88,17 @@ void listColours(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
+// The row chosen in `chosen`: the other list takes the same row, the display
+// shows the pair.
+void follow(Sheet &s, const QString &chosen, const QString &other)
+{
+    const int row = s.index(chosen);
+    if (row < 0)
+        return;
+    s.setIndex(other, row);
+    s.setText(QStringLiteral("AbbrDisplay"), abbreviationDisplay(row));
+}
+
 } // namespace
 
 void setSiteOpener(SiteOpener opener)
@@ -70,34 +106,40 @@ void setSiteOpener(SiteOpener opener)
     siteOpener = opener ? opener : openInBrowser;
 }
 
-TAbbreviation::TAbbreviation(QWidget *owner)
-    : CalculatorFrame(owner, AbbreviationFrame)
+const design::Design &abbreviationDesign()
 {
-    AbbrDisplay = new QLabel(this);
-    AbbrDisplay->setObjectName(QStringLiteral("AbbrDisplay"));
-    AbbrDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    AbbrDisplay->setFont(chemicalFont(15, true));
-    AbbrDisplay->setGeometry(8, 46, 624, 28);
-    listColours(AbbrDisplay);
+    return abbreviationFrame().design;
+}
 
-    auto makeList = [this](const char *name, const char *hint, const QStringList &entries, const QRect &rect) {
-        auto *list = new IncrementalListBox(this);
-        list->setObjectName(QString::fromLatin1(name));
-        list->setToolTip(QString::fromLatin1(hint));
+void followTerm(Sheet &s)
+{
+    follow(s, QStringLiteral("NameList"), QStringLiteral("AbbrList"));
+}
+
+void followAbbreviation(Sheet &s)
+{
+    follow(s, QStringLiteral("AbbrList"), QStringLiteral("NameList"));
+}
+
+TAbbreviation::TAbbreviation(QWidget *owner)
+    : CalculatorFrame(owner, abbreviationFrame())
+{
+    auto *display = control<QLabel>("AbbrDisplay");
+    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display->setFont(chemicalFont(15, true));
+    display->setWordWrap(false);
+    listColours(display);
+
+    for (const char *name : {"NameList", "AbbrList"}) {
+        auto *list = control<IncrementalListBox>(name);
         list->setFont(chemicalFont(13, false));
-        list->setEntries(entries);
         list->setScrollHint(QAbstractItemView::PositionAtTop);
         list->setEscapeClearsSelection(false);   // Esc is the window's Cancel
-        list->setGeometry(rect);
         // Rows stay beside their partners: no horizontal scroll bar takes a row's height
         // from one list only (a long term shows whole in the display).
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         listColours(list);
-        return list;
-    };
-    NameList = makeList("NameList", "Select a term to show abbreviation", abbreviationTerms(), QRect(8, 80, 408, 200));
-    AbbrList = makeList("AbbrList", "Select an abbreviation to show term", abbreviationTexts(), QRect(424, 80, 208, 200));
-    QWidget::setTabOrder(NameList, AbbrList);
+    }
 
     auto *web = control<QPushButton>("WebSiteBtn");
     QFont webFont = web->font();
@@ -105,54 +147,29 @@ TAbbreviation::TAbbreviation(QWidget *owner)
     webFont.setUnderline(true);
     web->setFont(webFont);
     web->setStyleSheet(QStringLiteral("QPushButton { background-color: green; color: lime; }"));
-    onClick("WebSiteBtn", [] { siteOpener(AcronymSite); });
+    onClick("WebSiteBtn", [](Sheet &) { siteOpener(AcronymSite); });
 
     // Each selection, by click, key or type-ahead, brings the other list and the
     // display into line.
-    connect(NameList, &QListWidget::currentRowChanged, this, [this] { NameListClick(); });
-    connect(AbbrList, &QListWidget::currentRowChanged, this, [this] { AbbrListClick(); });
+    onChange("NameList", followTerm);
+    onChange("AbbrList", followAbbreviation);
     // Row i of one list stands beside row i of the other.
-    connect(NameList->verticalScrollBar(), &QScrollBar::valueChanged, AbbrList->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(AbbrList->verticalScrollBar(), &QScrollBar::valueChanged, NameList->verticalScrollBar(),
-            &QScrollBar::setValue);
+    QScrollBar *names = control<IncrementalListBox>("NameList")->verticalScrollBar();
+    QScrollBar *abbreviations = control<IncrementalListBox>("AbbrList")->verticalScrollBar();
+    connect(names, &QScrollBar::valueChanged, abbreviations, &QScrollBar::setValue);
+    connect(abbreviations, &QScrollBar::valueChanged, names, &QScrollBar::setValue);
     connect(elasticForm(), &ElasticForm::afterResize, this, [this] { centreDisplay(); });
+    onShown([this](const Sheet &) { centreDisplay(); });
 
-    NameList->setCurrentRow(0);
-    showPair(0);
-}
-
-void TAbbreviation::NameListClick()
-{
-    follow(NameList, AbbrList);
-}
-
-void TAbbreviation::AbbrListClick()
-{
-    follow(AbbrList, NameList);
-}
-
-void TAbbreviation::follow(IncrementalListBox *selected, IncrementalListBox *other)
-{
-    const int row = selected->currentRow();
-    if (row < 0)
-        return;
-    if (other->currentRow() != row)
-        other->setCurrentRow(row);
-    showPair(row);
-}
-
-void TAbbreviation::showPair(int row)
-{
-    AbbrDisplay->setText(abbreviationDisplay(row));
-    centreDisplay();
+    run(followTerm);
 }
 
 void TAbbreviation::centreDisplay()
 {
     // The display sizes itself to its text and stands centred in the window.
-    AbbrDisplay->adjustSize();
-    AbbrDisplay->move(width() / 2 - AbbrDisplay->width() / 2, AbbrDisplay->y());
+    auto *display = control<QLabel>("AbbrDisplay");
+    display->adjustSize();
+    display->move(width() / 2 - display->width() / 2, display->y());
 }
 
 } // namespace velmar::chemicals

@@ -7,12 +7,6 @@
 
 #include <QUrl>
 
-class QLabel;
-
-namespace velmar {
-class IncrementalListBox;
-}
-
 namespace velmar::chemicals {
 
 // The outside acronym-lookup site the window's button opens.
@@ -22,25 +16,21 @@ inline const QUrl AcronymSite = QUrl(QStringLiteral("https://www.acronymfinder.c
 using SiteOpener = bool (*)(const QUrl &url);
 void setSiteOpener(SiteOpener opener);   // null: the desktop's browser
 
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &abbreviationDesign();
+
+// A row chosen in the term list: the abbreviation list takes the same row and
+// AbbrDisplay shows the pair; and the other way round.
+void followTerm(Sheet &s);
+void followAbbreviation(Sheet &s);
+
 class TAbbreviation : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TAbbreviation(QWidget *owner = nullptr);
 
-    // A term selected: the abbreviation list follows, the display shows the pair.
-    void NameListClick();
-    // An abbreviation selected: the term list follows, the display shows the pair.
-    void AbbrListClick();
-
 private:
-    // The other list selects the row of the selected one; the display shows the pair.
-    void follow(IncrementalListBox *selected, IncrementalListBox *other);
-    void showPair(int row);
     void centreDisplay();
-
-    IncrementalListBox *NameList;
-    IncrementalListBox *AbbrList;
-    QLabel *AbbrDisplay;
 };
 
 } // namespace velmar::chemicals

@@ -4,6 +4,8 @@
 #include "platform/incremental_list.h"
 
 #include "core/calculator_frame_testing.h"
+#include "core/color_schemes.h"
+#include "core/globals_guard_testing.h"
 #include "reference/chemicals/chemicals_testing.h"
 
 #include <QLabel>
@@ -20,6 +22,38 @@ using namespace velmar::testing;
 namespace {
 
 VELMAR_CALCULATOR_CONFORMANCE(TAbbreviation, registerChemicalWindows)
+
+// The handlers on the window's own sheet: a row chosen in either list is chosen
+// in the other, and the display shows the pair; no row chosen changes nothing.
+TEST(AbbreviationSheet, ARowChosenInOneListIsChosenInTheOther)
+{
+    struct Case {
+        const char *chosen;
+        int row;
+        const char *display;
+    };
+    const Case cases[] = {
+        {"NameList", 16, " American Chemical Society  (ACS) "},
+        {"AbbrList", 157, " degree Celsius  (\u00B0C) "},
+        {"AbbrList", AbbreviationCount - 1, " zusammen  ((Z)-) "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen + std::to_string(c.row));
+        Sheet s = designSheet(abbreviationDesign());
+        ASSERT_EQ(s.items(c.chosen).size(), AbbreviationCount);
+        s.setIndex(c.chosen, c.row);
+        const bool terms = QString::fromLatin1(c.chosen) == "NameList";
+        (terms ? followTerm : followAbbreviation)(s);
+        EXPECT_EQ(s.index(terms ? "AbbrList" : "NameList"), c.row);
+        EXPECT_EQ(s.text("AbbrDisplay"), QString::fromUtf8(c.display));
+    }
+    Sheet none = designSheet(abbreviationDesign());
+    none.setText("AbbrDisplay", "kept");
+    none.setIndex("NameList", -1);
+    followTerm(none);
+    EXPECT_EQ(none.text("AbbrDisplay"), "kept");
+    EXPECT_EQ(none.index("AbbrList"), 0);
+}
 
 std::vector<QUrl> opened;
 bool recordSite(const QUrl &url)
@@ -129,6 +163,36 @@ TEST_F(AbbreviationWindow, ResizingKeepsTheDisplayCentred)
     window.resize(window.size() * 2 / 3);
     QApplication::processEvents();
     EXPECT_NEAR(display()->geometry().center().x(), window.width() / 2, 1);
+}
+
+// Under the dark schemes the lists and the display read, at the design size and
+// at double size, every text whole.
+TEST(AbbreviationWindowSchemes, ListsAndDisplayReadUnderDarkSchemesAndAtDoubleSize)
+{
+    GlobalsGuard globals;
+    CalculatorTestEnvironment env;
+    auto number = [](const QColor &c) { return c.red() | c.green() << 8 | c.blue() << 16; };
+    for (ColorScheme scheme : {ColorScheme::Steel, ColorScheme::Blues}) {
+        SCOPED_TRACE(int(scheme));
+        setSchemeColors(scheme);
+        TAbbreviation window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.findChild<IncrementalListBox *>("NameList"), "degree c");
+        for (const char *name : {"NameList", "AbbrList", "AbbrDisplay"}) {
+            const QWidget *w = window.findChild<QWidget *>(name);
+            const QPalette::ColorRole back = qobject_cast<const QLabel *>(w) ? QPalette::Window : QPalette::Base;
+            const QPalette::ColorRole text = qobject_cast<const QLabel *>(w) ? QPalette::WindowText : QPalette::Text;
+            EXPECT_GE(contrastRatio(number(w->palette().color(back)), number(w->palette().color(text))), 4.5) << name;
+        }
+        EXPECT_EQ(labelsCutShort(window).join(", ").toStdString(), "");
+        const QString picture = QStringLiteral("Abbreviation_scheme%1").arg(int(scheme));
+        saveScreenshot(&window, picture);
+        window.resize(window.size() * 2);
+        QApplication::processEvents();
+        EXPECT_EQ(labelsCutShort(window).join(", ").toStdString(), "");
+        saveScreenshot(&window, picture + "_double");
+    }
 }
 
 TEST_F(AbbreviationWindow, TheSiteButtonOpensTheLookupSite)

@@ -46,6 +46,18 @@ TEST(Abbreviations, EveryRowIsAPairOfItsOwn)
     EXPECT_EQ(abbreviationTexts().size(), AbbreviationCount);
 }
 
+// The terms are shown in the font "Chemical", which draws some code points of
+// accented letters as signs (0xE9, e acute, is its subscript 3): no term holds
+// one, so "degree Reaumur" never shows as "degree R\u2083aumur".
+TEST(Abbreviations, NoTermHoldsALetterTheChemicalFontDrawsAsASign)
+{
+    for (const QString &term : abbreviationTerms())
+        EXPECT_EQ(chemicalToUnicode(term).toStdString(), term.toStdString());
+    const int reaumur = int(abbreviationTerms().indexOf(QStringLiteral("degree Reaumur")));
+    ASSERT_GE(reaumur, 0);
+    EXPECT_EQ(abbreviationDisplay(reaumur), QString::fromUtf8(" degree Reaumur  (\u00B0Re) "));
+}
+
 TEST(Abbreviations, TheDisplayShowsThePair)
 {
     const struct {

@@ -73,6 +73,16 @@ std::optional<InorganicRecord> readInorganicRecord(const QString &path, int k)
     return inorganicRecord(file.read(InorganicFileLimit), k);
 }
 
+bool showInorganicRecord(Sheet &s, const QString &path, int k)
+{
+    const std::optional<InorganicRecord> record = readInorganicRecord(path, k);
+    if (!record)
+        return false;
+    for (std::size_t i = 0; i < InorganicFields.size(); ++i)
+        s.setText(QString::fromLatin1(InorganicFields[i]), (*record)[i]);
+    return true;
+}
+
 InorganicChoice &inorganicChoice()
 {
     static InorganicChoice choice;

@@ -12,6 +12,7 @@
 // scripts/make_inorganic.py from the list's own table (data/src/inorganic.tsv) and
 // the CRC table of inorganic compounds (data/src/crc_inorganic.csv).
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QByteArray>
@@ -54,6 +55,11 @@ using InorganicRecord = std::array<QString, InorganicRecordLines>;
 InorganicRecord inorganicRecord(const QByteArray &file, int k);
 // Record `k` of the file at `path`; nothing when it cannot be opened.
 std::optional<InorganicRecord> readInorganicRecord(const QString &path, int k);
+
+// The data sheet's handler: record `k` of the file at `path` in the title and
+// the six value labels of the sheet; false, with the sheet as it was, when the
+// file cannot be opened.
+bool showInorganicRecord(Sheet &s, const QString &path, int k);
 
 // ---- Between the picker and the data sheet ---------------------------------------
 struct InorganicChoice {

@@ -1,7 +1,7 @@
 #include "reference/chemicals/inorganic.h"
 
 #include "reference/chemicals/chemical_text.h"
-#include "reference/materials/source_table_testing.h"
+#include "reference/materials/materials_testing.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,6 +4,7 @@
 #include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 
+#include "core/design_items.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_fonts.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace design;
 
-
-
 void setColours(QWidget *w, int background, int text)
 {
     setWidgetColour(w, background, true);
@@ -33,6 +32,9 @@ void setColours(QWidget *w, int background, int text)
 }
 
 // ---- The picker -----------------------------------------------------------------------
+
+constexpr const char *PickerList = "RzInorgList";
+constexpr const char *SearchShown = "InorgSearchStr";
 
 constexpr Box PickerBoxes[] = {
     panel("ListPanel", {8, 8, 624, 348}),
@@ -43,27 +45,58 @@ constexpr Note PickerNotes[] = {
     {.name = "EscNote", .text = "(Press 'ESC' to clear.)", .rect = {236, 394, 260, 22}},
 };
 
+constexpr Button PickerButtons[] = {
+    {.name = "OKBtn", .caption = "&OK", .hint = "Select the highlighted chemical"},
+    // Hidden: it starts the list again (as coming back from the sheet does).
+    {.name = "EscButton", .caption = "EscButton", .rect = {0, 0, 1, 1}},
+};
+
+const Control *pickerControls()
+{
+    static const Items entries(inorganicList());
+    static const Control list[] = {
+        {.kind = ControlKind::List, .name = PickerList, .parent = "ListPanel", .rect = {6, 6, 612, 336},
+         .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true},
+        // The search string, shown (it takes no typing of its own).
+        {.kind = ControlKind::Line, .name = SearchShown, .rect = {236, 364, 260, 26},
+         .hint = "Press 'ESC' to clear search string."},
+    };
+    return list;
+}
+
 Report noReport(const FieldTexts &)
 {
     return {};
 }
 
-const FrameOptions PickerFrame{
-    .className = "TMiscDlg",
-    .caption = QStringLiteral("Inorganic Chemicals"),
-    .helpButton = QStringLiteral("HelpBtn"),
-    .cancelButton = QStringLiteral("CancelBtn"),
-    .homeButton = QStringLiteral("HomeBtn"),
-    .copyButton = QStringLiteral("InorgCopyBtn"),
-    .printButton = QStringLiteral("InorgPrintBtn"),
-    .popupMenu = QStringLiteral("PopupMenu1"),
-    .design = {.boxes = PickerBoxes, .notes = PickerNotes},
-    .report = noReport,
-    .firstFocus = "RzInorgList",
-    .focusWhen = FocusWhen::EveryActivation,
-    .altOnlyAccelerators = false,
-    .paintBackground = &ListBackground,
-};
+// The picker offers no Copy or Print: its row holds OK, Home, Cancel and Help.
+constexpr const char *PickerButtonRow[] = {"OKBtn", "HomeBtn", "CancelBtn", "HelpBtn"};
+
+// Made at first use: the list's entries come from the data table.
+const FrameOptions &pickerFrame()
+{
+    static const FrameOptions options{
+        .className = "TMiscDlg",
+        .caption = QStringLiteral("Inorganic Chemicals"),
+        .helpButton = QStringLiteral("HelpBtn"),
+        .cancelButton = QStringLiteral("CancelBtn"),
+        .homeButton = QStringLiteral("HomeBtn"),
+        .copyButton = QStringLiteral("InorgCopyBtn"),
+        .printButton = QStringLiteral("InorgPrintBtn"),
+        .popupMenu = QStringLiteral("PopupMenu1"),
+        .design = {.boxes = PickerBoxes, .notes = PickerNotes, .buttons = PickerButtons,
+                   .controls = std::span(pickerControls(), 2)},
+        .report = noReport,
+        .firstFocus = PickerList,
+        .focusWhen = FocusWhen::EveryActivation,
+        .altOnlyAccelerators = false,
+        .paintBackground = &ListBackground,
+        .computeButton = "OKBtn",
+        .buttonRow = PickerButtonRow,
+        .onSheet = true,
+    };
+    return options;
+}
 
 QPointer<QDialog> shownDataSheet;
 
@@ -110,6 +143,7 @@ const FrameOptions SheetFrame{
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = ChemicalFace,
     .paintBackground = &ListBackground,
+    .onSheet = true,
 };
 
 constexpr const char *SheetCaptions[] = {
@@ -120,89 +154,85 @@ constexpr const char *SheetCaptions[] = {
 
 // ---- TMiscDlg ----------------------------------------------------------------------------
 
-TMiscDlg::TMiscDlg(QWidget *owner)
-    : CalculatorFrame(owner, PickerFrame)
+const design::Design &inorganicPickerDesign()
 {
-    RzInorgList = new IncrementalListBox(control("ListPanel"));
-    RzInorgList->setObjectName(QStringLiteral("RzInorgList"));
-    RzInorgList->setToolTip(QStringLiteral("Select the inorganic chemical"));
-    RzInorgList->setGeometry(6, 6, 612, 336);
-    RzInorgList->setFont(chemicalFont(15, true));
-    RzInorgList->setBeepOnNoMatch(false);
-    RzInorgList->setEntries(inorganicList());
-    RzInorgList->setScrollHint(QAbstractItemView::PositionAtTop);
-    QPalette listPalette = RzInorgList->palette();
+    return pickerFrame().design;
+}
+
+void showSearch(Sheet &s, const QString &search)
+{
+    s.setText(QString::fromLatin1(SearchShown), search.toUpper());
+}
+
+void startPickerAgain(Sheet &s)
+{
+    showSearch(s, QString());
+    if (!s.items(QString::fromLatin1(PickerList)).isEmpty())
+        s.setIndex(QString::fromLatin1(PickerList), 0);
+}
+
+TMiscDlg::TMiscDlg(QWidget *owner)
+    : CalculatorFrame(owner, pickerFrame())
+{
+    auto *list = control<IncrementalListBox>(PickerList);
+    list->setFont(chemicalFont(15, true));
+    list->setBeepOnNoMatch(false);
+    list->setScrollHint(QAbstractItemView::PositionAtTop);
+    QPalette listPalette = list->palette();
     listPalette.setColor(QPalette::Base, colorFromSetting(ListColor));
     listPalette.setColor(QPalette::Text, Qt::black);   // the settings hold no list text colour
-    RzInorgList->setPalette(listPalette);
+    list->setPalette(listPalette);
 
-    InorgSearchStr = new QLineEdit(this);
-    InorgSearchStr->setObjectName(QStringLiteral("InorgSearchStr"));
-    InorgSearchStr->setToolTip(QStringLiteral("Press 'ESC' to clear search string."));
-    InorgSearchStr->setReadOnly(true);
-    InorgSearchStr->setFocusPolicy(Qt::NoFocus);
-    InorgSearchStr->setGeometry(236, 364, 260, 26);
-    QFont searchFont = arialFont(15, true);
-    InorgSearchStr->setFont(searchFont);
-    QPalette searchPalette = InorgSearchStr->palette();
+    auto *search = control<QLineEdit>(SearchShown);
+    search->setReadOnly(true);
+    search->setFocusPolicy(Qt::NoFocus);
+    search->setFont(arialFont(15, true));
+    QPalette searchPalette = search->palette();
     searchPalette.setColor(QPalette::Base, Qt::black);
     searchPalette.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
-    InorgSearchStr->setPalette(searchPalette);
-    InorgSearchStr->installEventFilter(this);
+    search->setPalette(searchPalette);
+    search->installEventFilter(this);
 
-    EscNote = control<QLabel>("EscNote");
-    EscNote->setFont(arialFont(13, true, true));
-    QPalette notePalette = EscNote->palette();
+    auto *escNote = control<QLabel>("EscNote");
+    escNote->setFont(arialFont(13, true, true));
+    QPalette notePalette = escNote->palette();
     notePalette.setColor(QPalette::WindowText, Qt::red);
-    EscNote->setPalette(notePalette);
+    escNote->setPalette(notePalette);
 
-    // The list window offers no Copy or Print: its row holds OK, Home, Cancel and Help.
-    button(FrameButton::Copy)->hide();
-    button(FrameButton::Print)->hide();
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setToolTip(QStringLiteral("Select the highlighted chemical"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    auto *escButton = new QPushButton(QStringLiteral("EscButton"), this);
-    escButton->setObjectName(QStringLiteral("EscButton"));
-    escButton->setGeometry(0, 0, 1, 1);
-    escButton->hide();
-    connect(escButton, &QPushButton::clicked, this, [this] { EscButtonClick(); });
+    control<QPushButton>("EscButton")->hide();
 
-    QPushButton *row[] = {ok, button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)};
-    const int gap = (designSize().width() - 4 * ButtonWidth) / 5;
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < 4; ++i)
-        row[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
-    QWidget::setTabOrder(RzInorgList, ok);
-
-    connect(RzInorgList, &QListWidget::itemDoubleClicked, this, [this] { OKBtnClick(); });
-    connect(RzInorgList, &IncrementalListBox::searchStringChanged, this,
-            [this](const QString &search) { InorgSearchStr->setText(search.toUpper()); });
-    connect(RzInorgList, &IncrementalListBox::keyReleased, this, [this](int key) {
+    onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
+    onClick("EscButton", [this](Sheet &s) { startAgain(s); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { openSheetOfChosen(s); }); });
+    connect(list, &IncrementalListBox::searchStringChanged, this,
+            [this](const QString &typed) { run([typed](Sheet &s) { showSearch(s, typed); }); });
+    connect(list, &IncrementalListBox::keyReleased, this, [this](int key) {
         if (key == Qt::Key_Escape)
-            InorgSearchStr->clear();
+            run([](Sheet &s) { showSearch(s, QString()); });
     });
-    EscButtonClick();
+    // The list starts again from its top, its search forgotten and the focus in it.
+    onShown([this](const Sheet &) {
+        if (!std::exchange(m_startedAgain, false))
+            return;
+        auto *list = control<IncrementalListBox>(PickerList);
+        list->forgetSearch();
+        list->setVisible(true);
+        list->scrollToTop();
+        list->setFocus();
+    });
+    run([this](Sheet &s) { startAgain(s); });
 }
 
-void TMiscDlg::EscButtonClick()
+void TMiscDlg::startAgain(Sheet &s)
 {
-    InorgSearchStr->clear();
-    RzInorgList->forgetSearch();
-    RzInorgList->setVisible(true);
-    if (RzInorgList->count() > 0) {
-        RzInorgList->setCurrentRow(0);
-        RzInorgList->scrollToTop();
-    }
-    RzInorgList->setFocus();
+    startPickerAgain(s);
+    m_startedAgain = true;
 }
 
-void TMiscDlg::OKBtnClick()
+void TMiscDlg::openSheetOfChosen(Sheet &s)
 {
-    const int row = RzInorgList->currentRow();
-    if (row < 0 || row >= RzInorgList->count() || !RzInorgList->item(row)->isSelected())
+    const int row = s.index(QString::fromLatin1(PickerList));
+    if (row < 0 || row >= s.items(QString::fromLatin1(PickerList)).size())
         return;   // nothing highlighted: nothing to show
     InorganicChoice &choice = inorganicChoice();
     choice.index = row;
@@ -215,7 +245,7 @@ void TMiscDlg::OKBtnClick()
         return;
     }
     // Back from the sheet: the list starts again at its first entry.
-    EscButtonClick();
+    startAgain(s);
 }
 
 QDialog *TMiscDlg::openDataSheet()
@@ -227,8 +257,8 @@ void TMiscDlg::keyPressEvent(QKeyEvent *event)
 {
     // The window has no cancel button: Esc only empties the search display.
     if (event->key() == Qt::Key_Escape) {
-        InorgSearchStr->clear();
-        RzInorgList->forgetSearch();
+        control<IncrementalListBox>(PickerList)->forgetSearch();
+        run([](Sheet &s) { showSearch(s, QString()); });
         event->accept();
         return;
     }
@@ -237,13 +267,18 @@ void TMiscDlg::keyPressEvent(QKeyEvent *event)
 
 bool TMiscDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == InorgSearchStr) {
+    if (watched == findChild<QLineEdit *>(QString::fromLatin1(SearchShown))) {
         if (event->type() == QEvent::MouseButtonPress)
-            EscNote->show();
+            control("EscNote")->show();
         else if (event->type() == QEvent::MouseButtonRelease)
-            EscNote->hide();
+            control("EscNote")->hide();
     }
     return CalculatorFrame::eventFilter(watched, event);
+}
+
+const design::Design &inorganicSheetDesign()
+{
+    return SheetFrame.design;
 }
 
 // ---- TInorgData --------------------------------------------------------------------------
@@ -267,29 +302,13 @@ TInorgData::TInorgData(QWidget *owner)
         setColours(value, ConversionEditWindow, ConversionEditText);
     }
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { inorganicChoice().homeClicked = true; });
-    readRecord();
-}
-
-void TInorgData::readRecord()
-{
-    // Found without regard to case: setup installs it as "Inorg.sto".
-    const auto record = readInorganicRecord(findFileNoCase(ProgramDir, InorganicFileName), inorganicChoice().index);
-    if (!record) {
-        // The sheet keeps what it shows; the failure is told once.
-        if (!std::exchange(m_missingReported, true))
+    // The record of the picker's position. (The sheet is modal over the picker,
+    // whose position cannot change while it is open: one reading is enough.)
+    run([this](Sheet &s) {
+        // Found without regard to case: setup installs it as "Inorg.sto".
+        if (!showInorganicRecord(s, findFileNoCase(ProgramDir, InorganicFileName), inorganicChoice().index))
             showApplicationError(this, QStringLiteral("Error. Cannot open file ") + InorganicFileName);
-        return;
-    }
-    for (size_t i = 0; i < InorganicFields.size(); ++i)
-        control<QLabel>(InorganicFields[i])->setText((*record)[i]);
-}
-
-bool TInorgData::event(QEvent *event)
-{
-    // Every activation reads the record again.
-    if (event->type() == QEvent::WindowActivate)
-        readRecord();
-    return CalculatorFrame::event(event);
+    });
 }
 
 } // namespace velmar::chemicals

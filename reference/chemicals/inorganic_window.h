@@ -5,26 +5,20 @@
 
 #include "core/calculator_frame.h"
 
-class QLineEdit;
-class QLabel;
-class QPushButton;
-
-namespace velmar {
-class IncrementalListBox;
-}
-
 namespace velmar::chemicals {
+
+// The picker's design table (the logic's tests start their sheet from it).
+const design::Design &inorganicPickerDesign();
+
+// What the search display shows of the list's search string (in capitals).
+void showSearch(Sheet &s, const QString &search);
+// The list from its top again: the first entry chosen, no search shown.
+void startPickerAgain(Sheet &s);
 
 class TMiscDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TMiscDlg(QWidget *owner = nullptr);
-
-    // OK, a double-click and Enter: the data sheet of the highlighted entry; with
-    // no entry highlighted nothing opens.
-    void OKBtnClick();
-    // Empties the search display, selects the first entry and focuses the list.
-    void EscButtonClick();
 
     // The data sheet while it is shown (for tests), else null.
     static QDialog *openDataSheet();
@@ -34,24 +28,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    IncrementalListBox *RzInorgList;
-    QLineEdit *InorgSearchStr;
-    QLabel *EscNote;
+    // OK, a double-click and Enter: the data sheet of the highlighted entry; with
+    // no entry highlighted nothing opens.
+    void openSheetOfChosen(Sheet &s);
+    // startPickerAgain, and the list's search forgotten and the focus in it.
+    void startAgain(Sheet &s);
+
+    bool m_startedAgain = false;
 };
+
+// The data sheet's design table.
+const design::Design &inorganicSheetDesign();
 
 class TInorgData : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TInorgData(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    // Reads the record of the picker's position into the title and the values.
-    void readRecord();
-
-    bool m_missingReported = false;
 };
 
 } // namespace velmar::chemicals

@@ -154,4 +154,22 @@ Report elementReport(const FieldTexts &t)
     return r;
 }
 
+std::optional<std::array<QString, TextLineCount>> showElement(Sheet &s, const QString &path, int elementNumber,
+                                                             char decimalSeparator, QString *error)
+{
+    const std::optional<ElementRecord> read = readElementRecord(path, elementNumber, error);
+    if (!read)
+        return std::nullopt;
+    const ElementRecord r = shownRecord(*read, decimalSeparator);
+    s.setText(QStringLiteral("ElAtNo"), r.atomicNumber);
+    s.setText(QStringLiteral("ElName"), r.name);
+    s.setText(QStringLiteral("ElAtWt"), r.atomicWeight);
+    s.setText(QStringLiteral("ElSymbol"), r.symbol);
+    s.setText(QStringLiteral("ElOxidation"), r.oxidationStates);
+    s.setText(QStringLiteral("ElDensity"), r.density);
+    s.setText(QStringLiteral("ElMP"), r.meltingPoint);
+    s.setText(QStringLiteral("ElBP"), r.boilingPoint);
+    return r.lines;
+}
+
 } // namespace velmar::elements

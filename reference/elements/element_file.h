@@ -21,6 +21,7 @@
 // the capacity, and bytes missing at the end of a short file read as empty
 // fields, so a damaged file never reads into the next field or past its end.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QByteArray>
@@ -101,6 +102,14 @@ int firstElement();
 int previousElement(int elementNumber);
 int nextElement(int elementNumber);
 int lastElement();
+
+// The data sheet's handler: the record of `elementNumber` from `path` shown on
+// the sheet (ElAtNo, ElName, ElAtWt, ElSymbol, ElOxidation, ElDensity, ElMP,
+// ElBP) with the user's decimal separator; its 25 text lines returned for the
+// text box. Empty, with `error` set and the sheet as it was, when the record
+// cannot be read.
+std::optional<std::array<QString, TextLineCount>> showElement(Sheet &s, const QString &path, int elementNumber,
+                                                             char decimalSeparator, QString *error);
 
 // The sheet's report, from the texts it shows: ElName, ElSymbol, the six value
 // fields ElAtNo, ElAtWt, ElOxidation, ElDensity, ElMP, ElBP with their captions

@@ -1,9 +1,10 @@
 #include "reference/elements/element_picker_window.h"
 
-#include "reference/elements/element_frame.h"
+#include "reference/elements/elements_window_support.h"
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
+#include "core/design_items.h"
 #include "core/global.h"
 #include "platform/elastic_form.h"
 
@@ -13,98 +14,99 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <span>
 
 namespace velmar::elements {
 
 namespace {
 
-const FrameOptions PickerFrame = [] {
-    FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
-    o.firstFocus = "ElementList";
-    o.focusWhen = FocusWhen::EveryActivation;
-    return o;
-}();
-
 constexpr int ListColumns = 4;
 constexpr int ItemHeight = 19;
 
+// The entries, "Actinium (Ac)" ... "Zirconium (Zr)".
+std::span<const char *const> entries()
+{
+    static const design::Items items([] {
+        QStringList t;
+        for (const TableElement *e : pickerOrder())
+            t.append(pickerEntry(*e));
+        return t;
+    }());
+    return items.items();
+}
+
+const design::Control Controls[] = {
+    {.kind = design::ControlKind::List, .name = "ElementList",
+     .rect = {8, 8, 614, 348},
+     .items = entries(), .hint = "Select an element . . ."},
+};
+
+constexpr design::Button Buttons[] = {
+    {.name = "OKBtn", .caption = "OK", .hint = "Select the highlighted element"},
+};
+
+// The row holds OK, Home and Help.
+constexpr const char *PickerButtonRow[] = {"OKBtn", "HomeBtn", "HelpBtn"};
+
+const FrameOptions PickerFrame = [] {
+    FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
+    o.design = {.buttons = Buttons, .controls = Controls};
+    // The list has the focus when the picker opens; coming back to the picker
+    // (from the sheet or Help) the focus is where it was.
+    o.firstFocus = "ElementList";
+    o.computeButton = "OKBtn";
+    o.buttonRow = PickerButtonRow;
+    o.onSheet = true;
+    return o;
+}();
+
 } // namespace
+
+const design::Design &elementPickerDesign()
+{
+    return PickerFrame.design;
+}
 
 TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, PickerFrame)
 {
-    const int listWidth = designSize().width() - 16;
-    ElementList = new QListWidget(this);
-    ElementList->setObjectName(QStringLiteral("ElementList"));
-    ElementList->setToolTip(QStringLiteral("Select an element . . ."));
-    ElementList->setGeometry(8, 8, listWidth, designSize().height() - ButtonHeight - ButtonBottomMargin - 18);
-    ElementList->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Four columns, filled top to bottom, scrolled sideways.
-    ElementList->setFlow(QListView::TopToBottom);
-    ElementList->setWrapping(true);
-    ElementList->setResizeMode(QListView::Adjust);
-    ElementList->setUniformItemSizes(true);
-    ElementList->setGridSize(QSize((listWidth - 4) / ListColumns, ItemHeight));
+    // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
+    auto *list = control<QListWidget>("ElementList");
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setUniformItemSizes(true);
+    list->setGridSize(QSize((list->width() - 4) / ListColumns, ItemHeight));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(16);
     f.setBold(true);
-    ElementList->setFont(f);
-    for (const TableElement *e : pickerOrder())
-        ElementList->addItem(pickerEntry(*e));
-    QPalette p = ElementList->palette();
+    list->setFont(f);
+    QPalette p = list->palette();
     p.setColor(QPalette::Base, colorFromSetting(ListColor));
     p.setColor(QPalette::Text, Qt::black);   // no text colour setting for lists exists
-    ElementList->setPalette(p);
-    connect(ElementList, &QListWidget::itemDoubleClicked, this, [this] { ElementListDblClick(); });
+    list->setPalette(p);
     // The four columns and the item height grow and shrink with the window.
-    connect(elasticForm(), &ElasticForm::afterResize, this, [this] {
-        const int pixels = ElementList->font().pixelSize();
+    connect(elasticForm(), &ElasticForm::afterResize, this, [list] {
+        const int pixels = list->font().pixelSize();
         const int height = pixels > 0 ? (ItemHeight * pixels + 8) / 16 : ItemHeight;
-        ElementList->setGridSize(QSize((ElementList->width() - 4) / ListColumns, std::max(height, 1)));
+        list->setGridSize(QSize((list->width() - 4) / ListColumns, std::max(height, 1)));
     });
+    connect(list, &QListWidget::itemDoubleClicked, control("OKBtn"), [this] { control<QPushButton>("OKBtn")->click(); });
 
-    // The row holds OK, Home and Help.
-    hideReportButtons(*this);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setToolTip(QStringLiteral("Select the highlighted element"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { ElementListDblClick(); });
-    QPushButton *row[] = {ok, button(FrameButton::Home), button(FrameButton::Help)};
-    const int gap = (designSize().width() - 3 * ButtonWidth) / 4;
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < 3; ++i)
-        row[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
-    QWidget::setTabOrder(ElementList, ok);
-    QWidget::setTabOrder(ok, button(FrameButton::Home));
-    backToFirstEntry();
-}
-
-void TElementDlg::backToFirstEntry()
-{
-    ElementList->setVisible(true);
-    ElementList->setCurrentRow(0);
-    ElementList->scrollToTop();
-    ElementList->setFocus();
-}
-
-void TElementDlg::ElementListDblClick()
-{
-    const QList<QListWidgetItem *> selected = ElementList->selectedItems();
-    if (selected.isEmpty())
-        return;   // nothing picked: nothing to show
-    const int number = atomicNumberAtPickerIndex(ElementList->row(selected.first()));
-    if (number == 0)
-        return;
-    openElementSheet(this, number, true);
+    // The sheet of the entry chosen (nothing with none); back from it the list
+    // starts again at its first entry.
+    onClick("OKBtn", [this](Sheet &s) {
+        const int number = atomicNumberAtPickerIndex(s.index(QStringLiteral("ElementList")));
+        if (number == 0)
+            return;
+        openElementSheet(this, number, true);
+        s.setIndex(QStringLiteral("ElementList"), 0);
+    });
 }
 
 bool TElementDlg::event(QEvent *event)
 {
-    // Each activation starts again at the first entry.
-    if (event->type() == QEvent::WindowActivate)
-        backToFirstEntry();
-    else if (event->type() == QEvent::Show && !event->spontaneous())
+    if (event->type() == QEvent::Show && !event->spontaneous())
         hideMainWindowOnShow();
     return CalculatorFrame::event(event);
 }

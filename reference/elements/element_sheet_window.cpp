@@ -1,7 +1,7 @@
 #include "reference/elements/element_sheet_window.h"
 
 #include "reference/elements/element_file.h"
-#include "reference/elements/element_frame.h"
+#include "reference/elements/elements_window_support.h"
 #include "reference/elements/periodic_table.h"
 
 #include "core/global.h"
@@ -28,38 +28,71 @@ Report sheetReport(const FieldTexts &t)
     return elementReport(t);
 }
 
-const FrameOptions SheetFrame = [] {
-    FrameOptions o = elementFrame("TElementForm", QStringLiteral("Elements"));
-    o.printHint = QStringLiteral("Print conversion result");
-    o.report = sheetReport;
-    o.reportFont = QStringLiteral("Times New Roman");
-    o.paintBackground = &DataBack;
-    return o;
-}();
-
 // The six values: caption and component name, in reading order.
 struct ValueBox {
     const char *caption;
     const char *name;
+    const char *captionName;
 };
 constexpr ValueBox Values[] = {
-    {"Atomic Number:", "ElAtNo"},           {"Atomic Weight:", "ElAtWt"},
-    {"Oxidation States:", "ElOxidation"},   {"Density, g/cm³, 20 °C:", "ElDensity"},
-    {"Melting Point, °C:", "ElMP"},         {"Boiling Point, °C:", "ElBP"},
+    {"Atomic Number:", "ElAtNo", "ElAtNoLabel"},
+    {"Atomic Weight:", "ElAtWt", "ElAtWtLabel"},
+    {"Oxidation States:", "ElOxidation", "ElOxidationLabel"},
+    {"Density, g/cm³, 20 °C:", "ElDensity", "ElDensityLabel"},
+    {"Melting Point, °C:", "ElMP", "ElMPLabel"},
+    {"Boiling Point, °C:", "ElBP", "ElBPLabel"},
 };
 
-// The browse buttons: component name, glyph, hint.
-struct BrowseButton {
-    const char *name;
-    const char *caption;
-    const char *hint;
+// The framed title takes the sheet's own colours, not the frame panels' ListColor.
+constexpr design::Box Boxes[] = {
+    design::group("ElTitlePanel", "", {8, 8, 528, 44}),
 };
-constexpr BrowseButton Browse[] = {
-    {"FirstBtn", "|<", "Go to first element"},
-    {"BackBtn", "<", "Go back one element"},
-    {"ForwardBtn", ">", "Go forward one element"},
-    {"LastBtn", ">|", "Go to last element"},
+
+// Name and symbol in the framed title, then six captions over their values in
+// two rows of three.
+constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
+{
+    using design::Align;
+    std::array<design::Note, 2 + 2 * 6> notes{{
+        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .align = Align::Centre},
+        {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel", .align = Align::Centre},
+    }};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 8 + (i % 3) * 180;
+        const int y = 60 + (i / 3) * 52;
+        notes[2 + 2 * i] = {.name = Values[i].captionName, .text = Values[i].caption, .rect = {x, y, 168, 18},
+                            .align = Align::Centre};
+        notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26}, .align = Align::Centre};
+    }
+    return notes;
+}
+constexpr auto Notes = makeNotes();
+
+// The browse buttons, side by side above the button row.
+constexpr int BrowseWidth = 44;
+constexpr int BrowseGap = 6;
+constexpr int browseX(int i)
+{
+    return (544 - 4 * BrowseWidth - 3 * BrowseGap) / 2 + i * (BrowseWidth + BrowseGap);
+}
+constexpr design::Button Buttons[] = {
+    {.name = "FirstBtn", .caption = "|<", .rect = {browseX(0), 346, BrowseWidth, 28}, .hint = "Go to first element"},
+    {.name = "BackBtn", .caption = "<", .rect = {browseX(1), 346, BrowseWidth, 28}, .hint = "Go back one element"},
+    {.name = "ForwardBtn", .caption = ">", .rect = {browseX(2), 346, BrowseWidth, 28},
+     .hint = "Go forward one element"},
+    {.name = "LastBtn", .caption = ">|", .rect = {browseX(3), 346, BrowseWidth, 28}, .hint = "Go to last element"},
 };
+
+const FrameOptions SheetFrame = [] {
+    FrameOptions o = elementFrame("TElementForm", QStringLiteral("Elements"));
+    o.printHint = QStringLiteral("Print conversion result");
+    o.design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons};
+    o.report = sheetReport;
+    o.reportFont = QStringLiteral("Times New Roman");
+    o.paintBackground = &DataBack;
+    o.onSheet = true;
+    return o;
+}();
 
 QPointer<TElementForm> shownSheet;
 
@@ -84,43 +117,29 @@ QFont timesFont(int pixelSize, bool bold)
 
 } // namespace
 
+const design::Design &elementSheetDesign()
+{
+    return SheetFrame.design;
+}
+
 TElementForm::TElementForm(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
     shownSheet = this;
 
-    // The framed title: name and symbol.
-    auto *title = new QFrame(this);
-    title->setObjectName(QStringLiteral("ElTitlePanel"));
-    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    title->setGeometry(8, 8, 528, 44);
-    for (const auto &[name, rect] : {std::pair{"ElName", QRect(6, 4, 330, 36)}, std::pair{"ElSymbol", QRect(340, 4, 182, 36)}}) {
-        auto *label = new QLabel(title);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(rect);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(timesFont(24, false));
-    }
-
-    // Six captions over their values, two rows of three.
-    for (int i = 0; i < 6; ++i) {
-        const int x = 8 + (i % 3) * 180;
-        const int y = 60 + (i / 3) * 52;
-        const QString name = QString::fromLatin1(Values[i].name);
-        auto *caption = new QLabel(QString::fromUtf8(Values[i].caption), this);
-        caption->setObjectName(name + QStringLiteral("Label"));
-        caption->setGeometry(x, y, 168, 18);
-        caption->setAlignment(Qt::AlignCenter);
-        auto *value = new QLabel(this);
-        value->setObjectName(name);
-        value->setGeometry(x, y + 20, 168, 26);
-        value->setAlignment(Qt::AlignCenter);
+    for (const char *name : {"ElName", "ElSymbol"})
+        control<QLabel>(name)->setFont(timesFont(24, false));
+    for (const ValueBox &v : Values) {
+        auto *value = control<QLabel>(v.name);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        value->setWordWrap(false);
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);
     }
 
+    // The 25 text lines: a read-only text box that scrolls, which the design
+    // table has no row for.
     ElementMemo = new QPlainTextEdit(this);
     ElementMemo->setObjectName(QStringLiteral("ElementMemo"));
     ElementMemo->setGeometry(8, 166, 528, 174);
@@ -128,25 +147,20 @@ TElementForm::TElementForm(QWidget *owner)
     ElementMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     ElementMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ElementMemo->setFont(timesFont(14, true));
+    onShown([this](const Sheet &) {
+        if (ElementMemo->toPlainText() == m_lines)
+            return;
+        ElementMemo->setUpdatesEnabled(false);
+        ElementMemo->setPlainText(m_lines);
+        ElementMemo->moveCursor(QTextCursor::Start);
+        ElementMemo->verticalScrollBar()->setValue(0);
+        ElementMemo->setUpdatesEnabled(true);
+    });
 
-    // The browse buttons, side by side above the button row.
-    constexpr int BrowseWidth = 44;
-    constexpr int BrowseGap = 6;
-    const int left = (designSize().width() - 4 * BrowseWidth - 3 * BrowseGap) / 2;
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(Browse[i].caption), this);
-        b->setObjectName(QString::fromLatin1(Browse[i].name));
-        b->setToolTip(QString::fromLatin1(Browse[i].hint));
-        b->setAutoDefault(false);
-        b->setGeometry(left + i * (BrowseWidth + BrowseGap), 346, BrowseWidth, 28);
-    }
-    connect(control<QPushButton>("FirstBtn"), &QPushButton::clicked, this, &TElementForm::firstClicked);
-    connect(control<QPushButton>("BackBtn"), &QPushButton::clicked, this, &TElementForm::backClicked);
-    connect(control<QPushButton>("ForwardBtn"), &QPushButton::clicked, this, &TElementForm::forwardClicked);
-    connect(control<QPushButton>("LastBtn"), &QPushButton::clicked, this, &TElementForm::lastClicked);
-    // The browse buttons come first in the Tab order, before the button row.
-    QWidget::setTabOrder(control("LastBtn"), button(FrameButton::Print));
-    QWidget::setTabOrder(ElementMemo, control("FirstBtn"));
+    onClick("FirstBtn", [this](Sheet &s) { browseTo(s, firstElement()); });
+    onClick("BackBtn", [this](Sheet &s) { browseTo(s, previousElement(ElementNumber)); });
+    onClick("ForwardBtn", [this](Sheet &s) { browseTo(s, nextElement(ElementNumber)); });
+    onClick("LastBtn", [this](Sheet &s) { browseTo(s, lastElement()); });
 
     // Home closes the window that opened the sheet too.
     connect(button(FrameButton::Home), &QPushButton::clicked, this, [] { SheetHomeClicked = true; });
@@ -157,12 +171,11 @@ TElementForm::TElementForm(QWidget *owner)
 
 void TElementForm::applySheetColours()
 {
-    QWidget *title = control("ElTitlePanel");
-    setColours(title, DataBack, DataText);
+    setColours(control("ElTitlePanel"), DataBack, DataText);
     for (const char *name : {"ElName", "ElSymbol"})
         setColours(control(name), DataBack, DataText);
     for (const ValueBox &v : Values) {
-        setColours(control((QByteArray(v.name) + "Label").constData()), DataBack, DataText);
+        setColours(control(v.captionName), DataBack, DataText);
         setColours(control(v.name), DataValueBack, DataText);
     }
     setColours(ElementMemo, PropertiesBack, PropertiesText);
@@ -170,69 +183,31 @@ void TElementForm::applySheetColours()
 
 void TElementForm::GetElement()
 {
+    run([this](Sheet &s) { readElement(s); });
+}
+
+void TElementForm::readElement(Sheet &s)
+{
     // Found without regard to case: setup installs it as "Elements.sto".
     const QString path = findFileNoCase(ProgramDir, ElementFileName);
     QString error;
-    const std::optional<ElementRecord> read = readElementRecord(path, ElementNumber, &error);
-    if (!read) {
+    const auto lines = showElement(s, path, ElementNumber, userDecimalSeparator(), &error);
+    if (!lines) {
+        // The sheet keeps what it shows; the failure is told once until a read
+        // succeeds or the user browses.
         if (!std::exchange(m_errorShown, true))
             showApplicationError(this, QStringLiteral("Cannot read %1: %2").arg(path, error));
         return;
     }
     m_errorShown = false;
-    const ElementRecord r = shownRecord(*read, userDecimalSeparator());
-    control<QLabel>("ElAtNo")->setText(r.atomicNumber);
-    control<QLabel>("ElName")->setText(r.name);
-    control<QLabel>("ElAtWt")->setText(r.atomicWeight);
-    control<QLabel>("ElSymbol")->setText(r.symbol);
-    control<QLabel>("ElOxidation")->setText(r.oxidationStates);
-    control<QLabel>("ElDensity")->setText(r.density);
-    control<QLabel>("ElMP")->setText(r.meltingPoint);
-    control<QLabel>("ElBP")->setText(r.boilingPoint);
-
-    ElementMemo->setUpdatesEnabled(false);
-    ElementMemo->setPlainText(QStringList(r.lines.begin(), r.lines.end()).join(QLatin1Char('\n')));
-    ElementMemo->moveCursor(QTextCursor::Start);
-    ElementMemo->verticalScrollBar()->setValue(0);
-    ElementMemo->setUpdatesEnabled(true);
+    m_lines = QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n'));
 }
 
-void TElementForm::browseTo(int number)
+void TElementForm::browseTo(Sheet &s, int number)
 {
     ElementNumber = number;
     m_errorShown = false;
-    GetElement();
-}
-
-void TElementForm::firstClicked()
-{
-    browseTo(firstElement());
-}
-
-void TElementForm::backClicked()
-{
-    browseTo(previousElement(ElementNumber));
-}
-
-void TElementForm::forwardClicked()
-{
-    browseTo(nextElement(ElementNumber));
-}
-
-void TElementForm::lastClicked()
-{
-    browseTo(lastElement());
-}
-
-bool TElementForm::event(QEvent *event)
-{
-    // Every activation reads the record again.
-    if (event->type() == QEvent::WindowActivate) {
-        const bool handled = CalculatorFrame::event(event);
-        GetElement();
-        return handled;
-    }
-    return CalculatorFrame::event(event);
+    readElement(s);
 }
 
 void TElementForm::keyPressEvent(QKeyEvent *event)

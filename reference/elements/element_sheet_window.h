@@ -5,10 +5,12 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace velmar::elements {
+
+// The sheet's design table.
+const design::Design &elementSheetDesign();
 
 class TElementForm : public CalculatorFrame {
     Q_OBJECT
@@ -20,21 +22,17 @@ public:
     // browses) and the sheet keeps what it showed.
     void GetElement();
 
-    // The four browse buttons.
-    void firstClicked();
-    void backClicked();
-    void forwardClicked();
-    void lastClicked();
-
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void browseTo(int number);
+    void readElement(Sheet &s);
+    void browseTo(Sheet &s, int number);
     void applySheetColours();
 
     bool m_errorShown = false;
+    // The text lines of the element shown, for the text box.
+    QString m_lines;
     QPlainTextEdit *ElementMemo = nullptr;
 };
 

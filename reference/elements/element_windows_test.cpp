@@ -105,6 +105,7 @@ struct ElementState {
 } // namespace
 
 VELMAR_CALCULATOR_CONFORMANCE(TElementForm, registerElementWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TElementDlg, registerElementWindows)
 
 // ---- The data sheet ----------------------------------------------------------------------
 
@@ -489,7 +490,7 @@ TEST_F(ElementPickerWindow, DoubleClickAndEnterOpenTheSheet)
 TEST_F(ElementPickerWindow, WithoutASelectionOkOpensNothingAndEscapeDoesNothing)
 {
     ElementNumber = 26;
-    list()->clearSelection();
+    list()->setCurrentRow(-1);
     EXPECT_FALSE(opensAWindow([&] { buttonOf(picker, "OKBtn")->click(); }));
     EXPECT_EQ(ElementNumber, 26);
     QTest::keyClick(list(), Qt::Key_Escape);

@@ -1,6 +1,6 @@
 #include "reference/elements/periodic_table_window.h"
 
-#include "reference/elements/element_frame.h"
+#include "reference/elements/elements_window_support.h"
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
@@ -8,20 +8,19 @@
 #include "core/window_fonts.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace velmar::elements {
 
 namespace {
-
-const FrameOptions TableFrame = [] {
-    FrameOptions o = elementFrame("TTable", QStringLiteral("Periodic Table of the Elements"));
-    o.paintBackground = &TableBackground;
-    return o;
-}();
 
 // The sixteen named colours the table uses.
 const QColor Black(0, 0, 0);
@@ -67,29 +66,7 @@ void setFaceColour(QWidget *w, const QColor &colour)
     w->setAutoFillBackground(true);
 }
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect, const QColor &colour,
-                 Qt::Alignment align = Qt::AlignCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(align);
-    setTextColour(label, colour);
-    return label;
-}
 
-// A button that does nothing when clicked (legend, series markers).
-QPushButton *addInertButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
-                            const QString &hint)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(rect);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 // The 17 x 17 picture at an end of a band: an arrow pointing outwards.
 QPixmap bandEnd(const QColor &face, const QColor &arrow, bool pointsLeft)
@@ -115,114 +92,196 @@ struct Band {
     QColor text;
 };
 
-} // namespace
-
-TTable::TTable(QWidget *owner)
-    : CalculatorFrame(owner, TableFrame)
+const Band *bands()
 {
-    setFont(arialFont(13, true));
-
-    // Only Home and Help of the button row belong to the table.
-    hideReportButtons(*this);
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    button(FrameButton::Home)->setGeometry(designSize().width() - 2 * ButtonWidth - 24, top, ButtonWidth, ButtonHeight);
-    button(FrameButton::Help)->setGeometry(designSize().width() - ButtonWidth - 12, top, ButtonWidth, ButtonHeight);
-
-    addLegend();
-    addLabels();
-    addBands();
-    addElementButtons();
-}
-
-void TTable::addLegend()
-{
-    struct Legend {
-        const char *name;
-        const char *caption;
-        const char *hint;
-        QColor colour;
-        const char *label;
-        int left;
-    };
-    const Legend legends[] = {
-        {"SolidLegend", "C", "Black = Solid element", Black, "Solid", 92},
-        {"LiquidLegend", "Br", "Blue = Liquid element", Blue, "Liquid", 164},
-        {"GasLegend", "H", "Red = Gaseous element", Red, "Gas", 244},
-    };
-    for (const Legend &l : legends) {
-        QPushButton *b = addInertButton(this, QString::fromLatin1(l.name), QString::fromLatin1(l.caption),
-                                        QRect(l.left, 8, 21, 17), QString::fromLatin1(l.hint));
-        setTextColour(b, l.colour);
-        addLabel(this, QString::fromLatin1(l.name) + QStringLiteral("Label"), QString::fromLatin1(l.label),
-                 QRect(l.left + 24, 8, 48, 17), White, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
-
-void TTable::addLabels()
-{
-    // Group numbers above the top element of each column.
-    addLabel(this, QStringLiteral("GroupLabel"), QStringLiteral("Group"), QRect(36, 46, 52, 16), Aqua,
-             Qt::AlignRight | Qt::AlignVCenter);
-    for (int group = 1; group <= 18; ++group) {
-        int topElement = 1000;
-        for (const TableElement &e : tableElements())
-            if (e.column == group && e.row < TableRow::Lanthanoids)
-                topElement = std::min(topElement, elementTop(e));
-        addLabel(this, QStringLiteral("Group%1Label").arg(group), QString::number(group),
-                 QRect(columnLeft(group), topElement - 18, ElementButtonSize, 16), Aqua);
-    }
-    // Period numbers left of the rows.
-    addLabel(this, QStringLiteral("PeriodLabel"), QStringLiteral("Period"), QRect(18, 68, 52, 16), Yellow,
-             Qt::AlignRight | Qt::AlignVCenter);
-    for (int period = 1; period <= 7; ++period)
-        addLabel(this, QStringLiteral("Period%1Label").arg(period), QString::number(period),
-                 QRect(72, rowTop(TableRow(period), 1) + 4, 16, 16), Yellow);
-
-    // The series rows: their captions and the markers that lead to them.
-    addLabel(this, QStringLiteral("LanthanoidSeriesLabel"), QStringLiteral("Lanthanoid Series"),
-             QRect(4, rowTop(TableRow::Lanthanoids, 4) + 4, 132, 17), Lime, Qt::AlignRight | Qt::AlignVCenter);
-    addLabel(this, QStringLiteral("ActinoidSeriesLabel"), QStringLiteral("Actinoid Series"),
-             QRect(4, rowTop(TableRow::Actinoids, 4) + 4, 132, 17), Yellow, Qt::AlignRight | Qt::AlignVCenter);
-    struct Marker {
-        const char *name;
-        const char *caption;
-        QRect rect;
-        const char *hint;
-        QColor face;
-    };
-    const Marker markers[] = {
-        {"LanthanoidMarker", "*", QRect(columnLeft(3), rowTop(TableRow::Period6, 3), 25, 25),
-         "Lanthanoid Series - see below", Lime},
-        {"ActinoidMarker", "!", QRect(columnLeft(3), rowTop(TableRow::Period7, 3), 25, 25),
-         "Actinoid Series - see below", Yellow},
-        {"LanthanoidRowMarker", "*", QRect(140, rowTop(TableRow::Lanthanoids, 4), 25, 25), "", Lime},
-        {"ActinoidRowMarker", "!", QRect(140, rowTop(TableRow::Actinoids, 4), 25, 25), "", Yellow},
-    };
-    for (const Marker &m : markers) {
-        QPushButton *b = addInertButton(this, QString::fromLatin1(m.name), QString::fromLatin1(m.caption), m.rect,
-                                        QString::fromLatin1(m.hint));
-        setFaceColour(b, m.face);
-        setTextColour(b, Black);
-    }
-}
-
-void TTable::addBands()
-{
-    const Band bands[] = {
+    static const Band list[] = {
         {"TransitionMetalsBand", "Transition Metals", columnLeft(3), columnLeft(12) + ElementButtonSize, 96, Green,
          White},
         {"NonmetalsBand", "Nonmetals", columnLeft(13), columnLeft(17) + ElementButtonSize - 1, 48, Grey, Maroon},
         {"MetalsBand", "Metals", columnLeft(1), columnLeft(12) + ElementButtonSize, 240, Teal, White},
         {"RareEarthBand", "Rare Earth Elements", 140, columnLeft(18) + ElementButtonSize, 260, Aqua, Fuchsia},
     };
-    for (const Band &band : bands) {
+    return list;
+}
+constexpr int BandCount = 4;
+
+// A legend button, its label and its colour.
+struct Legend {
+    const char *name;
+    const char *caption;
+    const char *hint;
+    QColor colour;
+    const char *labelName;
+    const char *label;
+    int left;
+};
+const Legend Legends[] = {
+    {"SolidLegend", "C", "Black = Solid element", Black, "SolidLegendLabel", "Solid", 92},
+    {"LiquidLegend", "Br", "Blue = Liquid element", Blue, "LiquidLegendLabel", "Liquid", 164},
+    {"GasLegend", "H", "Red = Gaseous element", Red, "GasLegendLabel", "Gas", 244},
+};
+
+// The series markers: the two in the main table and the two that lead the rows.
+struct Marker {
+    const char *name;
+    const char *caption;
+    design::Rect rect;
+    const char *hint;
+    QColor face;
+};
+const Marker *markers()
+{
+    static const Marker list[] = {
+        {"LanthanoidMarker", "*", {columnLeft(3), rowTop(TableRow::Period6, 3), 25, 25},
+         "Lanthanoid Series - see below", Lime},
+        {"ActinoidMarker", "!", {columnLeft(3), rowTop(TableRow::Period7, 3), 25, 25}, "Actinoid Series - see below",
+         Yellow},
+        {"LanthanoidRowMarker", "*", {140, rowTop(TableRow::Lanthanoids, 4), 25, 25}, "", Lime},
+        {"ActinoidRowMarker", "!", {140, rowTop(TableRow::Actinoids, 4), 25, 25}, "", Yellow},
+    };
+    return list;
+}
+constexpr int MarkerCount = 4;
+
+// A label of the table: its colour and alignment, beside the design row.
+struct TableLabel {
+    QColor colour;
+    Qt::Alignment align;
+};
+
+// The table's design: a button per element, the legend and the markers; the
+// labels of groups, periods, series and bands as notes.
+struct TableDesign {
+    std::deque<std::string> names;
+    std::vector<design::Button> buttons;
+    std::vector<design::Note> notes;
+    QHash<QString, TableLabel> labels;
+    design::Design design;
+};
+
+const TableDesign &tableDesign()
+{
+    static const TableDesign d = [] {
+        TableDesign t;
+        auto keep = [&t](const QString &text) { return t.names.emplace_back(text.toStdString()).c_str(); };
+        auto label = [&t, &keep](const QString &name, const char *text, design::Rect rect, QColor colour,
+                                 Qt::Alignment align = Qt::AlignCenter) {
+            t.notes.push_back({.name = keep(name), .text = text, .rect = rect});
+            t.labels.insert(name, {colour, align});
+        };
+        for (const Legend &l : Legends) {
+            t.buttons.push_back({.name = l.name, .caption = l.caption, .rect = {l.left, 8, 21, 17}, .hint = l.hint});
+            label(QString::fromLatin1(l.labelName), l.label, {l.left + 24, 8, 48, 17}, White,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        // Group numbers above the top element of each column, period numbers
+        // left of the rows.
+        label(QStringLiteral("GroupLabel"), "Group", {36, 46, 52, 16}, Aqua, Qt::AlignRight | Qt::AlignVCenter);
+        static const QList<QByteArray> numbers = [] {
+            QList<QByteArray> n;
+            for (int i = 1; i <= 18; ++i)
+                n.append(QByteArray::number(i));
+            return n;
+        }();
+        for (int group = 1; group <= 18; ++group) {
+            int topElement = 1000;
+            for (const TableElement &e : tableElements())
+                if (e.column == group && e.row < TableRow::Lanthanoids)
+                    topElement = std::min(topElement, elementTop(e));
+            label(QStringLiteral("Group%1Label").arg(group), numbers[group - 1].constData(),
+                  {columnLeft(group), topElement - 18, ElementButtonSize, 16}, Aqua);
+        }
+        label(QStringLiteral("PeriodLabel"), "Period", {18, 68, 52, 16}, Yellow, Qt::AlignRight | Qt::AlignVCenter);
+        for (int period = 1; period <= 7; ++period)
+            label(QStringLiteral("Period%1Label").arg(period), numbers[period - 1].constData(),
+                  {72, rowTop(TableRow(period), 1) + 4, 16, 16}, Yellow);
+        label(QStringLiteral("LanthanoidSeriesLabel"), "Lanthanoid Series",
+              {4, rowTop(TableRow::Lanthanoids, 4) + 4, 132, 17}, Lime, Qt::AlignRight | Qt::AlignVCenter);
+        label(QStringLiteral("ActinoidSeriesLabel"), "Actinoid Series", {4, rowTop(TableRow::Actinoids, 4) + 4, 132, 17},
+              Yellow, Qt::AlignRight | Qt::AlignVCenter);
+        for (int i = 0; i < BandCount; ++i) {
+            const Band &band = bands()[i];
+            label(QString::fromLatin1(band.name), band.caption,
+                  {band.left + 17, band.top, band.right - band.left - 34, 17}, band.text);
+        }
+        for (int i = 0; i < MarkerCount; ++i) {
+            const Marker &m = markers()[i];
+            t.buttons.push_back({.name = m.name, .caption = m.caption, .rect = m.rect, .hint = m.hint});
+        }
+        for (const TableElement &e : tableElements())
+            t.buttons.push_back({.name = keep(QString::fromLatin1(e.symbol) + QStringLiteral("Btn")),
+                                 .caption = e.symbol,
+                                 .rect = {elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize},
+                                 .hint = e.name});
+        t.design = {.notes = t.notes, .buttons = t.buttons};
+        return t;
+    }();
+    return d;
+}
+
+// Only Home and Help of the button row belong to the table.
+constexpr const char *TableButtonRow[] = {"HomeBtn", "HelpBtn"};
+
+const FrameOptions TableFrame = [] {
+    FrameOptions o = elementFrame("TTable", QStringLiteral("Periodic Table of the Elements"));
+    o.design = tableDesign().design;
+    o.paintBackground = &TableBackground;
+    o.buttonRow = TableButtonRow;
+    o.onSheet = true;
+    return o;
+}();
+
+} // namespace
+
+const design::Design &periodicTableDesign()
+{
+    return tableDesign().design;
+}
+
+TTable::TTable(QWidget *owner)
+    : CalculatorFrame(owner, TableFrame)
+{
+    setFont(arialFont(13, true));
+
+    // Looks: the legend and the markers do nothing; the labels in their colours.
+    for (const Legend &l : Legends) {
+        auto *b = control<QPushButton>(l.name);
+        b->setFocusPolicy(Qt::NoFocus);
+        setTextColour(b, l.colour);
+    }
+    for (int i = 0; i < MarkerCount; ++i) {
+        auto *b = control<QPushButton>(markers()[i].name);
+        b->setFocusPolicy(Qt::NoFocus);
+        setFaceColour(b, markers()[i].face);
+        setTextColour(b, Black);
+    }
+    const TableDesign &d = tableDesign();
+    for (auto it = d.labels.cbegin(); it != d.labels.cend(); ++it) {
+        auto *label = control<QLabel>(it.key().toLatin1().constData());
+        label->setWordWrap(false);
+        label->setAlignment(it.value().align);
+        setTextColour(label, it.value().colour);
+    }
+    addBandEnds();
+    for (const TableElement &e : tableElements()) {
+        const QByteArray name = QByteArray(e.symbol) + "Btn";
+        setTextColour(control(name.constData()), captionColour(e.phase));
+        const int number = e.number;
+        onClick(name.constData(), [this, number](Sheet &) { showElement(number); });
+    }
+}
+
+void TTable::addBandEnds()
+{
+    for (int i = 0; i < BandCount; ++i) {
+        const Band &band = bands()[i];
         const QString name = QString::fromLatin1(band.name);
-        QLabel *label = addLabel(this, name, QString::fromLatin1(band.caption),
-                                 QRect(band.left + 17, band.top, band.right - band.left - 34, 17), band.text);
+        auto *label = control<QLabel>(band.name);
         setFaceColour(label, band.face);
         QFont f = label->font();
         f.setPixelSize(12);
         label->setFont(f);
+        // The 17 x 17 pictures at the ends of the band.
         for (bool left : {true, false}) {
             auto *picture = new QLabel(this);
             picture->setObjectName(name + (left ? QStringLiteral("LeftEnd") : QStringLiteral("RightEnd")));
@@ -230,20 +289,6 @@ void TTable::addBands()
             picture->setPixmap(bandEnd(band.face, band.text, left));
             picture->setScaledContents(true);
         }
-    }
-}
-
-void TTable::addElementButtons()
-{
-    for (const TableElement &e : tableElements()) {
-        auto *b = new QPushButton(QString::fromLatin1(e.symbol), this);
-        b->setObjectName(QString::fromLatin1(e.symbol) + QStringLiteral("Btn"));
-        b->setToolTip(QString::fromLatin1(e.name));
-        b->setGeometry(elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize);
-        b->setAutoDefault(false);
-        setTextColour(b, captionColour(e.phase));
-        const int number = e.number;
-        connect(b, &QPushButton::clicked, this, [this, number] { showElement(number); });
     }
 }
 

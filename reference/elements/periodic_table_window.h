@@ -9,6 +9,9 @@ class QPushButton;
 
 namespace velmar::elements {
 
+// The table's design table.
+const design::Design &periodicTableDesign();
+
 class TTable : public CalculatorFrame {
     Q_OBJECT
 public:
@@ -25,10 +28,7 @@ protected:
     void done(int result) override;
 
 private:
-    void addLegend();
-    void addElementButtons();
-    void addLabels();
-    void addBands();
+    void addBandEnds();
 };
 
 } // namespace velmar::elements

@@ -1,17 +1,13 @@
 #include "reference/gauges/drill_window.h"
 
 #include "reference/gauges/drills.h"
-#include "reference/gauges/gauge_file.h"
-#include "reference/gauges/table_widgets.h"
+#include "reference/gauges/gauges_window_support.h"
 
 #include "core/launcher.h"
-#include "platform/number_format.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velmar::gauges {
 
@@ -25,13 +21,74 @@ constexpr Box Boxes[] = {
     panel("DrillPanel2", {311, 86, 200, 222}),
 };
 
-constexpr Note Notes[] = {
-    {.name = "Label1", .text = "Screw Size", .rect = {106, 10, 76, 24}, .align = Align::Right},
+// The value rows of the two panels: captions and value labels.
+struct DrillRow {
+    const char *inchCaption;
+    const char *mmCaption;
+    const char *inches;
+    const char *millimetres;
 };
+constexpr DrillRow Rows[] = {
+    {"Diameter,\nInches", "Diameter,\nMillimeters", "InDiaEnter", "mmDiaEnter"},
+    {"Area, \nSquare inches", "Area,\n Square millimeters", "InAreaEnter", "mmAreaEnter"},
+    {"Tap Drill for Screw Size", "Tap Drill for Screw Size", "inTapDrillEnter", "mmTapDrillEnter"},
+};
+constexpr const char *CaptionNames[][2] = {
+    {"InDiaCaption", "mmDiaCaption"}, {"InAreaCaption", "mmAreaCaption"}, {"inTapDrillCaption", "mmTapDrillCaption"}};
+
+constexpr int rowY(int i)
+{
+    return 30 + i * 62;
+}
+
+constexpr std::array<Note, 6 + 4 * 3> makeNotes()
+{
+    std::array<Note, 6 + 4 * 3> notes{{
+        {.name = "Label1", .text = "Screw Size", .rect = {106, 8, 76, 24}, .align = Align::Right},
+        {.name = "DrillPanel", .text = "Drill Size\nNumber\nLetter\nFraction", .rect = {8, 8, 90, 72},
+         .align = Align::Centre},
+        {.name = "DrillLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "DrillTitle"},
+        {.name = "DrillLabel2", .text = "", .rect = {297, 6, 100, 24}, .parent = "DrillTitle", .align = Align::Right},
+        {.name = "DrillSAEPanel", .text = "SAE", .rect = {4, 4, 192, 22}, .parent = "DrillPanel1",
+         .align = Align::Centre},
+        {.name = "DrillMetricPanel", .text = "Metric", .rect = {4, 4, 192, 22}, .parent = "DrillPanel2",
+         .align = Align::Centre},
+    }};
+    int n = 6;
+    for (int i = 0; i < 3; ++i) {
+        notes[n++] = {.name = CaptionNames[i][0], .text = Rows[i].inchCaption, .rect = {4, rowY(i), 192, 32},
+                      .parent = "DrillPanel1", .align = Align::Centre};
+        notes[n++] = {.name = CaptionNames[i][1], .text = Rows[i].mmCaption, .rect = {4, rowY(i), 192, 32},
+                      .parent = "DrillPanel2", .align = Align::Centre};
+        notes[n++] = {.name = Rows[i].inches, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
+                      .parent = "DrillPanel1", .align = Align::Centre};
+        notes[n++] = {.name = Rows[i].millimetres, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
+                      .parent = "DrillPanel2", .align = Align::Centre};
+    }
+    return notes;
+}
+constexpr auto Notes = makeNotes();
 
 constexpr Button Buttons[] = {
     {.name = "CalcTapBtn", .caption = "&Tap Drill Fit", .rect = {381, 8, 130, 30},
      .hint = "Calculate fit of tap drill"},
+    // Hidden: it runs what a click in the list runs.
+    {.name = "DrillOK", .caption = "&OK", .rect = {8, 8, 75, 30}},
+};
+
+// The texts of the screw-size list, in its order.
+const std::array<const char *, ScrewSizeCount> ScrewSizeTexts = [] {
+    std::array<const char *, ScrewSizeCount> texts{};
+    for (int i = 0; i < ScrewSizeCount; ++i)
+        texts[i] = ScrewSizes[i].text;
+    return texts;
+}();
+
+const Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "ScrewSizeCombo", .rect = {188, 8, 140, 24}, .items = ScrewSizeTexts,
+     .hint = "Select screw size."},
+    {.kind = ControlKind::List, .name = "DrillList", .rect = {8, 84, 90, 224}, .items = DrillDesignations,
+     .hint = "Select the drill size."},
 };
 
 const FrameOptions DrillFrame{
@@ -42,135 +99,56 @@ const FrameOptions DrillFrame{
     .homeButton = QStringLiteral("DrillClass"),
     .copyButton = QStringLiteral("DrillCopy"),
     .printButton = QStringLiteral("DrillPrint"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = twistDrillReport,
     .firstFocus = "DrillList",
-};
-
-// One column of values: caption, value label.
-struct DrillRow {
-    const char *caption;
-    const char *inches;
-    const char *millimetres;
-};
-constexpr DrillRow Rows[] = {
-    {"Diameter,\nInches|Diameter,\nMillimeters", "InDiaEnter", "mmDiaEnter"},
-    {"Area, \nSquare inches|Area,\n Square millimeters", "InAreaEnter", "mmAreaEnter"},
-    {"Tap Drill for Screw Size|Tap Drill for Screw Size", "inTapDrillEnter", "mmTapDrillEnter"},
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &drillDesign()
+{
+    return DrillFrame.design;
+}
+
 TDrillDlg::TDrillDlg(QWidget *owner)
     : CalculatorFrame(owner, DrillFrame)
 {
-    QLabel *heading = makeValueLabel(this, "DrillPanel", QRect(8, 8, 90, 72));
-    heading->setText(QStringLiteral("Drill Size\nNumber\nLetter\nFraction"));
-    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    QStringList designations;
-    for (const char *d : DrillDesignations)
-        designations.append(QString::fromLatin1(d));
-    DrillList = makeList(this, "DrillList", designations, QStringLiteral("Select the drill size."),
-                         QRect(8, 84, 90, 224));
-
-    ScrewSizeCombo = new QComboBox(this);
-    ScrewSizeCombo->setObjectName(QStringLiteral("ScrewSizeCombo"));
-    ScrewSizeCombo->setToolTip(QStringLiteral("Select screw size."));
-    ScrewSizeCombo->setGeometry(188, 10, 140, 24);
-    for (const ScrewSize &s : ScrewSizes)
-        ScrewSizeCombo->addItem(QString::fromLatin1(s.text));
-    QPalette cp = ScrewSizeCombo->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        cp.setColor(role, Qt::black);
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        cp.setColor(role, QColor(0x00, 0xFF, 0x00));
-    ScrewSizeCombo->setPalette(cp);
-    control<QLabel>("Label1")->setBuddy(ScrewSizeCombo);
-
-    QWidget *inchPanel = control("DrillPanel1");
-    QWidget *mmPanel = control("DrillPanel2");
-    inchPanel->setToolTip(QStringLiteral("Display data in Imperial units"));
-    mmPanel->setToolTip(QStringLiteral("Display data in metric units"));
-    makeHeading(inchPanel, "DrillSAEPanel", QStringLiteral("SAE"), QRect(4, 4, 192, 22));
-    makeHeading(mmPanel, "DrillMetricPanel", QStringLiteral("Metric"), QRect(4, 4, 192, 22));
-    for (int i = 0; i < int(std::size(Rows)); ++i) {
-        const QStringList captions = QString::fromLatin1(Rows[i].caption).split(QLatin1Char('|'));
-        const int y = 30 + i * 62;
-        makeCaption(inchPanel, captions[0], QRect(4, y, 192, 32));
-        makeCaption(mmPanel, captions[1], QRect(4, y, 192, 32));
-        makeValueLabel(inchPanel, Rows[i].inches, QRect(30, y + 34, 140, 24));
-        makeValueLabel(mmPanel, Rows[i].millimetres, QRect(30, y + 34, 140, 24));
+    styleValueLabel(control<QLabel>("DrillPanel"), true);
+    control("DrillPanel1")->setToolTip(QStringLiteral("Display data in Imperial units"));
+    control("DrillPanel2")->setToolTip(QStringLiteral("Display data in metric units"));
+    styleHeading(control<QLabel>("DrillSAEPanel"));
+    styleHeading(control<QLabel>("DrillMetricPanel"));
+    styleTitleEnd(control<QLabel>("DrillLabel1"), true);
+    styleTitleEnd(control<QLabel>("DrillLabel2"), false);
+    for (int i = 0; i < 3; ++i) {
+        styleCaption(control<QLabel>(CaptionNames[i][0]));
+        styleCaption(control<QLabel>(CaptionNames[i][1]));
+        styleValueLabel(control<QLabel>(Rows[i].inches));
+        styleValueLabel(control<QLabel>(Rows[i].millimetres));
     }
+    styleList(control<QListWidget>("DrillList"));
+    // The screw sizes in lime on black.
+    auto *screws = control<QComboBox>("ScrewSizeCombo");
+    QPalette p = screws->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        p.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(role, QColor(0x00, 0xFF, 0x00));
+    screws->setPalette(p);
+    control<QLabel>("Label1")->setBuddy(screws);
+    control("DrillOK")->hide();
 
-    makeTitleEnds(control("DrillTitle"), "DrillLabel1", "DrillLabel2");
-
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("DrillOK"));
-    ok->hide();
-    connect(ok, &QPushButton::clicked, this, [this] { DrillListClick(); });
-    connect(DrillList, &QListWidget::currentRowChanged, this, [this] { DrillListClick(); });
-    connect(ScrewSizeCombo, &QComboBox::activated, this, [this] { ScrewSizeComboClick(); });
-    onClick("CalcTapBtn", [this] { CalcTapBtnClick(); });
+    const SheetHandler show = readingGaugeFile(this, drillChosen);
+    onChange("DrillList", show);
+    onClick("DrillOK", show);
+    onChange("ScrewSizeCombo", readingGaugeFile(this, screwSizeChosen));
+    onClick("CalcTapBtn", [this](Sheet &) { launchWindow(this, QStringLiteral("TDrillFit")); });
 
     // The window opens on the first drill; coming back to it (from the tap drill
     // fit, Help or a message) keeps the drill the user chose.
-    DrillList->setCurrentRow(0);
-}
-
-bool TDrillDlg::showDrill(int j)
-{
-    if (j < 0 || j >= DrillCount)
-        return false;
-    DrillRecord record;
-    try {
-        record = readDrillRecord(gaugeFilePath(), j);
-    } catch (const GaugeFileError &e) {
-        showApplicationError(this, e.message());
-        return false;
-    }
-    long double d = 0;
-    if (!parseDiameter(record.diameter, d)) {
-        showApplicationError(this, QStringLiteral("'%1' is not a valid floating point value.").arg(record.diameter));
-        return false;
-    }
-    control<QLabel>("DrillLabel1")->setText(record.designation);
-    control<QLabel>("DrillLabel2")->setText(record.designation);
-    const DrillFigures figures = drillFigures(d, userDecimalSeparator());
-    control<QLabel>("InDiaEnter")->setText(figures.inchDiameter);
-    control<QLabel>("InAreaEnter")->setText(figures.inchArea);
-    control<QLabel>("mmDiaEnter")->setText(figures.mmDiameter);
-    control<QLabel>("mmAreaEnter")->setText(figures.mmArea);
-    control<QLabel>("inTapDrillEnter")->setText(record.tapDrill);
-    control<QLabel>("mmTapDrillEnter")->setText(record.tapDrill);
-    return true;
-}
-
-void TDrillDlg::DrillListClick()
-{
-    const int j = DrillList->currentRow();
-    if (!showDrill(j))
-        return;
-    const QSignalBlocker block(ScrewSizeCombo);
-    ScrewSizeCombo->setCurrentIndex(screwSizeOfDrill(j));
-}
-
-void TDrillDlg::ScrewSizeComboClick()
-{
-    const int i = ScrewSizeCombo->currentIndex();
-    if (i < 0 || i >= ScrewSizeCount)
-        return;
-    const int j = ScrewSizes[i].drill;
-    {
-        const QSignalBlocker block(DrillList);
-        DrillList->setCurrentRow(j);
-    }
-    showDrill(j);
-}
-
-void TDrillDlg::CalcTapBtnClick()
-{
-    launchWindow(this, QStringLiteral("TDrillFit"));
+    run(show);
 }
 
 } // namespace velmar::gauges

@@ -5,29 +5,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QListWidget;
-
 namespace velmar::gauges {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &drillDesign();
 
 class TDrillDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TDrillDlg(QWidget *owner = nullptr);
-
-    // Shows the drill selected in the list and sets the screw size it taps.
-    void DrillListClick();
-    // Selects and shows the tap drill of the chosen screw size.
-    void ScrewSizeComboClick();
-    // Opens the tap drill fit.
-    void CalcTapBtnClick();
-
-private:
-    // Shows drill j; false when its record could not be read.
-    bool showDrill(int j);
-
-    QListWidget *DrillList;
-    QComboBox *ScrewSizeCombo;
 };
 
 } // namespace velmar::gauges

@@ -1,6 +1,9 @@
 #include "reference/gauges/drills.h"
 
+#include "reference/gauges/gauge_file.h"
+
 #include "platform/number_format.h"
+#include "platform/numeric_edit.h"
 
 #include <numbers>
 
@@ -55,6 +58,47 @@ DrillFigures drillFigures(long double inches, char decimalSeparator)
     const long double mm = inches * MillimetresPerInch;
     return {fixed7(inches, 6, decimalSeparator), fixed7(pi * (inches / 2) * (inches / 2), 6, decimalSeparator),
             fixed7(mm, 4, decimalSeparator), fixed7(pi * (mm / 2) * (mm / 2), 6, decimalSeparator)};
+}
+
+namespace {
+
+// Shows drill j; false when it is no drill of the list.
+bool showDrill(Sheet &s, int j)
+{
+    if (j < 0 || j >= DrillCount)
+        return false;
+    const DrillRecord record = readDrillRecord(gaugeFilePath(), j);
+    long double d = 0;
+    if (!parseDiameter(record.diameter, d))
+        throw NumericConversionError(record.diameter);
+    s.setText(QStringLiteral("DrillLabel1"), record.designation);
+    s.setText(QStringLiteral("DrillLabel2"), record.designation);
+    const DrillFigures figures = drillFigures(d, userDecimalSeparator());
+    s.setText(QStringLiteral("InDiaEnter"), figures.inchDiameter);
+    s.setText(QStringLiteral("InAreaEnter"), figures.inchArea);
+    s.setText(QStringLiteral("mmDiaEnter"), figures.mmDiameter);
+    s.setText(QStringLiteral("mmAreaEnter"), figures.mmArea);
+    s.setText(QStringLiteral("inTapDrillEnter"), record.tapDrill);
+    s.setText(QStringLiteral("mmTapDrillEnter"), record.tapDrill);
+    return true;
+}
+
+} // namespace
+
+void drillChosen(Sheet &s)
+{
+    const int j = s.index(QStringLiteral("DrillList"));
+    if (showDrill(s, j))
+        s.setIndex(QStringLiteral("ScrewSizeCombo"), screwSizeOfDrill(j));
+}
+
+void screwSizeChosen(Sheet &s)
+{
+    const int i = s.index(QStringLiteral("ScrewSizeCombo"));
+    if (i < 0 || i >= ScrewSizeCount)
+        return;
+    s.setIndex(QStringLiteral("DrillList"), ScrewSizes[i].drill);
+    showDrill(s, ScrewSizes[i].drill);
 }
 
 Report twistDrillReport(const FieldTexts &t)

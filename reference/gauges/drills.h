@@ -4,6 +4,7 @@
 // of GAUGE.STO), the screw sizes with their tap drills, the figures shown for a
 // drill and the printed report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -39,6 +40,14 @@ struct DrillFigures {
     QString mmArea;         // mmAreaEnter: pi (25.4 d / 2)^2
 };
 DrillFigures drillFigures(long double inches, char decimalSeparator = '.');
+
+// The drill chosen in DrillList: its record of GAUGE.STO in the title ends
+// (DrillLabel1, DrillLabel2) and the value labels, and the screw size it taps
+// chosen in ScrewSizeCombo ("*" when none). Throws GaugeFileError when the file
+// cannot be read, NumericConversionError when its diameter is no number.
+void drillChosen(Sheet &s);
+// The screw size chosen in ScrewSizeCombo: its tap drill chosen and shown.
+void screwSizeChosen(Sheet &s);
 
 // The printed report of the shown drill (DrillLabel1 and the value labels).
 Report twistDrillReport(const FieldTexts &t);

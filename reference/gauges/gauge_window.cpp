@@ -1,10 +1,7 @@
 #include "reference/gauges/gauge_window.h"
 
-#include "reference/gauges/gauge_file.h"
 #include "reference/gauges/gauges.h"
-#include "reference/gauges/table_widgets.h"
-
-#include "platform/number_format.h"
+#include "reference/gauges/gauges_window_support.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -23,20 +20,73 @@ constexpr Box Boxes[] = {
     panel("GaugePanel2", {100, 182, 466, 126}),
 };
 
-// The columns, left to right: caption, inch label, centimetre label.
+// The columns, left to right: caption, inch label, centimetre label, and the
+// names of the two captions (the value label's name and "Caption").
 struct GaugeColumn {
     const char *caption;
     const char *inches;
     const char *centimetres;
+    const char *inchCaption;
+    const char *centimetreCaption;
 };
 constexpr GaugeColumn Columns[] = {
-    {"Brown and Sharpe", "IBSEnter", "CBSEnter"},
-    {"British Standard (Imperial)", "IBSIEnter", "CBSIEnter"},
-    {"Birmingham", "IBEnter", "CBEnter"},
-    {" Washburn    and    Moen", "IWMEnter", "CWMEnter"},
-    {"Stubbs Wire", "ISWEnter", "CSWEnter"},
-    {"Stubbs Steel", "ISSEnter", "CSSEnter"},
-    {"U. S. Standard Plate", "ISPEnter", "CSPEnter"},
+    {"Brown and Sharpe", "IBSEnter", "CBSEnter", "IBSEnterCaption", "CBSEnterCaption"},
+    {"British Standard (Imperial)", "IBSIEnter", "CBSIEnter", "IBSIEnterCaption", "CBSIEnterCaption"},
+    {"Birmingham", "IBEnter", "CBEnter", "IBEnterCaption", "CBEnterCaption"},
+    {"Washburn and Moen", "IWMEnter", "CWMEnter", "IWMEnterCaption", "CWMEnterCaption"},
+    {"Stubbs Wire", "ISWEnter", "CSWEnter", "ISWEnterCaption", "CSWEnterCaption"},
+    {"Stubbs Steel", "ISSEnter", "CSSEnter", "ISSEnterCaption", "CSSEnterCaption"},
+    {"U. S. Standard Plate", "ISPEnter", "CSPEnter", "ISPEnterCaption", "CSPEnterCaption"},
+};
+constexpr int ColumnCount = int(std::size(Columns));
+// The columns' design places; the window shares the panel's width between them
+// by their captions' words when it opens (placeColumns).
+constexpr int ColumnWidth = 64;
+constexpr int ColumnMargin = 6;
+constexpr int ColumnGap = 2;
+
+constexpr int columnX(int i)
+{
+    return ColumnMargin + i * (ColumnWidth + ColumnGap);
+}
+
+// The headings, the title's two ends, then a caption and a value label per
+// column and panel.
+constexpr std::array<Note, 5 + 4 * ColumnCount> makeNotes()
+{
+    std::array<Note, 5 + 4 * ColumnCount> notes{{
+        {.name = "GaugeHeading", .text = "Gauge", .rect = {2, 2, 80, 24}, .parent = "Panel1", .align = Align::Centre},
+        {.name = "GaugeLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "GaugeTitle"},
+        {.name = "GaugeLabel2", .text = "", .rect = {358, 6, 100, 24}, .parent = "GaugeTitle", .align = Align::Right},
+        {.name = "GaugeInchPanel", .text = "Inches", .rect = {4, 4, 458, 22}, .parent = "GagePanel",
+         .align = Align::Centre},
+        {.name = "GaugeCentPanel", .text = "Centimeters", .rect = {4, 4, 458, 22}, .parent = "GaugePanel2",
+         .align = Align::Centre},
+    }};
+    int n = 5;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const GaugeColumn &c = Columns[i];
+        notes[n++] = {.name = c.inchCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
+                      .parent = "GagePanel", .align = Align::Centre};
+        notes[n++] = {.name = c.centimetreCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
+                      .parent = "GaugePanel2", .align = Align::Centre};
+        notes[n++] = {.name = c.inches, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26}, .parent = "GagePanel",
+                      .align = Align::Centre};
+        notes[n++] = {.name = c.centimetres, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26},
+                      .parent = "GaugePanel2", .align = Align::Centre};
+    }
+    return notes;
+}
+constexpr auto Notes = makeNotes();
+
+constexpr Button Buttons[] = {
+    // Hidden: it runs what a click in the list runs.
+    {.name = "GaugeOK", .caption = "&OK", .rect = {8, 8, 75, 30}},
+};
+
+constexpr Control Controls[] = {
+    {.kind = ControlKind::List, .name = "GaugeList", .rect = {8, 40, 84, 268}, .items = GaugeNames,
+     .hint = "Select the gauge"},
 };
 
 const FrameOptions GaugeFrame{
@@ -48,82 +98,66 @@ const FrameOptions GaugeFrame{
     .copyButton = QStringLiteral("GaugeCopy"),
     .printButton = QStringLiteral("GaugePrint"),
     .popupMenu = QStringLiteral("GaugePopUp"),
-    .design = {.boxes = Boxes},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = gaugeReport,
     .firstFocus = "GaugeList",
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &gaugeDesign()
+{
+    return GaugeFrame.design;
+}
+
 TGaugeDlg::TGaugeDlg(QWidget *owner)
     : CalculatorFrame(owner, GaugeFrame)
 {
-    QWidget *heading = control("Panel1");
-    auto *headingText = new QLabel(QStringLiteral("Gauge"), heading);
-    headingText->setGeometry(2, 2, 80, 24);
-    headingText->setAlignment(Qt::AlignCenter);
-    GaugeList = makeList(this, "GaugeList", gaugeNames(), QStringLiteral("Select the gauge"), QRect(8, 40, 84, 268));
-
-    makeTitleEnds(control("GaugeTitle"), "GaugeLabel1", "GaugeLabel2");
-
-    QWidget *inchPanel = control("GagePanel");
-    QWidget *cmPanel = control("GaugePanel2");
-    inchPanel->setToolTip(QStringLiteral("Display thickness in Imperial units"));
-    cmPanel->setToolTip(QStringLiteral("Display thickness in metric units"));
-    makeHeading(inchPanel, "GaugeInchPanel", QStringLiteral("Inches"), QRect(4, 4, 458, 22));
-    makeHeading(cmPanel, "GaugeCentPanel", QStringLiteral("Centimeters"), QRect(4, 4, 458, 22));
-    // The seven columns share the panel's width between its margins: each as wide
-    // as the longest word of its caption at least, the rest shared evenly, so
-    // every caption stands whole in its own column. The captions are shown with
-    // single blanks: the runs of blanks in " Washburn    and    Moen" only ever
-    // served to break it into lines, which the column's width does now.
-    constexpr int margin = 6;
-    constexpr int gap = 2;
-    QStringList captions;
-    for (const GaugeColumn &column : Columns)
-        captions << QString::fromLatin1(column.caption).simplified();
-    const QList<int> widths = columnWidths(captions, captionFont(inchPanel->font()),
-                                           inchPanel->width() - 2 * margin, gap);
-    int x = margin;
-    for (int i = 0; i < int(std::size(Columns)); ++i) {
-        for (QWidget *panel : {inchPanel, cmPanel}) {
-            QLabel *caption = makeCaption(panel, captions[i], QRect(x, 30, widths[i], 54));
-            caption->setObjectName(QString::fromLatin1(panel == inchPanel ? Columns[i].inches : Columns[i].centimetres)
-                                   + QStringLiteral("Caption"));
-            makeValueLabel(panel, panel == inchPanel ? Columns[i].inches : Columns[i].centimetres,
-                           QRect(x, 90, widths[i], 26));
-        }
-        x += widths[i] + gap;
+    control("GagePanel")->setToolTip(QStringLiteral("Display thickness in Imperial units"));
+    control("GaugePanel2")->setToolTip(QStringLiteral("Display thickness in metric units"));
+    styleHeading(control<QLabel>("GaugeInchPanel"));
+    styleHeading(control<QLabel>("GaugeCentPanel"));
+    styleTitleEnd(control<QLabel>("GaugeLabel1"), true);
+    styleTitleEnd(control<QLabel>("GaugeLabel2"), false);
+    for (const GaugeColumn &c : Columns) {
+        for (const char *caption : {c.inchCaption, c.centimetreCaption})
+            styleCaption(control<QLabel>(caption));
+        for (const char *value : {c.inches, c.centimetres})
+            styleValueLabel(control<QLabel>(value));
     }
+    placeColumns();
+    styleList(control<QListWidget>("GaugeList"));
+    control("GaugeOK")->hide();
 
-    // The hidden OK runs what a click in the list runs.
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("GaugeOK"));
-    ok->hide();
-    connect(ok, &QPushButton::clicked, this, [this] { guarded([this] { GaugeListClick(); }); });
-    connect(GaugeList, &QListWidget::currentRowChanged, this, [this] { guarded([this] { GaugeListClick(); }); });
-
+    const SheetHandler show = readingGaugeFile(this, gaugeChosen);
+    onChange("GaugeList", show);
+    onClick("GaugeOK", show);
     // The window opens on the first gauge; coming back to it (from Help or a
     // message) keeps the gauge the user chose.
-    GaugeList->setCurrentRow(0);
+    run(show);
 }
 
-void TGaugeDlg::GaugeListClick()
+// The seven columns share the panel's width between its margins: each as wide
+// as the longest word of its caption at least, the rest shared evenly, so every
+// caption stands whole in its own column, its value under it.
+void TGaugeDlg::placeColumns()
 {
-    const int k = GaugeList->currentRow();
-    if (k < 0 || k >= GaugeCount)
-        return;
-    QStringList record;
-    try {
-        record = readGaugeRecord(gaugeFilePath(), k, QLatin1Char(userDecimalSeparator()));
-    } catch (const GaugeFileError &e) {
-        showApplicationError(this, e.message());
-        return;
+    QWidget *inchPanel = control("GagePanel");
+    QStringList captions;
+    for (const GaugeColumn &c : Columns)
+        captions << QString::fromLatin1(c.caption);
+    const QList<int> widths = columnWidths(captions, control<QLabel>(Columns[0].inchCaption)->font(),
+                                           inchPanel->width() - 2 * ColumnMargin, ColumnGap);
+    int x = ColumnMargin;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const GaugeColumn &c = Columns[i];
+        for (const char *name : {c.inchCaption, c.centimetreCaption, c.inches, c.centimetres}) {
+            QWidget *w = control(name);
+            w->setGeometry(x, w->y(), widths[i], w->height());
+        }
+        x += widths[i] + ColumnGap;
     }
-    control<QLabel>("GaugeLabel1")->setText(record[0]);
-    control<QLabel>("GaugeLabel2")->setText(record[0]);
-    for (const GaugeValue &v : GaugeValues)
-        control<QLabel>(v.label)->setText(record[v.recordLine]);
 }
 
 } // namespace velmar::gauges

@@ -5,21 +5,18 @@
 
 #include "core/calculator_frame.h"
 
-class QLabel;
-class QListWidget;
-
 namespace velmar::gauges {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &gaugeDesign();
 
 class TGaugeDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TGaugeDlg(QWidget *owner = nullptr);
 
-    // Shows the record of the gauge selected in the list.
-    void GaugeListClick();
-
 private:
-    QListWidget *GaugeList;
+    void placeColumns();
 };
 
 } // namespace velmar::gauges

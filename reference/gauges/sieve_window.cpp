@@ -1,8 +1,7 @@
 #include "reference/gauges/sieve_window.h"
 
+#include "reference/gauges/gauges_window_support.h"
 #include "reference/gauges/sieves.h"
-
-#include "core/global.h"
 
 #include <QListWidget>
 
@@ -25,6 +24,12 @@ constexpr Note Notes[] = {
     {.name = "SieveFootnote", .text = "*  Not included in standard series", .rect = {8, 256, 579, 20}},
 };
 
+// Highlighting a line does nothing: the list starts with none highlighted.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::List, .name = "SieveList", .rect = {8, 72, 579, 180}, .items = SieveListEntries,
+     .start = -1},
+};
+
 const FrameOptions SieveFrame{
     .className = "TSieveDlg",
     .caption = QStringLiteral("Sieve Sizes"),
@@ -35,35 +40,34 @@ const FrameOptions SieveFrame{
     .printButton = QStringLiteral("HumidPrint"),
     .exitItem = QStringLiteral("SieveExitPopUp"),
     .printHint = QStringLiteral("Print all sieve data"),
-    .design = {.boxes = Boxes, .notes = Notes},
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = sieveReport,
     .firstFocus = "SieveList",
     .altOnlyAccelerators = false,
     .reportFont = QStringLiteral("Courier New"),
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &sieveDesign()
+{
+    return SieveFrame.design;
+}
+
 TSieveDlg::TSieveDlg(QWidget *owner)
     : CalculatorFrame(owner, SieveFrame)
 {
-    auto *list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("SieveList"));
-    list->setGeometry(8, 72, 579, 180);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lines of fixed height in a font whose columns line up.
+    auto *list = control<QListWidget>("SieveList");
     list->setUniformItemSizes(true);
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(13);
     list->setFont(f);
-    for (const QString &line : sieveListLines()) {
-        auto *item = new QListWidgetItem(line, list);
-        item->setSizeHint(QSize(0, 25));
-    }
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Text, Qt::black);
-    list->setPalette(p);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(0, 25));
+    styleList(list);
 }
 
 } // namespace velmar::gauges

@@ -2,9 +2,7 @@
 
 namespace velmar::gauges {
 
-namespace {
-
-constexpr const char *Sieves[SieveCount] = {
+const std::array<const char *, SieveListLines> SieveListEntries = {
     "  125 mm        5 in.                        5            8.00",
     "  106 mm        4.24 in.                    4.24          6.30",
     "  100 mm*       4 in.                        4            6.30",
@@ -61,26 +59,20 @@ constexpr const char *Sieves[SieveCount] = {
     "      32 µm     No. 450      450  mesh      0.0012        0.028",
     "      25 µm*    No. 500      500  mesh      0.0010        0.025",
     "      20 µm*    No. 635      625  mesh      0.0008        0.020",
+    // Lines without data.
+    "                         ", "", "", " ", " ", " ", " ", " ", " ", " ", " ",
 };
-
-} // namespace
 
 QStringList sieveLines()
 {
-    QStringList lines;
-    for (const char *line : Sieves)
-        lines.append(QString::fromUtf8(line));
-    return lines;
+    return sieveListLines().mid(0, SieveCount);
 }
 
 QStringList sieveListLines()
 {
-    QStringList lines = sieveLines();
-    lines.append(QString(25, QLatin1Char(' ')));
-    lines.append(QString());
-    lines.append(QString());
-    for (int i = 0; i < 8; ++i)
-        lines.append(QStringLiteral(" "));
+    QStringList lines;
+    for (const char *line : SieveListEntries)
+        lines.append(QString::fromUtf8(line));
     return lines;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace velmar::gauges {
 
 inline constexpr int SieveCount = 56;
@@ -19,8 +21,9 @@ inline constexpr int SieveListLines = 67;
 
 // The 56 sieve lines.
 QStringList sieveLines();
-// The whole list: the sieve lines, then 25 spaces, two empty lines and eight
-// lines of one space.
+// The whole list (UTF-8): the sieve lines, then 25 spaces, two empty lines and
+// eight lines of one space.
+extern const std::array<const char *, SieveListLines> SieveListEntries;
 QStringList sieveListLines();
 
 // The printed (and copied) table: heading, column captions, the 56 sieve lines

@@ -1,8 +1,12 @@
 #include "reference/gauges/tap_drill_fit.h"
 
+#include "reference/gauges/drills.h"
+#include "reference/gauges/gauge_file.h"
+
 #include <Qt>
 
 #include <cmath>
+#include <utility>
 
 namespace velmar::gauges {
 
@@ -22,24 +26,30 @@ constexpr const char *NegativeThread = "The % full thread would come out negativ
 constexpr const char *NegativeThreads = "The threads per inch would come out negative. Check the values entered.";
 constexpr const char *NegativeDiameter = "The outside diameter would come out negative. Check the values entered.";
 
+bool notZero(Number n)
+{
+    return n.known() && *n != 0;
+}
+
 } // namespace
 
 TapSolution solveTapDrill(const TapValues &v, const TapEntered &e)
 {
     const long double k = ThreadConstant;
-    if (v.od != 0 && v.tpi != 0 && v.ft != 0 && e.diameter && e.threads && e.fullThread)
-        return solved(TapUnknown::DrillSize, v.od - v.ft * k / v.tpi, NegativeDrill);
-    if (v.od != 0 && v.tpi != 0 && v.ds != 0 && e.diameter && e.threads && e.drillSize)
-        return solved(TapUnknown::FullThread, (v.od - v.ds) * v.tpi / k, NegativeThread);
-    if (v.ft != 0 && v.ds != 0 && e.diameter && e.fullThread && e.drillSize) {
-        if (v.od - v.ds == 0)
+    const long double od = *v.od, tpi = *v.tpi, ft = *v.ft, ds = *v.ds;
+    if (notZero(v.od) && notZero(v.tpi) && notZero(v.ft) && e.diameter && e.threads && e.fullThread)
+        return solved(TapUnknown::DrillSize, od - ft * k / tpi, NegativeDrill);
+    if (notZero(v.od) && notZero(v.tpi) && notZero(v.ds) && e.diameter && e.threads && e.drillSize)
+        return solved(TapUnknown::FullThread, (od - ds) * tpi / k, NegativeThread);
+    if (v.od.known() && notZero(v.ft) && notZero(v.ds) && e.diameter && e.fullThread && e.drillSize) {
+        if (od - ds == 0)
             return {};
-        return solved(TapUnknown::Threads, v.ft * k / (v.od - v.ds), NegativeThreads);
+        return solved(TapUnknown::Threads, ft * k / (od - ds), NegativeThreads);
     }
-    if (v.ft != 0 && v.tpi != 0 && e.diameter && e.fullThread && e.threads)
-        return solved(TapUnknown::DrillSize, v.od - v.ft * k / v.tpi, NegativeDrill);
-    if (v.tpi != 0 && v.ft != 0 && v.ds != 0 && e.threads && e.fullThread && e.drillSize)
-        return solved(TapUnknown::Diameter, v.ft * k / v.tpi + v.ds, NegativeDiameter);
+    if (v.od.known() && notZero(v.ft) && notZero(v.tpi) && e.diameter && e.fullThread && e.threads)
+        return solved(TapUnknown::DrillSize, od - ft * k / tpi, NegativeDrill);
+    if (notZero(v.tpi) && notZero(v.ft) && notZero(v.ds) && e.threads && e.fullThread && e.drillSize)
+        return solved(TapUnknown::Diameter, ft * k / tpi + ds, NegativeDiameter);
     return {};
 }
 
@@ -47,6 +57,129 @@ bool keyEntersValue(int key)
 {
     return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period || key == Qt::Key_Comma ||
            key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+namespace {
+
+// A quantity in its two fields: metric = imperial * perInch.
+struct TapQuantity {
+    TapUnknown what;
+    const char *inches;
+    const char *metric;
+    long double perInch;
+    bool TapEntered::*flag;
+};
+constexpr TapQuantity TapQuantities[] = {
+    {TapUnknown::Diameter, "ODEdit", "ODmmEdit", MillimetresPerInch, &TapEntered::diameter},
+    {TapUnknown::Threads, "TpIEdit", "TpMMEdit", 1 / MillimetresPerInch, &TapEntered::threads},
+    {TapUnknown::FullThread, "FTEdit", "FTmmEdit", 1, &TapEntered::fullThread},
+    {TapUnknown::DrillSize, "DSEdit", "DSmmEdit", MillimetresPerInch, &TapEntered::drillSize},
+};
+
+const TapQuantity &quantity(TapUnknown what)
+{
+    for (const TapQuantity &q : TapQuantities)
+        if (q.what == what)
+            return q;
+    return TapQuantities[3];
+}
+
+void clearClosestDrills(Sheet &s)
+{
+    s.clear({"SmallInEdit", "LargeInEdit", "SmallMmEdit", "LargeMmEdit", "SmallerBit", "LargerBit"});
+}
+
+// The closest drills to the drill size (SetSizes).
+void showClosestDrills(Sheet &s)
+{
+    const Number ds = s["DSEdit"];
+    if (!ds) {
+        clearClosestDrills(s);
+        return;
+    }
+    const ClosestDrills found = closestDrills(gaugeFilePath(), *ds);
+    s.set("SmallInEdit", found.smaller);
+    s.set("SmallMmEdit", s["SmallInEdit"] * MillimetresPerInch);
+    s.setText(QStringLiteral("SmallerBit"), found.smallerBit);
+    // Larger than every drill of the file: no larger drill to show.
+    s.set("LargeInEdit", found.largerFound ? Number(found.larger) : Number());
+    s.set("LargeMmEdit", s["LargeInEdit"] * MillimetresPerInch);
+    s.setText(QStringLiteral("LargerBit"), found.largerBit);
+}
+
+// The quantity not typed while the other three are, or null.
+const TapQuantity *pointedAt(const TapEntered &e)
+{
+    const TapQuantity *missing = nullptr;
+    for (const TapQuantity &q : TapQuantities) {
+        if (!(e.*q.flag)) {
+            if (missing)
+                return nullptr;
+            missing = &q;
+        }
+    }
+    return missing;
+}
+
+QString solveOnSheet(Sheet &s, TapFitState &state)
+{
+    const TapValues v{s["ODEdit"], s["TpIEdit"], s["FTEdit"], s["DSEdit"]};
+    const TapSolution solution = solveTapDrill(v, state.entered);
+    if (solution.solved == TapUnknown::None) {
+        // A value it needs is gone: the quantity the typed ones point at, if the
+        // window computed it, says nothing now.
+        const TapQuantity *target = pointedAt(state.entered);
+        if (target && s.state(QString::fromLatin1(target->inches)) == FieldState::Computed) {
+            for (const TapQuantity &q : TapQuantities)
+                if (&q != target && !s[QString::fromLatin1(q.inches)]) {
+                    s.clear({target->inches, target->metric});
+                    if (target->what == TapUnknown::DrillSize)
+                        clearClosestDrills(s);
+                    break;
+                }
+        }
+        return {};
+    }
+    const TapQuantity &q = quantity(solution.solved);
+    QString message;
+    if (!solution.refusal.isEmpty()) {
+        s.clear({q.inches, q.metric});
+        if (!std::exchange(state.refused, true))
+            message = solution.refusal;
+        if (solution.solved == TapUnknown::DrillSize) {
+            clearClosestDrills(s);
+            return message;
+        }
+    } else {
+        state.refused = false;
+        s.set(q.inches, solution.value);
+        s.set(q.metric, s[q.inches] * q.perInch);
+    }
+    showClosestDrills(s);
+    return message;
+}
+
+} // namespace
+
+QString tapFieldTyped(Sheet &s, const QString &field, int key, TapFitState &state)
+{
+    for (const TapQuantity &q : TapQuantities) {
+        if (field == QLatin1String(q.inches))
+            s.set(q.metric, s[q.inches] * q.perInch);
+        else if (field == QLatin1String(q.metric))
+            s.set(q.inches, s[q.metric] / q.perInch);
+        else
+            continue;
+        if (keyEntersValue(key))
+            state.entered.*q.flag = true;
+    }
+    return solveOnSheet(s, state);
+}
+
+void clearTapFit(Sheet &s, TapFitState &state)
+{
+    s.clear({"SmallerBit", "LargerBit"});
+    state = {};
 }
 
 Report tapDrillFitReport(const FieldTexts &t)

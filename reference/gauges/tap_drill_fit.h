@@ -5,6 +5,7 @@
 //     DS = OD - FT * 0.013 / TPI,
 // solved for whichever of the four was not entered, and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -29,12 +30,12 @@ struct TapEntered {
     bool drillSize = false;
 };
 
-// The four imperial values as their fields show them.
+// The four imperial values (none: the field is empty or holds no valid number).
 struct TapValues {
-    long double od = 0;
-    long double tpi = 0;
-    long double ft = 0;
-    long double ds = 0;
+    Number od = 0;
+    Number tpi = 0;
+    Number ft = 0;
+    Number ds = 0;
 };
 
 enum class TapUnknown { None, DrillSize, FullThread, Threads, Diameter };
@@ -49,8 +50,29 @@ struct TapSolution {
 
 // The rules, tried in order (a: DS from OD, TPI, FT; b: FT from OD, TPI, DS;
 // c: TPI from OD, FT, DS; d: DS from OD typed as 0; e: OD from TPI, FT, DS);
-// the first whose values are not 0 and whose quantities were typed decides.
+// the first whose values are not 0 and whose quantities were typed decides. A
+// value a rule needs that is none makes the rule fail.
 TapSolution solveTapDrill(const TapValues &v, const TapEntered &entered);
+
+// What the window keeps between keys: the quantities typed since it opened (or
+// since Clear), and whether the last result was refused (its message is shown
+// once, not again at each key while the values stay so).
+struct TapFitState {
+    TapEntered entered;
+    bool refused = false;
+};
+
+// A key released in one of the eight fields (`key` a Qt::Key; 0 when the field
+// rounded its text on leaving): its twin in the other group follows it, the key
+// marks its quantity typed (keyEntersValue), and the fit is solved on the
+// imperial fields, the closest drills of GAUGE.STO found for the drill size.
+// A quantity the typed ones point at that can no longer be solved (a value it
+// needs is empty or no valid number) is emptied with the closest drills.
+// Returns the message of a refused result to show, else an empty text. Throws
+// GaugeFileError when GAUGE.STO cannot be read.
+QString tapFieldTyped(Sheet &s, const QString &field, int key, TapFitState &state);
+// After the frame's Clear: no designations, nothing typed.
+void clearTapFit(Sheet &s, TapFitState &state);
 
 // True when releasing `key` (a Qt::Key) in a field means the user typed its
 // value: digits of the main keyboard or the keypad, the decimal point or comma,

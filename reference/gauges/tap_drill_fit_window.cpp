@@ -1,17 +1,12 @@
 #include "reference/gauges/tap_drill_fit_window.h"
 
-#include "reference/gauges/drills.h"
 #include "reference/gauges/gauge_file.h"
 
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
-#include <utility>
 
 namespace velmar::gauges {
 
@@ -28,22 +23,32 @@ constexpr Box Boxes[] = {
     group("GroupBox2", " Drill Bit Designation ", {300, 158, 284, 134}, "Panel1", Fill::ListColour),
 };
 
+// The sizes the window supports: 3 inches (76.2 mm), its own limit. The finest
+// threads are those of a 0.08 mm pitch (12.5 a millimetre, 317.5 an inch), the
+// finest of the miniature screw threads; full thread is a percentage.
 constexpr Field ImperialRows[] = {
     {.name = "ODEdit", .label = "Outside Diameter, in.:", .decimals = 4,
-     .hint = "Enter outside diameter of fastener in inches"},
-    {.name = "TpIEdit", .label = "Threads per Inch:", .decimals = 1, .hint = "Enter threads per inch for fastener"},
-    {.name = "FTEdit", .label = "% Full Thread:", .decimals = 2, .hint = "Enter % full thread desired"},
+     .hint = "Enter outside diameter of fastener in inches", .min = 0, .max = LargestInches,
+     .rangeMessage = "Tap Drill sizing not supported over 3 inches.  See 'Help' for more info."},
+    {.name = "TpIEdit", .label = "Threads per Inch:", .decimals = 1, .hint = "Enter threads per inch for fastener",
+     .min = 0, .max = 317.5},
+    {.name = "FTEdit", .label = "% Full Thread:", .decimals = 2, .hint = "Enter % full thread desired", .min = 0,
+     .max = 100},
     {.name = "DSEdit", .label = "Drill Size Required, in.:", .decimals = 4,
-     .hint = "Enter drill bit size required in inches"},
+     .hint = "Enter drill bit size required in inches", .min = 0, .max = LargestInches,
+     .rangeMessage = "Tap Drill sizing not supported over 3 inches.  See 'Help' for more info."},
 };
 constexpr Field MetricRows[] = {
     {.name = "ODmmEdit", .label = "Outside Diameter, mm.:", .decimals = 3,
-     .hint = "Enter outside of fastener in millimeters"},
+     .hint = "Enter outside of fastener in millimeters", .min = 0, .max = LargestMillimetres,
+     .rangeMessage = "Tap Drill sizing not supported over 76.2 millimeters.  See 'Help' for more info."},
     {.name = "TpMMEdit", .label = "Threads per millimeter:", .decimals = 3,
-     .hint = "Enter threads per millimeter for fastener"},
-    {.name = "FTmmEdit", .label = "% Full Thread:", .decimals = 2, .hint = "Enter % full thread desired"},
+     .hint = "Enter threads per millimeter for fastener", .min = 0, .max = 12.5},
+    {.name = "FTmmEdit", .label = "% Full Thread:", .decimals = 2, .hint = "Enter % full thread desired", .min = 0,
+     .max = 100},
     {.name = "DSmmEdit", .label = "Drill Size Required, mm.:", .decimals = 3,
-     .hint = "Enter drill bit size required in millimeters"},
+     .hint = "Enter drill bit size required in millimeters", .min = 0, .max = LargestMillimetres,
+     .rangeMessage = "Tap Drill sizing not supported over 76.2 millimeters.  See 'Help' for more info."},
 };
 constexpr Field ClosestRows[] = {
     {.name = "SmallInEdit", .label = "Smaller, in.:", .decimals = 4, .kind = Kind::Result,
@@ -65,12 +70,24 @@ constexpr Column Columns[] = {
      .fieldWidth = 100, .labelX = 6, .labelWidth = 162},
 };
 
+// The designations: read-only lines of text.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "SmallerBit", .parent = "GroupBox2", .label = "Smaller Bit Designation:",
+     .labelRect = {6, 34, 162, 24}, .rect = {172, 34, 100, 24}, .hint = "Read smaller bit designation"},
+    {.kind = ControlKind::Line, .name = "LargerBit", .parent = "GroupBox2", .label = "Larger Bit Designation:",
+     .labelRect = {6, 78, 162, 24}, .rect = {172, 78, 100, 24}, .hint = "Read larger bit designation"},
+};
+
 constexpr Note Notes[] = {
     {.name = "Label9",
      .text = " Enter three known values in a group to calculate fourth value.  Values in second group will be "
              "calculated automatically.  C&lear between calculations.",
      .rect = {8, 354, 592, 44}, .colour = Colour::Blue, .align = Align::Centre},
 };
+
+// No Home: the row is Clear, Print, Copy, Cancel, Help.
+constexpr const char *ButtonRow[] = {"DrillSizeClearBtn", "DrillSizePrint", "DrillSizeCopyBtn", "DrillSizeCloseBtn",
+                                     "DrillSizeHelp"};
 
 const FrameOptions DrillFitFrame{
     .className = "TDrillFit",
@@ -82,185 +99,48 @@ const FrameOptions DrillFitFrame{
     .printButton = QStringLiteral("DrillSizePrint"),
     .clearButton = QStringLiteral("DrillSizeClearBtn"),
     .exitItem = QStringLiteral("TapDrillExit"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = tapDrillFitReport,
     .firstFocus = "ODEdit",
     .altOnlyAccelerators = false,
+    .buttonRow = ButtonRow,
+    .onSheet = true,
 };
 
-constexpr long double NoValue = std::numeric_limits<long double>::quiet_NaN();
+constexpr const char *FitFields[] = {"ODEdit",   "TpIEdit",  "FTEdit",   "DSEdit",
+                                     "ODmmEdit", "TpMMEdit", "FTmmEdit", "DSmmEdit"};
 
 } // namespace
 
-// One quantity as typed in one of its two fields.
-struct TDrillFit::Quantity {
-    NumericEdit *twin;
-    long double twinFactor;   // twin := value * factor
-    long double limit;        // 0: none
-    const QString *overLimit;
-    bool TapEntered::*flag;
-};
+const design::Design &tapDrillFitDesign()
+{
+    return DrillFitFrame.design;
+}
 
 TDrillFit::TDrillFit(QWidget *owner)
     : CalculatorFrame(owner, DrillFitFrame)
-    , ODEdit(field("ODEdit"))
-    , TpIEdit(field("TpIEdit"))
-    , FTEdit(field("FTEdit"))
-    , DSEdit(field("DSEdit"))
-    , ODmmEdit(field("ODmmEdit"))
-    , TpMMEdit(field("TpMMEdit"))
-    , FTmmEdit(field("FTmmEdit"))
-    , DSmmEdit(field("DSmmEdit"))
-    , SmallInEdit(field("SmallInEdit"))
-    , LargeInEdit(field("LargeInEdit"))
-    , SmallMmEdit(field("SmallMmEdit"))
-    , LargeMmEdit(field("LargeMmEdit"))
 {
-    // The designations: read-only text fields.
-    struct Bit {
-        const char *name, *label, *hint;
-        int y;
-    };
-    const Bit bits[] = {
-        {"SmallerBit", "Smaller Bit Designation:", "Read smaller bit designation", 34},
-        {"LargerBit", "Larger Bit Designation:", "Read larger bit designation", 78},
-    };
-    QWidget *group = control("GroupBox2");
-    for (const Bit &b : bits) {
-        auto *label = new QLabel(QString::fromLatin1(b.label), group);
-        label->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Label"));
-        label->setGeometry(6, b.y, 162, 24);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *edit = new QLineEdit(group);
-        edit->setObjectName(QString::fromLatin1(b.name));
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        edit->setToolTip(QString::fromLatin1(b.hint));
-        edit->setGeometry(172, b.y, 100, 24);
-        (b.name[0] == 'S' ? SmallerBit : LargerBit) = edit;
+    for (const char *name : {"SmallerBit", "LargerBit"}) {
+        auto *line = control<QLineEdit>(name);
+        line->setReadOnly(true);
+        line->setFocusPolicy(Qt::NoFocus);
     }
-
-    // No Home: the row is Clear, Print, Copy, Cancel, Help.
-    button(FrameButton::Home)->hide();
-    QPushButton *row[] = {button(FrameButton::Clear), button(FrameButton::Print), button(FrameButton::Copy),
-                          button(FrameButton::Cancel), button(FrameButton::Help)};
-    const int gap = (designSize().width() - 5 * ButtonWidth) / 6;
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < 5; ++i)
-        row[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
-
-    const long double mm = MillimetresPerInch;
-    const Quantity quantities[] = {
-        {ODmmEdit, mm, LargestInches, &OverThreeInches, &TapEntered::diameter},
-        {TpMMEdit, 1 / mm, 0, nullptr, &TapEntered::threads},
-        {FTmmEdit, 1, 0, nullptr, &TapEntered::fullThread},
-        {DSmmEdit, mm, LargestInches, &OverThreeInches, &TapEntered::drillSize},
-        {ODEdit, 1 / mm, LargestMillimetres, &OverMillimetres, &TapEntered::diameter},
-        {TpIEdit, mm, 0, nullptr, &TapEntered::threads},
-        {FTEdit, 1, 0, nullptr, &TapEntered::fullThread},
-        {DSEdit, 1 / mm, LargestMillimetres, &OverMillimetres, &TapEntered::drillSize},
-    };
-    const char *names[] = {"ODEdit", "TpIEdit", "FTEdit", "DSEdit", "ODmmEdit", "TpMMEdit", "FTmmEdit", "DSmmEdit"};
-    for (int i = 0; i < 8; ++i) {
-        const Quantity q = quantities[i];
-        NumericEdit *edit = field(names[i]);
-        onKeyRelease(names[i], [this, q, edit](int key) { typed(q, edit, key); });
-    }
+    for (const char *name : FitFields)
+        onKeyRelease(name, [this, field = QString::fromLatin1(name)](Sheet &s, int key) {
+            try {
+                const QString refusal = tapFieldTyped(s, field, key, m_state);
+                if (!refusal.isEmpty())
+                    messages().show(this, {MessageKind::Warning, TapDrillSizingCaption, refusal, QMessageBox::Ok});
+            } catch (const GaugeFileError &e) {
+                showApplicationError(this, e.message());
+            }
+        });
+    onClear([this](Sheet &s) { clearTapFit(s, m_state); });
 
     // The note names Clear with its accelerator underlined, as the button does.
     auto *note = control<QLabel>("Label9");
     note->setTextFormat(Qt::RichText);
     note->setText(note->text().toHtmlEscaped().replace(QStringLiteral("C&amp;lear"), QStringLiteral("C<u>l</u>ear")));
-
-    onClear([this] {
-        SmallerBit->clear();
-        LargerBit->clear();
-        m_entered = {};
-        m_refused = false;
-    });
-}
-
-void TDrillFit::typed(const Quantity &q, NumericEdit *edit, int key)
-{
-    const long double value = edit->value();
-    if (q.limit > 0 && value > q.limit)
-        messages().show(this, {MessageKind::Warning, TapDrillSizingCaption, *q.overLimit, QMessageBox::Ok});
-    q.twin->setValue(value * q.twinFactor);
-    if (keyEntersValue(key))
-        m_entered.*q.flag = true;
-    Calc();
-}
-
-void TDrillFit::Calc()
-{
-    const TapValues v{ODEdit->value(), TpIEdit->value(), FTEdit->value(), DSEdit->value()};
-    const TapSolution s = solveTapDrill(v, m_entered);
-    NumericEdit *result = nullptr;
-    NumericEdit *twin = nullptr;
-    long double factor = 1;
-    switch (s.solved) {
-    case TapUnknown::None:
-        return;
-    case TapUnknown::DrillSize:
-        result = DSEdit, twin = DSmmEdit, factor = MillimetresPerInch;
-        break;
-    case TapUnknown::FullThread:
-        result = FTEdit, twin = FTmmEdit;
-        break;
-    case TapUnknown::Threads:
-        result = TpIEdit, twin = TpMMEdit, factor = 1 / MillimetresPerInch;
-        break;
-    case TapUnknown::Diameter:
-        result = ODEdit, twin = ODmmEdit, factor = MillimetresPerInch;
-        break;
-    }
-    if (!s.refusal.isEmpty()) {
-        result->setValue(0);
-        twin->setValue(0);
-        if (!std::exchange(m_refused, true))
-            messages().show(this, {MessageKind::Warning, TapDrillSizingCaption, s.refusal, QMessageBox::Ok});
-        if (s.solved == TapUnknown::DrillSize) {
-            clearClosestDrills();
-            return;
-        }
-    } else {
-        m_refused = false;
-        result->setValue(s.value);
-        // The twin follows the value the field shows.
-        twin->setValue(result->value() * factor);
-    }
-    SetSizes();
-}
-
-void TDrillFit::clearClosestDrills()
-{
-    for (NumericEdit *edit : {SmallInEdit, LargeInEdit, SmallMmEdit, LargeMmEdit})
-        edit->setValue(NoValue);
-    SmallerBit->clear();
-    LargerBit->clear();
-}
-
-void TDrillFit::SetSizes()
-{
-    ClosestDrills found;
-    try {
-        found = closestDrills(gaugeFilePath(), DSEdit->value());
-    } catch (const GaugeFileError &e) {
-        showApplicationError(this, e.message());
-        return;
-    }
-    SmallInEdit->setValue(found.smaller);
-    SmallMmEdit->setValue(SmallInEdit->value() * MillimetresPerInch);
-    SmallerBit->setText(found.smallerBit);
-    if (found.largerFound) {
-        LargeInEdit->setValue(found.larger);
-        LargeMmEdit->setValue(LargeInEdit->value() * MillimetresPerInch);
-    } else {
-        // Larger than every drill of the file: no larger drill to show.
-        LargeInEdit->setValue(NoValue);
-        LargeMmEdit->setValue(NoValue);
-    }
-    LargerBit->setText(found.largerBit);
 }
 
 } // namespace velmar::gauges

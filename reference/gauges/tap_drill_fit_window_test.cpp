@@ -37,7 +37,7 @@ TEST_F(TapDrillFitWindow, QuarterTwentyAtSeventyFivePercentFindsDrillSeven)
     EXPECT_EQ(text("TpMMEdit"), "0.787");
     EXPECT_EQ(text("FTmmEdit"), "75.00");
     EXPECT_EQ(text("DSEdit"), "0.2013");
-    EXPECT_EQ(text("DSmmEdit"), "5.113");
+    EXPECT_EQ(text("DSmmEdit"), "5.112");   // from the unrounded 0.20125 in
     EXPECT_EQ(text("SmallInEdit"), "0.2010");
     EXPECT_EQ(text("SmallMmEdit"), "5.105");
     EXPECT_EQ(bit("SmallerBit"), "7");
@@ -58,7 +58,7 @@ TEST_F(TapDrillFitWindow, QuarterTwentyAtSeventyFivePercentFindsDrillSeven)
                              "   Outside Diameter, mm: 6.350\n"
                              "   Threads per millimeter: 0.787\n"
                              "   % Full Thread: 75.00\n"
-                             "   Drill Size Required, mm: 5.113\n"
+                             "   Drill Size Required, mm: 5.112\n"
                              "  Closest Drill Bit Sizes \n"
                              "   Smaller, in.: 0.2010\n"
                              "   Larger, in.: 0.2031\n"
@@ -70,6 +70,23 @@ TEST_F(TapDrillFitWindow, QuarterTwentyAtSeventyFivePercentFindsDrillSeven)
     EXPECT_EQ(env.clipboardText(), " CALCULATE TAP DRILL FIT\n" + body);
     EXPECT_EQ(env.convertTxt(),
               "   \n" + std::string(48, '*') + "\n \n -------- CALCULATE TAP DRILL FIT --------\n" + body);
+}
+
+// Typed as a user does: Tab goes down the imperial group, then to the metric one.
+TEST_F(TapDrillFitWindow, TabGoesThroughTheImperialGroupFirst)
+{
+    QTest::keyClicks(f("ODEdit"), "0.25");
+    pressTab(f("ODEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("TpIEdit"));
+    QTest::keyClicks(f("TpIEdit"), "20");
+    pressTab(f("TpIEdit"));
+    ASSERT_EQ(QApplication::focusWidget(), f("FTEdit"));
+    QTest::keyClicks(f("FTEdit"), "75");
+    EXPECT_EQ(text("DSEdit"), "0.2013");
+    pressTab(f("FTEdit"));
+    pressTab(f("DSEdit"));
+    EXPECT_EQ(QApplication::focusWidget(), f("ODmmEdit"));
+    EXPECT_EQ(bit("SmallerBit"), "7");
 }
 
 TEST_F(TapDrillFitWindow, WorkedExamplesOfTheOtherRules)
@@ -109,7 +126,7 @@ TEST_F(TapDrillFitWindow, OutsideDiameterEqualToTheDrillChangesNothing)
     typeInto(f("DSEdit"), "0.25");
     typeInto(f("FTEdit"), "75");
     EXPECT_EQ(text("TpIEdit"), "0.0");
-    EXPECT_EQ(text("SmallInEdit"), "0.0000");
+    EXPECT_EQ(text("SmallInEdit"), "");
     EXPECT_EQ(bit("LargerBit"), "");
     EXPECT_TRUE(env.messages.requests.empty());
 }
@@ -136,19 +153,21 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
     typeInto(f("TpIEdit"), "20");
     typeInto(f("FTEdit"), "75");
     ASSERT_EQ(bit("SmallerBit"), "7");
-    // A thread deeper than the screw leaves no drill: one message, not one a key.
-    typeInto(f("FTEdit"), "5000");
+    // A thread deeper than the screw leaves no drill: one message, not one a key,
+    // and no figure.
+    typeInto(f("TpIEdit"), "1");
     ASSERT_EQ(env.messages.requests.size(), 1u);
     const MessageRequest &r = env.messages.requests.back();
     EXPECT_EQ(r.title, "Tap Drill Sizing");
     EXPECT_EQ(r.text, "The drill size would come out negative. Check the values entered.");
-    EXPECT_EQ(text("DSEdit"), "0.0000");
-    EXPECT_EQ(text("DSmmEdit"), "0.000");
+    EXPECT_EQ(text("DSEdit"), "");
+    EXPECT_EQ(text("DSmmEdit"), "");
     EXPECT_EQ(text("SmallInEdit"), "");
     EXPECT_EQ(text("LargeInEdit"), "");
     EXPECT_EQ(bit("SmallerBit"), "");
     EXPECT_EQ(bit("LargerBit"), "");
     // A good value brings the drills back; the next refusal says so again.
+    typeInto(f("TpIEdit"), "20");
     typeInto(f("FTEdit"), "60");
     EXPECT_EQ(text("DSEdit"), "0.2110");
     EXPECT_EQ(bit("LargerBit"), "3");
@@ -163,22 +182,28 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
     typeInto(f("ODEdit"), "0.25");
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The threads per inch would come out negative. Check the values entered.");
-    EXPECT_EQ(text("TpIEdit"), "0.0");
-    EXPECT_EQ(text("TpMMEdit"), "0.000");
+    EXPECT_EQ(text("TpIEdit"), "");
+    EXPECT_EQ(text("TpMMEdit"), "");
 }
 
-TEST_F(TapDrillFitWindow, SizesOverThreeInchesWarnButStillConvert)
+// Out of range: the window's own message at once, and no figure from it.
+TEST_F(TapDrillFitWindow, SizesOverThreeInchesAreRefused)
 {
     typeInto(f("ODEdit"), "3.5");
     EXPECT_EQ(messageTexts(),
               std::vector<QString>{"Tap Drill sizing not supported over 3 inches.  See 'Help' for more info."});
-    EXPECT_EQ(env.messages.requests[0].title, "Tap Drill Sizing");
-    EXPECT_EQ(text("ODmmEdit"), "88.900");
+    EXPECT_EQ(text("ODEdit"), "3.5");
+    EXPECT_EQ(text("ODmmEdit"), "");
     env.messages.requests.clear();
     typeInto(f("DSmmEdit"), "80");
     EXPECT_EQ(messageTexts(), std::vector<QString>{
                                   "Tap Drill sizing not supported over 76.2 millimeters.  See 'Help' for more info."});
-    EXPECT_EQ(text("DSEdit"), "3.1496");
+    EXPECT_EQ(text("DSEdit"), "");
+    env.messages.requests.clear();
+    typeInto(f("FTEdit"), "150");
+    pressTab(f("FTEdit"));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"% Full Thread must be between 0 and 100."});
+    EXPECT_EQ(text("FTmmEdit"), "");
 }
 
 TEST_F(TapDrillFitWindow, ClearForgetsWhatWasTyped)

@@ -1,6 +1,8 @@
 #include "reference/materials/hardness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmar::materials {
 
@@ -71,6 +73,92 @@ HardnessResult convertHardness(int metal, int from, int to, long double x)
         return {.warning = false, .value = v};
     }
     return searchScale(t, v);
+}
+
+namespace {
+
+const QString FromWarningText =
+    QStringLiteral("Entered value outside allowed range of hardness for hardness units selected.");
+const QString ToWarningText = QStringLiteral("Calculated value outside allowed range.");
+
+void fillScaleLists(Sheet &s, bool keepChoices)
+{
+    const int metal = s.index(QStringLiteral("MetalTypeCombo"));
+    QStringList scales;
+    if (metal >= 0 && metal < int(hardnessMetals().size()))
+        for (const HardnessScale &scale : hardnessMetals()[metal].scales)
+            scales.append(QString::fromUtf8(scale.name));
+    for (const QString list : {QStringLiteral("HardFromUnit"), QStringLiteral("HardToUnit")})
+        s.setItems(list, scales, keepChoices && s.index(list) >= 0 ? s.index(list) : 0);
+}
+
+void showWarnings(Sheet &s, bool shown)
+{
+    s.setText(QStringLiteral("FromWarning"), shown ? FromWarningText : QString());
+    s.setText(QStringLiteral("ToWarning"), shown ? ToWarningText : QString());
+}
+
+} // namespace
+
+std::span<const char *const> hardnessMetalNames()
+{
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> n;
+        for (const HardnessMetal &m : hardnessMetals())
+            n.push_back(m.name);
+        return n;
+    }();
+    return names;
+}
+
+int mostHardnessScales()
+{
+    std::size_t most = 0;
+    for (const HardnessMetal &m : hardnessMetals())
+        most = std::max(most, m.scales.size());
+    return int(most);
+}
+
+long double largestHardnessInput()
+{
+    long double largest = 0;
+    for (const HardnessMetal &m : hardnessMetals())
+        for (const HardnessScale &scale : m.scales)
+            largest = std::max(largest, scale.inputHigh);
+    return largest;
+}
+
+void hardnessOpened(Sheet &s)
+{
+    fillScaleLists(s, true);
+}
+
+void metalTypeChosen(Sheet &s)
+{
+    fillScaleLists(s, false);
+    s.set("HardFromEdit", 0);
+    s.clear(QStringLiteral("HardToEdit"));
+}
+
+void hardnessCalculate(Sheet &s)
+{
+    showWarnings(s, false);
+    const Number x = s["HardFromEdit"];
+    if (!x) {
+        s.clear(QStringLiteral("HardToEdit"));
+        return;
+    }
+    const HardnessResult r = convertHardness(s.index(QStringLiteral("MetalTypeCombo")),
+                                             s.index(QStringLiteral("HardFromUnit")),
+                                             s.index(QStringLiteral("HardToUnit")), *x);
+    if (r.warning) {
+        // No number stands beside the warnings: the last one belongs to another
+        // input, and Copy would report it as this one's.
+        showWarnings(s, true);
+        s.clear(QStringLiteral("HardToEdit"));
+        return;
+    }
+    s.set("HardToEdit", r.value);
 }
 
 Report hardnessReport(const FieldTexts &t)

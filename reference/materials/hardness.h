@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <span>
@@ -37,12 +38,14 @@ struct HardnessMetal {
 
 inline constexpr int HardnessMetalCount = 10;
 
-// The window's saved choices (section Hardness of custom.ini): the metal and the
-// two scales, 0-based.
-inline int MetalType = 0;
-inline int HardnessFromUnit = 0;
-inline int HardnessToUnit = 0;
 std::span<const HardnessMetal> hardnessMetals();
+
+// The metal names in list order, and the most scales a metal has.
+std::span<const char *const> hardnessMetalNames();
+int mostHardnessScales();
+// The largest number any scale accepts (White Iron's Vickers 1000): no
+// hardness number of the window lies above it.
+long double largestHardnessInput();
 
 // The value on the metal's reference scale of x on `scale`; false when the
 // formula has no value there (its denominator is not positive, or x is 0 in a
@@ -65,6 +68,17 @@ HardnessResult convertHardness(int metal, int from, int to, long double x);
 // reference value reaches v. A v more than one step below the search start lies
 // below the scale and warns, as does a search that passes the result range.
 HardnessResult searchScale(const HardnessScale &scale, long double v);
+
+// The handlers of the window's sheet (MetalTypeCombo, HardFromUnit, HardToUnit,
+// HardFromEdit, HardToEdit, FromWarning, ToWarning).
+// The window opens: the scale lists of the chosen metal, the scales chosen kept.
+void hardnessOpened(Sheet &s);
+// Another metal chosen: its scales, the first chosen in both lists, the number
+// back to its start and no result.
+void metalTypeChosen(Sheet &s);
+// A key in the number or another scale: the conversion, or both warnings and
+// no result.
+void hardnessCalculate(Sheet &s);
 
 // The report (MetalTypeCombo, HardFromEdit, HardFromUnit, HardToEdit, HardToUnit).
 Report hardnessReport(const FieldTexts &t);

@@ -1,4 +1,5 @@
 #include "reference/materials/hardness.h"
+#include "reference/materials/hardness_window.h"
 
 #include <gtest/gtest.h>
 
@@ -263,3 +264,41 @@ TEST(HardnessReport, SixLines)
 }
 
 } // namespace
+
+// The handlers on the window's own sheet.
+TEST(HardnessSheet, ConvertsWarnsAndEmpties)
+{
+    Sheet s = designSheet(hardnessDesign());
+    hardnessOpened(s);
+    ASSERT_EQ(s.items("MetalTypeCombo").first(), "Cartridge Brass");
+    EXPECT_EQ(s.items("HardFromUnit").size(), 7);
+    EXPECT_EQ(s.text("HardToEdit"), "") << "no result before any input";
+    // Cartridge brass, Vickers 100 to Brinell: 88.80, shown as 89.
+    s.setIndex("HardFromUnit", 6);
+    s.setIndex("HardToUnit", 0);
+    s.type("HardFromEdit", 100);
+    hardnessCalculate(s);
+    EXPECT_EQ(s.text("HardToEdit"), "89");
+    EXPECT_EQ(s.text("FromWarning"), "");
+    // Outside the Vickers scale (45 to 196): both warnings, no result.
+    s.type("HardFromEdit", 200);
+    hardnessCalculate(s);
+    EXPECT_EQ(s.text("HardToEdit"), "");
+    EXPECT_FALSE(s.text("FromWarning").isEmpty());
+    EXPECT_FALSE(s.text("ToWarning").isEmpty());
+    // Empty, or outside the window's range: no result and no warning.
+    for (const char *typed : {"", "-5", "1e300"}) {
+        s.type("HardFromEdit", QString::fromLatin1(typed));
+        hardnessCalculate(s);
+        EXPECT_EQ(s.text("HardToEdit"), "") << typed;
+        EXPECT_EQ(s.text("FromWarning"), "") << typed;
+    }
+    // Another metal: its scales, the first chosen, the number back to 0.
+    s.type("HardFromEdit", 100);
+    s.setIndex("MetalTypeCombo", 7);
+    metalTypeChosen(s);
+    EXPECT_EQ(s.items("HardFromUnit").size(), 11);
+    EXPECT_EQ(s.index("HardToUnit"), 0);
+    EXPECT_EQ(s.text("HardFromEdit"), "0.0");
+    EXPECT_EQ(largestHardnessInput(), 1000);
+}

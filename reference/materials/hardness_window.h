@@ -4,32 +4,15 @@
 
 #include "core/calculator_frame.h"
 
-class QComboBox;
-class QLabel;
-
 namespace velmar::materials {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &hardnessDesign();
 
 class THardDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit THardDlg(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void MetalTypeComboChange();
-    void fillScaleLists();
-    void Calculate();
-    void showWarnings(bool shown);
-
-    QComboBox *MetalTypeCombo;
-    QComboBox *HardFromUnit;
-    QComboBox *HardToUnit;
-    NumericEdit *HardFromEdit;
-    NumericEdit *HardToEdit;
-    QLabel *FromWarning;
-    QLabel *ToWarning;
 };
 
 } // namespace velmar::materials

@@ -109,6 +109,12 @@ TEST_F(HardnessWindow, OutOfRangeShowsBothWarningsAndEmptiesTheResult)
     typeInto(f("HardFromEdit"), "169");
     EXPECT_FALSE(warningsShown(window));
     EXPECT_EQ(text("HardToEdit"), "196");
+    // Above every scale of the window: a message and no result, whatever the scales.
+    typeInto(f("HardFromEdit"), "2000");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text, "The hardness number must be between 0 and 1,000.");
+    EXPECT_EQ(text("HardToEdit"), "");
+    EXPECT_FALSE(warningsShown(window));
 }
 
 // Activation keeps the choices and the typed number; the choices are saved at

@@ -95,6 +95,51 @@ std::optional<long double> firstVolume(long double secondVolume, long double rat
     return secondVolume / ratio;
 }
 
+void showDensityFigures(Sheet &s, const DensityHandOver &h, QChar separator)
+{
+    s.setText(QStringLiteral("Label1"), h.selectedName);
+    // DensityText1, 2, 4, 3, 5, left to right.
+    const char *const labels[5] = {"Label19", "Label20", "Label22", "Label21", "Label23"};
+    for (int i = 0; i < 5; ++i) {
+        QString text = h.densityTexts[std::size_t(i)];
+        if (separator == QLatin1Char(','))
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        s.setText(QString::fromLatin1(labels[i]), text);
+    }
+}
+
+namespace {
+
+// The volume fields of the two materials, unit by unit.
+constexpr const char *VolumeRows[4][2] = {
+    {"FromCIEdit", "ToCIEdit"}, {"FromCFEdit", "ToCFEdit"}, {"FromCCEdit", "ToCCEdit"}, {"FromCMEdit", "ToCMEdit"}};
+
+} // namespace
+
+void showComparison(Sheet &s, const DensityHandOver &h, const Comparison &c)
+{
+    s.setText(QStringLiteral("FromLabel"), h.selectedName);
+    s.setText(QStringLiteral("ToLabel"), h.selectedData);
+    s.setText(QStringLiteral("ComparisonLabel"), c.comparison);
+    s.setText(QStringLiteral("CompareRatioLabel1"), c.ratioLine1);
+    s.setText(QStringLiteral("CompareRatioLabel2"), c.ratioText);
+    s.setText(QStringLiteral("CompareRatioLabel3"), c.ratioLine3);
+    for (const auto &row : VolumeRows) {
+        s.set(row[0], 1);
+        s.set(row[1], Number(1) * c.ratio);
+    }
+}
+
+void volumeTyped(Sheet &s, const QString &field, long double ratio)
+{
+    for (const auto &row : VolumeRows) {
+        if (field == QLatin1String(row[0]))
+            s.set(row[1], apply(secondVolume, s[row[0]], ratio));
+        else if (field == QLatin1String(row[1]) && ratio != 0)
+            s.set(row[0], s[row[1]] / ratio);
+    }
+}
+
 Report singleDensityReport(const FieldTexts &t)
 {
     const QString title = t["Label1"];

@@ -3,6 +3,7 @@
 // materials, the five figures of one material, the picks of the list, the
 // comparison of two materials and the reports of both result windows.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -92,6 +93,18 @@ Comparison compareDensities(const QString &firstName, double firstDensity, const
 // of the first, and back (none while the ratio is 0).
 long double secondVolume(long double firstVolume, long double ratio);
 std::optional<long double> firstVolume(long double secondVolume, long double ratio);
+
+// The single-material window's sheet: the title (Label1) and the five figures
+// (Label19 to Label23: g/cm³, kg/m³, lb/ft³, m³/tonne, ft³/ton) of the hand-over,
+// with `separator` for the decimal point.
+void showDensityFigures(Sheet &s, const DensityHandOver &h, QChar separator);
+
+// The comparison window's sheet: the names and the comparison lines of a pair,
+// each first-material volume 1 and the second's of the same mass.
+void showComparison(Sheet &s, const DensityHandOver &h, const Comparison &c);
+// A volume typed: the other material's volume of the same mass in the same unit
+// (the first's only while the ratio is not 0).
+void volumeTyped(Sheet &s, const QString &field, long double ratio);
 
 // The report of the single-material window (Label1, Label19 .. Label23).
 Report singleDensityReport(const FieldTexts &t);

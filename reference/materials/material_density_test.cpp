@@ -1,6 +1,7 @@
 #include "reference/materials/material_density.h"
+#include "reference/materials/material_density_window.h"
 
-#include "reference/materials/source_table_testing.h"
+#include "reference/materials/materials_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -589,3 +590,32 @@ TEST(MaterialSources, DerivedGasesAgreeWithTheCrcTable)
 }
 
 } // namespace
+
+// The comparison on its window's own sheet: gold against water.
+TEST(DensityComparisonSheet, VolumesFollowRowByRow)
+{
+    Sheet s = designSheet(densityComparisonDesign());
+    DensityHandOver h;
+    h.selectedName = QStringLiteral("Gold");
+    h.selectedData = QStringLiteral("Water (4°C, max density)");
+    const Comparison c = compareDensities(h.selectedName, 19.293, h.selectedData, 1);
+    showComparison(s, h, c);
+    EXPECT_EQ(s.text("ToCFEdit"), "19.29300");
+    EXPECT_EQ(s.text("FromCFEdit"), "1.00000");
+    // 2 ft³ of water weigh as much as 0.10366 ft³ of gold (GNU units: 0.10366454).
+    s.type("ToCFEdit", 2);
+    volumeTyped(s, QStringLiteral("ToCFEdit"), c.ratio);
+    EXPECT_EQ(s.text("FromCFEdit"), "0.10366");
+    EXPECT_EQ(s.text("FromCIEdit"), "1.00000");
+    // An emptied or impossible volume leaves the other side of its row empty.
+    for (const char *typed : {"", "-1", "1e300"}) {
+        s.type("ToCFEdit", QString::fromLatin1(typed));
+        volumeTyped(s, QStringLiteral("ToCFEdit"), c.ratio);
+        EXPECT_EQ(s.text("FromCFEdit"), "") << typed;
+    }
+    // A ratio of 0 converts nothing back.
+    s.type("FromCMEdit", 3);
+    s.type("ToCMEdit", 5);
+    volumeTyped(s, QStringLiteral("ToCMEdit"), 0);
+    EXPECT_EQ(s.text("FromCMEdit"), "3");
+}

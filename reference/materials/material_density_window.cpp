@@ -87,6 +87,28 @@ constexpr Column Columns[5] = {
 constexpr int ColumnX[5] = {8, 133, 258, 390, 512};
 constexpr int ColumnWidth = 118;
 
+// The title, the two headings, then per column its three captions and its value.
+constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
+{
+    std::array<Note, 3 + 4 * 5> notes{{
+        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre},
+        {.name = "Label2", .text = "Weight per Unit Volume", .rect = {2, 2, 370, 26}, .parent = "Panel1",
+         .align = Align::Centre},
+        {.name = "Label3", .text = "Volume per Unit Weight", .rect = {2, 2, 236, 26}, .parent = "Panel2",
+         .align = Align::Centre},
+    }};
+    int n = 3;
+    for (int c = 0; c < 5; ++c) {
+        for (int i = 0; i < 3; ++i)
+            notes[n++] = {.name = Columns[c].captions[i][0], .text = Columns[c].captions[i][1],
+                          .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .align = Align::Centre};
+        notes[n++] = {.name = Columns[c].value, .text = "", .rect = {ColumnX[c], 154, ColumnWidth, 28},
+                      .align = Align::Centre};
+    }
+    return notes;
+}
+constexpr auto SingleNotes = makeSingleNotes();
+
 const FrameOptions SingleFrame{
     .className = "TMatDenSDlg",
     .caption = QStringLiteral("MATERIAL DENSITY"),
@@ -96,11 +118,12 @@ const FrameOptions SingleFrame{
     .copyButton = QStringLiteral("BitBtn2"),
     .printButton = QStringLiteral("BitBtn1"),
     .printHint = QStringLiteral("Print the data"),
-    .design = {.boxes = SingleBoxes},
+    .design = {.boxes = SingleBoxes, .notes = SingleNotes},
     .report = singleDensityReport,
     .firstFocus = "CancelBtn",
     .altOnlyAccelerators = false,
     .paintBackground = &MatDenBack,
+    .onSheet = true,
 };
 
 // ---- The comparison window -----------------------------------------------------------------
@@ -111,23 +134,35 @@ constexpr Box CompareBoxes[] = {
     group("ToGroup", "", {346, 148, 286, 200}),
 };
 
+// Volumes are not negative; up to 10^12 a volume keeps the five decimals its
+// field shows (18 digits, what an extended number holds exactly).
+constexpr double LargestVolume = 1e12;
+
+constexpr Field volumeField(const char *name, const char *parent, const char *label, int row, const char *hint,
+                            const char *what)
+{
+    return {.name = name, .parent = parent, .label = label, .labelRect = {10, 20 + row * 44, 260, 18},
+            .rect = {10, 38 + row * 44, 160, 24}, .decimals = 5, .hint = hint, .min = 0, .max = LargestVolume,
+            .start = parent[0] == 'F' ? 1 : 0, .what = what};
+}
+
 constexpr Field CompareFields[] = {
-    {.name = "FromCIEdit", .parent = "FromGroup", .label = "Cubic Inches, in³", .labelRect = {10, 20, 260, 18},
-     .rect = {10, 38, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic inches"},
-    {.name = "FromCFEdit", .parent = "FromGroup", .label = "Cubic Feet, ft³", .labelRect = {10, 64, 260, 18},
-     .rect = {10, 82, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic feet"},
-    {.name = "FromCCEdit", .parent = "FromGroup", .label = "Cubic Centimeters, cm³", .labelRect = {10, 108, 260, 18},
-     .rect = {10, 126, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic centimeters"},
-    {.name = "FromCMEdit", .parent = "FromGroup", .label = "Cubic Meters, m³", .labelRect = {10, 152, 260, 18},
-     .rect = {10, 170, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic meters"},
-    {.name = "ToCIEdit", .parent = "ToGroup", .label = "Cubic Inches, in³", .labelRect = {10, 20, 260, 18},
-     .rect = {10, 38, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic inches"},
-    {.name = "ToCFEdit", .parent = "ToGroup", .label = "Cubic Feet, ft³", .labelRect = {10, 64, 260, 18},
-     .rect = {10, 82, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic feet"},
-    {.name = "ToCCEdit", .parent = "ToGroup", .label = "Cubic Centimeters, cm³", .labelRect = {10, 108, 260, 18},
-     .rect = {10, 126, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic centimeters"},
-    {.name = "ToCMEdit", .parent = "ToGroup", .label = "Cubic Meters, m³", .labelRect = {10, 152, 260, 18},
-     .rect = {10, 170, 160, 24}, .decimals = 5, .hint = "Enter volume in cubic meters"},
+    volumeField("FromCIEdit", "FromGroup", "Cubic Inches, in³", 0, "Enter volume in cubic inches",
+                "The first material's cubic inches"),
+    volumeField("FromCFEdit", "FromGroup", "Cubic Feet, ft³", 1, "Enter volume in cubic feet",
+                "The first material's cubic feet"),
+    volumeField("FromCCEdit", "FromGroup", "Cubic Centimeters, cm³", 2, "Enter volume in cubic centimeters",
+                "The first material's cubic centimeters"),
+    volumeField("FromCMEdit", "FromGroup", "Cubic Meters, m³", 3, "Enter volume in cubic meters",
+                "The first material's cubic meters"),
+    volumeField("ToCIEdit", "ToGroup", "Cubic Inches, in³", 0, "Enter volume in cubic inches",
+                "The second material's cubic inches"),
+    volumeField("ToCFEdit", "ToGroup", "Cubic Feet, ft³", 1, "Enter volume in cubic feet",
+                "The second material's cubic feet"),
+    volumeField("ToCCEdit", "ToGroup", "Cubic Centimeters, cm³", 2, "Enter volume in cubic centimeters",
+                "The second material's cubic centimeters"),
+    volumeField("ToCMEdit", "ToGroup", "Cubic Meters, m³", 3, "Enter volume in cubic meters",
+                "The second material's cubic meters"),
 };
 
 constexpr Note CompareNotes[] = {
@@ -141,6 +176,9 @@ constexpr Note CompareNotes[] = {
      .align = Align::Centre},
     {.name = "CompareRatioLabel3", .text = "", .rect = {4, 76, 616, 22}, .parent = "ComparePanel",
      .align = Align::Centre},
+    // The caption between the groups stands upright, one letter a line.
+    {.name = "EquatesLabel", .text = "E\nQ\nU\nA\nT\nE\nS\n \n \nT\nO\n \nM\nA\nS\nS\n \nO\nF",
+     .rect = {298, 140, 44, 214}, .align = Align::Centre},
 };
 
 const FrameOptions CompareFrame{
@@ -157,7 +195,11 @@ const FrameOptions CompareFrame{
     .report = densityComparisonReport,
     .firstFocus = "FromCIEdit",
     .altOnlyAccelerators = false,
+    .onSheet = true,
 };
+
+constexpr const char *VolumeFields[] = {"FromCIEdit", "FromCFEdit", "FromCCEdit", "FromCMEdit",
+                                        "ToCIEdit",   "ToCFEdit",   "ToCCEdit",   "ToCMEdit"};
 
 // Esc is the Cancel button's key: the dialog takes it without pressing the
 // button, so it is watched on its own.
@@ -313,82 +355,49 @@ void TMatDenDlg::OKBtnClick()
 
 // ---- TMatDenSDlg --------------------------------------------------------------------------
 
+const design::Design &singleDensityDesign()
+{
+    return SingleFrame.design;
+}
+
 TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     : CalculatorFrame(owner, SingleFrame)
 {
-    auto *title = new QLabel(densityHandOver().selectedName, this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setGeometry(8, 6, 622, 38);
-    title->setAlignment(Qt::AlignCenter);
+    auto *title = control<QLabel>("Label1");
     QFont big = title->font();
     big.setPixelSize(22);
     big.setBold(true);
     title->setFont(big);
     setColours(title, MatDenTitleBack, MatDenTitleText);
-
-    const struct {
-        const char *panel;
-        const char *name;
-        const char *text;
-    } headings[] = {{"Panel1", "Label2", "Weight per Unit Volume"}, {"Panel2", "Label3", "Volume per Unit Weight"}};
-    for (const auto &h : headings) {
-        QWidget *panel = control(h.panel);
-        setColours(panel, MatDenHeaderBack, MatDenHeaderText);
-        auto *label = new QLabel(QString::fromUtf8(h.text), panel);
-        label->setObjectName(QString::fromLatin1(h.name));
-        label->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
-        label->setAlignment(Qt::AlignCenter);
+    for (const char *panel : {"Panel1", "Panel2"})
+        setColours(control(panel), MatDenHeaderBack, MatDenHeaderText);
+    for (const char *heading : {"Label2", "Label3"}) {
+        auto *label = control<QLabel>(heading);
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
         setColours(label, MatDenHeaderBack, MatDenHeaderText);
     }
-    for (int c = 0; c < 5; ++c) {
-        for (int i = 0; i < 3; ++i) {
-            auto *caption = new QLabel(QString::fromUtf8(Columns[c].captions[i][1]), this);
-            caption->setObjectName(QString::fromLatin1(Columns[c].captions[i][0]));
-            caption->setGeometry(ColumnX[c], 88 + i * 20, ColumnWidth, 20);
-            caption->setAlignment(Qt::AlignCenter);
-            caption->setProperty("tag", 1);
-            setColours(caption, MatDenBack, MatDenUnitLabelText);
-        }
-        auto *value = new QLabel(this);
-        value->setObjectName(QString::fromLatin1(Columns[c].value));
-        value->setGeometry(ColumnX[c], 154, ColumnWidth, 28);
-        value->setAlignment(Qt::AlignCenter);
+    for (const Column &c : Columns) {
+        for (const auto &caption : c.captions)
+            setColours(control(caption[0]), MatDenBack, MatDenUnitLabelText);
+        auto *value = control<QLabel>(c.value);
         QFont f = value->font();
         f.setPixelSize(18);
         f.setBold(true);
         value->setFont(f);
-        value->setProperty("tag", 2);
         setColours(value, MatDenBack, MatDenValueText);
     }
     watchResultButtons(this);
-    showFigures();
-}
-
-void TMatDenSDlg::showFigures()
-{
-    // DensityText1, 2, 4, 3, 5 into the value labels, with the user's decimal separator.
-    const auto &texts = densityHandOver().densityTexts;
-    const int order[5] = {0, 1, 3, 2, 4};
-    const QChar sep = QLatin1Char(userDecimalSeparator());
-    for (int c = 0; c < 5; ++c) {
-        QString text = texts[order[c]];
-        if (sep == QLatin1Char(','))
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        control<QLabel>(Columns[c].value)->setText(text);
-    }
-}
-
-bool TMatDenSDlg::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        showFigures();
-    return CalculatorFrame::event(event);
+    run([](Sheet &s) { showDensityFigures(s, densityHandOver(), QLatin1Char(userDecimalSeparator())); });
 }
 
 // ---- TMatDenCDlg --------------------------------------------------------------------------
+
+const design::Design &densityComparisonDesign()
+{
+    return CompareFrame.design;
+}
 
 TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     : CalculatorFrame(owner, CompareFrame)
@@ -396,43 +405,21 @@ TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     const DensityHandOver &h = densityHandOver();
     const Comparison c = compareDensities(h.selectedName, h.firstDensity, h.selectedData, h.secondDensity);
     DensityRatio = c.ratio;
-    control<QLabel>("FromLabel")->setText(h.selectedName);
-    control<QLabel>("ToLabel")->setText(h.selectedData);
-    control<QLabel>("ComparisonLabel")->setText(c.comparison);
-    control<QLabel>("CompareRatioLabel1")->setText(c.ratioLine1);
-    control<QLabel>("CompareRatioLabel2")->setText(c.ratioText);
-    control<QLabel>("CompareRatioLabel3")->setText(c.ratioLine3);
     control("FromGroup")->setProperty("title", QStringLiteral(" ") + h.selectedName + QStringLiteral(" "));
     control("ToGroup")->setProperty("title", QStringLiteral(" ") + h.selectedData + QStringLiteral(" "));
     auto *red = control<QLabel>("ComparedToLabel");
     QPalette p = red->palette();
     p.setColor(QPalette::WindowText, Qt::red);
     red->setPalette(p);
-
-    // The caption between the groups stands upright, one letter a line.
-    auto *equates = new QLabel(QStringLiteral("EQUATES  TO MASS OF").split(QString()).join(QLatin1Char('\n')).trimmed(),
-                               this);
-    equates->setObjectName(QStringLiteral("EquatesLabel"));
-    equates->setGeometry(298, 140, 44, 214);
-    equates->setAlignment(Qt::AlignCenter);
+    auto *equates = control<QLabel>("EquatesLabel");
     QFont small = equates->font();
     small.setPixelSize(8);
     small.setBold(true);
     equates->setFont(small);
 
-    const char *const rows[4][2] = {
-        {"FromCIEdit", "ToCIEdit"}, {"FromCFEdit", "ToCFEdit"}, {"FromCCEdit", "ToCCEdit"}, {"FromCMEdit", "ToCMEdit"}};
-    for (const auto &row : rows) {
-        NumericEdit *from = field(row[0]);
-        NumericEdit *to = field(row[1]);
-        from->setValue(1);
-        to->setValue(static_cast<double>(DensityRatio));
-        onKeyUp(row[0], [this, from, to] { to->setValue(secondVolume(from->value(), DensityRatio)); });
-        onKeyUp(row[1], [this, from, to] {
-            if (const auto v = firstVolume(to->value(), DensityRatio))
-                from->setValue(*v);
-        });
-    }
+    for (const char *name : VolumeFields)
+        onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { volumeTyped(s, field, DensityRatio); });
+    run([&h, c](Sheet &s) { showComparison(s, h, c); });
     watchResultButtons(this);
 }
 

@@ -29,16 +29,15 @@ private:
     bool m_syncing = false;
 };
 
+// The design tables of the two result windows (the logic's tests start their
+// sheets from them).
+const design::Design &singleDensityDesign();
+const design::Design &densityComparisonDesign();
+
 class TMatDenSDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TMatDenSDlg(QWidget *owner = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void showFigures();
 };
 
 class TMatDenCDlg : public CalculatorFrame {

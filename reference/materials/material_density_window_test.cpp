@@ -30,6 +30,7 @@ const bool densityColoursSet = [] {
 
 VELMAR_CALCULATOR_CONFORMANCE(TMatDenSDlg, registerMaterialWindows)
 VELMAR_CALCULATOR_CONFORMANCE(TMatDenCDlg, registerMaterialWindows)
+VELMAR_CALCULATOR_CONFORMANCE(TMatDenDlg, registerMaterialWindows)
 
 QString label(const QWidget *w, const char *name)
 {
@@ -249,6 +250,15 @@ TEST_F(DensityWindows, GoldComparedWithWaterAndWaterTypedWithTheKeypad)
         QTest::keyClick(cc, Qt::Key_0, Qt::KeypadModifier);
         EXPECT_EQ(cc->text(), "1000.0");
         EXPECT_EQ(field(*w, "FromCCEdit")->text(), "51.83227");
+        // A negative volume is no volume: a message, and no figure beside it.
+        NumericEdit *m3 = field(*w, "ToCMEdit");
+        typeInto(m3, "-1");
+        ASSERT_FALSE(env.messages.requests.empty());
+        EXPECT_EQ(env.messages.requests.back().text,
+                  "The second material's cubic meters must be between 0 and 1,000,000,000,000.");
+        EXPECT_EQ(field(*w, "FromCMEdit")->text(), "");
+        typeInto(m3, "19.293");
+        EXPECT_EQ(field(*w, "FromCMEdit")->text(), "1.00000");
         saveScreenshot(w, "MatDenCDlg_gold_water");
         w->resize(w->size() * 3 / 2);
         saveScreenshot(w, "MatDenCDlg_gold_water_large");
@@ -272,7 +282,7 @@ TEST_F(DensityWindows, GoldComparedWithWaterAndWaterTypedWithTheKeypad)
                              " 1000.0 cubic centimeters, cm³ of Water (4°C, max density) \n"
                              " 1.00000 cubic meters, m³ of Gold \n"
                              "     EQUATES TO MASS OF\n"
-                             " 19.29300 cubic meters, m³ of Water (4°C, max density) \n";
+                             " 19.293 cubic meters, m³ of Water (4°C, max density) \n";
     EXPECT_EQ(env.clipboardText(), copy);
     EXPECT_EQ(env.convertTxt(), copy);
     EXPECT_DOUBLE_EQ(double(FromFactor), 19.293);

@@ -94,6 +94,53 @@ QString expansionHeading(int type, const QString &material)
     return QString::fromUtf8(Types[type].before) + material + QString::fromUtf8(Types[type].after);
 }
 
+namespace {
+
+QString pairName(const char *prefix, int k)
+{
+    return QString::fromLatin1(prefix) + QString::number(k + 1);
+}
+
+void hideFurtherPairs(Sheet &s)
+{
+    for (int k = 1; k < MaxExpansionPairs; ++k) {
+        s.setText(pairName("EL", k), QString());
+        s.setText(pairName("EE", k), QString());
+    }
+}
+
+} // namespace
+
+void expansionTypeChosen(Sheet &s)
+{
+    const int type = s.index(QStringLiteral("ExpCombo"));
+    s.setItems(QStringLiteral("CoeffExpListBox"), expansionMaterials(type), 0);
+    expansionMaterialChosen(s);
+}
+
+void expansionTypeTyped(Sheet &s)
+{
+    hideFurtherPairs(s);
+    s.setItems(QStringLiteral("CoeffExpListBox"), {});
+}
+
+void expansionMaterialChosen(Sheet &s)
+{
+    hideFurtherPairs(s);
+    const QStringList materials = s.items(QStringLiteral("CoeffExpListBox"));
+    if (materials.isEmpty())
+        return;   // typed text chose no type
+    const int type = s.index(QStringLiteral("ExpCombo"));
+    const int row = s.index(QStringLiteral("CoeffExpListBox"));
+    s.setText(QStringLiteral("L1"), expansionTitle(type));
+    s.setText(QStringLiteral("L2"), expansionHeading(type, row >= 0 ? materials[row] : QString()));
+    const QList<ExpansionPair> pairs = expansionPairs(type, row);
+    for (int k = 0; k < pairs.size() && k < MaxExpansionPairs; ++k) {
+        s.setText(pairName("EL", k), pairs[k].condition);
+        s.setText(pairName("EE", k), pairs[k].coefficient);
+    }
+}
+
 Report thermalExpansionReport(const QString &title, const QString &heading, const QList<ExpansionPair> &pairs)
 {
     QStringList lines = {QStringLiteral(" THERMAL EXPANSION"), QStringLiteral("  ") + title,

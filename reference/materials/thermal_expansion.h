@@ -5,6 +5,7 @@
 // minus, "ó" a superscript three and "ö" a superscript six ("22.4 X 10²ö" reads
 // 22.4 × 10⁻⁶).
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QList>
@@ -30,6 +31,16 @@ QList<ExpansionPair> expansionPairs(int type, int index);
 // The title (L1) of a type, and the heading (L2) naming a material of it.
 QString expansionTitle(int type);
 QString expansionHeading(int type, const QString &material);
+
+// The handlers of the window's sheet (ExpCombo, CoeffExpListBox, L1, L2, EL1 to
+// EL6, EE1 to EE6; a pair's labels are empty while the material has no such pair).
+// A type chosen: its materials, the first selected and shown.
+void expansionTypeChosen(Sheet &s);
+// Text typed into the type box chooses no type: the list empties, pairs 2 to 6
+// go; the title, the heading and pair 1 stay.
+void expansionTypeTyped(Sheet &s);
+// A material chosen in the list: its title, heading and pairs.
+void expansionMaterialChosen(Sheet &s);
 
 // The report of the texts shown: title, heading and the pairs in sight.
 Report thermalExpansionReport(const QString &title, const QString &heading, const QList<ExpansionPair> &pairs);

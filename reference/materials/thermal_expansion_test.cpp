@@ -1,6 +1,7 @@
 #include "reference/materials/thermal_expansion.h"
+#include "reference/materials/thermal_expansion_window.h"
 
-#include "reference/materials/source_table_testing.h"
+#include "reference/materials/materials_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -348,3 +349,30 @@ TEST(ThermalExpansionSources, TakenCoefficientsAgreeWithSecondSources)
 }
 
 } // namespace
+
+// The handlers on the window's own sheet.
+TEST(ThermalExpansionSheet, TypesMaterialsAndTypedText)
+{
+    Sheet s = designSheet(thermalExpansionDesign());
+    expansionTypeChosen(s);
+    EXPECT_EQ(s.items("CoeffExpListBox").size(), 41);
+    EXPECT_EQ(s.text("L2"), "for Aluminum-Beryllium alloy");
+    EXPECT_EQ(s.text("EE2"), QString::fromUtf8("26.6 X 10²ö to 22.2 X 10²ö"));
+    EXPECT_EQ(s.text("EL3"), "");
+    s.setIndex("ExpCombo", 1);
+    expansionTypeChosen(s);
+    s.setIndex("CoeffExpListBox", s.items("CoeffExpListBox").indexOf("Osmium"));
+    expansionMaterialChosen(s);
+    EXPECT_EQ(s.text("L2"), "for crystalline element Osmium");
+    EXPECT_EQ(s.text("EL6"), QString::fromUtf8("Perpendicular to axis, 500°C"));
+    s.setIndex("CoeffExpListBox", s.items("CoeffExpListBox").indexOf("Arsenic"));
+    expansionMaterialChosen(s);
+    EXPECT_EQ(s.text("EL2"), "") << "one pair only";
+    // Typed text: the list empties, the title, heading and pair 1 stay.
+    const QString pair1 = s.text("EE1");
+    expansionTypeTyped(s);
+    EXPECT_TRUE(s.items("CoeffExpListBox").isEmpty());
+    expansionMaterialChosen(s);
+    EXPECT_EQ(s.text("EE1"), pair1);
+    EXPECT_EQ(s.text("L2"), "for crystalline element Arsenic");
+}

@@ -2,10 +2,11 @@
 
 #include "reference/materials/thermal_expansion.h"
 
+#include "core/design_items.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRegularExpressionValidator>
 
 namespace velmar::materials {
@@ -19,15 +20,46 @@ constexpr Box Boxes[] = {
     panel("Panel1", {8, 48, 624, 336}),
 };
 
+constexpr const char *ConditionNames[MaxExpansionPairs] = {"EL1", "EL2", "EL3", "EL4", "EL5", "EL6"};
+constexpr const char *CoefficientNames[MaxExpansionPairs] = {"EE1", "EE2", "EE3", "EE4", "EE5", "EE6"};
+
+// The title, the heading, then each condition above its coefficient.
+constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
+{
+    std::array<Note, 2 + 2 * MaxExpansionPairs> notes{{
+        {.name = "L1", .text = "Coefficient of Linear Expansion per °C", .rect = {308, 8, 308, 22},
+         .parent = "Panel1", .align = Align::Centre},
+        {.name = "L2", .text = "", .rect = {308, 32, 308, 22}, .parent = "Panel1", .align = Align::Centre},
+    }};
+    for (int k = 0; k < MaxExpansionPairs; ++k) {
+        notes[2 + 2 * k] = {.name = ConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
+                            .parent = "Panel1", .align = Align::Centre};
+        notes[3 + 2 * k] = {.name = CoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
+                            .parent = "Panel1", .align = Align::Centre};
+    }
+    return notes;
+}
+constexpr auto Notes = makeNotes();
+
+const design::Items TypeTexts(expansionTypes());
+
+// The list is filled with the first type's materials when the window opens.
+const Control Controls[] = {
+    {.kind = ControlKind::Choice, .name = "ExpCombo", .parent = "Panel1", .rect = {10, 10, 290, 26},
+     .items = TypeTexts.items(), .hint = "Select a material type", .editable = true},
+    {.kind = ControlKind::List, .name = "CoeffExpListBox", .parent = "Panel1", .rect = {10, 42, 290, 286},
+     .hint = "Select a material"},
+};
+
 // The report of the texts shown: pairs after the first count while their
-// condition label holds a text (hidden pairs are emptied).
+// condition label holds a text.
 Report expansionWindowReport(const FieldTexts &t)
 {
     QList<ExpansionPair> pairs = {{t["EL1"], t["EE1"]}};
-    for (int k = 2; k <= MaxExpansionPairs; ++k) {
-        const QString condition = t[QStringLiteral("EL%1").arg(k)];
+    for (int k = 1; k < MaxExpansionPairs; ++k) {
+        const QString condition = t[QString::fromLatin1(ConditionNames[k])];
         if (!condition.isEmpty())
-            pairs.append({condition, t[QStringLiteral("EE%1").arg(k)]});
+            pairs.append({condition, t[QString::fromLatin1(CoefficientNames[k])]});
     }
     return thermalExpansionReport(t["L1"], t["L2"], pairs);
 }
@@ -44,120 +76,65 @@ const FrameOptions ExpansionFrame{
     .exitItem = QStringLiteral("Exit"),
     .copyHint = QStringLiteral("Copy result to clipboard and file"),
     .printHint = QStringLiteral("Print result"),
-    .design = {.boxes = Boxes},
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = expansionWindowReport,
     .firstFocus = "CoeffExpListBox",
     .altOnlyAccelerators = false,
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
+    .onSheet = true,
 };
 
 } // namespace
 
+const design::Design &thermalExpansionDesign()
+{
+    return ExpansionFrame.design;
+}
+
 TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     : CalculatorFrame(owner, ExpansionFrame)
 {
-    QWidget *panel = control("Panel1");
-    ExpCombo = new QComboBox(panel);
-    ExpCombo->setObjectName(QStringLiteral("ExpCombo"));
-    ExpCombo->setEditable(true);
-    ExpCombo->setInsertPolicy(QComboBox::NoInsert);
+    auto *types = control<QComboBox>("ExpCombo");
     // Typed text can only be (the start of) a type name: letters, commas and spaces.
-    ExpCombo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), ExpCombo));
-    ExpCombo->setToolTip(QStringLiteral("Select a material type"));
-    ExpCombo->setGeometry(10, 10, 290, 26);
-    ExpCombo->addItems(expansionTypes());
-    CoeffExpListBox = new QListWidget(panel);
-    CoeffExpListBox->setObjectName(QStringLiteral("CoeffExpListBox"));
-    CoeffExpListBox->setToolTip(QStringLiteral("Select a material"));
-    CoeffExpListBox->setGeometry(10, 42, 290, 286);
+    types->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), types));
 
-    L1 = new QLabel(expansionTitle(0), panel);
-    L1->setObjectName(QStringLiteral("L1"));
-    L1->setGeometry(308, 8, 308, 22);
-    L1->setAlignment(Qt::AlignCenter);
-    QFont underlined = L1->font();
+    auto *title = control<QLabel>("L1");
+    QFont underlined = title->font();
     underlined.setUnderline(true);
     underlined.setBold(true);
-    L1->setFont(underlined);
-    L2 = new QLabel(panel);
-    L2->setObjectName(QStringLiteral("L2"));
-    L2->setGeometry(308, 32, 308, 22);
-    L2->setAlignment(Qt::AlignCenter);
-    L2->setWordWrap(true);
-
+    title->setFont(underlined);
     QFont chemical(QStringLiteral("Chemical"));
     chemical.setPixelSize(13);
     for (int k = 0; k < MaxExpansionPairs; ++k) {
-        EL[k] = new QLabel(panel);
-        EL[k]->setObjectName(QStringLiteral("EL%1").arg(k + 1));
-        EL[k]->setGeometry(308, 60 + k * 46, 308, 20);
-        EL[k]->setAlignment(Qt::AlignCenter);
-        EL[k]->setFont(chemical);
-        EE[k] = new QLabel(panel);
-        EE[k]->setObjectName(QStringLiteral("EE%1").arg(k + 1));
-        EE[k]->setGeometry(358, 80 + k * 46, 208, 22);
-        EE[k]->setAlignment(Qt::AlignCenter);
-        EE[k]->setFont(chemical);
-        EE[k]->setFrameShape(QFrame::Box);
-        EE[k]->setAutoFillBackground(true);
-        QPalette white = EE[k]->palette();
+        auto *condition = control<QLabel>(ConditionNames[k]);
+        condition->setFont(chemical);
+        condition->setWordWrap(false);
+        auto *coefficient = control<QLabel>(CoefficientNames[k]);
+        coefficient->setFont(chemical);
+        coefficient->setWordWrap(false);
+        coefficient->setFrameShape(QFrame::Box);
+        coefficient->setAutoFillBackground(true);
+        QPalette white = coefficient->palette();
         white.setColor(QPalette::Window, Qt::white);
         white.setColor(QPalette::WindowText, Qt::black);
-        EE[k]->setPalette(white);
-        EE[k]->setToolTip(QStringLiteral("Read the coefficient of expansion"));
+        coefficient->setPalette(white);
+        coefficient->setToolTip(QStringLiteral("Read the coefficient of expansion"));
     }
+    // Pair 1 always stands; pairs 2 to 6 while the material has them.
+    onShown([this](const Sheet &s) {
+        for (int k = 1; k < MaxExpansionPairs; ++k) {
+            const bool shown = !s.text(QString::fromLatin1(ConditionNames[k])).isEmpty();
+            control(ConditionNames[k])->setVisible(shown);
+            control(CoefficientNames[k])->setVisible(shown);
+        }
+    });
 
-    connect(ExpCombo, &QComboBox::activated, this, [this](int index) { ExpComboChange(index); });
-    connect(ExpCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { ExpComboChange(-1); });
-    connect(CoeffExpListBox, &QListWidget::itemSelectionChanged, this, [this] { CoeffExpListBoxClick(); });
-    QWidget::setTabOrder(ExpCombo, CoeffExpListBox);
-
-    ExpCombo->setCurrentIndex(0);
-    ExpComboChange(0);
-}
-
-void TCoeffExpDlg::hidePairs()
-{
-    for (int k = 1; k < MaxExpansionPairs; ++k) {
-        EL[k]->hide();
-        EL[k]->clear();
-        EE[k]->hide();
-        EE[k]->clear();
-    }
-}
-
-void TCoeffExpDlg::ExpComboChange(int type)
-{
-    hidePairs();
-    m_type = type >= 0 && type < ExpansionTypeCount ? type : -1;
-    const QSignalBlocker quiet(CoeffExpListBox);
-    CoeffExpListBox->clear();
-    if (m_type < 0)
-        return;   // typed text chooses no type: title, heading and pair 1 stay
-    CoeffExpListBox->addItems(expansionMaterials(m_type));
-    CoeffExpListBox->setCurrentRow(0);
-    CoeffExpListBoxClick();
-}
-
-void TCoeffExpDlg::CoeffExpListBoxClick()
-{
-    hidePairs();
-    if (m_type < 0)
-        return;
-    const int row = CoeffExpListBox->currentRow();
-    const QListWidgetItem *item = CoeffExpListBox->currentItem();
-    L1->setText(expansionTitle(m_type));
-    L2->setText(expansionHeading(m_type, item && item->isSelected() ? item->text() : QString()));
-    const QList<ExpansionPair> pairs = expansionPairs(m_type, row);
-    if (pairs.isEmpty())
-        return;   // pair 1 keeps its texts
-    for (int k = 0; k < pairs.size() && k < MaxExpansionPairs; ++k) {
-        EL[k]->setText(pairs[k].condition);
-        EE[k]->setText(pairs[k].coefficient);
-        EL[k]->show();
-        EE[k]->show();
-    }
+    // A type chosen from the box, even the one chosen before typing into it.
+    connect(types, &QComboBox::activated, this, [this] { run(expansionTypeChosen); });
+    connect(types->lineEdit(), &QLineEdit::textEdited, this, [this] { run(expansionTypeTyped); });
+    onChange("CoeffExpListBox", expansionMaterialChosen);
+    run(expansionTypeChosen);
 }
 
 } // namespace velmar::materials

@@ -1,7 +1,7 @@
 #pragma once
 // What the three element windows share on the calculator frame: the names of
-// the frame's buttons, the platform's ordinary accelerator keys, and for the
-// table and the picker a button row without Copy, Print and Cancel.
+// the frame's buttons and the platform's ordinary accelerator keys, and for the
+// table and the picker the main window hidden while they are shown.
 
 #include "core/calculator_frame.h"
 
@@ -15,9 +15,5 @@ FrameOptions elementFrame(const char *className, const QString &caption);
 // is shown and shows it again when it closes.
 void hideMainWindowOnShow();
 void showMainWindowOnClose();
-
-// Hides Copy, Print and Cancel of the frame's button row (the table and the
-// picker have only Home and Help of it).
-void hideReportButtons(CalculatorFrame &window);
 
 } // namespace velmar::elements

@@ -1,9 +1,7 @@
-#include "reference/elements/element_frame.h"
+#include "reference/elements/elements_window_support.h"
 
 #include "core/global.h"
 #include "core/launcher.h"
-
-#include <QPushButton>
 
 namespace velmar::elements {
 
@@ -42,12 +40,6 @@ void showMainWindowOnClose()
 {
     if (QWidget *main = mainWindow(); main && HideUnusedForms)
         main->show();
-}
-
-void hideReportButtons(CalculatorFrame &window)
-{
-    for (FrameButton hidden : {FrameButton::Print, FrameButton::Copy, FrameButton::Cancel})
-        window.button(hidden)->hide();
 }
 
 } // namespace velmar::elements

@@ -1,7 +1,8 @@
 #pragma once
-// Reads the source tables of data/src that the tests compare the tables with:
-// comma-separated, a first line of column names, fields in double quotes where
-// they hold commas, quotes ("" inside) or line ends.
+// Test support of the material tables (tests only): reads the source tables of
+// data/src that the tests compare the tables with: comma-separated, a first line
+// of column names, fields in double quotes where they hold commas, quotes (""
+// inside) or line ends.
 
 #include <QFile>
 #include <QHash>
