@@ -5,6 +5,7 @@
 // day names, New York as this computer's zone, the place lists as the openers
 // leave them, or the shipped place file); and typing into a window's sheet.
 
+#include "core/field_sheet_testing.h"
 #include "calculators/earth/world_time.h"
 #include "core/field_sheet.h"
 #include "core/place_lists.h"
@@ -160,10 +161,7 @@ inline Sheet openSheet(const design::Design &design)
 // Types `text` into `field` and runs `handler` as the key release in it does.
 inline void typeKey(Sheet &s, const char *field, const QString &text, const std::function<void(Sheet &)> &handler)
 {
-    s.type(QString::fromLatin1(field), text);
-    s.typing(QString::fromLatin1(field));
-    handler(s);
-    s.typing(QString());
+    ::velmar::testing::typeAndRun(s, field, text, handler);
 }
 
 // The text of `v` in a field of `decimals` decimals, with ".".

@@ -2,6 +2,7 @@
 // Test support of the engineering calculators (tests only): readable QString
 // failures, and typing into a window's sheet as the window does on a key.
 
+#include "core/field_sheet_testing.h"
 #include "core/field_sheet.h"
 #include "core/report.h"
 
@@ -40,22 +41,14 @@ struct Shown {
 template <class Handler>
 void typeText(Sheet &s, const char *field, const QString &text, Handler &&handler)
 {
-    const QString name = QString::fromLatin1(field);
-    s.type(name, text);
-    s.typing(name);
-    handler(s);
-    s.typing(QString());
+    ::velmar::testing::typeAndRun(s, field, text, std::forward<Handler>(handler));
 }
 
 // The same with a number.
 template <class Handler>
 void typeValue(Sheet &s, const char *field, long double value, Handler &&handler)
 {
-    const QString name = QString::fromLatin1(field);
-    s.type(name, value);
-    s.typing(name);
-    handler(s);
-    s.typing(QString());
+    ::velmar::testing::typeAndRun(s, field, value, std::forward<Handler>(handler));
 }
 
 // Every entry's text by name, as the window hands them to its report.

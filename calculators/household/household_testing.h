@@ -2,6 +2,7 @@
 // Test support of the household calculators: typing into a window's sheet as
 // the user does, and readable QString failures.
 
+#include "core/field_sheet_testing.h"
 #include "core/field_sheet.h"
 #include "core/report.h"
 
@@ -36,24 +37,15 @@ using Texts = std::vector<std::pair<const char *, const char *>>;
 template <class KeyUp>
 void typeText(Sheet &s, const char *field, const QString &text, KeyUp &&keyUp)
 {
-    const QString name = QString::fromLatin1(field);
-    s.type(name, text);
-    s.typing(name);
-    keyUp(s, name);
-    s.typing(QString());
+    ::velmar::testing::typeAndRun(s, field, text, [&](Sheet &sheet) { keyUp(sheet, QString::fromLatin1(field)); });
 }
 
 // Types the values one after another, each into its field.
 template <class KeyUp>
 void typeKeys(Sheet &s, const Keys &keys, KeyUp &&keyUp)
 {
-    for (const auto &[field, value] : keys) {
-        const QString name = QString::fromLatin1(field);
-        s.type(name, value);
-        s.typing(name);
-        keyUp(s, name);
-        s.typing(QString());
-    }
+    for (const auto &[field, value] : keys)
+        ::velmar::testing::typeAndRun(s, field, value, [&](Sheet &sheet) { keyUp(sheet, QString::fromLatin1(field)); });
 }
 
 // Every text of a sheet, by name, as a report takes them.

@@ -1,6 +1,7 @@
 #pragma once
 // Test support of the chemistry and physics windows (tests only).
 
+#include "core/field_sheet_testing.h"
 #include "core/field_sheet.h"
 
 #include <QString>
@@ -29,11 +30,7 @@ inline Sheet openingSheet(const design::Design &design)
 template <class Handler>
 void typeOn(Sheet &s, const char *name, const QString &text, Handler &&handler)
 {
-    const QString field = QString::fromLatin1(name);
-    s.type(field, text);
-    s.typing(field);
-    handler(s);
-    s.typing(QString());
+    ::velmar::testing::typeAndRun(s, name, text, std::forward<Handler>(handler));
 }
 
 } // namespace velmar::science
