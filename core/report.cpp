@@ -1,5 +1,8 @@
 #include "core/report.h"
 
+#include "core/field_sheet.h"
+#include "platform/number_format.h"
+
 #include <QtGlobal>
 
 namespace velmar {
@@ -99,6 +102,18 @@ QString reportLinesToHtml(const QStringList &lines, const QString &fontFamily)
     }
     html += QStringLiteral("</div>");
     return html;
+}
+
+QString reportNumber(const QString &shownText)
+{
+    const QString text = shownText.trimmed();
+    if (text.isEmpty())
+        return {};
+    const QChar separator = QLatin1Char(userDecimalSeparator());
+    long double v = 0;
+    if (!Sheet::readNumber(text, separator, v))
+        return shownText;
+    return QString::fromStdString(formatReportNumber(v, separator.toLatin1()));
 }
 
 } // namespace velmar

@@ -88,6 +88,13 @@ private:
 // Lines as one text, each line followed by a line break.
 QString joinReportLines(const QStringList &lines);
 
+// The report form of a field's shown text: the general number format (at most
+// 15 significant digits, no trailing zeros, exponent form below 0.00001, the
+// user's decimal separator), read with the user's separator or ".". An empty
+// text (an empty field) stays empty, and a text that is no number is given as
+// it stands.
+QString reportNumber(const QString &shownText);
+
 // Texts in the "Chemical" font hold, at some Windows-1252 code points, glyphs of
 // subscript and superscript signs: 0xE7..0xEF subscript 1..9, 0xF0 subscript 0,
 // 0xF2 superscript 2, 0xF3 superscript 3, 0xF6 superscript 6, 0xB2 superscript

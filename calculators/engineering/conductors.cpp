@@ -1,6 +1,7 @@
 #include "calculators/engineering/conductors.h"
 
 #include "calculators/engineering/engineering_window_support.h"
+#include "core/report.h"
 
 #include <vector>
 

@@ -8,17 +8,6 @@
 
 namespace velmar::engineering {
 
-QString reportNumber(const QString &shownText)
-{
-    const QString text = shownText.trimmed();
-    long double v = 0;
-    if (text.isEmpty())
-        return {};
-    if (!Sheet::readNumber(text, QLatin1Char(userDecimalSeparator()), v))
-        return shownText;
-    return QString::fromStdString(formatReportNumber(v, userDecimalSeparator()));
-}
-
 QString fixedNumber(const QString &shownText, int decimals)
 {
     const QChar separator = QLatin1Char(userDecimalSeparator());

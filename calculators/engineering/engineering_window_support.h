@@ -1,7 +1,7 @@
 #pragma once
-// What the engineering windows share beyond the calculator frame: the general
-// number text their reports give of a shown field, and the fixed text colours
-// some of their groups and fields have.
+// What the engineering windows share beyond the calculator frame: a field's
+// shown text with its decimals, and the fixed text colours some of their groups
+// and fields have.
 
 #include <QColor>
 #include <QString>
@@ -9,12 +9,6 @@
 class QWidget;
 
 namespace velmar::engineering {
-
-// The report form of a field's shown text: the general number format (at most
-// 15 significant digits, no trailing zeros, exponent form below 0.00001, the
-// user's decimal separator). An empty text (an empty field) stays empty, and a
-// text that is no number is given as it stands.
-QString reportNumber(const QString &shownText);
 
 // A field's shown text with the field's `decimals` (a typed "1500" in a field of
 // two decimals is "1500.00", as the field shows a value the window wrote). An

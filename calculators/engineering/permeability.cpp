@@ -2,6 +2,7 @@
 
 #include "calculators/engineering/engineering_window_support.h"
 #include "platform/number_format.h"
+#include "core/report.h"
 
 namespace velmar::engineering {
 

@@ -1,6 +1,6 @@
 #include "calculators/science/air_properties.h"
 
-#include "calculators/science/science_reports.h"
+#include "core/report.h"
 
 #include "platform/number_format.h"
 

@@ -1,7 +1,7 @@
 #include "calculators/science/emission.h"
 
 #include "calculators/science/formula_weight.h"
-#include "calculators/science/science_reports.h"
+#include "core/report.h"
 
 namespace velmar::science {
 

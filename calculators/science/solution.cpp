@@ -1,6 +1,6 @@
 #include "calculators/science/solution.h"
 
-#include "calculators/science/science_reports.h"
+#include "core/report.h"
 
 #include <limits>
 

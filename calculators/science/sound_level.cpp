@@ -1,6 +1,6 @@
 #include "calculators/science/sound_level.h"
 
-#include "calculators/science/science_reports.h"
+#include "core/report.h"
 
 #include <cmath>
 

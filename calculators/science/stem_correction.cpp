@@ -1,6 +1,6 @@
 #include "calculators/science/stem_correction.h"
 
-#include "calculators/science/science_reports.h"
+#include "core/report.h"
 
 namespace velmar::science {
 
