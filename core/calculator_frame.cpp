@@ -271,10 +271,11 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
 
 CalculatorFrame::~CalculatorFrame()
 {
-    // The fields lose the focus while they are deleted: nothing may run then.
+    // The controls lose the focus while the window is hidden and deleted (an
+    // editable list then reports its choice again): nothing may run then.
     m_closing = true;
-    for (NumericEdit *edit : findChildren<NumericEdit *>())
-        edit->disconnect(this);
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     m_keyUpHandlers.clear();
 }
 
