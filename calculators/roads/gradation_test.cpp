@@ -146,7 +146,7 @@ Sheet gradationSheet(int page, bool retained, const std::vector<std::pair<const 
 
 TEST(GradationSolve, OnTheSheet)
 {
-    // The Part's examples: the Results page, passing from retained, sieves in rows 2 and 3.
+    // Worked examples: the Results page, passing from retained, sieves in rows 2 and 3.
     Sheet s = gradationSheet(1, PassingOut, {{"F1R", "10"}, {"F2R", "20"}, {"F3R", "30"}});
     s.setIndex(QStringLiteral("S2b"), 25);
     s.setIndex(QStringLiteral("S3b"), 26);
