@@ -1,6 +1,8 @@
 #include "setup/install_files.h"
 
 #include "platform/gzip_file.h"
+#include "platform/http_module.h"
+#include "platform/print_module.h"
 #include "platform/szdd.h"
 
 #include <QFile>
@@ -14,7 +16,7 @@ namespace velmar::setup {
 
 // Executables carry no ".exe" on Linux: the installer is "setup", the uninstaller
 // "uninvelm" and the program "velmar".
-const std::array<CopyRow, 14> FirstDiskRows = {{
+const std::array<CopyRow, 16> FirstDiskRows = {{
     {"Copying file README.1ST . . .", "Readme.1st", "Velmar is capable of over 400,000 different conversions!", false},
     {"Copying file ELEMENTS._TO . . .", "Elements._to", "", false},
     {"Copying file LATLONG._TO . . .", "Latlong._to", "Velmar features a pop-up tape calculator!!!", false},
@@ -30,11 +32,13 @@ const std::array<CopyRow, 14> FirstDiskRows = {{
     {"Copying file MONDEVS._XT . .", "Mondevs._xt", "", false},
     {"Copying file PCIDEVS._XT . .", "Pcidevs._xt", "", false},
     {"Copying file USBDEVS._XT . .", "Usbdevs._xt", "", false},
+    {"Copying file VELMAR_HTTP._SO . .", "Velmar_http._so", "", false},
+    {"Copying file VELMAR_PRINT._SO . .", "Velmar_print._so", "", false},
 }};
 
 const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
 
-const std::array<ExpandRow, 12> ExpandRows = {{
+const std::array<ExpandRow, 14> ExpandRows = {{
     {"Velmar._xe", "Velmar._xe", true, "velmar", "There's also chemical data, earth distance calculation, and more!", true},
     {"Elements._to", "Elements._to", false, "Elements.sto", "", false},
     {"Latlong._to", "Latlong._to", false, "Latlong.sto", "", false},
@@ -48,6 +52,9 @@ const std::array<ExpandRow, 12> ExpandRows = {{
     {"Mondevs._xt", "Mondevs._xt", false, "Mondevs.txt", "", false},
     {"Pcidevs._xt", "Pcidevs._xt", false, "Pcidevs.txt", "", false},
     {"Usbdevs._xt", "Usbdevs._xt", false, "Usbdevs.txt", "", false},
+    // The modules the program loads on first use, under the names it loads.
+    {"Velmar_http._so", "Velmar_http._so", false, kHttpModuleFile, "", false},
+    {"Velmar_print._so", "Velmar_print._so", false, kPrintModuleFile, "", false},
 }};
 
 namespace {

@@ -33,10 +33,10 @@ struct ExpandRow {
 };
 
 // Copied before the second-disk test, in this order.
-extern const std::array<CopyRow, 14> FirstDiskRows;
+extern const std::array<CopyRow, 16> FirstDiskRows;
 // Copied after it: the compressed main program.
 extern const CopyRow ProgramRow;
-extern const std::array<ExpandRow, 12> ExpandRows;
+extern const std::array<ExpandRow, 14> ExpandRows;
 
 inline constexpr int LineIndent = 128;
 // A message line of the destination dialog: 128 blanks, then the words.

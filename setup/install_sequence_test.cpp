@@ -108,13 +108,15 @@ TEST_F(SequenceFixture, InstallsEveryFileByteForByte)
     EXPECT_EQ(ui.totalPercent, 100);
     EXPECT_TRUE(ui.fileGaugeAlwaysEndedAt100);
 
-    ASSERT_EQ(ui.labels.size(), 15);
+    ASSERT_EQ(ui.labels.size(), 17);
     EXPECT_EQ(ui.labels.first(), "Copying file README.1ST . . .");
     EXPECT_EQ(ui.labels[6], "Copying file UNINVELM._XE . . .");
     EXPECT_EQ(ui.labels[7], "Copying file INORG._TO . .");
+    EXPECT_EQ(ui.labels[14], "Copying file VELMAR_HTTP._SO . .");
+    EXPECT_EQ(ui.labels[15], "Copying file VELMAR_PRINT._SO . .");
     EXPECT_EQ(ui.labels.last(), "Copying file VELMAR._XE . .");
     EXPECT_EQ(ui.notices.first(), "Velmar._xe");
-    EXPECT_EQ(ui.notices.size(), 12);
+    EXPECT_EQ(ui.notices.size(), 14);
     const QStringList lines = {
         "SETUP is copying the Velmar files to your hard drive.  Please be patient . . .",
         "Velmar is capable of over 400,000 different conversions!",
@@ -187,7 +189,7 @@ TEST_F(SequenceFixture, ADataFileThatIsNotSzddGivesItsBoxAndTheRestGoesOn)
     EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok);
     EXPECT_FALSE(QFileInfo::exists(destination + "/Inorg.sto"));
     EXPECT_EQ(readBytes(destination + "/Usbdevs.txt"), dist.installed["Usbdevs.txt"]);
-    EXPECT_EQ(ui.notices.size(), 12);
+    EXPECT_EQ(ui.notices.size(), 14);
 }
 
 TEST_F(SequenceFixture, AMissingFileAbortsWithTheCopyError)
@@ -225,7 +227,8 @@ TEST(InstallSequence, SizesOfTheDistribution)
     EXPECT_EQ(sizes.copyBytes, d.copyBytes);
     std::uint64_t expanded = 0;
     for (const char *name : {"velmar", "Elements.sto", "Latlong.sto", "Calc.elp", "Inorg.sto", "Chemical.ttf",
-                             "uninvelm", "Gauge.sto", "Finddlg.sto", "Mondevs.txt", "Pcidevs.txt", "Usbdevs.txt"})
+                             "uninvelm", "Gauge.sto", "Finddlg.sto", "Mondevs.txt", "Pcidevs.txt", "Usbdevs.txt",
+                             "velmar_http.so", "velmar_print.so"})
         expanded += std::uint64_t(d.installed[name].size());
     EXPECT_EQ(sizes.requiredBytes, d.copyBytes + expanded);
 }

@@ -277,7 +277,7 @@ TEST_F(SetupWindows, RefusedDestinationsReturnToTheDialog)
     boxes.script.clear();
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("Velmar")));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/exists/Velmar/Readme.1st"));
-    EXPECT_EQ(filesUnder(source).size(), 15);   // the distribution itself untouched
+    EXPECT_EQ(filesUnder(source).size(), qsizetype(FirstDiskRows.size() + 1));   // the distribution itself untouched
 
     // Yes to the existing folder goes on with the installation.
     boxes.requests.clear();
