@@ -212,7 +212,7 @@ def atom_counts(formula):
     for part in formula.split(" or ")[0].split("*"):
         m = re.match(r"(\d+(?:\.\d+)?)?(.*)$", part.strip())
         factor = float(m.group(1) or 1)
-        stack, pos, body = [{}], 0, m.group(2)
+        stack, body = [{}], m.group(2)
         for token in re.finditer(r"([A-Z][a-z]?)(\d*)|([(\[])|([)\]])(\d*)|(.)", body):
             symbol, count, opening, closing, group_count, other = token.groups()
             if other:

@@ -27,6 +27,7 @@ Names and symbols are the program's own list (American spellings Aluminum,
 Cesium, Sulfur). A figure no source gives is left empty.
 
 Run:  /usr/bin/python3 scripts/make_elements.py [path/to/periodic_table.json]
+(after scripts/make_inorganic.py, whose INORG.STO it reads)
 The json is looked for in the installed pymatgen when no path is given
 (apt-get install python3-pymatgen, or unpack that package's .deb and name the
 file). The script stops when any text does not fit its field or the file does
