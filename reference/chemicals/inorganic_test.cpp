@@ -464,8 +464,9 @@ TEST(InorganicSources, EveryFigureAgreesWithTheCrcTable)
         for (const auto &f : fields) {
             if (f.source.isEmpty()) {
                 // a figure corrected to unknown is not shown
-                if (s.corrected.count({cas, QString::fromLatin1(f.field)}))
+                if (s.corrected.count({cas, QString::fromLatin1(f.field)})) {
                     EXPECT_TRUE(f.shown.isEmpty()) << where << " " << f.field;
+                }
                 continue;
             }
             const double source = f.source.toDouble() * f.scale;
