@@ -142,8 +142,8 @@ public:
 
 private:
     FieldUpdate convert(bool forward, const QString &typedText);
-    // Step 10: the result of `v` and the points by the kind; false when nothing was
-    // computed (the points keep their values then).
+    // The result of `v` and the points by the kind; false when nothing was computed
+    // (the points keep their values then).
     bool compute(bool forward, long double v, long double &result);
     bool unitAtToRowIsReal(int row) const;
 

@@ -530,7 +530,7 @@ void TCalc1::GraphBtnClick()
         m_convertToList->setCurrentRow(toRow);
     }
     FindUnitIndex = -1;
-    // The closed graph has set the points per value back: refill the points.
+    // Convert again from the field typed last, as a key release there does.
     if (m_calc.state().LastEditFrom)
         MaskEdit1KeyUp();
     else

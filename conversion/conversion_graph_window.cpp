@@ -171,6 +171,18 @@ void TGraphDlg::FormActivate()
     plot.series().setActive(true);
     m_xLineMarker->setPosition(asDouble(m_source.fromValue));
     m_yLineMarker->setPosition(asDouble(m_source.toValue));
+    applySettings();
+
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        QFont f = b->font();
+        f.setBold(false);
+        b->setFont(f);
+    }
+    m_chart->update();
+}
+
+void TGraphDlg::applySettings()
+{
     const GraphSettings &s = m_settings;
     applyXTicks(s.XGridTick);
     applyYTicks(s.YGridTick);
@@ -186,13 +198,6 @@ void TGraphDlg::FormActivate()
     applyYMarker(s.YAxisMarker);
     applyPoints(s.PlotPoint);
     applyLine(s.PlotLine);
-
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        QFont f = b->font();
-        f.setBold(false);
-        b->setFont(f);
-    }
-    m_chart->update();
 }
 
 void TGraphDlg::FormDeactivate()

@@ -52,6 +52,8 @@ public slots:
     void Exit1Click();
 
 public:
+    // Applies every setting in force to the chart.
+    void applySettings();
     // Applies one setting to the chart (the Options window uses these too).
     void applyXGrid(bool visible);
     void applyYGrid(bool visible);

@@ -183,18 +183,7 @@ void TGraphOptDlg::FormActivate()
         m_plotLine->setChecked(s.PlotLine);
     }
     // Each setting is applied to the chart again.
-    m_graph->applyXGrid(s.XGridVisible);
-    m_graph->applyYGrid(s.YGridVisible);
-    m_graph->applyXTicks(s.XGridTick);
-    m_graph->applyYTicks(s.YGridTick);
-    m_graph->applyXTickLines(s.XTick);
-    m_graph->applyYTickLines(s.YTick);
-    m_graph->applyXDecimals(s.XDecimal);
-    m_graph->applyYDecimals(s.YDecimal);
-    m_graph->applyXMarker(s.XAxisMarker);
-    m_graph->applyYMarker(s.YAxisMarker);
-    m_graph->applyPoints(s.PlotPoint);
-    m_graph->applyLine(s.PlotLine);
+    m_graph->applySettings();
 }
 
 void TGraphOptDlg::xGridCheckBoxClick()
