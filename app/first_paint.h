@@ -4,8 +4,9 @@
 // has been handled. At that moment it calls velmar_first_paint_reached(), a
 // mark for valgrind (--dump-before=velmar_first_paint_reached counts the
 // instructions of the process up to there), and with the environment variable
-// VELMAR_BENCH_REPORT set it prints "first paint <ns>" on standard output, the
-// monotonic clock in nanoseconds, for the bench's timing of whole starts.
+// VELMAR_BENCH_REPORT set it prints "first paint <ns> <ns>" on standard output:
+// the monotonic clock and the processor time the process has used, in
+// nanoseconds, for the bench's timing of whole starts.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,7 +40,11 @@ protected:
                 if (std::getenv("VELMAR_BENCH_REPORT")) {
                     timespec now{};
                     clock_gettime(CLOCK_MONOTONIC, &now);
-                    std::printf("first paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                    timespec used{};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+                    std::printf("first paint %lld %lld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                                static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec);
                     std::fflush(stdout);
                 }
                 QCoreApplication::exit(0);

@@ -20,8 +20,9 @@
 //                                       this one), STARTS times each (40 unless
 //                                       given), interleaved: the wall time from
 //                                       the spawn of the process to its first
-//                                       paint, median and quartiles, and the
-//                                       ratio. With --instructions also the
+//                                       paint and the processor time it used
+//                                       by then, median and quartiles, and the
+//                                       ratios. With --instructions also the
 //                                       instructions each executes up to its
 //                                       first paint, loading included, counted
 //                                       by valgrind's callgrind (three runs
@@ -68,7 +69,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,10 +166,8 @@ long long monotonicNanoseconds()
 }
 
 // Runs `args` to its end with its standard output read; false when it could
-// not be started or did not end normally with 0. `cpuMs`, when given, receives
-// the processor time the process used (user and system).
-bool runProcess(const std::vector<std::string> &args, std::string &output, bool quiet = false,
-                double *cpuMs = nullptr)
+// not be started or did not end normally with 0.
+bool runProcess(const std::vector<std::string> &args, std::string &output, bool quiet = false)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -196,27 +194,27 @@ bool runProcess(const std::vector<std::string> &args, std::string &output, bool 
     if (spawned != 0)
         return false;
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (cpuMs)
-        *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Milliseconds from the spawn of the process to its first paint; negative when
-// the run failed. `cpuMs` receives the processor time of the whole process
-// (to its end, a few milliseconds after the first paint).
-double timeStart(const std::vector<std::string> &args, double *cpuMs = nullptr)
+// the run failed. `cpuMs` receives the processor time the process had used by
+// then (user and system): on a busy machine it counts what the start costs
+// without the time spent waiting for a processor.
+double timeStart(const std::vector<std::string> &args, double *cpuMs)
 {
     std::string output;
     const long long spawned = monotonicNanoseconds();
-    if (!runProcess(args, output, false, cpuMs))
+    if (!runProcess(args, output))
         return -1;
     const std::size_t at = output.find("first paint ");
     if (at == std::string::npos)
         return -1;
-    return double(std::atoll(output.c_str() + at + 12) - spawned) / 1e6;
+    char *end = nullptr;
+    const long long painted = std::strtoll(output.c_str() + at + 12, &end, 10);
+    *cpuMs = double(std::strtoll(end, nullptr, 10)) / 1e6;
+    return double(painted - spawned) / 1e6;
 }
 
 // Instructions up to the first paint, counted by callgrind; negative when
@@ -267,8 +265,9 @@ int compare(int argc, char **argv, const char *folder, int starts, bool instruct
     const std::vector<std::string> velmar = {QCoreApplication::applicationFilePath().toStdString(), "velmar", dir};
     setenv("VELMAR_BENCH_REPORT", "1", 1);
     // One start of each first, unmeasured: the files come into the page cache.
-    timeStart(plain);
-    timeStart(velmar);
+    double cpu = 0;
+    timeStart(plain, &cpu);
+    timeStart(velmar, &cpu);
     std::vector<double> plainTimes;
     std::vector<double> velmarTimes;
     std::vector<double> plainCpu;
@@ -277,7 +276,6 @@ int compare(int argc, char **argv, const char *folder, int starts, bool instruct
         // Interleaved, each going first every other time.
         for (int k = 0; k < 2; ++k) {
             const bool isPlain = (i + k) % 2 == 0;
-            double cpu = 0;
             const double ms = timeStart(isPlain ? plain : velmar, &cpu);
             if (ms < 0) {
                 std::fprintf(stderr, "a %s start failed\n", isPlain ? "plain" : "velmar");
@@ -298,7 +296,7 @@ int compare(int argc, char **argv, const char *folder, int starts, bool instruct
     };
     std::printf("%d interleaved starts each\n", starts);
     show("wall time from spawn to first paint", plainTimes, velmarTimes);
-    show("processor time of the process, user and system, to its end", plainCpu, velmarCpu);
+    show("processor time to the first paint, user and system", plainCpu, velmarCpu);
     if (!instructions)
         return 0;
     std::vector<double> plainCounts;
