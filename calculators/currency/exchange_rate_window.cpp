@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -144,6 +145,11 @@ QString keptCurrenciesText(const QStringList &kept)
 QDate today()
 {
     return services().clock ? services().clock->now().date() : QDate::currentDate();
+}
+
+QDate todayUtc()
+{
+    return services().clock ? services().clock->now().toUTC().date() : QDateTime::currentDateTimeUtc().date();
 }
 
 // The [Exchange] settings (applied with each rate file loaded): the proxy, the
@@ -319,6 +325,12 @@ void TExRateDlg::HttpButClick()
         settings.basePath = RatePath;
         settings.proxyHost = s.text(QStringLiteral("ProxyHostEdit"));
         settings.proxyPort = s.text(QStringLiteral("ProxyPortEdit"));
+        settings.todayUtc = todayUtc();
+        settings.confirmOlder = [this](const QDate &offered, const QDate &inUse) {
+            return messages().show(this, {MessageKind::Confirmation, QStringLiteral("Confirm"),
+                                          olderRatesQuestion(offered, inUse), QMessageBox::Yes | QMessageBox::No})
+                   == QMessageBox::Yes;
+        };
         QString why;
         s.setText(QStringLiteral("InfoLabel"), QString());
         if (!m_download->start(settings, &why)) {
@@ -373,6 +385,11 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
     }
     s.setText(QStringLiteral("InfoLabel3"), QString());
     showRatesAge(s, ISO);
+    if (result.declined) {
+        // The user chose to keep the rates in use: said, not asked again.
+        s.setText(QStringLiteral("InfoLabel3"), result.message);
+        return;
+    }
     messages().error(this, result.message);
     if (!QFile::exists(rateFilePath()))
         messages().error(this, QStringLiteral("Exchange rate file does not exist. Try downloading again later."));
@@ -410,10 +427,14 @@ void TExRateDlg::OpenBtnClick()
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(RateFileMaxBytes + 1);
-    if (!rateFileProblem(bytes).isEmpty()) {
+    QString why = rateFileProblem(bytes);
+    if (why.isEmpty())
+        why = ratesDateProblem(rateFileDate(rateDate(rateFileLines(bytes))).value_or(QDate()), todayUtc());
+    if (!why.isEmpty()) {
         messages().show(this, {MessageKind::Information, QStringLiteral("Velmar"),
                                QStringLiteral("You attempted to load an invalid rate file!  Locate a valid file and "
-                                              "try again."),
+                                              "try again.\n\nThe file cannot be used: %1.")
+                                   .arg(why),
                                QMessageBox::Ok});
         return;
     }
