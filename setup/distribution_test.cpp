@@ -52,7 +52,7 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
         {"ELEMENTS.STO", "Elements.sto"}, {"LatLong.sto", "Latlong.sto"}, {"CALC.ELP", "Calc.elp"},
         {"pvelmar.hlp", "Pvelmar.hlp"}, {"INORG.STO", "Inorg.sto"},   {"GAUGE.STO", "Gauge.sto"},
         {"FindDlg.sto", "Finddlg.sto"}, {"CHEMICAL.ttf", "Chemical.ttf"}, {"Mondevs.txt", "Mondevs.txt"},
-        {"pcidevs.txt", "Pcidevs.txt"}, {"USBDEVS.TXT", "Usbdevs.txt"},
+        {"pcidevs.txt", "Pcidevs.txt"}, {"USBDEVS.TXT", "Usbdevs.txt"}, {"rates.dta", "rates.dta"},
     };
     QMap<QString, QByteArray> content;
     int n = 0;

@@ -14,7 +14,9 @@ namespace velmar::setup {
 
 // Executables carry no ".exe" on Linux: the installer is "setup", the uninstaller
 // "uninvelm" and the program "velmar".
-const std::array<CopyRow, 14> FirstDiskRows = {{
+namespace {
+
+constexpr CopyRow FirstDiskTable[] = {
     {"Copying file README.1ST . . .", "Readme.1st", "Velmar is capable of over 400,000 different conversions!", false},
     {"Copying file ELEMENTS._TO . . .", "Elements._to", "", false},
     {"Copying file LATLONG._TO . . .", "Latlong._to", "Velmar features a pop-up tape calculator!!!", false},
@@ -30,11 +32,10 @@ const std::array<CopyRow, 14> FirstDiskRows = {{
     {"Copying file MONDEVS._XT . .", "Mondevs._xt", "", false},
     {"Copying file PCIDEVS._XT . .", "Pcidevs._xt", "", false},
     {"Copying file USBDEVS._XT . .", "Usbdevs._xt", "", false},
-}};
+    {"Copying file RATES._TA . .", "Rates._ta", "", false},
+};
 
-const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
-
-const std::array<ExpandRow, 12> ExpandRows = {{
+constexpr ExpandRow ExpandTable[] = {
     {"Velmar._xe", "Velmar._xe", true, "velmar", "There's also chemical data, earth distance calculation, and more!", true},
     {"Elements._to", "Elements._to", false, "Elements.sto", "", false},
     {"Latlong._to", "Latlong._to", false, "Latlong.sto", "", false},
@@ -48,7 +49,15 @@ const std::array<ExpandRow, 12> ExpandRows = {{
     {"Mondevs._xt", "Mondevs._xt", false, "Mondevs.txt", "", false},
     {"Pcidevs._xt", "Pcidevs._xt", false, "Pcidevs.txt", "", false},
     {"Usbdevs._xt", "Usbdevs._xt", false, "Usbdevs.txt", "", false},
-}};
+    // The program reads its rates under this name exactly.
+    {"Rates._ta", "Rates._ta", false, "rates.dta", "", false, true},
+};
+
+} // namespace
+
+const std::span<const CopyRow> FirstDiskRows(FirstDiskTable);
+const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
+const std::span<const ExpandRow> ExpandRows(ExpandTable);
 
 namespace {
 
