@@ -387,6 +387,7 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
     showRatesAge(s, ISO);
     if (result.declined) {
         // The user chose to keep the rates in use: said, not asked again.
+        m_info3Colour = Green;
         s.setText(QStringLiteral("InfoLabel3"), result.message);
         return;
     }

@@ -263,6 +263,7 @@ TEST_F(ExchangeRateWindow, NoToOlderRatesKeepsTheNewerOnes)
                                    "of 5 September 2022, were kept.");
     EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
     EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+    saveScreenshot(window.get(), "ExRateDlg_older_kept");
 }
 
 // The European Central Bank's file of 8 July 2022 from a server of the test's
