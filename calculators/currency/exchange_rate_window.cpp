@@ -168,9 +168,16 @@ void applyExchangeSettings(Sheet &s)
                                                      0, ExRateMaxPlaces));
 }
 
-// InfoLabel2: how old the rates in use are, when older than a week.
+// InfoLabel2: what is wrong with the rate file in use (a file of an earlier
+// version, edited by hand), else how old its rates are, when older than a week.
 void showRatesAge(Sheet &s, const QStringList &iso)
 {
+    if (const QString why = rateFileProblem(rateFileBytes(iso)); !why.isEmpty()) {
+        s.setText(QStringLiteral("InfoLabel2"), QStringLiteral("The rate file in use cannot be trusted: %1. Download the "
+                                                               "latest exchange rates.")
+                                                    .arg(why));
+        return;
+    }
     const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), today());
     s.setText(QStringLiteral("InfoLabel2"),
               age.isEmpty() ? QString()

@@ -378,6 +378,27 @@ TEST_F(ExchangeRateWindow, WithoutARateFileTheListsAreEmptyAndNothingIsComputed)
     EXPECT_FALSE(QFile::exists(rates()));
 }
 
+// A rate file in use that an earlier version installed with a rate beyond the
+// span of currencies: the window says so, and that currency converts nothing.
+TEST_F(ExchangeRateWindow, ARateFileInUseWithAnImpossibleRateIsNamed)
+{
+    QByteArray damaged = shippedRates();
+    damaged.replace("Euro Area Euro                 EUR 0.99109457265249", "Euro Area Euro                 EUR 1E400");
+    ASSERT_TRUE(writeFile(rates(), damaged));
+    open(false);
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(label("InfoLabel2"), "The rate file in use cannot be trusted: the rate of Euro Area Euro EUR (line 26), "
+                                   "1E400, lies outside the plausible range of 1e-9 to 1e6 (the value of one unit in "
+                                   "the base currency). Download the latest exchange rates.");
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), "");
+    EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+    // Other currencies convert as before: units -t '100 ukpound' 'US$' is 114.83879.
+    choose("CurFrom", 47);
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("114.84"));
+}
+
 TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
 {
     open();
