@@ -36,9 +36,17 @@ RateFault rateFileRate(const QString &text, long double *value = nullptr)
     return readRate(text, MinRate, MaxRate, value);
 }
 
-// What a rate file's line says of a rate at fault (empty when it has none).
-QString rateLineProblem(const QString &display, int lineNumber, const QString &text)
+// What is wrong with the rate of a currency line (whose display text holds no
+// digits), or empty when nothing is: the rate is read as rateOfLine reads it,
+// so a sign or separator right before its first digit belongs to it.
+QString rateLineProblem(const QString &line, int lineNumber)
 {
+    const QString display = line.left(CurrencyTextWidth);
+    QString text = line.mid(CurrencyTextWidth).trimmed();
+    const QChar last = display.back();
+    if (line.at(CurrencyTextWidth).isDigit()
+        && (last == QLatin1Char('-') || last == QLatin1Char('+') || last == QLatin1Char('.') || last == QLatin1Char(',')))
+        text.prepend(last);
     const QString which = QStringLiteral("the rate of %1 (line %2), ").arg(display.simplified()).arg(lineNumber);
     switch (rateFileRate(text)) {
     case RateFault::None:
@@ -190,8 +198,7 @@ QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes)
         const QString display = line.left(CurrencyTextWidth);
         if (line.size() <= CurrencyTextWidth || display.trimmed().isEmpty() || firstDigit(display) >= 0)
             return where + QStringLiteral(" is not a currency line");
-        if (const QString why = rateLineProblem(display, i + 1, line.mid(CurrencyTextWidth).trimmed());
-            !why.isEmpty())
+        if (const QString why = rateLineProblem(line, i + 1); !why.isEmpty())
             return why;
     }
     return {};

@@ -245,6 +245,12 @@ TEST(ExchangeRates, IncompleteOrDamagedFilesAreRefusedWithTheReason)
         {"UTF-16 text", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(
                             QString::fromUtf8(good)),
          RateFileMaxBytes, "it is not 8-bit text (it holds zero bytes, as UTF-16 text does)"},
+        // The rate is read from its first digit: a sign or separator that ends
+        // the display text right before it belongs to the number.
+        {"a comma right before the rate", fixture(ThreeCurrencies + QStringList{line("Comma Land                     COM,", "0.5")}),
+         RateFileMaxBytes, "the rate of Comma Land COM, (line 16), \",0.5\", is not a number"},
+        {"a minus right before the rate", fixture(ThreeCurrencies + QStringList{line("Minus Land                     MIN-", "2")}),
+         RateFileMaxBytes, "the rate of Minus Land MIN- (line 16), -2, is not greater than zero"},
         {"digits in the display text", fixture(ThreeCurrencies + QStringList{line("Land 2 Unit                    L2U", "2")}),
          RateFileMaxBytes, "line 16 is not a currency line"},
         {"a blank line among the currencies", fixture(ThreeCurrencies + QStringList{QString()}), RateFileMaxBytes,
