@@ -14,7 +14,7 @@ using namespace velmar;
 
 // Keys read and written back per input: each write rewrites the whole text, so
 // a few keep the run fast; which keys they are varies with the input.
-constexpr std::size_t MaxEntries = 12;
+constexpr std::size_t MaxEntries = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

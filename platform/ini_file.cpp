@@ -38,6 +38,7 @@ Lines parse(const QByteArray &bytes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList parts = text.split(QLatin1Char('\n'));
+    result.lines.reserve(std::size_t(parts.size()));
     for (const QString &line : parts)
         result.lines.push_back(line);
     // A final line break leaves one empty piece behind: not a line of the file.
