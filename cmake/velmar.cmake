@@ -3,6 +3,7 @@
 # velmar_add_library(<name>
 #     SOURCES <files...>           the library's sources and headers, listed one by one
 #     [TESTS <files...>]           its tests: one GoogleTest executable <name>_test
+#                                  (left out of the build when VELMAR_TESTS is off)
 #     [LIBS <targets...>]          what the library links (public)
 #     [TEST_LIBS <targets...>]     what only the tests link
 #     [TEST_DEPENDS <targets...>]  targets the tests need built first (data files, programs)
@@ -118,7 +119,10 @@ function(velmar_add_library name)
   if(VELMAR_PCH AND has_windows)
     target_precompile_headers(${name} REUSE_FROM velmar_pch)
   endif()
-  if(ARG_TESTS)
+  if(ARG_TESTS AND NOT VELMAR_TESTS)
+    # Declared for the settings the library's folder gives it, never built.
+    add_executable(${name}_test EXCLUDE_FROM_ALL ${ARG_TESTS})
+  elseif(ARG_TESTS)
     add_executable(${name}_test ${ARG_TESTS})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_LIBS}
                           velmar_test_main GTest::gtest Qt6::Widgets Qt6::Test)
