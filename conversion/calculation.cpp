@@ -277,6 +277,15 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         return update;
     }
 
+    // A reading below absolute zero is shown as absolute zero, and said once
+    // while the field stays below it.
+    bool &belowZero = m_belowZero[forward ? 1 : 0];
+    const bool held = heldAtAbsoluteZero(ConversionFactors{ConversionKind, FromFactor, ToFactor}, ConversionValue,
+                                         forward ? Direction::Forward : Direction::Back);
+    if (held && !belowZero && update.message == FieldUpdate::Message::None)
+        update.message = FieldUpdate::Message::BelowAbsoluteZero;
+    belowZero = held;
+
     if (!withinConversionRange(ConversionResult)) {
         update.message = FieldUpdate::Message::ResultOutOfRange;
         ConversionValue = 0;

@@ -90,7 +90,8 @@ Range hydrometerScaleRange(const HydrometerScale &s)
 {
     if (s.scaleLimits)
         return *s.scaleLimits;
-    return {std::min<long double>(0, s.warningRange->low), 2 * s.warningRange->high};
+    // The range the scale is made for, which its note and warning state.
+    return *s.warningRange;
 }
 
 Range hydrometerDensityRange(const HydrometerScale &s)
