@@ -158,7 +158,7 @@ TEST(AirProperties, Report)
     ASSERT_EQ(r.clipboardLines().size(), 42);
     EXPECT_EQ(r.clipboardLines()[0], " AIR PROPERTIES");
     EXPECT_EQ(r.clipboardLines()[2], " Meters (m): 1.5");
-    EXPECT_EQ(r.clipboardLines()[31], " Air Visosity (Pa-s): 1.5");
+    EXPECT_EQ(r.clipboardLines()[31], " Air Viscosity (Pa-s): 1.5");
     EXPECT_EQ(r.fileLines()[31], " Air Viscosity (Pa-s): 1.5");
     EXPECT_EQ(r.clipboardLines()[38], " Turbulent Cf: 0.00487  ");
     EXPECT_EQ(r.clipboardLines()[41], " True Airspeed (ft/s): 1.5");
