@@ -192,6 +192,7 @@ TEST_F(GoToDialogTest, F4OpensAndEscClosesWithoutAMouse)
         QTest::keyClick(ok, Qt::Key_Escape);
         fromButton.openAfterSecondEsc = w->isVisible();
     });
+    QApplication::setActiveWindow(main.get());
     QTest::keyClick(main.get(), Qt::Key_F4);
     EXPECT_TRUE(again.finished());
     EXPECT_TRUE(fromButton.openAfterFirstEsc);

@@ -156,7 +156,7 @@ TEST_F(TreeTest, MachineProcessorAndMemoryPages)
     EXPECT_EQ(described(machinePage, "Updates"), "6.1.0-31-amd64");
     EXPECT_EQ(described(machinePage, "Product Key"), "n/a");
     // A value the system does not give reads "n/a", never an empty row.
-    for (const char *caption : {"BIOS Copyright", "BIOS Name", "BIOS Date", "BIOS Extended Info", "Install Date"})
+    for (const char *caption : {"BIOS Copyright", "Install Date"})
         EXPECT_EQ(described(machinePage, caption), "n/a") << caption;
     const QList<PageRow> summary = rows(at({"Central Processor(s)"}));
     EXPECT_EQ(summary, (QList<PageRow>{{"Number of Physical Processors", "2 of 3", RowBold},

@@ -132,7 +132,10 @@ TEST(AirProperties, LimitsAndUndefinedInputs)
         EXPECT_EQ(turbulent(s), "");
     }
     const Sheet fresh = airPropertiesTypeIn({});
-    EXPECT_EQ(double(fresh.range(QStringLiteral("AFt")).max), 229658.7927);
+    // The top as shown; the double bound lies at or just above it, so that the
+    // figure typed is inside.
+    EXPECT_NEAR(double(fresh.range(QStringLiteral("AFt")).max), 229658.7927, 1e-9);
+    EXPECT_TRUE(fresh.range(QStringLiteral("AFt")).contains(229658.7927L));
     EXPECT_EQ(fresh.range(QStringLiteral("AM")).min, -5000);
 
     // No speed, no length, negative or emptied ones: no results.

@@ -40,8 +40,8 @@ inline constexpr int HydrometerScaleDecimals = 1;
 extern const std::array<HydrometerScale, HydrometerScaleCount> HydrometerScales;
 
 // The range of a page's scale field and of its density field: the limits of a
-// scale that has them; otherwise the range the scale is made for (its warning
-// range), and their densities.
+// scale that has them; otherwise readings from 0 (or the bottom of the warning
+// range) to the top of the range the scale is made for, and their densities.
 Range hydrometerScaleRange(const HydrometerScale &s);
 Range hydrometerDensityRange(const HydrometerScale &s);
 

@@ -70,6 +70,7 @@ TEST(Hydrometer, WorkedExamples)
         {"Quevenne", false, "30", "30", "1.030", 0},
         {"Soxhlet", false, "30", "30", "1.030", 0},
         {"Soxhlet", false, "35", "35", "1.035", 0},   // a bound is inside
+        {"Soxhlet", false, "20", "20", "1.020", 1},   // below the scale's range: told, converted
         {"NYBOHLactometer", false, "100", "100", "1.0290", 0},
         {"Oleometer", false, "50", "50", "0.870", 0},
         {"Barkometer", true, "1.08", "80.0", "1.08", 0},
@@ -101,7 +102,7 @@ TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
     const Case cases[] = {
         {"API", false, "150"},         {"API", true, "0.5"},        {"Twaddell", true, "1.6"},
         {"Twaddell", true, "0.9"},     {"BaumeAmerican", false, "-5"}, {"Ammoniameter", false, "45"},
-        {"Ammoniameter", true, "0.879"}, {"Barkometer", false, "81"}, {"Soxhlet", false, "20"},
+        {"Ammoniameter", true, "0.879"}, {"Barkometer", false, "81"}, {"Soxhlet", false, "36"},
         {"Oleometer", false, "60"},    {"Oleometer", true, "0.5"},  {"Soxhlet", false, "1e300"},
     };
     for (const Case &c : cases) {
@@ -119,7 +120,7 @@ TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
     EXPECT_EQ(ammonia.min, 0);
     EXPECT_EQ(ammonia.max, 40) << "as its note says: \"The range limit for Ammoniameter is 0° to 40°\"";
     const FieldRange quevenne = s.range(QStringLiteral("SpGQuevLacEdit"));
-    EXPECT_NEAR(double(quevenne.min), 1.015, 1e-12);
+    EXPECT_NEAR(double(quevenne.min), 1.0, 1e-12);
     EXPECT_NEAR(double(quevenne.max), 1.04, 1e-12);
 }
 
