@@ -215,7 +215,9 @@ std::optional<Measured> measuredText(const QImage &image, const QRect &area)
 
 QString plainText(QString text)
 {
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    // "&&" shows one "&"; a single "&" marks the next letter and is not drawn.
+    const QChar kept(0x01);
+    return text.replace(QStringLiteral("&&"), kept).remove(QLatin1Char('&')).replace(kept, QLatin1Char('&'));
 }
 
 // The rectangles of `w` (its own coordinates) in which it draws text, under the

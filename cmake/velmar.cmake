@@ -28,7 +28,15 @@
 # VELMAR_TEST_CXX_FLAGS are added to the test programs' own sources only (the
 # test build compiles them without optimisation: they call the optimised
 # libraries, and their long test bodies are slow to optimise).
-option(VELMAR_UNITY "Compile the sources of each library and test program in batches" OFF)
+# The fuzz build (VELMAR_FUZZ, scripts/fuzz) batches its sources and shares the
+# precompiled header unless told otherwise: it compiles the libraries of its
+# readers whole, windows included, with the sanitizers.
+if(VELMAR_FUZZ)
+  set(velmar_fuzz_default ON)
+else()
+  set(velmar_fuzz_default OFF)
+endif()
+option(VELMAR_UNITY "Compile the sources of each library and test program in batches" ${velmar_fuzz_default})
 set(VELMAR_UNITY_BATCH 16 CACHE STRING "Sources per batch when VELMAR_UNITY is on")
 set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test programs' sources")
 
@@ -37,7 +45,7 @@ set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test pro
 # that has windows. A window file is mostly Qt's headers: with it the window
 # files compile in about a quarter less time. The test programs are compiled
 # with other options and do not use it.
-option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" OFF)
+option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" ${velmar_fuzz_default})
 if(VELMAR_PCH)
   # Written once, so that configuring again does not rebuild the header.
   if(NOT EXISTS ${CMAKE_BINARY_DIR}/velmar_pch.cpp)

@@ -423,13 +423,17 @@ int legibleOn(int text, const Shades &behind)
         if (readsOn(candidate, behind))
             return candidate;
     }
-    for (int towards : {behind.darkest, behind.lightest}) {
-        const int candidate = legibleTextColor(legibleTextColor(text, towards), towards == behind.darkest ? behind.lightest : behind.darkest);
+    // A step towards one end may fall short of the other: step on from there.
+    const std::pair<int, int> orders[] = {{behind.darkest, behind.lightest}, {behind.lightest, behind.darkest}};
+    for (const auto &[first, second] : orders) {
+        const int candidate = legibleTextColor(legibleTextColor(text, first), second);
         if (readsOn(candidate, behind))
             return candidate;
     }
     // Black or white, whichever reads better on the worse of the shades.
-    const auto worst = [&](int c) { return std::min(contrastRatio(c, behind.darkest), contrastRatio(c, behind.lightest)); };
+    const auto worst = [&](int c) {
+        return std::min(contrastRatio(c, behind.darkest), contrastRatio(c, behind.lightest));
+    };
     return worst(0x000000) >= worst(0xFFFFFF) ? 0x000000 : 0xFFFFFF;
 }
 
