@@ -14,6 +14,9 @@ the figure nearer the third source is kept. Without a third source:
     the molar mass over 22.414 L/mol) gives way to the CRC figure at 25 °C;
   - a list's figure that says the compound decomposes, sublimes or melts under
     pressure is kept: the CRC copy carries bare numbers without the table's marks;
+  - a CRC melting point at or above the boiling point the row shows (the list's,
+    where the CRC table gives none) gives way to the list's, which comes from the
+    same source as that boiling point;
   - otherwise the CRC figure is kept, its source being known.
 Then run scripts/make_inorganic.py, which stops when a difference has no choice or a
 choice no longer meets its figures.
@@ -57,7 +60,7 @@ def xraydb_densities():
     return table
 
 
-def choose(fields, field, listed, crc, bodr, xraydb):
+def choose(fields, field, listed, crc, crc_boiling, bodr, xraydb):
     a, b = mi.leading_number(listed), mi.leading_number(crc)
     formula = fields[1].split(" or ")[0]
     element = re.fullmatch(r"([A-Z][a-z]?)\d*", formula)
@@ -72,6 +75,11 @@ def choose(fields, field, listed, crc, bodr, xraydb):
     if element and bodr.get(element.group(1), {}).get(field) is not None:
         third = bodr[element.group(1)][field]
         return nearer(third), "bodr gives %.6g" % third
+    boiling = fields[6] or crc_boiling
+    if field == "mp" and re.fullmatch(r"-?\d+(\.\d+)?", boiling or "") and b >= float(boiling):
+        return "list", ("the CRC melting point would stand at or above the boiling point the row shows (%s, %s); "
+                        "the list's, from the same source as that boiling point, is kept"
+                        % (boiling, "the list's" if fields[6] else "the CRC's"))
     if re.search(r"\((decomposes|sublimes|at )", listed):
         return "list", ("the list says what happens at that temperature; the CRC copy gives bare numbers "
                         "without the table's marks")
@@ -99,7 +107,7 @@ def main():
                 continue
             if not mi.figures_differ(field, listed, crc) and "g/L" not in listed:
                 continue
-            kept, why = choose(fields, field, listed, crc, bodr, xraydb)
+            kept, why = choose(fields, field, listed, crc, texts["bp"], bodr, xraydb)
             lines.append("# %s\n%s\n" % (fields[0], "\t".join((cas, field, listed, crc, kept, why))))
     with open(mi.CHOICES_SOURCE, "w", encoding="utf-8") as f:
         f.write("# Where a figure of the list's own rows (inorganic.tsv) and the CRC table (crc_inorganic.csv) differ,\n"

@@ -15,11 +15,19 @@ Sources (all shipped by Debian packages):
     boiling points in kelvin (current handbook values);
   - bodr (/usr/share/bodr/elements.xml): melting and boiling points where the
     pymatgen table has none, electron configurations, discovery years,
-    discoverers and countries, and the origins of the names.
+    discoverers and countries, and the origins of the names;
+  - the element rows of the inorganic-chemicals list (data/INORG.STO, written by
+    scripts/make_inorganic.py from the CRC Handbook's table, with bodr and
+    python3-periodictable deciding where the list's own figures differed from it):
+    where its density, melting or boiling point and the figure above disagree by
+    more than the two figures' last digits (a density also by more than five
+    degrees of expansion, the sheet being at 20 °C and the list near room
+    temperature), the sheet takes the list's figure, so that the two tables agree.
 Names and symbols are the program's own list (American spellings Aluminum,
 Cesium, Sulfur). A figure no source gives is left empty.
 
 Run:  /usr/bin/python3 scripts/make_elements.py [path/to/periodic_table.json]
+(after scripts/make_inorganic.py, whose INORG.STO it reads)
 The json is looked for in the installed pymatgen when no path is given
 (apt-get install python3-pymatgen, or unpack that package's .deb and name the
 file). The script stops when any text does not fit its field or the file does
@@ -34,6 +42,9 @@ import textwrap
 import xml.etree.ElementTree as ET
 
 import periodictable
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_reference_figures as figures   # noqa: E402  (the readers of INORG.STO and the comparison)
 
 RECORD = 1467
 COUNT = 103
@@ -114,12 +125,6 @@ def celsius(kelvin_text):
     places = max(0, -k.as_tuple().exponent)
     c = k - decimal.Decimal("273.15")
     return str(c.quantize(decimal.Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP))
-
-
-# Boiling points of the pymatgen table that disagree with the CRC Handbook of
-# Chemistry and Physics (copper 2562 °C, uranium 4131 °C, praseodymium 3520 °C)
-# where bodr's figure agrees with it: bodr's is taken.
-BODR_BOILING_POINTS = {"Cu", "U", "Pr"}
 
 
 def temperature(pymatgen_text, bodr_text, what, notes):
@@ -249,12 +254,34 @@ def field(text, size, what, number):
     return bytes([len(data)]) + data + bytes(size - 1 - len(data))
 
 
+def listed_elements():
+    """Symbol -> the element's row of the inorganic list (INORG.STO), the CRC side."""
+    sheets = [{"symbol": symbol, "name": name} for symbol, name in element_names()]
+    return {sheet["symbol"]: row for sheet, row in figures.element_rows(figures.inorganic_rows(), sheets)}
+
+
+def listed_figure(field, ours, row, symbol, notes, what):
+    """The list's figure of a field where ours disagrees with it (the number, and a
+    note where the list says the element sublimes), else None."""
+    if row is None or not figures.element_figures_differ(field, ours, row[field], symbol):
+        return None
+    _, qualified = figures.figure(row[field])
+    text = figures.NUMBER.match(row[field]).group(1)
+    if qualified:
+        if row[field].endswith("(sublimes)"):
+            notes.append("Sublimes at %s °C." % text)
+        else:
+            fail("the inorganic list's %s of %s is %r" % (what, row["name"], row[field]))
+    return text
+
+
 def main(argv):
     names = element_names()
     bodr = read_bodr()
     pymatgen = pymatgen_table(argv)
+    listed = listed_elements()
     out = bytearray()
-    sources = {"pymatgen": 0, "bodr": 0, "": 0}
+    sources = {"pymatgen": 0, "bodr": 0, "": 0, "list": 0}
     for number in range(1, COUNT + 1):
         symbol, name = names[number - 1]
         element = periodictable.elements[number]
@@ -263,17 +290,37 @@ def main(argv):
         values = bodr[number]
         pm = pymatgen[symbol]
         notes = []
-        dens = density(element, notes)
+        row = listed.get(symbol)
+        density_notes = []
+        dens = density(element, density_notes)
+        taken = listed_figure("density", dens, row, symbol, notes, "density")
+        if taken is None:
+            notes.extend(density_notes)
+        else:
+            dens = taken   # periodictable's notes are about its own figure
+        melting_notes = []
         melting, source = temperature(pm.get("Melting point"), values.get("bo:meltingpoint"),
-                                      "melting point", notes)
+                                      "melting point", melting_notes)
+        taken = listed_figure("mp", melting, row, symbol, notes, "melting point")
+        if taken is None:
+            notes.extend(melting_notes)
+        else:
+            melting, source = taken, "list"
         sources[source] += 1
-        boiling, source = temperature(None if symbol in BODR_BOILING_POINTS else pm.get("Boiling point"),
-                                      values.get("bo:boilingpoint"), "boiling point", notes)
+        boiling_notes = []
+        boiling, source = temperature(pm.get("Boiling point"),
+                                      values.get("bo:boilingpoint"), "boiling point", boiling_notes)
         if source == "bodr" and melting and float(boiling) <= float(melting.lstrip("~")):
             boiling, source = "", ""   # not above the melting point: no boiling point
+        taken = listed_figure("bp", boiling, row, symbol, notes, "boiling point")
+        if taken is None:
+            notes.extend(boiling_notes)
+        else:
+            boiling, source = taken, "list"
         sources[source] += 1
         try:
             if melting and boiling and float(melting.lstrip("~")) > float(boiling.lstrip("~")):
+                notes[:] = [n for n in notes if not n.startswith("Sublimes at")]
                 notes.append("Sublimes at %s °C; melts only under pressure." % boiling)
         except ValueError:
             pass
@@ -301,8 +348,8 @@ def main(argv):
     target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "ELEMENTS.STO")
     with open(target, "wb") as f:
         f.write(out)
-    print("ELEMENTS.STO: %d records, %d bytes; temperatures from pymatgen %d, bodr %d, none %d"
-          % (COUNT, len(out), sources["pymatgen"], sources["bodr"], sources[""]))
+    print("ELEMENTS.STO: %d records, %d bytes; temperatures from pymatgen %d, bodr %d, the inorganic list %d, "
+          "none %d" % (COUNT, len(out), sources["pymatgen"], sources["bodr"], sources["list"], sources[""]))
 
 
 if __name__ == "__main__":

@@ -45,6 +45,7 @@ ROOT = os.path.normpath(os.path.join(HERE, ".."))
 INORGANIC_SOURCE = os.path.join(ROOT, "data", "src", "inorganic.tsv")
 CRC_SOURCE = os.path.join(ROOT, "data", "src", "crc_inorganic.csv")
 CHOICES_SOURCE = os.path.join(ROOT, "data", "src", "inorganic_choices.tsv")
+CORRECTIONS_SOURCE = os.path.join(ROOT, "data", "src", "inorganic_corrections.tsv")
 ABBREVIATION_SOURCE = os.path.join(ROOT, "data", "src", "abbreviations.tsv")
 STO = os.path.join(ROOT, "data", "INORG.STO")
 LIST_CPP = os.path.join(ROOT, "reference", "chemicals", "inorganic_list.cpp")
@@ -257,7 +258,26 @@ DENSITY_TOLERANCE = 0.01      # relative
 TEMPERATURE_TOLERANCE = 2.0   # degrees Celsius
 
 
+# The fields of a CRC row that inorganic_corrections.tsv may correct, by its name there.
+CORRECTED_FIELDS = {"formula": "formula", "density": "density_g_cm3", "mp": "mp_C", "bp": "bp_C"}
+
+
+def read_corrections():
+    """(CAS, field) -> (the copy's figure, the figure taken, or "" for unknown, line)."""
+    corrections = {}
+    for number, fields in read_table(CORRECTIONS_SOURCE, (5,)):
+        cas, field, copied, taken, reason = fields
+        if field not in CORRECTED_FIELDS or not copied or not taken or not reason:
+            fail("inorganic_corrections.tsv:%d: a correction needs a field, both figures and a reason" % number)
+        if (cas, field) in corrections:
+            fail("inorganic_corrections.tsv:%d: %s %s corrected twice" % (number, cas, field))
+        corrections[(cas, field)] = (copied, "" if taken == "unknown" else taken, number)
+    return corrections
+
+
 def crc_rows():
+    """The CRC rows with the corrections of inorganic_corrections.tsv applied, and
+    the same by CAS number."""
     with open(CRC_SOURCE, encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f))
     by_cas = {}
@@ -265,6 +285,16 @@ def crc_rows():
         if row["cas"] in by_cas:
             fail("crc_inorganic.csv: the CAS number %s stands twice" % row["cas"])
         by_cas[row["cas"]] = row
+    for (cas, field), (copied, taken, number) in read_corrections().items():
+        row = by_cas.get(cas)
+        column = CORRECTED_FIELDS[field]
+        given = None
+        if row and row[column]:
+            given = plain_formula(row) if field == "formula" else number_text(row[column])
+        if given != copied:
+            fail("inorganic_corrections.tsv:%d: the CRC table's %s of %s is %r, not %r"
+                 % (number, field, cas, given, copied))
+        row[column] = taken.replace("*", "·") if field == "formula" else taken
     return rows, by_cas
 
 
@@ -522,6 +552,10 @@ def merged_rows():
             refused.append((by_cas[fields[8]], "the same name and formula as another row"))
         else:
             kept.append(fields)
+    listed = {fields[8] for fields in merged + kept}
+    for cas, field in read_corrections():
+        if cas not in listed:
+            fail("inorganic_corrections.tsv: %s %s is corrected, but the list does not hold the compound" % (cas, field))
     return merged, kept, refused
 
 

@@ -365,7 +365,10 @@ std::vector<QStringList> tsvRows(const QString &path)
 }
 
 struct Sources {
-    std::map<QString, velmar::testing::SourceRow> crc;             // by CAS number
+    // by CAS number, with the corrections of inorganic_corrections.tsv applied (a
+    // corrected formula drops the copy's computed weight, which was that formula's)
+    std::map<QString, velmar::testing::SourceRow> crc;
+    std::set<std::pair<QString, QString>> corrected;               // (CAS, field)
     std::set<QString> listed;                                      // CAS numbers of the list's own rows
     std::map<std::pair<QString, QString>, QStringList> choices;    // (CAS, field) -> the choice's columns
 };
@@ -382,6 +385,19 @@ const Sources &sources()
         for (const QStringList &row : tsvRows(SourceDir + "inorganic_choices.tsv"))
             if (row.size() == 6)
                 s.choices[{row[0], row[1]}] = row;
+        const std::map<QString, QString> columns = {
+            {"formula", "formula"}, {"density", "density_g_cm3"}, {"mp", "mp_C"}, {"bp", "bp_C"}};
+        for (const QStringList &row : tsvRows(SourceDir + "inorganic_corrections.tsv")) {
+            if (row.size() != 5 || !columns.count(row[1]) || !s.crc.count(row[0]))
+                continue;
+            QString taken = row[3] == "unknown" ? QString() : row[3];
+            if (row[1] == "formula") {
+                taken.replace(QLatin1Char('*'), QChar(0x00B7));
+                s.crc[row[0]].remove("mw_computed");
+            }
+            s.crc[row[0]][columns.at(row[1])] = taken;
+            s.corrected.insert({row[0], row[1]});
+        }
         return s;
     }();
     return s;
@@ -428,7 +444,7 @@ TEST(InorganicSources, EveryFigureAgreesWithTheCrcTable)
             name.replace(QChar(0x3B1), "alpha").replace(QChar(0x3B2), "beta").replace(QChar(0x3B3), "gamma");
             EXPECT_TRUE(name.startsWith(r[0])) << where << " is named " << name.toStdString();
         }
-        if (counts == crcCounts) {
+        if (counts == crcCounts && row.contains("mw_computed")) {
             EXPECT_NEAR(r[1].toDouble(), row.value("mw_computed").toDouble(), 0.0015) << where;
         }
 
@@ -446,8 +462,13 @@ TEST(InorganicSources, EveryFigureAgreesWithTheCrcTable)
             {"bp", r[6], row.value("bp_C"), 1, 2, false},
         };
         for (const auto &f : fields) {
-            if (f.source.isEmpty())
+            if (f.source.isEmpty()) {
+                // a figure corrected to unknown is not shown
+                if (s.corrected.count({cas, QString::fromLatin1(f.field)})) {
+                    EXPECT_TRUE(f.shown.isEmpty()) << where << " " << f.field;
+                }
                 continue;
+            }
             const double source = f.source.toDouble() * f.scale;
             bool ok = false;
             const double shown = leadingNumber(f.shown, &ok);
@@ -477,6 +498,36 @@ TEST(InorganicSources, EveryFigureAgreesWithTheCrcTable)
         }
     }
     EXPECT_GT(added, 1500);
+}
+
+// Figures of the CRC copy that contradict themselves, the compound's name or what a
+// hydrate can be are shown corrected or not at all: tin(IV) iodide melts below its
+// boiling point, phosphorus(V) chloride tetrafluoride is PClF4 (142.42, which its
+// gas density per litre at 25 °C confirms: 5.821 g/L x 24.465 L/mol = 142.4),
+// calcium carbide melts (2160 °C) below its boiling point (2300 °C), and iron(III)
+// 2,4-pentanedioate loses the density of iron(III) oxide (5.24).
+TEST(InorganicSources, ContradictedFiguresAreCorrected)
+{
+    const QByteArray file = shippedFile();
+    const InorganicRecord tinIodide = shippedRecord(file, QStringLiteral("Tin(IV) iodide"));
+    EXPECT_EQ(tinIodide[6], "364.35");
+    EXPECT_TRUE(tinIodide[5].isEmpty() || tinIodide[5].toDouble() < tinIodide[6].toDouble()) << tinIodide[5].toStdString();
+    const InorganicRecord pclf4 = shippedRecord(file, QStringLiteral("Phosphorus(V) chloride tetrafluoride"));
+    EXPECT_NEAR(pclf4[1].toDouble(), 142.42, 0.005);
+    EXPECT_NEAR(5.821 * 24.465 / pclf4[1].toDouble(), 1.0, 0.005);
+    const InorganicRecord carbide = shippedRecord(file, QStringLiteral("Calcium carbide"));
+    EXPECT_EQ(carbide[5], "2160");
+    EXPECT_EQ(carbide[6], "2300");
+    const InorganicRecord ironAcac = shippedRecord(file, QStringLiteral("Iron(III) 2,4-pentanedioate"));
+    EXPECT_TRUE(ironAcac[4].isEmpty()) << ironAcac[4].toStdString();
+    // Every correction names a compound of the list.
+    const Sources &s = sources();
+    EXPECT_GE(s.corrected.size(), 7u);
+    std::set<QString> listed;
+    for (const char *cas : inorganicCasNumbers())
+        listed.insert(QString::fromLatin1(cas));
+    for (const auto &[cas, field] : s.corrected)
+        EXPECT_TRUE(listed.count(cas)) << cas.toStdString() << " " << field.toStdString();
 }
 
 // The CRC rows left out stay out: those without a formula, and those whose formula

@@ -316,6 +316,9 @@ TEST_F(ShippedElementFile, MeltingAndBoilingPointsAgreeWithTheHandbook)
         {47, 961.78, 2162},   {13, 660.32, 2519},     {82, 327.46, 1749},   {50, 231.93, 2602},
         {30, 419.53, 907},    {31, 29.76, NAN},      {74, 3422, 5555},     {35, -7.2, 58.8},
         {7, -210.0, -195.79}, {8, -218.79, -182.95},  {1, -259.16, -252.87}, {11, 97.79, 883},
+        // where pymatgen's figures disagreed (silicon boiling at 2900 °C, thorium melting
+        // at 1842 °C), the sheet holds the CRC Handbook's
+        {14, 1414, 3265},     {90, 1750, 4788},
     };
     for (const Case &c : cases) {
         const ElementRecord r = record(c.number);

@@ -56,17 +56,21 @@ TEST(MaterialTable, NamesKeepTheirListOrderAndSpelling)
 
 TEST(MaterialTable, DensitiesOfTheListedRows)
 {
+    // The list's own figures, but where independent sources contradict them (see
+    // CorrectedRowsAgreeWithTheirSources): both antimony rows 6.697 (the list's
+    // 6.684 and 6.615), mercury 13.546 (13.424), tungsten and wolfram 19.3
+    // (19.182), osmium 22.59 (22.48), and Jack's beans unknown (0).
     const struct {
         int position;
         long double density;
     } rows[] = {
-        {1, 0.0011708L}, {13, 0.0012928L}, {19, 8.25L},      {25, 1.09L},      {33, 6.684L},     {46, 6.615L},
-        {50, 0.769L},    {70, 0},          {75, 0.721L},     {100, 0.0071388L}, {125, 0.0019768L}, {150, 0.561L},
+        {1, 0.0011708L}, {13, 0.0012928L}, {19, 8.25L},      {25, 1.09L},      {33, 6.697L},     {46, 6.697L},
+        {50, 0.769L},    {70, UnknownDensity}, {75, 0.721L}, {100, 0.0071388L}, {125, 0.0019768L}, {150, 0.561L},
         {175, 8.93L},    {200, 1.201L},    {225, 0.593L},    {250, 2.585L},    {258, 19.293L},   {275, 2.245L},
-        {281, 0.0001769L}, {300, 4.629L},  {302, 22.421L},   {325, 9.1L},      {350, 1.2184L},   {364, 13.424L},
-        {375, 3.124L},   {400, 0.925L},    {404, 22.48L},    {425, 0.425L},    {450, 2.65L},     {475, 1.114L},
-        {500, 2.6L},     {525, 1.009L},    {550, 7.689L},    {575, 0.64L},     {600, 4.512L},    {605, 19.182L},
-        {613, 1},        {625, 0.519L},    {626, 19.182L},   {637, 6.477L},
+        {281, 0.0001769L}, {300, 4.629L},  {302, 22.421L},   {325, 9.1L},      {350, 1.2184L},   {364, 13.546L},
+        {375, 3.124L},   {400, 0.925L},    {404, 22.59L},    {425, 0.425L},    {450, 2.65L},     {475, 1.114L},
+        {500, 2.6L},     {525, 1.009L},    {550, 7.689L},    {575, 0.64L},     {600, 4.512L},    {605, 19.3L},
+        {613, 1},        {625, 0.519L},    {626, 19.3L},     {637, 6.477L},
     };
     for (const auto &row : rows)
         EXPECT_EQ(densityAt(row.position), row.density) << row.position;
@@ -74,23 +78,53 @@ TEST(MaterialTable, DensitiesOfTheListedRows)
 
 TEST(MaterialTable, EveryDensityIsUnknownOrWithinTheTablesLimits)
 {
-    int zeros = 0;
     for (int p = 1; p <= MaterialCount; ++p) {
         const long double d = densityAt(p);
         if (!densityKnown(d))
             continue;
-        if (d == 0) {
-            ++zeros;
-            continue;
-        }
-        EXPECT_GE(d, 0.0001769L) << p;
-        EXPECT_LE(d, 22.48L) << p;
+        EXPECT_GE(d, 0.0001769L) << p;   // so no row holds 0
+        EXPECT_LE(d, 22.59L) << p;
         if (nameAt(p).contains(QStringLiteral("(gas, STP)")))
             EXPECT_LE(d, 0.0071388L) << p;
         else
             EXPECT_GT(d, 0.05L) << p;   // no solid or liquid mistyped by a factor of 1000 (loose hay 0.08)
     }
-    EXPECT_EQ(zeros, 1);
+}
+
+// Rows whose earlier figures three independent sources contradicted, against those
+// sources: GNU units 2.22 ("Density of the elements"), python3-periodictable 1.6.0,
+// xraydb 4.4.7 (materials.dat) and pymatgen 2022.11.7 (periodic_table.json,
+// "Density of solid"). Mercury is the figure at 20 °C, as the table's other liquids:
+// the sources at 25 °C give 13.534, which mercury's cubic expansion (0.182 x 10^-3
+// per K, the expansion table's) turns into 13.546 at 20 °C.
+TEST(MaterialTable, CorrectedRowsAgreeWithTheirSources)
+{
+    const struct {
+        const char *name;
+        double source;
+        double tolerance;   // relative
+        const char *what;
+    } rows[] = {
+        {"Mercury", 13.546, 1e-6, "python3-periodictable (20 °C)"},
+        {"Mercury", 13.534 * (1 + 5 * 0.182e-3), 1e-4, "GNU units and xraydb at 25 °C, brought to 20 °C"},
+        {"Tungsten", 19.3, 1e-6, "GNU units and python3-periodictable"},
+        {"Tungsten", 19.25, 0.003, "xraydb and pymatgen"},
+        {"Wolfram", 19.3, 1e-6, "GNU units and python3-periodictable"},
+        {"Antimony", 6.697, 1e-6, "GNU units and pymatgen"},
+        {"Antimony", 6.691, 0.001, "python3-periodictable"},
+        {"Osmium", 22.59, 1e-6, "GNU units and xraydb"},
+        {"Osmium", 22.57, 0.001, "python3-periodictable"},
+    };
+    for (const auto &row : rows) {
+        for (int p = 1; p <= MaterialCount; ++p) {
+            if (nameAt(p) == QString::fromUtf8(row.name)) {
+                ASSERT_TRUE(densityKnown(densityAt(p))) << p;
+                EXPECT_NEAR(double(densityAt(p)) / row.source, 1.0, row.tolerance) << p << " against " << row.what;
+            }
+        }
+    }
+    // Jack's beans: no source gives a density; the list's 0 was no figure.
+    EXPECT_FALSE(densityKnown(densityAt(positionOf("Beans (Jack's)"))));
 }
 
 // The gas densities against a second source: molar mass over the molar volume
@@ -250,8 +284,8 @@ TEST(MaterialTable, RowsAgreeWithSecondSources)
 }
 
 // The elements against a second source: GNU units' "Density of the elements"
-// (near room temperature). The list's own figures (mercury 13.424, osmium 22.48,
-// iridium 22.421, tungsten 19.182, gold 19.293, zirconium 6.477) are left out;
+// (near room temperature). The list's own figures (iridium 22.421,
+// gold 19.293, zirconium 6.477) and the corrected rows above are left out;
 // barium's 3.62 (CRC Handbook) stands against units' 3.51.
 TEST(MaterialTable, ElementDensitiesAgreeWithGnuUnits)
 {
@@ -289,7 +323,8 @@ TEST(DensityFigures, FiveUnitsAgreeWithGnuUnits)
         // units: 0.080706867 lb/ft3, 24781.039 ft3/ton, 773.51485 m3/tonne
         {0.0012928L, {" 0.0013", " 1.29", "773.5149", "0.08", "24781.04"}},
         // the widest figures of the table: osmium and helium
-        {22.48L, {"22.4800", "22480.00", "0.0445", "1403.38", "  1.43"}},
+        // units: 1410.2476 lb/ft3, 1.4181906 ft3/ton, 0.044267375 m3/tonne
+        {22.59L, {"22.5900", "22590.00", "0.0443", "1410.25", "  1.42"}},
         {0.0001769L, {" 0.0002", " 0.18", "5652.9112", "0.01", "181101.90"}},
     };
     for (const auto &row : rows) {
@@ -343,7 +378,7 @@ TEST(DensityComparison, GoldWaterTungstenWolfram)
         {"Gold", "Water (4°C, max density)", "Gold has a higher density than Water (4°C, max density)", "19.29300000"},
         {"Water (4°C, max density)", "Gold", "Water (4°C, max density) has a lower density than Gold", "0.05183227"},
         {"Tungsten", "Wolfram", "Tungsten has the same density as Wolfram", "1.00000000"},
-        {"Helium (gas, STP)", "Osmium", "Helium (gas, STP) has a lower density than Osmium", "0.00000787"},
+        {"Helium (gas, STP)", "Osmium", "Helium (gas, STP) has a lower density than Osmium", "0.00000783"},
     };
     for (const auto &c : cases) {
         const int a = positionOf(c.first), b = positionOf(c.second);
@@ -370,9 +405,9 @@ TEST(DensityComparison, EqualMassVolumes)
 TEST(DensityComparison, PairsWithoutADensityAreRefused)
 {
     const Material &gold = materialTable()[positionOf("Gold") - 1];
-    const Material &beans = materialTable()[positionOf("Beans (Jack's)") - 1];
     const Material &gunmetal = materialTable()[positionOf("Gunmetal") - 1];
     ASSERT_FALSE(densityKnown(gunmetal.density));
+    const Material beans = {"Beans (Jack's)", 0};   // as the list had it: no row of the table holds 0 now
     const struct {
         const Material *first;
         const Material *second;

@@ -27,7 +27,7 @@ constexpr ExpansionRow Rows[] = {
     {0, "Copper-Nickel", "70% Cu-30% Ni, 20°C to 300°C", "16.2 X 10²ö"},
     {0, "Duralumin", "20°C to 100°C", "22.6 X 10²ö to 23.0 X 10²ö"},
     {0, "Fernico", "Figure not available", "unknown"},
-    {0, "Invar", "64% Fe-16% Ni, 0°C to 100°C", "0 to 2 X 10²ö"},
+    {0, "Invar", "64% Fe-36% Ni, 0°C to 100°C", "0 to 2 X 10²ö"},
     {0, "Iron-Aluminum", "Figure not available", "unknown"},
     {0, "Iron-Chromium", "Figure not available", "unknown"},
     {0, "Iron-Cobalt", "Figure not available", "unknown"},
