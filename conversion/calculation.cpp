@@ -10,13 +10,6 @@ namespace velmar {
 
 namespace {
 
-QString withoutBlanks(const QString &text)
-{
-    QString out = text;
-    out.remove(QLatin1Char(' '));
-    return out;
-}
-
 bool showsNoDigit(const std::string &text)
 {
     for (const char c : text) {
@@ -122,9 +115,9 @@ QString Calculation::toUnitName() const
 
 void Calculation::chooseFromRow(int row)
 {
-    if (m_toRow != LastToRow)
+    if (m_toRow != m_lastToRow)
         m_tableRows.clear();
-    LastToRow = m_toRow;
+    m_lastToRow = m_toRow;
 
     m_fromRow = row >= 0 && row < m_fromItems.size() ? row : -1;
     m_toItems.clear();
@@ -159,9 +152,9 @@ void Calculation::chooseFromRow(int row)
     for (const int pos : m_toPositions)
         m_toItems.append(m_fromItems[pos - 1]);
 
-    const bool keepRow = rule != ToListRule::AnglePairs && LastToRow != -1 && m_toItems.size() > LastToRow;
+    const bool keepRow = rule != ToListRule::AnglePairs && m_lastToRow != -1 && m_toItems.size() > m_lastToRow;
     if (keepRow)
-        m_toRow = LastToRow;
+        m_toRow = m_lastToRow;
     else
         m_toRow = m_toItems.isEmpty() ? -1 : 0;
 }
@@ -171,25 +164,29 @@ void Calculation::chooseToRow(int row)
     m_toRow = row >= 0 && row < m_toItems.size() ? row : -1;
 }
 
-void Calculation::fetchFactors() const
+void Calculation::fetchFactors()
 {
     if (!m_category || !m_category->toCalc)
         return;
-    if (m_category->toListRule == ToListRule::CustomPartner)
-        m_category->toCalc(m_fromRow, m_toRow);
-    else
-        m_category->toCalc(m_fromRow + 1, m_toRow + 1);
+    const bool custom = m_category->toListRule == ToListRule::CustomPartner;
+    const ConversionFactors answer = custom ? m_category->toCalc(m_fromRow, m_toRow)
+                                            : m_category->toCalc(m_fromRow + 1, m_toRow + 1);
+    m_state.ConversionKind = answer.kind;
+    if (answer.from)
+        m_state.FromFactor = *answer.from;
+    if (answer.to)
+        m_state.ToFactor = *answer.to;
 }
 
-bool Calculation::compute(bool forward, long double v)
+bool Calculation::compute(bool forward, long double v, long double &result)
 {
-    const ConversionFactors factors{ConversionKind, FromFactor, ToFactor};
+    const ConversionFactors factors{m_state.ConversionKind, m_state.FromFactor, m_state.ToFactor};
     const Direction direction = forward ? Direction::Forward : Direction::Back;
-    const std::optional<long double> result = velmar::convert(factors, v, direction);
-    if (!result)
+    const std::optional<long double> converted = velmar::convert(factors, v, direction);
+    if (!converted)
         return false;
-    ConversionResult = *result;
-    fillGraphPoints(factors, v, direction, PointsPerValue, m_points);
+    result = *converted;
+    fillGraphPoints(factors, v, direction, DefaultPointsPerValue, m_points);
     return true;
 }
 
@@ -217,8 +214,7 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
     };
 
     fetchFactors();
-    LastEditFrom = forward;
-    InputText = withoutBlanks(typedText);
+    m_state.LastEditFrom = forward;
 
     if (!forward && m_toItems.isEmpty()) {
         setTyped(QString());
@@ -261,9 +257,8 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
     }
 
     QString typedFinal = typedText;
-    ConversionValue = input.value;
+    long double value = input.value;
     if (input.clearField) {
-        InputText = QStringLiteral("0");
         typedFinal.clear();
         setTyped(typedFinal);
     }
@@ -272,34 +267,43 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
 
     // Until both units are chosen there is nothing to convert into; a zero divisor
     // (or a temperature without its two scales) has no result either.
-    if (!fromUnitChosen() || !toUnitChosen() || !compute(forward, ConversionValue)) {
+    long double result = 0;
+    if (!fromUnitChosen() || !toUnitChosen() || !compute(forward, value, result)) {
         setOther(QString());
         return update;
     }
 
-    if (!withinConversionRange(ConversionResult)) {
+    // A reading below absolute zero is shown as absolute zero, and said once
+    // while the field stays below it.
+    bool &belowZero = m_belowZero[forward ? 1 : 0];
+    const bool held = heldAtAbsoluteZero(ConversionFactors{m_state.ConversionKind, m_state.FromFactor, m_state.ToFactor},
+                                         value, forward ? Direction::Forward : Direction::Back);
+    if (held && !belowZero && update.message == FieldUpdate::Message::None)
+        update.message = FieldUpdate::Message::BelowAbsoluteZero;
+    belowZero = held;
+
+    if (!withinConversionRange(result)) {
         update.message = FieldUpdate::Message::ResultOutOfRange;
-        ConversionValue = 0;
-        InputText = QStringLiteral("0");
+        value = 0;
         typedFinal.clear();
         setTyped(typedFinal);
-        ConversionResult = 0;
+        result = 0;
     }
 
-    const QString resultText = formatCalculationResult(ConversionResult, m_separator);
+    const QString resultText = formatCalculationResult(result, m_separator);
     setOther(resultText);
     update.complete = true;
 
-    FromValueText = forward ? typedFinal : resultText;
-    ToValueText = forward ? resultText : typedFinal;
-    GraphFromValue = forward ? ConversionValue : ConversionResult;
-    GraphToValue = forward ? ConversionResult : ConversionValue;
+    m_state.FromValueText = forward ? typedFinal : resultText;
+    m_state.ToValueText = forward ? resultText : typedFinal;
+    m_state.GraphFromValue = forward ? value : result;
+    m_state.GraphToValue = forward ? result : value;
     return update;
 }
 
-QString Calculation::calculatorValueText() const
+QString Calculation::calculatorValueText(long double value) const
 {
-    return QString::fromStdString(formatGeneral(ValueToCalculation, 15, m_separator));
+    return QString::fromStdString(formatGeneral(value, 15, m_separator));
 }
 
 std::optional<QString> Calculation::clipboardLine(const QString &fromText, const QString &toText) const
@@ -326,24 +330,9 @@ bool Calculation::addTableRow(const QString &toText)
     return true;
 }
 
-void Calculation::clear()
+LastConversion Calculation::lastConversion() const
 {
-    ValueToCalculation = 0;
-    m_tableRows.clear();
-}
-
-void Calculation::close()
-{
-    ValueToCalculation = 0;
-    LastFromValue = FromValueText;
-    LastToValue = ToValueText;
-    LastFromUnit = fromUnitName();
-    LastToUnit = toUnitName();
-    FindUnitIndex = -1;
-    FromFactor = 0;
-    ToFactor = 0;
-    ConversionResult = 0;
-    InputText.clear();
+    return {m_state.FromValueText, fromUnitName(), m_state.ToValueText, toUnitName()};
 }
 
 } // namespace velmar

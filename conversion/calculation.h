@@ -2,11 +2,9 @@
 // The Calculation window's logic, without widgets: the From and To lists of one
 // category, the conversion on every key release in either value field, the result
 // format, the graph points, the table rows, and what the window hands on (the last
-// conversion, the value for the pop-up calculator, Copy's texts).
-//
-// It works on the shared conversion state of Global (ConversionKind, FromFactor,
-// ToFactor, ConversionValue, ConversionResult, FromValueText, ToValueText, the last
-// conversion, ValueToCalculation, ValueToCalculator) and on conversion_state.h.
+// conversion, the value for the pop-up calculator, Copy's texts). Each window
+// keeps its own conversion state; what other windows share (the last conversion,
+// the values handed to and from the pop-up calculator) the window passes on.
 
 #include "conversion/conversion_categories.h"
 #include "conversion/conversion_state.h"
@@ -22,7 +20,7 @@ namespace velmar {
 // What a key release in a value field asks the window to do. When `message` is
 // set the window shows it first; the field texts are those after the box closed.
 struct FieldUpdate {
-    enum class Message { None, ValueOutOfRange, ResultOutOfRange, NotANumber };
+    enum class Message { None, ValueOutOfRange, ResultOutOfRange, NotANumber, BelowAbsoluteZero };
     Message message = Message::None;
     QString messageText;       // NotANumber: the text of the box
 
@@ -32,6 +30,30 @@ struct FieldUpdate {
     bool setOther = false;     // replace the other field's text
     QString otherText;
     bool complete = false;     // a complete conversion: the result was written
+};
+
+// What one Calculation window keeps of its conversion: the kind and the two
+// factors that its category's unit-factor function answered last (a factor the
+// function did not give keeps its value; both are 0 until the first answer), and
+// what the last complete computation gave.
+struct ConversionState {
+    int ConversionKind = 0;
+    long double FromFactor = 0;
+    long double ToFactor = 0;
+    QString FromValueText;            // the texts of the two value fields
+    QString ToValueText;
+    long double GraphFromValue = 0;   // the From-side and To-side numbers (the graph's markers)
+    long double GraphToValue = 0;
+    bool LastEditFrom = false;        // the last computation started from the From field
+};
+
+// The last conversion, kept when the window closes for the main window's print
+// and file commands.
+struct LastConversion {
+    QString fromValue;   // LastFromValue
+    QString fromUnit;    // LastFromUnit
+    QString toValue;     // LastToValue
+    QString toUnit;      // LastToUnit
 };
 
 // Axis limits of the conversion graph.
@@ -86,8 +108,10 @@ public:
     // A click in the To list; the caller then converts from the From field.
     void chooseToRow(int row);
 
-    // Calls the category's unit-factor function for the chosen rows.
-    void fetchFactors() const;
+    // Calls the category's unit-factor function for the chosen rows and keeps its
+    // answer.
+    void fetchFactors();
+    const ConversionState &state() const { return m_state; }
 
     // Key release in the From field or the To field, with that field's present text.
     // A text that is no number is refused: it stays, the other field is emptied,
@@ -96,7 +120,7 @@ public:
     FieldUpdate convertToField(const QString &toText);
 
     // The From field's text for a value handed over by the pop-up calculator.
-    QString calculatorValueText() const;
+    QString calculatorValueText(long double value) const;
 
     // Copy: the clipboard line and the three report lines; nothing unless both
     // fields hold text and both units are chosen.
@@ -109,19 +133,18 @@ public:
     const QStringList &tableRows() const { return m_tableRows; }
     void clearTableRows() { m_tableRows.clear(); }
 
-    // Clear: the calculator's value is dropped and the table rows emptied.
-    void clear();
-
-    // Closing: keeps the last conversion and resets the shared state.
-    void close();
+    // What closing keeps: the texts of the last complete conversion (they stay as
+    // they were after an empty or unfinished field) and the chosen units' names.
+    LastConversion lastConversion() const;
 
     const GraphPointArray &graphPoints() const { return m_points; }
     GraphPointArray &graphPoints() { return m_points; }
 
 private:
     FieldUpdate convert(bool forward, const QString &typedText);
-    // Step 10: the result and the points by the kind; false when nothing was computed.
-    bool compute(bool forward, long double v);
+    // The result of `v` and the points by the kind; false when nothing was computed
+    // (the points keep their values then).
+    bool compute(bool forward, long double v, long double &result);
     bool unitAtToRowIsReal(int row) const;
 
     int m_categoryId;
@@ -129,11 +152,14 @@ private:
     char m_separator;
     char m_groupSeparator;
     bool m_refusing[2] = {false, false};   // by field, To 0 and From 1: its text is no number
+    bool m_belowZero[2] = {false, false};  // by field: its reading is held at absolute zero
     QStringList m_fromItems;
     QStringList m_toItems;
     std::vector<int> m_toPositions;   // 1-based list positions of the To rows
     int m_fromRow = -1;
     int m_toRow = -1;
+    int m_lastToRow = -1;   // the To row at the previous From-list click
+    ConversionState m_state;
     QStringList m_tableRows;
     GraphPointArray m_points{};
 };

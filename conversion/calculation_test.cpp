@@ -13,8 +13,7 @@ using namespace velmar;
 
 namespace {
 
-// Every test starts as a fresh program would (factors 0, LastToRow 0) with 15
-// decimals, and leaves the shared state as it found it.
+// Every test starts with 15 decimals and leaves the shared state as it found it.
 class CalculationTest : public velmar::testing::ConversionFixture {
 protected:
     static int rowOf(const QStringList &items, const char *name)
@@ -113,11 +112,11 @@ TEST_F(CalculationTest, ToFieldConvertsBack)
     FieldUpdate u = calc.convertToField(QStringLiteral("3.280839895013120"));
     ASSERT_TRUE(u.complete);
     EXPECT_EQ(u.otherText, QStringLiteral("0.999999999999999"));
-    EXPECT_EQ(ToValueText, QStringLiteral("3.280839895013120"));
-    EXPECT_EQ(FromValueText, QStringLiteral("0.999999999999999"));
+    EXPECT_EQ(calc.state().ToValueText, QStringLiteral("3.280839895013120"));
+    EXPECT_EQ(calc.state().FromValueText, QStringLiteral("0.999999999999999"));
     u = calc.convertToField(QStringLiteral("3.28083989501312335958"));
     EXPECT_EQ(u.otherText, QStringLiteral("1.00000000000000"));
-    EXPECT_FALSE(LastEditFrom);
+    EXPECT_FALSE(calc.state().LastEditFrom);
 
     // Kinds 2 and 3 reverse by dividing and multiplying, whatever To unit is chosen.
     Calculation angle = open(2, "grade (to degrees)", "degree (to angular)");
@@ -147,7 +146,7 @@ TEST_F(CalculationTest, TypedTextIsCleanedBeforeConverting)
     u = calc.convertFromField(QStringLiteral("-"));
     EXPECT_FALSE(u.setOther);
     EXPECT_FALSE(u.setTyped);
-    EXPECT_EQ(FromValueText, QStringLiteral("1   2"));
+    EXPECT_EQ(calc.state().FromValueText, QStringLiteral("1   2"));
     u = calc.convertFromField(QStringLiteral("-5"));
     EXPECT_EQ(u.otherText, QStringLiteral("-500.00000000000"));
 
@@ -155,7 +154,7 @@ TEST_F(CalculationTest, TypedTextIsCleanedBeforeConverting)
     u = calc.convertFromField(QStringLiteral("E5"));
     EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
-    EXPECT_EQ(FromValueText, QStringLiteral("-5"));
+    EXPECT_EQ(calc.state().FromValueText, QStringLiteral("-5"));
 
     // The first character that is not allowed goes, at its own place; nothing converts.
     u = calc.convertFromField(QStringLiteral("12A"));
@@ -181,7 +180,7 @@ TEST_F(CalculationTest, TypedTextIsCleanedBeforeConverting)
     u = calc.convertFromField(QStringLiteral("1,55"));
     EXPECT_EQ(u.message, FieldUpdate::Message::None);
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
-    EXPECT_EQ(FromValueText, QStringLiteral("-5"));
+    EXPECT_EQ(calc.state().FromValueText, QStringLiteral("-5"));
     // The To field keeps its own account.
     u = calc.convertToField(QStringLiteral("1..5"));
     EXPECT_EQ(u.message, FieldUpdate::Message::NotANumber);
@@ -210,7 +209,7 @@ TEST_F(CalculationTest, RangeOfValuesAndResults)
     EXPECT_EQ(u.message, FieldUpdate::Message::ValueOutOfRange);
     EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
     EXPECT_EQ(u.otherText, QStringLiteral("0.00000000000000"));
-    EXPECT_EQ(ConversionValue, 0);
+    EXPECT_EQ(same.state().GraphFromValue, 0);
 
     // Beyond the range of the 80-bit type itself: the same message, never "inf".
     u = same.convertFromField(QStringLiteral("1E5000"));
@@ -222,9 +221,9 @@ TEST_F(CalculationTest, RangeOfValuesAndResults)
     EXPECT_EQ(u.message, FieldUpdate::Message::ResultOutOfRange);
     EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
     EXPECT_EQ(u.otherText, QStringLiteral("0.00000000000000"));
-    EXPECT_EQ(ConversionValue, 0);
-    EXPECT_EQ(ConversionResult, 0);
-    EXPECT_EQ(FromValueText, QString());
+    EXPECT_EQ(g.state().GraphFromValue, 0);
+    EXPECT_EQ(g.state().GraphToValue, 0);
+    EXPECT_EQ(g.state().FromValueText, QString());
 
     // From the To field: the typed To field is the one emptied.
     u = g.convertToField(QStringLiteral("3E450"));
@@ -232,13 +231,45 @@ TEST_F(CalculationTest, RangeOfValuesAndResults)
     EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
 }
 
-// Until both units are chosen the other field stays empty, whatever factors were
-// left from an earlier window.
+// A reading below absolute zero shows absolute zero and says so, once while the
+// field stays below it; a reading at or above it says nothing.
+TEST_F(CalculationTest, AReadingBelowAbsoluteZeroIsHeldThereAndSaid)
+{
+    using M = FieldUpdate::Message;
+    Calculation c = open(23, "degree Celsius (°C)", "degree Fahrenheit (°F)");
+    const struct {
+        const char *typed;
+        M message;
+    } typing[] = {
+        {"-3", M::None}, {"-30", M::None}, {"-300", M::BelowAbsoluteZero}, {"-3000", M::None},
+        {"-30", M::None}, {"-300", M::BelowAbsoluteZero},
+        {"-273.15", M::None},              // -459.67 °F exactly: absolute zero itself
+        {"-273.16", M::BelowAbsoluteZero}, // -459.688 °F
+    };
+    for (const auto &t : typing) {
+        const FieldUpdate u = c.convertFromField(QString::fromUtf8(t.typed));
+        EXPECT_EQ(u.message, t.message) << t.typed;
+        EXPECT_TRUE(u.complete) << t.typed;
+    }
+    EXPECT_EQ(c.convertFromField(QStringLiteral("-300")).otherText, formatCalculationResult(-459.67L, '.'));
+
+    // From the To field the other way: -500 °F is -295.37 °C, held at the
+    // program's floor of the Celsius scale.
+    FieldUpdate u = c.convertToField(QStringLiteral("-500"));
+    EXPECT_EQ(u.message, M::BelowAbsoluteZero);
+    EXPECT_EQ(u.otherText, formatCalculationResult(-273.16L, '.'));
+    u = c.convertToField(QStringLiteral("-40"));
+    EXPECT_EQ(u.message, M::None);
+    EXPECT_EQ(u.otherText.toStdString().substr(0, 6), "-40.00");   // -40 °F is -40 °C
+
+    // Intervals have no floor.
+    Calculation interval = open(33, "degree Celsius (°C) (interval)", "degree Fahrenheit (°F) (interval)");
+    EXPECT_EQ(interval.convertFromField(QStringLiteral("-300")).message, M::None);
+}
+
+// Until both units are chosen the other field stays empty.
 TEST_F(CalculationTest, NoResultWithoutBothUnits)
 {
-    FromFactor = 2;
-    ToFactor = 4;
-    ConversionKind = 1;
     Calculation calc(1, '.');
     EXPECT_EQ(calc.fromItems().size(), 12);
     EXPECT_TRUE(calc.toItems().isEmpty());
@@ -272,6 +303,37 @@ TEST_F(CalculationTest, NoResultWithoutBothUnits)
     capacity.chooseToRow(215);     // liter
     u = capacity.convertFromField(QStringLiteral("5"));
     EXPECT_EQ(u.otherText, QStringLiteral("5000.00000000000"));
+}
+
+// Each computation asks the unit-factor function afresh; a factor it does not
+// give (no unit at that position) keeps the value of the previous answer, and the
+// window converts nothing without both units.
+TEST_F(CalculationTest, FactorsComeFromTheFunctionOnEveryComputation)
+{
+    Calculation calc = open(1, "free fall, standard (g)", "feet per second squared (ft/s²)");
+    ASSERT_TRUE(calc.convertFromField(QStringLiteral("1")).complete);
+    EXPECT_EQ(calc.state().ConversionKind, KindFactor);
+    EXPECT_EQ(calc.state().FromFactor, 9.80665L);
+    EXPECT_EQ(calc.state().ToFactor, 0.3048L);
+
+    calc.chooseToRow(-1);
+    const FieldUpdate u = calc.convertFromField(QStringLiteral("1"));
+    EXPECT_FALSE(u.complete);
+    EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
+    EXPECT_EQ(calc.state().ToFactor, 0.3048L);
+
+    calc.chooseFromRow(rowOf(calc.fromItems(), "meter per second squared (m/s²)"));
+    calc.chooseToRow(rowOf(calc.toItems(), "centimeter per second squared (cm/s²)"));
+    calc.convertFromField(QStringLiteral("1"));
+    EXPECT_EQ(calc.state().FromFactor, 1.0L);
+    EXPECT_EQ(calc.state().ToFactor, 0.01L);
+
+    // Angle's paired units: kind 2 gives no To factor, so the last one stays.
+    Calculation angle = open(2, "grade (to degrees)", "degree (to angular)");
+    angle.convertFromField(QStringLiteral("100"));
+    EXPECT_EQ(angle.state().ConversionKind, KindMultiply);
+    EXPECT_EQ(angle.state().FromFactor, 0.9L);
+    EXPECT_EQ(angle.state().ToFactor, 0.0L);
 }
 
 // The To list of a From unit: the whole list, its group, or Angle's pairs.
@@ -350,21 +412,17 @@ TEST_F(CalculationTest, HeatToRowAcrossGroups)
     EXPECT_EQ(other.toUnitName(), QStringLiteral("watt per square meter kelvin (W[m²•K])"));
 }
 
-// The first click of a new window starts from the row left by the previous window:
-// its empty To list (no row) differs, so the first To row is chosen.
-TEST_F(CalculationTest, LastToRowCarriesIntoTheNextWindow)
+// The first From click of a window chooses the first To row, whatever row an
+// earlier window had chosen.
+TEST_F(CalculationTest, FirstClickOfAWindowChoosesTheFirstToRow)
 {
-    {
-        Calculation first(15, '.');
-        first.chooseFromRow(3);
-        first.chooseToRow(7);
-        first.chooseFromRow(4);
-        EXPECT_EQ(first.toRow(), 7);
-    }
-    EXPECT_EQ(LastToRow, 7);
+    Calculation first(15, '.');
+    first.chooseFromRow(3);
+    first.chooseToRow(7);
+    first.chooseFromRow(4);
+    EXPECT_EQ(first.toRow(), 7);
     Calculation second(15, '.');
     second.chooseFromRow(3);
-    EXPECT_EQ(LastToRow, -1);
     EXPECT_EQ(second.toRow(), 0);
 }
 
@@ -403,10 +461,8 @@ TEST_F(CalculationTest, TableRowsAndTheFromClick)
     EXPECT_TRUE(calc.tableRows().isEmpty());
 
     calc.addTableRow(QStringLiteral("2"));
-    ValueToCalculation = 3;
-    calc.clear();
+    calc.clearTableRows();
     EXPECT_TRUE(calc.tableRows().isEmpty());
-    EXPECT_EQ(ValueToCalculation, 0);
 }
 
 TEST_F(CalculationTest, GraphPointsOfALinearConversion)
@@ -420,22 +476,17 @@ TEST_F(CalculationTest, GraphPointsOfALinearConversion)
     EXPECT_NEAR(double(p[25].y), 200, 1e-12);
     EXPECT_NEAR(double(p[100].x), 8, 1e-15);
     EXPECT_NEAR(double(p[100].y), 800, 1e-12);
-    EXPECT_EQ(GraphFromValue, 2);
-    EXPECT_NEAR(double(GraphToValue), 200, 1e-12);
+    EXPECT_EQ(calc.state().GraphFromValue, 2);
+    EXPECT_NEAR(double(calc.state().GraphToValue), 200, 1e-12);
 
     // From the To field the y side steps and x stays the From unit.
     calc.convertToField(QStringLiteral("100"));
     EXPECT_NEAR(double(p[25].y), 100, 1e-12);
     EXPECT_NEAR(double(p[25].x), 1, 1e-15);
-    EXPECT_NEAR(double(GraphFromValue), 1, 1e-15);
-    EXPECT_EQ(GraphToValue, 100);
+    EXPECT_NEAR(double(calc.state().GraphFromValue), 1, 1e-15);
+    EXPECT_EQ(calc.state().GraphToValue, 100);
 
-    // Another step divisor spreads the points differently.
-    PointsPerValue = 50;
-    calc.convertFromField(QStringLiteral("5"));
-    EXPECT_NEAR(double(p[50].x), 5, 1e-15);
-    EXPECT_NEAR(double(p[100].x), 10, 1e-15);
-
+    calc.convertFromField(QStringLiteral("2.5"));
     GraphLimits limits;
     EXPECT_TRUE(computeGraphLimits(p, limits));
     EXPECT_EQ(limits.xMax, 10);
@@ -539,25 +590,17 @@ TEST_F(CalculationTest, CopyHandOverAndClosing)
     EXPECT_EQ(handOverValue(QStringLiteral("1,234.5"), '.', ','), 1234.5L);
     EXPECT_FALSE(handOverValue(QStringLiteral("1,2"), '.', ','));
 
-    ValueToCalculation = 2.5L;
-    EXPECT_EQ(calc.calculatorValueText(), QStringLiteral("2.5"));
-    ValueToCalculation = 1.5e20L;
-    EXPECT_EQ(calc.calculatorValueText(), QStringLiteral("1.5E20"));
+    EXPECT_EQ(calc.calculatorValueText(2.5L), QStringLiteral("2.5"));
+    EXPECT_EQ(calc.calculatorValueText(1.5e20L), QStringLiteral("1.5E20"));
 
-    FindUnitIndex = 3;
-    calc.close();
-    EXPECT_EQ(LastFromValue, QStringLiteral("2"));
-    EXPECT_EQ(LastToValue, QStringLiteral("19.6133000000000"));
-    EXPECT_EQ(LastFromUnit, QStringLiteral("free fall, standard (g)"));
-    EXPECT_EQ(LastToUnit, QStringLiteral("meter per second squared (m/s²)"));
-    EXPECT_EQ(FromFactor, 0);
-    EXPECT_EQ(ToFactor, 0);
-    EXPECT_EQ(ConversionResult, 0);
-    EXPECT_EQ(ValueToCalculation, 0);
-    EXPECT_EQ(FindUnitIndex, -1);
-    EXPECT_TRUE(InputText.isEmpty());
-    // The texts of the last complete conversion are kept.
-    EXPECT_EQ(FromValueText, QStringLiteral("2"));
+    // Closing keeps the texts of the last complete conversion, not those of a
+    // field left unfinished.
+    calc.convertFromField(QStringLiteral("-"));
+    const LastConversion last = calc.lastConversion();
+    EXPECT_EQ(last.fromValue, QStringLiteral("2"));
+    EXPECT_EQ(last.toValue, QStringLiteral("19.6133000000000"));
+    EXPECT_EQ(last.fromUnit, QStringLiteral("free fall, standard (g)"));
+    EXPECT_EQ(last.toUnit, QStringLiteral("meter per second squared (m/s²)"));
 }
 
 // A category whose slot is still empty opens with empty lists and converts nothing.

@@ -1,7 +1,6 @@
 #include "conversion/calculation_window.h"
 
 #include "conversion/conversion_graph_window.h"
-#include "conversion/conversion_state.h"
 #include "conversion/conversion_table_window.h"
 
 #include "platform/elastic_form.h"
@@ -229,7 +228,6 @@ void TCalc1::buildControls()
 void TCalc1::openCategory(int categoryId)
 {
     m_calc = Calculation(categoryId, userDecimalSeparator(), userDigitGroupSeparator());
-    ConversionCategory = static_cast<unsigned char>(categoryId);
     if (const ConversionCategoryInfo *info = m_calc.category())
         setWindowTitle(QString::fromUtf8(info->windowCaption.data(), qsizetype(info->windowCaption.size())));
     const QSignalBlocker blockFrom(m_convertFromList);
@@ -358,7 +356,7 @@ void TCalc1::FormActivate()
     m_maskEdit1->show();
     m_maskEdit1->setFocus();
     if (ValueToCalculation != 0) {
-        m_maskEdit1->setText(m_calc.calculatorValueText());
+        m_maskEdit1->setText(m_calc.calculatorValueText(ValueToCalculation));
         m_maskEdit1->repaint();
         MaskEdit1KeyUp();
     }
@@ -375,9 +373,15 @@ void TCalc1::done(int result)
 
 void TCalc1::FormClose()
 {
-    m_calc.close();
+    ValueToCalculation = 0;
+    const LastConversion last = m_calc.lastConversion();
+    LastFromValue = last.fromValue;
+    LastToValue = last.toValue;
+    LastFromUnit = last.fromUnit;
+    LastToUnit = last.toUnit;
     m_maskEdit1->clear();
     m_maskEdit2->clear();
+    FindUnitIndex = -1;
 }
 
 // ---- Conversion -----------------------------------------------------------------
@@ -387,8 +391,9 @@ void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcVa
     if (update.message != FieldUpdate::Message::None) {
         const bool notANumber = update.message == FieldUpdate::Message::NotANumber;
         const QString text = notANumber ? update.messageText
-                             : QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange
-                                                 ? kValueOutOfRangeMessage
+                             : QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange ? kValueOutOfRangeMessage
+                                             : update.message == FieldUpdate::Message::BelowAbsoluteZero
+                                                 ? kBelowAbsoluteZeroMessage
                                                  : kResultOutOfRangeMessage);
         const auto answer = messages().show(this, {MessageKind::Information, QStringLiteral("Information"), text,
                                                    QMessageBox::Ok | QMessageBox::Help});
@@ -477,7 +482,8 @@ void TCalc1::MaskEdit2DblClick()
 
 void TCalc1::ClearBtnClick()
 {
-    m_calc.clear();
+    ValueToCalculation = 0;
+    m_calc.clearTableRows();
     m_maskEdit1->clear();
     m_maskEdit2->clear();
     m_maskEdit1->setFocus();
@@ -525,8 +531,8 @@ void TCalc1::GraphBtnClick()
         m_convertToList->setCurrentRow(toRow);
     }
     FindUnitIndex = -1;
-    // The closed graph has set the points per value back: refill the points.
-    if (LastEditFrom)
+    // Convert again from the field typed last, as a key release there does.
+    if (m_calc.state().LastEditFrom)
         MaskEdit1KeyUp();
     else
         MaskEdit2KeyUp();

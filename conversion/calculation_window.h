@@ -45,8 +45,8 @@ public:
     explicit TCalc1(QWidget *owner = nullptr);
     ~TCalc1() override;
 
-    // The opener's steps: the category's list into the From list, the category id
-    // into ConversionCategory, the category's caption.
+    // The opener's steps: the category's list into the From list, the category's
+    // caption.
     void openCategory(int categoryId);
     // Replaces the From list (openers whose list is built at run time).
     void setFromList(const QStringList &items);

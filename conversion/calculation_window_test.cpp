@@ -125,7 +125,7 @@ TEST_F(CalculationWindowTest, ControlsAndCaptions)
     auto w = openWindow(AccelerationCategory);
     EXPECT_EQ(w->objectName(), QStringLiteral("Calc1"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Calculation for Acceleration Units"));
-    EXPECT_EQ(ConversionCategory, AccelerationCategory);
+    EXPECT_EQ(w->calculation().categoryId(), AccelerationCategory);
     const struct {
         const char *name;
         const char *caption;
@@ -331,9 +331,6 @@ TEST_F(CalculationWindowTest, TabLeavesTheValueFields)
 // Until a To unit is chosen nothing is converted.
 TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
 {
-    FromFactor = 3;
-    ToFactor = 5;
-    ConversionKind = 1;
     auto w = openWindow(AreaCategory);
     type(w->fromField(), QStringLiteral("7"));
     EXPECT_TRUE(w->toField()->text().isEmpty());
@@ -500,8 +497,9 @@ TEST_F(CalculationWindowTest, TheBottomButtonsCloseUpUnderTheGroups)
             EXPECT_TRUE(b->isVisible()) << name;
             row.push_back(b->geometry());
         }
-        if (!c.menuWindow)
+        if (!c.menuWindow) {
             EXPECT_FALSE(button(*w, "CloseBtn")->isVisible());
+        }
         const QRect from = w->findChild<QWidget *>(QStringLiteral("GroupBox1"))->geometry();
         const QRect to = w->findChild<QWidget *>(QStringLiteral("GroupBox2"))->geometry();
         const int slack = 2 * std::max(1, w->width() / 564);   // rounding of the scaled places
@@ -562,14 +560,10 @@ TEST_F(CalculationWindowTest, OpenedThroughTheModuleTable)
     EXPECT_TRUE(openCategory(nullptr, AccelerationCategory));
     EXPECT_TRUE(sawWindow);
     EXPECT_EQ(caption, QStringLiteral("Calculation for Acceleration Units"));
-    EXPECT_EQ(ConversionCategory, AccelerationCategory);
     EXPECT_EQ(LastFromValue, QStringLiteral("2"));
     EXPECT_EQ(LastFromUnit, QStringLiteral("free fall, standard (g)"));
     EXPECT_EQ(LastToValue, QStringLiteral("19.6133000000000"));
     EXPECT_EQ(LastToUnit, QStringLiteral("meter per second squared (m/s²)"));
-    EXPECT_EQ(FromFactor, 0);
-    EXPECT_EQ(ToFactor, 0);
-    EXPECT_EQ(ConversionResult, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Calc1(), nullptr);
 

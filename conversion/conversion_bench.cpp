@@ -167,7 +167,9 @@ int main(int argc, char **argv)
                         const auto start = Clock::now();
                         for (const long double v : values) {
                             calc.fetchFactors();
-                            const ConversionFactors factors{ConversionKind, FromFactor, ToFactor};
+                            const ConversionState &state = calc.state();
+                            const ConversionFactors factors{state.ConversionKind, state.FromFactor,
+                                                            state.ToFactor};
                             const auto r = convert(factors, v, Direction::Forward);
                             if (r) {
                                 sink += static_cast<std::size_t>(formatCalculationResult(*r, '.').size());

@@ -1,64 +1,45 @@
 #include "conversion/conversion_categories.h"
 
 #include "conversion/custom_conversions.h"
-#include "core/global.h"
 #include "conversion/menu_unit_tables.h"
 
 #include <array>
 
 namespace velmar {
 
-namespace {
+ConversionFactors AccelToCalc(int from, int to) { return factorsFor(AccelerationCategory, from, to); }
+ConversionFactors AngleToCalc(int from, int to) { return factorsFor(AngleCategory, from, to); }
+ConversionFactors AreaToCalc(int from, int to) { return factorsFor(AreaCategory, from, to); }
+ConversionFactors CapacityToCalc(int from, int to) { return factorsFor(CapacityCategory, from, to); }
+ConversionFactors ConcentrationToCalc(int from, int to) { return factorsFor(ConcentrationCategory, from, to); }
+ConversionFactors DensityToCalc(int from, int to) { return factorsFor(DensityCategory, from, to); }
+ConversionFactors ElecMagToCalc(int from, int to) { return factorsFor(ElecMagCategory, from, to); }
+ConversionFactors EnergyToCalc(int from, int to) { return factorsFor(EnergyCategory, from, to); }
+ConversionFactors EnergyUATimeToCalc(int from, int to) { return factorsFor(EnergyUATimeCategory, from, to); }
+ConversionFactors FlowToCalc(int from, int to) { return factorsFor(FlowCategory, from, to); }
+ConversionFactors ForceToCalc(int from, int to) { return factorsFor(ForceCategory, from, to); }
+ConversionFactors ForceULToCalc(int from, int to) { return factorsFor(ForceULCategory, from, to); }
+ConversionFactors HeatToCalc(int from, int to) { return factorsFor(HeatCategory, from, to); }
+ConversionFactors LengthToCalc(int from, int to) { return factorsFor(LengthCategory, from, to); }
+ConversionFactors LightToCalc(int from, int to) { return factorsFor(LightCategory, from, to); }
+ConversionFactors MassToCalc(int from, int to) { return factorsFor(MassCategory, from, to); }
+ConversionFactors MassUAToCalc(int from, int to) { return factorsFor(MassUACategory, from, to); }
+ConversionFactors MassULToCalc(int from, int to) { return factorsFor(MassULCategory, from, to); }
+ConversionFactors PowerToCalc(int from, int to) { return factorsFor(PowerCategory, from, to); }
+ConversionFactors PressureToCalc(int from, int to) { return factorsFor(PressureCategory, from, to); }
+ConversionFactors RadiationToCalc(int from, int to) { return factorsFor(RadiationCategory, from, to); }
+ConversionFactors TemperatureToCalc(int from, int to) { return factorsFor(TemperatureCategory, from, to); }
+ConversionFactors TimeToCalc(int from, int to) { return factorsFor(TimeCategory, from, to); }
+ConversionFactors TorqueToCalc(int from, int to) { return factorsFor(TorqueCategory, from, to); }
+ConversionFactors VelocityToCalc(int from, int to) { return factorsFor(VelocityCategory, from, to); }
+ConversionFactors ViscosityToCalc(int from, int to) { return factorsFor(ViscosityCategory, from, to); }
 
-void toCalc(int categoryId, int from, int to)
-{
-    setConversionFactors(factorsFor(categoryId, from, to));
-}
-
-} // namespace
-
-void setConversionFactors(const ConversionFactors &factors)
-{
-    ConversionKind = factors.kind;
-    if (factors.from)
-        FromFactor = *factors.from;
-    if (factors.to)
-        ToFactor = *factors.to;
-}
-
-void AccelToCalc(int from, int to) { toCalc(AccelerationCategory, from, to); }
-void AngleToCalc(int from, int to) { toCalc(AngleCategory, from, to); }
-void AreaToCalc(int from, int to) { toCalc(AreaCategory, from, to); }
-void CapacityToCalc(int from, int to) { toCalc(CapacityCategory, from, to); }
-void ConcentrationToCalc(int from, int to) { toCalc(ConcentrationCategory, from, to); }
-void DensityToCalc(int from, int to) { toCalc(DensityCategory, from, to); }
-void ElecMagToCalc(int from, int to) { toCalc(ElecMagCategory, from, to); }
-void EnergyToCalc(int from, int to) { toCalc(EnergyCategory, from, to); }
-void EnergyUATimeToCalc(int from, int to) { toCalc(EnergyUATimeCategory, from, to); }
-void FlowToCalc(int from, int to) { toCalc(FlowCategory, from, to); }
-void ForceToCalc(int from, int to) { toCalc(ForceCategory, from, to); }
-void ForceULToCalc(int from, int to) { toCalc(ForceULCategory, from, to); }
-void HeatToCalc(int from, int to) { toCalc(HeatCategory, from, to); }
-void LengthToCalc(int from, int to) { toCalc(LengthCategory, from, to); }
-void LightToCalc(int from, int to) { toCalc(LightCategory, from, to); }
-void MassToCalc(int from, int to) { toCalc(MassCategory, from, to); }
-void MassUAToCalc(int from, int to) { toCalc(MassUACategory, from, to); }
-void MassULToCalc(int from, int to) { toCalc(MassULCategory, from, to); }
-void PowerToCalc(int from, int to) { toCalc(PowerCategory, from, to); }
-void PressureToCalc(int from, int to) { toCalc(PressureCategory, from, to); }
-void RadiationToCalc(int from, int to) { toCalc(RadiationCategory, from, to); }
-void TemperatureToCalc(int from, int to) { toCalc(TemperatureCategory, from, to); }
-void TimeToCalc(int from, int to) { toCalc(TimeCategory, from, to); }
-void TorqueToCalc(int from, int to) { toCalc(TorqueCategory, from, to); }
-void VelocityToCalc(int from, int to) { toCalc(VelocityCategory, from, to); }
-void ViscosityToCalc(int from, int to) { toCalc(ViscosityCategory, from, to); }
-
-void DataRateToCalc(int from, int to) { toCalc(DataRateCategory, from, to); }
-void DataSizeToCalc(int from, int to) { toCalc(DataSizeCategory, from, to); }
-void MetPrefixToCalc(int from, int to) { toCalc(MetPrefixCategory, from, to); }
-void NumNameToCalc(int from, int to) { toCalc(NumNameCategory, from, to); }
-void PaperToCalc(int from, int to) { toCalc(PaperCategory, from, to); }
-void TempIntToCalc(int from, int to) { toCalc(TemperatureIntervalCategory, from, to); }
+ConversionFactors DataRateToCalc(int from, int to) { return factorsFor(DataRateCategory, from, to); }
+ConversionFactors DataSizeToCalc(int from, int to) { return factorsFor(DataSizeCategory, from, to); }
+ConversionFactors MetPrefixToCalc(int from, int to) { return factorsFor(MetPrefixCategory, from, to); }
+ConversionFactors NumNameToCalc(int from, int to) { return factorsFor(NumNameCategory, from, to); }
+ConversionFactors PaperToCalc(int from, int to) { return factorsFor(PaperCategory, from, to); }
+ConversionFactors TempIntToCalc(int from, int to) { return factorsFor(TemperatureIntervalCategory, from, to); }
 
 namespace {
 
@@ -111,7 +92,7 @@ const std::array<ConversionCategoryInfo, LastCategoryId + 1> &categoryTable()
          "Calculation for Mass per Unit Area Units", massUAUnits, false, WholeList, MassUAToCalc},
         {19, Main, "MassUnitLengthButt", "Mass per Unit Length", 37, "MassULStList", "MassULToCalc",
          "Calculation for Mass per Unit Length Units", massULUnits, false, WholeList, MassULToCalc},
-        {20, Main, "PowerButt", "Power ", 42, "PowerStList", "PowerToCalc",
+        {20, Main, "PowerButt", "Power", 42, "PowerStList", "PowerToCalc",
          "Calculation for Power Units", powerUnits, false, WholeList, PowerToCalc},
         {21, Main, "PressureButt", "Pressure", 43, "PressureStList", "PressureToCalc",
          "Calculation for Pressure Units", pressureUnits, false, WholeList, PressureToCalc},
@@ -121,7 +102,7 @@ const std::array<ConversionCategoryInfo, LastCategoryId + 1> &categoryTable()
          "Calculation for Temperature Units", temperatureUnits, false, WholeList, TemperatureToCalc},
         {24, Main, "TimeButt", "Time", 47, "TimeStList", "TimeToCalc",
          "Calculation for Time Units", timeUnits, false, WholeList, TimeToCalc},
-        {25, Main, "TorqueButt", "Torque ", 48, "TorqueStList", "TorqueToCalc",
+        {25, Main, "TorqueButt", "Torque", 48, "TorqueStList", "TorqueToCalc",
          "Calculation for Torque Units", torqueUnits, false, Group, TorqueToCalc},
         {26, Main, "VelocityButt", "Velocity", 50, "VelocityStList", "VelocityToCalc",
          "Calculation for Velocity Units", velocityUnits, false, Group, VelocityToCalc},

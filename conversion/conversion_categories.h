@@ -10,9 +10,9 @@
 // A unit-factor function takes the 1-based position of the From unit in the
 // category's list and the 1-based position of the To unit in the To list as the
 // Calculation window filled it (in a mixed category: the place within the From
-// unit's group), and sets ConversionKind, FromFactor and ToFactor of Global. A
-// position outside the table leaves that factor as it was. Each is a thin wrapper
-// of factorsFor(), which gives the same answer as values.
+// unit's group), and answers the conversion kind with the From and To factors: a
+// position outside the table gives no factor for that side, and the Calculation
+// window keeps the one it had. Each is factorsFor() on its own category.
 
 #include "conversion/unit_factors.h"
 #include "conversion/unit_table.h"
@@ -72,7 +72,7 @@ enum class ToListRule {
 // The window that owns a category's button, list and unit-factor function.
 enum class CategoryOwner { MainWindow, MiscSelect, MiscSelect2 };
 
-using FactorFunction = void (*)(int from, int to);
+using FactorFunction = ConversionFactors (*)(int from, int to);
 
 struct ConversionCategoryInfo {
     int id = 0;                       // 0: an empty slot
@@ -109,44 +109,41 @@ int categoryUnitCount(const ConversionCategoryInfo &category);
 ConversionFactors factorsFor(const ConversionCategoryInfo &category, int from, int to);
 ConversionFactors factorsFor(int categoryId, int from, int to);
 
-// Sets ConversionKind, and FromFactor and ToFactor where the factors hold them.
-void setConversionFactors(const ConversionFactors &factors);
-
 // The unit-factor functions of the main window's categories (Custom's belongs to
 // the custom conversions).
-void AccelToCalc(int from, int to);
-void AngleToCalc(int from, int to);
-void AreaToCalc(int from, int to);
-void CapacityToCalc(int from, int to);
-void ConcentrationToCalc(int from, int to);
-void DensityToCalc(int from, int to);
-void ElecMagToCalc(int from, int to);
-void EnergyToCalc(int from, int to);
-void EnergyUATimeToCalc(int from, int to);
-void FlowToCalc(int from, int to);
-void ForceToCalc(int from, int to);
-void ForceULToCalc(int from, int to);
-void HeatToCalc(int from, int to);
-void LengthToCalc(int from, int to);
-void LightToCalc(int from, int to);
-void MassToCalc(int from, int to);
-void MassUAToCalc(int from, int to);
-void MassULToCalc(int from, int to);
-void PowerToCalc(int from, int to);
-void PressureToCalc(int from, int to);
-void RadiationToCalc(int from, int to);
-void TemperatureToCalc(int from, int to);
-void TimeToCalc(int from, int to);
-void TorqueToCalc(int from, int to);
-void VelocityToCalc(int from, int to);
-void ViscosityToCalc(int from, int to);
+ConversionFactors AccelToCalc(int from, int to);
+ConversionFactors AngleToCalc(int from, int to);
+ConversionFactors AreaToCalc(int from, int to);
+ConversionFactors CapacityToCalc(int from, int to);
+ConversionFactors ConcentrationToCalc(int from, int to);
+ConversionFactors DensityToCalc(int from, int to);
+ConversionFactors ElecMagToCalc(int from, int to);
+ConversionFactors EnergyToCalc(int from, int to);
+ConversionFactors EnergyUATimeToCalc(int from, int to);
+ConversionFactors FlowToCalc(int from, int to);
+ConversionFactors ForceToCalc(int from, int to);
+ConversionFactors ForceULToCalc(int from, int to);
+ConversionFactors HeatToCalc(int from, int to);
+ConversionFactors LengthToCalc(int from, int to);
+ConversionFactors LightToCalc(int from, int to);
+ConversionFactors MassToCalc(int from, int to);
+ConversionFactors MassUAToCalc(int from, int to);
+ConversionFactors MassULToCalc(int from, int to);
+ConversionFactors PowerToCalc(int from, int to);
+ConversionFactors PressureToCalc(int from, int to);
+ConversionFactors RadiationToCalc(int from, int to);
+ConversionFactors TemperatureToCalc(int from, int to);
+ConversionFactors TimeToCalc(int from, int to);
+ConversionFactors TorqueToCalc(int from, int to);
+ConversionFactors VelocityToCalc(int from, int to);
+ConversionFactors ViscosityToCalc(int from, int to);
 
 // The unit-factor functions of the menu windows' lists.
-void DataRateToCalc(int from, int to);
-void DataSizeToCalc(int from, int to);
-void MetPrefixToCalc(int from, int to);
-void NumNameToCalc(int from, int to);
-void PaperToCalc(int from, int to);
-void TempIntToCalc(int from, int to);
+ConversionFactors DataRateToCalc(int from, int to);
+ConversionFactors DataSizeToCalc(int from, int to);
+ConversionFactors MetPrefixToCalc(int from, int to);
+ConversionFactors NumNameToCalc(int from, int to);
+ConversionFactors PaperToCalc(int from, int to);
+ConversionFactors TempIntToCalc(int from, int to);
 
 } // namespace velmar

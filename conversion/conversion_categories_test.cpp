@@ -1,8 +1,6 @@
 #include "conversion/conversion_categories.h"
 
-#include "core/global.h"
 #include "conversion/unit_factors.h"
-#include "core/globals_guard_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +10,6 @@
 #include <string>
 
 using namespace velmar;
-
-using velmar::testing::GlobalsGuard;
 
 TEST(ConversionCategoriesTest, TheMainWindowCategoriesAndTheirLists)
 {
@@ -52,14 +48,14 @@ TEST(ConversionCategoriesTest, TheMainWindowCategoriesAndTheirLists)
          "Calculation for Mass per Unit Area Units"},
         {19, "MassUnitLengthButt", "Mass per Unit Length", 37, "MassULStList", 18, "MassULToCalc",
          "Calculation for Mass per Unit Length Units"},
-        {20, "PowerButt", "Power ", 42, "PowerStList", 48, "PowerToCalc", "Calculation for Power Units"},
+        {20, "PowerButt", "Power", 42, "PowerStList", 48, "PowerToCalc", "Calculation for Power Units"},
         {21, "PressureButt", "Pressure", 43, "PressureStList", 52, "PressureToCalc", "Calculation for Pressure Units"},
         {22, "RadiationUnitsButt", "Radiation", 44, "RadiationStList", 8, "RadiationToCalc",
          "Calculation for Radiation Units"},
         {23, "TemperatureButt", "Temperature", 46, "TemperatureStList", 5, "TemperatureToCalc",
          "Calculation for Temperature Units"},
         {24, "TimeButt", "Time", 47, "TimeStList", 47, "TimeToCalc", "Calculation for Time Units"},
-        {25, "TorqueButt", "Torque ", 48, "TorqueStList", 12, "TorqueToCalc", "Calculation for Torque Units"},
+        {25, "TorqueButt", "Torque", 48, "TorqueStList", 12, "TorqueToCalc", "Calculation for Torque Units"},
         {26, "VelocityButt", "Velocity", 50, "VelocityStList", 58, "VelocityToCalc", "Calculation for Velocity Units"},
         {27, "ViscosityButt", "Viscosity", 51, "ViscosityStList", 25, "ViscosityToCalc",
          "Calculation for Viscosity Units"},
@@ -221,10 +217,9 @@ TEST(ConversionCategoriesTest, MixedCategoryToPositionCountsWithinTheGroup)
 }
 
 // Each category's unit-factor function answers as factorsFor() does for its own
-// category, through the globals: the kind always, a factor only where one is given.
-TEST(ConversionCategoriesTest, UnitFactorFunctionsSetWhatFactorsForGives)
+// category.
+TEST(ConversionCategoriesTest, UnitFactorFunctionsAnswerWhatFactorsForGives)
 {
-    GlobalsGuard globals;
     for (int id = 1; id <= LastCategoryId; ++id) {
         if (id == CustomCategory)
             continue;
@@ -233,38 +228,19 @@ TEST(ConversionCategoriesTest, UnitFactorFunctionsSetWhatFactorsForGives)
         SCOPED_TRACE(std::string(c->factorFunctionName));
         const int n = categoryUnitCount(*c);
         for (int from = 0; from <= n + 1; ++from) {
-            for (int to : {0, 1, 2, n, n + 1}) {
-                ConversionKind = -1;
-                FromFactor = -7;
-                ToFactor = -11;
-                c->toCalc(from, to);
-                const ConversionFactors f = factorsFor(id, from, to);
-                ASSERT_EQ(ConversionKind, f.kind) << from << ", " << to;
-                ASSERT_EQ(FromFactor, f.from.value_or(-7)) << from << ", " << to;
-                ASSERT_EQ(ToFactor, f.to.value_or(-11)) << from << ", " << to;
-            }
+            for (int to : {0, 1, 2, n, n + 1})
+                ASSERT_EQ(c->toCalc(from, to), factorsFor(id, from, to)) << from << ", " << to;
         }
     }
 }
 
-TEST(ConversionCategoriesTest, FactorFunctionsSetTheSharedFactors)
+// The kind always; a factor only for a position in the table (or, for Angle's
+// paired units, only the From factor).
+TEST(ConversionCategoriesTest, FactorFunctionsGiveAFactorOnlyForAUnit)
 {
-    GlobalsGuard globals;
-    FromFactor = 7;
-    ToFactor = 11;
-    AccelToCalc(0, 3);
-    EXPECT_EQ(ConversionKind, KindFactor);
-    EXPECT_EQ(FromFactor, 7.0L);
-    EXPECT_EQ(ToFactor, 0.3048L);
-    AccelToCalc(4, 0);
-    EXPECT_EQ(FromFactor, 9.80665L);
-    EXPECT_EQ(ToFactor, 0.3048L);
-    AngleToCalc(19, 1);   // kind 2 gives no To factor
-    EXPECT_EQ(ConversionKind, KindMultiply);
-    EXPECT_EQ(FromFactor, 0.9L);
-    EXPECT_EQ(ToFactor, 0.3048L);
-    TemperatureToCalc(2, 5);
-    EXPECT_EQ(ConversionKind, KindTemperature);
-    EXPECT_EQ(FromFactor, 2.0L);
-    EXPECT_EQ(ToFactor, 5.0L);
+    const auto none = std::nullopt;
+    EXPECT_EQ(AccelToCalc(0, 3), (ConversionFactors{KindFactor, none, 0.3048L}));
+    EXPECT_EQ(AccelToCalc(4, 0), (ConversionFactors{KindFactor, 9.80665L, none}));
+    EXPECT_EQ(AngleToCalc(19, 1), (ConversionFactors{KindMultiply, 0.9L, none}));
+    EXPECT_EQ(TemperatureToCalc(2, 5), (ConversionFactors{KindTemperature, 2.0L, 5.0L}));
 }

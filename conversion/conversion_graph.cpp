@@ -7,49 +7,50 @@
 
 namespace velmar {
 
-void readGraphSettings(const QString &iniPath)
+GraphSettings readGraphSettings(const QString &iniPath)
 {
     const IniFile ini(iniPath);
-    XGridTick = ini.readInteger(GraphSection, QStringLiteral("xGridTick"), 5);
-    YGridTick = ini.readInteger(GraphSection, QStringLiteral("yGridTick"), 5);
-    XDecimal = ini.readInteger(GraphSection, QStringLiteral("xDecimal"), 3);
-    YDecimal = ini.readInteger(GraphSection, QStringLiteral("yDecimal"), 3);
-    EDigits = ini.readInteger(GraphSection, QStringLiteral("EDigits"), 5);
-    XGridVisible = ini.readBool(GraphSection, QStringLiteral("xGridVisible"), true);
-    YGridVisible = ini.readBool(GraphSection, QStringLiteral("yGridVisible"), true);
-    XTick = ini.readBool(GraphSection, QStringLiteral("xTick"), true);
-    YTick = ini.readBool(GraphSection, QStringLiteral("yTick"), true);
-    XAxisMarker = ini.readBool(GraphSection, QStringLiteral("xAxisMarker"), true);
-    YAxisMarker = ini.readBool(GraphSection, QStringLiteral("yAxisMarker"), true);
-    PlotPoint = ini.readBool(GraphSection, QStringLiteral("PlotPoint"), true);
-    PlotLine = ini.readBool(GraphSection, QStringLiteral("PlotLine"), true);
-    GraphSavePath = ini.readString(GraphSection, QStringLiteral("SavePath"), QString());
+    GraphSettings s;
+    s.XGridTick = ini.readInteger(GraphSection, QStringLiteral("xGridTick"), s.XGridTick);
+    s.YGridTick = ini.readInteger(GraphSection, QStringLiteral("yGridTick"), s.YGridTick);
+    s.XDecimal = ini.readInteger(GraphSection, QStringLiteral("xDecimal"), s.XDecimal);
+    s.YDecimal = ini.readInteger(GraphSection, QStringLiteral("yDecimal"), s.YDecimal);
+    s.EDigits = ini.readInteger(GraphSection, QStringLiteral("EDigits"), s.EDigits);
+    s.XGridVisible = ini.readBool(GraphSection, QStringLiteral("xGridVisible"), s.XGridVisible);
+    s.YGridVisible = ini.readBool(GraphSection, QStringLiteral("yGridVisible"), s.YGridVisible);
+    s.XTick = ini.readBool(GraphSection, QStringLiteral("xTick"), s.XTick);
+    s.YTick = ini.readBool(GraphSection, QStringLiteral("yTick"), s.YTick);
+    s.XAxisMarker = ini.readBool(GraphSection, QStringLiteral("xAxisMarker"), s.XAxisMarker);
+    s.YAxisMarker = ini.readBool(GraphSection, QStringLiteral("yAxisMarker"), s.YAxisMarker);
+    s.PlotPoint = ini.readBool(GraphSection, QStringLiteral("PlotPoint"), s.PlotPoint);
+    s.PlotLine = ini.readBool(GraphSection, QStringLiteral("PlotLine"), s.PlotLine);
+    s.GraphSavePath = ini.readString(GraphSection, QStringLiteral("SavePath"), s.GraphSavePath);
+    return s;
 }
 
-void writeGraphSettings(const QString &iniPath)
+void writeGraphSettings(const QString &iniPath, const GraphSettings &s)
 {
     IniFile ini(iniPath);
-    ini.writeInteger(GraphSection, QStringLiteral("xGridTick"), XGridTick);
-    ini.writeInteger(GraphSection, QStringLiteral("yGridTick"), YGridTick);
-    ini.writeInteger(GraphSection, QStringLiteral("xDecimal"), XDecimal);
-    ini.writeInteger(GraphSection, QStringLiteral("yDecimal"), YDecimal);
-    ini.writeInteger(GraphSection, QStringLiteral("EDigits"), EDigits);
-    ini.writeBool(GraphSection, QStringLiteral("xGridVisible"), XGridVisible);
-    ini.writeBool(GraphSection, QStringLiteral("yGridVisible"), YGridVisible);
-    ini.writeBool(GraphSection, QStringLiteral("xTick"), XTick);
-    ini.writeBool(GraphSection, QStringLiteral("yTick"), YTick);
-    ini.writeBool(GraphSection, QStringLiteral("xAxisMarker"), XAxisMarker);
-    ini.writeBool(GraphSection, QStringLiteral("yAxisMarker"), YAxisMarker);
-    ini.writeBool(GraphSection, QStringLiteral("PlotPoint"), PlotPoint);
-    ini.writeBool(GraphSection, QStringLiteral("PlotLine"), PlotLine);
-    ini.writeString(GraphSection, QStringLiteral("SavePath"), GraphSavePath);
+    ini.writeInteger(GraphSection, QStringLiteral("xGridTick"), s.XGridTick);
+    ini.writeInteger(GraphSection, QStringLiteral("yGridTick"), s.YGridTick);
+    ini.writeInteger(GraphSection, QStringLiteral("xDecimal"), s.XDecimal);
+    ini.writeInteger(GraphSection, QStringLiteral("yDecimal"), s.YDecimal);
+    ini.writeInteger(GraphSection, QStringLiteral("EDigits"), s.EDigits);
+    ini.writeBool(GraphSection, QStringLiteral("xGridVisible"), s.XGridVisible);
+    ini.writeBool(GraphSection, QStringLiteral("yGridVisible"), s.YGridVisible);
+    ini.writeBool(GraphSection, QStringLiteral("xTick"), s.XTick);
+    ini.writeBool(GraphSection, QStringLiteral("yTick"), s.YTick);
+    ini.writeBool(GraphSection, QStringLiteral("xAxisMarker"), s.XAxisMarker);
+    ini.writeBool(GraphSection, QStringLiteral("yAxisMarker"), s.YAxisMarker);
+    ini.writeBool(GraphSection, QStringLiteral("PlotPoint"), s.PlotPoint);
+    ini.writeBool(GraphSection, QStringLiteral("PlotLine"), s.PlotLine);
+    ini.writeString(GraphSection, QStringLiteral("SavePath"), s.GraphSavePath);
 }
 
-void resetGraphOpening()
+AxisLimitsMemory &axisLimitsMemory()
 {
-    PointsPerValue = DefaultPointsPerValue;
-    GraphFitX = false;
-    GraphFitY = false;
+    static AxisLimitsMemory memory;
+    return memory;
 }
 
 namespace {

@@ -16,40 +16,54 @@ namespace velmar {
 // ---- Settings (section Graph of custom.ini) -----------------------------------
 // Read by the Calculation window's Graph button each time it opens the graph,
 // written by the graph window each time it loses activation.
-inline int XGridTick = 5;          // xGridTick, 1 to 20: x-axis ticks and grid lines
-inline int YGridTick = 5;          // yGridTick, 1 to 20
-inline int XDecimal = 3;           // xDecimal, 0 to 9: decimals of the x-axis labels
-inline int YDecimal = 3;           // yDecimal, 0 to 9
-inline int EDigits = 5;            // EDigits, 2 to 15: "Scientific Notation" digits (stored only)
-inline bool XGridVisible = true;   // xGridVisible
-inline bool YGridVisible = true;   // yGridVisible
-inline bool XTick = true;          // xTick: tick marks on the x axis
-inline bool YTick = true;          // yTick
-inline bool XAxisMarker = true;    // xAxisMarker: the vertical marker
-inline bool YAxisMarker = true;    // yAxisMarker: the horizontal marker
-inline bool PlotPoint = true;      // PlotPoint: the series' points
-inline bool PlotLine = true;       // PlotLine: the series' line
-inline QString GraphSavePath;      // SavePath: folder last used to save the graph to a file
+struct GraphSettings {
+    int XGridTick = 5;          // xGridTick, 1 to 20: x-axis ticks and grid lines
+    int YGridTick = 5;          // yGridTick, 1 to 20
+    int XDecimal = 3;           // xDecimal, 0 to 9: decimals of the x-axis labels
+    int YDecimal = 3;           // yDecimal, 0 to 9
+    int EDigits = 5;            // EDigits, 2 to 15: "Scientific Notation" digits (stored only)
+    bool XGridVisible = true;   // xGridVisible
+    bool YGridVisible = true;   // yGridVisible
+    bool XTick = true;          // xTick: tick marks on the x axis
+    bool YTick = true;          // yTick
+    bool XAxisMarker = true;    // xAxisMarker: the vertical marker
+    bool YAxisMarker = true;    // yAxisMarker: the horizontal marker
+    bool PlotPoint = true;      // PlotPoint: the series' points
+    bool PlotLine = true;       // PlotLine: the series' line
+    QString GraphSavePath;      // SavePath: folder last used to save the graph to a file
+};
 
 inline const QString GraphSection = QStringLiteral("Graph");
 
-// Reads the fourteen settings from `iniPath` (missing keys give the defaults above).
-void readGraphSettings(const QString &iniPath);
+// The fourteen settings in `iniPath` (missing keys give the defaults above).
+GraphSettings readGraphSettings(const QString &iniPath);
 // Writes the fourteen settings; throws IniWriteError when the file refuses.
-void writeGraphSettings(const QString &iniPath);
+void writeGraphSettings(const QString &iniPath, const GraphSettings &settings);
 
 // ---- State of one opening of the graph ----------------------------------------
-inline bool GraphFitX = false;     // "Fit to data" of the x axis
-inline bool GraphFitY = false;
-// The graph window's closing: PointsPerValue back to 25, no fitting.
-void resetGraphOpening();
+// It starts afresh with every graph window and goes with it.
+struct GraphOpening {
+    // The divisor of the point steps for the graph's range (the Axis Limits'
+    // "Distance Between Points", 5 to 50); the points themselves are not refilled.
+    int PointsPerValue = DefaultPointsPerValue;
+    bool GraphFitX = false;   // "Fit to data" of the x axis
+    bool GraphFitY = false;
+};
 
-// Remembered by the Axis Limits window for the whole run.
-inline double GraphManualXMin = 0;
-inline double GraphManualXMax = 0;
-inline double GraphManualYMin = 0;
-inline double GraphManualYMax = 0;
-inline bool GraphPointsChanged = false;
+// What the Axis Limits window keeps for the whole run, from one opening of the
+// graph to the next.
+struct AxisLimitsMemory {
+    // The Min and Max typed for an axis, stored when its "Fit to data" box is
+    // ticked with the mouse.
+    double GraphManualXMin = 0;
+    double GraphManualXMax = 0;
+    double GraphManualYMin = 0;
+    double GraphManualYMax = 0;
+    // The distance between points left the value the window started with.
+    bool GraphPointsChanged = false;
+};
+// The memory of this run.
+AxisLimitsMemory &axisLimitsMemory();
 
 // The copy-type window's answer.
 enum GraphCopyCode {
@@ -59,7 +73,6 @@ enum GraphCopyCode {
     CopyClipboardMetafile = 3,
     CopyFileMetafile = 4,
 };
-inline int GraphCopyType = CopyNone;
 
 // ---- Labels -------------------------------------------------------------------
 // The x axis: "###0" for 0 decimals, "###0." and 1 to 9 zeros otherwise; the y
@@ -86,6 +99,8 @@ inline constexpr int GraphSeriesCount = 100;
 struct ConversionGraphSource {
     const GraphPointArray *points = nullptr;   // the Calculation window's GraphPoints
     GraphLimits limits;                        // GraphXMax, GraphXMin, GraphYMax, GraphYMin
+    long double fromValue = 0;                 // GraphFromValue: where the vertical marker stands
+    long double toValue = 0;                   // GraphToValue: where the horizontal marker stands
     bool fromValueEmpty = true;                // the From value field holds no text
     bool toValueEmpty = true;                  // the To value field holds no text
 };

@@ -14,7 +14,6 @@
 #include <cmath>
 
 using namespace velmar;
-using velmar::testing::resetGraphState;
 
 namespace {
 
@@ -36,9 +35,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ini = dir.filePath(QStringLiteral("custom.ini"));
-        resetGraphState();
     }
-    void TearDown() override { resetGraphState(); }
 
     QTemporaryDir dir;
     QString ini;
@@ -46,33 +43,31 @@ protected:
 
 TEST_F(GraphSettingsTest, MissingFileGivesTheDefaults)
 {
-    XGridTick = 17;
-    XDecimal = 0;
-    PlotLine = false;
-    GraphSavePath = QStringLiteral("/somewhere");
-    readGraphSettings(ini);
-    EXPECT_EQ(XGridTick, 5);
-    EXPECT_EQ(YGridTick, 5);
-    EXPECT_EQ(XDecimal, 3);
-    EXPECT_EQ(YDecimal, 3);
-    EXPECT_EQ(EDigits, 5);
-    EXPECT_TRUE(XGridVisible && YGridVisible && XTick && YTick && XAxisMarker && YAxisMarker && PlotPoint && PlotLine);
-    EXPECT_TRUE(GraphSavePath.isEmpty());
+    const GraphSettings s = readGraphSettings(ini);
+    EXPECT_EQ(s.XGridTick, 5);
+    EXPECT_EQ(s.YGridTick, 5);
+    EXPECT_EQ(s.XDecimal, 3);
+    EXPECT_EQ(s.YDecimal, 3);
+    EXPECT_EQ(s.EDigits, 5);
+    EXPECT_TRUE(s.XGridVisible && s.YGridVisible && s.XTick && s.YTick && s.XAxisMarker && s.YAxisMarker
+                && s.PlotPoint && s.PlotLine);
+    EXPECT_TRUE(s.GraphSavePath.isEmpty());
 }
 
 TEST_F(GraphSettingsTest, WrittenKeysAreTheFileFormatAndReadBack)
 {
-    XGridTick = 12;
-    YGridTick = 1;
-    XDecimal = 0;
-    YDecimal = 9;
-    EDigits = 15;
-    XGridVisible = false;
-    YTick = false;
-    YAxisMarker = false;
-    PlotPoint = false;
-    GraphSavePath = QStringLiteral("/tmp/graphs");
-    writeGraphSettings(ini);
+    GraphSettings written;
+    written.XGridTick = 12;
+    written.YGridTick = 1;
+    written.XDecimal = 0;
+    written.YDecimal = 9;
+    written.EDigits = 15;
+    written.XGridVisible = false;
+    written.YTick = false;
+    written.YAxisMarker = false;
+    written.PlotPoint = false;
+    written.GraphSavePath = QStringLiteral("/tmp/graphs");
+    writeGraphSettings(ini, written);
 
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -82,20 +77,19 @@ TEST_F(GraphSettingsTest, WrittenKeysAreTheFileFormatAndReadBack)
                              "yAxisMarker=0", "PlotPoint=0", "PlotLine=1", "SavePath=/tmp/graphs"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
 
-    resetGraphState();
-    readGraphSettings(ini);
-    EXPECT_EQ(XGridTick, 12);
-    EXPECT_EQ(YGridTick, 1);
-    EXPECT_EQ(XDecimal, 0);
-    EXPECT_EQ(YDecimal, 9);
-    EXPECT_EQ(EDigits, 15);
-    EXPECT_FALSE(XGridVisible);
-    EXPECT_TRUE(YGridVisible);
-    EXPECT_FALSE(YTick);
-    EXPECT_FALSE(YAxisMarker);
-    EXPECT_FALSE(PlotPoint);
-    EXPECT_TRUE(PlotLine);
-    EXPECT_EQ(GraphSavePath, QStringLiteral("/tmp/graphs"));
+    const GraphSettings s = readGraphSettings(ini);
+    EXPECT_EQ(s.XGridTick, 12);
+    EXPECT_EQ(s.YGridTick, 1);
+    EXPECT_EQ(s.XDecimal, 0);
+    EXPECT_EQ(s.YDecimal, 9);
+    EXPECT_EQ(s.EDigits, 15);
+    EXPECT_FALSE(s.XGridVisible);
+    EXPECT_TRUE(s.YGridVisible);
+    EXPECT_FALSE(s.YTick);
+    EXPECT_FALSE(s.YAxisMarker);
+    EXPECT_FALSE(s.PlotPoint);
+    EXPECT_TRUE(s.PlotLine);
+    EXPECT_EQ(s.GraphSavePath, QStringLiteral("/tmp/graphs"));
 }
 
 TEST_F(GraphSettingsTest, KeysAreFoundWithoutRegardToCase)
@@ -103,19 +97,9 @@ TEST_F(GraphSettingsTest, KeysAreFoundWithoutRegardToCase)
     IniFile f(ini);
     f.writeInteger(QStringLiteral("GRAPH"), QStringLiteral("XGRIDTICK"), 8);
     f.writeBool(QStringLiteral("graph"), QStringLiteral("plotline"), false);
-    readGraphSettings(ini);
-    EXPECT_EQ(XGridTick, 8);
-    EXPECT_FALSE(PlotLine);
-}
-
-TEST(GraphOpening, ClosingResetsTheStateOfTheOpening)
-{
-    PointsPerValue = 40;
-    GraphFitX = GraphFitY = true;
-    resetGraphOpening();
-    EXPECT_EQ(PointsPerValue, 25);
-    EXPECT_FALSE(GraphFitX);
-    EXPECT_FALSE(GraphFitY);
+    const GraphSettings s = readGraphSettings(ini);
+    EXPECT_EQ(s.XGridTick, 8);
+    EXPECT_FALSE(s.PlotLine);
 }
 
 TEST(GraphLabels, PatternsByDecimals)

@@ -138,19 +138,11 @@ inline void keepFileForLook(const QString &path, const QString &name)
     }
 }
 
-// Every graph setting and the state of an opening as at the program's start.
+// What the Axis Limits window keeps for the run as at the program's start, and
+// Clean Screen off.
 inline void resetGraphState()
 {
-    XGridTick = YGridTick = 5;
-    XDecimal = YDecimal = 3;
-    EDigits = 5;
-    XGridVisible = YGridVisible = XTick = YTick = XAxisMarker = YAxisMarker = PlotPoint = PlotLine = true;
-    GraphSavePath.clear();
-    resetGraphOpening();
-    GraphManualXMin = GraphManualXMax = GraphManualYMin = GraphManualYMax = 0;
-    GraphPointsChanged = false;
-    GraphCopyType = CopyNone;
-    GraphFromValue = GraphToValue = 0;
+    axisLimitsMemory() = AxisLimitsMemory{};
     HideUnusedForms = false;
 }
 

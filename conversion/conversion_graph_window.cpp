@@ -38,9 +38,10 @@ double asDouble(long double v)
 
 } // namespace
 
-TGraphDlg::TGraphDlg(QWidget *owner, const ConversionGraphSource &source)
+TGraphDlg::TGraphDlg(QWidget *owner, const ConversionGraphSource &source, const GraphSettings &settings)
     : QDialog(owner)
     , m_source(source)
+    , m_settings(settings)
 {
     setObjectName(FormName);
     setWindowTitle(QStringLiteral("Unit Graphics"));
@@ -144,15 +145,15 @@ void TGraphDlg::FormActivate()
             axis.setAutoMin(true);
             axis.setAutoMax(true);
         } else if (points) {
-            const AxisWindow w = manualAxisWindow(*points, PointsPerValue, xAxis);
+            const AxisWindow w = manualAxisWindow(*points, m_opening.PointsPerValue, xAxis);
             axis.setMax(w.max);
             axis.setMin(w.min);
         }
     };
     if (!m_source.fromValueEmpty)
-        rangeRule(x, GraphFitX, true);
+        rangeRule(x, m_opening.GraphFitX, true);
     if (!m_source.toValueEmpty)
-        rangeRule(y, GraphFitY, false);
+        rangeRule(y, m_opening.GraphFitY, false);
     // The fitted range stays fixed.
     y.setAutoMin(false);
     y.setAutoMax(false);
@@ -168,22 +169,9 @@ void TGraphDlg::FormActivate()
     }
 
     plot.series().setActive(true);
-    m_xLineMarker->setPosition(asDouble(GraphFromValue));
-    m_yLineMarker->setPosition(asDouble(GraphToValue));
-    applyXTicks(XGridTick);
-    applyYTicks(YGridTick);
-    applyXDecimals(XDecimal);
-    applyYDecimals(YDecimal);
-    applyXGrid(XGridVisible);
-    applyYGrid(YGridVisible);
-    applyXTicks(XGridTick);
-    applyYTicks(YGridTick);
-    applyXTickLines(XTick);
-    applyYTickLines(YTick);
-    applyXMarker(XAxisMarker);
-    applyYMarker(YAxisMarker);
-    applyPoints(PlotPoint);
-    applyLine(PlotLine);
+    m_xLineMarker->setPosition(asDouble(m_source.fromValue));
+    m_yLineMarker->setPosition(asDouble(m_source.toValue));
+    applySettings();
 
     for (QPushButton *b : findChildren<QPushButton *>()) {
         QFont f = b->font();
@@ -193,10 +181,29 @@ void TGraphDlg::FormActivate()
     m_chart->update();
 }
 
+void TGraphDlg::applySettings()
+{
+    const GraphSettings &s = m_settings;
+    applyXTicks(s.XGridTick);
+    applyYTicks(s.YGridTick);
+    applyXDecimals(s.XDecimal);
+    applyYDecimals(s.YDecimal);
+    applyXGrid(s.XGridVisible);
+    applyYGrid(s.YGridVisible);
+    applyXTicks(s.XGridTick);
+    applyYTicks(s.YGridTick);
+    applyXTickLines(s.XTick);
+    applyYTickLines(s.YTick);
+    applyXMarker(s.XAxisMarker);
+    applyYMarker(s.YAxisMarker);
+    applyPoints(s.PlotPoint);
+    applyLine(s.PlotLine);
+}
+
 void TGraphDlg::FormDeactivate()
 {
     try {
-        writeGraphSettings(IniFileName);
+        writeGraphSettings(IniFileName, m_settings);
     } catch (const IniWriteError &e) {
         messages().error(this, e.message());
     }
@@ -310,14 +317,8 @@ void TGraphDlg::done(int result)
     if (!m_closed) {
         m_closed = true;
         FormDeactivate();
-        FormClose();
     }
     QDialog::done(result);
-}
-
-void TGraphDlg::FormClose()
-{
-    resetGraphOpening();
 }
 
 // ---- Buttons ----------------------------------------------------------------------
@@ -330,20 +331,20 @@ void TGraphDlg::GrOptBtnClick()
 
 void TGraphDlg::GraphLimitsBtnClick()
 {
-    runAxisLimits(*this);
+    runAxisLimits(*this, axisLimitsMemory());
 }
 
 void TGraphDlg::GraphCopyBtnClick()
 {
-    GraphCopyType = CopyNone;
+    int copyType = CopyNone;
     {
-        TCopyTypeDlg copyType(this);
-        runOwned([&] { return copyType.exec(); });
+        TCopyTypeDlg copyTypeDlg(this);
+        copyType = runOwned([&] { return copyTypeDlg.exec(); });
     }
     m_chart->repaint();
     const QString savedFolder = QDir::currentPath();
 
-    switch (GraphCopyType) {
+    switch (copyType) {
     case CopyClipboardBitmap:
         services().clipboard->setImage(chart().toImage(m_chart->size()));
         break;
@@ -370,10 +371,10 @@ void TGraphDlg::GraphCopyBtnClick()
 bool TGraphDlg::saveImage(const QString &filter, const QString &extension, const QByteArray &bytes,
                           const QImage *image)
 {
-    if (GraphSavePath.isEmpty())
-        GraphSavePath = ProgramDir;
+    QString &savePath = m_settings.GraphSavePath;
+    savePath = graphSaveFolder(savePath, ProgramDir);
     QString selected = filter;
-    QString name = services().fileDialogs->getSaveFileName(this, SaveGraphTitle, GraphSavePath, filter, &selected);
+    QString name = services().fileDialogs->getSaveFileName(this, SaveGraphTitle, savePath, filter, &selected);
     if (name.isEmpty())
         return false;
     name = withDefaultExtension(name, extension);
@@ -394,7 +395,7 @@ bool TGraphDlg::saveImage(const QString &filter, const QString &extension, const
         messages().error(this, QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(name)));
         return false;
     }
-    GraphSavePath = info.absolutePath();
+    savePath = info.absolutePath();
     return true;
 }
 
@@ -426,10 +427,11 @@ bool runConversionGraph(TCalc1 *calc)
 {
     if (!calc)
         return false;
-    readGraphSettings(IniFileName);
+    const GraphSettings settings = readGraphSettings(IniFileName);
 
+    const Calculation &calculation = calc->calculation();
     ConversionGraphSource source;
-    source.points = &calc->calculation().graphPoints();
+    source.points = &calculation.graphPoints();
     if (!computeGraphLimits(*source.points, source.limits)) {
         const auto answer = messages().show(calc, {MessageKind::Information, QStringLiteral("Information"),
                                                    QLatin1String(kGraphRangeMessage),
@@ -438,15 +440,17 @@ bool runConversionGraph(TCalc1 *calc)
             services().help->showContext(calc, HelpFile, TGraphDlg::HelpContext);
         return false;
     }
+    source.fromValue = calculation.state().GraphFromValue;
+    source.toValue = calculation.state().GraphToValue;
     source.fromValueEmpty = calc->fromField()->text().isEmpty();
     source.toValueEmpty = calc->toField()->text().isEmpty();
 
-    auto *graph = new TGraphDlg(calc, source);
+    auto *graph = new TGraphDlg(calc, source, settings);
     setFormVariable(QStringLiteral("GraphDlg"), graph);
     if (HideUnusedForms)
         calc->hide();
-    graph->chart().bottomAxis().setCaption(calc->calculation().fromUnitName());
-    graph->chart().leftAxis().setCaption(calc->calculation().toUnitName());
+    graph->chart().bottomAxis().setCaption(calculation.fromUnitName());
+    graph->chart().leftAxis().setCaption(calculation.toUnitName());
     runModal(graph);
     setFormVariable(QStringLiteral("GraphDlg"), nullptr);
     delete graph;

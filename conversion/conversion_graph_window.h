@@ -26,7 +26,13 @@ public:
     static constexpr int ClientHeight = 434;
     static constexpr int HelpContext = 120;
 
-    TGraphDlg(QWidget *owner, const ConversionGraphSource &source);
+    // `settings`: the Graph settings as the Graph button read them.
+    TGraphDlg(QWidget *owner, const ConversionGraphSource &source, const GraphSettings &settings);
+
+    // The settings in force (the Options window changes them) and the state of
+    // this opening (the Axis Limits window changes it).
+    GraphSettings &settings() { return m_settings; }
+    GraphOpening &opening() { return m_opening; }
 
     XYPlotWidget *chartWidget() const { return m_chart; }
     XYPlot &chart() { return m_chart->plot(); }
@@ -46,6 +52,8 @@ public slots:
     void Exit1Click();
 
 public:
+    // Applies every setting in force to the chart.
+    void applySettings();
     // Applies one setting to the chart (the Options window uses these too).
     void applyXGrid(bool visible);
     void applyYGrid(bool visible);
@@ -73,11 +81,12 @@ protected:
 
 private:
     void buildControls();
-    void FormClose();
     bool saveImage(const QString &filter, const QString &extension, const QByteArray &bytes,
                    const QImage *image);
 
     ConversionGraphSource m_source;
+    GraphSettings m_settings;
+    GraphOpening m_opening;
     XYPlotWidget *m_chart = nullptr;
     LineMarker *m_xLineMarker = nullptr;
     LineMarker *m_yLineMarker = nullptr;

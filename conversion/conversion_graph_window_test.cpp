@@ -63,13 +63,15 @@ protected:
     // The graph window as the Graph button opens it, shown (not modally).
     TGraphDlg &openGraph()
     {
-        readGraphSettings(IniFileName);
+        const Calculation &calculation = calc->calculation();
         ConversionGraphSource source;
-        source.points = &calc->calculation().graphPoints();
+        source.points = &calculation.graphPoints();
         EXPECT_TRUE(computeGraphLimits(*source.points, source.limits));
+        source.fromValue = calculation.state().GraphFromValue;
+        source.toValue = calculation.state().GraphToValue;
         source.fromValueEmpty = calc->fromField()->text().isEmpty();
         source.toValueEmpty = calc->toField()->text().isEmpty();
-        graph = new TGraphDlg(calc, source);
+        graph = new TGraphDlg(calc, source, readGraphSettings(IniFileName));
         graph->chart().bottomAxis().setCaption(Metre);
         graph->chart().leftAxis().setCaption(FootIntl);
         graph->show();
@@ -150,14 +152,14 @@ TEST_F(GraphWindowTest, TenMetresInFeetWithTheDefaults)
 TEST_F(GraphWindowTest, FitToDataTakesTheDataRange)
 {
     TGraphDlg &g = openGraph();
-    GraphFitX = true;
+    g.opening().GraphFitX = true;
     g.FormActivate();
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 0);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
     EXPECT_FALSE(g.chart().bottomAxis().autoMin());
     // The y axis keeps its window.
     EXPECT_NEAR(g.chart().leftAxis().max(), 13.2 / Foot, 1e-9);
-    GraphFitY = true;
+    g.opening().GraphFitY = true;
     g.FormActivate();
     EXPECT_DOUBLE_EQ(g.chart().leftAxis().min(), 0);
     EXPECT_DOUBLE_EQ(g.chart().leftAxis().max(), std::floor(40 / Foot + 0.5));   // R(131.23...) = 131
@@ -170,7 +172,7 @@ TEST_F(GraphWindowTest, NegativeValuesStillGiveOrderedAxes)
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), -13.2);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), -3.2);
     EXPECT_LT(g.chart().leftAxis().min(), g.chart().leftAxis().max());
-    GraphFitX = true;
+    g.opening().GraphFitX = true;
     g.FormActivate();
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), -40);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 0);
@@ -183,7 +185,7 @@ TEST_F(GraphWindowTest, EmptyValueFieldsLeaveTheAxesAsTheyWere)
     g.chart().bottomAxis().setMax(2);
     ConversionGraphSource empty;
     empty.points = &calc->calculation().graphPoints();
-    TGraphDlg other(nullptr, empty);
+    TGraphDlg other(nullptr, empty, GraphSettings{});
     other.chart().bottomAxis().setMin(1);
     other.chart().bottomAxis().setMax(2);
     other.FormActivate();
@@ -194,9 +196,9 @@ TEST_F(GraphWindowTest, EmptyValueFieldsLeaveTheAxesAsTheyWere)
 TEST_F(GraphWindowTest, DeactivationAndClosingWriteTheSettings)
 {
     TGraphDlg &g = openGraph();
-    XGridTick = 9;
-    PlotPoint = false;
-    GraphSavePath = QStringLiteral("/data/pics");
+    g.settings().XGridTick = 9;
+    g.settings().PlotPoint = false;
+    g.settings().GraphSavePath = QStringLiteral("/data/pics");
     g.FormDeactivate();
     {
         const IniFile ini(IniFileName);
@@ -205,21 +207,50 @@ TEST_F(GraphWindowTest, DeactivationAndClosingWriteTheSettings)
         EXPECT_EQ(ini.readString(QStringLiteral("Graph"), QStringLiteral("SavePath"), QString()),
                   QStringLiteral("/data/pics"));
     }
-    YDecimal = 7;
-    PointsPerValue = 40;
-    GraphFitX = true;
+    g.settings().YDecimal = 7;
     g.reject();
     const IniFile ini(IniFileName);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Graph"), QStringLiteral("yDecimal"), 0), 7);
-    EXPECT_EQ(PointsPerValue, 25);
-    EXPECT_FALSE(GraphFitX);
+}
+
+// The distance between points and the fitting last for one opening of the graph:
+// the next opening starts again at 25 points per value without fitting, and the
+// Calculation window fills its points with 25 all along.
+TEST_F(GraphWindowTest, EachOpeningStartsAfresh)
+{
+    onNextModal<TGraphDlg>([](TGraphDlg *g) {
+        onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+            d->findChild<QSpinBox *>(QStringLiteral("BetPointsSpin"))->setValue(10);
+            d->findChild<QCheckBox *>(QStringLiteral("cbAutoX"))->click();
+            d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
+        });
+        g->GraphLimitsBtnClick();
+        EXPECT_EQ(g->opening().PointsPerValue, 10);
+        EXPECT_TRUE(g->opening().GraphFitX);
+        g->reject();
+    });
+    calc->GraphBtnClick();
+    // Point 25 is the typed 10 metres again (with 10 points per value it would be 25).
+    EXPECT_NEAR(double(calc->calculation().graphPoints()[25].x), 10, 1e-12);
+
+    bool seen = false;
+    onNextModal<TGraphDlg>([&seen](TGraphDlg *g) {
+        seen = true;
+        EXPECT_EQ(g->opening().PointsPerValue, 25);
+        EXPECT_FALSE(g->opening().GraphFitX);
+        EXPECT_DOUBLE_EQ(g->chart().bottomAxis().min(), 3.2);
+        EXPECT_DOUBLE_EQ(g->chart().bottomAxis().max(), 13.2);
+        g->reject();
+    });
+    calc->GraphBtnClick();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(GraphWindowTest, DecimalsOutsideTheirRangeKeepThePattern)
 {
     IniFile(IniFileName).writeInteger(QStringLiteral("Graph"), QStringLiteral("xDecimal"), 12);
     TGraphDlg &g = openGraph();
-    EXPECT_EQ(XDecimal, 12);
+    EXPECT_EQ(g.settings().XDecimal, 12);
     EXPECT_EQ(g.chart().bottomAxis().labelFormat(), QStringLiteral("0.0"));   // the chart's own, unchanged
     EXPECT_EQ(g.chart().leftAxis().labelFormat(), QStringLiteral("####0.000"));
 }
@@ -347,53 +378,53 @@ TEST_F(GraphWindowTest, LimitsOkAppliesTypedLimits)
 TEST_F(GraphWindowTest, FitTickedWithTheMouseRemembersTheTypedLimits)
 {
     TGraphDlg &g = openGraph();
-    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+    onNextModal<TGraphAxisLmtsDlg>([&g](TGraphAxisLmtsDlg *d) {
         d->minX()->setValue(2);
         d->maxX()->setValue(8);
         auto *fit = d->findChild<QCheckBox *>(QStringLiteral("cbAutoX"));
         QTest::mouseClick(fit, Qt::LeftButton, Qt::NoModifier, fit->rect().center());
         EXPECT_TRUE(fit->isChecked());
         EXPECT_FALSE(d->minX()->isEnabled());
-        EXPECT_TRUE(GraphFitX);
+        EXPECT_TRUE(g.opening().GraphFitX);
         d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
     });
     g.GraphLimitsBtnClick();
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 0);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
-    EXPECT_DOUBLE_EQ(GraphManualXMin, 2);
-    EXPECT_DOUBLE_EQ(GraphManualXMax, 8);
+    EXPECT_DOUBLE_EQ(axisLimitsMemory().GraphManualXMin, 2);
+    EXPECT_DOUBLE_EQ(axisLimitsMemory().GraphManualXMax, 8);
 
     // Next opening: the fields show 2 and 8, disabled; Cancel after unticking
     // puts box, fields and GraphFitX back.
-    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+    onNextModal<TGraphAxisLmtsDlg>([&g](TGraphAxisLmtsDlg *d) {
         EXPECT_EQ(d->minX()->text(), QStringLiteral("2.000"));
         EXPECT_EQ(d->maxX()->text(), QStringLiteral("8.000"));
         EXPECT_FALSE(d->minX()->isEnabled());
         auto *fit = d->findChild<QCheckBox *>(QStringLiteral("cbAutoX"));
         fit->click();
-        EXPECT_FALSE(GraphFitX);
+        EXPECT_FALSE(g.opening().GraphFitX);
         EXPECT_TRUE(d->minX()->isEnabled());
         d->findChild<QPushButton *>(QStringLiteral("AxisLimitsCancelBtn"))->click();
         EXPECT_TRUE(fit->isChecked());
         EXPECT_FALSE(d->minX()->isEnabled());
     });
     g.GraphLimitsBtnClick();
-    EXPECT_TRUE(GraphFitX);
+    EXPECT_TRUE(g.opening().GraphFitX);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 40);
 }
 
 TEST_F(GraphWindowTest, ChangedPointDistanceAppliesNoLimits)
 {
     TGraphDlg &g = openGraph();
-    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+    onNextModal<TGraphAxisLmtsDlg>([&g](TGraphAxisLmtsDlg *d) {
         d->findChild<QSpinBox *>(QStringLiteral("BetPointsSpin"))->setValue(10);
-        EXPECT_EQ(PointsPerValue, 10);
-        EXPECT_TRUE(GraphPointsChanged);
+        EXPECT_EQ(g.opening().PointsPerValue, 10);
+        EXPECT_TRUE(axisLimitsMemory().GraphPointsChanged);
         d->minX()->setValue(2);
         d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"))->click();
     });
     g.GraphLimitsBtnClick();
-    EXPECT_FALSE(GraphPointsChanged);
+    EXPECT_FALSE(axisLimitsMemory().GraphPointsChanged);
     // The window now starts at point 10 div 3 = 3 (1.2 metres); the typed 2 is not applied.
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 1.2);
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 13.2);
@@ -402,13 +433,13 @@ TEST_F(GraphWindowTest, ChangedPointDistanceAppliesNoLimits)
 TEST_F(GraphWindowTest, EscapeCancelsTheLimits)
 {
     TGraphDlg &g = openGraph();
-    onNextModal<TGraphAxisLmtsDlg>([](TGraphAxisLmtsDlg *d) {
+    onNextModal<TGraphAxisLmtsDlg>([&g](TGraphAxisLmtsDlg *d) {
         d->findChild<QCheckBox *>(QStringLiteral("cbAutoY"))->click();
-        EXPECT_TRUE(GraphFitY);
+        EXPECT_TRUE(g.opening().GraphFitY);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     g.GraphLimitsBtnClick();
-    EXPECT_FALSE(GraphFitY);
+    EXPECT_FALSE(g.opening().GraphFitY);
     EXPECT_NEAR(g.chart().leftAxis().max(), 13.2 / Foot, 1e-9);
 }
 
@@ -430,7 +461,6 @@ TEST_F(GraphWindowTest, CopyToTheClipboardAsBitmap)
     g.GraphCopyBtnClick();
     ASSERT_EQ(clipboard.images.size(), 1u);
     EXPECT_EQ(clipboard.images[0].size(), QSize(601, 434));
-    EXPECT_EQ(GraphCopyType, CopyClipboardBitmap);
 }
 
 // The four long captions stand whole in their buttons, none cut at the edges.
@@ -453,7 +483,6 @@ TEST_F(GraphWindowTest, EscapeInTheCopyTypeWindowCopiesNothing)
     TGraphDlg &g = openGraph();
     onNextModal<TCopyTypeDlg>([](TCopyTypeDlg *d) { QTest::keyClick(d, Qt::Key_Escape); });
     g.GraphCopyBtnClick();
-    EXPECT_EQ(GraphCopyType, CopyNone);
     EXPECT_TRUE(clipboard.images.empty());
     EXPECT_TRUE(fileDialogs.requests.empty());
 }
@@ -471,7 +500,7 @@ TEST_F(GraphWindowTest, CopyToABitmapFileStartsInTheProgramFolder)
     EXPECT_EQ(fileDialogs.requests[0].filters, QStringLiteral("BitMaps (*.bmp)"));
     const QImage saved(pictures.filePath(QStringLiteral("graph.bmp")));
     EXPECT_EQ(saved.size(), QSize(601, 434));
-    EXPECT_EQ(GraphSavePath, pictures.path());
+    EXPECT_EQ(g.settings().GraphSavePath, pictures.path());
 
     // A cancelled dialog saves nothing and keeps SavePath.
     fileDialogs.saveName.clear();
@@ -479,7 +508,7 @@ TEST_F(GraphWindowTest, CopyToABitmapFileStartsInTheProgramFolder)
     g.GraphCopyBtnClick();
     EXPECT_EQ(fileDialogs.requests.back().folderOrName, pictures.path());
     EXPECT_EQ(fileDialogs.requests.back().filters, QStringLiteral("Enhanced Metafiles (*.emf)"));
-    EXPECT_EQ(GraphSavePath, pictures.path());
+    EXPECT_EQ(g.settings().GraphSavePath, pictures.path());
 }
 
 TEST_F(GraphWindowTest, CopyToAMetafileFile)
@@ -501,7 +530,7 @@ TEST_F(GraphWindowTest, CopyToAMetafileFile)
     g.GraphCopyBtnClick();
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.requests.back().kind, MessageKind::Error);
-    EXPECT_EQ(GraphSavePath, pictures.path());
+    EXPECT_EQ(g.settings().GraphSavePath, pictures.path());
 }
 
 // ---- Print -----------------------------------------------------------------------------

@@ -14,7 +14,7 @@ void registerConversionWindows();
 
 // The category opener: creates the Calculation window owned by `opener`, fills its
 // From list with the category's units (Custom: reads the user's conversions
-// first), sets ConversionCategory and the caption and shows it through ShowCalc.
+// first), opens it on the category with its caption and shows it through ShowCalc.
 // Returns when the window has closed. Categories that are not available in this
 // build open nothing.
 void openCalculation(QWidget *opener, int category);

@@ -1,8 +1,6 @@
 #pragma once
-// State that the Calculation window shares with the graph and table windows and
-// keeps from one Calculation window to the next.
-
-#include <QString>
+// The points of the conversion graph, which the Calculation window fills on every
+// complete computation and the graph window draws.
 
 #include <array>
 
@@ -17,21 +15,10 @@ struct GraphPoint {
 inline constexpr int GraphPointCount = 101;   // points 0 to 100
 using GraphPointArray = std::array<GraphPoint, GraphPointCount>;
 
-// The graph's step divisor: point k of a linear conversion lies at k x value / PointsPerValue.
+// The graph's step divisor: point k of a linear conversion lies at k x value /
+// PointsPerValue. The Calculation window always fills its points with this one;
+// the graph's Axis Limits change it only for the graph's own range while the graph
+// is open.
 inline constexpr int DefaultPointsPerValue = 25;
-inline int PointsPerValue = DefaultPointsPerValue;
-
-// The From-side and To-side numbers of the last complete computation.
-inline long double GraphFromValue = 0;
-inline long double GraphToValue = 0;
-
-// True when the last computation started from the From field.
-inline bool LastEditFrom = false;
-
-// The To list's chosen row at the previous From-list click (-1: none chosen).
-inline int LastToRow = 0;
-
-// The value text being read; emptied when the window closes.
-inline QString InputText;
 
 } // namespace velmar

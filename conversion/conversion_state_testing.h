@@ -1,9 +1,9 @@
 #pragma once
 // Test support (tests only): a GlobalsGuard that also keeps the conversion
-// library's own shared state (conversion_state.h and the custom conversions of the
-// run), so a conversion test may leave any of it changed.
+// library's own state of the run (the custom conversions and what the Axis Limits
+// window remembers), so a conversion test may leave any of it changed.
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_graph.h"
 #include "conversion/custom_conversions.h"
 #include "core/global.h"
 #include "core/globals_guard_testing.h"
@@ -26,8 +26,7 @@ class ConversionStateGuard : public GlobalsGuard {
 public:
     ConversionStateGuard()
     {
-        keep(PointsPerValue, GraphFromValue, GraphToValue, LastEditFrom, LastToRow, InputText);
-        keep(CustomConversions, CustomIndex, CustomStList);
+        keep(CustomConversions, CustomIndex, CustomStList, axisLimitsMemory());
     }
 };
 

@@ -5,7 +5,6 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
-#include "conversion/unit_factors.h"
 
 #include <cmath>
 
@@ -102,22 +101,20 @@ void deleteCustomEntry(int number)
     IniFile(customConversionFile()).eraseSection(customSectionName(number));
 }
 
-void CustomToCalc(int from, int /*to*/)
+ConversionFactors CustomToCalc(int from, int /*to*/)
 {
     const int listed = static_cast<int>(CustomStList.size()) / 2;
     if (listed == 0 || from < 0 || from / 2 >= listed)
-        return;
-    ConversionKind = from % 2 == 0 ? KindMultiply : KindDivide;
+        return {};
     const int number = CustomIndex[static_cast<std::size_t>(from / 2)];
     const QString text = customEntry(number).factor;
     long double value = 0;
     if (parseNumber(text.toStdString(), userDecimalSeparator(), value) != ParseStatus::Ok || !std::isfinite(value)) {
         // Nothing to compute with: the window shows no result.
-        ConversionKind = 0;
         messages().error(nullptr, QStringLiteral("'%1' is not a valid floating point value").arg(text));
-        return;
+        return {};
     }
-    FromFactor = value;
+    return {from % 2 == 0 ? KindMultiply : KindDivide, value, std::nullopt};
 }
 
 FactorCheck checkFactorText(const QString &text)

@@ -10,6 +10,8 @@
 // name, so a value converts in both directions: From to To multiplies by the
 // factor, To to From divides by it.
 
+#include "conversion/unit_factors.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -72,13 +74,13 @@ bool saveCustomEntry(int number, const QString &from, const QString &factor, con
 void deleteCustomEntry(int number);
 
 // The Custom category's unit-factor function. `from` is the 0-based row of the
-// From list (`to` is not used): an even row (a From name) sets kind 2 (value x
-// factor), an odd row (a To name) kind 3 (value / factor); FromFactor becomes the
-// entry's factor read in the user's number format. No row chosen, or a row
-// beyond the list, sets nothing. A factor that is no number is reported ("'x' is
-// not a valid floating point value") and leaves no kind to compute with, so no
-// result is shown.
-void CustomToCalc(int from, int to);
+// From list (`to` is not used): an even row (a From name) answers kind 2 (value x
+// factor), an odd row (a To name) kind 3 (value / factor), with the entry's factor
+// read in the user's number format as the From factor. No row chosen, or a row
+// beyond the list, answers no kind and no factor. A factor that is no number is
+// reported ("'x' is not a valid floating point value") and answers no kind and no
+// factor either, so no result is shown.
+ConversionFactors CustomToCalc(int from, int to);
 
 // The key check of the factor field, run on every key release.
 struct FactorCheck {

@@ -63,14 +63,14 @@ TEST_F(CustomConversionsTest, SectionsThreeAndSevenOnly)
     ASSERT_EQ(calc.toItems(), QStringList{"From7"});
     calc.chooseToRow(0);
     FieldUpdate u = calc.convertFromField("16");
-    EXPECT_EQ(ConversionKind, 3);
-    EXPECT_EQ(FromFactor, 8.0L);
+    EXPECT_EQ(calc.state().ConversionKind, 3);
+    EXPECT_EQ(calc.state().FromFactor, 8.0L);
     EXPECT_EQ(u.otherText, "2.00000000000000");
 
     calc.chooseFromRow(0);   // From3: multiplies by 2.5
     calc.chooseToRow(0);
     u = calc.convertFromField("4");
-    EXPECT_EQ(ConversionKind, 2);
+    EXPECT_EQ(calc.state().ConversionKind, 2);
     EXPECT_EQ(u.otherText, "10.0000000000000");
 
     // Opening the category again lists each conversion once.
@@ -164,38 +164,36 @@ TEST_F(CustomConversionsTest, AFactorThatIsNoNumberIsNotSaved)
 
 TEST_F(CustomConversionsTest, FactorFunctionWithoutAChoiceOrANumber)
 {
-    // An empty list sets nothing.
-    CustomToCalc(0, 0);
-    EXPECT_EQ(ConversionKind, 0);
+    const ConversionFactors nothing{};
+    // An empty list answers nothing.
+    EXPECT_EQ(CustomToCalc(0, 0), nothing);
 
     store(1, "a", "2", "b");
     store(2, "c", "abc", "d");
     loadCustomConversions();
-    FromFactor = 5;
-    CustomToCalc(-1, 0);
-    EXPECT_EQ(ConversionKind, 0) << "no unit chosen converts nothing";
-    EXPECT_EQ(FromFactor, 5.0L);
-    CustomToCalc(4, 0);
-    EXPECT_EQ(ConversionKind, 0) << "a row beyond the list";
+    EXPECT_EQ(CustomToCalc(-1, 0), nothing) << "no unit chosen converts nothing";
+    EXPECT_EQ(CustomToCalc(4, 0), nothing) << "a row beyond the list";
+    EXPECT_EQ(CustomToCalc(1, 0), (ConversionFactors{KindDivide, 2.0L, std::nullopt}));
+    EXPECT_TRUE(messages.requests.empty());
 
-    CustomToCalc(1, 0);
-    EXPECT_EQ(ConversionKind, 3);
-    EXPECT_EQ(FromFactor, 2.0L);
-
-    // A factor that is no number: the message, no kind to compute with, factor kept.
-    CustomToCalc(2, 0);
+    // A factor that is no number: the message, no kind to compute with.
+    EXPECT_EQ(CustomToCalc(2, 0), nothing);
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.requests[0].text, "'abc' is not a valid floating point value");
-    EXPECT_EQ(ConversionKind, 0);
-    EXPECT_EQ(FromFactor, 2.0L);
 
+    // In the window: no result, and the factor of the last good answer is kept.
     Calculation calc(CustomCategory, '.');
     calc.setFromItems(CustomStList);
+    calc.chooseFromRow(1);
+    calc.chooseToRow(0);
+    EXPECT_TRUE(calc.convertFromField("3").complete);
     calc.chooseFromRow(2);
     calc.chooseToRow(0);
     const FieldUpdate u = calc.convertFromField("3");
     EXPECT_FALSE(u.complete);
     EXPECT_TRUE(u.otherText.isEmpty());
+    EXPECT_EQ(calc.state().ConversionKind, 0);
+    EXPECT_EQ(calc.state().FromFactor, 2.0L);
 }
 
 TEST_F(CustomConversionsTest, FactorKeyCheck)

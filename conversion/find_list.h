@@ -17,7 +17,7 @@ namespace velmar {
 struct FindBlock {
     int code;                          // 1 to 32
     std::string_view title;            // shown in the Find dialog's title
-    int categoryId;                    // ConversionCategory of the Calculation window
+    int categoryId;                    // the category the Calculation window opens on
     std::span<const Unit> (*units)();  // the category's unit table
     std::string_view caption;          // Calculation window caption of codes 27 to 32
 };

@@ -161,116 +161,118 @@ void TGraphOptDlg::FormActivate()
 {
     m_conFrom->setText(m_graph->chart().bottomAxis().caption());
     m_conTo->setText(m_graph->chart().leftAxis().caption());
+    const GraphSettings &s = m_graph->settings();
     {
         // Controls take the settings; a setting outside a spin's range is kept as
         // it is until the user changes that spin.
         const QSignalBlocker b1(m_eDigits), b2(m_xGrid), b3(m_yGrid), b4(m_xGridSpin), b5(m_yGridSpin),
             b6(m_xTick), b7(m_yTick), b8(m_xDecimalSpin), b9(m_yDecimalSpin), b10(m_xAxisMarker),
             b11(m_yAxisMarker), b12(m_plotPoint), b13(m_plotLine);
-        m_eDigits->setValue(EDigits);
-        m_xGrid->setChecked(XGridVisible);
-        m_yGrid->setChecked(YGridVisible);
-        m_xGridSpin->setValue(XGridTick);
-        m_yGridSpin->setValue(YGridTick);
-        m_xTick->setChecked(XTick);
-        m_yTick->setChecked(YTick);
-        m_xDecimalSpin->setValue(XDecimal);
-        m_yDecimalSpin->setValue(YDecimal);
-        m_xAxisMarker->setChecked(XAxisMarker);
-        m_yAxisMarker->setChecked(YAxisMarker);
-        m_plotPoint->setChecked(PlotPoint);
-        m_plotLine->setChecked(PlotLine);
+        m_eDigits->setValue(s.EDigits);
+        m_xGrid->setChecked(s.XGridVisible);
+        m_yGrid->setChecked(s.YGridVisible);
+        m_xGridSpin->setValue(s.XGridTick);
+        m_yGridSpin->setValue(s.YGridTick);
+        m_xTick->setChecked(s.XTick);
+        m_yTick->setChecked(s.YTick);
+        m_xDecimalSpin->setValue(s.XDecimal);
+        m_yDecimalSpin->setValue(s.YDecimal);
+        m_xAxisMarker->setChecked(s.XAxisMarker);
+        m_yAxisMarker->setChecked(s.YAxisMarker);
+        m_plotPoint->setChecked(s.PlotPoint);
+        m_plotLine->setChecked(s.PlotLine);
     }
     // Each setting is applied to the chart again.
-    m_graph->applyXGrid(XGridVisible);
-    m_graph->applyYGrid(YGridVisible);
-    m_graph->applyXTicks(XGridTick);
-    m_graph->applyYTicks(YGridTick);
-    m_graph->applyXTickLines(XTick);
-    m_graph->applyYTickLines(YTick);
-    m_graph->applyXDecimals(XDecimal);
-    m_graph->applyYDecimals(YDecimal);
-    m_graph->applyXMarker(XAxisMarker);
-    m_graph->applyYMarker(YAxisMarker);
-    m_graph->applyPoints(PlotPoint);
-    m_graph->applyLine(PlotLine);
+    m_graph->applySettings();
 }
 
 void TGraphOptDlg::xGridCheckBoxClick()
 {
-    XGridVisible = m_xGrid->isChecked();
-    m_graph->applyXGrid(XGridVisible);
+    GraphSettings &s = m_graph->settings();
+    s.XGridVisible = m_xGrid->isChecked();
+    m_graph->applyXGrid(s.XGridVisible);
 }
 
 void TGraphOptDlg::yGridCheckBoxClick()
 {
-    YGridVisible = m_yGrid->isChecked();
-    m_graph->applyYGrid(YGridVisible);
+    GraphSettings &s = m_graph->settings();
+    s.YGridVisible = m_yGrid->isChecked();
+    m_graph->applyYGrid(s.YGridVisible);
 }
 
 void TGraphOptDlg::xGridSpinChange()
 {
-    XGridTick = m_xGridSpin->value();
-    m_graph->applyXTicks(XGridTick);
+    GraphSettings &s = m_graph->settings();
+    s.XGridTick = m_xGridSpin->value();
+    m_graph->applyXTicks(s.XGridTick);
 }
 
 void TGraphOptDlg::yGridSpinChange()
 {
-    YGridTick = m_yGridSpin->value();
-    m_graph->applyYTicks(YGridTick);
+    GraphSettings &s = m_graph->settings();
+    s.YGridTick = m_yGridSpin->value();
+    m_graph->applyYTicks(s.YGridTick);
 }
 
 void TGraphOptDlg::xAxisTickmarkCheckBoxClick()
 {
-    XTick = m_xTick->isChecked();
-    m_graph->applyXTickLines(XTick);
+    GraphSettings &s = m_graph->settings();
+    s.XTick = m_xTick->isChecked();
+    m_graph->applyXTickLines(s.XTick);
 }
 
 void TGraphOptDlg::yAxisTickmarkCheckBoxClick()
 {
-    YTick = m_yTick->isChecked();
-    m_graph->applyYTickLines(YTick);
+    GraphSettings &s = m_graph->settings();
+    s.YTick = m_yTick->isChecked();
+    m_graph->applyYTickLines(s.YTick);
 }
 
 void TGraphOptDlg::xAxisDecimalSpinChange()
 {
-    XDecimal = m_xDecimalSpin->value();
-    m_graph->applyXDecimals(XDecimal);
+    GraphSettings &s = m_graph->settings();
+    s.XDecimal = m_xDecimalSpin->value();
+    m_graph->applyXDecimals(s.XDecimal);
 }
 
 void TGraphOptDlg::yAxisDecimalSpinChange()
 {
-    YDecimal = m_yDecimalSpin->value();
-    m_graph->applyYDecimals(YDecimal);
+    GraphSettings &s = m_graph->settings();
+    s.YDecimal = m_yDecimalSpin->value();
+    m_graph->applyYDecimals(s.YDecimal);
 }
 
 void TGraphOptDlg::xAxisMarkerCheckBoxClick()
 {
-    XAxisMarker = m_xAxisMarker->isChecked();
-    m_graph->applyXMarker(XAxisMarker);
+    GraphSettings &s = m_graph->settings();
+    s.XAxisMarker = m_xAxisMarker->isChecked();
+    m_graph->applyXMarker(s.XAxisMarker);
 }
 
 void TGraphOptDlg::yAxisMarkerCheckBoxClick()
 {
-    YAxisMarker = m_yAxisMarker->isChecked();
-    m_graph->applyYMarker(YAxisMarker);
+    GraphSettings &s = m_graph->settings();
+    s.YAxisMarker = m_yAxisMarker->isChecked();
+    m_graph->applyYMarker(s.YAxisMarker);
 }
 
 void TGraphOptDlg::PlotPointCheckBoxClick()
 {
-    PlotPoint = m_plotPoint->isChecked();
-    m_graph->applyPoints(PlotPoint);
+    GraphSettings &s = m_graph->settings();
+    s.PlotPoint = m_plotPoint->isChecked();
+    m_graph->applyPoints(s.PlotPoint);
 }
 
 void TGraphOptDlg::PlotLineCheckBoxClick()
 {
-    PlotLine = m_plotLine->isChecked();
-    m_graph->applyLine(PlotLine);
+    GraphSettings &s = m_graph->settings();
+    s.PlotLine = m_plotLine->isChecked();
+    m_graph->applyLine(s.PlotLine);
 }
 
 void TGraphOptDlg::GraphEDigitsChange()
 {
-    EDigits = m_eDigits->value();
+    m_graph->settings().EDigits = m_eDigits->value();
     PlotSeries &series = m_graph->chart().series();
     series.setActive(false);
     series.setActive(true);
@@ -293,10 +295,11 @@ void MouseUpCheckBox::mouseReleaseEvent(QMouseEvent *event)
         emit mouseUp();
 }
 
-TGraphAxisLmtsDlg::TGraphAxisLmtsDlg(TGraphDlg *graph)
+TGraphAxisLmtsDlg::TGraphAxisLmtsDlg(TGraphDlg *graph, AxisLimitsMemory &memory)
     : QDialog(graph)
     , m_graph(graph)
-    , m_startPoints(PointsPerValue)
+    , m_memory(memory)
+    , m_startPoints(graph->opening().PointsPerValue)
 {
     setObjectName(QStringLiteral("GraphAxisLmtsDlg"));
     setWindowTitle(QStringLiteral("Axis Limits"));
@@ -357,26 +360,28 @@ TGraphAxisLmtsDlg::TGraphAxisLmtsDlg(TGraphDlg *graph)
     // FormCreate.
     m_betPoints->setValue(m_startPoints);
     connect(m_betPoints, &QSpinBox::valueChanged, this, &TGraphAxisLmtsDlg::BetPointsSpinChange);
-    m_autoX->setChecked(GraphFitX);
-    m_autoY->setChecked(GraphFitY);
+    const GraphOpening &opening = graph->opening();
+    m_autoX->setChecked(opening.GraphFitX);
+    m_autoY->setChecked(opening.GraphFitY);
     cbAutoXClick();
     cbAutoYClick();
-    m_minX->setDecimals(XDecimal);
-    m_maxX->setDecimals(XDecimal);
-    m_minY->setDecimals(YDecimal);
-    m_maxY->setDecimals(YDecimal);
+    const GraphSettings &settings = graph->settings();
+    m_minX->setDecimals(settings.XDecimal);
+    m_maxX->setDecimals(settings.XDecimal);
+    m_minY->setDecimals(settings.YDecimal);
+    m_maxY->setDecimals(settings.YDecimal);
     m_conFrom->setText(graph->chart().bottomAxis().caption());
     m_conTo->setText(graph->chart().leftAxis().caption());
 
     // The fields: the limits typed before fitting, or the axis' present range.
-    m_autoX->setChecked(GraphFitX);
-    m_autoY->setChecked(GraphFitY);
+    m_autoX->setChecked(opening.GraphFitX);
+    m_autoY->setChecked(opening.GraphFitY);
     const PlotAxis &y = graph->chart().leftAxis();
-    m_minY->setValue(GraphFitY ? GraphManualYMin : y.min());
-    m_maxY->setValue(GraphFitY ? GraphManualYMax : y.max());
+    m_minY->setValue(opening.GraphFitY ? memory.GraphManualYMin : y.min());
+    m_maxY->setValue(opening.GraphFitY ? memory.GraphManualYMax : y.max());
     const PlotAxis &x = graph->chart().bottomAxis();
-    m_minX->setValue(GraphFitX ? GraphManualXMin : x.min());
-    m_maxX->setValue(GraphFitX ? GraphManualXMax : x.max());
+    m_minX->setValue(opening.GraphFitX ? memory.GraphManualXMin : x.min());
+    m_maxX->setValue(opening.GraphFitX ? memory.GraphManualXMax : x.max());
 }
 
 bool TGraphAxisLmtsDlg::fitX() const
@@ -401,8 +406,8 @@ void TGraphAxisLmtsDlg::showEvent(QShowEvent *event)
 
 void TGraphAxisLmtsDlg::FormShow()
 {
-    m_shownFitX = GraphFitX;
-    m_shownFitY = GraphFitY;
+    m_shownFitX = m_graph->opening().GraphFitX;
+    m_shownFitY = m_graph->opening().GraphFitY;
 }
 
 void TGraphAxisLmtsDlg::cbAutoXClick()
@@ -410,7 +415,7 @@ void TGraphAxisLmtsDlg::cbAutoXClick()
     const bool fit = m_autoX->isChecked();
     m_minX->setEnabled(!fit);
     m_maxX->setEnabled(!fit);
-    GraphFitX = fit;
+    m_graph->opening().GraphFitX = fit;
 }
 
 void TGraphAxisLmtsDlg::cbAutoYClick()
@@ -418,7 +423,7 @@ void TGraphAxisLmtsDlg::cbAutoYClick()
     const bool fit = m_autoY->isChecked();
     m_minY->setEnabled(!fit);
     m_maxY->setEnabled(!fit);
-    GraphFitY = fit;
+    m_graph->opening().GraphFitY = fit;
 }
 
 void TGraphAxisLmtsDlg::cbAutoXMouseUp()
@@ -427,9 +432,9 @@ void TGraphAxisLmtsDlg::cbAutoXMouseUp()
         return;
     long double v = 0;
     if (m_minX->tryValue(v))
-        GraphManualXMin = static_cast<double>(v);
+        m_memory.GraphManualXMin = static_cast<double>(v);
     if (m_maxX->tryValue(v))
-        GraphManualXMax = static_cast<double>(v);
+        m_memory.GraphManualXMax = static_cast<double>(v);
 }
 
 void TGraphAxisLmtsDlg::cbAutoYMouseUp()
@@ -438,15 +443,16 @@ void TGraphAxisLmtsDlg::cbAutoYMouseUp()
         return;
     long double v = 0;
     if (m_minY->tryValue(v))
-        GraphManualYMin = static_cast<double>(v);
+        m_memory.GraphManualYMin = static_cast<double>(v);
     if (m_maxY->tryValue(v))
-        GraphManualYMax = static_cast<double>(v);
+        m_memory.GraphManualYMax = static_cast<double>(v);
 }
 
 void TGraphAxisLmtsDlg::BetPointsSpinChange()
 {
-    PointsPerValue = m_betPoints->value();
-    GraphPointsChanged = PointsPerValue != m_startPoints;
+    int &pointsPerValue = m_graph->opening().PointsPerValue;
+    pointsPerValue = m_betPoints->value();
+    m_memory.GraphPointsChanged = pointsPerValue != m_startPoints;
 }
 
 void TGraphAxisLmtsDlg::AxisLimitsOKBtnClick()
@@ -476,14 +482,14 @@ void TGraphAxisLmtsDlg::AxitLimitsHelpBtnClick()
     services().help->showContext(this, HelpFile, TGraphDlg::HelpContext);
 }
 
-void runAxisLimits(TGraphDlg &graph)
+void runAxisLimits(TGraphDlg &graph, AxisLimitsMemory &memory)
 {
-    TGraphAxisLmtsDlg limits(&graph);
+    TGraphAxisLmtsDlg limits(&graph, memory);
     const int result = graph.runOwned([&] { return limits.exec(); });
     if (result != QDialog::Accepted)
         return;
-    if (GraphPointsChanged) {
-        GraphPointsChanged = false;
+    if (memory.GraphPointsChanged) {
+        memory.GraphPointsChanged = false;
         return;
     }
     auto apply = [](PlotAxis &axis, bool fit, NumericEdit *minEdit, NumericEdit *maxEdit) {
@@ -555,8 +561,7 @@ void TCopyTypeDlg::showEvent(QShowEvent *event)
 
 void TCopyTypeDlg::choose(int code)
 {
-    GraphCopyType = code;
-    accept();
+    done(code);
 }
 
 void TCopyTypeDlg::CopyClipBMPClick()

@@ -13,6 +13,7 @@ class QSpinBox;
 
 namespace velmar {
 
+struct AxisLimitsMemory;
 class NumericEdit;
 class TGraphDlg;
 
@@ -83,8 +84,9 @@ public:
     static constexpr int ClientWidth = 492;
     static constexpr int ClientHeight = 286;
 
-    // FormCreate and the routine's steps 2 and 3: the fields from the graph.
-    explicit TGraphAxisLmtsDlg(TGraphDlg *graph);
+    // FormCreate and the routine's steps 2 and 3: the fields from the graph and
+    // from what the window keeps for the run.
+    TGraphAxisLmtsDlg(TGraphDlg *graph, AxisLimitsMemory &memory);
 
     bool fitX() const;
     bool fitY() const;
@@ -111,6 +113,7 @@ private:
     void FormShow();
 
     TGraphDlg *m_graph;
+    AxisLimitsMemory &m_memory;
     int m_startPoints;
     bool m_shownFitX = false;
     bool m_shownFitY = false;
@@ -128,8 +131,10 @@ private:
 
 // The limits routine of the graph's "Li&mits" button: the Axis Limits window,
 // then, after OK, the chosen ranges on the graph's axes.
-void runAxisLimits(TGraphDlg &graph);
+void runAxisLimits(TGraphDlg &graph, AxisLimitsMemory &memory);
 
+// The copy-type window: exec() answers the chosen GraphCopyCode, CopyNone when it
+// is closed without a choice.
 class TCopyTypeDlg : public QDialog {
     Q_OBJECT
 public:

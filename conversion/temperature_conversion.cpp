@@ -1,7 +1,5 @@
 #include "conversion/temperature_conversion.h"
 
-#include "core/global.h"
-
 #include <cmath>
 
 namespace velmar {
@@ -142,30 +140,6 @@ bool convertTemperatureIntervals(int a, int b, long double v, int pointsPerValue
         points[static_cast<std::size_t>(k)] = forward ? GraphPoint{in, other} : GraphPoint{other, in};
     }
     return true;
-}
-
-bool ConvertTemperature(GraphPointArray &points)
-{
-    return convertTemperatureScales(scaleCode(FromFactor), scaleCode(ToFactor), ConversionValue,
-                                    PointsPerValue, true, ConversionResult, points);
-}
-
-bool ConvertTemperatureBack(GraphPointArray &points)
-{
-    return convertTemperatureScales(scaleCode(ToFactor), scaleCode(FromFactor), ConversionValue,
-                                    PointsPerValue, false, ConversionResult, points);
-}
-
-bool ConvertTempInterval(GraphPointArray &points)
-{
-    return convertTemperatureIntervals(scaleCode(FromFactor), scaleCode(ToFactor), ConversionValue,
-                                       PointsPerValue, true, ConversionResult, points);
-}
-
-bool ConvertTempIntervalBack(GraphPointArray &points)
-{
-    return convertTemperatureIntervals(scaleCode(ToFactor), scaleCode(FromFactor), ConversionValue,
-                                       PointsPerValue, false, ConversionResult, points);
 }
 
 } // namespace velmar

@@ -1,7 +1,7 @@
 #pragma once
 // Temperature readings (conversion kind 4) and temperature intervals (kind 5).
-// FromFactor and ToFactor hold scale codes instead of factors; the code of a unit
-// is its position in its list.
+// The two factors hold scale codes instead of factors; the code of a unit is its
+// position in its list.
 //   Kind 4: 1 Celsius, 2 Fahrenheit, 3 Rankine, 4 Reaumur, 5 kelvin.
 //   Kind 5: 1 Celsius, 2 Fahrenheit, 3 kelvin, 4 Rankine, 5 Reaumur.
 // All arithmetic is 80-bit, in the order of the formulas; the order decides the
@@ -37,14 +37,5 @@ bool convertTemperatureScales(int a, int b, long double v, int pointsPerValue, b
 // has the input (k + 1) x v / pointsPerValue.
 bool convertTemperatureIntervals(int a, int b, long double v, int pointsPerValue, bool forward,
                                  long double &result, GraphPointArray &points);
-
-// The four routines of the Calculation window: they read ConversionValue,
-// FromFactor, ToFactor and PointsPerValue and write ConversionResult and the
-// points. The Back forms convert a value typed in the To unit into the From unit.
-// False when a factor holds no scale code (nothing written).
-bool ConvertTemperature(GraphPointArray &points);
-bool ConvertTemperatureBack(GraphPointArray &points);
-bool ConvertTempInterval(GraphPointArray &points);
-bool ConvertTempIntervalBack(GraphPointArray &points);
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "conversion/temperature_conversion.h"
 
 #include "conversion/calculation.h"
+#include "conversion/conversion_categories.h"
 #include "core/global.h"
 #include "core/globals_guard_testing.h"
 
@@ -147,26 +148,21 @@ TEST(TemperatureConversionTest, MissingScaleLeavesResultAndPoints)
     EXPECT_EQ(scaleCode(5), 5);
 }
 
-// The routines of the window read the shared factors: the Back form converts a
-// value typed in the To unit into the From unit and holds it at the From floor.
-TEST(TemperatureConversionTest, WindowRoutinesUseTheSharedState)
+// The window's To field converts back through the same routines: a reading typed
+// in the To unit is held at the floor of the From unit, an interval is not.
+TEST(TemperatureConversionTest, TheToFieldConvertsBack)
 {
     velmar::testing::GlobalsGuard globals;
-    GraphPointArray points{};
-
-    FromFactor = C;
-    ToFactor = F;
-    ConversionValue = -1000;   // typed in Fahrenheit
-    ASSERT_TRUE(ConvertTemperatureBack(points));
-    EXPECT_EQ(shown(ConversionResult), "-273.16000000000");
-
-    ConversionValue = 212;
-    ASSERT_TRUE(ConvertTemperatureBack(points));
-    EXPECT_EQ(shown(ConversionResult), "100.000000000000");
-
-    FromFactor = IC;
-    ToFactor = IF;
-    ConversionValue = 18;      // an interval typed in Fahrenheit
-    ASSERT_TRUE(ConvertTempIntervalBack(points));
-    EXPECT_EQ(shown(ConversionResult), "10.0000000000000");
+    DecimalPlaces = 15;
+    ThousandsSeparator = false;
+    const auto back = [](int category, int fromRow, int toRow, const char *typed) {
+        Calculation calc(category, '.');
+        calc.chooseFromRow(fromRow);
+        calc.chooseToRow(toRow);
+        return calc.convertToField(QString::fromLatin1(typed)).otherText.toStdString();
+    };
+    EXPECT_EQ(back(TemperatureCategory, C - 1, F - 1, "-1000"), "-273.16000000000");
+    EXPECT_EQ(back(TemperatureCategory, C - 1, F - 1, "212"), "100.000000000000");
+    EXPECT_EQ(back(TemperatureIntervalCategory, IC - 1, IF - 1, "18"), "10.0000000000000");
+    EXPECT_EQ(back(TemperatureIntervalCategory, IC - 1, IF - 1, "-18"), "-10.000000000000");
 }

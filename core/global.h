@@ -97,18 +97,14 @@ inline bool CalcFromTray = false;        // the tray menu's "Calculator" is open
 inline bool HotButtonBusy = false;       // hot-button throttle, cleared every 250 ms
 
 // ---- Conversion state ------------------------------------------------------
-inline unsigned char ConversionCategory = 0;
-inline int ConversionKind = 0;
-inline long double FromFactor = 0;
-inline long double ToFactor = 0;
-inline long double ConversionValue = 0;
-inline long double ConversionResult = 0;
-inline QString FromValueText;
-inline QString ToValueText;
+// The last conversion, kept by the Calculation window when it closes.
 inline QString LastFromValue;
 inline QString LastFromUnit;
 inline QString LastToValue;
 inline QString LastToUnit;
+
+// Navigation: the menu window a Calculation window came from, and the picks of
+// Find and Go to.
 inline bool CalcFromMisc1 = false;
 inline bool CalcFromMisc2 = false;
 inline bool MiscSwitch = false;

@@ -50,7 +50,7 @@ TEST(GlobalsGuardTest, PutsBackWhatATestChanged)
     DecimalPlaces = 15;
     WorkDir = QStringLiteral("/before/");
     CustomColors[3] = QStringLiteral("ColorD=FFFFFF");
-    FromFactor = 0;
+    ValueToCalculation = 0;
     int ownState = 1;
     {
         GlobalsGuard guard;
@@ -58,12 +58,12 @@ TEST(GlobalsGuardTest, PutsBackWhatATestChanged)
         DecimalPlaces = 4;
         WorkDir = QStringLiteral("/during/");
         CustomColors[3] = QStringLiteral("ColorD=000000");
-        FromFactor = 0.3048L;
+        ValueToCalculation = 0.3048L;
         ownState = 2;
     }
     EXPECT_EQ(DecimalPlaces, 15);
     EXPECT_EQ(WorkDir, QStringLiteral("/before/"));
     EXPECT_EQ(CustomColors[3], QStringLiteral("ColorD=FFFFFF"));
-    EXPECT_EQ(FromFactor, 0.0L);
+    EXPECT_EQ(ValueToCalculation, 0.0L);
     EXPECT_EQ(ownState, 1);
 }

@@ -39,10 +39,8 @@ public:
         KEEP(ConstantNoteText); KEEP(ListColor); KEEP(CalculatorBack); KEEP(DisplayBack); KEEP(DisplayText);
         KEEP(CalcTapeBack); KEEP(CalcTapeText); KEEP(CalcFinancialBack); KEEP(CustomColors); KEEP(FontFail);
         KEEP(DoNoRestore); KEEP(DoNoMax); KEEP(DoNoColor); KEEP(DoNoSysInfo); KEEP(CalculatorOpen);
-        KEEP(CalculatorCreated); KEEP(CalcFromTray); KEEP(HotButtonBusy); KEEP(ConversionCategory);
-        KEEP(ConversionKind); KEEP(FromFactor); KEEP(ToFactor); KEEP(ConversionValue); KEEP(ConversionResult);
-        KEEP(FromValueText); KEEP(ToValueText); KEEP(LastFromValue); KEEP(LastFromUnit); KEEP(LastToValue);
-        KEEP(LastToUnit); KEEP(CalcFromMisc1); KEEP(CalcFromMisc2); KEEP(MiscSwitch); KEEP(FindCategory);
+        KEEP(CalculatorCreated); KEEP(CalcFromTray); KEEP(HotButtonBusy); KEEP(LastFromValue);
+        KEEP(LastFromUnit); KEEP(LastToValue); KEEP(LastToUnit); KEEP(CalcFromMisc1); KEEP(CalcFromMisc2); KEEP(MiscSwitch); KEEP(FindCategory);
         KEEP(FindUnitIndex); KEEP(GoToModule); KEEP(ValueToCalculation); KEEP(ValueToCalculator);
 #undef KEEP
     }

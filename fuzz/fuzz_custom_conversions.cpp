@@ -24,11 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)checkFactorText(c.factor);
     }
     for (int row = -1; row <= static_cast<int>(CustomStList.size()); ++row) {
-        ConversionKind = 0;
-        FromFactor = 0;
         messages.requests.clear();
-        CustomToCalc(row, 0);
-        fuzz::check(ConversionKind == 0 || ConversionKind == 2 || ConversionKind == 3, "kind 2 or 3 or none");
+        const ConversionFactors answer = CustomToCalc(row, 0);
+        fuzz::check(answer.kind == 0 || answer.kind == 2 || answer.kind == 3, "kind 2 or 3 or none");
+        fuzz::check((answer.kind == 0) != answer.from.has_value(), "a factor with every kind, none without");
     }
     messages.requests.clear();
     return 0;

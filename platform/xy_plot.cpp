@@ -160,18 +160,6 @@ void PlotAxis::setCaption(const QString &caption)
     changed();
 }
 
-void PlotAxis::setGridPen(const QPen &pen)
-{
-    m_gridPen = pen;
-    changed();
-}
-
-void PlotAxis::setLinePen(const QPen &pen)
-{
-    m_linePen = pen;
-    changed();
-}
-
 std::vector<double> PlotAxis::tickValues() const
 {
     long double lo = 0, hi = 1;

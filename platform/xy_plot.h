@@ -71,9 +71,7 @@ public:
     void setCaption(const QString &caption);
 
     QPen gridPen() const { return m_gridPen; }
-    void setGridPen(const QPen &pen);
     QPen linePen() const { return m_linePen; }
-    void setLinePen(const QPen &pen);
 
     // The values at which ticks, grid lines and labels stand for the limits in
     // force (at most a few dozen, never empty for a drawable axis).
@@ -178,8 +176,6 @@ public:
     // A vertical marker stands at an x value, a horizontal one at a y value.
     // Markers are drawn under the series, in the order added.
     LineMarker &addMarker(Qt::Orientation orientation);
-    LineMarker &marker(int i) { return *m_markers.at(static_cast<std::size_t>(i)); }
-    int markerCount() const { return static_cast<int>(m_markers.size()); }
 
     // Margins between the chart's edge and the plot field (pixels).
     struct Margins {
@@ -195,11 +191,9 @@ public:
     void setBorderVisible(bool on);
     QColor background() const { return m_background; }
     void setBackground(const QColor &c);
-    QColor fieldColor() const { return m_fieldColor; }  // the plot field
-    void setFieldColor(const QColor &c);
+    void setFieldColor(const QColor &c);   // the plot field
     QFont font() const { return m_font; }                // labels and captions
     void setFont(const QFont &f);
-    QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor &c);
     QChar decimalSeparator() const { return m_decimalSeparator; }
     void setDecimalSeparator(QChar c);

@@ -244,7 +244,7 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     });
     connect(m_download, &RateDownload::dataReceived, this, [this](qint64 bytes) {
         run([bytes](Sheet &s) {
-            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes recieved: %1").arg(bytes));
+            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes received: %1").arg(bytes));
             s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Connected. Attempting download..."));
         });
     });

@@ -201,7 +201,7 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
         EXPECT_FALSE(pushButton(name)->isEnabled()) << name;
     EXPECT_EQ(label("InfoLabel3"), "Please be patient. Attempting to connect for download.");
     http.last()->sendData(1234);
-    EXPECT_EQ(label("InfoLabel"), "Bytes recieved: 1234");
+    EXPECT_EQ(label("InfoLabel"), "Bytes received: 1234");
     EXPECT_EQ(label("InfoLabel3"), "Connected. Attempting download...");
 
     QByteArray fresh = before;

@@ -415,7 +415,7 @@ constexpr std::array<Material, MaterialCount> Materials = {{
     {"Oil (mineral)", UnknownDensity},
     {"Oil (lubricant)", 0.9L},
     {"Opal", 2.2L},
-    {"Osmium", 22.48L},
+    {"Osmium", 22.59L},
     {"Oxygen (gas, STP)", 0.001429L},
     {"Oyster shell", 0.85L},
     {"Palladium", 12.02L},

@@ -59,7 +59,7 @@ TEST(MaterialTable, DensitiesOfTheListedRows)
     // The list's own figures, but where independent sources contradict them (see
     // CorrectedRowsAgreeWithTheirSources): both antimony rows 6.697 (the list's
     // 6.684 and 6.615), mercury 13.546 (13.424), tungsten and wolfram 19.3
-    // (19.182), and Jack's beans unknown (0).
+    // (19.182), osmium 22.59 (22.48), and Jack's beans unknown (0).
     const struct {
         int position;
         long double density;
@@ -68,7 +68,7 @@ TEST(MaterialTable, DensitiesOfTheListedRows)
         {50, 0.769L},    {70, UnknownDensity}, {75, 0.721L}, {100, 0.0071388L}, {125, 0.0019768L}, {150, 0.561L},
         {175, 8.93L},    {200, 1.201L},    {225, 0.593L},    {250, 2.585L},    {258, 19.293L},   {275, 2.245L},
         {281, 0.0001769L}, {300, 4.629L},  {302, 22.421L},   {325, 9.1L},      {350, 1.2184L},   {364, 13.546L},
-        {375, 3.124L},   {400, 0.925L},    {404, 22.48L},    {425, 0.425L},    {450, 2.65L},     {475, 1.114L},
+        {375, 3.124L},   {400, 0.925L},    {404, 22.59L},    {425, 0.425L},    {450, 2.65L},     {475, 1.114L},
         {500, 2.6L},     {525, 1.009L},    {550, 7.689L},    {575, 0.64L},     {600, 4.512L},    {605, 19.3L},
         {613, 1},        {625, 0.519L},    {626, 19.3L},     {637, 6.477L},
     };
@@ -83,7 +83,7 @@ TEST(MaterialTable, EveryDensityIsUnknownOrWithinTheTablesLimits)
         if (!densityKnown(d))
             continue;
         EXPECT_GE(d, 0.0001769L) << p;   // so no row holds 0
-        EXPECT_LE(d, 22.48L) << p;
+        EXPECT_LE(d, 22.59L) << p;
         if (nameAt(p).contains(QStringLiteral("(gas, STP)")))
             EXPECT_LE(d, 0.0071388L) << p;
         else
@@ -112,6 +112,8 @@ TEST(MaterialTable, CorrectedRowsAgreeWithTheirSources)
         {"Wolfram", 19.3, 1e-6, "GNU units and python3-periodictable"},
         {"Antimony", 6.697, 1e-6, "GNU units and pymatgen"},
         {"Antimony", 6.691, 0.001, "python3-periodictable"},
+        {"Osmium", 22.59, 1e-6, "GNU units and xraydb"},
+        {"Osmium", 22.57, 0.001, "python3-periodictable"},
     };
     for (const auto &row : rows) {
         for (int p = 1; p <= MaterialCount; ++p) {
@@ -282,7 +284,7 @@ TEST(MaterialTable, RowsAgreeWithSecondSources)
 }
 
 // The elements against a second source: GNU units' "Density of the elements"
-// (near room temperature). The list's own figures (osmium 22.48, iridium 22.421,
+// (near room temperature). The list's own figures (iridium 22.421,
 // gold 19.293, zirconium 6.477) and the corrected rows above are left out;
 // barium's 3.62 (CRC Handbook) stands against units' 3.51.
 TEST(MaterialTable, ElementDensitiesAgreeWithGnuUnits)
@@ -321,7 +323,8 @@ TEST(DensityFigures, FiveUnitsAgreeWithGnuUnits)
         // units: 0.080706867 lb/ft3, 24781.039 ft3/ton, 773.51485 m3/tonne
         {0.0012928L, {" 0.0013", " 1.29", "773.5149", "0.08", "24781.04"}},
         // the widest figures of the table: osmium and helium
-        {22.48L, {"22.4800", "22480.00", "0.0445", "1403.38", "  1.43"}},
+        // units: 1410.2476 lb/ft3, 1.4181906 ft3/ton, 0.044267375 m3/tonne
+        {22.59L, {"22.5900", "22590.00", "0.0443", "1410.25", "  1.42"}},
         {0.0001769L, {" 0.0002", " 0.18", "5652.9112", "0.01", "181101.90"}},
     };
     for (const auto &row : rows) {
@@ -375,7 +378,7 @@ TEST(DensityComparison, GoldWaterTungstenWolfram)
         {"Gold", "Water (4°C, max density)", "Gold has a higher density than Water (4°C, max density)", "19.29300000"},
         {"Water (4°C, max density)", "Gold", "Water (4°C, max density) has a lower density than Gold", "0.05183227"},
         {"Tungsten", "Wolfram", "Tungsten has the same density as Wolfram", "1.00000000"},
-        {"Helium (gas, STP)", "Osmium", "Helium (gas, STP) has a lower density than Osmium", "0.00000787"},
+        {"Helium (gas, STP)", "Osmium", "Helium (gas, STP) has a lower density than Osmium", "0.00000783"},
     };
     for (const auto &c : cases) {
         const int a = positionOf(c.first), b = positionOf(c.second);

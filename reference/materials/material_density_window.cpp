@@ -318,8 +318,6 @@ void TMatDenDlg::OKBtnClick()
     if (rows.size() == 1) {
         h.selectedName = QStringLiteral("  ") + QString::fromUtf8(first.name);
         h.selectedIndex = rows[0] + 1;
-        if (densityKnown(first.density))
-            FromFactor = first.density;
         h.densityTexts = densityTexts(first.density);
         window = QStringLiteral("TMatDenSDlg");
     } else {
@@ -333,8 +331,6 @@ void TMatDenDlg::OKBtnClick()
         h.selectedIndex = rows[0] + 1;
         h.selectedData = QString::fromUtf8(second.name);
         h.selectedIndex2 = rows[1] + 1;
-        FromFactor = first.density;
-        ToFactor = second.density;
         h.firstDensity = static_cast<double>(first.density);
         h.secondDensity = static_cast<double>(second.density);
         window = QStringLiteral("TMatDenCDlg");

@@ -285,7 +285,6 @@ TEST_F(DensityWindows, GoldComparedWithWaterAndWaterTypedWithTheKeypad)
                              " 19.293 cubic meters, m³ of Water (4°C, max density) \n";
     EXPECT_EQ(env.clipboardText(), copy);
     EXPECT_EQ(env.convertTxt(), copy);
-    EXPECT_DOUBLE_EQ(double(FromFactor), 19.293);
 }
 
 TEST_F(DensityWindows, PairsWithoutADensityAreRefusedWithAMessage)
