@@ -109,10 +109,12 @@ QStringList missingDistributionFiles(const QString &sourceFolder)
 QString noDistributionText(const QString &sourceFolder, const QStringList &missing)
 {
     return QStringLiteral("Setup cannot install Velmar from %1: the folder holds no complete Velmar distribution. "
-                          "Missing: %2.\n\nA distribution folder is made from a build with\n"
-                          "    scripts/make-distribution BUILD_FOLDER DISTRIBUTION_FOLDER\n"
-                          "(for example scripts/make-distribution build dist, after scripts/build); then start "
-                          "setup from the distribution folder (cd dist && ./setup).")
+                          "Missing: %2.\n\nA distribution folder is made from the program's build, in the "
+                          "source folder:\n"
+                          "    scripts/build --program\n"
+                          "    cmake --build build-program --target szdd-compress\n"
+                          "    scripts/make-distribution build-program DISTRIBUTION_FOLDER\n"
+                          "Then start setup from that folder (cd DISTRIBUTION_FOLDER && ./setup).")
         .arg(QDir::toNativeSeparators(sourceFolder), missing.join(QStringLiteral(", ")));
 }
 

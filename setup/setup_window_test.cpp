@@ -439,7 +439,7 @@ TEST_F(SetupWindows, WithoutADistributionSetupSaysWhatIsMissingAndMakesNothing)
         EXPECT_TRUE(text.startsWith("Setup cannot install Velmar from " + c.folder + ": the folder holds no complete "
                                     "Velmar distribution. " + c.missing))
             << text.toStdString();
-        EXPECT_TRUE(text.contains("scripts/make-distribution BUILD_FOLDER DISTRIBUTION_FOLDER")) << text.toStdString();
+        EXPECT_TRUE(text.contains("scripts/make-distribution build-program DISTRIBUTION_FOLDER")) << text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(defaultInstall()));
     EXPECT_EQ(filesUnder(dir.path() + "/home"), QStringList());
