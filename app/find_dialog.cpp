@@ -224,8 +224,11 @@ void TFindDlg::keyPressEvent(QKeyEvent *e)
         FindHelpBtnClick();
         return;
     }
-    // The dialog has no Cancel button: Esc does not close it.
+    // Esc clears the search string (on its release); with none shown it closes
+    // the dialog, the keyboard's way out of a dialog without a Cancel button.
     if (e->key() == Qt::Key_Escape) {
+        if (m_findSearchStr->text().isEmpty())
+            reject();
         e->accept();
         return;
     }
@@ -242,6 +245,11 @@ void TFindDlg::keyReleaseEvent(QKeyEvent *e)
 
 bool TFindDlg::eventFilter(QObject *watched, QEvent *e)
 {
+    if (watched == m_findList && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && m_findSearchStr->text().isEmpty()) {
+        reject();
+        return true;
+    }
     if (watched == m_findList && e->type() == QEvent::KeyRelease) {
         // FindListKeyUp
         const auto *key = static_cast<QKeyEvent *>(e);

@@ -7,6 +7,7 @@
 #include "conversion/calculation_window.h"
 #include "conversion/find_list.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +143,26 @@ TEST_F(FindDialogTest, AMenuListUnitOpensWithoutTheMenuWindow)
     EXPECT_EQ(chosen, "T1 line");
     EXPECT_FALSE(cancelShown) << "the bottom row of a window opened from the main window";
     EXPECT_TRUE(noMenu);
+    EXPECT_TRUE(main->isVisible());
+}
+
+// Keyboard only: F3 on the main window opens Find; Esc in the empty search
+// closes it with nothing opened.
+TEST_F(FindDialogTest, F3OpensAndEscClosesWithoutAMouse)
+{
+    openMain();
+    QApplication::setActiveWindow(main.get());
+    bool openAfterEsc = true;
+    ModalScript script;
+    script.then("FindDlg", [&](QDialog *w) {
+        QTest::keyClick(list(w), Qt::Key_Escape);
+        openAfterEsc = w->isVisible();
+    });
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    EXPECT_TRUE(script.finished()) << "F3 did not open Find";
+    EXPECT_FALSE(openAfterEsc);
+    EXPECT_EQ(formVariable("Calc1"), nullptr) << "nothing opens";
+    EXPECT_EQ(FindCategory, 0);
     EXPECT_TRUE(main->isVisible());
 }
 

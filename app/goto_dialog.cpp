@@ -336,8 +336,11 @@ void TGoToDlg::keyPressEvent(QKeyEvent *e)
         services().help->showContext(this, HelpFile, HelpContext);
         return;
     }
-    // The dialog has no Cancel button: Esc does not close it.
+    // Esc clears the search string (on its release); with none shown it closes
+    // the dialog, the keyboard's way out of a dialog without a Cancel button.
     if (e->key() == Qt::Key_Escape) {
+        if (m_goToSearchStr->text().isEmpty())
+            reject();
         e->accept();
         return;
     }
@@ -362,6 +365,11 @@ bool TGoToDlg::eventFilter(QObject *watched, QEvent *e)
         m_inBackspace = false;
         preferAvailableRow(m_goToList->searchString());
         m_goToSearchStr->setText(m_goToList->searchString().toUpper());
+        return true;
+    }
+    if (watched == m_goToList && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && m_goToSearchStr->text().isEmpty()) {
+        reject();
         return true;
     }
     if (watched == m_goToList && e->type() == QEvent::KeyRelease

@@ -6,12 +6,14 @@
 #include "platform/ini_file.h"
 #include "core/place_lists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -148,6 +150,55 @@ TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
     EXPECT_EQ(doubles.help.shown[1].second, 122) << "no row highlighted";
     EXPECT_EQ(doubles.help.shown[2].second, 122);
     EXPECT_EQ(GoToModule, -1);
+}
+
+// Keyboard only: F4 on the main window opens Go to; Esc first clears a typed
+// search, then closes the dialog with nothing opened, from the list and from a
+// button alike.
+TEST_F(GoToDialogTest, F4OpensAndEscClosesWithoutAMouse)
+{
+    standIn("TVentilationDlg");
+    openMain();
+    QApplication::setActiveWindow(main.get());
+    struct Seen {
+        QString shownAfterFirstEsc;
+        bool openAfterFirstEsc = false, openAfterSecondEsc = true;
+    } fromList, fromButton;
+    ModalScript script;
+    script.then("GoToDlg", [&](QDialog *w) {
+        IncrementalListBox *l = list(w);
+        QTest::keyClicks(l, "ven");
+        QTest::keyClick(l, Qt::Key_Escape);
+        fromList.shownAfterFirstEsc = w->findChild<QLineEdit *>("GoToSearchStr")->text();
+        fromList.openAfterFirstEsc = w->isVisible();
+        QTest::keyClick(l, Qt::Key_Escape);
+        fromList.openAfterSecondEsc = w->isVisible();
+    });
+    QTest::keyClick(main.get(), Qt::Key_F4);
+    EXPECT_TRUE(script.finished()) << "F4 did not open Go to";
+    EXPECT_TRUE(fromList.shownAfterFirstEsc.isEmpty());
+    EXPECT_TRUE(fromList.openAfterFirstEsc) << "Esc with a search string only clears it";
+    EXPECT_FALSE(fromList.openAfterSecondEsc) << "Esc in an empty search closes Go to";
+    EXPECT_EQ(GoToModule, -1);
+    EXPECT_EQ(formVariable("VentilationDlg"), nullptr) << "nothing opens";
+
+    ModalScript again;
+    again.then("GoToDlg", [&](QDialog *w) {
+        QTest::keyClicks(list(w), "v");
+        QPushButton *ok = button(w, "GoToOKBtn");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        fromButton.openAfterFirstEsc = w->isVisible();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        fromButton.openAfterSecondEsc = w->isVisible();
+    });
+    QApplication::setActiveWindow(main.get());
+    QTest::keyClick(main.get(), Qt::Key_F4);
+    EXPECT_TRUE(again.finished());
+    EXPECT_TRUE(fromButton.openAfterFirstEsc);
+    EXPECT_FALSE(fromButton.openAfterSecondEsc);
+    EXPECT_EQ(GoToModule, -1);
+    EXPECT_TRUE(main->isVisible());
 }
 
 // A menu window's list opens from the main window with Go to's caption, no menu

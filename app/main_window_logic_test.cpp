@@ -112,7 +112,7 @@ TEST(LargeButtons, ThirtyThreeInFocusOrder)
     EXPECT_STREQ(buttons[11].caption, "Energy/Unit Area Time");
     EXPECT_STREQ(buttons[22].caption, "Miscellaneous I");
     EXPECT_STREQ(buttons[32].caption, "Viscosity");
-    EXPECT_STREQ(buttons[25].caption, "Power ") << "the caption ends in a blank";
+    EXPECT_STREQ(buttons[25].caption, "Power") << "no blank after the caption, which would push its arrow out of line";
     EXPECT_EQ(buttons[17].category, 15);
     EXPECT_STREQ(buttons[17].name, "LengthButt");
     EXPECT_EQ(buttons[17].helpContext, 32);

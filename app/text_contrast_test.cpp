@@ -1,13 +1,19 @@
 // Every text of every window reads under every colour scheme: each window of the
-// module table (and the main window) is opened offscreen once per scheme, and
-// every visible text control's text colour is checked against the colour
-// actually behind it -- its own background where it fills it, else that of the
-// nearest ancestor that fills its background, else the window's -- for a
-// contrast of at least 4.5:1 (WCAG 2, level AA).
+// module table (and the main window with its menu bar and menus) is opened
+// offscreen once per scheme, and every visible text is checked for a contrast of
+// at least 4.5:1 (WCAG 2, level AA) twice:
+//   - from the pixels: in the window's picture, within the rectangle the text
+//     covers, the colour that covers most pixels is what the text stands on and
+//     the colour of the glyphs is the one that differs most from it -- so a
+//     style sheet, a custom paint or a style's own colours are measured as drawn;
+//   - from the palettes: the text control's text colour against the colour
+//     behind it (its own background where it fills it, else that of the nearest
+//     ancestor that fills its background, else the window's), which also covers
+//     lists and fields whose items the picture may not show.
 //
-// What is behind a text is worked out here from the widgets themselves, not with
-// the program's own helpers, so a helper that picks the wrong colour pair is
-// caught too.
+// Both are worked out here from the widgets and their pixels, not with the
+// program's own helpers, so a helper that picks the wrong colour pair is caught
+// too.
 
 #include "app/main_window.h"
 #include "app/program_folder_testing.h"
@@ -33,16 +39,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QImage>
+
+#include <functional>
 #include <optional>
 
 namespace velmar {
@@ -158,10 +172,223 @@ QStringList unreadableTexts(QWidget *window)
     return found;
 }
 
+// ---- Measured from the pixels ------------------------------------------------------
+
+struct Measured {
+    QColor text, background;
+    double ratio = 21;
+};
+
+// The text drawn in `area` of `image`: the background is the colour of most
+// pixels; of the colours that cover two pixels or more, the one of the highest
+// contrast to it is the text's (the cores of the glyphs; their edges blend the
+// two). Nothing when the area is empty.
+std::optional<Measured> measuredText(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.width() < 2 || r.height() < 2)
+        return std::nullopt;
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    const int backgroundNumber = colorNumberOf(QColor::fromRgb(background));
+    Measured m{QColor::fromRgb(background), QColor::fromRgb(background), 1};
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() < 2)
+            continue;
+        const double ratio = contrastRatio(colorNumberOf(QColor::fromRgb(it.key())), backgroundNumber);
+        if (ratio > m.ratio) {
+            m.ratio = ratio;
+            m.text = QColor::fromRgb(it.key());
+        }
+    }
+    return m;
+}
+
+QString plainText(QString text)
+{
+    // "&&" shows one "&"; a single "&" marks the next letter and is not drawn.
+    const QChar kept(0x01);
+    return text.replace(QStringLiteral("&&"), kept).remove(QLatin1Char('&')).replace(kept, QLatin1Char('&'));
+}
+
+// The rectangles of `w` (its own coordinates) in which it draws text, under the
+// Fusion style the tests run with; empty for a widget without text of its own or
+// one whose texts the palettes check alone (lists, tables, headers).
+QList<QRect> textAreas(QWidget *w)
+{
+    QList<QRect> areas;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText)
+            return areas;
+        const QRect cr = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        areas << label->fontMetrics().boundingRect(cr, flags, plainText(label->text())).intersected(cr);
+    } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        auto *b = static_cast<QAbstractButton *>(w);
+        if (b->text().trimmed().isEmpty())
+            return areas;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        const bool check = qobject_cast<QCheckBox *>(w);
+        areas << w->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, w);
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        if (button->text().trimmed().isEmpty())
+            return areas;
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        if (button->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        const QRect contents = w->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, w);
+        // The caption beside its icon, the two centred together.
+        const QFontMetrics fm = button->fontMetrics();
+        const int textWidth = fm.horizontalAdvance(plainText(button->text()));
+        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int left = contents.center().x() - (iconWidth + textWidth) / 2 + iconWidth;
+        areas << QRect(left, contents.center().y() - fm.height() / 2, textWidth, fm.height()).intersected(contents);
+    } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        if (box->title().trimmed().isEmpty())
+            return areas;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.textAlignment = box->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isFlat())
+            opt.features |= QStyleOptionFrame::Flat;
+        if (box->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        areas << w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+            return areas;
+        edit->deselect();   // the text, not a selection's colours
+        areas << edit->contentsRect().adjusted(3, 3, -3, -3);
+    } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && !tabs->tabText(i).trimmed().isEmpty())
+                areas << tabs->tabRect(i).adjusted(4, 4, -4, -3);
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (combo->isEditable() || combo->currentText().trimmed().isEmpty())
+            return areas;
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.currentText = combo->currentText();
+        areas << w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
+    }
+    return areas;
+}
+
+QString nameOf(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" in ") +
+           (w->parentWidget() ? w->parentWidget()->objectName() : QString());
+}
+
+QString measuredFailure(const QString &where, const Measured &m)
+{
+    return QStringLiteral("%1: %2 on %3 (%4:1, from the pixels)")
+        .arg(where, hex(m.text), hex(m.background))
+        .arg(m.ratio, 0, 'f', 2);
+}
+
+// Every text under 4.5:1 in the window's picture.
+QStringList unreadablePixels(QWidget *window)
+{
+    QStringList found;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    QList<std::pair<QWidget *, QList<QRect>>> texts;
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w->isWindow() && w != window)
+            continue;
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        const QRect visible = w->visibleRegion().boundingRect();
+        QList<QRect> areas;
+        for (const QRect &a : textAreas(w))
+            if (const QRect shown = a.intersected(visible); !shown.isEmpty())
+                areas << QRect(w->mapTo(window, shown.topLeft()), shown.size());
+        if (!areas.isEmpty())
+            texts.append({w, areas});
+    }
+    if (texts.isEmpty())
+        return found;
+    const QImage picture = window->grab().toImage();
+    for (const auto &[w, areas] : std::as_const(texts))
+        for (const QRect &a : areas)
+            if (const std::optional<Measured> m = measuredText(picture, a); m && m->ratio < MinimumTextContrast) {
+                found.append(measuredFailure(window->objectName() + QLatin1Char('/') + nameOf(w), *m));
+                break;
+            }
+    return found;
+}
+
+// The items of a menu bar and of every menu it opens (one level of submenus
+// too), each shown as the user opens it.
+QStringList unreadableMenus(QMenuBar *bar, const QString &where)
+{
+    QStringList found;
+    const QImage picture = bar->grab().toImage();
+    std::function<void(QMenu *, const QString &, int)> checkMenu = [&](QMenu *menu, const QString &path, int depth) {
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        settle();
+        const QImage shown = menu->grab().toImage();
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->text().trimmed().isEmpty())
+                continue;
+            const QRect r = menu->actionGeometry(a).adjusted(2, 2, -2, -2);
+            if (const std::optional<Measured> m = measuredText(shown, r); m && m->ratio < MinimumTextContrast)
+                found.append(measuredFailure(path + QLatin1Char('/') + plainText(a->text()), *m));
+            if (a->menu() && depth == 0)
+                checkMenu(a->menu(), path + QLatin1Char('/') + plainText(a->text()), 1);
+        }
+        menu->hide();
+        settle();
+    };
+    for (QAction *a : bar->actions()) {
+        if (!a->isVisible() || a->text().trimmed().isEmpty())
+            continue;
+        const QString path = where + QLatin1Char('/') + plainText(a->text());
+        const QRect r = bar->actionGeometry(a).adjusted(2, 2, -2, -2);
+        if (const std::optional<Measured> m = measuredText(picture, r); m && m->ratio < MinimumTextContrast)
+            found.append(measuredFailure(path, *m));
+        if (a->menu() && a->isEnabled())
+            checkMenu(a->menu(), path, 0);
+    }
+    return found;
+}
+
+// The unreadable texts of a window, measured both ways.
+QStringList unreadableTextsBothWays(QWidget *window)
+{
+    QStringList found = unreadableTexts(window);
+    for (const QString &f : unreadablePixels(window))
+        if (!found.contains(f))
+            found.append(f);
+    return found;
+}
+
 // The unreadable texts of a window, on every page of its page controls.
 QStringList unreadableTextsOnEveryPage(QWidget *window)
 {
-    QStringList found = unreadableTexts(window);
+    QStringList found = unreadableTextsBothWays(window);
     for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
         const int shown = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
@@ -169,7 +396,7 @@ QStringList unreadableTextsOnEveryPage(QWidget *window)
                 continue;
             tabs->setCurrentIndex(i);
             settle();
-            for (const QString &f : unreadableTexts(window))
+            for (const QString &f : unreadableTextsBothWays(window))
                 if (!found.contains(f))
                     found.append(f);
         }
@@ -197,9 +424,16 @@ protected:
         registerAllWindows();
         // As the program's start does.
         installLegibleTexts();
+        // Glyphs drawn without smoothing: every pixel of a glyph has the text's
+        // own colour, so the picture shows the colour pair exactly.
+        m_font = QApplication::font();
+        QFont plain = m_font;
+        plain.setStyleStrategy(QFont::NoAntialias);
+        QApplication::setFont(plain);
     }
     void TearDown() override
     {
+        QApplication::setFont(m_font);
         clearRegistrations();
         setPopupCalculatorFactory({});
         setCalculatorAboutBox({});
@@ -208,6 +442,7 @@ protected:
     GlobalsGuard globals;
     CalculatorTestEnvironment env;
     ProgramFolderCopy program;
+    QFont m_font;
 };
 
 TEST_P(TextContrast, EveryTextOfEveryWindowReadsOnWhatIsBehindIt)
@@ -232,6 +467,8 @@ TEST_P(TextContrast, EveryTextOfEveryWindowReadsOnWhatIsBehindIt)
             continue;
         saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(scheme, window->objectName()));
         failures += unreadableTextsOnEveryPage(window);
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+            failures += unreadableMenus(bar, window->objectName());
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -241,6 +478,11 @@ TEST_P(TextContrast, EveryTextOfEveryWindowReadsOnWhatIsBehindIt)
         settle();
         saveScreenshot(&main, QStringLiteral("contrast_%1_ClassListMain").arg(scheme));
         failures += unreadableTextsOnEveryPage(&main);
+        ASSERT_TRUE(main.menuBar()) << "the main window has its menu bar";
+        failures += unreadableMenus(main.menuBar(), main.objectName());
+        for (QMenuBar *bar : main.findChildren<QMenuBar *>())
+            if (bar != main.menuBar())
+                failures += unreadableMenus(bar, main.objectName() + QLatin1Char('/') + bar->objectName());
     }
     for (const QString &f : std::as_const(failures))
         ADD_FAILURE() << f.toStdString();

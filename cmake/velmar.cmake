@@ -3,6 +3,7 @@
 # velmar_add_library(<name>
 #     SOURCES <files...>           the library's sources and headers, listed one by one
 #     [TESTS <files...>]           its tests: one GoogleTest executable <name>_test
+#                                  (left out of the build when VELMAR_TESTS is off)
 #     [LIBS <targets...>]          what the library links (public)
 #     [TEST_LIBS <targets...>]     what only the tests link
 #     [TEST_DEPENDS <targets...>]  targets the tests need built first (data files, programs)
@@ -27,7 +28,15 @@
 # VELMAR_TEST_CXX_FLAGS are added to the test programs' own sources only (the
 # test build compiles them without optimisation: they call the optimised
 # libraries, and their long test bodies are slow to optimise).
-option(VELMAR_UNITY "Compile the sources of each library and test program in batches" OFF)
+# The fuzz build (VELMAR_FUZZ, scripts/fuzz) batches its sources and shares the
+# precompiled header unless told otherwise: it compiles the libraries of its
+# readers whole, windows included, with the sanitizers.
+if(VELMAR_FUZZ)
+  set(velmar_fuzz_default ON)
+else()
+  set(velmar_fuzz_default OFF)
+endif()
+option(VELMAR_UNITY "Compile the sources of each library and test program in batches" ${velmar_fuzz_default})
 set(VELMAR_UNITY_BATCH 16 CACHE STRING "Sources per batch when VELMAR_UNITY is on")
 set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test programs' sources")
 
@@ -36,7 +45,7 @@ set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test pro
 # that has windows. A window file is mostly Qt's headers: with it the window
 # files compile in about a quarter less time. The test programs are compiled
 # with other options and do not use it.
-option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" OFF)
+option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" ${velmar_fuzz_default})
 if(VELMAR_PCH)
   # Written once, so that configuring again does not rebuild the header.
   if(NOT EXISTS ${CMAKE_BINARY_DIR}/velmar_pch.cpp)
@@ -118,7 +127,10 @@ function(velmar_add_library name)
   if(VELMAR_PCH AND has_windows)
     target_precompile_headers(${name} REUSE_FROM velmar_pch)
   endif()
-  if(ARG_TESTS)
+  if(ARG_TESTS AND NOT VELMAR_TESTS)
+    # Declared for the settings the library's folder gives it, never built.
+    add_executable(${name}_test EXCLUDE_FROM_ALL ${ARG_TESTS})
+  elseif(ARG_TESTS)
     add_executable(${name}_test ${ARG_TESTS})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_LIBS}
                           velmar_test_main GTest::gtest Qt6::Widgets Qt6::Test)

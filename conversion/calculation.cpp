@@ -273,6 +273,15 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         return update;
     }
 
+    // A reading below absolute zero is shown as absolute zero, and said once
+    // while the field stays below it.
+    bool &belowZero = m_belowZero[forward ? 1 : 0];
+    const bool held = heldAtAbsoluteZero(ConversionFactors{m_state.ConversionKind, m_state.FromFactor, m_state.ToFactor},
+                                         value, forward ? Direction::Forward : Direction::Back);
+    if (held && !belowZero && update.message == FieldUpdate::Message::None)
+        update.message = FieldUpdate::Message::BelowAbsoluteZero;
+    belowZero = held;
+
     if (!withinConversionRange(result)) {
         update.message = FieldUpdate::Message::ResultOutOfRange;
         value = 0;

@@ -20,7 +20,7 @@ namespace velmar {
 // What a key release in a value field asks the window to do. When `message` is
 // set the window shows it first; the field texts are those after the box closed.
 struct FieldUpdate {
-    enum class Message { None, ValueOutOfRange, ResultOutOfRange, NotANumber };
+    enum class Message { None, ValueOutOfRange, ResultOutOfRange, NotANumber, BelowAbsoluteZero };
     Message message = Message::None;
     QString messageText;       // NotANumber: the text of the box
 
@@ -152,6 +152,7 @@ private:
     char m_separator;
     char m_groupSeparator;
     bool m_refusing[2] = {false, false};   // by field, To 0 and From 1: its text is no number
+    bool m_belowZero[2] = {false, false};  // by field: its reading is held at absolute zero
     QStringList m_fromItems;
     QStringList m_toItems;
     std::vector<int> m_toPositions;   // 1-based list positions of the To rows

@@ -231,6 +231,42 @@ TEST_F(CalculationTest, RangeOfValuesAndResults)
     EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
 }
 
+// A reading below absolute zero shows absolute zero and says so, once while the
+// field stays below it; a reading at or above it says nothing.
+TEST_F(CalculationTest, AReadingBelowAbsoluteZeroIsHeldThereAndSaid)
+{
+    using M = FieldUpdate::Message;
+    Calculation c = open(23, "degree Celsius (°C)", "degree Fahrenheit (°F)");
+    const struct {
+        const char *typed;
+        M message;
+    } typing[] = {
+        {"-3", M::None}, {"-30", M::None}, {"-300", M::BelowAbsoluteZero}, {"-3000", M::None},
+        {"-30", M::None}, {"-300", M::BelowAbsoluteZero},
+        {"-273.15", M::None},              // -459.67 °F exactly: absolute zero itself
+        {"-273.16", M::BelowAbsoluteZero}, // -459.688 °F
+    };
+    for (const auto &t : typing) {
+        const FieldUpdate u = c.convertFromField(QString::fromUtf8(t.typed));
+        EXPECT_EQ(u.message, t.message) << t.typed;
+        EXPECT_TRUE(u.complete) << t.typed;
+    }
+    EXPECT_EQ(c.convertFromField(QStringLiteral("-300")).otherText, formatCalculationResult(-459.67L, '.'));
+
+    // From the To field the other way: -500 °F is -295.37 °C, held at the
+    // program's floor of the Celsius scale.
+    FieldUpdate u = c.convertToField(QStringLiteral("-500"));
+    EXPECT_EQ(u.message, M::BelowAbsoluteZero);
+    EXPECT_EQ(u.otherText, formatCalculationResult(-273.16L, '.'));
+    u = c.convertToField(QStringLiteral("-40"));
+    EXPECT_EQ(u.message, M::None);
+    EXPECT_EQ(u.otherText.toStdString().substr(0, 6), "-40.00");   // -40 °F is -40 °C
+
+    // Intervals have no floor.
+    Calculation interval = open(33, "degree Celsius (°C) (interval)", "degree Fahrenheit (°F) (interval)");
+    EXPECT_EQ(interval.convertFromField(QStringLiteral("-300")).message, M::None);
+}
+
 // Until both units are chosen the other field stays empty.
 TEST_F(CalculationTest, NoResultWithoutBothUnits)
 {

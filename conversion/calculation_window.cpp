@@ -391,8 +391,9 @@ void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcVa
     if (update.message != FieldUpdate::Message::None) {
         const bool notANumber = update.message == FieldUpdate::Message::NotANumber;
         const QString text = notANumber ? update.messageText
-                             : QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange
-                                                 ? kValueOutOfRangeMessage
+                             : QLatin1String(update.message == FieldUpdate::Message::ValueOutOfRange ? kValueOutOfRangeMessage
+                                             : update.message == FieldUpdate::Message::BelowAbsoluteZero
+                                                 ? kBelowAbsoluteZeroMessage
                                                  : kResultOutOfRangeMessage);
         const auto answer = messages().show(this, {MessageKind::Information, QStringLiteral("Information"), text,
                                                    QMessageBox::Ok | QMessageBox::Help});

@@ -20,6 +20,8 @@ namespace velmar {
 inline constexpr long double kConversionLimit = 1e450L;
 inline constexpr char kValueOutOfRangeMessage[] =
     "You have entered a value outside the allowed range!  Try again. . .";
+inline constexpr char kBelowAbsoluteZeroMessage[] =
+    "No temperature is below absolute zero: the result shows absolute zero.";
 inline constexpr char kResultOutOfRangeMessage[] =
     "The conversion results in a value outside the allowed range!  Try again. . .";
 

@@ -26,6 +26,24 @@ namespace {
 
 const QString GeometryPrefixCustomEntry = QStringLiteral("CustomEntry");
 
+// An entry is saved only whole. A Save press that left a field empty says which,
+// so that a half-typed conversion is not taken for saved; with every field empty
+// there is nothing to lose and nothing is said.
+void reportMissingFields(QWidget *window, const QLineEdit *from, const QLineEdit *factor, const QLineEdit *to)
+{
+    QStringList missing;
+    if (from->text().isEmpty())
+        missing << QStringLiteral("the units to convert from");
+    if (factor->text().isEmpty())
+        missing << QStringLiteral("the conversion factor");
+    if (to->text().isEmpty())
+        missing << QStringLiteral("the units to convert to");
+    if (missing.isEmpty() || missing.size() == 3)
+        return;
+    messages().information(window, QStringLiteral("The conversion was not saved: enter %1.")
+                                       .arg(missing.join(QStringLiteral(" and "))));
+}
+
 } // namespace
 
 TCustomEntry::TCustomEntry(QWidget *owner)
@@ -108,6 +126,7 @@ void TCustomEntry::buildControls()
     exit1->setObjectName(QStringLiteral("Exit1"));
     connect(exit1, &QAction::triggered, this, &TCustomEntry::Exit1Click);
 
+    connect(m_saveBtn, &QPushButton::clicked, this, [this] { reportMissingFields(this, m_edit1, m_edit2, m_edit3); });
     connect(m_saveBtn, &QPushButton::clicked, this, &TCustomEntry::SpinEdit1Click);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_helpBtn, &QPushButton::clicked, this, &TCustomEntry::HelpBtnClick);
@@ -121,7 +140,7 @@ void TCustomEntry::buildControls()
         if (auto *w = qobject_cast<QWidget *>(child))
             w->installEventFilter(this);
     }
-    m_saveBtn->setFocus();
+    m_edit1->setFocus();   // the first field in reading order
 }
 
 int TCustomEntry::entryNumber() const
@@ -254,8 +273,12 @@ bool TCustomEntry::eventFilter(QObject *watched, QEvent *e)
         // A character key on the focused Save button saves; the key goes on, so
         // Enter and Space also press the button.
         const auto *key = static_cast<QKeyEvent *>(e);
-        if (!key->text().isEmpty() && key->modifiers().testFlag(Qt::AltModifier) == false)
+        if (!key->text().isEmpty() && key->modifiers().testFlag(Qt::AltModifier) == false) {
+            // Enter, Return and Space go on to click the button, which reports.
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space)
+                reportMissingFields(this, m_edit1, m_edit2, m_edit3);
             SaveBtnKeyPress();
+        }
     } else if (watched == m_edit2 && e->type() == QEvent::KeyRelease) {
         const bool handled = QDialog::eventFilter(watched, e);
         Edit2KeyUp();

@@ -122,10 +122,56 @@ TEST_F(CustomEntryTest, EnteringTheNumberFieldSavesTheEntryShown)
     EXPECT_EQ(spin->value(), 2);
     EXPECT_TRUE(child<QLineEdit>("Edit1")->text().isEmpty());
 
-    // Saving with a field empty does nothing.
+    // Saving with a field empty writes nothing and names the field; passing
+    // through the number field says nothing.
     setFields("cubit", "", "inch");
     child<QPushButton>("SaveBtn")->click();
     EXPECT_FALSE(file().sectionExists(customSectionName(2)));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, "The conversion was not saved: enter the conversion factor.");
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 3, spin->height() / 2));
+    child<QLineEdit>("Edit1")->setFocus();
+    EXPECT_EQ(messages.requests.size(), 1u);
+}
+
+// The keyboard starts in the From field and goes on in reading order; Enter
+// saves, and a conversion with an empty field is not saved without a word.
+TEST_F(CustomEntryTest, TheKeyboardStartsInTheFromFieldAndEmptyFieldsAreNamed)
+{
+    open();
+    QApplication::setActiveWindow(w.get());
+    auto *from = child<QLineEdit>("Edit1");
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    struct Case {
+        const char *from, *factor, *to, *message;
+    } const cases[] = {
+        {"cubit", "", "inch", "The conversion was not saved: enter the conversion factor."},
+        {"", "18", "inch", "The conversion was not saved: enter the units to convert from."},
+        {"cubit", "", "", "The conversion was not saved: enter the conversion factor and the units to convert to."},
+        {"", "", "", nullptr},   // nothing typed, nothing to lose
+        {"cubit", "18", "inch", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from + std::string("|") + c.factor + "|" + c.to);
+        setFields({}, {}, {});
+        messages.requests.clear();
+        from->setFocus();
+        QTest::keyClicks(from, c.from);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), c.factor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("Edit3"));
+        QTest::keyClicks(QApplication::focusWidget(), c.to);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (c.message) {
+            ASSERT_EQ(messages.requests.size(), 1u);
+            EXPECT_EQ(messages.requests[0].text, c.message);
+            EXPECT_FALSE(file().sectionExists(customSectionName(1)));
+        } else {
+            EXPECT_TRUE(messages.requests.empty());
+        }
+    }
+    EXPECT_EQ(file().readString(customSectionName(1), "Factor", {}), "18");
 }
 
 // A factor that is no number is refused when it is saved, once, with the

@@ -122,6 +122,14 @@ bool scaleCodes(const ConversionFactors &f, Direction direction, int &a, int &b)
 
 } // namespace
 
+bool heldAtAbsoluteZero(const ConversionFactors &f, long double v, Direction direction)
+{
+    int a = 0, b = 0;
+    long double t = 0;
+    return f.kind == KindTemperature && scaleCodes(f, direction, a, b) && temperatureOnScale(a, b, v, t)
+           && t < temperatureFloor(b);
+}
+
 std::optional<long double> convert(const ConversionFactors &f, long double v, Direction direction)
 {
     const bool forward = direction == Direction::Forward;

@@ -56,6 +56,10 @@ enum class Direction { Forward, Back };
 // reading is held at the absolute zero of its target scale.
 std::optional<long double> convert(const ConversionFactors &factors, long double value, Direction direction);
 
+// True when convert() holds a temperature reading at absolute zero: the reading
+// lies below the absolute zero of its target scale.
+bool heldAtAbsoluteZero(const ConversionFactors &factors, long double value, Direction direction);
+
 // The graph points of that conversion with `pointsPerValue` points per value: for
 // kinds 1 to 3 points 1 to 100 (point 0 is left as it is), for kinds 4 and 5 points
 // 0 to 100 as temperature_conversion.h draws them. x is always the From side.

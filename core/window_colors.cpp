@@ -8,18 +8,24 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace velmar {
@@ -253,6 +259,10 @@ std::optional<TextRole> textRoleOf(const QWidget *w)
                                  : TextRole{QPalette::ButtonText, QPalette::Button};
     if (qobject_cast<const QTabBar *>(w))
         return TextRole{QPalette::WindowText, QPalette::Button};
+    // A menu bar's items stand on the bar, which the style fills with its window
+    // colour (the window's, which it takes on).
+    if (qobject_cast<const QMenuBar *>(w))
+        return TextRole{QPalette::ButtonText, QPalette::Window};
     // Labels, check boxes, radio buttons, group box titles.
     if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
         qobject_cast<const QGroupBox *>(w))
@@ -279,10 +289,167 @@ bool colouredByAncestorSheet(const QWidget *w)
     return false;
 }
 
+// The colours a text may stand on: the style shades some backgrounds, so the
+// pixels behind a text span a range around the palette's colour (a button's face
+// is a gradient, the inside of a group box is tinted). The darkest and the
+// lightest of them, as colour numbers.
+struct Shades {
+    int darkest = 0, lightest = 0;
+};
+
+Shades flat(int colour)
+{
+    return {colour, colour};
+}
+
+// Whether `w` paints its own background (what colorBehind() looks for).
+bool fillsBackground(const QWidget *w)
+{
+    return w->autoFillBackground() || w->isWindow() || w->testAttribute(Qt::WA_StyledBackground);
+}
+
+// Widens `shades` by the colours of `area` of `picture`.
+void widen(Shades &shades, const QImage &picture, const QRect &area)
+{
+    QSet<QRgb> seen;
+    const QRect r = area.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            seen.insert(picture.pixel(x, y));
+    for (const QRgb pixel : std::as_const(seen)) {
+        const int c = colorNumberOf(QColor::fromRgb(pixel));
+        if (contrastRatio(c, 0x000000) < contrastRatio(shades.darkest, 0x000000))
+            shades.darkest = c;
+        if (contrastRatio(c, 0x000000) > contrastRatio(shades.lightest, 0x000000))
+            shades.lightest = c;
+    }
+}
+
+// The containers drawn alone over a colour during one keepTextsLegible() pass.
+QHash<std::pair<const QWidget *, int>, QImage> *containerPictures = nullptr;
+
+// What the style paints as the face of a push button of face colour `colour`: a
+// button drawn once offscreen and read from its pixels, with the plain colour
+// itself.
+Shades faceShades(int colour)
+{
+    static QHash<int, Shades> cache;
+    if (const auto it = cache.constFind(colour); it != cache.cend())
+        return *it;
+    const QColor c = colorFromNumber(colour);
+    QImage picture(80, 48, QImage::Format_RGB32);
+    picture.fill(c);
+    QPushButton button;
+    QPalette p = button.palette();
+    p.setColor(QPalette::Button, c);
+    button.setPalette(p);
+    button.resize(picture.size());
+    button.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    Shades shades = flat(colour);
+    widen(shades, picture, QRect(6, 6, 68, 36));
+    cache.insert(colour, shades);
+    return shades;
+}
+
+// A control whose own face the style draws with a gradient.
+bool hasShadedFace(const QWidget *w)
+{
+    if (auto *button = qobject_cast<const QPushButton *>(w))
+        return !button->isFlat();
+    if (auto *tool = qobject_cast<const QToolButton *>(w))
+        return !tool->autoRaise();
+    return qobject_cast<const QComboBox *>(w) != nullptr;
+}
+
+// The background `colour` behind `w` as the containers between `w` and the widget
+// that fills it paint over it (a group box or a page tints its inside): each is
+// drawn alone, without its children, over the colour, and the pixels under `w`
+// are read.
+Shades shadesUnder(const QWidget *w, int colour)
+{
+    Shades shades = flat(colour);
+    const QRect own = w->contentsRect().adjusted(1, 1, -1, -1);
+    if (own.isEmpty())
+        return shades;
+    for (QWidget *x = w->parentWidget(); x && !fillsBackground(x); x = x->parentWidget()) {
+        const QRect area = QRect(w->mapTo(x, own.topLeft()), own.size()).intersected(x->rect());
+        if (area.isEmpty())
+            continue;
+        QImage drawn;
+        if (containerPictures)
+            drawn = containerPictures->value({x, colour});
+        if (drawn.isNull()) {
+            drawn = QImage(x->size(), QImage::Format_RGB32);
+            drawn.fill(colorFromNumber(colour));
+            x->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            if (containerPictures)
+                containerPictures->insert({x, colour}, drawn);
+        }
+        widen(shades, drawn, area);
+    }
+    return shades;
+}
+
 int backgroundOf(const QWidget *w, const TextRole &role)
 {
     return role.ownBackground ? colorNumberOf(w->palette().color(QPalette::Active, *role.ownBackground))
                               : colorBehind(w);
+}
+
+Shades shadesBehind(const QWidget *w, const TextRole &role)
+{
+    const int colour = backgroundOf(w, role);
+    if (role.ownBackground && hasShadedFace(w))
+        return faceShades(colour);
+    if (!role.ownBackground)
+        return shadesUnder(w, colour);
+    return flat(colour);
+}
+
+bool readsOn(int text, const Shades &behind)
+{
+    return contrastRatio(text, behind.darkest) >= MinimumTextContrast &&
+           contrastRatio(text, behind.lightest) >= MinimumTextContrast;
+}
+
+// legibleTextColor() over every shade behind the text: the colour asked for
+// where it reads on all of them, else the nearest shade of it that does.
+int legibleOn(int text, const Shades &behind)
+{
+    if (readsOn(text, behind))
+        return text;
+    for (int towards : {behind.darkest, behind.lightest}) {
+        const int candidate = legibleTextColor(text, towards);
+        if (readsOn(candidate, behind))
+            return candidate;
+    }
+    // A step towards one end may fall short of the other: step on from there.
+    const std::pair<int, int> orders[] = {{behind.darkest, behind.lightest}, {behind.lightest, behind.darkest}};
+    for (const auto &[first, second] : orders) {
+        const int candidate = legibleTextColor(legibleTextColor(text, first), second);
+        if (readsOn(candidate, behind))
+            return candidate;
+    }
+    // Black or white, whichever reads better on the worse of the shades.
+    const auto worst = [&](int c) {
+        return std::min(contrastRatio(c, behind.darkest), contrastRatio(c, behind.lightest));
+    };
+    return worst(0x000000) >= worst(0xFFFFFF) ? 0x000000 : 0xFFFFFF;
+}
+
+// The background a style sheet gives a control ("background: ..." or
+// "background-color: ..."), where it names a plain colour.
+std::optional<int> styleSheetBackground(const QString &sheet)
+{
+    static const QRegularExpression background(
+        QStringLiteral("(^|[;{\\s])background(-color)?\\s*:\\s*([^;}]+)"));
+    const QRegularExpressionMatch m = background.match(sheet);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QColor c(m.captured(3).trimmed());
+    if (!c.isValid())
+        return std::nullopt;
+    return colorNumberOf(c);
 }
 
 // A text coloured by the widget's own style sheet: the readable colour is
@@ -297,7 +464,12 @@ void keepStyleSheetLegible(QWidget *w, const TextRole &role)
     const QColor askedColour(m.captured(3).trimmed());
     if (!askedColour.isValid())
         return;
-    const QColor shown = colorFromNumber(legibleTextColor(colorNumberOf(askedColour), backgroundOf(w, role)));
+    // A sheet's background colour is the face or the plain background.
+    const std::optional<int> sheetBackground = styleSheetBackground(asked);
+    Shades behind = shadesBehind(w, role);
+    if (sheetBackground)
+        behind = hasShadedFace(w) ? faceShades(*sheetBackground) : flat(*sheetBackground);
+    const QColor shown = colorFromNumber(legibleOn(colorNumberOf(askedColour), behind));
     QString sheet = asked;
     if (shown != askedColour)
         sheet.replace(m.capturedStart(3), m.capturedLength(3), shown.name());
@@ -311,7 +483,7 @@ void keepLegible(QWidget *w, const TextRole &role)
 {
     const QColor current = w->palette().color(QPalette::Active, role.text);
     const QColor asked = askedColor(w, role.text);
-    const QColor shown = colorFromNumber(legibleTextColor(colorNumberOf(asked), backgroundOf(w, role)));
+    const QColor shown = colorFromNumber(legibleOn(colorNumberOf(asked), shadesBehind(w, role)));
     bool inherited;
     if (const std::optional<LegibleRecord> r = recordOf(w, role.text); r && r->shown == current)
         inherited = r->inherited;
@@ -342,6 +514,9 @@ void keepTextsLegible(QWidget *window)
         return;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
+    QHash<std::pair<const QWidget *, int>, QImage> pictures;
+    containerPictures = &pictures;
+    const auto forget = qScopeGuard([] { containerPictures = nullptr; });
     for (QWidget *w : std::as_const(widgets)) {
         if (w != window && w->isWindow())
             continue;   // a window of its own is kept on its own

@@ -65,7 +65,7 @@ ColorRefresh *applyColorsWhenShown(QWidget *window, std::function<void()> apply)
 int colorBehind(const QWidget *widget);
 
 // Gives every text control of `window` (labels, buttons, check boxes, group box
-// titles, edit fields, lists, tabs) whose text reads at less than
+// titles, edit fields, lists, tabs, menu bars) whose text reads at less than
 // MinimumTextContrast on what is behind it the colour of legibleTextColor(); a
 // text whose background changed so that the colour asked for reads again gets
 // that colour back. A control whose own style sheet sets its text colour gets

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -123,6 +125,27 @@ TEST(LegibleTexts, ButtonsStandOnTheirFaceAndStyleSheetColoursAreRewritten)
     setBackgroundColor(&window, 0xFFFFFF);
     keepTextsLegible(&window);
     EXPECT_EQ(sheet->styleSheet(), QStringLiteral("QCheckBox { color: maroon; font-weight: bold; }"));
+}
+
+// A menu bar takes on its window's background; its items' text keeps the contrast
+// on it (black on the maroon of the "Desert" scheme reads at 2.73:1).
+TEST(LegibleTexts, AMenuBarReadsOnTheWindowColourItTakesOn)
+{
+    QMainWindow window;
+    QMenuBar *bar = window.menuBar();
+    bar->addMenu(QStringLiteral("&File"));
+    setBackgroundColor(&window, 0x404080);   // (128, 64, 64)
+    window.show();
+    QCoreApplication::processEvents();
+    const int barColour = colorNumberOf(bar->palette().color(QPalette::Active, QPalette::Window));
+    ASSERT_EQ(barColour, 0x404080);
+    ASSERT_LT(contrastRatio(shownText(bar, QPalette::ButtonText), barColour), MinimumTextContrast);
+
+    keepTextsLegible(&window);
+    EXPECT_GE(contrastRatio(shownText(bar, QPalette::ButtonText), barColour), MinimumTextContrast);
+    setBackgroundColor(&window, 0xFFFFFF);
+    keepTextsLegible(&window);
+    EXPECT_EQ(shownText(bar, QPalette::ButtonText), 0x000000) << "on white the colour asked for again";
 }
 
 // A window that puts its colours on again at every paint, as some do.

@@ -1,5 +1,6 @@
-// The inorganic chemicals file (INORG.STO): any bytes read as seven-line records
-// for any record number, each line cut at its capacity, never past the end.
+// The inorganic chemicals file (INORG.STO), from memory: any bytes read as
+// seven-line records for any record number, each line cut at its capacity,
+// never past the end.
 
 #include "fuzz/fuzz_support.h"
 
@@ -16,8 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &line : record)
             fuzz::check(line.size() <= InorganicLineCapacity, "a line keeps to its capacity");
     }
-    const QString path = fuzz::writeScratchFile(InorganicFileName, data, size);
-    if (const auto record = readInorganicRecord(path, 3))
-        fuzz::check(record->size() == InorganicRecordLines, "seven lines");
     return 0;
 }

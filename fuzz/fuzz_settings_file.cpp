@@ -1,5 +1,5 @@
-// The settings file: read every key, write each back, read again. Every key that
-// could be read keeps its value, and no read or write crashes.
+// The settings file, in memory: read every key, write each back, read again.
+// Every key that could be read keeps its value, and no read or write crashes.
 
 #include "fuzz/fuzz_support.h"
 
@@ -12,10 +12,13 @@
 
 using namespace velmar;
 
+// Keys read and written back per input: each write rewrites the whole text, so
+// a few keep the run fast; which keys they are varies with the input.
+constexpr std::size_t MaxEntries = 8;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = fuzz::writeScratchFile(QStringLiteral("custom.ini"), data, size);
-    IniFile ini(path);
+    IniFile ini = IniFile::inMemory(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     struct Entry {
         QString section, key, value;
@@ -33,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             e.isInteger = IniFile::parseInteger(e.value, e.integer);
             fuzz::check(ini.readInteger(section, key, 7) == (e.isInteger ? e.integer : 7), "integer read");
             entries.push_back(e);
-            if (entries.size() >= 64)
+            if (entries.size() >= MaxEntries)
                 break;
         }
-        if (entries.size() >= 64)
+        if (entries.size() >= MaxEntries)
             break;
     }
 
@@ -44,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         try {
             ini.writeString(e.section, e.key, e.value);
         } catch (const IniWriteError &) {
-            fuzz::fail("a write to the scratch folder was refused");
+            fuzz::fail("a write to a text in memory was refused");
         }
     }
     // The sections are the same, and every key reads as it did: the first

@@ -38,6 +38,7 @@ Lines parse(const QByteArray &bytes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList parts = text.split(QLatin1Char('\n'));
+    result.lines.reserve(std::size_t(parts.size()));
     for (const QString &line : parts)
         result.lines.push_back(line);
     // A final line break leaves one empty piece behind: not a line of the file.
@@ -290,23 +291,19 @@ std::shared_ptr<const ParsedFile> current(const QString &path)
     return entry;
 }
 
-Lines load(const QString &path)
-{
-    return current(path)->lines;
-}
-
-std::optional<QString> lookup(const QString &path, const QString &section, const QString &key)
-{
-    return current(path)->value(section, key);
-}
-
-void save(const QString &path, const Lines &l)
+QByteArray bytesOf(const Lines &l)
 {
     QByteArray bytes;
     for (const QString &line : l.lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
+    return bytes;
+}
+
+void save(const QString &path, const Lines &l)
+{
+    QByteArray bytes = bytesOf(l);
     if (!writeFileAtomically(path, bytes)) {
         std::lock_guard lock(cacheMutex);
         cache.erase(path);
@@ -316,6 +313,21 @@ void save(const QString &path, const Lines &l)
     auto parsed = makeParsed(stamp, std::move(bytes), !changedRecently(stamp));
     std::lock_guard lock(cacheMutex);
     cache[path] = std::move(parsed);
+}
+
+// The text an IniFile works on: its own in memory, or the file's as it is now.
+std::shared_ptr<const ParsedFile> document(const QString &path, const std::shared_ptr<const void> &memory)
+{
+    return memory ? std::static_pointer_cast<const ParsedFile>(memory) : current(path);
+}
+
+// Writes the lines: into the memory, or into the file.
+void store(const QString &path, std::shared_ptr<const void> &memory, const Lines &l)
+{
+    if (memory)
+        memory = makeParsed(FileStamp{}, bytesOf(l), true);
+    else
+        save(path, l);
 }
 
 } // namespace
@@ -331,9 +343,16 @@ IniFile::IniFile(QString path)
 {
 }
 
+IniFile IniFile::inMemory(const QByteArray &bytes)
+{
+    IniFile ini{QString()};
+    ini.m_memory = makeParsed(FileStamp{}, bytes, true);
+    return ini;
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const auto value = lookup(m_path, section, key);
+    const auto value = document(m_path, m_memory)->value(section, key);
     if (!value)
         return defaultValue.left(MaxValueLength);
     return value->left(MaxValueLength);
@@ -392,7 +411,7 @@ bool IniFile::parseInteger(const QString &text, int &value)
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    const auto value = lookup(m_path, section, key);
+    const auto value = document(m_path, m_memory)->value(section, key);
     int v = 0;
     if (value && parseInteger(*value, v))
         return v;
@@ -406,7 +425,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Lines l = load(m_path);
+    Lines l = document(m_path, m_memory)->lines;
     // Values are one line each: a line break would start a new key.
     QString v = value;
     v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -426,7 +445,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
             --at;
         l.lines.insert(l.lines.begin() + at, line);
     }
-    save(m_path, l);
+    store(m_path, m_memory, l);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -441,17 +460,17 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 bool IniFile::sectionExists(const QString &section) const
 {
-    return current(m_path)->section(section) != nullptr;
+    return document(m_path, m_memory)->section(section) != nullptr;
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    return lookup(m_path, section, key).has_value();
+    return document(m_path, m_memory)->value(section, key).has_value();
 }
 
 QStringList IniFile::readSection(const QString &section) const
 {
-    const auto file = current(m_path);
+    const auto file = document(m_path, m_memory);
     const Lines &l = file->lines;
     const SectionRange r = findSection(l, section);
     QStringList keys;
@@ -466,7 +485,7 @@ QStringList IniFile::readSection(const QString &section) const
 QStringList IniFile::readSections() const
 {
     QStringList names;
-    const auto file = current(m_path);
+    const auto file = document(m_path, m_memory);
     for (const QString &line : file->lines.lines)
         if (const auto name = sectionName(line))
             names << *name;
@@ -475,22 +494,22 @@ QStringList IniFile::readSections() const
 
 void IniFile::eraseSection(const QString &section)
 {
-    Lines l = load(m_path);
+    Lines l = document(m_path, m_memory)->lines;
     const SectionRange r = findSection(l, section);
     if (r.header < 0)
         return;
     l.lines.erase(l.lines.begin() + r.header, l.lines.begin() + r.end);
-    save(m_path, l);
+    store(m_path, m_memory, l);
 }
 
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
-    Lines l = load(m_path);
+    Lines l = document(m_path, m_memory)->lines;
     const int i = findKey(l, findSection(l, section), key);
     if (i < 0)
         return;
     l.lines.erase(l.lines.begin() + i);
-    save(m_path, l);
+    store(m_path, m_memory, l);
 }
 
 } // namespace velmar

@@ -17,9 +17,11 @@
 // a reading comes later than that), so reading a hundred settings at start reads
 // the file once, and a change by another writer is still seen.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 namespace velmar {
@@ -38,6 +40,9 @@ public:
     static constexpr int MaxValueLength = 2047;
 
     explicit IniFile(QString path);
+    // A settings text held in memory rather than in a file: read and written by
+    // the same rules, each write changing only this object's text.
+    static IniFile inMemory(const QByteArray &bytes);
     const QString &fileName() const { return m_path; }
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
@@ -60,6 +65,7 @@ public:
 
 private:
     QString m_path;
+    std::shared_ptr<const void> m_memory;   // the parsed text of an IniFile in memory
 };
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -221,6 +222,38 @@ TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
 }
 
 // ---- The file kept in memory -------------------------------------------------------
+
+// A text in memory follows the same rules as the file: the same writes give the
+// same reads, and nothing reaches the disk.
+TEST_F(IniFileTest, ATextInMemoryBehavesAsTheFileAndWritesNoFile)
+{
+    const QByteArray text = "\xEF\xBB\xBF[Colors]\r\nMainBackground=$FF\r\n; note\r\n[Location]\rCalc1Top=12\n"
+                            "[colors]\nMainBackground=7\n[Exchange]\nHost=proxy\nPort=8080\n";
+    writeRaw(text);
+    IniFile file(path());
+    IniFile memory = IniFile::inMemory(text);
+    const IniFile before = memory;
+    for (IniFile *ini : {&file, &memory}) {
+        ini->writeString("COLORS", "mainbackground", "42");
+        ini->writeString("New", "Key", "line one\nline two");
+        ini->writeInteger("Location", "Calc1Left", -3);
+        ini->deleteKey("Exchange", "PORT");
+        ini->eraseSection("exchange");
+    }
+    EXPECT_EQ(memory.readSections(), file.readSections());
+    for (const QString &section : file.readSections()) {
+        EXPECT_EQ(memory.readSection(section), file.readSection(section)) << section.toStdString();
+        for (const QString &key : file.readSection(section))
+            EXPECT_EQ(memory.readString(section, key, "-"), file.readString(section, key, "-")) << key.toStdString();
+    }
+    EXPECT_EQ(memory.readInteger("Colors", "MainBackground", 0), 42);
+    EXPECT_EQ(memory.readString("New", "Key", ""), "line one line two");
+    EXPECT_FALSE(memory.sectionExists("Exchange"));
+    // The copy taken before keeps the text as it was; no file was made.
+    EXPECT_EQ(before.readInteger("Colors", "MainBackground", 0), 255);
+    EXPECT_TRUE(before.valueExists("Exchange", "Port"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"custom.ini"});
+}
 
 TEST_F(IniFileTest, EveryWriteIsOnDiskAtOnce)
 {

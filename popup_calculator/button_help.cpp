@@ -8,10 +8,12 @@ namespace velmar {
 
 namespace {
 
-QStringList sectionLines(const QString &elpPath, const QString &section)
+// The title line, then the 50 lines of the section.
+QStringList topicLines(const IniFile &ini, const QString &title, const QString &section)
 {
-    const IniFile ini(elpPath);
     QStringList lines;
+    lines.reserve(HelpLineCount + 1);
+    lines << title;
     for (int i = 1; i <= HelpLineCount; ++i)
         lines << ini.readString(section, QString::number(i), QString());
     return lines;
@@ -24,18 +26,24 @@ QString calcElpPath()
     return findFileNoCase(ProgramDir, HelpFileName);
 }
 
+QStringList helpTopicText(const IniFile &elp, const QString &topic)
+{
+    return topicLines(elp, QStringLiteral("*** ") + topic + QStringLiteral(" ***"), topic);
+}
+
+QStringList hotKeysText(const IniFile &elp)
+{
+    return topicLines(elp, QStringLiteral("*** Hot Keys ***"), HotKeysTopic);
+}
+
 QStringList helpTopicText(const QString &elpPath, const QString &topic)
 {
-    QStringList lines = sectionLines(elpPath, topic);
-    lines.prepend(QStringLiteral("*** ") + topic + QStringLiteral(" ***"));
-    return lines;
+    return helpTopicText(IniFile(elpPath), topic);
 }
 
 QStringList hotKeysText(const QString &elpPath)
 {
-    QStringList lines = sectionLines(elpPath, HotKeysTopic);
-    lines.prepend(QStringLiteral("*** Hot Keys ***"));
-    return lines;
+    return hotKeysText(IniFile(elpPath));
 }
 
 } // namespace velmar

@@ -9,6 +9,8 @@
 
 namespace velmar {
 
+class IniFile;
+
 inline const QString HelpFileName = QStringLiteral("CALC.ELP");
 inline const QString HotKeysTopic = QStringLiteral("HotKeys");
 inline constexpr int HelpLineCount = 50;
@@ -23,5 +25,9 @@ QStringList helpTopicText(const QString &elpPath, const QString &topic);
 
 // The hot-key list: "*** Hot Keys ***", then the 50 lines of section "HotKeys".
 QStringList hotKeysText(const QString &elpPath);
+
+// The same from a help file already open (a file's or a text in memory).
+QStringList helpTopicText(const IniFile &elp, const QString &topic);
+QStringList hotKeysText(const IniFile &elp);
 
 } // namespace velmar

@@ -814,10 +814,10 @@ void CalculatorEngine::ApplyFunction(CalcFunction f)
     long double r = 0;
     switch (f) {
     case CalcFunction::Reciprocal:
+        // Division by zero reads the same whichever key divides: "ERROR" and the
+        // error state, as 1 / 0 = gives.
         if (x == 0) {
-            if (onError)
-                onError("ERROR!", "Can't divide by 0!");
-            m_freshValue = false;
+            functionFault();
             return;
         }
         r = 1 / x;

@@ -405,16 +405,23 @@ TEST(Errors, TwoClearsClearTheEntryThenAll)
     EXPECT_EQ(k.tape.lines, (Lines{"5", "+", "Clear Entry", "All Clear"}));
 }
 
-TEST(Errors, ReciprocalOfZeroAsksAndKeepsGoing)
+// Division by zero is reported one way, by the divide key and by 1/x alike:
+// "ERROR" on the display and the tape, no message box, and only CE/C goes on.
+TEST(Errors, DivisionByZeroReadsTheSameFromEveryKey)
 {
-    Keys k;
-    k.press("0 1/x");
-    EXPECT_EQ(k.errors, (Lines{"ERROR!: Can't divide by 0!"}));
-    EXPECT_FALSE(k.engine.errorState());
-    EXPECT_EQ(k.display(), "0");
-    EXPECT_TRUE(k.tape.lines.empty());
-    k.press("+ 2 =");
-    EXPECT_EQ(k.display(), "2");
+    for (const char *keys : {"1 / 0 =", "0 1/x", "5 - 5 = 1/x"}) {
+        SCOPED_TRACE(keys);
+        Keys k;
+        k.press(keys);
+        EXPECT_EQ(k.display(), "ERROR");
+        EXPECT_TRUE(k.engine.errorState());
+        EXPECT_TRUE(k.errors.empty());
+        EXPECT_TRUE(k.tape.last().ends_with("ERROR")) << k.tape.last();
+        k.press("+ 2 =");
+        EXPECT_EQ(k.display(), "ERROR");
+        k.press("CE 2 =");
+        EXPECT_EQ(k.display(), "2");
+    }
 }
 
 // ---- Registers ---------------------------------------------------------------------------

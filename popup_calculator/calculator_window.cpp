@@ -52,7 +52,9 @@ const QString Gray = QStringLiteral("#808080");
 const QString Black = QStringLiteral("#000000");
 const QString White = QStringLiteral("#ffffff");
 const QString Red = QStringLiteral("#ff0000");
-const QString Green = QStringLiteral("#008000");
+// The macro key's green, a shade darker than the usual #008000: the style draws
+// a key's face lighter towards its top, and the white caption must read on all of it.
+const QString Green = QStringLiteral("#006000");
 const QString Aqua = QStringLiteral("#00ffff");
 
 // Pop-up hints of the whole application follow HintOn.

@@ -47,6 +47,13 @@ TAdminDlg::TAdminDlg(SetupApp &app, QWidget *parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TAdminDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The focus on the choice that is checked: Space then keeps it.
+    (itemIndex() == 0 ? AllUsersBtn : ThisUserBtn)->setFocus(Qt::OtherFocusReason);
+}
+
 int TAdminDlg::itemIndex() const
 {
     return m_items->checkedId() == 0 ? 0 : 1;

@@ -31,6 +31,9 @@ public:
 public slots:
     void AdminGroupClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     SetupApp &m_app;
     QButtonGroup *m_items;

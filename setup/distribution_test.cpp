@@ -59,8 +59,8 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
         {"ELEMENTS.STO", "Elements.sto"}, {"LatLong.sto", "Latlong.sto"}, {"CALC.ELP", "Calc.elp"},
         {"pvelmar.hlp", "Pvelmar.hlp"}, {"INORG.STO", "Inorg.sto"},   {"GAUGE.STO", "Gauge.sto"},
         {"FindDlg.sto", "Finddlg.sto"}, {"CHEMICAL.ttf", "Chemical.ttf"}, {"Mondevs.txt", "Mondevs.txt"},
-        {"pcidevs.txt", "Pcidevs.txt"}, {"USBDEVS.TXT", "Usbdevs.txt"}, {"velmar_http.so", "velmar_http.so"},
-        {"velmar_print.so", "velmar_print.so"},
+        {"pcidevs.txt", "Pcidevs.txt"}, {"USBDEVS.TXT", "Usbdevs.txt"}, {"rates.dta", "rates.dta"},
+        {"velmar_http.so", "velmar_http.so"}, {"velmar_print.so", "velmar_print.so"},
     };
     QMap<QString, QByteArray> content;
     int n = 0;

@@ -339,9 +339,11 @@ void TDriveNDlg::OKBtnClick()
         return;
     }
 
+    // For whom Velmar is installed is asked before anything is copied.
+    chooseAccessType();
     if (!installFiles(destination))
         return;
-    chooseAccessAndShowGroup();
+    showGroup();
 }
 
 bool TDriveNDlg::installFiles(const QString &destination)
@@ -374,15 +376,20 @@ bool TDriveNDlg::installFiles(const QString &destination)
     return true;
 }
 
-void TDriveNDlg::chooseAccessAndShowGroup()
+void TDriveNDlg::chooseAccessType()
 {
-    SetupState &st = m_app.state;
     TAdminDlg *admin = m_app.AdminDlg;
-    admin->setItemIndex(st.PriorUserValue == QLatin1String("0") ? 0 : 1);
+    admin->setItemIndex(m_app.state.PriorUserValue == QLatin1String("0") ? 0 : 1);
     if (m_app.env.administrator) {
         m_app.runModal(admin);
         admin->hide();
     }
+}
+
+void TDriveNDlg::showGroup()
+{
+    SetupState &st = m_app.state;
+    const TAdminDlg *admin = m_app.AdminDlg;
     QString programs;
     try {
         programs = GetShellFolderPath(m_app.env, admin->itemIndex() == 1 ? ShellFolder::Programs

@@ -48,8 +48,11 @@ private:
     void FormShow();
     void restoreDialog();
     void setMessage(const QString &text);
+    // The access type: asked of an administrator, else the recorded one.
+    void chooseAccessType();
     bool installFiles(const QString &destination);
-    void chooseAccessAndShowGroup();
+    // The program group dialog for the Programs folder of the access type.
+    void showGroup();
 
     SetupApp &m_app;
     bool m_installing = false;

@@ -16,7 +16,9 @@ namespace velmar::setup {
 
 // Executables carry no ".exe" on Linux: the installer is "setup", the uninstaller
 // "uninvelm" and the program "velmar".
-const std::array<CopyRow, 16> FirstDiskRows = {{
+namespace {
+
+constexpr CopyRow FirstDiskTable[] = {
     {"Copying file README.1ST . . .", "Readme.1st", "Velmar is capable of over 400,000 different conversions!", false},
     {"Copying file ELEMENTS._TO . . .", "Elements._to", "", false},
     {"Copying file LATLONG._TO . . .", "Latlong._to", "Velmar features a pop-up tape calculator!!!", false},
@@ -32,13 +34,12 @@ const std::array<CopyRow, 16> FirstDiskRows = {{
     {"Copying file MONDEVS._XT . .", "Mondevs._xt", "", false},
     {"Copying file PCIDEVS._XT . .", "Pcidevs._xt", "", false},
     {"Copying file USBDEVS._XT . .", "Usbdevs._xt", "", false},
+    {"Copying file RATES._TA . .", "Rates._ta", "", false},
     {"Copying file VELMAR_HTTP._SO . .", "Velmar_http._so", "", false},
     {"Copying file VELMAR_PRINT._SO . .", "Velmar_print._so", "", false},
-}};
+};
 
-const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
-
-const std::array<ExpandRow, 14> ExpandRows = {{
+constexpr ExpandRow ExpandTable[] = {
     {"Velmar._xe", "Velmar._xe", true, "velmar", "There's also chemical data, earth distance calculation, and more!", true},
     {"Elements._to", "Elements._to", false, "Elements.sto", "", false},
     {"Latlong._to", "Latlong._to", false, "Latlong.sto", "", false},
@@ -52,10 +53,18 @@ const std::array<ExpandRow, 14> ExpandRows = {{
     {"Mondevs._xt", "Mondevs._xt", false, "Mondevs.txt", "", false},
     {"Pcidevs._xt", "Pcidevs._xt", false, "Pcidevs.txt", "", false},
     {"Usbdevs._xt", "Usbdevs._xt", false, "Usbdevs.txt", "", false},
+    // The program reads its rates under this name exactly.
+    {"Rates._ta", "Rates._ta", false, "rates.dta", "", false, true},
     // The modules the program loads on first use, under the names it loads.
     {"Velmar_http._so", "Velmar_http._so", false, kHttpModuleFile, "", false},
     {"Velmar_print._so", "Velmar_print._so", false, kPrintModuleFile, "", false},
-}};
+};
+
+} // namespace
+
+const std::span<const CopyRow> FirstDiskRows(FirstDiskTable);
+const CopyRow ProgramRow = {"Copying file VELMAR._XE . .", "Velmar._xe", "", false};
+const std::span<const ExpandRow> ExpandRows(ExpandTable);
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace velmar::setup {
 
@@ -30,13 +30,19 @@ struct ExpandRow {
     const char *expanded; // the name of the expanded file
     const char *line;
     bool executable;
+    // A file of this name in the installation folder that no earlier setup left
+    // as it is now is the user's (rates downloaded since) and is kept.
+    bool keepExisting = false;
 };
 
+// The file tables. A shipped file is one row in FirstDiskRows (copied as it
+// is) and, when it comes compressed, one in ExpandRows; scripts/make-distribution
+// has a row for it too.
 // Copied before the second-disk test, in this order.
-extern const std::array<CopyRow, 16> FirstDiskRows;
+extern const std::span<const CopyRow> FirstDiskRows;
 // Copied after it: the compressed main program.
 extern const CopyRow ProgramRow;
-extern const std::array<ExpandRow, 14> ExpandRows;
+extern const std::span<const ExpandRow> ExpandRows;
 
 inline constexpr int LineIndent = 128;
 // A message line of the destination dialog: 128 blanks, then the words.

@@ -4,6 +4,7 @@
 #include "platform/message_service.h"
 #include "platform/szdd.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,6 +44,18 @@ std::uint64_t expandedSize(const QString &path, bool gzip, std::uint64_t compres
     return compressedSize;
 }
 
+// True when `name` in the folder is a file that no earlier setup left as it is
+// now (so the user's: rates downloaded since, say).
+bool isUsersOwnCopy(const SafeFolder &folder, const QString &name)
+{
+    if (folder.kind(name) != EntryKind::File)
+        return false;
+    for (const InstalledEntry &entry : readInstalledList(folder).value_or(QList<InstalledEntry>()))
+        if (entry.name == name && installedState(folder, entry) == InstalledState::AsInstalled)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString errorBoxText(const QString &message)
@@ -77,6 +90,32 @@ InstallSizes measureDistribution(const QString &sourceFolder)
             sizes.requiredBytes += expandedSize(path, row.gzip, std::uint64_t(size));
     }
     return sizes;
+}
+
+QStringList missingDistributionFiles(const QString &sourceFolder)
+{
+    const auto missing = [&](const char *name) {
+        return !QFileInfo(findFileNoCase(sourceFolder, QString::fromLatin1(name))).isFile();
+    };
+    QStringList names;
+    for (const CopyRow &row : FirstDiskRows)
+        if (missing(row.file))
+            names << QString::fromLatin1(row.file);
+    if (!names.isEmpty() && missing(ProgramRow.file))
+        names << QString::fromLatin1(ProgramRow.file);
+    return names;
+}
+
+QString noDistributionText(const QString &sourceFolder, const QStringList &missing)
+{
+    return QStringLiteral("Setup cannot install Velmar from %1: the folder holds no complete Velmar distribution. "
+                          "Missing: %2.\n\nA distribution folder is made from the program's build, in the "
+                          "source folder:\n"
+                          "    scripts/build --program\n"
+                          "    cmake --build build-program --target szdd-compress\n"
+                          "    scripts/make-distribution build-program DISTRIBUTION_FOLDER\n"
+                          "Then start setup from that folder (cd DISTRIBUTION_FOLDER && ./setup).")
+        .arg(QDir::toNativeSeparators(sourceFolder), missing.join(QStringLiteral(", ")));
 }
 
 InstallResult runInstallSequence(const QString &sourceFolder, const QString &destination, CopyCounters &counters,
@@ -167,6 +206,9 @@ InstallResult runInstallSequence(const QString &sourceFolder, const QString &des
                 recordInstalledFiles(target, result.placed);
                 return result;
             }
+        } else if (row.keepExisting && isUsersOwnCopy(target, expanded)) {
+            // The user's own copy stays; the uninstaller asks before removing it.
+            result.placed << InstalledEntry{expanded, std::nullopt};
         } else {
             FileDigest written;
             const std::int64_t code = ExpandLzFile(target, copiedName(row), target, expanded, row.executable, &written);

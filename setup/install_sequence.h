@@ -71,6 +71,14 @@ struct InstallSizes {
 };
 InstallSizes measureDistribution(const QString &sourceFolder);
 
+// The shipped files missing in `sourceFolder` (names matched without regard to
+// case): none when every file of the first disk is there (the compressed
+// program may come on a second disk); else those, and the program too when it
+// is missing.
+QStringList missingDistributionFiles(const QString &sourceFolder);
+// What setup says when started from a folder that is no (whole) distribution.
+QString noDistributionText(const QString &sourceFolder, const QStringList &missing);
+
 InstallResult runInstallSequence(const QString &sourceFolder, const QString &destination, CopyCounters &counters,
                                  InstallUi &ui);
 

@@ -108,15 +108,18 @@ TEST_F(SequenceFixture, InstallsEveryFileByteForByte)
     EXPECT_EQ(ui.totalPercent, 100);
     EXPECT_TRUE(ui.fileGaugeAlwaysEndedAt100);
 
-    ASSERT_EQ(ui.labels.size(), 17);
+    ASSERT_EQ(ui.labels.size(), 18);
     EXPECT_EQ(ui.labels.first(), "Copying file README.1ST . . .");
     EXPECT_EQ(ui.labels[6], "Copying file UNINVELM._XE . . .");
     EXPECT_EQ(ui.labels[7], "Copying file INORG._TO . .");
-    EXPECT_EQ(ui.labels[14], "Copying file VELMAR_HTTP._SO . .");
-    EXPECT_EQ(ui.labels[15], "Copying file VELMAR_PRINT._SO . .");
+    EXPECT_EQ(ui.labels[14], "Copying file RATES._TA . .");
+    EXPECT_EQ(ui.labels[15], "Copying file VELMAR_HTTP._SO . .");
+    EXPECT_EQ(ui.labels[16], "Copying file VELMAR_PRINT._SO . .");
     EXPECT_EQ(ui.labels.last(), "Copying file VELMAR._XE . .");
     EXPECT_EQ(ui.notices.first(), "Velmar._xe");
-    EXPECT_EQ(ui.notices.size(), 14);
+    EXPECT_EQ(ui.notices.size(), 15);
+    // The sample rates, under the name the program reads.
+    EXPECT_EQ(readBytes(destination + "/rates.dta"), dist.installed["rates.dta"]);
     const QStringList lines = {
         "SETUP is copying the Velmar files to your hard drive.  Please be patient . . .",
         "Velmar is capable of over 400,000 different conversions!",
@@ -189,7 +192,33 @@ TEST_F(SequenceFixture, ADataFileThatIsNotSzddGivesItsBoxAndTheRestGoesOn)
     EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok);
     EXPECT_FALSE(QFileInfo::exists(destination + "/Inorg.sto"));
     EXPECT_EQ(readBytes(destination + "/Usbdevs.txt"), dist.installed["Usbdevs.txt"]);
-    EXPECT_EQ(ui.notices.size(), 14);
+    EXPECT_EQ(ui.notices.size(), 15);
+}
+
+// Rates downloaded since an earlier installation are the user's: a new
+// installation keeps them (the uninstaller will ask about them), while a rate
+// file as the earlier setup left it is replaced.
+TEST_F(SequenceFixture, RatesOfTheUsersOwnAreKept)
+{
+    const QByteArray downloaded = "rates the user downloaded\n";
+    writeBytes(destination + "/rates.dta", downloaded);
+    InstallResult r = runInstallSequence(source, destination, counters, ui);
+    ASSERT_EQ(r.outcome, InstallOutcome::Completed);
+    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(readBytes(destination + "/rates.dta"), downloaded);
+    EXPECT_TRUE(r.placed.contains(InstalledEntry{"rates.dta", std::nullopt}));
+    const auto listed = readInstalledList(SafeFolder::open(destination));
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->contains(InstalledEntry{"rates.dta", std::nullopt}));
+
+    // The sample as a setup placed it (recorded with its hash) gives way.
+    QFile::remove(destination + "/rates.dta");
+    r = runInstallSequence(source, destination, counters, ui);
+    EXPECT_EQ(readBytes(destination + "/rates.dta"), dist.installed["rates.dta"]);
+    writeBytes(source + "/Rates._ta", readBytes(source + "/Gauge._to"));   // another sample
+    r = runInstallSequence(source, destination, counters, ui);
+    EXPECT_EQ(readBytes(destination + "/rates.dta"), dist.installed["Gauge.sto"]);
 }
 
 TEST_F(SequenceFixture, AMissingFileAbortsWithTheCopyError)
@@ -228,7 +257,7 @@ TEST(InstallSequence, SizesOfTheDistribution)
     std::uint64_t expanded = 0;
     for (const char *name : {"velmar", "Elements.sto", "Latlong.sto", "Calc.elp", "Inorg.sto", "Chemical.ttf",
                              "uninvelm", "Gauge.sto", "Finddlg.sto", "Mondevs.txt", "Pcidevs.txt", "Usbdevs.txt",
-                             "velmar_http.so", "velmar_print.so"})
+                             "rates.dta", "velmar_http.so", "velmar_print.so"})
         expanded += std::uint64_t(d.installed[name].size());
     EXPECT_EQ(sizes.requiredBytes, d.copyBytes + expanded);
 }

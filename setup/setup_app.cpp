@@ -5,10 +5,12 @@
 #include "setup/decomp_window.h"
 #include "setup/drive_window.h"
 #include "setup/group_window.h"
+#include "setup/install_sequence.h"
 #include "setup/install_window.h"
 #include "setup/prior_install_window.h"
 
 #include "platform/file_utils.h"
+#include "platform/message_service.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -34,6 +36,13 @@ SetupApp::~SetupApp()
 void SetupApp::start()
 {
     QApplication::setApplicationDisplayName(ApplicationTitle);
+    // Nothing can be installed from a folder without the distribution: said
+    // before any window asks for a destination, and nothing is made anywhere.
+    if (const QStringList missing = missingDistributionFiles(sourceFolder); !missing.isEmpty()) {
+        messages().error(nullptr, noDistributionText(sourceFolder, missing), ApplicationTitle);
+        terminate(1);
+        return;
+    }
     // The help file of the distribution, found without regard to case.
     helpFile = findFileNoCase(sourceFolder, QStringLiteral("Pvelmar.hlp"));
     InstallDlg = new TInstallDlg(*this);

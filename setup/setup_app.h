@@ -61,7 +61,9 @@ public:
     SetupApp(const SetupApp &) = delete;
     SetupApp &operator=(const SetupApp &) = delete;
 
-    // Creates the windows in order and shows the background window.
+    // Creates the windows in order and shows the background window; from a
+    // folder without a whole distribution it says what is missing and how to
+    // make one, and ends setup.
     void start();
 
     void terminate(int exitCode);

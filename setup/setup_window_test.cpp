@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ struct SetupWindows : ::testing::Test {
     int adminChoice = 1;
     int adminShown = 0;
     int adminPreselected = -1;   // the access type the dialog came up with
+    QStringList filesWhenAsked;  // in the destination when the access type was asked
     QString chosenFolder;
     std::unique_ptr<SetupApp> app;
 
@@ -76,6 +78,7 @@ struct SetupWindows : ::testing::Test {
         hooks.terminate = [this](int code) { terminatedWith = code; };
         hooks.runModal = [this](QDialog *d) {
             ++adminShown;
+            filesWhenAsked = filesUnder(app->DriveNDlg->Edit2->text());
             adminPreselected = static_cast<TAdminDlg *>(d)->itemIndex();
             static_cast<TAdminDlg *>(d)->setItemIndex(adminChoice);
             return int(QDialog::Accepted);
@@ -364,6 +367,8 @@ TEST_F(SetupWindows, TheAdministratorChoosesAllUsers)
     EXPECT_EQ(a.DriveNDlg->Edit2->text(), dir.path() + "/opt/Velmar");
     a.DriveNDlg->OKBtn->click();
     EXPECT_EQ(adminShown, 1);
+    // Asked before anything was copied.
+    EXPECT_EQ(filesWhenAsked, QStringList());
     ASSERT_TRUE(a.GroupNDlg->isVisible());
     EXPECT_EQ(a.GroupNDlg->ComboBox1->count(), 1);
     EXPECT_EQ(a.GroupNDlg->ComboBox1->itemText(0), "Education");
@@ -375,6 +380,71 @@ TEST_F(SetupWindows, TheAdministratorChoosesAllUsers)
     EXPECT_EQ(r.PriorUser, "0");
     EXPECT_EQ(r.ShellDirectory, env.commonPrograms);
     EXPECT_EQ(r.PriorInstallLoc, "education");
+}
+
+// The keyboard meets the choice that is checked: Space keeps it, Enter goes on.
+TEST_F(SetupWindows, TheAccessTypeDialogHasTheFocusOnTheCheckedChoice)
+{
+    SetupApp &a = start();
+    TAdminDlg *admin = a.AdminDlg;
+    for (int checked : {1, 0}) {
+        admin->setItemIndex(checked);
+        admin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(admin));
+        QRadioButton *expected = checked == 0 ? admin->AllUsersBtn : admin->ThisUserBtn;
+        EXPECT_EQ(admin->focusWidget(), expected) << checked;
+        QTest::keyClick(admin->focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(admin->itemIndex(), checked);
+        QTest::keyClick(admin->focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(admin->isVisible());
+        EXPECT_EQ(admin->result(), QDialog::Accepted);
+    }
+}
+
+// Started from a folder that holds no distribution (the build folder, say),
+// setup names what is missing and how to make a distribution, and ends before
+// anything is made.
+TEST_F(SetupWindows, WithoutADistributionSetupSaysWhatIsMissingAndMakesNothing)
+{
+    const QString build = dir.path() + "/build/bin";
+    QDir().mkpath(build);
+    writeBytes(build + "/setup", "the installer itself");
+    writeBytes(build + "/ELEMENTS.STO", "a data file as built");
+    QDir(source).removeRecursively();
+    QDir().mkpath(source);
+    for (const char *name : {"Readme.1st", "Elements._to", "Latlong._to", "Calc._lp", "Pvelmar.hlp", "setup",
+                             "UNINVELM._XE", "Inorg._to", "Finddlg._to", "Chemical._tf", "Mondevs._xt",
+                             "Pcidevs._xt", "Usbdevs._xt", "Rates._ta", "Velmar_http._so", "Velmar_print._so",
+                             "Velmar._xe"})
+        writeBytes(source + "/" + name, "x");   // all but Gauge._to
+    const struct {
+        QString folder;
+        QString missing;
+    } cases[] = {
+        {build, "Missing: Readme.1st, Elements._to, Latlong._to, Calc._lp, Pvelmar.hlp, UNINVELM._XE, Inorg._to, "
+                "Gauge._to, Finddlg._to, Chemical._tf, Mondevs._xt, Pcidevs._xt, Usbdevs._xt, Rates._ta, Velmar_http._so, "
+                "Velmar_print._so, Velmar._xe."},
+        {source, "Missing: Gauge._to."},
+    };
+    for (const auto &c : cases) {
+        boxes.requests.clear();
+        terminatedWith.reset();
+        SetupHooks hooks;
+        hooks.terminate = [this](int code) { terminatedWith = code; };
+        SetupApp setup(env, c.folder, c.folder, hooks);
+        setup.start();
+        EXPECT_EQ(terminatedWith, 1);
+        EXPECT_EQ(setup.InstallDlg, nullptr) << "no window asks for a destination";
+        ASSERT_EQ(boxes.requests.size(), 1u);
+        EXPECT_EQ(boxes.requests[0].kind, MessageKind::Error);
+        const QString text = boxes.requests[0].text;
+        EXPECT_TRUE(text.startsWith("Setup cannot install Velmar from " + c.folder + ": the folder holds no complete "
+                                    "Velmar distribution. " + c.missing))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("scripts/make-distribution build-program DISTRIBUTION_FOLDER")) << text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(defaultInstall()));
+    EXPECT_EQ(filesUnder(dir.path() + "/home"), QStringList());
 }
 
 TEST_F(SetupWindows, TheRecordedUserPreselectsTheAccessType)

@@ -275,13 +275,19 @@ void addPrinterNodes(const SystemInfo &info, InfoTree &tree)
 }
 
 // ---- Pages ------------------------------------------------------------------------
+// The rows of a page. A row that names a value shows "n/a" where the system
+// gives none; a row of a list (a caption alone) and a check row show what they
+// are given.
 struct Rows {
     QList<PageRow> list;
-    void add(const QString &caption, const QString &description = {}, int style = RowPlain)
+    void add(const QString &caption, const QString &description, int style = RowPlain)
     {
-        list.append({caption, description, style});
+        const bool missing = description.isEmpty() && style != RowCheck;
+        list.append({caption, missing ? QStringLiteral("n/a") : description, style});
     }
-    void bold(const QString &caption, const QString &description = {}) { add(caption, description, RowBold); }
+    void add(const QString &caption) { list.append({caption, QString(), RowPlain}); }
+    void bold(const QString &caption, const QString &description) { add(caption, description, RowBold); }
+    void bold(const QString &caption) { list.append({caption, QString(), RowBold}); }
     void separator() { list.append({QString(), QString(), RowSeparator}); }
 };
 
@@ -373,7 +379,10 @@ void cpuPage(const SystemInfo &info, int index, Rows &r)
     r.bold(QStringLiteral("Descriptions"));
     for (const QString &line : c.cache.descriptions) {
         const qsizetype comma = line.indexOf(QLatin1Char(','));
-        r.add(comma < 0 ? line : line.left(comma), comma < 0 ? QString() : line.mid(comma + 1).trimmed().left(255));
+        if (comma < 0)
+            r.add(line);
+        else
+            r.add(line.left(comma), line.mid(comma + 1).trimmed().left(255));
     }
     r.separator();
     r.bold(QStringLiteral("Feature Flags"));

@@ -155,6 +155,9 @@ TEST_F(TreeTest, MachineProcessorAndMemoryPages)
     EXPECT_EQ(described(machinePage, "Operating System"), "Debian GNU/Linux 12 (bookworm) 6.1.0");
     EXPECT_EQ(described(machinePage, "Updates"), "6.1.0-31-amd64");
     EXPECT_EQ(described(machinePage, "Product Key"), "n/a");
+    // A value the system does not give reads "n/a", never an empty row.
+    for (const char *caption : {"BIOS Copyright", "Install Date"})
+        EXPECT_EQ(described(machinePage, caption), "n/a") << caption;
     const QList<PageRow> summary = rows(at({"Central Processor(s)"}));
     EXPECT_EQ(summary, (QList<PageRow>{{"Number of Physical Processors", "2 of 3", RowBold},
                                        {"Number of Logical Processors", "4", RowPlain}}));

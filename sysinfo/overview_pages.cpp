@@ -26,9 +26,16 @@ constexpr PageInfo Pages[OverviewPageCount] = {
     {"tsProcesses", " Processes ", 19},
 };
 
-OverviewRow row(const QString &a, const QString &b = {})
+// A row naming a value: a value the system does not give reads "n/a".
+OverviewRow row(const QString &a, const QString &b)
 {
-    return OverviewRow{{a, b}, 0, -1, false, -1};
+    return OverviewRow{{a, b.isEmpty() ? QStringLiteral("n/a") : b}, 0, -1, false, -1};
+}
+
+// A row of a list: its one text.
+OverviewRow row(const QString &a)
+{
+    return OverviewRow{{a, QString()}, 0, -1, false, -1};
 }
 
 OverviewRow cells(const QStringList &c, int depth = 0, bool bold = false)

@@ -285,10 +285,10 @@ TEST_F(OverviewPagesTest, OsInternetSubPage)
     EXPECT_EQ(firstCells(internet.groups[1]),
               QStringList({"http_proxy=http://proxy.example.org:3128/", "NO_PROXY=localhost,.example.org"}));
     EXPECT_EQ(internet.groups[2].rows[0].cells, QStringList({"Connection Type:", "LAN"}));   // a default route
-    // Nothing known: no handlers, no proxies, "Unknown".
+    // Nothing known: no handlers ("n/a"), no proxies, "Unknown".
     const OverviewPage emptyPage = overviewPage(SystemInfo(), 1);
     const OverviewSubPage &none = sub(emptyPage, " Internet ");
-    EXPECT_EQ(none.groups[0].rows[0].cells[1], "");
+    EXPECT_EQ(none.groups[0].rows[0].cells[1], "n/a");
     EXPECT_TRUE(none.groups[1].rows.isEmpty());
     EXPECT_EQ(none.groups[2].rows[0].cells[1], "Unknown");
 }

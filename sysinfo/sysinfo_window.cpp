@@ -367,6 +367,7 @@ void Twnd_msi_Main::fillList(const QList<sysinfo::PageRow> &rows)
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         } else {
             item->setText(1, r.description);
+            item->setToolTip(1, r.description);   // the whole value, however narrow the column
         }
     }
     fitColumns();

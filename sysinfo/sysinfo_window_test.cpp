@@ -376,7 +376,7 @@ TEST_F(SysinfoWindowTest, SelectingANodeShowsItsPageAndPath)
     Twnd_msi_Main w;
     ASSERT_NE(select(w, {"Drives", "CDROM/DVD Drives", "DVD+-RW GH24NSB0"}), nullptr);
     EXPECT_EQ(label(w, "sbPanel0"), "fixture-host -> Drives -> CDROM/DVD Drives -> DVD+-RW GH24NSB0");
-    EXPECT_EQ(listRows(w), QStringList({"Drive Model | DVD+-RW GH24NSB0", "Revision | LN01", "Serial Number | "}));
+    EXPECT_EQ(listRows(w), QStringList({"Drive Model | DVD+-RW GH24NSB0", "Revision | LN01", "Serial Number | n/a"}));
     ASSERT_NE(select(w, {"Central Processor(s)"}), nullptr);
     EXPECT_EQ(listRows(w), QStringList({"Number of Physical Processors | 2 of 3", "Number of Logical Processors | 4"}));
     // The CPU page's feature rows are check boxes.

@@ -1,5 +1,6 @@
 #include "calculators/currency/currency.h"
 
+#include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 
 #include "popup_calculator/calculator_settings.h"
@@ -170,6 +171,28 @@ CurrencyEntries currenciesOfRateFile(const QStringList &rateFileLines)
     return entries;
 }
 
+bool sameCurrencies(const CurrencyEntries &a, const CurrencyEntries &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const auto x = factorValue(a.at(i).factor);
+        const auto y = factorValue(b.at(i).factor);
+        if (a.at(i).name != b.at(i).name || !x || !y || *x != *y)
+            return false;
+    }
+    return true;
+}
+
+QString currencyRatesNote(const QDate &ratesDate, const QDate &today)
+{
+    if (!ratesDate.isValid())
+        return {};
+    const QString age = ratesAgeNote(ratesDate, today);
+    return QStringLiteral("Factors from the rates of %1.").arg(rateDateText(ratesDate))
+           + (age.isEmpty() ? QString() : QLatin1Char('\n') + age);
+}
+
 QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,
                               const QString &otherName)
 {
@@ -187,6 +210,7 @@ void writeCurrencySection(const QString &iniPath, const CurrencyEntries &entries
                           std::optional<int> dropUpItem)
 {
     IniFile ini(iniPath);
+    const QString ratesDate = ini.readString(CurrencySection, RatesDateKey, QString());
     ini.eraseSection(CurrencySection);
     if (entries.isEmpty())
         return;
@@ -198,6 +222,20 @@ void writeCurrencySection(const QString &iniPath, const CurrencyEntries &entries
         ini.writeInteger(CurrencySection, QStringLiteral("DropDownItem"), *dropDownItem);
     if (dropUpItem)
         ini.writeInteger(CurrencySection, QStringLiteral("DropUpItem"), *dropUpItem);
+    if (!ratesDate.isEmpty())
+        ini.writeString(CurrencySection, RatesDateKey, ratesDate);
+}
+
+std::optional<QDate> readCurrencyRatesDate(const QString &iniPath)
+{
+    const QDate date =
+        QDate::fromString(IniFile(iniPath).readString(CurrencySection, RatesDateKey, QString()).trimmed(), Qt::ISODate);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+void writeCurrencyRatesDate(const QString &iniPath, const QDate &date)
+{
+    IniFile(iniPath).writeString(CurrencySection, RatesDateKey, date.toString(Qt::ISODate));
 }
 
 int readDropItem(const QString &iniPath, const QString &key)

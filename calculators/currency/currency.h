@@ -5,6 +5,7 @@
 //   n      (0 to 49)  the name of the currency at position n
 //   nFact             its factor: units of this currency in one unit of the base
 //   DropDownItem, DropUpItem   the positions chosen in the currency window
+//   RatesDate         the date of the rates the list was taken from
 //
 // Amount in the target currency = amount x factor(target) / factor(source).
 //
@@ -14,6 +15,7 @@
 // factor. Every change rewrites the section whole, in order, numbered from 0.
 
 #include <QChar>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,6 +87,15 @@ QString unusableFactorMessage(const QString &name, const QString &factor);
 // sorted, at most 50; lines without a rate are passed over.
 CurrencyEntries currenciesOfRateFile(const QStringList &rateFileLines);
 
+// True when the two lists hold the same names with the same factors (compared
+// as numbers, whatever their decimal separator).
+bool sameCurrencies(const CurrencyEntries &a, const CurrencyEntries &b);
+
+// What the window says of the rates its list was taken from: "Factors from the
+// rates of 5 September 2022." and, once they are more than a week old on
+// `today`, on a second line "These rates are 12 days old."
+QString currencyRatesNote(const QDate &ratesDate, const QDate &today);
+
 // The four tape lines of a conversion: the typed amount first.
 QStringList currencyTapeLines(const QString &typedAmount, const QString &typedName, const QString &otherAmount,
                               const QString &otherName);
@@ -93,11 +104,17 @@ QStringList currencyTapeLines(const QString &typedAmount, const QString &typedNa
 // The section's list, sorted (at most 50 entries, as the calculator loads it).
 CurrencyEntries readCurrencySection(const QString &iniPath, QChar separator);
 // Rewrites the section: the entries numbered from 0 in their order, then
-// DropDownItem and DropUpItem when given. An empty list leaves no key at all
-// (the drop-down items neither). Throws IniWriteError.
+// DropDownItem and DropUpItem when given, and the date of the rates the list
+// was taken from when the section held one. An empty list leaves no key at all
+// (the drop-down items and the date neither). Throws IniWriteError.
 void writeCurrencySection(const QString &iniPath, const CurrencyEntries &entries, std::optional<int> dropDownItem,
                           std::optional<int> dropUpItem);
 // The stored positions (default 0).
 int readDropItem(const QString &iniPath, const QString &key);
+// The date of the rate file the list was taken from (key RatesDate, an ISO
+// date), when the section holds one. Writing it throws IniWriteError.
+inline const QString RatesDateKey = QStringLiteral("RatesDate");
+std::optional<QDate> readCurrencyRatesDate(const QString &iniPath);
+void writeCurrencyRatesDate(const QString &iniPath, const QDate &date);
 
 } // namespace velmar::currency

@@ -164,6 +164,8 @@ TEST(Currency, TheSectionIsRewrittenInOrderAndReadBackByName)
         f.writeString(CurrencySection, "4", "Dollar");
         f.writeInteger(CurrencySection, "DropDownItem", 1);
     }
+    EXPECT_EQ(readCurrencyRatesDate(ini), std::nullopt);
+    writeCurrencyRatesDate(ini, QDate(2022, 9, 5));
     const CurrencyEntries read = readCurrencySection(ini, QLatin1Char('.'));
     EXPECT_EQ(read, (CurrencyEntries{{"Dollar", "1"}, {"Euro", "0.92"}, {"Yen", "151.5"}}));
     EXPECT_EQ(readDropItem(ini, "DropDownItem"), 1);
@@ -172,14 +174,33 @@ TEST(Currency, TheSectionIsRewrittenInOrderAndReadBackByName)
     writeCurrencySection(ini, read, 2, std::nullopt);
     const IniFile f(ini);
     EXPECT_EQ(f.readSection(CurrencySection),
-              (QStringList{"0", "0Fact", "1", "1Fact", "2", "2Fact", "DropDownItem"}));
+              (QStringList{"0", "0Fact", "1", "1Fact", "2", "2Fact", "DropDownItem", "RatesDate"}));
     EXPECT_EQ(f.readString(CurrencySection, "0", ""), "Dollar");
     EXPECT_EQ(f.readString(CurrencySection, "2Fact", ""), "151.5");
     EXPECT_EQ(f.readInteger(CurrencySection, "DropDownItem", -1), 2);
+    // The date of the rates the list came from stays with it.
+    EXPECT_EQ(readCurrencyRatesDate(ini), QDate(2022, 9, 5));
 
-    // No currencies: no keys at all.
+    // No currencies: no keys at all, the date neither.
     writeCurrencySection(ini, {}, 0, 0);
     EXPECT_FALSE(IniFile(ini).sectionExists(CurrencySection));
+    EXPECT_EQ(readCurrencyRatesDate(ini), std::nullopt);
+}
+
+TEST(Currency, TheRatesDateAndTheirAgeAsTheWindowSaysThem)
+{
+    const QDate shipped(2022, 9, 5);
+    EXPECT_EQ(currencyRatesNote(shipped, QDate(2022, 9, 12)), "Factors from the rates of 5 September 2022.");
+    EXPECT_EQ(currencyRatesNote(shipped, QDate(2022, 9, 13)),
+              "Factors from the rates of 5 September 2022.\nThese rates are 8 days old.");
+    // 5 September 2022 to 14 December 2026 (date -d arithmetic): 1561 days.
+    EXPECT_EQ(currencyRatesNote(shipped, QDate(2026, 12, 14)),
+              "Factors from the rates of 5 September 2022.\nThese rates are 1561 days old.");
+    EXPECT_EQ(currencyRatesNote(QDate(), QDate(2024, 3, 5)), "");
+    // Lists compare by names and factor values, whatever the separator.
+    EXPECT_TRUE(sameCurrencies({{"Euro", "0.92"}, {"Yen", "151.5"}}, {{"Euro", "0,92"}, {"Yen", "151.50"}}));
+    EXPECT_FALSE(sameCurrencies({{"Euro", "0.92"}}, {{"Euro", "0.93"}}));
+    EXPECT_FALSE(sameCurrencies({{"Euro", "0.92"}}, {{"Euro", "0.92"}, {"Yen", "151.5"}}));
 }
 
 TEST(Currency, TapeLinesStartWithTheTypedAmount)

@@ -1,6 +1,7 @@
 #include "calculators/currency/currency_window.h"
 
 #include "calculators/currency/currency_globals.h"
+#include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 
 #include "popup_calculator/calculator_link.h"
@@ -13,6 +14,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
+#include "platform/services.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -108,6 +110,23 @@ void selectPosition(QComboBox *list, int position)
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
+// The lines of the Exchange Rates window's rate file; none when there is none.
+QStringList ratesInUse()
+{
+    const QString name = safeRateFileName(IniFile(IniFileName).readString(QStringLiteral("Exchange Rate"),
+                                                                          QStringLiteral("Name"),
+                                                                          QStringLiteral("rates.dta")));
+    QFile file(QDir(ProgramDir.isEmpty() ? QStringLiteral(".") : ProgramDir).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return rateFileLines(file.read(RateFileMaxBytes));
+}
+
+QDate today()
+{
+    return services().clock ? services().clock->now().date() : QDate::currentDate();
+}
+
 } // namespace
 
 // ---- The currency window --------------------------------------------------------------------
@@ -121,7 +140,7 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
 
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("CurrencyGroup"));
-    box->setGeometry(8, 6, 422, 140);
+    box->setGeometry(8, 6, 422, 126);
     CurFromEnter = makeAmountField(box, "CurFromEnter", "Enter currency amount.", QRect(10, 22, 186, 30));
     CurFromDropDown = makeCurrencyList(box, "CurFromDropDown", QRect(206, 22, 206, 30));
     auto *convertsTo = new QLabel(QStringLiteral("Converts To"), box);
@@ -130,6 +149,13 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
     convertsTo->setAlignment(Qt::AlignCenter);
     CurToEnter = makeAmountField(box, "CurToEnter", "Enter currency amount", QRect(10, 82, 186, 30));
     CurToDropDown = makeCurrencyList(box, "CurToDropDown", QRect(206, 82, 206, 30));
+
+    // The date of the rates the list was taken from, and their age.
+    RatesDateLabel = new QLabel(this);
+    RatesDateLabel->setObjectName(QStringLiteral("RatesDateLabel"));
+    RatesDateLabel->setGeometry(10, 134, 418, 34);
+    RatesDateLabel->setWordWrap(true);
+    RatesDateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const struct {
         const char *name, *caption, *hint;
@@ -174,9 +200,11 @@ TCurrencyForm::TCurrencyForm(QWidget *owner)
     m_geometry = new GeometryKeeper(this, QStringLiteral("CurrencyForm"));
     m_elastic = new ElasticForm(this);
     // The calculator gives the window its financial colour: the words on it
-    // ("Converts To") take black or white, whichever reads.
+    // ("Converts To", the rates' date) take black or white, whichever reads.
     applyColorsWhenShown(this, [this, convertsTo] {
-        setTextColor(convertsTo, readableTextColor(backgroundColorOf(this)));
+        const auto text = readableTextColor(backgroundColorOf(this));
+        setTextColor(convertsTo, text);
+        setTextColor(RatesDateLabel, text);
     });
 }
 
@@ -252,17 +280,39 @@ void TCurrencyForm::showEvent(QShowEvent *event)
                                                      "currencies or 'Help' for further instructions."));
     selectPosition(CurFromDropDown, readDropItem(IniFileName, QStringLiteral("DropDownItem")));
     selectPosition(CurToDropDown, readDropItem(IniFileName, QStringLiteral("DropUpItem")));
+    showRatesDate();
     CurFromEnter->setFocus(Qt::OtherFocusReason);
+}
+
+void TCurrencyForm::showRatesDate()
+{
+    std::optional<QDate> date = readCurrencyRatesDate(IniFileName);
+    if (!date && !entries().isEmpty()) {
+        // A list taken from the rate file before its date was kept with it is
+        // known by its factors.
+        const QStringList lines = ratesInUse();
+        if (sameCurrencies(currenciesOfRateFile(lines), entries())) {
+            date = rateFileDate(rateDate(lines));
+            if (date)
+                keepRatesDate(*date);
+        }
+    }
+    RatesDateLabel->setText(date ? currencyRatesNote(*date, today()) : QString());
+}
+
+void TCurrencyForm::keepRatesDate(const QDate &date)
+{
+    try {
+        writeCurrencyRatesDate(IniFileName, date);
+    } catch (const IniWriteError &e) {
+        messages().error(this, e.message());
+    }
 }
 
 void TCurrencyForm::startWithShippedCurrencies()
 {
-    const QString name = safeRateFileName(
-        IniFile(IniFileName).readString(QStringLiteral("Exchange Rate"), QStringLiteral("Name"), QStringLiteral("rates.dta")));
-    QFile file(QDir(ProgramDir.isEmpty() ? QStringLiteral(".") : ProgramDir).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const CurrencyEntries shipped = currenciesOfRateFile(rateFileLines(file.read(RateFileMaxBytes)));
+    const QStringList lines = ratesInUse();
+    const CurrencyEntries shipped = currenciesOfRateFile(lines);
     if (shipped.size() < 2)
         return;
     // The base currency above and the euro (else the next currency) below.
@@ -283,7 +333,10 @@ void TCurrencyForm::startWithShippedCurrencies()
         writeCurrencySection(IniFileName, shipped, upper, lower);
     } catch (const IniWriteError &e) {
         messages().error(this, e.message());
+        return;
     }
+    if (const auto date = rateFileDate(rateDate(lines)))
+        keepRatesDate(*date);
 }
 
 void TCurrencyForm::done(int result)
@@ -381,6 +434,8 @@ void TCurrencyForm::EditButtonClick()
     TAddCurDlg editor(this);
     editor.exec();
     m_warnedAbout.clear();
+    // A list emptied in the editor has no rates' date any more.
+    showRatesDate();
 }
 
 void TCurrencyForm::HelpButtonClick()

@@ -9,6 +9,8 @@
 #include <QDialog>
 
 class QComboBox;
+class QDate;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -43,6 +45,8 @@ public:
     QComboBox *CurToDropDown = nullptr;
     QLineEdit *CurFromEnter = nullptr;
     QLineEdit *CurToEnter = nullptr;
+    // The date of the rates the list was taken from, and their age.
+    QLabel *RatesDateLabel = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +60,10 @@ private:
     // An empty currency list (the first use) starts with the currencies of the
     // rate file the program ships, stored in custom.ini like any others.
     void startWithShippedCurrencies();
+    // RatesDateLabel from the date kept with the list (or, for a list taken
+    // from the rate file before, from the rate file it equals).
+    void showRatesDate();
+    void keepRatesDate(const QDate &date);
     QPushButton *makeButton(const char *name, const char *caption, const char *hint, const QRect &rect);
 
     CurrencyEntries m_ownEntries;   // without a calculator

@@ -2,6 +2,7 @@
 
 #include "calculators/currency/currency_globals.h"
 #include "calculators/currency/currency_registration.h"
+#include "calculators/currency/exchange_rates.h"
 
 #include "popup_calculator/calculator_window.h"
 
@@ -24,6 +25,12 @@ using namespace velmar::currency;
 using namespace velmar::testing;
 
 namespace {
+
+QByteArray shippedRateFile()
+{
+    QFile f(QStringLiteral(VELMAR_DATA_DIR "/rates.dta"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The currency window over a settings file of its own, opened from a calculator
 // (whose lists it uses and whose tape it writes) or without one.
@@ -87,6 +94,7 @@ protected:
 
 TEST_F(CurrencyWindow, OpensThroughTheModuleTableFromTheCalculatorKey)
 {
+    ProgramDir = env.folder;   // no rate file to take currencies from
     registerCurrencyWindows();
     ASSERT_TRUE(isAvailable("TCurrencyForm"));
     bool seen = false;
@@ -138,6 +146,10 @@ TEST_F(CurrencyWindow, OnFirstUseTheCurrencyKeyOpensWithTheShippedCurrencies)
         // digits): 100.899, with the eight decimals that factor gives.
         QTest::keyClicks(w->CurFromEnter, "100");
         EXPECT_EQ(w->CurToEnter->text(), shown("100.89900000"));
+        // The rates' date and, on the test clock's 5 March 2024, their age.
+        EXPECT_EQ(w->RatesDateLabel->text(),
+                  "Factors from the rates of 5 September 2022.\nThese rates are 547 days old.");
+        EXPECT_TRUE(labelsCutShort(*w).isEmpty()) << labelsCutShort(*w).join(", ").toStdString();
         saveScreenshot(w, "CurrencyForm_first_use");
         w->resize(w->size() * 2);
         saveScreenshot(w, "CurrencyForm_first_use_double");
@@ -152,7 +164,48 @@ TEST_F(CurrencyWindow, OnFirstUseTheCurrencyKeyOpensWithTheShippedCurrencies)
     EXPECT_EQ(key("49"), "Viet Nam Dong VND");
     EXPECT_EQ(key("DropDownItem"), "48");
     EXPECT_EQ(key("DropUpItem"), "13");
+    EXPECT_EQ(key("RatesDate"), "2022-09-05");
     EXPECT_EQ(calculator->CurrencyNames.size(), 50);
+}
+
+// A list taken from the rate file before its date was kept with it is known by
+// its factors; a list of the user's own has no date to show, and neither has a
+// list emptied in the editor.
+TEST_F(CurrencyWindow, TheRatesDateOfAListTakenEarlierOrNone)
+{
+    ProgramDir = env.folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_DATA_DIR "/rates.dta"), env.folder + "rates.dta"));
+    writeCurrencySection(IniFileName, currenciesOfRateFile(rateFileLines(shippedRateFile())), 48, 13);
+    ASSERT_EQ(key("RatesDate"), "<none>");
+    open();
+    EXPECT_EQ(window->RatesDateLabel->text(), "Factors from the rates of 5 September 2022.\nThese rates are 547 days old.");
+    EXPECT_EQ(key("RatesDate"), "2022-09-05");
+    window.reset();
+
+    IniFile(IniFileName).eraseSection(CurrencySection);
+    section({{"0", "Dollar"}, {"0Fact", "1"}, {"1", "Euro"}, {"1Fact", "0.92"}});
+    open();
+    EXPECT_EQ(window->RatesDateLabel->text(), "");
+    window.reset();
+
+    // The editor keeps the date with a changed list and drops it with the last currency.
+    IniFile(IniFileName).eraseSection(CurrencySection);
+    writeCurrencySection(IniFileName, {{"Dollar", "1"}, {"Euro", "0.92"}}, 0, 1);
+    writeCurrencyRatesDate(IniFileName, QDate(2024, 3, 1));
+    open();
+    EXPECT_EQ(window->RatesDateLabel->text(), "Factors from the rates of 1 March 2024.");
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<TAddCurDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            editor->NameEdit->setCurrentIndex(0);
+            editor->CurDeleteBtnClick();
+            EXPECT_EQ(key("RatesDate"), i == 0 ? "2024-03-01" : "<none>");
+        }
+        editor->reject();
+    });
+    window->EditButtonClick();
+    EXPECT_EQ(window->RatesDateLabel->text(), "");
 }
 
 // A factor of 0, an empty one or a word: in each of the four directions the
@@ -208,7 +261,8 @@ TEST_F(CurrencyWindow, ACurrencyWithoutAUsableFactorIsNamed)
 // The financial colour of each scheme, with words that read on it.
 TEST_F(CurrencyWindow, ReadableUnderTheColourSchemes)
 {
-    section({{"0", "Dollar"}, {"0Fact", "1"}, {"1", "Euro"}, {"1Fact", "0.8"}, {"DropUpItem", "1"}});
+    section({{"0", "Dollar"}, {"0Fact", "1"}, {"1", "Euro"}, {"1Fact", "0.8"}, {"DropUpItem", "1"},
+             {"RatesDate", "2022-09-05"}});
     withCalculator();
     for (ColorScheme scheme : {ColorScheme::Default, ColorScheme::Blues, ColorScheme::Steel}) {
         setSchemeColors(scheme);
@@ -218,6 +272,8 @@ TEST_F(CurrencyWindow, ReadableUnderTheColourSchemes)
         QTest::keyClicks(window->CurFromEnter, "100");
         auto *convertsTo = window->findChild<QLabel *>("ConvertsToLabel");
         EXPECT_GE(contrastRatio(textColorOf(convertsTo), CalcFinancialBack), 4.5) << int(scheme);
+        ASSERT_FALSE(window->RatesDateLabel->text().isEmpty());
+        EXPECT_GE(contrastRatio(textColorOf(window->RatesDateLabel), CalcFinancialBack), 4.5) << int(scheme);
         saveScreenshot(window.get(), QStringLiteral("CurrencyForm_scheme%1").arg(int(scheme)));
         window.reset();
     }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -31,16 +32,94 @@ std::nullopt_t failed(QString *problem, const QString &why)
     return std::nullopt;
 }
 
-// A rate as the ECB writes it (a sign is read, to say why it is refused).
-std::optional<long double> rateNumber(const QString &text)
+// A rate as the ECB writes it (a sign is read, to say why it is refused), within
+// the span of currencies in use.
+RateFault rateNumber(const QString &text, long double *value)
 {
     static const QRegularExpression form(QStringLiteral("^[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
     if (!form.match(text).hasMatch())
+        return RateFault::NotANumber;
+    return readRate(text, MinUnitsPerEuro, MaxUnitsPerEuro, value);
+}
+
+// XML white space.
+bool isXmlBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// A document recognised as XML by its content, with what came before its first
+// "<" (a byte order mark, white space) taken away: 8-bit bytes (UTF-8, or
+// whatever their declaration names) for the reader to decode, or text decoded
+// from UTF-16 or UTF-32.
+struct XmlSource {
+    QByteArray bytes;
+    QString text;
+    bool decoded = false;
+    int linesSkipped = 0;   // line ends in what was taken away
+};
+
+// The wide encoding of `bytes` by their byte order mark or, without one, by the
+// zero bytes of a first ASCII character; none for 8-bit text.
+std::optional<QStringConverter::Encoding> wideEncoding(const QByteArray &bytes, qsizetype *markSize)
+{
+    const auto starts = [&](const char *mark, qsizetype size) {
+        return bytes.size() >= size && std::equal(mark, mark + size, bytes.constData());
+    };
+    *markSize = 0;
+    if (starts("\xFF\xFE\0\0", 4)) {
+        *markSize = 4;
+        return QStringConverter::Utf32LE;
+    }
+    if (starts("\0\0\xFE\xFF", 4)) {
+        *markSize = 4;
+        return QStringConverter::Utf32BE;
+    }
+    if (starts("\xFF\xFE", 2)) {
+        *markSize = 2;
+        return QStringConverter::Utf16LE;
+    }
+    if (starts("\xFE\xFF", 2)) {
+        *markSize = 2;
+        return QStringConverter::Utf16BE;
+    }
+    if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] != 0)
+        return QStringConverter::Utf32BE;
+    if (bytes.size() >= 4 && bytes[0] != 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0)
+        return QStringConverter::Utf32LE;
+    if (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0)
+        return QStringConverter::Utf16BE;
+    if (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0)
+        return QStringConverter::Utf16LE;
+    return std::nullopt;
+}
+
+std::optional<XmlSource> xmlSource(const QByteArray &bytes)
+{
+    XmlSource source;
+    qsizetype mark = 0;
+    if (const auto wide = wideEncoding(bytes, &mark)) {
+        QStringDecoder decode(*wide, QStringDecoder::Flag::Stateless);
+        QString text = decode(QByteArrayView(bytes).sliced(mark));
+        qsizetype start = 0;
+        while (start < text.size() && isXmlBlank(text.at(start).unicode()))
+            ++start;
+        if (decode.hasError() || start == text.size() || text.at(start) != u'<')
+            return std::nullopt;
+        source.linesSkipped = int(QStringView(text).left(start).count(u'\n'));
+        source.text = text.mid(start);
+        source.decoded = true;
+        return source;
+    }
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype afterMark = start;
+    while (start < bytes.size() && isXmlBlank(char16_t(uchar(bytes.at(start)))))
+        ++start;
+    if (start == bytes.size() || bytes.at(start) != '<')
         return std::nullopt;
-    long double value = 0;
-    if (parseNumber(text.toStdString(), '.', value) != ParseStatus::Ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    source.linesSkipped = int(bytes.mid(afterMark, start - afterMark).count('\n'));
+    source.bytes = bytes.mid(start);
+    return source;
 }
 
 struct Day {
@@ -62,12 +141,19 @@ QString readRate(const QXmlStreamAttributes &attributes, Day &day)
     for (const EuroRate &seen : std::as_const(day.rates))
         if (seen.code == code)
             return QStringLiteral("%1 is listed twice").arg(code);
-    const auto value = rateNumber(text);
-    if (!value)
+    long double value = 0;
+    switch (rateNumber(text, &value)) {
+    case RateFault::None:
+        break;
+    case RateFault::NotANumber:
         return QStringLiteral("the rate of %1, \"%2\", is not a number").arg(code, text);
-    if (*value <= 0)
+    case RateFault::NotPositive:
         return QStringLiteral("the rate of %1, %2, is not greater than zero").arg(code, text);
-    day.rates.append({code, *value});
+    case RateFault::OutOfSpan:
+        return QStringLiteral("the rate of %1, %2, lies outside the plausible range of 1e-6 to 1e9 units per euro")
+            .arg(code, text);
+    }
+    day.rates.append({code, value});
     return {};
 }
 
@@ -137,17 +223,21 @@ RateFileUpdate newEuroFile(const EuroReferenceRates &source, const QString &addr
 
 bool looksLikeXml(const QByteArray &bytes)
 {
-    QByteArray start = bytes.left(64);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.mid(3);
-    return start.trimmed().startsWith('<');
+    return xmlSource(bytes).has_value();
 }
 
 std::optional<EuroReferenceRates> readEuroReferenceRates(const QByteArray &xml, QString *problem)
 {
     if (xml.trimmed().isEmpty())
         return failed(problem, QStringLiteral("it is empty"));
-    QXmlStreamReader reader(xml);
+    const std::optional<XmlSource> source = xmlSource(xml);
+    if (!source)
+        return failed(problem, QStringLiteral("it is not an XML document"));
+    QXmlStreamReader reader;
+    if (source->decoded)
+        reader.addData(source->text);
+    else
+        reader.addData(source->bytes);
     bool rootSeen = false;
     // For each open Cube: whether it is a dated one.
     QList<bool> cubes;
@@ -199,11 +289,10 @@ std::optional<EuroReferenceRates> readEuroReferenceRates(const QByteArray &xml, 
         }
     }
     if (reader.hasError()) {
+        const qint64 line = reader.lineNumber() + source->linesSkipped;
         if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            return failed(problem, QStringLiteral("it breaks off before its end (line %1)").arg(reader.lineNumber()));
-        return failed(problem, QStringLiteral("it is not well-formed XML (line %1: %2)")
-                                   .arg(reader.lineNumber())
-                                   .arg(reader.errorString()));
+            return failed(problem, QStringLiteral("it breaks off before its end (line %1)").arg(line));
+        return failed(problem, QStringLiteral("it is not well-formed XML (line %1: %2)").arg(line).arg(reader.errorString()));
     }
     if (!newest)
         return failed(problem, QStringLiteral("it holds no dated rates"));
@@ -311,6 +400,18 @@ std::optional<QDate> rateFileDate(const QString &dateLine)
 QString rateDateText(const QDate &date)
 {
     return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+QString ratesDateProblem(const QDate &date, const QDate &todayUtc)
+{
+    if (!date.isValid())
+        return QStringLiteral("the rates name no date (their date line holds none)");
+    if (todayUtc.isValid() && date > todayUtc.addDays(1))
+        return QStringLiteral("the rates are dated %1, a day that has not come yet").arg(rateDateText(date));
+    if (date < FirstEuroRatesDay)
+        return QStringLiteral("the rates are dated %1, before the first euro reference rates of %2")
+            .arg(rateDateText(date), rateDateText(FirstEuroRatesDay));
+    return {};
 }
 
 QString ratesAgeNote(const std::optional<QDate> &date, const QDate &today)

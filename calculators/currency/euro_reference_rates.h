@@ -35,15 +35,25 @@ struct EuroReferenceRates {
     QList<EuroRate> rates;   // in the order of the file, the euro not among them
 };
 
-// True when `bytes` look like an XML document (after blanks and a byte order
-// mark the first character is "<"); such answers are read as ECB rates.
+// The span of a rate the ECB publishes, in units of the currency per euro.
+inline constexpr long double MinUnitsPerEuro = 1e-6L;
+inline constexpr long double MaxUnitsPerEuro = 1e9L;
+// The first day of the euro's reference rates: no rates are older.
+inline const QDate FirstEuroRatesDay{1999, 1, 4};
+
+// True when `bytes` are an XML document by their content: after a byte order
+// mark (UTF-8, UTF-16 or UTF-32; the wide ones are known also without one) and
+// any white space, the first character is "<". Such answers are read as ECB
+// rates.
 bool looksLikeXml(const QByteArray &bytes);
 
 // The rates of the ECB file. When the file holds several days (as the ECB's
 // 90-day file does), the newest. None, with the reason in `problem`, when it is
 // not such a file: not complete XML, another root element, no dated rates, a
 // date that is no date, a currency that ISO 4217 does not know, a currency
-// listed twice or the euro listed, a rate that is not a number greater than 0.
+// listed twice or the euro listed, a rate that is not a number within
+// [MinUnitsPerEuro, MaxUnitsPerEuro]. The document may come in any encoding the
+// XML rules allow (UTF-16 too) and after white space.
 std::optional<EuroReferenceRates> readEuroReferenceRates(const QByteArray &xml, QString *problem);
 
 // The ISO 4217 code of a currency line: the last word of its display text, when
@@ -79,6 +89,10 @@ RateFileUpdate applyEuroReferenceRates(const QStringList &current, const EuroRef
 std::optional<QDate> rateFileDate(const QString &dateLine);
 // The date as date lines and the window write it: "8 July 2022".
 QString rateDateText(const QDate &date);
+// Why rates dated `date` cannot be right on the day `todayUtc` (UTC): dated
+// after tomorrow, before the first euro reference rates, or not at all; empty
+// when they can.
+QString ratesDateProblem(const QDate &date, const QDate &todayUtc);
 // "These rates are 12 days old." when the rates of `date` are older than a week
 // on `today`; else empty.
 QString ratesAgeNote(const std::optional<QDate> &date, const QDate &today);

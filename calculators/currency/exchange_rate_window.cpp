@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -146,6 +147,11 @@ QDate today()
     return services().clock ? services().clock->now().date() : QDate::currentDate();
 }
 
+QDate todayUtc()
+{
+    return services().clock ? services().clock->now().toUTC().date() : QDateTime::currentDateTimeUtc().date();
+}
+
 // The [Exchange] settings (applied with each rate file loaded): the proxy, the
 // places, the list positions (the first currency for one the list lacks).
 void applyExchangeSettings(Sheet &s)
@@ -162,9 +168,16 @@ void applyExchangeSettings(Sheet &s)
                                                      0, ExRateMaxPlaces));
 }
 
-// InfoLabel2: how old the rates in use are, when older than a week.
+// InfoLabel2: what is wrong with the rate file in use (a file of an earlier
+// version, edited by hand), else how old its rates are, when older than a week.
 void showRatesAge(Sheet &s, const QStringList &iso)
 {
+    if (const QString why = rateFileProblem(rateFileBytes(iso)); !why.isEmpty()) {
+        s.setText(QStringLiteral("InfoLabel2"), QStringLiteral("The rate file in use cannot be trusted: %1. Download the "
+                                                               "latest exchange rates.")
+                                                    .arg(why));
+        return;
+    }
     const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), today());
     s.setText(QStringLiteral("InfoLabel2"),
               age.isEmpty() ? QString()
@@ -231,7 +244,7 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     });
     connect(m_download, &RateDownload::dataReceived, this, [this](qint64 bytes) {
         run([bytes](Sheet &s) {
-            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes recieved: %1").arg(bytes));
+            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes received: %1").arg(bytes));
             s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Connected. Attempting download..."));
         });
     });
@@ -319,6 +332,12 @@ void TExRateDlg::HttpButClick()
         settings.basePath = RatePath;
         settings.proxyHost = s.text(QStringLiteral("ProxyHostEdit"));
         settings.proxyPort = s.text(QStringLiteral("ProxyPortEdit"));
+        settings.todayUtc = todayUtc();
+        settings.confirmOlder = [this](const QDate &offered, const QDate &inUse) {
+            return messages().show(this, {MessageKind::Confirmation, QStringLiteral("Confirm"),
+                                          olderRatesQuestion(offered, inUse), QMessageBox::Yes | QMessageBox::No})
+                   == QMessageBox::Yes;
+        };
         QString why;
         s.setText(QStringLiteral("InfoLabel"), QString());
         if (!m_download->start(settings, &why)) {
@@ -373,6 +392,12 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
     }
     s.setText(QStringLiteral("InfoLabel3"), QString());
     showRatesAge(s, ISO);
+    if (result.declined) {
+        // The user chose to keep the rates in use: said, not asked again.
+        m_info3Colour = Green;
+        s.setText(QStringLiteral("InfoLabel3"), result.message);
+        return;
+    }
     messages().error(this, result.message);
     if (!QFile::exists(rateFilePath()))
         messages().error(this, QStringLiteral("Exchange rate file does not exist. Try downloading again later."));
@@ -410,10 +435,14 @@ void TExRateDlg::OpenBtnClick()
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.read(RateFileMaxBytes + 1);
-    if (!rateFileProblem(bytes).isEmpty()) {
+    QString why = rateFileProblem(bytes);
+    if (why.isEmpty())
+        why = ratesDateProblem(rateFileDate(rateDate(rateFileLines(bytes))).value_or(QDate()), todayUtc());
+    if (!why.isEmpty()) {
         messages().show(this, {MessageKind::Information, QStringLiteral("Velmar"),
                                QStringLiteral("You attempted to load an invalid rate file!  Locate a valid file and "
-                                              "try again."),
+                                              "try again.\n\nThe file cannot be used: %1.")
+                                   .arg(why),
                                QMessageBox::Ok});
         return;
     }

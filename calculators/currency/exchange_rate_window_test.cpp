@@ -201,17 +201,17 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
         EXPECT_FALSE(pushButton(name)->isEnabled()) << name;
     EXPECT_EQ(label("InfoLabel3"), "Please be patient. Attempting to connect for download.");
     http.last()->sendData(1234);
-    EXPECT_EQ(label("InfoLabel"), "Bytes recieved: 1234");
+    EXPECT_EQ(label("InfoLabel"), "Bytes received: 1234");
     EXPECT_EQ(label("InfoLabel3"), "Connected. Attempting download...");
 
     QByteArray fresh = before;
-    fresh.replace("Rates of 5 September 2022 (value in U.S. dollars)", "Rates of a later day");
+    fresh.replace("Rates of 5 September 2022 (value in U.S. dollars)", "Rates of 4 March 2024");
     http.last()->finish({HttpOutcome::Ok, 200, "OK", fresh});
     EXPECT_FALSE(window->downloading());
     EXPECT_EQ(readFile(rates()), fresh);
     EXPECT_EQ(readFile(program.filePath("rates.old")), before);
-    EXPECT_EQ(label("Date"), "Rates of a later day");
-    EXPECT_EQ(label("InfoLabel2"), "Currency data updated!") << "a date line without a date tells no age";
+    EXPECT_EQ(label("Date"), "Rates of 4 March 2024");
+    EXPECT_EQ(label("InfoLabel2"), "Currency data updated!") << "rates of yesterday need no word on their age";
     EXPECT_EQ(label("InfoLabel3"), "Currency data compliments of Lumora Software");
     EXPECT_EQ(label("InfoLabel"), QStringLiteral("Bytes received: %1 bytes").arg(fresh.size()));
     EXPECT_FALSE(pushButton("AbortBtn")->isVisible());
@@ -243,6 +243,29 @@ TEST_F(ExchangeRateWindow, AFailedOrAbortedDownloadKeepsTheRatesAndSaysWhy)
     EXPECT_EQ(list("CurFrom")->count(), 50);
 }
 
+// Rates older than those in use come with a question; No keeps the newer ones
+// and says so on the window, without a further box.
+TEST_F(ExchangeRateWindow, NoToOlderRatesKeepsTheNewerOnes)
+{
+    open();
+    const QByteArray before = readFile(rates());
+    env.messages.answer(QMessageBox::No);
+    window->HttpButClick();
+    http.last()->finish({HttpOutcome::Ok, 200, "OK", ecbRates()});
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).text.toStdString(),
+              "The downloaded rates are of 8 July 2022, older than the rates in use, which are of 5 September 2022. "
+              "Do you wish to replace the newer rates with the older ones?");
+    EXPECT_EQ(readFile(rates()), before);
+    EXPECT_FALSE(QFile::exists(program.filePath("rates.old")));
+    EXPECT_EQ(label("Date"), "Rates of 5 September 2022 (value in U.S. dollars)");
+    EXPECT_EQ(label("InfoLabel3"), "The downloaded rates of 8 July 2022 were not installed: the exchange rates in use, "
+                                   "of 5 September 2022, were kept.");
+    EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
+    EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+    saveScreenshot(window.get(), "ExRateDlg_older_kept");
+}
+
 // The European Central Bank's file of 8 July 2022 from a server of the test's
 // own, fetched with a click on the download button.
 TEST_F(ExchangeRateWindow, TheEcbRatesFromALocalServerUpdateTheCoveredCurrencies)
@@ -257,7 +280,13 @@ TEST_F(ExchangeRateWindow, TheEcbRatesFromALocalServerUpdateTheCoveredCurrencies
     QTest::mouseClick(pushButton("HttpBut"), Qt::LeftButton);
     EXPECT_TRUE(window->downloading());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->downloading(); }, 10000));
-    EXPECT_TRUE(env.messages.requests.empty()) << env.messages.requests.at(0).text.toStdString();
+    // The file is older than the shipped rates: installed after a yes.
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.at(0).kind, MessageKind::Confirmation);
+    EXPECT_EQ(env.messages.requests.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(env.messages.requests.at(0).text.toStdString(),
+              "The downloaded rates are of 8 July 2022, older than the rates in use, which are of 5 September 2022. "
+              "Do you wish to replace the newer rates with the older ones?");
     EXPECT_EQ(readFile(program.filePath("rates.old")), before);
     EXPECT_EQ(label("Date"), "Rates of 8 July 2022 (value in U.S. dollars)");
     EXPECT_EQ(label("InfoLabel"), "Bytes received: 1626 bytes. These rates are 606 days old.");
@@ -296,8 +325,8 @@ TEST_F(ExchangeRateWindow, TheEcbRatesFromALocalServerUpdateTheCoveredCurrencies
     QTest::mouseClick(pushButton("HttpBut"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->downloading(); }, 10000));
     EXPECT_EQ(readFile(rates()), updated);
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests.at(0).text,
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests.at(1).text,
               "Error occurred during rate download: the answer is not the European Central Bank's euro reference "
               "rates (the rate of JPY, -138.05, is not greater than zero). The exchange rates in use were kept.");
     EXPECT_EQ(label("InfoLabel2"), "These rates are 606 days old. Download the latest exchange rates before relying "
@@ -349,6 +378,27 @@ TEST_F(ExchangeRateWindow, WithoutARateFileTheListsAreEmptyAndNothingIsComputed)
     EXPECT_FALSE(QFile::exists(rates()));
 }
 
+// A rate file in use that an earlier version installed with a rate beyond the
+// span of currencies: the window says so, and that currency converts nothing.
+TEST_F(ExchangeRateWindow, ARateFileInUseWithAnImpossibleRateIsNamed)
+{
+    QByteArray damaged = shippedRates();
+    damaged.replace("Euro Area Euro                 EUR 0.99109457265249", "Euro Area Euro                 EUR 1E400");
+    ASSERT_TRUE(writeFile(rates(), damaged));
+    open(false);
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(label("InfoLabel2"), "The rate file in use cannot be trusted: the rate of Euro Area Euro EUR (line 26), "
+                                   "1E400, lies outside the plausible range of 1e-9 to 1e6 (the value of one unit in "
+                                   "the base currency). Download the latest exchange rates.");
+    QTest::keyClicks(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), "");
+    EXPECT_TRUE(labelsCutShort(*window).isEmpty()) << labelsCutShort(*window).join(", ").toStdString();
+    // Other currencies convert as before: units -t '100 ukpound' 'US$' is 114.83879.
+    choose("CurFrom", 47);
+    typeInto(f("CurFromEdit"), "100");
+    EXPECT_EQ(text("CurToEdit"), shown("114.84"));
+}
+
 TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
 {
     open();
@@ -364,9 +414,27 @@ TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
     window->OpenBtnClick();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.at(0).text,
-              "You attempted to load an invalid rate file!  Locate a valid file and try again.");
+              "You attempted to load an invalid rate file!  Locate a valid file and try again.\n\nThe file cannot be "
+              "used: its first line is not the rate file signature.");
     EXPECT_EQ(list("CurFrom")->count(), 50);
     EXPECT_EQ(text("CurToEdit"), shown("99.11"));
+
+    // Rates that cannot be right are refused as well, and the message says why.
+    for (const char *bad : {"Rates of 8 July 2099", "Rates of 8 July 1901"}) {
+        QByteArray dated = shippedRates();
+        dated.replace("Rates of 5 September 2022", bad);
+        ASSERT_TRUE(writeFile(env.folder + "dated.dta", dated));
+        env.fileDialogs.openName = env.folder + "dated.dta";
+        window->OpenBtnClick();
+    }
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_TRUE(env.messages.requests.at(1).text.endsWith(
+        "The file cannot be used: the rates are dated 8 July 2099, a day that has not come yet."));
+    EXPECT_TRUE(env.messages.requests.at(2).text.endsWith(
+        "The file cannot be used: the rates are dated 8 July 1901, before the first euro reference rates of 4 January "
+        "1999."));
+    EXPECT_EQ(label("Date"), "Rates of 5 September 2022 (value in U.S. dollars)");
+    env.messages.requests.clear();
 
     // A valid one replaces the lists, keeps the choices and recomputes.
     QByteArray other = shippedRates();
@@ -374,7 +442,7 @@ TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
     ASSERT_TRUE(writeFile(env.folder + "other.dta", other));
     env.fileDialogs.openName = env.folder + "other.dta";
     window->OpenBtnClick();
-    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(list("CurFrom")->currentIndex(), 13);
     EXPECT_EQ(text("CurToEdit"), shown("110.00"));
     EXPECT_EQ(window->iso(), rateFileLines(other));
@@ -385,7 +453,7 @@ TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
     env.fileDialogs.saveName.clear();
     window->OpenBtnClick();
     window->SaveBtnClick();
-    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(ExchangeRateWindow, SettingsAreWrittenBackWhenTheWindowGoes)

@@ -26,14 +26,41 @@ int firstDigit(const QString &line)
     return -1;
 }
 
-std::optional<long double> positiveNumber(const QString &text)
+// The rate of a rate file's currency line, or what is wrong with it.
+RateFault rateFileRate(const QString &text, long double *value = nullptr)
 {
-    if (!rateText().match(text).hasMatch())
-        return std::nullopt;
-    long double value = 0;
-    if (parseNumber(text.toStdString(), '.', value) != ParseStatus::Ok || !std::isfinite(value) || value <= 0)
-        return std::nullopt;
-    return value;
+    if (!rateText().match(text).hasMatch()) {
+        const bool negative = text.startsWith(QLatin1Char('-')) && rateText().match(text.mid(1)).hasMatch();
+        return negative ? RateFault::NotPositive : RateFault::NotANumber;
+    }
+    return readRate(text, MinRate, MaxRate, value);
+}
+
+// What is wrong with the rate of a currency line (whose display text holds no
+// digits), or empty when nothing is: the rate is read as rateOfLine reads it,
+// so a sign or separator right before its first digit belongs to it.
+QString rateLineProblem(const QString &line, int lineNumber)
+{
+    const QString display = line.left(CurrencyTextWidth);
+    QString text = line.mid(CurrencyTextWidth).trimmed();
+    const QChar last = display.back();
+    if (line.at(CurrencyTextWidth).isDigit()
+        && (last == QLatin1Char('-') || last == QLatin1Char('+') || last == QLatin1Char('.') || last == QLatin1Char(',')))
+        text.prepend(last);
+    const QString which = QStringLiteral("the rate of %1 (line %2), ").arg(display.simplified()).arg(lineNumber);
+    switch (rateFileRate(text)) {
+    case RateFault::None:
+        return {};
+    case RateFault::NotANumber:
+        return which + QStringLiteral("\"%1\", is not a number").arg(text);
+    case RateFault::NotPositive:
+        return which + text + QStringLiteral(", is not greater than zero");
+    case RateFault::OutOfSpan:
+        break;
+    }
+    return which + text
+           + QStringLiteral(", lies outside the plausible range of 1e-9 to 1e6 (the value of one unit in the base "
+                            "currency)");
 }
 
 // The field's text as a general number of the value it shows.
@@ -47,6 +74,34 @@ QString reportAmount(const QString &shown)
 }
 
 } // namespace
+
+RateFault readRate(const QString &text, long double min, long double max, long double *value)
+{
+    long double v = 0;
+    switch (parseNumber(text.toStdString(), '.', v)) {
+    case ParseStatus::NotANumber:
+        return RateFault::NotANumber;
+    case ParseStatus::TooLarge:
+        return text.trimmed().startsWith(QLatin1Char('-')) ? RateFault::NotPositive : RateFault::OutOfSpan;
+    case ParseStatus::Ok:
+        break;
+    }
+    if (!std::isfinite(v))
+        return RateFault::OutOfSpan;
+    if (v < 0)
+        return RateFault::NotPositive;
+    if (v == 0) {
+        // Zero digits are no rate; a number too small for any type is one out of span.
+        const QString mantissa = text.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+        return mantissa.contains(QRegularExpression(QStringLiteral("[1-9]"))) ? RateFault::OutOfSpan
+                                                                               : RateFault::NotPositive;
+    }
+    if (v < min || v > max)
+        return RateFault::OutOfSpan;
+    if (value)
+        *value = v;
+    return RateFault::None;
+}
 
 QStringList rateFileLines(const QByteArray &bytes)
 {
@@ -94,7 +149,10 @@ std::optional<long double> rateOfLine(const QString &line)
             || before == QLatin1Char(','))
             return std::nullopt;
     }
-    return positiveNumber(line.mid(start).trimmed());
+    long double value = 0;
+    if (rateFileRate(line.mid(start).trimmed(), &value) != RateFault::None)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<long double> rateAt(const QStringList &lines, int position)
@@ -122,6 +180,9 @@ QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes)
         return QStringLiteral("the file is empty");
     if (bytes.size() > maxBytes)
         return QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
+    // UTF-16 (or UTF-32) text is no rate file, whatever it says.
+    if (bytes.contains('\0'))
+        return QStringLiteral("it is not 8-bit text (it holds zero bytes, as UTF-16 text does)");
     if (!bytes.endsWith('\n'))
         return QStringLiteral("the file is incomplete (its last line has no line end)");
     const QStringList lines = rateFileLines(bytes);
@@ -137,8 +198,8 @@ QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes)
         const QString display = line.left(CurrencyTextWidth);
         if (line.size() <= CurrencyTextWidth || display.trimmed().isEmpty() || firstDigit(display) >= 0)
             return where + QStringLiteral(" is not a currency line");
-        if (!positiveNumber(line.mid(CurrencyTextWidth).trimmed()))
-            return where + QStringLiteral(" has no rate that is a number greater than zero");
+        if (const QString why = rateLineProblem(line, i + 1); !why.isEmpty())
+            return why;
     }
     return {};
 }

@@ -34,6 +34,24 @@ inline constexpr double ExRateAmountMax = 1000000000000.0;
 inline constexpr int ExRateDefaultPlaces = 2;
 inline constexpr int ExRateMaxPlaces = 10;
 
+// A rate is trusted only within the span that currencies in use keep to: one
+// unit of the base buys at least 1e-6 and at most 1e9 units of any currency, so
+// a rate (the value of one unit in the base) lies between 1e-9 and 1e6. Anything
+// beyond is a fault of the file, whatever number type could hold it.
+inline constexpr long double MinRate = 1e-9L;
+inline constexpr long double MaxRate = 1e6L;
+
+// What is wrong with a rate's text.
+enum class RateFault {
+    None,
+    NotANumber,   // not a number (the caller's form, or no number at all)
+    NotPositive,  // zero or negative
+    OutOfSpan,    // beyond [min, max] (or beyond what any number type holds)
+};
+// Reads `text` ("." as decimal separator, an optional sign and exponent) as a
+// rate within [min, max]; `value` is set when there is no fault.
+RateFault readRate(const QString &text, long double min, long double max, long double *value = nullptr);
+
 // The lines of a rate file's bytes (UTF-8, else Windows-1252; LF or CR LF; a
 // final line end does not start another line).
 QStringList rateFileLines(const QByteArray &bytes);
@@ -48,7 +66,7 @@ QString rateDate(const QStringList &lines);
 
 // The rate of a currency line: from its first digit to its end, a decimal number
 // with "." whatever the user's separator. None when the line holds no such
-// number, or it is not a positive finite number.
+// number, or it lies outside [MinRate, MaxRate].
 std::optional<long double> rateOfLine(const QString &line);
 // The rate of list position `position` (line position + 12); none when there is
 // no such line or no valid rate on it.
@@ -60,9 +78,10 @@ std::optional<long double> convertByRates(long double amount, std::optional<long
                                           std::optional<long double> toRate);
 
 // Why `bytes` is not a complete rate file, or empty when it is one: at most
-// `maxBytes` long, ends with a line end, the signature line, the date line, at
-// least two currencies, every currency line a text without digits and a positive
-// finite rate.
+// `maxBytes` long, 8-bit text (not UTF-16), ends with a line end, the signature
+// line, the date line, at least two currencies, every currency line a text
+// without digits and a rate within [MinRate, MaxRate]. The message names the
+// line, the currency and the rate at fault.
 QString rateFileProblem(const QByteArray &bytes, qint64 maxBytes = RateFileMaxBytes);
 
 // The rate file's name as the window uses it: the bare file name of the setting

@@ -5,6 +5,7 @@
 #include "platform/number_format.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <cmath>
 
@@ -109,6 +110,14 @@ TEST(ExchangeRates, RatesAreReadFromTheFirstDigitWithAPoint)
         {line("Word Land                      WRD", "2abc"), std::nullopt},
         {line("Huge Land                      HUG", "1e99999"), std::nullopt},
         {line("No Rate Land                   NOR", ""), std::nullopt},
+        // The span of currencies in use: one unit of the base buys between
+        // 1e-6 and 1e9 units of the currency.
+        {line("Weak Land                      WEA", "1e-9"), 1e-9L},
+        {line("Strong Land                    STR", "1e6"), 1e6L},
+        {line("Weak Land                      WEA", "9.9e-10"), std::nullopt},
+        {line("Strong Land                    STR", "1000001"), std::nullopt},
+        {line("Long Land                      LON", "1e400"), std::nullopt},    // finite in long double only
+        {line("Long Land                      LON", "1e-400"), std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -217,14 +226,31 @@ TEST(ExchangeRates, IncompleteOrDamagedFilesAreRefusedWithTheReason)
         {"one currency", fixture(ThreeCurrencies.mid(0, 1)), RateFileMaxBytes, "it holds fewer than two currencies"},
         {"no date", noDate, RateFileMaxBytes, "its date line is empty"},
         {"a rate of 0", fixture(ThreeCurrencies + QStringList{line("Zero Land                      ZER", "0")}),
-         RateFileMaxBytes, "line 16 has no rate that is a number greater than zero"},
+         RateFileMaxBytes, "the rate of Zero Land ZER (line 16), 0, is not greater than zero"},
         {"a rate that is no number",
          fixture(QStringList{line("Word Land                      WRD", "n/a")} + ThreeCurrencies), RateFileMaxBytes,
-         "line 13 has no rate that is a number greater than zero"},
+         "the rate of Word Land WRD (line 13), \"n/a\", is not a number"},
         {"a rate with a word", fixture(QStringList{line("Word Land                      WRD", "1.5x")} + ThreeCurrencies),
-         RateFileMaxBytes, "line 13 has no rate that is a number greater than zero"},
+         RateFileMaxBytes, "the rate of Word Land WRD (line 13), \"1.5x\", is not a number"},
         {"a negative rate", fixture(ThreeCurrencies + QStringList{line("Minus Land                     MIN", "-2")}),
-         RateFileMaxBytes, "line 16 has no rate that is a number greater than zero"},
+         RateFileMaxBytes, "the rate of Minus Land MIN (line 16), -2, is not greater than zero"},
+        {"a rate far beyond a double", fixture(ThreeCurrencies + QStringList{line("Huge Land                      HUG", "1E400")}),
+         RateFileMaxBytes,
+         "the rate of Huge Land HUG (line 16), 1E400, lies outside the plausible range of 1e-9 to 1e6 (the value of "
+         "one unit in the base currency)"},
+        {"a rate under any number type", fixture(ThreeCurrencies + QStringList{line("Tiny Land                      TIN", "1e-99999")}),
+         RateFileMaxBytes,
+         "the rate of Tiny Land TIN (line 16), 1e-99999, lies outside the plausible range of 1e-9 to 1e6 (the value "
+         "of one unit in the base currency)"},
+        {"UTF-16 text", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(
+                            QString::fromUtf8(good)),
+         RateFileMaxBytes, "it is not 8-bit text (it holds zero bytes, as UTF-16 text does)"},
+        // The rate is read from its first digit: a sign or separator that ends
+        // the display text right before it belongs to the number.
+        {"a comma right before the rate", fixture(ThreeCurrencies + QStringList{line("Comma Land                     COM,", "0.5")}),
+         RateFileMaxBytes, "the rate of Comma Land COM, (line 16), \",0.5\", is not a number"},
+        {"a minus right before the rate", fixture(ThreeCurrencies + QStringList{line("Minus Land                     MIN-", "2")}),
+         RateFileMaxBytes, "the rate of Minus Land MIN- (line 16), -2, is not greater than zero"},
         {"digits in the display text", fixture(ThreeCurrencies + QStringList{line("Land 2 Unit                    L2U", "2")}),
          RateFileMaxBytes, "line 16 is not a currency line"},
         {"a blank line among the currencies", fixture(ThreeCurrencies + QStringList{QString()}), RateFileMaxBytes,

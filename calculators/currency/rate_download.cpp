@@ -6,6 +6,7 @@
 #include "platform/file_utils.h"
 #include "platform/http_client.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -46,6 +47,31 @@ QString downloadFailedMessage(const QString &why)
 QString downloadAbortedMessage()
 {
     return QStringLiteral("Download of rate file was aborted. The exchange rates in use were kept.");
+}
+
+QString olderRatesQuestion(const QDate &offered, const QDate &inUse)
+{
+    return QStringLiteral("The downloaded rates are of %1, older than the rates in use, which are of %2. Do you wish "
+                          "to replace the newer rates with the older ones?")
+        .arg(rateDateText(offered), rateDateText(inUse));
+}
+
+QString olderRatesKeptMessage(const QDate &offered, const QDate &inUse)
+{
+    return QStringLiteral("The downloaded rates of %1 were not installed: the exchange rates in use, of %2, were kept.")
+        .arg(rateDateText(offered), rateDateText(inUse));
+}
+
+QString transferFailure(const HttpResult &result)
+{
+    // The network layer unpacks a compressed answer and names no reason when
+    // that fails (damaged data, or a "bomb" that would unpack to gigabytes).
+    if (result.outcome == HttpOutcome::NetworkError && result.reason.contains(QLatin1String("Decompression failed")))
+        return QStringLiteral("the server's compressed answer could not be unpacked (it is damaged, or it would "
+                              "unpack to far more than a rate file may hold)");
+    QString why = describeHttpResult(result);
+    why.remove(QStringLiteral("Failed : "));
+    return why;
 }
 
 RateDownload::RateDownload(QObject *parent)
@@ -120,22 +146,24 @@ void RateDownload::received(const HttpResult &result)
         m_client.release()->deleteLater();
 
     RateDownloadResult outcome;
-    outcome.infoLine = describeHttpResult(result);
+    outcome.infoLine = result.outcome == HttpOutcome::Ok || result.outcome == HttpOutcome::HttpError
+                           ? describeHttpResult(result)
+                           : QStringLiteral("Failed : ") + transferFailure(result);
     if (result.outcome == HttpOutcome::Aborted) {
         outcome.message = downloadAbortedMessage();
     } else if (result.outcome != HttpOutcome::Ok) {
-        QString why = describeHttpResult(result);
-        why.remove(QStringLiteral("Failed : "));
-        outcome.message = downloadFailedMessage(why);
+        outcome.message = downloadFailedMessage(transferFailure(result));
     } else {
         outcome = install(result.body);
     }
     emit finished(outcome);
 }
 
-QByteArray RateDownload::newRateFile(const QByteArray &body, RateDownloadResult &result, QString *problem) const
+QByteArray RateDownload::newRateFile(const QByteArray &body, const QStringList &current, RateDownloadResult &result,
+                                     QString *problem) const
 {
     const qint64 maxBytes = m_settings.maxBytes > 0 ? m_settings.maxBytes : RateFileMaxBytes;
+    const QDate today = m_settings.todayUtc.isValid() ? m_settings.todayUtc : QDateTime::currentDateTimeUtc().date();
     if (body.isEmpty()) {
         *problem = QStringLiteral("the server sent an empty file");
         return {};
@@ -146,10 +174,17 @@ QByteArray RateDownload::newRateFile(const QByteArray &body, RateDownloadResult 
     }
     if (!looksLikeXml(body)) {
         // A rate file of our own format, installed as it came.
-        const QString why = rateFileProblem(body, maxBytes);
-        if (!why.isEmpty())
+        if (const QString why = rateFileProblem(body, maxBytes); !why.isEmpty()) {
             *problem = QStringLiteral("the downloaded file is not a valid rate file (%1)").arg(why);
-        return why.isEmpty() ? body : QByteArray();
+            return {};
+        }
+        const auto date = rateFileDate(rateDate(rateFileLines(body)));
+        if (const QString why = ratesDateProblem(date.value_or(QDate()), today); !why.isEmpty()) {
+            *problem = why;
+            return {};
+        }
+        result.ratesDate = *date;
+        return body;
     }
     // The ECB's euro reference rates, put into the present rate file.
     QString why;
@@ -158,13 +193,9 @@ QByteArray RateDownload::newRateFile(const QByteArray &body, RateDownloadResult 
         *problem = QStringLiteral("the answer is not the European Central Bank's euro reference rates (%1)").arg(why);
         return {};
     }
-    QStringList current;
-    QFile file(inFolder(m_settings.folder, safeRateFileName(m_settings.rateName)));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(maxBytes + 1);
-        // A file that is no complete rate file gives way to a new one.
-        if (rateFileProblem(bytes, maxBytes).isEmpty())
-            current = rateFileLines(bytes);
+    if (const QString wrong = ratesDateProblem(rates->date, today); !wrong.isEmpty()) {
+        *problem = wrong;
+        return {};
     }
     const RateFileUpdate update = applyEuroReferenceRates(current, *rates, address(m_settings));
     if (!update.problem.isEmpty()) {
@@ -196,10 +227,28 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
     // The document as received, for whoever wants to look at it.
     writeFileAtomically(received, body);
 
+    // The rates in use, when they make a complete rate file.
+    QStringList current;
+    QFile inUse(rateFile);
+    if (inUse.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = inUse.read(RateFileMaxBytes + 1);
+        if (rateFileProblem(bytes).isEmpty())
+            current = rateFileLines(bytes);
+    }
+    inUse.close();
+
     QString problem;
-    const QByteArray newFile = newRateFile(body, r, &problem);
+    const QByteArray newFile = newRateFile(body, current, r, &problem);
     if (!problem.isEmpty()) {
         r.message = downloadFailedMessage(problem);
+        return r;
+    }
+    // Older rates do not replace newer ones unasked.
+    const auto inUseDate = rateFileDate(rateDate(current));
+    if (inUseDate && r.ratesDate < *inUseDate
+        && !(m_settings.confirmOlder && m_settings.confirmOlder(r.ratesDate, *inUseDate))) {
+        r.declined = true;
+        r.message = olderRatesKeptMessage(r.ratesDate, *inUseDate);
         return r;
     }
     // The previous rates stay at hand as rates.old.

@@ -9,8 +9,11 @@
 //   3. it is checked whole: a rate file (its signature, date line, every
 //      currency line and rate: rateFileProblem), or the ECB's XML
 //      (readEuroReferenceRates), whose rates then go into the present rate
-//      file in its own base (applyEuroReferenceRates);
-//   4. only then the rate file is copied to "rates.old" and replaced at once
+//      file in its own base (applyEuroReferenceRates); either must be dated
+//      between the euro's first reference rates and tomorrow (UTC);
+//   4. rates older than those in use replace them only when the user says so
+//      (confirmOlder);
+//   5. only then the rate file is copied to "rates.old" and replaced at once
 //      (a new file written beside it and renamed over it).
 // Any failure, refusal or abort leaves the rate file as it was, byte for byte,
 // and says why.
@@ -20,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace velmar {
@@ -45,17 +49,22 @@ struct RateDownloadSettings {
     QString proxyPort = QStringLiteral("80");
     qint64 maxBytes = 0;  // 0: RateFileMaxBytes
     int timeoutMs = 0;    // 0: RateDownloadTimeoutMs
+    QDate todayUtc;       // invalid: the clock's
+    // Asked before rates dated `offered` replace those in use, dated `inUse`
+    // (later); true installs them. Without it older rates are not installed.
+    std::function<bool(const QDate &offered, const QDate &inUse)> confirmOlder;
 };
 
 struct RateDownloadResult {
     bool updated = false;   // the rate file was replaced by a checked new one
     QString infoLine;       // for the window's InfoLabel
     QString message;        // why it failed (empty when updated)
+    bool declined = false;  // the user kept the newer rates in use (message says so)
     qint64 bytes = 0;       // bytes received
-    // When the answer was the ECB's reference rates: their date, the codes of
-    // the currencies they updated and the file's currencies they do not publish.
+    QDate ratesDate;        // the date of the rates received, once checked
+    // When the answer was the ECB's reference rates: the codes of the
+    // currencies they updated and the file's currencies they do not publish.
     bool referenceRates = false;
-    QDate ratesDate;
     QStringList updatedCodes;
     QStringList keptCodes;
 };
@@ -85,8 +94,10 @@ signals:
 private:
     void received(const HttpResult &result);
     RateDownloadResult install(const QByteArray &body) const;
-    // The rate file to install for `body`, or why there is none.
-    QByteArray newRateFile(const QByteArray &body, RateDownloadResult &result, QString *problem) const;
+    // The rate file to install for `body` over the rate file `current` (its
+    // lines; empty when there is no complete one), or why there is none.
+    QByteArray newRateFile(const QByteArray &body, const QStringList &current, RateDownloadResult &result,
+                           QString *problem) const;
 
     std::unique_ptr<HttpClient> m_client;
     RateDownloadSettings m_settings;
@@ -95,5 +106,11 @@ private:
 // The messages of a failed download (the rates in use are always kept).
 QString downloadFailedMessage(const QString &why);
 QString downloadAbortedMessage();
+// The question before older rates replace newer ones, and what is said when
+// the answer is No.
+QString olderRatesQuestion(const QDate &offered, const QDate &inUse);
+QString olderRatesKeptMessage(const QDate &offered, const QDate &inUse);
+// The reason of a failed transfer as the user reads it.
+QString transferFailure(const HttpResult &result);
 
 } // namespace velmar::currency

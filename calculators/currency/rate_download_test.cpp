@@ -5,11 +5,13 @@
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rates_testing.h"
 
+#include "platform/gzip_file.h"
 #include "platform/http_client_testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,10 +40,38 @@ const QByteArray OldRates = rateFile("Rates of 1 March 2024", {currency("Base La
 const QByteArray NewRates = rateFile("Rates of 2 March 2024", {currency("Base Land Unit BLU", "1"),
                                                               currency("Two Land Double TLD", "2.5"),
                                                               currency("Half Land Half HLH", "0.5")});
+// The day the tests download on (UTC).
+const QDate Today(2024, 3, 5);
+
+// `data` as a gzip stream.
+QByteArray gzipped(const QByteArray &data)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.gz");
+    return writeGzipFile(path, data, "data", 0) ? readWholeFile(path) : QByteArray();
+}
+
+// An answer whose body comes gzip-compressed, as a server may send it.
+QByteArray gzipAnswer(const QByteArray &compressed)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: gzip\r\nContent-Length: "
+           + QByteArray::number(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
+}
+
+// The text of `bytes` (UTF-8) in UTF-16, little or big endian, with or without
+// a byte order mark.
+QByteArray utf16(const QByteArray &bytes, bool littleEndian, bool mark)
+{
+    QStringEncoder encode(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                          mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encode(QString::fromUtf8(bytes));
+}
 
 class RateDownloadTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    QStringList questions;     // asked before older rates replace newer ones
+    bool answerOlder = true;
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QByteArray read(const char *name) const
@@ -57,13 +87,19 @@ protected:
     }
     // The Path setting: a folder of rate files by default, or a whole address.
     RateDownloadSettings settings(const LocalHttpServer &server, int timeoutMs = 5000,
-                                  const char *path = "/velmar/") const
+                                  const char *path = "/velmar/")
     {
         RateDownloadSettings s;
         s.folder = dir.path();
         s.rateName = QStringLiteral("rates.dta");
         s.basePath = server.url(QString::fromLatin1(path)).toString();
         s.timeoutMs = timeoutMs;
+        s.todayUtc = Today;
+        // Older rates are installed only with a yes; the questions are kept.
+        s.confirmOlder = [this](const QDate &offered, const QDate &inUse) {
+            questions << olderRatesQuestion(offered, inUse);
+            return answerOlder;
+        };
         return s;
     }
     // Runs one download and returns how it ended.
@@ -123,6 +159,10 @@ TEST_F(RateDownloadTest, TheEcbRatesUpdateTheCurrenciesTheyCoverAndKeepTheOthers
     EXPECT_EQ(server.requestLines, QList<QByteArray>{"GET /stats/eurofxref/eurofxref-daily.xml HTTP/1.1"});
     EXPECT_TRUE(r.referenceRates);
     EXPECT_EQ(r.ratesDate, QDate(2022, 7, 8));
+    // The file is older than the shipped rates: it was installed on a yes.
+    EXPECT_EQ(questions, QStringList{"The downloaded rates are of 8 July 2022, older than the rates in use, which "
+                                     "are of 5 September 2022. Do you wish to replace the newer rates with the older "
+                                     "ones?"});
     EXPECT_EQ(r.updatedCodes.size(), 31);
     EXPECT_EQ(r.keptCodes.size(), 19);
     EXPECT_EQ(read("rates.old"), shipped);
@@ -206,6 +246,21 @@ TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
     const auto xmlAnswer = [](const QByteArray &xml) { return LocalHttpServer::response(200, "OK", xml, "text/xml"); };
     const QString notEcb = QStringLiteral("the answer is not the European Central Bank's euro reference rates (%1)");
     const QString kept = QStringLiteral(". The exchange rates in use were kept.");
+    const auto withRate = [](const char *rate) {
+        QByteArray file = NewRates;
+        return file.replace("2.5\n", QByteArray(rate) + '\n');
+    };
+    const QString outOfSpan = QStringLiteral(
+        "the downloaded file is not a valid rate file (the rate of Two Land Double TLD (line 14), %1, lies outside "
+        "the plausible range of 1e-9 to 1e6 (the value of one unit in the base currency))");
+    const QString ecbOutOfSpan =
+        notEcb.arg("the rate of JPY, %1, lies outside the plausible range of 1e-6 to 1e9 units per euro");
+    const auto datedNew = [](const char *dateLine) {
+        QByteArray file = NewRates;
+        return file.replace("Rates of 2 March 2024", dateLine);
+    };
+    const QString unpackFailed = QStringLiteral("the server's compressed answer could not be unpacked (it is "
+                                                "damaged, or it would unpack to far more than a rate file may hold)");
     QByteArray pesoBase = oldRates;
     pesoBase.replace("United States Dollar           USD 1\n", "United States Dollar           USD 2\n");
     pesoBase.replace("ARS 0.0071684216428661", "ARS 1");
@@ -227,9 +282,28 @@ TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
         {"no signature line", LocalHttpServer::response(200, "OK", NewRates.mid(NewRates.indexOf('\n') + 1)),
          "the downloaded file is not a valid rate file (its first line is not the rate file signature)"},
         {"a rate of 0", LocalHttpServer::response(200, "OK", zeroRate),
-         "the downloaded file is not a valid rate file (line 14 has no rate that is a number greater than zero)"},
+         "the downloaded file is not a valid rate file (the rate of Two Land Double TLD (line 14), 0, is not greater "
+         "than zero)"},
         {"a rate that is not a number", LocalHttpServer::response(200, "OK", wordRate),
-         "the downloaded file is not a valid rate file (line 14 has no rate that is a number greater than zero)"},
+         "the downloaded file is not a valid rate file (the rate of Two Land Double TLD (line 14), \"2.5abc\", is "
+         "not a number)"},
+        // Rates a long double holds but no currency has (one unit of the base
+        // buys at most 1e9 and at least 1e-6 units of a currency).
+        {"a rate of 1e400", LocalHttpServer::response(200, "OK", withRate("1e400")), outOfSpan.arg("1e400")},
+        {"a rate of 1e-400", LocalHttpServer::response(200, "OK", withRate("1e-400")), outOfSpan.arg("1e-400")},
+        {"a rate of 1e10", LocalHttpServer::response(200, "OK", withRate("1e10")), outOfSpan.arg("1e10")},
+        {"a rate of 1e-10", LocalHttpServer::response(200, "OK", withRate("1e-10")), outOfSpan.arg("1e-10")},
+        {"a rate beyond every number type", LocalHttpServer::response(200, "OK", withRate("1e99999")),
+         outOfSpan.arg("1e99999")},
+        {"a date still to come", LocalHttpServer::response(200, "OK", datedNew("Rates of 8 July 2099")),
+         "the rates are dated 8 July 2099, a day that has not come yet"},
+        {"a date before the euro", LocalHttpServer::response(200, "OK", datedNew("Rates of 8 July 1901")),
+         "the rates are dated 8 July 1901, before the first euro reference rates of 4 January 1999"},
+        {"a date line without a date", LocalHttpServer::response(200, "OK", datedNew("Rates of a later day")),
+         "the rates name no date (their date line holds none)"},
+        {"a rate file in UTF-16", LocalHttpServer::response(200, "OK", utf16(NewRates, true, true)),
+         "the downloaded file is not a valid rate file (it is not 8-bit text (it holds zero bytes, as UTF-16 text "
+         "does))"},
         {"a truncated transfer", LocalHttpServer::response(200, "OK", NewRates.left(100), "text/plain", NewRates.size()),
          "the transfer broke off before the whole file arrived (Connection closed)"},
         {"a file cut at a line end", LocalHttpServer::response(200, "OK", NewRates.left(NewRates.indexOf("Half") - 1)),
@@ -246,6 +320,16 @@ TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
          notEcb.arg("the rate of USD, -1.0163, is not greater than zero")},
         {"ECB: an unknown currency", xmlAnswer(ecbWith("currency='CZK'", "currency='XYZ'")),
          notEcb.arg("\"XYZ\" is not an ISO 4217 currency code")},
+        {"ECB: a rate of 1e400", xmlAnswer(ecbWith("rate='138.05'", "rate='1e400'")), ecbOutOfSpan.arg("1e400")},
+        {"ECB: a rate of 1e-400", xmlAnswer(ecbWith("rate='138.05'", "rate='1e-400'")), ecbOutOfSpan.arg("1e-400")},
+        {"ECB: a rate of 1e10", xmlAnswer(ecbWith("rate='138.05'", "rate='1e10'")), ecbOutOfSpan.arg("1e10")},
+        {"ECB: a rate of 1e-7", xmlAnswer(ecbWith("rate='138.05'", "rate='1e-7'")), ecbOutOfSpan.arg("1e-7")},
+        {"ECB: a date still to come", xmlAnswer(ecbWith("time='2022-07-08'", "time='2099-07-08'")),
+         "the rates are dated 8 July 2099, a day that has not come yet"},
+        {"ECB: a date before the euro", xmlAnswer(ecbWith("time='2022-07-08'", "time='1901-07-08'")),
+         "the rates are dated 8 July 1901, before the first euro reference rates of 4 January 1999"},
+        {"ECB: UTF-16 cut off mid-file", xmlAnswer(utf16(ecb.left(ecb.size() / 2), true, true)),
+         notEcb.arg("it breaks off before its end (line 20)")},
         {"ECB: the base of the rate file not published", xmlAnswer(ecb),
          "the source does not publish ARS, the base currency of the rate file", {}, -1, pesoBase},
         // Whatever the content.
@@ -256,6 +340,10 @@ TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
         {"a slow server that stops half-way", xmlAnswer(ecb), "no answer within 1 seconds", {}, 800},
         {"a redirect loop", LocalHttpServer::redirect("/velmar/rates.dta"),
          "the server sent more than 5 redirects (a redirect loop)"},
+        {"a gzip bomb (50 MB of blanks in 50 KB)", gzipAnswer(gzipped(QByteArray(50 * 1024 * 1024, ' '))),
+         unpackFailed, QStringLiteral("Failed : ") + unpackFailed},
+        {"damaged gzip data", gzipAnswer(QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10) + "not deflate data"),
+         unpackFailed},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +363,99 @@ TEST_F(RateDownloadTest, EveryFailureLeavesTheRatesByteForByteAndSaysWhy)
             EXPECT_EQ(r.infoLine.toStdString(), c.infoLine.toStdString());
         }
     }
+}
+
+// The ECB's file is read as XML whatever its encoding and whatever blanks come
+// before it: each copy gives the same rates as the file itself.
+TEST_F(RateDownloadTest, TheEcbFileIsKnownByItsContentInAnyEncodingAndAfterBlanks)
+{
+    const QByteArray ecb = ecbRates();
+    const auto installedFrom = [&](const QByteArray &body) {
+        QFile::remove(path("rates.dta"));
+        LocalHttpServer server;
+        server.respondWith(LocalHttpServer::response(200, "OK", body, "text/xml"));
+        const RateDownloadResult r = run(settings(server, 5000, EcbAddress));
+        EXPECT_TRUE(r.updated) << r.message.toStdString();
+        // The date line and the currencies (the free text names the server).
+        return rateFileLines(read("rates.dta")).mid(RateDateLine);
+    };
+    const QStringList expected = installedFrom(ecb);
+    ASSERT_EQ(expected.value(0), "Rates of 8 July 2022 (value in euros)");
+    ASSERT_EQ(expected.size(), 33);
+    struct Case {
+        const char *what;
+        QByteArray body;
+    } cases[] = {
+        {"UTF-16, little endian, with a byte order mark", utf16(ecb, true, true)},
+        {"UTF-16, big endian, with a byte order mark", utf16(ecb, false, true)},
+        {"UTF-16, little endian, without a byte order mark", utf16(ecb, true, false)},
+        {"UTF-16 after 80 blanks", utf16(QByteArray(80, ' ') + ecb, true, true)},
+        {"a UTF-8 byte order mark and 100 blanks", "\xEF\xBB\xBF" + QByteArray(100, ' ') + ecb},
+        {"70 empty lines", QByteArray(70, '\n') + ecb},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(looksLikeXml(c.body));
+        EXPECT_EQ(installedFrom(c.body), expected);
+    }
+    // A fault after blanks is told by its own line.
+    QString why;
+    EXPECT_FALSE(readEuroReferenceRates(QByteArray(5, '\n') + ecb.left(ecb.size() / 2), &why));
+    EXPECT_EQ(why, "it breaks off before its end (line 25)");
+}
+
+// Older rates than those in use replace them only after a yes to a question
+// naming both dates; the same day or a newer one asks nothing.
+TEST_F(RateDownloadTest, OlderRatesReplaceNewerOnesOnlyWhenTheUserSaysYes)
+{
+    const QString older = QStringLiteral("The downloaded rates are of 1 March 2024, older than the rates in use, which "
+                                         "are of 2 March 2024. Do you wish to replace the newer rates with the older "
+                                         "ones?");
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", OldRates));
+
+    write("rates.dta", NewRates);
+    answerOlder = false;
+    RateDownloadResult r = run(settings(server));
+    EXPECT_FALSE(r.updated);
+    EXPECT_TRUE(r.declined);
+    EXPECT_EQ(r.message, "The downloaded rates of 1 March 2024 were not installed: the exchange rates in use, of 2 "
+                         "March 2024, were kept.");
+    EXPECT_EQ(questions, QStringList{older});
+    EXPECT_EQ(read("rates.dta"), NewRates);
+    EXPECT_FALSE(QFile::exists(path("rates.old")));
+
+    answerOlder = true;
+    r = run(settings(server));
+    EXPECT_TRUE(r.updated);
+    EXPECT_EQ(questions, (QStringList{older, older}));
+    EXPECT_EQ(read("rates.dta"), OldRates);
+    EXPECT_EQ(read("rates.old"), NewRates);
+
+    // The real file of 8 July 2022 over the shipped rates of 5 September 2022: No keeps them.
+    const QByteArray shipped = shippedRates();
+    write("rates.dta", shipped);
+    QFile::remove(path("rates.old"));
+    server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    answerOlder = false;
+    r = run(settings(server, 5000, EcbAddress));
+    EXPECT_FALSE(r.updated);
+    EXPECT_EQ(questions.size(), 3);
+    EXPECT_EQ(questions.last(), "The downloaded rates are of 8 July 2022, older than the rates in use, which are of 5 "
+                                "September 2022. Do you wish to replace the newer rates with the older ones?");
+    EXPECT_EQ(read("rates.dta"), shipped);
+    EXPECT_FALSE(QFile::exists(path("rates.old")));
+
+    // Rates of the same day, or newer ones, are installed without a question.
+    const QByteArray sameDay = rateFile("Rates of 1 March 2024", {currencyLine("Base Land Unit BLU", "1"),
+                                                                  currencyLine("Two Land Double TLD", "3")});
+    for (const QByteArray &offered : {NewRates, sameDay}) {
+        write("rates.dta", OldRates);
+        server.respondWith(LocalHttpServer::response(200, "OK", offered));
+        EXPECT_TRUE(run(settings(server)).updated);
+        EXPECT_EQ(read("rates.dta"), offered);
+    }
+    EXPECT_EQ(questions.size(), 3);
 }
 
 TEST_F(RateDownloadTest, TheDefaultAddressIsTheEcbAndAFolderTakesTheFileName)
@@ -356,3 +537,4 @@ TEST_F(RateDownloadTest, AddressesThatAreNotHttpAndBadPortsAreRefusedBeforeAnyth
     s.rateName = QStringLiteral("../../etc/passwd");
     EXPECT_EQ(RateDownload::address(s), "http://rates.example.org/passwd");
 }
+

@@ -17,8 +17,8 @@ constexpr long double AdvantageNaN = std::numeric_limits<long double>::quiet_NaN
 constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
 
 const MachinePage pages[MachineCount] = {
-    {"DiffPully", "  Differential Pully  ", "DPTA", "DPBigR", "DPLittleR", "Radius of large pully, R:",
-     "Radius of small pully, r:"},
+    {"DiffPully", "  Differential Pulley  ", "DPTA", "DPBigR", "DPLittleR", "Radius of large pulley, R:",
+     "Radius of small pulley, r:"},
     {"Gears", " Gears  ", "GTA", "GBigN", "GLittleN", "Number of gear teeth, N:", "Number of gear teeth, n:"},
     {"InclPlane", "  Inclined Plane  ", "IPTA", "IPL", "IPH", "Length of incline, l:", "Height of incline, h:"},
     {"Lever", "  Lever  ", "LTA", "LL1", "LL2", "Length of force side, l", "Length of lift side, l"},
@@ -155,8 +155,8 @@ Report mechanicalAdvantageReport(Machine m, const FieldTexts &t)
     QStringList l{" THEORETICAL ADVANTAGE"};
     switch (m) {
     case Machine::DiffPully:
-        l << " --- Differential Pully ---" << " Theoretical Advantage: " + ta + " : 1"
-          << " Radius of large pully, R: " + a << " Radius of small pully, r: " + b;
+        l << " --- Differential Pulley ---" << " Theoretical Advantage: " + ta + " : 1"
+          << " Radius of large pulley, R: " + a << " Radius of small pulley, r: " + b;
         break;
     case Machine::Gears:
         l << " --- Gears --- " << " Theoretical Advantage: " + ta + " : 1"

@@ -35,7 +35,7 @@ struct MachinePage {
 };
 const MachinePage &machinePage(Machine m);
 
-inline constexpr const char *PulleyMessage = "Radius of large pully cannot be the same as small pully.";
+inline constexpr const char *PulleyMessage = "Radius of large pulley cannot be the same as small pulley.";
 
 // Whether a released key recomputes: Backspace, Insert, the digits of the main
 // keyboard and of the keypad, the keypad's decimal point, and Delete when the

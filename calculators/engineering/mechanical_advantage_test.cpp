@@ -97,7 +97,7 @@ TEST(MechanicalAdvantage, PulleyOfEqualRadiiAndNegativePistonAdvantage)
 {
     QString message;
     const Sheet s = typed(Machine::DiffPully, {{R::First, 5}, {R::Second, 5}}, &message);
-    EXPECT_EQ(message, "Radius of large pully cannot be the same as small pully.");
+    EXPECT_EQ(message, "Radius of large pulley cannot be the same as small pulley.");
     EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "0.0000") << "nothing computed";
     message.clear();
     typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}}, &message);

@@ -15,7 +15,7 @@ constexpr Box Boxes[] = {
     title("WorkTitle", "Theoretical Mechanical Advantage", {8, 4, 602, 30}),
     panel("TMATabPanel", {8, 38, 602, 252}),
     pages("TAControl", {4, 4, 594, 244}, "TMATabPanel"),
-    page("DiffPully", "  Differential Pully  ", "TAControl"),
+    page("DiffPully", "  Differential Pulley  ", "TAControl"),
     page("Gears", " Gears  ", "TAControl"),
     page("InclPlane", "  Inclined Plane  ", "TAControl"),
     page("Lever", "  Lever  ", "TAControl"),
@@ -33,8 +33,8 @@ constexpr double MostAdvantage = 1e9, MostDimension = 1e6;
      .max = MostAdvantage},                                                                                     \
         {.name = A, .label = ACAPTION, .decimals = 4, .min = 0, .max = MostDimension},                         \
         {.name = B, .label = BCAPTION, .decimals = 4, .min = 0, .max = MostDimension},
-constexpr Field Pulley[] = {VELMAR_MACHINE("DPTA", "DPBigR", "DPLittleR", "Radius of large pully, R:",
-                                           "Radius of small pully, r:")};
+constexpr Field Pulley[] = {VELMAR_MACHINE("DPTA", "DPBigR", "DPLittleR", "Radius of large pulley, R:",
+                                           "Radius of small pulley, r:")};
 constexpr Field GearRows[] = {VELMAR_MACHINE("GTA", "GBigN", "GLittleN", "Number of gear teeth, N:",
                                              "Number of gear teeth, n:")};
 constexpr Field Incline[] = {VELMAR_MACHINE("IPTA", "IPL", "IPH", "Length of incline, l:", "Height of incline, h:")};

@@ -42,11 +42,11 @@ TEST_F(WorkWindow, EqualPulleyRadiiAndANegativeRadius)
     clickAndType(f("DPBigR"), "5");
     clickAndType(f("DPLittleR"), "5");
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "Radius of large pully cannot be the same as small pully.");
+    EXPECT_EQ(env.messages.requests[0].text, "Radius of large pulley cannot be the same as small pulley.");
     EXPECT_EQ(text("DPTA"), "0.0000") << "nothing computed";
     typeInto(f("DPLittleR"), "-4");
     ASSERT_EQ(env.messages.requests.size(), 2u);
-    EXPECT_EQ(env.messages.requests[1].text, "Radius of small pully, r must be between 0 and 1,000,000.");
+    EXPECT_EQ(env.messages.requests[1].text, "Radius of small pulley, r must be between 0 and 1,000,000.");
     EXPECT_EQ(text("DPTA"), "");
     typeInto(f("DPLittleR"), "4");
     EXPECT_EQ(text("DPTA"), "10.0000");

@@ -16,7 +16,7 @@ constexpr Box Boxes[] = {
     title("Panel2", "Cost of Ownership", {8, 6, 456, 34}),
     panel("Panel1", {8, 46, 624, 352}),
     group("PriceGroup", " Delivered Price (total, incl. attachments) ", {6, 2, 302, 48}, "Panel1"),
-    group("ResidualValueGroup", " Residual Value at Replacment ", {6, 52, 302, 96}, "Panel1"),
+    group("ResidualValueGroup", " Residual Value at Replacement ", {6, 52, 302, 96}, "Panel1"),
     group("ARIGroup", " Adjust Residual for Inflation ", {6, 150, 302, 72}, "Panel1"),
     group("OperatingCostGroup", " Total Operating Cost ", {6, 224, 302, 66}, "Panel1"),
     group("InterestCostGroup", "Interest Cost and Depreciation per Hour", {316, 2, 302, 144}, "Panel1"),

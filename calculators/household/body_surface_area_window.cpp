@@ -57,7 +57,7 @@ const FrameOptions BodySurfaceAreaFrame{
     // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true},
     .report = bodySurfaceAreaReport,
-    .firstFocus = "lbEdit",
+    .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .onSheet = true,
 };

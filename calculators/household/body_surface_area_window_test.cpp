@@ -25,6 +25,7 @@ TEST_F(BodySurfaceAreaWindow, AreaByEachFormulaAndTheWeightBack)
 {
     auto *formula = window.findChild<QComboBox *>("Formula");
     ASSERT_EQ(formula->currentText(), "Boyd formula");
+    EXPECT_EQ(QApplication::focusWidget(), f("FtEdit")) << "the first field in reading order: Height, Feet";
     typeInto(f("cmEdit"), "175");
     typeInto(f("kgEdit"), "70");
     EXPECT_EQ(text("BSAmEdit"), "1.85");

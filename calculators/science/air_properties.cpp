@@ -159,7 +159,7 @@ Report airPropertiesReport(const FieldTexts &t)
         " True Airspeed (m/s): " + n("TAmpers"), " True Airspeed (ft/s): " + n("TAftpers"),
     };
     Report r;
-    r.clipboard = head + QStringList{" Air Visosity (Pa-s): " + n("VPas")} + tail;
+    r.clipboard = head + QStringList{" Air Viscosity (Pa-s): " + n("VPas")} + tail;
     r.file = head + QStringList{" Air Viscosity (Pa-s): " + n("VPas")} + tail;
     r.printer = r.clipboard;
     r.leadIn = LeadIn::Standard;

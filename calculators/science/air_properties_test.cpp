@@ -132,7 +132,10 @@ TEST(AirProperties, LimitsAndUndefinedInputs)
         EXPECT_EQ(turbulent(s), "");
     }
     const Sheet fresh = airPropertiesTypeIn({});
-    EXPECT_EQ(double(fresh.range(QStringLiteral("AFt")).max), 229658.7927);
+    // The top as shown; the double bound lies at or just above it, so that the
+    // figure typed is inside.
+    EXPECT_NEAR(double(fresh.range(QStringLiteral("AFt")).max), 229658.7927, 1e-9);
+    EXPECT_TRUE(fresh.range(QStringLiteral("AFt")).contains(229658.7927L));
     EXPECT_EQ(fresh.range(QStringLiteral("AM")).min, -5000);
 
     // No speed, no length, negative or emptied ones: no results.
@@ -158,7 +161,7 @@ TEST(AirProperties, Report)
     ASSERT_EQ(r.clipboardLines().size(), 42);
     EXPECT_EQ(r.clipboardLines()[0], " AIR PROPERTIES");
     EXPECT_EQ(r.clipboardLines()[2], " Meters (m): 1.5");
-    EXPECT_EQ(r.clipboardLines()[31], " Air Visosity (Pa-s): 1.5");
+    EXPECT_EQ(r.clipboardLines()[31], " Air Viscosity (Pa-s): 1.5");
     EXPECT_EQ(r.fileLines()[31], " Air Viscosity (Pa-s): 1.5");
     EXPECT_EQ(r.clipboardLines()[38], " Turbulent Cf: 0.00487  ");
     EXPECT_EQ(r.clipboardLines()[41], " True Airspeed (ft/s): 1.5");

@@ -65,7 +65,7 @@ constexpr Field Results2[] = {
     {.name = "SSftpers", .label = "Speed of Sound (ft/s):", .decimals = 3, .kind = Kind::Result},
     {.name = "VNsperm", .label = "Viscosity (N-s/m\u00b2):", .decimals = 9, .kind = Kind::Result},
     {.name = "Vlbsperft", .label = "Viscosity (lb-s/ft\u00b2):", .decimals = 9, .kind = Kind::Result},
-    {.name = "VPas", .label = "Visosity (Pa-s):", .decimals = 9, .kind = Kind::Result},
+    {.name = "VPas", .label = "Viscosity (Pa-s):", .decimals = 9, .kind = Kind::Result},
     {.name = "DPNperm", .label = "Dynamic Pressure (N/m\u00b2):", .decimals = 5, .kind = Kind::Result},
     {.name = "DPlbperft", .label = "Dynamic Pressure (lb/ft\u00b2):", .decimals = 5, .kind = Kind::Result},
 };

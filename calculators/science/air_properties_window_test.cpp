@@ -72,7 +72,7 @@ TEST_F(AirWindow, ClearAndCopy)
                " Critical Cp: \n Vacuum Cp: \n Laminar Cf: \n Turbulent Cf: \n Reynold's Number: \n"
                " True Airspeed (m/s): \n True Airspeed (ft/s): \n";
     };
-    EXPECT_EQ(env.clipboardText(), lines(" Air Visosity (Pa-s): \n"));
+    EXPECT_EQ(env.clipboardText(), lines(" Air Viscosity (Pa-s): \n"));
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines(" Air Viscosity (Pa-s): \n"));
 }
 

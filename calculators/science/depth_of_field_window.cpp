@@ -20,7 +20,7 @@ constexpr Box Boxes[] = {
     panel("Panel2", {8, 44, 528, 152}),
     group("FormatGroup", " Format of Negative ", {8, 6, 164, 56}, "Panel2"),
     group("FocalGroup", " Focal Length of Lens ", {180, 6, 164, 56}, "Panel2"),
-    group("AperGroup", " Aperature ", {352, 6, 164, 56}, "Panel2"),
+    group("AperGroup", " Aperture ", {352, 6, 164, 56}, "Panel2"),
     group("DistanceGroup", " Distance to Subject ", {8, 68, 226, 78}, "Panel2"),
     group("DigitalGroup", " Digital Camera Focal Length ", {242, 68, 278, 78}, "Panel2"),
     group("HyperGroup", " Hyperfocal Distance ", {8, 202, 260, 60}),

@@ -90,15 +90,21 @@ Range hydrometerScaleRange(const HydrometerScale &s)
 {
     if (s.scaleLimits)
         return *s.scaleLimits;
-    return {std::min<long double>(0, s.warningRange->low), 2 * s.warningRange->high};
+    // Up to the top of the range the scale is made for, which its note and
+    // warning state; from 0 (the reading a page opens with) or the bottom of
+    // that range.
+    return {std::min<long double>(0, s.warningRange->low), s.warningRange->high};
 }
 
 Range hydrometerDensityRange(const HydrometerScale &s)
 {
     if (s.densityLimits)
         return *s.densityLimits;
+    // The densities of the ends as the field shows them, so that the density
+    // shown for an end (0.880 for 40 Ammoniameter) is inside when typed.
     const Range r = hydrometerScaleRange(s);
-    const long double a = s.density(r.low), b = s.density(r.high);
+    const long double a = shownValue(s.density(r.low), s.densityDecimals);
+    const long double b = shownValue(s.density(r.high), s.densityDecimals);
     return {std::min(a, b), std::max(a, b)};
 }
 
@@ -113,10 +119,11 @@ void hydrometerScaleTyped(Sheet &s, int page)
 void hydrometerDensityTyped(Sheet &s, int page)
 {
     const HydrometerScale &scale = HydrometerScales[std::size_t(page)];
-    const Number reading = apply(scale.scale, s[scale.densityField]);
+    // The reading as shown: the density at the end of a scale's range gives the
+    // end itself (0.880 Ammoniameter is 40.0), not a rounding error beyond it.
+    const Number reading = apply(shownValue, apply(scale.scale, s[scale.densityField]), HydrometerScaleDecimals);
     s.set(scale.scaleField, reading);
-    // The reading as shown (0.880 Ammoniameter is 40.0, inside its range).
-    hydrometerWarning(s, scale, apply(shownValue, reading, HydrometerScaleDecimals));
+    hydrometerWarning(s, scale, reading);
 }
 
 Report hydrometerReport(int page, const FieldTexts &t)

@@ -41,7 +41,7 @@ extern const std::array<HydrometerScale, HydrometerScaleCount> HydrometerScales;
 
 // The range of a page's scale field and of its density field: the limits of a
 // scale that has them; otherwise readings from 0 (or the bottom of the warning
-// range) to twice the top of the warning range, and their densities.
+// range) to the top of the range the scale is made for, and their densities.
 Range hydrometerScaleRange(const HydrometerScale &s);
 Range hydrometerDensityRange(const HydrometerScale &s);
 

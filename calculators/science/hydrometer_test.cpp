@@ -64,17 +64,16 @@ TEST(Hydrometer, WorkedExamples)
     };
     const Case cases[] = {
         {"API", false, "100", "100", "0.611", -1},
-        {"Ammoniameter", false, "45", "45", "0.865", 1},
-        {"Ammoniameter", true, "0.879", "40.3", "0.879", 1},
+        {"Ammoniameter", false, "40", "40", "0.880", 0},
         {"Ammoniameter", true, "0.880", "40.0", "0.880", 0},
         {"Twaddell", true, "1.5", "100.0", "1.5", -1},
         {"Quevenne", false, "30", "30", "1.030", 0},
         {"Soxhlet", false, "30", "30", "1.030", 0},
-        {"Soxhlet", false, "20", "20", "1.020", 1},
         {"Soxhlet", false, "35", "35", "1.035", 0},   // a bound is inside
+        {"Soxhlet", false, "20", "20", "1.020", 1},   // below the scale's range: told, converted
         {"NYBOHLactometer", false, "100", "100", "1.0290", 0},
-        {"Oleometer", false, "60", "60", "0.850", 1},
-        {"Barkometer", true, "1.1", "100.0", "1.1", 1},
+        {"Oleometer", false, "50", "50", "0.870", 0},
+        {"Barkometer", true, "1.08", "80.0", "1.08", 0},
         {"BaumeLow", true, "0.618", "100.2", "0.618", -1},
         {"API", true, "0.611", "100.1", "0.611", -1},   // the ends do not map onto each other exactly
     };
@@ -93,7 +92,8 @@ TEST(Hydrometer, WorkedExamples)
 
 TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
 {
-    // The limits of the clamping pages, and twice the allowed top on the others.
+    // The limits of the clamping pages, and the range the scale is made for on
+    // the others (the range their notes and warnings state).
     struct Case {
         const char *page;
         bool density;
@@ -101,8 +101,9 @@ TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
     };
     const Case cases[] = {
         {"API", false, "150"},         {"API", true, "0.5"},        {"Twaddell", true, "1.6"},
-        {"Twaddell", true, "0.9"},     {"BaumeAmerican", false, "-5"}, {"Ammoniameter", false, "81"},
-        {"Oleometer", true, "0.5"},    {"Soxhlet", false, "1e300"},
+        {"Twaddell", true, "0.9"},     {"BaumeAmerican", false, "-5"}, {"Ammoniameter", false, "45"},
+        {"Ammoniameter", true, "0.879"}, {"Barkometer", false, "81"}, {"Soxhlet", false, "36"},
+        {"Oleometer", false, "60"},    {"Oleometer", true, "0.5"},  {"Soxhlet", false, "1e300"},
     };
     for (const Case &c : cases) {
         const int p = pageOf(c.page);
@@ -117,9 +118,10 @@ TEST(Hydrometer, OutsideTheLimitsNothingIsConverted)
     const Sheet s = hydroSheet();
     const FieldRange ammonia = s.range(QStringLiteral("AmEdit"));
     EXPECT_EQ(ammonia.min, 0);
-    EXPECT_EQ(ammonia.max, 80);
+    EXPECT_EQ(ammonia.max, 40) << "as its note says: \"The range limit for Ammoniameter is 0° to 40°\"";
     const FieldRange quevenne = s.range(QStringLiteral("SpGQuevLacEdit"));
-    EXPECT_EQ(double(quevenne.max), 1.08);
+    EXPECT_NEAR(double(quevenne.min), 1.0, 1e-12);
+    EXPECT_NEAR(double(quevenne.max), 1.04, 1e-12);
 }
 
 TEST(Hydrometer, PublishedScaleValues)

@@ -22,11 +22,17 @@ TEST_F(HydroWindow, WarningLimitsAndTheActivePageReport)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("AmEdit"));
     EXPECT_EQ(text("SpGAPIEdit"), "1.076");
+    // The field takes the range its note states, 0° to 40°: 45 is told, with
+    // no density.
     typeInto(f("AmEdit"), "45");
-    EXPECT_EQ(text("SpGAmEdit"), "0.865");
-    EXPECT_TRUE(window.findChild<QLabel *>("AmmoniameterWarn")->isVisible());
+    EXPECT_EQ(text("SpGAmEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Degrees Ammoniameter, \u00b0Am must be between 0 and 40.");
+    env.messages.requests.clear();
+    typeInto(f("AmEdit"), "40");
+    EXPECT_EQ(text("SpGAmEdit"), "0.880");
     typeInto(f("SpGAmEdit"), "0.880");
-    EXPECT_EQ(text("AmEdit"), "40.0");
+    EXPECT_EQ(text("AmEdit"), "40.0") << (env.messages.requests.empty() ? std::string() : env.messages.requests.back().text.toStdString());
     EXPECT_FALSE(window.findChild<QLabel *>("AmmoniameterWarn")->isVisible());
 
     window.button(FrameButton::Copy)->click();

@@ -146,7 +146,9 @@ TAbbreviation::TAbbreviation(QWidget *owner)
     webFont.setItalic(true);
     webFont.setUnderline(true);
     web->setFont(webFont);
-    web->setStyleSheet(QStringLiteral("QPushButton { background-color: green; color: lime; }"));
+    // A green dark enough that a light caption reads on the whole face the style
+    // draws from it (lighter towards the top).
+    web->setStyleSheet(QStringLiteral("QPushButton { background-color: #006000; color: lime; }"));
     onClick("WebSiteBtn", [](Sheet &) { siteOpener(AcronymSite); });
 
     // Each selection, by click, key or type-ahead, brings the other list and the
