@@ -1,6 +1,7 @@
 #include "conversion/conversion_input.h"
 
-#include <QLocale>
+#include "platform/field_number.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -77,78 +78,10 @@ std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator)
 
 char userDigitGroupSeparator()
 {
-    const QString group = QLocale().groupSeparator();
-    const char decimal = userDecimalSeparator();
-    if (group == QLatin1String(",") && decimal != ',')
-        return ',';
-    if (group == QLatin1String(".") && decimal != '.')
-        return '.';
-    return 0;
+    return userGroupSeparator();
 }
 
 namespace {
-
-// How far a text (blanks removed, allowed characters only) is a number.
-enum class Shape {
-    Number,       // complete
-    Beginning,    // a sign or a decimal separator with no digit yet: "-", "+", ".", "-."
-    OpenGroup,    // the last digit group has fewer than three digits so far: "1,", "1,23"
-    NotANumber,
-};
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// An optional sign; digits, grouped by `group` in threes when it is there (the
-// first group one to three digits, not beginning with 0); optionally the decimal
-// separator and digits; optionally "E", a sign and digits (an exponent still
-// without digits counts as 0, as parseNumber reads it).
-Shape shapeOf(std::string_view s, char decimal, char group)
-{
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t intStart = i;
-    int digits = 0;       // before the decimal separator
-    int groupLength = 0;  // digits since the last group separator (or the start)
-    bool grouped = false;
-    for (; i < s.size(); ++i) {
-        if (isDigit(s[i])) {
-            if (grouped && groupLength == 3)
-                return Shape::NotANumber;
-            ++groupLength;
-            ++digits;
-        } else if (group != 0 && s[i] == group) {
-            const bool firstGroupFits = groupLength >= 1 && groupLength <= 3 && s[intStart] != '0';
-            if (grouped ? groupLength != 3 : !firstGroupFits)
-                return Shape::NotANumber;
-            grouped = true;
-            groupLength = 0;
-        } else {
-            break;
-        }
-    }
-    if (grouped && groupLength < 3)
-        return i == s.size() ? Shape::OpenGroup : Shape::NotANumber;
-    int decimals = 0;
-    if (i < s.size() && s[i] == decimal) {
-        ++i;
-        for (; i < s.size() && isDigit(s[i]); ++i)
-            ++decimals;
-    }
-    if (digits == 0 && decimals == 0)
-        return i == s.size() ? Shape::Beginning : Shape::NotANumber;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-    }
-    return i == s.size() ? Shape::Number : Shape::NotANumber;
-}
 
 bool isAllowed(char16_t u)
 {
@@ -167,14 +100,6 @@ std::optional<std::string> allowedText(QStringView fieldText)
         text += static_cast<char>(ch.unicode());
     }
     return text;
-}
-
-// Reads a text of Shape::Number: the group separators go, the rest is parsed.
-ParseStatus parseShaped(std::string text, char decimal, char group, long double &value)
-{
-    if (group != 0)
-        std::erase(text, group);
-    return parseNumber(text, decimal, value);
 }
 
 } // namespace
@@ -206,22 +131,22 @@ ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator
         return in;
     }
     const std::string text = *allowedText(fieldText);
-    switch (shapeOf(text, decimalSeparator, groupSeparator)) {
-    case Shape::Beginning:
+    switch (typedShape(text, decimalSeparator, groupSeparator)) {
+    case TypedShape::Beginning:
         in.action = ConversionInput::Action::Ignore;
         return in;
-    case Shape::OpenGroup:
+    case TypedShape::OpenGroup:
         in.action = ConversionInput::Action::EmptyOther;
         return in;
-    case Shape::NotANumber:
+    case TypedShape::NotANumber:
         in.action = ConversionInput::Action::Refuse;
         return in;
-    case Shape::Number:
+    case TypedShape::Number:
         break;
     }
     in.action = ConversionInput::Action::Convert;
     long double v = 0;
-    switch (parseShaped(text, decimalSeparator, groupSeparator, v)) {
+    switch (readTypedNumber(text, decimalSeparator, groupSeparator, v)) {
     case ParseStatus::Ok:
         if (withinConversionRange(v)) {
             in.value = v;
@@ -244,10 +169,9 @@ ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator
 std::optional<long double> readConversionNumber(QStringView fieldText, char decimalSeparator, char groupSeparator)
 {
     const std::optional<std::string> text = allowedText(fieldText);
-    if (!text || shapeOf(*text, decimalSeparator, groupSeparator) != Shape::Number)
-        return std::nullopt;
     long double value = 0;
-    if (parseShaped(*text, decimalSeparator, groupSeparator, value) != ParseStatus::Ok || !std::isfinite(value))
+    if (!text || readTypedNumber(*text, decimalSeparator, groupSeparator, value) != ParseStatus::Ok
+        || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -50,9 +50,9 @@ std::string groupDigitsWithBlanks(std::string_view text, char decimalSeparator);
 
 // ---- The Calculation window's value fields ----------------------------------
 
-// The character that groups digits in the user's locale when it is "," or "."
-// (and not the decimal separator): "," in English, "." in German; 0 where the
-// locale groups with a blank or not at all.
+// The character that groups digits in threes, the other one of "," and "." than
+// the user's decimal separator: "," in English, "." in German and French (the
+// shared reader of typed numbers, platform/field_number.h).
 char userDigitGroupSeparator();
 
 // What a key release in one of the Calculation window's value fields asks for.

@@ -275,7 +275,7 @@ TEST(ConversionInput, DigitGroupSeparatorOfTheLocale)
         {QLocale(QLocale::English, QLocale::UnitedStates), ','},
         {QLocale::c(), ','},
         {QLocale(QLocale::German, QLocale::Germany), '.'},
-        {QLocale(QLocale::French, QLocale::France), 0},   // groups with a blank
+        {QLocale(QLocale::French, QLocale::France), '.'},   // the locale's blank is not typed
     };
     for (const auto &c : cases) {
         QLocale::setDefault(c.locale);

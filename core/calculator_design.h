@@ -31,10 +31,19 @@
 // by its component name; no parent is the window itself. Entries are made in
 // table order (boxes first, then fields, columns, notes, buttons), so a parent
 // comes before what it holds. Other controls (choices, spins, check boxes,
-// radio groups, lists, lines of text) are rows of `controls`, made last.
+// radio groups, lists, lines and pages of text, sliders, dates and times) are
+// rows of `controls`, made last.
+//
+// Beyond the controls a design may name checks between fields (a dew point not
+// above the air temperature) and runs of linked fields (computed from whichever
+// of them the user typed last).
 
 #include <limits>
 #include <span>
+
+namespace velmar {
+class Sheet;
+}
 
 namespace velmar::design {
 
@@ -59,10 +68,28 @@ struct Rect {
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
 };
 
-// Text colour of a label or note.
+// The colour a window asks for a text (or a background): the standard colours
+// by name, or a colour setting. What is shown is the colour asked for, or a
+// readable shade of it where it would not read on what is behind it (the
+// colour schemes' legibility rule), so a text stays readable in every scheme.
 enum class Colour {
-    Design,           // the window's text colour
-    Blue,             // fixed blue, as the help notes of many windows
+    Design,           // the window's own (text: its text colour; background: none of its own)
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Gray,
+    Silver,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Aqua,
+    White,
     ConversionText,   // the colour setting ConversionText, applied when shown
 };
 
@@ -150,19 +177,39 @@ struct Field {
     const char *what = nullptr;      // the field's name in messages (default: its label)
     const char *rangeMessage = nullptr;   // the window's own message for a value out of range
     Setting setting{};               // keeps the field's value
+    Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
+    Colour background = Colour::Design;
+    bool bold = false;
 };
 
-// Controls other than numeric fields, made from the table like them.
+// Controls other than numeric fields, made from the table like them. Each kind
+// is one adapter of the frame (calculator_frame_kinds.h): how it is built,
+// what it puts on the sheet, how it is read and shown, what its setting keeps.
 enum class ControlKind {
-    Choice,   // a drop-down list of `items` (QComboBox); its text is the item chosen
-    Spin,     // a whole number from `min` to `max` with arrows (QSpinBox)
-    Check,    // a check box with `caption`; start 1 is ticked
-    Radios,   // a group box with `caption` holding one radio button per `buttons` row
-    List,     // a list box of `items`
-    Line,     // a line of plain text (QLineEdit), at most `max` characters when max > 0
+    Choice,     // a drop-down list of `items` (QComboBox); its text is the item chosen
+    Spin,       // a whole number from `min` to `max` with arrows (QSpinBox)
+    Check,      // a check box with `caption`; start 1 is ticked
+    Radios,     // a group box with `caption` holding one radio button per `buttons` row, laid out by `layout`
+    List,       // a list box of `items`
+    MultiList,  // a list box of `items` in which several may be chosen (start: the index chosen first)
+    Line,       // a line of plain text (QLineEdit), at most `max` characters when max > 0
+    Text,       // several lines of plain text (QPlainTextEdit), at most `max` characters when max > 0
+    Slider,     // a whole number from `min` to `max` on a horizontal slider, `step` a page
+    Date,       // a date (QDateEdit with a calendar), from `earliest` to `latest`
+    Time,       // a time of day to the second (QTimeEdit)
+    DateTime,   // a date and a time (QDateTimeEdit)
 };
 
-// A radio button of a radio group, at design coordinates within the group.
+// How a radio group places its buttons within its box.
+enum class Layout {
+    Placed,       // each button at its own `rect`
+    OneColumn,    // one under another
+    TwoColumns,   // in two columns, filled row by row
+    Row,          // side by side
+};
+
+// A radio button of a radio group; its rectangle within the group is used
+// only where the group's layout is Placed.
 struct Item {
     const char *name = nullptr;
     const char *caption = nullptr;
@@ -187,6 +234,25 @@ struct Control {
     Setting setting{};               // keeps the value or the index chosen
     bool editable = false;           // Choice: its text can be typed too (choosing the item typed)
     bool typeAhead = false;          // List: typed letters find the entry (IncrementalListBox)
+    Layout layout = Layout::Placed;  // Radios
+    const char *format = nullptr;    // Date, Time, DateTime: the display format (null: the user's long form)
+    const char *earliest = nullptr;  // Date, DateTime: the first date it takes ("1583-01-01"; null: 1601-01-01)
+    const char *latest = nullptr;    // Date, DateTime: the last ("9999-12-31" when null)
+    int step = 1;                    // Slider: a page of the slider
+    bool readOnly = false;           // Line, Text: shows a result, not typed into
+    // Line, Text: the characters it takes (null: any). A key typed that is not
+    // among them is refused with `refusal` (or a message naming the field and
+    // the characters), never dropped in silence.
+    const char *accepts = nullptr;
+    const char *refusal = nullptr;
+    // Line, Text: the window's handler may rewrite the text while it is typed
+    // in (a number it shows in its own form as it is typed, the caret kept);
+    // otherwise a field being typed in keeps what the user typed.
+    bool windowRewrites = false;
+    const char *what = nullptr;      // the control's name in messages (default: its label or name)
+    Colour colour = Colour::Design;
+    Colour background = Colour::Design;
+    bool bold = false;
 };
 
 // A run of fields one under another in `parent`: row i stands at
@@ -207,14 +273,17 @@ struct Column {
     int unitWidth = 0;
 };
 
-// A text of its own: a help note, a heading.
+// A text of its own: a help note, a heading, a verdict a handler writes.
 struct Note {
     const char *name = nullptr;
     const char *text = nullptr;
     Rect rect{};
     const char *parent = nullptr;
-    Colour colour = Colour::Design;
+    Colour colour = Colour::Design;  // a handler may change it (Sheet::setColour)
     Align align = Align::Left;       // notes wrap at the width of their rectangle
+    bool bold = false;
+    Colour background = Colour::Design;
+    bool shownWithText = false;      // shown only while it has a text
 };
 
 // A button beyond the frame's row (a Solve or Calculate button).
@@ -224,6 +293,27 @@ struct Button {
     Rect rect{};
     const char *parent = nullptr;
     const char *hint = nullptr;
+};
+
+// Inputs that are each in range but do not go together (a dew point above the
+// air temperature). Whenever every field named holds a value, `holds` is asked;
+// false makes the typed fields among them invalid, so the results that need
+// them stay empty, and `message` (naming the fields) is shown when such a field
+// is left, on Enter and on the window's compute button.
+//   {.fields = {"DewPointEdit", "TempEdit"},
+//    .holds = [](const Sheet &s) { return *s["DewPointEdit"] <= *s["TempEdit"]; },
+//    .message = "The dew point cannot be above the air temperature."}
+struct Check {
+    const char *fields[4] = {};
+    bool (*holds)(const Sheet &s) = nullptr;
+    const char *message = nullptr;
+};
+
+// Fields computed one from another (a depth and the pressure at it): the sheet
+// remembers which of them the user typed last (Sheet::typedLast), and a
+// handler never rewrites that one.
+struct Linked {
+    const char *fields[6] = {};
 };
 
 struct Design {
@@ -237,6 +327,8 @@ struct Design {
     // rounded chain some windows' worked examples are given in); otherwise
     // every later step uses the unrounded value.
     bool readsRounded = false;
+    std::span<const Check> checks;
+    std::span<const Linked> linked;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

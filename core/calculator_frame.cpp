@@ -1,12 +1,14 @@
 #include "core/calculator_frame.h"
 
+#include "core/calculator_frame_kinds.h"
 #include "core/global.h"
 #include "core/launcher.h"
+#include "core/window_colors.h"
 #include "core/window_fonts.h"
 #include "core/window_geometry.h"
 
+#include "platform/color_dialog.h"
 #include "platform/elastic_form.h"
-#include "platform/incremental_list.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
@@ -15,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -116,68 +120,6 @@ int pageIndexOf(const QWidget *w)
 
 namespace {
 
-// The index chosen in a radio group (-1: none).
-int checkedRadio(const QWidget *group)
-{
-    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i)
-        if (radios.at(i)->isChecked())
-            return i;
-    return -1;
-}
-
-// Tab stops at the chosen button of a group (the arrows move among them), at
-// the first while none is chosen.
-void setRadioTabStop(QWidget *group)
-{
-    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>();
-    const bool chosen = std::any_of(radios.begin(), radios.end(), [](auto *b) { return b->isChecked(); });
-    for (QRadioButton *b : radios)
-        b->setFocusPolicy(b->isChecked() || (!chosen && b == radios.first()) ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void checkRadio(QWidget *group, int index)
-{
-    // Quietly: what the sheet shows is no choice of the user's. A button of a
-    // group is unchecked only while it is not exclusive, so that index -1
-    // leaves the group with no choice.
-    const QList<QRadioButton *> radios = group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i) {
-        QRadioButton *radio = radios.at(i);
-        const QSignalBlocker quiet(radio);
-        if (i == index) {
-            radio->setChecked(true);
-        } else if (radio->isChecked()) {
-            const bool exclusive = radio->autoExclusive();
-            radio->setAutoExclusive(false);
-            radio->setChecked(false);
-            radio->setAutoExclusive(exclusive);
-        }
-    }
-    setRadioTabStop(group);
-}
-
-bool isRadioGroup(const QWidget *w)
-{
-    return qobject_cast<const QGroupBox *>(w) && !w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty();
-}
-
-QStringList listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
-
-QStringList comboItems(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
 // A number for a range message: whole numbers with the user's digit grouping
 // (10,000), others in the user's general form.
 QString rangeNumber(long double v)
@@ -197,6 +139,69 @@ QString nameFromLabel(QString label)
         label.chop(1);
     return label.trimmed();
 }
+
+// The colour number (0x00BBGGRR) of a colour a design asks for; -1 for the
+// window's own.
+int colourNumber(design::Colour colour)
+{
+    using design::Colour;
+    switch (colour) {
+    case Colour::Design: return -1;
+    case Colour::Black: return 0x000000;
+    case Colour::Maroon: return 0x000080;
+    case Colour::Green: return 0x008000;
+    case Colour::Olive: return 0x008080;
+    case Colour::Navy: return 0x800000;
+    case Colour::Purple: return 0x800080;
+    case Colour::Teal: return 0x808000;
+    case Colour::Gray: return 0x808080;
+    case Colour::Silver: return 0xC0C0C0;
+    case Colour::Red: return 0x0000FF;
+    case Colour::Lime: return 0x00FF00;
+    case Colour::Yellow: return 0x00FFFF;
+    case Colour::Blue: return 0xFF0000;
+    case Colour::Fuchsia: return 0xFF00FF;
+    case Colour::Aqua: return 0xFFFF00;
+    case Colour::White: return 0xFFFFFF;
+    case Colour::ConversionText: return ConversionText;
+    }
+    return -1;
+}
+
+bool isEditor(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QListWidget *>(w);
+}
+
+// While a number is being typed a handler's messages wait: the boxes it asks
+// for are not shown (questions still are), and the frame is told, so that the
+// handler runs again with its messages when the field is left.
+class QuietMessages : public MessageService {
+public:
+    QuietMessages()
+        : m_shown(&messages())
+    {
+        setMessageService(this);
+    }
+    ~QuietMessages() override { setMessageService(m_shown); }
+    QuietMessages(const QuietMessages &) = delete;
+    QuietMessages &operator=(const QuietMessages &) = delete;
+
+    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
+    {
+        if (request.kind == MessageKind::Confirmation || request.buttons != QMessageBox::Ok)
+            return m_shown->ask(parent, request);
+        m_held = true;
+        return {};
+    }
+    bool held() const { return m_held; }
+
+private:
+    MessageService *m_shown;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -240,7 +245,6 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
         m_geometry = new GeometryKeeper(this, QString::fromLatin1(m_module->geometryPrefix));
 
     buildDesign();
-    buildControls();
     buildButtonRow();
     if (m_options.onSheet) {
         // The Tab order is set when the window is first shown, so the controls
@@ -303,6 +307,7 @@ void CalculatorFrame::buildDesign()
             title->setFrameStyle(QFrame::Panel | QFrame::Raised);
             title->setFont(arialFont(21, true));
             m_titlePanels.append(title);
+            bind(name, title, frame::labelAdapter());
             break;
         }
         case BoxKind::Panel: {
@@ -319,10 +324,13 @@ void CalculatorFrame::buildDesign()
             group->setGeometry(toRect(box.rect));
             if (box.fill == Fill::ListColour)
                 m_listColourPanels.append(group);
+            bind(name, group, frame::captionAdapter());
             break;
         }
         case BoxKind::Pages:
-            new PageControl(parentFor(box.parent), name, toRect(box.rect));
+            bind(name, new PageControl(parentFor(box.parent), name, toRect(box.rect)), frame::pagesAdapter());
+            if (box.setting.isSet())
+                m_settings.append({box.setting, name});
             break;
         case BoxKind::Page:
             pageControl(box.parent)->addPage(name, caption);
@@ -336,9 +344,11 @@ void CalculatorFrame::buildDesign()
         if (f.label) {
             // A label on the field's line, left of it, stands right-aligned by it.
             const bool before = labelRect.y == rect.y && labelRect.x + labelRect.width <= rect.x;
-            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(f.label),
-                                           toRect(labelRect),
-                                           before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+            QLabel *label = makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(f.label),
+                                      toRect(labelRect),
+                                      before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            m_fieldLabels.append(label);
+            bind(label->objectName(), label, frame::labelAdapter());
         }
         auto *edit = new NumericEdit(parent, f.decimals);
         edit->setObjectName(name);
@@ -351,17 +361,27 @@ void CalculatorFrame::buildDesign()
         if (f.kind == Kind::Result) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::ClickFocus);
+        } else {
+            m_inputs.append(name);
         }
-        if (f.unit)
-            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Unit"), QString::fromUtf8(f.unit),
-                                           toRect(unitRect), Qt::AlignLeft | Qt::AlignVCenter));
+        bind(name, edit, frame::numberAdapter());
+        lookOf(edit, f.colour, f.background, f.bold);
+        if (f.setting.isSet())
+            m_settings.append({f.setting, name});
+        if (f.unit) {
+            QLabel *unit = makeLabel(parent, name + QStringLiteral("Unit"), QString::fromUtf8(f.unit), toRect(unitRect),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+            m_fieldLabels.append(unit);
+            bind(unit->objectName(), unit, frame::labelAdapter());
+        }
     });
 
     for (const Note &note : d.notes) {
         QLabel *label = makeLabel(parentFor(note.parent), checkNew(note.name), QString::fromUtf8(note.text),
                                   toRect(note.rect), toAlignment(note.align));
         label->setWordWrap(true);
-        m_notes.append({label, note.colour});
+        bind(label->objectName(), label, frame::labelAdapter());
+        lookOf(label, note.colour, note.background, note.bold, note.shownWithText);
     }
 
     for (const Button &b : d.buttons) {
@@ -369,6 +389,64 @@ void CalculatorFrame::buildDesign()
                                          QString::fromUtf8(b.hint ? b.hint : ""));
         button->setGeometry(toRect(b.rect));
     }
+
+    for (const Control &c : d.controls)
+        buildControl(c);
+}
+
+void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter)
+{
+    m_controls.insert(name, {control, &adapter});
+}
+
+void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background, bool bold,
+                             bool shownWithText)
+{
+    if (bold) {
+        QFont font = control->font();
+        font.setBold(true);
+        control->setFont(font);
+    }
+    m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
+}
+
+bool CalculatorFrame::showLook(const QString &name)
+{
+    const auto found = m_looks.find(name);
+    if (found == m_looks.end())
+        return false;
+    Look *look = &found.value();
+    QWidget *w = look->widget;
+    if (look->shownWithText)
+        w->setVisible(m_sheet.contains(name) ? !m_sheet.text(name).isEmpty() : true);
+    // The colour a handler gave, else the design's; shown in a readable shade
+    // where it would not read on what is behind it (keepTextsLegible).
+    const design::Colour asked =
+        m_sheet.contains(name) && m_sheet.colour(name) != design::Colour::Design ? m_sheet.colour(name) : look->colour;
+    const int text = colourNumber(asked);
+    const int background = colourNumber(look->background);
+    if (text < 0 && background < 0 && !look->coloured)
+        return false;
+    if (background >= 0) {
+        if (isEditor(w)) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, colorFromSetting(background));
+            p.setColor(QPalette::Button, colorFromSetting(background));
+            w->setPalette(p);
+        } else {
+            setBackgroundColor(w, background);
+        }
+    }
+    if (text >= 0) {
+        setTextColor(w, text);
+        look->coloured = true;
+    } else if (look->coloured) {
+        // Back to the window's own text colour, once a handler's is gone.
+        const QPalette::ColorRole role = isEditor(w) ? QPalette::Text : QPalette::WindowText;
+        setTextColor(w, colorNumberOf(look->designPalette.color(role)));
+        look->coloured = false;
+    }
+    return true;
 }
 
 void CalculatorFrame::buildButtonRow()
@@ -529,7 +607,13 @@ void CalculatorFrame::onKeyRelease(const char *name, std::function<void(Sheet &,
         qFatal("%s: a sheet handler in a window not on the sheet", m_options.className);
     QWidget *w = control(name);
     m_keyUpHandlers.insert(w, [this, w, handler = std::move(handler)](int key) {
-        runOnSheet(w, [&](Sheet &s) { handler(s, key); });
+        // Only Enter and the field's own rounding on leaving (key 0) show a
+        // handler's messages. A key that edits holds them until the field is
+        // left; one that does not (Tab arriving, Shift, an arrow) drops them:
+        // the field typed in shows them when it is left.
+        const bool commits = key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000);
+        runOnSheet(w, [&](Sheet &s) { handler(s, key); }, commits ? Quiet::No : edits ? Quiet::WhileTyping : Quiet::Drop);
     });
 }
 
@@ -550,28 +634,34 @@ void CalculatorFrame::onClick(const char *name, SheetHandler handler)
             [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
 }
 
+void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterChange afterChange)
+{
+    const QString button = QString::fromLatin1(name);
+    m_computes.insert(button, {handler, afterChange});
+    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this, [this, button, handler] {
+        if (m_closing)
+            return;
+        // An input that holds nothing valid is told of first (once, as on
+        // leaving it); its results stay empty.
+        pullSheet();
+        for (const QString &input : std::as_const(m_inputs))
+            if (m_fieldRows.contains(input) && tellInvalid(input))
+                break;
+        m_lastCompute.clear();
+        m_computed.clear();
+        const QStringList written = runOnSheet(nullptr, handler);
+        m_lastCompute = button;
+        m_computed = written;
+        m_computedFrom = inputTexts();
+    });
+}
+
 void CalculatorFrame::onChange(const char *name, SheetHandler handler)
 {
-    QWidget *w = control(name);
-    auto run = [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); };
-    if (auto *box = qobject_cast<QComboBox *>(w))
-        connect(box, &QComboBox::currentIndexChanged, this, run);
-    else if (auto *list = qobject_cast<QListWidget *>(w))
-        connect(list, &QListWidget::currentRowChanged, this, run);
-    else if (auto *spin = qobject_cast<QSpinBox *>(w))
-        connect(spin, &QSpinBox::valueChanged, this, run);
-    else if (auto *check = qobject_cast<QCheckBox *>(w))
-        connect(check, &QCheckBox::toggled, this, run);
-    else if (auto *pc = qobject_cast<PageControl *>(w))
-        connect(pc, &PageControl::currentChanged, this, run);
-    else if (isRadioGroup(w))
-        for (QRadioButton *radio : w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
-            connect(radio, &QRadioButton::toggled, this, [run](bool on) {
-                if (on)
-                    run();
-            });
-    else
+    const auto bound = m_controls.value(QString::fromLatin1(name));
+    if (!bound.first || !bound.second->watch)
         qFatal("%s: \"%s\" is no control that changes", m_options.className, name);
+    bound.second->watch(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
 }
 
 void CalculatorFrame::onChange(std::initializer_list<const char *> names, const SheetHandler &handler)
@@ -620,9 +710,17 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key)
 FieldTexts CalculatorFrame::shownTexts() const
 {
     FieldTexts t;
+    if (m_options.onSheet) {
+        // The controls as they stand now (not while a handler runs: then the
+        // sheet is what it wrote).
+        const_cast<CalculatorFrame *>(this)->pullSheet();
+        t = m_sheet.reportTexts();
+    }
+    // Controls the window made outside its table, and every control of a
+    // window not on the sheet: the texts they show.
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || t.contains(name))
             continue;
         if (auto *number = qobject_cast<NumericEdit *>(w))
             t.set(name, number->showsSetValue() ? number->setValueText() : number->text());
@@ -650,6 +748,10 @@ FieldTexts CalculatorFrame::shownTexts() const
 
 Report CalculatorFrame::report() const
 {
+    if (m_options.sheetReport) {
+        const_cast<CalculatorFrame *>(this)->pullSheet();
+        return m_options.sheetReport(m_sheet);
+    }
     if (!m_options.report)
         qFatal("%s: the window has no report function", m_options.className);
     return m_options.report(shownTexts());
@@ -718,10 +820,16 @@ void CalculatorFrame::printClicked()
 void CalculatorFrame::clearClicked()
 {
     if (m_options.onSheet) {
-        if (m_sheetOwnClear)
-            runOnSheet(nullptr, m_sheetOwnClear);
-        else
+        if (m_sheetOwnClear) {
+            m_lastCompute.clear();
+            m_computed.clear();
+            runOnSheet(nullptr, [this](Sheet &s) {
+                s.forgetTyping();
+                m_sheetOwnClear(s);
+            });
+        } else {
             clearSheet();
+        }
         return;
     }
     if (m_ownClear) {
@@ -747,15 +855,8 @@ void CalculatorFrame::applyColours()
     if (m_options.labels == LabelColour::ConversionText)
         for (QWidget *label : std::as_const(m_fieldLabels))
             setWidgetColour(label, ConversionText, false);
-    for (const auto &[note, colour] : std::as_const(m_notes)) {
-        if (colour == design::Colour::Blue) {
-            QPalette p = note->palette();
-            p.setColor(QPalette::WindowText, Qt::blue);
-            note->setPalette(p);
-        } else if (colour == design::Colour::ConversionText) {
-            setWidgetColour(note, ConversionText, false);
-        }
-    }
+    for (auto it = m_looks.cbegin(); it != m_looks.cend(); ++it)
+        showLook(it.key());
 }
 
 void CalculatorFrame::setFirstFocus()
@@ -874,9 +975,38 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_options.onSheet && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<NumericEdit *>(watched))
-            checkRange(static_cast<QWidget *>(watched), true);
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const QString name = watched->objectName();
+        if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && m_fieldRows.contains(name)
+            && m_running == 0) {
+            pullSheet();
+            tellInvalid(name);
+        }
+        // A line that takes only some characters refuses the others with its
+        // message, never in silence.
+        const design::Control *row = m_controlRows.value(name);
+        if (row && row->accepts && press->text().size() == 1 && press->text().at(0).isPrint()
+            && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && !QString::fromUtf8(row->accepts).contains(press->text())) {
+            QApplication::beep();
+            messages().warning(this,
+                               row->refusal ? QString::fromUtf8(row->refusal)
+                                            : QStringLiteral("\"%1\" cannot be typed here: %2 takes only %3.")
+                                                  .arg(press->text(), fieldName(name), QString::fromUtf8(row->accepts)),
+                               windowTitle());
+            return true;
+        }
+    }
+    // A line of text left after its handler held a message: it runs again with it.
+    if (m_options.onSheet && event->type() == QEvent::FocusOut && m_controlRows.contains(watched->objectName())
+        && m_quietMessages.contains(watched->objectName())) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *line = static_cast<QWidget *>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this, line] {
+                if (isVisible() && !m_closing && m_running == 0)
+                    runKeyHandler(line, 0);
+            });
     }
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -939,90 +1069,31 @@ QList<QWidget *> CalculatorFrame::readingOrder() const
 
 // ---- Controls beyond the numeric fields --------------------------------------------------
 
-void CalculatorFrame::buildControls()
+void CalculatorFrame::buildControl(const design::Control &c)
 {
-    using namespace design;
-    for (const Control &c : m_options.design.controls) {
-        if (!c.name || findChild<QWidget *>(QString::fromLatin1(c.name)))
-            qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, c.name ? c.name : "");
-        const QString name = QString::fromLatin1(c.name);
-        QWidget *parent = parentFor(c.parent);
-        if (c.label) {
-            const bool before = c.labelRect.y == c.rect.y && c.labelRect.x + c.labelRect.width <= c.rect.x;
-            m_fieldLabels.append(makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(c.label),
-                                           toRect(c.labelRect),
-                                           before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
-        }
-        QStringList items;
-        for (const char *item : c.items)
-            items.append(QString::fromUtf8(item));
-        QWidget *w = nullptr;
-        switch (c.kind) {
-        case ControlKind::Choice: {
-            auto *box = new QComboBox(parent);
-            if (c.editable) {
-                box->setEditable(true);
-                box->setInsertPolicy(QComboBox::NoInsert);
-            }
-            box->addItems(items);
-            box->setCurrentIndex(c.start < items.size() ? c.start : 0);
-            w = box;
-            break;
-        }
-        case ControlKind::Spin: {
-            auto *spin = new QSpinBox(parent);
-            spin->setRange(c.min, c.max);
-            spin->setValue(c.start);
-            w = spin;
-            break;
-        }
-        case ControlKind::Check: {
-            auto *check = new QCheckBox(QString::fromUtf8(c.caption ? c.caption : ""), parent);
-            check->setChecked(c.start != 0);
-            w = check;
-            break;
-        }
-        case ControlKind::Radios: {
-            auto *group = new QGroupBox(QString::fromUtf8(c.caption ? c.caption : ""), parent);
-            for (std::size_t i = 0; i < c.buttons.size(); ++i) {
-                const Item &item = c.buttons[i];
-                auto *radio = new QRadioButton(QString::fromUtf8(item.caption), group);
-                radio->setObjectName(QString::fromLatin1(item.name));
-                radio->setGeometry(toRect(item.rect));
-                radio->setToolTip(QString::fromUtf8(item.hint ? item.hint : ""));
-                radio->setChecked(int(i) == c.start);
-            }
-            for (QRadioButton *radio : group->findChildren<QRadioButton *>())
-                connect(radio, &QRadioButton::toggled, group, [group] { setRadioTabStop(group); });
-            setRadioTabStop(group);
-            w = group;
-            break;
-        }
-        case ControlKind::List: {
-            auto *list = c.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
-            list->addItems(items);
-            if (c.start < list->count())
-                list->setCurrentRow(c.start);
-            w = list;
-            break;
-        }
-        case ControlKind::Line: {
-            auto *line = new QLineEdit(parent);
-            if (c.max > 0)
-                line->setMaxLength(c.max);
-            w = line;
-            break;
-        }
-        }
-        w->setObjectName(name);
-        w->setGeometry(toRect(c.rect));
-        w->setToolTip(QString::fromUtf8(c.hint ? c.hint : ""));
-        if (c.setting.isSet())
-            m_settings.append({c.setting, w});
+    if (!c.name || findChild<QWidget *>(QString::fromLatin1(c.name)))
+        qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, c.name ? c.name : "");
+    const QString name = QString::fromLatin1(c.name);
+    QWidget *parent = parentFor(c.parent);
+    if (c.label) {
+        const bool before = c.labelRect.y == c.rect.y && c.labelRect.x + c.labelRect.width <= c.rect.x;
+        QLabel *label = makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(c.label), toRect(c.labelRect),
+                                  before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        m_fieldLabels.append(label);
+        bind(label->objectName(), label, frame::labelAdapter());
     }
-    for (const Box &box : m_options.design.boxes)
-        if (box.kind == BoxKind::Pages && box.setting.isSet())
-            m_settings.append({box.setting, control(box.name)});
+    const frame::KindAdapter &adapter = frame::adapterOf(c.kind);
+    QWidget *w = adapter.build(c, parent);
+    w->setObjectName(name);
+    w->setGeometry(toRect(c.rect));
+    w->setToolTip(QString::fromUtf8(c.hint ? c.hint : ""));
+    bind(name, w, adapter);
+    lookOf(w, c.colour, c.background, c.bold);
+    m_controlRows.insert(name, &c);
+    if (!c.readOnly)
+        m_inputs.append(name);
+    if (c.setting.isSet())
+        m_settings.append({c.setting, name});
 }
 
 
@@ -1033,17 +1104,19 @@ void CalculatorFrame::buildSheet()
     using namespace design;
     const Design &d = m_options.design;
     m_sheet = designSheet(d);
+    for (const QString &name : m_sheet.names())
+        if (!m_controls.contains(name))
+            qFatal("%s: the sheet's entry \"%s\" has no control", m_options.className, qPrintable(name));
     forEachField(d, [&](const Field &f, auto &&...) {
         const QString name = QString::fromLatin1(f.name);
         NumericEdit *edit = field(f.name);
         edit->setEmptyAllowed(true);
         m_fieldRows.insert(name, &f);
-        if (f.setting.isSet())
-            m_settings.append({f.setting, edit});
         if (f.kind != Kind::Input)
             return;
         edit->installEventFilter(this);
         connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
+        connect(edit, &NumericEdit::refused, this, [this, edit] { refuseKey(edit); });
         // Told of a value out of range when the field is left; after the focus
         // has moved, so the message box does not stand in its way.
         connect(edit, &NumericEdit::left, this, [this, edit] {
@@ -1054,7 +1127,7 @@ void CalculatorFrame::buildSheet()
         });
     });
     for (const Control &c : d.controls)
-        if (c.kind == ControlKind::Line)
+        if (c.kind == ControlKind::Line || c.kind == ControlKind::Text)
             control(c.name)->installEventFilter(this);
     // A page chosen: the focus to its first input, unless it is on the page already.
     for (PageControl *pc : findChildren<PageControl *>())
@@ -1070,8 +1143,6 @@ void CalculatorFrame::buildSheet()
                 }
         });
     // Every entry of the sheet is shown once as it starts.
-    for (const QString &name : m_sheet.names())
-        m_sheetControls.insert(name, control(name.toLatin1().constData()));
     m_sheet.markAllWritten();
     pushSheet();
 }
@@ -1080,47 +1151,33 @@ void CalculatorFrame::readSettings()
 {
     if (m_settings.isEmpty())
         return;
-    IniFile ini(IniFileName);
-    for (const auto &[setting, w] : std::as_const(m_settings)) {
+    const IniFile ini(IniFileName);
+    for (const auto &[setting, name] : std::as_const(m_settings)) {
         const QString section = QString::fromLatin1(setting.section);
         const QString key = QString::fromLatin1(setting.key);
-        const QString name = w->objectName();
-        if (!ini.valueExists(section, key))
-            continue;
-        const QString stored = ini.readString(section, key, QString());
-        bool ok = false;
-        const int index = stored.toInt(&ok);
-        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
-            m_sheet.type(name, stored);
-            if (m_sheet.state(name) == FieldState::Typed) {
-                edit->setValue(*m_sheet[name]);
-                m_sheet.set(name, m_sheet[name]);
-            } else {
-                m_sheet.type(name, edit->text());   // a stored text that is no valid entry is ignored
-            }
-        } else if (qobject_cast<QLineEdit *>(w)) {
-            m_sheet.setText(name, stored);
-        } else if (ok && m_sheet.contains(name)) {
-            // An index the control does not have leaves its start.
-            const int before = m_sheet.index(name);
-            m_sheet.setIndex(name, index);
-            if (m_sheet.index(name) != index)
-                m_sheet.setIndex(name, before);
-        }
+        // A stored text the control cannot hold leaves its start.
+        if (ini.valueExists(section, key))
+            m_sheet.takeSetting(name, ini.readString(section, key, QString()));
     }
+    m_sheet.forgetTyping();
     pushSheet();
 }
 
 void CalculatorFrame::writeSettings()
 {
-    if (m_settings.isEmpty() || m_closing)
+    if (!m_options.onSheet || m_settings.isEmpty() || m_closing)
         return;
+    if (m_running > 0) {
+        // Asked while a handler runs (a message box it opened took the
+        // activation): the values as they stand after it.
+        m_settingsPending = true;
+        return;
+    }
     pullSheet();
     try {
         IniFile ini(IniFileName);
-        for (const auto &[setting, w] : std::as_const(m_settings)) {
-            const QString name = w->objectName();
-            const QString value = qobject_cast<QLineEdit *>(w) ? m_sheet.text(name) : QString::number(m_sheet.index(name));
+        for (const auto &[setting, name] : std::as_const(m_settings)) {
+            const QString value = m_sheet.settingText(name);
             const QString section = QString::fromLatin1(setting.section);
             const QString key = QString::fromLatin1(setting.key);
             if (ini.readString(section, key, QString()) != value || !ini.valueExists(section, key))
@@ -1133,105 +1190,103 @@ void CalculatorFrame::writeSettings()
 
 void CalculatorFrame::pullSheet()
 {
-    for (auto it = m_sheetControls.cbegin(); it != m_sheetControls.cend(); ++it) {
-        const QString &name = it.key();
-        QWidget *w = it.value();
-        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
-            // A value the window set is kept unrounded; an empty field is empty
-            // whoever emptied it (the user, after a text the sheet still holds).
-            if (edit->showsSetValue() && !edit->text().isEmpty())
-                continue;
-            const QString typed = edit->text().trimmed();
-            long double v = 0;
-            // A number still being typed ("-") holds no value yet.
-            const bool unfinished = !NumericEdit::parseValue(typed, edit->decimalSeparator(), v)
-                                    && NumericEdit::isNumberBeginning(typed, edit->decimalSeparator());
-            m_sheet.type(name, unfinished ? QString() : typed);
-        } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
-            m_sheet.setText(name, line->text());
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            m_sheet.setText(name, label->text());
-        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-            m_sheet.setIndex(name, box->currentIndex());
-        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-            m_sheet.setItems(name, listItems(list), list->currentRow());
-        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
-            m_sheet.setOn(name, check->isChecked());
-        } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-            m_sheet.setIndex(name, spin->value());
-        } else if (auto *pc = qobject_cast<PageControl *>(w)) {
-            m_sheet.setIndex(name, pc->currentIndex());
-        } else if (isRadioGroup(w)) {
-            m_sheet.setIndex(name, checkedRadio(w));
-        }
-    }
+    // Never while a handler runs: the sheet holds what it wrote.
+    if (m_running > 0 || !m_options.onSheet)
+        return;
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        it.value().second->pull(it.value().first, m_sheet, it.key());
     m_sheet.takeWritten();   // what the controls show is not new
 }
 
-void CalculatorFrame::pushSheet()
+QStringList CalculatorFrame::pushSheet()
 {
-    for (const QString &name : m_sheet.takeWritten()) {
-        QWidget *w = m_sheetControls.value(name);
-        if (!w)
+    const QStringList written = m_sheet.takeWritten();
+    bool looks = false;
+    for (const QString &name : written) {
+        const auto bound = m_controls.value(name);
+        if (!bound.first)
             continue;
-        const QSignalBlocker quiet(w);
-        if (auto *edit = qobject_cast<NumericEdit *>(w)) {
-            if (name == m_sheet.typingField() || edit->isTextHeld())
-                continue;
-            switch (m_sheet.state(name)) {
-            case FieldState::Computed:
-                edit->setValue(*m_sheet[name]);
-                break;
-            case FieldState::Empty:
-                edit->clearValue();
-                break;
-            case FieldState::Typed:
-            case FieldState::Invalid:
-                edit->setText(m_sheet.text(name));
-                break;
-            }
-        } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
-            if (name != m_sheet.typingField())
-                line->setText(m_sheet.text(name));
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            label->setText(m_sheet.text(name));
-        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-            if (comboItems(box) != m_sheet.items(name)) {
-                box->clear();
-                box->addItems(m_sheet.items(name));
-            }
-            box->setCurrentIndex(m_sheet.index(name));
-        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-            if (listItems(list) != m_sheet.items(name)) {
-                list->clear();
-                list->addItems(m_sheet.items(name));
-            }
-            list->setCurrentRow(m_sheet.index(name));
-        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
-            check->setChecked(m_sheet.isOn(name));
-        } else if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-            spin->setValue(m_sheet.index(name));
-        } else if (auto *pc = qobject_cast<PageControl *>(w)) {
-            pc->setCurrentIndex(m_sheet.index(name));
-        } else if (isRadioGroup(w)) {
-            checkRadio(w, m_sheet.index(name));
+        {
+            const QSignalBlocker quiet(bound.first);
+            bound.second->push(bound.first, m_sheet, name);
         }
+        if (showLook(name))
+            looks = true;
     }
+    if (looks && isVisible())
+        keepTextsLegible(this);
     for (const auto &show : std::as_const(m_shownHandlers))
         show(m_sheet);
+    return written;
 }
 
-void CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work)
+QStringList CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work, Quiet quiet)
 {
     if (m_closing)
-        return;
+        return {};
+    if (m_running > 0) {
+        // Run from within a handler (its timer, a nested run()): on its sheet.
+        work(m_sheet);
+        return {};
+    }
+    const QString typed = typedIn ? typedIn->objectName() : QString();
     pullSheet();
-    m_sheet.typing(typedIn ? typedIn->objectName() : QString());
-    guarded([&] { work(m_sheet); });
+    m_sheet.typing(typed);
+    std::optional<QuietMessages> held;
+    if (quiet != Quiet::No)
+        held.emplace();
+    ++m_running;
+    guarded([&] {
+        work(m_sheet);
+        followCompute();
+    });
+    --m_running;
+    if (quiet == Quiet::WhileTyping && held->held())
+        m_quietMessages.insert(typed);
+    else if (quiet == Quiet::No && !typed.isEmpty())
+        m_quietMessages.remove(typed);
+    held.reset();
     m_sheet.typing(QString());
-    pushSheet();
-    if (typedIn && qobject_cast<NumericEdit *>(typedIn))
-        checkRange(typedIn, false);
+    // A field told of holds a valid value (or nothing) again: the next time
+    // it is invalid it is told again.
+    m_rangeReported.removeIf([this](const QString &name) { return m_sheet.state(name) != FieldState::Invalid; });
+    const QStringList written = pushSheet();
+    if (m_settingsPending) {
+        m_settingsPending = false;
+        writeSettings();
+    }
+    return written;
+}
+
+QHash<QString, QString> CalculatorFrame::inputTexts() const
+{
+    QHash<QString, QString> texts;
+    for (const QString &name : m_inputs)
+        if (!m_computed.contains(name))
+            texts.insert(name, m_sheet.text(name));
+    return texts;
+}
+
+void CalculatorFrame::followCompute()
+{
+    // The results of the last compute stay only beside the inputs they were
+    // computed from.
+    if (m_lastCompute.isEmpty() || inputTexts() == m_computedFrom)
+        return;
+    const Compute &compute = m_computes[m_lastCompute];
+    if (compute.afterChange == AfterChange::Recompute) {
+        compute.handler(m_sheet);
+        m_computedFrom = inputTexts();
+        return;
+    }
+    for (const QString &name : std::as_const(m_computed)) {
+        if (m_fieldRows.contains(name))
+            m_sheet.clear(name);
+        else if (m_sheet.contains(name) && qobject_cast<QLabel *>(m_controls.value(name).first))
+            m_sheet.setText(name, QString());
+    }
+    m_lastCompute.clear();
+    m_computed.clear();
 }
 
 void CalculatorFrame::run(const SheetHandler &work)
@@ -1242,6 +1297,10 @@ void CalculatorFrame::run(const SheetHandler &work)
 void CalculatorFrame::clearSheet()
 {
     pullSheet();
+    m_sheet.forgetTyping();
+    m_lastCompute.clear();
+    m_computed.clear();
+    m_quietMessages.clear();
     for (auto it = m_fieldRows.cbegin(); it != m_fieldRows.cend(); ++it) {
         const QString &name = it.key();
         if (m_options.keptOnClear.contains(name))
@@ -1253,8 +1312,10 @@ void CalculatorFrame::clearSheet()
             m_sheet.set(name, Number());
     }
     m_rangeReported.clear();
+    ++m_running;
     for (const auto &handler : std::as_const(m_sheetClearHandlers))
         guarded([&] { handler(m_sheet); });
+    --m_running;
     pushSheet();
 }
 
@@ -1263,16 +1324,33 @@ void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)
     m_shownHandlers.append(std::move(show));
 }
 
+QString CalculatorFrame::fieldName(const QString &name) const
+{
+    if (const design::Field *row = m_fieldRows.value(name)) {
+        if (row->what)
+            return QString::fromUtf8(row->what);
+        if (row->label)
+            return nameFromLabel(QString::fromUtf8(row->label));
+    }
+    if (const design::Control *row = m_controlRows.value(name)) {
+        if (row->what)
+            return QString::fromUtf8(row->what);
+        if (row->label)
+            return nameFromLabel(QString::fromUtf8(row->label));
+    }
+    return name;
+}
+
 QString CalculatorFrame::rangeMessage(const QString &name) const
 {
     const design::Field *row = m_fieldRows.value(name);
     if (m_sheet.invalidity(name) == Invalidity::NotANumber)
         return QStringLiteral("'%1' is not a valid floating point value.").arg(m_sheet.text(name));
+    if (m_sheet.invalidity(name) == Invalidity::Conflict)
+        return m_sheet.conflictMessage(name);
     if (row && row->rangeMessage)
         return QString::fromUtf8(row->rangeMessage);
-    QString what = row && row->what ? QString::fromUtf8(row->what)
-                   : row && row->label ? nameFromLabel(QString::fromUtf8(row->label))
-                                       : name;
+    const QString what = fieldName(name);
     const FieldRange r = m_sheet.range(name);
     if (std::isfinite(r.min) && std::isfinite(r.max))
         return QStringLiteral("%1 must be between %2 and %3.").arg(what, rangeNumber(r.min), rangeNumber(r.max));
@@ -1281,30 +1359,54 @@ QString CalculatorFrame::rangeMessage(const QString &name) const
     return QStringLiteral("%1 must be at most %2.").arg(what, rangeNumber(r.max));
 }
 
+bool CalculatorFrame::tellInvalid(const QString &name)
+{
+    // Once until the field holds a valid value again; a check broken is told
+    // once for all the fields it names.
+    if (m_sheet.state(name) != FieldState::Invalid) {
+        m_rangeReported.remove(name);
+        return false;
+    }
+    if (m_rangeReported.contains(name))
+        return false;
+    m_rangeReported.insert(name);
+    for (const QString &other : m_sheet.conflictFields(name))
+        if (m_sheet.state(other) == FieldState::Invalid)
+            m_rangeReported.insert(other);
+    messages().warning(this, rangeMessage(name), windowTitle());
+    return true;
+}
+
 void CalculatorFrame::checkRange(QWidget *fieldWidget, bool leaving)
 {
     const QString name = fieldWidget->objectName();
-    if (!m_sheet.contains(name) || m_closing)
+    if (!m_sheet.contains(name) || m_closing || m_running > 0)
         return;
     if (leaving)
         pullSheet();
-    if (m_sheet.state(name) != FieldState::Invalid) {
-        m_rangeReported.remove(name);
+    if (tellInvalid(name))
         return;
-    }
-    if (m_rangeReported.contains(name))
+    // A handler that asked for a message while the number was typed runs
+    // again, now with its messages.
+    if (m_quietMessages.contains(name))
+        runKeyHandler(fieldWidget, 0);
+}
+
+void CalculatorFrame::refuseKey(QWidget *fieldWidget)
+{
+    auto *edit = qobject_cast<NumericEdit *>(fieldWidget);
+    if (!edit || m_closing)
         return;
-    if (!leaving && m_sheet.invalidity(name) == Invalidity::OutOfRange) {
-        // A number that more digits could still bring into the range (a 1 on
-        // the way to 12) is told of when the field is left, not under the caret.
-        long double v = 0;
-        Sheet::readNumber(m_sheet.text(name), m_sheet.separator(), v);
-        const FieldRange r = m_sheet.range(name);
-        if ((v < r.min && v >= 0) || (v > r.max && v <= 0))
-            return;
-    }
-    m_rangeReported.insert(name);
-    messages().warning(this, rangeMessage(name), windowTitle());
+    const QString what = fieldName(edit->objectName());
+    const QString message =
+        edit->lastRefusal() == NumericEdit::Refusal::TooLong
+            ? QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(edit->typingLimit())
+            : QStringLiteral("\"%1\" cannot be typed here: %2 takes a number such as %3 or %4.")
+                  .arg(edit->refusedText(), what,
+                       QStringLiteral("1") + edit->groupSeparator() + QStringLiteral("234") + edit->decimalSeparator()
+                           + QStringLiteral("5"),
+                       QStringLiteral("2") + edit->decimalSeparator() + QStringLiteral("5E-3"));
+    messages().warning(this, message, windowTitle());
 }
 
 } // namespace velmar

@@ -65,6 +65,10 @@ class QAction;
 
 namespace velmar {
 
+namespace frame {
+struct KindAdapter;
+}
+
 class ElasticForm;
 class GeometryKeeper;
 class NumericEdit;
@@ -88,6 +92,13 @@ enum class FocusWhen {
 enum class LabelColour {
     Design,           // the window's text colour
     ConversionText,   // the colour setting ConversionText, applied when shown
+};
+
+// What becomes of the results of a compute button (onCompute) when an input
+// changes after it: no result stays beside inputs it was not computed from.
+enum class AfterChange {
+    Empty,       // the fields and labels its handler wrote are emptied
+    Recompute,   // its handler runs again
 };
 
 // How a field's value is read back by the handlers.
@@ -167,6 +178,9 @@ struct FrameOptions {
     // after it, checks every input against its range, starts the results empty
     // and keeps the controls' settings keys.
     bool onSheet = false;
+    // The report from the sheet, where the texts are not enough (in place of
+    // `report`).
+    Report (*sheetReport)(const Sheet &s) = nullptr;
 };
 
 class CalculatorFrame : public QDialog {
@@ -222,6 +236,12 @@ public:
     void onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler);
     // A click on a button of the design.
     void onClick(const char *name, SheetHandler handler);
+    // A compute button (Solve, Calculate): before its handler runs, an input
+    // that is invalid is told of (its range or check message); after it, the
+    // fields and labels it wrote are its results, which follow every later
+    // change of an input as `afterChange` says (the results stay only while
+    // the inputs are those they were computed from).
+    void onCompute(const char *name, SheetHandler handler, AfterChange afterChange = AfterChange::Empty);
     // A change of a choice, radio group, list, check box, spin box or page control.
     void onChange(const char *name, SheetHandler handler);
     void onChange(std::initializer_list<const char *> names, const SheetHandler &handler);
@@ -263,8 +283,11 @@ public:
     // ---- Running ---------------------------------------------------------------------
     // The texts of the window's named controls: fields and other line edits (their
     // text), labels, check boxes and radio buttons ("1" or "0"), combo boxes (the
-    // text chosen) and page controls (the name of the active page).
+    // text chosen) and page controls (the name of the active page). On the sheet
+    // these are the sheet's texts (Sheet::reportTexts), taken as the controls
+    // stand now; a control the window made outside its table gives its own.
     FieldTexts shownTexts() const;
+    FieldTexts reportTexts() const { return shownTexts(); }
     // The report of the window as it shows now.
     virtual Report report() const;
     // Runs `work`, showing a NumericConversionError in the application's error box.
@@ -289,16 +312,37 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a control of the table asks of its look.
+    struct Look {
+        QWidget *widget = nullptr;
+        design::Colour colour = design::Colour::Design;
+        design::Colour background = design::Colour::Design;
+        bool shownWithText = false;
+        QPalette designPalette;
+        bool coloured = false;   // the frame has given it a colour of the design or a handler
+    };
     void buildDesign();
-    void buildControls();
+    void buildControl(const design::Control &row);
+    void bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter);
+    void lookOf(QWidget *control, design::Colour colour, design::Colour background, bool bold,
+                bool shownWithText = false);
+    bool showLook(const QString &name);
     void buildSheet();
     void readSettings();
     void writeSettings();
     void pullSheet();
-    void pushSheet();
-    void runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work);
+    QStringList pushSheet();
+    // Whether a handler's messages are shown (No), held until the field typed
+    // in is left (WhileTyping) or dropped (Drop).
+    enum class Quiet { No, WhileTyping, Drop };
+    QStringList runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work, Quiet quiet = Quiet::No);
+    void followCompute();
+    QHash<QString, QString> inputTexts() const;
     void clearSheet();
     void checkRange(QWidget *field, bool leaving);
+    bool tellInvalid(const QString &name);
+    void refuseKey(QWidget *field);
+    QString fieldName(const QString &name) const;
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();
@@ -326,7 +370,6 @@ private:
     QList<QWidget *> m_titlePanels;
     QList<QWidget *> m_listColourPanels;
     QList<QWidget *> m_fieldLabels;
-    QList<QPair<QWidget *, design::Colour>> m_notes;
     QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
     QList<std::function<void()>> m_clearHandlers;
     std::function<void()> m_ownClear;
@@ -337,11 +380,34 @@ private:
     QHash<QString, QWidget *> m_sheetControls;
     QHash<QString, const design::Field *> m_fieldRows;
     QSet<QString> m_rangeReported;
-    QList<QPair<design::Setting, QWidget *>> m_settings;
+    QList<QPair<design::Setting, QString>> m_settings;
     QList<SheetHandler> m_sheetClearHandlers;
     SheetHandler m_sheetOwnClear;
     QList<std::function<void(const Sheet &)>> m_shownHandlers;
     bool m_tabOrderSet = false;
+
+    // Every control of the table by component name, with its kind's adapter
+    // (frame::KindAdapter), and the colours, weight and visibility it asks.
+    QHash<QString, QPair<QWidget *, const frame::KindAdapter *>> m_controls;
+    QHash<QString, Look> m_looks;
+    QStringList m_inputs;   // the entries the user changes, in table order
+    QHash<QString, const design::Control *> m_controlRows;
+    // A handler is running (nested runs work on its sheet); settings asked
+    // for meanwhile are written when it has ended.
+    int m_running = 0;
+    bool m_settingsPending = false;
+    // Fields whose handler asked for a message while a number was typed in
+    // them: it runs again with its messages when the field is left.
+    QSet<QString> m_quietMessages;
+    // The compute buttons, and what the last compute wrote and from what.
+    struct Compute {
+        SheetHandler handler;
+        AfterChange afterChange = AfterChange::Empty;
+    };
+    QHash<QString, Compute> m_computes;
+    QString m_lastCompute;
+    QStringList m_computed;
+    QHash<QString, QString> m_computedFrom;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

@@ -283,8 +283,9 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
     QHash<QString, const design::Field *> rows;
     design::forEachField(options.design, [&](const design::Field &f, auto &&...) {
         rows.insert(QString::fromLatin1(f.name), &f);
-        if (f.kind == design::Kind::Input)
+        if (f.kind == design::Kind::Input) {
             EXPECT_TRUE(std::isfinite(f.min) && std::isfinite(f.max)) << f.name << " has no range of its own";
+        }
     });
 
     w.activateWindow();
@@ -335,9 +336,11 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
             if (holdsNumber && !(v >= f.min && v <= f.max)) {
                 EXPECT_GT(env.messages.requests.size(), messagesBefore) << "no message: " << context;
                 const QHash<QString, QString> after = resultTexts();
-                for (auto r = after.cbegin(); r != after.cend(); ++r)
-                    if (r.value() != before.value(r.key()) && rows.contains(r.key()))
+                for (auto r = after.cbegin(); r != after.cend(); ++r) {
+                    if (r.value() != before.value(r.key()) && rows.contains(r.key())) {
                         EXPECT_EQ(r.value().toStdString(), "") << r.key().toStdString() << " computed from " << context;
+                    }
+                }
             }
         }
         typeInto(edit, QString());
@@ -346,6 +349,160 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
         QApplication::processEvents();
     }
     EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// ---- Typing rules of the windows on the sheet -------------------------------------------------
+
+// The windows that do not keep a typing rule yet, by class name, with the rules
+// ("numbers", "no box", "stale results"). The window helpers make each keep it
+// and take it off this list, which is to end empty.
+inline const QHash<QString, QStringList> &windowsNotYetKeeping()
+{
+    // ---- windows still failing: to be emptied ----
+    static const QHash<QString, QStringList> notYet = {
+        {QStringLiteral("TDividendForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TEmissionDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TFinancialForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TInflatForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TInterestForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TInvestForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TIrrigDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TLoanForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TMapScaleDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TOceanDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TPaintDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TPermeabilityDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TPricingForm"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TRoadMatDlg"), {QStringLiteral("numbers"), QStringLiteral("stale results")}},
+        {QStringLiteral("TRoofDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TTrafficMarkDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
+        {QStringLiteral("TVentilationDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TWeightDlg"), {QStringLiteral("numbers")}},
+    };
+    return notYet;
+}
+
+inline bool keepsRule(const CalculatorFrame &w, const char *rule)
+{
+    return !windowsNotYetKeeping()
+                .value(QString::fromLatin1(w.frameOptions().className))
+                .contains(QString::fromLatin1(rule));
+}
+
+// The inputs of a window on the sheet that take typing now, in table order.
+inline QList<QPair<const design::Field *, NumericEdit *>> typedInputs(CalculatorFrame &w)
+{
+    QList<QPair<const design::Field *, NumericEdit *>> inputs;
+    design::forEachField(w.frameOptions().design, [&](const design::Field &f, auto &&...) {
+        NumericEdit *edit = field(w, QString::fromLatin1(f.name));
+        if (f.kind == design::Kind::Input && edit && edit->isEnabled() && !edit->isReadOnly())
+            inputs.append({&f, edit});
+    });
+    return inputs;
+}
+
+// Empties a field as the user does: every character selected and deleted, then
+// the field left.
+inline void emptyField(NumericEdit *edit)
+{
+    typeInto(edit, QString());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    pressTab(edit);
+    QApplication::processEvents();
+}
+
+// In every input, "1,000" and "1,234.5" typed key by key are 1000 and 1234.5 (or
+// the field refuses a key, or tells on leaving that it takes no such number),
+// never 1 or 1.2345; and typing a number never opens a box before the field is
+// left.
+inline void checkTypedNumbers(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    const QChar d = QLatin1Char(userDecimalSeparator());
+    const QChar g = d == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    const struct {
+        QString typed;
+        long double value;
+    } numbers[] = {
+        {QStringLiteral("1") + g + QStringLiteral("000"), 1000.0L},
+        {QStringLiteral("1") + g + QStringLiteral("234") + d + QStringLiteral("5"), 1234.5L},
+    };
+    const bool readsNumbers = keepsRule(w, "numbers");
+    const bool noBox = keepsRule(w, "no box");
+    for (const auto &[f, edit] : typedInputs(w)) {
+        for (const auto &n : numbers) {
+            emptyField(edit);
+            const std::size_t before = env.messages.requests.size();
+            typeInto(edit, n.typed);
+            const std::size_t whileTyping = env.messages.requests.size() - before;
+            const std::string context = f->name + std::string(" typed ") + n.typed.toStdString() + ", holding "
+                                        + edit->text().toStdString();
+            const bool fits = n.typed.size() <= edit->typingLimit();
+            const Number read = w.sheet()[QString::fromLatin1(f->name)];
+            if (noBox && fits) {
+                EXPECT_EQ(whileTyping, 0u) << "a box opened before the field was left: " << context;
+            }
+            pressTab(edit);
+            QApplication::processEvents();
+            if (!readsNumbers)
+                continue;
+            if (read.known()) {
+                EXPECT_EQ(*read, n.value) << context;
+            } else {
+                EXPECT_GT(env.messages.requests.size(), before) << "no message for a number not taken: " << context;
+            }
+        }
+        emptyField(edit);
+    }
+}
+
+// After a compute (the window's compute button), an input emptied leaves no
+// result that a compute of the inputs as they now stand would not show: no
+// result stays beside inputs it was not computed from.
+inline void checkComputedResults(CalculatorFrame &w, CalculatorTestEnvironment &)
+{
+    const char *computeName = w.frameOptions().computeButton;
+    if (!computeName || !keepsRule(w, "stale results"))
+        return;
+    auto *compute = w.findChild<QAbstractButton *>(QString::fromLatin1(computeName));
+    ASSERT_NE(compute, nullptr) << computeName;
+    auto results = [&w] {
+        QStringList shown;
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+            if (edit->isVisibleTo(&w))
+                shown << edit->objectName() + QLatin1Char('=') + edit->text();
+        return shown.join(QStringLiteral(", ")).toStdString();
+    };
+    const auto inputs = typedInputs(w);
+    auto fill = [&inputs] {
+        // A value inside each range, a third of the way up from its least.
+        for (const auto &[f, edit] : inputs) {
+            if (!std::isfinite(f->min) || !std::isfinite(f->max))
+                continue;
+            const long double v = f->min + (f->max - f->min) / 3;
+            typeInto(edit, QString::fromStdString(formatGeneral(v, 4, userDecimalSeparator())));
+            pressTab(edit);
+        }
+        QApplication::processEvents();
+    };
+    for (const auto &[f, edit] : inputs) {
+        fill();
+        PageControl::showPageOf(compute);
+        if (!compute->isVisibleTo(&w) || !compute->isEnabled())
+            return;
+        compute->click();
+        QApplication::processEvents();
+        emptyField(edit);
+        const std::string afterEmptying = results();
+        PageControl::showPageOf(compute);
+        compute->click();
+        QApplication::processEvents();
+        EXPECT_EQ(afterEmptying, results()) << "results beside an emptied " << f->name;
+    }
 }
 
 // The checks on a window opened through the module table (see below).
@@ -415,10 +572,14 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
 
     if (options.onSheet) {
         // Before any input no result shows a figure.
-        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
-            if (edit->isReadOnly())
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>()) {
+            if (edit->isReadOnly()) {
                 EXPECT_EQ(edit->text().toStdString(), "") << edit->objectName().toStdString() << " before any input";
+            }
+        }
         checkFieldRules(w, env);
+        checkTypedNumbers(w, env);
+        checkComputedResults(w, env);
     } else {
         // Huge, negative, empty and non-numeric input, in every input field in turn.
         for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),

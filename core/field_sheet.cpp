@@ -1,8 +1,12 @@
 #include "core/field_sheet.h"
 
+#include "platform/field_number.h"
 #include "platform/number_format.h"
 
+#include <QLocale>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace velmar {
 
@@ -41,7 +45,7 @@ void Sheet::addChoice(const QString &name, const QStringList &items, int index)
 {
     Entry &e = add(Kind::Choice, name);
     e.items = items;
-    e.index = index;
+    e.index = index >= 0 && index < items.size() ? index : -1;
 }
 
 void Sheet::addCheck(const QString &name, bool on)
@@ -55,6 +59,48 @@ void Sheet::addSpin(const QString &name, int value, int min, int max)
     e.min = min;
     e.max = max;
     e.index = std::clamp(value, min, max);
+}
+
+void Sheet::addRadios(const QString &name, const QStringList &captions, const QStringList &buttonNames, int index)
+{
+    addChoice(name, captions, index);
+    entry(name).itemNames = buttonNames;
+}
+
+void Sheet::addSelection(const QString &name, const QStringList &items, const QList<int> &chosen)
+{
+    Entry &e = add(Kind::Selection, name);
+    e.items = items;
+    setChosen(name, chosen);
+    e.written = false;
+}
+
+void Sheet::addMoment(const QString &name, MomentParts parts, const QDate &date, const QTime &time,
+                      const QString &format)
+{
+    Entry &e = add(Kind::Moment, name);
+    e.parts = parts;
+    e.text = format;
+    if (parts != MomentParts::Time)
+        e.date = date;
+    if (parts != MomentParts::Date)
+        e.time = time;
+}
+
+void Sheet::addFieldCheck(const QStringList &fields, bool (*holds)(const Sheet &), const QString &message)
+{
+    for (const QString &field : fields)
+        entry(field, Kind::Number, "numeric field");
+    m_checks.push_back({fields, holds, message});
+    applyChecks();
+}
+
+void Sheet::addLinked(const QStringList &fields)
+{
+    const int run = int(m_typedLast.size());
+    for (const QString &field : fields)
+        entry(field, Kind::Number, "numeric field").linked = run;
+    m_typedLast.emplace_back();
 }
 
 QStringList Sheet::names() const
@@ -78,6 +124,21 @@ Sheet::Entry &Sheet::entry(const QString &name)
     return const_cast<Entry &>(std::as_const(*this).entry(name));
 }
 
+Sheet::Entry &Sheet::entry(const QString &name, Kind kind, const char *what)
+{
+    Entry &e = entry(name);
+    if (e.kind != kind)
+        qFatal("Sheet: \"%s\" is not a %s", qPrintable(name), what);
+    return e;
+}
+
+bool Sheet::dropped(const Entry &e) const
+{
+    if (e.name == m_typing && !e.rewritable)
+        return true;
+    return e.linked >= 0 && m_typedLast[std::size_t(e.linked)] == e.name;
+}
+
 Number Sheet::operator[](const QString &name) const
 {
     const Entry &e = entry(name);
@@ -93,24 +154,69 @@ Number Sheet::operator[](const QString &name) const
     return {};
 }
 
+int Sheet::index(const QString &name) const
+{
+    const Entry &e = entry(name);
+    if (e.kind == Kind::Selection)
+        return e.chosen.isEmpty() ? -1 : e.chosen.first();
+    return e.index;
+}
+
+QString Sheet::conflictMessage(const QString &name) const
+{
+    const Entry &e = entry(name);
+    return e.conflict >= 0 ? m_checks[std::size_t(e.conflict)].message : QString();
+}
+
+QStringList Sheet::conflictFields(const QString &name) const
+{
+    const Entry &e = entry(name);
+    return e.conflict >= 0 ? m_checks[std::size_t(e.conflict)].fields : QStringList();
+}
+
+QString Sheet::typedLast(const QString &name) const
+{
+    const Entry &e = entry(name);
+    return e.linked >= 0 ? m_typedLast[std::size_t(e.linked)] : QString();
+}
+
+void Sheet::forgetTyping()
+{
+    for (QString &name : m_typedLast)
+        name.clear();
+}
+
 QString Sheet::numberText(long double value, int decimals, QChar separator)
 {
-    if (!std::isfinite(value))
-        return {};
-    return QString::fromStdString(formatFieldValue(value, std::clamp(decimals, 0, 10), separator.toLatin1()));
+    return fieldValueText(value, decimals, separator.toLatin1());
 }
 
 bool Sheet::readNumber(const QString &text, QChar separator, long double &value)
 {
-    const std::string t = text.trimmed().toStdString();
-    long double v = 0;
-    if (parseNumber(t, separator.toLatin1(), v) != ParseStatus::Ok
-        && (separator == QLatin1Char('.') || parseNumber(t, '.', v) != ParseStatus::Ok))
-        return false;
-    if (!std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    const std::optional<long double> v = typedNumber(text, separator.toLatin1());
+    if (v)
+        value = *v;
+    return v.has_value();
+}
+
+QString Sheet::momentText(const Entry &e) const
+{
+    const QLocale locale;
+    QString dateFormat = locale.dateFormat(QLocale::LongFormat);
+    // The long time form without the zone name.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+    switch (e.parts) {
+    case MomentParts::Date:
+        return e.date.isValid() ? locale.toString(e.date, e.text.isEmpty() ? dateFormat : e.text) : QString();
+    case MomentParts::Time:
+        return e.time.isValid() ? locale.toString(e.time, e.text.isEmpty() ? timeFormat : e.text) : QString();
+    case MomentParts::DateTime:
+        if (!e.date.isValid() || !e.time.isValid())
+            return {};
+        return locale.toString(QDateTime(e.date, e.time),
+                               e.text.isEmpty() ? dateFormat + QStringLiteral("  ") + timeFormat : e.text);
+    }
+    return {};
 }
 
 QString Sheet::text(const QString &name) const
@@ -131,45 +237,71 @@ QString Sheet::text(const QString &name) const
     case Kind::Text:
         return e.text;
     case Kind::Choice:
+        if (!e.text.isNull())
+            return e.text;
         return e.index >= 0 && e.index < e.items.size() ? e.items.at(e.index) : QString();
     case Kind::Check:
         return e.index ? QStringLiteral("1") : QStringLiteral("0");
     case Kind::Spin:
         return QString::number(e.index);
+    case Kind::Selection: {
+        QStringList chosen;
+        for (int i : e.chosen)
+            chosen.append(e.items.at(i));
+        return chosen.join(QStringLiteral(", "));
+    }
+    case Kind::Moment:
+        return momentText(e);
     }
     return {};
 }
 
 void Sheet::set(const QString &name, Number value)
 {
-    Entry &e = entry(name);
-    if (e.kind != Kind::Number)
-        qFatal("Sheet: \"%s\" is not a numeric field", qPrintable(name));
+    Entry &e = entry(name, Kind::Number, "numeric field");
     if (dropped(e))
         return;
     e.state = value ? FieldState::Computed : FieldState::Empty;
     e.invalidity = Invalidity::None;
+    e.conflict = -1;
     e.value = value.valueOr(0);
     e.text.clear();
     e.written = true;
+    applyChecks();
 }
 
 void Sheet::setShown(const QString &name, const QString &text)
 {
-    Entry &e = entry(name);
+    Entry &e = entry(name, Kind::Number, "numeric field");
     if (dropped(e))
         return;
-    type(name, text);
+    readTyped(e, text);
     e.written = true;
+    applyChecks();
 }
 
 void Sheet::clear(const QString &name)
 {
     Entry &e = entry(name);
-    if (e.kind == Kind::Number)
+    switch (e.kind) {
+    case Kind::Number:
         set(name, Number());
-    else
+        break;
+    case Kind::Selection:
+        setChosen(name, {});
+        break;
+    case Kind::Moment:
+        e.date = QDate();
+        e.time = QTime();
+        e.written = true;
+        break;
+    case Kind::Text:
+    case Kind::Choice:
+    case Kind::Check:
+    case Kind::Spin:
         setText(name, QString());
+        break;
+    }
 }
 
 void Sheet::clear(std::initializer_list<const char *> names)
@@ -180,9 +312,9 @@ void Sheet::clear(std::initializer_list<const char *> names)
 
 void Sheet::setText(const QString &name, const QString &text)
 {
-    Entry &e = entry(name);
-    if (e.kind != Kind::Text)
-        qFatal("Sheet: \"%s\" is not a label", qPrintable(name));
+    Entry &e = entry(name, Kind::Text, "label");
+    if (e.name == m_typing && !e.rewritable)
+        return;
     e.text = text;
     e.written = true;
 }
@@ -193,6 +325,7 @@ void Sheet::setIndex(const QString &name, int index)
     switch (e.kind) {
     case Kind::Choice:
         e.index = index >= 0 && index < e.items.size() ? index : -1;
+        e.text = QString();
         break;
     case Kind::Check:
         e.index = index ? 1 : 0;
@@ -200,8 +333,12 @@ void Sheet::setIndex(const QString &name, int index)
     case Kind::Spin:
         e.index = std::clamp(index, e.min, e.max);
         break;
+    case Kind::Selection:
+        setChosen(name, index >= 0 ? QList<int>{index} : QList<int>{});
+        return;
     case Kind::Number:
     case Kind::Text:
+    case Kind::Moment:
         qFatal("Sheet: \"%s\" has no index", qPrintable(name));
     }
     e.written = true;
@@ -210,20 +347,79 @@ void Sheet::setIndex(const QString &name, int index)
 void Sheet::setItems(const QString &name, const QStringList &items, int index)
 {
     Entry &e = entry(name);
-    if (e.kind != Kind::Choice)
+    if (e.kind != Kind::Choice && e.kind != Kind::Selection)
         qFatal("Sheet: \"%s\" is not a choice", qPrintable(name));
     e.items = items;
+    if (e.kind == Kind::Selection) {
+        setChosen(name, index >= 0 && index < items.size() ? QList<int>{index} : QList<int>{});
+        return;
+    }
     e.index = index >= 0 && index < items.size() ? index : -1;
+    e.text = QString();
     e.written = true;
 }
 
-void Sheet::type(const QString &name, const QString &text)
+void Sheet::setEditText(const QString &name, const QString &text)
+{
+    Entry &e = entry(name, Kind::Choice, "choice");
+    const int item = int(e.items.indexOf(text));
+    if (item >= 0) {
+        e.index = item;
+        e.text = QString();
+    } else {
+        e.text = text.isNull() ? QStringLiteral("") : text;
+    }
+    e.written = true;
+}
+
+void Sheet::setDecimals(const QString &name, int decimals)
+{
+    Entry &e = entry(name, Kind::Number, "numeric field");
+    e.decimals = std::clamp(decimals, 0, 10);
+    e.written = true;
+}
+
+void Sheet::setChosen(const QString &name, const QList<int> &indexes)
+{
+    Entry &e = entry(name, Kind::Selection, "list of several choices");
+    e.chosen.clear();
+    for (int i : indexes)
+        if (i >= 0 && i < e.items.size() && !e.chosen.contains(i))
+            e.chosen.append(i);
+    std::sort(e.chosen.begin(), e.chosen.end());
+    e.written = true;
+}
+
+void Sheet::setDate(const QString &name, const QDate &date)
+{
+    Entry &e = entry(name, Kind::Moment, "date");
+    if (e.parts == MomentParts::Time)
+        qFatal("Sheet: \"%s\" holds no date", qPrintable(name));
+    e.date = date;
+    e.written = true;
+}
+
+void Sheet::setTime(const QString &name, const QTime &time)
+{
+    Entry &e = entry(name, Kind::Moment, "time");
+    if (e.parts == MomentParts::Date)
+        qFatal("Sheet: \"%s\" holds no time", qPrintable(name));
+    e.time = time;
+    e.written = true;
+}
+
+void Sheet::setColour(const QString &name, design::Colour colour)
 {
     Entry &e = entry(name);
-    if (e.kind != Kind::Number)
-        qFatal("Sheet: \"%s\" is not a numeric field", qPrintable(name));
+    e.colour = colour;
+    e.written = true;
+}
+
+void Sheet::readTyped(Entry &e, const QString &text)
+{
     e.text = text;
     e.invalidity = Invalidity::None;
+    e.conflict = -1;
     long double v = 0;
     if (text.trimmed().isEmpty()) {
         e.state = FieldState::Empty;
@@ -241,6 +437,16 @@ void Sheet::type(const QString &name, const QString &text)
     }
 }
 
+void Sheet::type(const QString &name, const QString &text)
+{
+    Entry &e = entry(name, Kind::Number, "numeric field");
+    // A linked field whose text the user changed is the one typed last.
+    if (e.linked >= 0 && text != this->text(name))
+        m_typedLast[std::size_t(e.linked)] = name;
+    readTyped(e, text);
+    applyChecks();
+}
+
 void Sheet::type(const QString &name, long double value)
 {
     // The text a user would type for it; the value itself is taken exactly.
@@ -248,6 +454,35 @@ void Sheet::type(const QString &name, long double value)
     Entry &e = entry(name);
     if (e.state == FieldState::Typed || e.invalidity == Invalidity::OutOfRange)
         e.value = value;
+    applyChecks();
+}
+
+void Sheet::applyChecks()
+{
+    if (m_checks.empty())
+        return;
+    // Every field is judged afresh: a conflict holds only while its check fails.
+    for (Entry &e : m_entries)
+        if (e.invalidity == Invalidity::Conflict) {
+            e.state = FieldState::Typed;
+            e.invalidity = Invalidity::None;
+            e.conflict = -1;
+        }
+    for (std::size_t i = 0; i < m_checks.size(); ++i) {
+        const FieldCheck &check = m_checks[i];
+        const bool known = std::all_of(check.fields.begin(), check.fields.end(),
+                                       [this](const QString &f) { return (*this)[f].known(); });
+        if (!known || !check.holds || check.holds(*this))
+            continue;
+        for (const QString &f : check.fields) {
+            Entry &e = entry(f);
+            if (e.state == FieldState::Typed) {
+                e.state = FieldState::Invalid;
+                e.invalidity = Invalidity::Conflict;
+                e.conflict = int(i);
+            }
+        }
+    }
 }
 
 QStringList Sheet::takeWritten()
@@ -273,61 +508,135 @@ QHash<QString, QString> Sheet::texts() const
     return all;
 }
 
+FieldTexts Sheet::reportTexts() const
+{
+    FieldTexts t;
+    for (const Entry &e : m_entries) {
+        t.set(e.name, text(e.name));
+        for (int i = 0; i < e.itemNames.size(); ++i)
+            t.set(e.itemNames.at(i), i == e.index ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return t;
+}
+
+namespace {
+
+const QString DateKeyFormat = QStringLiteral("yyyy-MM-dd");
+const QString TimeKeyFormat = QStringLiteral("HH:mm:ss");
+
+} // namespace
+
+QString Sheet::settingText(const QString &name) const
+{
+    const Entry &e = entry(name);
+    switch (e.kind) {
+    case Kind::Number:
+        switch (e.state) {
+        case FieldState::Computed:
+            return numberText(e.value, e.decimals, QLatin1Char('.'));
+        case FieldState::Typed:
+            return QString::fromStdString(formatGeneral(e.value, 18, '.'));
+        case FieldState::Empty:
+        case FieldState::Invalid:
+            return {};
+        }
+        break;
+    case Kind::Text:
+        return e.text;
+    case Kind::Choice:
+    case Kind::Check:
+    case Kind::Spin:
+        return QString::number(e.index);
+    case Kind::Selection: {
+        QStringList indexes;
+        for (int i : e.chosen)
+            indexes.append(QString::number(i));
+        return indexes.join(QLatin1Char(','));
+    }
+    case Kind::Moment:
+        switch (e.parts) {
+        case MomentParts::Date:
+            return e.date.toString(DateKeyFormat);
+        case MomentParts::Time:
+            return e.time.toString(TimeKeyFormat);
+        case MomentParts::DateTime:
+            return e.date.toString(DateKeyFormat) + QLatin1Char(' ') + e.time.toString(TimeKeyFormat);
+        }
+        break;
+    }
+    return {};
+}
+
+bool Sheet::takeSetting(const QString &name, const QString &stored)
+{
+    Entry &e = entry(name);
+    switch (e.kind) {
+    case Kind::Number: {
+        // Written with "."; an older file may hold the user's separator.
+        std::optional<long double> v = typedNumber(stored, '.');
+        if (!v)
+            v = typedNumber(stored, m_separator.toLatin1());
+        if (!v || !e.range.contains(*v))
+            return false;
+        e.state = FieldState::Computed;
+        e.invalidity = Invalidity::None;
+        e.value = *v;
+        e.text.clear();
+        e.written = true;
+        applyChecks();
+        return true;
+    }
+    case Kind::Text:
+        e.text = stored;
+        e.written = true;
+        return true;
+    case Kind::Choice:
+    case Kind::Check:
+    case Kind::Spin: {
+        bool ok = false;
+        const int index = stored.toInt(&ok);
+        const bool fits = e.kind == Kind::Choice ? index >= 0 && index < e.items.size()
+                          : e.kind == Kind::Spin ? index >= e.min && index <= e.max
+                                                 : index == 0 || index == 1;
+        if (!ok || !fits)
+            return false;
+        setIndex(name, index);
+        return true;
+    }
+    case Kind::Selection: {
+        QList<int> indexes;
+        for (const QString &part : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int i = part.trimmed().toInt(&ok);
+            if (!ok || i < 0 || i >= e.items.size())
+                return false;
+            indexes.append(i);
+        }
+        setChosen(name, indexes);
+        return true;
+    }
+    case Kind::Moment: {
+        const QStringList parts = stored.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QDate date = e.parts == MomentParts::Time || parts.isEmpty() ? QDate()
+                                                                          : QDate::fromString(parts.first(), DateKeyFormat);
+        const QTime time = e.parts == MomentParts::Date || parts.isEmpty() ? QTime()
+                                                                          : QTime::fromString(parts.last(), TimeKeyFormat);
+        if ((e.parts != MomentParts::Time && !date.isValid()) || (e.parts != MomentParts::Date && !time.isValid()))
+            return false;
+        e.date = date;
+        e.time = time;
+        e.written = true;
+        return true;
+    }
+    }
+    return false;
+}
+
 FieldRange rangeOf(const design::Field &field)
 {
     if (field.kind != design::Kind::Input)
         return {};
     return FieldRange{field.min, field.max};
-}
-
-Sheet designSheet(const design::Design &d)
-{
-    using namespace design;
-    Sheet sheet;
-    sheet.setReadsRounded(d.readsRounded);
-    forEachField(d, [&](const Field &f, auto &&...) {
-        const QString name = QString::fromLatin1(f.name);
-        const FieldRange range = rangeOf(f);
-        sheet.addNumber(name, f.decimals, range);
-        if (f.kind == Kind::Input && range.contains(f.start))
-            sheet.set(name, f.start);
-    });
-    for (const Note &note : d.notes)
-        sheet.addText(QString::fromLatin1(note.name), QString::fromUtf8(note.text));
-    for (const Box &box : d.boxes)
-        if (box.kind == BoxKind::Pages) {
-            QStringList pages;
-            for (const Box &page : d.boxes)
-                if (page.kind == BoxKind::Page && page.parent && QLatin1String(page.parent) == QLatin1String(box.name))
-                    pages.append(QString::fromLatin1(page.name));
-            sheet.addChoice(QString::fromLatin1(box.name), pages, 0);
-        }
-    for (const Control &c : d.controls) {
-        const QString name = QString::fromLatin1(c.name);
-        QStringList items;
-        for (const char *item : c.items)
-            items.append(QString::fromUtf8(item));
-        for (const Item &button : c.buttons)
-            items.append(QString::fromUtf8(button.caption));
-        switch (c.kind) {
-        case ControlKind::Choice:
-        case ControlKind::List:
-        case ControlKind::Radios:
-            sheet.addChoice(name, items, c.start < items.size() ? c.start : -1);
-            break;
-        case ControlKind::Check:
-            sheet.addCheck(name, c.start != 0);
-            break;
-        case ControlKind::Spin:
-            sheet.addSpin(name, c.start, c.min, c.max);
-            break;
-        case ControlKind::Line:
-            sheet.addText(name);
-            break;
-        }
-    }
-    sheet.takeWritten();
-    return sheet;
 }
 
 } // namespace velmar

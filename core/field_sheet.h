@@ -14,9 +14,17 @@
 // it is empty too (Number's arithmetic): a result that needs a field nobody
 // filled, or one holding nonsense, stays empty.
 //
-// Other controls: a label or note (its text), a choice (a drop-down list, a radio
-// group, a list box or the pages of a page control: the index chosen, -1 for
-// none, and its items), a check box (on or off) and a spin box (a whole number).
+// Other controls: a label or note, a line or page of text (its text), a choice
+// (a drop-down list, a radio group, a list box or the pages of a page control:
+// the index chosen, -1 for none, and its items), a list in which several may be
+// chosen (the indexes chosen), a check box (on or off), a spin box or slider (a
+// whole number), a date, a time or both (QDate, QTime). Every entry may carry
+// a colour a handler gives it (a verdict in red).
+//
+// Checks between fields (design::Check) make the typed fields they name invalid
+// while their values do not go together; linked fields (design::Linked) keep
+// which of them the user typed last, and a handler's write to that one is
+// dropped like a write to the field being typed in.
 //
 // A handler reads what it needs and writes its results:
 //   void boardFeetKeyUp(Sheet &s)
@@ -34,10 +42,14 @@
 //   EXPECT_EQ(s.text("NumFeetEdit"), "10.42");
 
 #include "core/calculator_design.h"
+#include "core/report.h"
 
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <cmath>
 #include <initializer_list>
@@ -108,7 +120,15 @@ struct FieldRange {
 enum class FieldState { Empty, Typed, Computed, Invalid };
 
 // Why a field is invalid.
-enum class Invalidity { None, NotANumber, OutOfRange };
+enum class Invalidity {
+    None,
+    NotANumber,
+    OutOfRange,
+    Conflict,   // in range, but not with another field (a check of the design)
+};
+
+// What a date-and-time entry holds.
+enum class MomentParts { Date, Time, DateTime };
 
 class Sheet {
 public:
@@ -123,6 +143,19 @@ public:
     void addChoice(const QString &name, const QStringList &items, int index = 0);
     void addCheck(const QString &name, bool on = false);
     void addSpin(const QString &name, int value, int min, int max);
+    // A radio group: its items, and the component names of its buttons (each
+    // reported as "1" or "0").
+    void addRadios(const QString &name, const QStringList &captions, const QStringList &buttonNames, int index);
+    // A list in which several items may be chosen.
+    void addSelection(const QString &name, const QStringList &items, const QList<int> &chosen = {});
+    // A date, a time or both, shown in `format` (QLocale's format; empty: the
+    // user's long form).
+    void addMoment(const QString &name, MomentParts parts, const QDate &date, const QTime &time,
+                   const QString &format = QString());
+    // A check between fields (design::Check): the fields, the rule, the message.
+    void addFieldCheck(const QStringList &fields, bool (*holds)(const Sheet &), const QString &message);
+    // Linked fields (design::Linked).
+    void addLinked(const QStringList &fields);
     bool contains(const QString &name) const { return m_index.contains(name); }
     // The names in the order they were added.
     QStringList names() const;
@@ -142,10 +175,25 @@ public:
     // invalid one), a label's text, a choice's chosen item, "1"/"0" for a check
     // box, a spin box's number.
     QString text(const QString &name) const;
-    // A choice's index (-1: none) or a spin box's value.
-    int index(const QString &name) const { return entry(name).index; }
+    // A choice's index (-1: none), a spin box's or slider's value, the first
+    // index chosen in a list of several (-1: none).
+    int index(const QString &name) const;
     bool isOn(const QString &name) const { return entry(name).index != 0; }
     QStringList items(const QString &name) const { return entry(name).items; }
+    // The indexes chosen in a list of several, in order.
+    QList<int> chosen(const QString &name) const { return entry(name).chosen; }
+    // A date entry's date, a time entry's time (null when it holds none).
+    QDate date(const QString &name) const { return entry(name).date; }
+    QTime time(const QString &name) const { return entry(name).time; }
+    // The colour a handler gave the entry (Colour::Design: the design's).
+    design::Colour colour(const QString &name) const { return entry(name).colour; }
+    // The message of the check an invalid field breaks (Invalidity::Conflict).
+    QString conflictMessage(const QString &name) const;
+    // The fields named with `name` by the check it breaks (empty when none).
+    QStringList conflictFields(const QString &name) const;
+    // Of the linked fields `name` belongs to, the one the user typed last
+    // (empty when none was typed, or `name` is linked to nothing).
+    QString typedLast(const QString &name) const;
 
     // ---- Writing (what a handler computes) -----------------------------------------
     // A computed value; an empty Number empties the field. Dropped for the field
@@ -164,6 +212,16 @@ public:
     void setIndex(const QString &name, int index);
     void setOn(const QString &name, bool on) { setIndex(name, on ? 1 : 0); }
     void setItems(const QString &name, const QStringList &items, int index = -1);
+    // The text an editable choice shows where it is no item of its list (a text
+    // typed, or one the window put there); a choice of an item shows the item.
+    void setEditText(const QString &name, const QString &text);
+    // The decimals a numeric field shows (0 to 10).
+    void setDecimals(const QString &name, int decimals);
+    void setChosen(const QString &name, const QList<int> &indexes);
+    void setDate(const QString &name, const QDate &date);
+    void setTime(const QString &name, const QTime &time);
+    // The colour of the entry's text (Colour::Design: back to the design's).
+    void setColour(const QString &name, design::Colour colour);
 
     // ---- Typing -------------------------------------------------------------------
     // The user typed `text` into a numeric field (read with the user's decimal
@@ -174,11 +232,16 @@ public:
     // The field being typed in: writes to it are dropped until typing(QString()).
     void typing(const QString &name) { m_typing = name; }
     QString typingField() const { return m_typing; }
+    // A line of text the window may rewrite while it is typed in (design::Control::windowRewrites).
+    void setRewritable(const QString &name, bool on) { entry(name).rewritable = on; }
+    // Forgets which linked fields were typed (Clear).
+    void forgetTyping();
 
     // Computed values are read back as the field shows them, rounded to its
     // decimals (the rounded chain of some printed examples), instead of unrounded.
     void setReadsRounded(bool on) { m_readsRounded = on; }
-    // The decimal separator of number texts (the user's by default).
+    // The decimal separator of number texts (the user's by default); the other
+    // one of "," and "." groups digits in threes (platform/field_number.h).
     void setSeparator(QChar separator) { m_separator = separator; }
     QChar separator() const { return m_separator; }
 
@@ -187,15 +250,25 @@ public:
     QStringList takeWritten();
     // Marks every entry written (to show the whole sheet).
     void markAllWritten();
-    // Every entry's text by name (for reports).
+    // Every entry's text by name.
     QHash<QString, QString> texts() const;
-    // The text of `value` in a field of `decimals` decimals with `separator`.
+    // The texts a report takes, by component name: every entry's text, and a
+    // radio group's buttons each "1" or "0".
+    FieldTexts reportTexts() const;
+    // What a settings key keeps of an entry (numbers with "."), and taking it
+    // back; false (and the entry unchanged) for a stored text the entry cannot
+    // hold.
+    QString settingText(const QString &name) const;
+    bool takeSetting(const QString &name, const QString &stored);
+    // The text of `value` in a field of `decimals` decimals with `separator`
+    // (a value that would show as zero shows its significant digits).
     static QString numberText(long double value, int decimals, QChar separator);
-    // Reads a typed number with `separator` or "."; false when the text holds none.
+    // Reads a typed number with the decimal `separator` (the other one of ","
+    // and "." grouping digits in threes); false when the text holds none.
     static bool readNumber(const QString &text, QChar separator, long double &value);
 
 private:
-    enum class Kind { Number, Text, Choice, Check, Spin };
+    enum class Kind { Number, Text, Choice, Check, Spin, Selection, Moment };
     struct Entry {
         Kind kind = Kind::Number;
         QString name;
@@ -204,28 +277,50 @@ private:
         FieldState state = FieldState::Empty;
         Invalidity invalidity = Invalidity::None;
         long double value = 0;
-        QString text;          // typed text, a label's text
+        QString text;          // typed text, a label's text; a moment's format
         int index = 0;         // choice, check, spin
         int min = 0, max = 0;  // spin
         QStringList items;
+        QStringList itemNames; // a radio group's buttons
+        QList<int> chosen;     // selection
+        QDate date;            // moment
+        QTime time;
+        MomentParts parts = MomentParts::Date;
+        design::Colour colour = design::Colour::Design;
+        int linked = -1;       // its run of linked fields
+        int conflict = -1;     // the check it breaks
+        bool rewritable = false;
         bool written = false;
+    };
+    struct FieldCheck {
+        QStringList fields;
+        bool (*holds)(const Sheet &) = nullptr;
+        QString message;
     };
     Entry &add(Kind kind, const QString &name);
     const Entry &entry(const QString &name) const;
     Entry &entry(const QString &name);
-    bool dropped(const Entry &e) const { return e.name == m_typing; }
+    Entry &entry(const QString &name, Kind kind, const char *what);
+    bool dropped(const Entry &e) const;
+    void readTyped(Entry &e, const QString &text);
+    void applyChecks();
+    QString momentText(const Entry &e) const;
 
     std::vector<Entry> m_entries;
     QHash<QString, int> m_index;
     QString m_typing;
     QChar m_separator;
     bool m_readsRounded = false;
+    std::vector<FieldCheck> m_checks;
+    std::vector<QString> m_typedLast;   // by run of linked fields
 };
 
 // The sheet of a window's design, as the window opens: every numeric field
-// (inputs at their start value, results empty), note, choice, radio group, list,
-// check box, spin box and page control of the table. Logic tests start from it:
+// (inputs at their start value, results empty) with its labels, note, title,
+// group caption, page control and control of the table, its checks and linked
+// fields. Logic tests start from it:
 //   Sheet s = designSheet(roadMaterialsDesign());
+// (Made by the frame's control kinds, calculator_frame_kinds.cpp.)
 Sheet designSheet(const design::Design &design);
 // The range of a design row: an input's, none for a result.
 FieldRange rangeOf(const design::Field &field);

@@ -1,4 +1,5 @@
 #include "core/field_sheet.h"
+#include "core/field_sheet_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,9 @@ TEST(Sheet, TypedTextsTakeTheirStateAndValue)
     };
     const Case cases[] = {
         {"12,5", FieldState::Typed, true, 12.5L},
-        {"12.5", FieldState::Typed, true, 12.5L},   // "." too, whatever the user's separator
+        {"12.500", FieldState::Typed, true, 12500},    // "." groups thousands where "," is the decimal point
+        {"12.5", FieldState::Invalid, false, 0},       // never read as another value
+        {"1.234,5", FieldState::Typed, true, 1234.5L},
         {"", FieldState::Empty, false, 0},
         {"  ", FieldState::Empty, false, 0},
         {"abc", FieldState::Invalid, false, 0},
@@ -174,6 +177,171 @@ TEST(Sheet, ATypedNumberIsTakenExactly)
     s.type(QStringLiteral("X"), 0.1L);
     EXPECT_EQ(*s["X"], 0.1L);
     EXPECT_TRUE(s.isTyped(QStringLiteral("X")));
+}
+
+// ---- A design's sheet: every kind of control, checks and linked fields -------------------
+
+using namespace design;
+
+constexpr Box KindBoxes[] = {
+    title("KindTitle", "Kinds", {0, 0, 300, 30}),
+    group("KindGroup", " Group ", {0, 40, 300, 200}),
+    pages("KindPages", {0, 250, 300, 100}),
+    page("FirstPage", "First", "KindPages"),
+    page("SecondPage", "Second", "KindPages"),
+};
+constexpr Field KindFields[] = {
+    {.name = "AirEdit", .label = "Air temperature :", .unit = "°C", .min = -90, .max = 60},
+    {.name = "DewEdit", .label = "Dew point :", .min = -90, .max = 60},
+    {.name = "DepthEdit", .min = 0, .max = 11000},
+    {.name = "PressureEdit", .min = 0, .max = 120000},
+    {.name = "SpreadEdit", .decimals = 1, .kind = Kind::Result},
+};
+constexpr const char *const KindFruits[] = {"apple", "banana", "cherry"};
+constexpr Item Sides[] = {{.name = "WestItem", .caption = "W"}, {.name = "EastItem", .caption = "E"}};
+constexpr Control KindControls[] = {
+    {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {0, 0, 100, 40}, .buttons = Sides, .start = 1,
+     .layout = Layout::Row},
+    {.kind = ControlKind::MultiList, .name = "FruitList", .items = KindFruits, .start = 2},
+    {.kind = ControlKind::Date, .name = "DayPick", .label = "Day :", .format = "yyyy-MM-dd"},
+    {.kind = ControlKind::Time, .name = "TimePick", .format = "HH:mm"},
+    {.kind = ControlKind::Slider, .name = "Level", .min = 0, .max = 10, .start = 4},
+    {.kind = ControlKind::Text, .name = "Notes"},
+};
+constexpr Check KindChecks[] = {
+    {.fields = {"DewEdit", "AirEdit"},
+     .holds = [](const Sheet &s) { return *s["DewEdit"] <= *s["AirEdit"]; },
+     .message = "The dew point cannot be above the air temperature."},
+};
+constexpr Linked KindLinks[] = {{.fields = {"DepthEdit", "PressureEdit"}}};
+constexpr Design KindDesign{.boxes = KindBoxes, .fields = KindFields, .controls = KindControls,
+                            .checks = KindChecks, .linked = KindLinks};
+
+Sheet kindSheet()
+{
+    Sheet s = designSheet(KindDesign);
+    s.setSeparator(QLatin1Char('.'));
+    return s;
+}
+
+TEST(DesignSheet, EveryKindIsOnTheSheetWithTheTextsAReportTakes)
+{
+    const Sheet s = kindSheet();
+    const FieldTexts t = s.reportTexts();
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"KindTitle", "Kinds"},   {"KindGroup", " Group "},   {"KindPages", "FirstPage"},
+        {"AirEdit", "0.00"},      {"AirEditLabel", "Air temperature :"}, {"AirEditUnit", "°C"},
+        {"SpreadEdit", ""},       {"SideGroup", "E"},        {"WestItem", "0"},
+        {"EastItem", "1"},        {"FruitList", "cherry"},   {"DayPickLabel", "Day :"},
+        {"Level", "4"},           {"Notes", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(t[c.name].toStdString(), c.text) << c.name;
+    EXPECT_TRUE(s.date(QStringLiteral("DayPick")).isValid()) << "a date starts at the day the window opens";
+    EXPECT_EQ(s.text(QStringLiteral("DayPick")), s.date(QStringLiteral("DayPick")).toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+TEST(DesignSheet, ListsOfSeveralDatesAndTimesAreHeldAsPlainData)
+{
+    Sheet s = kindSheet();
+    s.setChosen(QStringLiteral("FruitList"), {2, 0, 7, 0});
+    EXPECT_EQ(s.chosen(QStringLiteral("FruitList")), (QList<int>{0, 2})) << "in order, each once, none beyond the items";
+    EXPECT_EQ(s.text(QStringLiteral("FruitList")), "apple, cherry");
+    s.setDate(QStringLiteral("DayPick"), QDate(2024, 2, 29));
+    s.setTime(QStringLiteral("TimePick"), QTime(7, 5, 9));
+    EXPECT_EQ(s.text(QStringLiteral("DayPick")), "2024-02-29");
+    EXPECT_EQ(s.text(QStringLiteral("TimePick")), "07:05");
+    s.setIndex(QStringLiteral("Level"), 40);
+    EXPECT_EQ(s.index(QStringLiteral("Level")), 10) << "a slider keeps to its range";
+}
+
+TEST(DesignSheet, SettingsKeepEveryKindAndRefuseWhatItCannotHold)
+{
+    Sheet s = kindSheet();
+    s.setSeparator(QLatin1Char(','));
+    s.type(QStringLiteral("AirEdit"), QStringLiteral("1.234,5"));
+    s.set("DewEdit", -3.25L);
+    s.setChosen(QStringLiteral("FruitList"), {0, 1});
+    s.setDate(QStringLiteral("DayPick"), QDate(1999, 12, 31));
+    s.setTime(QStringLiteral("TimePick"), QTime(23, 59, 58));
+    s.setIndex(QStringLiteral("SideGroup"), 0);
+    // Numbers are kept with "." whatever the user's separator.
+    const struct {
+        const char *name;
+        const char *setting;
+    } kept[] = {
+        {"AirEdit", ""},   // out of range (1234.5 > 60): nothing is kept
+        {"DewEdit", "-3.25"}, {"FruitList", "0,1"},    {"DayPick", "1999-12-31"},
+        {"TimePick", "23:59:58"}, {"SideGroup", "0"}, {"Level", "4"},
+    };
+    for (const auto &k : kept)
+        EXPECT_EQ(s.settingText(QString::fromLatin1(k.name)).toStdString(), k.setting) << k.name;
+
+    Sheet back = kindSheet();
+    for (const auto &k : kept) {
+        if (*k.setting) {
+            EXPECT_TRUE(back.takeSetting(QString::fromLatin1(k.name), QString::fromLatin1(k.setting))) << k.name;
+        }
+    }
+    EXPECT_EQ(*back["DewEdit"], -3.25L);
+    EXPECT_EQ(back.date(QStringLiteral("DayPick")), QDate(1999, 12, 31));
+    EXPECT_EQ(back.chosen(QStringLiteral("FruitList")), (QList<int>{0, 1}));
+    const std::pair<const char *, const char *> refused[] = {{"DewEdit", "99"},     {"DewEdit", "abc"},
+                                                             {"SideGroup", "2"},    {"FruitList", "0,9"},
+                                                             {"DayPick", "1999-13-01"}, {"Level", "11"}};
+    for (const auto &[name, stored] : refused)
+        EXPECT_FALSE(back.takeSetting(QString::fromLatin1(name), QString::fromLatin1(stored))) << name << " " << stored;
+    EXPECT_EQ(*back["DewEdit"], -3.25L) << "a refused setting leaves the entry";
+}
+
+TEST(DesignSheet, InputsThatDoNotGoTogetherAreInvalidWhileTheyDisagree)
+{
+    Sheet s = kindSheet();
+    s.type(QStringLiteral("AirEdit"), QStringLiteral("-5"));
+    s.type(QStringLiteral("DewEdit"), QStringLiteral("10"));
+    // The typed fields of the broken check have no value: results need them.
+    EXPECT_EQ(s.invalidity(QStringLiteral("DewEdit")), Invalidity::Conflict);
+    EXPECT_EQ(s.invalidity(QStringLiteral("AirEdit")), Invalidity::Conflict);
+    EXPECT_FALSE((s["AirEdit"] - s["DewEdit"]).known());
+    EXPECT_EQ(s.conflictMessage(QStringLiteral("DewEdit")), "The dew point cannot be above the air temperature.");
+    EXPECT_EQ(s.conflictFields(QStringLiteral("AirEdit")), (QStringList{"DewEdit", "AirEdit"}));
+    EXPECT_EQ(s.text(QStringLiteral("DewEdit")), "10") << "what was typed stays";
+    // Mended in either field, both hold their values again.
+    s.type(QStringLiteral("AirEdit"), QStringLiteral("20"));
+    EXPECT_EQ(*(s["AirEdit"] - s["DewEdit"]), 10);
+    EXPECT_EQ(s.invalidity(QStringLiteral("DewEdit")), Invalidity::None);
+    // A check is asked only when every field it names holds a value.
+    s.type(QStringLiteral("AirEdit"), QString());
+    EXPECT_EQ(*s["DewEdit"], 10);
+}
+
+TEST(DesignSheet, OfLinkedFieldsTheOneTypedLastIsKnownAndNeverRewritten)
+{
+    Sheet s = kindSheet();
+    auto follow = [](Sheet &sheet) {
+        // Pressure from depth or depth from pressure, whichever was typed last.
+        if (sheet.typedLast(QStringLiteral("DepthEdit")) == QLatin1String("DepthEdit"))
+            sheet.set("PressureEdit", sheet["DepthEdit"] * 10);
+        else
+            sheet.set("DepthEdit", sheet["PressureEdit"] / 10);
+    };
+    EXPECT_EQ(s.typedLast(QStringLiteral("PressureEdit")), "");
+    testing::typeAndRun(s, "DepthEdit", "1,000", follow);
+    EXPECT_EQ(s.typedLast(QStringLiteral("PressureEdit")), "DepthEdit");
+    EXPECT_EQ(*s["PressureEdit"], 10000);
+    // Another field typed (the latitude of a window) leaves the depth the one typed.
+    testing::typeAndRun(s, "AirEdit", "45", follow);
+    EXPECT_EQ(s.text(QStringLiteral("DepthEdit")), "1,000");
+    // Even a handler that computes the wrong way cannot rewrite it.
+    s.set("DepthEdit", 997.4L);
+    EXPECT_EQ(s.text(QStringLiteral("DepthEdit")), "1,000");
+    testing::typeAndRun(s, "PressureEdit", "500", follow);
+    EXPECT_EQ(*s["DepthEdit"], 50);
+    s.forgetTyping();
+    EXPECT_EQ(s.typedLast(QStringLiteral("DepthEdit")), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/numeric_edit.h"
 
+#include "platform/field_number.h"
 #include "platform/number_format.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -50,37 +50,25 @@ void NumericEdit::setDecimalSeparator(QChar sep)
 
 QString NumericEdit::formatValue(long double v, int decimals, QChar sep)
 {
-    return QString::fromStdString(formatFieldValue(v, std::clamp(decimals, 0, 10), sep.toLatin1()));
+    return fieldValueText(v, decimals, sep.toLatin1());
 }
 
 bool NumericEdit::parseValue(const QString &text, QChar sep, long double &v)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    // The field holds digits, one separator, a sign and an exponent only; "."
-    // is read as the separator too (a number pasted from a file or a report).
-    for (const QChar c : t)
-        if (!(c.isDigit() || c == sep || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
-              || c == QLatin1Char('e') || c == QLatin1Char('E')))
-            return false;
-    const std::string s = t.toStdString();
-    if (parseNumber(s, sep.toLatin1(), v) == ParseStatus::Ok && std::isfinite(v))
-        return true;
-    return sep != QLatin1Char('.') && parseNumber(s, '.', v) == ParseStatus::Ok && std::isfinite(v);
+    const std::optional<long double> number = typedNumber(text, sep.toLatin1());
+    if (number)
+        v = *number;
+    return number.has_value();
 }
 
 bool NumericEdit::isNumberBeginning(const QString &text, QChar sep)
 {
-    // A sign; digits with at most one separator (a mantissa with a digit may go
-    // on into an exponent), or a lone separator. A pasted "." stands for the
-    // separator.
-    if (sep != QLatin1Char('.') && text.contains(QLatin1Char('.')))
-        return !text.contains(sep) && isNumberBeginning(QString(text).replace(QLatin1Char('.'), sep), sep);
-    const QString s = QRegularExpression::escape(QString(sep));
-    const QRegularExpression beginning(
-        QStringLiteral("^-?(?:(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][-+]?\\d*)?|%1?)$").arg(s));
-    return beginning.match(text).hasMatch();
+    return isTypedNumberBeginning(text, sep.toLatin1(), groupSeparatorFor(sep.toLatin1()));
+}
+
+QChar NumericEdit::groupSeparator() const
+{
+    return QLatin1Char(groupSeparatorFor(m_separator.toLatin1()));
 }
 
 bool NumericEdit::tryValue(long double &v) const
@@ -216,8 +204,10 @@ int NumericEdit::typedDecimals() const
     return n;
 }
 
-void NumericEdit::refuse()
+void NumericEdit::refuse(const QString &typed, Refusal why)
 {
+    m_refusedText = typed;
+    m_refusal = why;
     QApplication::beep();
     emit refused();
 }
@@ -229,8 +219,12 @@ void NumericEdit::insertChecked(const QString &s)
         candidate.replace(selectionStart(), selectedText().size(), s);
     else
         candidate.insert(cursorPosition(), s);
-    if (!isNumberBeginning(candidate, m_separator) || candidate.size() > m_typingLimit) {
-        refuse();
+    if (!isNumberBeginning(candidate, m_separator)) {
+        refuse(s, Refusal::NotANumber);
+        return;
+    }
+    if (candidate.size() > m_typingLimit) {
+        refuse(s, Refusal::TooLong);
         return;
     }
     insert(s);
@@ -257,7 +251,7 @@ void NumericEdit::typeCharacter(QChar c)
             setText(QLatin1Char('-') + t);
             setCursorPosition(caret + 1);
         } else {
-            refuse();
+            refuse(QStringLiteral("-"), Refusal::TooLong);
         }
         return;
     }
@@ -270,7 +264,13 @@ void NumericEdit::typeCharacter(QChar c)
         insertChecked(QString(c));
         return;
     }
-    if (c == m_separator || c == QLatin1Char('.') || c == QLatin1Char(',')) {
+    if (c == groupSeparator()) {
+        // Between groups of three digits ("1,000"); read so only where it
+        // stands between such groups.
+        insertChecked(QString(c));
+        return;
+    }
+    if (c == m_separator) {
         // A separator at the start of the number gets its leading zero.
         QString before = t;
         const int at = hasSelectedText() ? selectionStart() : caret;
@@ -285,7 +285,7 @@ void NumericEdit::typeCharacter(QChar c)
         insertChecked(QString(c));
         return;
     }
-    refuse();
+    refuse(QString(c), Refusal::NotANumber);
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent *event)
@@ -317,9 +317,10 @@ void NumericEdit::editByKey(QKeyEvent *event)
             }
         } else if (!isNumberBeginning(text(), m_separator)
                    || (text().size() > m_typingLimit && text().size() > before.size())) {
+            const QString made = text();
             setText(before);
             setCursorPosition(caret);
-            refuse();
+            refuse(made, isNumberBeginning(made, m_separator) ? Refusal::TooLong : Refusal::NotANumber);
         }
         return;
     }
@@ -353,9 +354,14 @@ void NumericEdit::focusOutEvent(QFocusEvent *event)
     const QString before = text();
     long double v = 0;
     if (!parseValue(before, m_separator, v)) {
-        if (m_emptyAllowed && before.trimmed() == QLatin1String("-"))
+        // A sign or a separator without a digit yet holds nothing; a number
+        // with an unfinished group of digits ("2,5") stays as typed, no number.
+        const char sep = m_separator.toLatin1();
+        const bool noDigit =
+            typedShape(before.trimmed().toStdString(), sep, groupSeparatorFor(sep)) == TypedShape::Beginning;
+        if (m_emptyAllowed && noDigit)
             setText(QString());
-        else if (!m_emptyAllowed && isNumberBeginning(before.trimmed(), m_separator))
+        else if (!m_emptyAllowed && noDigit)
             setValue(0);
     } else if (typedDecimals() > m_decimals || before.contains(QLatin1Char('e'), Qt::CaseInsensitive)
                || before.endsWith(m_separator)) {

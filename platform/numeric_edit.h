@@ -1,9 +1,14 @@
 #pragma once
 // The calculators' numeric field: holds one number and shows it right-aligned in
 // fixed point with exactly `decimals` places (0 to 10), the user's decimal
-// separator and no thousands separator. Reading the value parses the text shown,
-// so a value read back is the shown value. The maximum is kept for the window's
-// design but not enforced.
+// separator and no thousands separator; a value that is not zero but would show
+// as zero is shown with its significant digits (fieldValueText). Reading the
+// value parses the text shown, so a value read back is the shown value.
+//
+// Numbers are read by the one reader of typed numbers (platform/field_number.h):
+// the user's decimal separator, and the other one of "," and "." between groups
+// of three digits ("1,000" and "12,345.6" where "." is the decimal separator).
+// A text of another shape ("2,5" there) is no number, never another value.
 //
 // Typing, as a user expects it:
 //   - A field that gets the focus (Tab, the window's first focus) or is clicked
@@ -13,10 +18,12 @@
 //     when the text is selected or empty, goes into an exponent right after "e",
 //     and otherwise toggles the sign.
 //   - A key that would leave something that cannot become a number is refused
-//     with a beep (refused() is emitted) and the text stays as it was. A decimal
+//     with a beep (refused() is emitted, lastRefusal() and refusedText() tell
+//     why and what) and the text stays as it was. An unfinished group of digits
+//     ("1,00") may be typed: more digits can still make it a number. A decimal
 //     separator in a field without decimals is taken; the number is rounded to
 //     the field's decimals when it loses the focus, as is a number typed with an
-//     exponent or more decimals than the field shows. A text left unfinished
+//     exponent or more decimals than the field shows. A text without a digit
 //     ("-", "") becomes 0 then. normalised() tells that the text was so changed.
 //   - Deleting every digit leaves 0, selected.
 //   - The typing limit bounds what the user types or pastes, not what the window
@@ -26,8 +33,7 @@
 //
 // With emptyAllowed (the calculators on the field sheet), a field may hold
 // nothing: deleting every digit, or leaving a lone "-", leaves it empty, and an
-// empty field has no value. Numbers are read with the field's decimal separator
-// and with ".".
+// empty field has no value.
 //
 // A value set that is too wide for the field is shown in a shorter form that
 // fits (fewer decimals, then fewer significant digits in exponent form), never
@@ -102,12 +108,20 @@ public:
 
     // The text a value gets in a field of `decimals` places with separator `sep`.
     static QString formatValue(long double v, int decimals, QChar sep);
+    // Reads a typed number (platform/field_number.h): `sep` the decimal
+    // separator, the other one of "," and "." groups digits in threes.
     static bool parseValue(const QString &text, QChar sep, long double &v);
-    // True when `text` is a number or the beginning of one ("", "-", "1.", "1e-").
+    // True when `text` is a number or the beginning of one ("", "-", "1.", "1e-", "1,00").
     static bool isNumberBeginning(const QString &text, QChar sep);
 
     QChar decimalSeparator() const { return m_separator; }
+    QChar groupSeparator() const;
     void setDecimalSeparator(QChar sep);
+
+    // Why the last key was refused, and what it would have put in.
+    enum class Refusal { NotANumber, TooLong };
+    Refusal lastRefusal() const { return m_refusal; }
+    QString refusedText() const { return m_refusedText; }
 
 signals:
     // A typed key was refused (the field beeped).
@@ -129,7 +143,7 @@ protected:
 private:
     void editByKey(QKeyEvent *event);
     void showFitted();
-    void refuse();
+    void refuse(const QString &typed, Refusal why);
     void typeCharacter(QChar c);
     void insertChecked(const QString &s);
     bool showsZero() const;
@@ -147,6 +161,8 @@ private:
     long double m_computed = 0;
     QString m_computedText;
     QString m_fullText;
+    QString m_refusedText;
+    Refusal m_refusal = Refusal::NotANumber;
 };
 
 } // namespace velmar

@@ -14,7 +14,7 @@ TEST(NumericEdit, ShowsValueWithItsDecimals)
     struct Case { long double v; int decimals; QChar sep; const char *text; };
     const Case cases[] = {
         {3.0L, 3, '.', "3.000"}, {0, 2, '.', "0.00"}, {2.345678L, 5, '.', "2.34568"},
-        {-1.5L, 0, '.', "-2"}, {1234567.891L, 2, '.', "1234567.89"}, {-0.001L, 2, '.', "0.00"},
+        {-1.5L, 0, '.', "-2"}, {1234567.891L, 2, '.', "1234567.89"}, {-0.001L, 2, '.', "-0.001"},
         {12.5L, 1, ',', "12,5"}, {99.999L, 2, '.', "100.00"}, {1.0L / 3, 10, '.', "0.3333333333"},
         {2.5L, 12, '.', "2.5000000000"},   // ten places at most
     };
@@ -223,6 +223,7 @@ TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
     QTest::keyClicks(first, "5");
     EXPECT_EQ(first->text(), "1234");
     EXPECT_EQ(refusals->count(), 5);
+    EXPECT_EQ(first->lastRefusal(), NumericEdit::Refusal::TooLong);
 
     // A pasted word is refused; deleting every digit leaves 0, selected.
     first->setTypingLimit(0);
@@ -237,6 +238,40 @@ TEST_F(NumericEditTyping, ACharacterTheFieldCannotTakeIsRefusedWithABeep)
     EXPECT_EQ(first->text(), "0");
     QTest::keyClicks(first, "3");
     EXPECT_EQ(first->text(), "3");
+}
+
+TEST_F(NumericEditTyping, ThousandsAreGroupedByTheOtherSeparatorAndNeverReadAsDecimals)
+{
+    // "." the decimal separator: "," only between groups of three digits.
+    click(first);
+    QTest::keyClicks(first, "1,000");
+    EXPECT_EQ(first->text(), "1,000");
+    EXPECT_EQ(first->value(), 1000.0L);
+    QTest::keyClicks(first, "0");
+    EXPECT_EQ(first->text(), "1,000") << "a fourth digit after the group separator";
+    EXPECT_EQ(first->lastRefusal(), NumericEdit::Refusal::NotANumber);
+    EXPECT_EQ(first->refusedText(), "0");
+    QTest::keyClicks(first, ".5");
+    EXPECT_EQ(first->value(), 1000.5L);
+
+    // An open group is no number, and leaving the field keeps it as typed:
+    // never 2.5, never 0.
+    first->setFocus(Qt::TabFocusReason);
+    first->selectAll();
+    QTest::keyClicks(first, "2,5");
+    EXPECT_EQ(first->text(), "2,5");
+    EXPECT_FALSE(first->holdsNumber());
+    second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(first->text(), "2,5");
+    EXPECT_FALSE(first->holdsNumber());
+
+    // "," the decimal separator: "." groups.
+    first->setDecimalSeparator(',');
+    first->setFocus(Qt::TabFocusReason);
+    first->selectAll();
+    QTest::keyClicks(first, "12.345,6");
+    EXPECT_EQ(first->text(), "12.345,6");
+    EXPECT_EQ(first->value(), 12345.6L);
 }
 
 // The typing limit is the user's, not the window's: a computed value longer
@@ -324,14 +359,21 @@ TEST(NumericEdit, KnowsTheBeginningsOfNumbers)
     for (const char *no : {"e5", "1-", "--1", "1.2.3", "1e5.", "a", "1 2", ".e", "1e5e"})
         EXPECT_FALSE(NumericEdit::isNumberBeginning(no, '.')) << no;
     EXPECT_TRUE(NumericEdit::isNumberBeginning("1,5", ','));
-    // A number pasted from a file or a report reads with "." whatever the user's separator.
+    // The other separator groups digits in threes: "1.5" where "," is the
+    // decimal separator may still become 1.500, but it is no number.
     EXPECT_TRUE(NumericEdit::isNumberBeginning("1.5", ','));
     EXPECT_FALSE(NumericEdit::isNumberBeginning("1.5,2", ','));
+    EXPECT_TRUE(NumericEdit::isNumberBeginning("1,23", '.'));
+    EXPECT_FALSE(NumericEdit::isNumberBeginning("1,2345", '.'));
     long double v = 0;
-    EXPECT_TRUE(NumericEdit::parseValue("2.25", ',', v));
-    EXPECT_EQ(v, 2.25L);
+    EXPECT_FALSE(NumericEdit::parseValue("2.25", ',', v));
+    EXPECT_TRUE(NumericEdit::parseValue("2.250", ',', v));
+    EXPECT_EQ(v, 2250.0L);
     EXPECT_TRUE(NumericEdit::parseValue("2,25", ',', v));
+    EXPECT_EQ(v, 2.25L);
     EXPECT_FALSE(NumericEdit::parseValue("2,2.5", ',', v));
+    EXPECT_TRUE(NumericEdit::parseValue("1,000", '.', v));
+    EXPECT_EQ(v, 1000.0L);
 }
 
 TEST_F(NumericEditTyping, AFieldThatMayBeEmptyIsLeftEmptyWhenItsDigitsAreDeleted)

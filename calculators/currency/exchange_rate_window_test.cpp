@@ -266,6 +266,43 @@ TEST_F(ExchangeRateWindow, NoToOlderRatesKeepsTheNewerOnes)
     saveScreenshot(window.get(), "ExRateDlg_older_kept");
 }
 
+namespace {
+
+// A message box that takes the activation from the window while it is open,
+// as a real one does.
+class ActivationTakingMessages : public RecordingMessages {
+public:
+    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
+    {
+        if (QWidget *window = parent ? parent->window() : nullptr) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(window, &deactivate);
+        }
+        return RecordingMessages::ask(parent, request);
+    }
+};
+
+} // namespace
+
+// A server of the test's own refuses the file: the error box takes the
+// activation, and the status lines still tell the failure after it.
+TEST_F(ExchangeRateWindow, ARefusedDownloadSaysSoInTheStatusLinesAfterItsBox)
+{
+    setHttpClientFactory({});   // the real client, against 127.0.0.1
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(404, "Not Found", "<html><body>No such file</body></html>",
+                                                 "text/html"));
+    IniFile(IniFileName).writeString("Exchange Rate", "Path", server.url("/velmar/").toString());
+    open();
+    ActivationTakingMessages boxes;
+    QTest::mouseClick(pushButton("HttpBut"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->downloading(); }, 10000));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(label("InfoLabel"), "Failed : 404 Not Found");
+    EXPECT_EQ(label("InfoLabel3"), "") << "not the red \"Connected. Attempting download...\"";
+    EXPECT_EQ(label("InfoLabel2"), OldRatesNote);
+}
+
 // The European Central Bank's file of 8 July 2022 from a server of the test's
 // own, fetched with a click on the download button.
 TEST_F(ExchangeRateWindow, TheEcbRatesFromALocalServerUpdateTheCoveredCurrencies)

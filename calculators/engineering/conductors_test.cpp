@@ -208,7 +208,7 @@ TEST(Conductors, ReportLines)
 {
     Sheet s = copperAwg10();
     typeIntoField(s, "ResMeterEdit", 100, conductorKeyUp);
-    const Report r = conductorsReport(textsOf(s));
+    const Report r = conductorsReport(s.reportTexts());
     const QStringList lines = {" RESISTANCE/CONDUCTANCE",
                                " ------ Conductor Type ------",
                                "Copper (annealed)",

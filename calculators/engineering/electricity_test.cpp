@@ -138,7 +138,7 @@ TEST(Electricity, ClearTouchesOnlyItsPage)
 TEST(Electricity, ReportLines)
 {
     Sheet e = solved(ElecPage::EnergyCost, {{"HoursUsedEnter", 10}, {"KWUsedEnter", 1.5L}, {"CostPerKWHEnter", 12}});
-    FieldTexts t = textsOf(e);
+    FieldTexts t = e.reportTexts();
     t.set("ElecPageControl", "EnergyCost");
     const Report energy = electricityReport(t);
     EXPECT_EQ(energy.clipboardLines(),
@@ -149,18 +149,18 @@ TEST(Electricity, ReportLines)
 
     e = solved(ElecPage::HPThP,
                {{"HPThPVoltsEnter", 460}, {"HPThPAmpsEnter", 10}, {"HPThPEffEnter", 0.9L}, {"HPThPPFEnter", 0.85L}});
-    t = textsOf(e);
+    t = e.reportTexts();
     t.set("ElecPageControl", "HPThP");
     EXPECT_EQ(electricityReport(t).clipboardLines(),
               (QStringList{" HORSEPOWER (Three Phase)", " Percent Efficiency (%EFF): 0.9", " Volts (V): 460",
                            " Amperes (A): 10", " Horsepower (HP): 8.1704", " Power Factor (PF): 0.85"}));
     e = solved(ElecPage::EMF, {{"VoltsEnter", 12}, {"OhmsEnter", 4}});
-    EXPECT_EQ(electricityReport(ElecPage::EMF, textsOf(e)).clipboardLines(),
+    EXPECT_EQ(electricityReport(ElecPage::EMF, e.reportTexts()).clipboardLines(),
               (QStringList{" OHM'S LAW", " Volts (Electromotive force): 12", " Amperes (current): 3",
                            " Ohms (Resistance): 4", " Watts (Power): 36"}));
-    EXPECT_EQ(electricityReport(ElecPage::HPDC, textsOf(e)).clipboardLines()[0], " HORSEPOWER (Direct Current)");
-    EXPECT_EQ(electricityReport(ElecPage::HPDC, textsOf(e)).clipboardLines().size(), 5);
-    EXPECT_EQ(electricityReport(ElecPage::HPTP, textsOf(e)).clipboardLines()[0],
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.reportTexts()).clipboardLines()[0], " HORSEPOWER (Direct Current)");
+    EXPECT_EQ(electricityReport(ElecPage::HPDC, e.reportTexts()).clipboardLines().size(), 5);
+    EXPECT_EQ(electricityReport(ElecPage::HPTP, e.reportTexts()).clipboardLines()[0],
               " HORSEPOWER (Two Phase, Two Conductor)");
 }
 

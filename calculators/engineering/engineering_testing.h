@@ -51,16 +51,6 @@ void typeValue(Sheet &s, const char *field, long double value, Handler &&handler
     ::velmar::testing::typeAndRun(s, field, value, std::forward<Handler>(handler));
 }
 
-// Every entry's text by name, as the window hands them to its report.
-inline FieldTexts textsOf(const Sheet &s)
-{
-    FieldTexts t;
-    const QHash<QString, QString> all = s.texts();
-    for (auto it = all.cbegin(); it != all.cend(); ++it)
-        t.set(it.key(), it.value());
-    return t;
-}
-
 // The same with a handler that is given the field typed in
 // (`void handler(Sheet &, const QString &field)`).
 template <class Handler>

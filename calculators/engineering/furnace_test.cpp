@@ -89,7 +89,7 @@ TEST(Furnace, EdgeCases)
 TEST(Furnace, ReportLines)
 {
     const Sheet s = furnaceExample();
-    const Report r = furnaceReport(textsOf(s));
+    const Report r = furnaceReport(s.reportTexts());
     const QStringList lines = {" CURRENT HEATING DATA",
                                "  % Efficiency of existing furnace: 65",
                                " Annual heating cost for existing furnace: 1500",

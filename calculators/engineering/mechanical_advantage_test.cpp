@@ -165,7 +165,7 @@ TEST(MechanicalAdvantage, EntryKeys)
 TEST(MechanicalAdvantage, ReportLines)
 {
     const Sheet gears = typed(Machine::Gears, {{R::First, 40}, {R::Second, 10}});
-    FieldTexts t = textsOf(gears);
+    FieldTexts t = gears.reportTexts();
     t.set("TAControl", "Gears");
     const Report r = mechanicalAdvantageReport(t);
     const QStringList lines = {" THEORETICAL ADVANTAGE", " --- Gears --- ", " Theoretical Advantage: 4 : 1",
@@ -175,11 +175,11 @@ TEST(MechanicalAdvantage, ReportLines)
     EXPECT_EQ(r.printerLines(), lines);
 
     const Sheet wheel = typed(Machine::WheelAxle, {{R::First, 0.5L}, {R::Second, 0.05L}});
-    EXPECT_EQ(mechanicalAdvantageReport(Machine::WheelAxle, textsOf(wheel)).clipboardLines(),
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::WheelAxle, wheel.reportTexts()).clipboardLines(),
               (QStringList{" THEORETICAL ADVANTAGE", " --- Wheel and Axle --- ", " Theoretical Advantage: 10",
                            " Length of lever, l: 0.5", " Radius of axle, r: 0.05"}));
     const Sheet piston = typed(Machine::Piston, {{R::First, 3}, {R::Second, 1}});
-    EXPECT_EQ(mechanicalAdvantageReport(Machine::Piston, textsOf(piston)).clipboardLines()[4],
+    EXPECT_EQ(mechanicalAdvantageReport(Machine::Piston, piston.reportTexts()).clipboardLines()[4],
               " Radius of small pisotn, r: 1");
     EXPECT_EQ(machineFromPage("WheelAxle"), Machine::WheelAxle);
 }

@@ -137,7 +137,7 @@ TEST(MixedDensities, ClearAndReport)
     Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"Per1Edit", 50}, {"Per2Edit", 50}});
     for (const char *unit : {"Den1Unit", "Den2Unit", "DenComUnit"})
         s.setText(unit, "g/cm3");
-    const Report r = mixedDensitiesReport(textsOf(s));
+    const Report r = mixedDensitiesReport(s.reportTexts());
     // The texts as the fields show them: typed values as typed, computed ones with
     // the field's decimals.
     const QStringList lines = {" MIXED DENSITIES",

@@ -119,7 +119,7 @@ TEST(OwnCost, BasisIndexOutsideTheListSelectsNothing)
 TEST(OwnCost, ReportLinesPerBasis)
 {
     const Sheet s = ownCostExample();
-    FieldTexts t = textsOf(s);
+    FieldTexts t = s.reportTexts();
     EXPECT_EQ(t["OwnKind"], "Hourly");
     const QStringList head = {" COST OF OWNERSHIP",
                               " Delivered Price (total, including attachments) ",

@@ -71,11 +71,11 @@ TEST(Permeability, OutOfRangeOrEmptyEmptiesTheTwin)
 TEST(Permeability, ReportListsOnlyPairsWithBothValues)
 {
     Sheet s = designSheet(permeabilityDesign());
-    EXPECT_EQ(permeabilityReport(textsOf(s)).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
+    EXPECT_EQ(permeabilityReport(s.reportTexts()).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
     typeIntoField(s, "WVTgph", 10, vapourKeyUp);
     typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);   // shows 0.00000 g/(Pa s m2): the pair is left out
     typeIntoField(s, "PermeabilitygPasm", 0.00001L, vapourKeyUp);
-    const Report r = permeabilityReport(textsOf(s));
+    const Report r = permeabilityReport(s.reportTexts());
     const QStringList lines = {" VAPOR TRANSMISSION", " ", " ***** Water Vapor Transmission ***** ",
                                " grams per hour per square meter (g/h\u00b7m\u00b2): 10",
                                " grains per hour per square foot (grains/h\u00b7ft\u00b2): 14.33713", " ",

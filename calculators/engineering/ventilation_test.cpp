@@ -187,7 +187,7 @@ TEST(Ventilation, ReportLines)
     Sheet s = room();
     typeVentilation(s, "TACperHr", 6);
     typeVentilation(s, "CFM", 100);
-    FieldTexts t = textsOf(s);
+    FieldTexts t = s.reportTexts();
     t.set("CSGroupTriangular", "0");
     const Report r = ventilationReport(t);
     const QStringList lines = {

@@ -204,7 +204,7 @@ TEST(Voc, ReportLines)
 {
     Sheet v = with({40, 20, 10, 10, 8, 0}, VocChoice::VOC);
     vocSolve(v);
-    const Report r = vocReport(textsOf(v));
+    const Report r = vocReport(v.reportTexts());
     const QStringList body = {" % Solids content of base coating: 40",
                               " Pounds per gallon, base coating: 10",
                               " Kilograms per liter, base coating: 1.1983",

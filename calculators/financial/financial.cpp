@@ -244,7 +244,7 @@ FinancialProblem financialProblem(const Sheet &s)
 
 FieldTexts financialTexts(const Sheet &s)
 {
-    FieldTexts t = sheetTexts(s);
+    FieldTexts t = s.reportTexts();
     t.set(QStringLiteral("FinSelectGroup"), QString::number(s.index(QStringLiteral("FinSelectGroup"))));
     t.set(QStringLiteral("AnnuityGroup"), QString::number(s.index(QStringLiteral("AnnuityGroup"))));
     t.set(QStringLiteral("PaymentChoice"), s.items(QStringLiteral("AnnuityGroup")).value(int(FinancialUnknown::Payment)));

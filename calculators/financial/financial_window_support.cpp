@@ -72,7 +72,7 @@ void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *>
         return;
     }
     if (solution.tape)
-        sendToTape(tape(sheetTexts(s)));
+        sendToTape(tape(s.reportTexts()));
 }
 
 int chosenIndex(const CalculatorFrame &window, const char *group)

@@ -128,7 +128,7 @@ bool inflationSolve(Sheet &s, InflationDirection direction)
 
 FieldTexts inflationTexts(const Sheet &s)
 {
-    FieldTexts t = sheetTexts(s);
+    FieldTexts t = s.reportTexts();
     t.set(QStringLiteral("FromYear"), s.text(fromList(s)));
     t.set(QStringLiteral("ToYear"), s.text(toList(s)));
     return t;

@@ -89,13 +89,4 @@ void writeSolution(Sheet &s, const Solution &solution)
     }
 }
 
-FieldTexts sheetTexts(const Sheet &s)
-{
-    FieldTexts t;
-    const QHash<QString, QString> all = s.texts();
-    for (auto it = all.cbegin(); it != all.cend(); ++it)
-        t.set(it.key(), it.value());
-    return t;
-}
-
 } // namespace velmar::financial

@@ -74,7 +74,5 @@ bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes);
 // Writes a Solve's texts into its boxes as the Solve wrote them (a value
 // beyond a box's range in the box's decimals; an empty text empties it).
 void writeSolution(Sheet &s, const Solution &solution);
-// Every text of the sheet by component name (for the tape after a Solve).
-FieldTexts sheetTexts(const Sheet &s);
 
 } // namespace velmar::financial

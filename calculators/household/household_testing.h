@@ -48,15 +48,6 @@ void typeKeys(Sheet &s, const Keys &keys, KeyUp &&keyUp)
         ::velmar::testing::typeAndRun(s, field, value, [&](Sheet &sheet) { keyUp(sheet, QString::fromLatin1(field)); });
 }
 
-// Every text of a sheet, by name, as a report takes them.
-inline FieldTexts fieldTexts(const Sheet &s)
-{
-    FieldTexts t;
-    for (const QString &name : s.names())
-        t.set(name, s.text(name));
-    return t;
-}
-
 // The fields' texts against the expected ones, with `context` in a failure.
 inline std::vector<std::string> differences(const Sheet &s, const Texts &expected)
 {

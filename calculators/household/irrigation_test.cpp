@@ -125,7 +125,7 @@ TEST(Irrigation, Report)
 {
     Sheet s = irrigationTyped({{"LPHEdit", 1000}, {"SFEdit", 10000}, {"CWEdit", 2.54L}});
     irrigationSolve(s);
-    const Report r = irrigationReport(fieldTexts(s));
+    const Report r = irrigationReport(s.reportTexts());
     const QStringList data = {" --- Rate of Water Delivery --- ",
                               " Gallons (US) per hour: 264.17",
                               " Gallons (US) per minute: 4.4",
@@ -165,7 +165,7 @@ TEST(Irrigation, Report)
 // Fields that show "," as the decimal separator are reported with ",", as shown.
 TEST(Irrigation, ReportKeepsTheShownSeparator)
 {
-    FieldTexts t = fieldTexts(designSheet(irrigationDesign()));
+    FieldTexts t = designSheet(irrigationDesign()).reportTexts();
     t.set(QStringLiteral("LPHEdit"), QStringLiteral("1000,00"));
     t.set(QStringLiteral("LPMEdit"), QStringLiteral("16,67"));
     t.set(QStringLiteral("IHEdit"), QStringLiteral("23,60"));

@@ -1,0 +1,387 @@
+// The calculator frame on the sheet, tested once for all calculators through a
+// small window: its control kinds, what a handler writes and the messages it
+// asks for, checks between fields, linked fields, compute buttons and refused
+// keys.
+
+#include "core/calculator_frame.h"
+#include "core/calculator_frame_testing.h"
+
+#include "core/global.h"
+#include "core/window_colors.h"
+
+#include "platform/ini_file.h"
+#include "platform/numeric_edit.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+using namespace velmar::design;
+
+constexpr Box SheetBoxes[] = {
+    title("SheetTitle", "On the Sheet", {8, 8, 480, 30}),
+};
+constexpr Field SheetFields[] = {
+    {.name = "AirEdit", .label = "Air temperature :", .labelRect = {8, 44, 130, 22}, .rect = {140, 44, 100, 22},
+     .min = -90, .max = 60, .what = "The air temperature"},
+    {.name = "DewEdit", .label = "Dew point :", .labelRect = {8, 70, 130, 22}, .rect = {140, 70, 100, 22},
+     .min = -90, .max = 60},
+    {.name = "SpreadEdit", .rect = {140, 96, 100, 22}, .decimals = 1, .kind = Kind::Result},
+    {.name = "DepthEdit", .label = "Depth :", .labelRect = {250, 44, 80, 22}, .rect = {330, 44, 150, 22},
+     .min = 0, .max = 11000},
+    {.name = "PressureEdit", .label = "Pressure :", .labelRect = {250, 70, 80, 22}, .rect = {330, 70, 150, 22},
+     .min = 0, .max = 120000},
+    {.name = "PermeanceEdit", .rect = {330, 96, 150, 22}, .decimals = 5, .kind = Kind::Result},
+};
+constexpr Note SheetNotes[] = {
+    {.name = "StatusNote", .text = "", .rect = {8, 124, 480, 20}, .shownWithText = true},
+    {.name = "VerdictNote", .text = "", .rect = {8, 146, 480, 20}},
+};
+constexpr design::Button SheetButtons[] = {
+    {.name = "SolveBtn", .caption = "&Solve", .rect = {8, 170, 80, 26}},
+    {.name = "FailBtn", .caption = "&Fail", .rect = {100, 170, 80, 26}},
+};
+constexpr Item SheetSides[] = {
+    {.name = "WestItem", .caption = "W"},
+    {.name = "EastItem", .caption = "E"},
+    {.name = "NorthItem", .caption = "N"},
+    {.name = "SouthItem", .caption = "S"},
+};
+constexpr const char *const SheetFruits[] = {"apple", "banana", "cherry"};
+constexpr Control SheetControls[] = {
+    {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {8, 200, 200, 60}, .buttons = SheetSides,
+     .caption = " Side ", .layout = Layout::TwoColumns},
+    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {220, 200, 100, 22}, .setting = {"Sheet", "Code"},
+     .accepts = "01", .what = "The code"},
+    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"},
+     .format = "yyyy-MM-dd"},
+    {.kind = ControlKind::Slider, .name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .start = 3},
+    {.kind = ControlKind::MultiList, .name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
+     .setting = {"Sheet", "Fruits"}},
+};
+constexpr Check SheetChecks[] = {
+    {.fields = {"DewEdit", "AirEdit"},
+     .holds = [](const Sheet &s) { return *s["DewEdit"] <= *s["AirEdit"]; },
+     .message = "The dew point cannot be above the air temperature."},
+};
+constexpr Linked SheetLinks[] = {{.fields = {"DepthEdit", "PressureEdit"}}};
+
+Report sheetReport(const FieldTexts &t)
+{
+    return Report{.clipboard = {" Air: " + t["AirEdit"], " Side: " + t["SideGroup"] + " " + t["EastItem"],
+                                " Day: " + t["DayPick"], " Fruits: " + t["FruitList"], " Level: " + t["Level"]}};
+}
+
+FrameOptions sheetOptions()
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = "Sheet Calculator",
+                        .helpButton = "SheetHelpBtn",
+                        .cancelButton = "SheetCloseBtn",
+                        .copyButton = "SheetCopyBtn",
+                        .printButton = "SheetPrintBtn",
+                        .clearButton = "SheetClearBtn",
+                        .design = {.boxes = SheetBoxes, .fields = SheetFields, .notes = SheetNotes,
+                                   .buttons = SheetButtons, .controls = SheetControls, .checks = SheetChecks,
+                                   .linked = SheetLinks},
+                        .report = sheetReport,
+                        .firstFocus = "AirEdit",
+                        .onSheet = true};
+}
+
+// The spread of the air temperature over the dew point, a depth and its
+// pressure (whichever was typed last), a compute button, and a download that
+// fails with a message box.
+class SheetCalculator : public CalculatorFrame {
+public:
+    explicit SheetCalculator(AfterChange afterSolve = AfterChange::Empty)
+        : CalculatorFrame(nullptr, sheetOptions())
+    {
+        onKeyUp({"AirEdit", "DewEdit"}, [this](Sheet &s) {
+            s.set("SpreadEdit", s["AirEdit"] - s["DewEdit"]);
+            if (s["AirEdit"] && *s["AirEdit"] > 50)
+                messages().warning(this, QStringLiteral("Very warm air."));
+        });
+        onKeyUp({"DepthEdit", "PressureEdit"}, [](Sheet &s) {
+            if (s.typedLast(QStringLiteral("DepthEdit")) == QLatin1String("PressureEdit"))
+                s.set("DepthEdit", s["PressureEdit"] / 10);
+            else
+                s.set("PressureEdit", s["DepthEdit"] * 10);
+        });
+        onCompute(
+            "SolveBtn",
+            [this](Sheet &s) {
+                ++solves;
+                s.set("PermeanceEdit", s["AirEdit"] * Number(1e-9L));
+                s.setText(QStringLiteral("VerdictNote"), s["AirEdit"] ? QStringLiteral("Computed") : QString());
+                s.setColour(QStringLiteral("VerdictNote"), Colour::Red);
+            },
+            afterSolve);
+        onClick("FailBtn", [this](Sheet &s) {
+            s.setText(QStringLiteral("StatusNote"), QStringLiteral("Failed : connection refused"));
+            s.setText(QStringLiteral("CodeLine"), QStringLiteral("101"));
+            messages().error(this, QStringLiteral("The download failed."));
+        });
+        onChange("SideGroup", [this](Sheet &s) { chosenSide = s.text(QStringLiteral("SideGroup")); });
+    }
+    int solves = 0;
+    QString chosenSide;
+};
+
+// A message box that takes the activation from the window while it is open,
+// as a real one does.
+class ActivationTakingMessages : public RecordingMessages {
+public:
+    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
+    {
+        if (QWidget *window = parent ? parent->window() : nullptr) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(window, &deactivate);
+        }
+        return RecordingMessages::ask(parent, request);
+    }
+};
+
+class SheetFrame : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+
+    static void showActive(QWidget &w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static NumericEdit *f(const QWidget &w, const char *name) { return field(w, QString::fromLatin1(name)); }
+    // The texts of the messages asked for since `from`, one a line.
+    std::string messagesSince(std::size_t from) const
+    {
+        QStringList texts;
+        for (std::size_t i = from; i < env.messages.requests.size(); ++i)
+            texts.append(env.messages.requests[i].text);
+        return texts.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+// ---- What a handler writes stands -----------------------------------------------------------
+
+TEST_F(SheetFrame, AHandlerThatOpensAMessageBoxKeepsWhatItSetAndTheSettingsTakeIt)
+{
+    ActivationTakingMessages boxes;
+    SheetCalculator w;
+    showActive(w);
+    auto *status = w.findChild<QLabel *>(QStringLiteral("StatusNote"));
+    EXPECT_FALSE(status->isVisibleTo(&w)) << "shown only while it has a text";
+
+    w.findChild<QPushButton *>(QStringLiteral("FailBtn"))->click();
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "The download failed.");
+    // The box took the activation while the handler ran: the texts it had set
+    // stand after it, and the settings written then are the handler's.
+    EXPECT_EQ(status->text(), "Failed : connection refused");
+    EXPECT_TRUE(status->isVisibleTo(&w));
+    EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("CodeLine"))->text(), "101");
+    EXPECT_EQ(IniFile(IniFileName).readString(QStringLiteral("Sheet"), QStringLiteral("Code"), QString()), "101");
+}
+
+// ---- Typing: the number read, no box under the caret --------------------------------------------
+
+TEST_F(SheetFrame, NoMessageOpensWhileANumberIsTypedAndTheKeysReachTheField)
+{
+    SheetCalculator w;
+    showActive(w);
+    NumericEdit *air = f(w, "AirEdit");
+    // Out of range (above 60): no box while typing, the results need it.
+    typeInto(air, QStringLiteral("70"));
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(air->text(), "70");
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "");
+    pressTab(air);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(0), "The air temperature must be between -90 and 60.");
+
+    // A handler's own message waits until the field is left, then comes once.
+    typeInto(air, QStringLiteral("55"));
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "55.0");
+    pressTab(air);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(1), "Very warm air.");
+    // Enter tells at once.
+    typeInto(air, QStringLiteral("56"));
+    QTest::keyClick(air, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(2), "Very warm air.");
+}
+
+TEST_F(SheetFrame, ThousandsTypedKeyByKeyAreReadAndATextOfNoShapeIsNoNumber)
+{
+    SheetCalculator w;
+    showActive(w);
+    typeInto(f(w, "DepthEdit"), QStringLiteral("1,000"));
+    EXPECT_EQ(f(w, "PressureEdit")->text(), "10000.00");
+    EXPECT_EQ(*w.sheet()["DepthEdit"], 1000);
+
+    NumericEdit *air = f(w, "AirEdit");
+    typeInto(air, QStringLiteral("2,5"));
+    EXPECT_EQ(air->text(), "2,5");
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "") << "never 25 or 2.5";
+    EXPECT_TRUE(env.messages.requests.empty());
+    pressTab(air);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(0), "'2,5' is not a valid floating point value.");
+    EXPECT_EQ(air->text(), "2,5") << "left as typed";
+}
+
+TEST_F(SheetFrame, AKeyAFieldCannotTakeIsRefusedWithItsMessage)
+{
+    SheetCalculator w;
+    showActive(w);
+    NumericEdit *air = f(w, "AirEdit");
+    typeInto(air, QStringLiteral("1x2"));
+    EXPECT_EQ(air->text(), "12");
+    EXPECT_EQ(messagesSince(0), "\"x\" cannot be typed here: The air temperature takes a number such as "
+                                            "1,234.5 or 2.5E-3.");
+    auto *code = w.findChild<QLineEdit *>(QStringLiteral("CodeLine"));
+    typeInto(code, QStringLiteral("1021"));
+    EXPECT_EQ(code->text(), "101");
+    EXPECT_EQ(messagesSince(1), "\"2\" cannot be typed here: The code takes only 01.");
+}
+
+// ---- Checks, linked fields, compute buttons ----------------------------------------------------------
+
+TEST_F(SheetFrame, InputsThatDoNotGoTogetherGiveTheirMessageAndNoResult)
+{
+    SheetCalculator w;
+    showActive(w);
+    typeInto(f(w, "DewEdit"), QStringLiteral("-10"));
+    typeInto(f(w, "AirEdit"), QStringLiteral("-5"));
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "5.0");
+    typeInto(f(w, "DewEdit"), QStringLiteral("10"));
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "");
+    EXPECT_TRUE(env.messages.requests.empty());
+    pressTab(f(w, "DewEdit"));
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(0), "The dew point cannot be above the air temperature.");
+    // Told once for the two fields: the other one left as it is says nothing.
+    f(w, "AirEdit")->setFocus(Qt::TabFocusReason);
+    pressTab(f(w, "AirEdit"));
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    // Mended in either, the result comes back.
+    typeInto(f(w, "AirEdit"), QStringLiteral("20"));
+    EXPECT_EQ(f(w, "SpreadEdit")->text(), "10.0");
+}
+
+TEST_F(SheetFrame, LinkedFieldsAreComputedFromTheOneTypedLastAndItIsNeverRewritten)
+{
+    SheetCalculator w;
+    showActive(w);
+    typeInto(f(w, "DepthEdit"), QStringLiteral("1000"));
+    EXPECT_EQ(f(w, "PressureEdit")->text(), "10000.00");
+    // Tab into the pressure and on into another field: the depth stays typed.
+    pressTab(f(w, "DepthEdit"));
+    typeInto(f(w, "AirEdit"), QStringLiteral("45"));
+    QTest::keyClick(f(w, "PressureEdit"), Qt::Key_Shift);
+    EXPECT_EQ(f(w, "DepthEdit")->text(), "1000");
+    typeInto(f(w, "PressureEdit"), QStringLiteral("500"));
+    EXPECT_EQ(f(w, "DepthEdit")->text(), "50.00");
+}
+
+TEST_F(SheetFrame, AComputedResultNeverStaysBesideInputsItWasNotComputedFrom)
+{
+    SheetCalculator w;
+    showActive(w);
+    typeInto(f(w, "AirEdit"), QStringLiteral("20"));
+    w.findChild<QPushButton *>(QStringLiteral("SolveBtn"))->click();
+    // 2E-8 would show as 0.00000 with five decimals: its digits are shown.
+    EXPECT_EQ(f(w, "PermeanceEdit")->text(), "2E-8");
+    auto *verdict = w.findChild<QLabel *>(QStringLiteral("VerdictNote"));
+    EXPECT_EQ(verdict->text(), "Computed");
+    EXPECT_EQ(textColorOf(verdict), 0x0000FF) << "the colour the handler gave";
+    // An input the result needs cleared: the results go.
+    typeInto(f(w, "AirEdit"), QString());
+    QTest::keyClick(f(w, "AirEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(f(w, "PermeanceEdit")->text(), "");
+    EXPECT_EQ(verdict->text(), "");
+    // Another change after that touches nothing that is not there.
+    typeInto(f(w, "AirEdit"), QStringLiteral("30"));
+    EXPECT_EQ(f(w, "PermeanceEdit")->text(), "");
+    EXPECT_EQ(w.solves, 1);
+}
+
+TEST_F(SheetFrame, AComputeThatFollowsItsInputsRunsAgainAtOnce)
+{
+    SheetCalculator w(AfterChange::Recompute);
+    showActive(w);
+    typeInto(f(w, "AirEdit"), QStringLiteral("20"));
+    w.findChild<QPushButton *>(QStringLiteral("SolveBtn"))->click();
+    typeInto(f(w, "AirEdit"), QStringLiteral("30"));
+    EXPECT_EQ(f(w, "PermeanceEdit")->text(), "3E-8");
+    // Any input counts; a key that changes nothing computes nothing again.
+    const int solves = w.solves;
+    typeInto(f(w, "DepthEdit"), QStringLiteral("7"));
+    EXPECT_EQ(w.solves, solves + 1);
+    QTest::keyClick(f(w, "DepthEdit"), Qt::Key_Shift);
+    EXPECT_EQ(w.solves, solves + 1);
+}
+
+TEST_F(SheetFrame, TheComputeButtonTellsOfAnInvalidInputFirst)
+{
+    SheetCalculator w;
+    showActive(w);
+    typeInto(f(w, "AirEdit"), QStringLiteral("70"));
+    w.findChild<QPushButton *>(QStringLiteral("SolveBtn"))->click();
+    EXPECT_EQ(messagesSince(0), "The air temperature must be between -90 and 60.");
+    EXPECT_EQ(f(w, "PermeanceEdit")->text(), "");
+    EXPECT_EQ(w.solves, 1);
+}
+
+// ---- Control kinds ---------------------------------------------------------------------------------
+
+TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)
+{
+    IniFile(IniFileName).writeString(QStringLiteral("Sheet"), QStringLiteral("Day"), QStringLiteral("2001-02-03"));
+    IniFile(IniFileName).writeString(QStringLiteral("Sheet"), QStringLiteral("Fruits"), QStringLiteral("0,2"));
+    SheetCalculator w;
+    showActive(w);
+    auto *west = w.findChild<QRadioButton *>(QStringLiteral("WestItem"));
+    auto *east = w.findChild<QRadioButton *>(QStringLiteral("EastItem"));
+    auto *north = w.findChild<QRadioButton *>(QStringLiteral("NorthItem"));
+    // Two columns, filled row by row.
+    EXPECT_EQ(east->y(), west->y());
+    EXPECT_GT(east->x(), west->x() + west->width() / 2);
+    EXPECT_EQ(north->x(), west->x());
+    EXPECT_GT(north->y(), west->y());
+    EXPECT_TRUE(west->isChecked()) << "the start choice";
+
+    // One click chooses.
+    QTest::mouseClick(east, Qt::LeftButton, {}, QPoint(6, east->height() / 2));
+    EXPECT_EQ(w.chosenSide, "E");
+    EXPECT_EQ(w.findChild<QDateEdit *>(QStringLiteral("DayPick"))->date(), QDate(2001, 2, 3)) << "read at creation";
+    w.findChild<QSlider *>(QStringLiteral("Level"))->setValue(7);
+    typeInto(f(w, "AirEdit"), QStringLiteral("12.5"));
+    EXPECT_EQ(w.report().clipboardLines(),
+              (QStringList{" Air: 12.5", " Side: E 1", " Day: 2001-02-03", " Fruits: apple, cherry", " Level: 7"}));
+
+    // Settings are written when the window loses the activation.
+    w.findChild<QListWidget *>(QStringLiteral("FruitList"))->item(1)->setSelected(true);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &deactivate);
+    EXPECT_EQ(IniFile(IniFileName).readString(QStringLiteral("Sheet"), QStringLiteral("Fruits"), QString()), "0,1,2");
+    EXPECT_EQ(IniFile(IniFileName).readString(QStringLiteral("Sheet"), QStringLiteral("Day"), QString()), "2001-02-03");
+}
+
+} // namespace
