@@ -1,12 +1,26 @@
 #pragma once
 // For the start-up benches (startup_bench.cpp, and startup_plain.cpp, which
 // links Qt alone): ends the event loop after the watched window's first paint
-// has been handled.
+// has been handled. At that moment it calls velmar_first_paint_reached(), a
+// mark for valgrind (--dump-before=velmar_first_paint_reached counts the
+// instructions of the process up to there), and with the environment variable
+// VELMAR_BENCH_REPORT set it prints "first paint <ns> <ns>" on standard output:
+// the monotonic clock and the processor time the process has used, in
+// nanoseconds, for the bench's timing of whole starts.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+extern "C" [[gnu::noinline]] inline void velmar_first_paint_reached()
+{
+    asm volatile("");
+}
 
 namespace velmar {
 
@@ -21,7 +35,20 @@ protected:
             m_seen = true;
             // Leave the event loop once this paint (and the flush of the backing
             // store) is done; exit() closes no window, so no close handler runs.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                velmar_first_paint_reached();
+                if (std::getenv("VELMAR_BENCH_REPORT")) {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    timespec used{};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+                    std::printf("first paint %lld %lld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                                static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec);
+                    std::fflush(stdout);
+                }
+                QCoreApplication::exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "app/splash_screen.h"
 
+#include "core/chemical_font.h"
 #include "core/color_menu.h"
 #include "core/global.h"
 #include "core/hot_buttons.h"
@@ -35,7 +36,6 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -129,7 +129,8 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
     HelpFile = findFileInFolders({WorkDir, ProgramDir}, QStringLiteral("pvelmar.hlp"));
     WorkDir = expandLongPath(WorkDir);
 
-    addChemicalFont();
+    // The chemical font is looked for now and added when the first window opens.
+    findChemicalFont(this, {WorkDir, ProgramDir});
     placeAtStart();
 
     // The speed buttons are laid out by the window itself.
@@ -177,8 +178,7 @@ TClassListMain::TClassListMain(const QString &currentFolder, QWidget *parent)
 TClassListMain::~TClassListMain()
 {
     qApp->removeEventFilter(this);
-    if (ChemicalFontAdded)
-        QFontDatabase::removeApplicationFont(m_fontId);
+    removeChemicalFont();
 }
 
 // ---- Building -----------------------------------------------------------------------
@@ -512,22 +512,6 @@ void TClassListMain::buildTray()
     // The tray's "Exit" ends the program at once: the window's close step, which
     // writes the central settings, does not run on this path.
     connect(m_tray, &TrayController::exitRequested, this, [] { endApplication(); });
-}
-
-void TClassListMain::addChemicalFont()
-{
-    ChemicalFontPath = findFileInFolders({WorkDir, ProgramDir}, QStringLiteral("CHEMICAL.ttf"));
-    m_fontId = QFileInfo::exists(ChemicalFontPath) ? QFontDatabase::addApplicationFont(ChemicalFontPath) : -1;
-    ChemicalFontAdded = m_fontId >= 0;
-    if (!ChemicalFontAdded) {
-        try {
-            notifySilenceable(this, IniFileName, QStringLiteral("FontFail"), QStringLiteral("Failed to install font."),
-                              QStringLiteral("The Chemical.ttf font resource could not be loaded."));
-        } catch (const IniWriteError &e) {
-            reportRefusedSettingsWrite(this, e, IniFileName);
-        }
-        FontFail = IniFile(IniFileName).readBool(DoNotAskSection, QStringLiteral("FontFail"), false);
-    }
 }
 
 void TClassListMain::placeAtStart()

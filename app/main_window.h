@@ -49,7 +49,6 @@ public:
     void updateAvailability();
 
     ElasticForm *elasticForm() const { return ElasticFormMain; }
-    bool chemicalFontAdded() const { return ChemicalFontAdded; }
     // The tray icon with its menu and the System Tray submenu.
     TrayController *tray() const { return m_tray; }
     HotButtonHighlighter *hotButtons() const { return m_hotButtons; }
@@ -115,7 +114,6 @@ private:
     void applyColors();
     void showClockLabels(bool show);
     void showSpeedButtons(bool show);
-    void addChemicalFont();
     void placeAtStart();
     void largeButtonClick(int index);
     void showHelp(int context);
@@ -151,9 +149,6 @@ private:
     // What the colour commands repaint at once.
     std::unique_ptr<MainWindowColorTarget> m_colors;
 
-    QString ChemicalFontPath;
-    bool ChemicalFontAdded = false;
-    int m_fontId = -1;
     bool m_painting = false;
     // The convert.txt question is asked once per activation by the user: the
     // activation that follows the question's own box does not ask again.

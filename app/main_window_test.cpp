@@ -5,6 +5,7 @@
 #include "app/main_window_logic.h"
 
 #include "core/calculator_launch.h"
+#include "core/chemical_font.h"
 #include "core/color_schemes.h"
 #include "core/global.h"
 #include "core/hot_buttons.h"
@@ -429,7 +430,13 @@ TEST_F(MainWindowTest, ClosingMaximizedKeepsTheLastNormalPlace)
 TEST_F(MainWindowTest, TheChemicalFontIsAddedOrItsFailureNoticed)
 {
     open();
-    EXPECT_TRUE(main->chemicalFontAdded());
+    // The start finds the file; the font is added when the first window opens.
+    EXPECT_EQ(chemicalFontPath(), dir.filePath("CHEMICAL.ttf"));
+    EXPECT_FALSE(chemicalFontAdded());
+    EXPECT_FALSE(QFontDatabase::families().contains("Chemical"));
+    registerWindow("TAboutSi", [](QWidget *owner) -> QDialog * { return new QDialog(owner); });
+    delete createWindow("TAboutSi", main.get());
+    EXPECT_TRUE(chemicalFontAdded());
     EXPECT_TRUE(doubles.messages.requests.empty());
     EXPECT_TRUE(QFontDatabase::families().contains("Chemical"));
     // The code points of the font draw the chemical signs.
@@ -445,11 +452,28 @@ TEST_F(MainWindowTest, TheChemicalFontIsAddedOrItsFailureNoticed)
     EXPECT_NE(glyphPath(0x00F2), glyphPath(0x00B2)) << "0xF2: superscript 2, not the minus";
     EXPECT_FALSE(glyphPath(0x2022).isEmpty()) << "0x95: the hydrate dot";
     main.reset();
+    EXPECT_FALSE(QFontDatabase::families().contains("Chemical")) << "removed as the main window goes";
 
+    // A file that is no font: the notice when the first window opens.
+    {
+        QFile notAFont(dir.filePath("CHEMICAL.ttf"));
+        ASSERT_TRUE(notAFont.open(QIODevice::WriteOnly));
+        notAFont.write("not a font");
+    }
+    open();
+    EXPECT_TRUE(doubles.messages.requests.empty());
+    delete createWindow("TAboutSi", main.get());
+    EXPECT_FALSE(chemicalFontAdded());
+    ASSERT_EQ(doubles.messages.requests.size(), 1u);
+    EXPECT_EQ(doubles.messages.requests[0].text, "The Chemical.ttf font resource could not be loaded.");
+    main.reset();
+    doubles.messages.requests.clear();
+
+    // No file at all: the notice at the start.
     QFile::remove(dir.filePath("CHEMICAL.ttf"));
     doubles.messages.answer(QMessageBox::Ok, true);
     open();
-    EXPECT_FALSE(main->chemicalFontAdded());
+    EXPECT_FALSE(chemicalFontAdded());
     ASSERT_EQ(doubles.messages.requests.size(), 1u);
     EXPECT_EQ(doubles.messages.requests[0].title, "Failed to install font.");
     EXPECT_EQ(doubles.messages.requests[0].text, "The Chemical.ttf font resource could not be loaded.");

@@ -420,11 +420,12 @@ TEST(MenuWindowLayout, MiscellaneousIIColumnsLineUp)
             const bool lower = c.left == 412 && k >= 4 && k <= 7;   // Top 108, 133, 158, 183
             EXPECT_EQ(column[k].first, QRect(c.left, 7 + 25 * k + (lower ? 1 : 0), 193, 25))
                 << column[k].second->name;
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_LT(QString::fromLatin1(column[k - 1].second->caption)
                               .compare(QLatin1String(column[k].second->caption), Qt::CaseInsensitive),
                           0)
                     << column[k].second->caption;
+            }
         }
     }
 }

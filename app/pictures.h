@@ -1,6 +1,8 @@
 #pragma once
-// The program's own pictures, drawn in code: the splash picture, the title
-// picture of the main window, the program icon and the glyphs of the buttons.
+// The program's own pictures: the splash picture, drawn when it is shown, and
+// the title picture of the main window, the program icon and the glyphs of the
+// buttons, drawn when the program was built and carried in it
+// (picture_painting.h).
 
 #include <QIcon>
 #include <QPixmap>

@@ -14,20 +14,34 @@
 //                                       the settings, the main window with its
 //                                       menus, tray and glyphs
 //   velmar_startup_bench velmar DIR -v  the same, printing the time of each step
+//   velmar_startup_bench compare DIR [STARTS] [--instructions]
+//                                       Velmar's start against the plain Qt
+//                                       program's (velmar_startup_plain, beside
+//                                       this one), STARTS times each (40 unless
+//                                       given), interleaved: the wall time from
+//                                       the spawn of the process to its first
+//                                       paint and the processor time it used
+//                                       by then, median and quartiles, and the
+//                                       ratios. With --instructions also the
+//                                       instructions each executes up to its
+//                                       first paint, loading included, counted
+//                                       by valgrind's callgrind (three runs
+//                                       each, the median).
 //
 // The fair peer is not the bare run (it shares Velmar's binary and libraries,
 // and draws no text) but velmar_startup_plain, a plain Qt program linked with
-// Qt alone that shows a window like Velmar's (startup_plain.cpp).
+// Qt alone that shows a window like Velmar's and loads the same Qt libraries
+// (startup_plain.cpp).
 //
 // Prepare the folder once, in a run of its own: a settings file written a moment
 // before is read again at each look-up (it may still be changing), which a real
-// start never sees. Then time whole processes with an outside timer, pinned to
-// one core, for example
-//   taskset -c 7 hyperfine -N -w 5 'velmar_startup_plain' 'velmar_startup_bench velmar DIR'
-// or count their instructions with valgrind --tool=callgrind. The difference
-// between the two is what Velmar adds to Qt's own start. With the environment
-// variable VELMAR_BENCH_SCREENSHOT set to a file name, the velmar run saves a
-// picture of the window as it came up, to compare one build with another.
+// start never sees. Then compare, pinned to one core, for example
+//   velmar_startup_bench prepare /tmp/vs
+//   taskset -c 7 velmar_startup_bench compare /tmp/vs 40 --instructions
+// (scripts/startup-bench builds the shipped program and does this). With the
+// environment variable VELMAR_BENCH_SCREENSHOT set to a file name, the velmar
+// run saves a picture of the window as it came up, to compare one build with
+// another.
 #include "app/main_window.h"
 #include "app/startup.h"
 
@@ -44,9 +58,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using velmar::FirstPaint;
 
@@ -130,6 +156,168 @@ int runVelmar(int argc, char **argv, const char *folder, bool verbose)
     return result;
 }
 
+// ---- compare ------------------------------------------------------------------------
+
+long long monotonicNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Runs `args` to its end with its standard output read; false when it could
+// not be started or did not end normally with 0.
+bool runProcess(const std::vector<std::string> &args, std::string &output, bool quiet = false)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    output.clear();
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Milliseconds from the spawn of the process to its first paint; negative when
+// the run failed. `cpuMs` receives the processor time the process had used by
+// then (user and system): on a busy machine it counts what the start costs
+// without the time spent waiting for a processor.
+double timeStart(const std::vector<std::string> &args, double *cpuMs)
+{
+    std::string output;
+    const long long spawned = monotonicNanoseconds();
+    if (!runProcess(args, output))
+        return -1;
+    const std::size_t at = output.find("first paint ");
+    if (at == std::string::npos)
+        return -1;
+    char *end = nullptr;
+    const long long painted = std::strtoll(output.c_str() + at + 12, &end, 10);
+    *cpuMs = double(std::strtoll(end, nullptr, 10)) / 1e6;
+    return double(painted - spawned) / 1e6;
+}
+
+// Instructions up to the first paint, counted by callgrind; negative when
+// valgrind is missing or the run failed.
+double countInstructions(const std::vector<std::string> &args)
+{
+    QTemporaryDir dir;
+    const std::string out = (dir.path() + QStringLiteral("/callgrind.out")).toStdString();
+    std::vector<std::string> run = {"/usr/bin/valgrind", "--tool=callgrind", "--dump-before=velmar_first_paint_reached",
+                                    "--callgrind-out-file=" + out};
+    run.insert(run.end(), args.begin(), args.end());
+    std::string output;
+    if (access(run[0].c_str(), X_OK) != 0 || !runProcess(run, output, true))
+        return -1;
+    // The first dump, made as the first paint is reached, counts everything before it.
+    QFile dump(QString::fromStdString(out + ".1"));
+    if (!dump.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : dump.readAll().split('\n'))
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    return -1;
+}
+
+struct Spread {
+    double median = 0;
+    double low = 0;   // first quartile
+    double high = 0;  // third quartile
+};
+
+Spread spreadOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const auto at = [&](double q) { return v[static_cast<std::size_t>(q * double(v.size() - 1) + 0.5)]; };
+    return v.empty() ? Spread{} : Spread{at(0.5), at(0.25), at(0.75)};
+}
+
+int compare(int argc, char **argv, const char *folder, int starts, bool instructions)
+{
+    QCoreApplication app(argc, argv);
+    const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+    const std::string dir = QDir(QString::fromLocal8Bit(folder)).absolutePath().toStdString();
+    if (!QFile::exists(QString::fromStdString(dir + "/custom.ini"))) {
+        std::fprintf(stderr, "%s is not prepared: run velmar_startup_bench prepare %s first\n", folder, folder);
+        return 1;
+    }
+    const std::vector<std::string> plain = {bin + "/velmar_startup_plain"};
+    const std::vector<std::string> velmar = {QCoreApplication::applicationFilePath().toStdString(), "velmar", dir};
+    setenv("VELMAR_BENCH_REPORT", "1", 1);
+    // One start of each first, unmeasured: the files come into the page cache.
+    double cpu = 0;
+    timeStart(plain, &cpu);
+    timeStart(velmar, &cpu);
+    std::vector<double> plainTimes;
+    std::vector<double> velmarTimes;
+    std::vector<double> plainCpu;
+    std::vector<double> velmarCpu;
+    for (int i = 0; i < starts; ++i) {
+        // Interleaved, each going first every other time.
+        for (int k = 0; k < 2; ++k) {
+            const bool isPlain = (i + k) % 2 == 0;
+            const double ms = timeStart(isPlain ? plain : velmar, &cpu);
+            if (ms < 0) {
+                std::fprintf(stderr, "a %s start failed\n", isPlain ? "plain" : "velmar");
+                return 1;
+            }
+            (isPlain ? plainTimes : velmarTimes).push_back(ms);
+            (isPlain ? plainCpu : velmarCpu).push_back(cpu);
+        }
+    }
+    unsetenv("VELMAR_BENCH_REPORT");
+    const auto show = [](const char *what, const std::vector<double> &plainMs, const std::vector<double> &velmarMs) {
+        const Spread p = spreadOf(plainMs);
+        const Spread v = spreadOf(velmarMs);
+        std::printf("%s (ms, median [quartiles])\n", what);
+        std::printf("  plain Qt program  %7.2f  [%.2f, %.2f]\n", p.median, p.low, p.high);
+        std::printf("  Velmar            %7.2f  [%.2f, %.2f]\n", v.median, v.low, v.high);
+        std::printf("  ratio             %7.3f\n", v.median / p.median);
+    };
+    std::printf("%d interleaved starts each\n", starts);
+    show("wall time from spawn to first paint", plainTimes, velmarTimes);
+    show("processor time to the first paint, user and system", plainCpu, velmarCpu);
+    if (!instructions)
+        return 0;
+    std::vector<double> plainCounts;
+    std::vector<double> velmarCounts;
+    for (int i = 0; i < 3; ++i) {
+        plainCounts.push_back(countInstructions(plain));
+        velmarCounts.push_back(countInstructions(velmar));
+    }
+    const double pi = spreadOf(plainCounts).median;
+    const double vi = spreadOf(velmarCounts).median;
+    if (pi <= 0 || vi <= 0) {
+        std::fprintf(stderr, "callgrind could not count (is valgrind installed?)\n");
+        return 1;
+    }
+    std::printf("instructions to the first paint, loading included (callgrind, median of 3)\n");
+    std::printf("  plain Qt program  %7.2f M\n", pi / 1e6);
+    std::printf("  Velmar            %7.2f M\n", vi / 1e6);
+    std::printf("  ratio             %7.3f\n", vi / pi);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,6 +329,18 @@ int main(int argc, char **argv)
         return prepare(argc, argv, argv[2]);
     if (std::strcmp(mode, "velmar") == 0 && argc > 2)
         return runVelmar(argc, argv, argv[2], argc > 3 && std::strcmp(argv[3], "-v") == 0);
-    std::fprintf(stderr, "usage: velmar_startup_bench bare | prepare DIR | velmar DIR [-v]\n");
+    if (std::strcmp(mode, "compare") == 0 && argc > 2) {
+        int starts = 40;
+        bool instructions = false;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--instructions") == 0)
+                instructions = true;
+            else
+                starts = std::max(1, std::atoi(argv[i]));
+        }
+        return compare(argc, argv, argv[2], starts, instructions);
+    }
+    std::fprintf(stderr, "usage: velmar_startup_bench bare | prepare DIR | velmar DIR [-v] |"
+                         " compare DIR [STARTS] [--instructions]\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include "app/splash_screen.h"
 
 #include "core/calculator_launch.h"
+#include "core/chemical_font.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/module_table.h"
@@ -427,7 +428,7 @@ TEST_F(StartupTest, TheFontAndTheHelpFileAreFoundFromAnyCurrentFolder)
 
     QTemporaryDir elsewhere;
     auto main = startVelmar({dir.path(), elsewhere.path()});
-    EXPECT_TRUE(main->chemicalFontAdded());
+    EXPECT_EQ(chemicalFontPath(), dir.filePath("CHEMICAL.ttf"));
     EXPECT_EQ(noticesShown(), 0);
     EXPECT_EQ(HelpFile, dir.filePath("pvelmar.hlp"));
     EXPECT_EQ(WorkDir, elsewhere.path() + "/") << "convert.txt still goes to the current folder";
@@ -480,6 +481,15 @@ TEST(SingleInstanceProgram, ASecondStartEndsAtOnceAndAKilledCopyBlocksNothing)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
+
+    // QtNetwork and QtPrintSupport wait in their modules for the first
+    // download and the first print.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the program's own libraries are listed";
+    for (const char *library : {"libQt6Network", "libQt6PrintSupport", "velmar_http.so", "velmar_print.so"})
+        EXPECT_FALSE(mapped.contains(library)) << library << " is loaded at start";
 
     kill(first);
     QProcess third;

@@ -69,7 +69,7 @@ if(VELMAR_PCH)
   endif()
   add_library(velmar_pch OBJECT ${CMAKE_BINARY_DIR}/velmar_pch.cpp)
   set_target_properties(velmar_pch PROPERTIES AUTOMOC OFF)
-  target_link_libraries(velmar_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_link_libraries(velmar_pch PRIVATE Qt6::Widgets)
   target_precompile_headers(velmar_pch PRIVATE
     <QApplication> <QComboBox> <QDialog> <QEvent> <QGroupBox> <QKeyEvent> <QLabel>
     <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPushButton> <QString> <QStringList>

@@ -4,6 +4,7 @@
 #include "platform/file_utils.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
+#include "platform/print_service.h"
 #include "platform/services.h"
 #include "core/window_colors.h"
 #include "core/window_fonts.h"
@@ -20,9 +21,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRubberBand>
 
@@ -32,45 +30,43 @@ namespace velmar {
 
 namespace {
 
+// The graph's printer of the run, kept by the print module (loaded when the
+// graph's printing first asks for it).
 class SystemGraphPrinter : public GraphPrinter {
 public:
-    bool available() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-    QString name() const override
+    bool available() const override
     {
-        const QString n = printer().printerName();
-        return n.isEmpty() ? QPrinterInfo::defaultPrinterName() : n;
+        const PrintBackend *printing = printModule();
+        return printing && !printing->printerNames().isEmpty();
     }
-    QSize pageSize() const override
+    QString name() const override { return printer() ? printer()->name() : QString(); }
+    QSize pageSize() const override { return printer() ? printer()->pageSize() : QSize(); }
+    void setOrientation(QPageLayout::Orientation orientation) override
     {
-        QPrinter &p = printer();
-        return p.pageLayout().paintRectPixels(p.resolution()).size();
+        if (RunPrinter *p = printer())
+            p->setOrientation(orientation);
     }
-    void setOrientation(QPageLayout::Orientation orientation) override { printer().setPageOrientation(orientation); }
-    bool setup(QWidget *parent) override
-    {
-        QPrintDialog dialog(&printer(), parent);
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-        return dialog.exec() == QDialog::Accepted;
-    }
+    bool setup(QWidget *parent) override { return printer() && printer()->setup(parent); }
     bool print(QWidget *parent, const QString &title, const std::function<void(QPainter &)> &paint) override
     {
-        QPrinter &p = printer();
-        p.setDocName(title);
-        QPainter painter;
-        if (!painter.begin(&p)) {
-            messages().error(parent, QStringLiteral("The printer could not be opened."));
+        RunPrinter *p = printer();
+        if (!p)
             return false;
-        }
-        paint(painter);
-        return painter.end();
+        const PrintOutcome outcome =
+            p->print(QString(), title, [&paint](QPainter &painter, const QRect &, const std::function<bool()> &) {
+                paint(painter);
+            });
+        if (outcome == PrintOutcome::CannotOpen || outcome == PrintOutcome::NoPrinter)
+            messages().error(parent, QStringLiteral("The printer could not be opened."));
+        return outcome == PrintOutcome::Printed;
     }
 
 private:
-    // The graph's printer for the run: a printer chosen in the setup dialog stays chosen.
-    static QPrinter &printer()
+    static constexpr int GraphPrinterNumber = 1;   // the reports print on number 0
+    static RunPrinter *printer()
     {
-        static QPrinter p(QPrinter::HighResolution);
-        return p;
+        PrintBackend *printing = printModule();
+        return printing ? &printing->printer(GraphPrinterNumber) : nullptr;
     }
 };
 

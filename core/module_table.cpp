@@ -1,5 +1,6 @@
 #include "core/module_table.h"
 
+#include "core/chemical_font.h"
 #include "core/launcher.h"
 #include "core/window_geometry.h"
 
@@ -196,6 +197,8 @@ QDialog *createWindow(const QString &className, QWidget *owner)
     const ModuleEntry *m = findEntry(className);
     if (!m || !m->factory)
         return nullptr;
+    // Any window may draw in the chemical font: it is added before the first.
+    useChemicalFont(owner);
     QDialog *window = m->factory(owner);
     if (!window)
         return nullptr;

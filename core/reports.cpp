@@ -49,12 +49,6 @@ QString convertTxtPath(const QString &folder)
     return findFileNoCase(folder.isEmpty() ? workFolder() : withTrailingSlash(folder), ConvertTxtName);
 }
 
-QString reportEntryText(const QStringList &lines, int asterisks)
-{
-    const QString stars(asterisks, QLatin1Char('*'));
-    return joinReportLines(QStringList{QStringLiteral(" "), stars, QStringLiteral(" ")} + lines);
-}
-
 void putOnClipboard(const Report &report, const CopyOptions &options)
 {
     if (options.clipboard == ClipboardForm::ChemicalRichText)

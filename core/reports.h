@@ -74,10 +74,6 @@ bool appendToConvertTxt(QWidget *parent, const Report &report, const QString &fo
 // Lines appended behind the standard lead-in.
 bool appendToConvertTxt(QWidget *parent, const QStringList &lines);
 
-// The text of one convert.txt entry: a frame of `asterisks` asterisks and the
-// lines, each ended by a line break.
-QString reportEntryText(const QStringList &lines, int asterisks = ReportFrameAsterisks);
-
 // The report font of printed reports: Arial (Liberation Sans) at 10 points.
 QFont reportFont();
 

@@ -28,9 +28,4 @@ bool reportRefusedSettingsWrite(QWidget *parent, const IniWriteError &error, con
     return true;
 }
 
-void forgetRefusedSettingsWrites()
-{
-    reported().clear();
-}
-
 } // namespace velmar

@@ -19,7 +19,4 @@ class IniWriteError;
 // shown.
 bool reportRefusedSettingsWrite(QWidget *parent, const IniWriteError &error, const QString &path);
 
-// Forgets which files were reported (tests).
-void forgetRefusedSettingsWrites();
-
 } // namespace velmar

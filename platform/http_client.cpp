@@ -1,10 +1,7 @@
 #include "platform/http_client.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
+#include "platform/program_modules.h"
+
 #include <QTimer>
 
 namespace velmar {
@@ -17,161 +14,55 @@ HttpClientFactory &installedFactory()
     return factory;
 }
 
-class NetworkHttpClient : public HttpClient {
+// The client of the HTTP module, loaded with its first request.
+class ModuleHttpClient : public HttpClient {
 public:
-    NetworkHttpClient()
-    {
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] { stop(HttpOutcome::TimedOut); });
-    }
-    ~NetworkHttpClient() override
-    {
-        // Ending the request quietly: nobody listens any more.
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater();
-        }
-    }
+    ~ModuleHttpClient() override = default;
 
     void get(const HttpRequest &request) override
     {
-        if (m_reply)
-            abort();
-        m_request = request;
-        m_body.clear();
-        m_ending = HttpOutcome::Ok;
-        m_announcedTooLarge = false;
-        if (!isFetchableUrl(request.url)) {
+        if (m_transport && m_transport->isRunning())
+            m_transport->abort();
+        QString failure;
+        if (!isFetchableUrl(request.url))
+            failure = QStringLiteral("the address \"%1\" is not an http or https address").arg(request.url.toString());
+        else if (!m_transport && !makeTransport(failure))
+            failure = QStringLiteral("the download module %1").arg(failure);
+        if (!failure.isEmpty()) {
             // Reported from the event loop, as every other end is.
-            QTimer::singleShot(0, this, [this, url = request.url] {
-                emit finished({HttpOutcome::NetworkError, 0,
-                               QStringLiteral("the address \"%1\" is not an http or https address")
-                                   .arg(url.toString()),
-                               {}});
+            QTimer::singleShot(0, this, [this, failure] {
+                emit finished({HttpOutcome::NetworkError, 0, failure, {}});
             });
             return;
         }
-        if (request.proxyHost.isEmpty())
-            m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        else
-            m_manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, request.proxyHost, request.proxyPort));
-
-        QNetworkRequest r(request.url);
-        r.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
-        r.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-        // Redirects only to addresses at least as safe, a few at most.
-        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        r.setMaximumRedirectsAllowed(request.maxRedirects);
-        r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
-
-        m_reply = m_manager.get(r);
-        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { headerArrived(); });
-        connect(m_reply, &QIODevice::readyRead, this, [this] { readBody(); });
-        connect(m_reply, &QNetworkReply::finished, this, [this] { done(); });
-        m_timer.start(std::max(1, request.timeoutMs));
+        m_transport->get(request);
     }
 
-    void abort() override { stop(HttpOutcome::Aborted); }
-    bool isRunning() const override { return m_reply != nullptr; }
+    void abort() override
+    {
+        if (m_transport)
+            m_transport->abort();
+    }
+    bool isRunning() const override { return m_transport && m_transport->isRunning(); }
 
 private:
-    void headerArrived()
+    bool makeTransport(QString &failure)
     {
-        if (!m_reply)
-            return;
-        emit headerReceived(int(m_reply->rawHeaderPairs().size()) + 1);
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_request.maxBytes) {
-            // Not from inside the reply's own header signal: from the event loop
-            // (unless the reply ends before, which done() then reports as this).
-            m_announcedTooLarge = true;
-            QTimer::singleShot(0, this, [this] { stop(HttpOutcome::TooLarge); });
-        }
+        const auto make = reinterpret_cast<MakeHttpTransport>(
+            programModuleEntry(kHttpModuleFile, kHttpModuleEntry, &failure));
+        if (!make)
+            return false;
+        HttpEvents events;
+        events.headerReceived = [this](int lines) { emit headerReceived(lines); };
+        events.dataReceived = [this](qint64 bytes) { emit dataReceived(bytes); };
+        events.finished = [this](const HttpResult &result) { emit finished(result); };
+        m_transport.reset(make(kHttpModuleVersion, events));
+        if (!m_transport)
+            failure = QStringLiteral("%1 is of another version").arg(QLatin1String(kHttpModuleFile));
+        return m_transport != nullptr;
     }
 
-    void readBody()
-    {
-        if (!m_reply)
-            return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > m_request.maxBytes) {
-            stop(HttpOutcome::TooLarge);
-            return;
-        }
-        emit dataReceived(m_body.size());
-    }
-
-    // Ends the running request for a reason of ours; done() reports it.
-    void stop(HttpOutcome why)
-    {
-        if (!m_reply || m_ending != HttpOutcome::Ok)
-            return;
-        m_ending = why;
-        m_reply->abort();   // finished() follows at once
-    }
-
-    void done()
-    {
-        QNetworkReply *reply = m_reply;
-        if (!reply)
-            return;
-        m_timer.stop();
-        if (m_ending == HttpOutcome::Ok && m_announcedTooLarge)
-            m_ending = HttpOutcome::TooLarge;
-        m_reply = nullptr;
-        if (m_ending == HttpOutcome::Ok) {
-            m_body += reply->readAll();
-            if (m_body.size() > m_request.maxBytes)
-                m_ending = HttpOutcome::TooLarge;
-        }
-        reply->disconnect(this);
-        reply->deleteLater();
-
-        HttpResult result;
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        if (m_ending != HttpOutcome::Ok) {
-            result.outcome = m_ending;
-            if (m_ending == HttpOutcome::TooLarge)
-                result.reason = QStringLiteral("the file is larger than %1 bytes").arg(m_request.maxBytes);
-            else if (m_ending == HttpOutcome::TimedOut)
-                result.reason = QStringLiteral("no answer within %1 seconds").arg((m_request.timeoutMs + 999) / 1000);
-            else
-                result.reason = QStringLiteral("Connection aborted on request");
-        } else if (result.status >= 400) {
-            result.outcome = HttpOutcome::HttpError;
-        } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-            result.outcome = HttpOutcome::NetworkError;
-            result.reason = QStringLiteral("the server sent more than %1 redirects (a redirect loop)")
-                                .arg(m_request.maxRedirects);
-        } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
-            result.outcome = HttpOutcome::NetworkError;
-            result.reason = QStringLiteral("the server redirected to a less safe address (from https to http)");
-        } else if (reply->error() != QNetworkReply::NoError) {
-            result.outcome = HttpOutcome::NetworkError;
-            result.reason = result.status > 0
-                                ? QStringLiteral("the transfer broke off before the whole file arrived (%1)")
-                                      .arg(reply->errorString())
-                                : reply->errorString();
-        } else if (result.status == 0) {
-            result.outcome = HttpOutcome::NetworkError;
-            result.reason = QStringLiteral("no HTTP answer");
-        } else {
-            result.outcome = HttpOutcome::Ok;
-            result.body = m_body;
-        }
-        m_body.clear();
-        emit finished(result);
-    }
-
-    QNetworkAccessManager m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QTimer m_timer;
-    HttpRequest m_request;
-    QByteArray m_body;
-    HttpOutcome m_ending = HttpOutcome::Ok;
-    bool m_announcedTooLarge = false;
+    std::unique_ptr<HttpTransport> m_transport;
 };
 
 } // namespace
@@ -199,7 +90,7 @@ std::unique_ptr<HttpClient> makeHttpClient()
 {
     if (installedFactory())
         return installedFactory()();
-    return std::make_unique<NetworkHttpClient>();
+    return std::make_unique<ModuleHttpClient>();
 }
 
 void setHttpClientFactory(HttpClientFactory factory)

@@ -15,43 +15,18 @@
 // http is a NetworkError. Only an Ok result carries a body.
 //
 // Windows make their client with makeHttpClient(); tests install a factory of
-// doubles (http_client_testing.h) so no test reaches a network.
+// doubles (http_client_testing.h) so no test reaches a network. The real client
+// does its work in the HTTP module (http_module.h), which it loads from beside
+// the program on its first request: QtNetwork is not loaded at start.
 
-#include <QByteArray>
+#include "platform/http_module.h"
+
 #include <QObject>
-#include <QString>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 
 namespace velmar {
-
-struct HttpRequest {
-    QUrl url;
-    QString proxyHost;          // empty: a direct connection
-    quint16 proxyPort = 80;
-    qint64 maxBytes = 1024 * 1024;
-    int timeoutMs = 60000;
-    int maxRedirects = 5;       // followed only to addresses at least as safe
-    QString userAgent = QStringLiteral("Mozilla/3.0 (compatible)");
-};
-
-enum class HttpOutcome {
-    Ok,             // status below 400, the whole body received
-    HttpError,      // the server answered with status 400 or more
-    NetworkError,   // no connection, a refused address or a broken transfer
-    TooLarge,       // the body would pass maxBytes
-    TimedOut,       // not done within timeoutMs
-    Aborted,        // abort() ended it
-};
-
-struct HttpResult {
-    HttpOutcome outcome = HttpOutcome::NetworkError;
-    int status = 0;     // the HTTP status when one was received, else 0
-    QString reason;     // the reason phrase, or what went wrong
-    QByteArray body;    // the document (Ok only)
-};
 
 // One line for the user: "Failed : 404 Not Found", "Failed : the file is larger
 // than 262144 bytes", "Failed : no answer within 30 seconds", ...
@@ -78,7 +53,9 @@ signals:
     void finished(const velmar::HttpResult &result);
 };
 
-// The client windows use: QNetworkAccessManager unless a test installed a factory.
+// The client windows use: the HTTP module's unless a test installed a factory.
+// Where the module cannot be loaded, each request ends as a NetworkError that
+// names the module file and the reason.
 std::unique_ptr<HttpClient> makeHttpClient();
 
 using HttpClientFactory = std::function<std::unique_ptr<HttpClient>()>;

@@ -2,9 +2,11 @@
 // kind of answer (or no answer) ends as.
 #include "platform/http_client.h"
 #include "platform/http_client_testing.h"
+#include "platform/program_modules.h"
 
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,29 @@ TEST(HttpClient, OnlyHttpAndHttpsAddressesAreFetched)
     }
     EXPECT_TRUE(isFetchableUrl(QUrl(QStringLiteral("https://example.org/rates/"))));
     EXPECT_TRUE(isFetchableUrl(QUrl(QStringLiteral("HTTP://127.0.0.1:8080/rates.dta"))));
+}
+
+// Without the HTTP module beside the program a request ends at once, and the
+// reason names the module's file.
+TEST(HttpClient, WithoutTheModuleARequestSaysWhy)
+{
+    QTemporaryDir empty;
+    setProgramModuleFolder(empty.path());
+    std::unique_ptr<HttpClient> client = makeHttpClient();
+    QSignalSpy spy(client.get(), &HttpClient::finished);
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:9/rates.dta"));
+    client->get(request);
+    const bool ended = spy.wait(2000);
+    setProgramModuleFolder({});
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(spy.count(), 1);
+    const HttpResult r = spy.at(0).at(0).value<HttpResult>();
+    EXPECT_EQ(r.outcome, HttpOutcome::NetworkError);
+    EXPECT_TRUE(describeHttpResult(r).startsWith("Failed : the download module " + empty.filePath("velmar_http.so")
+                                                 + " could not be loaded"))
+        << describeHttpResult(r).toStdString();
+    EXPECT_FALSE(client->isRunning());
 }
 
 // The default rate source is an https address: Qt's TLS backend (the plugin

@@ -49,11 +49,6 @@ QStringList IncrementalListBox::itemTexts() const
     return texts;
 }
 
-void IncrementalListBox::setSearchTimeout(int milliseconds)
-{
-    m_search = IncrementalSearch(milliseconds);
-}
-
 void IncrementalListBox::apply(const IncrementalSearch::Result &result)
 {
     switch (result.outcome) {

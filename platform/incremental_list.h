@@ -30,8 +30,6 @@ public:
     void setEscapeClearsSelection(bool clears) { m_escapeClears = clears; }
     // Where a found entry is scrolled to: into view (the default) or to the top.
     void setScrollHint(QAbstractItemView::ScrollHint hint) { m_scrollHint = hint; }
-    // The pause after which typing starts a new string (tests shorten it).
-    void setSearchTimeout(int milliseconds);
 
     const QString &searchString() const { return m_search.searchString(); }
     void forgetSearch() { m_search.forget(); }

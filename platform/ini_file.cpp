@@ -120,9 +120,10 @@ int findKey(const Lines &l, const SectionRange &r, const QString &key)
 // Each settings file is read and parsed once and kept, with an index of its
 // sections and keys, for as long as the file on disk stays the same. Every call
 // still asks the file system whether it did: the file's identity, size and change
-// times are compared with those of the copy (one stat call). A file changed within
-// the last two seconds could have been changed twice within one tick of the file
-// system's clock, unseen by the times: then its bytes are read again and compared.
+// times are compared with those of the copy (one stat call). A copy taken within
+// one tick of the file system's clock after the file's last change could miss a
+// second change in that tick, which leaves the times as they were: such a copy is
+// read again and compared at each call, until a reading comes after the tick.
 // Writes go to the disk at once, as before, and the copy is replaced with what was
 // written. So another writer (another IniFile on the same file under another
 // spelling of its path, or another program) is always seen.
@@ -158,20 +159,35 @@ FileStamp stampOf(const QString &path)
     return stamp;
 }
 
-// True when the file changed so recently that a second change in the same clock
-// tick cannot be ruled out (or the clock is off).
+// True when the file changed so recently that a second change within the same
+// tick of the file system's clock, which would leave its times as they are,
+// cannot be ruled out (or the clock is off). File systems that keep fractions
+// of a second (ext4, xfs, btrfs, tmpfs) take their times from the kernel's
+// coarse clock, whose tick is 10 ms at most: 50 ms covers it. Those that keep
+// whole seconds (FAT keeps two) get two seconds.
 bool changedRecently(const FileStamp &stamp)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const timespec &t = stamp.changed.tv_sec > stamp.modified.tv_sec ? stamp.changed : stamp.modified;
-    return now.tv_sec - t.tv_sec < 2;
+    const timespec &t = stamp.changed.tv_sec > stamp.modified.tv_sec
+                                || (stamp.changed.tv_sec == stamp.modified.tv_sec
+                                    && stamp.changed.tv_nsec > stamp.modified.tv_nsec)
+                            ? stamp.changed
+                            : stamp.modified;
+    const bool fractions = stamp.modified.tv_nsec != 0 || stamp.changed.tv_nsec != 0;
+    const long long window = fractions ? 50'000'000LL : 2'000'000'000LL;
+    const long long age = (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1'000'000'000LL + (now.tv_nsec - t.tv_nsec);
+    return age < window;
 }
 
 // A parsed file and its index. A section name (case-folded) leads to its first
 // header; a key (case-folded) to its first line within that section's body.
 struct ParsedFile {
     FileStamp stamp;
+    // The copy was taken when the file's last change was already past the
+    // window of changedRecently: it holds what the file holds for as long as
+    // the stamp stays the same.
+    bool settled = false;
     QByteArray bytes;
     Lines lines;
     struct Section {
@@ -230,10 +246,11 @@ struct ParsedFile {
 std::mutex cacheMutex;
 std::map<QString, std::shared_ptr<const ParsedFile>> cache;
 
-std::shared_ptr<const ParsedFile> makeParsed(const FileStamp &stamp, QByteArray bytes)
+std::shared_ptr<const ParsedFile> makeParsed(const FileStamp &stamp, QByteArray bytes, bool settled)
 {
     auto parsed = std::make_shared<ParsedFile>();
     parsed->stamp = stamp;
+    parsed->settled = settled;
     parsed->lines = parse(bytes);
     parsed->bytes = std::move(bytes);
     parsed->buildIndex();
@@ -250,7 +267,9 @@ std::shared_ptr<const ParsedFile> current(const QString &path)
     if (cache.size() >= 32 && cache.find(path) == cache.end())
         cache.clear();
     auto &entry = cache[path];
-    if (entry && entry->stamp == stamp && (!stamp.exists || !changedRecently(stamp)))
+    // A copy taken while the file could still change unseen is read again,
+    // until a reading comes after that window: from then on one stat a call.
+    if (entry && entry->stamp == stamp && (!stamp.exists || entry->settled))
         return entry;
     QByteArray bytes;
     if (stamp.exists) {
@@ -258,15 +277,17 @@ std::shared_ptr<const ParsedFile> current(const QString &path)
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
     }
+    const bool settled = !changedRecently(stamp);
     if (entry && entry->bytes == bytes && entry->stamp.exists == stamp.exists) {
-        if (!(entry->stamp == stamp)) {
+        if (!(entry->stamp == stamp) || entry->settled != settled) {
             auto same = std::make_shared<ParsedFile>(*entry);
             same->stamp = stamp;
+            same->settled = settled;
             entry = std::move(same);
         }
         return entry;
     }
-    entry = makeParsed(stamp, std::move(bytes));
+    entry = makeParsed(stamp, std::move(bytes), settled);
     return entry;
 }
 
@@ -289,7 +310,7 @@ void save(const QString &path, const Lines &l)
         throw IniWriteError(path);
     }
     const FileStamp stamp = stampOf(path);
-    auto parsed = makeParsed(stamp, std::move(bytes));
+    auto parsed = makeParsed(stamp, std::move(bytes), !changedRecently(stamp));
     std::lock_guard lock(cacheMutex);
     cache[path] = std::move(parsed);
 }
@@ -304,7 +325,7 @@ std::shared_ptr<const ParsedFile> document(const QString &path, const std::share
 void store(const QString &path, std::shared_ptr<const void> &memory, const Lines &l)
 {
     if (memory)
-        memory = makeParsed(FileStamp{}, bytesOf(l));
+        memory = makeParsed(FileStamp{}, bytesOf(l), true);
     else
         save(path, l);
 }
@@ -325,7 +346,7 @@ IniFile::IniFile(QString path)
 IniFile IniFile::inMemory(const QByteArray &bytes)
 {
     IniFile ini{QString()};
-    ini.m_memory = makeParsed(FileStamp{}, bytes);
+    ini.m_memory = makeParsed(FileStamp{}, bytes, true);
     return ini;
 }
 

@@ -12,9 +12,10 @@
 //   IniWriteError with the text "Unable to write to <path>".
 // Create an IniFile, read or write, and drop it within one handler. The file is
 // read and parsed once and kept in memory for as long as it stays unchanged on
-// disk (each call checks its size, identity and change times; a file changed in
-// the last two seconds is read again and compared), so reading a hundred settings
-// at start reads the file once, and a change by another writer is still seen.
+// disk (each call checks its size, identity and change times; a copy taken
+// within a tick of the file system's clock after a change is read again, until
+// a reading comes later than that), so reading a hundred settings at start reads
+// the file once, and a change by another writer is still seen.
 
 #include <QByteArray>
 #include <QString>

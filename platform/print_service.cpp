@@ -3,110 +3,91 @@
 #include "platform/file_utils.h"
 #include "platform/message_service.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFileInfo>
+#include "platform/print_module.h"
+#include "platform/program_modules.h"
+
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QVBoxLayout>
 
 namespace velmar {
 
 namespace {
 
-// The printer of the run: printer setup changes it, every later print uses it.
-QPrinter &sharedPrinter()
-{
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
+// The run's printer of the reports in the print module.
+constexpr int ReportPrinter = 0;
 
+// Printing through the print module, loaded on the first use.
 class SystemPrints : public PrintService {
 public:
     PrintDialogAnswer printDialog(QWidget *parent) override
     {
-        QDialog dialog(parent);
-        dialog.setObjectName(QStringLiteral("PrintDialog"));
-        dialog.setWindowTitle(QStringLiteral("Print"));
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(QStringLiteral("Printer:"), &dialog));
-        auto *printers = new QComboBox(&dialog);
-        printers->setObjectName(QStringLiteral("PrinterName"));
-        const QStringList names = QPrinterInfo::availablePrinterNames();
-        printers->addItems(names);
-        const QString current = sharedPrinter().printerName();
-        if (const int i = names.indexOf(current.isEmpty() ? QPrinterInfo::defaultPrinterName() : current); i >= 0)
-            printers->setCurrentIndex(i);
-        layout->addWidget(printers);
-        auto *toFile = new QCheckBox(QStringLiteral("Print to file"), &dialog);
-        toFile->setObjectName(QStringLiteral("PrintToFile"));
-        if (names.isEmpty()) {
-            // Without a printer only a file can receive the output.
-            printers->addItem(QStringLiteral("(no printer installed)"));
-            printers->setEnabled(false);
-            toFile->setChecked(true);
-            toFile->setEnabled(false);
-        }
-        layout->addWidget(toFile);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(buttons);
-        if (dialog.exec() != QDialog::Accepted)
-            return {false, false};
-        if (!names.isEmpty())
-            sharedPrinter().setPrinterName(printers->currentText());
-        return {true, toFile->isChecked()};
+        PrintBackend *printing = backend(parent);
+        return printing ? printing->printDialog(parent, printing->printer(ReportPrinter)) : PrintDialogAnswer{};
     }
 
     void printerSetup(QWidget *parent) override
     {
-        QPrintDialog dialog(&sharedPrinter(), parent);
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-        dialog.exec();
+        if (PrintBackend *printing = backend(parent))
+            printing->printer(ReportPrinter).setup(parent);
     }
 
     bool print(QWidget *parent, const QString &outputFile, const PrintJob &job) override
     {
-        QPrinter pdf(QPrinter::HighResolution);
-        QPrinter *printer = &sharedPrinter();
-        if (!outputFile.isEmpty()) {
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setPageLayout(sharedPrinter().pageLayout());
-            pdf.setOutputFileName(outputFile);
-            printer = &pdf;
-        } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        PrintBackend *printing = backend(parent);
+        if (!printing)
+            return false;
+        const PagePainter paint = [&job](QPainter &painter, const QRect &page, const std::function<bool()> &newPage) {
+            if (job.paint) {
+                job.paint(painter, page);
+            } else {
+                painter.setPen(job.color);
+                paintTextLines(painter, page, job.lines, job.font, newPage);
+            }
+        };
+        const QString name = job.title.isEmpty() ? QStringLiteral("Velmar") : job.title;
+        switch (printing->printer(ReportPrinter).print(outputFile, name, paint)) {
+        case PrintOutcome::Printed:
+            return true;
+        case PrintOutcome::NoPrinter:
             messages().error(parent, QStringLiteral("There is no printer installed."));
             return false;
-        }
-        printer->setDocName(job.title.isEmpty() ? QStringLiteral("Velmar") : job.title);
-        QPainter painter;
-        if (!painter.begin(printer)) {
-            messages().error(parent, outputFile.isEmpty()
-                                         ? QStringLiteral("The printer could not be opened.")
-                                         : QStringLiteral("Cannot create file %1.").arg(outputFile));
+        case PrintOutcome::CannotOpen:
+            messages().error(parent, outputFile.isEmpty() ? QStringLiteral("The printer could not be opened.")
+                                                          : QStringLiteral("Cannot create file %1.").arg(outputFile));
             return false;
+        case PrintOutcome::Unfinished:
+            break;
         }
-        const QRect page(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
-        if (job.paint) {
-            job.paint(painter, page);
-        } else {
-            painter.setPen(job.color);
-            paintTextLines(painter, page, job.lines, job.font, [printer] { return printer->newPage(); });
-        }
-        return painter.end();
+        return false;
+    }
+
+private:
+    // The print module; null, after saying why, when it cannot be loaded.
+    static PrintBackend *backend(QWidget *parent)
+    {
+        QString failure;
+        PrintBackend *printing = printModule(&failure);
+        if (!printing)
+            messages().error(parent, QStringLiteral("Printing is not available: the print module %1.").arg(failure));
+        return printing;
     }
 };
 
 PrintService *installedPrints = nullptr;
 
 } // namespace
+
+PrintBackend *printModule(QString *failure)
+{
+    QString why;
+    const auto get = reinterpret_cast<GetPrintBackend>(programModuleEntry(kPrintModuleFile, kPrintModuleEntry, &why));
+    PrintBackend *printing = get ? get(kPrintModuleVersion) : nullptr;
+    if (get && !printing)
+        why = QStringLiteral("%1 is of another version").arg(QLatin1String(kPrintModuleFile));
+    if (!printing && failure)
+        *failure = why;
+    return printing;
+}
 
 PrintService &printService()
 {

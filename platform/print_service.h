@@ -3,6 +3,11 @@
 // can print into a file, the printer setup dialog, and the output itself, which
 // goes to the chosen printer or, when a file is named, into that file as PDF
 // (whatever the file's extension). A test installs a RecordingPrints in its place.
+// The real service does its work in the print module (print_module.h), which it
+// loads from beside the program on first use: QtPrintSupport is not loaded at
+// start. Where the module cannot be loaded, each use says so in a message box.
+
+#include "platform/print_module.h"
 
 #include <QColor>
 #include <QFont>
@@ -29,12 +34,6 @@ struct PrintJob {
     std::function<void(QPainter &painter, const QRect &pageRect)> paint;
 };
 
-// The answer of the print dialog.
-struct PrintDialogAnswer {
-    bool accepted = false;   // OK (false: cancelled)
-    bool toFile = false;     // "Print to file" was ticked
-};
-
 class PrintService {
 public:
     virtual ~PrintService() = default;
@@ -52,6 +51,11 @@ public:
 
 // The service in use: the real one unless a test installed another.
 PrintService &printService();
+
+// The print module itself, for a window that keeps a printer of its own (the
+// graph's), loaded on the first call. Null when it cannot be loaded; `failure`
+// (when given) then names the module file and the reason.
+PrintBackend *printModule(QString *failure = nullptr);
 void setPrintService(PrintService *service);   // null restores the real one
 
 // Lays text lines out on pages of a paint device: one line per printed line,

@@ -1,8 +1,10 @@
 #include "platform/print_service.h"
 
 #include "platform/message_service.h"
+#include "platform/program_modules.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -63,6 +65,29 @@ TEST(PrintService, AFileReceivesThePrinterOutputAsPdf)
     EXPECT_FALSE(printService().print(nullptr, dir.filePath("missing/report.ps"), job));
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.requests[0].kind, MessageKind::Error);
+}
+
+// Without the print module beside the program each use says so, naming the
+// module's file, and nothing is written.
+TEST(PrintService, WithoutTheModulePrintingSaysWhy)
+{
+    RecordingMessages messages;
+    QTemporaryDir empty;
+    setProgramModuleFolder(empty.path());
+    setPrintService(nullptr);   // the real service
+    PrintJob job;
+    job.lines = {"a"};
+    EXPECT_FALSE(printService().print(nullptr, empty.filePath("report.prn"), job));
+    EXPECT_FALSE(printService().printDialog(nullptr).accepted);
+    setProgramModuleFolder({});
+    ASSERT_EQ(messages.requests.size(), 2u);
+    for (const MessageRequest &r : messages.requests) {
+        EXPECT_EQ(r.kind, MessageKind::Error);
+        EXPECT_TRUE(r.text.startsWith("Printing is not available: the print module " + empty.filePath("velmar_print.so")
+                                      + " could not be loaded"))
+            << r.text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(empty.filePath("report.prn")));
 }
 
 TEST(PrintService, TheDoubleRecordsJobsAndWritesFiles)

@@ -131,16 +131,6 @@ CountStatus combinations(long double n, long double k, long double &result)
     return CountStatus::Ok;
 }
 
-long double ToRadians(long double x, AngleMode mode)
-{
-    switch (mode) {
-    case AngleMode::Deg: return x * Pi / 180.0L;
-    case AngleMode::Gra: return x * Pi / 200.0L;
-    case AngleMode::Rad: break;
-    }
-    return x;
-}
-
 long double FromRadians(long double x, AngleMode mode)
 {
     switch (mode) {

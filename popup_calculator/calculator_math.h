@@ -37,7 +37,6 @@ CountStatus combinations(long double n, long double k, long double &result);
 // Angle units of the trigonometric keys.
 enum class AngleMode { Deg, Rad, Gra };
 
-long double ToRadians(long double x, AngleMode mode);
 long double FromRadians(long double x, AngleMode mode);
 
 // sin, cos and tan of an angle in `mode`. Angles that are whole multiples of 30

@@ -608,12 +608,6 @@ void Tcalculator1::buildControls()
 
 // ---- Looks ----------------------------------------------------------------------------------
 
-void Tcalculator1::setLook(QPushButton *button, const Look &look)
-{
-    m_looks[button] = look;
-    applyLook(button);
-}
-
 namespace {
 
 // Shrinks a key's caption font a pixel at a time until the caption fits inside

@@ -124,7 +124,6 @@ private:
     void afterKey();
     void focusEquals();
     void endHelpMode();
-    void setLook(QPushButton *button, const Look &look);
     void applyLook(QPushButton *button);
     void refreshLooks();
     // Shrinks the font of every key whose caption does not fit it.

@@ -1,14 +1,21 @@
+#include "setup/group_install.h"
 #include "setup/install_sequence.h"
+#include "setup/uninstaller.h"
 #include "setup/setup_testing.h"
 
 #include "platform/gzip_file.h"
+#include "platform/http_client.h"
+#include "platform/http_client_testing.h"
 #include "platform/message_service.h"
+#include "platform/print_service.h"
+#include "platform/program_modules.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +60,7 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
         {"pvelmar.hlp", "Pvelmar.hlp"}, {"INORG.STO", "Inorg.sto"},   {"GAUGE.STO", "Gauge.sto"},
         {"FindDlg.sto", "Finddlg.sto"}, {"CHEMICAL.ttf", "Chemical.ttf"}, {"Mondevs.txt", "Mondevs.txt"},
         {"pcidevs.txt", "Pcidevs.txt"}, {"USBDEVS.TXT", "Usbdevs.txt"}, {"rates.dta", "rates.dta"},
+        {"velmar_http.so", "velmar_http.so"}, {"velmar_print.so", "velmar_print.so"},
     };
     QMap<QString, QByteArray> content;
     int n = 0;
@@ -109,8 +117,10 @@ TEST(Distribution, TheScriptMakesAFolderSetupInstallsFrom)
 }
 
 // The build itself holds every file a distribution needs (an empty monitor
-// list among them), so a distribution can be made from it as it stands.
-TEST(Distribution, TheBuildHoldsEveryFileOfADistribution)
+// list among them), so a distribution can be made from it as it stands. The
+// copy installed from it downloads and prints: its modules are loaded from the
+// installation folder and do the work; they go again with the uninstaller.
+TEST(Distribution, TheBuildMakesADistributionWhoseInstalledCopyDownloadsAndPrints)
 {
     for (const char *program : {"velmar", "setup", "uninvelm"})
         if (!QFileInfo(QStringLiteral(VELMAR_BIN_DIR "/") + QLatin1String(program)).isExecutable())
@@ -122,6 +132,40 @@ TEST(Distribution, TheBuildHoldsEveryFileOfADistribution)
     for (const CopyRow &row : FirstDiskRows)
         EXPECT_TRUE(QFileInfo::exists(dist + "/" + QString::fromLatin1(row.file))) << row.file;
     EXPECT_TRUE(QFileInfo::exists(dist + "/" + QString::fromLatin1(ProgramRow.file)));
+
+    const SetupEnvironment env = SetupEnvironment::underRoot(dir.filePath("root"), false, 1ull << 40);
+    const QString install = env.home + "/.local/opt/Velmar";
+    QDir().mkpath(install);
+    RecordingMessages boxes;
+    ASSERT_EQ(installVelmar(env, dist, install).outcome, InstallOutcome::Completed);
+    for (const char *module : {kHttpModuleFile, kPrintModuleFile})
+        EXPECT_EQ(readBytes(install + "/" + module), readBytes(QStringLiteral(VELMAR_BIN_DIR "/") + module)) << module;
+
+    setProgramModuleFolder(install);
+    velmar::testing::LocalHttpServer server;
+    const QByteArray body = "rates\n";
+    server.respondWith(velmar::testing::LocalHttpServer::response(200, "OK", body));
+    std::unique_ptr<HttpClient> client = makeHttpClient();
+    HttpResult result;
+    QObject::connect(client.get(), &HttpClient::finished, [&](const HttpResult &r) { result = r; });
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/rates.dta"));
+    client->get(request);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !client->isRunning(); }, 10000));
+    EXPECT_EQ(result.outcome, HttpOutcome::Ok) << describeHttpResult(result).toStdString();
+    EXPECT_EQ(result.body, body);
+
+    setPrintService(nullptr);   // the real service, through the installed module
+    PrintJob job;
+    job.lines = {"12 meter", "Converts To", "39.3700787401575 inch"};
+    const QString printed = dir.filePath("report.prn");
+    EXPECT_TRUE(printService().print(nullptr, printed, job));
+    EXPECT_TRUE(readBytes(printed).startsWith("%PDF-"));
+    setProgramModuleFolder({});
+    EXPECT_TRUE(boxes.requests.empty());
+
+    EXPECT_EQ(runUninstaller(env, install), 0);
+    EXPECT_FALSE(QFileInfo::exists(install));
 }
 
 TEST(Distribution, AMissingFileIsNamedAndNothingIsMade)

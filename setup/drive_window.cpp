@@ -268,12 +268,6 @@ void TDriveNDlg::BrowseBtnClick()
     QDir::setCurrent(remembered);
 }
 
-void TDriveNDlg::setMessage(const QString &text)
-{
-    Label2->setText(text);
-    Label2->repaint();
-}
-
 void TDriveNDlg::restoreDialog()
 {
     m_app.CopyNDlg->hide();

@@ -47,7 +47,6 @@ private:
     void FormCreate();
     void FormShow();
     void restoreDialog();
-    void setMessage(const QString &text);
     // The access type: asked of an administrator, else the recorded one.
     void chooseAccessType();
     bool installFiles(const QString &destination);

@@ -1,6 +1,8 @@
 #include "setup/install_files.h"
 
 #include "platform/gzip_file.h"
+#include "platform/http_module.h"
+#include "platform/print_module.h"
 #include "platform/szdd.h"
 
 #include <QFile>
@@ -33,6 +35,8 @@ constexpr CopyRow FirstDiskTable[] = {
     {"Copying file PCIDEVS._XT . .", "Pcidevs._xt", "", false},
     {"Copying file USBDEVS._XT . .", "Usbdevs._xt", "", false},
     {"Copying file RATES._TA . .", "Rates._ta", "", false},
+    {"Copying file VELMAR_HTTP._SO . .", "Velmar_http._so", "", false},
+    {"Copying file VELMAR_PRINT._SO . .", "Velmar_print._so", "", false},
 };
 
 constexpr ExpandRow ExpandTable[] = {
@@ -51,6 +55,9 @@ constexpr ExpandRow ExpandTable[] = {
     {"Usbdevs._xt", "Usbdevs._xt", false, "Usbdevs.txt", "", false},
     // The program reads its rates under this name exactly.
     {"Rates._ta", "Rates._ta", false, "rates.dta", "", false, true},
+    // The modules the program loads on first use, under the names it loads.
+    {"Velmar_http._so", "Velmar_http._so", false, kHttpModuleFile, "", false},
+    {"Velmar_print._so", "Velmar_print._so", false, kPrintModuleFile, "", false},
 };
 
 } // namespace

@@ -108,14 +108,16 @@ TEST_F(SequenceFixture, InstallsEveryFileByteForByte)
     EXPECT_EQ(ui.totalPercent, 100);
     EXPECT_TRUE(ui.fileGaugeAlwaysEndedAt100);
 
-    ASSERT_EQ(ui.labels.size(), 16);
+    ASSERT_EQ(ui.labels.size(), 18);
     EXPECT_EQ(ui.labels.first(), "Copying file README.1ST . . .");
     EXPECT_EQ(ui.labels[6], "Copying file UNINVELM._XE . . .");
     EXPECT_EQ(ui.labels[7], "Copying file INORG._TO . .");
     EXPECT_EQ(ui.labels[14], "Copying file RATES._TA . .");
+    EXPECT_EQ(ui.labels[15], "Copying file VELMAR_HTTP._SO . .");
+    EXPECT_EQ(ui.labels[16], "Copying file VELMAR_PRINT._SO . .");
     EXPECT_EQ(ui.labels.last(), "Copying file VELMAR._XE . .");
     EXPECT_EQ(ui.notices.first(), "Velmar._xe");
-    EXPECT_EQ(ui.notices.size(), 13);
+    EXPECT_EQ(ui.notices.size(), 15);
     // The sample rates, under the name the program reads.
     EXPECT_EQ(readBytes(destination + "/rates.dta"), dist.installed["rates.dta"]);
     const QStringList lines = {
@@ -190,7 +192,7 @@ TEST_F(SequenceFixture, ADataFileThatIsNotSzddGivesItsBoxAndTheRestGoesOn)
     EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok);
     EXPECT_FALSE(QFileInfo::exists(destination + "/Inorg.sto"));
     EXPECT_EQ(readBytes(destination + "/Usbdevs.txt"), dist.installed["Usbdevs.txt"]);
-    EXPECT_EQ(ui.notices.size(), 13);
+    EXPECT_EQ(ui.notices.size(), 15);
 }
 
 // Rates downloaded since an earlier installation are the user's: a new
@@ -255,7 +257,7 @@ TEST(InstallSequence, SizesOfTheDistribution)
     std::uint64_t expanded = 0;
     for (const char *name : {"velmar", "Elements.sto", "Latlong.sto", "Calc.elp", "Inorg.sto", "Chemical.ttf",
                              "uninvelm", "Gauge.sto", "Finddlg.sto", "Mondevs.txt", "Pcidevs.txt", "Usbdevs.txt",
-                             "rates.dta"})
+                             "rates.dta", "velmar_http.so", "velmar_print.so"})
         expanded += std::uint64_t(d.installed[name].size());
     EXPECT_EQ(sizes.requiredBytes, d.copyBytes + expanded);
 }

@@ -414,14 +414,16 @@ TEST_F(SetupWindows, WithoutADistributionSetupSaysWhatIsMissingAndMakesNothing)
     QDir().mkpath(source);
     for (const char *name : {"Readme.1st", "Elements._to", "Latlong._to", "Calc._lp", "Pvelmar.hlp", "setup",
                              "UNINVELM._XE", "Inorg._to", "Finddlg._to", "Chemical._tf", "Mondevs._xt",
-                             "Pcidevs._xt", "Usbdevs._xt", "Rates._ta", "Velmar._xe"})
+                             "Pcidevs._xt", "Usbdevs._xt", "Rates._ta", "Velmar_http._so", "Velmar_print._so",
+                             "Velmar._xe"})
         writeBytes(source + "/" + name, "x");   // all but Gauge._to
     const struct {
         QString folder;
         QString missing;
     } cases[] = {
         {build, "Missing: Readme.1st, Elements._to, Latlong._to, Calc._lp, Pvelmar.hlp, UNINVELM._XE, Inorg._to, "
-                "Gauge._to, Finddlg._to, Chemical._tf, Mondevs._xt, Pcidevs._xt, Usbdevs._xt, Rates._ta, Velmar._xe."},
+                "Gauge._to, Finddlg._to, Chemical._tf, Mondevs._xt, Pcidevs._xt, Usbdevs._xt, Rates._ta, Velmar_http._so, "
+                "Velmar_print._so, Velmar._xe."},
         {source, "Missing: Gauge._to."},
     };
     for (const auto &c : cases) {

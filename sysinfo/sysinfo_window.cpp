@@ -182,6 +182,7 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
     List->setColumnWidth(1, 250);
     List->setItemDelegate(new RowDelegate(List));
     List->setMouseTracking(true);
+    List->setTextElideMode(Qt::ElideRight);
     splitter->setSizes({263, 366});
     splitter->setStretchFactor(1, 1);
     // The tree keeps its share of the width as the window grows or shrinks;
@@ -260,6 +261,7 @@ Twnd_msi_Main::Twnd_msi_Main(QWidget *owner)
             [this](const QPoint &at) { SITreePopup->popup(Tree->viewport()->mapToGlobal(at)); });
     connect(List, &QTreeWidget::itemDoubleClicked, this, &Twnd_msi_Main::ListDblClick);
     Tree->viewport()->installEventFilter(this);
+    List->viewport()->installEventFilter(this);
     connect(Tree, &QTreeWidget::itemExpanded, this, &Twnd_msi_Main::fitColumns);
     connect(Tree, &QTreeWidget::itemCollapsed, this, &Twnd_msi_Main::fitColumns);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -376,14 +378,14 @@ void Twnd_msi_Main::fillList(const QList<sysinfo::PageRow> &rows)
 
 void Twnd_msi_Main::fitColumns()
 {
-    // The design widths belong to the design font of 8 points.
-    const qreal points = List->font().pointSizeF();
-    const qreal scale = points > 0 ? points / 8.0 : 1.0;
-    const int designWidths[2] = {200, 250};
     const QAbstractItemView *list = List, *tree = Tree;   // the views' widths of their contents
-    for (int column = 0; column < 2; ++column)
-        List->setColumnWidth(column, std::max({qRound(designWidths[column] * scale), list->sizeHintForColumn(column),
-                                               List->header()->sectionSizeHint(column)}));
+    // The parameter column is as wide as its longest caption; the value column
+    // takes the rest of the view, so nothing runs past its right edge. A value
+    // longer than its column ends in "..." and its tooltip (and the reports)
+    // hold it whole.
+    const int names = std::max(list->sizeHintForColumn(0), List->header()->sectionSizeHint(0));
+    List->setColumnWidth(0, names);
+    List->setColumnWidth(1, std::max(List->header()->sectionSizeHint(1), List->viewport()->width() - names));
     Tree->setColumnWidth(0, std::max(tree->sizeHintForColumn(0), Tree->viewport()->width()));
 }
 
@@ -556,7 +558,7 @@ void Twnd_msi_Main::resizeEvent(QResizeEvent *event)
 bool Twnd_msi_Main::eventFilter(QObject *watched, QEvent *event)
 {
     // The tree's one column fills its view at least, whatever the splitter leaves it.
-    if (watched == Tree->viewport() && event->type() == QEvent::Resize)
+    if ((watched == Tree->viewport() || watched == List->viewport()) && event->type() == QEvent::Resize)
         fitColumns();
     return QDialog::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "core/service_doubles.h"
 #include "platform/tab_rows.h"
 
+#include <QScrollBar>
 #include <QApplication>
 #include <QFile>
 #include <QComboBox>
@@ -191,9 +192,10 @@ TEST_F(SysinfoWindowTest, WithoutADisplayTheDisplayRowsSaySo)
     saveScreenshot(&w, "sysinfo_display_offscreen");
 }
 
-// Every text of the list and the tree is shown whole, at the design size and
-// twice as large: the columns are as wide as their longest text (the views
-// scroll sideways when that is wider than they are).
+// Every text of the list and the tree can be read whole, at the design size and
+// twice as large: the parameter column is as wide as its longest caption, the
+// value column takes the rest of the view, and a value longer than that ends in
+// "..." with the whole of it in its tooltip.
 TEST_F(SysinfoWindowTest, ListAndTreeShowEveryTextWhole)
 {
     Twnd_msi_Main w;
@@ -217,19 +219,24 @@ TEST_F(SysinfoWindowTest, ListAndTreeShowEveryTextWhole)
                 QTreeWidgetItem *row = list(w)->topLevelItem(i);
                 QFont font = list(w)->font();
                 font.setBold(row->data(0, Qt::UserRole).toInt() == sysinfo::RowBold);
-                for (int c = 0; c < 2; ++c) {
-                    seen << row->text(c);
-                    const int needed = QFontMetrics(font).horizontalAdvance(row->text(c)) + margin;
-                    EXPECT_GE(list(w)->columnWidth(c), needed) << row->text(c).toStdString();
-                }
+                seen << row->text(0) << row->text(1);
+                const int needed = QFontMetrics(font).horizontalAdvance(row->text(0)) + margin;
+                EXPECT_GE(list(w)->columnWidth(0), needed) << row->text(0).toStdString();
+                // A value wider than its column is elided, and its tooltip holds it whole.
+                if (row->text(1).isEmpty())
+                    continue;
+                EXPECT_EQ(row->toolTip(1), row->text(1)) << row->text(1).toStdString();
             }
-            if (path.isEmpty())
+            EXPECT_EQ(list(w)->textElideMode(), Qt::ElideRight);
+            if (path.isEmpty()) {
                 for (const QString &text : longest)
                     EXPECT_TRUE(seen.contains(text)) << text.toStdString();
+            }
         }
-        // The design widths grow with the font.
-        EXPECT_GE(list(w)->columnWidth(0), 200 * factor);
-        EXPECT_GE(list(w)->columnWidth(1), 250 * factor);
+        // The values never run past the view's right edge: no sideways scrolling
+        // hides their ends, and the value column takes what the names leave.
+        EXPECT_EQ(list(w)->columnWidth(0) + list(w)->columnWidth(1), list(w)->viewport()->width());
+        EXPECT_FALSE(list(w)->horizontalScrollBar()->isVisible());
         w.FullExpand1Click();
         QCoreApplication::processEvents();
         for (QTreeWidgetItemIterator it(tree(w)); *it; ++it) {

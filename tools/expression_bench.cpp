@@ -2,9 +2,14 @@
 // muparser where the bench is built with it:
 //
 //   velmar_expression_bench [rounds]
-//       The eight bench formulas, evaluated by every engine built in. One round
+//       The eight bench formulas, evaluated by every engine built in, in the
+//       loop a caller runs (expression_bench_engines.h): the formula's variables
+//       written through their cells with values that change from one
+//       evaluation to the next, the result kept in a double. Two tables:
+//       throughput (evaluations independent of each other) and latency (each
+//       evaluation's variables wait for the result before). One round
 //       evaluates each formula with each engine (their order turning from round
-//       to round) for about 2 ms of the thread's processor time; the table gives
+//       to round) for about 2 ms of the thread's processor time; the tables give
 //       the median of the rounds in nanoseconds per evaluation and Velmar's time
 //       as a ratio to each peer's. Processor time of the thread, not wall time,
 //       so other programs on the machine disturb it less; pin the bench to one
@@ -13,12 +18,13 @@
 //       awkward shapes (up to 255 characters, the longest the Function Parser
 //       admits).
 //
-//   velmar_expression_bench run ENGINE FORMULA COUNT
+//   velmar_expression_bench run ENGINE FORMULA COUNT [latency]
 //       Evaluates one formula COUNT times with one engine (velmar, double, long)
-//       and nothing else, for counting instructions:
+//       in the throughput loop (or the latency loop) and nothing else, for
+//       counting instructions:
 //         valgrind --tool=callgrind --collect-atstart=no
-//                  --toggle-collect='*BenchEngine*evaluate*' ... run velmar 0 100000
-//       (the evaluation loop's instructions divided by COUNT).
+//                  --toggle-collect='*Engine*evaluate*' ... run velmar 0 100000
+//       (the loop's instructions divided by COUNT).
 //
 // Built in the normal build with Velmar alone. The muparser peers are built only
 // when asked for (cmake -DVELMAR_BENCH_MUPARSER=ON, and for the long double
@@ -92,15 +98,34 @@ std::vector<BenchFormula> Formulas()
 {
     static_assert(sizeof(kPolynomial) - 1 == 202, "the polynomial is 202 characters long");
     return {
-        {"feet to metres", "X*0.3048", "x*0.3048"},
-        {"Fahrenheit to Celsius", "(X-32)*5/9", "(x-32)*5/9"},
-        {"a-b ratio", "(A-B)/(A+B)", "(a-b)/(a+b)"},
-        {"min-max", "MAX(MIN(A,B),C)/(1+EXP(-X))", "max(min(a,b),c)/(1+exp(-x))"},
-        {"trig", "SINRAD(A)*2+COSRAD(B)^2", "sin(a)*2+cos(b)^2"},
-        {"gauss", "EXP(-(X-M)^2/(2*S^2))/(S*SQRT(2*PI))", "exp(-(x-m)^2/(2*s^2))/(s*sqrt(2*3.141592653589793))"},
-        {"nested", "SINRAD(COSRAD(SQRT(EXP(ABS(X)))))", "sin(cos(sqrt(exp(abs(x)))))"},
-        {"202-character polynomial", kPolynomial, Lower(kPolynomial)},
+        {"feet to metres", "X*0.3048", "x*0.3048", "X"},
+        {"Fahrenheit to Celsius", "(X-32)*5/9", "(x-32)*5/9", "X"},
+        {"a-b ratio", "(A-B)/(A+B)", "(a-b)/(a+b)", "AB"},
+        {"min-max", "MAX(MIN(A,B),C)/(1+EXP(-X))", "max(min(a,b),c)/(1+exp(-x))", "ABCX"},
+        {"trig", "SINRAD(A)*2+COSRAD(B)^2", "sin(a)*2+cos(b)^2", "AB"},
+        {"gauss", "EXP(-(X-M)^2/(2*S^2))/(S*SQRT(2*PI))", "exp(-(x-m)^2/(2*s^2))/(s*sqrt(2*3.141592653589793))",
+         "XMS"},
+        {"nested", "SINRAD(COSRAD(SQRT(EXP(ABS(X)))))", "sin(cos(sqrt(exp(abs(x)))))", "X"},
+        {"202-character polynomial", kPolynomial, Lower(kPolynomial), "X"},
     };
+}
+
+// The values written into a formula's variables: row k holds each variable's
+// bench value scaled by 1 + (k - 8) / 64, so the values vary from one
+// evaluation to the next as a caller's do, and every formula stays finite.
+BenchInputs InputsOf(const BenchFormula &formula)
+{
+    BenchInputs inputs;
+    for (const char *v = formula.inputs; *v; ++v) {
+        double base = 0;
+        for (const BenchVariable &b : kBenchVariables)
+            if (b.name == *v)
+                base = b.value;
+        for (int k = 0; k < kInputRows; ++k)
+            inputs.rows[k][inputs.count] = base * (1 + (k - 8) / 64.0);
+        ++inputs.count;
+    }
+    return inputs;
 }
 
 class VelmarEngine : public BenchEngine {
@@ -115,23 +140,33 @@ public:
     {
         try {
             parser_.SetExpression(formula.velmar);
-            return true;
         } catch (const EMathParserError &e) {
             error = e.what();
             return false;
         }
+        // The cells as a caller keeps them: AssignVariable hands each one out.
+        inputs_ = 0;
+        for (const char *v = formula.inputs; *v; ++v)
+            cells_[inputs_++] = parser_.AssignVariable(std::string(1, *v), 0);
+        return true;
     }
-    [[gnu::noinline]] double evaluate(long count) override
+    [[gnu::noinline]] double evaluate(const BenchInputs &inputs, long count, Chain chain) override
     {
-        double sum = 0;
-        for (long i = 0; i < count; ++i)
-            sum += static_cast<double>(parser_.Value());
-        return sum;
+        const auto value = [this] { return parser_.Value(); };
+        return chain == Chain::Independent ? EvaluationLoop<Chain::Independent>(cells_, inputs, count, value)
+                                           : EvaluationLoop<Chain::Dependent>(cells_, inputs, count, value);
     }
-    long double value() override { return parser_.Value(); }
+    long double value(const BenchInputs &inputs, int row) override
+    {
+        for (int v = 0; v < inputs_; ++v)
+            *cells_[v] = inputs.rows[row][v];
+        return parser_.Value();
+    }
 
 private:
     TParser parser_;
+    double *cells_[kMaxInputs] = {};
+    int inputs_ = 0;
 };
 
 std::vector<std::unique_ptr<BenchEngine>> Engines()
@@ -144,12 +179,12 @@ std::vector<std::unique_ptr<BenchEngine>> Engines()
 }
 
 // Evaluations of about 2 ms of processor time for each engine and formula.
-long Calibrate(BenchEngine &engine)
+long Calibrate(BenchEngine &engine, const BenchInputs &inputs)
 {
     long count = 1000;
     for (;;) {
         const double start = ThreadNanoseconds();
-        engine.evaluate(count);
+        engine.evaluate(inputs, count, Chain::Independent);
         const double took = ThreadNanoseconds() - start;
         if (took > 2e5 || count > 100000000)
             return std::max(1000L, static_cast<long>(count * 2e6 / std::max(took, 1.0)));
@@ -162,9 +197,15 @@ void TimeEvaluations(const std::vector<BenchFormula> &formulas,
 {
     const std::size_t nf = formulas.size();
     const std::size_t ne = engines.size();
+    constexpr Chain kChains[] = {Chain::Independent, Chain::Dependent};
     std::vector<std::vector<long>> counts(nf, std::vector<long>(ne, 0));
-    std::vector<std::vector<std::vector<double>>> times(nf, std::vector<std::vector<double>>(ne));
+    // times[chain][formula][engine]: one entry per round
+    std::vector<std::vector<std::vector<std::vector<double>>>> times(
+        2, std::vector<std::vector<std::vector<double>>>(nf, std::vector<std::vector<double>>(ne)));
     std::vector<std::vector<bool>> usable(nf, std::vector<bool>(ne, false));
+    std::vector<BenchInputs> inputs;
+    for (const BenchFormula &f : formulas)
+        inputs.push_back(InputsOf(f));
     for (std::size_t f = 0; f < nf; ++f)
         for (std::size_t e = 0; e < ne; ++e) {
             std::string error;
@@ -172,39 +213,44 @@ void TimeEvaluations(const std::vector<BenchFormula> &formulas,
             if (!usable[f][e])
                 std::printf("%s refuses %s: %s\n", engines[e]->name(), formulas[f].name, error.c_str());
             else
-                counts[f][e] = Calibrate(*engines[e]);
+                counts[f][e] = Calibrate(*engines[e], inputs[f]);
         }
     double checksum = 0;
     for (int round = 0; round < rounds; ++round)
         for (std::size_t f = 0; f < nf; ++f)
-            for (std::size_t k = 0; k < ne; ++k) {
-                const std::size_t e = (k + round) % ne;
-                if (!usable[f][e])
-                    continue;
-                std::string error;
-                engines[e]->set(formulas[f], error);
-                const double start = ThreadNanoseconds();
-                checksum += engines[e]->evaluate(counts[f][e]);
-                times[f][e].push_back((ThreadNanoseconds() - start) / counts[f][e]);
-            }
+            for (int c = 0; c < 2; ++c)
+                for (std::size_t k = 0; k < ne; ++k) {
+                    const std::size_t e = (k + round) % ne;
+                    if (!usable[f][e])
+                        continue;
+                    std::string error;
+                    engines[e]->set(formulas[f], error);
+                    const double start = ThreadNanoseconds();
+                    checksum += engines[e]->evaluate(inputs[f], counts[f][e], kChains[c]);
+                    times[c][f][e].push_back((ThreadNanoseconds() - start) / counts[f][e]);
+                }
 
-    std::printf("evaluation, ns per evaluation (median of %d interleaved rounds, thread processor time)\n", rounds);
-    std::printf("%-26s", "formula");
-    for (const auto &engine : engines)
-        std::printf(" %21s", engine->name());
-    for (std::size_t e = 1; e < ne; ++e) // "muparser double" gives "x double"
-        std::printf(" %12s", ("x " + std::string(engines[e]->name()).substr(9)).c_str());
-    std::printf("\n");
-    for (std::size_t f = 0; f < nf; ++f) {
-        std::printf("%-26s", formulas[f].name);
-        std::vector<double> median(ne, 0);
-        for (std::size_t e = 0; e < ne; ++e) {
-            median[e] = usable[f][e] ? Median(times[f][e]) : 0;
-            std::printf(" %21.1f", median[e]);
-        }
-        for (std::size_t e = 1; e < ne; ++e)
-            std::printf(" %11.2fx", median[e] > 0 ? median[0] / median[e] : 0.0);
+    for (int c = 0; c < 2; ++c) {
+        std::printf("%s, ns per evaluation (median of %d interleaved rounds, thread processor time)\n",
+                    c == 0 ? "\nthroughput (independent evaluations)" : "\nlatency (each waits for the one before)",
+                    rounds);
+        std::printf("%-26s", "formula");
+        for (const auto &engine : engines)
+            std::printf(" %21s", engine->name());
+        for (std::size_t e = 1; e < ne; ++e) // "muparser double" gives "x double"
+            std::printf(" %12s", ("x " + std::string(engines[e]->name()).substr(9)).c_str());
         std::printf("\n");
+        for (std::size_t f = 0; f < nf; ++f) {
+            std::printf("%-26s", formulas[f].name);
+            std::vector<double> median(ne, 0);
+            for (std::size_t e = 0; e < ne; ++e) {
+                median[e] = usable[f][e] ? Median(times[c][f][e]) : 0;
+                std::printf(" %21.2f", median[e]);
+            }
+            for (std::size_t e = 1; e < ne; ++e)
+                std::printf(" %11.2fx", median[e] > 0 ? median[0] / median[e] : 0.0);
+            std::printf("\n");
+        }
     }
     std::printf("(checksum %g)\n", checksum);
 }
@@ -223,7 +269,7 @@ void ShowValues(const std::vector<BenchFormula> &formulas, std::vector<std::uniq
                 std::printf(" %28s", "refused");
                 continue;
             }
-            const long double v = engines[e]->value();
+            const long double v = engines[e]->value(InputsOf(f), 0);
             if (e == 0) {
                 mine = v;
                 std::printf(" %28.21Lg", v);
@@ -292,7 +338,7 @@ void TimeAwkwardCompiles()
                 total / awkward.size(), slowest, slowestText.c_str());
 }
 
-int RunOne(const char *engineName, const char *formula, const char *count)
+int RunOne(const char *engineName, const char *formula, const char *count, Chain chain)
 {
     std::unique_ptr<BenchEngine> engine;
     if (std::strcmp(engineName, "velmar") == 0)
@@ -312,7 +358,7 @@ int RunOne(const char *engineName, const char *formula, const char *count)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("%g\n", engine->evaluate(std::atol(count)));
+    std::printf("%g\n", engine->evaluate(InputsOf(formulas[index]), std::atol(count), chain));
     return 0;
 }
 
@@ -331,8 +377,9 @@ std::unique_ptr<BenchEngine> makeMuparserLongDouble() { return nullptr; }
 int main(int argc, char **argv)
 {
     using namespace velmar::bench;
-    if (argc == 5 && std::strcmp(argv[1], "run") == 0)
-        return RunOne(argv[2], argv[3], argv[4]);
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "run") == 0)
+        return RunOne(argv[2], argv[3], argv[4],
+                      argc == 6 && std::strcmp(argv[5], "latency") == 0 ? Chain::Dependent : Chain::Independent);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::vector<BenchFormula> formulas = Formulas();
     std::vector<std::unique_ptr<BenchEngine>> engines = Engines();

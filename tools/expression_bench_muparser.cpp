@@ -62,26 +62,37 @@ public:
         try {
             parser_.SetExpr(formula.muparser);
             parser_.Eval(); // muparser compiles on the first evaluation
-            return true;
         } catch (const mu::Parser::exception_type &e) {
             error = e.GetMsg();
             return false;
         }
+        inputs_ = 0;
+        for (const char *v = formula.inputs; *v; ++v)
+            for (std::size_t i = 0; i < std::size(kBenchVariables); ++i)
+                if (kBenchVariables[i].name == *v)
+                    cells_[inputs_++] = &values_[i];
+        return true;
     }
 
-    [[gnu::noinline]] double evaluate(long count) override
+    [[gnu::noinline]] double evaluate(const BenchInputs &inputs, long count, Chain chain) override
     {
-        double sum = 0;
-        for (long i = 0; i < count; ++i)
-            sum += static_cast<double>(parser_.Eval());
-        return sum;
+        const auto eval = [this] { return parser_.Eval(); };
+        return chain == Chain::Independent ? EvaluationLoop<Chain::Independent>(cells_, inputs, count, eval)
+                                           : EvaluationLoop<Chain::Dependent>(cells_, inputs, count, eval);
     }
 
-    long double value() override { return parser_.Eval(); }
+    long double value(const BenchInputs &inputs, int row) override
+    {
+        for (int v = 0; v < inputs_; ++v)
+            *cells_[v] = inputs.rows[row][v];
+        return parser_.Eval();
+    }
 
 private:
     mu::Parser parser_;
     Value values_[std::size(kBenchVariables)] = {};
+    Value *cells_[kMaxInputs] = {};
+    int inputs_ = 0;
 };
 
 } // namespace

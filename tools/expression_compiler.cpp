@@ -847,6 +847,40 @@ CompiledList ExpressionCompiler::Compile()
     return list;
 }
 
+void CompiledList::FoldConstants(const std::function<bool(TCompiledOp &op)> &compute)
+{
+    const auto isNumber = [this](const double *cell) {
+        return std::find(constants_.begin(), constants_.end(), cell) != constants_.end();
+    };
+    // The list runs every operation after those whose results it reads, so one
+    // pass finds the folds of folds (SQRT(2*PI) as a whole).
+    std::vector<TCompiledOp> kept;
+    kept.reserve(ops_.size());
+    for (const TCompiledOp &op : ops_) {
+        if (op.kind != kKindVariable && op.first && isNumber(op.first) && (!op.second || isNumber(op.second))) {
+            TCompiledOp trial = op;
+            trial.next = nullptr;
+            if (compute(trial)) {
+                constants_.push_back(op.result);
+                continue;
+            }
+        }
+        kept.push_back(op);
+    }
+    if (kept.size() == ops_.size())
+        return;
+    if (kept.empty()) {
+        TCompiledOp number;
+        number.kind = kKindVariable;
+        number.first = number.result = ops_.back().result;
+        kept.push_back(number);
+    }
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+        kept[i].next = &kept[i + 1];
+    kept.back().next = nullptr;
+    ops_ = std::move(kept);
+}
+
 CompiledList BuildOpList(const std::string &text, const VariableTable &variables,
                          const FunctionTable &oneArgument, const FunctionTable &twoArgument,
                          bool pascalNumberFormat, bool namesAreIdentifiers)
@@ -1109,10 +1143,13 @@ double PreparedRun::Execute(Step *step, const void *const **code) noexcept
         step->op.routine(step->op);
         goto *(++step)->code;
     end: {
-        // v - v is +0 where v is finite and NaN where it is not; adding it
-        // leaves a finite value as it is, but a zero without its sign.
+        // A finite value as it is, but a zero without its sign. The tests are
+        // on the value's bits and branch off the value's own way: the caller
+        // waits for nothing but its load.
         const double v = *step->op.first;
-        return v + (v - v);
+        if (FiniteNonZero(v)) [[likely]]
+            return v;
+        return Finite(v) ? 0.0 : kNoValue;
     }
     endOfLeaf: // as it is, as the checked run gives it
         return Finite(*step->op.first) ? *step->op.first : kNoValue;

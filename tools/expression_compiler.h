@@ -131,8 +131,23 @@ public:
     // cell, so the fault flags need no look (see RunPlainArithmetic).
     bool plainArithmetic() const { return plainArithmetic_; }
 
-    // The cells that hold the formula's numbers, one per number written.
+    // The cells that hold the formula's numbers: one per number written, and
+    // one per operation that FoldConstants computed.
     const std::vector<const double *> &constants() const { return constants_; }
+
+    // Computes once, now, every operation whose operands are all numbers
+    // (written in the formula, or computed so by an operation folded before it),
+    // so that running the list no longer does. `compute` runs one operation into
+    // its result cell and says whether that value may stand for the operation:
+    // it refuses one that raises an error or gives no finite value, and one whose
+    // routine depends on more than its arguments; a refused operation stays in
+    // the list and fails, or draws its number, when the list runs. A folded
+    // operation leaves the list and its result cell becomes one of its numbers.
+    // Nothing is regrouped: each operation keeps its operands, so the list gives
+    // what it gave before, bit for bit. When everything folds, the list is one
+    // empty operation standing for the number (as a formula written as one
+    // number compiles), with no routine set.
+    void FoldConstants(const std::function<bool(TCompiledOp &op)> &compute);
 
 private:
     friend class ExpressionCompiler;

@@ -261,8 +261,9 @@ TEST(FunctionParserSolve, TheExplanationAgreesWithTheCompiler)
             compiled = false;   // brackets that do not pair, limits
         }
         const bool fault = !formulaFault(QString::fromStdString(formula), names).isEmpty();
-        if ((compiled && fault) || (syntaxError && !fault))
+        if ((compiled && fault) || (syntaxError && !fault)) {
             EXPECT_LT(++disagreements, 5) << formula << (compiled ? " compiles" : " is refused");
+        }
     }
     EXPECT_EQ(disagreements, 0);
 }

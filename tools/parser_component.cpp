@@ -3,6 +3,7 @@
 #include "tools/function_library.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cstring>
 #include <stdexcept>
 
@@ -108,19 +109,31 @@ std::vector<TCompiledOp> WithoutRepeats(const CompiledList &list)
     return ops;
 }
 
+// Computes an operation of numbers for FoldConstants: only a routine of the
+// library that depends on its arguments alone, and only when it gives a finite
+// value without a fault (any other outcome is left to the runs, which report
+// it). The fault flags of the caller are left as they were.
+bool FoldOperation(TCompiledOp &op)
+{
+    if (!SameArgumentsSameResult(op.routine))
+        return false;
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    bool folded = true;
+    try {
+        RunCompiledOp(op);
+    } catch (const std::exception &) {
+        folded = false;
+    }
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return folded;
+}
+
 } // namespace
 
 TCustomParser2::TCustomParser2() = default;
 
 TCustomParser2::~TCustomParser2() = default;
-
-int TCustomParser2::LetterIndex(char upper)
-{
-    for (int i = 0; i < kLetterCount; ++i)
-        if (kLetters[i] == upper)
-            return i;
-    return -1;
-}
 
 void TCustomParser2::AddFunctionOneParam(const std::string &name, OpRoutine routine)
 {
@@ -194,13 +207,22 @@ void TCustomParser2::SetExpression(const std::string &text)
     try {
         CompiledList list = BuildOpList(text, variables_, oneArgument_, twoArgument_, pascalNumberformat_,
                                         namesAreIdentifiers_);
-        for (TCompiledOp &op : list.ops()) {
-            if (op.kind == kKindCall1 || op.kind == kKindCall2)
-                continue;
-            op.routine = KindRoutine(op.kind);
-            if (!op.routine)
-                throw EParserInternalError(kParserInternalErrorMessage);
-        }
+        const auto setRoutines = [&list] {
+            for (TCompiledOp &op : list.ops()) {
+                if (op.kind == kKindCall1 || op.kind == kKindCall2)
+                    continue;
+                op.routine = KindRoutine(op.kind);
+                if (!op.routine)
+                    throw EParserInternalError(kParserInternalErrorMessage);
+            }
+        };
+        setRoutines();
+        // What only numbers go into is computed now, once (5/9 of (X-32)*5/9),
+        // by the operation's own routine, so its value is the one every run
+        // would compute. A formula that folds whole is left as one empty
+        // operation, which gets its routine here.
+        list.FoldConstants(&FoldOperation);
+        setRoutines();
         // Lists of the library's routines run without reading the fault flags
         // (see Value); a routine from elsewhere may hide a fault.
         unflagged_ = std::all_of(list.ops().begin(), list.ops().end(), [](const TCompiledOp &op) {
@@ -230,7 +252,7 @@ long double TCustomParser2::CheckedValue()
 TParser::TParser()
 {
     for (int i = 0; i < kLetterCount; ++i)
-        AddVariable(std::string(1, kLetters[i]), &LetterCell(kLetters[i]));
+        AddVariable(std::string(1, kLetters[i]), &LetterCellAt(i));
     for (const LibraryFunction &f : OneArgumentFunctions())
         AddFunctionOneParam(f.name, f.routine);
     for (const LibraryFunction &f : TwoArgumentFunctions())

@@ -11,6 +11,7 @@
 
 #include "tools/expression_compiler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -60,6 +61,14 @@ public:
     static std::string StripBlanks(const std::string &text);
 
     bool HasCompiledFormula() const { return !list_.empty(); }
+    // The operations a reading of Value computes: what only numbers go into was
+    // computed once when the formula was written, and is not among them (a
+    // formula that is one number or variable computes none).
+    std::size_t OperationCount() const
+    {
+        return static_cast<std::size_t>(std::count_if(list_.ops().begin(), list_.ops().end(),
+                                                       [](const TCompiledOp &op) { return op.kind != kKindVariable; }));
+    }
 
     // What a name (upper case) stands for, so a formula that cannot be compiled
     // can be explained: a variable, and the argument counts of a function by that
@@ -74,9 +83,18 @@ protected:
     // Letter cells in the order A B C D E M N O P Q R S T U V W X Y Z.
     static constexpr char kLetters[] = "ABCDEMNOPQRSTUVWXYZ";
     static constexpr int kLetterCount = 19;
-    static int LetterIndex(char upper);
-    double &LetterCell(char upper) { return letters_[LetterIndex(upper)]; }
-    double LetterCell(char upper) const { return letters_[LetterIndex(upper)]; }
+    // The cell of a letter, -1 for a character that has none.
+    static constexpr int LetterIndex(char upper)
+    {
+        for (int i = 0; i < kLetterCount; ++i)
+            if (kLetters[i] == upper)
+                return i;
+        return -1;
+    }
+    // A letter's cell by its index: a plain load or store, the index being
+    // fixed when the program is compiled (see TParser's letters).
+    double &LetterCellAt(int index) { return letters_[index]; }
+    double LetterCellAt(int index) const { return letters_[index]; }
 
     // Raise std::invalid_argument when the name is already there.
     void AddFunctionOneParam(const std::string &name, OpRoutine routine);
@@ -106,8 +124,10 @@ public:
     TParser();
 
 #define VELMAR_LETTER(L)                                                                            \
-    double L() const { return LetterCell(#L[0]); }                                                 \
-    void Set##L(double v) { LetterCell(#L[0]) = v; }
+    static constexpr int k##L##Cell = LetterIndex(#L[0]);                                           \
+    static_assert(k##L##Cell >= 0);                                                                 \
+    double L() const { return LetterCellAt(k##L##Cell); }                                           \
+    void Set##L(double v) { LetterCellAt(k##L##Cell) = v; }
     VELMAR_LETTER(A)
     VELMAR_LETTER(B)
     VELMAR_LETTER(C)

@@ -5,7 +5,9 @@
 // the double range, subnormals, the edges where e^x overflows the extended or
 // the double range, domain edges, whole numbers at the integer limits,
 // infinities and NaN. The shortcut must give the checked run's value bit for
-// bit, or its error with the same message.
+// bit, or its error with the same message. The component also computes what
+// only numbers go into once, when the formula is written: its values must be
+// those of the whole list, unfolded, as well.
 
 #include "tools/expression_compiler.h"
 #include "tools/compiler_testing.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <cmath>
@@ -376,6 +379,76 @@ TEST_F(UnflaggedRun, RepeatedOperationsGiveTheSameValuesAndErrors)
     for (int i = 0; i < 20 && !differ; ++i)
         differ = parser_.Value() != 0;
     EXPECT_TRUE(differ);
+}
+
+// Operations of numbers alone are computed once, when the formula is written,
+// by their own routines: every value and error stays what the whole list gives
+// when it runs, bit for bit. What fails, overflows, gives no finite number or
+// draws random numbers is left in the list, to fail or draw on each reading.
+TEST_F(UnflaggedRun, FoldedNumbersGiveTheUnfoldedValuesBitForBit)
+{
+    const double tiny = 4.9406564584124654e-324;
+    const std::vector<double> values = {0.0,  -0.0,   1.0,   -1.0,   0.5,     212.0,  -40.0, 3.0,
+                                        1e-310, -1e-310, tiny, -tiny, 1e308, -1e308, kInf,  -kInf, kNaN};
+    const struct {
+        const char *formula;
+        int folded; // operations computed when the formula is written
+    } cases[] = {
+        {"(X-32)*5/9", 1},                                      // 5/9, never (X-32)*5 then /9
+        {"EXP(-(X-M)^2/(2*S^2))/(S*SQRT(2*PI))", 2},            // 2*PI, then SQRT of it
+        {"2*PI", 1},                                            // the whole formula: one number
+        {"SQRT(2*PI)", 2},
+        {"X*(0*-1)", 1},                                        // -0 is stored as 0, as each run stores it
+        {"X/(1-1)", 1},                                         // a zero divisor still fails on each reading
+        {"X*(1E-160*1E-160)", 1},                               // a denormal
+        {"X*2^-1074", 1},                                       // the least denormal
+        {"X+1E-200*1E-200", 1},                                 // below the denormals: 0
+        {"X^(1/2)", 1},
+        {"SIN(30)*X+COSRAD(PI)", 2},
+        {"MAX(1,2)*X-IDIV(7,2)", 2},
+        {"(1E300*1E300)/1E300+X", 0},                           // overflows: stays, and fails on reading
+        {"1E308*10", 0},
+        {"X+SQRT(-1)", 0},                                      // each error stays where it was
+        {"X+LN(0)", 0},
+        {"X+1/0", 0},
+        {"SQRT(-1)+X/0", 0},                                    // ... and so does the first of two
+        {"X*(0/0)", 0},
+        {"X+MOD(7,0)", 0},
+        {"X+RANDOM(1)*0", 0},                                   // a draw is never made once for all
+        {"X*(-0)", 0},                                          // a number alone is no operation
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formula);
+        const CompiledList unfolded = Compile(c.formula);
+        parser_.SetExpression(c.formula);
+        const auto computed = std::count_if(unfolded.ops().begin(), unfolded.ops().end(),
+                                            [](const TCompiledOp &op) { return op.kind != kKindVariable; });
+        EXPECT_EQ(computed - static_cast<long>(parser_.OperationCount()), c.folded);
+        for (const double x : values)
+            for (const double m : {0.25, -0.0}) {
+                Set("XMS", {x, m, x == 0 ? 1.75 : x});
+                const Outcome whole = RunOf([&] { return RunCheckedList(const_cast<CompiledList &>(unfolded).first()); });
+                const Outcome folded = RunOf([&] { return parser_.Value(); });
+                ASSERT_EQ(folded.failed, whole.failed) << x << ": " << folded.error << " / " << whole.error;
+                ASSERT_EQ(folded.error, whole.error) << x;
+                ASSERT_EQ(folded.type, whole.type) << x;
+                if (!whole.failed) {
+                    ASSERT_TRUE(SameBits(folded.value, whole.value)) << x << ": " << folded.value << " " << whole.value;
+                }
+            }
+    }
+    // The values themselves, against their own arithmetic.
+    parser_.SetExpression("(X-32)*5/9");
+    parser_.SetX(212);
+    EXPECT_EQ(static_cast<double>(parser_.Value()), static_cast<double>(180.0L * static_cast<double>(5.0L / 9)));
+    parser_.SetExpression("2*PI");
+    EXPECT_EQ(static_cast<double>(parser_.Value()), 6.283185307179586);
+    parser_.SetExpression("X*2^-1074");
+    parser_.SetX(1);
+    EXPECT_EQ(static_cast<double>(parser_.Value()), tiny);
+    parser_.SetExpression("X*(0*-1)");
+    parser_.SetX(-5);
+    EXPECT_FALSE(std::signbit(static_cast<double>(parser_.Value())));
 }
 
 // A routine from outside the library may hide a fault in a finite value: a

@@ -209,11 +209,6 @@ QString solveHorizontal(Sheet &s, const PageNames &p)
 
 } // namespace
 
-QString tankPageName(TankPage page)
-{
-    return QString::fromLatin1(namesOf(page).page);
-}
-
 std::optional<TankPage> tankPageFromName(const QString &pageName)
 {
     for (int i = 0; i < 6; ++i)

@@ -33,8 +33,7 @@ enum class TankPage {
     RectangularMetric,
 };
 
-// The page names of the window's page control, in page order.
-QString tankPageName(TankPage page);
+// The page of a name of the window's page control.
 std::optional<TankPage> tankPageFromName(const QString &name);
 
 // A length in feet as whole feet and inches rounded to hundredths, 12 inches

@@ -79,7 +79,8 @@ TEST(InstalledCopy, ConvertsAtTheShippedRatesAsTheBuildFolderDoes)
         }
     }
     ASSERT_TRUE(QFile::copy(builtBin + QStringLiteral("/szdd-compress"), bin + QStringLiteral("/szdd-compress")));
-    for (const char *name : {"velmar", "setup", "uninvelm", "pvelmar.hlp", "FindDlg.sto"}) {
+    for (const char *name : {"velmar", "setup", "uninvelm", "pvelmar.hlp", "FindDlg.sto", "velmar_http.so",
+                             "velmar_print.so"}) {
         if (!QFileInfo::exists(bin + QLatin1Char('/') + QLatin1String(name))) {
             ASSERT_TRUE(writeWholeFile(bin + QLatin1Char('/') + QLatin1String(name), QByteArray("stand-in for ") + name));
         }

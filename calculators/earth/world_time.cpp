@@ -100,21 +100,31 @@ std::optional<PlaceZone> worldPlaceZone(const QStringList &rules, int index)
     return placeZoneFromRuleText(rules[index]);
 }
 
-int worldPlaceIndex(int saved, int count)
+int worldPlaceIndex(const WorldPlaceChoice &saved, const QStringList &places)
 {
-    if (count <= 0)
+    if (places.isEmpty())
         return -1;
-    return saved >= 0 && saved < count ? saved : 0;
+    const QString name = saved.name.trimmed();
+    if (!name.isEmpty()) {
+        for (int i = 0; i < places.size(); ++i)
+            if (places[i].trimmed() == name)
+                return i;
+    }
+    return saved.index >= 0 && saved.index < places.size() ? saved.index : 0;
 }
 
-int readWorldTimeListIndex(const QString &iniFileName)
+WorldPlaceChoice readWorldTimePlace(const QString &iniFileName)
 {
-    return IniFile(iniFileName).readInteger(QStringLiteral("WTime"), QStringLiteral("ListIndex"), 0);
+    const IniFile ini(iniFileName);
+    return {ini.readInteger(QStringLiteral("WTime"), QStringLiteral("ListIndex"), 0),
+            ini.readString(QStringLiteral("WTime"), QStringLiteral("ListName"), QString())};
 }
 
-void writeWorldTimeListIndex(const QString &iniFileName, int index)
+void writeWorldTimePlace(const QString &iniFileName, const WorldPlaceChoice &choice)
 {
-    IniFile(iniFileName).writeInteger(QStringLiteral("WTime"), QStringLiteral("ListIndex"), index);
+    IniFile ini(iniFileName);
+    ini.writeInteger(QStringLiteral("WTime"), QStringLiteral("ListIndex"), choice.index);
+    ini.writeString(QStringLiteral("WTime"), QStringLiteral("ListName"), choice.name.trimmed());
 }
 
 QString worldTimeCaption(DateTimeNumber now, const QLocale &locale)

@@ -67,14 +67,23 @@ std::optional<PlaceZone> placeZoneFromRuleText(const QString &ruleText);
 // The clock of place `index` of the place lists; nothing when the index is
 // outside them or the rule cannot be read.
 std::optional<PlaceZone> worldPlaceZone(const QStringList &rules, int index);
-// The place to select for a saved position: the first place when the saved
-// one is no longer in the list (the file shrank); -1 for an empty list.
-int worldPlaceIndex(int saved, int count);
+// The saved place: its position in the place list and its name (without the
+// list's trailing blank). An older settings file has the position only.
+struct WorldPlaceChoice {
+    int index = 0;
+    QString name;
+};
+// The place to select for a saved choice: the place of that name wherever the
+// list now holds it (a regenerated list moves places); without a name, or for a
+// name the list no longer has, the saved position, and the first place when
+// that is past the end; -1 for an empty list.
+int worldPlaceIndex(const WorldPlaceChoice &saved, const QStringList &places);
 
-// The selected place, section "WTime" key "ListIndex" of custom.ini (default 0).
-int readWorldTimeListIndex(const QString &iniFileName);
+// The selected place, section "WTime" of custom.ini: "ListIndex" (default 0,
+// kept for older readers) and "ListName".
+WorldPlaceChoice readWorldTimePlace(const QString &iniFileName);
 // Raises IniWriteError when the file refuses the write.
-void writeWorldTimeListIndex(const QString &iniFileName, int index);
+void writeWorldTimePlace(const QString &iniFileName, const WorldPlaceChoice &choice);
 
 // "Local time:  Saturday December 12, 2026  6:35:00 PM"
 QString worldTimeCaption(DateTimeNumber now, const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include "calculators/earth/earth_testing.h"
 #include "core/place_lists.h"
+#include "platform/ini_file.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -253,17 +254,36 @@ TEST(WorldTime, PlaceSelectionAndItsSetting)
     EXPECT_FALSE(worldPlaceZone(rules, 2));
     EXPECT_FALSE(worldPlaceZone(rules, -1));
 
-    EXPECT_EQ(worldPlaceIndex(5, 300), 5);
-    EXPECT_EQ(worldPlaceIndex(300, 300), 0);   // the list shrank
-    EXPECT_EQ(worldPlaceIndex(-2, 300), 0);
-    EXPECT_EQ(worldPlaceIndex(0, 0), -1);
+    // The saved place by its name first, then by its position.
+    const QStringList places{QStringLiteral("Greenwich, United Kingdom "), QStringLiteral("New York, United States "),
+                             QStringLiteral("Sydney, Australia ")};
+    const struct {
+        WorldPlaceChoice saved;
+        QStringList places;
+        int expected;
+    } cases[] = {
+        {{1, QStringLiteral("Sydney, Australia")}, places, 2},   // a place came in before it
+        {{2, QStringLiteral("Sydney, Australia ")}, places, 2},
+        {{0, QStringLiteral("Greenwich, United Kingdom")}, places, 0},
+        {{1, QString()}, places, 1},                               // an older file: the position
+        {{1, QStringLiteral("Atlantis")}, places, 1},              // a name the list lost
+        {{5, QString()}, places, 0},                               // the list shrank
+        {{-2, QString()}, places, 0},
+        {{0, QStringLiteral("Sydney, Australia")}, {}, -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(worldPlaceIndex(c.saved, c.places), c.expected) << c.saved.index << ' ' << c.saved.name.toStdString();
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath(QStringLiteral("custom.ini"));
-    EXPECT_EQ(readWorldTimeListIndex(ini), 0);
-    writeWorldTimeListIndex(ini, 42);
-    EXPECT_EQ(readWorldTimeListIndex(ini), 42);
+    EXPECT_EQ(readWorldTimePlace(ini).index, 0);
+    EXPECT_TRUE(readWorldTimePlace(ini).name.isEmpty());
+    writeWorldTimePlace(ini, {42, QStringLiteral("Sydney, Australia ")});
+    EXPECT_EQ(readWorldTimePlace(ini).index, 42);
+    EXPECT_EQ(readWorldTimePlace(ini).name, QStringLiteral("Sydney, Australia"));
+    // The position stays where older readers look for it.
+    EXPECT_EQ(IniFile(ini).readInteger(QStringLiteral("WTime"), QStringLiteral("ListIndex"), 0), 42);
 }
 
 // Every place of the shipped place file keeps its zone's clock from 2000 to

@@ -130,7 +130,7 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
                                 static_cast<QDateTimeEdit *>(WorldDate), static_cast<QDateTimeEdit *>(WorldTime)})
         edit->setDateRange(QDate(1601, 1, 1), QDate(9998, 12, 31));
 
-    m_listIndex = readWorldTimeListIndex(IniFileName);
+    m_place = readWorldTimePlace(IniFileName);
     const QDateTime now = services().clock->now();
     WTimeDate->setDate(now.date());
     WTimeTime->setTime(now.time());
@@ -160,20 +160,28 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
 
 void TWTimeDlg::selectSavedPlace()
 {
-    const int index = worldPlaceIndex(m_listIndex, EarthLocList->count());
+    QStringList places;
+    for (int i = 0; i < EarthLocList->count(); ++i)
+        places << EarthLocList->itemText(i);
+    const int index = worldPlaceIndex(m_place, places);
     if (index < 0)
         return;
     {
         const QSignalBlocker block(EarthLocList);
         EarthLocList->setCurrentIndex(index);
     }
-    guarded([this] { EarthLocListChange(); });
+    // The saved choice stays as it was read until the user chooses: the opener
+    // may fill the box in more than one step.
+    guarded([this, index] {
+        m_placeZone = worldPlaceZone(m_rules, index);
+        FormClick();
+    });
 }
 
 void TWTimeDlg::EarthLocListChange()
 {
-    m_listIndex = EarthLocList->currentIndex();
-    m_placeZone = worldPlaceZone(m_rules, m_listIndex);
+    m_place = {EarthLocList->currentIndex(), EarthLocList->currentText()};
+    m_placeZone = worldPlaceZone(m_rules, m_place.index);
     FormClick();
 }
 
@@ -234,7 +242,9 @@ void TWTimeDlg::changeEvent(QEvent *event)
         return;
     m_savingSettings = true;
     try {
-        writeWorldTimeListIndex(IniFileName, m_listIndex);
+        if (EarthLocList->currentIndex() >= 0)
+            m_place = {EarthLocList->currentIndex(), EarthLocList->currentText()};
+        writeWorldTimePlace(IniFileName, m_place);
     } catch (const IniWriteError &e) {
         messages().error(this, e.message());
     }

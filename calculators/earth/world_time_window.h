@@ -3,6 +3,7 @@
 // the clock of a place from the place file, linked both ways.
 
 #include "core/calculator_frame.h"
+#include "calculators/earth/world_time.h"
 #include "platform/time_zone.h"
 
 #include <QStringList>
@@ -49,7 +50,7 @@ private:
     // The place lists, kept from the opening until the window closes.
     QStringList m_coords;
     QStringList m_rules;
-    int m_listIndex = 0;
+    WorldPlaceChoice m_place;   // the place chosen last, or the saved one
     std::optional<PlaceZone> m_placeZone;
     bool m_savingSettings = false;
 };

@@ -117,7 +117,36 @@ TEST_F(WorldTimeWindow, CaptionClockAndSavedPlace)
     box()->setFocus();
     QTest::keyClick(box(), Qt::Key_Down);
     window.close();
-    EXPECT_EQ(readWorldTimeListIndex(env.folder + QStringLiteral("custom.ini")), 1);
+    const WorldPlaceChoice saved = readWorldTimePlace(env.folder + QStringLiteral("custom.ini"));
+    EXPECT_EQ(saved.index, 1);
+    EXPECT_EQ(saved.name, QStringLiteral("Sydney, Australia"));
+}
+
+// The place list is made from the system's zone data, so a later list can hold
+// a place more before the saved one: the window opens on the saved place by its
+// name, with that place's clock, and keeps the choice when it closes.
+TEST(WorldTimeSavedPlace, SydneyStaysChosenWhenTheListGainsAPlaceBeforeIt)
+{
+    CalculatorTestEnvironment env;
+    const QString ini = env.folder + QStringLiteral("custom.ini");
+    writeWorldTimePlace(ini, {1, QStringLiteral("Sydney, Australia")});   // New York, Sydney
+    earth::testing::EarthWindowSetUp places(0);                             // Greenwich, New York, Sydney
+    ASSERT_EQ(places.names.size(), 3);
+    TWTimeDlg window;
+    auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
+    box->addItems(places.names);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Sydney, Australia "));
+    // 2024-03-05 14:07:09 EST is 06:07:09 the next morning in Sydney (AEDT).
+    EXPECT_EQ(QDateTime(window.findChild<QDateEdit *>(QStringLiteral("WorldDate"))->date(),
+                        window.findChild<QTimeEdit *>(QStringLiteral("WorldTime"))->time()),
+              QDateTime(QDate(2024, 3, 6), QTime(6, 7, 9)));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.close();
+    const WorldPlaceChoice saved = readWorldTimePlace(ini);
+    EXPECT_EQ(saved.index, 2);
+    EXPECT_EQ(saved.name, QStringLiteral("Sydney, Australia"));
 }
 
 namespace {

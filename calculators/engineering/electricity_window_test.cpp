@@ -37,9 +37,10 @@ TEST_F(ElectricityWindow, HorsepowerPagesTabFromTheVoltsThroughEveryField)
         for (int i = 0; i < 4 && !qobject_cast<QPushButton *>(QApplication::focusWidget()); ++i) {
             pressTab(QApplication::focusWidget());
             ASSERT_TRUE(QApplication::focusWidget());
-            if (!qobject_cast<QPushButton *>(QApplication::focusWidget()))
+            if (!qobject_cast<QPushButton *>(QApplication::focusWidget())) {
                 EXPECT_TRUE(window.pageControl("ElecPageControl")->isAncestorOf(QApplication::focusWidget()))
                     << p.page << " " << QApplication::focusWidget()->objectName().toStdString();
+            }
         }
         EXPECT_TRUE(qobject_cast<QPushButton *>(QApplication::focusWidget())) << p.page;
     }

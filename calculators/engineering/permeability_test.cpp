@@ -47,8 +47,9 @@ TEST(Permeability, EachPairConvertsAsTyped)
         // The other pairs are untouched.
         for (const VapourPair &p : VapourPairs)
             for (const char *name : {p.metric, p.inchPound})
-                if (QLatin1String(name) != QLatin1String(c.typed) && QLatin1String(name) != QLatin1String(c.other))
+                if (QLatin1String(name) != QLatin1String(c.typed) && QLatin1String(name) != QLatin1String(c.other)) {
                     EXPECT_EQ(*s[name], 0) << name;
+                }
     }
     // The twin keeps the unrounded value: 1 perm is 5.72135e-8 g/(Pa s m2).
     Sheet s = designSheet(permeabilityDesign());

@@ -116,8 +116,9 @@ TEST(Ventilation, RatesFollowEachOther)
         typeVentilation(s, field, value);
         EXPECT_EQ(s.state(field), FieldState::Invalid) << field;
         for (const AirChangeRate &r : AirChangeRates) {
-            if (QLatin1String(r.field) != QLatin1String(field))
+            if (QLatin1String(r.field) != QLatin1String(field)) {
                 EXPECT_TRUE(s.isEmpty(r.field)) << field << " " << r.field;
+            }
         }
         expectEmpty(s, {"TCAC", "VACperHrCFt", "SAHReqCFt"}, field);
     }

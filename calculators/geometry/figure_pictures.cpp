@@ -391,11 +391,4 @@ bool paintFigure(QPainter &painter, const QString &figure, const QRectF &target)
     return true;
 }
 
-QStringList figureNames()
-{
-    QStringList names = drawings().keys();
-    names.sort();
-    return names;
-}
-
 } // namespace velmar::geometry

@@ -15,7 +15,4 @@ namespace velmar::geometry {
 // False for an unknown name (nothing drawn).
 bool paintFigure(QPainter &painter, const QString &figure, const QRectF &target);
 
-// Every figure name paintFigure knows.
-QStringList figureNames();
-
 } // namespace velmar::geometry

@@ -144,14 +144,16 @@ void checkSolverTabRows(Window &window, const QString &pageControl)
                     buttons |= control->geometry();
             }
             for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (control->isVisible() && !qobject_cast<QPushButton *>(control))
+                if (control->isVisible() && !qobject_cast<QPushButton *>(control)) {
                     EXPECT_FALSE(buttons.intersects(control->geometry()))
                         << control->objectName().toStdString() << " runs into the buttons";
+                }
         }
-        if (size == opening)
+        if (size == opening) {
             openingFont = rows->font().pixelSize();
-        else if (size == opening * 3 / 2)
+        } else if (size == opening * 3 / 2) {
             EXPECT_EQ(rows->font().pixelSize(), qRound(openingFont * 1.5)) << "the tabs' font scales too";
+        }
     }
     window.resize(opening);
     QCoreApplication::processEvents();

@@ -22,11 +22,6 @@ constexpr long double LeanTolerance = 0.05L;   // kg
 
 } // namespace
 
-QString sexName(int index)
-{
-    return index == 0 || index == 1 ? QString::fromLatin1(SexNames[index]) : QString();
-}
-
 long double leanBodyWeight(Sex sex, long double w, long double h)
 {
     const Coefficients k = coefficients(sex);

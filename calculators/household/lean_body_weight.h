@@ -11,7 +11,6 @@ enum class Sex { None = -1, Male = 0, Female = 1 };
 
 // The sex list's items, by index.
 inline constexpr const char *SexNames[] = {"Male", "Female"};
-QString sexName(int index);
 
 // L(W, H) = a W - c W² / H² (kilograms, centimetres): men a = 1.1, c = 128;
 // women a = 1.07, c = 148.

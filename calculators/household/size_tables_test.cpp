@@ -56,8 +56,9 @@ TEST(ShoeSizes, TablesHaveTheirListLengths)
         EXPECT_EQ(longest, r.positions);
         for (const auto &[box, length] : r.lengths)
             for (const SizeColumn &c : table.columns)
-                if (std::string_view(c.box) == box)
+                if (std::string_view(c.box) == box) {
                     EXPECT_EQ(int(c.items.size()), length) << box;
+                }
     }
 }
 
@@ -246,8 +247,9 @@ TEST(RingSizes, MeasuresAgreeWithIndependentFormulas)
         double n = size.section(' ', 0, 0).toDouble(&ok);
         if (size.contains("1/2"))
             n += 0.5;
-        if (ok && !size.startsWith("00"))
+        if (ok && !size.startsWith("00")) {
             EXPECT_NEAR(d, 0.458 + 0.0325 * n, 0.006) << "US " << size.toStdString();
+        }
     }
     EXPECT_EQ(measured, 28);
 }

@@ -176,8 +176,9 @@ TEST(TrafficPaintCoverage, ClearEmptiesFieldsAndFlags)
     m.clear();
     design::forEachField(trafficMarkingDesign(), [&m](const design::Field &f, auto &&...) {
         const QString name = QString::fromLatin1(f.name);
-        if (f.kind == design::Kind::Input && name != QLatin1String("ThermoSpin"))
+        if (f.kind == design::Kind::Input && name != QLatin1String("ThermoSpin")) {
             EXPECT_EQ(m.fields().text(name), Sheet::numberText(0, f.decimals, QLatin1Char('.'))) << f.name;
+        }
     });
     EXPECT_EQ(m.fields().text(QStringLiteral("PCTC")), "");
     EXPECT_FALSE(m.logic.paintWidthEntered() || m.logic.paintThicknessEntered() || m.logic.paintCoverageEntered());

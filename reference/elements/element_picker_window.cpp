@@ -35,11 +35,6 @@ std::span<const char *const> entries()
     return items.items();
 }
 
-const design::Control Controls[] = {
-    {.kind = design::ControlKind::List, .name = "ElementList",
-     .rect = {8, 8, 614, 348},
-     .items = entries(), .hint = "Select an element . . ."},
-};
 
 constexpr design::Button Buttons[] = {
     {.name = "OKBtn", .caption = "OK", .hint = "Select the highlighted element"},
@@ -48,27 +43,37 @@ constexpr design::Button Buttons[] = {
 // The row holds OK, Home and Help.
 constexpr const char *PickerButtonRow[] = {"OKBtn", "HomeBtn", "HelpBtn"};
 
-const FrameOptions PickerFrame = [] {
-    FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
-    o.design = {.buttons = Buttons, .controls = Controls};
-    // The list has the focus when the picker opens; coming back to the picker
-    // (from the sheet or Help) the focus is where it was.
-    o.firstFocus = "ElementList";
-    o.computeButton = "OKBtn";
-    o.buttonRow = PickerButtonRow;
-    o.onSheet = true;
-    return o;
-}();
+// Made when the picker first opens, not before the program starts.
+const FrameOptions &pickerFrame()
+{
+    static const design::Control controls[] = {
+        {.kind = design::ControlKind::List, .name = "ElementList",
+         .rect = {8, 8, 614, 348},
+         .items = entries(), .hint = "Select an element . . ."},
+    };
+    static const FrameOptions frame = [] {
+        FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
+        o.design = {.buttons = Buttons, .controls = controls};
+        // The list has the focus when the picker opens; coming back to the picker
+        // (from the sheet or Help) the focus is where it was.
+        o.firstFocus = "ElementList";
+        o.computeButton = "OKBtn";
+        o.buttonRow = PickerButtonRow;
+        o.onSheet = true;
+        return o;
+    }();
+    return frame;
+}
 
 } // namespace
 
 const design::Design &elementPickerDesign()
 {
-    return PickerFrame.design;
+    return pickerFrame().design;
 }
 
 TElementDlg::TElementDlg(QWidget *owner)
-    : CalculatorFrame(owner, PickerFrame)
+    : CalculatorFrame(owner, pickerFrame())
 {
     // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
     auto *list = control<QListWidget>("ElementList");

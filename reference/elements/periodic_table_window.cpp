@@ -222,14 +222,19 @@ const TableDesign &tableDesign()
 // Only Home and Help of the button row belong to the table.
 constexpr const char *TableButtonRow[] = {"HomeBtn", "HelpBtn"};
 
-const FrameOptions TableFrame = [] {
-    FrameOptions o = elementFrame("TTable", QStringLiteral("Periodic Table of the Elements"));
-    o.design = tableDesign().design;
-    o.paintBackground = &TableBackground;
-    o.buttonRow = TableButtonRow;
-    o.onSheet = true;
-    return o;
-}();
+// Made when the table first opens, not before the program starts.
+const FrameOptions &tableFrame()
+{
+    static const FrameOptions frame = [] {
+        FrameOptions o = elementFrame("TTable", QStringLiteral("Periodic Table of the Elements"));
+        o.design = tableDesign().design;
+        o.paintBackground = &TableBackground;
+        o.buttonRow = TableButtonRow;
+        o.onSheet = true;
+        return o;
+    }();
+    return frame;
+}
 
 } // namespace
 
@@ -239,7 +244,7 @@ const design::Design &periodicTableDesign()
 }
 
 TTable::TTable(QWidget *owner)
-    : CalculatorFrame(owner, TableFrame)
+    : CalculatorFrame(owner, tableFrame())
 {
     setFont(arialFont(13, true));
 

@@ -178,8 +178,9 @@ TEST_F(GaugeWindow, ColumnHeadersStandWholeAndApart)
             EXPECT_LE(wrapped.height(), caption->height());
             EXPECT_LE(wrapped.width(), caption->width());
             for (QLabel *other : captions)
-                if (other->parentWidget() == caption->parentWidget())
+                if (other->parentWidget() == caption->parentWidget()) {
                     EXPECT_FALSE(other->geometry().intersects(caption->geometry())) << other->text().toStdString();
+                }
             captions << caption;
         }
     }

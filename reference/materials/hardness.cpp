@@ -88,7 +88,7 @@ void fillScaleLists(Sheet &s, bool keepChoices)
     if (metal >= 0 && metal < int(hardnessMetals().size()))
         for (const HardnessScale &scale : hardnessMetals()[metal].scales)
             scales.append(QString::fromUtf8(scale.name));
-    for (const QString list : {QStringLiteral("HardFromUnit"), QStringLiteral("HardToUnit")})
+    for (const QString &list : {QStringLiteral("HardFromUnit"), QStringLiteral("HardToUnit")})
         s.setItems(list, scales, keepChoices && s.index(list) >= 0 ? s.index(list) : 0);
 }
 

@@ -116,7 +116,9 @@ void ForEachCrossing(const F &f, std::optional<long double> fBefore, const Found
     long double m0 = 0, f0 = f(0);
     if (fBefore && ((*fBefore < 0) != (f0 < 0)))
         found(Crossing{0, f0 >= 0});
-    std::optional<long double> mPrev, fPrev;
+    // The sample before m0, once there is one.
+    bool havePrev = false;
+    long double mPrev = 0, fPrev = 0;
     for (int i = 1; i <= kScanSteps; ++i) {
         const long double m1 = static_cast<long double>(i) / kScanSteps;
         const long double f1 = f(m1);
@@ -124,29 +126,29 @@ void ForEachCrossing(const F &f, std::optional<long double> fBefore, const Found
             const long double at = Bisect(f, m0, m1, f0);
             if (at < 1)
                 found(Crossing{at, f0 < 0});
-        } else if (mPrev && (*fPrev < 0) == (f0 < 0) && std::fabs(f0) < kGrazeCheck
-                   && std::fabs(f0) < std::fabs(*fPrev) && std::fabs(f0) < std::fabs(f1)) {
+        } else if (havePrev && (fPrev < 0) == (f0 < 0) && std::fabs(f0) < kGrazeCheck
+                   && std::fabs(f0) < std::fabs(fPrev) && std::fabs(f0) < std::fabs(f1)) {
             // f0 is the sample nearest zero between two of the same sign:
             // look whether f crosses zero and comes back around it.
             const bool maximum = f0 < 0;
-            const long double top = Extremum(f, *mPrev, m1, maximum);
-            if (top > *mPrev && top < m1 && (f(top) < 0) != (f0 < 0)) {
+            const long double top = Extremum(f, mPrev, m1, maximum);
+            if (top > mPrev && top < m1 && (f(top) < 0) != (f0 < 0)) {
                 // Both crossings of the graze; the part before m0 was not yet
-                // reported, since *fPrev and f0 had the same sign.
-                const long double first = Bisect(f, *mPrev, top, *fPrev);
+                // reported, since fPrev and f0 had the same sign.
+                const long double first = Bisect(f, mPrev, top, fPrev);
                 const long double second = Bisect(f, top, m1, f(top));
                 if (first < 1)
                     found(Crossing{first, maximum});
                 if (second < 1)
                     found(Crossing{second, !maximum});
                 // Samples after m1 start afresh.
-                mPrev.reset();
-                fPrev.reset();
+                havePrev = false;
                 m0 = m1;
                 f0 = f1;
                 continue;
             }
         }
+        havePrev = true;
         mPrev = m0;
         fPrev = f0;
         m0 = m1;
