@@ -68,6 +68,10 @@ TEST_F(ElectricityWindow, APowerFactorAboveOneIsToldAndSolvesNothing)
     clickAndType(f("HPThPAmpsEnter"), "10");
     clickAndType(f("HPThPEffEnter"), "0.9");
     clickAndType(f("HPThPPFEnter"), "85");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("HPThPPFEnter"), "85");
+    pressTab(f("HPThPPFEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Power Factor (PF) must be between 0 and 1.");
     window.control<QPushButton>("ElecSolve")->click();

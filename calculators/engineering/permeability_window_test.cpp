@@ -37,6 +37,9 @@ TEST_F(PermeabilityWindow, ANegativeValueIsToldAndItsTwinStaysEmpty)
     clickAndType(f("Permeability1PermInch"), "6880");
     ASSERT_EQ(text("PermeabilitygPasm"), "0.00001");
     typeInto(f("Permeability1PermInch"), "-6880");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("PermeabilitygPasm"), "");
+    QTest::keyClick(f("Permeability1PermInch"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Permeability (perm inch) must be between 0 and 10,000,000.");
     EXPECT_EQ(text("PermeabilitygPasm"), "");

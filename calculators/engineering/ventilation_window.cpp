@@ -117,6 +117,13 @@ constexpr const char *TabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt
                                     "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
                                     "TACperDay",     "CFM",               "CMM"};
 
+// Each measure in feet and in metres: the one typed is never rewritten from its
+// twin (a Tab arriving in the twin recomputes from it).
+constexpr Linked TwinRows[] = {
+    {.fields = {"LenFt", "LenM"}}, {.fields = {"WidFt", "WidM"}}, {.fields = {"HeiFt", "HeiM"}},
+    {.fields = {"CFM", "CMM"}},
+};
+
 const FrameOptions VentilationFrame{
     .className = "TVentilationDlg",
     .caption = QStringLiteral("Ventilation"),
@@ -129,7 +136,7 @@ const FrameOptions VentilationFrame{
     .copyHint = QStringLiteral("Copy calculation to clipboard and file"),
     .printHint = QStringLiteral("Print calculation to the Windows printer "),
     .clearHint = QStringLiteral("Clear all values to default"),
-    .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls, .linked = TwinRows},
     .report = ventilationReport,
     .firstFocus = "TACperHr",
     .altOnlyAccelerators = false,
