@@ -111,4 +111,35 @@ TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
     EXPECT_EQ(text("VoltsEnter"), "9");
 }
 
+TEST_F(ElectricityWindow, ACostGoesWhenWhatItWasSolvedFromChanges)
+{
+    window.pageControl("ElecPageControl")->setCurrentIndex(0);
+    auto *solve = window.control<QPushButton>("ElecSolve");
+    // 10 h x 1.5 kW at 12 cents a kWh = 180 cents (bc -l: 10 * 1.5 * 12 / 100 = 1.80 dollars).
+    const auto typeUse = [this] {
+        typeInto(f("HoursUsedEnter"), "10");
+        typeInto(f("KWUsedEnter"), "1.5");
+        typeInto(f("CostPerKWHEnter"), "12");
+    };
+    typeUse();
+    solve->click();
+    ASSERT_EQ(text("CostforUsedEnter"), "1.80");
+    // Emptied, 0 or -5 in any input: the cost goes at once, before any Solve.
+    for (const char *input : {"HoursUsedEnter", "KWUsedEnter", "CostPerKWHEnter"}) {
+        for (const char *typed : {"", "0", "-5"}) {
+            typeUse();
+            solve->click();
+            ASSERT_EQ(text("CostforUsedEnter"), "1.80") << input;
+            typeInto(f(input), typed);
+            if (QString::fromLatin1(typed).isEmpty())
+                QTest::keyClick(f(input), Qt::Key_Backspace);
+            EXPECT_EQ(text("CostforUsedEnter"), "") << input << " holding \"" << typed << "\"";
+        }
+    }
+    // Typed back, Solve gives the cost again.
+    typeUse();
+    solve->click();
+    EXPECT_EQ(text("CostforUsedEnter"), "1.80");
+}
+
 } // namespace

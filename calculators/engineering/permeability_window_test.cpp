@@ -49,4 +49,19 @@ TEST_F(PermeabilityWindow, ANegativeValueIsToldAndItsTwinStaysEmpty)
     EXPECT_FALSE(text("PermeabilitygPasm").isEmpty());
 }
 
+TEST_F(PermeabilityWindow, ATabIntoTheTwinKeepsWhatWasTyped)
+{
+    // The Tab's release in the twin runs the twin's handler: it must not rewrite
+    // (or empty) the value just typed, nor swallow its message.
+    clickAndType(f("PermeancegPasm"), "-5");
+    pressTab(f("PermeancegPasm"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f("Permeance1Perm"));
+    EXPECT_EQ(text("PermeancegPasm"), "-5");
+    EXPECT_EQ(text("Permeance1Perm"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_NE(env.messages.requests[0].text.indexOf("must be between 0 and"), -1)
+        << env.messages.requests[0].text.toStdString();
+}
+
 } // namespace

@@ -158,7 +158,14 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ventilationKeyUp(s, field); });
     for (const AirChangeRate &r : AirChangeRates) {
         const QString field = QString::fromLatin1(r.field);
-        onKeyUp(r.field, [field](Sheet &s) { airChangeRateKeyUp(s, field); });
+        // A Tab arriving in a rate leads nothing: the rate just typed (or its
+        // mistake, still to be told) is not rewritten from this one.
+        onKeyRelease(r.field, [field](Sheet &s, int key) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift)
+                ventilationCalc(s);
+            else
+                airChangeRateKeyUp(s, field);
+        });
         // The arrows step the rate; they take no focus, as a spin field's do.
         const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
         for (const QString &name : {top, bottom}) {
