@@ -96,10 +96,6 @@ bool enteredInto(const Sheet &s, const char *field)
     return state == FieldState::Typed || state == FieldState::Invalid;
 }
 
-} // namespace
-
-namespace {
-
 // Radii are compared once the user has typed both: a radius still at its start,
 // or one the window computed, is no entry to contradict.
 bool bothRadiiTyped(const Sheet &s)
