@@ -116,6 +116,11 @@ bool pulleyRadiiInOrder(const Sheet &s)
     return !bothRadiiTyped(s) || *s["DPLittleR"] <= *s["DPBigR"];
 }
 
+bool pulleyAdvantageAboveTwo(const Sheet &s)
+{
+    return !s.isTyped(QStringLiteral("DPTA")) || *s["DPTA"] > 2;
+}
+
 void mechanicalKeyUp(Sheet &s, Machine m)
 {
     const MachinePage &p = machinePage(m);

@@ -43,6 +43,11 @@ inline constexpr const char *PulleyOrderMessage =
     "Radius of small pulley, r cannot be larger than radius of large pulley, R.";
 bool pulleyRadiiDiffer(const Sheet &s);
 bool pulleyRadiiInOrder(const Sheet &s);
+// With r from 0 up to below R, 2R / (R - r) runs from 2 upwards: a typed
+// advantage of 2 or less would give a negative radius (or none).
+inline constexpr const char *PulleyAdvantageMessage =
+    "Theoretical Advantage of a differential pulley must be above 2: 2R / (R - r) with r below R.";
+bool pulleyAdvantageAboveTwo(const Sheet &s);
 
 // Whether a released key recomputes: Backspace, Insert, the digits of the main
 // keyboard and of the keypad, the keypad's decimal point, and Delete when the

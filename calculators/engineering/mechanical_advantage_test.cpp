@@ -111,6 +111,15 @@ TEST(MechanicalAdvantage, PulleyRadiiThatDoNotGoTogetherAndNegativePistonAdvanta
         }
         EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "") << c.name << ": nothing computed";
     }
+    // An advantage of 2 or less gives no radius (r = R - 2R / TA would be -10 for
+    // TA 1 and R 10; R = r TA / (TA - 2) -8 for TA 1 and r 8).
+    for (const long double ta : {1.0L, 2.0L}) {
+        for (const MachineRole known : {R::First, R::Second}) {
+            const Sheet p = typed(Machine::DiffPully, {{R::Advantage, ta}, {known, known == R::First ? 10.0L : 8.0L}});
+            EXPECT_EQ(p.conflictMessage("DPTA"), PulleyAdvantageMessage) << double(ta);
+            EXPECT_EQ(shown(p, Machine::DiffPully, known == R::First ? R::Second : R::First), "") << double(ta);
+        }
+    }
     // Both 0 is no pulley yet; mended radii compute again.
     Sheet s = typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}});
     EXPECT_EQ(s.invalidity("DPBigR"), Invalidity::None);

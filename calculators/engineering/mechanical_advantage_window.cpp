@@ -72,6 +72,7 @@ constexpr Note Notes[] = {VELMAR_NOTES("DiffPully") VELMAR_NOTES("Gears") VELMAR
 constexpr Check Checks[] = {
     {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiDiffer, .message = PulleyMessage},
     {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiInOrder, .message = PulleyOrderMessage},
+    {.fields = {"DPTA"}, .holds = pulleyAdvantageAboveTwo, .message = PulleyAdvantageMessage},
 };
 
 const FrameOptions WorkFrame{
