@@ -181,14 +181,13 @@ TEST(Conductors, DeletingTheLengthKeepsWhatWasEntered)
     expectShown(s, {{"ResistivityEdit", "1.7241"}, {"GaugeCombo", "10"}});
 }
 
-TEST(Conductors, TinyResistanceHasNoConductanceToShow)
+TEST(Conductors, TinyResistanceShowsItsDigits)
 {
     Sheet s = opened();
-    pickMaterial(s, "Silver");   // bc -l: 1.59e-8 x 0.001 / (1e9 x 5.0670748e-10) = 3.1e-14 ohm
+    pickMaterial(s, "Silver");   // bc -l: 1.59e-8 x 0.001 / (1e9 x 5.0670748e-10) = 3.137905128e-11 ohm
     typeIntoField(s, "CirMilEdit", 1e9L, conductorKeyUp);
     typeIntoField(s, "ResMeterEdit", 0.001L, conductorKeyUp);
-    expectShown(s, {{"ResEdit", "0.00000000"}});
-    expectEmpty(s, {"ConEdit"});
+    expectShown(s, {{"ResEdit", "3.1379051E-11"}});
 }
 
 TEST(Conductors, SeaWaterConductsAsSeaWaterDoes)

@@ -64,6 +64,14 @@ const Control Controls[] = {
      .items = wireGaugeNames(), .start = -1},
 };
 
+// Each quantity in its units: the field typed is never rewritten from another
+// (a Tab arriving in one recomputes from it).
+constexpr Linked Measures[] = {
+    {.fields = {"CirMilEdit", "SqInEdit"}},
+    {.fields = {"ResMeterEdit", "ResFeetEdit", "ResInchEdit"}},
+    {.fields = {"ResEdit", "ConEdit"}},
+};
+
 const FrameOptions ResConFrame{
     .className = "TResConDlg",
     .caption = QStringLiteral("Resistance/Conductance Calculation"),
@@ -80,7 +88,7 @@ const FrameOptions ResConFrame{
     // The examples show the feet and inches of a computed length from the metres
     // as shown (152.5324 m: 500.4344 ft, 6005.2126 in).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-               .readsRounded = true},
+               .readsRounded = true, .linked = Measures},
     .report = conductorsReport,
     .onSheet = true,
 };

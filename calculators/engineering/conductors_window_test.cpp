@@ -85,8 +85,13 @@ TEST_F(ResConWindow, CopperGaugeTenOfHundredMetersAndTheLengthDeleted)
     EXPECT_EQ(text("ResEdit"), "0.16389956");
     // A negative length is told and gives no resistance.
     typeInto(f("ResFeetEdit"), "-10");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("ResEdit"), "");
+    pressTab(f("ResFeetEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Length in feet must be between 0 and 33,000,000.");
+    EXPECT_EQ(text("ResFeetEdit"), "-10") << "the Tab into the length in inches does not rewrite it";
     EXPECT_EQ(text("ResEdit"), "");
     EXPECT_EQ(text("ResMeterEdit"), "");
 }

@@ -117,10 +117,11 @@ TEST(Electricity, ValuesOutOfRangeAndBelowTheLastDecimal)
         electricitySolve(s);
         expectShown(s, {{"AmpsEnter", "10.000000000"}, {"VoltsEnter", "100.000000000"}});
     }
-    {   // Case 3 with a current below the field's last decimal: the resistance comes
-        // from the unrounded current, 1e6 V / 1e-13 A (bc -l: 1e19 ohms).
+    {   // Case 3 with a current below the field's last decimal: the field shows its
+        // digits (bc -l: 1e-7 W / 1e6 V = 1e-13 A), and the resistance comes from
+        // the unrounded current, 1e6 V / 1e-13 A (bc -l: 1e19 ohms).
         const Sheet s = solved(ElecPage::EMF, {{"VoltsEnter", 1e6L}, {"WattsEnter", 1e-7L}});
-        expectShown(s, {{"AmpsEnter", "0.000000000"}});
+        expectShown(s, {{"AmpsEnter", "1E-13"}});
         EXPECT_NEAR(double(*s["OhmsEnter"]), 1e19, 1e6);
     }
 }

@@ -133,8 +133,9 @@ const design::Design &electricityDesign()
 TElectricityDlg::TElectricityDlg(QWidget *owner)
     : CalculatorFrame(owner, ElectricityFrame)
 {
-    // Nothing is computed while typing: Solve (or Enter) solves the page shown.
-    onClick("ElecSolve", electricitySolve);
+    // Nothing is computed while typing: Solve (or Enter) solves the page shown;
+    // what it solved goes as soon as an input it was solved from changes.
+    onCompute("ElecSolve", electricitySolve, AfterChange::Empty);
     // Clear sets the fields of the page in front to 0; the other pages keep theirs.
     replaceClear(electricityClearPage);
     // A page shown puts the focus into its first field.

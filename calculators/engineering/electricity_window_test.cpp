@@ -68,6 +68,10 @@ TEST_F(ElectricityWindow, APowerFactorAboveOneIsToldAndSolvesNothing)
     clickAndType(f("HPThPAmpsEnter"), "10");
     clickAndType(f("HPThPEffEnter"), "0.9");
     clickAndType(f("HPThPPFEnter"), "85");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("HPThPPFEnter"), "85");
+    pressTab(f("HPThPPFEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Power Factor (PF) must be between 0 and 1.");
     window.control<QPushButton>("ElecSolve")->click();
@@ -105,6 +109,37 @@ TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
     for (const char *name : {"HoursUsedEnter", "KWUsedEnter", "CostPerKWHEnter", "CostforUsedEnter"})
         EXPECT_EQ(f(name)->text(), f(name)->zeroText()) << name;
     EXPECT_EQ(text("VoltsEnter"), "9");
+}
+
+TEST_F(ElectricityWindow, ACostGoesWhenWhatItWasSolvedFromChanges)
+{
+    window.pageControl("ElecPageControl")->setCurrentIndex(0);
+    auto *solve = window.control<QPushButton>("ElecSolve");
+    // 10 h x 1.5 kW at 12 cents a kWh = 180 cents (bc -l: 10 * 1.5 * 12 / 100 = 1.80 dollars).
+    const auto typeUse = [this] {
+        typeInto(f("HoursUsedEnter"), "10");
+        typeInto(f("KWUsedEnter"), "1.5");
+        typeInto(f("CostPerKWHEnter"), "12");
+    };
+    typeUse();
+    solve->click();
+    ASSERT_EQ(text("CostforUsedEnter"), "1.80");
+    // Emptied, 0 or -5 in any input: the cost goes at once, before any Solve.
+    for (const char *input : {"HoursUsedEnter", "KWUsedEnter", "CostPerKWHEnter"}) {
+        for (const char *typed : {"", "0", "-5"}) {
+            typeUse();
+            solve->click();
+            ASSERT_EQ(text("CostforUsedEnter"), "1.80") << input;
+            typeInto(f(input), typed);
+            if (QString::fromLatin1(typed).isEmpty())
+                QTest::keyClick(f(input), Qt::Key_Backspace);
+            EXPECT_EQ(text("CostforUsedEnter"), "") << input << " holding \"" << typed << "\"";
+        }
+    }
+    // Typed back, Solve gives the cost again.
+    typeUse();
+    solve->click();
+    EXPECT_EQ(text("CostforUsedEnter"), "1.80");
 }
 
 } // namespace

@@ -17,9 +17,15 @@ void furnaceMonthlyTyped(Sheet &s)
     furnaceCalc(s);
 }
 
+bool existingEfficiencyAboveZero(const Sheet &s)
+{
+    return *s["CHDpercent"] > 0;
+}
+
 void furnaceCalc(Sheet &s)
 {
-    const Number E0 = s["CHDpercent"], C = s["CHDahc"], E1 = s["NFDpercent"], K = s["NFDtotalcost"];
+    const Number E0 = existingEfficiencyAboveZero(s) ? s["CHDpercent"] : Number(),
+                 C = s["CHDahc"], E1 = s["NFDpercent"], K = s["NFDtotalcost"];
     // Division by a new efficiency of 0, or by savings of 0, leaves the result empty.
     const Number perYear = (E1 - E0) / E1 * C;
     s.set("SPPsavperyr", perYear);

@@ -16,8 +16,15 @@ void furnaceAnnualTyped(Sheet &s);
 // A key in the monthly cost: the annual cost follows, then furnaceCalc.
 void furnaceMonthlyTyped(Sheet &s);
 // The savings and paybacks; each is empty when what it needs is missing (no
-// replacement efficiency, no savings to pay the upgrade back).
+// replacement efficiency, no savings to pay the upgrade back), and while the
+// existing furnace's efficiency is 0: a furnace that turns none of its fuel into
+// heat has no heat the new one could make more cheaply.
 void furnaceCalc(Sheet &s);
+
+// A typed existing efficiency must lie above 0 (the message names the field).
+inline constexpr const char *FurnaceNoEfficiencyMessage =
+    "% Efficiency of existing furnace must be above 0: a furnace of 0 % gives no heat to compare with.";
+bool existingEfficiencyAboveZero(const Sheet &s);
 
 Report furnaceReport(const FieldTexts &t);
 

@@ -70,12 +70,25 @@ TEST(Furnace, EdgeCases)
         typeValue(s, "NFDpercent", 95, furnaceCalc);
         expectShown(s, {{"SPPpayyr", "8.4"}}, "back with savings");
     }
-    {   // Savings too small to show in cents still pay back (bc -l: 0.1 x 30 / 95 = 0.0315789;
-        // 4000 / 0.0315789 = 126666.7 years, x 12 = 1520000.0 months).
+    {   // Savings below a cent show their digits and still pay back (bc -l: 0.1 x 30 / 95 =
+        // 0.0315789 a year, / 12 = 0.00263158 a month; 4000 / 0.0315789 = 126666.7 years,
+        // x 12 = 1520000.0 months).
         Sheet s = furnaceExample();
         typeValue(s, "CHDahc", 0.1L, furnaceAnnualTyped);
-        expectShown(s, {{"SPPsavperyr", "0.03"}, {"SPPsavpermo", "0.00"}, {"SPPpayyr", "126666.7"},
+        expectShown(s, {{"SPPsavperyr", "0.03"}, {"SPPsavpermo", "0.00263"}, {"SPPpayyr", "126666.7"},
                         {"SPPpaymo", "1520000.0"}});
+    }
+    {   // An existing furnace of 0 % makes no heat to save on: no savings of the whole
+        // bill, and a typed 0 is invalid with its message.
+        Sheet s = furnaceExample();
+        typeValue(s, "CHDpercent", 0, furnaceCalc);
+        EXPECT_EQ(s.invalidity("CHDpercent"), Invalidity::Conflict);
+        EXPECT_EQ(s.conflictMessage("CHDpercent"), FurnaceNoEfficiencyMessage);
+        expectEmpty(s, {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"});
+        Sheet opening = designSheet(furnaceDesign());
+        typeValue(opening, "CHDahc", 1500, furnaceAnnualTyped);
+        typeValue(opening, "NFDpercent", 95, furnaceCalc);
+        expectEmpty(opening, {"SPPsavperyr", "SPPpayyr"}, "the existing efficiency at its start of 0");
     }
     {   // An efficiency out of range is no number: the results that need it are empty.
         Sheet s = furnaceExample();

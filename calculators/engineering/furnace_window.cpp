@@ -42,6 +42,10 @@ constexpr Column column(const char *parent, std::span<const Field> rows)
 }
 constexpr Column Columns[] = {column("GroupBox1", Current), column("GroupBox2", New), column("GroupBox3", Savings)};
 
+constexpr Check Checks[] = {
+    {.fields = {"CHDpercent"}, .holds = existingEfficiencyAboveZero, .message = FurnaceNoEfficiencyMessage},
+};
+
 const FrameOptions FurnaceFrame{
     .className = "TFurnaceDlg",
     .caption = QStringLiteral("Furnace Efficiency"),
@@ -52,7 +56,7 @@ const FrameOptions FurnaceFrame{
     .clearButton = QStringLiteral("ClearBtn"),
     .popupMenu = QStringLiteral("FurnacePop"),
     .clearHint = QStringLiteral("Clear all values."),
-    .design = {.boxes = Boxes, .columns = Columns},
+    .design = {.boxes = Boxes, .columns = Columns, .checks = Checks},
     .report = furnaceReport,
     .firstFocus = "CHDpercent",
     .altOnlyAccelerators = false,

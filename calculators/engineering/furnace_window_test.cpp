@@ -50,8 +50,13 @@ TEST_F(FurnaceWindow, AnEfficiencyAboveAHundredIsToldAndComputesNothing)
     clickAndType(f("CHDahc"), "1500");
     clickAndType(f("NFDpercent"), "95");
     clickAndType(f("NFDtotalcost"), "4000");
-    ASSERT_EQ(text("SPPsavperyr"), "1500.00");
-    clickAndType(f("CHDpercent"), "650");
+    clickAndType(f("CHDpercent"), "65");
+    ASSERT_EQ(text("SPPsavperyr"), "473.68");
+    typeInto(f("CHDpercent"), "650");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("SPPsavperyr"), "") << "nothing from 650 % while it is typed";
+    pressTab(f("CHDpercent"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "% Efficiency of existing furnace must be between 0 and 100.");
     EXPECT_EQ(text("CHDpercent"), "650") << "what was typed stays to be mended";
@@ -73,6 +78,30 @@ TEST_F(FurnaceWindow, ClearPutsTheFocusIntoTheExistingEfficiency)
     // The field shows its 0, so the first key replaces it.
     QTest::keyClicks(QApplication::focusWidget(), "80");
     EXPECT_EQ(text("CHDpercent"), "80");
+}
+
+TEST_F(FurnaceWindow, AnExistingFurnaceOfNoEfficiencySavesNothing)
+{
+    // At its start of 0 % the existing furnace makes no heat: no savings of 100 %
+    // of the bill.
+    clickAndType(f("CHDahc"), "1500");
+    clickAndType(f("NFDpercent"), "95");
+    clickAndType(f("NFDtotalcost"), "4000");
+    for (const char *result : {"SPPsavperyr", "SPPsavpermo", "SPPpayyr", "SPPpaymo"})
+        EXPECT_EQ(text(result), "") << result;
+    // 0 typed: no box while typing, the message when the field is left.
+    clickAndType(f("CHDpercent"), "0");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("CHDpercent"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "% Efficiency of existing furnace must be above 0: a furnace of 0 % gives no heat to compare with.");
+    EXPECT_EQ(text("SPPsavperyr"), "");
+    // 65 %: (95 - 65) / 95 x 1500 = 473.68 (bc -l: 473.684210).
+    typeInto(f("CHDpercent"), "65");
+    EXPECT_EQ(text("SPPsavperyr"), "473.68");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
 } // namespace

@@ -96,14 +96,35 @@ bool enteredInto(const Sheet &s, const char *field)
     return state == FieldState::Typed || state == FieldState::Invalid;
 }
 
+// Radii are compared once the user has typed both: a radius still at its start,
+// or one the window computed, is no entry to contradict.
+bool bothRadiiTyped(const Sheet &s)
+{
+    return s.isTyped(QStringLiteral("DPBigR")) && s.isTyped(QStringLiteral("DPLittleR"));
+}
+
 } // namespace
 
-QString mechanicalKeyUp(Sheet &s, Machine m)
+bool pulleyRadiiDiffer(const Sheet &s)
+{
+    const long double big = *s["DPBigR"], small = *s["DPLittleR"];
+    return !bothRadiiTyped(s) || big != small || big == 0;
+}
+
+bool pulleyRadiiInOrder(const Sheet &s)
+{
+    return !bothRadiiTyped(s) || *s["DPLittleR"] <= *s["DPBigR"];
+}
+
+bool pulleyAdvantageAboveTwo(const Sheet &s)
+{
+    return !s.isTyped(QStringLiteral("DPTA")) || *s["DPTA"] > 2;
+}
+
+void mechanicalKeyUp(Sheet &s, Machine m)
 {
     const MachinePage &p = machinePage(m);
     const Number ta = s[p.advantage], a = s[p.first], b = s[p.second];
-    if (m == Machine::DiffPully && a && b && *a == *b && *a != 0)
-        return QString::fromLatin1(PulleyMessage);
     const bool taEntered = enteredInto(s, p.advantage), aEntered = enteredInto(s, p.first),
                bEntered = enteredInto(s, p.second);
     // The one value the user did not type follows from the two typed; with all
@@ -131,7 +152,6 @@ QString mechanicalKeyUp(Sheet &s, Machine m)
                 s.set(name, Number());
         }
     }
-    return {};
 }
 
 Machine machineFromPage(const QString &pageName)

@@ -35,7 +35,19 @@ struct MachinePage {
 };
 const MachinePage &machinePage(Machine m);
 
+// The differential pulley's radii go together only while the small one is below
+// the large one (both 0 is no pulley yet): equal radii lift nothing, and a small
+// radius above the large one would give a negative advantage.
 inline constexpr const char *PulleyMessage = "Radius of large pulley cannot be the same as small pulley.";
+inline constexpr const char *PulleyOrderMessage =
+    "Radius of small pulley, r cannot be larger than radius of large pulley, R.";
+bool pulleyRadiiDiffer(const Sheet &s);
+bool pulleyRadiiInOrder(const Sheet &s);
+// With r from 0 up to below R, 2R / (R - r) runs from 2 upwards: a typed
+// advantage of 2 or less would give a negative radius (or none).
+inline constexpr const char *PulleyAdvantageMessage =
+    "Theoretical Advantage of a differential pulley must be above 2: 2R / (R - r) with r below R.";
+bool pulleyAdvantageAboveTwo(const Sheet &s);
 
 // Whether a released key recomputes: Backspace, Insert, the digits of the main
 // keyboard and of the keypad, the keypad's decimal point, and Delete when the
@@ -54,9 +66,9 @@ long double firstFrom(Machine m, long double ta, long double b);
 // the machine's page. A value typed into a field counts as entered; from the
 // advantage and one value entered the other value follows, from the two values
 // the advantage. A value of the page that was not typed and cannot follow is
-// emptied (unless it still shows its start, 0). Returns the message to show (the differential pulley's equal radii),
-// or an empty text.
-QString mechanicalKeyUp(Sheet &s, Machine m);
+// emptied (unless it still shows its start, 0). Radii of the differential pulley
+// that do not go together (the checks above) are no values: nothing follows.
+void mechanicalKeyUp(Sheet &s, Machine m);
 
 // The machine of a page name ("DiffPully" ...); DiffPully for any other name.
 Machine machineFromPage(const QString &pageName);

@@ -28,21 +28,17 @@ const char *fieldOf(Machine m, MachineRole role)
 }
 
 // Types the values one after another into the machine's page, each followed by
-// the page's handler; the last message is kept.
-void typeAll(Sheet &s, Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
+// the page's handler.
+void typeAll(Sheet &s, Machine m, std::initializer_list<Entry> entries)
 {
     for (const Entry &e : entries)
-        typeValue(s, fieldOf(m, e.role), e.value, [&](Sheet &sheet) {
-            const QString msg = mechanicalKeyUp(sheet, m);
-            if (message)
-                *message = msg;
-        });
+        typeValue(s, fieldOf(m, e.role), e.value, [m](Sheet &sheet) { mechanicalKeyUp(sheet, m); });
 }
 
-Sheet typed(Machine m, std::initializer_list<Entry> entries, QString *message = nullptr)
+Sheet typed(Machine m, std::initializer_list<Entry> entries)
 {
     Sheet s = designSheet(mechanicalAdvantageDesign());
-    typeAll(s, m, entries, message);
+    typeAll(s, m, entries);
     return s;
 }
 
@@ -81,7 +77,6 @@ TEST(MechanicalAdvantage, ThirdValueFromTwo)
         {"pulley TA 2", Machine::DiffPully, {{R::Advantage, 2}, {R::Second, 8}}, R::First, ""},
         {"divisor 0", Machine::Gears, {{R::First, 40}, {R::Second, 0}}, R::Advantage, ""},
         {"TA 0", Machine::Lever, {{R::Advantage, 0}, {R::First, 4}}, R::Second, ""},
-        {"pulley r above R", Machine::DiffPully, {{R::First, 8}, {R::Second, 10}}, R::Advantage, "-8.0000"},
     };
     for (const auto &c : cases) {
         const Sheet s = typed(c.m, c.entries);
@@ -93,15 +88,46 @@ TEST(MechanicalAdvantage, ThirdValueFromTwo)
         << "N stays as typed";
 }
 
-TEST(MechanicalAdvantage, PulleyOfEqualRadiiAndNegativePistonAdvantage)
+TEST(MechanicalAdvantage, PulleyRadiiThatDoNotGoTogetherAndNegativePistonAdvantage)
 {
-    QString message;
-    const Sheet s = typed(Machine::DiffPully, {{R::First, 5}, {R::Second, 5}}, &message);
-    EXPECT_EQ(message, "Radius of large pulley cannot be the same as small pulley.");
-    EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "0.0000") << "nothing computed";
-    message.clear();
-    typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}}, &message);
-    EXPECT_TRUE(message.isEmpty()) << "both 0 is no pulley yet";
+    // Equal radii, and a small radius above the large one (2R / (R - r) would be
+    // 2 x 8 / (8 - 10) = -8): both radii are invalid with the message naming them,
+    // and no advantage follows.
+    const struct {
+        const char *name;
+        long double big, small;
+        const char *message;
+    } conflicts[] = {
+        {"equal", 5, 5, PulleyMessage},
+        {"r above R", 8, 10, PulleyOrderMessage},
+        {"r 2.5 above R 2", 2, 2.5L, PulleyOrderMessage},
+        {"R 0, r typed", 0, 3, PulleyOrderMessage},
+    };
+    for (const auto &c : conflicts) {
+        const Sheet s = typed(Machine::DiffPully, {{R::First, c.big}, {R::Second, c.small}});
+        for (const char *radius : {"DPBigR", "DPLittleR"}) {
+            EXPECT_EQ(s.invalidity(radius), Invalidity::Conflict) << c.name << ": " << radius;
+            EXPECT_EQ(s.conflictMessage(radius), c.message) << c.name << ": " << radius;
+        }
+        EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "") << c.name << ": nothing computed";
+    }
+    // An advantage of 2 or less gives no radius (r = R - 2R / TA would be -10 for
+    // TA 1 and R 10; R = r TA / (TA - 2) -8 for TA 1 and r 8).
+    for (const long double ta : {1.0L, 2.0L}) {
+        for (const MachineRole known : {R::First, R::Second}) {
+            const Sheet p = typed(Machine::DiffPully, {{R::Advantage, ta}, {known, known == R::First ? 10.0L : 8.0L}});
+            EXPECT_EQ(p.conflictMessage("DPTA"), PulleyAdvantageMessage) << double(ta);
+            EXPECT_EQ(shown(p, Machine::DiffPully, known == R::First ? R::Second : R::First), "") << double(ta);
+        }
+    }
+    // Both 0 is no pulley yet; mended radii compute again.
+    Sheet s = typed(Machine::DiffPully, {{R::First, 0}, {R::Second, 0}});
+    EXPECT_EQ(s.invalidity("DPBigR"), Invalidity::None);
+    typeAll(s, Machine::DiffPully, {{R::First, 10}, {R::Second, 12}});
+    EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "");
+    typeAll(s, Machine::DiffPully, {{R::Second, 8}});
+    EXPECT_EQ(s.invalidity("DPBigR"), Invalidity::None);
+    EXPECT_EQ(shown(s, Machine::DiffPully, R::Advantage), "10.0000");
 
     // An advantage below 0 has no real piston radius.
     EXPECT_FALSE(std::isfinite(double(secondFrom(Machine::Piston, -4, 2))));

@@ -1,7 +1,6 @@
 #include "calculators/engineering/mechanical_advantage_window.h"
 
 #include "calculators/engineering/machine_pictures.h"
-#include "platform/message_service.h"
 
 #include <QPainter>
 
@@ -70,6 +69,12 @@ constexpr Note Notes[] = {VELMAR_NOTES("DiffPully") VELMAR_NOTES("Gears") VELMAR
                                   VELMAR_NOTES("Wedge") VELMAR_NOTES("WheelAxle")};
 #undef VELMAR_NOTES
 
+constexpr Check Checks[] = {
+    {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiDiffer, .message = PulleyMessage},
+    {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiInOrder, .message = PulleyOrderMessage},
+    {.fields = {"DPTA"}, .holds = pulleyAdvantageAboveTwo, .message = PulleyAdvantageMessage},
+};
+
 const FrameOptions WorkFrame{
     .className = "TWorkDlg",
     .caption = QStringLiteral("Mechanical Advantage"),
@@ -83,7 +88,7 @@ const FrameOptions WorkFrame{
     .copyHint = QStringLiteral("Copy results to clipboard and file"),
     .printHint = QStringLiteral("Print results."),
     .clearHint = QStringLiteral("Clear all entered values"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .checks = Checks},
     .report = mechanicalAdvantageReport,
     .firstFocus = "DPTA",
     .onSheet = true,
@@ -124,11 +129,8 @@ TWorkDlg::TWorkDlg(QWidget *owner)
         for (const char *name : {p.advantage, p.first, p.second})
             onKeyRelease(name, [this, m](Sheet &s, int key) {
                 // Values are taken on the keys that enter them (digits, Backspace ...).
-                if (!mechanicalEntryKey(key, keyFromKeypad(), s.separator()))
-                    return;
-                const QString message = mechanicalKeyUp(s, m);
-                if (!message.isEmpty())
-                    messages().information(this, message, QStringLiteral("Velmar"));
+                if (mechanicalEntryKey(key, keyFromKeypad(), s.separator()))
+                    mechanicalKeyUp(s, m);
             });
     }
 }

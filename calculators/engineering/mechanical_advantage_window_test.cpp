@@ -41,15 +41,46 @@ TEST_F(WorkWindow, EqualPulleyRadiiAndANegativeRadius)
 {
     clickAndType(f("DPBigR"), "5");
     clickAndType(f("DPLittleR"), "5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the radius is typed";
+    EXPECT_EQ(text("DPTA"), "") << "nothing computed";
+    pressTab(f("DPLittleR"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Radius of large pulley cannot be the same as small pulley.");
-    EXPECT_EQ(text("DPTA"), "0.0000") << "nothing computed";
+    EXPECT_EQ(text("DPTA"), "");
     typeInto(f("DPLittleR"), "-4");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box while the radius is typed";
+    QTest::keyClick(f("DPLittleR"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Radius of small pulley, r must be between 0 and 1,000,000.");
     EXPECT_EQ(text("DPTA"), "");
     typeInto(f("DPLittleR"), "4");
     EXPECT_EQ(text("DPTA"), "10.0000");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+}
+
+TEST_F(WorkWindow, ASmallRadiusTypedPastTheLargeOneIsToldWhenLeft)
+{
+    clickAndType(f("DPBigR"), "2");
+    clickAndType(f("DPLittleR"), "1");
+    ASSERT_EQ(text("DPTA"), "4.0000");   // 2 x 2 / (2 - 1)
+    typeInto(f("DPLittleR"), "2.5");
+    EXPECT_EQ(text("DPLittleR"), "2.5") << "every key reached the field";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box before the field is left (2 equals R on the way)";
+    EXPECT_EQ(text("DPTA"), "") << "no -8.0000 : 1";
+    pressTab(f("DPLittleR"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "Radius of small pulley, r cannot be larger than radius of large pulley, R.");
+    EXPECT_EQ(text("DPLittleR"), "2.5") << "what was typed stays to be mended";
+    EXPECT_EQ(text("DPTA"), "");
+    // Raising R mends both: 2 x 10 / (10 - 2.5) = 2.6667.
+    typeInto(f("DPBigR"), "10");
+    EXPECT_EQ(text("DPTA"), "2.6667");
+    pressTab(f("DPBigR"));
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
 TEST_F(WorkWindow, KeypadDecimalPointRecomputesMainPeriodDoesNot)

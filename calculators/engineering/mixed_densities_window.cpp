@@ -85,17 +85,15 @@ TMixDenDlg::TMixDenDlg(QWidget *owner)
 {
     setTextColour(control("DensityGroup"), Qt::blue);
     setTextColour(control("ComDenGroup"), QColor(0, 0, 128));
+    // The error box waits while a number is typed: it comes once when the field
+    // is left or Enter is pressed.
     onKeyUp({"Den1Edit", "Den2Edit", "Per1Edit", "Per2Edit", "ComDenEdit"}, [this](Sheet &s) {
         const QString message = mixedDensitiesKeyUp(s);
-        if (!message.isEmpty() && !m_infiniteTold)
+        if (!message.isEmpty())
             messages().error(this, message);
-        m_infiniteTold = !message.isEmpty();
     });
     onKeyUp({"Den1Unit", "Den2Unit", "DenComUnit"}, mixedDensitiesUnitKeyUp);
-    onClear([this](Sheet &s) {
-        m_infiniteTold = false;
-        mixedDensitiesClear(s);
-    });
+    onClear(mixedDensitiesClear);
     // The status line is green when the percentages add up to 100, red otherwise;
     // the percentages and their group follow the sum in hundredths.
     onShown([this](const Sheet &s) {

@@ -13,10 +13,6 @@ class TMixDenDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TMixDenDlg(QWidget *owner = nullptr);
-
-private:
-    // The error message stands once for one state of the fields, not at every key.
-    bool m_infiniteTold = false;
 };
 
 } // namespace velmar::engineering

@@ -44,22 +44,30 @@ TEST_F(MixDenWindow, APercentageAboveAHundredIsToldAndGivesNoMixture)
     clickAndType(f("Per2Edit"), "50");
     ASSERT_EQ(text("ComDenEdit"), "0.889");
     typeInto(f("Per2Edit"), "500");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("ComDenEdit"), "") << "no mixture from 500 % while it is typed";
+    pressTab(f("Per2Edit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The percentage of material no. 2 must be between 0 and 100.");
     EXPECT_EQ(text("ComDenEdit"), "");
     EXPECT_EQ(window.findChild<QLabel *>("Label13")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-TEST_F(MixDenWindow, MissingDensityIsToldOnce)
+TEST_F(MixDenWindow, MissingDensityIsToldOnceWhenTheFieldIsLeft)
 {
     clickAndType(f("Per1Edit"), "50");
     clickAndType(f("Per2Edit"), "50");
     clickAndType(f("ComDenEdit"), "0.9");
+    QTest::keyClicks(f("ComDenEdit"), "5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the mixture is typed";
+    EXPECT_EQ(text("ComDenEdit"), "0.95") << "every key reached the field";
+    pressTab(f("ComDenEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text,
               "Cannot calculate individual densities from % and mixed density. The possible results are infinite!");
-    QTest::keyClicks(f("ComDenEdit"), "5");
-    EXPECT_EQ(env.messages.requests.size(), 1u) << "one more digit brings no second box";
+    EXPECT_EQ(text("Den1Edit"), "0.000") << "no density made up";
 }
 
 TEST_F(MixDenWindow, TabTakesEachDensityWithItsUnit)

@@ -98,6 +98,13 @@ constexpr const char *TabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit",
                                     "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
                                     "TaxCostEdit", "TaxHEdit",  "OCEdit"};
 
+// The price and the use per year stand in more than one field: the copy typed
+// is never rewritten from another (a Tab arriving in a copy recomputes from it).
+constexpr Linked Copies[] = {
+    {.fields = {"DPEdit", "RVDPEdit"}},
+    {.fields = {"IntHEdit", "InsHEdit", "TaxHEdit"}},
+};
+
 const FrameOptions OwnCostFrame{
     .className = "TOwnCostDlg",
     .caption = QStringLiteral("Cost of Ownership"),
@@ -109,7 +116,7 @@ const FrameOptions OwnCostFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy calculated results to clipboard and file"),
     .printHint = QStringLiteral("Print calculated results to default printer"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls, .linked = Copies},
     .report = ownCostReport,
     .firstFocus = "DPEdit",
     .tabOrder = TabOrder,

@@ -50,8 +50,13 @@ TEST_F(OwnCostWindow, ANegativePriceIsToldAndItsCostsStayEmpty)
     clickAndType(f("DPEdit"), "100000");
     ASSERT_EQ(text("IntHCEdit"), "4.40");
     typeInto(f("DPEdit"), "-100000");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("IntHCEdit"), "");
+    pressTab(f("DPEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Delivered price must be between 0 and 1,000,000,000.");
+    EXPECT_EQ(text("DPEdit"), "-100000") << "the Tab into its copy does not rewrite it";
     for (const char *result : {"RVDPEdit", "IntHCEdit", "DCEdit", "THCOEdit", "THCOOEdit"})
         EXPECT_EQ(text(result), "") << result;
     EXPECT_EQ(text("IntULEdit"), "10");

@@ -36,8 +36,9 @@ TEST(Permeability, EachPairConvertsAsTyped)
         {"Permeance1Perm", 175, "PermeancegPasm", "0.00001"},
         {"PermeabilitygPasm", 0.00001L, "Permeability1PermInch", "6881.3"},
         {"Permeability1PermInch", 6880, "PermeabilitygPasm", "0.00001"},
-        // Below the field's last decimal the field shows 0.
-        {"Permeance1Perm", 1, "PermeancegPasm", "0.00000"},
+        // Below the field's last decimal the field shows the value's significant
+        // digits (GNU units: 1 perm = 5.72134947e-8 g/(Pa s m2)); 0 stays 0.
+        {"Permeance1Perm", 1, "PermeancegPasm", "5.7213E-8"},
         {"WVTGrPH", 0, "WVTgph", "0.00000"},
     };
     for (const auto &c : cases) {
@@ -73,12 +74,19 @@ TEST(Permeability, ReportListsOnlyPairsWithBothValues)
     Sheet s = designSheet(permeabilityDesign());
     EXPECT_EQ(permeabilityReport(s.reportTexts()).clipboardLines(), (QStringList{" VAPOR TRANSMISSION", " "}));
     typeIntoField(s, "WVTgph", 10, vapourKeyUp);
-    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);   // shows 0.00000 g/(Pa s m2): the pair is left out
+    typeIntoField(s, "Permeance1Perm", 1, vapourKeyUp);   // 5.7213E-8 g/(Pa s m2): the pair is listed
     typeIntoField(s, "PermeabilitygPasm", 0.00001L, vapourKeyUp);
+    typeIntoField(s, "WVTGrPH", 0, vapourKeyUp);   // 0 both ways: the pair is left out
+    const Report zero = permeabilityReport(s.reportTexts());
+    EXPECT_EQ(zero.clipboardLines().indexOf(" ***** Water Vapor Transmission ***** "), -1);
+    typeIntoField(s, "WVTgph", 10, vapourKeyUp);
     const Report r = permeabilityReport(s.reportTexts());
     const QStringList lines = {" VAPOR TRANSMISSION", " ", " ***** Water Vapor Transmission ***** ",
                                " grams per hour per square meter (g/h\u00b7m\u00b2): 10",
                                " grains per hour per square foot (grains/h\u00b7ft\u00b2): 14.33713", " ",
+                               " ***** Permeance ***** ",
+                               " grams per Pascal per second per square meter (g/Pa\u00b7s\u00b7m\u00b2): 5.7213E-8",
+                               " 1 Perm (inch-pound): 1", " ",
                                " ***** Permeability ***** ",
                                " grams per Pascal per second per meter (g/Pa\u00b7s\u00b7m): 0.00001",
                                " 1 Perm inch: 6881.3", " "};

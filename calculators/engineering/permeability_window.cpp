@@ -50,6 +50,14 @@ constexpr Column Columns[] = {
     column("PermeabilityGroup", Permeability),
 };
 
+// Each quantity in its two units: the one typed is never rewritten from its twin
+// (a Tab arriving in the twin recomputes from it).
+constexpr Linked Pairs[] = {
+    {.fields = {"WVTgph", "WVTGrPH"}},
+    {.fields = {"PermeancegPasm", "Permeance1Perm"}},
+    {.fields = {"PermeabilitygPasm", "Permeability1PermInch"}},
+};
+
 const FrameOptions PermeabilityFrame{
     .className = "TPermeabilityDlg",
     .caption = QStringLiteral("Vapor Transmission"),
@@ -60,7 +68,7 @@ const FrameOptions PermeabilityFrame{
     .clearButton = QStringLiteral("PermClearBtn"),
     .popupMenu = QStringLiteral("PermeabilityPop"),
     .exitItem = QStringLiteral("PermPop"),
-    .design = {.boxes = Boxes, .columns = Columns},
+    .design = {.boxes = Boxes, .columns = Columns, .linked = Pairs},
     .report = permeabilityReport,
     .onSheet = true,
 };

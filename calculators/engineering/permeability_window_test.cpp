@@ -37,6 +37,9 @@ TEST_F(PermeabilityWindow, ANegativeValueIsToldAndItsTwinStaysEmpty)
     clickAndType(f("Permeability1PermInch"), "6880");
     ASSERT_EQ(text("PermeabilitygPasm"), "0.00001");
     typeInto(f("Permeability1PermInch"), "-6880");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("PermeabilitygPasm"), "");
+    QTest::keyClick(f("Permeability1PermInch"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Permeability (perm inch) must be between 0 and 10,000,000.");
     EXPECT_EQ(text("PermeabilitygPasm"), "");
@@ -44,6 +47,21 @@ TEST_F(PermeabilityWindow, ANegativeValueIsToldAndItsTwinStaysEmpty)
     typeInto(f("Permeability1PermInch"), "9999999.9");
     EXPECT_EQ(fieldsCutShort(window).join(", ").toStdString(), "");
     EXPECT_FALSE(text("PermeabilitygPasm").isEmpty());
+}
+
+TEST_F(PermeabilityWindow, ATabIntoTheTwinKeepsWhatWasTyped)
+{
+    // The Tab's release in the twin runs the twin's handler: it must not rewrite
+    // (or empty) the value just typed, nor swallow its message.
+    clickAndType(f("PermeancegPasm"), "-5");
+    pressTab(f("PermeancegPasm"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f("Permeance1Perm"));
+    EXPECT_EQ(text("PermeancegPasm"), "-5");
+    EXPECT_EQ(text("Permeance1Perm"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_NE(env.messages.requests[0].text.indexOf("must be between 0 and"), -1)
+        << env.messages.requests[0].text.toStdString();
 }
 
 } // namespace

@@ -117,6 +117,13 @@ constexpr const char *TabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt
                                     "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
                                     "TACperDay",     "CFM",               "CMM"};
 
+// Each measure in feet and in metres: the one typed is never rewritten from its
+// twin (a Tab arriving in the twin recomputes from it).
+constexpr Linked TwinRows[] = {
+    {.fields = {"LenFt", "LenM"}}, {.fields = {"WidFt", "WidM"}}, {.fields = {"HeiFt", "HeiM"}},
+    {.fields = {"CFM", "CMM"}},
+};
+
 const FrameOptions VentilationFrame{
     .className = "TVentilationDlg",
     .caption = QStringLiteral("Ventilation"),
@@ -129,7 +136,7 @@ const FrameOptions VentilationFrame{
     .copyHint = QStringLiteral("Copy calculation to clipboard and file"),
     .printHint = QStringLiteral("Print calculation to the Windows printer "),
     .clearHint = QStringLiteral("Clear all values to default"),
-    .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls, .linked = TwinRows},
     .report = ventilationReport,
     .firstFocus = "TACperHr",
     .altOnlyAccelerators = false,
@@ -151,7 +158,14 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ventilationKeyUp(s, field); });
     for (const AirChangeRate &r : AirChangeRates) {
         const QString field = QString::fromLatin1(r.field);
-        onKeyUp(r.field, [field](Sheet &s) { airChangeRateKeyUp(s, field); });
+        // A Tab arriving in a rate leads nothing: the rate just typed (or its
+        // mistake, still to be told) is not rewritten from this one.
+        onKeyRelease(r.field, [field](Sheet &s, int key) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift)
+                ventilationCalc(s);
+            else
+                airChangeRateKeyUp(s, field);
+        });
         // The arrows step the rate; they take no focus, as a spin field's do.
         const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
         for (const QString &name : {top, bottom}) {

@@ -53,8 +53,14 @@ TEST_F(VentilationWindow, ANegativeRoomIsToldAndHasNoVolume)
     clickAndType(f("TACperHr"), "6");
     ASSERT_EQ(text("VolFt"), "2400.0");
     typeInto(f("LenFt"), "-20");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    for (const char *result : {"LenM", "VolFt", "VolM", "VACperHrCFt", "VACperHrCM", "SAHReqCFt", "SAHReqCM"})
+        EXPECT_EQ(text(result), "") << result << " while -20 is typed";
+    pressTab(f("LenFt"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Length in feet must be between 0 and 10,000.");
+    EXPECT_EQ(text("LenFt"), "-20") << "the Tab into its twin in metres does not rewrite it";
     for (const char *result : {"LenM", "VolFt", "VolM", "VACperHrCFt", "VACperHrCM", "SAHReqCFt", "SAHReqCM"})
         EXPECT_EQ(text(result), "") << result;
     EXPECT_EQ(text("WidFt"), "15");
@@ -110,6 +116,9 @@ TEST_F(VentilationWindow, ArrowsStepTheRatesWithinTheirLimits)
     EXPECT_EQ(QApplication::focusWidget(), f("TACperHr")) << "the arrows take no focus";
     // Above the limit a typed rate is told, and nothing follows from it.
     typeInto(f("TACperHr"), "7000");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("TACperDay"), "");
+    QTest::keyClick(f("TACperHr"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Target air changes per hour must be between 0 and 6,000.");
     EXPECT_EQ(text("TACperHr"), "7000");

@@ -43,7 +43,8 @@ bool runBlock(Sheet &s, VocChoice choice, QStringList &messages)
     case VocChoice::None:
         return true;
     case VocChoice::VOC:
-        x = P1 * (100 - S - W - E) / (100 - W * P1 / water - E * P1 / R1);
+        // P divides nothing here: a coating of 0 lb/gal carries no VOC.
+        x = P * (100 - S - W - E) / (100 - W * P / water - E * P / R1);
         field = "VOClbpGalEdit";
         twin = "VOCKgpLEdit";
         break;

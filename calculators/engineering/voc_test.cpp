@@ -59,8 +59,9 @@ TEST(Voc, ContentLessWaterAndExempt)
     expectShown(w, {{"VOClbpGalEdit", "4.00"}, {"VOCKgpLEdit", "0.4793"}});
 
     Sheet zero = with({60, 0, 0, 0, 0, 0}, VocChoice::VOC);
-    EXPECT_TRUE(vocSolve(zero).isEmpty()) << "a weight of 0 is taken as 1e-8";
-    expectShown(zero, {{"VOClbpGalEdit", "0.00"}});
+    EXPECT_TRUE(vocSolve(zero).isEmpty());
+    // A coating of 0 lb/gal holds no VOC (not the 4E-9 of a stand-in weight).
+    expectShown(zero, {{"VOClbpGalEdit", "0.00"}, {"VOCKgpLEdit", "0.0000"}}, "no weight");
 }
 
 TEST(Voc, EachQuantitySolvedBackFromTheOthers)

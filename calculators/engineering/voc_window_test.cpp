@@ -48,6 +48,9 @@ TEST_F(VocWindow, APercentageAboveAHundredIsToldAndSolvesNothing)
 {
     clickAndType(f("LbpGPtEdit"), "10");
     clickAndType(f("SCEdit"), "400");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("SCEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "% Solids Content must be between 0 and 100.");
     window.control<QPushButton>("VOCSolve")->click();

@@ -33,8 +33,12 @@ TEST_F(AirWindow, SeaLevelAndTheTopAltitude)
     typeInto(f("AKm"), "11");
     EXPECT_EQ(text("Kelvin"), "216.650");
 
-    // 70,001 m is told at once; no result stays.
+    // 70,001 m: no result stays, and it is told when the field is left.
     typeInto(f("AM"), "70001");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("Kelvin"), "");
+    pressTab(f("AM"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The Air Properties calculator is accurate from -5,000 to 70,000 meters.");
     EXPECT_EQ(text("AM"), "70001");

@@ -60,8 +60,13 @@ TEST_F(AltitudeWindow, TenThousandFeetAsTheUserTypes)
 TEST_F(AltitudeWindow, APressureOutOfRangeIsToldAndGivesNoAltitude)
 {
     clickAndType(f("AltFt"), "10000");
-    // A negative pressure is told at once; the fields that need it are emptied.
+    // A negative pressure empties the fields that need it at once, and is told
+    // when the field is left.
     replaceTyping(f("PreMb"), "-5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("AltFt"), "");
+    pressTab(f("PreMb"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Pressure (millibars) must be between 8.252 and 1,776.87.");
     EXPECT_EQ(text("PreMb"), "-5") << "what was typed stays to be mended";
@@ -126,7 +131,9 @@ TEST_F(AltitudeWindow, CopyAfterAltitudeAndStation)
     EXPECT_EQ(env.convertTxt(), "   \n" + stars() + "\n \n -------- ALTITUDE/PRESSURE --------\n" + body);
 }
 
-// With a comma as the user's decimal separator both "29,92" and "29.92" are read.
+// With a comma as the user's decimal separator "29,92" is read, and "29.92" (a
+// point that groups no three digits) is no number: told when the field is left,
+// never read as 29.92 or 2992.
 TEST(AltitudeSeparators, TheUsersSeparatorAndThePoint)
 {
     const QLocale saved;
@@ -140,10 +147,16 @@ TEST(AltitudeSeparators, TheUsersSeparatorAndThePoint)
         auto *inHg = field(window, QStringLiteral("PreInHg"));
         typeInto(inHg, "29,92");
         EXPECT_EQ(field(window, QStringLiteral("PreMb"))->text(), "1013,207");
-        typeInto(inHg, "29.92");
-        EXPECT_EQ(field(window, QStringLiteral("PreMb"))->text(), "1013,207");
         EXPECT_EQ(field(window, QStringLiteral("AltFt"))->text(), "1");
-        EXPECT_TRUE(env.messages.requests.empty());
+        typeInto(inHg, "29.92");
+        EXPECT_EQ(field(window, QStringLiteral("PreMb"))->text(), "");
+        EXPECT_EQ(field(window, QStringLiteral("AltFt"))->text(), "");
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+        pressTab(inHg);
+        QApplication::processEvents();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, "'29.92' is not a valid floating point value.");
+        EXPECT_EQ(inHg->text(), "29.92") << "what was typed stays to be mended";
     }
     QLocale::setDefault(saved);
 }

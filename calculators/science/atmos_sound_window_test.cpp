@@ -70,6 +70,10 @@ TEST_F(AtmosWindow, TheTopFrequencyFitsAndNonsenseIsTold)
     window.resize(size);
     // A frequency of 1e300 Hz is told and gives no attenuation.
     typeInto(f("Hz"), "1e300");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("dBperKm"), "");
+    pressTab(f("Hz"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Hertz (Hz) must be between 0 and 1,000,000.");
     EXPECT_EQ(text("dBperKm"), "");

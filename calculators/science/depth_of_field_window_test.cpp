@@ -59,8 +59,12 @@ TEST_F(DepthWindow, ThirtyFiveMillimetreFilm)
     EXPECT_EQ(env.clipboardText(), " DEPTH OF FIELD\n" + lines);
     EXPECT_EQ(env.convertTxt(), " -------- DEPTH OF FIELD --------\n" + lines);
 
-    // Beyond 10 km: told, and no limits.
+    // Below 0: no limits, and told when the field is left.
     typeInto(f("DSMEnter"), "-1");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(result("NLMEnter"), "");
+    pressTab(f("DSMEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Distance to subject (meters) must be between 0 and 10,000.");
     EXPECT_EQ(result("NLMEnter"), "");

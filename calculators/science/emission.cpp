@@ -2,6 +2,7 @@
 
 #include "calculators/science/formula_weight.h"
 #include "core/report.h"
+#include "platform/cp1252.h"
 
 namespace velmar::science {
 
@@ -96,7 +97,12 @@ const std::array<const char *, EmissionUnitCount> EmissionUnitTexts = [] {
 QString emissionFormulaTyped(Sheet &s)
 {
     QString error;
-    const Number weight = formulaTextWeight(s.text(QStringLiteral("FormulaEdit")), error);
+    const QString formula = s.text(QStringLiteral("FormulaEdit"));
+    const Number weight = formulaTextWeight(formula, error);
+    if (!formulaSymbolError(toWindows1252(formula).toStdString()).empty()) {
+        s.set("ForWtEdit", Number());
+        emissionConvert(s);
+    }
     if (!error.isEmpty())
         return error;
     // A formula of no known atom has no weight.

@@ -50,7 +50,8 @@ inline constexpr double MostConcentration = 1e9;
 enum class VolumeField { Pph, Ppt, Ppm, Ppb };
 
 // The handlers. The formula (FormulaEdit) typed: its weight into ForWtEdit;
-// returns the message of a formula run that stopped (nothing changes then).
+// returns the message of a formula run that stopped (nothing changes then), or
+// of a formula naming something that is no element (it has no weight then).
 QString emissionFormulaTyped(Sheet &s);
 // The molecular weight typed by hand: the formula is emptied.
 void emissionWeightTyped(Sheet &s);

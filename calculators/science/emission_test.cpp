@@ -156,9 +156,10 @@ TEST(Emission, NothingConvertsFromNonsense)
     typeVolume(s, VolumeField::Ppm, "2000000");   // more than the whole
     EXPECT_EQ(s.state(QStringLiteral("ppmEdit")), FieldState::Invalid);
     EXPECT_EQ(emissionShown(s, "WtConcEdit"), "");
-    // A formula of no known atom has no weight.
+    // A formula of no known atom has no weight, and says why.
     s.setText(QStringLiteral("FormulaEdit"), QStringLiteral("xyz"));
-    EXPECT_EQ(emissionFormulaTyped(s), "");
+    EXPECT_EQ(emissionFormulaTyped(s),
+              "\"x\" is no element symbol: symbols begin with a capital letter, as in Ca for calcium.");
     EXPECT_EQ(emissionShown(s, "ForWtEdit"), "");
 }
 

@@ -48,6 +48,12 @@ const Control Controls[] = {
      .items = EmissionUnitTexts, .start = EmissionStartUnit},
 };
 
+// The concentration by weight and by volume in four units: the one typed is
+// never rewritten from another (a Tab arriving in one recomputes from it).
+constexpr Linked Concentrations[] = {
+    {.fields = {"WtConcEdit", "pphEdit", "pptEdit", "ppmEdit", "ppbEdit"}},
+};
+
 const FrameOptions EmissionFrame{
     .className = "TEmissionDlg",
     .caption = QStringLiteral("Emission Calculation"),
@@ -57,7 +63,7 @@ const FrameOptions EmissionFrame{
     .printButton = QStringLiteral("EmissonPrintBtn"),
     .clearButton = QStringLiteral("EmissionClearBtn"),
     .popupMenu = QStringLiteral("EmissionPop"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls, .linked = Concentrations},
     .report = emissionReport,
     .firstFocus = "FormulaEdit",
     .centreOnShow = true,

@@ -66,6 +66,10 @@ TEST_F(EmissionWindow, ANegativeWeightIsToldAndConvertsNothing)
     typeInto(f("WtConcEdit"), "40");
     EXPECT_EQ(text("ppbEdit"), "20.90");   // 40 x 24.04 / 46.0055
     typeInto(f("ForWtEdit"), "-46");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("ppbEdit"), "");
+    pressTab(f("ForWtEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The molecular weight must be between 1 and 10,000.");
     EXPECT_EQ(text("ppbEdit"), "");

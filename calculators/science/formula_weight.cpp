@@ -219,12 +219,37 @@ std::string formulaWeightText(long double weight)
     return formatGeneral(weight, 15, userDecimalSeparator());
 }
 
+std::string formulaSymbolError(const std::string &text)
+{
+    const std::string p = formulaPlainCopy(text);
+    for (size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        if (c >= 'A' && c <= 'Z') {
+            const size_t length = isLower(at(p, i + 1)) ? 2 : 1;
+            if (!atomicWeight(std::string_view(&p[i], length)))
+                return "\"" + p.substr(i, length) + "\" is no element symbol.";
+            i += length - 1;
+        } else if (isLower(c)) {
+            return "\"" + std::string(1, c)
+                   + "\" is no element symbol: symbols begin with a capital letter, as in Ca for calcium.";
+        } else if (!isDigit(c) && c != '(' && c != ')' && c != ' ' && c != '.' && c != HydrateBullet) {
+            return "\"" + std::string(1, c) + "\" cannot stand in a chemical formula.";
+        }
+    }
+    return {};
+}
+
 Number formulaTextWeight(const QString &formula, QString &error)
 {
     error.clear();
     if (formula.isEmpty())
         return {};
-    const FormulaWeightRun run = formulaWeight(toWindows1252(formula).toStdString());
+    const std::string text = toWindows1252(formula).toStdString();
+    if (const std::string symbol = formulaSymbolError(text); !symbol.empty()) {
+        error = QString::fromStdString(symbol);
+        return {};
+    }
+    const FormulaWeightRun run = formulaWeight(text);
     if (!run.error.empty()) {
         error = QString::fromStdString(run.error);
         return {};
@@ -235,10 +260,15 @@ Number formulaTextWeight(const QString &formula, QString &error)
 QString formulaTyped(Sheet &s)
 {
     QString error;
-    const Number weight = formulaTextWeight(s.text(QStringLiteral("FormulaEdit")), error);
+    const QString formula = s.text(QStringLiteral("FormulaEdit"));
+    const Number weight = formulaTextWeight(formula, error);
+    // A formula that names no elements has no weight; a hydrate count that is
+    // still a blank keeps the weight shown.
     if (error.isEmpty())
         s.setText(QStringLiteral("WtLabel"),
                   weight ? QString::fromStdString(formulaWeightText(*weight)) : QString());
+    else if (!formulaSymbolError(toWindows1252(formula).toStdString()).empty())
+        s.setText(QStringLiteral("WtLabel"), QString());
     return error;
 }
 

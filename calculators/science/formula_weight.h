@@ -60,13 +60,20 @@ FormulaWeightRun formulaWeight(const std::string &text);
 // dropped, the user's decimal separator.
 std::string formulaWeightText(long double weight);
 
+// Why a formula (glyphs or plain digits) names something that is no element: a
+// letter pair or capital that is no symbol ("Xx"), a small letter without its
+// capital ("abc"), a character no formula holds ("+"); empty when it names
+// only elements.
+std::string formulaSymbolError(const std::string &text);
+
 // The weight of a formula as the window holds it (glyph characters included):
-// none for an empty formula; `error` tells why a run stopped (then none too).
+// none for an empty formula; `error` tells why it has none (a symbol that is no
+// element, a run that stopped).
 Number formulaTextWeight(const QString &formula, QString &error);
 
 // The formula weight window's handler: the weight of FormulaEdit into WtLabel,
-// empty for an empty formula. A run that stops leaves WtLabel as it was and
-// returns its message.
+// empty for an empty formula and for one naming no element (with its message).
+// A run that stops leaves WtLabel as it was and returns its message.
 QString formulaTyped(Sheet &s);
 
 // The formula weight dialog's report from the texts of FormulaEdit (the

@@ -120,6 +120,28 @@ TEST(FormulaWeight, LoneBlankHydrateCountIsAnError)
     EXPECT_TRUE(formulaWeight(typed("CuSO4.5H2O")).error.empty());
 }
 
+TEST(FormulaWeight, WhatNamesNoElementIsTold)
+{
+    const struct {
+        std::string formula;
+        const char *error;
+    } cases[] = {
+        {"abc", "\"a\" is no element symbol: symbols begin with a capital letter, as in Ca for calcium."},
+        {"Xx2", "\"Xx\" is no element symbol."},
+        {"CuSO4+", "\"+\" cannot stand in a chemical formula."},
+        {"NaCl", ""},
+        {"Ca(OH)2", ""},
+        {typed("CuSO4.5H2O"), ""},
+        {"CO", ""},   // carbon and oxygen, not cobalt
+        {"Co", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formulaSymbolError(c.formula), c.error) << c.formula;
+    QString error;
+    EXPECT_FALSE(formulaTextWeight(QStringLiteral("abc"), error).known()) << "no weight of 0";
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(FormulaWeight, LongAndStrangeTextsEndQuietly)
 {
     const std::string strange[] = {std::string(300, '('), std::string(300, ')'), "))((2", "()()()9",
@@ -158,6 +180,10 @@ TEST(FormulaWeight, TheWindowsSheet)
     s.setText(QStringLiteral("FormulaEdit"), fromWindows1252(QByteArray("CuSO\xea\x95 H2O")));
     EXPECT_EQ(formulaTyped(s), "' ' is not a valid integer value.");
     EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "74.0948");
+    // Letters that name no element: the message, and no weight.
+    s.setText(QStringLiteral("FormulaEdit"), QStringLiteral("abc"));
+    EXPECT_FALSE(formulaTyped(s).isEmpty());
+    EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "");
     s.setText(QStringLiteral("FormulaEdit"), QString());
     EXPECT_EQ(formulaTyped(s), "");
     EXPECT_EQ(s.text(QStringLiteral("WtLabel")), "");

@@ -58,12 +58,35 @@ TEST_F(FormulaWindow, AHydrateCountOfABlankIsReportedAndTheWeightKept)
     typeInto(formula, "CuSO4");
     EXPECT_EQ(window.findChild<QLineEdit *>("WtLabel")->text(), "159.6036");
     QTest::keyClicks(formula, ". H2O");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the formula is typed";
+    pressTab(formula);
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text, "' ' is not a valid integer value.");
+    EXPECT_EQ(window.findChild<QLineEdit *>("WtLabel")->text(), "159.6036");
     // Deleting the formula empties the weight.
     formula->selectAll();
     QTest::keyClick(formula, Qt::Key_Backspace);
     EXPECT_EQ(window.findChild<QLineEdit *>("WtLabel")->text(), "");
+}
+
+TEST_F(FormulaWindow, LettersThatNameNoElementAreToldAndWeighNothing)
+{
+    auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
+    auto *weight = window.findChild<QLineEdit *>("WtLabel");
+    typeInto(formula, "NaCl");
+    EXPECT_EQ(weight->text(), "58.4428");   // 22.9898 + 35.453
+    formula->selectAll();
+    QTest::keyClicks(formula, "abc");
+    EXPECT_EQ(formula->text(), "abc") << "every key reached the field";
+    EXPECT_EQ(weight->text(), "") << "no weight of 0, nor the last one";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the formula is typed";
+    pressTab(formula);
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "\"a\" is no element symbol: symbols begin with a capital letter, as in Ca for calcium.");
+    EXPECT_EQ(weight->text(), "");
 }
 
 } // namespace

@@ -26,6 +26,8 @@ TEST_F(HydroWindow, WarningLimitsAndTheActivePageReport)
     // no density.
     typeInto(f("AmEdit"), "45");
     EXPECT_EQ(text("SpGAmEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("AmEdit"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Degrees Ammoniameter, \u00b0Am must be between 0 and 40.");
     env.messages.requests.clear();
@@ -41,8 +43,12 @@ TEST_F(HydroWindow, WarningLimitsAndTheActivePageReport)
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + stars() + "\n \n" + lines);
 
-    // 150 on the API scale (0 to 100): told at once, and no density.
+    // 150 on the API scale (0 to 100): no density, and told when the field is left.
     typeInto(f("APIEdit"), "150");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("SpGAPIEdit"), "");
+    pressTab(f("APIEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "API Gravity, \u00b0API must be between 0 and 100.");
     EXPECT_EQ(text("APIEdit"), "150");

@@ -54,7 +54,8 @@ TEST(Parts, UnitEntryAndPercentage)
     const Case cases[] = {
         {PPM, "1", "1000000", "0.000100000", "1.00000"},
         {PPB, "1", "1000000", "0.000000100", "0.00100"},
-        {PPHTr, "1", "1000", "0.000000000", "0.00000"},   // too small for nine decimals
+        // Below the last decimal: its digits (1 in 1e14 is 1e-12 %, 1e-11 of 1,000 parts).
+        {PPHTr, "1", "1000", "1E-12", "1E-11"},
         {PerCent, "25", "200", "25", "50.00000"},
         {PPT, "1", "1000", "0.100000000", "1.00000"},
         {PPM, "1", "0", "0.000100000", ""},               // no whole: no count of parts

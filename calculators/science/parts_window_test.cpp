@@ -53,7 +53,7 @@ TEST_F(PartsWindow, MoreThanTheWholeIsToldAndGivesNothing)
 {
     typeInto(f("PerCent"), "12");
     EXPECT_EQ(text("PPT"), "120.000000000");
-    // 150 % is told once, as soon as it is typed; no unit shows a figure.
+    // 150 %: no unit shows a figure, and it is told once when the field is left.
     typeInto(f("PerCent"), "150");
     EXPECT_EQ(text("PPT"), "");
     EXPECT_EQ(text("PPHTr"), "");
@@ -61,8 +61,11 @@ TEST_F(PartsWindow, MoreThanTheWholeIsToldAndGivesNothing)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The percentage must be between 0 and 100.");
-    // A negative count is told at once.
+    // A negative count: no figure, and told when the field is left.
     typeInto(f("PPB"), "-3");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box while the number is typed";
+    EXPECT_EQ(text("PPM"), "");
+    QTest::keyClick(f("PPB"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Parts per billion must be between 0 and 1,000,000,000.");
     EXPECT_EQ(text("PPM"), "");

@@ -89,11 +89,11 @@ TEST_F(SolutionWindow, WarningsLimitsAndTheUnitSystem)
     EXPECT_EQ(text("GalStrongNeeded"), "20.2");
     // A specific gravity of 6 is told (the most is 5), and Solve gives nothing.
     typeInto(f("SpGStrSol"), "6");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box while the number is typed";
+    QTest::keyClick(f("SpGStrSol"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Specific Gravity of strong solution must be between 0 and 5.");
-    QTest::keyClick(f("SpGStrSol"), Qt::Key_Return);
     EXPECT_EQ(text("GalStrongNeeded"), "");
-    EXPECT_EQ(env.messages.requests.size(), 2u);
 
     // Metric: the labels follow, every page starts afresh, and the choice is kept.
     auto *type = window.findChild<QComboBox *>("TypeCombo");

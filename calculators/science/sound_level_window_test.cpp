@@ -55,6 +55,10 @@ TEST_F(SoundWindow, AZeroKeepsWhatWasTypedAndANegativeDistanceIsTold)
     EXPECT_EQ(text("DecibelsEdit"), "");
     EXPECT_TRUE(env.messages.requests.empty());
     typeInto(f("YardsEdit"), "-2");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("MeterEdit"), "");
+    pressTab(f("YardsEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Distance (yards) must be between 0 and 109,361.3298.");
     EXPECT_EQ(text("MeterEdit"), "");

@@ -63,6 +63,10 @@ TEST_F(TempCorrWindow, AReadingBeyondMercurysRangeIsTold)
     typeInto(f("ATREdit"), "100");
     typeInto(f("ATSEdit"), "30");
     typeInto(f("ATREdit"), "800");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("TTEdit"), "");
+    pressTab(f("ATREdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text,
               "Actual temperature reading of thermometer must be between -38.8 and 674.");
