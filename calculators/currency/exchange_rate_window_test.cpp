@@ -148,8 +148,12 @@ TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
     open();
     QTest::keyClicks(f("CurFromEdit"), "100");
     EXPECT_EQ(text("CurToEdit"), shown("99.11"));
-    // A minus where no amount is below 0: told at once, nothing converted.
+    // A minus where no amount is below 0: nothing converted, told when the
+    // field is left (Enter here).
     typeInto(f("CurFromEdit"), "-100");
+    EXPECT_EQ(text("CurToEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("CurFromEdit"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.at(0).text.toStdString(),
               "The amount to convert must be between 0 and " + QLocale().toString(1000000000000LL).toStdString() + ".");
@@ -157,6 +161,7 @@ TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
     // Beyond a million million: told when the field is left.
     typeInto(f("CurFromEdit"), "2000000000000");
     QTest::keyClick(f("CurFromEdit"), Qt::Key_Tab);
+    QApplication::processEvents();   // told once the focus has moved
     EXPECT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(text("CurToEdit"), "");
     // Back in range, the conversion follows the keys again.

@@ -96,8 +96,10 @@ TEST_F(LoanWindow, EnterSolvesAndNonsenseSolvesNothing)
     // leaves the balance empty and sends nothing to the tape.
     const qsizetype lines = tape().size();
     typeInto(f("LoanAPREnter"), "-5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
     QTest::keyClick(f("LoanAPREnter"), Qt::Key_Tab);
-    ASSERT_FALSE(env.messages.requests.empty());
+    QApplication::processEvents();   // told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "The annual interest rate (APR, %) must be between 0 and 1,000.");
     click("LoanSolveButton");
     EXPECT_EQ(text("LoanBalanceShow"), "");

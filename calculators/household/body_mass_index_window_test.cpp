@@ -67,8 +67,12 @@ TEST_F(BodyMassIndexWindow, ANegativeWeightGetsAMessageAndNoIndex)
     EXPECT_EQ(text("BMIEdit"), "");
     EXPECT_EQ(text("LbEdit"), "");
     EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("KgEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0 and 700.");
+    EXPECT_EQ(text("BMIEdit"), "");
 }
 
 TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)

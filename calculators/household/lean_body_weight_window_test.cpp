@@ -48,7 +48,11 @@ TEST_F(LeanBodyWeightWindow, ManAndWomanAndTheWeightSearch)
 
     // A lean weight beyond any body's: its range's message.
     typeInto(f("LBWkgEdit"), "800");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("kgEdit"), "");
+    pressTab(f("LBWkgEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "Lean body weight in kilograms must be between 0 and 700.");
 }
