@@ -143,6 +143,25 @@ TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
     EXPECT_EQ(text("CurToEdit").section(QLocale().decimalPoint(), 1).size(), 10) << text("CurToEdit").toStdString();
 }
 
+// A thousands separator between groups of three digits is read as such:
+// "1,000" U.S. dollars converts as a thousand, never as 1.000.
+TEST_F(ExchangeRateWindow, AThousandsSeparatorIsReadAsThousands)
+{
+    open();
+    const QString g = userDecimalSeparator() == '.' ? QStringLiteral(",") : QStringLiteral(".");
+    // 1000 / 0.99109457 (the shipped euro in dollars) = 1008.98545 (bc -l)
+    typeInto(f("CurToEdit"), "1" + g + "000");
+    EXPECT_EQ(text("CurFromEdit"), shown("1008.99"));
+    // 1000 x 0.99109457 = 991.09457
+    typeInto(f("CurFromEdit"), "1" + g + "000");
+    EXPECT_EQ(text("CurToEdit"), shown("991.09"));
+    typeInto(f("CurFromEdit"), "12" + g + "345" + shown("."));
+    QTest::keyClicks(f("CurFromEdit"), "5");
+    // 12345.5 x 0.99109457 = 12235.55801 (bc -l)
+    EXPECT_EQ(text("CurToEdit"), shown("12235.56"));
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
 {
     open();
