@@ -57,6 +57,20 @@ TEST_F(LeanBodyWeightWindow, ManAndWomanAndTheWeightSearch)
               "Lean body weight in kilograms must be between 0 and 700.");
 }
 
+// 2.5 lb at 175 cm: the formula would give 3 lb of lean weight; the window
+// shows none and says why.
+TEST_F(LeanBodyWeightWindow, NoLeanWeightAboveTheWholeWeight)
+{
+    typeInto(f("cmEdit"), "175");
+    typeInto(f("kgEdit"), "1.1");
+    EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), LbwAboveWeightText);
+    EXPECT_EQ(text("LBWkgEdit"), "0.0");
+    EXPECT_EQ(text("LBWlbEdit"), "0");
+    typeInto(f("kgEdit"), "70");
+    EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), "");
+    EXPECT_EQ(text("LBWkgEdit"), "56.5");
+}
+
 TEST_F(LeanBodyWeightWindow, CopyOfALeanWeight)
 {
     typeInto(f("kgEdit"), "70");
