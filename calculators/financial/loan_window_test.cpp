@@ -13,15 +13,23 @@ using velmar::testing::typeInto;
 
 VELMAR_CALCULATOR_CONFORMANCE(TLoanForm, registerFinancialWindows)
 
-using LoanWindow = MoneyWindowTest<TLoanForm>;
+class LoanWindow : public MoneyWindowTest<TLoanForm> {
+protected:
+    // A monthly loan typed as the user does: principal, APR, the term and the
+    // payment number of the balance.
+    void enterMonthly(const char *principal, const char *apr, const char *months, const char *afterPayment)
+    {
+        clickAndType(f("LoanPrinEnter"), principal);
+        clickAndType(f("LoanAPREnter"), apr);
+        choose("LoanDropDownBox", "Monthly");
+        typeInto(spin("NoPerSpin"), months);
+        typeInto(spin("AfterPayNoSpin"), afterPayment);
+    }
+};
 
 TEST_F(LoanWindow, PaymentAndBalanceThroughTheKeys)
 {
-    clickAndType(f("LoanPrinEnter"), "10000");
-    clickAndType(f("LoanAPREnter"), "12");
-    choose("LoanDropDownBox", "Monthly");
-    typeInto(spin("NoPerSpin"), "36");
-    typeInto(spin("AfterPayNoSpin"), "12");
+    enterMonthly("10000", "12", "36", "12");
     click("LoanSolveButton");
     EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(text("LoanPayEnter"), "332.14");
@@ -56,12 +64,8 @@ TEST_F(LoanWindow, PaymentAndBalanceThroughTheKeys)
 
 TEST_F(LoanWindow, PaymentNumberBeyondTheTermIsLoweredAndADownPaymentIsUsed)
 {
-    clickAndType(f("LoanPrinEnter"), "10000");
-    clickAndType(f("LoanAPREnter"), "12");
+    enterMonthly("10000", "12", "36", "40");
     typeInto(f("DownPayEnter"), "2000");
-    choose("LoanDropDownBox", "Monthly");
-    typeInto(spin("NoPerSpin"), "36");
-    typeInto(spin("AfterPayNoSpin"), "40");
     click("LoanSolveButton");
     EXPECT_EQ(spin("AfterPayNoSpin")->value(), 36);
     EXPECT_EQ(text("LoanPayEnter"), "265.71");   // 8000 financed
@@ -114,11 +118,7 @@ TEST_F(LoanWindow, EnterSolvesAndNonsenseSolvesNothing)
 // 514.6935; payment 12 holds 35.6631 interest and 268.5563 principal).
 TEST_F(LoanWindow, TheBalanceFollowsThePaymentNumberAtOnce)
 {
-    clickAndType(f("LoanPrinEnter"), "10000");
-    clickAndType(f("LoanAPREnter"), "6");
-    choose("LoanDropDownBox", "Monthly");
-    typeInto(spin("NoPerSpin"), "36");
-    typeInto(spin("AfterPayNoSpin"), "0");
+    enterMonthly("10000", "6", "36", "0");
     EXPECT_EQ(text("LoanBalanceShow"), "") << "no balance before a Solve";
     click("LoanSolveButton");
     ASSERT_EQ(text("LoanPayEnter"), "304.22");   // bc -l: 304.2194
