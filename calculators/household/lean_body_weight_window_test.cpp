@@ -66,6 +66,7 @@ TEST_F(LeanBodyWeightWindow, NoLeanWeightAboveTheWholeWeight)
     EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), LbwAboveWeightText);
     EXPECT_EQ(text("LBWkgEdit"), "0.0");
     EXPECT_EQ(text("LBWlbEdit"), "0");
+    saveScreenshot(&window, "LeanBodyWeightDlg_lean_above_weight");
     typeInto(f("kgEdit"), "70");
     EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), "");
     EXPECT_EQ(text("LBWkgEdit"), "56.5");
