@@ -143,13 +143,36 @@ TEST_F(ExchangeRateWindow, ConvertsBothWaysAsTheUserTypesAndChooses)
     EXPECT_EQ(text("CurToEdit").section(QLocale().decimalPoint(), 1).size(), 10) << text("CurToEdit").toStdString();
 }
 
+// A thousands separator between groups of three digits is read as such:
+// "1,000" U.S. dollars converts as a thousand, never as 1.000.
+TEST_F(ExchangeRateWindow, AThousandsSeparatorIsReadAsThousands)
+{
+    open();
+    const QString g = userDecimalSeparator() == '.' ? QStringLiteral(",") : QStringLiteral(".");
+    // 1000 / 0.99109457 (the shipped euro in dollars) = 1008.98545 (bc -l)
+    typeInto(f("CurToEdit"), "1" + g + "000");
+    EXPECT_EQ(text("CurFromEdit"), shown("1008.99"));
+    // 1000 x 0.99109457 = 991.09457
+    typeInto(f("CurFromEdit"), "1" + g + "000");
+    EXPECT_EQ(text("CurToEdit"), shown("991.09"));
+    typeInto(f("CurFromEdit"), "12" + g + "345" + shown("."));
+    QTest::keyClicks(f("CurFromEdit"), "5");
+    // 12345.5 x 0.99109457 = 12235.55801 (bc -l)
+    EXPECT_EQ(text("CurToEdit"), shown("12235.56"));
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
 {
     open();
     QTest::keyClicks(f("CurFromEdit"), "100");
     EXPECT_EQ(text("CurToEdit"), shown("99.11"));
-    // A minus where no amount is below 0: told at once, nothing converted.
+    // A minus where no amount is below 0: nothing converted, told when the
+    // field is left (Enter here).
     typeInto(f("CurFromEdit"), "-100");
+    EXPECT_EQ(text("CurToEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("CurFromEdit"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.at(0).text.toStdString(),
               "The amount to convert must be between 0 and " + QLocale().toString(1000000000000LL).toStdString() + ".");
@@ -157,6 +180,7 @@ TEST_F(ExchangeRateWindow, AnAmountOutOfRangeIsRefusedAndConvertsNothing)
     // Beyond a million million: told when the field is left.
     typeInto(f("CurFromEdit"), "2000000000000");
     QTest::keyClick(f("CurFromEdit"), Qt::Key_Tab);
+    QApplication::processEvents();   // told once the focus has moved
     EXPECT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(text("CurToEdit"), "");
     // Back in range, the conversion follows the keys again.

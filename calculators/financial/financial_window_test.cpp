@@ -84,9 +84,12 @@ TEST_F(FinancialWindow, ARateOutOfRangeIsRefusedAndEnterSolves)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("APVEnter"));
     clickAndType(f("AIREnter"), "1500");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    // A click into the next box leaves the rate: told then.
+    clickAndType(f("APayEnter"), "100");
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The interest rate (%) must be between 0 and 1,000.");
-    clickAndType(f("APayEnter"), "100");
     click("FinSolveButton");
     EXPECT_EQ(text("APVEnter"), "");
     EXPECT_TRUE(tape().isEmpty());

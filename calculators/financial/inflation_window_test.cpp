@@ -62,7 +62,9 @@ TEST_F(InflationWindow, ANegativeAmountIsRefusedAndComputesNothing)
     QTest::keyClick(f("DollarEdit"), Qt::Key_Return);   // Enter solves
     EXPECT_EQ(text("PowerEdit"), "1109.41");           // 1800 to 2004: 100 * 565.8 / 51 = 1109.4118
     typeInto(f("DollarEdit"), "-100");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("DollarEdit"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told on Enter";
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The dollar amount must be between 0 and 9,999,999,999.");
     click("SolveButton");
     EXPECT_EQ(text("PowerEdit"), "");

@@ -67,7 +67,9 @@ TEST_F(InvestmentWindow, ATaxBeyondAHundredPercentIsRefusedAndAnEmptyBoxHoldsZer
     QTest::keyClicks(f("StartEnter"), "1000");
     typeInto(f("ReturnEnter"), "8");
     typeInto(f("TaxEnter"), "150");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
     QTest::keyClick(f("TaxEnter"), Qt::Key_Tab);
+    QApplication::processEvents();   // told once the focus has moved
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The tax rate (%) must be between 0 and 100.");
     click("SolveButton");

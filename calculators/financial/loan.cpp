@@ -116,6 +116,19 @@ void loanDownPaymentLeft(Sheet &s)
         s.set("DownPayEnter", principal);
 }
 
+void loanPaymentNumberChanged(Sheet &s)
+{
+    if (s.isEmpty(QStringLiteral("LoanBalanceShow")))
+        return;
+    const Solution solution =
+        holdsNonsense(s, {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"}) ? failure(NoResultMessage)
+                                                                                          : solveLoan(loanProblem(s));
+    if (solution.failed())
+        s.clear({"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"});
+    else
+        writeSolution(s, solution);
+}
+
 LoanProblem loanProblem(Sheet &s)
 {
     // A payment number beyond the term is lowered to it.

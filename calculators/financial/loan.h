@@ -57,6 +57,11 @@ LoanProblem loanProblem(Sheet &s);
 // Leaving the down payment: an empty box gets 0; a down payment above a
 // principal that is not 0 becomes the principal.
 void loanDownPaymentLeft(Sheet &s);
+// A new payment number while a Solve's balance is shown: the balance, accrued
+// interest and the parts of that payment follow at once (the boxes solved
+// again as the Solve would, without a tape line); when the boxes no longer
+// solve, the balance boxes empty. Before any Solve it changes nothing.
+void loanPaymentNumberChanged(Sheet &s);
 
 // The tape lines of the window's fields: LoanDropDownBox, NoPerSpin,
 // AfterPayNoSpin, the four boxes and the four balance boxes.

@@ -122,6 +122,7 @@ TLoanForm::TLoanForm(QWidget *owner)
                      [&s] { return solveLoan(loanProblem(s)); }, loanTape);
     });
     connect(field("DownPayEnter"), &NumericEdit::left, this, [this] { run(loanDownPaymentLeft); });
+    onChange("AfterPayNoSpin", loanPaymentNumberChanged);
 }
 
 Report TLoanForm::report() const

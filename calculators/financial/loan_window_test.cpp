@@ -13,15 +13,23 @@ using velmar::testing::typeInto;
 
 VELMAR_CALCULATOR_CONFORMANCE(TLoanForm, registerFinancialWindows)
 
-using LoanWindow = MoneyWindowTest<TLoanForm>;
+class LoanWindow : public MoneyWindowTest<TLoanForm> {
+protected:
+    // A monthly loan typed as the user does: principal, APR, the term and the
+    // payment number of the balance.
+    void enterMonthly(const char *principal, const char *apr, const char *months, const char *afterPayment)
+    {
+        clickAndType(f("LoanPrinEnter"), principal);
+        clickAndType(f("LoanAPREnter"), apr);
+        choose("LoanDropDownBox", "Monthly");
+        typeInto(spin("NoPerSpin"), months);
+        typeInto(spin("AfterPayNoSpin"), afterPayment);
+    }
+};
 
 TEST_F(LoanWindow, PaymentAndBalanceThroughTheKeys)
 {
-    clickAndType(f("LoanPrinEnter"), "10000");
-    clickAndType(f("LoanAPREnter"), "12");
-    choose("LoanDropDownBox", "Monthly");
-    typeInto(spin("NoPerSpin"), "36");
-    typeInto(spin("AfterPayNoSpin"), "12");
+    enterMonthly("10000", "12", "36", "12");
     click("LoanSolveButton");
     EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(text("LoanPayEnter"), "332.14");
@@ -56,12 +64,8 @@ TEST_F(LoanWindow, PaymentAndBalanceThroughTheKeys)
 
 TEST_F(LoanWindow, PaymentNumberBeyondTheTermIsLoweredAndADownPaymentIsUsed)
 {
-    clickAndType(f("LoanPrinEnter"), "10000");
-    clickAndType(f("LoanAPREnter"), "12");
+    enterMonthly("10000", "12", "36", "40");
     typeInto(f("DownPayEnter"), "2000");
-    choose("LoanDropDownBox", "Monthly");
-    typeInto(spin("NoPerSpin"), "36");
-    typeInto(spin("AfterPayNoSpin"), "40");
     click("LoanSolveButton");
     EXPECT_EQ(spin("AfterPayNoSpin")->value(), 36);
     EXPECT_EQ(text("LoanPayEnter"), "265.71");   // 8000 financed
@@ -96,13 +100,50 @@ TEST_F(LoanWindow, EnterSolvesAndNonsenseSolvesNothing)
     // leaves the balance empty and sends nothing to the tape.
     const qsizetype lines = tape().size();
     typeInto(f("LoanAPREnter"), "-5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
     QTest::keyClick(f("LoanAPREnter"), Qt::Key_Tab);
-    ASSERT_FALSE(env.messages.requests.empty());
+    QApplication::processEvents();   // told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "The annual interest rate (APR, %) must be between 0 and 1,000.");
     click("LoanSolveButton");
     EXPECT_EQ(text("LoanBalanceShow"), "");
     EXPECT_EQ(text("AccruedInterestShow"), "");
     EXPECT_EQ(tape().size(), lines);
+}
+
+// After a Solve the balance follows the payment number at once, without a
+// second Solve and without a tape line: 10,000 at 6 % over 36 months, after
+// payment 12 (bc -l: balance 6864.0610 both as A(24) x payment and as
+// 10000 x 1.005^12 - payment x (1.005^12 - 1) / 0.005; accrued interest
+// 514.6935; payment 12 holds 35.6631 interest and 268.5563 principal).
+TEST_F(LoanWindow, TheBalanceFollowsThePaymentNumberAtOnce)
+{
+    enterMonthly("10000", "6", "36", "0");
+    EXPECT_EQ(text("LoanBalanceShow"), "") << "no balance before a Solve";
+    click("LoanSolveButton");
+    ASSERT_EQ(text("LoanPayEnter"), "304.22");   // bc -l: 304.2194
+    ASSERT_EQ(text("LoanBalanceShow"), "10000.00");
+    const qsizetype lines = tape().size();
+
+    typeInto(spin("AfterPayNoSpin"), "12");
+    EXPECT_EQ(text("LoanBalanceShow"), "6864.06");
+    EXPECT_EQ(text("AccruedInterestShow"), "514.69");
+    EXPECT_EQ(text("IntInPmtShow"), "35.66");
+    EXPECT_EQ(text("PrinInPayShow"), "268.56");
+    EXPECT_EQ(text("LoanPayEnter"), "304.22");
+    EXPECT_EQ(tape().size(), lines) << "only a Solve writes to the tape";
+    EXPECT_TRUE(env.messages.requests.empty());
+    QTest::keyClick(spin("AfterPayNoSpin"), Qt::Key_Up);
+    EXPECT_EQ(text("LoanBalanceShow"), "6594.16");   // after 13 (bc -l): 6864.0610 x 1.005 - 304.2194 = 6594.1620
+
+    // With the principal gone the boxes no longer solve: the balance empties
+    // rather than stay beside a payment number it was not computed for.
+    typeInto(f("LoanPrinEnter"), "");
+    QTest::keyClick(f("LoanPrinEnter"), Qt::Key_Backspace);
+    typeInto(spin("AfterPayNoSpin"), "20");
+    EXPECT_EQ(text("LoanBalanceShow"), "");
+    EXPECT_EQ(text("AccruedInterestShow"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "a spin box's change opens no box";
 }
 
 TEST_F(LoanWindow, MissingValuesGiveTheMessage)

@@ -98,7 +98,9 @@ TEST_F(PricingWindow, AValueOutOfRangeSolvesNothing)
     ASSERT_EQ(QApplication::focusWidget(), f("CostEnter"));
     QTest::keyClicks(f("CostEnter"), "75");
     typeInto(f("ProfitEnter"), "150");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
     QTest::keyClick(f("ProfitEnter"), Qt::Key_Tab);
+    QApplication::processEvents();   // told once the focus has moved
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The profit margin (%) must be between -1,000 and 100.");
     radio("ProfitGroup", 1);
@@ -115,7 +117,10 @@ TEST_F(DividendWindow, ANegativePriceIsRefused)
 {
     QTest::keyClicks(f("DivEnter"), "2");
     typeInto(f("PriceEnter"), "-50");
-    ASSERT_FALSE(env.messages.requests.empty());   // at once: no digit brings it back
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("PriceEnter"), Qt::Key_Tab);
+    QApplication::processEvents();   // told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The price per share must be between 0 and 9,999,999,999.");
     click("DivSolveButton");
     EXPECT_EQ(text("YieldEnter"), "");
@@ -125,7 +130,9 @@ TEST_F(DividendWindow, ANegativePriceIsRefused)
 TEST_F(InterestWindow, ARateBeyondAThousandPercentIsRefused)
 {
     QTest::keyClicks(f("NominalRateEnter"), "5000");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("NominalRateEnter"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told on Enter";
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The nominal rate (%) must be between 0 and 1,000.");
     click("InterestSolveButton");
     EXPECT_EQ(text("ActualRateEnter"), "");

@@ -50,11 +50,18 @@ TEST_F(BloodSugarWindow, ALevelBeyondTheRangeGetsAMessageAndNoConversion)
     clickAndType(f("USBSEnter"), "90");
     typeInto(f("USBSEnter"), "9000");
     EXPECT_EQ(text("EUBSEnter"), "");
-    ASSERT_EQ(env.messages.requests.size(), 1u) << "told at once: no more digits bring 9000 into the range";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("USBSEnter"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told on Enter";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "The U.S. blood sugar level must be between 0 and 5,000.");
+    EXPECT_EQ(text("USBSEnter"), "9000") << "the typed text stays to be mended";
+    EXPECT_EQ(text("EUBSEnter"), "");
     QTest::keyClick(f("USBSEnter"), Qt::Key_Backspace);
     EXPECT_EQ(text("EUBSEnter"), "50.00000") << "900 mg/dL";
+    pressTab(f("USBSEnter"));
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "a valid value left: no second message";
 }
 
 TEST_F(BloodSugarWindow, CopyOfAConversion)

@@ -67,8 +67,31 @@ TEST_F(BodyMassIndexWindow, ANegativeWeightGetsAMessageAndNoIndex)
     EXPECT_EQ(text("BMIEdit"), "");
     EXPECT_EQ(text("LbEdit"), "");
     EXPECT_EQ(window.findChild<QLabel *>("BMIRank")->text(), "");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("KgEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0 and 700.");
+    EXPECT_EQ(text("BMIEdit"), "");
+}
+
+// "1,500" pounds is fifteen hundred pounds (the field's top), never 1.5 or 2;
+// "1,600" lies beyond it and is told when the field is left.
+TEST_F(BodyMassIndexWindow, AThousandsCommaInTheWeight)
+{
+    ASSERT_EQ(QLocale().decimalPoint(), ".");
+    typeInto(f("LbEdit"), "1,500");
+    EXPECT_EQ(text("KgEdit"), "680.4");   // units: 1500 lb = 680.38856 kg
+    pressTab(f("LbEdit"));
+    QApplication::processEvents();
+    EXPECT_TRUE(env.messages.requests.empty());
+    typeInto(f("LbEdit"), "1,600");
+    EXPECT_EQ(text("KgEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("LbEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
 }
 
 TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)

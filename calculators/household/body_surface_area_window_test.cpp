@@ -47,9 +47,13 @@ TEST_F(BodySurfaceAreaWindow, AreaByEachFormulaAndTheWeightBack)
     // An area beyond any body's gets its message, and the weight found goes.
     typeInto(f("BSAmEdit"), "12");
     EXPECT_EQ(text("kgEdit"), "");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("BSAmEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "Body surface area in square meters must be between 0 and 10.");
+    EXPECT_EQ(text("kgEdit"), "");
 
     // The formula list stands in the Tab order after the fields.
     f("BSAmEdit")->setFocus();

@@ -58,8 +58,12 @@ TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
     // A weight beyond any body's: its message, and no time.
     typeInto(f("PoundEdit"), "2000");
     EXPECT_EQ(text("MinutesEdit"), "");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("PoundEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
+    EXPECT_EQ(text("MinutesEdit"), "");
 }
 
 // Tab from the last field stops at the chosen calculation type, whichever it

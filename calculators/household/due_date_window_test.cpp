@@ -69,7 +69,11 @@ TEST_F(DueDateWindow, ALutealPhaseBeyond25DaysGetsAMessageAndNoDates)
     EXPECT_EQ(text("AgeWeeks"), "");
     EXPECT_EQ(label("Trimester"), "");
     EXPECT_EQ(window.findChild<QProgressBar *>("PregComplete")->value(), 0);
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("Luteal"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    EXPECT_EQ(line("Due"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "The average length of the luteal phase must be between 1 and 25.");
 }

@@ -39,6 +39,31 @@ TEST_F(FuelWindow, DistanceAndFuelThroughKeys)
     EXPECT_EQ(text("FuelMPGEdit"), "0.050");
 }
 
+// Where "." is the decimal point a comma between groups of three digits is a
+// thousands separator: "1,000" miles is a thousand miles, never 1.000. A comma
+// anywhere else makes no number, and the field says so when it is left.
+TEST_F(FuelWindow, AThousandsCommaIsReadAsThousands)
+{
+    ASSERT_EQ(QLocale().decimalPoint(), ".");
+    clickAndType(f("FuelMilesEdit"), "1,000");
+    typeInto(f("FuelGalEdit"), "40");
+    EXPECT_EQ(text("FuelMilesEdit"), "1,000");
+    EXPECT_EQ(text("FuelKmEdit"), "1609.344");   // units: 1000 mi = 1609.344 km
+    EXPECT_EQ(text("FuelMPGEdit"), "25.000");
+    EXPECT_EQ(text("FuelGPMEdit"), "0.0400");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    typeInto(f("FuelMilesEdit"), "2,5");
+    EXPECT_EQ(text("FuelMPGEdit"), "") << "2,5 is no number where \".\" is the decimal point";
+    EXPECT_EQ(text("FuelKmEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("FuelMilesEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
+    EXPECT_NE(env.messages.requests.back().text.indexOf("2,5"), -1) << env.messages.requests.back().text.toStdString();
+    EXPECT_EQ(text("FuelMPGEdit"), "");
+}
+
 TEST_F(FuelWindow, TheMilesStayWhenTheGallonsGetCtrlAAndZero)
 {
     QTest::keyClicks(f("FuelMilesEdit"), "300");

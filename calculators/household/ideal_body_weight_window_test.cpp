@@ -49,8 +49,12 @@ TEST_F(IdealBodyWeightWindow, ANegativeHeightGetsAMessageAndNoRange)
     EXPECT_EQ(range("IBWkgEdit"), "");
     EXPECT_EQ(range("IBWlbEdit"), "");
     EXPECT_EQ(text("FtEdit"), "");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("cmEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Height in centimeters must be between 0 and 300.");
+    EXPECT_EQ(range("IBWkgEdit"), "");
 }
 
 TEST_F(IdealBodyWeightWindow, CopyOfARange)

@@ -135,7 +135,7 @@ TEST(Irrigation, Report)
                               " Gallons (UK) per second: 0.06",
                               " Cubic meters per hour: 1",
                               " Cubic meters per minute: 0.02",
-                              " Cubic meters per second: 0",
+                              " Cubic meters per second: 0.000278",   // units: 1000 L/h = 0.00027777778 m³/s
                               " Liters per hour: 1000",
                               " Liters per minute: 16.67",
                               " Liters per second: 0.28",

@@ -72,7 +72,10 @@ TEST_F(IrrigationWindow, AnAreaBeyondAnyIrrigationGetsAMessageAndNoFigures)
     typeInto(f("HEdit"), "5000000");
     EXPECT_EQ(text("AEdit"), "");
     EXPECT_EQ(text("SFEdit"), "");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("HEdit"), Qt::Key_Return);
+    EXPECT_EQ(text("AEdit"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told on Enter";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Hectares must be between 0 and 1,000,000.");
 }
 

@@ -85,11 +85,20 @@ void lbwRecompute(Sheet &s)
     const long double target = s["LBWkgEdit"].valueOr(0);
     QString message;
     if (height && weight) {
-        s.set("LBWkgEdit", leanBodyWeight(sex, w, h));
-        s.set("LBWlbEdit", s["LBWkgEdit"] * PoundsPerKilogram);
+        const long double l = leanBodyWeight(sex, w, h);
+        if (l > w) {
+            message = QString::fromLatin1(LbwAboveWeightText);
+            emptyComputed(s, {"LBWkgEdit", "LBWlbEdit"});
+        } else {
+            s.set("LBWkgEdit", l);
+            s.set("LBWlbEdit", s["LBWkgEdit"] * PoundsPerKilogram);
+        }
     } else if (height && lean) {
         const Number kg = searchWeight(sex, h, target);
-        if (kg) {
+        if (kg && *kg < target) {
+            message = QString::fromLatin1(LbwAboveWeightText);
+            emptyComputed(s, {"kgEdit", "lbEdit"});
+        } else if (kg) {
             s.set("kgEdit", kg);
             s.set("lbEdit", s["kgEdit"] * PoundsPerKilogram);
         } else {
@@ -98,7 +107,10 @@ void lbwRecompute(Sheet &s)
         }
     } else if (weight && lean) {
         const Number cm = searchHeight(sex, w, target);
-        if (cm) {
+        if (cm && target > w) {
+            message = QString::fromLatin1(LbwAboveWeightText);
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        } else if (cm) {
             s.set("cmEdit", cm);
             showFeetInches(s);
         } else {

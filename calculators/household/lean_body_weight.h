@@ -20,6 +20,11 @@ inline constexpr int LbwMaxSearchSteps = 1000000;
 
 inline constexpr const char *LbwNoWeightText = "No body weight gives this lean body weight at this height!";
 inline constexpr const char *LbwNoHeightText = "No body height gives this lean body weight at this weight!";
+// The formula gives more than the whole weight for a weight far too low for the
+// height (below H² / 1280 kg for men, 0.07 H² / 148 kg for women): no lean
+// weight is shown.
+inline constexpr const char *LbwAboveWeightText =
+    "The lean body weight cannot be above the body weight (Kilograms): this weight is too low for this height!";
 
 // The window's handlers on its sheet (FtEdit, InEdit, cmEdit, lbEdit, kgEdit,
 // LBWlbEdit, LBWkgEdit, the list Sex and the label NoSolutionLabel).

@@ -91,6 +91,15 @@ TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
         {"weight, woman", Sex::Female, {{"cmEdit", 150}, {"LBWkgEdit", 60}}, LbwNoWeightText, {"kgEdit", "lbEdit"}},
         {"height", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 80}}, LbwNoHeightText, {"cmEdit", "FtEdit", "InEdit"}},
         {"height beyond any body", Sex::Male, {{"kgEdit", 70}, {"LBWkgEdit", 76.9L}}, LbwNoHeightText, {"cmEdit"}},
+        // Lean above the whole weight: for 10 kg 1.1 x 10 - 128 x 10² / H² passes
+        // 10 kg beyond H = sqrt(1280 x 10) = 113.1 cm; for 175 cm the weight whose
+        // lean weight is 10 kg is 9.13 kg (the smaller root of
+        // 1.1 w - 128 w² / 175² = 10, bc -l); 1.1 kg at 175 cm gives
+        // 1.1 x 1.1 - 128 x 1.1² / 175² = 1.2049 kg of lean weight.
+        {"lean above the weight, height", Sex::Male, {{"kgEdit", 10}, {"LBWkgEdit", 10.5L}}, LbwAboveWeightText,
+         {"cmEdit", "FtEdit", "InEdit"}},
+        {"lean above the weight, weight", Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 10}}, LbwAboveWeightText,
+         {"kgEdit", "lbEdit"}},
     };
     for (const Case &c : cases) {
         const auto start = std::chrono::steady_clock::now();
@@ -100,6 +109,15 @@ TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
         for (const char *field : c.zeroed)
             EXPECT_EQ(s.text(field), s.decimals(field) ? "0.0" : "0") << c.what << ": " << field;
     }
+    // A weight far too low for the height: no lean weight, the message.
+    Sheet low = lbwTyped(Sex::Male, {{"cmEdit", 175}, {"kgEdit", 1.1L}});
+    EXPECT_EQ(low.text("NoSolutionLabel"), LbwAboveWeightText);
+    EXPECT_EQ(low.text("LBWkgEdit"), "0.0") << "not 1.2";
+    EXPECT_EQ(low.text("LBWlbEdit"), "0") << "not 3";
+    // Typed after a lean weight was shown, the low weight takes it away.
+    Sheet after = lbwTyped(Sex::Male, {{"cmEdit", 175}, {"kgEdit", 70}, {"kgEdit", 1.1L}});
+    EXPECT_EQ(after.text("NoSolutionLabel"), LbwAboveWeightText);
+    EXPECT_FALSE(after["LBWkgEdit"].known()) << after.text("LBWkgEdit").toStdString();
     // A reachable target afterwards clears the message.
     Sheet s = lbwTyped(Sex::Male, {{"cmEdit", 175}, {"LBWkgEdit", 80}, {"LBWkgEdit", 56.5L}});
     EXPECT_EQ(s.text("NoSolutionLabel"), "");

@@ -48,9 +48,28 @@ TEST_F(LeanBodyWeightWindow, ManAndWomanAndTheWeightSearch)
 
     // A lean weight beyond any body's: its range's message.
     typeInto(f("LBWkgEdit"), "800");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("kgEdit"), "");
+    pressTab(f("LBWkgEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "Lean body weight in kilograms must be between 0 and 700.");
+}
+
+// 2.5 lb at 175 cm: the formula would give 3 lb of lean weight; the window
+// shows none and says why.
+TEST_F(LeanBodyWeightWindow, NoLeanWeightAboveTheWholeWeight)
+{
+    typeInto(f("cmEdit"), "175");
+    typeInto(f("kgEdit"), "1.1");
+    EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), LbwAboveWeightText);
+    EXPECT_EQ(text("LBWkgEdit"), "0.0");
+    EXPECT_EQ(text("LBWlbEdit"), "0");
+    saveScreenshot(&window, "LeanBodyWeightDlg_lean_above_weight");
+    typeInto(f("kgEdit"), "70");
+    EXPECT_EQ(window.findChild<QLabel *>("NoSolutionLabel")->text(), "");
+    EXPECT_EQ(text("LBWkgEdit"), "56.5");
 }
 
 TEST_F(LeanBodyWeightWindow, CopyOfALeanWeight)

@@ -80,7 +80,11 @@ TEST_F(TireWindow, AnAspectRatioAbove100PercentGetsAMessageAndNoDiameter)
     typeInto(f("MTAR"), "750");
     EXPECT_EQ(text("MTTD"), "");
     EXPECT_EQ(text("MTTDcm"), "");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("MTAR"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    EXPECT_EQ(text("MTTD"), "");
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "The aspect ratio must be between 0 and 100.");
 }
 

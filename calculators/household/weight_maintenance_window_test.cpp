@@ -83,8 +83,12 @@ TEST_F(WeightWindow, AnAgeOf999GetsAMessageAndNoEnergy)
     EXPECT_EQ(text("BMREdit"), "");
     EXPECT_EQ(text("CalEdit"), "");
     EXPECT_EQ(text("KJEdit"), "");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("YearsEdit"));
+    QApplication::processEvents();   // the range is told once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
     EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Age in years must be between 0 and 130.");
+    EXPECT_EQ(text("KJEdit"), "");
 }
 
 TEST_F(WeightWindow, CopyOfARequirement)
