@@ -101,6 +101,9 @@ const FrameOptions PaintFrame{
     .exitItem = QStringLiteral("PaintExit"),
     .design = {.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes, .controls = CheckBoxes},
     .report = paintReport,
+    // A Tab arriving in a field computes nothing: the field just left keeps
+    // what the user typed there, in range or not, to be told when it is left.
+    .keyUp = KeyUpRule::IgnoreTabAndShift,
     .labels = LabelColour::ConversionText,
     .tabOrder = FieldNames,
     .onSheet = true,

@@ -90,12 +90,15 @@ const FrameOptions MapScaleFrame{
     .printButton = QStringLiteral("MapPrintBtn"),
     .clearButton = QStringLiteral("MapClearBtn"),
     .clearHint = QStringLiteral("Clear all values to default"),
-    // The examples read each field as it is shown: 0.01 cm shows 0.00 inches,
-    // so every distance is zero.
+    // The examples read each field as it is shown (the distances per inch from
+    // the distances shown).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true},
     .report = mapScaleReport,
     .firstFocus = "ScaleBox",
+    // A Tab arriving in a field computes nothing: the field just left keeps
+    // what the user typed there, in range or not, to be told when it is left.
+    .keyUp = KeyUpRule::IgnoreTabAndShift,
     .altOnlyAccelerators = false,
     .onSheet = true,
 };

@@ -102,6 +102,9 @@ const FrameOptions OceanFrame{
     .design = {.boxes = Boxes, .columns = Columns, .controls = CheckBoxes, .readsRounded = true},
     .report = oceanReport,
     .firstFocus = "ViewIn",
+    // A Tab arriving in a field computes nothing: the field just left keeps
+    // what the user typed there, in range or not, to be told when it is left.
+    .keyUp = KeyUpRule::IgnoreTabAndShift,
     .altOnlyAccelerators = false,
     .onSheet = true,
 };
