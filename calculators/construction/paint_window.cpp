@@ -1,5 +1,7 @@
 #include "calculators/construction/paint_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 
@@ -101,9 +103,6 @@ const FrameOptions PaintFrame{
     .exitItem = QStringLiteral("PaintExit"),
     .design = {.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes, .controls = CheckBoxes},
     .report = paintReport,
-    // A Tab arriving in a field computes nothing: the field just left keeps
-    // what the user typed there, in range or not, to be told when it is left.
-    .keyUp = KeyUpRule::IgnoreTabAndShift,
     .labels = LabelColour::ConversionText,
     .tabOrder = FieldNames,
     .onSheet = true,
@@ -120,7 +119,7 @@ TPaintDlg::TPaintDlg(QWidget *owner)
     : CalculatorFrame(owner, PaintFrame)
 {
     for (const char *name : FieldNames)
-        onKeyUp(name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
+        onKeyUpFromShownValue(*this, name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
     for (const Control &box : CheckBoxes)
         control(box.name)->installEventFilter(this);
 }

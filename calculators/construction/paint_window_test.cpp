@@ -122,6 +122,7 @@ TEST_F(PaintWindow, ImpossibleSolidsAndAreasAreToldAndComputeNothing)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Square Feet must be between 0 and 1,000,000.");
+    EXPECT_EQ(text("SqFtEdit"), "-100") << "the Tab into the empty square meters rewrites nothing";
     EXPECT_EQ(text("GallonsEdit"), "");
 }
 

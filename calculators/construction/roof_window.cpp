@@ -1,5 +1,7 @@
 #include "calculators/construction/roof_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
 
@@ -155,13 +157,8 @@ TRoofDlg::TRoofDlg(QWidget *owner)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(8, 40, 125, 125);
 
-    // A Tab arriving in a field (or Shift) computes nothing: the field just
-    // left keeps what the user typed there, in range or not, to be told when
-    // it is left. (The fractions below take the Tab that comes into them.)
     for (const char *name : NumericNames)
-        onKeyRelease(name, [this, typed = QString::fromLatin1(name)](Sheet &s, int key) {
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift)
-                return;
+        onKeyUpFromShownValue(*this, name, [this, typed = QString::fromLatin1(name)](Sheet &s) {
             if (!roofKeyUp(s, m_entries, typed))
                 messages().show(this, {MessageKind::Warning, QStringLiteral("Velmar"),
                                        QString::fromLatin1(RoofVerticalMessage), QMessageBox::Ok});

@@ -134,6 +134,7 @@ TEST_F(RoofWindow, ANegativeRiseIsToldAndGivesNoAngle)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Angle from horizontal (minutes) must be between 0 and 60.");
+    EXPECT_EQ(text("AfHMin"), "75") << "the Tab into the empty decimal degrees rewrites nothing";
 }
 
 TEST_F(RoofWindow, ClearEmptiesTheFractions)

@@ -1,5 +1,7 @@
 #include "calculators/earth/map_scale_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include "calculators/earth/map_scale.h"
 
 #include "platform/numeric_edit.h"
@@ -96,9 +98,6 @@ const FrameOptions MapScaleFrame{
                .readsRounded = true},
     .report = mapScaleReport,
     .firstFocus = "ScaleBox",
-    // A Tab arriving in a field computes nothing: the field just left keeps
-    // what the user typed there, in range or not, to be told when it is left.
-    .keyUp = KeyUpRule::IgnoreTabAndShift,
     .altOnlyAccelerators = false,
     .onSheet = true,
 };
@@ -115,9 +114,9 @@ TMapScaleDlg::TMapScaleDlg(QWidget *owner)
 {
     field("Scale")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     onChange("ScaleBox", mapSeriesChosen);
-    onKeyUp("Scale", mapScaleTyped);
-    onKeyUp("InEdit", mapInchesTyped);
-    onKeyUp("CmEdit", mapCentimetresTyped);
+    onKeyUpFromShownValue(*this, "Scale", mapScaleTyped);
+    onKeyUpFromShownValue(*this, "InEdit", mapInchesTyped);
+    onKeyUpFromShownValue(*this, "CmEdit", mapCentimetresTyped);
     onKeyUp("FInEdit", mapFractionTyped);
     onChange("FracSelect", mapPrecisionChosen);
     onClear(mapScaleCleared);
