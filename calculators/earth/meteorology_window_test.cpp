@@ -88,6 +88,31 @@ TEST_F(MeteorologyWindow, HeatIndexAndDewPointRefuseNonsense)
     EXPECT_EQ(env.messages.requests[2].text, "The relative humidity must be between 0.1 and 100.");
 }
 
+TEST_F(MeteorologyWindow, ADewPointAboveTheAirTemperatureGivesNoCloudBase)
+{
+    typeInto(f("CBATCEnter"), "-5");
+    typeInto(f("CBDPCEnter"), "10");
+    for (const char *name : {"CBMEnter", "CBKmEnter", "CBFtEnter", "CBMiEnter"})
+        EXPECT_EQ(text(name), "") << name << ": no cloud base below the ground";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("CBDPCEnter"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "The dew point (Dew Point, \u00b0C) cannot be above the air temperature (Air temperature, \u00b0C).");
+    EXPECT_EQ(text("CBMEnter"), "");
+    EXPECT_EQ(text("CBDPCEnter"), "10") << "what was typed stays to be mended";
+    // In Fahrenheit the same: 50 °F dew point above 23 °F air.
+    typeInto(f("CBATFEnter"), "23");
+    typeInto(f("CBDPFEnter"), "50");
+    EXPECT_EQ(text("CBMEnter"), "");
+    // Mended: an air temperature of 20 °C puts the base 1250 m up (10 degrees x 125 m).
+    typeInto(f("CBDPCEnter"), "10");
+    typeInto(f("CBATCEnter"), "20");
+    EXPECT_EQ(text("CBMEnter"), "1250.0");
+    EXPECT_EQ(text("CBDPFEnter"), "50.0");
+}
+
 TEST_F(MeteorologyWindow, PagesTypedInto)
 {
     // Cloud base.
