@@ -60,26 +60,40 @@ TEST_F(ConcreteWindow, ANegativeOrTooLargeDimensionIsToldAndGivesNoVolume)
     clickAndType(f("WFeetEdit"), "12");
     EXPECT_EQ(text("CubicYardsEdit"), "4.00");   // 12 x 9 x 1 / 27
 
-    // Ctrl+A and -2: told at once, no volume; what was typed stays to be mended.
+    // Ctrl+A and -2: no volume, no box while typing; what was typed stays to be mended.
     QTest::keyClick(f("WFeetEdit"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f("WFeetEdit"), "-2");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "Width (feet) must be between 0 and 10,000.");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
     EXPECT_EQ(text("WFeetEdit"), "-2");
     EXPECT_EQ(text("CubicYardsEdit"), "");
-    // Backspaces back to a valid width: the volume returns.
+    // Backspaces back to a valid width: the volume returns, and nothing is told.
     QTest::keyClick(f("WFeetEdit"), Qt::Key_Backspace);
     QTest::keyClick(f("WFeetEdit"), Qt::Key_Backspace);
     QTest::keyClicks(f("WFeetEdit"), "3");
     EXPECT_EQ(text("CubicYardsEdit"), "1.00");
+    EXPECT_TRUE(env.messages.requests.empty());
+    // Left holding -2: told then.
+    typeInto(f("WFeetEdit"), "-2");
+    EXPECT_TRUE(env.messages.requests.empty());
+    pressTab(f("WFeetEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width (feet) must be between 0 and 10,000.");
+    EXPECT_EQ(text("CubicYardsEdit"), "");
+    typeInto(f("WFeetEdit"), "3");
+    EXPECT_EQ(text("CubicYardsEdit"), "1.00");
 
-    // 18 inches are told as the 8 passes the foot.
+    // 18 inches give no volume at once, and are told when Enter is pressed.
     typeInto(f("WInchesEdit"), "18");
     EXPECT_EQ(text("CubicYardsEdit"), "");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    QTest::keyClick(f("WInchesEdit"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Width (inches) must be between 0 and 12.");
-    // A negative sign can lead nowhere in range: told at once too.
+    // A lone minus is no number yet: left so, it is not told as out of range.
     typeInto(f("WInchesEdit"), "-");
+    pressTab(f("WInchesEdit"));
+    QApplication::processEvents();
     EXPECT_EQ(env.messages.requests.size(), 2u) << "a lone minus is no number yet";
     typeInto(f("WInchesEdit"), "0.5");
     EXPECT_EQ(text("CubicYardsEdit"), "1.01");   // 3.0417 x 9 x 1 / 27
@@ -90,7 +104,27 @@ TEST_F(ConcreteWindow, ANegativeOrTooLargeDimensionIsToldAndGivesNoVolume)
     typeInto(f("LMetersEdit"), "3");
     typeInto(f("DMetersEdit"), "-1");
     EXPECT_EQ(text("CubicMeters"), "");
+    QTest::keyClick(f("DMetersEdit"), Qt::Key_Return);
     EXPECT_EQ(env.messages.requests.back().text, "Depth (meters) must be between 0 and 10,000.");
+}
+
+TEST_F(ConcreteWindow, AThousandsCommaIsReadAsGroupingNeverAsADecimalPoint)
+{
+    clickAndType(f("LFeetEdit"), "9");
+    clickAndType(f("DFeetEdit"), "1");
+    clickAndType(f("WFeetEdit"), "1,200");
+    EXPECT_EQ(text("CubicYardsEdit"), "400.00");   // 1200 x 9 x 1 / 27
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // "1,20" is neither 1.20 nor 120: no volume, and told when the field is left.
+    typeInto(f("WFeetEdit"), "1,20");
+    EXPECT_EQ(text("CubicYardsEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty());
+    pressTab(f("WFeetEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "'1,20' is not a valid floating point value.");
+    EXPECT_EQ(text("CubicYardsEdit"), "");
 }
 
 TEST_F(ConcreteWindow, CubicMetersAndClear)

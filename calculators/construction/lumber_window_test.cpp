@@ -68,16 +68,22 @@ TEST_F(LumberWindow, ANegativeWidthIsToldAndGivesNoBoardFeet)
     clickAndType(f("LFeetEdit"), "8");
     clickAndType(f("WInchesEdit"), "4");
     EXPECT_EQ(text("NumFeetEdit"), "5.33");
-    // Ctrl+A, -2: told at once; no board feet, no cubic meters, no twin.
+    // Ctrl+A, -2: no board feet, no cubic meters, no twin; no box while typing.
     QTest::keyClick(f("WInchesEdit"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f("WInchesEdit"), "-2");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "Width (inches) must be between 0 and 72.");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
     EXPECT_EQ(text("WInchesEdit"), "-2");
     EXPECT_EQ(text("WCmEdit"), "");
     EXPECT_EQ(text("NumFeetEdit"), "");
     EXPECT_EQ(text("NumMetersEdit"), "");
     EXPECT_EQ(text("TCmEdit"), "50.800") << "the other dimensions stay";
+    // Told when the field is left.
+    pressTab(f("WInchesEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Width (inches) must be between 0 and 72.");
+    EXPECT_EQ(text("WInchesEdit"), "-2");
+    EXPECT_EQ(text("NumFeetEdit"), "");
     // A width far beyond the field: told, and no 8.33E898 board feet.
     typeInto(f("WInchesEdit"), "1e900");
     EXPECT_EQ(text("NumFeetEdit"), "");
@@ -141,6 +147,10 @@ TEST_F(LumberWindow, MetricCostAndClear)
 
     // A cost per cubic meter out of range: told, no cost per piece, no total.
     typeInto(f("MC7"), "200000");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    EXPECT_EQ(text("MT7"), "");
+    EXPECT_EQ(label("MTC"), "");
+    QTest::keyClick(f("MC7"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Cost / cubic meter (90 x 45) must be between 0 and 100,000.");
     EXPECT_EQ(text("MT7"), "");

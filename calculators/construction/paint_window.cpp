@@ -1,5 +1,7 @@
 #include "calculators/construction/paint_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 
@@ -117,7 +119,7 @@ TPaintDlg::TPaintDlg(QWidget *owner)
     : CalculatorFrame(owner, PaintFrame)
 {
     for (const char *name : FieldNames)
-        onKeyUp(name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
+        onKeyUpFromShownValue(*this, name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
     for (const Control &box : CheckBoxes)
         control(box.name)->installEventFilter(this);
 }

@@ -112,13 +112,18 @@ TEST_F(PaintWindow, ImpossibleSolidsAndAreasAreToldAndComputeNothing)
     EXPECT_EQ(text("MilsEdit"), "8.000");
     EXPECT_EQ(text("GallonsEdit"), "0.50");
 
-    // A negative area is told at once and gives no paint.
+    // A negative area gives no paint at once, and is told when the field is left.
     typeInto(f("SqFtEdit"), "-100");
-    ASSERT_EQ(env.messages.requests.size(), 2u);
-    EXPECT_EQ(env.messages.requests[1].text, "Square Feet must be between 0 and 1,000,000.");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box under the caret";
     EXPECT_EQ(text("GallonsEdit"), "");
     EXPECT_EQ(text("LitersEdit"), "");
     EXPECT_EQ(text("MilsEdit"), "8.000");
+    pressTab(f("SqFtEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "Square Feet must be between 0 and 1,000,000.");
+    EXPECT_EQ(text("SqFtEdit"), "-100") << "the Tab into the empty square meters rewrites nothing";
+    EXPECT_EQ(text("GallonsEdit"), "");
 }
 
 } // namespace

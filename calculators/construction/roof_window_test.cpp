@@ -101,8 +101,13 @@ TEST_F(RoofWindow, NinetyDegreesWithARunGivesAMessage)
 {
     typeInto(f("RuIn"), "12");
     typeInto(f("AfHDecDeg"), "90");
-    ASSERT_FALSE(env.messages.requests.empty());
-    EXPECT_EQ(env.messages.requests.back().text, "The rise of a roof at 90 degrees from horizontal cannot be calculated.");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    EXPECT_EQ(text("RiIn"), "");
+    // Told when the field is left, and still no rise.
+    pressTab(f("AfHDecDeg"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The rise of a roof at 90 degrees from horizontal cannot be calculated.");
     EXPECT_EQ(text("RiIn"), "");
 }
 
@@ -112,17 +117,24 @@ TEST_F(RoofWindow, ANegativeRiseIsToldAndGivesNoAngle)
     clickAndType(f("RuIn"), "12");
     EXPECT_EQ(text("AfHDecDeg"), "26.57");
     typeInto(f("RiIn"), "-6");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "Rise (inches) must be between 0 and 12,000.");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
     EXPECT_EQ(text("AfHDecDeg"), "");
     EXPECT_EQ(text("AfVMin"), "");
     EXPECT_EQ(text("RiFt"), "");
     EXPECT_EQ(edit("RiFrIn")->text(), "");
     EXPECT_EQ(text("RuIn"), "12") << "the run typed stays";
-    // Minutes beyond the degree are told too.
+    QTest::keyClick(f("RiIn"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Rise (inches) must be between 0 and 12,000.");
+    EXPECT_EQ(text("AfHDecDeg"), "");
+    // Minutes beyond the degree are told too, when the field is left.
     typeInto(f("AfHMin"), "75");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    pressTab(f("AfHMin"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Angle from horizontal (minutes) must be between 0 and 60.");
+    EXPECT_EQ(text("AfHMin"), "75") << "the Tab into the empty decimal degrees rewrites nothing";
 }
 
 TEST_F(RoofWindow, ClearEmptiesTheFractions)

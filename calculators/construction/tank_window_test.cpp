@@ -94,6 +94,9 @@ TEST_F(TankWindow, ADimensionOutOfRangeIsToldAndSolvesNothing)
 {
     QTest::keyClicks(f("VIDFeetEdit"), "10");
     typeInto(f("VIHFeetEdit"), "-5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("VIHFeetEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Liquid height (feet) must be between 0 and 10,000.");
     solve();

@@ -101,6 +101,10 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
 
     // A latitude beyond the pole: its range, and no distance or heading.
     typeInto(f("FromLatDeg"), "95");
+    EXPECT_EQ(text("DistanceEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("FromLatDeg"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "From degrees latitude must be between 0 and 90.");
     EXPECT_EQ(text("DistanceEdit"), "");

@@ -348,7 +348,9 @@ TEST_F(LunarDataWindow, CoordinatesOffTheGlobeGiveNoRiseOrSetAndNoPlace)
         const QString before = text(c.field);
         env.messages.requests.clear();
         typeInto(f(c.field), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
         pressTab(f(c.field));
+        QApplication::processEvents();
         if (c.message) {
             ASSERT_EQ(env.messages.requests.size(), 1u);
             EXPECT_EQ(env.messages.requests[0].text, QString::fromLatin1(c.message));

@@ -50,11 +50,14 @@ TEST(MapScale, Distances)
     EXPECT_EQ(s.text("CmtoKm"), "4.1667");
     EXPECT_EQ(s.text("FInEdit"), "2 0/64 (0.000000)");
 
-    // 0.01 cm shows 0.00 inches: every distance is zero.
+    // 0.01 cm is 0.00394 inches, shown with its digits, not as 0.00; the
+    // distances follow from what the field shows (GNU units: 0.00394 in x
+    // 24000 = 0.0014924 mi = 0.0024018 km), never 0 beside a non-zero measure.
     typeKey(s, "CmEdit", "0.01", mapCentimetresTyped);
-    EXPECT_EQ(s.text("InEdit"), "0.00");
-    for (const char *name : {"SM", "SMperIn", "NM", "NMperIn", "Km", "KmperCm"})
-        EXPECT_EQ(s.text(name), "0.0000") << name;
+    EXPECT_EQ(s.text("InEdit"), "0.00394");
+    EXPECT_EQ(s.text("SM"), "0.0015");
+    EXPECT_EQ(s.text("Km"), "0.0024");
+    EXPECT_EQ(s.text("KmperCm"), "0.2400") << "the scale alone";
     EXPECT_EQ(s.text("IntoSM"), "2.6400") << "the scale still gives the map's mile";
 
     // User Defined from the list: scale 0, which is no scale: nothing is shown.

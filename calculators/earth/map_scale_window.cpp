@@ -1,5 +1,7 @@
 #include "calculators/earth/map_scale_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include "calculators/earth/map_scale.h"
 
 #include "platform/numeric_edit.h"
@@ -90,8 +92,8 @@ const FrameOptions MapScaleFrame{
     .printButton = QStringLiteral("MapPrintBtn"),
     .clearButton = QStringLiteral("MapClearBtn"),
     .clearHint = QStringLiteral("Clear all values to default"),
-    // The examples read each field as it is shown: 0.01 cm shows 0.00 inches,
-    // so every distance is zero.
+    // The examples read each field as it is shown (the distances per inch from
+    // the distances shown).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true},
     .report = mapScaleReport,
@@ -112,9 +114,9 @@ TMapScaleDlg::TMapScaleDlg(QWidget *owner)
 {
     field("Scale")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     onChange("ScaleBox", mapSeriesChosen);
-    onKeyUp("Scale", mapScaleTyped);
-    onKeyUp("InEdit", mapInchesTyped);
-    onKeyUp("CmEdit", mapCentimetresTyped);
+    onKeyUpFromShownValue(*this, "Scale", mapScaleTyped);
+    onKeyUpFromShownValue(*this, "InEdit", mapInchesTyped);
+    onKeyUpFromShownValue(*this, "CmEdit", mapCentimetresTyped);
     onKeyUp("FInEdit", mapFractionTyped);
     onChange("FracSelect", mapPrecisionChosen);
     onClear(mapScaleCleared);

@@ -57,6 +57,10 @@ TEST_F(MapScaleWindow, TwoInchesOnAUsgsQuad)
 
     // A map longer than any sheet: its range, and no distance.
     typeInto(f("InEdit"), "5000");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    EXPECT_EQ(text("SM"), "");
+    pressTab(f("InEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Inches measured on the map must be between 0 and 1,000.");
     EXPECT_EQ(text("SM"), "");
@@ -114,9 +118,19 @@ TEST_F(MapScaleWithComma, ReadsTheUsersDecimalSeparatorAndThePoint)
     EXPECT_EQ(text("CmEdit"), "3,23");
     EXPECT_EQ(window.findChild<QLineEdit *>("FInEdit")->text(), "1 17/64 (0,004375)");
     EXPECT_EQ(text("SM"), "0,4811");   // GNU units: 1.27 in x 24000 = 0.48106 mi
-    typeInto(f("InEdit"), "2.5");
-    EXPECT_EQ(text("CmEdit"), "6,35");
+    // The point groups thousands here: "1.000" is a thousand inches.
+    typeInto(f("InEdit"), "1.000");
+    EXPECT_EQ(text("CmEdit"), "2540,00");
     EXPECT_TRUE(env.messages.requests.empty());
+    // "2.5" fits no grouping: no figure, and told when the field is left.
+    typeInto(f("InEdit"), "2.5");
+    EXPECT_EQ(text("CmEdit"), "");
+    EXPECT_EQ(text("SM"), "");
+    EXPECT_TRUE(env.messages.requests.empty());
+    pressTab(f("InEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "'2.5' is not a valid floating point value.");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace velmar::earth {
 
@@ -204,6 +205,14 @@ void cloudBaseKeyUp(Sheet &s, const QString &field)
         s.set("CBATFEnter", fahrenheitOf(s["CBATCEnter"]));
     else
         s.set("CBATCEnter", celsiusOf(s["CBATFEnter"]));
+    // A twin left empty while its temperature went against the other one (a
+    // dew point above the air) follows it again once the two go together.
+    for (const auto &[celsius, fahrenheit] : {std::pair{"CBDPCEnter", "CBDPFEnter"}, std::pair{"CBATCEnter", "CBATFEnter"}}) {
+        if (s.state(QString::fromLatin1(fahrenheit)) == FieldState::Empty && s[celsius].known())
+            s.set(fahrenheit, fahrenheitOf(s[celsius]));
+        else if (s.state(QString::fromLatin1(celsius)) == FieldState::Empty && s[fahrenheit].known())
+            s.set(celsius, celsiusOf(s[fahrenheit]));
+    }
     calcCloudBase(s);
 }
 

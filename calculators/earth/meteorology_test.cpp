@@ -166,8 +166,15 @@ TEST(Meteorology, CloudBase)
     EXPECT_EQ(s.text("CBKmEnter"), "1.15");
     EXPECT_EQ(s.text("CBFtEnter"), "3773.0");
     EXPECT_EQ(s.text("CBMiEnter"), "0.71");
+    // A dew point above the air temperature: no cloud base (not -625 m), and
+    // the fields are in conflict, told when left.
     typeMeteo(s, "CBDPCEnter", "5", cloudBaseKeyUp);
-    EXPECT_EQ(s.text("CBMEnter"), "-625.0") << "a dew point above the air gives a negative height";
+    EXPECT_EQ(s.text("CBMEnter"), "");
+    EXPECT_EQ(s.text("CBFtEnter"), "");
+    EXPECT_EQ(s.invalidity("CBDPCEnter"), Invalidity::Conflict);
+    typeMeteo(s, "CBATCEnter", "5", cloudBaseKeyUp);
+    EXPECT_EQ(s.text("CBMEnter"), "0.0") << "dew point at the air temperature: fog on the ground";
+    EXPECT_EQ(s.text("CBDPFEnter"), "41.0");
     // Emptying a temperature empties its partner and the heights.
     typeMeteo(s, "CBATFEnter", "", cloudBaseKeyUp);
     EXPECT_EQ(s.text("CBATCEnter"), "");

@@ -47,6 +47,15 @@ constexpr Field AirRowsCB[] = {
      .hint = "Enter surface air temperature in Fahrenheit",
      .min = ColdestAirF, .max = 100, .start = StartAirF, .what = "The surface air temperature (\u00b0F)"},
 };
+// No cloud forms below the ground: the dew point is at most the air temperature.
+constexpr Check Checks[] = {
+    {.fields = {"CBDPCEnter", "CBATCEnter"},
+     .holds = [](const Sheet &s) { return *s["CBDPCEnter"] <= *s["CBATCEnter"]; },
+     .message = "The dew point (Dew Point, \u00b0C) cannot be above the air temperature (Air temperature, \u00b0C)."},
+    {.fields = {"CBDPFEnter", "CBATFEnter"},
+     .holds = [](const Sheet &s) { return *s["CBDPFEnter"] <= *s["CBATFEnter"]; },
+     .message = "The dew point (Dew Point, \u00b0F) cannot be above the air temperature (Air temperature, \u00b0F)."},
+};
 constexpr Field HeightLeftCB[] = {
     {.name = "CBMEnter", .label = "Meters, m:", .decimals = 1, .kind = Kind::Result,
      .hint = "Read cloud base height in meters"},
@@ -214,7 +223,7 @@ const FrameOptions HumidityFrame{
     // shows 90.0 °F, and the indices are those of 90.0); the cloud base's miles
     // from its feet as shown.
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-               .readsRounded = true},
+               .readsRounded = true, .checks = Checks},
     .report = meteorologyReport,
     .firstFocus = "CBDPCEnter",
     .keyUp = KeyUpRule::IgnoreTabAndShift,

@@ -52,6 +52,10 @@ TEST_F(MeteorologyWindow, HeatIndexAndDewPointRefuseNonsense)
     EXPECT_EQ(text("HeatIndexFEnter"), "94.6");
     // -5 °F: below the regression's 80 °F; a message and no index.
     typeInto(f("HeatIndexTempFEnter"), "-5");
+    EXPECT_EQ(text("HeatIndexFEnter"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("HeatIndexTempFEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The air temperature (°F) must be between 80 and 140.");
     for (const char *name : {"HeatIndexFEnter", "HeatIndexCEnter", "SSIndexFEnter", "SSIndexCEnter", "HeatIndexTempCEnter"})
@@ -59,6 +63,10 @@ TEST_F(MeteorologyWindow, HeatIndexAndDewPointRefuseNonsense)
     // -5 % humidity, and then none at all: no index either.
     typeInto(f("HeatIndexTempFEnter"), "90");
     typeInto(f("HeatIndexHumidityEnter"), "-5");
+    EXPECT_EQ(text("HeatIndexFEnter"), "");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box under the caret";
+    pressTab(f("HeatIndexHumidityEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "The relative humidity must be between 0 and 100.");
     EXPECT_EQ(text("HeatIndexFEnter"), "");
@@ -78,6 +86,31 @@ TEST_F(MeteorologyWindow, HeatIndexAndDewPointRefuseNonsense)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 3u);
     EXPECT_EQ(env.messages.requests[2].text, "The relative humidity must be between 0.1 and 100.");
+}
+
+TEST_F(MeteorologyWindow, ADewPointAboveTheAirTemperatureGivesNoCloudBase)
+{
+    typeInto(f("CBATCEnter"), "-5");
+    typeInto(f("CBDPCEnter"), "10");
+    for (const char *name : {"CBMEnter", "CBKmEnter", "CBFtEnter", "CBMiEnter"})
+        EXPECT_EQ(text(name), "") << name << ": no cloud base below the ground";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("CBDPCEnter"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "The dew point (Dew Point, \u00b0C) cannot be above the air temperature (Air temperature, \u00b0C).");
+    EXPECT_EQ(text("CBMEnter"), "");
+    EXPECT_EQ(text("CBDPCEnter"), "10") << "what was typed stays to be mended";
+    // In Fahrenheit the same: 50 °F dew point above 23 °F air.
+    typeInto(f("CBATFEnter"), "23");
+    typeInto(f("CBDPFEnter"), "50");
+    EXPECT_EQ(text("CBMEnter"), "");
+    // Mended: an air temperature of 20 °C puts the base 1250 m up (10 degrees x 125 m).
+    typeInto(f("CBDPCEnter"), "10");
+    typeInto(f("CBATCEnter"), "20");
+    EXPECT_EQ(text("CBMEnter"), "1250.0");
+    EXPECT_EQ(text("CBDPFEnter"), "50.0");
 }
 
 TEST_F(MeteorologyWindow, PagesTypedInto)
@@ -121,8 +154,13 @@ TEST_F(MeteorologyWindow, PagesTypedInto)
     EXPECT_EQ(text("HumidityEnter"), "150.2");
     EXPECT_TRUE(label("HumidityWarningLabel")->isVisibleTo(&window));
     // A pressure below 0 is refused, and gives no humidity.
+    const std::size_t told = env.messages.requests.size();
     typeInto(f("PressureEnter"), "-5");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(text("HumidityEnter"), "");
+    EXPECT_EQ(env.messages.requests.size(), told) << "no box under the caret";
+    pressTab(f("PressureEnter"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), told + 1);
     EXPECT_EQ(env.messages.requests.back().text, "Barometric pressure must be between 0 and 1,100.");
     EXPECT_EQ(text("HumidityEnter"), "");
     EXPECT_FALSE(label("HumidityWarningLabel")->isVisibleTo(&window));

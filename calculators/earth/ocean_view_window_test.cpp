@@ -46,6 +46,11 @@ TEST_F(OceanWindow, DistanceThenHeight)
     EXPECT_NE(text("ViewIn"), "");
     EXPECT_TRUE(env.messages.requests.empty());
     QTest::keyClicks(f("ViewedFt"), "0");
+    for (const char *name : {"ViewIn", "ViewFt", "ViewCm", "ViewM"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("ViewedFt"));
+    QApplication::processEvents();
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text,
               "The maximum distance is shorter than the other height's own distance to the horizon.");
@@ -67,6 +72,10 @@ TEST_F(OceanWindow, NegativeHeightIsToldAndLeavesNoDistance)
     // A height below the sea has no horizon: its range, and the distance of the
     // earlier height is not left beside it.
     typeInto(f("ViewedFt"), "-5");
+    EXPECT_EQ(text("MDSM"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("ViewedFt"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Height of viewed object (feet) must be between 0 and 100,000.");
     for (const char *name : {"MDFt", "MDSM", "MDIM", "MDNM", "MDM", "MDKm"})

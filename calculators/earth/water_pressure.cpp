@@ -158,19 +158,19 @@ void pressureTyped(Sheet &s, int index)
     calcFromPressure(s);
 }
 
-void latitudeTyped(Sheet &s)
+void latitudeTyped(Sheet &s, WaterBasis basis)
 {
     s.set("LatDegDecimal", s["FromLatDeg"] + s["FromLatMin"] / 60);
-    calcFromPressure(s);
+    basis == WaterBasis::Depth ? calcFromDepth(s) : calcFromPressure(s);
 }
 
-void decimalLatitudeTyped(Sheet &s)
+void decimalLatitudeTyped(Sheet &s, WaterBasis basis)
 {
     const Number decimal = s["LatDegDecimal"];
     const DegreesMinutes dm = splitLatitude(*decimal);
     s.set("FromLatDeg", decimal.known() ? Number(dm.degrees) : Number());
     s.set("FromLatMin", decimal.known() ? Number(dm.minutes) : Number());
-    calcFromPressure(s);
+    basis == WaterBasis::Depth ? calcFromDepth(s) : calcFromPressure(s);
 }
 
 void depthTyped(Sheet &s, DepthUnit typed)

@@ -61,10 +61,15 @@ DegreesMinutes splitLatitude(long double decimal);
 // reads computed values back as they are shown).
 // A key released in pressure field `index`: the seven others, then the depth.
 void pressureTyped(Sheet &s, int index);
-// A key released in the degrees or minutes: the decimal latitude, then the depth.
-void latitudeTyped(Sheet &s);
-// A key released in the decimal latitude: degrees and minutes, then the depth.
-void decimalLatitudeTyped(Sheet &s);
+// Which of pressure and depth the user typed last: a latitude changed computes
+// the other one from it, and never rewrites it.
+enum class WaterBasis { Pressure, Depth };
+// A key released in the degrees or minutes: the decimal latitude, then the depth
+// (or, when the depth was typed last, the pressure).
+void latitudeTyped(Sheet &s, WaterBasis basis);
+// A key released in the decimal latitude: degrees and minutes, then the depth
+// (or, when the depth was typed last, the pressure).
+void decimalLatitudeTyped(Sheet &s, WaterBasis basis);
 // A key released in a depth field: the two others, then the pressure.
 void depthTyped(Sheet &s, DepthUnit typed);
 

@@ -123,7 +123,7 @@ TEST(WaterPressure, TheWindowsChainOfShownValues)
     EXPECT_EQ(s.text("DFeet"), "33.1") << "10.1 m as shown x 3.2808399";
     EXPECT_EQ(s.text("DFathoms"), "5.52");
     // A depth gives the pressure, the other pressures from the decibars as shown.
-    typeKey(s, "FromLatDeg", "45", latitudeTyped);
+    typeKey(s, "FromLatDeg", "45", [](Sheet &s) { latitudeTyped(s, WaterBasis::Pressure); });
     EXPECT_EQ(s.text("LatDegDecimal"), "45.000");
     typeKey(s, "DMeters", "1000", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
     EXPECT_EQ(s.text("PreDb"), "1010.60");
@@ -131,14 +131,39 @@ TEST(WaterPressure, TheWindowsChainOfShownValues)
     EXPECT_EQ(s.text("DFeet"), "3280.8");
     // The decimal latitude: 45.99 shows 45 degrees 59 minutes; the minutes as
     // shown give the decimal latitude back as 45.983.
-    typeKey(s, "LatDegDecimal", "45.99", decimalLatitudeTyped);
+    const auto decimalTyped = [](Sheet &s) { decimalLatitudeTyped(s, WaterBasis::Depth); };
+    typeKey(s, "LatDegDecimal", "45.99", decimalTyped);
     EXPECT_EQ(s.text("FromLatDeg"), "45");
     EXPECT_EQ(s.text("FromLatMin"), "59");
-    latitudeTyped(s);
+    EXPECT_EQ(s.text("DMeters"), "1000") << "the depth typed stays";
+    latitudeTyped(s, WaterBasis::Depth);
     EXPECT_EQ(s.text("LatDegDecimal"), "45.983");
-    typeKey(s, "LatDegDecimal", "-33.5", decimalLatitudeTyped);
+    typeKey(s, "LatDegDecimal", "-33.5", decimalTyped);
     EXPECT_EQ(s.text("FromLatDeg"), "-33");
     EXPECT_EQ(s.text("FromLatMin"), "-30");
+}
+
+// A latitude changed works from whichever of depth and pressure was typed
+// last, and never rewrites it. Independent check of the pressures: the
+// Saunders-Fofonoff depth of UNESCO 1983 (Technical Papers in Marine Science
+// 44) evaluated with bc -l from the pressures shown gives back the depth
+// within the window's search step of 0.05 m: 1010.60 dbar at 45 degrees is
+// 999.963 m, 1008.00 dbar at 0 degrees 1000.035 m; 1008.10 dbar at 45 degrees
+// is 997.496 m, at 0 degrees 1000.134 m.
+TEST(WaterPressure, ALatitudeWorksFromTheOneTypedLast)
+{
+    Sheet s = openSheet(waterPressureDesign());
+    typeKey(s, "DMeters", "1000", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
+    EXPECT_EQ(s.text("PreDb"), "1008.00") << "at latitude 0";
+    typeKey(s, "FromLatDeg", "45", [](Sheet &s) { latitudeTyped(s, WaterBasis::Depth); });
+    EXPECT_EQ(s.text("DMeters"), "1000");
+    EXPECT_EQ(s.text("PreDb"), "1010.60");
+    // A pressure typed then: the depth follows the latitude instead.
+    typeKey(s, "PreDb", "1008.10", [](Sheet &s) { pressureTyped(s, 2); });
+    EXPECT_EQ(s.text("DMeters"), "997.5");
+    typeKey(s, "FromLatDeg", "0", [](Sheet &s) { latitudeTyped(s, WaterBasis::Pressure); });
+    EXPECT_EQ(s.text("PreDb"), "1008.10");
+    EXPECT_EQ(s.text("DMeters"), "1000.1");
 }
 
 TEST(WaterPressure, OutOfRangeInputLeavesNoFigure)

@@ -94,18 +94,32 @@ const design::Design &waterPressureDesign()
 TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     : CalculatorFrame(owner, WaterPressFrame)
 {
-    for (int i = 0; i < PressureUnitCount; ++i) {
-        // Releasing Tab or Shift in a pressure field computes nothing.
-        onKeyRelease(PressureFields[i], [i](Sheet &s, int key) {
-            if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift)
+    // Releasing Tab or Shift in a pressure field computes nothing; tabbing into a
+    // depth field re-derives the other two from the value it shows, when the
+    // depth is what the user typed and it shows one (a pressure typed, or a
+    // field just left holding a value out of range, is never rewritten). A key
+    // that edits a pressure or a depth makes it the one a latitude works from.
+    auto passes = [](int key) { return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift; };
+    auto edits = [](int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000); };
+    for (int i = 0; i < PressureUnitCount; ++i)
+        onKeyRelease(PressureFields[i], [this, i, passes, edits](Sheet &s, int key) {
+            if (edits(key))
+                m_basis = WaterBasis::Pressure;
+            if (passes(key))
                 pressureTyped(s, i);
         });
-    }
-    onKeyUp({"FromLatDeg", "FromLatMin"}, latitudeTyped);
-    onKeyUp("LatDegDecimal", decimalLatitudeTyped);
-    onKeyUp("DFeet", [](Sheet &s) { depthTyped(s, DepthUnit::Feet); });
-    onKeyUp("DMeters", [](Sheet &s) { depthTyped(s, DepthUnit::Metres); });
-    onKeyUp("DFathoms", [](Sheet &s) { depthTyped(s, DepthUnit::Fathoms); });
+    const std::pair<const char *, DepthUnit> depths[] = {
+        {"DFeet", DepthUnit::Feet}, {"DMeters", DepthUnit::Metres}, {"DFathoms", DepthUnit::Fathoms}};
+    for (const auto &[name, unit] : depths)
+        onKeyRelease(name, [this, name, unit, passes, edits](Sheet &s, int key) {
+            if (edits(key))
+                m_basis = WaterBasis::Depth;
+            if (passes(key) || (m_basis == WaterBasis::Depth && s[QString::fromLatin1(name)].known()))
+                depthTyped(s, unit);
+        });
+    onKeyUp({"FromLatDeg", "FromLatMin"}, [this](Sheet &s) { latitudeTyped(s, m_basis); });
+    onKeyUp("LatDegDecimal", [this](Sheet &s) { decimalLatitudeTyped(s, m_basis); });
+    onClear([this](Sheet &) { m_basis = WaterBasis::Pressure; });
 }
 
 } // namespace velmar::earth

@@ -37,6 +37,10 @@ TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
     // A depth below the deepest sea gets its range, and no pressure of the
     // earlier depth stays beside it.
     typeInto(f("DMeters"), "99999");
+    EXPECT_EQ(text("PreDb"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("DMeters"));
+    QApplication::processEvents();
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text, "Depth (meters) must be between 0 and 11,000.");
     for (const char *name : {"PreInHg", "PreMmHg", "PreDb", "PreMb", "PrePa", "PrePsi", "PreHpa", "PreAtm"})
@@ -53,6 +57,32 @@ TEST_F(WaterPressWindow, UnescoCheckValueBothWays)
     typeInto(f("DMeters"), "1000");
     EXPECT_EQ(text("PreDb"), "1008.10");
     EXPECT_EQ(text("PreMb"), "100810.000");
+}
+
+// Depth and latitude give the same pressure in either order, and the depth
+// typed is never rewritten (bc -l, UNESCO 1983: 1010.60 dbar at 45 degrees is
+// 999.963 m, inside the window's search step of 0.05 m).
+TEST_F(WaterPressWindow, DepthThenLatitudeKeepsTheDepth)
+{
+    clickAndType(f("DMeters"), "1000");
+    EXPECT_EQ(text("PreDb"), "1008.00");
+    clickAndType(f("FromLatDeg"), "45");
+    EXPECT_EQ(text("DMeters"), "1000");
+    EXPECT_EQ(text("PreDb"), "1010.60");
+    typeInto(f("LatDegDecimal"), "45.5");
+    EXPECT_EQ(text("DMeters"), "1000");
+
+    window.button(FrameButton::Clear)->click();
+    clickAndType(f("FromLatDeg"), "45");
+    clickAndType(f("DMeters"), "1000");
+    EXPECT_EQ(text("PreDb"), "1010.60");
+    // A pressure typed then is what the latitude works from.
+    typeInto(f("PreDb"), "1008.1");
+    EXPECT_EQ(text("DMeters"), "997.5");
+    typeInto(f("FromLatDeg"), "0");
+    EXPECT_EQ(text("PreDb"), "1008.1");
+    EXPECT_EQ(text("DMeters"), "1000.1");
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(WaterPressWindow, CopyOfOneAtmosphere)

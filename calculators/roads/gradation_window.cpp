@@ -178,7 +178,7 @@ TGradDlg::TGradDlg(QWidget *owner)
     for (const char *name : {"SievesHeading", "ResultsSievesHeading"})
         setTextColour(control(name), palette().color(QPalette::WindowText), true);
 
-    onClick("CalcBtn", solveGradation);
+    onCompute("CalcBtn", solveGradation, AfterChange::Empty);
     onChange("PRGroup", retainedChosen);
     onChange("TPPGroup", passingChosen);
     onChange("PageControl", gradationPageChosen);

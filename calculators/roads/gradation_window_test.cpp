@@ -124,15 +124,21 @@ TEST_F(GradationWindow, APercentageOutOfRangeIsToldAndSolvesNothing)
     EXPECT_EQ(text("T1"), "") << "no result before Solve";
     typeInto(f("F1"), "5");
     typeInto(f("F1B"), "150");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    // Solve tells of it first, and solves nothing.
+    solve();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The upper percentage of row 1 must be between 0 and 100.");
-    solve();
     EXPECT_EQ(text("T1"), "");
     EXPECT_EQ(text("T11B"), "");
     typeInto(f("F1B"), "10");
     solve();
     EXPECT_EQ(text("T1"), "90.0");
     typeInto(f("F2"), "-3");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box under the caret";
+    pressTab(f("F2"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests.back().text, "The lower percentage of row 2 must be between 0 and 100.");
 }
 

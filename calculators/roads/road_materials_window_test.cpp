@@ -65,8 +65,12 @@ TEST_F(RoadMaterialsWindow, ANumberOutsideItsGroupsRangeIsToldAndComputesNothing
 {
     typeInto(f("AsFW"), "3");
     EXPECT_EQ(text("AsIW"), "36.00");
-    // A negative width: told at once, the group's other fields empty.
+    // A negative width: the group's other fields empty at once, told when the field is left.
     typeInto(f("AsFW"), "-2");
+    EXPECT_EQ(text("AsIW"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("AsFW"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Width of Placement (Feet, ft.) must be between 0 and 1,000.");
     EXPECT_EQ(text("AsFW"), "-2") << "what was typed stays to be mended";
@@ -79,8 +83,11 @@ TEST_F(RoadMaterialsWindow, ANumberOutsideItsGroupsRangeIsToldAndComputesNothing
     // Mended, the group follows again.
     typeInto(f("AsFW"), "12");
     EXPECT_EQ(text("AsIW"), "144.00");
-    // Too long a road: 2,000,000 ft is told when the digit that passes the limit is typed.
+    // Too long a road: 2,000,000 ft gives no length at once, and is told on Enter.
     typeInto(f("AsFL"), "2000000");
+    EXPECT_EQ(text("AsML"), "");
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "no box under the caret";
+    QTest::keyClick(f("AsFL"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, "Length of Placement (Feet, ft.) must be between 0 and 1,000,000.");
     EXPECT_EQ(text("AsML"), "");

@@ -1,5 +1,7 @@
 #include "calculators/roads/traffic_marking_window.h"
 
+#include "calculators/earth/shown_value_keys.h"
+
 #include <QFrame>
 
 #include <deque>
@@ -264,14 +266,17 @@ const design::Design &trafficMarkingDesign()
 TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
     : CalculatorFrame(owner, trafficFrame())
 {
-    // Every key release in a field runs its handler, Tab included.
+    // Every key release in a field runs its handler, Tab included (but for a
+    // Tab into a field showing no value).
     for (const FieldGroup &g : FieldGroups)
         for (const TrafficFieldRow &row : g.rows)
             if (!computedAlone(row.name))
-                onKeyUp(row.name, [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+                onKeyUpFromShownValue(*this, row.name,
+                                      [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
     for (const TrafficFieldRow &row : ProjectCostRows)
         if (!computedAlone(row.name))
-            onKeyUp(row.name, [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+            onKeyUpFromShownValue(*this, row.name,
+                                  [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
     onKeyUp("ThermoSpin", [this](Sheet &s) { m_logic.gravityChanged(s); });
     for (const char *box : {"PaintCk", "ThermoCK"})
         onClick(box, [this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });

@@ -49,6 +49,10 @@ TEST_F(TrafficMarkingWindow, ThermoplasticAndGravitySetting)
     EXPECT_EQ(text("TLMperKg"), "2.15");
     // A gravity out of range is told and gives no coverage; the thickness stays.
     typeInto(f("ThermoSpin"), "3");
+    EXPECT_EQ(text("Tlbpermile"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("ThermoSpin"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The specific gravity must be between 2 and 2.75.");
     EXPECT_EQ(text("Tlbpermile"), "");
@@ -72,8 +76,13 @@ TEST_F(TrafficMarkingWindow, AWidthOutOfRangeIsToldAndGivesNoCoverage)
     typeInto(f("PmT"), "15");
     EXPECT_EQ(text("Pftpergal"), "320.8");
     typeInto(f("PinW"), "-4");
+    EXPECT_EQ(text("Pftpergal"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+    pressTab(f("PinW"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Paint width, Inches (in.) must be between 0 and 120.");
+    EXPECT_EQ(text("PinW"), "-4") << "the Tab into the empty centimeters rewrites nothing";
     EXPECT_EQ(text("PcmW"), "");
     EXPECT_EQ(text("Pftpergal"), "");
     EXPECT_EQ(text("PmT"), "15") << "the thickness typed stays";

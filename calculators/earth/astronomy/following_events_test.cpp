@@ -471,8 +471,9 @@ void CheckSpan(const MonthCase &c)
             while (next < expected.size() && expected[next] < after)
                 ++next;
             if (next == expected.size()) {
-                if (got)
+                if (got) {
                     EXPECT_GT(*got, c.to - c.tolerance) << c.name << ' ' << kind << " after " << Text(after);
+                }
                 continue;
             }
             ASSERT_TRUE(got) << c.name << ' ' << kind << " after " << Text(after);
