@@ -40,6 +40,22 @@ option(VELMAR_UNITY "Compile the sources of each library and test program in bat
 set(VELMAR_UNITY_BATCH 16 CACHE STRING "Sources per batch when VELMAR_UNITY is on")
 set(VELMAR_TEST_CXX_FLAGS "" CACHE STRING "Compile options added to the test programs' sources")
 
+# VELMAR_LINKER (gold in the test builds of scripts/build): the linker g++ or
+# clang++ is told to use (-fuse-ld=); empty leaves the compiler's own. gold comes
+# with binutils, which g++ needs, and links a test program with about a third of
+# the CPU time of the default linker. Where the compiler cannot link with it, the
+# build says so and keeps the default linker.
+set(VELMAR_LINKER "" CACHE STRING "Linker passed as -fuse-ld= (gold, lld); empty: the compiler's default")
+if(VELMAR_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=${VELMAR_LINKER} velmar_linker_works_${VELMAR_LINKER})
+  if(velmar_linker_works_${VELMAR_LINKER})
+    add_link_options(-fuse-ld=${VELMAR_LINKER})
+  else()
+    message(STATUS "Linking with the compiler's default linker: -fuse-ld=${VELMAR_LINKER} does not work here")
+  endif()
+endif()
+
 # VELMAR_PCH (on in scripts/build): one precompiled header of the Qt widget and
 # standard headers the windows use, built once and shared by every library
 # that has windows. A window file is mostly Qt's headers: with it the window

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +362,19 @@ bool hasShadedFace(const QWidget *w)
     return qobject_cast<const QComboBox *>(w) != nullptr;
 }
 
+// A container that draws nothing inside itself: a plain widget, or a frame
+// without a frame line (neither fills its background here). Drawing one would
+// only give back the colour it was drawn over.
+bool drawsNothingInside(const QWidget *x)
+{
+    const QMetaObject *type = x->metaObject();
+    if (type == &QWidget::staticMetaObject)
+        return x->styleSheet().isEmpty();
+    if (type == &QFrame::staticMetaObject)
+        return x->styleSheet().isEmpty() && static_cast<const QFrame *>(x)->frameShape() == QFrame::NoFrame;
+    return false;
+}
+
 // The background `colour` behind `w` as the containers between `w` and the widget
 // that fills it paint over it (a group box or a page tints its inside): each is
 // drawn alone, without its children, over the colour, and the pixels under `w`
@@ -373,7 +387,7 @@ Shades shadesUnder(const QWidget *w, int colour)
         return shades;
     for (QWidget *x = w->parentWidget(); x && !fillsBackground(x); x = x->parentWidget()) {
         const QRect area = QRect(w->mapTo(x, own.topLeft()), own.size()).intersected(x->rect());
-        if (area.isEmpty())
+        if (area.isEmpty() || drawsNothingInside(x))
             continue;
         QImage drawn;
         if (containerPictures)
@@ -520,6 +534,10 @@ void keepTextsLegible(QWidget *window)
     for (QWidget *w : std::as_const(widgets)) {
         if (w != window && w->isWindow())
             continue;   // a window of its own is kept on its own
+        // A control hidden on its own (a menu bar's overflow button, a note
+        // without text) is kept when it is shown: its Show starts a new pass.
+        if (w != window && w->isHidden())
+            continue;
         const std::optional<TextRole> role = textRoleOf(w);
         if (!role)
             continue;

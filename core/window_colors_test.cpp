@@ -185,5 +185,24 @@ TEST(LegibleTexts, OnceInstalledEveryShownWindowReadsAndSettles)
     EXPECT_GE(contrastRatio(shownText(window.label), 0x808080), MinimumTextContrast);
 }
 
+// (After the test above: the passes are installed for the rest of the program.)
+// A control hidden on its own is left alone while hidden (a pass over every
+// window would otherwise draw what nobody sees) and kept legible once shown.
+TEST(LegibleTexts, AHiddenTextIsKeptWhenItIsShown)
+{
+    installLegibleTexts();
+    Dialog d;
+    d.onWindow->hide();
+    setBackgroundColor(&d.window, 0x804000);
+    setTextColor(d.onWindow, 0x804000);   // dark blue on dark blue
+    d.window.show();
+    QCoreApplication::processEvents();
+    keepTextsLegible(&d.window);
+    EXPECT_EQ(shownText(d.onWindow), 0x804000) << "not looked at while hidden";
+    d.onWindow->show();
+    QTRY_COMPARE(shownText(d.onWindow), legibleTextColor(0x804000, 0x804000));
+    EXPECT_GE(contrastRatio(shownText(d.onWindow), 0x804000), MinimumTextContrast);
+}
+
 } // namespace
 } // namespace velmar

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <limits>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <random>
@@ -23,6 +23,18 @@
 using namespace velmar;
 
 namespace {
+
+// The processor time the calling thread spends in `work`, in milliseconds: a
+// loaded machine that leaves the thread waiting does not count.
+template <class Work>
+double threadCpuMilliseconds(const Work &work)
+{
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+}
 
 // Compiles against the letters A to Z as variables and the function library,
 // and renders a compiled list back into a fully bracketed text, so a test can
@@ -488,15 +500,15 @@ TEST_F(CompilerTest, LongFormulasCompileQuickly)
     for (int i = 0; i < 300; ++i)
         texts.push_back(randomAwkwardFormula(random));
     for (const std::string &t : texts) {
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            Compile(t);
-        } catch (const EMathParserError &) {
-        }
-        const auto took = std::chrono::steady_clock::now() - start;
-        // Generous for a debug build on a busy machine; an exponential search
-        // takes seconds to hours here.
-        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 100) << t;
+        const double took = threadCpuMilliseconds([&] {
+            try {
+                Compile(t);
+            } catch (const EMathParserError &) {
+            }
+        });
+        // Generous for a debug build; an exponential search takes seconds to
+        // hours here.
+        EXPECT_LT(took, 100) << t;
     }
 }
 
@@ -572,20 +584,19 @@ TEST_F(CompilerTest, NamesOfOtherCharactersStayQuickUpToTheLimit)
         for (const auto &[unit, end] : shapes) {
             std::string t = fill(unit, end, length);
             t += std::string(std::count(t.begin(), t.end(), '(') - std::count(t.begin(), t.end(), ')'), ')');
-            const auto start = std::chrono::steady_clock::now();
-            try {
-                BuildOpList(t, variables, one_, two_, true);
-                EXPECT_LE(t.size(), kMaxExpressionLength) << t;
-            } catch (const EMathParserError &e) {
-                if (t.size() > kMaxExpressionLength) {
-                    EXPECT_STREQ(e.what(), kExpressionTooLongMessage) << t;
+            const double took = threadCpuMilliseconds([&] {
+                try {
+                    BuildOpList(t, variables, one_, two_, true);
+                    EXPECT_LE(t.size(), kMaxExpressionLength) << t;
+                } catch (const EMathParserError &e) {
+                    if (t.size() > kMaxExpressionLength) {
+                        EXPECT_STREQ(e.what(), kExpressionTooLongMessage) << t;
+                    }
                 }
-            }
-            const auto took = std::chrono::steady_clock::now() - start;
-            // Far above the few milliseconds these take, so a loaded machine or a
-            // sanitizer build passes; a search without its memory takes minutes.
-            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000)
-                << t.size() << " " << unit;
+            });
+            // Far above the few milliseconds these take, so a sanitizer build
+            // passes; a search without its memory takes minutes.
+            EXPECT_LT(took, 2000) << t.size() << " " << unit;
         }
     }
 }
