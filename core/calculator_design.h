@@ -233,6 +233,9 @@ struct Control {
     const char *hint = nullptr;
     Setting setting{};               // keeps the value or the index chosen
     bool editable = false;           // Choice: its text can be typed too (choosing the item typed)
+    // Choice (editable): the report names the item chosen, not a text typed
+    // over the list that names no item (the handlers read both).
+    bool reportsChosen = false;
     bool typeAhead = false;          // List: typed letters find the entry (IncrementalListBox)
     Layout layout = Layout::Placed;  // Radios
     const char *format = nullptr;    // Date, Time, DateTime: the display format (null: the user's long form)

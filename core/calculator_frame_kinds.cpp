@@ -151,7 +151,10 @@ QWidget *buildChoice(const Control &row, QWidget *parent)
 void enterChoice(Sheet &s, const Control &row)
 {
     const QStringList items = itemsOf(row);
-    s.addChoice(utf8(row.name), items, row.start < items.size() ? row.start : -1);
+    const QString name = utf8(row.name);
+    s.addChoice(name, items, row.start < items.size() ? row.start : -1);
+    if (row.reportsChosen)
+        s.setReportsChosen(name);
 }
 
 void pullChoice(QWidget *w, Sheet &s, const QString &name)

@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/numeric_edit.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,14 @@ constexpr Control SheetControls[] = {
     {.kind = ControlKind::Slider, .name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .start = 3},
     {.kind = ControlKind::MultiList, .name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
      .setting = {"Sheet", "Fruits"}},
+    // Editable choices: one whose report names the item chosen, one whose
+    // report takes the text typed over the list.
+    {.kind = ControlKind::Choice, .name = "BasisBox", .rect = {330, 296, 150, 24}, .items = SheetFruits, .start = 1,
+     .editable = true, .reportsChosen = true},
+    {.kind = ControlKind::Choice, .name = "FormatBox", .rect = {330, 324, 150, 24}, .items = SheetFruits,
+     .editable = true},
+    // As narrow and low as the smallest spin box of the calculators.
+    {.kind = ControlKind::Spin, .name = "AfterSpin", .rect = {220, 300, 80, 22}, .min = 1, .max = 5000, .start = 1},
 };
 constexpr Check SheetChecks[] = {
     {.fields = {"DewEdit", "AirEdit"},
@@ -81,7 +93,8 @@ constexpr Linked SheetLinks[] = {{.fields = {"DepthEdit", "PressureEdit"}}};
 Report sheetReport(const FieldTexts &t)
 {
     return Report{.clipboard = {" Air: " + t["AirEdit"], " Side: " + t["SideGroup"] + " " + t["EastItem"],
-                                " Day: " + t["DayPick"], " Fruits: " + t["FruitList"], " Level: " + t["Level"]}};
+                                " Day: " + t["DayPick"], " Fruits: " + t["FruitList"], " Level: " + t["Level"],
+                                " Basis: " + t["BasisBox"], " Format: " + t["FormatBox"]}};
 }
 
 FrameOptions sheetOptions()
@@ -111,6 +124,7 @@ public:
     {
         onKeyUp({"AirEdit", "DewEdit"}, [this](Sheet &s) {
             s.set("SpreadEdit", s["AirEdit"] - s["DewEdit"]);
+            formatSeen = s.text(QStringLiteral("FormatBox"));
             if (s["AirEdit"] && *s["AirEdit"] > 50)
                 messages().warning(this, QStringLiteral("Very warm air."));
         });
@@ -138,6 +152,7 @@ public:
     }
     int solves = 0;
     QString chosenSide;
+    QString formatSeen;
 };
 
 // A message box that takes the activation from the window while it is open,
@@ -374,7 +389,8 @@ TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)
     w.findChild<QSlider *>(QStringLiteral("Level"))->setValue(7);
     typeInto(f(w, "AirEdit"), QStringLiteral("12.5"));
     EXPECT_EQ(w.report().clipboardLines(),
-              (QStringList{" Air: 12.5", " Side: E 1", " Day: 2001-02-03", " Fruits: apple, cherry", " Level: 7"}));
+              (QStringList{" Air: 12.5", " Side: E 1", " Day: 2001-02-03", " Fruits: apple, cherry", " Level: 7",
+                           " Basis: banana", " Format: apple"}));
 
     // Settings are written when the window loses the activation.
     w.findChild<QListWidget *>(QStringLiteral("FruitList"))->item(1)->setSelected(true);
@@ -382,6 +398,63 @@ TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)
     QApplication::sendEvent(&w, &deactivate);
     EXPECT_EQ(IniFile(IniFileName).readString(QStringLiteral("Sheet"), QStringLiteral("Fruits"), QString()), "0,1,2");
     EXPECT_EQ(IniFile(IniFileName).readString(QStringLiteral("Sheet"), QStringLiteral("Day"), QString()), "2001-02-03");
+}
+
+TEST_F(SheetFrame, TextTypedOverAnEditableChoiceReachesTheHandlersAndTheReportAsTheWindowAsks)
+{
+    SheetCalculator w;
+    showActive(w);
+    auto typeOver = [](QComboBox *box, const QString &text) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    };
+    auto *basis = w.findChild<QComboBox *>(QStringLiteral("BasisBox"));
+    auto *format = w.findChild<QComboBox *>(QStringLiteral("FormatBox"));
+    typeOver(basis, QStringLiteral("Weekly"));
+    typeOver(format, QStringLiteral("plum"));
+    EXPECT_EQ(basis->count(), 3) << "typed text adds no item";
+    EXPECT_EQ(basis->currentIndex(), 1);
+    typeInto(f(w, "AirEdit"), QStringLiteral("1"));
+    EXPECT_EQ(w.formatSeen, "plum") << "a handler reads the text the box shows";
+    EXPECT_EQ(w.sheet().chosenText(QStringLiteral("BasisBox")), "banana");
+    const QStringList lines = w.report().clipboardLines();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[5], " Basis: banana") << "the item chosen, not the text typed over it";
+    EXPECT_EQ(lines[6], " Format: plum");
+    // Typing an item's text chooses it.
+    typeOver(basis, QStringLiteral("cherry"));
+    EXPECT_EQ(w.report().clipboardLines().value(5), " Basis: cherry");
+}
+
+TEST_F(SheetFrame, ASpinBoxShowsItsArrowsAtNormalAndDoubleSize)
+{
+    SheetCalculator w;
+    showActive(w);
+    auto *spin = w.findChild<QSpinBox *>(QStringLiteral("AfterSpin"));
+    for (int scale : {1, 2}) {
+        w.resize(w.designSize() * scale);
+        QApplication::processEvents();
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+                             | QStyle::SC_SpinBoxDown;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        for (QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect r = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+            EXPECT_FALSE(r.isEmpty()) << "scale " << scale;
+            EXPECT_TRUE(spin->rect().contains(r)) << "scale " << scale;
+        }
+        // A click on the up arrow steps the value.
+        const int before = spin->value();
+        const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+        EXPECT_EQ(spin->value(), before + 1) << "scale " << scale;
+    }
 }
 
 } // namespace

@@ -237,9 +237,7 @@ QString Sheet::text(const QString &name) const
     case Kind::Text:
         return e.text;
     case Kind::Choice:
-        if (!e.text.isNull())
-            return e.text;
-        return e.index >= 0 && e.index < e.items.size() ? e.items.at(e.index) : QString();
+        return e.text.isNull() ? chosenText(name) : e.text;
     case Kind::Check:
         return e.index ? QStringLiteral("1") : QStringLiteral("0");
     case Kind::Spin:
@@ -254,6 +252,14 @@ QString Sheet::text(const QString &name) const
         return momentText(e);
     }
     return {};
+}
+
+QString Sheet::chosenText(const QString &name) const
+{
+    const Entry &e = entry(name);
+    if (e.kind != Kind::Choice)
+        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name));
+    return e.index >= 0 && e.index < e.items.size() ? e.items.at(e.index) : QString();
 }
 
 void Sheet::set(const QString &name, Number value)
@@ -512,7 +518,7 @@ FieldTexts Sheet::reportTexts() const
 {
     FieldTexts t;
     for (const Entry &e : m_entries) {
-        t.set(e.name, text(e.name));
+        t.set(e.name, e.reportsChosen ? chosenText(e.name) : text(e.name));
         for (int i = 0; i < e.itemNames.size(); ++i)
             t.set(e.itemNames.at(i), i == e.index ? QStringLiteral("1") : QStringLiteral("0"));
     }

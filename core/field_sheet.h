@@ -175,6 +175,8 @@ public:
     // invalid one), a label's text, a choice's chosen item, "1"/"0" for a check
     // box, a spin box's number.
     QString text(const QString &name) const;
+    // A choice's item chosen, whatever text is typed over an editable one.
+    QString chosenText(const QString &name) const;
     // A choice's index (-1: none), a spin box's or slider's value, the first
     // index chosen in a list of several (-1: none).
     int index(const QString &name) const;
@@ -215,6 +217,8 @@ public:
     // The text an editable choice shows where it is no item of its list (a text
     // typed, or one the window put there); a choice of an item shows the item.
     void setEditText(const QString &name, const QString &text);
+    // The report takes the choice's item chosen rather than a text typed over it.
+    void setReportsChosen(const QString &name) { entry(name, Kind::Choice, "choice").reportsChosen = true; }
     // The decimals a numeric field shows (0 to 10).
     void setDecimals(const QString &name, int decimals);
     void setChosen(const QString &name, const QList<int> &indexes);
@@ -290,6 +294,7 @@ private:
         int linked = -1;       // its run of linked fields
         int conflict = -1;     // the check it breaks
         bool rewritable = false;
+        bool reportsChosen = false;   // choice
         bool written = false;
     };
     struct FieldCheck {

@@ -73,10 +73,12 @@ TEST(FitToHeight, NeverOverlapsOrLeavesTheHeight)
             EXPECT_GE(out[i].y(), 0);
             EXPECT_LE(out[i].y() + out[i].height(), std::max(height, int(rects[i].y() + rects[i].height())));
             for (qsizetype j = 0; j < i; ++j) {
-                if (!rects[i].intersects(rects[j]))
+                if (!rects[i].intersects(rects[j])) {
                     EXPECT_FALSE(out[i].intersects(out[j]));
-                if (rects[j].y() + rects[j].height() <= rects[i].y())
+                }
+                if (rects[j].y() + rects[j].height() <= rects[i].y()) {
                     EXPECT_LE(out[j].y() + out[j].height(), out[i].y());
+                }
             }
         }
     }

@@ -92,12 +92,17 @@ TEST_F(RomanNumWindow, ValuesBeyondTheLimitsAreRefusedWithAMessage)
 {
     typeInto(f("DecimalEdit"), "12");
     ASSERT_EQ(text("DecimalEqualEdit"), "13");
-    // "1e300" (and anything above 9,999,999) is told at once and leaves no numeral and no result.
+    // "1e300" (and anything above 9,999,999) leaves no numeral and no result,
+    // and is told when the field is left.
     typeInto(f("DecimalEdit"), "1e300");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(shown("RomanEdit"), "");
+    pressTab(f("DecimalEdit"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests.back().text.toStdString(),
               "The first decimal value must be between 1 and 9,999,999.");
-    EXPECT_EQ(text("DecimalEdit"), "1e300");
+    EXPECT_EQ(text("DecimalEdit").toUpper(), "1E300") << "what was typed stays";
     EXPECT_EQ(shown("RomanEdit"), "");
     EXPECT_EQ(text("DecimalEqualEdit"), "");
     EXPECT_EQ(shown("RomanEqualEdit"), "");

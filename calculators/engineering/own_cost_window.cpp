@@ -89,7 +89,10 @@ constexpr Column Columns[] = {
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "OwnKind", .rect = {472, 10, 160, 26}, .items = OwnKindItems,
-     .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true},
+     .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true,
+     // The labels follow the item chosen, not text typed over the list, and so
+     // does the report: a text that names no basis leaves the chosen one in force.
+     .reportsChosen = true},
 };
 
 // Tab runs down the left column and then the right one, group by group, and
@@ -165,15 +168,6 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     run([](Sheet &) {});   // the labels of the basis kept from the last time
     control<QLabel>("OCEditLabel")->setWordWrap(true);
     control("OwnKind")->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: lime; }"));
-}
-
-Report TOwnCostDlg::report() const
-{
-    // The labels follow the chosen item, not the text typed over it, and so does
-    // the report: text that names no basis leaves the chosen one in force.
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("OwnKind"), sheet().text(QStringLiteral("OwnKind")));
-    return ownCostReport(t);
 }
 
 } // namespace velmar::engineering

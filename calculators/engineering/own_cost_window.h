@@ -13,9 +13,6 @@ class TOwnCostDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TOwnCostDlg(QWidget *owner = nullptr);
-
-    // The report of the basis chosen in the list, whatever its edit line holds.
-    Report report() const override;
 };
 
 } // namespace velmar::engineering

@@ -121,7 +121,7 @@ const TapQuantity *pointedAt(const TapEntered &e)
     return missing;
 }
 
-QString solveOnSheet(Sheet &s, TapFitState &state)
+QString solveOnSheet(Sheet &s, const TapFitState &state)
 {
     const TapValues v{s["ODEdit"], s["TpIEdit"], s["FTEdit"], s["DSEdit"]};
     const TapSolution solution = solveTapDrill(v, state.entered);
@@ -144,14 +144,12 @@ QString solveOnSheet(Sheet &s, TapFitState &state)
     QString message;
     if (!solution.refusal.isEmpty()) {
         s.clear({q.inches, q.metric});
-        if (!std::exchange(state.refused, true))
-            message = solution.refusal;
+        message = solution.refusal;
         if (solution.solved == TapUnknown::DrillSize) {
             clearClosestDrills(s);
             return message;
         }
     } else {
-        state.refused = false;
         s.set(q.inches, solution.value);
         s.set(q.metric, s[q.inches] * q.perInch);
     }

@@ -55,11 +55,10 @@ struct TapSolution {
 TapSolution solveTapDrill(const TapValues &v, const TapEntered &entered);
 
 // What the window keeps between keys: the quantities typed since it opened (or
-// since Clear), and whether the last result was refused (its message is shown
-// once, not again at each key while the values stay so).
+// since Clear). A refused result's message is asked for at every key; the frame
+// shows it once, when the field is left.
 struct TapFitState {
     TapEntered entered;
-    bool refused = false;
 };
 
 // A key released in one of the eight fields (`key` a Qt::Key; 0 when the field

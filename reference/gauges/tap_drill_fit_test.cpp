@@ -190,11 +190,10 @@ protected:
         for (int i = 0; i <= text.size(); ++i) {
             s.type(QString::fromLatin1(field), text.left(i));
             s.typing(QString::fromLatin1(field));
-            const QString m = tapFieldTyped(s, QString::fromLatin1(field), i == 0 ? Qt::Key_Backspace : Qt::Key_0, state);
+            message = tapFieldTyped(s, QString::fromLatin1(field), i == 0 ? Qt::Key_Backspace : Qt::Key_0, state);
             s.typing(QString());
-            if (!m.isEmpty())
-                message = m;
         }
+        // The message of the whole number, as the field is left.
         return message;
     }
 
@@ -244,7 +243,7 @@ TEST_F(TapDrillFitSheet, AnEmptiedValueEmptiesOnlyWhatNeedsIt)
     EXPECT_EQ(s.text("DSEdit"), "0.2013");
 }
 
-TEST_F(TapDrillFitSheet, ARefusedResultIsEmptiedAndToldOnce)
+TEST_F(TapDrillFitSheet, ARefusedResultIsEmptiedAndTold)
 {
     typeInto("ODEdit", "0.25");
     typeInto("FTEdit", "75");
@@ -252,15 +251,16 @@ TEST_F(TapDrillFitSheet, ARefusedResultIsEmptiedAndToldOnce)
     EXPECT_EQ(typeInto("TpIEdit", "1"), "The drill size would come out negative. Check the values entered.");
     EXPECT_EQ(s.text("DSEdit"), "");
     EXPECT_EQ(s.text("SmallerBit"), "");
-    // Still negative at 2: no second message; at 20 a drill again.
-    EXPECT_EQ(typeInto("TpIEdit", "2"), "");
+    // Still negative at 2: still told (the window shows it once, when the
+    // field is left); at 20 a drill again.
+    EXPECT_EQ(typeInto("TpIEdit", "2"), "The drill size would come out negative. Check the values entered.");
+    EXPECT_EQ(s.text("DSEdit"), "");
     EXPECT_EQ(typeInto("TpIEdit", "20"), "");
     EXPECT_EQ(s.text("DSEdit"), "0.2013");
     EXPECT_FALSE(typeInto("TpIEdit", "1").isEmpty());
 
     clearTapFit(s, state);
     EXPECT_FALSE(state.entered.diameter);
-    EXPECT_FALSE(state.refused);
 }
 
 TEST(TapDrillFit, ReportOfTheShownFields)

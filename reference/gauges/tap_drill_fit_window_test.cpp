@@ -16,6 +16,12 @@ namespace {
 class TapDrillFitWindow : public CalculatorWindowTest<TDrillFit> {
 protected:
     QString bit(const char *name) { return window.findChild<QLineEdit *>(QString::fromLatin1(name))->text(); }
+    // Tab out of a field, as the user leaves it: its messages come then.
+    static void leave(QWidget *field)
+    {
+        pressTab(field);
+        QApplication::processEvents();
+    }
     std::vector<QString> messageTexts()
     {
         std::vector<QString> texts;
@@ -156,6 +162,9 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
     // A thread deeper than the screw leaves no drill: one message, not one a key,
     // and no figure.
     typeInto(f("TpIEdit"), "1");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("DSEdit"), "");
+    leave(f("TpIEdit"));
     ASSERT_EQ(env.messages.requests.size(), 1u);
     const MessageRequest &r = env.messages.requests.back();
     EXPECT_EQ(r.title, "Tap Drill Sizing");
@@ -172,6 +181,7 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
     EXPECT_EQ(text("DSEdit"), "0.2110");
     EXPECT_EQ(bit("LargerBit"), "3");
     typeInto(f("TpIEdit"), "1");
+    leave(f("TpIEdit"));
     EXPECT_EQ(env.messages.requests.size(), 2u);
 
     // A thread count that would come out negative: the drill larger than the screw.
@@ -180,6 +190,8 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
     typeInto(f("DSEdit"), "0.3");
     typeInto(f("FTEdit"), "75");
     typeInto(f("ODEdit"), "0.25");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    leave(f("ODEdit"));
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The threads per inch would come out negative. Check the values entered.");
     EXPECT_EQ(text("TpIEdit"), "");
@@ -190,18 +202,24 @@ TEST_F(TapDrillFitWindow, ANegativeDrillSizeIsRefused)
 TEST_F(TapDrillFitWindow, SizesOverThreeInchesAreRefused)
 {
     typeInto(f("ODEdit"), "3.5");
+    EXPECT_TRUE(messageTexts().empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("ODmmEdit"), "");
+    leave(f("ODEdit"));
     EXPECT_EQ(messageTexts(),
               std::vector<QString>{"Tap Drill sizing not supported over 3 inches.  See 'Help' for more info."});
     EXPECT_EQ(text("ODEdit"), "3.5");
     EXPECT_EQ(text("ODmmEdit"), "");
     env.messages.requests.clear();
     typeInto(f("DSmmEdit"), "80");
+    EXPECT_TRUE(messageTexts().empty()) << "no box while the number is typed";
+    leave(f("DSmmEdit"));
     EXPECT_EQ(messageTexts(), std::vector<QString>{
                                   "Tap Drill sizing not supported over 76.2 millimeters.  See 'Help' for more info."});
     EXPECT_EQ(text("DSEdit"), "");
     env.messages.requests.clear();
     typeInto(f("FTEdit"), "150");
-    pressTab(f("FTEdit"));
+    EXPECT_TRUE(messageTexts().empty()) << "no box while the number is typed";
+    leave(f("FTEdit"));
     EXPECT_EQ(messageTexts(), std::vector<QString>{"% Full Thread must be between 0 and 100."});
     EXPECT_EQ(text("FTmmEdit"), "");
 }

@@ -110,8 +110,13 @@ TEST_F(HardnessWindow, OutOfRangeShowsBothWarningsAndEmptiesTheResult)
     EXPECT_FALSE(warningsShown(window));
     EXPECT_EQ(text("HardToEdit"), "196");
     // Above every scale of the window: a message and no result, whatever the scales.
+    const std::size_t before = env.messages.requests.size();
     typeInto(f("HardFromEdit"), "2000");
-    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.size(), before) << "no box while the number is typed";
+    EXPECT_EQ(text("HardToEdit"), "");
+    pressTab(f("HardFromEdit"));
+    QApplication::processEvents();
+    ASSERT_GT(env.messages.requests.size(), before);
     EXPECT_EQ(env.messages.requests.back().text, "The hardness number must be between 0 and 1,000.");
     EXPECT_EQ(text("HardToEdit"), "");
     EXPECT_FALSE(warningsShown(window));

@@ -143,7 +143,7 @@ constexpr Field volumeField(const char *name, const char *parent, const char *la
 {
     return {.name = name, .parent = parent, .label = label, .labelRect = {10, 20 + row * 44, 260, 18},
             .rect = {10, 38 + row * 44, 160, 24}, .decimals = 5, .hint = hint, .min = 0, .max = LargestVolume,
-            .start = parent[0] == 'F' ? 1 : 0, .what = what};
+            .start = parent[0] == 'F' ? 1.0 : 0.0, .what = what};
 }
 
 constexpr Field CompareFields[] = {

@@ -80,6 +80,12 @@ protected:
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
                 inResult(w);
                 ran = true;
+                // A check that stopped the steps above early leaves the
+                // window open: close it, or the test would wait for ever.
+                if (w->isVisible()) {
+                    ADD_FAILURE() << w->objectName().toStdString() << " was left open";
+                    w->reject();
+                }
             }
         });
         timer.start(0);
@@ -252,8 +258,13 @@ TEST_F(DensityWindows, GoldComparedWithWaterAndWaterTypedWithTheKeypad)
         EXPECT_EQ(field(*w, "FromCCEdit")->text(), "51.83227");
         // A negative volume is no volume: a message, and no figure beside it.
         NumericEdit *m3 = field(*w, "ToCMEdit");
+        const std::size_t before = env.messages.requests.size();
         typeInto(m3, "-1");
-        ASSERT_FALSE(env.messages.requests.empty());
+        EXPECT_EQ(env.messages.requests.size(), before) << "no box while the number is typed";
+        EXPECT_EQ(field(*w, "FromCMEdit")->text(), "");
+        pressTab(m3);
+        QApplication::processEvents();
+        ASSERT_GT(env.messages.requests.size(), before);
         EXPECT_EQ(env.messages.requests.back().text,
                   "The second material's cubic meters must be between 0 and 1,000,000,000,000.");
         EXPECT_EQ(field(*w, "FromCMEdit")->text(), "");

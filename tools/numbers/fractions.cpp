@@ -175,7 +175,8 @@ void fractionOfDecimal(Sheet &s)
 
 QString decimalOfFraction(Sheet &s, int key)
 {
-    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    // Key 0: the field is left (its message, held while typing, comes then).
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == 0;
     const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
     if (!tab && !edits)
         return {};

@@ -63,8 +63,8 @@ inline constexpr long double FractionWholeLimit = 2147483647;
 void fractionOfDecimal(Sheet &s);
 // The decimal value of the typed fraction after the released key (Qt::Key):
 // keys that neither type nor delete leave it, a Tab into the field computes it
-// too. The integer conversion's message when a part is no integer (the value
-// kept), else empty.
+// too, and so does leaving it (key 0). The integer conversion's message when a
+// part is no integer (the value kept), else empty.
 QString decimalOfFraction(Sheet &s, int key);
 
 // The report of the window (DecimalEdit, FractionEdit).

@@ -48,7 +48,10 @@ TEST_F(FractionWindow, ADecimalValueBeyondTheWholePartGivesAMessageAndNoFraction
     for (const char *typed : {"1e300", "-2147483648"}) {
         env.messages.requests.clear();
         typeInto(f("DecimalEdit"), typed);
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed: " << typed;
+        EXPECT_EQ(fraction()->text(), "") << typed;
         pressTab(f("DecimalEdit"));
+        QApplication::processEvents();
         ASSERT_EQ(env.messages.requests.size(), 1u) << typed;
         EXPECT_EQ(env.messages.requests[0].text,
                   "The decimal value must be between -2,147,483,647 and 2,147,483,647.");
@@ -80,6 +83,10 @@ TEST_F(FractionWindow, FractionToDecimalAsTyped)
 
     // A denominator that is no integer: the error box, the value kept.
     QTest::keyClicks(fraction(), "/");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the fraction is typed";
+    EXPECT_EQ(text("DecimalEdit"), "3.500000");
+    pressTab(fraction());
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "'2/' is not a valid integer value.");
     EXPECT_EQ(text("DecimalEdit"), "3.500000");

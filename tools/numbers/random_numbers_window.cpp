@@ -154,8 +154,11 @@ void TRandNumN::generate(Sheet &s)
     }
     switch (randomRefusal(*request)) {
     case RandomRefusal::BeyondLimit:
-        // Nothing is drawn from a number the field's nine characters cannot hold (1e300).
-        messages().error(this, randomLimitMessage(*request));
+        // Nothing is drawn from a number the field's nine characters cannot hold
+        // (1e300). Outside its range, the field has told so when it was left.
+        if (s.invalidity(QStringLiteral("RandMin")) != Invalidity::OutOfRange
+            && s.invalidity(QStringLiteral("RandMax")) != Invalidity::OutOfRange)
+            messages().error(this, randomLimitMessage(*request));
         s.setItems(list, {});
         return;
     case RandomRefusal::MaximumBelowMinimum:

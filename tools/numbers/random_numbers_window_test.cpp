@@ -165,14 +165,17 @@ TEST_F(RandomWindow, AMaximumOf1e300IsRefused)
     typeInto(f("RandMax"), "6");
     generate();
     ASSERT_FALSE(lines().join(QString()).trimmed().isEmpty());
-    // Typed with keys: the message comes at once, and Generate draws nothing.
+    // Typed with keys: no box while typing; the message comes with Enter,
+    // which presses Generate, and Generate draws nothing.
     typeInto(f("RandMax"), "1e300");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    QTest::keyClick(f("RandMax"), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_GE(env.messages.requests.size(), 1u);
     const QString message = QStringLiteral("Maximum random value must be between -999,999,999 and 999,999,999.");
     EXPECT_EQ(env.messages.requests[0].text, message);
-    QTest::keyClick(f("RandMax"), Qt::Key_Return);   // Enter presses Generate
-    ASSERT_EQ(env.messages.requests.size(), 2u);
-    EXPECT_EQ(env.messages.requests[1].text, message);
+    EXPECT_EQ(env.messages.requests.back().text, message);
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "told once";
     EXPECT_TRUE(lines().isEmpty()) << "nothing drawn";
     EXPECT_EQ(text("RandMax"), "1e300") << "what was typed stays";
     EXPECT_EQ(text("RandMin"), "1");
