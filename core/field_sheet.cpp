@@ -145,8 +145,16 @@ Number Sheet::operator[](const QString &name) const
     switch (e.state) {
     case FieldState::Typed:
         return e.value;
-    case FieldState::Computed:
-        return m_readsRounded ? Number(shownValue(e.value, e.decimals)) : Number(e.value);
+    case FieldState::Computed: {
+        if (!m_readsRounded)
+            return e.value;
+        // The value of the text the field shows (its decimals, or the
+        // significant digits of a value that would show as zero).
+        long double shown = 0;
+        if (readNumber(numberText(e.value, e.decimals, QLatin1Char('.')), QLatin1Char('.'), shown))
+            return shown;
+        return e.value;
+    }
     case FieldState::Empty:
     case FieldState::Invalid:
         break;

@@ -107,6 +107,15 @@ TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)
     EXPECT_EQ(*s["Density"], 4.72734L);
     s.setReadsRounded(true);
     EXPECT_EQ(*s["Density"], 4.73L);
+    // A value below the last decimal shows its significant digits and reads
+    // back as it shows, not as 0 (a resistance whose reciprocal is a
+    // conductance of about 3.1868E10 S).
+    s.set("Density", 3.1379051e-11L);
+    long double shown = 0;
+    ASSERT_TRUE(Sheet::readNumber(s.text(QStringLiteral("Density")), QLatin1Char('.'), shown));
+    EXPECT_EQ(*s["Density"], shown);
+    // Shown to a few digits: within 1 % of 1 / 3.1379051E-11 (bc -l).
+    EXPECT_NEAR(double(1 / *s["Density"]), 3.18684e10, 3.2e8);
     s.set("Density", Number());
     EXPECT_EQ(s.state(QStringLiteral("Density")), FieldState::Empty);
     EXPECT_EQ(s.text(QStringLiteral("Density")), "");
