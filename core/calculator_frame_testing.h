@@ -362,7 +362,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
     static const QHash<QString, QStringList> notYet = {
         {QStringLiteral("TDividendForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TEmissionDlg"), {QStringLiteral("numbers")}},
         {QStringLiteral("TFinancialForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TInflatForm"), {QStringLiteral("stale results")}},
@@ -370,18 +369,11 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
         {QStringLiteral("TInvestForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TIrrigDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TLoanForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TMapScaleDlg"), {QStringLiteral("numbers")}},
-        {QStringLiteral("TOceanDlg"), {QStringLiteral("numbers")}},
-        {QStringLiteral("TPaintDlg"), {QStringLiteral("numbers")}},
-        {QStringLiteral("TPermeabilityDlg"), {QStringLiteral("numbers")}},
         {QStringLiteral("TPricingForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TRoadMatDlg"), {QStringLiteral("numbers"), QStringLiteral("stale results")}},
-        {QStringLiteral("TRoofDlg"), {QStringLiteral("numbers")}},
+        {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TTrafficMarkDlg"), {QStringLiteral("numbers")}},
         {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TVentilationDlg"), {QStringLiteral("numbers")}},
         {QStringLiteral("TWeightDlg"), {QStringLiteral("numbers")}},
     };
     return notYet;
