@@ -174,7 +174,9 @@ void TParserForm::ParserSolveBtnClick()
         ParserResult->clear();
         break;
     case SolveOutcome::Failed:
-        showApplicationError(this, o.message);   // the result keeps its previous text
+        // The result of another formula never stays beside this one's error.
+        ParserResult->clear();
+        showApplicationError(this, o.message);
         break;
     case SolveOutcome::Solved:
         ParserResult->setText(o.result);

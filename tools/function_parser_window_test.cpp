@@ -115,11 +115,34 @@ TEST_F(ParserWindow, ASyntaxErrorShowsTheFormulaAsTyped)
               "function.");
 }
 
-TEST_F(ParserWindow, EveryErrorShowsItsMessageAndKeepsTheResult)
+// Typed and solved with Enter as the user does: the square root of 2 (bc -l:
+// 1.41421356237309504880), then an unfinished formula whose error leaves the
+// result panel empty rather than showing the root beside it.
+TEST_F(ParserWindow, AnErrorTypedAfterAResultEmptiesIt)
 {
-    formula(QStringLiteral("1+1"));
-    solve()->click();
-    ASSERT_EQ(result(), "2");
+    QLineEdit *edit = line("ExpressionEdit");
+    QTest::keyClicks(edit, "SQRT(2)");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(result(), "1.4142135623731");
+
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "2*(3+");
+    ASSERT_EQ(edit->text(), QStringLiteral("2*(3+"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
+    EXPECT_EQ(result(), "");
+
+    // Mended, it solves again: 2*(3+1) is 8.
+    QTest::keyClicks(edit, "1)");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(result(), "8");
+}
+
+TEST_F(ParserWindow, EveryErrorShowsItsMessageAndEmptiesTheResult)
+{
     struct Case {
         const char *formula;
         const char *shown;
@@ -134,13 +157,16 @@ TEST_F(ParserWindow, EveryErrorShowsItsMessageAndKeepsTheResult)
         {"1E308*10", "Floating point overflow."},   // a full stop after a letter, none after ")" or "*"
     };
     for (const Case &c : cases) {
+        formula(QStringLiteral("1+1"));
+        solve()->click();
+        ASSERT_EQ(result(), "2");
         env.messages.requests.clear();
         formula(QString::fromLatin1(c.formula));
         solve()->click();
         ASSERT_EQ(env.messages.requests.size(), 1u) << c.formula;
         EXPECT_EQ(env.messages.requests[0].text.toStdString(), c.shown);
         EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
-        EXPECT_EQ(result(), "2") << "the result panel keeps its text after " << c.formula;
+        EXPECT_EQ(result(), "") << "the result of 1+1 stays beside the error of " << c.formula;
     }
 
     // A name such as 2x is reported by itself; an emptied name row is skipped.

@@ -79,6 +79,17 @@ std::size_t at(BaseField f)
     return std::size_t(f);
 }
 
+const QString &digitsMessageOf(BaseField f)
+{
+    switch (f) {
+    case BaseField::Decimal: return DecimalDigitsMessage;
+    case BaseField::Hex: return HexDigitsMessage;
+    case BaseField::Binary: return BinaryDigitsMessage;
+    case BaseField::Octal: return OctalDigitsMessage;
+    }
+    return DecimalDigitsMessage;
+}
+
 } // namespace
 
 QString DecimalToHex(const QString &decimal)
@@ -137,7 +148,11 @@ BaseUpdate convertBase(BaseField source, const QString &typed)
 
     std::uint64_t value = 0;
     if (!readDigits(text, baseOf(source), value)) {
-        u.refused = true;   // a character that is no digit of the base
+        // A character that is no digit of the base: never dropped to convert
+        // the digits left around it (1e300 is not 1300, -5 is not 5).
+        u.notADigit = true;
+        u.message = digitsMessageOf(source);
+        u.texts[at(source)] = typed;
         return u;
     }
     if (value > BaseMaximum) {

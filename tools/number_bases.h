@@ -36,9 +36,13 @@ int significantDigits(const QString &text);
 struct BaseUpdate {
     std::array<QString, 4> texts;     // by BaseField: the source too (it may be rewritten)
     std::array<int, 4> digits{};      // the counters
-    // The source holds no number of its base, or one beyond 4,294,967,295: the
-    // four fields keep what they showed before the key (after `message`, when set).
+    // The source holds a number beyond 4,294,967,295: the four fields keep what
+    // they showed before the key, after `message`.
     bool refused = false;
+    // The source holds a character that is no digit of its base (a letter, a
+    // sign, a point): nothing is converted; the field keeps what was typed and
+    // `message` names the field and what it takes.
+    bool notADigit = false;
     QString message;
 };
 
@@ -47,6 +51,16 @@ struct BaseUpdate {
 BaseUpdate convertBase(BaseField source, const QString &text);
 
 inline const QString DecimalTooLargeMessage = QStringLiteral("Decimal value can be no larger than 4,294,967,295.");
+// What each field takes, by BaseField, told when a character is no digit of its base.
+inline const QString DecimalDigitsMessage =
+    QStringLiteral("Decimal takes a whole number from 0 to 4,294,967,295: the digits 0 to 9 only, "
+                   "without a sign, a point or an exponent.");
+inline const QString HexDigitsMessage =
+    QStringLiteral("Hexadecimal takes a whole number of up to 8 digits: 0 to 9 and A to F only.");
+inline const QString BinaryDigitsMessage =
+    QStringLiteral("Binary takes a whole number of up to 32 digits: 0 and 1 only.");
+inline const QString OctalDigitsMessage =
+    QStringLiteral("Octal takes a whole number of up to 11 digits: 0 to 7 only.");
 inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values can be no larger than 37777777777.");
 
 // Copy and Print of the texts DecimalMemo, HexMemo, BinaryMemo, OctalMemo.

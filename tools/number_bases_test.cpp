@@ -97,33 +97,46 @@ TEST(NumberBases, AnEmptyFieldOrALoneZeroEmptiesEverything)
         }
 }
 
-// A value beyond 32 bits, or a character that is no digit of the base, is
-// refused: the window keeps the number it showed. Only the value beyond the
-// limit says so.
+// A value beyond 32 bits is refused with its message: the window keeps the
+// number it showed. A character that is no digit of the base converts nothing:
+// the field keeps the text and the message names the field and what it takes.
 TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
 {
     struct Case {
         BaseField source;
         const char *typed;
+        bool notADigit;
         QString message;
     };
     const Case cases[] = {
-        {BaseField::Decimal, "4294967296", DecimalTooLargeMessage},
-        {BaseField::Decimal, "99999999999", DecimalTooLargeMessage},
-        {BaseField::Octal, "40000000000", OctalTooLargeMessage},
-        {BaseField::Decimal, "-5", QString()},
-        {BaseField::Decimal, "12a", QString()},
-        {BaseField::Decimal, "1 2", QString()},
-        {BaseField::Hex, "FG", QString()},
-        {BaseField::Hex, "g", QString()},
-        {BaseField::Octal, "178", QString()},
-        {BaseField::Binary, "102", QString()},
+        {BaseField::Decimal, "4294967296", false, DecimalTooLargeMessage},
+        {BaseField::Decimal, "99999999999", false, DecimalTooLargeMessage},
+        {BaseField::Octal, "40000000000", false, OctalTooLargeMessage},
+        {BaseField::Decimal, "-5", true, DecimalDigitsMessage},
+        {BaseField::Decimal, "1e300", true, DecimalDigitsMessage},
+        {BaseField::Decimal, "12a", true, DecimalDigitsMessage},
+        {BaseField::Decimal, "1 2", true, DecimalDigitsMessage},
+        {BaseField::Decimal, "1,000", true, DecimalDigitsMessage},
+        {BaseField::Decimal, "2.5", true, DecimalDigitsMessage},
+        {BaseField::Hex, "FG", true, HexDigitsMessage},
+        {BaseField::Hex, "g", true, HexDigitsMessage},
+        {BaseField::Hex, "-1", true, HexDigitsMessage},
+        {BaseField::Octal, "178", true, OctalDigitsMessage},
+        {BaseField::Binary, "102", true, BinaryDigitsMessage},
+        {BaseField::Binary, "0b1", true, BinaryDigitsMessage},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed));
-        EXPECT_TRUE(u.refused);
+        EXPECT_EQ(u.refused, !c.notADigit);
+        EXPECT_EQ(u.notADigit, c.notADigit);
         EXPECT_EQ(u.message, c.message);
+        if (c.notADigit) {
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == c.source ? QString::fromLatin1(c.typed) : QString());
+                EXPECT_EQ(u.digits[std::size_t(i)], 0);
+            }
+        }
     }
     EXPECT_EQ(basesStd(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
     EXPECT_EQ(basesStd(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");

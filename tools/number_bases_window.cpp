@@ -96,18 +96,36 @@ TBaseConv::TBaseConv(QWidget *owner)
 void TBaseConv::memoKeyUp(BaseField source)
 {
     QLineEdit *memo = m_memos[std::size_t(source)];
+    // While a field holds a character it cannot take, a release that changed
+    // no text (Tab into an emptied field, an arrow, Shift) converts nothing: it
+    // never empties the field the user is still to mend.
+    if (m_badField >= 0 && memo->text() == m_left[std::size_t(source)])
+        return;
     const BaseUpdate u = convertBase(source, memo->text());
+    if (u.notADigit) {
+        // The field keeps what was typed and the others empty, so no number is
+        // shown that the user did not type; told once until the field is mended.
+        const bool told = m_badField == int(source);
+        m_badField = int(source);
+        showTexts(u.texts, u.digits);
+        if (!told)
+            showPlainMessage(this, u.message);
+        return;
+    }
     if (u.refused) {
-        // Nothing changes: the field gets back the text of the number shown,
-        // whatever the key typed over (a letter typed over the selected text,
-        // a digit too many), with the caret where the key found it.
+        // Nothing changes: the fields get back the number shown, whatever the
+        // key typed over (a digit too many, a paste), with the caret where the
+        // key found it.
         const QString &shown = m_shown[std::size_t(source)];
         const qsizetype grown = std::max<qsizetype>(0, memo->text().size() - shown.size());
         const int caret = int(std::clamp<qsizetype>(memo->cursorPosition() - grown, 0, shown.size()));
-        memo->setText(shown);
+        std::array<int, 4> digits{};
+        for (std::size_t i = 0; i < 4; ++i)
+            digits[i] = significantDigits(m_shown[i]);
+        m_badField = -1;
+        showTexts(m_shown, digits);
         memo->setCursorPosition(caret);
-        if (!u.message.isEmpty())
-            showPlainMessage(this, u.message);
+        showPlainMessage(this, u.message);
         return;
     }
     showUpdate(u);
@@ -115,11 +133,18 @@ void TBaseConv::memoKeyUp(BaseField source)
 
 void TBaseConv::showUpdate(const BaseUpdate &u)
 {
-    for (std::size_t i = 0; i < 4; ++i) {
-        setTextKeepingCaret(m_memos[i], u.texts[i]);
-        m_counters[i]->setText(QString::number(u.digits[i]));
-    }
+    m_badField = -1;
+    showTexts(u.texts, u.digits);
     m_shown = u.texts;
+}
+
+void TBaseConv::showTexts(const std::array<QString, 4> &texts, const std::array<int, 4> &digits)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        setTextKeepingCaret(m_memos[i], texts[i]);
+        m_counters[i]->setText(QString::number(digits[i]));
+    }
+    m_left = texts;
 }
 
 void TBaseConv::resizeEvent(QResizeEvent *event)

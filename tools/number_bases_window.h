@@ -24,9 +24,12 @@ protected:
 private:
     void memoKeyUp(BaseField source);
     void showUpdate(const BaseUpdate &u);
+    void showTexts(const std::array<QString, 4> &texts, const std::array<int, 4> &digits);
 
     std::array<QLineEdit *, 4> m_memos{};    // by BaseField
     std::array<QString, 4> m_shown;          // the texts of the last number shown
+    std::array<QString, 4> m_left;           // what the window last left in each field
+    int m_badField = -1;                     // the field holding a character it cannot take
     std::array<QLabel *, 4> m_counters{};
     QLineEdit *DecimalMemo = nullptr;
 };

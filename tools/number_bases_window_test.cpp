@@ -37,10 +37,6 @@ TEST_F(BaseConvWindow, DecimalTypedKeyByKey)
     EXPECT_EQ(shown("OctalMemo"), "00000000377");
     EXPECT_EQ(counters(), "3 2 8 3 ");
 
-    // A letter is taken back on its release.
-    QTest::keyClicks(memo("DecimalMemo"), "x");
-    EXPECT_EQ(shown("DecimalMemo"), "255");
-
     // 4294967296: the message, and nothing changes: the four fields keep one number.
     memo("DecimalMemo")->clear();
     QTest::keyClicks(memo("DecimalMemo"), "4294967296");
@@ -88,31 +84,78 @@ TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsRefused)
     EXPECT_EQ(shown("HexMemo"), "20000000");
 }
 
-// A key that types no digit of the field's base changes nothing, also when it
-// was typed over the selected number (as after Ctrl+A or a Tab into the field).
-TEST_F(BaseConvWindow, ABadKeyChangesNothing)
+// A character that is no digit of the field's base is never dropped to convert
+// the digits around it: "1e300" is not 1300 and "-5" is not 5. The field keeps
+// what was typed, the others empty, and one message names the field and what it
+// takes; mended, the field converts again.
+TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
 {
-    typeInto(memo("HexMemo"), "1a2b");
-    ASSERT_EQ(shown("HexMemo"), "1A2B");
-    ASSERT_EQ(shown("DecimalMemo"), "6699");
-    for (const char *key : {"g", "x", ".", " ", "-", "!", "z"}) {
-        SCOPED_TRACE(key);
-        QTest::keyClick(memo("HexMemo"), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(memo("HexMemo"), key);
-        EXPECT_EQ(shown("HexMemo"), "1A2B");
-        EXPECT_EQ(shown("DecimalMemo"), "6699");
-        EXPECT_EQ(counters(), "4 4 13 5 ");
-        memo("HexMemo")->setCursorPosition(2);
-        QTest::keyClicks(memo("HexMemo"), key);
-        EXPECT_EQ(shown("HexMemo"), "1A2B");
-        EXPECT_EQ(memo("HexMemo")->cursorPosition(), 2);
+    struct Case {
+        const char *field;
+        const char *typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"DecimalMemo", "1e300", DecimalDigitsMessage},
+        {"DecimalMemo", "-5", DecimalDigitsMessage},
+        {"DecimalMemo", "2.5", DecimalDigitsMessage},
+        {"DecimalMemo", "1,000", DecimalDigitsMessage},
+        {"HexMemo", "1g", HexDigitsMessage},
+        {"BinaryMemo", "102", BinaryDigitsMessage},
+        {"OctalMemo", "78", OctalDigitsMessage},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(memo("DecimalMemo"), "255");
+        ASSERT_EQ(shown("HexMemo"), "000000FF");
+        env.messages.requests.clear();
+
+        typeInto(memo(c.field), c.typed);
+        ASSERT_EQ(env.messages.requests.size(), 1u) << "told once, not on every key";
+        EXPECT_EQ(env.messages.requests[0].text, c.message);
+        EXPECT_EQ(shown(c.field), c.typed);
+        for (const char *other : {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"})
+            if (std::string(other) != c.field) {
+                EXPECT_EQ(shown(other), "") << other;
+            }
+        EXPECT_EQ(counters(), "0 0 0 0 ");
+
+        // Tab out and back: the typed text stays for the user to mend.
+        pressTab(memo(c.field));
+        EXPECT_EQ(shown(c.field), c.typed);
+        EXPECT_EQ(env.messages.requests.size(), 1u);
     }
-    pressTab(memo("HexMemo"));
-    ASSERT_EQ(QApplication::focusWidget(), memo("BinaryMemo"));
-    QTest::keyClicks(memo("BinaryMemo"), "2");
-    EXPECT_EQ(shown("BinaryMemo"), "1101000101011");
-    EXPECT_EQ(shown("HexMemo"), "00001A2B");
-    EXPECT_TRUE(env.messages.requests.empty());
+
+    // Mended key by key: "1e300" loses its e and converts 1300 only now.
+    typeInto(memo("DecimalMemo"), "1e300");
+    memo("DecimalMemo")->setCursorPosition(2);
+    QTest::keyClick(memo("DecimalMemo"), Qt::Key_Backspace);
+    EXPECT_EQ(shown("DecimalMemo"), "1300");
+    EXPECT_EQ(shown("HexMemo"), "00000514");
+    EXPECT_EQ(counters(), "4 3 11 4 ");
+
+    // A second stray character after the field was mended is told again.
+    env.messages.requests.clear();
+    QTest::keyClicks(memo("DecimalMemo"), "x");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(shown("HexMemo"), "");
+}
+
+// The decimal field typed with the same key events after a refusal still
+// converts what it takes: 255 is FF and eight ones (printf '%X %o' 255).
+TEST_F(BaseConvWindow, ValidInputConvertsAfterARefusal)
+{
+    QTest::keyClicks(memo("DecimalMemo"), "-5");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(shown("HexMemo"), "");
+    memo("DecimalMemo")->selectAll();
+    QTest::keyClicks(memo("DecimalMemo"), "255");
+    EXPECT_EQ(shown("DecimalMemo"), "255");
+    EXPECT_EQ(shown("HexMemo"), "000000FF");
+    EXPECT_EQ(shown("BinaryMemo"), std::string(24, '0') + "11111111");
+    EXPECT_EQ(shown("OctalMemo"), "00000000377");
+    EXPECT_EQ(counters(), "3 2 8 3 ");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
 TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
@@ -121,8 +164,6 @@ TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
     EXPECT_EQ(shown("HexMemo"), "FF");
     EXPECT_EQ(shown("DecimalMemo"), "255");
     EXPECT_EQ(shown("BinaryMemo"), "11111111");
-    QTest::keyClicks(memo("HexMemo"), "g");
-    EXPECT_EQ(shown("HexMemo"), "FF");
 
     typeInto(memo("OctalMemo"), "17");
     memo("OctalMemo")->setCursorPosition(0);
@@ -130,8 +171,6 @@ TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
     EXPECT_EQ(shown("OctalMemo"), "17");
     EXPECT_EQ(shown("DecimalMemo"), "15");
     EXPECT_EQ(shown("HexMemo"), "0000000F");
-    QTest::keyClicks(memo("OctalMemo"), "8");
-    EXPECT_EQ(shown("OctalMemo"), "17");
 
     typeInto(memo("BinaryMemo"), "101");
     EXPECT_EQ(shown("DecimalMemo"), "5");
@@ -205,12 +244,6 @@ TEST_F(BaseConvWindow, ReleasesOfKeysThatTypeNothingChangeNoValue)
     QTest::keyRelease(memo("DecimalMemo"), Qt::Key_Control);
     EXPECT_EQ(shown("DecimalMemo"), "65535");
     EXPECT_EQ(shown("HexMemo"), "0000FFFF");
-
-    // A key that types nothing else is still taken back as before.
-    memo("HexMemo")->setFocus();
-    typeInto(memo("HexMemo"), "AB");
-    QTest::keyClicks(memo("HexMemo"), "x");
-    EXPECT_EQ(shown("HexMemo"), "AB");
 }
 
 } // namespace
