@@ -155,20 +155,6 @@ public:
     QString formatSeen;
 };
 
-// A message box that takes the activation from the window while it is open,
-// as a real one does.
-class ActivationTakingMessages : public RecordingMessages {
-public:
-    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
-    {
-        if (QWidget *window = parent ? parent->window() : nullptr) {
-            QEvent deactivate(QEvent::WindowDeactivate);
-            QApplication::sendEvent(window, &deactivate);
-        }
-        return RecordingMessages::ask(parent, request);
-    }
-};
-
 class SheetFrame : public ::testing::Test {
 protected:
     CalculatorTestEnvironment env;

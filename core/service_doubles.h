@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QGroupBox>
@@ -138,6 +139,20 @@ public:
 
 private:
     ServicesOverride m_override;
+};
+
+// A message box that takes the activation from the window while it is open,
+// as a real one does.
+class ActivationTakingMessages : public RecordingMessages {
+public:
+    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
+    {
+        if (QWidget *window = parent ? parent->window() : nullptr) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(window, &deactivate);
+        }
+        return RecordingMessages::ask(parent, request);
+    }
 };
 
 // Pictures of windows for whoever reviews them (tests only): written only when

@@ -290,24 +290,6 @@ TEST_F(ExchangeRateWindow, NoToOlderRatesKeepsTheNewerOnes)
     saveScreenshot(window.get(), "ExRateDlg_older_kept");
 }
 
-namespace {
-
-// A message box that takes the activation from the window while it is open,
-// as a real one does.
-class ActivationTakingMessages : public RecordingMessages {
-public:
-    MessageAnswer ask(QWidget *parent, const MessageRequest &request) override
-    {
-        if (QWidget *window = parent ? parent->window() : nullptr) {
-            QEvent deactivate(QEvent::WindowDeactivate);
-            QApplication::sendEvent(window, &deactivate);
-        }
-        return RecordingMessages::ask(parent, request);
-    }
-};
-
-} // namespace
-
 // A server of the test's own refuses the file: the error box takes the
 // activation, and the status lines still tell the failure after it.
 TEST_F(ExchangeRateWindow, ARefusedDownloadSaysSoInTheStatusLinesAfterItsBox)
