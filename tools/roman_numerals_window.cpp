@@ -5,6 +5,8 @@
 #include "core/window_fonts.h"
 
 #include <QComboBox>
+
+#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -45,6 +47,16 @@ constexpr Control Controls[] = {
      .max = 30},
 };
 
+// Roman numerals count whole units: 2.5 has no numeral.
+constexpr Check Checks[] = {
+    {.fields = {"DecimalEdit"},
+     .holds = [](const Sheet &s) { return std::floor(*s["DecimalEdit"]) == *s["DecimalEdit"]; },
+     .message = "The first decimal value must be a whole number: Roman numerals have no fractions."},
+    {.fields = {"Decimal2Edit"},
+     .holds = [](const Sheet &s) { return std::floor(*s["Decimal2Edit"]) == *s["Decimal2Edit"]; },
+     .message = "The second decimal value must be a whole number: Roman numerals have no fractions."},
+};
+
 constexpr Note Notes[] = {
     {.name = "Label1",
      .text = "Enter decimal value for conversion to Roman numeral or enter Roman numeral for conversion to decimal "
@@ -74,7 +86,7 @@ const FrameOptions RomanFrame{
     .printButton = QStringLiteral("RomanPrintBtn"),
     .clearButton = QStringLiteral("RomanClearBtn"),
     .exitItem = QStringLiteral("RomanExit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks},
     .report = romanReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,

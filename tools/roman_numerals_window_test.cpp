@@ -151,3 +151,26 @@ TEST_F(RomanNumWindow, CopyAndClear)
 }
 
 } // namespace
+
+// A value with decimals has no Roman numeral: 2.5 is not II. The field keeps
+// what was typed, the numeral and the result stay empty, and leaving the field
+// says why.
+TEST_F(RomanNumWindow, ADecimalValueWithAFractionIsNotConverted)
+{
+    typeInto(f("DecimalEdit"), "2.5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("DecimalEdit"), "2.5");
+    EXPECT_NE(shown("RomanEdit"), "II");
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    pressTab(f("DecimalEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "The first decimal value must be a whole number: Roman numerals have no fractions.");
+    EXPECT_NE(shown("RomanEdit"), "II");
+    EXPECT_EQ(text("DecimalEqualEdit"), "");
+    // Mended to a whole number it converts again.
+    typeInto(f("DecimalEdit"), "3");
+    EXPECT_EQ(shown("RomanEdit"), "III");
+    EXPECT_EQ(text("DecimalEqualEdit"), "4");
+}
