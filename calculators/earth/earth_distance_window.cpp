@@ -29,33 +29,33 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field Fields[] = {
-    {.name = "FromLongDeg", .parent = "FromGroup", .label = "Longitude:", .labelRect = {4, 22, 72, 24},
-     .rect = {78, 22, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
-     .unit = "\u00b0", .unitRect = {126, 22, 8, 24},
+    {.name = "FromLongDeg", .parent = "FromGroup", .label = "Longitude:", .labelRect = {4, 28, 72, 24},
+     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
+     .unit = "\u00b0", .unitRect = {126, 28, 8, 24},
      .min = 0, .max = MostLongitude, .what = "From degrees longitude"},
-    {.name = "FromLongMin", .parent = "FromGroup", .rect = {136, 22, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24},
+    {.name = "FromLongMin", .parent = "FromGroup", .rect = {136, 28, 42, 24}, .decimals = 0, .maxLength = 3,
+     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
      .min = 0, .max = MostMinutes, .what = "From minutes longitude"},
-    {.name = "FromLatDeg", .parent = "FromGroup", .label = "Latitude:", .labelRect = {4, 54, 72, 24},
-     .rect = {78, 54, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
-     .unit = "\u00b0", .unitRect = {126, 54, 8, 24},
+    {.name = "FromLatDeg", .parent = "FromGroup", .label = "Latitude:", .labelRect = {4, 66, 72, 24},
+     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
+     .unit = "\u00b0", .unitRect = {126, 66, 8, 24},
      .min = 0, .max = MostLatitude, .what = "From degrees latitude"},
-    {.name = "FromLatMin", .parent = "FromGroup", .rect = {136, 54, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24},
+    {.name = "FromLatMin", .parent = "FromGroup", .rect = {136, 66, 42, 24}, .decimals = 0, .maxLength = 3,
+     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
      .min = 0, .max = MostMinutes, .what = "From minutes latitude"},
-    {.name = "ToLongDeg", .parent = "ToGroup", .label = "Longitude:", .labelRect = {4, 22, 72, 24},
-     .rect = {78, 22, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
-     .unit = "\u00b0", .unitRect = {126, 22, 8, 24},
+    {.name = "ToLongDeg", .parent = "ToGroup", .label = "Longitude:", .labelRect = {4, 28, 72, 24},
+     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
+     .unit = "\u00b0", .unitRect = {126, 28, 8, 24},
      .min = 0, .max = MostLongitude, .what = "To degrees longitude"},
-    {.name = "ToLongMin", .parent = "ToGroup", .rect = {136, 22, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 22, 8, 24},
+    {.name = "ToLongMin", .parent = "ToGroup", .rect = {136, 28, 42, 24}, .decimals = 0, .maxLength = 3,
+     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
      .min = 0, .max = MostMinutes, .what = "To minutes longitude"},
-    {.name = "ToLatDeg", .parent = "ToGroup", .label = "Latitude:", .labelRect = {4, 54, 72, 24},
-     .rect = {78, 54, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
-     .unit = "\u00b0", .unitRect = {126, 54, 8, 24},
+    {.name = "ToLatDeg", .parent = "ToGroup", .label = "Latitude:", .labelRect = {4, 66, 72, 24},
+     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
+     .unit = "\u00b0", .unitRect = {126, 66, 8, 24},
      .min = 0, .max = MostLatitude, .what = "To degrees latitude"},
-    {.name = "ToLatMin", .parent = "ToGroup", .rect = {136, 54, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 54, 8, 24},
+    {.name = "ToLatMin", .parent = "ToGroup", .rect = {136, 66, 42, 24}, .decimals = 0, .maxLength = 3,
+     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
      .min = 0, .max = MostMinutes, .what = "To minutes latitude"},
     {.name = "DistanceEdit", .parent = "DistanceGroup", .rect = {8, 22, 84, 24}, .decimals = 0, .kind = Kind::Result,
      .hint = "Distance calculated for longitudes and latitudes shown."},
@@ -67,21 +67,34 @@ constexpr Note Notes[] = {
     {.name = "DistLabel", .text = "Kilometers", .rect = {98, 22, 90, 24}, .parent = "DistanceGroup"},
 };
 
-// The sides as lists: Tab stops at an exclusive radio group's checked button
-// only, and every input of a window on the sheet is to be reached by Tab.
-constexpr const char *EastWest[] = {"E", "W"};
-constexpr const char *NorthSouth[] = {"N", "S"};
+// The sides, one click each; the index is what the logic reads (0: E or N).
+constexpr Item FromEastWest[] = {
+    {.name = "FromLongRadioE", .caption = "E", .hint = "Select east or west longitude"},
+    {.name = "FromLongRadioW", .caption = "W", .hint = "Select east or west longitude"},
+};
+constexpr Item FromNorthSouth[] = {
+    {.name = "FromLatRadioN", .caption = "N", .hint = "Select north or south latitude"},
+    {.name = "FromLatRadioS", .caption = "S", .hint = "Select north or south latitude"},
+};
+constexpr Item ToEastWest[] = {
+    {.name = "ToLongRadioE", .caption = "E", .hint = "Select east or west longitude"},
+    {.name = "ToLongRadioW", .caption = "W", .hint = "Select east or west longitude"},
+};
+constexpr Item ToNorthSouth[] = {
+    {.name = "ToLatRadioN", .caption = "N", .hint = "Select north or south latitude"},
+    {.name = "ToLatRadioS", .caption = "S", .hint = "Select north or south latitude"},
+};
 constexpr const char *UnitItems[] = {"Kilometers", "Miles", "Nautical Miles"};
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "FromLongRadio", .parent = "FromGroup", .rect = {200, 22, 56, 24},
-     .items = EastWest, .hint = "Select east or west longitude"},
-    {.kind = ControlKind::Choice, .name = "FromLatRadio", .parent = "FromGroup", .rect = {200, 54, 56, 24},
-     .items = NorthSouth, .hint = "Select north or south latitude"},
-    {.kind = ControlKind::Choice, .name = "ToLongRadio", .parent = "ToGroup", .rect = {200, 22, 56, 24},
-     .items = EastWest, .hint = "Select east or west longitude"},
-    {.kind = ControlKind::Choice, .name = "ToLatRadio", .parent = "ToGroup", .rect = {200, 54, 56, 24},
-     .items = NorthSouth, .hint = "Select north or south latitude"},
+    {.kind = ControlKind::Radios, .name = "FromLongRadio", .parent = "FromGroup", .rect = {192, 14, 98, 38},
+     .buttons = FromEastWest, .layout = Layout::TwoColumns},
+    {.kind = ControlKind::Radios, .name = "FromLatRadio", .parent = "FromGroup", .rect = {192, 52, 98, 38},
+     .buttons = FromNorthSouth, .layout = Layout::TwoColumns},
+    {.kind = ControlKind::Radios, .name = "ToLongRadio", .parent = "ToGroup", .rect = {192, 14, 98, 38},
+     .buttons = ToEastWest, .layout = Layout::TwoColumns},
+    {.kind = ControlKind::Radios, .name = "ToLatRadio", .parent = "ToGroup", .rect = {192, 52, 98, 38},
+     .buttons = ToNorthSouth, .layout = Layout::TwoColumns},
     {.kind = ControlKind::List, .name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
      .hint = "Select item for data paste."},
     {.kind = ControlKind::Choice, .name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
@@ -89,8 +102,8 @@ constexpr Control Controls[] = {
 };
 
 constexpr Button Buttons[] = {
-    {.name = "FromPasteBtn", .caption = "&From", .rect = {78, 86, 100, 26}, .parent = "FromGroup"},
-    {.name = "ToPasteBtn", .caption = "&To", .rect = {78, 86, 100, 26}, .parent = "ToGroup"},
+    {.name = "FromPasteBtn", .caption = "&From", .rect = {78, 92, 100, 24}, .parent = "FromGroup"},
+    {.name = "ToPasteBtn", .caption = "&To", .rect = {78, 92, 100, 24}, .parent = "ToGroup"},
 };
 
 const FrameOptions EarthFrame{

@@ -49,7 +49,8 @@ class EarthDistanceWindow : public PlaceFolder, public CalculatorWindowTest<TEar
 protected:
     QListWidget *places() { return window.findChild<QListWidget *>("EarthLocList"); }
     QGroupBox *group(const char *name) { return window.findChild<QGroupBox *>(name); }
-    QComboBox *side(const char *name) { return window.findChild<QComboBox *>(name); }
+    QString side(const char *name) { return earth::testing::chosenRadio(window, name); }
+    void clickSide(const char *name, const char *caption) { earth::testing::clickRadio(window, name, caption); }
     void pastePlace(int row, const char *button)
     {
         places()->setCurrentRow(row);
@@ -67,9 +68,9 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
     EXPECT_EQ(group("FromGroup")->title(), " From Paris, France ");
     EXPECT_EQ(text("FromLatDeg"), "48");
     EXPECT_EQ(text("FromLongMin"), "20");
-    EXPECT_EQ(side("FromLongRadio")->currentText(), "E");
+    EXPECT_EQ(side("FromLongRadio"), "E");
     pastePlace(1, "ToPasteBtn");
-    EXPECT_EQ(side("ToLongRadio")->currentText(), "W");
+    EXPECT_EQ(side("ToLongRadio"), "W");
     EXPECT_EQ(text("DistanceEdit"), "5850");
     EXPECT_EQ(text("HeadingEdit"), "291.8");
     saveScreenshot(&window, "EarthDis_pasted");
@@ -86,12 +87,12 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
     // Due north and due south along a meridian.
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("HeadingEdit"), "");
-    EXPECT_EQ(side("ToLongRadio")->currentText(), "E");
-    EXPECT_EQ(side("ToLatRadio")->currentText(), "N");
+    EXPECT_EQ(side("ToLongRadio"), "E");
+    EXPECT_EQ(side("ToLatRadio"), "N");
     EXPECT_EQ(group("FromGroup")->title(), QString::fromUtf8(" `From´ Location "));
     clickAndType(f("ToLatDeg"), "30");
     EXPECT_EQ(text("HeadingEdit"), "0.0");
-    side("ToLatRadio")->setCurrentIndex(1);
+    clickSide("ToLatRadio", "S");
     EXPECT_EQ(text("HeadingEdit"), "180.0");
     // Due east along the equator.
     window.button(FrameButton::Clear)->click();
@@ -110,6 +111,42 @@ TEST_F(EarthDistanceWindow, ParisToNewYork)
     EXPECT_EQ(text("DistanceEdit"), "");
     EXPECT_EQ(text("HeadingEdit"), "");
     EXPECT_EQ(text("ToLongDeg"), "1") << "the other point is kept";
+}
+
+// Typed in, with the side of New York's longitude set by one click on "W".
+// Independent values: the WGS84 geodesic (Vincenty) gives 5850.6 km and an
+// initial azimuth of 291.81 degrees, the great circle a course of 291.78.
+TEST_F(EarthDistanceWindow, TypedPointsWithOneClickOnASide)
+{
+    clickAndType(f("FromLatDeg"), "48");
+    clickAndType(f("FromLatMin"), "52");
+    clickAndType(f("FromLongDeg"), "2");
+    clickAndType(f("FromLongMin"), "20");
+    clickAndType(f("ToLatDeg"), "40");
+    clickAndType(f("ToLatMin"), "43");
+    clickAndType(f("ToLongDeg"), "74");
+    clickAndType(f("ToLongMin"), "0");
+    EXPECT_EQ(side("FromLongRadio"), "E");
+    EXPECT_EQ(side("FromLatRadio"), "N");
+    EXPECT_EQ(side("ToLongRadio"), "E");
+    EXPECT_EQ(text("HeadingEdit"), "70.9") << "74 E lies to the east-north-east of Paris";
+
+    clickSide("ToLongRadio", "W");
+    EXPECT_EQ(side("ToLongRadio"), "W");
+    EXPECT_EQ(side("ToLatRadio"), "N") << "the other group keeps its choice";
+    bool ok = false;
+    const double km = text("DistanceEdit").toDouble(&ok);
+    ASSERT_TRUE(ok) << text("DistanceEdit").toStdString();
+    EXPECT_NEAR(km, 5850, 5850 * 0.002);
+    EXPECT_EQ(text("HeadingEdit"), "291.8");
+    EXPECT_EQ(group("ToGroup")->title(), QString::fromUtf8(" `To\u00b4 Location "));
+    saveScreenshot(&window, "EarthDis_typed_west");
+
+    // The report names the side clicked; a click back to "E" recomputes.
+    window.button(FrameButton::Copy)->click();
+    EXPECT_NE(env.clipboardText().find("Longitude: 74\u00b0 0\u2019 West\n"), std::string::npos) << env.clipboardText();
+    clickSide("ToLongRadio", "E");
+    EXPECT_EQ(text("HeadingEdit"), "70.9");
 }
 
 TEST_F(EarthDistanceWindow, UnitKeptInTheSettings)

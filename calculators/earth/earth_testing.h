@@ -3,7 +3,8 @@
 // zones' published rules (tzdata), so no test depends on the machine's own
 // zone; what the window tests set up before a window is made (English month and
 // day names, New York as this computer's zone, the place lists as the openers
-// leave them, or the shipped place file); and typing into a window's sheet.
+// leave them, or the shipped place file); typing into a window's sheet; and
+// clicking a button of a radio group.
 
 #include "core/field_sheet_testing.h"
 #include "calculators/earth/world_time.h"
@@ -12,8 +13,13 @@
 #include "platform/number_format.h"
 #include "platform/time_zone.h"
 
+#include <QGroupBox>
 #include <QLocale>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
@@ -168,6 +174,33 @@ inline void typeKey(Sheet &s, const char *field, const QString &text, const std:
 inline QString fieldText(long double v, int decimals)
 {
     return QString::fromStdString(formatFieldValue(v, decimals));
+}
+
+// The caption of the button chosen in the radio group `group` of `window`
+// ("" when none is chosen).
+inline QString chosenRadio(const QWidget &window, const char *group)
+{
+    const auto *box = window.findChild<QGroupBox *>(QLatin1String(group));
+    if (!box)
+        return QStringLiteral("(no group %1)").arg(QLatin1String(group));
+    for (const QRadioButton *b : box->findChildren<QRadioButton *>())
+        if (b->isChecked())
+            return b->text();
+    return {};
+}
+
+// One mouse click on the button captioned `caption` in the radio group `group`.
+inline void clickRadio(const QWidget &window, const char *group, const char *caption)
+{
+    const auto *box = window.findChild<QGroupBox *>(QLatin1String(group));
+    ASSERT_TRUE(box) << group;
+    for (QRadioButton *b : box->findChildren<QRadioButton *>())
+        if (b->text() == QLatin1String(caption)) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+            EXPECT_TRUE(b->isChecked()) << caption;
+            return;
+        }
+    FAIL() << "no button " << caption << " in " << group;
 }
 
 } // namespace velmar::earth::testing

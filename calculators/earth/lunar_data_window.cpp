@@ -42,36 +42,41 @@ constexpr Box Boxes[] = {
 // Degrees and minutes of arc; a longitude beyond 180 or a latitude beyond 90
 // degrees is no place on the globe, whatever the minutes.
 constexpr Field Fields[] = {
-    {.name = "MoonLong", .label = "Longitude:", .labelRect = {146, 70, 60, 22}, .rect = {208, 70, 40, 22},
-     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 70, 10, 22}, .min = 0,
+    {.name = "MoonLong", .label = "Longitude:", .labelRect = {146, 72, 60, 22}, .rect = {208, 72, 40, 22},
+     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 72, 10, 22}, .min = 0,
      .max = MostLongitude, .what = "Longitude degrees"},
-    {.name = "MoonLongMin", .rect = {262, 70, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
-     .unitRect = {304, 70, 10, 22}, .min = 0, .max = MostMinutes, .what = "Longitude minutes"},
-    {.name = "MoonLat", .label = "Latitude:", .labelRect = {146, 100, 60, 22}, .rect = {208, 100, 40, 22},
-     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 100, 10, 22}, .min = 0,
+    {.name = "MoonLongMin", .rect = {262, 72, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
+     .unitRect = {304, 72, 10, 22}, .min = 0, .max = MostMinutes, .what = "Longitude minutes"},
+    {.name = "MoonLat", .label = "Latitude:", .labelRect = {146, 110, 60, 22}, .rect = {208, 110, 40, 22},
+     .decimals = 0, .maxLength = 3, .unit = "\u00B0", .unitRect = {250, 110, 10, 22}, .min = 0,
      .max = MostLatitude, .what = "Latitude degrees"},
-    {.name = "MoonLatMin", .rect = {262, 100, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
-     .unitRect = {304, 100, 10, 22}, .min = 0, .max = MostMinutes, .what = "Latitude minutes"},
+    {.name = "MoonLatMin", .rect = {262, 110, 40, 22}, .decimals = 0, .maxLength = 3, .unit = "'",
+     .unitRect = {304, 110, 10, 22}, .min = 0, .max = MostMinutes, .what = "Latitude minutes"},
 };
 
-// The sides as lists: Tab stops only at the checked button of a radio group,
-// and every input is to be reached by Tab.
-constexpr const char *WestEast[] = {"West", "East"};
-constexpr const char *NorthSouth[] = {"North", "South"};
+// The sides, one click each (the index is what is kept: West 0, East 1; North 0, South 1).
+constexpr Item WestEast[] = {
+    {.name = "EastWestGroupWest", .caption = "West", .hint = "West or east longitude"},
+    {.name = "EastWestGroupEast", .caption = "East", .hint = "West or east longitude"},
+};
+constexpr Item NorthSouth[] = {
+    {.name = "NorthSouthGroupNorth", .caption = "North", .hint = "North or south latitude"},
+    {.name = "NorthSouthGroupSouth", .caption = "South", .hint = "North or south latitude"},
+};
 constexpr const char *DisplayItems[] = {"Julian", "Standard", "Universal"};
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "DisplayDropDown", .label = "Time display:",
-     .labelRect = {476, 10, 70, 24}, .rect = {548, 10, 84, 24}, .items = DisplayItems, .start = 2},
-    {.kind = ControlKind::Choice, .name = "EastWestGroup", .rect = {318, 70, 80, 22}, .items = WestEast,
-     .hint = "West or east longitude"},
-    {.kind = ControlKind::Choice, .name = "NorthSouthGroup", .rect = {318, 100, 80, 22}, .items = NorthSouth,
-     .hint = "North or south latitude"},
+     .labelRect = {476, 6, 70, 24}, .rect = {548, 6, 84, 24}, .items = DisplayItems, .start = 2},
+    {.kind = ControlKind::Radios, .name = "EastWestGroup", .rect = {318, 57, 134, 38}, .buttons = WestEast,
+     .layout = Layout::TwoColumns},
+    {.kind = ControlKind::Radios, .name = "NorthSouthGroup", .rect = {318, 95, 134, 38}, .buttons = NorthSouth,
+     .layout = Layout::TwoColumns},
 };
 
 constexpr Note Notes[] = {
-    {.name = "MoonDateLabel", .text = "Date:", .rect = {146, 10, 34, 24}, .colour = Colour::ConversionText, .align = Align::Left},
-    {.name = "EarthLocListLabel", .text = "Location:", .rect = {146, 40, 60, 24}, .colour = Colour::ConversionText, .align = Align::Left},
+    {.name = "MoonDateLabel", .text = "Date:", .rect = {146, 6, 34, 24}, .colour = Colour::ConversionText, .align = Align::Left},
+    {.name = "EarthLocListLabel", .text = "Location:", .rect = {146, 34, 60, 24}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "PhaseLabel", .text = "0% = New, 100% = Full", .rect = {4, 90, 122, 28}, .parent = "MoonShineBox", .colour = Colour::ConversionText, .align = Align::Centre},
     {.name = "JulDateLabel", .text = "Julian:", .rect = {460, 42, 56, 18}, .colour = Colour::ConversionText, .align = Align::Left},
     {.name = "JulDate", .text = "", .rect = {518, 42, 114, 18}, .colour = Colour::ConversionText, .align = Align::Left},
@@ -183,19 +188,19 @@ TMoonShine::TMoonShine(QWidget *owner)
     MoonDate = new QDateEdit(this);
     MoonDate->setObjectName(QStringLiteral("MoonDate"));
     // Wide enough for the longest long date (a Wednesday in September).
-    MoonDate->setGeometry(182, 10, 200, 24);
+    MoonDate->setGeometry(182, 6, 200, 24);
     MoonDate->setDisplayFormat(locale.dateFormat(QLocale::LongFormat));
     MoonDate->setCalendarPopup(true);
     MoonDate->setDateRange(QDate(1583, 1, 1), QDate(9999, 12, 31));
     MoonDate->setToolTip(QStringLiteral("Select or enter a date."));
     MoonTime = new QTimeEdit(this);
     MoonTime->setObjectName(QStringLiteral("MoonTime"));
-    MoonTime->setGeometry(386, 10, 88, 24);
+    MoonTime->setGeometry(386, 6, 88, 24);
     MoonTime->setDisplayFormat(longTimeFormat(locale));
     MoonTime->setToolTip(QStringLiteral("Set the time."));
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
-    EarthLocList->setGeometry(208, 40, 244, 24);
+    EarthLocList->setGeometry(208, 34, 244, 24);
     EarthLocList->setToolTip(QStringLiteral("Select a location"));
     MoonShow = new moon::TMoon(control("MoonShineBox"));
     MoonShow->setObjectName(QStringLiteral("MoonShow"));

@@ -27,18 +27,6 @@ namespace {
 // The place box holds every line of the file (Greenwich, New York, Sydney);
 // this computer keeps New York's time.
 // An item chosen with the arrow keys, as a user does in a drop-down box.
-void chooseItem(QComboBox *box, const char *item)
-{
-    const int target = box->findText(QLatin1String(item));
-    ASSERT_GE(target, 0) << item;
-    box->setFocus();
-    while (box->currentIndex() < target)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > target)
-        QTest::keyClick(box, Qt::Key_Up);
-    ASSERT_EQ(box->currentText(), QLatin1String(item));
-}
-
 class LunarDataWindow : public earth::testing::EarthWindowSetUp, public CalculatorWindowTest<TMoonShine> {
 protected:
     LunarDataWindow()
@@ -57,7 +45,7 @@ protected:
         combo(box)->setFocus();
         QTest::keyClick(combo(box), Qt::Key_Down);
     }
-    void chooseSide(const char *box, const char *side) { chooseItem(combo(box), side); }
+    void chooseSide(const char *group, const char *side) { earth::testing::clickRadio(window, group, side); }
     void setMoment(const QDate &date, const QTime &time)
     {
         window.findChild<QTimeEdit *>(QStringLiteral("MoonTime"))->setTime(time);
@@ -317,8 +305,8 @@ TEST_F(LunarDataShippedPlaces, NearestPlaceWithALongNameIsNamedByItsCity)
     typeInto(f("MoonLatMin"), "21");
     typeInto(f("MoonLong"), "72");
     typeInto(f("MoonLongMin"), "25");
-    chooseItem(window.findChild<QComboBox *>(QStringLiteral("NorthSouthGroup")), "South");
-    chooseItem(window.findChild<QComboBox *>(QStringLiteral("EastWestGroup")), "East");
+    earth::testing::clickRadio(window, "NorthSouthGroup", "South");
+    earth::testing::clickRadio(window, "EastWestGroup", "East");
     auto *box = window.findChild<QComboBox *>(QStringLiteral("EarthLocList"));
     EXPECT_EQ(box->currentIndex(), -1);
     EXPECT_EQ(box->placeholderText(), QStringLiteral("2 km from Chagos"));   // 1' of latitude: 1.85 km
