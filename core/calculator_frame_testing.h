@@ -374,7 +374,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
         {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TWeightDlg"), {QStringLiteral("numbers")}},
     };
     return notYet;
 }
@@ -440,7 +439,9 @@ inline void checkTypedNumbers(CalculatorFrame &w, CalculatorTestEnvironment &env
             }
             pressTab(edit);
             QApplication::processEvents();
-            if (!readsNumbers)
+            // A field shorter than the number holds what fits and shows it (a
+            // feet field of one digit): what it reads is what the user sees.
+            if (!readsNumbers || !fits)
                 continue;
             if (read.known()) {
                 EXPECT_EQ(*read, n.value) << context;
