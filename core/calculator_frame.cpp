@@ -653,6 +653,9 @@ void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterCha
         m_lastCompute = button;
         m_computed = written;
         m_computedFrom = inputTexts();
+        m_computedShown.clear();
+        for (const QString &name : written)
+            m_computedShown.insert(name, m_sheet.text(name));
     });
 }
 
@@ -1231,6 +1234,10 @@ QStringList CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<vo
     }
     const QString typed = typedIn ? typedIn->objectName() : QString();
     pullSheet();
+    // A field the compute wrote and the user has now typed over is an input
+    // again: what the compute found from the value it held goes.
+    if (!typed.isEmpty() && m_computed.contains(typed) && m_sheet.text(typed) != m_computedShown.value(typed))
+        m_computed.removeAll(typed);
     m_sheet.typing(typed);
     std::optional<QuietMessages> held;
     if (quiet != Quiet::No)

@@ -408,6 +408,7 @@ private:
     QString m_lastCompute;
     QStringList m_computed;
     QHash<QString, QString> m_computedFrom;
+    QHash<QString, QString> m_computedShown;   // what the compute wrote into them
 };
 
 // Shows an error that a handler did not catch in the application's error box:

@@ -238,11 +238,13 @@ TTankDlg::TTankDlg(QWidget *owner)
             onKeyUp(row.name, [typed = QString::fromLatin1(row.name)](Sheet &s) { tankVolumeKeyUp(s, typed); });
     }
     onKeyUp("RMLMetersEdit", rectangularMetricLengthKeyUp);
-    onClick("TankSolveBtn", [this](Sheet &s) {
+    // What Solve found is emptied as soon as an input changes: no volume or
+    // dimension stays beside inputs it was not found from.
+    onCompute("TankSolveBtn", [this](Sheet &s) {
         const QString message = solveTank(s);
         if (!message.isEmpty())
             messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), message, QMessageBox::Abort});
-    });
+    }, AfterChange::Empty);
 }
 
 } // namespace velmar::construction

@@ -45,8 +45,24 @@ TEST_F(TankWindow, VerticalTankSolvedAndCopied)
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 
-    // The diameter back from the volume: 9.99999896 ft shows as 10 ft 0 in.
+    // A diameter changed, emptied or out of range: the volumes found from the
+    // old one go at once.
+    for (const char *diameter : {"0", "", "-5", "12"}) {
+        typeInto(f("VIDFeetEdit"), "10");
+        solve();
+        ASSERT_EQ(text("VICubicFeetEdit"), "392.699");
+        typeInto(f("VIDFeetEdit"), diameter);
+        if (!*diameter)
+            QTest::keyClick(f("VIDFeetEdit"), Qt::Key_Backspace);
+        for (const char *name : {"VICubicFeetEdit", "VICubicYardsEdit", "VIUSGallonsEdit"})
+            EXPECT_EQ(text(name), "") << name << " beside a diameter of '" << diameter << "'";
+    }
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+
+    // The diameter back from a volume typed: 9.99999896 ft (bc -l:
+    // sqrt(4 x 392.699 / (pi x 5))) shows as 10 ft 0 in.
     typeInto(f("VIDFeetEdit"), "0");
+    typeInto(f("VICubicFeetEdit"), "392.699");
     solve();
     EXPECT_EQ(text("VIDFeetEdit"), "10.00");
     EXPECT_EQ(text("VIDInchesEdit"), "0.00");
@@ -62,6 +78,8 @@ TEST_F(TankWindow, HorizontalTankAndItsSearches)
     EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
 
     typeInto(f("HIHFeetEdit"), "0");
+    EXPECT_EQ(text("HIUSGallonsEdit"), "") << "found from the height changed";
+    typeInto(f("HIUSGallonsEdit"), "183.78");
     solve();
     EXPECT_EQ(text("HIHFeetEdit"), "1.00");
     EXPECT_EQ(text("HIHInchesEdit"), "0.00");
@@ -69,7 +87,10 @@ TEST_F(TankWindow, HorizontalTankAndItsSearches)
 
     // More than the full tank holds.
     typeInto(f("HIHFeetEdit"), "0");
+    EXPECT_EQ(text("HIHFeetEdit"), "0") << "what was typed stays";
+    EXPECT_EQ(text("HIHInchesEdit"), "") << "found with the height before";
     typeInto(f("HIUSGallonsEdit"), "1000");
+    EXPECT_EQ(text("HIHFeetEdit"), "0") << "what was typed stays";
     EXPECT_EQ(text("HICubicFeetEdit"), "133.681");
     solve();
     ASSERT_EQ(env.messages.requests.size(), 1u);
