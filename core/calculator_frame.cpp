@@ -683,12 +683,25 @@ void CalculatorFrame::replaceClear(SheetHandler handler)
     m_sheetOwnClear = std::move(handler);
 }
 
+bool CalculatorFrame::movesFocusOnly(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift;
+}
+
+void CalculatorFrame::onKeyUpFromShownValue(const char *name, SheetHandler handler)
+{
+    onKeyRelease(name, [field = QString::fromLatin1(name), handler = std::move(handler)](Sheet &s, int key) {
+        if (movesFocusOnly(key) && !s[field].known())
+            return;
+        handler(s);
+    });
+}
+
 void CalculatorFrame::runKeyHandler(QWidget *control, int key)
 {
     if (m_closing)
         return;
-    if (m_options.keyUp == KeyUpRule::IgnoreTabAndShift
-        && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift))
+    if (m_options.keyUp == KeyUpRule::IgnoreTabAndShift && movesFocusOnly(key))
         return;
     const auto it = m_keyUpHandlers.constFind(control);
     if (it == m_keyUpHandlers.cend()) {

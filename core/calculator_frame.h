@@ -234,6 +234,14 @@ public:
     // The same, given the released key (Qt::Key; 0 when the field rounded its
     // text on leaving).
     void onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler);
+    // Tab, Shift+Tab and Shift: releases that only bring the focus into a field.
+    static bool movesFocusOnly(int key);
+    // A key-up handler of a field that converts from the value it shows (twin
+    // fields: tabbing into one re-derives the others from it). It runs on every
+    // release, Tab included, except a focus key arriving in a field that shows
+    // no value: there it has nothing to convert from and would empty the field
+    // just left, which still holds what the user typed.
+    void onKeyUpFromShownValue(const char *name, SheetHandler handler);
     // A click on a button of the design.
     void onClick(const char *name, SheetHandler handler);
     // A compute button (Solve, Calculate): before its handler runs, an input

@@ -1,6 +1,5 @@
 #include "calculators/construction/paint_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -119,7 +118,7 @@ TPaintDlg::TPaintDlg(QWidget *owner)
     : CalculatorFrame(owner, PaintFrame)
 {
     for (const char *name : FieldNames)
-        onKeyUpFromShownValue(*this, name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
+        onKeyUpFromShownValue(name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
     for (const Control &box : CheckBoxes)
         control(box.name)->installEventFilter(this);
 }

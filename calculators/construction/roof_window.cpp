@@ -1,6 +1,5 @@
 #include "calculators/construction/roof_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
@@ -158,7 +157,7 @@ TRoofDlg::TRoofDlg(QWidget *owner)
     picture->setGeometry(8, 40, 125, 125);
 
     for (const char *name : NumericNames)
-        onKeyUpFromShownValue(*this, name, [this, typed = QString::fromLatin1(name)](Sheet &s) {
+        onKeyUpFromShownValue(name, [this, typed = QString::fromLatin1(name)](Sheet &s) {
             if (!roofKeyUp(s, m_entries, typed))
                 messages().show(this, {MessageKind::Warning, QStringLiteral("Velmar"),
                                        QString::fromLatin1(RoofVerticalMessage), QMessageBox::Ok});

@@ -1,6 +1,5 @@
 #include "calculators/earth/map_scale_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include "calculators/earth/map_scale.h"
 
@@ -114,9 +113,9 @@ TMapScaleDlg::TMapScaleDlg(QWidget *owner)
 {
     field("Scale")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     onChange("ScaleBox", mapSeriesChosen);
-    onKeyUpFromShownValue(*this, "Scale", mapScaleTyped);
-    onKeyUpFromShownValue(*this, "InEdit", mapInchesTyped);
-    onKeyUpFromShownValue(*this, "CmEdit", mapCentimetresTyped);
+    onKeyUpFromShownValue("Scale", mapScaleTyped);
+    onKeyUpFromShownValue("InEdit", mapInchesTyped);
+    onKeyUpFromShownValue("CmEdit", mapCentimetresTyped);
     onKeyUp("FInEdit", mapFractionTyped);
     onChange("FracSelect", mapPrecisionChosen);
     onClear(mapScaleCleared);

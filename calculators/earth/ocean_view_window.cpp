@@ -1,6 +1,5 @@
 #include "calculators/earth/ocean_view_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include "calculators/earth/ocean_view.h"
 
@@ -163,9 +162,9 @@ TOceanDlg::TOceanDlg(QWidget *owner)
 
     for (const auto *group : {ViewFields, ViewedFields})
         for (int i = 0; i < 4; ++i)
-            onKeyUpFromShownValue(*this, group[i], [this, name = QString::fromLatin1(group[i])](Sheet &s) { keyUp(s, name); });
+            onKeyUpFromShownValue(group[i], [this, name = QString::fromLatin1(group[i])](Sheet &s) { keyUp(s, name); });
     for (const char *name : DistanceFields)
-        onKeyUpFromShownValue(*this, name, [this, name = QString::fromLatin1(name)](Sheet &s) { keyUp(s, name); });
+        onKeyUpFromShownValue(name, [this, name = QString::fromLatin1(name)](Sheet &s) { keyUp(s, name); });
     for (const char *box : OceanBoxes)
         onClick(box, [name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
     // Clear puts the focus on the viewing height.

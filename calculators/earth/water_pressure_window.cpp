@@ -99,7 +99,7 @@ TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     // depth is what the user typed and it shows one (a pressure typed, or a
     // field just left holding a value out of range, is never rewritten). A key
     // that edits a pressure or a depth makes it the one a latitude works from.
-    auto passes = [](int key) { return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift; };
+    auto passes = [](int key) { return !movesFocusOnly(key); };
     auto edits = [](int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000); };
     for (int i = 0; i < PressureUnitCount; ++i)
         onKeyRelease(PressureFields[i], [this, i, passes, edits](Sheet &s, int key) {

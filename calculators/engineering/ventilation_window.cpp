@@ -161,7 +161,7 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
         // A Tab arriving in a rate leads nothing: the rate just typed (or its
         // mistake, still to be told) is not rewritten from this one.
         onKeyRelease(r.field, [field](Sheet &s, int key) {
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift)
+            if (movesFocusOnly(key))
                 ventilationCalc(s);
             else
                 airChangeRateKeyUp(s, field);

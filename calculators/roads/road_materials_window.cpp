@@ -1,6 +1,5 @@
 #include "calculators/roads/road_materials_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
@@ -206,7 +205,7 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
 {
     for (const RoadGroup &g : RoadGroups) {
         for (const RoadField &f : g.fields)
-            onKeyUpFromShownValue(*this, f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
+            onKeyUpFromShownValue(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
         // A click leaves its box ticked and the others of its page clear.
         onClick(g.checkBox, [&g](Sheet &s) {
             for (const char *box : pageBoxes(g.page))

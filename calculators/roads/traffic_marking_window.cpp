@@ -1,6 +1,5 @@
 #include "calculators/roads/traffic_marking_window.h"
 
-#include "calculators/earth/shown_value_keys.h"
 
 #include <QFrame>
 
@@ -271,11 +270,11 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
     for (const FieldGroup &g : FieldGroups)
         for (const TrafficFieldRow &row : g.rows)
             if (!computedAlone(row.name))
-                onKeyUpFromShownValue(*this, row.name,
+                onKeyUpFromShownValue(row.name,
                                       [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
     for (const TrafficFieldRow &row : ProjectCostRows)
         if (!computedAlone(row.name))
-            onKeyUpFromShownValue(*this, row.name,
+            onKeyUpFromShownValue(row.name,
                                   [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
     onKeyUp("ThermoSpin", [this](Sheet &s) { m_logic.gravityChanged(s); });
     for (const char *box : {"PaintCk", "ThermoCK"})
