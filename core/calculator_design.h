@@ -91,6 +91,10 @@ enum class Colour {
     Aqua,
     White,
     ConversionText,   // the colour setting ConversionText, applied when shown
+    // The colour settings of the Calculation window's edit fields, for fields
+    // that look like them (a background and its text).
+    ConversionEditWindow,
+    ConversionEditText,
 };
 
 enum class Align {

@@ -164,6 +164,8 @@ int colourNumber(design::Colour colour)
     case Colour::Aqua: return 0xFFFF00;
     case Colour::White: return 0xFFFFFF;
     case Colour::ConversionText: return ConversionText;
+    case Colour::ConversionEditWindow: return ConversionEditWindow;
+    case Colour::ConversionEditText: return ConversionEditText;
     }
     return -1;
 }

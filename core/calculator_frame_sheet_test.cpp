@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -81,7 +82,9 @@ constexpr Control SheetControls[] = {
     {.kind = ControlKind::Choice, .name = "FormatBox", .rect = {330, 324, 150, 24}, .items = SheetFruits,
      .editable = true},
     // As narrow and low as the smallest spin box of the calculators.
-    {.kind = ControlKind::Spin, .name = "AfterSpin", .rect = {220, 300, 80, 22}, .min = 1, .max = 5000, .start = 1},
+    // In the colours of the Calculation window's edit fields.
+    {.kind = ControlKind::Spin, .name = "AfterSpin", .rect = {220, 300, 80, 22}, .min = 1, .max = 5000, .start = 1,
+     .colour = Colour::ConversionEditText, .background = Colour::ConversionEditWindow},
 };
 constexpr Check SheetChecks[] = {
     {.fields = {"DewEdit", "AirEdit"},
@@ -441,6 +444,27 @@ TEST_F(SheetFrame, ASpinBoxShowsItsArrowsAtNormalAndDoubleSize)
         QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
         EXPECT_EQ(spin->value(), before + 1) << "scale " << scale;
     }
+}
+
+// A control may take the colour settings of the Calculation window's edit
+// fields (the Date Finder's amounts), as they stand when the window is shown.
+TEST_F(SheetFrame, AControlTakesTheEditFieldColourSettings)
+{
+    const int savedWindow = ConversionEditWindow, savedText = ConversionEditText;
+    const auto restore = qScopeGuard([=] {
+        ConversionEditWindow = savedWindow;
+        ConversionEditText = savedText;
+    });
+    ConversionEditWindow = 0x402010;
+    ConversionEditText = 0xE0FFFF;
+    SheetCalculator w;
+    showActive(w);
+    auto *spin = w.findChild<QSpinBox *>(QStringLiteral("AfterSpin"));
+    EXPECT_EQ(spin->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x40));
+    EXPECT_EQ(spin->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xE0));
+    EXPECT_NE(w.findChild<QLineEdit *>(QStringLiteral("CodeLine"))->palette().color(QPalette::Base),
+              QColor(0x10, 0x20, 0x40))
+        << "only where the table asks for it";
 }
 
 } // namespace
