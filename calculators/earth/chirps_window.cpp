@@ -11,9 +11,6 @@ namespace {
 
 using namespace design;
 
-// Colour values as the colour settings hold them (0x00BBGGRR).
-constexpr int Red = 0x0000FF, Black = 0;
-
 constexpr Box Boxes[] = {
     title("Title", "Cricket Chirps", {8, 6, 472, 34}),
     panel("Panel1", {8, 46, 472, 52}),
@@ -39,8 +36,11 @@ constexpr Column Columns[] = {
 
 constexpr Note Notes[] = {
     {.name = "Label1", .text = "Cricket chirps per 15 seconds", .rect = {110, 14, 300, 24}, .parent = "Panel1"},
-    {.name = "Label3", .text = "Converts To", .rect = {8, 6, 456, 20}, .parent = "Panel2", .align = Align::Centre},
-    {.name = "WarningLabel", .text = "", .rect = {4, 158, 464, 16}, .parent = "Panel2", .align = Align::Centre},
+    {.name = "Label3", .text = "Converts To", .rect = {8, 6, 456, 20}, .parent = "Panel2", .colour = Colour::Red,
+     .align = Align::Centre},
+    // Stands only while it has something to say.
+    {.name = "WarningLabel", .text = "", .rect = {4, 158, 464, 16}, .parent = "Panel2", .colour = Colour::Red,
+     .align = Align::Centre, .background = Colour::Black, .shownWithText = true},
 };
 
 // The count changes only by the arrows (buttons or keys); -1 is reachable so
@@ -76,14 +76,7 @@ TChirpDlg::TChirpDlg(QWidget *owner)
 {
     // The count is not typed: only the arrows change it.
     control<QSpinBox>("ChirpSpin")->findChild<QLineEdit *>()->setReadOnly(true);
-    setWidgetColour(control("Label3"), Red, false);
-    QWidget *warning = control("WarningLabel");
-    setWidgetColour(warning, Red, false);
-    setWidgetColour(warning, Black, true);
-    warning->hide();
     onChange("ChirpSpin", chirpCountChanged);
-    // The warning line stands only while it has something to say.
-    onShown([warning](const Sheet &s) { warning->setVisible(!s.text(QStringLiteral("WarningLabel")).isEmpty()); });
 }
 
 } // namespace velmar::earth

@@ -4,12 +4,10 @@
 
 #include "platform/message_service.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPalette>
 #include <QPushButton>
 #include <QSet>
 
@@ -45,13 +43,14 @@ constexpr Control Controls[] = {
      .labelRect = LabelColumn(12), .rect = {166, 12, 120, 24}, .max = 10},
     {.kind = ControlKind::Choice, .name = "DateFormat", .parent = "Panel2", .label = "Select date format:",
      .labelRect = LabelColumn(44), .rect = {166, 44, 160, 24}, .items = Formats,
-     .setting = {"Day/Week", "Format"}, .editable = true},
+     .setting = {"Day/Week", "Format"}, .editable = true, .background = Colour::Aqua},
+    // Day of the week and week number are read only; the day of the year can be typed over.
     {.kind = ControlKind::Line, .name = "DayofWeek", .parent = "Panel2", .label = "Day of Week:",
-     .labelRect = LabelColumn(82), .rect = {166, 82, 160, 24}},
+     .labelRect = LabelColumn(82), .rect = {166, 82, 160, 24}, .readOnly = true},
     {.kind = ControlKind::Line, .name = "DayofYear", .parent = "Panel2", .label = "Day of Year:",
      .labelRect = LabelColumn(112), .rect = {166, 112, 160, 24}},
     {.kind = ControlKind::Line, .name = "WeekNo", .parent = "Panel2", .label = "Week Number:",
-     .labelRect = LabelColumn(142), .rect = {166, 142, 160, 24}},
+     .labelRect = LabelColumn(142), .rect = {166, 142, 160, 24}, .readOnly = true},
 };
 
 constexpr Button Buttons[] = {
@@ -97,20 +96,6 @@ const design::Design &dayWeekDesign()
 TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     : CalculatorFrame(owner, DayWeekFrame)
 {
-    // Day of the week and week number are read only; the day of the year can be typed over.
-    for (const char *name : {"DayofWeek", "WeekNo"}) {
-        control<QLineEdit>(name)->setReadOnly(true);
-        control(name)->setFocusPolicy(Qt::ClickFocus);
-    }
-    {
-        // Aqua by the palette: a style sheet would fix the font of the box's text
-        // and keep it from growing with the window.
-        auto *formats = control<QComboBox>("DateFormat");
-        QPalette aqua = formats->palette();
-        aqua.setColor(QPalette::Base, QColor(0, 255, 255));
-        aqua.setColor(QPalette::Button, QColor(0, 255, 255));
-        formats->setPalette(aqua);
-    }
     // The second Display button stands in the gap the help text leaves for it.
     auto *help = control<QLabel>("DayWeekHelpLabel");
     const QFontMetrics metrics(help->font());

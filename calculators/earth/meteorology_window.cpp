@@ -32,10 +32,10 @@ constexpr Box Boxes[] = {
 
 // Cloud Base.
 constexpr Field DewRowsCB[] = {
-    {.name = "CBDPCEnter", .label = "Dew Point, \u00b0C:", .decimals = 1, .maxValue = 100,
+    {.name = "CBDPCEnter", .label = "Dew Point, \u00b0C:", .decimals = 1,
      .hint = "Enter dew point temperature in Celsius",
      .min = ColdestAirC, .max = 100, .start = StartDewPointC, .what = "The dew point (\u00b0C)"},
-    {.name = "CBDPFEnter", .label = "Dew Point, \u00b0F:", .decimals = 1, .maxValue = 100,
+    {.name = "CBDPFEnter", .label = "Dew Point, \u00b0F:", .decimals = 1,
      .hint = "Enter dew point temperature in Fahrenheit",
      .min = ColdestAirF, .max = 100, .start = StartDewPointF, .what = "The dew point (\u00b0F)"},
 };
@@ -43,7 +43,7 @@ constexpr Field AirRowsCB[] = {
     {.name = "CBATCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1,
      .hint = "Enter surface air temperature in degrees Celsius",
      .min = ColdestAirC, .max = HottestAirC, .start = StartAirC, .what = "The surface air temperature (\u00b0C)"},
-    {.name = "CBATFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 100,
+    {.name = "CBATFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1,
      .hint = "Enter surface air temperature in Fahrenheit",
      .min = ColdestAirF, .max = 100, .start = StartAirF, .what = "The surface air temperature (\u00b0F)"},
 };
@@ -71,13 +71,13 @@ constexpr Field HeightRightCB[] = {
 
 // Dew Point.
 constexpr Field DewInputs[] = {
-    {.name = "DewHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1, .maxValue = 100,
+    {.name = "DewHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1,
      .hint = "Enter % relative humidity",
      .min = LeastDewHumidity, .max = 100, .start = StartHumidity, .what = "The relative humidity"},
-    {.name = "AirTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1, .maxValue = 100,
+    {.name = "AirTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1,
      .hint = "Enter air temperature in Celsius",
      .min = 0, .max = 100, .start = StartAirC, .what = "The air temperature (\u00b0C)"},
-    {.name = "AirTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 212,
+    {.name = "AirTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1,
      .hint = "Enter air temperature in Fahrenheit",
      .min = 32, .max = 212, .start = StartAirF, .what = "The air temperature (\u00b0F)"},
 };
@@ -90,13 +90,12 @@ constexpr Field DewResults[] = {
 
 // Heat Index.
 constexpr Field HeatInputs[] = {
-    {.name = "HeatIndexHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1, .maxLength = 5,
-     .maxValue = 100, .hint = "Enter % relative humidity",
+    {.name = "HeatIndexHumidityEnter", .label = "Relative Humidity, %:", .decimals = 1, .maxLength = 5, .hint = "Enter % relative humidity",
      .min = 0, .max = 100, .start = StartHeatHumidity, .what = "The relative humidity"},
-    {.name = "HeatIndexTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1, .maxValue = 50,
+    {.name = "HeatIndexTempCEnter", .label = "Air temperature, \u00b0C:", .decimals = 1,
      .hint = "Enter air temperature in Celsius",
      .min = StartHeatC, .max = 50, .start = StartHeatC, .what = "The air temperature (\u00b0C)"},
-    {.name = "HeatIndexTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1, .maxValue = 140,
+    {.name = "HeatIndexTempFEnter", .label = "Air temperature, \u00b0F:", .decimals = 1,
      .hint = "Enter air temperature in Fahrenheit",
      .min = StartHeatF, .max = 140, .start = StartHeatF, .what = "The air temperature (\u00b0F)"},
 };
@@ -113,9 +112,9 @@ constexpr Field HeatResults[] = {
 
 // Humidity.
 constexpr Field HumidityRows[] = {
-    {.name = "DryBulbEnter", .label = "Dry Bulb Temperature:", .decimals = 1, .maxLength = 5, .maxValue = 200,
+    {.name = "DryBulbEnter", .label = "Dry Bulb Temperature:", .decimals = 1, .maxLength = 5,
      .hint = "Enter dry bulb temperature", .min = ColdestAirC, .max = 200, .what = "The dry bulb temperature"},
-    {.name = "WetBulbEnter", .label = "Wet Bulb Temperature:", .decimals = 1, .maxLength = 5, .maxValue = 100,
+    {.name = "WetBulbEnter", .label = "Wet Bulb Temperature:", .decimals = 1, .maxLength = 5,
      .hint = "Enter wet bulb temperature", .min = ColdestAirC, .max = 100, .what = "The wet bulb temperature"},
     {.name = "HumidityEnter", .label = "Percent Relative Humidity:", .decimals = 1, .kind = Kind::Result,
      .hint = "Read percent relative humidity"},
@@ -169,28 +168,31 @@ constexpr Note Notes[] = {
              "Fahrenheit to calculate the dew point in degrees Celsius AND degrees Fahrenheit.",
      .rect = {6, 34, 483, 54}, .parent = "DewPoint", .colour = Colour::Blue, .align = Align::Centre},
     {.name = "Label3", .text = "Note: 'Clear' sets to non-zero default values.", .rect = {6, 200, 483, 20},
-     .parent = "DewPoint", .align = Align::Centre},
+     .parent = "DewPoint", .colour = Colour::Navy, .align = Align::Centre},
     {.name = "Label1",
      .text = "Enter % relative humidity and either air temperature to calculate the Heat Index and Summer Simmer "
              "Index in degrees Celsius AND degrees Fahrenheit.",
      .rect = {6, 34, 483, 44}, .parent = "HeatIndex", .colour = Colour::Blue, .align = Align::Centre},
     {.name = "Label2",
      .text = "Note:  'Clear' resets to default values of 0.0% relative humidity and 80.0 \u00b0F air temperature.",
-     .rect = {6, 210, 483, 36}, .parent = "HeatIndex", .align = Align::Centre},
+     .rect = {6, 210, 483, 36}, .parent = "HeatIndex", .colour = Colour::Navy, .align = Align::Centre},
     {.name = "RelativeHumidityHelpLabel",
      .text = "Select temperature units and enter barometric pressure, then enter wet bulb and dry bulb "
              "temperatures to calculate % relative humidity.",
      .rect = {6, 34, 483, 36}, .parent = "Humidity", .colour = Colour::Blue, .align = Align::Centre},
     {.name = "HumidityBPressLabel", .text = "Barometric Pressure, hectoPascal (hPa)", .rect = {6, 108, 320, 24},
      .parent = "Humidity", .align = Align::Right},
-    {.name = "HumidityWarningLabel", .text = "",
-     .rect = {60, 230, 370, 20}, .parent = "Humidity", .align = Align::Centre},
+    // Stands only beside a humidity outside 0 to 100 %.
+    {.name = "HumidityWarningLabel", .text = "", .rect = {60, 230, 370, 20}, .parent = "Humidity",
+     .colour = Colour::Red, .align = Align::Centre, .background = Colour::Yellow, .shownWithText = true},
     {.name = "WindChillHelp",
      .text = "Enter wind speed (miles per hour or kilometers per hour) and temperature to calculate wind chill "
              "in selected temperature units.",
-     .rect = {6, 34, 483, 36}, .parent = "WindChill", .align = Align::Centre},
-    {.name = "Caution", .text = "Caution", .rect = {4, 4, 475, 20}, .parent = "Panel1", .align = Align::Centre},
-    {.name = "Caution2", .text = "Caution2", .rect = {4, 26, 475, 20}, .parent = "Panel1", .align = Align::Centre},
+     .rect = {6, 34, 483, 36}, .parent = "WindChill", .colour = Colour::Navy, .align = Align::Centre},
+    {.name = "Caution", .text = "Caution", .rect = {4, 4, 475, 20}, .parent = "Panel1", .colour = Colour::Red,
+     .align = Align::Centre},
+    {.name = "Caution2", .text = "Caution2", .rect = {4, 26, 475, 20}, .parent = "Panel1", .colour = Colour::Red,
+     .align = Align::Centre},
 };
 
 constexpr const char *TemperatureUnits[] = {"Celsius", "Fahrenheit"};
@@ -230,9 +232,6 @@ const FrameOptions HumidityFrame{
     .onSheet = true,
 };
 
-// Colour values as the colour settings hold them (0x00BBGGRR).
-constexpr int Red = 0x0000FF, Navy = 0x800000, Yellow = 0x00FFFF;
-
 } // namespace
 
 const design::Design &meteorologyDesign()
@@ -243,19 +242,6 @@ const design::Design &meteorologyDesign()
 THumidityDlg::THumidityDlg(QWidget *owner)
     : CalculatorFrame(owner, HumidityFrame)
 {
-    for (const char *name : {"Caution", "Caution2"})
-        setWidgetColour(control(name), Red, false);
-    for (const char *name : {"Label2", "Label3", "WindChillHelp"})
-        setWidgetColour(control(name), Navy, false);
-    QWidget *warning = control("HumidityWarningLabel");
-    setWidgetColour(warning, Red, false);
-    setWidgetColour(warning, Yellow, true);
-    warning->hide();
-    // The warning stands only beside a humidity outside 0 to 100 %.
-    onShown([warning](const Sheet &s) {
-        warning->setVisible(!s.text(QStringLiteral("HumidityWarningLabel")).isEmpty());
-    });
-
     for (const char *name : {"CBDPCEnter", "CBDPFEnter", "CBATCEnter", "CBATFEnter"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { cloudBaseKeyUp(s, name); });
     for (const char *name : {"DewHumidityEnter", "AirTempCEnter", "AirTempFEnter"})

@@ -50,10 +50,10 @@ constexpr Field DepthRows[] = {
 
 constexpr Field Fields[] = {
     {.name = "FromLatDeg", .parent = "LatitudeGroup", .label = "Degrees/Minutes:", .labelRect = {8, 24, 110, 24},
-     .rect = {120, 24, 40, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
+     .rect = {120, 24, 40, 24}, .decimals = 0, .maxLength = 3, .hint = "Enter degrees latitude",
      .unit = "\u00b0", .unitRect = {162, 24, 8, 24}, .min = -90, .max = 90, .what = "Degrees latitude"},
     {.name = "FromLatMin", .parent = "LatitudeGroup", .rect = {172, 24, 36, 24}, .decimals = 0, .maxLength = 2,
-     .maxValue = 60, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {210, 24, 8, 24},
+     .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {210, 24, 8, 24},
      .min = 0, .max = 60, .what = "Minutes latitude"},
     {.name = "LatDegDecimal", .parent = "LatitudeGroup", .label = "Decimal:", .labelRect = {8, 64, 110, 24},
      .rect = {120, 64, 88, 24}, .decimals = 3, .hint = "Enter latitude in decimal degrees", .min = -90,
