@@ -1,5 +1,9 @@
 #include "calculators/earth/date_finder.h"
 
+#include "calculators/earth/world_time_texts.h"
+
+#include <QLocale>
+
 #include <cstdlib>
 
 namespace velmar::earth {
@@ -78,76 +82,84 @@ DateDirection directionOf(const Sheet &s)
     return s.index(QStringLiteral("DirectionCombo")) == 1 ? DateDirection::Back : DateDirection::Forward;
 }
 
-void showLabels(Sheet &s, DateFinderMoments &m, DateDirection direction)
+void showLabels(Sheet &s, DateDirection direction)
 {
     const std::array<QString, 5> labels = dateLabels(direction);
     s.setText(QStringLiteral("StartDateLabel"), labels[0]);
     s.setText(QStringLiteral("StartTimeLabel"), labels[1]);
     s.setText(QStringLiteral("EndDateLabel"), labels[2]);
     s.setText(QStringLiteral("EndTimeLabel"), labels[3]);
-    m.groupCaption = labels[4];
+    s.setText(QStringLiteral("TimeGroupBox"), labels[4]);
 }
 
-void noLowerMoment(Sheet &s, DateFinderMoments &m)
+void setLower(Sheet &s, const Moment &m)
 {
-    m.lowerShown = false;
-    s.clear({"DaysBetweenEdit", "WeeksBetweenEdit"});
+    s.setDate(QStringLiteral("EndDatePick"), m.date);
+    s.setTime(QStringLiteral("EndTimePick"), m.time);
 }
 
 } // namespace
 
-void dateFinderReset(Sheet &s, DateFinderMoments &m, const std::optional<Moment> &now)
+Moment dateFinderUpper(const Sheet &s)
+{
+    return {s.date(QStringLiteral("StartDatePick")), s.time(QStringLiteral("StartTimePick"))};
+}
+
+Moment dateFinderLower(const Sheet &s)
+{
+    return {s.date(QStringLiteral("EndDatePick")), s.time(QStringLiteral("EndTimePick"))};
+}
+
+void dateFinderReset(Sheet &s, const std::optional<Moment> &now)
 {
     if (now) {
-        m.upper = *now;
-        m.lower = *now;
+        s.setDate(QStringLiteral("StartDatePick"), now->date);
+        s.setTime(QStringLiteral("StartTimePick"), now->time);
+        setLower(s, *now);
     }
     s.setIndex(QStringLiteral("DirectionCombo"), 0);
-    showLabels(s, m, DateDirection::Forward);
+    showLabels(s, DateDirection::Forward);
     bool anyAmount = false;
     for (const char *name : DateAmountNames) {
         anyAmount = anyAmount || s.index(QLatin1String(name)) != 0;
         s.setIndex(QLatin1String(name), 0);
     }
     if (anyAmount)
-        m.lower = m.upper;
-    m.lowerShown = true;
+        setLower(s, dateFinderUpper(s));
     s.clear({"DaysBetweenEdit", "WeeksBetweenEdit"});
 }
 
-void dateFinderShowDaysBetween(Sheet &s, const DateFinderMoments &m)
+void dateFinderShowDaysBetween(Sheet &s)
 {
-    const DaysBetween between = daysBetween(m.upper, m.lower);
+    const DaysBetween between = daysBetween(dateFinderUpper(s), dateFinderLower(s));
     s.set("DaysBetweenEdit", static_cast<long double>(between.days));
     s.set("WeeksBetweenEdit", static_cast<long double>(between.weeks));
 }
 
-QString dateFinderCompute(Sheet &s, DateFinderMoments &m)
+QString dateFinderCompute(Sheet &s, const Moment &now)
 {
-    // What the user entered stays; no result stays on screen.
-    if (!dateAccepted(m.upper.date)) {
-        noLowerMoment(s, m);
+    if (!dateAccepted(dateFinderUpper(s).date)) {
+        dateFinderReset(s, now);
         return DatePriorEntryMessage;
     }
     DateAmounts a;
     qint64 *const amounts[7] = {&a.years, &a.months, &a.weeks, &a.days, &a.hours, &a.minutes, &a.seconds};
     for (int i = 0; i < 7; ++i)
         *amounts[i] = s.index(QLatin1String(DateAmountNames[i]));
-    const std::optional<Moment> result = applyAmounts(m.upper, a, directionOf(s));
+    const std::optional<Moment> result = applyAmounts(dateFinderUpper(s), a, directionOf(s));
     if (!result || !dateAccepted(result->date)) {
-        noLowerMoment(s, m);
+        dateFinderReset(s, now);
         return DatePriorCalcMessage;
     }
-    m.lower = *result;
-    m.lowerShown = true;
-    dateFinderShowDaysBetween(s, m);
+    setLower(s, *result);
+    dateFinderShowDaysBetween(s);
     return QString();
 }
 
-QString dateFinderDirectionChanged(Sheet &s, DateFinderMoments &m)
+QString dateFinderDirectionChanged(Sheet &s, const Moment &now)
 {
-    showLabels(s, m, directionOf(s));
-    return dateFinderCompute(s, m);
+    showLabels(s, directionOf(s));
+    return dateFinderCompute(s, now);
 }
 
 Report dateFinderReport(const FieldTexts &t)
@@ -173,6 +185,15 @@ Report dateFinderReport(const FieldTexts &t)
     return Report{.clipboard = QStringList{QStringLiteral(" DATE CALCULATION")} + body,
                   .file = QStringList{QStringLiteral(" -------- DATE CALCULATION --------")} + body,
                   .leadIn = LeadIn::ThreeSpaces};
+}
+
+Report dateFinderSheetReport(const Sheet &s)
+{
+    FieldTexts t = s.reportTexts();
+    const QLocale locale;
+    t.set(QStringLiteral("StartDatePick"), shortDateText(s.date(QStringLiteral("StartDatePick")), locale));
+    t.set(QStringLiteral("EndDatePick"), shortDateText(s.date(QStringLiteral("EndDatePick")), locale));
+    return dateFinderReport(t);
 }
 
 } // namespace velmar::earth

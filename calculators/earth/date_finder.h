@@ -61,38 +61,38 @@ DaysBetween daysBetween(const Moment &a, const Moment &b);
 std::array<QString, 5> dateLabels(DateDirection direction);
 
 // ---- The window's sheet ----------------------------------------------------------------
-// The direction box DirectionCombo, the seven amounts (spin boxes, below), the
-// labels of the four date and time pickers and the results DaysBetweenEdit and
-// WeeksBetweenEdit are on the sheet; the pickers themselves are not (no row of
-// the table is a date or time picker): their moments are kept beside it.
+// The direction box DirectionCombo, the four date and time pickers (the upper
+// pair StartDatePick, StartTimePick: the moment entered; the lower pair
+// EndDatePick, EndTimePick: the moment computed), the seven amounts (spin
+// boxes, below), the labels of the pickers, the group box TimeGroupBox and the
+// results DaysBetweenEdit and WeeksBetweenEdit.
 inline constexpr const char *DateAmountNames[7] = {"YearsEdit", "MonthsEdit",  "WeeksEdit",  "DaysEdit",
                                                    "HoursEdit", "MinutesEdit", "SecondsEdit"};
 
-struct DateFinderMoments {
-    Moment upper;                  // StartDatePick, StartTimePick: the moment entered
-    Moment lower;                  // EndDatePick, EndTimePick: the moment computed
-    bool lowerShown = true;        // false: the lower date shows nothing (it could not be computed)
-    QString groupCaption = QStringLiteral(" Time to Add ");   // TimeGroupBox
-};
+// The moment the upper and the lower pair of pickers show.
+Moment dateFinderUpper(const Sheet &s);
+Moment dateFinderLower(const Sheet &s);
 
 // The reset (Clear, a picker changed): forward direction and its labels, the
 // amounts 0 (amounts taken back bring the lower moment back to the upper one),
 // the results empty. `now`, when given, goes into both pairs of pickers.
-void dateFinderReset(Sheet &s, DateFinderMoments &m, const std::optional<Moment> &now);
+void dateFinderReset(Sheet &s, const std::optional<Moment> &now);
 // The whole days and weeks between the upper and the lower moment.
-void dateFinderShowDaysBetween(Sheet &s, const DateFinderMoments &m);
+void dateFinderShowDaysBetween(Sheet &s);
 // The lower moment from the upper one and the amounts in the chosen direction,
 // then the days and weeks between. A date outside the accepted ones (entered or
-// computed) leaves the lower date and the results empty and gives its message;
-// empty when computed.
-QString dateFinderCompute(Sheet &s, DateFinderMoments &m);
+// computed) gives its message, and the reset takes the window back to `now`
+// (both pairs of pickers, no amounts, no results); empty when computed.
+QString dateFinderCompute(Sheet &s, const Moment &now);
 // A new direction: its labels, then the computation.
-QString dateFinderDirectionChanged(Sheet &s, DateFinderMoments &m);
+QString dateFinderDirectionChanged(Sheet &s, const Moment &now);
 
 // The report. Reads DirectionCombo, StartDateLabel, StartTimeLabel, EndDateLabel,
 // EndTimeLabel, TimeGroupBox, the amounts YearsEdit .. SecondsEdit, DaysBetweenEdit,
 // WeeksBetweenEdit and the dates and times as the report writes them:
 // StartDatePick, StartTimePick, EndDatePick, EndTimePick.
 Report dateFinderReport(const FieldTexts &t);
+// The report of the window's sheet: the dates in the user's short form.
+Report dateFinderSheetReport(const Sheet &s);
 
 } // namespace velmar::earth

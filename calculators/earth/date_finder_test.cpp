@@ -98,16 +98,17 @@ TEST(DateFinder, LabelsByDirection)
     EXPECT_EQ(dateLabels(DateDirection::Back)[4], " Time to Subtract ");
 }
 
-// The window's sheet: amounts set key by key compute the lower moment, a new
+// The window's sheet: amounts set one by one compute the lower moment, a new
 // direction relabels and recomputes, a date beyond 2999 gives its message and
-// empty results, and the reset takes the amounts back.
+// takes the window back to today, and the reset takes the amounts back.
 TEST(DateFinder, OnTheWindowsSheet)
 {
     Sheet s = designSheet(dateFinderDesign());
-    DateFinderMoments m;
-    dateFinderReset(s, m, at(2008, 2, 29, 9, 30));
+    const Moment today = at(2010, 5, 5, 8, 0);
+    dateFinderReset(s, at(2008, 2, 29, 9, 30));
     EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QString()) << "no result before any input";
-    EXPECT_EQ(m.lower, at(2008, 2, 29, 9, 30));
+    EXPECT_EQ(dateFinderUpper(s), at(2008, 2, 29, 9, 30));
+    EXPECT_EQ(dateFinderLower(s), at(2008, 2, 29, 9, 30));
 
     struct Step {
         const char *amount;   // null: the direction turns to Back
@@ -126,44 +127,57 @@ TEST(DateFinder, OnTheWindowsSheet)
         QString message;
         if (step.amount) {
             s.setIndex(QLatin1String(step.amount), step.value);
-            message = dateFinderCompute(s, m);
+            message = dateFinderCompute(s, today);
         } else {
             s.setIndex(QStringLiteral("DirectionCombo"), 1);
-            message = dateFinderDirectionChanged(s, m);
+            message = dateFinderDirectionChanged(s, today);
         }
         EXPECT_EQ(message, QString());
-        EXPECT_EQ(m.lower, step.lower);
-        EXPECT_TRUE(m.lowerShown);
+        EXPECT_EQ(dateFinderLower(s), step.lower);
         EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QLatin1String(step.days));
         EXPECT_EQ(s.text(QStringLiteral("WeeksBetweenEdit")), QLatin1String(step.weeks));
     }
     EXPECT_EQ(s.text(QStringLiteral("StartDateLabel")), QStringLiteral("Ending date:"));
-    EXPECT_EQ(m.groupCaption, QStringLiteral(" Time to Subtract "));
+    EXPECT_EQ(s.text(QStringLiteral("TimeGroupBox")), QStringLiteral(" Time to Subtract "));
 
-    // Back 9999 years leaves the years a date can hold: a message, no lower date, no count.
+    // Back 9999 years leaves the years a date can hold: a message, and the
+    // window back at today, forward, with no amounts and no count.
     s.setIndex(QStringLiteral("YearsEdit"), 9999);
-    EXPECT_EQ(dateFinderCompute(s, m), DatePriorCalcMessage);
-    EXPECT_FALSE(m.lowerShown);
+    EXPECT_EQ(dateFinderCompute(s, today), DatePriorCalcMessage);
+    EXPECT_EQ(dateFinderUpper(s), today);
+    EXPECT_EQ(dateFinderLower(s), today);
+    EXPECT_EQ(s.index(QStringLiteral("DirectionCombo")), 0);
+    EXPECT_EQ(s.text(QStringLiteral("TimeGroupBox")), QStringLiteral("Time to Add "));
+    for (const char *name : DateAmountNames)
+        EXPECT_EQ(s.index(QLatin1String(name)), 0) << name;
     EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QString());
     EXPECT_EQ(s.text(QStringLiteral("WeeksBetweenEdit")), QString());
-    EXPECT_EQ(s.index(QStringLiteral("YearsEdit")), 9999) << "what the user entered stays";
+
+    // A result past 30 December 2999 that a date can still hold: the same.
+    s.setIndex(QStringLiteral("YearsEdit"), 990);
+    EXPECT_EQ(dateFinderCompute(s, today), DatePriorCalcMessage);
+    EXPECT_EQ(dateFinderLower(s), today);
 
     // An entered date outside the accepted ones.
-    m.upper = at(3000, 1, 1);
-    EXPECT_EQ(dateFinderCompute(s, m), DatePriorEntryMessage);
-    EXPECT_FALSE(m.lowerShown);
+    s.setDate(QStringLiteral("StartDatePick"), QDate(1752, 9, 30));
+    s.setIndex(QStringLiteral("DaysEdit"), 1);
+    EXPECT_EQ(dateFinderCompute(s, today), DatePriorEntryMessage);
+    EXPECT_EQ(dateFinderUpper(s), today);
 
     // The reset keeping the dates (a picker changed): forward, amounts 0, the
     // lower moment back at the upper one.
-    m.upper = at(2010, 5, 5, 8, 0);
-    dateFinderReset(s, m, std::nullopt);
+    s.setDate(QStringLiteral("StartDatePick"), QDate(2011, 6, 1));
+    s.setIndex(QStringLiteral("DirectionCombo"), 1);
+    s.setIndex(QStringLiteral("WeeksEdit"), 2);
+    ASSERT_EQ(dateFinderCompute(s, today), QString());
+    EXPECT_EQ(dateFinderLower(s), at(2011, 5, 18, 8, 0));
+    dateFinderReset(s, std::nullopt);
     EXPECT_EQ(s.index(QStringLiteral("DirectionCombo")), 0);
-    EXPECT_EQ(m.groupCaption, QStringLiteral("Time to Add "));
+    EXPECT_EQ(s.text(QStringLiteral("TimeGroupBox")), QStringLiteral("Time to Add "));
     for (const char *name : DateAmountNames)
         EXPECT_EQ(s.index(QLatin1String(name)), 0) << name;
-    EXPECT_EQ(m.lower, m.upper);
-    EXPECT_TRUE(m.lowerShown);
-    dateFinderShowDaysBetween(s, m);
+    EXPECT_EQ(dateFinderLower(s), at(2011, 6, 1, 8, 0));
+    dateFinderShowDaysBetween(s);
     EXPECT_EQ(s.text(QStringLiteral("DaysBetweenEdit")), QStringLiteral("0"));
 }
 

@@ -1,17 +1,12 @@
 #include "calculators/earth/date_finder_window.h"
 
 #include "calculators/earth/date_finder.h"
-#include "calculators/earth/world_time_texts.h"
 
-#include "core/global.h"
 #include "platform/message_service.h"
 #include "platform/services.h"
 
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QLocale>
-#include <QSignalBlocker>
-#include <QTimeEdit>
+#include <QDateTime>
+#include <QSpinBox>
 
 namespace velmar::earth {
 
@@ -52,16 +47,27 @@ constexpr Note Notes[] = {
 constexpr const char *Directions[] = {"Forward in time", "Back in time"};
 
 // Whole numbers of at most 4 (years, months, weeks) or 5 characters typed,
-// negative ones too.
+// negative ones too, in the colours of the Calculation window's fields.
 constexpr Control amount(const char *name, const char *label, int row, int min, int max)
 {
     return {.kind = ControlKind::Spin, .name = name, .parent = "TimeGroupBox", .label = label,
-            .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 100, 24}, .min = min, .max = max};
+            .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 100, 24}, .min = min, .max = max,
+            .colour = Colour::ConversionEditText, .background = Colour::ConversionEditWindow};
+}
+
+// The upper pair is the moment entered, the lower pair the moment computed.
+constexpr Control moment(ControlKind kind, const char *name, int y, const char *hint)
+{
+    return {.kind = kind, .name = name, .parent = "Panel1", .rect = {148, y, 200, 24}, .hint = hint};
 }
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "DirectionCombo", .parent = "Panel1", .rect = {148, 12, 200, 24},
      .items = Directions},
+    moment(ControlKind::Date, "StartDatePick", 50, "Calculation date"),
+    moment(ControlKind::Time, "StartTimePick", 82, "Calculation time"),
+    moment(ControlKind::Date, "EndDatePick", 130, "Calculation date"),
+    moment(ControlKind::Time, "EndTimePick", 162, "Calculation time"),
     amount("YearsEdit", "Years:", 0, -999, 9999),
     amount("MonthsEdit", "Months:", 1, -999, 9999),
     amount("WeeksEdit", "Weeks:", 2, -999, 9999),
@@ -81,22 +87,15 @@ const FrameOptions DateFrame{
     .clearButton = QStringLiteral("DateClearBtn"),
     .popupMenu = QStringLiteral("DatePop"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = dateFinderReport,
     .firstFocus = "StartDatePick",
     .onSheet = true,
+    .sheetReport = dateFinderSheetReport,
 };
 
-QString longTimeFormat()
+Moment now()
 {
-    // The locale's long time form without the zone name.
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return format.trimmed();
-}
-
-QString timeText(const QTime &t)
-{
-    return QLocale().toString(t, longTimeFormat());
+    const QDateTime t = services().clock->now();
+    return Moment{t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second())};
 }
 
 } // namespace
@@ -109,94 +108,27 @@ const design::Design &dateFinderDesign()
 TDateDlg::TDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DateFrame)
 {
-    QWidget *panel = control("Panel1");
-    auto datePick = [&](const char *name, int y) {
-        auto *pick = new QDateEdit(panel);
-        pick->setObjectName(QString::fromLatin1(name));
-        pick->setGeometry(148, y, 200, 24);
-        pick->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-        pick->setCalendarPopup(true);
-        pick->setToolTip(QStringLiteral("Calculation date"));
-        // One day before the earliest date the window takes shows nothing: a
-        // moment that could not be computed.
-        pick->setDateRange(FirstAcceptedDate.addDays(-1), QDate(9999, 12, 31));
-        pick->setSpecialValueText(QStringLiteral(" "));
-        return pick;
-    };
-    auto timePick = [&](const char *name, int y) {
-        auto *pick = new QTimeEdit(panel);
-        pick->setObjectName(QString::fromLatin1(name));
-        pick->setGeometry(148, y, 200, 24);
-        pick->setDisplayFormat(longTimeFormat());
-        pick->setToolTip(QStringLiteral("Calculation time"));
-        return pick;
-    };
-    StartDatePick = datePick("StartDatePick", 50);
-    StartTimePick = timePick("StartTimePick", 82);
-    EndDatePick = datePick("EndDatePick", 130);
-    EndTimePick = timePick("EndTimePick", 162);
-
-    // The amounts in the colours of the conversion fields.
-    for (const char *name : DateAmountNames) {
-        QWidget *spin = control(name);
-        QPalette p = spin->palette();
-        p.setColor(QPalette::Base, colorFromSetting(ConversionEditWindow));
-        p.setColor(QPalette::Text, colorFromSetting(ConversionEditText));
-        spin->setPalette(p);
-    }
-
-    onShown([this](const Sheet &) { showMoments(); });
-    const auto now = [] {
-        const QDateTime t = services().clock->now();
-        return Moment{t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second())};
-    };
-    run([this, now](Sheet &s) { dateFinderReset(s, m_moments, now()); });
-    onClear([this, now](Sheet &s) { dateFinderReset(s, m_moments, now()); });
-
-    // A picker changed: the reset keeping the dates, then the days and weeks between.
-    for (QDateTimeEdit *pick : {static_cast<QDateTimeEdit *>(StartDatePick), static_cast<QDateTimeEdit *>(StartTimePick),
-                                static_cast<QDateTimeEdit *>(EndDatePick), static_cast<QDateTimeEdit *>(EndTimePick)})
-        connect(pick, &QDateTimeEdit::dateTimeChanged, this, [this] {
-            m_moments.upper = {StartDatePick->date(), StartTimePick->time()};
-            m_moments.lower = {EndDatePick->date(), EndTimePick->time()};
-            run([this](Sheet &s) {
-                dateFinderReset(s, m_moments, std::nullopt);
-                dateFinderShowDaysBetween(s, m_moments);
-            });
-        });
+    // An amount counts once it is typed in full (the field left, Enter) or
+    // stepped with the arrows, not at each digit: a date out of range is told
+    // then, and its reset never breaks into a number being typed.
     for (const char *name : DateAmountNames)
-        onChange(name, [this](Sheet &s) { tell(dateFinderCompute(s, m_moments)); });
-    onChange("DirectionCombo", [this](Sheet &s) { tell(dateFinderDirectionChanged(s, m_moments)); });
+        control<QSpinBox>(name)->setKeyboardTracking(false);
+    run([](Sheet &s) { dateFinderReset(s, now()); });
+    onClear([](Sheet &s) { dateFinderReset(s, now()); });
+    // A picker changed: the reset keeping the dates, then the days and weeks between.
+    onChange({"StartDatePick", "StartTimePick", "EndDatePick", "EndTimePick"}, [](Sheet &s) {
+        dateFinderReset(s, std::nullopt);
+        dateFinderShowDaysBetween(s);
+    });
+    for (const char *name : DateAmountNames)
+        onChange(name, [this](Sheet &s) { tell(dateFinderCompute(s, now())); });
+    onChange("DirectionCombo", [this](Sheet &s) { tell(dateFinderDirectionChanged(s, now())); });
 }
 
 void TDateDlg::tell(const QString &message)
 {
     if (!message.isEmpty())
         messages().information(this, message, QStringLiteral("Date Finder"));
-}
-
-void TDateDlg::showMoments()
-{
-    const QSignalBlocker a(StartDatePick), b(StartTimePick), c(EndDatePick), d(EndTimePick);
-    StartDatePick->setDate(m_moments.upper.date);
-    StartTimePick->setTime(m_moments.upper.time);
-    EndDatePick->setDate(m_moments.lowerShown ? m_moments.lower.date : EndDatePick->minimumDate());
-    EndTimePick->setTime(m_moments.lower.time);
-    control<QGroupBox>("TimeGroupBox")->setTitle(m_moments.groupCaption);
-}
-
-Report TDateDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    const Sheet &s = sheet();
-    t.set(QStringLiteral("TimeGroupBox"), m_moments.groupCaption);
-    t.set(QStringLiteral("StartDatePick"), shortDateText(m_moments.upper.date, QLocale()));
-    t.set(QStringLiteral("StartTimePick"), timeText(m_moments.upper.time));
-    t.set(QStringLiteral("EndDatePick"), m_moments.lowerShown ? shortDateText(m_moments.lower.date, QLocale()) : QString());
-    t.set(QStringLiteral("EndTimePick"), m_moments.lowerShown ? timeText(m_moments.lower.time) : QString());
-    for (const char *name : DateAmountNames)
-        t.set(QString::fromLatin1(name), QString::number(s.index(QLatin1String(name))));
-    return dateFinderReport(t);
 }
 
 } // namespace velmar::earth

@@ -36,12 +36,14 @@ protected:
         env.clock.time = QDateTime(QDate(2008, 2, 29), QTime(9, 30));
         window.button(FrameButton::Clear)->click();
     }
+    // An amount typed over the one shown, and the field left with Tab.
     void amount(const char *name, const QString &keys)
     {
         auto *spin = window.findChild<QSpinBox *>(name);
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, keys);
+        QTest::keyClick(spin, Qt::Key_Tab);
     }
     QDate endDate() { return window.findChild<QDateEdit *>("EndDatePick")->date(); }
     QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
@@ -68,14 +70,26 @@ TEST_F(DateWindow, YearsBeforeMonthsForwardAndBack)
     EXPECT_EQ(window.findChild<QGroupBox *>("TimeGroupBox")->title(), " Time to Subtract ");
     EXPECT_EQ(endDate(), QDate(2004, 1, 29));
 
-    // Amounts that carry the date past 2999: a message, the amounts kept, no date shown.
-    amount("YearsEdit", "9999");
+    // Amounts that carry the date past 2999: no message while the number is
+    // typed; when the field is left a message, and the window back at today
+    // with no amounts, forward.
+    auto *years = window.findChild<QSpinBox *>("YearsEdit");
+    years->setFocus();
+    years->selectAll();
+    QTest::keyClicks(years, "9999");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(years->text(), "9999");
+    QTest::keyClick(years, Qt::Key_Tab);
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text,
               "Cannot calculate dates prior to October 1, 1752 or later than December 30, 2999.");
-    EXPECT_EQ(window.findChild<QSpinBox *>("YearsEdit")->value(), 9999);
-    EXPECT_EQ(window.findChild<QDateEdit *>("EndDatePick")->text(), " ");
+    EXPECT_EQ(window.findChild<QSpinBox *>("YearsEdit")->value(), 0);
+    EXPECT_EQ(endDate(), QDate(2008, 2, 29));
+    EXPECT_EQ(line("DaysBetweenEdit"), "");
+    EXPECT_EQ(window.findChild<QComboBox *>("DirectionCombo")->currentText(), "Forward in time");
+    EXPECT_EQ(label("StartDateLabel"), "Beginning date:");
 
+    window.findChild<QComboBox *>("DirectionCombo")->setCurrentIndex(1);
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(window.findChild<QGroupBox *>("TimeGroupBox")->title(), "Time to Add ");
     EXPECT_EQ(window.findChild<QComboBox *>("DirectionCombo")->currentText(), "Forward in time");
@@ -87,6 +101,12 @@ TEST_F(DateWindow, ChangingADateCountsTheDaysBetween)
     amount("DaysEdit", "13");
     EXPECT_EQ(line("DaysBetweenEdit"), "13");
     EXPECT_EQ(line("WeeksBetweenEdit"), "1");
+    // The arrows count at once.
+    auto *days = window.findChild<QSpinBox *>("DaysEdit");
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Up);
+    EXPECT_EQ(line("DaysBetweenEdit"), "14");
+    EXPECT_EQ(line("WeeksBetweenEdit"), "2");
     // A change of the lower date takes the amounts back first: the lower moment
     // returns to the upper one and the count starts from there.
     window.findChild<QDateEdit *>("EndDatePick")->setDate(QDate(2008, 3, 20));
@@ -95,6 +115,35 @@ TEST_F(DateWindow, ChangingADateCountsTheDaysBetween)
     window.findChild<QDateEdit *>("EndDatePick")->setDate(QDate(2008, 3, 20));
     window.findChild<QTimeEdit *>("EndTimePick")->setTime(QTime(8, 30));
     EXPECT_EQ(line("DaysBetweenEdit"), "19") << "times of day take part";
+}
+
+// The beginning date typed with the keys: the ending date follows it and the
+// amounts count from there.
+TEST_F(DateWindow, ABeginningDateTypedWithTheKeys)
+{
+    auto *start = window.findChild<QDateEdit *>("StartDatePick");
+    start->setFocus(Qt::TabFocusReason);
+    start->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(start, "1996");
+    EXPECT_EQ(start->date(), QDate(1996, 2, 29)) << start->text().toStdString();
+    EXPECT_EQ(endDate(), QDate(2008, 2, 29)) << "the ending date stays until an amount counts";
+    EXPECT_EQ(line("DaysBetweenEdit"), "4383");   // 12 years of 365 days and 3 leap days
+    amount("DaysEdit", "13");
+    EXPECT_EQ(endDate(), QDate(1996, 3, 13));
+    EXPECT_EQ(line("DaysBetweenEdit"), "13");
+    EXPECT_EQ(line("WeeksBetweenEdit"), "1");
+    // A year before 1752 typed over it: its message when an amount counts, and today again.
+    start->setFocus(Qt::TabFocusReason);
+    start->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(start, "1752");
+    EXPECT_EQ(start->date(), QDate(1752, 2, 29)) << start->text().toStdString();
+    EXPECT_TRUE(env.messages.requests.empty());
+    amount("DaysEdit", "1");
+    ASSERT_FALSE(env.messages.requests.empty());
+    EXPECT_EQ(env.messages.requests.back().text,
+              "Cannot enter dates prior to October 1, 1752 or later than December 30, 2999.");
+    EXPECT_EQ(start->date(), QDate(2008, 2, 29));
+    EXPECT_EQ(window.findChild<QSpinBox *>("DaysEdit")->value(), 0);
 }
 
 TEST_F(DateWindow, CopyOfAYearAndAMonth)
@@ -138,6 +187,7 @@ TEST_F(DateWindow, DarkSchemeAtDoubleSize)
     days->setFocus();
     days->selectAll();
     QTest::keyClicks(days, "400");
+    QTest::keyClick(days, Qt::Key_Tab);
     EXPECT_EQ(dark.findChild<QLineEdit *>("DaysBetweenEdit")->text(), "400");
     EXPECT_EQ(dark.findChild<QLineEdit *>("WeeksBetweenEdit")->text(), "57");
     EXPECT_EQ(dark.findChild<QDateEdit *>("EndDatePick")->date(), QDate(2009, 4, 4));
