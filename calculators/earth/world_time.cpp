@@ -28,6 +28,19 @@ void setPlaceFields(WorldTimeResult &r, const std::optional<PlaceZone> &place, D
     r.worldDst = worldText(clock.daylight);
 }
 
+// The date-time number of a date entry and a time entry.
+DateTimeNumber clockMoment(const QDate &date, const QTime &time)
+{
+    return fromQDateTime(QDateTime(date, time));
+}
+
+void setClock(Sheet &s, const char *dateName, const char *timeName, DateTimeNumber moment)
+{
+    const QDateTime shown = toQDateTime(moment);
+    s.setDate(QLatin1String(dateName), shown.date());
+    s.setTime(QLatin1String(timeName), shown.time());
+}
+
 } // namespace
 
 ZoneOfYear &computerZoneSource()
@@ -127,6 +140,37 @@ void writeWorldTimePlace(const QString &iniFileName, const WorldPlaceChoice &cho
     ini.writeString(QStringLiteral("WTime"), QStringLiteral("ListName"), choice.name.trimmed());
 }
 
+bool worldTimeEntered(Sheet &s, WorldClock changed, const ZoneOfYear &computer,
+                      const std::optional<PlaceZone> &place)
+{
+    WorldTimeResult r;
+    switch (changed) {
+    case WorldClock::Local:
+        r = worldTimeFromLocal(clockMoment(s.date(QStringLiteral("WTimeDate")), s.time(QStringLiteral("WTimeTime"))),
+                               computer, place);
+        break;
+    case WorldClock::Universal:
+        r = worldTimeFromUniversal(clockMoment(s.date(QStringLiteral("GMT")), s.time(QStringLiteral("GMT"))), computer,
+                                   place);
+        break;
+    case WorldClock::World:
+        r = worldTimeFromWorld(clockMoment(s.date(QStringLiteral("WorldDate")), s.time(QStringLiteral("WorldTime"))),
+                               computer, place);
+        break;
+    }
+    if (r.local)
+        setClock(s, "WTimeDate", "WTimeTime", *r.local);
+    if (r.universal)
+        setClock(s, "GMT", "GMT", *r.universal);
+    if (r.world)
+        setClock(s, "WorldDate", "WorldTime", *r.world);
+    if (r.localDst)
+        s.setText(QStringLiteral("LocalDST"), *r.localDst);
+    if (r.worldDst)
+        s.setText(QStringLiteral("WorldDST"), *r.worldDst);
+    return r.warning;
+}
+
 QString worldTimeCaption(DateTimeNumber now, const QLocale &locale)
 {
     return QStringLiteral("Local time:  ") + formatWeekdayMonthDayYear(now, locale) + QLatin1Char(' ') +
@@ -152,6 +196,21 @@ Report worldTimeReport(const FieldTexts &t)
     };
     report.leadIn = LeadIn::None;
     return report;
+}
+
+Report worldTimeSheetReport(const Sheet &s)
+{
+    FieldTexts t = s.reportTexts();
+    const QLocale locale;
+    const auto time = [&](const char *name) {
+        return locale.toString(s.time(QLatin1String(name)), longTimeFormat(locale));
+    };
+    t.set(QStringLiteral("WTimeDate"), shortDateText(s.date(QStringLiteral("WTimeDate")), locale));
+    t.set(QStringLiteral("WTimeTime"), time("WTimeTime"));
+    t.set(QStringLiteral("GMT"), time("GMT"));
+    t.set(QStringLiteral("WorldDate"), shortDateText(s.date(QStringLiteral("WorldDate")), locale));
+    t.set(QStringLiteral("WorldTime"), time("WorldTime"));
+    return worldTimeReport(t);
 }
 
 } // namespace velmar::earth

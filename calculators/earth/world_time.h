@@ -8,6 +8,7 @@
 // The computer's zone comes in as a function of the year, so the logic never
 // reads the machine's own zone (the window passes computerTimeZone).
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 #include "platform/time_zone.h"
 
@@ -85,6 +86,17 @@ WorldPlaceChoice readWorldTimePlace(const QString &iniFileName);
 // Raises IniWriteError when the file refuses the write.
 void writeWorldTimePlace(const QString &iniFileName, const WorldPlaceChoice &choice);
 
+// ---- The window's sheet ----------------------------------------------------------------
+// The local clock WTimeDate and WTimeTime, universal time GMT (a date and a
+// time), the place box EarthLocList, the place's clock WorldDate and WorldTime,
+// and the daylight-saving sentences LocalDST and WorldDST.
+enum class WorldClock { Local, Universal, World };
+// The clock the user changed, converted to the other two on the sheet; `place`
+// is the chosen place's clock (none: the place's fields stay as they are).
+// True when the moment entered does not exist on its clock (the warning is due).
+bool worldTimeEntered(Sheet &s, WorldClock changed, const ZoneOfYear &computer,
+                      const std::optional<PlaceZone> &place);
+
 // "Local time:  Saturday December 12, 2026  6:35:00 PM"
 QString worldTimeCaption(DateTimeNumber now, const QLocale &locale);
 
@@ -92,5 +104,7 @@ QString worldTimeCaption(DateTimeNumber now, const QLocale &locale);
 // time), "LocalDST", "GMT" (time), "EarthLocList", "WorldDate" (short date),
 // "WorldTime" (long time), "WorldDST".
 Report worldTimeReport(const FieldTexts &t);
+// The report of the window's sheet, its dates and times as the report writes them.
+Report worldTimeSheetReport(const Sheet &s);
 
 } // namespace velmar::earth

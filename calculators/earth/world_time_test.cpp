@@ -1,4 +1,5 @@
 #include "calculators/earth/world_time.h"
+#include "calculators/earth/world_time_window.h"
 
 #include "calculators/earth/earth_testing.h"
 #include "core/place_lists.h"
@@ -239,6 +240,65 @@ TEST(WorldTime, ReportAndCaption)
 
     EXPECT_EQ(worldTimeCaption(encodeDateTime(2026, 12, 12, 18, 35, 0), WorldEnglish),
               QStringLiteral("Local time:  Saturday December 12, 2026  6:35:00 PM"));
+}
+
+// The three clocks on the window's sheet, New York's computer and Sydney
+// chosen: each entry writes the other two clocks and the sentences (New York
+// EST = UT - 5 h, EDT = UT - 4 h; Sydney AEDT = UT + 11 h, AEST = UT + 10 h).
+TEST(WorldTime, OnTheWindowsSheet)
+{
+    Sheet s = designSheet(worldTimeDesign());
+    const auto clock = [&s](const char *date, const char *time) {
+        return QDateTime(s.date(QLatin1String(date)), s.time(QLatin1String(time)));
+    };
+    const std::optional<PlaceZone> sydney = PlaceZone(earth::testing::sydneyZone());
+
+    s.setDate(QStringLiteral("WTimeDate"), QDate(2024, 1, 15));
+    s.setTime(QStringLiteral("WTimeTime"), QTime(12, 0));
+    EXPECT_FALSE(worldTimeEntered(s, WorldClock::Local, NewYorkComputer, sydney));
+    EXPECT_EQ(clock("GMT", "GMT"), QDateTime(QDate(2024, 1, 15), QTime(17, 0)));
+    EXPECT_EQ(clock("WorldDate", "WorldTime"), QDateTime(QDate(2024, 1, 16), QTime(4, 0)));
+    EXPECT_EQ(s.text(QStringLiteral("LocalDST")), LocalStandardText);
+    EXPECT_EQ(s.text(QStringLiteral("WorldDST")), WorldDaylightText);
+
+    // Universal time with its own date: 03:30 UT on 1 July is the evening before in New York.
+    s.setDate(QStringLiteral("GMT"), QDate(2024, 7, 1));
+    s.setTime(QStringLiteral("GMT"), QTime(3, 30));
+    EXPECT_FALSE(worldTimeEntered(s, WorldClock::Universal, NewYorkComputer, sydney));
+    EXPECT_EQ(clock("WTimeDate", "WTimeTime"), QDateTime(QDate(2024, 6, 30), QTime(23, 30)));
+    EXPECT_EQ(clock("WorldDate", "WorldTime"), QDateTime(QDate(2024, 7, 1), QTime(13, 30)));
+    EXPECT_EQ(s.text(QStringLiteral("LocalDST")), LocalDaylightText);
+    EXPECT_EQ(s.text(QStringLiteral("WorldDST")), WorldStandardText);
+
+    // Noon in Sydney on 10 March (AEDT) is 01:00 UT, 8 PM the evening before in New York (EST).
+    s.setDate(QStringLiteral("WorldDate"), QDate(2024, 3, 10));
+    s.setTime(QStringLiteral("WorldTime"), QTime(12, 0));
+    EXPECT_FALSE(worldTimeEntered(s, WorldClock::World, NewYorkComputer, sydney));
+    EXPECT_EQ(clock("GMT", "GMT"), QDateTime(QDate(2024, 3, 10), QTime(1, 0)));
+    EXPECT_EQ(clock("WTimeDate", "WTimeTime"), QDateTime(QDate(2024, 3, 9), QTime(20, 0)));
+
+    // 2:30 on 10 March does not exist in New York: the warning, universal time kept.
+    s.setTime(QStringLiteral("WTimeTime"), QTime(2, 30));
+    s.setDate(QStringLiteral("WTimeDate"), QDate(2024, 3, 10));
+    EXPECT_TRUE(worldTimeEntered(s, WorldClock::Local, NewYorkComputer, sydney));
+    EXPECT_EQ(clock("GMT", "GMT"), QDateTime(QDate(2024, 3, 10), QTime(1, 0)));
+
+    // Without a readable place the place's clock stays as it is.
+    s.setTime(QStringLiteral("WTimeTime"), QTime(9, 0));
+    const QDateTime world = clock("WorldDate", "WorldTime");
+    EXPECT_FALSE(worldTimeEntered(s, WorldClock::Local, NewYorkComputer, std::nullopt));
+    EXPECT_EQ(clock("GMT", "GMT"), QDateTime(QDate(2024, 3, 10), QTime(13, 0)));
+    EXPECT_EQ(clock("WorldDate", "WorldTime"), world);
+
+    // The report writes the dates short and the times long.
+    QLocale::setDefault(WorldEnglish);
+    const QStringList lines = worldTimeSheetReport(s).clipboardLines();
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[1], QStringLiteral("  Local Date: 3/10/2024"));
+    EXPECT_EQ(lines[2], QStringLiteral("  Local Time: 9:00:00 AM"));
+    EXPECT_EQ(lines[5], QStringLiteral("  Greenwich Mean Time (GMT): 1:00:00 PM"));
+    EXPECT_EQ(lines[10], QStringLiteral("  World Time: 12:00:00 PM"));
 }
 
 TEST(WorldTime, PlaceSelectionAndItsSetting)
