@@ -8,7 +8,6 @@
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
-#include <QGroupBox>
 #include <QListWidget>
 
 #include <algorithm>
@@ -30,32 +29,32 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "FromLongDeg", .parent = "FromGroup", .label = "Longitude:", .labelRect = {4, 28, 72, 24},
-     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
+     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .hint = "Enter degrees longitude",
      .unit = "\u00b0", .unitRect = {126, 28, 8, 24},
      .min = 0, .max = MostLongitude, .what = "From degrees longitude"},
     {.name = "FromLongMin", .parent = "FromGroup", .rect = {136, 28, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
+     .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
      .min = 0, .max = MostMinutes, .what = "From minutes longitude"},
     {.name = "FromLatDeg", .parent = "FromGroup", .label = "Latitude:", .labelRect = {4, 66, 72, 24},
-     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
+     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .hint = "Enter degrees latitude",
      .unit = "\u00b0", .unitRect = {126, 66, 8, 24},
      .min = 0, .max = MostLatitude, .what = "From degrees latitude"},
     {.name = "FromLatMin", .parent = "FromGroup", .rect = {136, 66, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
+     .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
      .min = 0, .max = MostMinutes, .what = "From minutes latitude"},
     {.name = "ToLongDeg", .parent = "ToGroup", .label = "Longitude:", .labelRect = {4, 28, 72, 24},
-     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees longitude",
+     .rect = {78, 28, 46, 24}, .decimals = 0, .maxLength = 3, .hint = "Enter degrees longitude",
      .unit = "\u00b0", .unitRect = {126, 28, 8, 24},
      .min = 0, .max = MostLongitude, .what = "To degrees longitude"},
     {.name = "ToLongMin", .parent = "ToGroup", .rect = {136, 28, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
+     .hint = "Enter minutes longitude", .unit = "\u00b4", .unitRect = {180, 28, 8, 24},
      .min = 0, .max = MostMinutes, .what = "To minutes longitude"},
     {.name = "ToLatDeg", .parent = "ToGroup", .label = "Latitude:", .labelRect = {4, 66, 72, 24},
-     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .maxValue = 360, .hint = "Enter degrees latitude",
+     .rect = {78, 66, 46, 24}, .decimals = 0, .maxLength = 3, .hint = "Enter degrees latitude",
      .unit = "\u00b0", .unitRect = {126, 66, 8, 24},
      .min = 0, .max = MostLatitude, .what = "To degrees latitude"},
     {.name = "ToLatMin", .parent = "ToGroup", .rect = {136, 66, 42, 24}, .decimals = 0, .maxLength = 3,
-     .maxValue = 360, .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
+     .hint = "Enter minutes latitude", .unit = "\u00b4", .unitRect = {180, 66, 8, 24},
      .min = 0, .max = MostMinutes, .what = "To minutes latitude"},
     {.name = "DistanceEdit", .parent = "DistanceGroup", .rect = {8, 22, 84, 24}, .decimals = 0, .kind = Kind::Result,
      .hint = "Distance calculated for longitudes and latitudes shown."},
@@ -130,8 +129,6 @@ const design::Design &earthDistanceDesign()
 TEarthDis::TEarthDis(QWidget *owner)
     : CalculatorFrame(owner, EarthFrame)
 {
-    m_captions[0] = earthGroupCaption(true);
-    m_captions[1] = earthGroupCaption(false);
     // The place list in two columns across, scrolled sideways.
     auto *places = control<QListWidget>("EarthLocList");
     places->setFlow(QListView::TopToBottom);
@@ -154,9 +151,9 @@ TEarthDis::TEarthDis(QWidget *owner)
 
     for (const bool from : {true, false}) {
         // A key or a radio in a group computes and gives the group its own caption again.
-        const auto compute = [this, from](Sheet &s) {
+        const auto compute = [from](Sheet &s) {
             earthDistanceCompute(s);
-            m_captions[from ? 0 : 1] = earthGroupCaption(from);
+            s.setText(QLatin1String(from ? "FromGroup" : "ToGroup"), earthGroupCaption(from));
         };
         if (from) {
             onKeyUp({"FromLongDeg", "FromLongMin", "FromLatDeg", "FromLatMin"}, compute);
@@ -170,28 +167,17 @@ TEarthDis::TEarthDis(QWidget *owner)
             const int row = s.index(QStringLiteral("EarthLocList"));
             if (row < 0 || row >= m_coordinates.size() || !earthPaste(s, from, m_coordinates[row]))
                 return;
-            m_captions[from ? 0 : 1] = earthPastedCaption(from, s.items(QStringLiteral("EarthLocList")).at(row));
+            // The group's caption names the place pasted into it.
+            s.setText(QLatin1String(from ? "FromGroup" : "ToGroup"),
+                      earthPastedCaption(from, s.items(QStringLiteral("EarthLocList")).at(row)));
         });
     }
     onChange("UnitCombo", earthDistanceCompute);
-    onClear([this](Sheet &s) {
+    onClear([](Sheet &s) {
         earthDistanceCleared(s);
-        m_captions[0] = earthGroupCaption(true);
-        m_captions[1] = earthGroupCaption(false);
+        s.setText(QStringLiteral("FromGroup"), earthGroupCaption(true));
+        s.setText(QStringLiteral("ToGroup"), earthGroupCaption(false));
     });
-    // A group's caption names the place pasted into it.
-    onShown([this](const Sheet &) {
-        control<QGroupBox>("FromGroup")->setTitle(m_captions[0]);
-        control<QGroupBox>("ToGroup")->setTitle(m_captions[1]);
-    });
-}
-
-Report TEarthDis::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("FromGroup"), m_captions[0]);
-    t.set(QStringLiteral("ToGroup"), m_captions[1]);
-    return earthDistanceReport(t);
 }
 
 } // namespace velmar::earth

@@ -4,7 +4,6 @@
 
 #include "core/calculator_frame.h"
 
-#include <QString>
 #include <QStringList>
 
 namespace velmar::earth {
@@ -16,12 +15,9 @@ class TEarthDis : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TEarthDis(QWidget *owner = nullptr);
-    Report report() const override;
 
 private:
     QStringList m_coordinates;   // index-aligned with the place list
-    // The captions of the From and To groups (a pasted place's name).
-    QString m_captions[2];
 };
 
 } // namespace velmar::earth

@@ -13,15 +13,12 @@
 #include "platform/services.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFont>
-#include <QGroupBox>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace velmar::earth {
@@ -66,6 +63,10 @@ constexpr Item NorthSouth[] = {
 constexpr const char *DisplayItems[] = {"Julian", "Standard", "Universal"};
 
 constexpr Control Controls[] = {
+    // Wide enough for the longest long date (a Wednesday in September).
+    {.kind = ControlKind::Date, .name = "MoonDate", .rect = {182, 6, 200, 24}, .hint = "Select or enter a date.",
+     .earliest = "1583-01-01"},
+    {.kind = ControlKind::Time, .name = "MoonTime", .rect = {386, 6, 88, 24}, .hint = "Set the time."},
     {.kind = ControlKind::Choice, .name = "DisplayDropDown", .label = "Time display:",
      .labelRect = {476, 6, 70, 24}, .rect = {548, 6, 84, 24}, .items = DisplayItems, .start = 2},
     {.kind = ControlKind::Radios, .name = "EastWestGroup", .rect = {318, 57, 134, 38}, .buttons = WestEast,
@@ -162,9 +163,12 @@ const FrameOptions MoonShineFrame{
     .onSheet = true,
 };
 
-DateTimeNumber momentOf(const QDate &date, const QTime &time)
+// The local moment the date and time entries show.
+DateTimeNumber localMoment(const Sheet &s)
 {
-    return datePart(fromQDateTime(QDateTime(date, QTime(0, 0)))) + timePart(fromQDateTime(QDateTime(date, time)));
+    const QDate date = s.date(QStringLiteral("MoonDate"));
+    return datePart(fromQDateTime(QDateTime(date, QTime(0, 0)))) +
+           timePart(fromQDateTime(QDateTime(date, s.time(QStringLiteral("MoonTime")))));
 }
 
 } // namespace
@@ -184,20 +188,6 @@ TMoonShine::TMoonShine(QWidget *owner)
     small.setPointSizeF(8);
     setFont(small);
 
-    const QLocale locale;
-    MoonDate = new QDateEdit(this);
-    MoonDate->setObjectName(QStringLiteral("MoonDate"));
-    // Wide enough for the longest long date (a Wednesday in September).
-    MoonDate->setGeometry(182, 6, 200, 24);
-    MoonDate->setDisplayFormat(locale.dateFormat(QLocale::LongFormat));
-    MoonDate->setCalendarPopup(true);
-    MoonDate->setDateRange(QDate(1583, 1, 1), QDate(9999, 12, 31));
-    MoonDate->setToolTip(QStringLiteral("Select or enter a date."));
-    MoonTime = new QTimeEdit(this);
-    MoonTime->setObjectName(QStringLiteral("MoonTime"));
-    MoonTime->setGeometry(386, 6, 88, 24);
-    MoonTime->setDisplayFormat(longTimeFormat(locale));
-    MoonTime->setToolTip(QStringLiteral("Set the time."));
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
     EarthLocList->setGeometry(208, 34, 244, 24);
@@ -206,26 +196,18 @@ TMoonShine::TMoonShine(QWidget *owner)
     MoonShow->setObjectName(QStringLiteral("MoonShow"));
     MoonShow->move(33, 20);
 
-    // The picture, its caption and the place box show what the last handler found.
+    // The picture and the place box show what the last handler found.
     onShown([this](const Sheet &) {
-        control<QGroupBox>("MoonShineBox")->setTitle(m_phaseCaption);
         MoonShow->Mirrored = m_mirrored;
         MoonShow->setDate(m_universal);
         showPlace();
     });
 
-    // The saved choices, the current moment and this computer's zone until the
-    // opener has filled the place box.
+    // The saved choices, the current moment (the date and time entries start
+    // at it) and this computer's zone until the opener has filled the place box.
     m_settings = readLunarSettings(IniFileName);
     m_listIndex = m_settings.listIndex;
     m_coordinatesSaved = IniFile(IniFileName).valueExists(QStringLiteral("Moon"), QStringLiteral("MoonLat"));
-    const QDateTime now = services().clock->now();
-    {
-        const QSignalBlocker blockDate(MoonDate), blockTime(MoonTime);
-        MoonDate->setDate(now.date());
-        MoonTime->setTime(now.time());
-    }
-    m_local = momentOf(MoonDate->date(), MoonTime->time());
     run([this](Sheet &s) {
         const LunarSettings &saved = m_settings;
         s.setIndex(QStringLiteral("DisplayDropDown"), static_cast<int>(moonDisplayTypeFromText(saved.displayType)));
@@ -244,13 +226,7 @@ TMoonShine::TMoonShine(QWidget *owner)
     const auto coordinates = [this](Sheet &s) { coordinatesChanged(s); };
     onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, coordinates);
     onChange({"EastWestGroup", "NorthSouthGroup"}, coordinates);
-    onChange("DisplayDropDown", [this](Sheet &s) { refresh(s); });
-    const auto momentChanged = [this] {
-        m_local = momentOf(MoonDate->date(), MoonTime->time());
-        run([this](Sheet &s) { refresh(s); });
-    };
-    connect(MoonDate, &QDateEdit::dateChanged, this, momentChanged);
-    connect(MoonTime, &QTimeEdit::timeChanged, this, momentChanged);
+    onChange({"DisplayDropDown", "MoonDate", "MoonTime"}, [this](Sheet &s) { refresh(s); });
     connect(EarthLocList, &QComboBox::activated, this,
             [this](int index) { run([this, index](Sheet &s) { choosePlace(s, index); }); });
     // The opener fills the place box after creating the window: the box then
@@ -273,18 +249,17 @@ TMoonShine::TMoonShine(QWidget *owner)
 
 void TMoonShine::refresh(Sheet &s)
 {
+    const DateTimeNumber local = localMoment(s);
     LunarDataInput in;
-    in.date = datePart(m_local);
-    in.time = timePart(m_local);
+    in.date = datePart(local);
+    in.time = timePart(local);
     const bool placed = lunarCoordinates(s, in);
-    in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(m_local))) : m_zone;
+    in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(local))) : m_zone;
     in.display = static_cast<MoonDisplayType>(s.index(QStringLiteral("DisplayDropDown")));
     in.decimalSeparator = userDecimalSeparator();
     in.locale = QLocale();
     const LunarDataResult r = lunarDataRefresh(in);
     showLunarData(s, r, placed);
-    if (r.fields.contains(QStringLiteral("MoonShineBox")))
-        m_phaseCaption = r.fields["MoonShineBox"];
     m_mirrored = r.mirrored;
     m_universal = r.universal;
     if (!r.error.isEmpty())
@@ -339,6 +314,7 @@ void TMoonShine::showPlace()
     if (m_shownPlace.exact) {
         EarthLocList->setCurrentIndex(m_shownPlace.index);
         EarthLocList->setPlaceholderText(QString());
+        m_nearestText.clear();
         return;
     }
     // The nearest place reads as plainly as a chosen one, not greyed.
@@ -361,6 +337,7 @@ void TMoonShine::showPlace()
     // text is emptied.
     EarthLocList->setPlaceholderText(text);
     EarthLocList->setCurrentIndex(-1);
+    m_nearestText = text;
 }
 
 void TMoonShine::takePlaceZone(int index)
@@ -411,12 +388,12 @@ void TMoonShine::changeEvent(QEvent *event)
 Report TMoonShine::report() const
 {
     FieldTexts t = shownTexts();
+    const Sheet &s = sheet();
     const QLocale locale;
-    t.set(QStringLiteral("MoonShineBox"), m_phaseCaption);
-    t.set(QStringLiteral("MoonDate"), shortDateText(m_local, locale));
-    t.set(QStringLiteral("MoonTime"), longTimeText(m_local, locale));
-    if (EarthLocList->currentIndex() < 0)
-        t.set(QStringLiteral("EarthLocList"), EarthLocList->placeholderText());
+    t.set(QStringLiteral("MoonDate"), shortDateText(s.date(QStringLiteral("MoonDate")), locale));
+    t.set(QStringLiteral("MoonTime"), locale.toString(s.time(QStringLiteral("MoonTime")), longTimeFormat(locale)));
+    if (!m_shownPlace.exact)
+        t.set(QStringLiteral("EarthLocList"), m_nearestText);
     return lunarDataReport(t);
 }
 

@@ -9,8 +9,6 @@
 #include <QStringList>
 
 class QComboBox;
-class QDateEdit;
-class QTimeEdit;
 
 namespace velmar::moon {
 class TMoon;
@@ -37,17 +35,12 @@ private:
     void showPlace();
     void saveSettings();
 
-    // The date and time pickers and the place box are made here: the table has
-    // no date or time control, and the opener fills the place box, which names
-    // a place near the coordinates in its own words. The handlers read the
-    // moment and the place from the members below, never from these.
-    QDateEdit *MoonDate = nullptr;
-    QTimeEdit *MoonTime = nullptr;
+    // The place box is made here: the opener fills it, and it names a place
+    // near the coordinates in its own words. The handlers read the place from
+    // the members below, never from it.
     QComboBox *EarthLocList = nullptr;
     moon::TMoon *MoonShow = nullptr;
 
-    // The local moment the pickers show.
-    DateTimeNumber m_local = 0;
     // The place lists, kept from the opening until the window closes.
     QStringList m_coords;
     QStringList m_rules;
@@ -56,10 +49,10 @@ private:
     // What the place box shows: the place at the coordinates, or none and the
     // nearest place with its distance.
     LunarPlaceMatch m_shownPlace;
+    QString m_nearestText;   // what the box says of the nearest place
     bool m_computerZone = true;
     PlaceZone m_zone;
-    // The phase in the picture group's caption, and the picture's moment.
-    QString m_phaseCaption = QStringLiteral(" Moon Phase ");
+    // The picture's moment.
     DateTimeNumber m_universal = 0;
     bool m_mirrored = false;
     // The settings as read, kept where a field holds no number when saved.
