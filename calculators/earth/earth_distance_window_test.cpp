@@ -184,4 +184,23 @@ TEST_F(EarthDistanceWindow, CopyAfterPasting)
     EXPECT_EQ(printed.last(), "Heading: 291.8 degrees");
 }
 
+// A group's caption names the place pasted into it until a point is typed
+// there; the report takes the caption shown. Under a dark scheme, at normal
+// and double size, nothing is cut short.
+TEST_F(EarthDistanceWindow, PastedCaptionsUnderADarkScheme)
+{
+    pastePlace(2, "FromPasteBtn");
+    pastePlace(1, "ToPasteBtn");
+    EXPECT_EQ(group("ToGroup")->title(), " To New York, United States ");
+    typeInto(f("ToLatDeg"), "41");
+    EXPECT_EQ(group("ToGroup")->title(), " `To\u00b4 Location ");
+    EXPECT_EQ(group("FromGroup")->title(), " From Paris, France ");
+    window.button(FrameButton::Copy)->click();
+    EXPECT_EQ(QString::fromStdString(env.clipboardText()).split(QLatin1Char('\n')).value(4),
+              QStringLiteral(" `To\u00b4 Location "));
+    earth::testing::lookUnderOcean(window, QStringLiteral("EarthDis"));
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(group("FromGroup")->title(), " `From\u00b4 Location ");
+}
+
 } // namespace

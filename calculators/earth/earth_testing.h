@@ -8,12 +8,20 @@
 
 #include "core/field_sheet_testing.h"
 #include "calculators/earth/world_time.h"
+#include "core/color_schemes.h"
 #include "core/field_sheet.h"
+#include "core/globals_guard_testing.h"
+#include "core/service_doubles.h"
+#include "core/window_colors.h"
 #include "core/place_lists.h"
 #include "platform/number_format.h"
 #include "platform/time_zone.h"
 
+#include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStringList>
@@ -201,6 +209,64 @@ inline void clickRadio(const QWidget &window, const char *group, const char *cap
             return;
         }
     FAIL() << "no button " << caption << " in " << group;
+}
+
+// The date and time entries in sight whose text is wider than the room for it.
+inline QStringList momentsCutShort(QWidget &window)
+{
+    QStringList cut;
+    for (QDateTimeEdit *edit : window.findChildren<QDateTimeEdit *>()) {
+        if (!edit->isVisibleTo(&window))
+            continue;
+        QRect room;
+        if (edit->calendarPopup()) {
+            // Drawn as a drop-down box.
+            QStyleOptionComboBox option;
+            option.initFrom(edit);
+            option.rect = edit->rect();
+            option.frame = edit->hasFrame();
+            room = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit);
+        } else {
+            QStyleOptionSpinBox option;
+            option.initFrom(edit);
+            option.rect = edit->rect();
+            option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            option.frame = edit->hasFrame();
+            option.buttonSymbols = edit->buttonSymbols();
+            room = edit->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, edit);
+        }
+        if (edit->fontMetrics().horizontalAdvance(edit->text()) > room.width())
+            cut << edit->objectName() + QStringLiteral(" (") + edit->text() + QLatin1Char(')');
+    }
+    return cut;
+}
+
+// The window under the Ocean scheme (a dark one) at its design size and twice
+// as large: the labels take the scheme's conversion text colour (shown in a
+// readable shade where it would not read on the panel), no date,
+// time or label is cut short, and the pictures are kept as <picture>_ocean
+// and <picture>_ocean_double (VELMAR_SCREENSHOT_DIR). `label`, when given, is
+// a label in the conversion text colour.
+inline void lookUnderOcean(QWidget &window, const QString &picture, const char *label = nullptr)
+{
+    velmar::testing::GlobalsGuard globals;
+    setSchemeColors(ColorScheme::Ocean);
+    window.hide();
+    window.show();   // the colours are taken when the window is shown
+    QApplication::processEvents();
+    keepTextsLegible(&window);   // as the program does after every show
+    if (label) {
+        EXPECT_EQ(textColorOf(window.findChild<QWidget *>(QLatin1String(label))), ConversionText);
+    }
+    const QSize design = window.size();
+    EXPECT_EQ(momentsCutShort(window), QStringList());
+    saveScreenshot(&window, picture + QStringLiteral("_ocean"));
+    window.resize(design * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(momentsCutShort(window), QStringList()) << "at double size";
+    saveScreenshot(&window, picture + QStringLiteral("_ocean_double"));
+    window.resize(design);
+    EXPECT_EQ(labelsCutShort(window), QStringList());
 }
 
 } // namespace velmar::earth::testing

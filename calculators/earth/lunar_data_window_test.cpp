@@ -356,3 +356,25 @@ TEST_F(LunarDataWindow, CoordinatesOffTheGlobeGiveNoRiseOrSetAndNoPlace)
         EXPECT_FALSE(label("SunRise").isEmpty());
     }
 }
+
+// The date typed into with the keys is the moment computed; the longest
+// dates fit their entry under a dark scheme, at normal and double size.
+TEST_F(LunarDataWindow, DateTypedWithTheKeysUnderADarkScheme)
+{
+    chooseNextItem("EarthLocList");   // New York
+    setMoment(QDate(2024, 9, 4), QTime(9, 0));
+    auto *date = window.findChild<QDateEdit *>(QStringLiteral("MoonDate"));
+    date->setFocus(Qt::TabFocusReason);
+    date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(date, QStringLiteral("2024"));   // the same year: nothing changes yet
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(date, Qt::Key_Up);
+    EXPECT_EQ(date->date(), QDate(2024, 10, 4));
+    EXPECT_EQ(label("UnivDate"), QStringLiteral("13:00:00 4 October 2024"));   // EDT
+    window.button(FrameButton::Copy)->click();
+    const QStringList lines = QString::fromStdString(env.clipboardText()).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(3), QStringLiteral("  Date: 10/4/2024"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("  Local Time: 9:00:00 AM"));
+    setMoment(QDate(2024, 9, 25), QTime(23, 58, 58));   // a Wednesday in September
+    earth::testing::lookUnderOcean(window, QStringLiteral("MoonShine"), "MoonDateLabel");
+}

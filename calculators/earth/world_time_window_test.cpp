@@ -190,3 +190,16 @@ TEST_F(WorldTimeShippedPlaces, SantiagoKeepsChilesClock)
               QDateTime(QDate(2024, 9, 3), QTime(8, 0)));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("WorldDST"))->text(), WorldStandardText);
 }
+
+// The longest dates (a Wednesday in September) and times fit their entries
+// under a dark scheme, at normal and double size.
+TEST_F(WorldTimeWindow, UnderADarkSchemeAtDoubleSize)
+{
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Down);   // Sydney
+    window.findChild<QDateEdit *>(QStringLiteral("WTimeDate"))->setDate(QDate(2024, 9, 25));
+    window.findChild<QTimeEdit *>(QStringLiteral("WTimeTime"))->setTime(QTime(23, 58, 58));
+    EXPECT_EQ(universal(), QDateTime(QDate(2024, 9, 26), QTime(3, 58, 58)));
+    EXPECT_EQ(label("WorldDST"), WorldStandardText);
+    earth::testing::lookUnderOcean(window, QStringLiteral("WTimeDlg"), "WTimeDateLabel");
+}
