@@ -88,6 +88,10 @@ EarthRoute earthRoute(const EarthPoint &from, const EarthPoint &to)
                            std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(eastward));
         if (theta < 0)
             theta += 2 * Pi;
+        // Towards a pole the cosine of its latitude is not quite 0 in floating
+        // point: a course a billionth of a degree off north is north, not 2E-18.
+        if (theta < 1e-11L || theta > 2 * Pi - 1e-11L)
+            theta = 0;
     }
     route.heading = theta * 180 / Pi;
     return route;

@@ -117,6 +117,8 @@ TEST(EarthDistance, EdgeCases)
         {"due west on the equator", point(0, 0, true, 0, 0, true), point(0, 0, true, 1, 0, false), 111.317625, 270},
         {"due north", point(10, 0, true, 20, 0, true), point(30, 0, true, 20, 0, true), -1, 0},
         {"due south", point(30, 0, true, 20, 0, false), point(10, 0, false, 20, 0, false), -1, 180},
+        {"to the north pole", Paris, point(90, 0, true, 0, 0, true), -1, 0},
+        {"to the south pole", Paris, point(90, 0, false, 0, 0, true), -1, 180},
     };
     for (const Case &c : cases) {
         const EarthRoute r = earthRoute(c.from, c.to);
@@ -124,6 +126,9 @@ TEST(EarthDistance, EdgeCases)
             EXPECT_NEAR(double(r.metres / 1000), double(c.km), 5e-5) << c.what;
         }
         EXPECT_NEAR(double(r.heading), double(c.heading), 1e-9) << c.what;
+        // Shown with significant digits where it would round to 0.0: never a
+        // figure like 2E-18 for due north.
+        EXPECT_TRUE(r.heading == 0 || r.heading > 1e-6) << c.what << ": " << double(r.heading);
         EXPECT_TRUE(std::isfinite(double(r.metres)) && std::isfinite(double(r.heading))) << c.what;
     }
     // 0.017453 x 6378137 = 111317.625 m: a little less than with pi / 180 (bc -l: 111319.49).

@@ -62,6 +62,23 @@ constexpr Field Fields[] = {
      .unit = "degrees", .unitRect = {98, 22, 86, 24}},
 };
 
+// Degrees and minutes together name a point on the globe: a latitude of at
+// most 90 degrees, a longitude of at most 180.
+constexpr Check Checks[] = {
+    {.fields = {"FromLatDeg", "FromLatMin"},
+     .holds = [](const Sheet &s) { return *s["FromLatDeg"] + *s["FromLatMin"] / 60 <= MostLatitude; },
+     .message = "The From latitude (From degrees latitude and From minutes latitude) cannot be more than 90\u00b0."},
+    {.fields = {"FromLongDeg", "FromLongMin"},
+     .holds = [](const Sheet &s) { return *s["FromLongDeg"] + *s["FromLongMin"] / 60 <= MostLongitude; },
+     .message = "The From longitude (From degrees longitude and From minutes longitude) cannot be more than 180\u00b0."},
+    {.fields = {"ToLatDeg", "ToLatMin"},
+     .holds = [](const Sheet &s) { return *s["ToLatDeg"] + *s["ToLatMin"] / 60 <= MostLatitude; },
+     .message = "The To latitude (To degrees latitude and To minutes latitude) cannot be more than 90\u00b0."},
+    {.fields = {"ToLongDeg", "ToLongMin"},
+     .holds = [](const Sheet &s) { return *s["ToLongDeg"] + *s["ToLongMin"] / 60 <= MostLongitude; },
+     .message = "The To longitude (To degrees longitude and To minutes longitude) cannot be more than 180\u00b0."},
+};
+
 constexpr Note Notes[] = {
     {.name = "DistLabel", .text = "Kilometers", .rect = {98, 22, 90, 24}, .parent = "DistanceGroup"},
 };
@@ -114,7 +131,8 @@ const FrameOptions EarthFrame{
     .printButton = QStringLiteral("EarthDisPrint"),
     .clearButton = QStringLiteral("EarthDisClearBtn"),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
+               .checks = Checks},
     .report = earthDistanceReport,
     .onSheet = true,
 };

@@ -203,4 +203,32 @@ TEST_F(EarthDistanceWindow, PastedCaptionsUnderADarkScheme)
     EXPECT_EQ(group("FromGroup")->title(), " `From\u00b4 Location ");
 }
 
+// Degrees and minutes that together lie beyond the pole or the date line are
+// no point: no message while they are typed, the message naming both fields
+// when the field is left, and no distance or heading until they go together.
+TEST_F(EarthDistanceWindow, APointBeyondThePoleIsNoPoint)
+{
+    pastePlace(2, "FromPasteBtn");
+    pastePlace(1, "ToPasteBtn");
+    ASSERT_EQ(text("DistanceEdit"), "5850");
+    typeInto(f("ToLatMin"), "30");
+    pressTab(f("ToLatMin"));
+    QApplication::processEvents();
+    typeInto(f("ToLatDeg"), "90");
+    EXPECT_TRUE(env.messages.requests.empty()) << "nothing while a number is typed";
+    EXPECT_EQ(text("DistanceEdit"), "");
+    EXPECT_EQ(text("HeadingEdit"), "");
+    pressTab(f("ToLatDeg"));
+    QApplication::processEvents();   // the field is told of once the focus has moved
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text,
+              "The To latitude (To degrees latitude and To minutes latitude) cannot be more than 90\u00b0.");
+    typeInto(f("ToLatMin"), "0");
+    EXPECT_EQ(text("HeadingEdit"), "0.0") << "due north to the pole";
+    // The meridian arc of the WGS-84 ellipsoid from 48 degrees 52 minutes to
+    // the pole is 4587.2 km (its radius of curvature integrated numerically);
+    // the window's mean-radius method comes within 0.05 %.
+    EXPECT_EQ(text("DistanceEdit"), "4589");
+}
+
 } // namespace

@@ -51,6 +51,16 @@ constexpr Field Fields[] = {
      .unitRect = {304, 110, 10, 22}, .min = 0, .max = MostMinutes, .what = "Latitude minutes"},
 };
 
+// Degrees and minutes together name a place on the globe.
+constexpr Check Checks[] = {
+    {.fields = {"MoonLong", "MoonLongMin"},
+     .holds = [](const Sheet &s) { return *s["MoonLong"] + *s["MoonLongMin"] / 60 <= MostLongitude; },
+     .message = "The longitude (Longitude degrees and Longitude minutes) cannot be more than 180\u00b0."},
+    {.fields = {"MoonLat", "MoonLatMin"},
+     .holds = [](const Sheet &s) { return *s["MoonLat"] + *s["MoonLatMin"] / 60 <= MostLatitude; },
+     .message = "The latitude (Latitude degrees and Latitude minutes) cannot be more than 90\u00b0."},
+};
+
 // The sides, one click each (the index is what is kept: West 0, East 1; North 0, South 1).
 constexpr Item WestEast[] = {
     {.name = "EastWestGroupWest", .caption = "West", .hint = "West or east longitude"},
@@ -156,7 +166,7 @@ const FrameOptions MoonShineFrame{
     .printButton = QStringLiteral("MoonPrint"),
     .clearButton = QString(),
     .popupMenu = QStringLiteral("MoonPop"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks},
     .report = lunarDataReport,
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,

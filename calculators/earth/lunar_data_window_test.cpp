@@ -321,13 +321,14 @@ TEST_F(LunarDataWindow, CoordinatesOffTheGlobeGiveNoRiseOrSetAndNoPlace)
     struct Case {
         const char *field;
         const char *typed;
-        const char *message;   // null: each field is in range, together they are off the globe
+        const char *message;
     };
     const Case cases[] = {
         {"MoonLat", "95", "Latitude degrees must be between 0 and 90."},
         {"MoonLatMin", "75", "Latitude minutes must be between 0 and 60."},
         {"MoonLong", "181", "Longitude degrees must be between 0 and 180."},
-        {"MoonLat", "90", nullptr},   // 90 degrees 28 minutes
+        // Each in range, together off the globe: 90 degrees 28 minutes.
+        {"MoonLat", "90", "The latitude (Latitude degrees and Latitude minutes) cannot be more than 90\u00b0."},
     };
     QComboBox *box = combo("EarthLocList");
     const QString phase = window.findChild<QGroupBox *>(QStringLiteral("MoonShineBox"))->title();
@@ -339,12 +340,8 @@ TEST_F(LunarDataWindow, CoordinatesOffTheGlobeGiveNoRiseOrSetAndNoPlace)
         EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
         pressTab(f(c.field));
         QApplication::processEvents();
-        if (c.message) {
-            ASSERT_EQ(env.messages.requests.size(), 1u);
-            EXPECT_EQ(env.messages.requests[0].text, QString::fromLatin1(c.message));
-        } else {
-            EXPECT_TRUE(env.messages.requests.empty());
-        }
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, QString::fromUtf8(c.message));
         for (const char *name : {"MoonRise", "MoonTransit", "MoonSet", "SunRise", "SunTransit", "SunSet"})
             EXPECT_EQ(label(name), QString()) << name;
         EXPECT_EQ(placeBoxText(box), QString());

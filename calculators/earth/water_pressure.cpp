@@ -49,9 +49,16 @@ Depths depthsFrom(DepthUnit typed, long double v)
     }
 }
 
+long double decimalLatitude(long double degrees, long double minutes)
+{
+    // The minutes count away from the equator on either side: 10 degrees
+    // 30 minutes south is -10.5.
+    return degrees < 0 ? degrees - minutes / 60 : degrees + minutes / 60;
+}
+
 long double latitudeTerm(long double degrees, long double minutes)
 {
-    const long double phi = (degrees + minutes / 60) / 57.29578L;
+    const long double phi = decimalLatitude(degrees, minutes) / 57.29578L;
     const long double s = std::sin(phi);
     return s * s;
 }
@@ -89,7 +96,7 @@ std::optional<long double> pressureFromDepth(long double metres, long double x)
 DegreesMinutes splitLatitude(long double decimal)
 {
     const long double whole = std::trunc(decimal);
-    return {whole, (decimal - whole) * 60};
+    return {whole, std::abs(decimal - whole) * 60};
 }
 
 namespace {
@@ -160,7 +167,7 @@ void pressureTyped(Sheet &s, int index)
 
 void latitudeTyped(Sheet &s, WaterBasis basis)
 {
-    s.set("LatDegDecimal", s["FromLatDeg"] + s["FromLatMin"] / 60);
+    s.set("LatDegDecimal", apply(decimalLatitude, s["FromLatDeg"], s["FromLatMin"]));
     basis == WaterBasis::Depth ? calcFromDepth(s) : calcFromPressure(s);
 }
 

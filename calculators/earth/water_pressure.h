@@ -33,6 +33,9 @@ struct Depths {
 };
 Depths depthsFrom(DepthUnit typed, long double v);
 
+// The latitude of degrees and minutes in decimal degrees; the minutes count
+// away from the equator on either side (-10 degrees 30 minutes is -10.5).
+long double decimalLatitude(long double degrees, long double minutes);
 // sin² of the latitude (degrees and minutes as shown), as the formula uses it.
 long double latitudeTerm(long double degrees, long double minutes);
 // Depth in metres at `decibars` for the latitude term x.
@@ -51,7 +54,8 @@ std::optional<long double> pressureFromDepth(long double metres, long double x);
 inline constexpr long double DeepestSea = 11000;
 inline constexpr long double MostDecibars = 12000;
 
-// Decimal latitude to degrees (truncated) and minutes.
+// Decimal latitude to degrees (truncated) and minutes (from the equator, so
+// never negative: -33.5 is -33 degrees 30 minutes).
 struct DegreesMinutes {
     long double degrees = 0, minutes = 0;
 };

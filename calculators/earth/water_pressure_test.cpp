@@ -105,7 +105,7 @@ TEST(WaterPressure, DepthsAndLatitude)
     struct Case {
         long double decimal, degrees, minutes;
     };
-    for (const Case &c : {Case{45.99L, 45, 59}, Case{-33.5L, -33, -30}, Case{45.5L, 45, 30}, Case{0, 0, 0}}) {
+    for (const Case &c : {Case{45.99L, 45, 59}, Case{-33.5L, -33, 30}, Case{45.5L, 45, 30}, Case{0, 0, 0}}) {
         const DegreesMinutes dm = splitLatitude(c.decimal);
         EXPECT_EQ(double(dm.degrees), double(c.degrees));
         EXPECT_EQ(fieldText(dm.minutes, 0), QString::number(double(c.minutes)));
@@ -140,7 +140,18 @@ TEST(WaterPressure, TheWindowsChainOfShownValues)
     EXPECT_EQ(s.text("LatDegDecimal"), "45.983");
     typeKey(s, "LatDegDecimal", "-33.5", decimalTyped);
     EXPECT_EQ(s.text("FromLatDeg"), "-33");
-    EXPECT_EQ(s.text("FromLatMin"), "-30");
+    EXPECT_EQ(s.text("FromLatMin"), "30") << "33 degrees 30 minutes south";
+    // Degrees south and minutes typed: the minutes go further south, and the
+    // pressure is that of 10.5 degrees either side of the equator.
+    typeKey(s, "FromLatDeg", "-10", [](Sheet &s) { latitudeTyped(s, WaterBasis::Depth); });
+    typeKey(s, "FromLatMin", "30", [](Sheet &s) { latitudeTyped(s, WaterBasis::Depth); });
+    EXPECT_EQ(s.text("LatDegDecimal"), "-10.500");
+    const QString south = s.text("PreDb");
+    typeKey(s, "FromLatDeg", "10", [](Sheet &s) { latitudeTyped(s, WaterBasis::Depth); });
+    EXPECT_EQ(s.text("LatDegDecimal"), "10.500");
+    EXPECT_EQ(s.text("PreDb"), south);
+    EXPECT_DOUBLE_EQ(double(latitudeTerm(-10, 30)), double(latitudeTerm(10, 30)));
+    EXPECT_NE(double(latitudeTerm(-10, 30)), double(latitudeTerm(-9, 30)));
 }
 
 // A latitude changed works from whichever of depth and pressure was typed
