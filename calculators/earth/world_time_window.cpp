@@ -99,7 +99,6 @@ const design::Design &worldTimeDesign()
 
 TWTimeDlg::TWTimeDlg(QWidget *owner)
     : CalculatorFrame(owner, WTimeFrame)
-    , m_coords(LocationCoords)
     , m_rules(LocationRest)
 {
     QWidget *panel = control("Panel1");

@@ -22,8 +22,8 @@ private:
     // The clock `changed` entered, with the chosen place's clock.
     void entered(Sheet &s, WorldClock changed);
 
-    // The place lists, kept from the opening until the window closes.
-    QStringList m_coords;
+    // The places' clocks (the place list's rules), kept from the opening until
+    // the window closes.
     QStringList m_rules;
     WorldPlaceChoice m_place;   // the place chosen last, or the saved one
     bool m_savingSettings = false;
