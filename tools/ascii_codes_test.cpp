@@ -149,27 +149,24 @@ TEST(AsciiCodes, RangeGuardOfEachModeAndField)
         F field;
         long long value;
         const char *message;   // null: accepted
-        const char *text;
     };
     const Case cases[] = {
-        {AsciiMode::Virtual, F::Decimal, 255, nullptr, nullptr},
-        {AsciiMode::Virtual, F::Decimal, 300, "The maximum decimal value for a virtual key code is 255", "255"},
-        {AsciiMode::Virtual, F::Hex, 256, "The maximum hexadecimal value for a virtual key code is FF", "FF"},
-        {AsciiMode::Virtual, F::Octal, 256, "The maximum octal value is 377", "377"},
-        {AsciiMode::Virtual, F::Binary, 256, "The maximum binary value is 11111111", "11111111"},
-        {AsciiMode::Ascii, F::Decimal, 254, nullptr, nullptr},
-        {AsciiMode::Ascii, F::Decimal, 255, "The maximum decimal value for ASCII is 254", "254"},
-        {AsciiMode::Ascii, F::Hex, 255, "The maximum hexadecimal value for ASCII is FE", "FE"},
-        {AsciiMode::Ascii, F::Octal, 255, "The maximum octal value is 376", "376"},
-        {AsciiMode::Ascii, F::Binary, 255, "The maximum binary value is 11111110", "11111110"},
+        {AsciiMode::Virtual, F::Decimal, 255, nullptr},
+        {AsciiMode::Virtual, F::Decimal, 300, "The maximum decimal value for a virtual key code is 255"},
+        {AsciiMode::Virtual, F::Hex, 256, "The maximum hexadecimal value for a virtual key code is FF"},
+        {AsciiMode::Virtual, F::Octal, 256, "The maximum octal value is 377"},
+        {AsciiMode::Virtual, F::Binary, 256, "The maximum binary value is 11111111"},
+        {AsciiMode::Ascii, F::Decimal, 254, nullptr},
+        {AsciiMode::Ascii, F::Decimal, 255, "The maximum decimal value for ASCII is 254"},
+        {AsciiMode::Ascii, F::Hex, 255, "The maximum hexadecimal value for ASCII is FE"},
+        {AsciiMode::Ascii, F::Octal, 255, "The maximum octal value is 376"},
+        {AsciiMode::Ascii, F::Binary, 255, "The maximum binary value is 11111110"},
     };
     for (const Case &c : cases) {
         const auto refusal = rangeGuard(c.mode, c.field, c.value);
         ASSERT_EQ(refusal.has_value(), c.message != nullptr) << c.value;
         if (refusal) {
-            EXPECT_EQ(asciiStd(refusal->message), c.message);
-            EXPECT_EQ(asciiStd(refusal->text), c.text);
-            EXPECT_EQ(refusal->text, maximumLabel(c.mode, c.field));
+            EXPECT_EQ(asciiStd(*refusal), c.message);
         }
     }
 }
