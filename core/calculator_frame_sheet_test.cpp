@@ -270,19 +270,19 @@ constexpr Control RewrittenControls[] = {
     {.kind = ControlKind::Text, .name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
 };
 
+FrameOptions rewritingOptions()
+{
+    FrameOptions o = sheetOptions();
+    o.design = {.controls = RewrittenControls};
+    o.report = [](const FieldTexts &) { return Report{}; };
+    o.firstFocus = nullptr;
+    return o;
+}
+
 class RewritingWindow : public CalculatorFrame {
 public:
     RewritingWindow()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Rewriting",
-                                                .helpButton = "RewriteHelpBtn",
-                                                .cancelButton = "RewriteCloseBtn",
-                                                .copyButton = "RewriteCopyBtn",
-                                                .printButton = "RewritePrintBtn",
-                                                .clearButton = "RewriteClearBtn",
-                                                .design = {.controls = RewrittenControls},
-                                                .report = [](const FieldTexts &) { return Report{}; },
-                                                .onSheet = true})
+        : CalculatorFrame(nullptr, rewritingOptions())
     {
         for (const char *name : {"WordLine", "WordsText"})
             onKeyUp(name, [text = QString::fromLatin1(name)](Sheet &s) { s.setText(text, s.text(text).toUpper()); });
