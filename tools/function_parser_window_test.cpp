@@ -3,6 +3,7 @@
 #include "tools/save_recall_dialog.h"
 #include "tools/saved_equations.h"
 #include "tools/tool_registration.h"
+#include "tools/tool_window_testing.h"
 
 #include "core/calculator_frame_testing.h"
 #include "core/globals_guard_testing.h"
@@ -405,25 +406,14 @@ TEST_F(ParserWindow, SaveRecallOverwriteAndDelete)
 
 // Under a dark colour scheme and at double size: the window takes the
 // scheme's colours, the result reads, and no caption is cut.
-TEST(ParserWindowLooks, DarkSchemeAtDoubleSize)
+using ParserWindowLooks = DarkSchemeWindowTest<TParserForm>;
+TEST_F(ParserWindowLooks, DarkSchemeAtDoubleSize)
 {
-    CalculatorTestEnvironment env;
-    ListBackground = 0x302820;   // 0x00BBGGRR, as a dark scheme sets them
-    ListColor = 0x483C30;
-    TitleText = 0xF0E0C0;
-    TParserForm w;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    clickAndType(w.findChild<QLineEdit *>(QStringLiteral("ExpressionEdit")), QStringLiteral("SQRT(2)"));
-    QTest::keyClick(w.findChild<QLineEdit *>(QStringLiteral("ExpressionEdit")), Qt::Key_Return);
-    auto *result = w.findChild<QLabel *>(QStringLiteral("ParserResult"));
-    EXPECT_EQ(result->text(), "1.4142135623731");
-    w.resize(w.designSize() * 2);
-    QApplication::processEvents();
-    saveScreenshot(&w, QStringLiteral("ParserForm_dark_double"));
-    EXPECT_EQ(w.palette().color(QPalette::Window), colorFromSetting(ListBackground));
-    EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+    auto *formula = window.findChild<QLineEdit *>(QStringLiteral("ExpressionEdit"));
+    clickAndType(formula, QStringLiteral("SQRT(2)"));
+    QTest::keyClick(formula, Qt::Key_Return);
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("ParserResult"))->text(), "1.4142135623731");
+    lookAtDoubleSize(QStringLiteral("ParserForm_dark_double"));
 }
 
 TEST_F(ParserWindow, SaveRecallScreenshot)

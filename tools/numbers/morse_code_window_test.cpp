@@ -4,6 +4,7 @@
 #include "tools/numbers/number_tool_registration.h"
 
 #include "core/calculator_frame_testing.h"
+#include "tools/tool_window_testing.h"
 #include "platform/ini_file.h"
 
 #include <QPlainTextEdit>
@@ -174,23 +175,12 @@ TEST_F(MorseWindow, WaveFile)
 
 // Under a dark colour scheme and at double size: the window takes the
 // scheme's colours and no caption is cut.
-TEST(MorseWindowLooks, DarkSchemeAtDoubleSize)
+using MorseWindowLooks = tools::DarkSchemeWindowTest<TMorseDlg>;
+TEST_F(MorseWindowLooks, DarkSchemeAtDoubleSize)
 {
-    CalculatorTestEnvironment env;
-    ListBackground = 0x302820;   // 0x00BBGGRR, as a dark scheme sets them
-    ListColor = 0x483C30;
-    TitleText = 0xF0E0C0;
-    TMorseDlg w;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::keyClicks(w.findChild<QPlainTextEdit *>("MorseFrom"), "sos");
-    EXPECT_EQ(w.findChild<QPlainTextEdit *>("MorseTo")->toPlainText(), "... --- ... ");
-    w.resize(w.designSize() * 2);
-    QApplication::processEvents();
-    saveScreenshot(&w, QStringLiteral("MorseDlg_dark_double"));
-    EXPECT_EQ(w.palette().color(QPalette::Window), colorFromSetting(ListBackground));
-    EXPECT_EQ(labelsCutShort(w).join(QStringLiteral(", ")).toStdString(), "");
+    QTest::keyClicks(window.findChild<QPlainTextEdit *>("MorseFrom"), "sos");
+    EXPECT_EQ(window.findChild<QPlainTextEdit *>("MorseTo")->toPlainText(), "... --- ... ");
+    lookAtDoubleSize(QStringLiteral("MorseDlg_dark_double"));
 }
 
 TEST(MorseSettings, TrackPositionsReadAndWritten)
