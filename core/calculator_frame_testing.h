@@ -360,16 +360,9 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
 {
     // ---- windows still failing: to be emptied ----
     static const QHash<QString, QStringList> notYet = {
-        {QStringLiteral("TDividendForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TFinancialForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TInflatForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TInterestForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TInvestForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TIrrigDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TLoanForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TPricingForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},

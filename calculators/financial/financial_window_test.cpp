@@ -34,21 +34,28 @@ TEST_F(FinancialWindow, OrdinaryAnnuityPresentValueThroughTheKeys)
 
     // The rate searched back from that present value: 6.00 and no tape lines.
     radio("AnnuityGroup", 2);
-    clickAndType(f("AIREnter"), "1");
+    EXPECT_EQ(text("APVEnter"), "166791.61") << "choosing what to solve keeps the figures";
     click("FinSolveButton");
     EXPECT_EQ(text("AIREnter"), "6.00");
     EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
 
-    // Annuity due; the future value.
+    // Annuity due: the rate found for an ordinary annuity goes with the type.
     radio("FinSelectGroup", 2);
+    EXPECT_EQ(text("AIREnter"), "");
+    clickAndType(f("AIREnter"), "6");
     radio("AnnuityGroup", 0);
     click("FinSolveButton");
     EXPECT_EQ(text("APVEnter"), "167625.57");
+    // Back to an ordinary annuity: its future value.
     radio("FinSelectGroup", 1);
+    EXPECT_EQ(text("APVEnter"), "");
     radio("AnnuityGroup", 1);
     click("FinSolveButton");
     EXPECT_EQ(text("AFVEnter"), "1004515.04");
     EXPECT_EQ(tape().size(), 3 * lines.size());
+    // A figure typed after the Solve: the future value found before goes.
+    clickAndType(f("APayEnter"), "500");
+    EXPECT_EQ(text("AFVEnter"), "");
 }
 
 TEST_F(FinancialWindow, CompoundInterestHidesThePaymentAndLocksContinuousOnAnnual)
