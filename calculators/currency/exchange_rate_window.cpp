@@ -57,15 +57,15 @@ constexpr Note Notes[] = {
     {.name = "CountryHeading", .text = "Country/Currency", .rect = {156, 8, 200, 18}, .parent = "ExRatePanel"},
     {.name = "IsoHeading", .text = "ISO-4217 Code", .rect = {384, 8, 150, 18}, .parent = "ExRatePanel"},
     {.name = "ConvertsToLabel", .text = "Converts To", .rect = {156, 58, 420, 20}, .parent = "ExRatePanel",
-     .align = Align::Centre},
-    {.name = "Date", .text = "", .rect = {10, 112, 400, 20}, .parent = "ExRatePanel"},
+     .colour = Colour::Green, .align = Align::Centre},
+    {.name = "Date", .text = "", .rect = {10, 112, 400, 20}, .parent = "ExRatePanel", .colour = Colour::Green},
     {.name = "CurSpinLabel", .text = "Decimal places:", .rect = {420, 112, 100, 22}, .parent = "ExRatePanel",
      .align = Align::Right},
     // The third has two lines: after a download it may list the currencies that
     // kept their earlier rates.
-    {.name = "InfoLabel", .text = "", .rect = {10, 134, 568, 16}, .parent = "ExRatePanel"},
-    {.name = "InfoLabel2", .text = "", .rect = {10, 150, 568, 16}, .parent = "ExRatePanel"},
-    {.name = "InfoLabel3", .text = "", .rect = {10, 166, 568, 34}, .parent = "ExRatePanel"},
+    {.name = "InfoLabel", .text = "", .rect = {10, 134, 568, 16}, .parent = "ExRatePanel", .colour = Colour::Green},
+    {.name = "InfoLabel2", .text = "", .rect = {10, 150, 568, 16}, .parent = "ExRatePanel", .colour = Colour::Green},
+    {.name = "InfoLabel3", .text = "", .rect = {10, 166, 568, 34}, .parent = "ExRatePanel", .colour = Colour::Green},
     {.name = "ProxyHostLabel", .text = "Proxy:", .rect = {6, 22, 44, 22}, .parent = "ProxyGroup",
      .align = Align::Right},
     {.name = "ProxyPortLabel", .text = "Proxy Port:", .rect = {172, 22, 70, 22}, .parent = "ProxyGroup",
@@ -117,7 +117,6 @@ const FrameOptions ExRateFrame{
     .onSheet = true,
 };
 
-constexpr int Green = 0x008000;   // 0x00BBGGRR
 constexpr int Red = 0x0000FF;
 constexpr int Blue = 0xFF0000;
 constexpr int Black = 0x000000;
@@ -152,6 +151,20 @@ QDate todayUtc()
     return services().clock ? services().clock->now().toUTC().date() : QDateTime::currentDateTimeUtc().date();
 }
 
+// Both amounts in the places chosen: a figure shown again in them, a text
+// typed left as it is.
+void showPlaces(Sheet &s)
+{
+    const int places = s.index(QStringLiteral("CurSpin"));
+    for (const QString &amount : {QStringLiteral("CurFromEdit"), QStringLiteral("CurToEdit")}) {
+        if (s.decimals(amount) == places)
+            continue;
+        s.setDecimals(amount, places);
+        if (s.state(amount) == FieldState::Computed)
+            s.set(amount, s[amount]);
+    }
+}
+
 // The [Exchange] settings (applied with each rate file loaded): the proxy, the
 // places, the list positions (the first currency for one the list lacks).
 void applyExchangeSettings(Sheet &s)
@@ -166,6 +179,7 @@ void applyExchangeSettings(Sheet &s)
     s.setIndex(QStringLiteral("CurSpin"), std::clamp(ini.readInteger(ExchangeSection, QStringLiteral("Places"),
                                                                      ExRateDefaultPlaces),
                                                      0, ExRateMaxPlaces));
+    showPlaces(s);
 }
 
 // InfoLabel2: what is wrong with the rate file in use (a file of an earlier
@@ -194,7 +208,6 @@ const design::Design &exchangeRateDesign()
 TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
     , m_httpColour(Blue)
-    , m_info3Colour(Green)
 {
     for (const char *name : {"CurFrom", "CurTo"}) {
         auto *list = control<QComboBox>(name);
@@ -210,30 +223,16 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     linkFont.setItalic(true);
     linkFont.setUnderline(true);
     httpBut->setFont(linkFont);
-    for (const char *label : {"Date", "ConvertsToLabel", "InfoLabel", "InfoLabel2"})
-        setTextColour(control(label), Green);
     // The download's state: the Abort button only while it runs, nothing that
     // would close the window or start over meanwhile; the amounts in the places
     // chosen.
-    onShown([this](const Sheet &s) {
+    onShown([this](const Sheet &) {
         const bool running = downloading();
         control("AbortBtn")->setVisible(running);
         for (QWidget *w : {control("HttpBut"), control("OpenBtn"), static_cast<QWidget *>(button(FrameButton::Cancel)),
                            static_cast<QWidget *>(button(FrameButton::Home))})
             w->setEnabled(!running);
         setTextColour(control("HttpBut"), m_httpColour);
-        setTextColour(control("InfoLabel3"), m_info3Colour);
-        const int places = s.index(QStringLiteral("CurSpin"));
-        for (const char *name : {"CurFromEdit", "CurToEdit"}) {
-            NumericEdit *amount = field(name);
-            if (amount->decimals() == places)
-                continue;
-            long double v = 0;
-            const bool number = amount->tryValue(v);
-            amount->setDecimals(places);
-            if (number)
-                amount->setValue(v);
-        }
     });
 
     m_download = new RateDownload(this);
@@ -261,8 +260,8 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     });
     onChange("CurTo", [this](Sheet &s) { exchangeToAmount(s, ISO); });
     onChange("CurFrom", [this](Sheet &s) { exchangeFromAmount(s, ISO); });
-    // Both amounts show the places chosen (onShown).
-    onChange("CurSpin", [](Sheet &) {});
+    // Both amounts show the places chosen.
+    onChange("CurSpin", showPlaces);
     onClick("HttpBut", [this](Sheet &) { HttpButClick(); });
     onClick("AbortBtn", [this](Sheet &) { AbortBtnClick(); });
     onClick("SaveBtn", [this](Sheet &) { SaveBtnClick(); });
@@ -346,7 +345,7 @@ void TExRateDlg::HttpButClick()
             return;
         }
         s.setText(QStringLiteral("InfoLabel2"), QString());
-        m_info3Colour = Red;
+        s.setColour(QStringLiteral("InfoLabel3"), Colour::Red);
         s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Please be patient. Attempting to connect for download."));
     });
 }
@@ -357,7 +356,7 @@ void TExRateDlg::AbortBtnClick()
         return;
     run([this](Sheet &s) {
         s.setText(QStringLiteral("InfoLabel3"), QString());
-        m_info3Colour = Blue;
+        s.setColour(QStringLiteral("InfoLabel3"), Colour::Blue);
     });
     m_download->abort();
 }
@@ -370,7 +369,7 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
         QFile file(rateFilePath());
         if (file.open(QIODevice::ReadOnly))
             loadLists(s, rateFileLines(file.read(RateFileMaxBytes * 4)));
-        m_info3Colour = Green;
+        s.setColour(QStringLiteral("InfoLabel3"), Colour::Green);
         if (result.referenceRates) {
             s.setText(QStringLiteral("InfoLabel2"),
                       QStringLiteral("Currency data updated! %1 currencies at the euro reference rates of %2.")
@@ -394,7 +393,7 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
     showRatesAge(s, ISO);
     if (result.declined) {
         // The user chose to keep the rates in use: said, not asked again.
-        m_info3Colour = Green;
+        s.setColour(QStringLiteral("InfoLabel3"), Colour::Green);
         s.setText(QStringLiteral("InfoLabel3"), result.message);
         return;
     }

@@ -39,10 +39,9 @@ private:
 
     QStringList ISO;
     RateDownload *m_download = nullptr;
-    // What the window draws beyond the controls' texts: the colours of the
-    // download button and of InfoLabel3 (colour settings, 0x00BBGGRR).
+    // The colour of the download button's text (a colour setting, 0x00BBGGRR):
+    // buttons take no colour from the table.
     int m_httpColour;
-    int m_info3Colour;
 };
 
 // The window's design table (for the logic tests on its sheet).

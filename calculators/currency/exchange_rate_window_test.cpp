@@ -8,6 +8,7 @@
 #include "core/calculator_frame_testing.h"
 #include "core/color_schemes.h"
 #include "core/globals_guard_testing.h"
+#include "core/window_colors.h"
 
 #include "platform/http_client_testing.h"
 #include "platform/ini_file.h"
@@ -224,6 +225,12 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
     for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
         EXPECT_FALSE(pushButton(name)->isEnabled()) << name;
     EXPECT_EQ(label("InfoLabel3"), "Please be patient. Attempting to connect for download.");
+    // The status lines in green, the one that asks for patience in red.
+    auto colourOf = [this](const char *name) { return textColorOf(window->findChild<QLabel *>(name)); };
+    constexpr int Green = 0x008000, Red = 0x0000FF;   // 0x00BBGGRR
+    for (const char *name : {"Date", "ConvertsToLabel", "InfoLabel", "InfoLabel2"})
+        EXPECT_EQ(colourOf(name), Green) << name;
+    EXPECT_EQ(colourOf("InfoLabel3"), Red);
     http.last()->sendData(1234);
     EXPECT_EQ(label("InfoLabel"), "Bytes received: 1234");
     EXPECT_EQ(label("InfoLabel3"), "Connected. Attempting download...");
@@ -237,6 +244,7 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
     EXPECT_EQ(label("Date"), "Rates of 4 March 2024");
     EXPECT_EQ(label("InfoLabel2"), "Currency data updated!") << "rates of yesterday need no word on their age";
     EXPECT_EQ(label("InfoLabel3"), "Currency data compliments of Lumora Software");
+    EXPECT_EQ(colourOf("InfoLabel3"), Green);
     EXPECT_EQ(label("InfoLabel"), QStringLiteral("Bytes received: %1 bytes").arg(fresh.size()));
     EXPECT_FALSE(pushButton("AbortBtn")->isVisible());
     for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})

@@ -4,12 +4,8 @@
 #include "calculators/financial/financial_window_support.h"
 #include "core/global.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QSpinBox>
 
 namespace velmar::financial {
 
@@ -20,14 +16,14 @@ using namespace design;
 // The boxes stand beside the four choices of AnnuityGroup. A rate beyond
 // 1000 % a year is no rate anyone quotes (the searches stop at 200 %).
 constexpr Field Fields[] = {
-    {.name = "APVEnter", .rect = {150, 26, 156, 24}, .maxLength = 13, .hint = "Enter present value amount.", .min = 0,
-     .max = MostAmount, .start = OpensEmpty, .what = "The present value"},
-    {.name = "AFVEnter", .rect = {150, 62, 156, 24}, .maxLength = 13, .hint = "Enter future value amount.", .min = 0,
-     .max = MostAmount, .start = OpensEmpty, .what = "The future value"},
-    {.name = "AIREnter", .rect = {150, 98, 156, 24}, .decimals = 4, .maxLength = 13, .hint = "Enter interest rate.",
-     .min = 0, .max = 1000, .start = OpensEmpty, .what = "The interest rate (%)"},
-    {.name = "APayEnter", .rect = {150, 134, 156, 24}, .maxLength = 13, .hint = "Enter amount of payment, if any.",
-     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The payment"},
+    amountBox({.name = "APVEnter", .rect = {150, 26, 156, 24}, .maxLength = 13, .hint = "Enter present value amount.", .min = 0,
+     .max = MostAmount, .start = OpensEmpty, .what = "The present value"}),
+    amountBox({.name = "AFVEnter", .rect = {150, 62, 156, 24}, .maxLength = 13, .hint = "Enter future value amount.", .min = 0,
+     .max = MostAmount, .start = OpensEmpty, .what = "The future value"}),
+    amountBox({.name = "AIREnter", .rect = {150, 98, 156, 24}, .decimals = 4, .maxLength = 13, .hint = "Enter interest rate.",
+     .min = 0, .max = 1000, .start = OpensEmpty, .what = "The interest rate (%)"}),
+    amountBox({.name = "APayEnter", .rect = {150, 134, 156, 24}, .maxLength = 13, .hint = "Enter amount of payment, if any.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The payment"}),
 };
 
 constexpr Note Notes[] = {
@@ -69,6 +65,18 @@ constexpr Control Controls[] = {
 
 constexpr const char *TabOrder[] = {"APVEnter", "AFVEnter", "AIREnter", "APayEnter", "FinDropDownBox", "YearEdit"};
 
+constexpr Unknown Unknowns[] = {
+    {.field = "APVEnter", .choice = "AnnuityGroupItem0"},
+    {.field = "AFVEnter", .choice = "AnnuityGroupItem1"},
+    {.field = "AIREnter", .choice = "AnnuityGroupItem2"},
+    {.field = "APayEnter", .choice = "AnnuityGroupItem3"},
+};
+
+Report financialSheetReport(const Sheet &s)
+{
+    return financialReport(financialTexts(s));
+}
+
 const FrameOptions FinancialFrame{
     .className = "TFinancialForm",
     .caption = QStringLiteral("Financial Calculations"),
@@ -77,13 +85,14 @@ const FrameOptions FinancialFrame{
     .copyButton = QStringLiteral("FinCopyButton"),
     .printButton = QStringLiteral("FinPrintButton"),
     .clearButton = QStringLiteral("FinancialClear"),
-    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls, .unknowns = Unknowns},
     .firstFocus = "APVEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "FinSolveButton",
     .onSheet = true,
+    .sheetReport = financialSheetReport,
 };
 
 } // namespace
@@ -96,13 +105,11 @@ const design::Design &financialDesign()
 TFinancialForm::TFinancialForm(QWidget *owner)
     : CalculatorFrame(owner, FinancialFrame)
 {
-    for (const char *name : {"APVEnter", "AFVEnter", "AIREnter", "APayEnter"})
-        styleAmountBox(field(name));
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});
 
-    onClick("FinSolveButton", [this](Sheet &s) {
+    onCompute("FinSolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"APVEnter", "AFVEnter", "AIREnter", "APayEnter"}, {},
                      [&s] { return solveFinancial(financialProblem(s)); },
                      [&s](const FieldTexts &) { return financialTape(financialTexts(s)); });
@@ -130,15 +137,6 @@ TFinancialForm::TFinancialForm(QWidget *owner)
         for (int i = 0; i < captions.size(); ++i)
             control<QAbstractButton>(qPrintable(QStringLiteral("AnnuityGroupItem%1").arg(i)))->setText(captions[i]);
     });
-}
-
-Report TFinancialForm::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("FinSelectGroup"), QString::number(chosenIndex(*this, "FinSelectGroup")));
-    t.set(QStringLiteral("AnnuityGroup"), QString::number(chosenIndex(*this, "AnnuityGroup")));
-    t.set(QStringLiteral("PaymentChoice"), control<QAbstractButton>("AnnuityGroupItem3")->text());
-    return financialReport(t);
 }
 
 } // namespace velmar::financial

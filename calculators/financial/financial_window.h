@@ -10,8 +10,6 @@ class TFinancialForm : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TFinancialForm(QWidget *owner = nullptr);
-
-    Report report() const override;
 };
 
 // The window's design table (for the logic tests on its sheet).

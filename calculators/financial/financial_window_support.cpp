@@ -3,24 +3,9 @@
 #include "platform/message_service.h"
 #include "popup_calculator/calculator_link.h"
 
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace velmar::financial {
-
-void styleAmountBox(QWidget *box)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, Qt::black);
-    p.setColor(QPalette::Text, QColor(0, 255, 0));
-    box->setPalette(p);
-    QFont f = box->font();
-    f.setBold(true);
-    box->setFont(f);
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
 
 void arrangeMoneyButtons(CalculatorFrame &window, const QString &closeHint, const QList<QStringList> &rows,
                          const QString &clearHint)
@@ -73,16 +58,6 @@ void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *>
     }
     if (solution.tape)
         sendToTape(tape(s.reportTexts()));
-}
-
-int chosenIndex(const CalculatorFrame &window, const char *group)
-{
-    const QList<QRadioButton *> radios =
-        window.control(group)->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i)
-        if (radios.at(i)->isChecked())
-            return i;
-    return -1;
 }
 
 } // namespace velmar::financial

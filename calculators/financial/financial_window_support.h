@@ -1,9 +1,8 @@
 #pragma once
 // What the money windows of the pop-up calculator share on the calculator frame:
 // the lime-on-black amount boxes, the two button rows with Close in place of
-// Cancel, and a Solve on the
-// window's sheet: its outcome written into the fields, told in a box, or sent to
-// the calculator's tape.
+// Cancel, and a Solve on the window's sheet: its outcome written into the
+// fields, told in a box, or sent to the calculator's tape.
 
 #include "calculators/financial/money_text.h"
 #include "core/calculator_frame.h"
@@ -20,8 +19,15 @@ inline constexpr double MostAmount = 9999999999;
 // their boxes.
 inline constexpr double OpensEmpty = -design::NoLimit;
 
-// The amount boxes' look: bold lime text on black, right-aligned.
-void styleAmountBox(QWidget *box);
+// An amount box of the table: bold lime text on black (right-aligned, as every
+// numeric field).
+constexpr design::Field amountBox(design::Field box)
+{
+    box.colour = design::Colour::Lime;
+    box.background = design::Colour::Black;
+    box.bold = true;
+    return box;
+}
 
 // The frame's buttons as the money windows have them: Cancel reads "&Close",
 // Help (and F1) open the window's topic of the help file, Home is left out;
@@ -39,9 +45,5 @@ void sendToTape(const TapeCalls &calls);
 void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *> inputs,
                   std::initializer_list<const char *> results, const std::function<Solution()> &solve,
                   const std::function<TapeCalls(const FieldTexts &)> &tape);
-
-// The index of the radio button chosen in a radio group of the window (-1: none),
-// for a report taken from what the window shows.
-int chosenIndex(const CalculatorFrame &window, const char *group);
 
 } // namespace velmar::financial

@@ -34,21 +34,62 @@ TEST_F(FinancialWindow, OrdinaryAnnuityPresentValueThroughTheKeys)
 
     // The rate searched back from that present value: 6.00 and no tape lines.
     radio("AnnuityGroup", 2);
-    clickAndType(f("AIREnter"), "1");
+    EXPECT_EQ(text("APVEnter"), "166791.61") << "choosing what to solve keeps the figures";
     click("FinSolveButton");
     EXPECT_EQ(text("AIREnter"), "6.00");
     EXPECT_EQ(tape().join("\n").toStdString(), lines.join("\n").toStdString());
 
-    // Annuity due; the future value.
+    // Annuity due: the rate found for an ordinary annuity goes with the type.
     radio("FinSelectGroup", 2);
+    EXPECT_EQ(text("AIREnter"), "");
+    clickAndType(f("AIREnter"), "6");
     radio("AnnuityGroup", 0);
     click("FinSolveButton");
     EXPECT_EQ(text("APVEnter"), "167625.57");
+    // Back to an ordinary annuity: its future value.
     radio("FinSelectGroup", 1);
+    EXPECT_EQ(text("APVEnter"), "");
     radio("AnnuityGroup", 1);
     click("FinSolveButton");
     EXPECT_EQ(text("AFVEnter"), "1004515.04");
     EXPECT_EQ(tape().size(), 3 * lines.size());
+    // A figure typed after the Solve: the future value found before goes.
+    clickAndType(f("APayEnter"), "500");
+    EXPECT_EQ(text("AFVEnter"), "");
+}
+
+// Figures of the spreadsheet functions (the npm package "financial", a port of
+// numpy-financial): FV(5%/4, 40, -250) = 12872.389; PV(7%, 20, -5000, 0, begin)
+// = 56677.976; PV(8%/2, 30, 0, -100000) = 30831.867; PMT(4%/12, 120, 0, -50000)
+// = -339.559; RATE(40, -250, 0, 12872.39) x 4 = 5.000 %.
+TEST_F(FinancialWindow, FiguresOfTheSpreadsheetFunctionsThroughTheKeys)
+{
+    struct Case {
+        int type;   // FinSelectGroup: compound, ordinary, due
+        const char *period, *years, *pv, *fv, *rate, *payment;
+        int solve;   // AnnuityGroup
+        const char *field, *expected;
+    } cases[] = {
+        {1, "Quarterly", "10", "", "", "5", "250", 1, "AFVEnter", "12872.39"},
+        {2, "Annual", "20", "", "", "7", "5000", 0, "APVEnter", "56677.98"},
+        {0, "Semi-Annual", "15", "", "100000", "8", "", 0, "APVEnter", "30831.87"},
+        {1, "Monthly", "10", "", "50000", "4", "", 3, "APayEnter", "339.56"},
+        {1, "Quarterly", "10", "", "12872.39", "", "250", 2, "AIREnter", "5.00"},
+    };
+    for (const Case &c : cases) {
+        window.button(FrameButton::Clear)->click();
+        radio("FinSelectGroup", c.type);
+        radio("AnnuityGroup", c.solve);
+        choose("FinDropDownBox", c.period);
+        typeInto(spin("YearEdit"), c.years);
+        for (const auto &[box, typed] : {std::pair{"APVEnter", c.pv}, {"AFVEnter", c.fv}, {"AIREnter", c.rate}})
+            typeInto(f(box), typed);
+        if (c.type != 0)
+            typeInto(f("APayEnter"), c.payment);
+        click("FinSolveButton");
+        EXPECT_TRUE(env.messages.requests.empty()) << c.field << " " << c.expected;
+        EXPECT_EQ(text(c.field).toStdString(), c.expected);
+    }
 }
 
 TEST_F(FinancialWindow, CompoundInterestHidesThePaymentAndLocksContinuousOnAnnual)

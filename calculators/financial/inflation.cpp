@@ -115,9 +115,9 @@ bool inflationSolve(Sheet &s, InflationDirection direction)
         s.clear(target);
         return false;
     }
-    // The amount is used as shown, with two decimals.
+    // The amount is used as shown, with two decimals (the field rounds it so
+    // when it is left); the field itself is the user's and stays as typed.
     const long double shown = std::round(*amount * 100) / 100;
-    s.set(source, shown);
     if (!(forPower ? buyingPower(country, shown, from, to, result) : startingAmount(country, shown, from, to, result))) {
         s.clear(target);
         return false;
@@ -129,6 +129,10 @@ bool inflationSolve(Sheet &s, InflationDirection direction)
 FieldTexts inflationTexts(const Sheet &s)
 {
     FieldTexts t = s.reportTexts();
+    // The amounts as the solution used them, with two decimals.
+    for (const QString &amount : {QStringLiteral("DollarEdit"), QStringLiteral("PowerEdit")})
+        if (const Number v = s[amount])
+            t.set(amount, Sheet::numberText(std::round(*v * 100) / 100, 2, s.separator()));
     t.set(QStringLiteral("FromYear"), s.text(fromList(s)));
     t.set(QStringLiteral("ToYear"), s.text(toList(s)));
     return t;

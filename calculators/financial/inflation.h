@@ -55,13 +55,13 @@ enum class InflationDirection { None, Power, Dollar };
 void showCountryYears(Sheet &s);
 // The Year lists of both countries at their first and last year (Clear).
 void resetInflationYears(Sheet &s);
-// A solution in `direction`: the amount it starts from is taken as shown, with
-// two decimals, and the other one computed; an empty starting amount, or one
+// A solution in `direction`: the amount it starts from is taken with two
+// decimals (as the field shows it once left), and the other one computed; an empty starting amount, or one
 // holding nonsense, empties the other. True when both amounts are then known
 // and not 0 (the tape may get the lines).
 bool inflationSolve(Sheet &s, InflationDirection direction);
-// The texts of the tape: the sheet's, with FromYear and ToYear the chosen
-// country's years.
+// The texts of the tape: the sheet's, the amounts with two decimals, and
+// FromYear and ToYear the chosen country's years.
 FieldTexts inflationTexts(const Sheet &s);
 
 } // namespace velmar::financial

@@ -104,9 +104,10 @@ TEST(Inflation, SolutionsOnTheSheet)
     s.setIndex("AusToYearCombo", s.items("AusToYearCombo").indexOf("2000"));
     s.type("DollarEdit", "100.004");
     EXPECT_TRUE(inflationSolve(s, InflationDirection::Power));
-    EXPECT_EQ(s.text("DollarEdit"), "100.00");
+    EXPECT_EQ(s.text("DollarEdit"), "100.004") << "the amount typed is the user's";
     EXPECT_EQ(s.text("PowerEdit"), "1635.71");   // 100 * 2290 / 140
     const FieldTexts t = inflationTexts(s);
+    EXPECT_EQ(t["DollarEdit"], "100.00") << "as the solution used it";
     EXPECT_EQ(t["FromYear"], "1950");
     EXPECT_EQ(t["ToYear"], "2000");
 

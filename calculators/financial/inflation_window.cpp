@@ -2,8 +2,8 @@
 
 #include "calculators/financial/financial_window_support.h"
 #include "core/global.h"
-#include "platform/numeric_edit.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 namespace velmar::financial {
@@ -13,10 +13,10 @@ namespace {
 using namespace design;
 
 constexpr Field Fields[] = {
-    {.name = "DollarEdit", .rect = {230, 16, 146, 24}, .hint = "Enter dollar value in starting year", .min = 0,
-     .max = MostAmount, .what = "The dollar amount"},
-    {.name = "PowerEdit", .rect = {8, 88, 146, 24}, .hint = "Enter buying power in ending year", .min = 0,
-     .max = MostAmount, .what = "The buying power"},
+    amountBox({.name = "DollarEdit", .rect = {230, 16, 146, 24}, .hint = "Enter dollar value in starting year", .min = 0,
+     .max = MostAmount, .what = "The dollar amount"}),
+    amountBox({.name = "PowerEdit", .rect = {8, 88, 146, 24}, .hint = "Enter buying power in ending year", .min = 0,
+     .max = MostAmount, .what = "The buying power"}),
 };
 
 constexpr Note Notes[] = {
@@ -30,6 +30,14 @@ constexpr Button Buttons[] = {
     {.name = "SolveButton", .caption = "Sol&ve", .rect = {8, 150, 90, 26},
      .hint = "Solve for inflation values using\namounts entered."},
 };
+
+// The Solve computes the amount left empty, or the one not typed last.
+constexpr Unknown Unknowns[] = {{.field = "DollarEdit"}, {.field = "PowerEdit"}};
+
+Report inflationSheetReport(const Sheet &s)
+{
+    return inflationReport(inflationTexts(s));
+}
 
 constexpr const char *CountryItems[] = {"United States", "Australian"};
 
@@ -68,11 +76,12 @@ const FrameOptions &inflationFrame()
         .clearButton = QStringLiteral("InflatClear"),
         .clearHint = QStringLiteral("Clear all data"),
         .design = {.fields = Fields, .notes = Notes, .buttons = Buttons,
-                   .controls = std::span<const Control>(controls(), ControlCount)},
+                   .controls = std::span<const Control>(controls(), ControlCount), .unknowns = Unknowns},
         .firstFocus = "DollarEdit",
         .paintBackground = &CalcFinancialBack,
         .computeButton = "SolveButton",
         .onSheet = true,
+        .sheetReport = inflationSheetReport,
     };
     return options;
 }
@@ -87,38 +96,48 @@ const design::Design &inflationDesign()
 TInflatForm::TInflatForm(QWidget *owner)
     : CalculatorFrame(owner, inflationFrame())
 {
-    for (const char *name : {"DollarEdit", "PowerEdit"})
-        styleAmountBox(field(name));
     arrangeMoneyButtons(*this, QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),
                           QStringLiteral("BitBtn2")}});
 
     // A solution; the tape gets its lines unless a list's change asked for it.
-    auto solve = [this](Sheet &s) {
+    onCompute("SolveButton", [this](Sheet &s) {
+        if (m_newCountry)
+            showCountryYears(s);
+        m_newCountry = false;
         if (inflationSolve(s, m_direction) && !m_skipTape)
             sendToTape(inflationTape(inflationTexts(s)));
         m_skipTape = false;
+    });
+    // Typing an amount chooses which one the next solution computes: the
+    // other one, or this one when it has been emptied.
+    onKeyUp("DollarEdit", [this](Sheet &s) {
+        m_direction = s.isEmpty(QStringLiteral("DollarEdit")) ? InflationDirection::Dollar : InflationDirection::Power;
+    });
+    onKeyUp("PowerEdit", [this](Sheet &s) {
+        m_direction = s.isEmpty(QStringLiteral("PowerEdit")) ? InflationDirection::Power : InflationDirection::Dollar;
+    });
+    // A year or country chosen solves at once, as the Solve button does,
+    // without the tape: the amount beside the year changed is kept and the
+    // other one computed; a new country starts at its first and last year.
+    auto solveFor = [this](InflationDirection direction, bool newCountry) {
+        return [this, direction, newCountry] {
+            if (direction != InflationDirection::None)
+                m_direction = direction;
+            m_newCountry = newCountry;
+            m_skipTape = true;
+            control<QAbstractButton>("SolveButton")->click();
+        };
     };
-    onClick("SolveButton", solve);
-    // Typing an amount only chooses which one the next solution computes.
-    onKeyUp("DollarEdit", [this](Sheet &) { m_direction = InflationDirection::Power; });
-    onKeyUp("PowerEdit", [this](Sheet &) { m_direction = InflationDirection::Dollar; });
-    onChange({"FromYearCombo", "AusFromYearCombo"}, [this, solve](Sheet &s) {
-        m_direction = InflationDirection::Power;
-        m_skipTape = true;
-        solve(s);
-    });
-    onChange({"ToYearCombo", "AusToYearCombo"}, [this, solve](Sheet &s) {
-        m_direction = InflationDirection::Dollar;
-        m_skipTape = true;
-        solve(s);
-    });
-    onChange("CountryCombo", [this, solve](Sheet &s) {
-        showCountryYears(s);
-        m_skipTape = true;
-        solve(s);
-    });
+    for (const char *list : {"FromYearCombo", "AusFromYearCombo"})
+        connect(control<QComboBox>(list), &QComboBox::currentIndexChanged, this,
+                solveFor(InflationDirection::Power, false));
+    for (const char *list : {"ToYearCombo", "AusToYearCombo"})
+        connect(control<QComboBox>(list), &QComboBox::currentIndexChanged, this,
+                solveFor(InflationDirection::Dollar, false));
+    connect(control<QComboBox>("CountryCombo"), &QComboBox::currentIndexChanged, this,
+            solveFor(InflationDirection::None, true));
     onClear(resetInflationYears);
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {
@@ -129,15 +148,6 @@ TInflatForm::TInflatForm(QWidget *owner)
         control("AusToYearCombo")->setVisible(australian);
     });
     run(showCountryYears);
-}
-
-Report TInflatForm::report() const
-{
-    FieldTexts t = shownTexts();
-    const bool australian = control<QComboBox>("CountryCombo")->currentIndex() == int(Country::Australian);
-    t.set(QStringLiteral("FromYear"), control<QComboBox>(australian ? "AusFromYearCombo" : "FromYearCombo")->currentText());
-    t.set(QStringLiteral("ToYear"), control<QComboBox>(australian ? "AusToYearCombo" : "ToYearCombo")->currentText());
-    return inflationReport(t);
 }
 
 } // namespace velmar::financial

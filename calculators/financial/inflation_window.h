@@ -12,12 +12,12 @@ class TInflatForm : public CalculatorFrame {
 public:
     explicit TInflatForm(QWidget *owner = nullptr);
 
-    Report report() const override;
-
 private:
     // Which amount the next solution computes, and whether it skips the tape.
     InflationDirection m_direction = InflationDirection::None;
     bool m_skipTape = false;
+    // The country has just been chosen: its years go to their first and last.
+    bool m_newCountry = false;
 };
 
 // The window's design table (for the logic tests on its sheet).

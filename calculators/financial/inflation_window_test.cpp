@@ -38,6 +38,31 @@ TEST_F(InflationWindow, UnitedStatesDollarOf1967In2004)
     EXPECT_EQ(text("DollarEdit"), "565.80");
 }
 
+// A figure stays only beside the amount and years it was computed from; an
+// amount emptied is the one the next Solve finds.
+TEST_F(InflationWindow, AnAmountTypedAfterASolutionEmptiesTheOtherAndAnEmptiedOneIsSolved)
+{
+    clickAndType(f("DollarEdit"), "100");
+    choose("FromYearCombo", "1967");
+    ASSERT_EQ(text("PowerEdit"), "565.80");
+    typeInto(f("DollarEdit"), "200");
+    EXPECT_EQ(text("PowerEdit"), "") << "565.80 belongs to 100, not 200";
+    click("SolveButton");
+    EXPECT_EQ(text("PowerEdit"), "1131.60");
+
+    // The ending amount typed: the starting one is found from it.
+    typeInto(f("PowerEdit"), "565.80");
+    click("SolveButton");
+    EXPECT_EQ(text("DollarEdit"), "100.00");
+    // The starting amount emptied is the one solved again.
+    typeInto(f("DollarEdit"), "");
+    QTest::keyClick(f("DollarEdit"), Qt::Key_Backspace);
+    click("SolveButton");
+    EXPECT_EQ(text("DollarEdit"), "100.00");
+    EXPECT_EQ(text("PowerEdit"), "565.80");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(InflationWindow, AustralianCountryResetsTheYears)
 {
     clickAndType(f("DollarEdit"), "100");

@@ -5,7 +5,6 @@
 #include "core/global.h"
 #include "platform/numeric_edit.h"
 
-#include <QSpinBox>
 
 namespace velmar::financial {
 
@@ -21,12 +20,12 @@ constexpr double MostRate = 1000;
 // periodic amount in PeriodicGroup beside its choice (design coordinates of the
 // window; they are raised over the groups).
 constexpr Field Fields[] = {
-    {.name = "StartEnter", .rect = {150, 24, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
-     .what = "The starting amount"},
-    {.name = "TargetEnter", .rect = {150, 52, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
-     .what = "The target amount"},
-    {.name = "InterestShow", .rect = {150, 86, 154, 24}, .kind = Kind::Result},
-    {.name = "FutureShow", .rect = {150, 114, 154, 24}, .kind = Kind::Result},
+    amountBox({.name = "StartEnter", .rect = {150, 24, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
+     .what = "The starting amount"}),
+    amountBox({.name = "TargetEnter", .rect = {150, 52, 146, 24}, .min = 0, .max = MostAmount, .start = OpensEmpty,
+     .what = "The target amount"}),
+    amountBox({.name = "InterestShow", .rect = {150, 86, 154, 24}, .kind = Kind::Result}),
+    amountBox({.name = "FutureShow", .rect = {150, 114, 154, 24}, .kind = Kind::Result}),
     {.name = "ReturnEnter", .rect = {234, 174, 70, 24}, .decimals = 4, .min = 0, .max = MostRate,
      .start = OpensEmpty, .what = "The % return on investment (expected)"},
     {.name = "AmountEnter", .rect = {172, 250, 124, 24}, .min = 0, .max = MostAmount,
@@ -84,6 +83,12 @@ constexpr Control Controls[] = {
      .editable = true},
 };
 
+constexpr Unknown Unknowns[] = {
+    {.field = "StartEnter", .choice = "InvestStartGroupItem0"},
+    {.field = "TargetEnter", .choice = "InvestStartGroupItem1"},
+    {.field = "AmountEnter", .choice = "PeriodicRadio"},
+};
+
 constexpr const char *TabOrder[] = {"StartEnter",  "TargetEnter", "NumberPeriodsSpin", "TypePeriod",
                                     "ReturnEnter", "IntComp",     "AmountEnter",       "PeriodDropDownBox",
                                     "TaxEnter",    "InflationEnter", "DaysInYear"};
@@ -96,7 +101,8 @@ const FrameOptions InvestFrame{
     .copyButton = QStringLiteral("InvestCopyButton"),
     .printButton = QStringLiteral("InvestPrintButton"),
     .clearButton = QStringLiteral("InvestmentClear"),
-    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls, .unknowns = Unknowns},
+    .report = investmentReport,
     .firstFocus = "StartEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
@@ -117,14 +123,12 @@ TInvestForm::TInvestForm(QWidget *owner)
 {
     for (const char *name : {"StartEnter", "TargetEnter", "AmountEnter", "PeriodicLabel", "HowOftenLabel"})
         control(name)->raise();
-    for (const char *name : {"StartEnter", "TargetEnter", "InterestShow", "FutureShow"})
-        styleAmountBox(field(name));
 
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InvestCopyButton"), QStringLiteral("InvestPrintButton"),
                           QStringLiteral("BitBtn2")}});
-    onClick("SolveButton", [this](Sheet &s) {
+    onCompute("SolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"StartEnter", "TargetEnter", "ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"},
                      {"InterestShow", "FutureShow"}, [&s] { return solveInvestment(investmentProblem(s)); },
                      investmentTape);
@@ -144,13 +148,6 @@ TInvestForm::TInvestForm(QWidget *owner)
         s.setIndex(QStringLiteral("PeriodicGroup"), -1);
         s.setIndex(QStringLiteral("PeriodDropDownBox"), CompoundingNames.indexOf(QStringLiteral("Annual")));
     });
-}
-
-Report TInvestForm::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("NumberPeriodsSpin"), QString::number(control<QSpinBox>("NumberPeriodsSpin")->value()));
-    return investmentReport(t);
 }
 
 } // namespace velmar::financial

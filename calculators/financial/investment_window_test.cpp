@@ -45,6 +45,31 @@ TEST_F(InvestmentWindow, TargetAmountThroughTheKeys)
     EXPECT_EQ(env.clipboardText(), joinReportLines(lines).toStdString());
 }
 
+// Figures of the spreadsheet functions (the npm package "financial", a port of
+// numpy-financial): FV(7%/12, 120, 0, -10000) = 20096.614; PMT(5%/12, 120,
+// -1000, 20000) = -118.191.
+TEST_F(InvestmentWindow, FiguresOfTheSpreadsheetFunctionsThroughTheKeys)
+{
+    choose("IntComp", "Monthly");
+    typeInto(f("StartEnter"), "10000");
+    typeInto(spin("NumberPeriodsSpin"), "10");
+    typeInto(f("ReturnEnter"), "7");
+    click("SolveButton");
+    EXPECT_EQ(text("TargetEnter"), "20096.61");
+    EXPECT_EQ(text("InterestShow"), "10096.61");
+
+    window.button(FrameButton::Clear)->click();
+    typeInto(f("StartEnter"), "1000");
+    typeInto(f("TargetEnter"), "20000");
+    typeInto(spin("NumberPeriodsSpin"), "10");
+    typeInto(f("ReturnEnter"), "5");
+    click("PeriodicRadio");
+    choose("PeriodDropDownBox", "Monthly");
+    click("SolveButton");
+    EXPECT_EQ(text("AmountEnter"), "118.19");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(InvestmentWindow, PeriodicAmountExcludesTheStartingChoices)
 {
     clickAndType(f("StartEnter"), "1000");

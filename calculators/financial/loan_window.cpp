@@ -5,7 +5,6 @@
 #include "core/global.h"
 #include "platform/numeric_edit.h"
 
-#include <QSpinBox>
 
 namespace velmar::financial {
 
@@ -20,16 +19,16 @@ constexpr Box Boxes[] = {
 // The four boxes stand beside the choices of LoanGroup. An APR beyond 1000 %
 // lends nothing anyone repays.
 constexpr Field Fields[] = {
-    {.name = "LoanPrinEnter", .rect = {164, 16, 150, 24}, .maxLength = 13,
+    amountBox({.name = "LoanPrinEnter", .rect = {164, 16, 150, 24}, .maxLength = 13,
      .hint = "Enter amount of principal for loan.", .min = 0, .max = MostAmount, .start = OpensEmpty,
-     .what = "The principal"},
-    {.name = "LoanAPREnter", .rect = {164, 54, 150, 24}, .decimals = 3, .maxLength = 6,
+     .what = "The principal"}),
+    amountBox({.name = "LoanAPREnter", .rect = {164, 54, 150, 24}, .decimals = 3, .maxLength = 6,
      .hint = "Enter annual % interest for loan.", .min = 0, .max = 1000, .start = OpensEmpty,
-     .what = "The annual interest rate (APR, %)"},
-    {.name = "LoanPayEnter", .rect = {164, 92, 150, 24}, .maxLength = 13, .hint = "Enter amount of periodic payments.",
-     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The payment"},
-    {.name = "DownPayEnter", .rect = {164, 130, 150, 24}, .maxLength = 13,
-     .hint = "Enter amount of down payment, if any.", .min = 0, .max = MostAmount, .what = "The down payment"},
+     .what = "The annual interest rate (APR, %)"}),
+    amountBox({.name = "LoanPayEnter", .rect = {164, 92, 150, 24}, .maxLength = 13, .hint = "Enter amount of periodic payments.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The payment"}),
+    amountBox({.name = "DownPayEnter", .rect = {164, 130, 150, 24}, .maxLength = 13,
+     .hint = "Enter amount of down payment, if any.", .min = 0, .max = MostAmount, .what = "The down payment"}),
     {.name = "LoanBalanceShow", .parent = "BalanceGroup", .rect = {160, 48, 138, 22}, .kind = Kind::Result},
     {.name = "AccruedInterestShow", .parent = "BalanceGroup", .rect = {160, 74, 138, 22}, .kind = Kind::Result},
     {.name = "IntInPmtShow", .parent = "BalanceGroup", .rect = {160, 100, 138, 22}, .kind = Kind::Result},
@@ -75,6 +74,13 @@ constexpr Control Controls[] = {
      .min = 0, .max = 365},
 };
 
+constexpr Unknown Unknowns[] = {
+    {.field = "LoanPrinEnter", .choice = "LoanGroupItem0"},
+    {.field = "LoanAPREnter", .choice = "LoanGroupItem1"},
+    {.field = "LoanPayEnter", .choice = "LoanGroupItem2"},
+    {.field = "DownPayEnter", .choice = "LoanGroupItem3"},
+};
+
 // The boxes first, then the period, the term and the payment number; the
 // choice of what to solve after them.
 constexpr const char *TabOrder[] = {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter",   "DownPayEnter",
@@ -88,7 +94,9 @@ const FrameOptions LoanFrame{
     .copyButton = QStringLiteral("LoanCopyButton"),
     .printButton = QStringLiteral("LoanPrintButton"),
     .clearButton = QStringLiteral("LoanClear"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
+               .unknowns = Unknowns},
+    .report = loanReport,
     .firstFocus = "LoanPrinEnter",
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
@@ -106,8 +114,6 @@ const design::Design &loanDesign()
 TLoanForm::TLoanForm(QWidget *owner)
     : CalculatorFrame(owner, LoanFrame)
 {
-    for (const char *name : {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"})
-        styleAmountBox(field(name));
     // The two second lines of the choices stand over the group's empty space.
     control("IntPanel")->raise();
     control("DownPayPanel")->raise();
@@ -116,21 +122,13 @@ TLoanForm::TLoanForm(QWidget *owner)
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},
                          {QStringLiteral("LoanCopyButton"), QStringLiteral("LoanPrintButton"),
                           QStringLiteral("LoanCloseButton")}});
-    onClick("LoanSolveButton", [this](Sheet &s) {
+    onCompute("LoanSolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"},
                      {"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"},
                      [&s] { return solveLoan(loanProblem(s)); }, loanTape);
     });
     connect(field("DownPayEnter"), &NumericEdit::left, this, [this] { run(loanDownPaymentLeft); });
     onChange("AfterPayNoSpin", loanPaymentNumberChanged);
-}
-
-Report TLoanForm::report() const
-{
-    FieldTexts t = shownTexts();
-    for (const char *spin : {"NoPerSpin", "AfterPayNoSpin"})
-        t.set(QString::fromLatin1(spin), QString::number(control<QSpinBox>(spin)->value()));
-    return loanReport(t);
 }
 
 } // namespace velmar::financial

@@ -10,8 +10,6 @@ class TLoanForm : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TLoanForm(QWidget *owner = nullptr);
-
-    Report report() const override;
 };
 
 // The window's design table (for the logic tests on its sheet).

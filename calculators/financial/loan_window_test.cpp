@@ -146,6 +146,46 @@ TEST_F(LoanWindow, TheBalanceFollowsThePaymentNumberAtOnce)
     EXPECT_TRUE(env.messages.requests.empty()) << "a spin box's change opens no box";
 }
 
+// Figures of the spreadsheet functions (the npm package "financial", a port of
+// numpy-financial): PMT(4.5%/12, 360, 250000) = -1266.713; PMT(7.9%/12, 60,
+// 25000) = -505.714, after 24 payments FV = -16162.037, IPMT(per 24) = -109.012,
+// PPMT(per 24) = -396.703, interest paid 24 x 505.714 - (25000 - 16162.037) =
+// 3299.179; RATE(60, -400, 20000) x 12 = 7.420 %; PV(6.5%/12, 48, -500) = 21083.744.
+TEST_F(LoanWindow, FiguresOfTheSpreadsheetFunctionsThroughTheKeys)
+{
+    struct Case {
+        const char *principal, *apr, *payment, *down, *months, *after;
+        int solve;   // the choice of LoanGroup
+        const char *field, *expected;
+        const char *balance, *accrued, *interest, *principalPart;
+    } cases[] = {
+        {"250000", "4.5", "", "0", "360", "0", 2, "LoanPayEnter", "1266.71", "250000.00", "0.00", "0.00", "0.00"},
+        {"30000", "7.9", "", "5000", "60", "24", 2, "LoanPayEnter", "505.71", "16162.04", "3299.18", "109.01", "396.70"},
+        {"20000", "", "400", "0", "60", "0", 1, "LoanAPREnter", "7.420", nullptr, nullptr, nullptr, nullptr},
+        {"", "6.5", "500", "0", "48", "0", 0, "LoanPrinEnter", "21083.74", nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        window.button(FrameButton::Clear)->click();
+        radio("LoanGroup", c.solve);
+        typeInto(f("LoanPrinEnter"), c.principal);
+        typeInto(f("LoanAPREnter"), c.apr);
+        typeInto(f("LoanPayEnter"), c.payment);
+        typeInto(f("DownPayEnter"), c.down);
+        choose("LoanDropDownBox", "Monthly");
+        typeInto(spin("NoPerSpin"), c.months);
+        typeInto(spin("AfterPayNoSpin"), c.after);
+        click("LoanSolveButton");
+        EXPECT_TRUE(env.messages.requests.empty()) << c.field;
+        EXPECT_EQ(text(c.field).toStdString(), c.expected);
+        if (!c.balance)
+            continue;
+        EXPECT_EQ(text("LoanBalanceShow").toStdString(), c.balance) << c.expected;
+        EXPECT_EQ(text("AccruedInterestShow").toStdString(), c.accrued) << c.expected;
+        EXPECT_EQ(text("IntInPmtShow").toStdString(), c.interest) << c.expected;
+        EXPECT_EQ(text("PrinInPayShow").toStdString(), c.principalPart) << c.expected;
+    }
+}
+
 TEST_F(LoanWindow, MissingValuesGiveTheMessage)
 {
     clickAndType(f("LoanPrinEnter"), "10000");

@@ -3,7 +3,6 @@
 #include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/rates.h"
 #include "core/global.h"
-#include "platform/numeric_edit.h"
 
 namespace velmar::financial {
 
@@ -27,10 +26,10 @@ constexpr double MostRate = 1000;
 // ---- Interest ----------------------------------------------------------------------------------
 
 constexpr Field InterestFields[] = {
-    {.name = "NominalRateEnter", .rect = {176, 26, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
-     .start = OpensEmpty, .what = "The nominal rate (%)"},
-    {.name = "ActualRateEnter", .rect = {176, 54, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
-     .start = OpensEmpty, .what = "The actual rate (%)"},
+    amountBox({.name = "NominalRateEnter", .rect = {176, 26, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
+     .start = OpensEmpty, .what = "The nominal rate (%)"}),
+    amountBox({.name = "ActualRateEnter", .rect = {176, 54, 130, 24}, .decimals = 4, .min = 0, .max = MostRate,
+     .start = OpensEmpty, .what = "The actual rate (%)"}),
 };
 constexpr Note InterestNotes[] = {
     {.name = "PeriodLabel", .text = "Compounding Period:", .rect = {8, 96, 164, 24}, .align = Align::Right},
@@ -50,6 +49,10 @@ constexpr Control InterestControls[] = {
      .hint = "Select compounding period."},
 };
 constexpr const char *InterestTabOrder[] = {"NominalRateEnter", "ActualRateEnter", "PeriodDropDown"};
+constexpr Unknown InterestUnknowns[] = {
+    {.field = "NominalRateEnter", .choice = "InterestGroupItem0"},
+    {.field = "ActualRateEnter", .choice = "InterestGroupItem1"},
+};
 const FrameOptions InterestFrame{
     .className = "TInterestForm",
     .caption = QStringLiteral("Interest"),
@@ -60,7 +63,7 @@ const FrameOptions InterestFrame{
     .clearButton = QStringLiteral("InterestClear"),
     .clearHint = QStringLiteral("Clear all data"),
     .design = {.fields = InterestFields, .notes = InterestNotes, .buttons = InterestButtons,
-               .controls = InterestControls},
+               .controls = InterestControls, .unknowns = InterestUnknowns},
     .report = interestReport,
     .firstFocus = "NominalRateEnter",
     .altOnlyAccelerators = false,
@@ -73,13 +76,13 @@ const FrameOptions InterestFrame{
 // ---- Dividend ----------------------------------------------------------------------------------
 
 constexpr Field DividendFields[] = {
-    {.name = "DivEnter", .rect = {184, 26, 140, 24}, .maxLength = 13, .hint = "Enter/Show amount of dividend per share.",
-     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The dividend"},
-    {.name = "PriceEnter", .rect = {184, 52, 140, 24}, .maxLength = 13, .hint = "Enter/Show price per share.",
-     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The price per share"},
-    {.name = "YieldEnter", .rect = {184, 78, 140, 24}, .decimals = 4, .maxLength = 7,
+    amountBox({.name = "DivEnter", .rect = {184, 26, 140, 24}, .maxLength = 13, .hint = "Enter/Show amount of dividend per share.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The dividend"}),
+    amountBox({.name = "PriceEnter", .rect = {184, 52, 140, 24}, .maxLength = 13, .hint = "Enter/Show price per share.",
+     .min = 0, .max = MostAmount, .start = OpensEmpty, .what = "The price per share"}),
+    amountBox({.name = "YieldEnter", .rect = {184, 78, 140, 24}, .decimals = 4, .maxLength = 7,
      .hint = "Enter/Show % yield per share.", .min = 0, .max = MostRate, .start = OpensEmpty,
-     .what = "The yield (%)"},
+     .what = "The yield (%)"}),
 };
 constexpr Button DividendButtons[] = {
     {.name = "DivSolveButton", .caption = "Sol&ve", .rect = {8, 110, 90, 26},
@@ -96,6 +99,11 @@ constexpr Control DividendControls[] = {
      .hint = "Select one to calculate after entering other two."},
 };
 constexpr const char *DividendTabOrder[] = {"DivEnter", "PriceEnter", "YieldEnter"};
+constexpr Unknown DividendUnknowns[] = {
+    {.field = "DivEnter", .choice = "DividendGroupItem0"},
+    {.field = "PriceEnter", .choice = "DividendGroupItem1"},
+    {.field = "YieldEnter", .choice = "DividendGroupItem2"},
+};
 const FrameOptions DividendFrame{
     .className = "TDividendForm",
     .caption = QStringLiteral("Dividend Calculator"),
@@ -105,7 +113,8 @@ const FrameOptions DividendFrame{
     .printButton = QStringLiteral("DivPrintButton"),
     .clearButton = QStringLiteral("DividendClear"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = DividendFields, .buttons = DividendButtons, .controls = DividendControls},
+    .design = {.fields = DividendFields, .buttons = DividendButtons, .controls = DividendControls,
+               .unknowns = DividendUnknowns},
     .report = dividendReport,
     .firstFocus = "DivEnter",
     .paintBackground = &CalcFinancialBack,
@@ -119,12 +128,12 @@ const FrameOptions DividendFrame{
 // A margin is a share of the selling price: at most 100 %; below 0 a loss,
 // down to a cost eleven times the price.
 constexpr Field PricingFields[] = {
-    {.name = "CostEnter", .rect = {184, 26, 130, 24}, .hint = "Enter/Show Cost of item.", .min = 0, .max = MostAmount,
-     .start = OpensEmpty, .what = "The cost"},
-    {.name = "SellEnter", .rect = {184, 52, 130, 24}, .hint = "Enter/Show selling price of item.", .min = 0,
-     .max = MostAmount, .start = OpensEmpty, .what = "The selling price"},
-    {.name = "ProfitEnter", .rect = {184, 78, 130, 24}, .decimals = 3, .hint = "Enter/Show % gross profit margin (GPM).",
-     .min = -1000, .max = 100, .start = OpensEmpty, .what = "The profit margin (%)"},
+    amountBox({.name = "CostEnter", .rect = {184, 26, 130, 24}, .hint = "Enter/Show Cost of item.", .min = 0, .max = MostAmount,
+     .start = OpensEmpty, .what = "The cost"}),
+    amountBox({.name = "SellEnter", .rect = {184, 52, 130, 24}, .hint = "Enter/Show selling price of item.", .min = 0,
+     .max = MostAmount, .start = OpensEmpty, .what = "The selling price"}),
+    amountBox({.name = "ProfitEnter", .rect = {184, 78, 130, 24}, .decimals = 3, .hint = "Enter/Show % gross profit margin (GPM).",
+     .min = -1000, .max = 100, .start = OpensEmpty, .what = "The profit margin (%)"}),
 };
 constexpr Button PricingButtons[] = {
     {.name = "SolveButton", .caption = "Sol&ve", .rect = {8, 110, 90, 26}, .hint = "Solve for selected data"},
@@ -139,6 +148,11 @@ constexpr Control PricingControls[] = {
      .start = int(PricingUnknown::Cost), .caption = "Profit/Loss", .hint = "Select one to calculate after other two."},
 };
 constexpr const char *PricingTabOrder[] = {"CostEnter", "SellEnter", "ProfitEnter"};
+constexpr Unknown PricingUnknowns[] = {
+    {.field = "CostEnter", .choice = "ProfitGroupItem0"},
+    {.field = "SellEnter", .choice = "ProfitGroupItem1"},
+    {.field = "ProfitEnter", .choice = "ProfitGroupItem2"},
+};
 const FrameOptions PricingFrame{
     .className = "TPricingForm",
     .caption = QStringLiteral("Pricing and Profit"),
@@ -148,7 +162,8 @@ const FrameOptions PricingFrame{
     .printButton = QStringLiteral("PricingPrintButton"),
     .clearButton = QStringLiteral("BitBtn1"),
     .clearHint = QStringLiteral("Clear all data"),
-    .design = {.fields = PricingFields, .buttons = PricingButtons, .controls = PricingControls},
+    .design = {.fields = PricingFields, .buttons = PricingButtons, .controls = PricingControls,
+               .unknowns = PricingUnknowns},
     .report = pricingReport,
     .firstFocus = "CostEnter",
     .altOnlyAccelerators = false,
@@ -158,12 +173,9 @@ const FrameOptions PricingFrame{
     .onSheet = true,
 };
 
-// The boxes' look and the two button rows: Solve, Clear, Help over Copy,
-// Print, Close.
-void setUpSolver(CalculatorFrame &w, std::span<const Field> boxes, const QStringList &buttons)
+// The two button rows: Solve, Clear, Help over Copy, Print, Close.
+void setUpSolver(CalculatorFrame &w, const QStringList &buttons)
 {
-    for (const Field &box : boxes)
-        styleAmountBox(w.field(box.name));
     arrangeMoneyButtons(w, QStringLiteral("Back to calculator."), {buttons.mid(0, 3), buttons.mid(3)});
 }
 
@@ -187,11 +199,10 @@ const design::Design &pricingDesign()
 TInterestForm::TInterestForm(QWidget *owner)
     : CalculatorFrame(owner, InterestFrame)
 {
-    setUpSolver(*this, InterestFields,
-                {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
+    setUpSolver(*this, {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
                  QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
                  QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
-    onClick("InterestSolveButton", [this](Sheet &s) {
+    onCompute("InterestSolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"NominalRateEnter", "ActualRateEnter"}, {}, [&s] { return interestSolve(s); },
                      interestTape);
     });
@@ -202,10 +213,9 @@ TInterestForm::TInterestForm(QWidget *owner)
 TDividendForm::TDividendForm(QWidget *owner)
     : CalculatorFrame(owner, DividendFrame)
 {
-    setUpSolver(*this, DividendFields,
-                {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
+    setUpSolver(*this, {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
                  QStringLiteral("DivCopyButton"), QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
-    onClick("DivSolveButton", [this](Sheet &s) {
+    onCompute("DivSolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"DivEnter", "PriceEnter", "YieldEnter"}, {}, [&s] { return dividendSolve(s); },
                      dividendTape);
     });
@@ -214,11 +224,10 @@ TDividendForm::TDividendForm(QWidget *owner)
 TPricingForm::TPricingForm(QWidget *owner)
     : CalculatorFrame(owner, PricingFrame)
 {
-    setUpSolver(*this, PricingFields,
-                {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
+    setUpSolver(*this, {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
                  QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
                  QStringLiteral("CloseButton")});
-    onClick("SolveButton", [this](Sheet &s) {
+    onCompute("SolveButton", [this](Sheet &s) {
         solveOnSheet(this, s, {"CostEnter", "SellEnter", "ProfitEnter"}, {}, [&s] { return pricingSolve(s); },
                      pricingTape);
     });
