@@ -467,11 +467,24 @@ void CalculatorFrame::buildButtonRow()
             if (QPushButton *pb = button(b))
                 rowButtons.append(pb);
     }
+    // Every button of the row is as wide as the frame's, but a button of the
+    // design whose rectangle is wider (a longer caption) keeps its width; the
+    // gaps between them are equal.
+    QList<int> widths;
+    int total = 0;
+    for (QWidget *b : std::as_const(rowButtons)) {
+        int width = ButtonWidth;
+        for (const design::Button &row : m_options.design.buttons)
+            if (b->objectName() == QLatin1String(row.name))
+                width = std::max(width, row.rect.width);
+        widths.append(width);
+        total += width;
+    }
     const int n = int(rowButtons.size());
-    const int gap = (m_designSize.width() - n * ButtonWidth) / (n + 1);
+    const int gap = (m_designSize.width() - total) / (n + 1);
     const int top = m_designSize.height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < n; ++i)
-        rowButtons[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
+    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
+        rowButtons[i]->setGeometry(x, top, widths[i], ButtonHeight);
 
     connect(button(FrameButton::Help), &QPushButton::clicked, this, &CalculatorFrame::helpClicked);
     connect(button(FrameButton::Cancel), &QPushButton::clicked, this, &CalculatorFrame::cancelClicked);
