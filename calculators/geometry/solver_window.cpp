@@ -7,6 +7,7 @@
 #include "core/module_table.h"
 #include "core/window_geometry.h"
 #include "platform/elastic_form.h"
+#include "platform/field_number.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/page_control.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -283,6 +285,7 @@ void SolverWindow::clearPage(int page)
     for (QLineEdit *f : c.fields) {
         f->clear();
         m_told.remove(f);
+        m_fitted.remove(f);
     }
     c.results.clear();
 }
@@ -291,9 +294,12 @@ void SolverWindow::fieldEdited(int page, int field)
 {
     PageControls &c = m_pages.at(page);
     m_told.remove(c.fields.at(field));
+    m_fitted.remove(c.fields.at(field));
     for (int written : c.results)
-        if (written != field)
+        if (written != field) {
             c.fields.at(written)->clear();
+            m_fitted.remove(c.fields.at(written));
+        }
     c.results.clear();
 }
 
@@ -310,12 +316,59 @@ void SolverWindow::fieldLeft(int page, int field)
 {
     const PageControls &c = m_pages.at(page);
     QLineEdit *edit = c.fields.at(field);
-    const QString text = edit->text().section(QLatin1Char('\n'), 0, 0);
-    tellInvalid(edit, invalidFieldMessage(m_layout.pages[page].fields[field], text, userDecimalSeparator()));
+    tellInvalid(edit, invalidFieldMessage(m_layout.pages[page].fields[field], fieldText(edit), userDecimalSeparator()));
+}
+
+QString SolverWindow::fieldText(const QLineEdit *edit) const
+{
+    const auto fitted = m_fitted.constFind(edit);
+    if (fitted != m_fitted.cend() && fitted->shown == edit->text())
+        return fitted->whole;
+    return edit->text().section(QLatin1Char('\n'), 0, 0);
+}
+
+void SolverWindow::showResult(QLineEdit *edit, const QString &text)
+{
+    m_fitted.insert(edit, {text, text});
+    fitResult(edit);
+}
+
+void SolverWindow::fitResult(QLineEdit *edit)
+{
+    const auto fitted = m_fitted.find(edit);
+    if (fitted == m_fitted.end())
+        return;
+    const QString whole = fitted->whole;
+    const QFontMetrics metrics = edit->fontMetrics();
+    // What the line shows of its text: its width less the frame and the
+    // margins it keeps clear at each side.
+    const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
+    QString shown = whole;
+    const char separator = userDecimalSeparator();
+    if (const std::optional<Real> value = typedNumber(whole, separator);
+        value && metrics.horizontalAdvance(whole) > room) {
+        // Fewer significant digits, the exponent with as few digits as it needs.
+        for (int digits = 14; digits >= 1; --digits) {
+            shown = generalText(*value, digits, 0, separator);
+            if (metrics.horizontalAdvance(shown) <= room)
+                break;
+        }
+    }
+    fitted->shown = shown;
+    m_writing = true;
+    edit->setText(shown);
+    edit->setCursorPosition(0);
+    m_writing = false;
 }
 
 bool SolverWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::FontChange) && !m_writing) {
+        auto *edit = static_cast<QLineEdit *>(watched);
+        const auto fitted = m_fitted.constFind(edit);
+        if (fitted != m_fitted.cend() && fitted->shown == edit->text())
+            fitResult(edit);
+    }
     if (event->type() == QEvent::FocusOut && !m_closing) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // Leaving the window for a moment (a message box, a menu) is no leaving
@@ -352,7 +405,7 @@ void SolverWindow::solvePage(int page)
     PageControls &c = m_pages.at(page);
     QStringList texts;
     for (QLineEdit *f : c.fields)
-        texts << f->text().section(QLatin1Char('\n'), 0, 0);
+        texts << fieldText(f);
     const int opt = option(page);
     const SolveResult result = geometry::solvePage(layout, texts, opt, userDecimalSeparator());
     switch (result.outcome) {
@@ -376,13 +429,11 @@ void SolverWindow::solvePage(int page)
         break;
     }
     c.results.clear();
-    m_writing = true;
     for (const auto &[f, text] : result.writes) {
-        c.fields[f]->setText(text);
+        showResult(c.fields[f], text);
         texts[f] = text;
         c.results.push_back(f);
     }
-    m_writing = false;
     for (const QStringList &call : tapeCalls(layout, texts, opt))
         SendLinesToTape(call.value(0), call.value(1), call.value(2), call.value(3), call.value(4));
 }

@@ -16,6 +16,7 @@
 #include "calculators/geometry/solver.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QValidator>
@@ -61,6 +62,9 @@ public:
     // single row.
     TabRows *tabRows() const { return m_tabRows; }
     QLineEdit *field(const char *name) const;
+    // The text a field stands for: what the user typed, or the whole result a
+    // solve wrote where the field shows it shorter.
+    QString fieldText(const QLineEdit *edit) const;
     QPushButton *pageButton(int page, const char *role) const;   // role "Clear", "Solve", "Close", "Help"
 
     // Solves the page (its Solve button).
@@ -106,6 +110,11 @@ private:
     void fieldLeft(int page, int field);
     // The message of a value field's text, once; true when told.
     bool tellInvalid(QLineEdit *edit, const QString &message);
+    // Writes a result: a text too wide for its field is shown with fewer
+    // digits, never cut (and fitted again when the field's size or font
+    // changes); fieldText() gives the whole one.
+    void showResult(QLineEdit *edit, const QString &text);
+    void fitResult(QLineEdit *edit);
     // Puts the tab rows at the top of the page control, as high as its width
     // needs, and the pages under them.
     void placePages();
@@ -118,8 +127,13 @@ private:
     ElasticForm *m_elastic = nullptr;
     GeometryKeeper *m_geometry = nullptr;
     QSet<const QLineEdit *> m_told;   // fields whose invalid text was told
+    struct Fitted {
+        QString shown;   // what the field shows
+        QString whole;   // the result written
+    };
+    QHash<const QLineEdit *, Fitted> m_fitted;   // results shown shorter
     bool m_closing = false;
-    bool m_writing = false;           // while a solve writes its results
+    bool m_writing = false;           // while the window writes a result
 };
 
 // The picture of a figure, drawn to its own size.

@@ -466,6 +466,48 @@ TEST_F(AreaWindow, ResultsGoWhenAValueTheyCameFromChanges)
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
+// A result wider than its field is shown with fewer digits, never cut; the
+// tape and the next solve take it whole, and a larger window shows more of it.
+TEST_F(VolumeWindow, AResultTooWideForItsFieldIsShownShorterNotCut)
+{
+    // bc: 3 * 0.0001234 / (2 * pi * 1234^2) = 3.869244969819172...e-11
+    type("SphSectVolVolumeEdit", "0.0001234");
+    type("SphSectVolRadiusEdit", "1234");
+    const QStringList before = calculator.tapeLines();
+    press("Spherical Sector", "Solve");
+    QLineEdit *height = f("SphSectVolHeightEdit");
+    const auto fits = [height] {
+        return height->fontMetrics().horizontalAdvance(height->text()) <= height->contentsRect().width();
+    };
+    EXPECT_TRUE(fits()) << height->text().toStdString();
+    EXPECT_TRUE(height->text().startsWith("3.8692")) << height->text().toStdString();
+    EXPECT_TRUE(height->text().endsWith("E-11")) << height->text().toStdString();
+    EXPECT_EQ(window.fieldText(height), "3.86924496981917E-011");
+    EXPECT_EQ(calculator.tapeLines().mid(before.size()).last(), "3.86924496981917E-011");
+    shoot("Spherical Sector", QStringLiteral("VolumeForm_small_height"));
+    const QString shown = height->text();
+    window.resize(window.size() * 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fits());
+    EXPECT_GT(height->text().size(), shown.size()) << height->text().toStdString();
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+// A circle's area found from r = 0.000001 is wider than its field; solved again
+// (the area first), the radius comes from the whole area, not from the digits
+// shown. bc: sqrt(3.14159265358979E-12 / pi) = 9.999999999999994...E-7, where
+// the area shown (3.14159265359E-12) would give 1.0000000000000329...E-6.
+TEST_F(AreaWindow, ASecondSolveTakesTheWholeResultNotTheShorterOneShown)
+{
+    type("CircleRadiusEdit", "0.000001");
+    press("Circle", "Solve");
+    EXPECT_NE(text("CircleAreaEdit"), "3.14159265358979E-012") << "shown shorter";
+    EXPECT_EQ(window.fieldText(f("CircleAreaEdit")), "3.14159265358979E-012");
+    press("Circle", "Solve");
+    EXPECT_EQ(window.fieldText(f("CircleRadiusEdit")), "9.99999999999999E-007");
+    EXPECT_EQ(window.fieldText(f("CircleAreaEdit")), "3.14159265358979E-012");
+}
+
 TEST_F(VolumeWindow, TabsOnRows)
 {
     checkSolverTabRows(window, QStringLiteral("VolumeNoteBook"));
