@@ -1,6 +1,7 @@
 #include "core/calculator_frame.h"
 
 #include "core/calculator_frame_kinds.h"
+#include "core/field_messages.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "core/window_colors.h"
@@ -119,16 +120,6 @@ int pageIndexOf(const QWidget *w)
 } // namespace
 
 namespace {
-
-// A number for a range message: whole numbers with the user's digit grouping
-// (10,000), others in the user's general form.
-QString rangeNumber(long double v)
-{
-    const QLocale locale;
-    if (v == std::floor(v) && std::fabs(v) < 1e15L)
-        return locale.toString(qlonglong(v));
-    return locale.toString(double(v), 'g', 10);
-}
 
 // A label's text as a field's name: without its accelerator mark, colon and blanks.
 QString nameFromLabel(QString label)
@@ -478,11 +469,24 @@ void CalculatorFrame::buildButtonRow()
             if (QPushButton *pb = button(b))
                 rowButtons.append(pb);
     }
+    // Every button of the row is as wide as the frame's, but a button of the
+    // design whose rectangle is wider (a longer caption) keeps its width; the
+    // gaps between them are equal.
+    QList<int> widths;
+    int total = 0;
+    for (QWidget *b : std::as_const(rowButtons)) {
+        int width = ButtonWidth;
+        for (const design::Button &row : m_options.design.buttons)
+            if (b->objectName() == QLatin1String(row.name))
+                width = std::max(width, row.rect.width);
+        widths.append(width);
+        total += width;
+    }
     const int n = int(rowButtons.size());
-    const int gap = (m_designSize.width() - n * ButtonWidth) / (n + 1);
+    const int gap = (m_designSize.width() - total) / (n + 1);
     const int top = m_designSize.height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0; i < n; ++i)
-        rowButtons[i]->setGeometry(gap + i * (ButtonWidth + gap), top, ButtonWidth, ButtonHeight);
+    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
+        rowButtons[i]->setGeometry(x, top, widths[i], ButtonHeight);
 
     connect(button(FrameButton::Help), &QPushButton::clicked, this, &CalculatorFrame::helpClicked);
     connect(button(FrameButton::Cancel), &QPushButton::clicked, this, &CalculatorFrame::cancelClicked);
@@ -1392,18 +1396,12 @@ QString CalculatorFrame::rangeMessage(const QString &name) const
 {
     const design::Field *row = m_fieldRows.value(name);
     if (m_sheet.invalidity(name) == Invalidity::NotANumber)
-        return QStringLiteral("'%1' is not a valid floating point value.").arg(m_sheet.text(name));
+        return notANumberMessage(m_sheet.text(name));
     if (m_sheet.invalidity(name) == Invalidity::Conflict)
         return m_sheet.conflictMessage(name);
     if (row && row->rangeMessage)
         return QString::fromUtf8(row->rangeMessage);
-    const QString what = fieldName(name);
-    const FieldRange r = m_sheet.range(name);
-    if (std::isfinite(r.min) && std::isfinite(r.max))
-        return QStringLiteral("%1 must be between %2 and %3.").arg(what, rangeNumber(r.min), rangeNumber(r.max));
-    if (std::isfinite(r.min))
-        return QStringLiteral("%1 must be at least %2.").arg(what, rangeNumber(r.min));
-    return QStringLiteral("%1 must be at most %2.").arg(what, rangeNumber(r.max));
+    return velmar::rangeMessage(fieldName(name), m_sheet.range(name));
 }
 
 bool CalculatorFrame::tellInvalid(const QString &name)
@@ -1447,7 +1445,7 @@ void CalculatorFrame::refuseKey(QWidget *fieldWidget)
     const QString what = fieldName(edit->objectName());
     const QString message =
         edit->lastRefusal() == NumericEdit::Refusal::TooLong
-            ? QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(edit->typingLimit())
+            ? tooLongMessage(what, edit->typingLimit())
             : QStringLiteral("\"%1\" cannot be typed here: %2 takes a number such as %3 or %4.")
                   .arg(edit->refusedText(), what,
                        QStringLiteral("1") + edit->groupSeparator() + QStringLiteral("234") + edit->decimalSeparator()

@@ -287,6 +287,35 @@ TEST_F(Frame, AButtonRowOfItsOwnHidesTheOtherFrameButtonsAndAListRowCanFindTyped
     EXPECT_EQ(qobject_cast<IncrementalListBox *>(w.control("PlainFruit")), nullptr);
 }
 
+// A design button of the row with a wider rectangle keeps its width, so its
+// caption is not cut; the gaps of the row stay equal and the row fits.
+constexpr const char *RowWithAWideButton[] = {"WideBtn", "TestHelpBtn", "TestCloseBtn"};
+constexpr Button WideButtons[] = {
+    {.name = "WideBtn", .caption = "C&lear Selections", .rect = {0, 0, 120, 25}},
+};
+
+TEST_F(Frame, ARowButtonOfTheDesignKeepsAWiderWidth)
+{
+    FrameOptions options = testOptions("TConcrete");
+    options.design.buttons = WideButtons;
+    options.buttonRow = RowWithAWideButton;
+    CalculatorFrame w(nullptr, options);
+    showActive(w);
+    auto *wide = w.control<QPushButton>("WideBtn");
+    QPushButton *help = w.button(FrameButton::Help);
+    QPushButton *close = w.button(FrameButton::Cancel);
+    EXPECT_EQ(wide->width(), 120);
+    EXPECT_EQ(help->width(), CalculatorFrame::ButtonWidth);
+    EXPECT_EQ(close->width(), CalculatorFrame::ButtonWidth);
+    EXPECT_GE(wide->width(), wide->fontMetrics().horizontalAdvance(QStringLiteral("Clear Selections")));
+    const int gap1 = help->x() - wide->geometry().right();
+    const int gap2 = close->x() - help->geometry().right();
+    EXPECT_NEAR(gap1, gap2, 1);
+    EXPECT_NEAR(wide->x(), gap1 - 1, 1);
+    EXPECT_LE(close->geometry().right(), w.width());
+    EXPECT_EQ(wide->y(), help->y());
+}
+
 TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
 {
     FrameOptions options = pagedOptions();

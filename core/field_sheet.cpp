@@ -1,5 +1,7 @@
 #include "core/field_sheet.h"
 
+#include "core/field_messages.h"
+
 #include "platform/field_number.h"
 #include "platform/number_format.h"
 
@@ -7,8 +9,43 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmar {
+
+namespace {
+
+// A range's end as the messages show it: whole numbers with the user's digit
+// grouping (10,000), others in the user's general form.
+QString rangeEndText(long double v)
+{
+    const QLocale locale;
+    if (v == std::floor(v) && std::fabs(v) < 1e15L)
+        return locale.toString(qlonglong(v));
+    return locale.toString(double(v), 'g', 10);
+}
+
+} // namespace
+
+QString rangeMessage(const QString &what, const FieldRange &range)
+{
+    if (std::isfinite(range.min) && std::isfinite(range.max))
+        return QStringLiteral("%1 must be between %2 and %3.")
+            .arg(what, rangeEndText(range.min), rangeEndText(range.max));
+    if (std::isfinite(range.min))
+        return QStringLiteral("%1 must be at least %2.").arg(what, rangeEndText(range.min));
+    return QStringLiteral("%1 must be at most %2.").arg(what, rangeEndText(range.max));
+}
+
+QString notANumberMessage(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+}
+
+QString tooLongMessage(const QString &what, int limit)
+{
+    return QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(limit);
+}
 
 Sheet::Sheet(std::initializer_list<std::pair<const char *, int>> numbers)
 {

@@ -1,9 +1,12 @@
 #include "core/field_sheet.h"
+
+#include "core/field_messages.h"
 #include "core/field_sheet_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace velmar {
 namespace {
@@ -96,6 +99,20 @@ TEST(Sheet, AValueOutsideTheRangeIsInvalidAndHasNoValue)
     EXPECT_EQ(*s["Age"], 120) << "both ends belong to the range";
     s.type(QStringLiteral("Age"), QStringLiteral("-1"));
     EXPECT_FALSE(s["Age"].known());
+}
+
+// Every window tells a number it cannot take in the same words, whatever the
+// range's ends (both, one, a fraction, a huge one), and a text too long.
+TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(rangeMessage(QStringLiteral("Angle (θ)"), {0, 360}), "Angle (θ) must be between 0 and 360.");
+    EXPECT_EQ(rangeMessage(QStringLiteral("The temperature"), {-273.15L, inf}),
+              "The temperature must be at least -273.15.");
+    EXPECT_EQ(rangeMessage(QStringLiteral("Volume (V)"), {-inf, 1e45L}), "Volume (V) must be at most 1e+45.");
+    EXPECT_EQ(rangeMessage(QStringLiteral("Radius (r)"), {0, 1e15L}), "Radius (r) must be between 0 and 1e+15.");
+    EXPECT_EQ(notANumberMessage(QStringLiteral("2,5")), "'2,5' is not a valid floating point value.");
+    EXPECT_EQ(tooLongMessage(QStringLiteral("Height (h)"), 15), "Height (h) takes at most 15 characters.");
 }
 
 TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)

@@ -39,8 +39,8 @@ QStringList OneValue()
 
 // ---- Circle: A = π r², d = 2r, p = 2π r ----
 constexpr FieldLayout CircleFields[] = {
-    {"CircleAreaEdit", "Area (A) =", 10},
-    {"CircleRadiusEdit", "Radius (r) =", 10, true},
+    {"CircleAreaEdit", "Area (A) =", 10, Measure::Area},
+    {"CircleRadiusEdit", "Radius (r) =", 10},
     {"CircleDiameterEdit", "Diameter (d) =", 10},
     {"CirclePerimeterEdit", "Perimeter (p) =", 10},
 };
@@ -71,9 +71,9 @@ SolveResult solveCircle(SolveContext &c)
 
 // ---- Circular ring: A = π (R² − r²) ----
 constexpr FieldLayout RingFields[] = {
-    {"CircRingAreaEdit", "Area (A) ="},
-    {"CircRingShortREdit", "Inner Radius (r) =", DefaultFieldLength, true},
-    {"CircRingLongREdit", "Outer Radius (R) =", DefaultFieldLength, true},
+    {"CircRingAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"CircRingShortREdit", "Inner Radius (r) ="},
+    {"CircRingLongREdit", "Outer Radius (R) ="},
 };
 SolveResult solveRing(SolveContext &c)
 {
@@ -98,7 +98,7 @@ SolveResult solveRing(SolveContext &c)
 
 // ---- Ellipse: A = π a b ----
 constexpr FieldLayout EllipseFields[] = {
-    {"EllipseAreaEdit", "Area (A) ="},
+    {"EllipseAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"EllipseAEdit", "Minor Axis (a) ="},
     {"EllipseBEdit", "Major Axis (b) ="},
 };
@@ -118,7 +118,7 @@ SolveResult solveEllipse(SolveContext &c)
 
 // ---- Parabola: A = 2 b h / 3 ----
 constexpr FieldLayout ParabolaFields[] = {
-    {"ParabolaAreaEdit", "Area (A) ="},
+    {"ParabolaAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"ParabolaBaseEdit", "Base (b) ="},
     {"ParabolaHeightEdit", "Height (h) ="},
 };
@@ -138,8 +138,8 @@ SolveResult solveParabola(SolveContext &c)
 
 // ---- Quadrant: A = π r² / 4 = π c² / 8 ----
 constexpr FieldLayout QuadrantFields[] = {
-    {"QuadrantAreaEdit", "Area (A) ="},
-    {"QuadrantRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"QuadrantAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"QuadrantRadiusEdit", "Radius (r) ="},
     {"QuadrantChordEdit", "Chord (c) ="},
 };
 SolveResult solveQuadrant(SolveContext &c)
@@ -170,10 +170,10 @@ SolveResult solveQuadrant(SolveContext &c)
 
 // ---- Sector: A = r b / 2 (arc), A = π r² θ / 360 (angle in degrees) ----
 constexpr FieldLayout SectorFields[] = {
-    {"SectorAreaEdit", "Area (A) ="},
-    {"SectorRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
-    {"SectorArcEdit", "Arc length (b) =", DefaultFieldLength, false, 2},
-    {"SectorAngleEdit", "Angle (\u00D8) =", DefaultFieldLength, false, 2},
+    {"SectorAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"SectorRadiusEdit", "Radius (r) ="},
+    {"SectorArcEdit", "Arc length (b) =", DefaultFieldLength, Measure::Length, 2},
+    {"SectorAngleEdit", "Angle (\u00D8) =", DefaultFieldLength, Measure::Angle, 2},
 };
 SolveResult solveSector(SolveContext &c)
 {
@@ -205,8 +205,8 @@ TapeCalls sectorTape(const PageLayout &page, const QStringList &t, int option)
 
 // ---- Segment: 2A = r b − c (r − h) ----
 constexpr FieldLayout SegmentFields[] = {
-    {"SegmentAreaEdit", "Area (A) ="},
-    {"SegmentRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SegmentAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"SegmentRadiusEdit", "Radius (r) ="},
     {"SegmentHeightEdit", "Height (h) ="},
     {"SegmentChordEdit", "Chord (c) ="},
     {"SegmentArcEdit", "Arc length (b) ="},
@@ -243,8 +243,8 @@ SolveResult solveSegment(SolveContext &c)
 // ---- Spandrel: A = k r² / 4 = k c² / 8, k = 4 − π ----
 constexpr Real SpandrelK = 4 - Pi;
 constexpr FieldLayout SpandrelFields[] = {
-    {"SpandrelAreaEdit", "Area (A) ="},
-    {"SpandrelRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SpandrelAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"SpandrelRadiusEdit", "Radius (r) ="},
     {"SpandrelChordEdit", "Chord (c) ="},
 };
 SolveResult solveSpandrel(SolveContext &c)

@@ -21,7 +21,7 @@ QStringList OneValue()
 
 // ---- Equilateral triangle: A = a h / 2, h = (√3 / 2) a ----
 constexpr FieldLayout EquilateralFields[] = {
-    {"ETAreaEdit", "Area (A) ="},
+    {"ETAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"ETSideEdit", "Side (a) ="},
     {"ETHeightEdit", "Height (h) ="},
 };
@@ -52,7 +52,7 @@ SolveResult solveEquilateral(SolveContext &c)
 
 // ---- Parallelogram: A = a b (b the height) ----
 constexpr FieldLayout ParallelogramFields[] = {
-    {"ParallelAreaEdit", "Area (A) ="},
+    {"ParallelAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"ParallelASideEdit", "side (a) ="},
     {"ParallelBSideEdit", "height (b) ="},
 };
@@ -77,7 +77,7 @@ SolveResult solveParallelogram(SolveContext &c)
 
 // ---- Rectangle: A = a b, d² = a² + b² ----
 constexpr FieldLayout RectangleFields[] = {
-    {"RectangleAreaEdit", "Area (A) =", 10},
+    {"RectangleAreaEdit", "Area (A) =", 10, Measure::Area},
     {"RectangleASideEdit", "Side (a) =", 10},
     {"RectangleBSideEdit", "Side (b) =", 10},
     {"RectangleDiagonalEdit", "Diagonal (d) =", 10},
@@ -126,9 +126,9 @@ SolveResult solveRectangle(SolveContext &c)
 
 // ---- Regular polygon of n sides: A = n r² tan α = (n / 2) R² sin β = (n / 4) S² cot α ----
 constexpr FieldLayout PolygonFields[] = {
-    {"PolygonAreaEdit", "Area (A) ="},
-    {"PolygonShortREdit", "Radius (r) =", DefaultFieldLength, true},
-    {"PolygonLongREdit", "Radius (R) =", DefaultFieldLength, true},
+    {"PolygonAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
+    {"PolygonShortREdit", "Radius (r) ="},
+    {"PolygonLongREdit", "Radius (R) ="},
     {"PolygonSideEdit", "Side (S) ="},
 };
 SolveResult solvePolygon(SolveContext &c)
@@ -177,7 +177,7 @@ TapeCalls polygonTape(const PageLayout &page, const QStringList &t, int option)
 
 // ---- Square: A = s², d = s √2 ----
 constexpr FieldLayout SquareFields[] = {
-    {"SquareAreaEdit", "Area (A) =", 10},
+    {"SquareAreaEdit", "Area (A) =", 10, Measure::Area},
     {"SquareSideEdit", "side (s) =", 10},
     {"SquareDiagonalEdit", "diagonal (d) =", 10},
 };
@@ -204,7 +204,7 @@ SolveResult solveSquare(SolveContext &c)
 
 // ---- Trapezium: 2A = a (g + h) + b g + c h ----
 constexpr FieldLayout TrapeziumFields[] = {
-    {"TrapeziumAreaEdit", "Area (A) ="},
+    {"TrapeziumAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"TrapeziumASideEdit", "Length (a) ="},
     {"TrapeziumBSideEdit", "Length (b) ="},
     {"TrapeziumCSideEdit", "Length (c) ="},
@@ -251,7 +251,7 @@ TapeCalls trapeziumTape(const PageLayout &page, const QStringList &t, int)
 
 // ---- Trapezoid: A = h (a + b) / 2 ----
 constexpr FieldLayout TrapezoidFields[] = {
-    {"TrapezoidAreaEdit", "Area (A) ="},
+    {"TrapezoidAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area},
     {"TrapezoidASideEdit", "Side (a) ="},
     {"TrapezoidBSideEdit", "Side (b) ="},
     {"TrapezoidHeightEdit", "Height (h) ="},
@@ -281,11 +281,11 @@ SolveResult solveTrapezoid(SolveContext &c)
 
 // ---- Triangle: base and height, or a right triangle with legs a, b and hypotenuse c ----
 constexpr FieldLayout TriangleFields[] = {
-    {"TriangleAreaEdit", "Area (A) =", DefaultFieldLength, false, 0},
-    {"TriangleBSideEdit", "Base (b) =", DefaultFieldLength, false, 1},
-    {"TriangleHeightEdit", "Height (h) =", DefaultFieldLength, false, 2},
-    {"Triangle2ASideEdit", "Side (a) =", DefaultFieldLength, false, 2},
-    {"Triangle2CSideEdit", "Side (c) =", DefaultFieldLength, false, 3},
+    {"TriangleAreaEdit", "Area (A) =", DefaultFieldLength, Measure::Area, 0},
+    {"TriangleBSideEdit", "Base (b) =", DefaultFieldLength, Measure::Length, 1},
+    {"TriangleHeightEdit", "Height (h) =", DefaultFieldLength, Measure::Length, 2},
+    {"Triangle2ASideEdit", "Side (a) =", DefaultFieldLength, Measure::Length, 2},
+    {"Triangle2CSideEdit", "Side (c) =", DefaultFieldLength, Measure::Length, 3},
 };
 SolveResult solveTriangle(SolveContext &c)
 {

@@ -116,25 +116,21 @@ TEST(PlaneArea, RefusedData)
         {"Circular Ring", {{"CircRingShortREdit", "2"}, {"CircRingLongREdit", "2"}}, {}},
         {"Circular Ring", {{"CircRingAreaEdit", "100"}, {"CircRingLongREdit", "1"}}, {}},
         {"Quadrant", {{"QuadrantChordEdit", "0"}}, {}},
-        {"Quadrant", {{"QuadrantAreaEdit", "-1"}}, {}},
         {"Sector", {{"SectorAreaEdit", "1"}, {"SectorRadiusEdit", "0"}}, {}, SectorWithArc},
-        {"Sector", {{"SectorAreaEdit", "-1"}, {"SectorAngleEdit", "30"}}, {}, SectorWithAngle},
+        {"Sector", {{"SectorAreaEdit", "1"}, {"SectorAngleEdit", "0"}}, {}, SectorWithAngle},
         // Four lengths that give a negative area.
         {"Segment", {{"SegmentRadiusEdit", "1"}, {"SegmentHeightEdit", "0"}, {"SegmentChordEdit", "5"}, {"SegmentArcEdit", "1"}}, {}},
         {"Segment", {{"SegmentAreaEdit", "1"}, {"SegmentRadiusEdit", "0"}, {"SegmentHeightEdit", "1"}, {"SegmentChordEdit", "1"}}, {}},
         {"Rectangle", {{"RectangleASideEdit", "6"}, {"RectangleDiagonalEdit", "5"}}, {}},
         {"Rectangle", {{"RectangleAreaEdit", "13"}, {"RectangleDiagonalEdit", "5"}}, {}},
         {"Parallelogram", {{"ParallelAreaEdit", "1"}, {"ParallelBSideEdit", "0"}}, {}},
-        {"Trapezium", {{"TrapeziumAreaEdit", "1"}, {"TrapeziumASideEdit", "1"}, {"TrapeziumBSideEdit", "1"}, {"TrapeziumCSideEdit", "-1"},
+        {"Trapezium", {{"TrapeziumAreaEdit", "1"}, {"TrapeziumASideEdit", "0"}, {"TrapeziumBSideEdit", "1"}, {"TrapeziumCSideEdit", "0"},
                        {"TrapeziumGSideEdit", "1"}}, {}},
         {"Trapezoid", {{"TrapezoidAreaEdit", "1"}, {"TrapezoidASideEdit", "1"}, {"TrapezoidHeightEdit", "0"}}, {}},
         {"Triangle", {{"TriangleAreaEdit", "6"}, {"TriangleBSideEdit", "0"}}, {}, TriangleBaseHeight},
         {"Triangle", {{"TriangleAreaEdit", "6"}, {"TriangleHeightEdit", "0"}}, {}, TriangleBaseHeight},
         {"Sector", {{"SectorAreaEdit", "1"}, {"SectorArcEdit", "0"}}, {}, SectorWithArc},
         {"Triangle", {{"Triangle2ASideEdit", "5"}, {"Triangle2CSideEdit", "3"}}, {}, TriangleAllSides},
-        // Radii that come out negative.
-        {"Circle", {{"CircleDiameterEdit", "-2"}}, {}},
-        {"Sector", {{"SectorAreaEdit", "-3"}, {"SectorArcEdit", "2"}}, {}, SectorWithArc},
     };
     for (const Example &e : cases)
         EXPECT_EQ(solve(A, e.page, e.in, e.option).result.outcome, Outcome::Refused) << e.page;
@@ -150,15 +146,11 @@ TEST(PlaneArea, NoRuleAndNoResult)
               Outcome::NoRule);
     // The other type's field is not looked at.
     EXPECT_EQ(solve(A, "Sector", {{"SectorAreaEdit", "1"}, {"SectorAngleEdit", "30"}}, SectorWithArc).result.outcome, Outcome::NoRule);
-    // Roots of negative areas and divisions by zero without refusals.
+    // Divisions by zero without refusals (an area is never negative, so the
+    // roots of these pages always have a value).
     const std::pair<const char *, Texts> undefined[] = {
-        {"Circle", {{"CircleAreaEdit", "-1"}}},
-        {"Spandrel", {{"SpandrelAreaEdit", "-1"}}},
         {"Ellipse", {{"EllipseAreaEdit", "1"}, {"EllipseAEdit", "0"}}},
         {"Parabola", {{"ParabolaAreaEdit", "1"}, {"ParabolaHeightEdit", "0"}}},
-        {"Equilateral", {{"ETAreaEdit", "-1"}}},
-        {"Square", {{"SquareAreaEdit", "-4"}}},
-        {"Reg. Polygon", {{"PolygonAreaEdit", "-4"}}},
     };
     for (const auto &[page, in] : undefined) {
         const Solved s = solve(A, page, in, 4);

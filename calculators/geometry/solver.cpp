@@ -1,5 +1,6 @@
 #include "calculators/geometry/solver.h"
 
+#include "platform/field_number.h"
 #include "platform/number_format.h"
 
 #include <cmath>
@@ -9,6 +10,45 @@ namespace velmar::geometry {
 const QString NoResultTitle = QStringLiteral("Information");
 const QString NoResultText =
     QStringLiteral("These values give no result: a root of a negative number or a division by zero would be needed.");
+
+FieldRange measureRange(Measure measure)
+{
+    switch (measure) {
+    case Measure::Length: return {0, LargestLength};
+    case Measure::Area: return {0, 1e30L};     // LargestLength squared
+    case Measure::Volume: return {0, 1e45L};   // and cubed
+    case Measure::Angle: return {0, 360};
+    }
+    return {};
+}
+
+QString fieldWhat(const FieldLayout &field)
+{
+    QString what = QString::fromUtf8(field.label).trimmed();
+    if (what.endsWith(QLatin1Char('=')))
+        what.chop(1);
+    return what.trimmed();
+}
+
+QString invalidFieldMessage(const FieldLayout &field, const QString &text, char separator)
+{
+    if (text.isEmpty())
+        return {};
+    const std::optional<Real> value = typedNumber(text, separator);
+    if (!value)
+        return notANumberMessage(text);
+    const FieldRange range = measureRange(field.measure);
+    if (!range.contains(*value))
+        return rangeMessage(fieldWhat(field), range);
+    return {};
+}
+
+QString resultOutOfRangeText(const FieldLayout &field, Real value, char separator)
+{
+    return QStringLiteral("These values give no result: %1 would be %2. %3")
+        .arg(fieldWhat(field), generalText(value, 15, 0, separator),
+             rangeMessage(fieldWhat(field), measureRange(field.measure)));
+}
 
 QString generalText(Real value, int precision, int exponentDigits, char separator)
 {
@@ -48,8 +88,11 @@ void SolveContext::writeText(int field, const QString &text, Real value)
         m_undefined = true;
         return;
     }
-    if (field >= 0 && field < int(m_fields.size()) && m_fields[field].radius && value < 0)
-        m_negativeRadius = true;
+    if (m_outOfRange < 0 && field >= 0 && field < int(m_fields.size())
+        && !measureRange(m_fields[field].measure).contains(value)) {
+        m_outOfRange = field;
+        m_outOfRangeValue = value;
+    }
     m_writes.emplace_back(field, text);
 }
 
@@ -59,18 +102,19 @@ Real SolveContext::write(int field, Real value, int precision, int exponentDigit
     writeText(field, text, value);
     if (text.isEmpty())
         return std::nanl("");
-    Real readBack = 0;
-    if (parseNumber(text.toStdString(), m_separator, readBack) != ParseStatus::Ok)
-        return std::nanl("");
-    return readBack;
+    return typedNumber(text, m_separator).value_or(std::nanl(""));
 }
 
 SolveResult SolveContext::solved()
 {
     if (m_undefined)
         return {Outcome::Undefined, {}, {MessageIcon::Information, NoResultTitle, NoResultText}};
-    if (m_negativeRadius)
-        return refused();
+    if (m_outOfRange >= 0)
+        return {Outcome::Undefined,
+                {},
+                {MessageIcon::Information, NoResultTitle,
+                 resultOutOfRangeText(m_fields[m_outOfRange], m_outOfRangeValue, m_separator)},
+                m_outOfRange};
     return {Outcome::Solved, m_writes, {}};
 }
 
@@ -89,11 +133,6 @@ SolveResult SolveContext::noRule()
     return {};
 }
 
-QString notANumberText(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
-}
-
 SolveResult solvePage(const PageLayout &page, const QStringList &texts, int option, char separator)
 {
     std::vector<std::optional<Real>> values(page.fields.size());
@@ -101,10 +140,9 @@ SolveResult solvePage(const PageLayout &page, const QStringList &texts, int opti
         const QString text = int(i) < texts.size() ? texts.at(int(i)) : QString();
         if (text.isEmpty())
             continue;
-        Real v = 0;
-        if (parseNumber(text.toStdString(), separator, v) != ParseStatus::Ok)
-            return {Outcome::NotANumber, {}, {MessageIcon::Error, QStringLiteral("Error"), notANumberText(text)}};
-        values[i] = v;
+        if (const QString why = invalidFieldMessage(page.fields[i], text, separator); !why.isEmpty())
+            return {Outcome::Invalid, {}, {MessageIcon::Warning, QStringLiteral("Error"), why}, int(i)};
+        values[i] = typedNumber(text, separator);
     }
     SolveContext c(page.fields, values, option, separator);
     return page.solve(c);

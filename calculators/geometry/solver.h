@@ -3,11 +3,14 @@
 // known ones and Solve finds the rest. One pattern serves the volume, surface-area
 // and plane-area windows; this header is its logic, free of widgets.
 //
-// A page lists its fields (component name, label, typed-length limit) and one
-// solve function holding its rules in order. Solving a page:
+// A page lists its fields (component name, label, typed-length limit, what the
+// field measures) and one solve function holding its rules in order. Solving a
+// page:
 //   1. every field whose text is not empty is known; all known texts are read
-//      (the user's decimal separator) before any rule is tried, so a known text
-//      that is not a number stops the solve and nothing changes;
+//      (the one reader of typed numbers, platform/field_number.h) before any
+//      rule is tried, so a known text that is not a number, or a number outside
+//      its field's range, stops the solve with the field's message and nothing
+//      changes;
 //   2. the solve function tries its rules in order; the first rule whose fields
 //      are all known is the only one used;
 //   3. a rule either refuses (the page's name text in the window's error box,
@@ -17,8 +20,16 @@
 //      value "shown, then read back" is taken from its written text.
 // A result that is not a finite number (a root of a negative, a division by
 // zero) gives no result at all: the fields and the tape stay as they were and
-// the window says so. A radius that comes out negative is refused like any
-// other refused data.
+// the window says so. So does a result outside its field's range (a length
+// that comes out negative, a volume beyond any the fields hold): the message
+// names the field.
+//
+// Ranges: lengths, areas and volumes are not negative; an angle lies between 0
+// and 360 degrees. A length holds at most 10^15 (the largest whole number a
+// field of fifteen typed characters holds), an area its square and a volume
+// its cube, so 1e300 is no figure of any field.
+
+#include "core/field_messages.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,13 +52,27 @@ inline constexpr Real DegToRad = 0.017453292519943295769L;
 
 inline constexpr int DefaultFieldLength = 15;
 
+// What a field measures, which gives its range (measureRange).
+enum class Measure { Length, Area, Volume, Angle };
+
+inline constexpr Real LargestLength = 1e15L;
+
 struct FieldLayout {
     const char *name;    // component name ("ConeVolVolumeEdit")
     const char *label;   // "Volume (V) ="
     int maxLength = DefaultFieldLength;
-    bool radius = false; // a radius: a computed negative value is refused
+    Measure measure = Measure::Length;
     int row = -1;        // row on the page; -1: the row after the previous field
 };
+
+// The values a field of this measure takes, both ends included.
+FieldRange measureRange(Measure measure);
+// The field's name in messages: its label without the equals sign ("Volume (V)").
+QString fieldWhat(const FieldLayout &field);
+// Why the text of a field is no value of it ("'x' is not a valid floating
+// point value.", "Volume (V) must be between 0 and 1e+45."); empty when it is
+// one, or empty.
+QString invalidFieldMessage(const FieldLayout &field, const QString &text, char separator);
 
 class SolveContext;
 
@@ -56,11 +81,11 @@ enum class Outcome {
     Solved,      // results written; the page goes to the tape
     Refused,     // the page's error box, then the page is emptied
     Message,     // a message box of the rule's own; the fields keep their texts
-    Undefined,   // no finite result: nothing changes, the window says so
-    NotANumber,  // a known text is not a number: nothing changes
+    Undefined,   // no finite result, or one outside its field's range: nothing changes, the window says so
+    Invalid,     // a known text is not a number or lies outside its field's range: nothing changes
 };
 
-enum class MessageIcon { Error, Information };
+enum class MessageIcon { Error, Warning, Information };
 
 struct SolveMessage {
     MessageIcon icon = MessageIcon::Error;
@@ -71,7 +96,8 @@ struct SolveMessage {
 struct SolveResult {
     Outcome outcome = Outcome::NoRule;
     std::vector<std::pair<int, QString>> writes;   // field index, text, in order
-    SolveMessage message;                          // Message, NotANumber
+    SolveMessage message;                          // Message, Undefined, Invalid
+    int field = -1;                                // Invalid, Undefined by range: the field named
 };
 
 // The tape of a page: each inner list is one call of SendLinesToTape (its first
@@ -131,7 +157,8 @@ private:
     char m_separator;
     std::vector<std::pair<int, QString>> m_writes;
     bool m_undefined = false;
-    bool m_negativeRadius = false;
+    int m_outOfRange = -1;        // the first result outside its field's range
+    Real m_outOfRangeValue = 0;
 };
 
 // general(p, e) of the solvers: the number text written into a field.
@@ -154,10 +181,11 @@ QString explanationText(const QStringList &lines);
 // the ") + name text + "!".
 QString refusalText(const QString &prefix, const PageLayout &page);
 
-// The text of a field that is not a number, and of a solve without a result.
-QString notANumberText(const QString &text);
+// The message of a solve without a result.
 extern const QString NoResultTitle;
 extern const QString NoResultText;
+// The message of a result outside its field's range: what it would be, and the range.
+QString resultOutOfRangeText(const FieldLayout &field, Real value, char separator);
 
 // One solver window: caption, page control, pages, the error-box prefix and the
 // button-help section of CALC.ELP.

@@ -7,16 +7,20 @@
 #include "core/module_table.h"
 #include "core/window_geometry.h"
 #include "platform/elastic_form.h"
+#include "platform/field_number.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/page_control.h"
 #include "platform/tab_rows.h"
 #include "popup_calculator/calculator_link.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -183,6 +187,17 @@ void SolverWindow::buildPage(int index)
         edit->setStyleSheet(QStringLiteral("QLineEdit { color: lime; background: black; }"));
         edit->setGeometry(fieldRect(row));
         label->setBuddy(edit);
+        const int field = int(c.fields.size());
+        connect(edit, &QLineEdit::textEdited, this, [this, index, field] { fieldEdited(index, field); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, index] { solvePage(index); });
+        // A key beyond the typing limit is refused with the field's message, not in silence.
+        connect(edit, &QLineEdit::inputRejected, this, [this, fieldRow = &f] {
+            if (m_writing)
+                return;   // a result, which may be longer than what is typed
+            QApplication::beep();
+            messages().warning(this, tooLongMessage(fieldWhat(*fieldRow), fieldRow->maxLength), windowTitle());
+        });
+        edit->installEventFilter(this);
         c.labels.push_back(label);
         c.fields.push_back(edit);
     }
@@ -266,8 +281,115 @@ void SolverWindow::ClearEmAll()
 
 void SolverWindow::clearPage(int page)
 {
-    for (QLineEdit *f : m_pages.at(page).fields)
+    PageControls &c = m_pages.at(page);
+    for (QLineEdit *f : c.fields) {
         f->clear();
+        m_told.remove(f);
+        m_fitted.remove(f);
+    }
+    c.results.clear();
+}
+
+void SolverWindow::fieldEdited(int page, int field)
+{
+    PageControls &c = m_pages.at(page);
+    m_told.remove(c.fields.at(field));
+    m_fitted.remove(c.fields.at(field));
+    for (int written : c.results)
+        if (written != field) {
+            c.fields.at(written)->clear();
+            m_fitted.remove(c.fields.at(written));
+        }
+    c.results.clear();
+}
+
+bool SolverWindow::tellInvalid(QLineEdit *edit, const QString &message)
+{
+    if (message.isEmpty() || m_told.contains(edit))
+        return false;
+    m_told.insert(edit);
+    messages().warning(this, message, windowTitle());
+    return true;
+}
+
+void SolverWindow::fieldLeft(int page, int field)
+{
+    const PageControls &c = m_pages.at(page);
+    QLineEdit *edit = c.fields.at(field);
+    tellInvalid(edit, invalidFieldMessage(m_layout.pages[page].fields[field], fieldText(edit), userDecimalSeparator()));
+}
+
+QString SolverWindow::fieldText(const QLineEdit *edit) const
+{
+    const auto fitted = m_fitted.constFind(edit);
+    if (fitted != m_fitted.cend() && fitted->shown == edit->text())
+        return fitted->whole;
+    return edit->text().section(QLatin1Char('\n'), 0, 0);
+}
+
+void SolverWindow::showResult(QLineEdit *edit, const QString &text)
+{
+    m_fitted.insert(edit, {text, text});
+    fitResult(edit);
+}
+
+void SolverWindow::fitResult(QLineEdit *edit)
+{
+    const auto fitted = m_fitted.find(edit);
+    if (fitted == m_fitted.end())
+        return;
+    const QString whole = fitted->whole;
+    const QFontMetrics metrics = edit->fontMetrics();
+    // What the line shows of its text: its width less the frame and the
+    // margins it keeps clear at each side.
+    const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
+    QString shown = whole;
+    const char separator = userDecimalSeparator();
+    if (const std::optional<Real> value = typedNumber(whole, separator);
+        value && metrics.horizontalAdvance(whole) > room) {
+        // Fewer significant digits, the exponent with as few digits as it needs.
+        for (int digits = 14; digits >= 1; --digits) {
+            shown = generalText(*value, digits, 0, separator);
+            if (metrics.horizontalAdvance(shown) <= room)
+                break;
+        }
+    }
+    fitted->shown = shown;
+    m_writing = true;
+    edit->setText(shown);
+    edit->setCursorPosition(0);
+    m_writing = false;
+}
+
+bool SolverWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::FontChange) && !m_writing) {
+        auto *edit = static_cast<QLineEdit *>(watched);
+        const auto fitted = m_fitted.constFind(edit);
+        if (fitted != m_fitted.cend() && fitted->shown == edit->text())
+            fitResult(edit);
+    }
+    if (event->type() == QEvent::FocusOut && !m_closing) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Leaving the window for a moment (a message box, a menu) is no leaving
+        // of the field; a click on a button lets the button do its work (Solve
+        // tells the field itself, Clear and Close make the text go).
+        const bool toButton =
+            reason == Qt::MouseFocusReason && qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toButton) {
+            for (int p = 0; p < int(m_pages.size()); ++p)
+                for (int f = 0; f < int(m_pages[p].fields.size()); ++f)
+                    if (m_pages[p].fields[f] == watched)
+                        fieldLeft(p, f);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SolverWindow::done(int result)
+{
+    m_closing = true;
+    QDialog::done(result);
 }
 
 void SolverWindow::showError(int page)
@@ -283,13 +405,18 @@ void SolverWindow::solvePage(int page)
     PageControls &c = m_pages.at(page);
     QStringList texts;
     for (QLineEdit *f : c.fields)
-        texts << f->text().section(QLatin1Char('\n'), 0, 0);
+        texts << fieldText(f);
     const int opt = option(page);
     const SolveResult result = geometry::solvePage(layout, texts, opt, userDecimalSeparator());
     switch (result.outcome) {
     case Outcome::NoRule:
         return;
-    case Outcome::NotANumber:
+    case Outcome::Invalid:
+        // Told on Solve even when leaving the field told it already: the
+        // user asked for a result and gets none.
+        m_told.remove(c.fields.at(result.field));
+        tellInvalid(c.fields.at(result.field), result.message.text);
+        return;
     case Outcome::Undefined:
     case Outcome::Message:
         messages().show(this, {result.message.icon == MessageIcon::Error ? MessageKind::Error : MessageKind::Information,
@@ -301,9 +428,11 @@ void SolverWindow::solvePage(int page)
     case Outcome::Solved:
         break;
     }
+    c.results.clear();
     for (const auto &[f, text] : result.writes) {
-        c.fields[f]->setText(text);
+        showResult(c.fields[f], text);
         texts[f] = text;
+        c.results.push_back(f);
     }
     for (const QStringList &call : tapeCalls(layout, texts, opt))
         SendLinesToTape(call.value(0), call.value(1), call.value(2), call.value(3), call.value(4));

@@ -2,13 +2,23 @@
 // SolverWindow: the window of one solver (solver.h): a page control with a page
 // per figure, each holding the figure's picture, a row per measure (bold label,
 // lime-on-black value field), an explanation and the buttons Clear, Solve,
-// Close and Help. Solve runs the page's rules, writes the results and sends the
-// page to the calculator's tape; refused data shows the window's error box.
+// Close and Help. Solve (or Enter in a value field) runs the page's rules,
+// writes the results and sends the page to the calculator's tape; refused data
+// shows the window's error box.
+//
+// The value fields follow the rules of every calculator field: numbers are read
+// by the one reader of typed numbers, a text that is no number or a number
+// outside the field's range is told (its message names the field) when the
+// field is left and on Solve, never while it is typed, and nothing is solved
+// from it. What a solve wrote goes as soon as the user changes a field of its
+// page, so no result stands beside values it was not found from.
 
 #include "calculators/geometry/solver.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QValidator>
 
 #include <vector>
@@ -52,6 +62,9 @@ public:
     // single row.
     TabRows *tabRows() const { return m_tabRows; }
     QLineEdit *field(const char *name) const;
+    // The text a field stands for: what the user typed, or the whole result a
+    // solve wrote where the field shows it shorter.
+    QString fieldText(const QLineEdit *edit) const;
     QPushButton *pageButton(int page, const char *role) const;   // role "Clear", "Solve", "Close", "Help"
 
     // Solves the page (its Solve button).
@@ -69,6 +82,7 @@ protected:
         std::vector<QLineEdit *> fields;
         std::vector<QLabel *> labels;
         QList<QPushButton *> buttons;   // Clear, Solve, Close, Help
+        std::vector<int> results;       // the fields the last solve wrote
     };
     const PageControls &pageControls(int page) const { return m_pages.at(page); }
     PageControls &pageControls(int page) { return m_pages.at(page); }
@@ -82,9 +96,25 @@ protected:
     // of the most derived window after it added its own controls.
     void finishLayout();
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
 private:
     void buildPage(int index);
     void showError(int page);
+    // The user changed a value field: the results of the page's last solve go
+    // (but the field typed into, which holds what the user typed).
+    void fieldEdited(int page, int field);
+    // The user left a value field: a text that is no value of it is told,
+    // once until the text changes.
+    void fieldLeft(int page, int field);
+    // The message of a value field's text, once; true when told.
+    bool tellInvalid(QLineEdit *edit, const QString &message);
+    // Writes a result: a text too wide for its field is shown with fewer
+    // digits, never cut (and fitted again when the field's size or font
+    // changes); fieldText() gives the whole one.
+    void showResult(QLineEdit *edit, const QString &text);
+    void fitResult(QLineEdit *edit);
     // Puts the tab rows at the top of the page control, as high as its width
     // needs, and the pages under them.
     void placePages();
@@ -96,6 +126,14 @@ private:
     std::vector<PageControls> m_pages;
     ElasticForm *m_elastic = nullptr;
     GeometryKeeper *m_geometry = nullptr;
+    QSet<const QLineEdit *> m_told;   // fields whose invalid text was told
+    struct Fitted {
+        QString shown;   // what the field shows
+        QString whole;   // the result written
+    };
+    QHash<const QLineEdit *, Fitted> m_fitted;   // results shown shorter
+    bool m_closing = false;
+    bool m_writing = false;           // while the window writes a result
 };
 
 // The picture of a figure, drawn to its own size.

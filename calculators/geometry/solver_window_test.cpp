@@ -230,7 +230,7 @@ TEST_F(VolumeWindow, FrustumRadiusAndRefusalOnlyEmptiesItsPage)
     press("Frustum of Cone", "Solve");
     EXPECT_EQ(text("ConeVolFrustrumBREdit"), "5.075032611418");
 
-    type("CubeVolumeEdit", "-8");
+    type("CubeVolumeEdit", "0");
     press("Cube", "Solve");
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The data entered is invalid for the Volume of Cube!");
@@ -249,6 +249,80 @@ TEST_F(VolumeWindow, FrustumRadiusAndRefusalOnlyEmptiesItsPage)
     EXPECT_EQ(env.messages.requests.back().text, "'1x' is not a valid floating point value.");
     EXPECT_EQ(text("SphereVolRadiusEdit"), "");
     shoot("Frustum of Cone", QStringLiteral("VolumeForm_frustum"));
+}
+
+// The cone's fields take the rules of every calculator field, typed with keys:
+// a volume out of range or no number is told when the field is left and on
+// Solve (or Enter), and gives no height; grouped thousands are read as typed; a
+// height found goes as soon as a value it was found from changes.
+TEST_F(VolumeWindow, ConeFieldRulesByKeys)
+{
+    const auto messageCount = [this] { return env.messages.requests.size(); };
+    const auto lastMessage = [this] { return env.messages.requests.back().text; };
+    const QStringList tapeBefore = calculator.tapeLines();
+
+    type("ConeVolVolumeEdit", "-10");
+    EXPECT_EQ(messageCount(), 0u) << "nothing is told while the number is typed";
+    QTest::keyClick(f("ConeVolVolumeEdit"), Qt::Key_Tab);
+    ASSERT_EQ(messageCount(), 1u);
+    EXPECT_EQ(lastMessage(), "Volume (V) must be between 0 and 1e+45.");
+    EXPECT_EQ(env.messages.requests.back().kind, MessageKind::Warning);
+    EXPECT_EQ(text("ConeVolVolumeEdit"), "-10") << "the field keeps what was typed";
+    type("ConeVolRadiusEdit", "1");
+    EXPECT_EQ(messageCount(), 1u) << "told once until the text changes";
+    press("Cone", "Solve");
+    ASSERT_EQ(messageCount(), 2u);
+    EXPECT_EQ(lastMessage(), "Volume (V) must be between 0 and 1e+45.");
+    EXPECT_EQ(text("ConeVolHeightEdit"), "") << "-10 gives no height";
+
+    type("ConeVolVolumeEdit", "1e300");
+    QTest::keyClick(f("ConeVolVolumeEdit"), Qt::Key_Return);
+    ASSERT_EQ(messageCount(), 3u);
+    EXPECT_EQ(lastMessage(), "Volume (V) must be between 0 and 1e+45.");
+    EXPECT_EQ(text("ConeVolHeightEdit"), "");
+    EXPECT_EQ(calculator.tapeLines(), tapeBefore);
+
+    // bc: 3 * 1000 / pi = 954.929658551372014...
+    type("ConeVolVolumeEdit", "1,000");
+    QTest::keyClick(f("ConeVolVolumeEdit"), Qt::Key_Return);
+    EXPECT_EQ(messageCount(), 3u);
+    EXPECT_EQ(text("ConeVolHeightEdit"), "954.929658551372");
+    EXPECT_EQ(text("ConeVolVolumeEdit"), "1,000");
+
+    // Letters in the radius: the height found from the old radius goes at once,
+    // and leaving the radius tells it.
+    type("ConeVolRadiusEdit", "abc");
+    EXPECT_EQ(text("ConeVolHeightEdit"), "");
+    QTest::keyClick(f("ConeVolRadiusEdit"), Qt::Key_Tab);
+    ASSERT_EQ(messageCount(), 4u);
+    EXPECT_EQ(lastMessage(), "'abc' is not a valid floating point value.");
+
+    // An emptied radius: no rule applies, nothing is told or written.
+    type("ConeVolRadiusEdit", "");
+    QTest::keyClick(f("ConeVolRadiusEdit"), Qt::Key_Backspace);
+    EXPECT_EQ(text("ConeVolRadiusEdit"), "");
+    press("Cone", "Solve");
+    EXPECT_EQ(messageCount(), 4u);
+    EXPECT_EQ(text("ConeVolHeightEdit"), "");
+
+    // A result the user types over is a value of the user's, solved from.
+    type("ConeVolRadiusEdit", "2");
+    press("Cone", "Solve");
+    EXPECT_EQ(text("ConeVolHeightEdit"), "238.732414637843");   // bc: 3000 / (4 pi)
+    type("ConeVolHeightEdit", "3");
+    type("ConeVolVolumeEdit", "");
+    QTest::keyClick(f("ConeVolVolumeEdit"), Qt::Key_Delete);
+    press("Cone", "Solve");
+    EXPECT_EQ(text("ConeVolVolumeEdit"), "12.5663706143592");   // bc: pi * 2^2 * 3 / 3
+    EXPECT_EQ(text("ConeVolHeightEdit"), "3");
+    EXPECT_EQ(messageCount(), 4u);
+    EXPECT_EQ(calculator.tapeLines().size(), tapeBefore.size() + 21) << "three solves, seven lines each";
+
+    // A key beyond the typing limit is refused with the field's message.
+    type("ConeVolRadiusEdit", "1234567890123456");
+    EXPECT_EQ(text("ConeVolRadiusEdit"), "123456789012345");
+    ASSERT_EQ(messageCount(), 5u);
+    EXPECT_EQ(lastMessage(), "Radius (r) takes at most 15 characters.");
 }
 
 // The explanation lines read as one sentence: a line without a trailing blank
@@ -370,6 +444,68 @@ TEST_F(AreaWindow, CircleHexagonAndTypes)
     EXPECT_EQ(text("SegmentChordEdit"), "");
     EXPECT_EQ(text("TriangleAreaEdit"), "6");
     shoot("Segment", QStringLiteral("AreaForm_segment"));
+}
+
+// What a solve wrote goes when a value it was found from changes: a circle's
+// area found from r = 1 would otherwise stand beside r = 2, and the next Solve
+// (area first) would put r back to 1.
+TEST_F(AreaWindow, ResultsGoWhenAValueTheyCameFromChanges)
+{
+    type("CircleRadiusEdit", "1");
+    press("Circle", "Solve");
+    ASSERT_EQ(text("CircleAreaEdit"), "3.14159265358979");
+    type("CircleRadiusEdit", "2");
+    EXPECT_EQ(text("CircleAreaEdit"), "");
+    EXPECT_EQ(text("CircleDiameterEdit"), "");
+    EXPECT_EQ(text("CirclePerimeterEdit"), "");
+    press("Circle", "Solve");
+    EXPECT_EQ(text("CircleRadiusEdit"), "2");
+    EXPECT_EQ(text("CircleAreaEdit"), "12.5663706143592");   // bc: 4 pi
+    EXPECT_EQ(text("CircleDiameterEdit"), "4");
+    EXPECT_EQ(text("CirclePerimeterEdit"), "12.5663706143592");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+// A result wider than its field is shown with fewer digits, never cut; the
+// tape and the next solve take it whole, and a larger window shows more of it.
+TEST_F(VolumeWindow, AResultTooWideForItsFieldIsShownShorterNotCut)
+{
+    // bc: 3 * 0.0001234 / (2 * pi * 1234^2) = 3.869244969819172...e-11
+    type("SphSectVolVolumeEdit", "0.0001234");
+    type("SphSectVolRadiusEdit", "1234");
+    const QStringList before = calculator.tapeLines();
+    press("Spherical Sector", "Solve");
+    QLineEdit *height = f("SphSectVolHeightEdit");
+    const auto fits = [height] {
+        return height->fontMetrics().horizontalAdvance(height->text()) <= height->contentsRect().width();
+    };
+    EXPECT_TRUE(fits()) << height->text().toStdString();
+    EXPECT_TRUE(height->text().startsWith("3.8692")) << height->text().toStdString();
+    EXPECT_TRUE(height->text().endsWith("E-11")) << height->text().toStdString();
+    EXPECT_EQ(window.fieldText(height), "3.86924496981917E-011");
+    EXPECT_EQ(calculator.tapeLines().mid(before.size()).last(), "3.86924496981917E-011");
+    shoot("Spherical Sector", QStringLiteral("VolumeForm_small_height"));
+    const QString shown = height->text();
+    window.resize(window.size() * 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fits());
+    EXPECT_GT(height->text().size(), shown.size()) << height->text().toStdString();
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
+// A circle's area found from r = 0.000001 is wider than its field; solved again
+// (the area first), the radius comes from the whole area, not from the digits
+// shown. bc: sqrt(3.14159265358979E-12 / pi) = 9.999999999999994...E-7, where
+// the area shown (3.14159265359E-12) would give 1.0000000000000329...E-6.
+TEST_F(AreaWindow, ASecondSolveTakesTheWholeResultNotTheShorterOneShown)
+{
+    type("CircleRadiusEdit", "0.000001");
+    press("Circle", "Solve");
+    EXPECT_NE(text("CircleAreaEdit"), "3.14159265358979E-012") << "shown shorter";
+    EXPECT_EQ(window.fieldText(f("CircleAreaEdit")), "3.14159265358979E-012");
+    press("Circle", "Solve");
+    EXPECT_EQ(window.fieldText(f("CircleRadiusEdit")), "9.99999999999999E-007");
+    EXPECT_EQ(window.fieldText(f("CircleAreaEdit")), "3.14159265358979E-012");
 }
 
 TEST_F(VolumeWindow, TabsOnRows)

@@ -19,9 +19,9 @@ const QStringList OneValue = {QStringLiteral("Enter any known "), QStringLiteral
 
 // ---- Circular ring (torus): S = 4π² R r ----
 constexpr FieldLayout RingFields[] = {
-    {"CircRingSurfaceSAEdit", "Surface Area (S) ="},
-    {"CircRingSurfaceBigREdit", "Radius (R) =", DefaultFieldLength, true},
-    {"CircRingSurfaceLittleREdit", "Radius (r) =", DefaultFieldLength, true},
+    {"CircRingSurfaceSAEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
+    {"CircRingSurfaceBigREdit", "Radius (R) ="},
+    {"CircRingSurfaceLittleREdit", "Radius (r) ="},
 };
 SolveResult solveRing(SolveContext &c)
 {
@@ -44,9 +44,9 @@ SolveResult solveRing(SolveContext &c)
 
 // ---- Cone: S = π r l (curved surface), c = 2π r ----
 constexpr FieldLayout ConeFields[] = {
-    {"ConeSurfaceSAEdit", "Surface Area (S) ="},
+    {"ConeSurfaceSAEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
     {"ConeSurfaceSideEdit", "Side (l) ="},
-    {"ConeSurfaceRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"ConeSurfaceRadiusEdit", "Radius (r) ="},
     {"ConeSurfaceCircumEdit", "Circumference (c) ="},
 };
 SolveResult solveCone(SolveContext &c)
@@ -83,7 +83,7 @@ SolveResult solveCone(SolveContext &c)
 
 // ---- Cube: S = 6 h² ----
 constexpr FieldLayout CubeFields[] = {
-    {"CubeSurfaceSAEdit", "Surface Area (S) ="},
+    {"CubeSurfaceSAEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
     {"CubeSurfaceSideEdit", "Side (h) ="},
 };
 SolveResult solveCube(SolveContext &c)
@@ -103,9 +103,9 @@ SolveResult solveCube(SolveContext &c)
 
 // ---- Frustum of cone: S = π l (r + R) (curved surface, l the slant height) ----
 constexpr FieldLayout FrustumFields[] = {
-    {"ConeSurFrustrumSEdit", "Curved Surface Area (S) =", 19},
-    {"ConeSurFrustrumLREdit", "radius (r) =", DefaultFieldLength, true},
-    {"ConeSurFrustrumBREdit", "Radius (R) =", DefaultFieldLength, true},
+    {"ConeSurFrustrumSEdit", "Curved Surface Area (S) =", 19, Measure::Area},
+    {"ConeSurFrustrumLREdit", "radius (r) ="},
+    {"ConeSurFrustrumBREdit", "Radius (R) ="},
     {"ConeSurFrustrumHEdit", "Slant Height (l) ="},
 };
 SolveResult solveFrustum(SolveContext &c)
@@ -131,7 +131,7 @@ SolveResult solveFrustum(SolveContext &c)
 
 // ---- Prism: S = 2 (a b + a h + b h) ----
 constexpr FieldLayout PrismFields[] = {
-    {"PrismSASurfaceEdit", "Surface Area (S) ="},
+    {"PrismSASurfaceEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
     {"PrismSASideAEdit", "Side (a) ="},
     {"PrismSASideBEdit", "Side (b) ="},
     {"PrismSAHeightEdit", "Height (h) ="},
@@ -161,8 +161,8 @@ SolveResult solvePrism(SolveContext &c)
 
 // ---- Sphere: S = 4π r² ----
 constexpr FieldLayout SphereFields[] = {
-    {"SphereSASurfaceEdit", "Surface Area (S) ="},
-    {"SphereSARadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SphereSASurfaceEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
+    {"SphereSARadiusEdit", "Radius (r) ="},
 };
 SolveResult solveSphere(SolveContext &c)
 {
@@ -182,8 +182,8 @@ SolveResult solveSphere(SolveContext &c)
 
 // ---- Spherical segment (zone): S = 2π r h ----
 constexpr FieldLayout SegmentFields[] = {
-    {"SphSegSASurfaceEdit", "Surface Area (S) ="},
-    {"SphSegSARadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SphSegSASurfaceEdit", "Surface Area (S) =", DefaultFieldLength, Measure::Area},
+    {"SphSegSARadiusEdit", "Radius (r) ="},
     {"SphSegSAHeightEdit", "Height (h) ="},
 };
 SolveResult solveSegment(SolveContext &c)

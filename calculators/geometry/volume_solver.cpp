@@ -26,9 +26,9 @@ const QStringList OneValue = {QStringLiteral("Enter any known "), QStringLiteral
 
 // ---- Circular Ring: V = 2π² R r² ----
 constexpr FieldLayout RingFields[] = {
-    {"CircRingVolumeEdit", "Volume (V) ="},
-    {"CircRingBigREdit", "Radius (R) =", DefaultFieldLength, true},
-    {"CircRingLittleREdit", "Radius (r) =", DefaultFieldLength, true},
+    {"CircRingVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"CircRingBigREdit", "Radius (R) ="},
+    {"CircRingLittleREdit", "Radius (r) ="},
 };
 SolveResult solveRing(SolveContext &c)
 {
@@ -46,8 +46,8 @@ SolveResult solveRing(SolveContext &c)
 
 // ---- Cone: V = π r² h / 3 ----
 constexpr FieldLayout ConeFields[] = {
-    {"ConeVolVolumeEdit", "Volume (V) ="},
-    {"ConeVolRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"ConeVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"ConeVolRadiusEdit", "Radius (r) ="},
     {"ConeVolHeightEdit", "Height (h) ="},
 };
 SolveResult solveCone(SolveContext &c)
@@ -71,7 +71,7 @@ SolveResult solveCone(SolveContext &c)
 
 // ---- Cube: V = h³ ----
 constexpr FieldLayout CubeFields[] = {
-    {"CubeVolumeEdit", "Volume (V) ="},
+    {"CubeVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
     {"CubeHeightEdit", "Height (h) ="},
 };
 SolveResult solveCube(SolveContext &c)
@@ -91,8 +91,8 @@ SolveResult solveCube(SolveContext &c)
 
 // ---- Cylinder: V = π r² h ----
 constexpr FieldLayout CylinderFields[] = {
-    {"CylinderVolVolumeEdit", "Volume (V) ="},
-    {"CylinderVolRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"CylinderVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"CylinderVolRadiusEdit", "Radius (r) ="},
     {"CylinderVolHeightEdit", "Height (h) ="},
 };
 SolveResult solveCylinder(SolveContext &c)
@@ -116,8 +116,8 @@ SolveResult solveCylinder(SolveContext &c)
 
 // ---- Ellipsoid: V = π r a b / 3 (r a semi-axis, a and b diameters) ----
 constexpr FieldLayout EllipsoidFields[] = {
-    {"EllipsoidVolVolumeEdit", "Volume (V) ="},
-    {"EllipsoidVolRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"EllipsoidVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"EllipsoidVolRadiusEdit", "Radius (r) ="},
     {"EllipsoidVolLongDEdit", "Diameter (a) ="},
     {"EllipsoidVolShortDEdit", "Diameter (b) ="},
 };
@@ -139,9 +139,9 @@ SolveResult solveEllipsoid(SolveContext &c)
 
 // ---- Frustum of Cone: V = π h (r² + r R + R²) / 3 ----
 constexpr FieldLayout FrustumFields[] = {
-    {"ConeVolFrustrumVEdit", "Volume (V) =", 19},
-    {"ConeVolFrustrumLREdit", "Radius (r) =", DefaultFieldLength, true},
-    {"ConeVolFrustrumBREdit", "Radius (R) =", DefaultFieldLength, true},
+    {"ConeVolFrustrumVEdit", "Volume (V) =", 19, Measure::Volume},
+    {"ConeVolFrustrumLREdit", "Radius (r) ="},
+    {"ConeVolFrustrumBREdit", "Radius (R) ="},
     {"ConeVolFrustrumHEdit", "Height (h) ="},
 };
 SolveResult solveFrustum(SolveContext &c)
@@ -174,8 +174,8 @@ SolveResult solveFrustum(SolveContext &c)
 
 // ---- Paraboloid: V = π r² h / 2 ----
 constexpr FieldLayout ParaboloidFields[] = {
-    {"ParaboloidVolumeEdit", "Volume (V) ="},
-    {"ParaboloidRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"ParaboloidVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"ParaboloidRadiusEdit", "Radius (r) ="},
     {"ParaboloidHeightEdit", "Height (h) ="},
 };
 SolveResult solveParaboloid(SolveContext &c)
@@ -199,8 +199,8 @@ SolveResult solveParaboloid(SolveContext &c)
 
 // ---- Pyramid: V = A h / 3 ----
 constexpr FieldLayout PyramidFields[] = {
-    {"PyramidVolVolumeEdit", "Volume (V) ="},
-    {"PyramidVolAreaEdit", "Area of base (A) ="},
+    {"PyramidVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"PyramidVolAreaEdit", "Area of base (A) =", DefaultFieldLength, Measure::Area},
     {"PyramidVolHeightEdit", "Height (h) ="},
 };
 SolveResult solvePyramid(SolveContext &c)
@@ -224,7 +224,7 @@ SolveResult solvePyramid(SolveContext &c)
 
 // ---- Rectangular prism: V = a b h ----
 constexpr FieldLayout PrismFields[] = {
-    {"RectPrismVolVolumeEdit", "Volume (V) ="},
+    {"RectPrismVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
     {"RectPrismVolSideAEdit", "Side (a) ="},
     {"RectPrismVolSideBEdit", "Side (b) ="},
     {"RectPrismVolHeightEdit", "Height (h) ="},
@@ -247,8 +247,8 @@ SolveResult solvePrism(SolveContext &c)
 
 // ---- Sphere: V = 4π r³ / 3 ----
 constexpr FieldLayout SphereFields[] = {
-    {"SphereVolVolumeEdit", "Volume (V) ="},
-    {"SphereVolRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SphereVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"SphereVolRadiusEdit", "Radius (r) ="},
 };
 SolveResult solveSphere(SolveContext &c)
 {
@@ -268,8 +268,8 @@ SolveResult solveSphere(SolveContext &c)
 
 // ---- Spherical sector: V = 2π r² h / 3 ----
 constexpr FieldLayout SectorFields[] = {
-    {"SphSectVolVolumeEdit", "Volume (V) ="},
-    {"SphSectVolRadiusEdit", "Radius (r) =", DefaultFieldLength, true},
+    {"SphSectVolVolumeEdit", "Volume (V) =", DefaultFieldLength, Measure::Volume},
+    {"SphSectVolRadiusEdit", "Radius (r) ="},
     {"SphSectVolHeightEdit", "Height (h) ="},
 };
 SolveResult solveSphericalSector(SolveContext &c)

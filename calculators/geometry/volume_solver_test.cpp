@@ -99,22 +99,14 @@ TEST(VolumeSolver, RefusedData)
 {
     const Refusal cases[] = {
         {"Cube", {{"CubeVolumeEdit", "0"}}},
-        {"Cube", {{"CubeVolumeEdit", "-8"}}},
         {"Cone", {{"ConeVolVolumeEdit", "10"}, {"ConeVolRadiusEdit", "0"}}},
         {"Cone", {{"ConeVolVolumeEdit", "10"}, {"ConeVolHeightEdit", "0"}}},
-        {"Cone", {{"ConeVolVolumeEdit", "-10"}, {"ConeVolHeightEdit", "2"}}},
-        {"Cylinder", {{"CylinderVolVolumeEdit", "-1"}, {"CylinderVolHeightEdit", "2"}}},
         {"Paraboloid", {{"ParaboloidVolumeEdit", "1"}, {"ParaboloidHeightEdit", "0"}}},
         {"Pyramid", {{"PyramidVolVolumeEdit", "1"}, {"PyramidVolAreaEdit", "0"}}},
         {"Pyramid", {{"PyramidVolVolumeEdit", "1"}, {"PyramidVolHeightEdit", "0"}}},
         {"Sphere", {{"SphereVolVolumeEdit", "0"}}},
         {"Spherical Sector", {{"SphSectVolVolumeEdit", "0"}, {"SphSectVolHeightEdit", "2"}}},
         {"Spherical Sector", {{"SphSectVolVolumeEdit", "1"}, {"SphSectVolRadiusEdit", "0"}}},
-        // Radii that come out negative.
-        {"Circular Ring", {{"CircRingVolumeEdit", "-1"}, {"CircRingLittleREdit", "1"}}},
-        {"Ellipsoid", {{"EllipsoidVolVolumeEdit", "-1"}, {"EllipsoidVolLongDEdit", "1"}, {"EllipsoidVolShortDEdit", "1"}}},
-        // The positive root of the frustum's quadratic is negative here.
-        {"Frustum of Cone", {{"ConeVolFrustrumVEdit", "2.5"}, {"ConeVolFrustrumLREdit", "1"}, {"ConeVolFrustrumHEdit", "3"}}},
     };
     for (const Refusal &r : cases)
         EXPECT_EQ(solve(V, r.page, r.in).result.outcome, Outcome::Refused) << r.page;
@@ -129,12 +121,11 @@ TEST(VolumeSolver, FrustumMessagesKeepTheFields)
     } cases[] = {
         {{{"ConeVolFrustrumVEdit", "100"}, {"ConeVolFrustrumLREdit", "2"}, {"ConeVolFrustrumBREdit", "1"}}, FrustumRadiusMessage},
         {{{"ConeVolFrustrumLREdit", "2"}, {"ConeVolFrustrumBREdit", "1"}, {"ConeVolFrustrumHEdit", "3"}}, FrustumRadiusMessage},
-        // π·3·3/3 = 3e16·π/3e16 ... a volume whose text is 19 characters, large and small.
-        {{{"ConeVolFrustrumLREdit", "0"}, {"ConeVolFrustrumBREdit", "1"}, {"ConeVolFrustrumHEdit", "3E16"}}, FrustumVolumeTooLarge},
+        // π·3e6·(1e5)²/3 = π·1e16: a volume whose text is 19 characters, large and small.
+        {{{"ConeVolFrustrumLREdit", "0"}, {"ConeVolFrustrumBREdit", "1E5"}, {"ConeVolFrustrumHEdit", "3E6"}}, FrustumVolumeTooLarge},
         {{{"ConeVolFrustrumLREdit", "0"}, {"ConeVolFrustrumBREdit", "1"}, {"ConeVolFrustrumHEdit", "0.003"}}, FrustumVolumeTooLarge},
-        // No radius gives the volume: zero height, a negative volume.
+        // No radius gives the volume: zero height, a volume too small for the radius.
         {{{"ConeVolFrustrumVEdit", "100"}, {"ConeVolFrustrumLREdit", "1"}, {"ConeVolFrustrumHEdit", "0"}}, FrustumNoRadius},
-        {{{"ConeVolFrustrumVEdit", "-100"}, {"ConeVolFrustrumBREdit", "1"}, {"ConeVolFrustrumHEdit", "3"}}, FrustumNoRadius},
         {{{"ConeVolFrustrumVEdit", "1"}, {"ConeVolFrustrumLREdit", "1"}, {"ConeVolFrustrumHEdit", "3"}}, FrustumNoRadius},
     };
     for (const Case &c : cases) {
@@ -153,7 +144,8 @@ TEST(VolumeSolver, NoRuleNotANumberAndNoResult)
               Outcome::NoRule);
     // A known text that no rule needs still stops the solve.
     const Solved bad = solve(V, "Cone", {{"ConeVolVolumeEdit", "10"}, {"ConeVolRadiusEdit", "1"}, {"ConeVolHeightEdit", "1,5"}});
-    EXPECT_EQ(bad.result.outcome, Outcome::NotANumber);
+    EXPECT_EQ(bad.result.outcome, Outcome::Invalid);
+    EXPECT_EQ(bad.result.field, 2);
     EXPECT_EQ(bad.result.message.text, "'1,5' is not a valid floating point value.");
     EXPECT_TRUE(bad.result.writes.empty());
     // Divisions by zero on pages without refusals: no result, nothing written.

@@ -26,13 +26,16 @@ const Field Fields[] = {
      .hint = "Enter hardness number", .min = 0, .max = double(largestHardnessInput()),
      .what = "The hardness number"},
     {.name = "HardToEdit", .parent = "HardnessGroup", .rect = {10, 90, 100, 24}, .decimals = 0,
-     .kind = Kind::Result, .hint = "Converted hardness number"},
+     .kind = Kind::Result, .hint = "Converted hardness number", .colour = Colour::Blue},
 };
 
 constexpr Note Notes[] = {
     {.name = "ConvertsToText", .text = "Converts to", .rect = {10, 62, 140, 22}, .parent = "HardnessGroup"},
-    {.name = "FromWarning", .text = "", .rect = {10, 38, 520, 20}, .parent = "HardnessGroup"},
-    {.name = "ToWarning", .text = "", .rect = {10, 118, 520, 20}, .parent = "HardnessGroup"},
+    // The warnings stand only while they say something.
+    {.name = "FromWarning", .text = "", .rect = {10, 38, 520, 20}, .parent = "HardnessGroup", .colour = Colour::Red,
+     .shownWithText = true},
+    {.name = "ToWarning", .text = "", .rect = {10, 118, 520, 20}, .parent = "HardnessGroup", .colour = Colour::Red,
+     .shownWithText = true},
 };
 
 // The scale lists are made with room for the scales of every metal, so the
@@ -76,22 +79,6 @@ const design::Design &hardnessDesign()
 THardDlg::THardDlg(QWidget *owner)
     : CalculatorFrame(owner, HardFrame)
 {
-    QPalette blue = field("HardToEdit")->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    field("HardToEdit")->setPalette(blue);
-    for (const char *name : {"FromWarning", "ToWarning"}) {
-        auto *warning = control<QLabel>(name);
-        QPalette p = warning->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        warning->setPalette(p);
-        warning->hide();
-    }
-    // The warnings stand only while they say something.
-    onShown([this](const Sheet &s) {
-        for (const char *name : {"FromWarning", "ToWarning"})
-            control(name)->setVisible(!s.text(QString::fromLatin1(name)).isEmpty());
-    });
-
     onChange("MetalTypeCombo", metalTypeChosen);
     onChange({"HardFromUnit", "HardToUnit"}, hardnessCalculate);
     onKeyUp("HardFromEdit", hardnessCalculate);

@@ -120,6 +120,8 @@ void showComparison(Sheet &s, const DensityHandOver &h, const Comparison &c)
 {
     s.setText(QStringLiteral("FromLabel"), h.selectedName);
     s.setText(QStringLiteral("ToLabel"), h.selectedData);
+    s.setText(QStringLiteral("FromGroup"), QStringLiteral(" ") + h.selectedName + QStringLiteral(" "));
+    s.setText(QStringLiteral("ToGroup"), QStringLiteral(" ") + h.selectedData + QStringLiteral(" "));
     s.setText(QStringLiteral("ComparisonLabel"), c.comparison);
     s.setText(QStringLiteral("CompareRatioLabel1"), c.ratioLine1);
     s.setText(QStringLiteral("CompareRatioLabel2"), c.ratioText);

@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace velmar::materials {
@@ -23,46 +26,78 @@ using namespace design;
 
 // ---- The list ---------------------------------------------------------------------------
 
+constexpr const char *MaterialList = "MatDenList";
+
 constexpr Box ListBoxes[] = {
     panel("MatDenPanel", {8, 8, 622, 318}),
 };
+
+constexpr Button ListButtons[] = {
+    {.name = "OKBtn", .caption = "OK", .hint = "Selec the highlighted material"},
+    // Wider than the row's other buttons: its caption is longer.
+    {.name = "ClrSelectBtn", .caption = "C&lear Selections", .rect = {0, 0, 120, 25}},
+};
+
+// The names in list order, as the list's entries.
+std::span<const char *const> materialNames()
+{
+    static const std::array<const char *, MaterialCount> names = [] {
+        std::array<const char *, MaterialCount> n{};
+        for (int i = 0; i < MaterialCount; ++i)
+            n[i] = materialTable()[i].name;
+        return n;
+    }();
+    return names;
+}
+
+const Control *listControls()
+{
+    // Nothing is chosen when the window opens.
+    static const Control list[] = {
+        {.kind = ControlKind::MultiList, .name = MaterialList, .parent = "MatDenPanel", .rect = {6, 6, 610, 306},
+         .items = materialNames(), .start = -1, .hint = "Select the material to obtain density . . .",
+         .bold = true},
+    };
+    return list;
+}
 
 Report noReport(const FieldTexts &)
 {
     return {};
 }
 
-const FrameOptions ListFrame{
-    .className = "TMatDenDlg",
-    .caption = QStringLiteral("MATERIAL DENSITY"),
-    .helpButton = QStringLiteral("HelpBtn"),
-    .cancelButton = QStringLiteral("CancelBtn"),
-    .homeButton = QStringLiteral("MatDenHomeBtn"),
-    .copyButton = QStringLiteral("MatDenListCopy"),
-    .printButton = QStringLiteral("MatDenListPrint"),
-    .design = {.boxes = ListBoxes},
-    .report = noReport,
-    .firstFocus = "MatDenList",
-    .focusWhen = FocusWhen::EveryActivation,
-    .altOnlyAccelerators = false,
-};
+// The list has no Copy or Print: its row holds OK, Clear Selections, Home, Cancel and Help.
+constexpr const char *ListButtonRow[] = {"OKBtn", "ClrSelectBtn", "MatDenHomeBtn", "CancelBtn", "HelpBtn"};
 
-QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QString &hint)
+// Made at first use: the list's entries come from the density table.
+const FrameOptions &listFrame()
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
+    static const FrameOptions options{
+        .className = "TMatDenDlg",
+        .caption = QStringLiteral("MATERIAL DENSITY"),
+        .helpButton = QStringLiteral("HelpBtn"),
+        .cancelButton = QStringLiteral("CancelBtn"),
+        .homeButton = QStringLiteral("MatDenHomeBtn"),
+        .copyButton = QStringLiteral("MatDenListCopy"),
+        .printButton = QStringLiteral("MatDenListPrint"),
+        .design = {.boxes = ListBoxes, .buttons = ListButtons, .controls = std::span(listControls(), 1)},
+        .report = noReport,
+        .firstFocus = MaterialList,
+        .focusWhen = FocusWhen::EveryActivation,
+        .altOnlyAccelerators = false,
+        .computeButton = "OKBtn",
+        .buttonRow = ListButtonRow,
+        .onSheet = true,
+    };
+    return options;
 }
 
+// The single-material window's own colour settings (the table names only the
+// standard colours).
 void setColours(QWidget *w, int background, int text)
 {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colorFromSetting(background));
-    p.setColor(QPalette::WindowText, colorFromSetting(text));
-    w->setPalette(p);
+    setWidgetColour(w, background, true);
+    setWidgetColour(w, text, false);
 }
 
 // ---- The single-material window -----------------------------------------------------------
@@ -91,11 +126,11 @@ constexpr int ColumnWidth = 118;
 constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
 {
     std::array<Note, 3 + 4 * 5> notes{{
-        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre},
+        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre, .bold = true},
         {.name = "Label2", .text = "Weight per Unit Volume", .rect = {2, 2, 370, 26}, .parent = "Panel1",
-         .align = Align::Centre},
+         .align = Align::Centre, .bold = true},
         {.name = "Label3", .text = "Volume per Unit Weight", .rect = {2, 2, 236, 26}, .parent = "Panel2",
-         .align = Align::Centre},
+         .align = Align::Centre, .bold = true},
     }};
     int n = 3;
     for (int c = 0; c < 5; ++c) {
@@ -103,7 +138,7 @@ constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
             notes[n++] = {.name = Columns[c].captions[i][0], .text = Columns[c].captions[i][1],
                           .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .align = Align::Centre};
         notes[n++] = {.name = Columns[c].value, .text = "", .rect = {ColumnX[c], 154, ColumnWidth, 28},
-                      .align = Align::Centre};
+                      .align = Align::Centre, .bold = true};
     }
     return notes;
 }
@@ -167,7 +202,8 @@ constexpr Field CompareFields[] = {
 
 constexpr Note CompareNotes[] = {
     {.name = "FromLabel", .text = "", .rect = {8, 8, 272, 22}, .align = Align::Right},
-    {.name = "ComparedToLabel", .text = "Compared To", .rect = {284, 8, 90, 22}, .align = Align::Centre},
+    {.name = "ComparedToLabel", .text = "Compared To", .rect = {284, 8, 90, 22}, .colour = Colour::Red,
+     .align = Align::Centre},
     {.name = "ToLabel", .text = "", .rect = {378, 8, 254, 22}},
     {.name = "ComparisonLabel", .text = "", .rect = {4, 4, 616, 22}, .parent = "ComparePanel", .align = Align::Centre},
     {.name = "CompareRatioLabel1", .text = "", .rect = {4, 28, 616, 22}, .parent = "ComparePanel",
@@ -178,7 +214,7 @@ constexpr Note CompareNotes[] = {
      .align = Align::Centre},
     // The caption between the groups stands upright, one letter a line.
     {.name = "EquatesLabel", .text = "E\nQ\nU\nA\nT\nE\nS\n \n \nT\nO\n \nM\nA\nS\nS\n \nO\nF",
-     .rect = {298, 140, 44, 214}, .align = Align::Centre},
+     .rect = {298, 140, 44, 214}, .align = Align::Centre, .bold = true},
 };
 
 const FrameOptions CompareFrame{
@@ -235,77 +271,46 @@ void watchResultButtons(CalculatorFrame *window)
 // ---- TMatDenDlg ---------------------------------------------------------------------------
 
 TMatDenDlg::TMatDenDlg(QWidget *owner)
-    : CalculatorFrame(owner, ListFrame)
+    : CalculatorFrame(owner, listFrame())
 {
-    MatDenList = new QListWidget(control("MatDenPanel"));
-    MatDenList->setObjectName(QStringLiteral("MatDenList"));
-    MatDenList->setToolTip(QStringLiteral("Select the material to obtain density . . ."));
-    MatDenList->setGeometry(6, 6, 610, 306);
-    MatDenList->setSelectionMode(QAbstractItemView::MultiSelection);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    MatDenList->setFont(font);
-    for (const Material &m : materialTable())
-        MatDenList->addItem(QString::fromUtf8(m.name));
-    QPalette p = MatDenList->palette();
+    auto *list = control<QListWidget>(MaterialList);
+    QFont font = list->font();
+    font.setFamily(QStringLiteral("Times New Roman"));
+    list->setFont(font);
+    QPalette p = list->palette();
     p.setColor(QPalette::Base, colorFromSetting(ListColor));
     p.setColor(QPalette::Text, Qt::black);   // ListText, which stays 0
-    MatDenList->setPalette(p);
-    connect(MatDenList, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
-    connect(MatDenList, &QListWidget::itemDoubleClicked, this, [this] { OKBtnClick(); });
-
-    // The list has no Copy or Print: its row holds OK, Clear Selections, Home, Cancel and Help.
-    button(FrameButton::Copy)->hide();
-    button(FrameButton::Print)->hide();
+    list->setPalette(p);
     button(FrameButton::Cancel)->setText(QStringLiteral("&Cancel"));
-    QPushButton *ok = addButton(this, "OKBtn", QStringLiteral("OK"), QStringLiteral("Selec the highlighted material"));
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    QPushButton *clear = addButton(this, "ClrSelectBtn", QStringLiteral("C&lear Selections"), QString());
-    connect(clear, &QPushButton::clicked, this, [this] {
+
+    onChange(MaterialList, [this](Sheet &s) { pickToggled(s); });
+    onClick("OKBtn", [this](Sheet &s) { OKBtnClick(s); });
+    onClick("ClrSelectBtn", [this](Sheet &s) {
         m_picks.clear();
-        showPicks();
+        showPicks(s);
     });
-    QPushButton *row[] = {ok, clear, button(FrameButton::Home), button(FrameButton::Cancel), button(FrameButton::Help)};
-    const int widths[] = {ButtonWidth, 120, ButtonWidth, ButtonWidth, ButtonWidth};
-    const int total = 4 * ButtonWidth + 120;
-    const int gap = (designSize().width() - total) / 6;
-    const int top = designSize().height() - ButtonHeight - ButtonBottomMargin;
-    int x = gap;
-    for (int i = 0; i < 5; ++i) {
-        row[i]->setGeometry(x, top, widths[i], ButtonHeight);
-        x += widths[i] + gap;
-    }
-    QWidget::setTabOrder(MatDenList, ok);
-    QWidget::setTabOrder(ok, clear);
-    QWidget::setTabOrder(clear, button(FrameButton::Home));
-    MatDenList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { OKBtnClick(s); }); });
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
-void TMatDenDlg::selectionChanged()
+void TMatDenDlg::pickToggled(Sheet &s)
 {
-    if (m_syncing)
-        return;
     // A click (or Space) toggled one row: find it and let the picks decide.
-    for (int row = 0; row < MatDenList->count(); ++row)
-        if (MatDenList->item(row)->isSelected() != m_picks.isSelected(row))
+    const QList<int> chosen = s.chosen(MaterialList);
+    for (int row = 0; row < MaterialCount; ++row)
+        if (chosen.contains(row) != m_picks.isSelected(row))
             m_picks.toggle(row);
-    showPicks();
+    showPicks(s);
 }
 
-void TMatDenDlg::showPicks()
+void TMatDenDlg::showPicks(Sheet &s) const
 {
-    m_syncing = true;
-    for (int row = 0; row < MatDenList->count(); ++row) {
-        QListWidgetItem *item = MatDenList->item(row);
-        if (item->isSelected() != m_picks.isSelected(row))
-            item->setSelected(m_picks.isSelected(row));
-    }
-    m_syncing = false;
+    QList<int> rows(m_picks.rows().begin(), m_picks.rows().end());
+    std::sort(rows.begin(), rows.end());
+    s.setChosen(MaterialList, rows);
 }
 
-void TMatDenDlg::OKBtnClick()
+void TMatDenDlg::OKBtnClick(Sheet &s)
 {
     const std::vector<int> rows = m_picks.rows();
     if (rows.empty())
@@ -344,9 +349,9 @@ void TMatDenDlg::OKBtnClick()
     }
     if (std::exchange(h.cancelled, false)) {
         m_picks.clear();
-        showPicks();
+        showPicks(s);
     }
-    MatDenList->setFocus();
+    control(MaterialList)->setFocus();
 }
 
 // ---- TMatDenSDlg --------------------------------------------------------------------------
@@ -362,25 +367,18 @@ TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     auto *title = control<QLabel>("Label1");
     QFont big = title->font();
     big.setPixelSize(22);
-    big.setBold(true);
     title->setFont(big);
     setColours(title, MatDenTitleBack, MatDenTitleText);
     for (const char *panel : {"Panel1", "Panel2"})
         setColours(control(panel), MatDenHeaderBack, MatDenHeaderText);
-    for (const char *heading : {"Label2", "Label3"}) {
-        auto *label = control<QLabel>(heading);
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        setColours(label, MatDenHeaderBack, MatDenHeaderText);
-    }
+    for (const char *heading : {"Label2", "Label3"})
+        setColours(control(heading), MatDenHeaderBack, MatDenHeaderText);
     for (const Column &c : Columns) {
         for (const auto &caption : c.captions)
             setColours(control(caption[0]), MatDenBack, MatDenUnitLabelText);
         auto *value = control<QLabel>(c.value);
         QFont f = value->font();
         f.setPixelSize(18);
-        f.setBold(true);
         value->setFont(f);
         setColours(value, MatDenBack, MatDenValueText);
     }
@@ -401,30 +399,15 @@ TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     const DensityHandOver &h = densityHandOver();
     const Comparison c = compareDensities(h.selectedName, h.firstDensity, h.selectedData, h.secondDensity);
     DensityRatio = c.ratio;
-    control("FromGroup")->setProperty("title", QStringLiteral(" ") + h.selectedName + QStringLiteral(" "));
-    control("ToGroup")->setProperty("title", QStringLiteral(" ") + h.selectedData + QStringLiteral(" "));
-    auto *red = control<QLabel>("ComparedToLabel");
-    QPalette p = red->palette();
-    p.setColor(QPalette::WindowText, Qt::red);
-    red->setPalette(p);
     auto *equates = control<QLabel>("EquatesLabel");
     QFont small = equates->font();
     small.setPixelSize(8);
-    small.setBold(true);
     equates->setFont(small);
 
     for (const char *name : VolumeFields)
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { volumeTyped(s, field, DensityRatio); });
     run([&h, c](Sheet &s) { showComparison(s, h, c); });
     watchResultButtons(this);
-}
-
-Report TMatDenCDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    for (const char *group : {"FromGroup", "ToGroup"})
-        t.set(QString::fromLatin1(group), control(group)->property("title").toString());
-    return densityComparisonReport(t);
 }
 
 } // namespace velmar::materials

@@ -6,8 +6,6 @@
 #include "core/calculator_frame.h"
 #include "reference/materials/material_density.h"
 
-class QListWidget;
-
 namespace velmar::materials {
 
 class TMatDenDlg : public CalculatorFrame {
@@ -15,18 +13,17 @@ class TMatDenDlg : public CalculatorFrame {
 public:
     explicit TMatDenDlg(QWidget *owner = nullptr);
 
-    // OK and a double-click: the single-material window for one selected
-    // material, the comparison window for two.
-    void OKBtnClick();
     const DensityPicks &picks() const { return m_picks; }
 
 private:
-    void selectionChanged();
-    void showPicks();
+    // OK and a double-click: the single-material window for one selected
+    // material, the comparison window for two.
+    void OKBtnClick(Sheet &s);
+    // A row of the list clicked on or off: the picks decide what stays chosen.
+    void pickToggled(Sheet &s);
+    void showPicks(Sheet &s) const;
 
-    QListWidget *MatDenList;
     DensityPicks m_picks;
-    bool m_syncing = false;
 };
 
 // The design tables of the two result windows (the logic's tests start their
@@ -46,8 +43,6 @@ public:
     explicit TMatDenCDlg(QWidget *owner = nullptr);
 
     long double densityRatio() const { return DensityRatio; }
-    // The report also names the group boxes' captions.
-    Report report() const override;
 
 private:
     long double DensityRatio = 0;

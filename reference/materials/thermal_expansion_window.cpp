@@ -28,14 +28,15 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
 {
     std::array<Note, 2 + 2 * MaxExpansionPairs> notes{{
         {.name = "L1", .text = "Coefficient of Linear Expansion per °C", .rect = {308, 8, 308, 22},
-         .parent = "Panel1", .align = Align::Centre},
+         .parent = "Panel1", .align = Align::Centre, .bold = true},
         {.name = "L2", .text = "", .rect = {308, 32, 308, 22}, .parent = "Panel1", .align = Align::Centre},
     }};
     for (int k = 0; k < MaxExpansionPairs; ++k) {
         notes[2 + 2 * k] = {.name = ConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
                             .parent = "Panel1", .align = Align::Centre};
         notes[3 + 2 * k] = {.name = CoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
-                            .parent = "Panel1", .align = Align::Centre};
+                            .parent = "Panel1", .colour = Colour::Black, .align = Align::Centre,
+                            .background = Colour::White};
     }
     return notes;
 }
@@ -102,7 +103,6 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     auto *title = control<QLabel>("L1");
     QFont underlined = title->font();
     underlined.setUnderline(true);
-    underlined.setBold(true);
     title->setFont(underlined);
     QFont chemical(QStringLiteral("Chemical"));
     chemical.setPixelSize(13);
@@ -114,11 +114,6 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
         coefficient->setFont(chemical);
         coefficient->setWordWrap(false);
         coefficient->setFrameShape(QFrame::Box);
-        coefficient->setAutoFillBackground(true);
-        QPalette white = coefficient->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        white.setColor(QPalette::WindowText, Qt::black);
-        coefficient->setPalette(white);
         coefficient->setToolTip(QStringLiteral("Read the coefficient of expansion"));
     }
     // Pair 1 always stands; pairs 2 to 6 while the material has them.
