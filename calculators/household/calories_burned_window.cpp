@@ -5,7 +5,6 @@
 #include "calculators/household/household_window_support.h"
 
 #include <QComboBox>
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -55,7 +54,7 @@ constexpr Column Columns[] = {
 
 constexpr Note Notes[] = {
     {.name = "NoActivityLabel", .text = "", .rect = {261, 270, 244, 50}, .parent = "Panel2",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
 };
 
 constexpr Item CalcTypes[] = {
@@ -105,7 +104,6 @@ TCalBurnDlg::TCalBurnDlg(QWidget *owner)
     : CalculatorFrame(owner, calBurnFrame())
 {
     control<QComboBox>("TypeBox")->setMaxVisibleItems(15);
-    paintLabel(control<QLabel>("NoActivityLabel"), Qt::red, true);
     for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
                              "kJEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { caloriesKeyUp(s, name); });

@@ -1,17 +1,11 @@
 #pragma once
 // What several household windows share: the design rows of the height and the
-// weight groups of the body-measurement windows, and how a verdict or a result
-// label is painted.
+// weight groups of the body-measurement windows.
 
 #include "calculators/household/body_measures.h"
 #include "core/calculator_design.h"
 
-#include <QColor>
-
 #include <span>
-
-class QLabel;
-class QWidget;
 
 namespace velmar::household {
 
@@ -36,14 +30,5 @@ constexpr design::Column labelledColumn(const char *parent, std::span<const desi
     return {.parent = parent, .rows = rows, .top = 24, .step = 32, .height = 24, .fieldX = 124,
             .fieldWidth = 100, .labelX = 8, .labelWidth = 112};
 }
-
-// Delphi's colour names the windows use.
-inline const QColor Green(0, 128, 0);
-inline const QColor Maroon(128, 0, 0);
-
-// A label's text colour and weight; `background`, when valid, fills it.
-void paintLabel(QLabel *label, const QColor &colour, bool bold, const QColor &background = QColor());
-// Blue text in a read-only field, as the windows show their results.
-void showInBlue(QWidget *field);
 
 } // namespace velmar::household
