@@ -367,7 +367,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
         {QStringLiteral("TInflatForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TInterestForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TInvestForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TIrrigDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TLoanForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TPricingForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
