@@ -20,9 +20,9 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field BmiWeightRows[] = {
-    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0, .min = 0, .max = MostPounds,
+    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0, .min = LeastPounds, .max = MostPounds,
      .what = "Weight in pounds"},
-    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1, .min = 0, .max = MostKilograms,
+    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1, .min = LeastKilograms, .max = MostKilograms,
      .what = "Weight in kilograms"},
 };
 constexpr Field Fields[] = {
@@ -55,7 +55,7 @@ const FrameOptions BodyMassIndexFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy body mass index data to clipboard and file"),
     .printHint = QStringLiteral("Print body mass index data"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .checks = HeightChecks},
     .report = bodyMassIndexReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,

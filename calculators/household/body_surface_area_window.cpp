@@ -55,7 +55,8 @@ const FrameOptions BodySurfaceAreaFrame{
     .printHint = QStringLiteral("Print body surface area data"),
     // Each step reads the fields as they show them: 175 cm and 70 kg give
     // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true,
+               .checks = HeightChecks},
     .report = bodySurfaceAreaReport,
     .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,

@@ -49,7 +49,7 @@ const FrameOptions IdealBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy ideal body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print ideal body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = idealBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .onSheet = true,

@@ -58,7 +58,7 @@ const FrameOptions LeanBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy lean body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print lean body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = leanBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .onSheet = true,
