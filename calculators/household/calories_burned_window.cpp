@@ -22,13 +22,14 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field WeightRows[] = {
-    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)", .min = 0, .max = MostExercisePounds,
+    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)", .min = LeastPounds, .max = MostExercisePounds,
      .what = "Weight in pounds"},
-    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg", .min = 0, .max = MostKilograms,
+    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg", .min = LeastKilograms, .max = MostKilograms,
      .what = "Weight in kilograms"},
-    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)", .min = 0, .max = MostExercisePounds * 16,
+    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)", .min = LeastPounds * 16,
+     .max = MostExercisePounds * 16,
      .what = "Weight in ounces"},
-    {.name = "GramEdit", .decimals = 1, .unit = "grams, g", .min = 0, .max = MostKilograms * 1000,
+    {.name = "GramEdit", .decimals = 1, .unit = "grams, g", .min = LeastKilograms * 1000, .max = MostKilograms * 1000,
      .what = "Weight in grams"},
 };
 constexpr Field TimeRows[] = {
