@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace velmar;
@@ -124,8 +125,11 @@ FrameOptions sheetOptions()
 // fails with a message box.
 class SheetCalculator : public CalculatorFrame {
 public:
-    explicit SheetCalculator(AfterChange afterSolve = AfterChange::Empty)
-        : CalculatorFrame(nullptr, sheetOptions())
+    // `solveFollowsInputs` false: Solve is a plain button, whose results stay
+    // whatever changes after it (as a window must not do).
+    explicit SheetCalculator(AfterChange afterSolve = AfterChange::Empty, const FrameOptions &options = sheetOptions(),
+                             bool solveFollowsInputs = true)
+        : CalculatorFrame(nullptr, options)
     {
         onKeyUp({"AirEdit", "DewEdit"}, [this](Sheet &s) {
             s.set("SpreadEdit", s["AirEdit"] - s["DewEdit"]);
@@ -139,15 +143,16 @@ public:
             else
                 s.set("PressureEdit", s["DepthEdit"] * 10);
         });
-        onCompute(
-            "SolveBtn",
-            [this](Sheet &s) {
-                ++solves;
-                s.set("PermeanceEdit", s["AirEdit"] * Number(1e-9L));
-                s.setText(QStringLiteral("VerdictNote"), s["AirEdit"] ? QStringLiteral("Computed") : QString());
-                s.setColour(QStringLiteral("VerdictNote"), Colour::Red);
-            },
-            afterSolve);
+        const auto solve = [this](Sheet &s) {
+            ++solves;
+            s.set("PermeanceEdit", s["AirEdit"] * Number(1e-9L));
+            s.setText(QStringLiteral("VerdictNote"), s["AirEdit"] ? QStringLiteral("Computed") : QString());
+            s.setColour(QStringLiteral("VerdictNote"), Colour::Red);
+        };
+        if (solveFollowsInputs)
+            onCompute("SolveBtn", solve, afterSolve);
+        else
+            onClick("SolveBtn", solve);
         onClick("FailBtn", [this](Sheet &s) {
             s.setText(QStringLiteral("StatusNote"), QStringLiteral("Failed : connection refused"));
             s.setText(QStringLiteral("CodeLine"), QStringLiteral("101"));
@@ -392,6 +397,24 @@ TEST_F(SheetFrame, AComputeThatFollowsItsInputsRunsAgainAtOnce)
     EXPECT_EQ(w.solves, solves + 1);
     QTest::keyClick(f(w, "DepthEdit"), Qt::Key_Shift);
     EXPECT_EQ(w.solves, solves + 1);
+}
+
+// The conformance battery's check of computed results: a result left beside
+// an emptied input that it was computed from is caught; results emptied with
+// their inputs, and a compute that then finds what was emptied, pass.
+TEST_F(SheetFrame, TheBatteryCatchesAResultLeftBesideAnEmptiedInput)
+{
+    FrameOptions options = sheetOptions();
+    options.computeButton = "SolveBtn";
+    {
+        SheetCalculator stale(AfterChange::Empty, options, false);
+        showActive(stale);
+        EXPECT_NONFATAL_FAILURE(checkComputedResults(stale, env), "PermeanceEdit showed -4E-8, a compute shows");
+    }
+    SheetCalculator following(AfterChange::Empty, options);
+    showActive(following);
+    checkComputedResults(following, env);
+    EXPECT_GT(following.solves, 0);
 }
 
 TEST_F(SheetFrame, TheComputeButtonTellsOfAnInvalidInputFirst)

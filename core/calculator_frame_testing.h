@@ -362,7 +362,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
     static const QHash<QString, QStringList> notYet = {
         {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TIrrigDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
@@ -448,7 +447,10 @@ inline void checkTypedNumbers(CalculatorFrame &w, CalculatorTestEnvironment &env
 
 // After a compute (the window's compute button), an input emptied leaves no
 // result that a compute of the inputs as they now stand would not show: no
-// result stays beside inputs it was not computed from.
+// result stays beside inputs it was not computed from. Every field that shows
+// a figure after the emptying shows the same figure after a compute; a field
+// left empty may be filled by it (a window that solves for whichever quantity
+// is missing finds the one just emptied again).
 inline void checkComputedResults(CalculatorFrame &w, CalculatorTestEnvironment &)
 {
     const char *computeName = w.frameOptions().computeButton;
@@ -456,12 +458,18 @@ inline void checkComputedResults(CalculatorFrame &w, CalculatorTestEnvironment &
         return;
     auto *compute = w.findChild<QAbstractButton *>(QString::fromLatin1(computeName));
     ASSERT_NE(compute, nullptr) << computeName;
-    auto results = [&w] {
-        QStringList shown;
+    auto shown = [&w] {
+        QList<QPair<QString, QString>> texts;
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
             if (edit->isVisibleTo(&w))
-                shown << edit->objectName() + QLatin1Char('=') + edit->text();
-        return shown.join(QStringLiteral(", ")).toStdString();
+                texts.append({edit->objectName(), edit->text()});
+        return texts;
+    };
+    auto joined = [](const QList<QPair<QString, QString>> &texts) {
+        QStringList parts;
+        for (const auto &[name, text] : texts)
+            parts << name + QLatin1Char('=') + text;
+        return parts.join(QStringLiteral(", ")).toStdString();
     };
     const auto inputs = typedInputs(w);
     auto fill = [&inputs] {
@@ -483,11 +491,20 @@ inline void checkComputedResults(CalculatorFrame &w, CalculatorTestEnvironment &
         compute->click();
         QApplication::processEvents();
         emptyField(edit);
-        const std::string afterEmptying = results();
+        const auto afterEmptying = shown();
         PageControl::showPageOf(compute);
         compute->click();
         QApplication::processEvents();
-        EXPECT_EQ(afterEmptying, results()) << "results beside an emptied " << f->name;
+        QHash<QString, QString> computed;
+        for (const auto &[name, text] : shown())
+            computed.insert(name, text);
+        QStringList stale;
+        for (const auto &[name, text] : afterEmptying)
+            if (!text.isEmpty() && computed.value(name) != text)
+                stale << name + QStringLiteral(" showed ") + text + QStringLiteral(", a compute shows \"")
+                             + computed.value(name) + QLatin1Char('"');
+        EXPECT_EQ(stale.join(QStringLiteral("; ")).toStdString(), "")
+            << "results beside an emptied " << f->name << " (after emptying: " << joined(afterEmptying) << ")";
     }
 }
 

@@ -17,21 +17,12 @@ BmiRanking bmiRanking(long double shownIndex)
     // In tenths, so the bounds are exact whatever the binary value of "24.9".
     const long double tenths = std::nearbyintl(shownIndex * 10);
     if (tenths <= 185)
-        return {QStringLiteral("UNDERWEIGHT"), RankColour::Red};
+        return {QStringLiteral("UNDERWEIGHT"), design::Colour::Red};
     if (tenths <= 249)
-        return {QStringLiteral("ACCEPTABLE WEIGHT"), RankColour::Green};
+        return {QStringLiteral("ACCEPTABLE WEIGHT"), design::Colour::Green};
     if (tenths <= 299)
-        return {QStringLiteral("OVERWEIGHT"), RankColour::Maroon};
-    return {QStringLiteral("OBESE"), RankColour::Red};
-}
-
-RankColour rankColour(const QString &rankingText)
-{
-    if (rankingText == QLatin1String("ACCEPTABLE WEIGHT"))
-        return RankColour::Green;
-    if (rankingText == QLatin1String("OVERWEIGHT"))
-        return RankColour::Maroon;
-    return RankColour::Red;
+        return {QStringLiteral("OVERWEIGHT"), design::Colour::Maroon};
+    return {QStringLiteral("OBESE"), design::Colour::Red};
 }
 
 void bmiKeyUp(Sheet &s, const QString &field)
@@ -66,7 +57,9 @@ void bmiKeyUp(Sheet &s, const QString &field)
     // The ranking of the index shown; none without an index.
     const Number shown = s["BMIEdit"];
     const bool ranked = shown && *shown != 0;
-    s.setText("BMIRank", ranked ? bmiRanking(shownValue(*shown, 1)).text : QString());
+    const BmiRanking ranking = bmiRanking(ranked ? shownValue(*shown, 1) : 0);
+    s.setText("BMIRank", ranked ? ranking.text : QString());
+    s.setColour(QStringLiteral("BMIRank"), ranking.colour);
     s.setText("Label1", shown && *shown < 0 ? QString::fromLatin1(BmiNonsenseText) : QString());
 }
 

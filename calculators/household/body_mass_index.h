@@ -2,22 +2,19 @@
 // Body mass index: weight, height and the index (kg/m²), each found from the
 // other two, and the index's ranking.
 
+#include "core/calculator_design.h"
 #include "core/field_sheet.h"
 #include "core/report.h"
 
 namespace velmar::household {
 
-enum class RankColour { Red, Green, Maroon };
-
 struct BmiRanking {
     QString text;
-    RankColour colour = RankColour::Red;
+    design::Colour colour = design::Colour::Red;
 };
 
-// The ranking of an index as shown (one decimal).
+// The ranking of an index as shown (one decimal), in its colour.
 BmiRanking bmiRanking(long double shownIndex);
-// The colour of a ranking's text.
-RankColour rankColour(const QString &rankingText);
 
 // The highest index on record is about 186 (635 kg at 185 cm).
 inline constexpr double MostIndex = 200;
@@ -28,7 +25,7 @@ inline constexpr const char *BmiNonsenseText = "Data calculates to nonsense valu
 // BMIEdit, the ranking BMIRank and the label Label1).
 // A key released in a field (not Tab or Shift): its partner fields, then the
 // index from weight and height, the weight from height and index, or the
-// height from weight and index; the ranking of the index shown.
+// height from weight and index; the ranking of the index shown, in its colour.
 void bmiKeyUp(Sheet &s, const QString &field);
 // After Clear: no ranking.
 void bmiCleared(Sheet &s);

@@ -27,40 +27,40 @@ TEST(BodyMassIndex, WorkedExamples)
         const char *what;
         Keys keys;
         Texts expected;
-        RankColour colour;
+        design::Colour colour;
     };
     const Case cases[] = {
         {"70 kg and 175 cm", {{"KgEdit", 70}, {"cmEdit", 175}},
          {{"LbEdit", "154"}, {"BMIEdit", "22.9"}, {"FtEdit", "5"}, {"InEdit", "9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}},
-         RankColour::Green},
+         design::Colour::Green},
         {"154 lb and 175 cm", {{"LbEdit", 154}, {"cmEdit", 175}},
-         {{"KgEdit", "69.9"}, {"BMIEdit", "22.8"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
-        {"height first", {{"cmEdit", 175}, {"KgEdit", 70}}, {{"BMIEdit", "22.9"}}, RankColour::Green},
+         {{"KgEdit", "69.9"}, {"BMIEdit", "22.8"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, design::Colour::Green},
+        {"height first", {{"cmEdit", 175}, {"KgEdit", 70}}, {{"BMIEdit", "22.9"}}, design::Colour::Green},
         {"height from weight and index", {{"KgEdit", 70}, {"BMIEdit", 22.9L}},
-         {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+         {{"cmEdit", "175"}, {"FtEdit", "5"}, {"InEdit", "9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, design::Colour::Green},
         {"weight from height and index", {{"cmEdit", 175}, {"BMIEdit", 22.9L}},
-         {{"KgEdit", "70.1"}, {"LbEdit", "155"}}, RankColour::Green},
-        {"5 ft 10 in", {{"FtEdit", 5}, {"InEdit", 10}}, {{"cmEdit", "178"}, {"BMIRank", ""}}, RankColour::Red},
-        {"170 cm", {{"cmEdit", 170}}, {{"FtEdit", "5"}, {"InEdit", "7"}}, RankColour::Red},
-        {"182 cm carries", {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}, RankColour::Red},
+         {{"KgEdit", "70.1"}, {"LbEdit", "155"}}, design::Colour::Green},
+        {"5 ft 10 in", {{"FtEdit", 5}, {"InEdit", 10}}, {{"cmEdit", "178"}, {"BMIRank", ""}}, design::Colour::Red},
+        {"170 cm", {{"cmEdit", 170}}, {{"FtEdit", "5"}, {"InEdit", "7"}}, design::Colour::Red},
+        {"182 cm carries", {{"cmEdit", 182}}, {{"FtEdit", "6"}, {"InEdit", "0"}}, design::Colour::Red},
         {"underweight", {{"cmEdit", 180}, {"KgEdit", 59.9L}}, {{"BMIEdit", "18.5"}, {"BMIRank", "UNDERWEIGHT"}},
-         RankColour::Red},
+         design::Colour::Red},
         {"acceptable from 18.6", {{"cmEdit", 180}, {"KgEdit", 60.2L}},
-         {{"BMIEdit", "18.6"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+         {{"BMIEdit", "18.6"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, design::Colour::Green},
         {"acceptable to 24.9", {{"cmEdit", 180}, {"KgEdit", 80.7L}},
-         {{"BMIEdit", "24.9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, RankColour::Green},
+         {{"BMIEdit", "24.9"}, {"BMIRank", "ACCEPTABLE WEIGHT"}}, design::Colour::Green},
         {"overweight from 25", {{"cmEdit", 180}, {"KgEdit", 81}}, {{"BMIEdit", "25.0"}, {"BMIRank", "OVERWEIGHT"}},
-         RankColour::Maroon},
+         design::Colour::Maroon},
         {"overweight to 29.9", {{"cmEdit", 180}, {"KgEdit", 96.9L}},
-         {{"BMIEdit", "29.9"}, {"BMIRank", "OVERWEIGHT"}}, RankColour::Maroon},
+         {{"BMIEdit", "29.9"}, {"BMIRank", "OVERWEIGHT"}}, design::Colour::Maroon},
         {"obese from 30", {{"cmEdit", 180}, {"KgEdit", 97.2L}}, {{"BMIEdit", "30.0"}, {"BMIRank", "OBESE"}},
-         RankColour::Red},
+         design::Colour::Red},
     };
     for (const Case &c : cases) {
         const Sheet s = bmiTyped(c.keys);
         EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
         if (!s.text("BMIRank").isEmpty()) {
-            EXPECT_EQ(rankColour(s.text("BMIRank")), c.colour) << c.what;
+            EXPECT_EQ(s.colour(QStringLiteral("BMIRank")), c.colour) << c.what;
         }
     }
 }

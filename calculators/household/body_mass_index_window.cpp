@@ -20,9 +20,9 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field BmiWeightRows[] = {
-    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0, .min = 0, .max = MostPounds,
+    {.name = "LbEdit", .label = "Pounds (lb.):", .decimals = 0, .min = LeastPounds, .max = MostPounds,
      .what = "Weight in pounds"},
-    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1, .min = 0, .max = MostKilograms,
+    {.name = "KgEdit", .label = "Kilograms (kg):", .decimals = 1, .min = LeastKilograms, .max = MostKilograms,
      .what = "Weight in kilograms"},
 };
 constexpr Field Fields[] = {
@@ -37,8 +37,11 @@ constexpr Column Columns[] = {
 constexpr Note Notes[] = {
     {.name = "BMIRankLabel", .text = "BMI Ranking:", .rect = {256, 140, 236, 22}, .parent = "Panel1"},
     // No ranking before an index is known.
-    {.name = "BMIRank", .text = "", .rect = {256, 164, 236, 30}, .parent = "Panel1", .align = Align::Centre},
-    {.name = "Label1", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel1", .align = Align::Centre},
+    // The ranking in its colour (the handler's), bold on white.
+    {.name = "BMIRank", .text = "", .rect = {256, 164, 236, 30}, .parent = "Panel1", .colour = Colour::Red,
+     .align = Align::Centre, .bold = true, .background = Colour::White},
+    {.name = "Label1", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel1", .colour = Colour::Red,
+     .align = Align::Centre, .bold = true},
 };
 
 const FrameOptions BodyMassIndexFrame{
@@ -52,7 +55,7 @@ const FrameOptions BodyMassIndexFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy body mass index data to clipboard and file"),
     .printHint = QStringLiteral("Print body mass index data"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .checks = HeightChecks},
     .report = bodyMassIndexReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
@@ -69,20 +72,10 @@ const design::Design &bodyMassIndexDesign()
 TBodyMassIndexDlg::TBodyMassIndexDlg(QWidget *owner)
     : CalculatorFrame(owner, BodyMassIndexFrame)
 {
-    auto *rank = control<QLabel>("BMIRank");
-    rank->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    paintLabel(control<QLabel>("Label1"), Qt::red, true);
+    control<QLabel>("BMIRank")->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "cmEdit", "BMIEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bmiKeyUp(s, name); });
     onClear(bmiCleared);
-    // The ranking in its colour, on white.
-    const auto paintRank = [rank](const Sheet &s) {
-        const RankColour colour = rankColour(s.text("BMIRank"));
-        paintLabel(rank, colour == RankColour::Green ? Green : colour == RankColour::Maroon ? Maroon : QColor(Qt::red),
-                   true, Qt::white);
-    };
-    paintRank(sheet());
-    onShown(paintRank);
 }
 
 } // namespace velmar::household

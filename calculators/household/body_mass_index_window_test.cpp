@@ -53,7 +53,7 @@ TEST_F(BodyMassIndexWindow, FeetTabInchesGiveFiveFeetTenInches)
     EXPECT_EQ(text("FtEdit"), "5");
     EXPECT_EQ(text("InEdit"), "10");
     EXPECT_EQ(text("cmEdit"), "178");
-    EXPECT_EQ(text("KgEdit"), "0.0") << "nothing went into the weight";
+    EXPECT_EQ(text("KgEdit"), "") << "nothing went into the weight";
     typeInto(f("LbEdit"), "154");
     EXPECT_EQ(text("BMIEdit"), "22.1");   // 69.853 kg / 1.778² m² = 22.10
 }
@@ -71,7 +71,7 @@ TEST_F(BodyMassIndexWindow, ANegativeWeightGetsAMessageAndNoIndex)
     pressTab(f("KgEdit"));
     QApplication::processEvents();   // the range is told once the focus has moved
     ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
-    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0 and 700.");
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in kilograms must be between 0.2 and 700.");
     EXPECT_EQ(text("BMIEdit"), "");
 }
 
@@ -91,7 +91,7 @@ TEST_F(BodyMassIndexWindow, AThousandsCommaInTheWeight)
     pressTab(f("LbEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0.6 and 1,500.");
 }
 
 TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)

@@ -17,9 +17,15 @@ inline constexpr long double CentimetersPerInch = 2.54L;
 inline constexpr long double InchesPerFoot = 12;
 inline constexpr long double KilojoulesPerCalorie = 4.184L;
 
-// The ranges of the height and weight fields. The tallest person on record
+// The ranges of the height and weight fields. The least are the growth
+// charts' lowest lines, the 0.4th centile of the UK90 preterm reference at the
+// youngest age it gives (length 28.29 cm, weight 0.2724 kg; data/README.md):
+// nobody measured is shorter or lighter. The tallest person on record
 // measured 272 cm, the heaviest weighed about 635 kg (1,400 lb): a body beyond
 // 300 cm or 700 kg is a typing error.
+inline constexpr double LeastCentimeters = 28;
+inline constexpr double LeastKilograms = 0.2;   // 0.2724 kg, in the kilogram fields' one decimal
+inline constexpr double LeastPounds = 0.6;      // 0.2724 kg is 0.6005 lb
 inline constexpr double MostCentimeters = 300;
 inline constexpr double MostFeet = 9;
 inline constexpr double MostInches = 11;   // the rest of a foot

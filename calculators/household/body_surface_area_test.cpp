@@ -85,12 +85,12 @@ TEST(BodySurfaceArea, WorkedExamples)
         // ... and an area the window found before goes: it would not be current.
         {"area below 1 after an area", BsaFormula::Mosteller, {{"cmEdit", 175}, {"kgEdit", 70}, {"kgEdit", 5}},
          {{"BSAmEdit", ""}, {"BSAftEdit", ""}}, true},
-        {"weight below 25 kg", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 0.5L}}, {{"kgEdit", "0.0"}}, true},
+        {"weight below 25 kg", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 0.5L}}, {{"kgEdit", ""}}, true},
         {"weight found before goes", BsaFormula::Mosteller, {{"cmEdit", 175}, {"BSAmEdit", 1.84L}, {"BSAmEdit", 0.5L}},
          {{"kgEdit", ""}, {"lbEdit", ""}}, true},
-        {"height below 100 cm", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 1}}, {{"cmEdit", "0"}}, true},
+        {"height below 100 cm", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 1}}, {{"cmEdit", ""}}, true},
         // 4.5² x 3600 / 70 = 1041 cm: no body is that tall.
-        {"height beyond any body", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 4.5L}}, {{"cmEdit", "0"}}, true},
+        {"height beyond any body", BsaFormula::Mosteller, {{"kgEdit", 70}, {"BSAmEdit", 4.5L}}, {{"cmEdit", ""}}, true},
     };
     for (const Case &c : cases) {
         const Sheet s = bsaTyped(c.formula, c.keys);
@@ -113,14 +113,14 @@ TEST(BodySurfaceArea, BoydSearchesEndForAreasNoBodyHas)
 {
     // A weight search from 50 kg toward 9.9 m² runs to its bound of a million
     // grams in 10 g steps, a height search toward it jumps to and fro in 20 cm
-    // steps: both stop with the message and leave the fields at zero.
+    // steps: both stop with the message and leave the fields at their start.
     const auto start = std::chrono::steady_clock::now();
     const Sheet weight = bsaTyped(BsaFormula::Boyd, {{"cmEdit", 175}, {"BSAmEdit", 9.9L}});
     EXPECT_TRUE(improbable(weight));
-    EXPECT_EQ(differences(weight, {{"kgEdit", "0.0"}, {"lbEdit", "0"}}), std::vector<std::string>{});
+    EXPECT_EQ(differences(weight, {{"kgEdit", ""}, {"lbEdit", ""}}), std::vector<std::string>{});
     const Sheet height = bsaTyped(BsaFormula::Boyd, {{"kgEdit", 70}, {"BSAmEdit", 9.9L}});
     EXPECT_TRUE(improbable(height));
-    EXPECT_EQ(differences(height, {{"FtEdit", "0"}, {"InEdit", "0"}, {"cmEdit", "0"}}), std::vector<std::string>{});
+    EXPECT_EQ(differences(height, {{"FtEdit", "0"}, {"InEdit", "0"}, {"cmEdit", ""}}), std::vector<std::string>{});
     // Bounded searches end in well under a second; the limit only catches a hang.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }

@@ -3,7 +3,6 @@
 #include "calculators/household/body_surface_area.h"
 #include "calculators/household/household_window_support.h"
 
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -34,7 +33,8 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "square feet (ft²)", .rect = {104, 24, 126, 24}, .parent = "AreaGroup"},
     {.name = "Label7", .text = "square meters (m²)", .rect = {104, 56, 126, 24}, .parent = "AreaGroup"},
     {.name = "FormulaLabel", .text = "Formula:", .rect = {8, 140, 236, 22}, .parent = "Panel2"},
-    {.name = "Label8", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel2", .align = Align::Centre},
+    {.name = "Label8", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel2", .colour = Colour::Red,
+     .align = Align::Centre, .bold = true},
 };
 
 constexpr Control Controls[] = {
@@ -55,7 +55,8 @@ const FrameOptions BodySurfaceAreaFrame{
     .printHint = QStringLiteral("Print body surface area data"),
     // Each step reads the fields as they show them: 175 cm and 70 kg give
     // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true,
+               .checks = HeightChecks},
     .report = bodySurfaceAreaReport,
     .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,
@@ -72,7 +73,6 @@ const design::Design &bodySurfaceAreaDesign()
 TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
     : CalculatorFrame(owner, BodySurfaceAreaFrame)
 {
-    paintLabel(control<QLabel>("Label8"), Qt::red, true);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "BSAftEdit", "BSAmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bsaKeyUp(s, name); });
     onChange("Formula", bsaRecompute);

@@ -39,7 +39,7 @@ TEST_F(BodySurfaceAreaWindow, AreaByEachFormulaAndTheWeightBack)
     typeInto(f("BSAmEdit"), "0.5");
     auto *label8 = window.findChild<QLabel *>("Label8");
     EXPECT_EQ(label8->text(), "Data calculates to an improbable value!") << "5.1 kg is below 25 kg";
-    EXPECT_EQ(text("kgEdit"), "0.0");
+    EXPECT_EQ(text("kgEdit"), "");
     typeInto(f("BSAmEdit"), "1.84");
     EXPECT_EQ(text("kgEdit"), "69.6");
     EXPECT_EQ(label8->text(), "");

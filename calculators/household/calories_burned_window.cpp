@@ -5,7 +5,6 @@
 #include "calculators/household/household_window_support.h"
 
 #include <QComboBox>
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -23,13 +22,14 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field WeightRows[] = {
-    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)", .min = 0, .max = MostExercisePounds,
+    {.name = "PoundEdit", .decimals = 1, .unit = "pounds, lbs (avdp.)", .min = LeastPounds, .max = MostExercisePounds,
      .what = "Weight in pounds"},
-    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg", .min = 0, .max = MostKilograms,
+    {.name = "KiloEdit", .decimals = 2, .unit = "kilograms, kg", .min = LeastKilograms, .max = MostKilograms,
      .what = "Weight in kilograms"},
-    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)", .min = 0, .max = MostExercisePounds * 16,
+    {.name = "OunceEdit", .decimals = 0, .unit = "ounces, oz (avdp.)", .min = LeastPounds * 16,
+     .max = MostExercisePounds * 16,
      .what = "Weight in ounces"},
-    {.name = "GramEdit", .decimals = 1, .unit = "grams, g", .min = 0, .max = MostKilograms * 1000,
+    {.name = "GramEdit", .decimals = 1, .unit = "grams, g", .min = LeastKilograms * 1000, .max = MostKilograms * 1000,
      .what = "Weight in grams"},
 };
 constexpr Field TimeRows[] = {
@@ -55,7 +55,7 @@ constexpr Column Columns[] = {
 
 constexpr Note Notes[] = {
     {.name = "NoActivityLabel", .text = "", .rect = {261, 270, 244, 50}, .parent = "Panel2",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
 };
 
 constexpr Item CalcTypes[] = {
@@ -105,7 +105,6 @@ TCalBurnDlg::TCalBurnDlg(QWidget *owner)
     : CalculatorFrame(owner, calBurnFrame())
 {
     control<QComboBox>("TypeBox")->setMaxVisibleItems(15);
-    paintLabel(control<QLabel>("NoActivityLabel"), Qt::red, true);
     for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
                              "kJEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { caloriesKeyUp(s, name); });

@@ -62,8 +62,16 @@ TEST_F(CalBurnWindow, EnergyThenWeightThenTime)
     pressTab(f("PoundEdit"));
     QApplication::processEvents();   // the range is told once the focus has moved
     ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
-    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0 and 1,500.");
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in pounds must be between 0.6 and 1,500.");
     EXPECT_EQ(text("MinutesEdit"), "");
+
+    // Nor below any body's: 4 ounces (the growth charts' least is 9.6 oz, 0.2724 kg).
+    typeInto(f("OunceEdit"), "4");
+    pressTab(f("OunceEdit"));
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Weight in ounces must be between 9.6 and 24,000.");
+    EXPECT_EQ(text("MinutesEdit"), "");
+    EXPECT_EQ(text("PoundEdit"), "");
 }
 
 // Tab from the last field stops at the chosen calculation type, whichever it

@@ -172,17 +172,19 @@ DueDateResult dueDate(const QDate &lastPeriod, long double c, long double u, con
     return r;
 }
 
-void dueDateRecompute(Sheet &s, const QDate &lastPeriod, const QDate &today)
+void dueDateRecompute(Sheet &s, const QDate &today)
 {
     const Number c = s["Cycle"];
     const Number u = s["Luteal"];
-    const DueDateResult r = c && u ? dueDate(lastPeriod, *c, *u, today) : DueDateResult{};
+    const QDate lastPeriod = s.date(QStringLiteral("DatePicker"));
+    const DueDateResult r = c && u && lastPeriod.isValid() ? dueDate(lastPeriod, *c, *u, today) : DueDateResult{};
     if (!r.valid) {
         // Lengths that are no lengths, or no calendar can hold: no figure
         // stays as if current.
         s.clear({"Conception", "Due", "AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"});
         for (const auto &[name, initial] : DueDateInitialTexts)
             s.setText(QString::fromLatin1(name), QString());
+        s.setColour(QStringLiteral("Trimester"), design::Colour::Design);
         return;
     }
     s.setText("Conception", r.conception);
@@ -192,6 +194,8 @@ void dueDateRecompute(Sheet &s, const QDate &lastPeriod, const QDate &today)
     s.set("GestationWeeks", r.gestationWeeks);
     s.set("GestationDays", r.gestationDays);
     s.setText("Trimester", r.trimester);
+    // Blue (the design's) while on time, red once overdue.
+    s.setColour(QStringLiteral("Trimester"), r.overdue ? design::Colour::Red : design::Colour::Design);
     s.setText("Heartbeat", r.heartbeat);
     s.setText("Quickening", r.quickening);
     s.setText("Viability", r.viability);
@@ -217,12 +221,6 @@ int percentComplete(const Sheet &s)
     return days ? int(std::clamp<long double>(roundHalfEven(*days * 100.0L / FullTerm), 0, 100)) : 0;
 }
 
-bool overdue(const Sheet &s)
-{
-    const Number days = elapsedDays(s);
-    return days && *days >= 281;
-}
-
 Report dueDateReport(const FieldTexts &t)
 {
     const QString sp = QStringLiteral(" ");
@@ -246,6 +244,18 @@ Report dueDateReport(const FieldTexts &t)
     r.file = QStringList{QStringLiteral(" -------- PREGNANCY DATA --------"), sp} + data;
     r.leadIn = LeadIn::None;
     return r;
+}
+
+Report dueDateSheetReport(const Sheet &s)
+{
+    FieldTexts t = s.reportTexts();
+    t.set(QStringLiteral("DatePicker"), longDateText(s.date(QStringLiteral("DatePicker"))));
+    for (const char *name : {"Cycle", "Luteal"}) {
+        const Number v = s[name];
+        t.set(QString::fromLatin1(name), v ? shortNumberText(*v) : s.text(QString::fromLatin1(name)));
+    }
+    t.set(QStringLiteral("PregComplete"), QString::number(percentComplete(s)));
+    return dueDateReport(t);
 }
 
 } // namespace velmar::household

@@ -45,7 +45,7 @@ struct DueDateResult {
     long long gestationWeeks = 0, gestationDays = 0;
     int percentComplete = 0;   // the gauge: 0 to 100
     QString trimester;
-    bool overdue = false;      // the trimester label is red and bold
+    bool overdue = false;      // the trimester label is red
     QString heartbeat, quickening, viability;
     QString birthstone, flower, chinese, astro;
 };
@@ -60,21 +60,24 @@ DueDateResult dueDate(const QDate &lastPeriod, long double cycle, long double lu
 inline constexpr double MostCycleDays = 100;
 inline constexpr double MostLutealDays = 25;
 
-// The window's handler on its sheet (Cycle, Luteal, Conception, Due, AgeWeeks,
-// AgeDays, GestationWeeks, GestationDays and the labels): every output from
-// the period's first day, the lengths the fields hold and today. Lengths that
-// are empty or out of range leave every output empty.
-void dueDateRecompute(Sheet &s, const QDate &lastPeriod, const QDate &today);
-// The share of the pregnancy complete (0 to 100) and whether it is overdue,
-// from the fetal age the sheet shows (none before a computation).
+// The window's handler on its sheet (DatePicker, Cycle, Luteal, Conception,
+// Due, AgeWeeks, AgeDays, GestationWeeks, GestationDays and the labels): every
+// output from the period's first day the date entry holds, the lengths the
+// fields hold and today. Lengths that are empty or out of range leave every
+// output empty.
+void dueDateRecompute(Sheet &s, const QDate &today);
+// The share of the pregnancy complete (0 to 100), from the fetal age the
+// sheet shows (none before a computation).
 int percentComplete(const Sheet &s);
-bool overdue(const Sheet &s);
 
 // Copy and Print lines from the shown texts: DatePicker (its long date text),
 // Cycle, Luteal, Conception, Due, AgeWeeks, AgeDays, GestationWeeks,
 // GestationDays, PregComplete, Trimester, Heartbeat, Quickening, Viability,
 // Birthstone, Chinese, Flower, Astro.
 Report dueDateReport(const FieldTexts &t);
+// The same from the window's sheet: the date entry in its long date text, the
+// lengths in the shortest general form and the share complete.
+Report dueDateSheetReport(const Sheet &s);
 
 // A number in the shortest general form ("28", not "28.0").
 QString shortNumberText(long double value);

@@ -39,8 +39,13 @@ TEST(DueDate, WorkedExample)
 TEST(DueDate, TheWindowsSheetFromTheLengthsTyped)
 {
     const QDate period(2024, 1, 1), today(2024, 3, 31);
-    const auto recompute = [&](Sheet &s, const QString &) { dueDateRecompute(s, period, today); };
-    Sheet s = designSheet(dueDateDesign());
+    const auto recompute = [&](Sheet &s, const QString &) { dueDateRecompute(s, today); };
+    const auto designed = [&] {
+        Sheet s = designSheet(dueDateDesign());
+        s.setDate(QStringLiteral("DatePicker"), period);
+        return s;
+    };
+    Sheet s = designed();
     EXPECT_EQ(differences(s, {{"Cycle", "28"}, {"Luteal", "14"}, {"AgeWeeks", ""}, {"Trimester", "Trimester"}}),
               std::vector<std::string>{})
         << "the lengths start at 28 and 14; nothing is computed on opening";
@@ -51,11 +56,10 @@ TEST(DueDate, TheWindowsSheetFromTheLengthsTyped)
                               {"GestationWeeks", "10"}, {"GestationDays", "6"}}),
               std::vector<std::string>{});
     EXPECT_EQ(percentComplete(s), 32);
-    EXPECT_FALSE(overdue(s));
 
     // A luteal phase beyond 25 days, or none: every output empty.
     for (const char *typedText : {"30", "", "-5", "1e300"}) {
-        Sheet bad = designSheet(dueDateDesign());
+        Sheet bad = designed();
         typeText(bad, "Luteal", QString::fromLatin1(typedText), recompute);
         EXPECT_EQ(differences(bad, {{"Conception", ""}, {"Due", ""}, {"AgeWeeks", ""}, {"Trimester", ""},
                                     {"Astro", ""}}),
@@ -64,12 +68,16 @@ TEST(DueDate, TheWindowsSheetFromTheLengthsTyped)
     }
 
     // 300 days after the period: overdue.
-    Sheet late = designSheet(dueDateDesign());
-    typeKeys(late, {{"Cycle", 28}}, [&](Sheet &sheet, const QString &) {
-        dueDateRecompute(sheet, period, period.addDays(300));
-    });
-    EXPECT_TRUE(overdue(late));
+    Sheet late = designed();
+    typeKeys(late, {{"Cycle", 28}}, [&](Sheet &sheet, const QString &) { dueDateRecompute(sheet, period.addDays(300)); });
     EXPECT_EQ(percentComplete(late), 100);
+    EXPECT_EQ(late.colour(QStringLiteral("Trimester")), design::Colour::Red);
+    EXPECT_EQ(s.colour(QStringLiteral("Trimester")), design::Colour::Design) << "on time: the design's blue";
+
+    // The report takes the date entry in its long form and the share from the sheet.
+    const QStringList lines = dueDateSheetReport(s).clipboardLines();
+    EXPECT_EQ(lines.value(2), " Date of last menstrual period: Monday,  January   1, 2024");
+    EXPECT_EQ(lines.value(9), " An estimated 32% of your pregnancy is complete.");
 }
 
 TEST(DueDate, ElapsedDaysDecideTrimesterShareAndAge)

@@ -1,17 +1,10 @@
 #include "calculators/household/due_date_window.h"
 
 #include "calculators/household/due_date.h"
-#include "calculators/household/household_window_support.h"
 
-#include "platform/numeric_edit.h"
 #include "platform/services.h"
 
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
-#include <QPushButton>
 
 namespace velmar::household {
 
@@ -34,17 +27,17 @@ constexpr Field Fields[] = {
     {.name = "Cycle", .parent = "CycleGroup", .rect = {8, 20, 70, 24}, .decimals = 0, .unit = "Days",
      .unitRect = {84, 20, 60, 24}, .min = 1, .max = MostCycleDays, .start = 28,
      .what = "The average length of the menstrual cycle"},
-    {.name = "Luteal", .parent = "LutealGroup", .rect = {8, 20, 70, 24}, .decimals = 0, .maxValue = 25,
+    {.name = "Luteal", .parent = "LutealGroup", .rect = {8, 20, 70, 24}, .decimals = 0,
      .unit = "Days", .unitRect = {84, 20, 60, 24}, .min = 1, .max = MostLutealDays, .start = 14,
      .what = "The average length of the luteal phase"},
     {.name = "AgeWeeks", .parent = "AgeGroup", .rect = {8, 20, 56, 24}, .decimals = 0, .kind = Kind::Result,
-     .unit = "Weeks and", .unitRect = {70, 20, 70, 24}},
+     .unit = "Weeks and", .unitRect = {70, 20, 70, 24}, .colour = Colour::Blue},
     {.name = "AgeDays", .parent = "AgeGroup", .rect = {144, 20, 56, 24}, .decimals = 0, .kind = Kind::Result,
-     .unit = "Days", .unitRect = {206, 20, 60, 24}},
+     .unit = "Days", .unitRect = {206, 20, 60, 24}, .colour = Colour::Blue},
     {.name = "GestationWeeks", .parent = "GestationGroup", .rect = {8, 20, 56, 24}, .decimals = 0,
-     .kind = Kind::Result, .unit = "Weeks and", .unitRect = {70, 20, 70, 24}},
+     .kind = Kind::Result, .unit = "Weeks and", .unitRect = {70, 20, 70, 24}, .colour = Colour::Blue},
     {.name = "GestationDays", .parent = "GestationGroup", .rect = {144, 20, 56, 24}, .decimals = 0,
-     .kind = Kind::Result, .unit = "Days", .unitRect = {206, 20, 60, 24}},
+     .kind = Kind::Result, .unit = "Days", .unitRect = {206, 20, 60, 24}, .colour = Colour::Blue},
 };
 
 // The result labels, one a line under the groups.
@@ -53,7 +46,8 @@ constexpr int ResultStep = 15;
 constexpr Note Notes[] = {
     {.name = "EstimatedLabel", .text = "An estimated", .rect = {8, 218, 84, 22}},
     {.name = "CompleteLabel", .text = "of your pregnancy is complete.", .rect = {8, 242, 280, 22}},
-    {.name = "Trimester", .text = "Trimester", .rect = {8, ResultTop, 567, 16}, .align = Align::Centre},
+    {.name = "Trimester", .text = "Trimester", .rect = {8, ResultTop, 567, 16}, .colour = Colour::Blue,
+     .align = Align::Centre},
     {.name = "Heartbeat", .text = "Heartbeat", .rect = {8, ResultTop + ResultStep, 567, 16},
      .colour = Colour::Blue, .align = Align::Centre},
     {.name = "Quickening", .text = "Quickening", .rect = {8, ResultTop + 2 * ResultStep, 567, 16},
@@ -70,10 +64,15 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
-// The two dates are plain texts the window writes (read-only, blue).
+// The date of the last period (the user's long form, today at the start);
+// the two dates found are plain texts the window writes.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "Conception", .parent = "ConceptionGroup", .rect = {8, 20, 264, 24}},
-    {.kind = ControlKind::Line, .name = "Due", .parent = "DueGroup", .rect = {8, 20, 264, 24}},
+    {.kind = ControlKind::Date, .name = "DatePicker", .parent = "PeriodGroup", .rect = {8, 20, 264, 24},
+     .what = "The date of the last menstrual period"},
+    {.kind = ControlKind::Line, .name = "Conception", .parent = "ConceptionGroup", .rect = {8, 20, 264, 24},
+     .readOnly = true, .colour = Colour::Blue},
+    {.kind = ControlKind::Line, .name = "Due", .parent = "DueGroup", .rect = {8, 20, 264, 24}, .readOnly = true,
+     .colour = Colour::Blue},
 };
 
 const FrameOptions DueDateFrame{
@@ -88,9 +87,9 @@ const FrameOptions DueDateFrame{
     .copyHint = QStringLiteral("Copy pregnancy data to clipboard and file"),
     .printHint = QStringLiteral("Print pregnancy data"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = dueDateReport,
     .firstFocus = "DatePicker",
     .onSheet = true,
+    .sheetReport = dueDateSheetReport,
 };
 
 } // namespace
@@ -102,66 +101,30 @@ const design::Design &dueDateDesign()
 
 TDueDateDlg::TDueDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DueDateFrame)
-    , m_period(today())
 {
-    DatePicker = new QDateEdit(m_period, control("PeriodGroup"));
-    DatePicker->setObjectName(QStringLiteral("DatePicker"));
-    DatePicker->setGeometry(8, 20, 264, 24);
-    DatePicker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    DatePicker->setCalendarPopup(true);
+    // The share complete: a gauge, which the table does not make.
     auto *gauge = new QProgressBar(this);
     gauge->setObjectName(QStringLiteral("PregComplete"));
     gauge->setGeometry(96, 218, 192, 22);
     gauge->setRange(0, 100);
     gauge->setValue(0);
-    for (const char *name : {"Conception", "Due"}) {
-        auto *date = control<QLineEdit>(name);
-        date->setReadOnly(true);
-        date->setFocusPolicy(Qt::ClickFocus);
-        showInBlue(date);
-    }
-    for (const char *name : {"AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"})
-        showInBlue(field(name));
-    auto *trimester = control<QLabel>("Trimester");
-    paintLabel(trimester, Qt::blue, false);
 
     // Every key in a length recomputes, as does a change of the date.
-    onKeyUp({"Cycle", "Luteal"}, [this](Sheet &s) { dueDateRecompute(s, m_period, today()); });
-    connect(DatePicker, &QDateEdit::dateChanged, this, [this](QDate date) {
-        m_period = date;
-        run([this](Sheet &s) { dueDateRecompute(s, m_period, today()); });
-    });
+    const auto recompute = [](Sheet &s) { dueDateRecompute(s, today()); };
+    onKeyUp({"Cycle", "Luteal"}, recompute);
+    onChange("DatePicker", recompute);
     // Clear: the date back to today (the lengths go back to their start and
     // the two dates empty with the frame's Clear; the labels stay).
-    onClear([](Sheet &s) { s.clear({"Conception", "Due"}); });
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] {
-        const QSignalBlocker quiet(DatePicker);
-        m_period = today();
-        DatePicker->setDate(m_period);
+    onClear([](Sheet &s) {
+        s.clear({"Conception", "Due"});
+        s.setDate(QStringLiteral("DatePicker"), today());
     });
-    // The gauge shows the share complete, the trimester goes red and bold
-    // when the pregnancy is overdue.
-    onShown([gauge, trimester](const Sheet &s) {
-        gauge->setValue(percentComplete(s));
-        paintLabel(trimester, overdue(s) ? QColor(Qt::red) : QColor(Qt::blue), overdue(s));
-    });
+    onShown([gauge](const Sheet &s) { gauge->setValue(percentComplete(s)); });
 }
 
-QDate TDueDateDlg::today() const
+QDate TDueDateDlg::today()
 {
     return services().clock->now().date();
-}
-
-Report TDueDateDlg::report() const
-{
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("DatePicker"), longDateText(DatePicker->date()));
-    for (const char *name : {"Cycle", "Luteal"}) {
-        const Number v = sheet()[name];
-        t.set(QString::fromLatin1(name), v ? shortNumberText(*v) : field(name)->text());
-    }
-    t.set(QStringLiteral("PregComplete"), QString::number(control<QProgressBar>("PregComplete")->value()));
-    return dueDateReport(t);
 }
 
 } // namespace velmar::household

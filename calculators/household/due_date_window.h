@@ -6,8 +6,6 @@
 
 #include <QDate>
 
-class QDateEdit;
-
 namespace velmar::household {
 
 // The window's design table (the logic's tests start their sheet from it).
@@ -18,14 +16,8 @@ class TDueDateDlg : public CalculatorFrame {
 public:
     explicit TDueDateDlg(QWidget *owner = nullptr);
 
-    Report report() const override;
-
 private:
-    QDate today() const;
-
-    // The date picker (the design table has no dates) and its last date.
-    QDateEdit *DatePicker;
-    QDate m_period;
+    static QDate today();
 };
 
 } // namespace velmar::household

@@ -51,12 +51,35 @@ TEST_F(DueDateWindow, APeriodNinetyDaysAgo)
     typeInto(f("Cycle"), "35");
     EXPECT_EQ(line("Conception"), "Monday,  January   22, 2024");
 
+    // The arrow key in the date's day: a day later, conception a day later too.
+    picker()->setFocus(Qt::TabFocusReason);
+    picker()->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker(), Qt::Key_Up);
+    EXPECT_EQ(picker()->date(), QDate(2024, 1, 2));
+    EXPECT_EQ(line("Conception"), "Tuesday,  January   23, 2024");
+
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("Cycle"), "28");
     EXPECT_EQ(text("Luteal"), "14");
     EXPECT_EQ(line("Due"), "");
     EXPECT_EQ(picker()->date(), QDate(2024, 3, 31));
     EXPECT_EQ(label("Trimester"), "Your pregnancy is in the second trimester.") << "Clear keeps the labels";
+}
+
+// A period 300 days ago: overdue, the trimester in red; a period 90 days ago
+// brings the design's blue back.
+TEST_F(DueDateWindow, OverdueInRed)
+{
+    auto *trimester = window.findChild<QLabel *>("Trimester");
+    picker()->setDate(QDate(2024, 3, 31).addDays(-90));
+    const QColor onTime = trimester->palette().color(QPalette::WindowText);
+    picker()->setDate(QDate(2024, 3, 31).addDays(-300));
+    EXPECT_EQ(label("Trimester"), "Your pregnancy is past the third trimester.  You may be overdue.");
+    const QColor late = trimester->palette().color(QPalette::WindowText);
+    EXPECT_GT(late.red(), 2 * late.blue()) << late.name().toStdString();
+    EXPECT_GT(onTime.blue(), 2 * onTime.red()) << onTime.name().toStdString();
+    picker()->setDate(QDate(2024, 3, 31).addDays(-90));
+    EXPECT_EQ(trimester->palette().color(QPalette::WindowText), onTime);
 }
 
 TEST_F(DueDateWindow, ALutealPhaseBeyond25DaysGetsAMessageAndNoDates)

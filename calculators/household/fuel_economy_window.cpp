@@ -79,7 +79,7 @@ constexpr const char *GallonKinds[] = {"US Gallons", "UK Gallons"};
 // the launchers read too: the window writes it itself.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "GalType", .parent = "Panel1", .rect = {16, 172, 150, 26},
-     .items = GallonKinds},
+     .items = GallonKinds, .colour = Colour::Blue},
 };
 
 const FrameOptions FuelFrame{
@@ -110,11 +110,6 @@ const design::Design &fuelEconomyDesign()
 TFuelEconomy::TFuelEconomy(QWidget *owner)
     : CalculatorFrame(owner, FuelFrame)
 {
-    auto *kind = control<QComboBox>("GalType");
-    QPalette p = kind->palette();
-    p.setColor(QPalette::ButtonText, Qt::blue);
-    p.setColor(QPalette::Text, Qt::blue);
-    kind->setPalette(p);
     const QString stored = IniFile(IniFileName).readString(FuelTypeSection, FuelTypeKey, USGallons).left(10);
     run([stored](Sheet &s) { s.setIndex(QStringLiteral("GalType"), stored == USGallons ? 0 : 1); });
 
@@ -123,7 +118,7 @@ TFuelEconomy::TFuelEconomy(QWidget *owner)
                              "FuelLPxKEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { fuelKeyUp(s, name); });
     // Choosing a gallon kind clears the window; it converts nothing.
-    connect(kind, &QComboBox::activated, this, &CalculatorFrame::clearClicked);
+    connect(control<QComboBox>("GalType"), &QComboBox::activated, this, &CalculatorFrame::clearClicked);
 }
 
 bool TFuelEconomy::event(QEvent *event)

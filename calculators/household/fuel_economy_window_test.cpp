@@ -101,6 +101,12 @@ TEST_F(FuelWindow, ADistanceNOfZeroGetsAMessage)
 TEST_F(FuelWindow, GallonKindClearsAndIsKept)
 {
     auto *kind = window.findChild<QComboBox *>("GalType");
+    // The gallon kind is written in blue.
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text}) {
+        const QColor shown = kind->palette().color(role);
+        EXPECT_GT(shown.blue(), 2 * std::max(shown.red(), shown.green())) << shown.name().toStdString();
+    }
+    saveScreenshot(&window, "FuelEconomy_kind");
     typeInto(f("FuelMPGEdit"), "30");
     EXPECT_EQ(text("FuelKPLEdit"), "12.754");
     kind->setCurrentIndex(1);

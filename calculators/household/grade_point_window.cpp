@@ -1,6 +1,5 @@
 #include "calculators/household/grade_point_window.h"
 
-#include "calculators/household/household_window_support.h"
 #include "core/global.h"
 #include "core/window_fonts.h"
 #include "platform/ini_file.h"
@@ -50,7 +49,7 @@ constexpr Field Fields[] = {
      .rect = {120, 90, 80, 24}, .decimals = 2, .hint = "Enter hours of credit for this class", .min = 0,
      .max = MostCreditHours, .start = 1, .what = "Hours of credit"},
     {.name = "GPA", .parent = "PointGroup", .label = "Calculated Grade Point Average:", .labelRect = {6, 18, 228, 18},
-     .rect = {6, 36, 100, 24}, .decimals = 2, .kind = Kind::Result},
+     .rect = {6, 36, 100, 24}, .decimals = 2, .kind = Kind::Result, .colour = Colour::Blue},
 };
 
 // The letter typed (a letter grade, two characters at most) and the average's
@@ -179,7 +178,6 @@ TGradeDlg::TGradeDlg(QWidget *owner)
 {
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
-    showInBlue(field("GPA"));
 
     GradeReceived->setValidator(new LetterGradeValidator(GradeReceived));
     GradeReceived->installEventFilter(this);

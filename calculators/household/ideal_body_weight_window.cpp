@@ -28,10 +28,12 @@ constexpr Note Notes[] = {
     {.name = "SexLabel", .text = "Sex:", .rect = {256, 108, 236, 22}, .parent = "Panel2"},
 };
 
-// The two ranges are plain texts the window writes (read-only, blue).
+// The two ranges are plain texts the window writes.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24}},
-    {.kind = ControlKind::Line, .name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24}},
+    {.kind = ControlKind::Line, .name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24},
+     .readOnly = true, .colour = Colour::Blue},
+    {.kind = ControlKind::Line, .name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24},
+     .readOnly = true, .colour = Colour::Blue},
     {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {256, 132, 236, 26}, .items = SexNames,
      .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
 };
@@ -47,7 +49,7 @@ const FrameOptions IdealBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy ideal body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print ideal body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = idealBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .onSheet = true,
@@ -63,13 +65,8 @@ const design::Design &idealBodyWeightDesign()
 TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, IdealBodyWeightFrame)
 {
-    for (const char *name : {"IBWlbEdit", "IBWkgEdit"}) {
-        auto *range = control<QLineEdit>(name);
-        range->setReadOnly(true);
-        range->setFocusPolicy(Qt::ClickFocus);
-        range->setAlignment(Qt::AlignRight);
-        showInBlue(range);
-    }
+    for (const char *name : {"IBWlbEdit", "IBWkgEdit"})
+        control<QLineEdit>(name)->setAlignment(Qt::AlignRight);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { ibwKeyUp(s, name); });
     onChange("Sex", ibwRecompute);

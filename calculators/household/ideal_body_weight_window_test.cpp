@@ -53,7 +53,35 @@ TEST_F(IdealBodyWeightWindow, ANegativeHeightGetsAMessageAndNoRange)
     pressTab(f("cmEdit"));
     QApplication::processEvents();   // the range is told once the focus has moved
     ASSERT_EQ(env.messages.requests.size(), 1u) << "told when the field is left";
-    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Height in centimeters must be between 0 and 300.");
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Height in centimeters must be between 28 and 300.");
+    EXPECT_EQ(range("IBWkgEdit"), "");
+}
+
+// Below the least length of the growth charts (28 cm): 10 inches, or 25 cm,
+// is no person's height; each gets its message when left, and no range.
+TEST_F(IdealBodyWeightWindow, ATenInchPersonGetsAMessageAndNoRange)
+{
+    auto range = [this](const char *name) { return window.findChild<QLineEdit *>(name)->text(); };
+    typeInto(f("FtEdit"), "0");
+    typeInto(f("InEdit"), "10");
+    EXPECT_EQ(range("IBWlbEdit"), "") << "no 2.9 - 3.8 lb";
+    EXPECT_EQ(text("cmEdit"), "");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("InEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(),
+              "The height in feet and inches (Feet, Inches) must be at least 28 centimeters (11 inches), the least "
+              "length of the growth charts.");
+    typeInto(f("FtEdit"), "1");
+    EXPECT_EQ(text("cmEdit"), "56") << "1 ft 10 in is 55.88 cm";
+    EXPECT_NE(range("IBWlbEdit"), "");
+
+    typeInto(f("cmEdit"), "25");
+    pressTab(f("cmEdit"));
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.back().text.toStdString(), "Height in centimeters must be between 28 and 300.");
+    EXPECT_EQ(range("IBWlbEdit"), "");
     EXPECT_EQ(range("IBWkgEdit"), "");
 }
 

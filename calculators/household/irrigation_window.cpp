@@ -151,7 +151,7 @@ TIrrigDlg::TIrrigDlg(QWidget *owner)
     for (const Column &c : irrigationTable().columns)
         for (const Field &f : c.rows)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });
-    onClick("IrrigateSolveBtn", [](Sheet &s) { irrigationSolve(s); });
+    onCompute("IrrigateSolveBtn", [](Sheet &s) { irrigationSolve(s); });
 }
 
 } // namespace velmar::household

@@ -35,17 +35,32 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
     EXPECT_EQ(text("ISEdit"), "84950.54");
     saveScreenshot(&window, "IrrigDlg_solved");
 
+    // A rate of 0 (not known): the time found from the old rate goes with it.
     typeInto(f("LPHEdit"), "0");
+    EXPECT_EQ(text("IHEdit"), "");
+    EXPECT_EQ(text("ISEdit"), "");
+    // The time typed, Solve finds the rate back.
+    typeInto(f("ISEdit"), "84950.54");
     window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
     EXPECT_EQ(text("LPHEdit"), "1000.00");
     EXPECT_EQ(text("GUKPHEdit"), "219.97");
+    // Another area: the rate found goes, the typed time and depth stay.
+    typeInto(f("SFEdit"), "20000");
+    EXPECT_EQ(text("LPHEdit"), "");
+    EXPECT_EQ(text("GUKPHEdit"), "");
+    EXPECT_EQ(text("ISEdit"), "84950.54");
+    EXPECT_EQ(text("CWEdit"), "2.54");
+    // Twice the area in the same time: twice the rate (GNU units: 20000 ft² x 2.54 cm
+    // in 84950.54 s is 2000 L/h).
+    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    EXPECT_EQ(text("LPHEdit"), "2000.00");
 
     window.button(FrameButton::Copy)->click();
     const std::string clip = env.clipboardText();
     EXPECT_EQ(clip.substr(0, clip.find('\n', 60)), " IRRIGATION CALCULATION\n"
                                                    " --- Rate of Water Delivery --- \n"
-                                                   " Gallons (US) per hour: 264.17");
-    EXPECT_NE(clip.find(" Liters per hour: 1000\n"), std::string::npos);
+                                                   " Gallons (US) per hour: 528.34");
+    EXPECT_NE(clip.find(" Liters per hour: 2000\n"), std::string::npos);
     EXPECT_NE(clip.find(" --- Irrigation Time --- \n Hours: 23.6\n Minutes: 1415.84\n Seconds: 84950.54\n"),
               std::string::npos);
 }

@@ -106,8 +106,10 @@ TEST(LeanBodyWeight, TargetsNoBodyReachesEndWithAMessage)
         const Sheet s = lbwTyped(c.sex, c.keys);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
         EXPECT_EQ(s.text("NoSolutionLabel"), c.message) << c.what;
+        // At their start: 0 feet and inches, no weight or centimetres (0 is no body's).
+        const Sheet opened = designSheet(leanBodyWeightDesign());
         for (const char *field : c.zeroed)
-            EXPECT_EQ(s.text(field), s.decimals(field) ? "0.0" : "0") << c.what << ": " << field;
+            EXPECT_EQ(s.text(field), opened.text(field)) << c.what << ": " << field;
     }
     // A weight far too low for the height: no lean weight, the message.
     Sheet low = lbwTyped(Sex::Male, {{"cmEdit", 175}, {"kgEdit", 1.1L}});

@@ -5,7 +5,6 @@
 
 #include "platform/numeric_edit.h"
 
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -24,8 +23,10 @@ constexpr Box Boxes[] = {
 // The lean weight takes typing too: with the height (or the weight) it gives
 // the weight (or the height) by the searches.
 constexpr Field LeanRows[] = {
-    {.name = "LBWlbEdit", .decimals = 0, .min = 0, .max = MostPounds, .what = "Lean body weight in pounds"},
-    {.name = "LBWkgEdit", .decimals = 1, .min = 0, .max = MostKilograms, .what = "Lean body weight in kilograms"},
+    {.name = "LBWlbEdit", .decimals = 0, .min = 0, .max = MostPounds, .what = "Lean body weight in pounds",
+     .colour = Colour::Blue},
+    {.name = "LBWkgEdit", .decimals = 1, .min = 0, .max = MostKilograms, .what = "Lean body weight in kilograms",
+     .colour = Colour::Blue},
 };
 constexpr Column Columns[] = {
     labelledColumn("HeightGroup", HeightRows),
@@ -37,7 +38,8 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "Pounds (lbs.)", .rect = {114, 24, 116, 24}, .parent = "LeanGroup"},
     {.name = "Label7", .text = "Kilograms  (kg)", .rect = {114, 56, 116, 24}, .parent = "LeanGroup"},
     {.name = "SexLabel", .text = "Sex:", .rect = {8, 140, 236, 22}, .parent = "Panel2"},
-    {.name = "NoSolutionLabel", .text = "", .rect = {8, 204, 484, 36}, .parent = "Panel2", .align = Align::Centre},
+    {.name = "NoSolutionLabel", .text = "", .rect = {8, 204, 484, 36}, .parent = "Panel2", .colour = Colour::Red,
+     .align = Align::Centre, .bold = true},
 };
 
 constexpr Control Controls[] = {
@@ -56,7 +58,7 @@ const FrameOptions LeanBodyWeightFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy lean body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print lean body weight data"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = leanBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .onSheet = true,
@@ -72,9 +74,6 @@ const design::Design &leanBodyWeightDesign()
 TLeanBodyWeightDlg::TLeanBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, LeanBodyWeightFrame)
 {
-    for (const char *name : {"LBWlbEdit", "LBWkgEdit"})
-        showInBlue(field(name));
-    paintLabel(control<QLabel>("NoSolutionLabel"), Qt::red, true);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "LBWlbEdit", "LBWkgEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { lbwKeyUp(s, name); });
     onChange("Sex", lbwRecompute);

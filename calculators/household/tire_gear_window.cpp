@@ -4,7 +4,6 @@
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -91,12 +90,12 @@ constexpr Field Fields[] = {
 constexpr Note Notes[] = {
     {.name = "TDHelpLabel",
      .text = "Enter at least one value in any three areas to calculate the fourth value. Clear between calculations.",
-     .rect = {6, 212, 488, 40}, .parent = "TireDiameter", .colour = Colour::Blue},
+     .rect = {6, 212, 488, 40}, .parent = "TireDiameter", .colour = Colour::Navy},
     {.name = "ASHelpLabel", .text = "Enter any three values to calculate fourth value.",
-     .rect = {6, 190, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Blue},
+     .rect = {6, 190, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Navy},
     {.name = "ASHelp2Label",
      .text = "Speed and Tire Diameter can be Imperial or Metric. Clear between calculations.",
-     .rect = {6, 212, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Blue},
+     .rect = {6, 212, 488, 20}, .parent = "ActualSpeed", .colour = Colour::Navy},
     {.name = "MTSWLabel", .text = "Section width in centimeters", .rect = {8, 66, 92, 38}, .parent = "MTFieldPanel",
      .align = Align::TopLeft},
     {.name = "MTARLabel", .text = "Aspect ratio", .rect = {104, 66, 92, 38}, .parent = "MTFieldPanel",
@@ -110,9 +109,9 @@ constexpr Note Notes[] = {
     {.name = "MTHelpLabel",
      .text = "Enter any three values to calculate fourth.\nCalculation of section width, aspect ratio, or rim "
              "diameter rounds calculated value to nearest whole number. Clear between calculations.",
-     .rect = {6, 214, 488, 52}, .parent = "MetricTire", .colour = Colour::Blue, .align = Align::TopLeft},
+     .rect = {6, 214, 488, 52}, .parent = "MetricTire", .colour = Colour::Navy, .align = Align::TopLeft},
     {.name = "CRHelpLabel", .text = "Enter three known values to calculate fourth.  Clear between calculations.",
-     .rect = {6, 190, 488, 36}, .parent = "CrawlRatio", .colour = Colour::Blue},
+     .rect = {6, 190, 488, 36}, .parent = "CrawlRatio", .colour = Colour::Navy},
 };
 
 const FrameOptions TireFrame{
@@ -150,12 +149,6 @@ const design::Design &tireGearDesign()
 TTireDlg::TTireDlg(QWidget *owner)
     : CalculatorFrame(owner, TireFrame)
 {
-    for (const char *name : {"TDHelpLabel", "ASHelpLabel", "ASHelp2Label", "MTHelpLabel", "CRHelpLabel"}) {
-        auto *label = control<QLabel>(name);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 128));   // navy
-        label->setPalette(p);
-    }
     for (const char *name : {"GRMPH", "GRKPH", "GRTDIn", "GRTDCm", "GRRPM", "GRTR", "ASAS", "ASIS", "ASOTD", "ASNTD",
                              "MTSW", "MTAR", "MTRD", "MTTD", "MTTDcm", "CRTR", "CRTCR", "CRAR", "CRCR"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });

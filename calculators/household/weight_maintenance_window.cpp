@@ -1,6 +1,7 @@
 #include "calculators/household/weight_maintenance_window.h"
 
 #include "calculators/household/body_measures.h"
+#include "calculators/household/household_window_support.h"
 #include "calculators/household/weight_maintenance.h"
 
 namespace velmar::household {
@@ -20,9 +21,9 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Field PoundsKilograms[] = {
-    {.name = "LbEdit", .label = "Pounds, lbs.:", .decimals = 0, .maxLength = 3, .min = 0, .max = MostPounds,
+    {.name = "LbEdit", .label = "Pounds, lbs.:", .decimals = 0, .maxLength = 3, .min = LeastPounds, .max = MostPounds,
      .what = "Weight in pounds"},
-    {.name = "KgEdit", .label = "Kilograms, Kg.:", .decimals = 0, .maxLength = 3, .min = 0, .max = MostKilograms,
+    {.name = "KgEdit", .label = "Kilograms, Kg.:", .decimals = 0, .maxLength = 3, .min = LeastKilograms, .max = MostKilograms,
      .what = "Weight in kilograms"},
 };
 constexpr Field FeetInchesCentimeters[] = {
@@ -30,7 +31,7 @@ constexpr Field FeetInchesCentimeters[] = {
      .what = "Height in feet"},
     {.name = "InEdit", .label = "Inches, in.:", .decimals = 0, .maxLength = 2, .min = 0, .max = MostInches,
      .what = "Inches of the height"},
-    {.name = "CmEdit", .label = "Centimeters, cm.:", .decimals = 1, .maxLength = 5, .min = 0, .max = MostCentimeters,
+    {.name = "CmEdit", .label = "Centimeters, cm.:", .decimals = 1, .maxLength = 5, .min = LeastCentimeters, .max = MostCentimeters,
      .what = "Height in centimeters"},
 };
 constexpr Field Fields[] = {
@@ -82,7 +83,7 @@ const FrameOptions WeightFrame{
     // Each step reads the fields as they show them: a BMR of 1497 (1496.74)
     // gives 1722 Calories (1497 x 1.15) and 7205 kJ (1722 x 4.184).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-               .readsRounded = true},
+               .readsRounded = true, .checks = HeightChecks},
     .report = weightMaintenanceReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
