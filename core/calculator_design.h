@@ -35,8 +35,9 @@
 // rows of `controls`, made last.
 //
 // Beyond the controls a design may name checks between fields (a dew point not
-// above the air temperature) and runs of linked fields (computed from whichever
-// of them the user typed last).
+// above the air temperature), runs of linked fields (computed from whichever
+// of them the user typed last) and runs of check boxes of which one at most is
+// ticked.
 
 #include <limits>
 #include <span>
@@ -319,6 +320,16 @@ struct Linked {
     const char *fields[6] = {};
 };
 
+// Check boxes (controls of kind Check) of which one at most is ticked: the one
+// quantity a Solve computes. A click leaves the box clicked the only one
+// ticked (a click on the ticked box keeps it); a character typed on one of them
+// (without Alt) clears them all, so Space, whose own toggle follows, leaves
+// that box the only one ticked, and any other character leaves none.
+//   {.boxes = {"VOCCk", "SolidsCk", "WpGBPCk"}}
+struct OneTicked {
+    const char *boxes[6] = {};
+};
+
 struct Design {
     std::span<const Box> boxes;
     std::span<const Field> fields;
@@ -332,6 +343,7 @@ struct Design {
     bool readsRounded = false;
     std::span<const Check> checks;
     std::span<const Linked> linked;
+    std::span<const OneTicked> oneTicked;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

@@ -998,6 +998,17 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
             pullSheet();
             tellInvalid(name);
         }
+        // A character typed on a box of a run of which one at most is ticked
+        // clears the run; Space's own toggle then ticks the box alone.
+        if (const auto run = m_oneTicked.constFind(name); run != m_oneTicked.cend() && press->text().size() == 1
+                                                           && press->text().at(0).isPrint()
+                                                           && !(press->modifiers() & Qt::AltModifier)) {
+            const QStringList boxes = run.value();
+            runOnSheet(nullptr, [&boxes](Sheet &s) {
+                for (const QString &box : boxes)
+                    s.setOn(box, false);
+            });
+        }
         // A line that takes only some characters refuses the others with its
         // message, never in silence.
         const design::Control *row = m_controlRows.value(name);
@@ -1145,6 +1156,26 @@ void CalculatorFrame::buildSheet()
     for (const Control &c : d.controls)
         if (c.kind == ControlKind::Line || c.kind == ControlKind::Text)
             control(c.name)->installEventFilter(this);
+    // Check boxes of which one at most is ticked: a click ticks the box alone
+    // (before the window's own click handlers run); a character typed on one
+    // clears them all (eventFilter).
+    for (const OneTicked &run : d.oneTicked) {
+        QStringList boxes;
+        for (const char *box : run.boxes)
+            if (box)
+                boxes.append(QString::fromLatin1(box));
+        for (const QString &box : std::as_const(boxes)) {
+            auto *check = control<QCheckBox>(box.toLatin1().constData());
+            m_oneTicked.insert(box, boxes);
+            check->installEventFilter(this);
+            connect(check, &QAbstractButton::clicked, this, [this, box, boxes] {
+                runOnSheet(nullptr, [&](Sheet &s) {
+                    for (const QString &other : boxes)
+                        s.setOn(other, other == box);
+                });
+            });
+        }
+    }
     // A page chosen: the focus to its first input, unless it is on the page already.
     for (PageControl *pc : findChildren<PageControl *>())
         connect(pc, &PageControl::currentChanged, this, [this, pc] {
