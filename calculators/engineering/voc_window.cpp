@@ -4,10 +4,6 @@
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
-#include <QCheckBox>
-#include <QKeyEvent>
-
-#include <iterator>
 
 namespace velmar::engineering {
 
@@ -115,6 +111,9 @@ constexpr Control Choices[] = {
      .hint = "Select to calculate water in paint or added to paint"},
 };
 
+// The six boxes make one choice.
+constexpr OneTicked ChoiceRuns[] = {{.boxes = {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"}}};
+
 // Tab runs down the coating's column and then the other one, not across the two
 // columns row by row; each group's box after its first field.
 constexpr const char *TabOrder[] = {
@@ -140,7 +139,8 @@ const FrameOptions VocFrame{
     // The yearly usage and emissions stay when the coating's data are cleared.
     .keptOnClear = {QStringLiteral("GUpYEdit"), QStringLiteral("LUpYEdit"), QStringLiteral("LbEpYEdit"),
                     QStringLiteral("KgEpYEdit")},
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices,
+               .oneTicked = ChoiceRuns},
     .report = vocReport,
     .firstFocus = "SCEdit",
     .tabOrder = TabOrder,
@@ -159,11 +159,8 @@ const design::Design &vocDesign()
 TVOCDlg::TVOCDlg(QWidget *owner)
     : CalculatorFrame(owner, VocFrame)
 {
-    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i) {
-        // A click makes the box the only choice (a click on the chosen one keeps it).
-        onClick(VocChoiceBoxes[i], [i](Sheet &s) { chooseVoc(s, VocChoice(i)); });
-        control(VocChoiceBoxes[i])->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; }"));
-    }
+    for (const char *box : VocChoiceBoxes)
+        control(box)->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; }"));
     // Each group shows its caption, labels and fields in its own colour.
     const std::pair<const char *, QColor> colours[] = {
         {"GroupBox3", Qt::blue},          {"GroupBox9", Qt::blue},         {"GroupBox6", QColor(0, 128, 0)},
@@ -181,20 +178,6 @@ TVOCDlg::TVOCDlg(QWidget *owner)
     for (const char *name : {"LbEpYEdit", "KgEpYEdit"})
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { showMessages(vocEmissionsKeyUp(s, field)); });
     onClick("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); });
-    for (const char *box : VocChoiceBoxes)
-        control(box)->installEventFilter(this);
-}
-
-bool TVOCDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    // A character typed on a box clears every choice first; Space then ticks the
-    // box itself, any other character leaves none chosen.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox *>(watched)) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::AltModifier))
-            run([](Sheet &s) { chooseVoc(s, VocChoice::None); });
-    }
-    return CalculatorFrame::eventFilter(watched, event);
 }
 
 void TVOCDlg::showMessages(const QStringList &shown)
