@@ -121,6 +121,7 @@ struct Box {
     const char *parent = nullptr;    // a page: its page control
     Fill fill = Fill::Design;
     Setting setting{};               // a page control: the key keeping the active page
+    Colour colour = Colour::Design;  // a group: its caption's (the controls it holds keep theirs)
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -132,9 +133,9 @@ constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr)
     return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour};
 }
 constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
-                    Fill fill = Fill::Design)
+                    Fill fill = Fill::Design, Colour colour = Colour::Design)
 {
-    return {BoxKind::Group, name, caption, rect, parent, fill};
+    return {BoxKind::Group, name, caption, rect, parent, fill, {}, colour};
 }
 constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, Setting setting = {})
 {

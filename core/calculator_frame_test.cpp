@@ -7,8 +7,10 @@
 #include "core/global.h"
 #include "platform/ini_file.h"
 #include "core/launcher.h"
+#include "core/window_colors.h"
 #include "core/window_geometry.h"
 
+#include "platform/color_dialog.h"
 #include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
@@ -298,6 +300,48 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
     EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("RowBUnit")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+constexpr Box CaptionBoxes[] = {
+    group("MaroonGroup", " Quantities ", {8, 8, 240, 90}, nullptr, Fill::Design, Colour::Maroon),
+    group("PlainGroup", " Costs ", {260, 8, 240, 90}),
+};
+constexpr Note CaptionNotes[] = {
+    {.name = "InsideNote", .text = "Held by the group", .rect = {10, 40, 200, 20}, .parent = "MaroonGroup"},
+};
+
+// The pixels of the colour `colour` (0x00BBGGRR) in a strip of a widget's picture.
+int pixelsOf(const QImage &picture, const QRect &strip, int colour)
+{
+    const QColor wanted = colorFromNumber(colour);
+    int count = 0;
+    for (int y = strip.top(); y <= strip.bottom() && y < picture.height(); ++y)
+        for (int x = strip.left(); x <= strip.right() && x < picture.width(); ++x)
+            count += picture.pixelColor(x, y).rgb() == wanted.rgb();
+    return count;
+}
+
+TEST_F(Frame, AGroupsCaptionTakesItsColourAndWhatItHoldsKeepsTheirs)
+{
+    CalculatorFrame w(nullptr, FrameOptions{.className = "TConcrete",
+                                            .caption = "Captions",
+                                            .helpButton = "CapHelpBtn",
+                                            .cancelButton = "CapCloseBtn",
+                                            .copyButton = "CapCopyBtn",
+                                            .printButton = "CapPrintBtn",
+                                            .clearButton = "CapClearBtn",
+                                            .design = {.boxes = CaptionBoxes, .notes = CaptionNotes},
+                                            .report = testReport});
+    showActive(w);
+    QWidget *maroon = w.control("MaroonGroup");
+    QWidget *plain = w.control("PlainGroup");
+    const int shown = legibleTextColor(0x000080, colorBehind(maroon));
+    const QRect captionStrip(0, 0, maroon->width(), maroon->fontMetrics().height() + 2);
+    EXPECT_GT(pixelsOf(maroon->grab().toImage(), captionStrip, shown), 0) << "the caption in maroon";
+    EXPECT_EQ(pixelsOf(plain->grab().toImage(), captionStrip, shown), 0) << "a group without a colour";
+    // The texts the group holds keep the window's colour.
+    EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(plain));
+    EXPECT_EQ(maroon->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText));
 }
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)
