@@ -182,6 +182,7 @@ struct Field {
     Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
     Colour background = Colour::Design;
     bool bold = false;
+    Colour labelColour = Colour::Design; // of its label and unit
 };
 
 // Controls other than numeric fields, made from the table like them. Each kind

@@ -378,6 +378,7 @@ void CalculatorFrame::buildDesign()
                                       before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(label);
             bind(label->objectName(), label, frame::labelAdapter());
+            lookOf(label, f.labelColour, design::Colour::Design, false);
         }
         auto *edit = new NumericEdit(parent, f.decimals);
         edit->setObjectName(name);
@@ -402,6 +403,7 @@ void CalculatorFrame::buildDesign()
                                      Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(unit);
             bind(unit->objectName(), unit, frame::labelAdapter());
+            lookOf(unit, f.labelColour, design::Colour::Design, false);
         }
     });
 

@@ -306,6 +306,10 @@ constexpr Box CaptionBoxes[] = {
     group("MaroonGroup", " Quantities ", {8, 8, 240, 90}, nullptr, Fill::Design, Colour::Maroon),
     group("PlainGroup", " Costs ", {260, 8, 240, 90}),
 };
+constexpr Field CaptionFields[] = {
+    {.name = "WidthEdit", .parent = "MaroonGroup", .label = "Width :", .labelRect = {10, 64, 60, 20},
+     .rect = {74, 64, 80, 20}, .unit = "ft", .unitRect = {158, 64, 30, 20}, .labelColour = Colour::Teal},
+};
 constexpr Note CaptionNotes[] = {
     {.name = "InsideNote", .text = "Held by the group", .rect = {10, 40, 200, 20}, .parent = "MaroonGroup"},
 };
@@ -321,7 +325,7 @@ int pixelsOf(const QImage &picture, const QRect &strip, int colour)
     return count;
 }
 
-TEST_F(Frame, AGroupsCaptionTakesItsColourAndWhatItHoldsKeepsTheirs)
+TEST_F(Frame, AGroupsCaptionAndAFieldsLabelTakeTheirColoursAndTheRestKeepsTheirs)
 {
     CalculatorFrame w(nullptr, FrameOptions{.className = "TConcrete",
                                             .caption = "Captions",
@@ -330,7 +334,7 @@ TEST_F(Frame, AGroupsCaptionTakesItsColourAndWhatItHoldsKeepsTheirs)
                                             .copyButton = "CapCopyBtn",
                                             .printButton = "CapPrintBtn",
                                             .clearButton = "CapClearBtn",
-                                            .design = {.boxes = CaptionBoxes, .notes = CaptionNotes},
+                                            .design = {.boxes = CaptionBoxes, .fields = CaptionFields, .notes = CaptionNotes},
                                             .report = testReport});
     showActive(w);
     QWidget *maroon = w.control("MaroonGroup");
@@ -342,6 +346,10 @@ TEST_F(Frame, AGroupsCaptionTakesItsColourAndWhatItHoldsKeepsTheirs)
     // The texts the group holds keep the window's colour.
     EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(plain));
     EXPECT_EQ(maroon->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText));
+    // A field's label and unit take the label colour; the field keeps its own.
+    EXPECT_EQ(textColorOf(w.control("WidthEditLabel")), 0x808000);
+    EXPECT_EQ(textColorOf(w.control("WidthEditUnit")), 0x808000);
+    EXPECT_EQ(w.control("WidthEdit")->palette().color(QPalette::Text), plain->palette().color(QPalette::Text));
 }
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)
