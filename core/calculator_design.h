@@ -36,7 +36,8 @@
 //
 // Beyond the controls a design may name checks between fields (a dew point not
 // above the air temperature), runs of linked fields (computed from whichever
-// of them the user typed last) and the fields its compute button solves for.
+// of them the user typed last), the fields its compute button solves for, and
+// runs of check boxes of which one at most is ticked.
 
 #include <limits>
 #include <span>
@@ -124,6 +125,7 @@ struct Box {
     const char *parent = nullptr;    // a page: its page control
     Fill fill = Fill::Design;
     Setting setting{};               // a page control: the key keeping the active page
+    Colour colour = Colour::Design;  // a group: its caption's (the controls it holds keep theirs)
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -135,9 +137,9 @@ constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr)
     return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour};
 }
 constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
-                    Fill fill = Fill::Design)
+                    Fill fill = Fill::Design, Colour colour = Colour::Design)
 {
-    return {BoxKind::Group, name, caption, rect, parent, fill};
+    return {BoxKind::Group, name, caption, rect, parent, fill, {}, colour};
 }
 constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, Setting setting = {})
 {
@@ -184,6 +186,7 @@ struct Field {
     Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
     Colour background = Colour::Design;
     bool bold = false;
+    Colour labelColour = Colour::Design; // of its label and unit
 };
 
 // Controls other than numeric fields, made from the table like them. Each kind
@@ -334,6 +337,16 @@ struct Unknown {
     const char *choice = nullptr;
 };
 
+// Check boxes (controls of kind Check) of which one at most is ticked: the one
+// quantity a Solve computes. A click leaves the box clicked the only one
+// ticked (a click on the ticked box keeps it); a character typed on one of them
+// (without Alt) clears them all, so Space, whose own toggle follows, leaves
+// that box the only one ticked, and any other character leaves none.
+//   {.boxes = {"VOCCk", "SolidsCk", "WpGBPCk"}}
+struct OneTicked {
+    const char *boxes[6] = {};
+};
+
 struct Design {
     std::span<const Box> boxes;
     std::span<const Field> fields;
@@ -348,6 +361,7 @@ struct Design {
     std::span<const Check> checks;
     std::span<const Linked> linked;
     std::span<const Unknown> unknowns;
+    std::span<const OneTicked> oneTicked;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

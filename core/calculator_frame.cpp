@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +162,32 @@ int colourNumber(design::Colour colour)
     }
     return -1;
 }
+
+// A group box whose caption takes a colour of its own, shown in a readable
+// shade of it on what is behind the box; the controls it holds keep theirs.
+class CaptionedGroup : public QGroupBox {
+public:
+    CaptionedGroup(const QString &caption, QWidget *parent, design::Colour colour)
+        : QGroupBox(caption, parent)
+        , m_colour(colour)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QColor shown = colorFromNumber(legibleTextColor(colourNumber(m_colour), colorBehind(this)));
+        option.palette.setColor(QPalette::WindowText, shown);
+        option.textColor = shown;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    design::Colour m_colour;
+};
 
 bool isEditor(const QWidget *w)
 {
@@ -312,7 +340,8 @@ void CalculatorFrame::buildDesign()
             break;
         }
         case BoxKind::Group: {
-            auto *group = new QGroupBox(caption, parentFor(box.parent));
+            auto *group = box.colour == Colour::Design ? new QGroupBox(caption, parentFor(box.parent))
+                                                       : new CaptionedGroup(caption, parentFor(box.parent), box.colour);
             group->setObjectName(name);
             group->setGeometry(toRect(box.rect));
             if (box.fill == Fill::ListColour)
@@ -342,6 +371,7 @@ void CalculatorFrame::buildDesign()
                                       before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(label);
             bind(label->objectName(), label, frame::labelAdapter());
+            lookOf(label, f.labelColour, design::Colour::Design, false);
         }
         auto *edit = new NumericEdit(parent, f.decimals);
         edit->setObjectName(name);
@@ -366,6 +396,7 @@ void CalculatorFrame::buildDesign()
                                      Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(unit);
             bind(unit->objectName(), unit, frame::labelAdapter());
+            lookOf(unit, f.labelColour, design::Colour::Design, false);
         }
     });
 
@@ -1004,6 +1035,17 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
             pullSheet();
             tellInvalid(name);
         }
+        // A character typed on a box of a run of which one at most is ticked
+        // clears the run; Space's own toggle then ticks the box alone.
+        if (const auto run = m_oneTicked.constFind(name); run != m_oneTicked.cend() && press->text().size() == 1
+                                                           && press->text().at(0).isPrint()
+                                                           && !(press->modifiers() & Qt::AltModifier)) {
+            const QStringList boxes = run.value();
+            runOnSheet(nullptr, [&boxes](Sheet &s) {
+                for (const QString &box : boxes)
+                    s.setOn(box, false);
+            });
+        }
         // A line that takes only some characters refuses the others with its
         // message, never in silence.
         const design::Control *row = m_controlRows.value(name);
@@ -1162,6 +1204,26 @@ void CalculatorFrame::buildSheet()
         if (!m_sheet.contains(group))
             qFatal("%s: \"%s\" is no button of a radio group", m_options.className, u.choice);
         m_unknownChoosers.insert(group);
+    }
+    // Check boxes of which one at most is ticked: a click ticks the box alone
+    // (before the window's own click handlers run); a character typed on one
+    // clears them all (eventFilter).
+    for (const OneTicked &run : d.oneTicked) {
+        QStringList boxes;
+        for (const char *box : run.boxes)
+            if (box)
+                boxes.append(QString::fromLatin1(box));
+        for (const QString &box : std::as_const(boxes)) {
+            auto *check = control<QCheckBox>(box.toLatin1().constData());
+            m_oneTicked.insert(box, boxes);
+            check->installEventFilter(this);
+            connect(check, &QAbstractButton::clicked, this, [this, box, boxes] {
+                runOnSheet(nullptr, [&](Sheet &s) {
+                    for (const QString &other : boxes)
+                        s.setOn(other, other == box);
+                });
+            });
+        }
     }
     // A page chosen: the focus to its first input, unless it is on the page already.
     for (PageControl *pc : findChildren<PageControl *>())

@@ -402,6 +402,8 @@ private:
     QHash<QString, Look> m_looks;
     QStringList m_inputs;   // the entries the user changes, in table order
     QHash<QString, const design::Control *> m_controlRows;
+    // The check boxes of runs of which one at most is ticked, each with its run.
+    QHash<QString, QStringList> m_oneTicked;
     // A handler is running (nested runs work on its sheet); settings asked
     // for meanwhile are written when it has ended.
     int m_running = 0;

@@ -428,6 +428,93 @@ TEST_F(SheetFrame, TheComputeButtonTellsOfAnInvalidInputFirst)
     EXPECT_EQ(w.solves, 1);
 }
 
+// ---- Check boxes of which one at most is ticked ------------------------------------------------------
+
+constexpr Control SolveForBoxes[] = {
+    {.kind = ControlKind::Check, .name = "WidthCk", .rect = {8, 44, 120, 22}, .caption = "Width"},
+    {.kind = ControlKind::Check, .name = "LengthCk", .rect = {8, 70, 120, 22}, .start = 1, .caption = "Length"},
+    {.kind = ControlKind::Check, .name = "DepthCk", .rect = {8, 96, 120, 22}, .caption = "Depth"},
+    // Not of the run: the rule leaves it alone.
+    {.kind = ControlKind::Check, .name = "RoundCk", .rect = {8, 122, 120, 22}, .caption = "Round"},
+};
+constexpr OneTicked SolveForRuns[] = {{.boxes = {"WidthCk", "LengthCk", "DepthCk"}}};
+
+class SolveForCalculator : public CalculatorFrame {
+public:
+    SolveForCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Solve For",
+                                                .helpButton = "SolveForHelpBtn",
+                                                .cancelButton = "SolveForCloseBtn",
+                                                .copyButton = "SolveForCopyBtn",
+                                                .printButton = "SolveForPrintBtn",
+                                                .clearButton = "SolveForClearBtn",
+                                                .design = {.controls = SolveForBoxes, .oneTicked = SolveForRuns},
+                                                .report = sheetReport,
+                                                .onSheet = true})
+    {
+        // The window's own handler sees the run as the rule has left it.
+        onClick("WidthCk", [this](Sheet &s) { seenByHandler = ticked(s); });
+    }
+    static QString ticked(const Sheet &s)
+    {
+        QString on;
+        for (const char *box : {"WidthCk", "LengthCk", "DepthCk", "RoundCk"})
+            if (s.isOn(QString::fromLatin1(box)))
+                on += QString::fromLatin1(box).chopped(2) + QLatin1Char(' ');
+        return on.trimmed();
+    }
+    QString shown() const
+    {
+        QString on;
+        for (const char *box : {"WidthCk", "LengthCk", "DepthCk", "RoundCk"})
+            if (control<QCheckBox>(box)->isChecked())
+                on += QString::fromLatin1(box).chopped(2) + QLatin1Char(' ');
+        return on.trimmed();
+    }
+    QString seenByHandler;
+};
+
+TEST_F(SheetFrame, AClickTicksABoxOfItsRunAloneAndACharacterTypedOnOneClearsTheRun)
+{
+    SolveForCalculator w;
+    showActive(w);
+    auto *width = w.findChild<QCheckBox *>(QStringLiteral("WidthCk"));
+    auto *depth = w.findChild<QCheckBox *>(QStringLiteral("DepthCk"));
+    auto *round = w.findChild<QCheckBox *>(QStringLiteral("RoundCk"));
+    ASSERT_EQ(w.shown(), "Length") << "the start";
+    QTest::mouseClick(round, Qt::LeftButton, {}, QPoint(6, round->height() / 2));
+
+    QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(6, width->height() / 2));
+    EXPECT_EQ(w.shown(), "Width Round");
+    EXPECT_EQ(SolveForCalculator::ticked(w.sheet()), "Width Round");
+    EXPECT_EQ(w.seenByHandler, "Width Round");
+    // A click on the ticked box keeps it ticked.
+    QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(6, width->height() / 2));
+    EXPECT_EQ(w.shown(), "Width Round");
+
+    // A letter typed on a box of the run leaves none of the run ticked; Space
+    // ticks the box alone, whether it was ticked or not.
+    depth->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(depth, Qt::Key_X);
+    EXPECT_EQ(w.shown(), "Round");
+    EXPECT_EQ(SolveForCalculator::ticked(w.sheet()), "Round");
+    QTest::keyClick(depth, Qt::Key_Space);
+    EXPECT_EQ(w.shown(), "Depth Round");
+    QTest::keyClick(depth, Qt::Key_Space);
+    EXPECT_EQ(w.shown(), "Depth Round");
+    EXPECT_EQ(SolveForCalculator::ticked(w.sheet()), "Depth Round");
+    // A key with Alt is an accelerator, and a key that types no character (an
+    // arrow) is no choice: the run stays.
+    QTest::keyClick(depth, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(depth, Qt::Key_Up);
+    EXPECT_EQ(w.shown(), "Depth Round");
+    // A box outside the run takes its keys as every box does.
+    round->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(round, Qt::Key_X);
+    EXPECT_EQ(w.shown(), "Depth Round");
+}
+
 // ---- Control kinds ---------------------------------------------------------------------------------
 
 TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)

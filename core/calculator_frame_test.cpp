@@ -7,8 +7,10 @@
 #include "core/global.h"
 #include "platform/ini_file.h"
 #include "core/launcher.h"
+#include "core/window_colors.h"
 #include "core/window_geometry.h"
 
+#include "platform/color_dialog.h"
 #include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
@@ -327,6 +329,56 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
     EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("RowBUnit")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+constexpr Box CaptionBoxes[] = {
+    group("MaroonGroup", " Quantities ", {8, 8, 240, 90}, nullptr, Fill::Design, Colour::Maroon),
+    group("PlainGroup", " Costs ", {260, 8, 240, 90}),
+};
+constexpr Field CaptionFields[] = {
+    {.name = "WidthEdit", .parent = "MaroonGroup", .label = "Width :", .labelRect = {10, 64, 60, 20},
+     .rect = {74, 64, 80, 20}, .unit = "ft", .unitRect = {158, 64, 30, 20}, .labelColour = Colour::Teal},
+};
+constexpr Note CaptionNotes[] = {
+    {.name = "InsideNote", .text = "Held by the group", .rect = {10, 40, 200, 20}, .parent = "MaroonGroup"},
+};
+
+// The pixels of the colour `colour` (0x00BBGGRR) in a strip of a widget's picture.
+int pixelsOf(const QImage &picture, const QRect &strip, int colour)
+{
+    const QColor wanted = colorFromNumber(colour);
+    int count = 0;
+    for (int y = strip.top(); y <= strip.bottom() && y < picture.height(); ++y)
+        for (int x = strip.left(); x <= strip.right() && x < picture.width(); ++x)
+            count += picture.pixelColor(x, y).rgb() == wanted.rgb();
+    return count;
+}
+
+TEST_F(Frame, AGroupsCaptionAndAFieldsLabelTakeTheirColoursAndTheRestKeepsTheirs)
+{
+    CalculatorFrame w(nullptr, FrameOptions{.className = "TConcrete",
+                                            .caption = "Captions",
+                                            .helpButton = "CapHelpBtn",
+                                            .cancelButton = "CapCloseBtn",
+                                            .copyButton = "CapCopyBtn",
+                                            .printButton = "CapPrintBtn",
+                                            .clearButton = "CapClearBtn",
+                                            .design = {.boxes = CaptionBoxes, .fields = CaptionFields, .notes = CaptionNotes},
+                                            .report = testReport});
+    showActive(w);
+    QWidget *maroon = w.control("MaroonGroup");
+    QWidget *plain = w.control("PlainGroup");
+    const int shown = legibleTextColor(0x000080, colorBehind(maroon));
+    const QRect captionStrip(0, 0, maroon->width(), maroon->fontMetrics().height() + 2);
+    EXPECT_GT(pixelsOf(maroon->grab().toImage(), captionStrip, shown), 0) << "the caption in maroon";
+    EXPECT_EQ(pixelsOf(plain->grab().toImage(), captionStrip, shown), 0) << "a group without a colour";
+    // The texts the group holds keep the window's colour.
+    EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(plain));
+    EXPECT_EQ(maroon->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText));
+    // A field's label and unit take the label colour; the field keeps its own.
+    EXPECT_EQ(textColorOf(w.control("WidthEditLabel")), 0x808000);
+    EXPECT_EQ(textColorOf(w.control("WidthEditUnit")), 0x808000);
+    EXPECT_EQ(w.control("WidthEdit")->palette().color(QPalette::Text), plain->palette().color(QPalette::Text));
 }
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)

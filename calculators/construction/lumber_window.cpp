@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmar::construction {
@@ -21,8 +22,8 @@ constexpr Box Boxes[] = {
     title("LumberTitlePanel", "Lumber Measure", {8, 8, 604, 32}, "BoardFeet"),
     {BoxKind::Title, "LumberCostPanel", "Imperial Lumber Cost", {8, 4, 604, 26}, "LumberCost", Fill::Design},
     {BoxKind::Title, "MLumberCostPanel", "Metric Lumber Cost", {8, 4, 604, 26}, "MLumberCost", Fill::Design},
-    group("GroupBox1", "Total Cost for All Sizes", {8, 32, 220, 44}, "LumberCost"),
-    group("GroupBox2", "Total Cost for All Sizes", {8, 32, 220, 44}, "MLumberCost"),
+    group("GroupBox1", "Total Cost for All Sizes", {8, 32, 220, 44}, "LumberCost", Fill::Design, Colour::Maroon),
+    group("GroupBox2", "Total Cost for All Sizes", {8, 32, 220, 44}, "MLumberCost", Fill::Design, Colour::Maroon),
 };
 
 // The dimensions of a piece. The maxima kept with the fields disagree between
@@ -53,9 +54,10 @@ constexpr Field BoardFeetFields[] = {
     {.name = "PiecesEdit", .parent = "BoardFeet", .label = "Number of pieces:", .labelRect = {20, 176, 150, 24},
      .rect = {174, 176, 100, 24}, .decimals = 0, .min = 1, .max = 10000, .start = 1},
     {.name = "NumFeetEdit", .parent = "BoardFeet", .label = "Number of Board Feet:", .labelRect = {20, 230, 150, 24},
-     .rect = {174, 230, 100, 24}, .decimals = 2, .kind = Kind::Result},
+     .rect = {174, 230, 100, 24}, .decimals = 2, .kind = Kind::Result, .colour = Colour::Navy},
     {.name = "NumMetersEdit", .parent = "BoardFeet", .label = "Number of Cubic Meters:",
-     .labelRect = {300, 230, 160, 24}, .rect = {464, 230, 100, 24}, .decimals = 3, .kind = Kind::Result},
+     .labelRect = {300, 230, 160, 24}, .rect = {464, 230, 100, 24}, .decimals = 3, .kind = Kind::Result,
+     .colour = Colour::Navy},
 };
 constexpr Column Columns[] = {
     {.parent = "BoardFeet", .rows = ImperialRows, .top = 62, .step = 34, .height = 24, .fieldX = 174,
@@ -155,7 +157,8 @@ const LumberTable &lumberTable()
                                    .text = sizes[i - 1].caption,
                                    .rect = {x, BlockTop[block], ColumnWidth, HeaderHeight},
                                    .parent = parent,
-                                   .align = Align::Centre});
+                                   .align = Align::Centre,
+                                   .bold = true});
                 for (int r = 0; r < 5; ++r) {
                     const char row = Rows[r];
                     const CostRange range = costRange(page, row);
@@ -176,8 +179,11 @@ const LumberTable &lumberTable()
                 }
             }
         }
-        d.notes.push_back({.name = "TC", .text = "", .rect = {8, 18, 204, 20}, .parent = "GroupBox1", .align = Align::Right});
-        d.notes.push_back({.name = "MTC", .text = "", .rect = {8, 18, 204, 20}, .parent = "GroupBox2", .align = Align::Right});
+        // The totals bold, black on white.
+        for (const auto &[total, box] : {std::pair{"TC", "GroupBox1"}, std::pair{"MTC", "GroupBox2"}})
+            d.notes.push_back({.name = total, .text = "", .rect = {8, 18, 204, 20}, .parent = box,
+                               .colour = Colour::Black, .align = Align::Right, .bold = true,
+                               .background = Colour::White});
         // The cost fields' own figures are read back as shown: the totals add
         // the costs per piece shown (10 pieces at 2.67 make 26.70), and a unit
         // cost comes back from the board feet shown (4.00 / 2.67 = 1.498).
@@ -217,20 +223,12 @@ const design::Design &lumberDesign()
 TLumber::TLumber(QWidget *owner)
     : CalculatorFrame(owner, lumberFrame())
 {
-    for (const char *name : {"NumFeetEdit", "NumMetersEdit"})
-        control(name)->setStyleSheet(QStringLiteral("color: navy"));
-
-    // Totals: bold, black on white; size headers bold on the border colour.
-    for (const char *total : {"TC", "MTC"})
-        control(total)->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; font-weight: bold; }"));
-    for (const char *group : {"GroupBox1", "GroupBox2"})
-        control(group)->setStyleSheet(QStringLiteral("QGroupBox { color: maroon; }"));
+    // The size headers a little smaller than the window's text, on the border colour.
     for (const QString &prefix : {QStringLiteral("Imperial"), QStringLiteral("Metric")})
         for (int i = 1; i <= LumberSizes; ++i) {
             auto *header = control<QLabel>((prefix + QStringLiteral("Size%1").arg(i)).toLatin1().constData());
             header->setWordWrap(false);
             QFont font = header->font();
-            font.setBold(true);
             if (font.pixelSize() > 0)   // the window's fonts are sized in pixels
                 font.setPixelSize(std::max(1, font.pixelSize() * 85 / 100));
             else if (font.pointSizeF() > 0)

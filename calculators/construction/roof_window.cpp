@@ -99,7 +99,7 @@ constexpr Note Notes[] = {
              "entered in second group.\n\nClear between calculations.",
      .rect = {4, 4, 142, 146}, .parent = "Panel3", .colour = Colour::Blue, .align = Align::TopLeft},
     {.name = "Label22", .text = "Calculate fractional values to the nearest:", .rect = {4, 152, 142, 38},
-     .parent = "Panel3", .colour = Colour::Blue, .align = Align::TopLeft},
+     .parent = "Panel3", .colour = Colour::Blue, .align = Align::TopLeft, .bold = true},
 };
 
 // The fractional texts beside the whole feet, and the precision of the fractions.
@@ -148,10 +148,6 @@ TRoofDlg::TRoofDlg(QWidget *owner)
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d* ?\\d*/?\\d*( ?\\([0-9.,]*\\)?)?")), edit));
     }
-    QFont bold = control("Label22")->font();
-    bold.setBold(true);
-    control("Label22")->setFont(bold);
-
     auto *picture = new RoofPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(8, 40, 125, 125);

@@ -3,7 +3,6 @@
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 #include <deque>
@@ -142,11 +141,12 @@ const TankTable &tankTable()
             const QString page = QString::fromLatin1(p.page);
             const QString units = QString::fromLatin1(p.imperial ? " (feet)" : " (meters)");
             d.notes.push_back({.name = d.keep(page + QStringLiteral("ShapeTitle")), .text = p.shapeTitle,
-                               .rect = {LabelX, 4, 300, 20}, .parent = p.page});
+                               .rect = {LabelX, 4, 300, 20}, .parent = p.page, .colour = Colour::Red,
+                               .bold = true});
             d.notes.push_back({.name = d.keep(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
                                .parent = p.page, .colour = Colour::Blue, .align = Align::TopLeft});
             d.notes.push_back({.name = d.keep(page + QStringLiteral("VolumeLabel")), .text = "Volume",
-                               .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page});
+                               .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page, .colour = Colour::Maroon});
             for (int i = 0; i < p.dimensionCount; ++i) {
                 const DimensionRow &row = p.dimensions[i];
                 const int y = RowTop + i * RowStep;
@@ -230,10 +230,6 @@ TTankDlg::TTankDlg(QWidget *owner)
         auto *picture = new TankPicture(p.shape, control(p.page));
         picture->setObjectName(page + QStringLiteral("Picture"));
         picture->setGeometry(PictureRect.x, PictureRect.y, PictureRect.width, PictureRect.height);
-        QLabel *shapeTitle = control<QLabel>((page + QStringLiteral("ShapeTitle")).toLatin1().constData());
-        shapeTitle->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
-        control<QLabel>((page + QStringLiteral("VolumeLabel")).toLatin1().constData())
-            ->setStyleSheet(QStringLiteral("QLabel { color: maroon; text-decoration: underline; }"));
         for (const VolumeRow &row : p.volumes)
             onKeyUp(row.name, [typed = QString::fromLatin1(row.name)](Sheet &s) { tankVolumeKeyUp(s, typed); });
     }

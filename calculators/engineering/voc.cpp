@@ -127,12 +127,6 @@ constexpr std::pair<const char *, const char *> VocTwins[] = {
 
 } // namespace
 
-void chooseVoc(Sheet &s, VocChoice choice)
-{
-    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i)
-        s.setOn(QString::fromLatin1(VocChoiceBoxes[i]), i == int(choice));
-}
-
 QStringList vocSolve(Sheet &s)
 {
     QStringList messages;

@@ -36,8 +36,6 @@ inline constexpr const char *VocNonsense = "Data entered calculates to nonsense 
 inline constexpr const char *VocChoiceBoxes[] = {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"};
 
 // The handlers on the window's sheet.
-// A box clicked: it is the only one ticked.
-void chooseVoc(Sheet &s, VocChoice choice);
 // Solve: the block of each box ticked, in order, then the emissions. A block
 // whose result has no value (a divisor of 0, an input empty or out of range)
 // ends the solve with its message. Returns the messages to show, in order.

@@ -1,13 +1,7 @@
 #include "calculators/engineering/voc_window.h"
 
-#include "calculators/engineering/engineering_window_support.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
-
-#include <QCheckBox>
-#include <QKeyEvent>
-
-#include <iterator>
 
 namespace velmar::engineering {
 
@@ -20,11 +14,17 @@ constexpr Box Boxes[] = {
     panel("VOCPanel", {8, 38, 571, 388}),
     group("GroupBox1", " Percent Solids of Coating, by wt. ", {6, 4, 276, 50}, "VOCPanel"),
     group("GroupBox2", " Weight per Unit Volume of Coating ", {6, 58, 276, 76}, "VOCPanel"),
-    group("GroupBox3", " Weight Percent Exempt Content of Coating", {6, 138, 276, 50}, "VOCPanel"),
-    group("GroupBox9", " Weight per Unit Volume of Exempt Reducer ", {6, 192, 276, 76}, "VOCPanel"),
-    group("GroupBox6", " Weight Percent Water in Coating ", {288, 4, 277, 50}, "VOCPanel"),
-    group("GroupBox7", " Volatile Organic Compound (VOC) Content ", {288, 58, 277, 76}, "VOCPanel"),
-    group("GroupBox8", " Hazardous Air Pollutant (HAP) Emissions ", {288, 138, 277, 130}, "VOCPanel"),
+    // Each group shows its caption, labels and figures in its own colour.
+    group("GroupBox3", " Weight Percent Exempt Content of Coating", {6, 138, 276, 50}, "VOCPanel", Fill::Design,
+          Colour::Blue),
+    group("GroupBox9", " Weight per Unit Volume of Exempt Reducer ", {6, 192, 276, 76}, "VOCPanel", Fill::Design,
+          Colour::Blue),
+    group("GroupBox6", " Weight Percent Water in Coating ", {288, 4, 277, 50}, "VOCPanel", Fill::Design,
+          Colour::Green),
+    group("GroupBox7", " Volatile Organic Compound (VOC) Content ", {288, 58, 277, 76}, "VOCPanel", Fill::Design,
+          Colour::Maroon),
+    group("GroupBox8", " Hazardous Air Pollutant (HAP) Emissions ", {288, 138, 277, 130}, "VOCPanel", Fill::Design,
+          Colour::Teal),
     panel("Panel1", {6, 274, 559, 70}, "VOCPanel"),
 };
 
@@ -47,32 +47,39 @@ constexpr Field Coating[] = {
      .what = "The coating's kilograms per liter"},
 };
 constexpr Field Exempt[] = {{.name = "PercentECEdit", .label = "% Exempt Content of Coating:",
-                             .hint = "Enter weight percent exempt reducer in coating", .min = 0, .max = 100}};
+                             .hint = "Enter weight percent exempt reducer in coating", .min = 0, .max = 100,
+                             .colour = Colour::Blue, .labelColour = Colour::Blue}};
 constexpr Field Reducer[] = {
     {.name = "LbpGERedEdit", .label = "Pounds per Gallon:", .hint = "Enter weight per gallon of exempt reducer in pounds",
-     .min = 0, .max = MostPounds, .what = "The exempt reducer's pounds per gallon"},
+     .min = 0, .max = MostPounds, .what = "The exempt reducer's pounds per gallon", .colour = Colour::Blue,
+     .labelColour = Colour::Blue},
     {.name = "KgpLERedEdit", .label = "Kilograms per Liter:", .decimals = 4,
      .hint = "Enter weight per liter of exempt reducer in kilograms", .min = 0, .max = MostKilograms,
-     .what = "The exempt reducer's kilograms per liter"},
+     .what = "The exempt reducer's kilograms per liter", .colour = Colour::Blue, .labelColour = Colour::Blue},
 };
 constexpr Field Water[] = {{.name = "PercentWatEdit", .label = "% Water in Coating:",
-                            .hint = "Enter weight percent of water in coating", .min = 0, .max = 100}};
+                            .hint = "Enter weight percent of water in coating", .min = 0, .max = 100,
+                            .colour = Colour::Green, .labelColour = Colour::Green}};
 constexpr Field Content[] = {
     {.name = "VOClbpGalEdit", .label = "VOC Content, lbs/gal:",
-     .hint = "Enter volatile organic compound content of coating in pounds per gallon", .min = 0, .max = MostPounds},
+     .hint = "Enter volatile organic compound content of coating in pounds per gallon", .min = 0, .max = MostPounds,
+     .colour = Colour::Maroon, .labelColour = Colour::Maroon},
     {.name = "VOCKgpLEdit", .label = "VOC Content, kg/L:", .decimals = 4,
      .hint = "Enter volatile organic compound content of coating in kilograms per liter", .min = 0,
-     .max = MostKilograms},
+     .max = MostKilograms, .colour = Colour::Maroon, .labelColour = Colour::Maroon},
 };
+// The emissions' labels teal, their figures maroon.
 constexpr Field Emissions[] = {
     {.name = "GUpYEdit", .label = "Gallons Used per Year:", .decimals = 1, .hint = "Enter gallons of coating used per year",
-     .min = 0, .max = MostGallons},
+     .min = 0, .max = MostGallons, .colour = Colour::Maroon, .labelColour = Colour::Teal},
     {.name = "LUpYEdit", .label = "Liters Used per Year:", .decimals = 1, .hint = "Enter liters of coating used per year",
-     .min = 0, .max = MostGallons * LitersPerGallon},
+     .min = 0, .max = MostGallons * LitersPerGallon, .colour = Colour::Maroon, .labelColour = Colour::Teal},
     {.name = "LbEpYEdit", .label = "Pounds Emitted per Year:", .decimals = 0,
-     .hint = "Read pounds of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds},
+     .hint = "Read pounds of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds,
+     .colour = Colour::Maroon, .labelColour = Colour::Teal},
     {.name = "KgEpYEdit", .label = "Kilograms Emitted per Year:", .decimals = 0,
-     .hint = "Read kilograms of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds * KilogramsPerPound},
+     .hint = "Read kilograms of HAPs emissions per year", .min = 0, .max = MostGallons * MostPounds * KilogramsPerPound,
+     .colour = Colour::Maroon, .labelColour = Colour::Teal},
 };
 constexpr Column Columns[] = {
     column("GroupBox1", Solids),  column("GroupBox2", Coating),
@@ -88,7 +95,8 @@ constexpr Note Notes[] = {
      .text = "Select parameter to calculate, enter data in remaining groups, then 'Solve'.  HAP is always calculated "
              "if gallons or liters are entered.",
      .rect = {6, 4, 546, 40}, .parent = "Panel1", .colour = Colour::Blue},
-    {.name = "VOCNote2", .text = "See Help for complete instructions", .rect = {6, 46, 546, 18}, .parent = "Panel1"},
+    {.name = "VOCNote2", .text = "See Help for complete instructions", .rect = {6, 46, 546, 18}, .parent = "Panel1",
+     .colour = Colour::Maroon},
 };
 
 constexpr design::Button Buttons[] = {
@@ -102,18 +110,21 @@ constexpr const char *ButtonRow[] = {"VOCClearBtn",        "VOCPrint",    "VOCCo
 // (VocChoiceBoxes order); the VOC content is chosen when the window opens.
 constexpr Control Choices[] = {
     {.kind = ControlKind::Check, .name = "VOCCk", .parent = "GroupBox7", .rect = {250, 20, 22, 22}, .start = 1,
-     .hint = "Select to calculate volatile organic compound (VOC) content of paint"},
+     .hint = "Select to calculate volatile organic compound (VOC) content of paint", .colour = Colour::Maroon},
     {.kind = ControlKind::Check, .name = "SolidsCk", .parent = "GroupBox1", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate percent solids of base paint"},
+     .hint = "Select to calculate percent solids of base paint", .colour = Colour::Maroon},
     {.kind = ControlKind::Check, .name = "WpGBPCk", .parent = "GroupBox2", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate weight per gallon/liter of base paint"},
+     .hint = "Select to calculate weight per gallon/liter of base paint", .colour = Colour::Maroon},
     {.kind = ControlKind::Check, .name = "WpGERedCk", .parent = "GroupBox9", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate weight per unit volume of exempt reducer"},
+     .hint = "Select to calculate weight per unit volume of exempt reducer", .colour = Colour::Maroon},
     {.kind = ControlKind::Check, .name = "NECCk", .parent = "GroupBox3", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate percent exempt content of coating"},
+     .hint = "Select to calculate percent exempt content of coating", .colour = Colour::Maroon},
     {.kind = ControlKind::Check, .name = "WinPCk", .parent = "GroupBox6", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate water in paint or added to paint"},
+     .hint = "Select to calculate water in paint or added to paint", .colour = Colour::Maroon},
 };
+
+// The six boxes make one choice.
+constexpr OneTicked ChoiceRuns[] = {{.boxes = {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"}}};
 
 // Tab runs down the coating's column and then the other one, not across the two
 // columns row by row; each group's box after its first field.
@@ -140,7 +151,8 @@ const FrameOptions VocFrame{
     // The yearly usage and emissions stay when the coating's data are cleared.
     .keptOnClear = {QStringLiteral("GUpYEdit"), QStringLiteral("LUpYEdit"), QStringLiteral("LbEpYEdit"),
                     QStringLiteral("KgEpYEdit")},
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices,
+               .oneTicked = ChoiceRuns},
     .report = vocReport,
     .firstFocus = "SCEdit",
     .tabOrder = TabOrder,
@@ -159,21 +171,6 @@ const design::Design &vocDesign()
 TVOCDlg::TVOCDlg(QWidget *owner)
     : CalculatorFrame(owner, VocFrame)
 {
-    for (int i = 0; i < int(std::size(VocChoiceBoxes)); ++i) {
-        // A click makes the box the only choice (a click on the chosen one keeps it).
-        onClick(VocChoiceBoxes[i], [i](Sheet &s) { chooseVoc(s, VocChoice(i)); });
-        control(VocChoiceBoxes[i])->setStyleSheet(QStringLiteral("QCheckBox { color: maroon; }"));
-    }
-    // Each group shows its caption, labels and fields in its own colour.
-    const std::pair<const char *, QColor> colours[] = {
-        {"GroupBox3", Qt::blue},          {"GroupBox9", Qt::blue},         {"GroupBox6", QColor(0, 128, 0)},
-        {"GroupBox7", QColor(128, 0, 0)}, {"GroupBox8", QColor(0, 128, 128)},
-    };
-    for (const auto &[group, colour] : colours)
-        setTextColour(control(group), colour);
-    for (const char *name : {"GUpYEdit", "LUpYEdit", "LbEpYEdit", "KgEpYEdit"})
-        setTextColour(field(name), QColor(128, 0, 0));
-
     for (const char *name : {"LbpGPtEdit", "KgpLPtEdit", "LbpGERedEdit", "KgpLERedEdit", "VOClbpGalEdit", "VOCKgpLEdit"})
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vocTwinKeyUp(s, field); });
     for (const char *name : {"GUpYEdit", "LUpYEdit"})
@@ -181,20 +178,6 @@ TVOCDlg::TVOCDlg(QWidget *owner)
     for (const char *name : {"LbEpYEdit", "KgEpYEdit"})
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { showMessages(vocEmissionsKeyUp(s, field)); });
     onClick("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); });
-    for (const char *box : VocChoiceBoxes)
-        control(box)->installEventFilter(this);
-}
-
-bool TVOCDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    // A character typed on a box clears every choice first; Space then ticks the
-    // box itself, any other character leaves none chosen.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox *>(watched)) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::AltModifier))
-            run([](Sheet &s) { chooseVoc(s, VocChoice::None); });
-    }
-    return CalculatorFrame::eventFilter(watched, event);
 }
 
 void TVOCDlg::showMessages(const QStringList &shown)

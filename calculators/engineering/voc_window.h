@@ -14,10 +14,6 @@ class TVOCDlg : public CalculatorFrame {
 public:
     explicit TVOCDlg(QWidget *owner = nullptr);
 
-protected:
-    // A character typed on a check box clears every choice first.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showMessages(const QStringList &shown);
 };

@@ -100,6 +100,9 @@ void setDirection(Sheet &s, bool retained)
     // The input column first: what Solve converts from.
     s.setText(QStringLiteral("Label9"), retained ? QStringLiteral("Percent Passing") : QStringLiteral("Percent Retained"));
     s.setText(QStringLiteral("Label10"), retained ? QStringLiteral("Percent Retained") : QStringLiteral("Percent Passing"));
+    // Blue while retained is computed, red while passing is.
+    for (const char *heading : {"Label9", "Label10"})
+        s.setColour(QString::fromLatin1(heading), retained ? design::Colour::Blue : design::Colour::Red);
 }
 
 void solveRanges(Sheet &s, bool toPassing)

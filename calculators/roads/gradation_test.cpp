@@ -199,6 +199,9 @@ TEST(GradationSolve, DirectionAndPage)
     EXPECT_EQ(s.index(QStringLiteral("TPPGroup")), -1);
     EXPECT_EQ(s.text("Label9"), "Percent Passing");
     EXPECT_EQ(s.text("Label10"), "Percent Retained");
+    // The headings take the direction's colour: blue for retained, red for passing.
+    EXPECT_EQ(s.colour(QStringLiteral("Label9")), design::Colour::Blue);
+    EXPECT_EQ(s.colour(QStringLiteral("Label10")), design::Colour::Blue);
     EXPECT_EQ(s.text("F1R"), "0.0");
     EXPECT_EQ(s.index(QStringLiteral("S1b")), -1);
     // Back to the Specification page the direction stays; on the Results page it
@@ -212,6 +215,8 @@ TEST(GradationSolve, DirectionAndPage)
     EXPECT_FALSE(retainedOut(s));
     EXPECT_EQ(s.text("F1"), "0.0");
     EXPECT_EQ(s.text("Label9"), "Percent Retained");
+    EXPECT_EQ(s.colour(QStringLiteral("Label9")), design::Colour::Red);
+    EXPECT_EQ(s.colour(QStringLiteral("Label10")), design::Colour::Red);
 }
 
 namespace {

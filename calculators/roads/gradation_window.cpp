@@ -1,7 +1,6 @@
 #include "calculators/roads/gradation_window.h"
 
 #include <QGroupBox>
-#include <QLabel>
 
 #include <deque>
 #include <string>
@@ -29,21 +28,22 @@ constexpr Box Boxes[] = {
 
 constexpr Note Headings[] = {
     {.name = "SievesHeading", .text = "Sieves", .rect = {SieveX, 0, SieveWidth, 18}, .parent = "Specification",
-     .align = Align::Centre},
+     .align = Align::Centre, .bold = true},
     {.name = "StandardHeading", .text = "Standard", .rect = {SieveX + 6, 18, 100, 18}, .parent = "Specification"},
     {.name = "AlternateHeading", .text = "Alternate", .rect = {SieveX + 130, 18, 100, 18}, .parent = "Specification"},
     {.name = "Label4", .text = "Passing/Retained", .rect = {FX, 14, 140, 22}, .parent = "Specification",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
     {.name = "Label5", .text = "Total Percent Passing", .rect = {TX - 8, 14, 160, 22}, .parent = "Specification",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
     {.name = "ResultsSievesHeading", .text = "Sieves", .rect = {SieveX, 0, SieveWidth, 18}, .parent = "Results",
-     .align = Align::Centre},
+     .align = Align::Centre, .bold = true},
     {.name = "ResultsStandardHeading", .text = "Standard", .rect = {SieveX + 6, 18, 100, 18}, .parent = "Results"},
     {.name = "ResultsAlternateHeading", .text = "Alternate", .rect = {SieveX + 130, 18, 100, 18}, .parent = "Results"},
+    // Their texts and colour follow the direction (red while passing is computed).
     {.name = "Label9", .text = "Percent Retained", .rect = {FRX - 30, 14, 140, 22}, .parent = "Results",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
     {.name = "Label10", .text = "Percent Passing", .rect = {TRX - 30, 14, 140, 22}, .parent = "Results",
-     .align = Align::Centre},
+     .colour = Colour::Red, .align = Align::Centre, .bold = true},
 };
 
 constexpr design::Button Buttons[] = {
@@ -118,9 +118,9 @@ const GradationTable &gradationTable()
                                   .items = SieveItems, .start = -1, .hint = "Enter sieve size", .editable = true});
         }
         d.controls.push_back({.kind = ControlKind::Radios, .name = "PRGroup", .rect = {4, 8, 142, 26},
-                              .buttons = RetainedButton, .start = -1});
+                              .buttons = RetainedButton, .start = -1, .colour = Colour::Blue});
         d.controls.push_back({.kind = ControlKind::Radios, .name = "TPPGroup", .rect = {434, 8, 142, 26},
-                              .buttons = PassingButton, .start = 0});
+                              .buttons = PassingButton, .start = 0, .colour = Colour::Red});
         d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .controls = d.controls};
         return d;
     }();
@@ -147,18 +147,6 @@ const FrameOptions &gradationFrame()
     return options;
 }
 
-void setTextColour(QWidget *w, const QColor &colour, bool bold)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-const QColor Red(Qt::red), Blue(Qt::blue);
-
 } // namespace
 
 const design::Design &gradationDesign()
@@ -171,25 +159,16 @@ TGradDlg::TGradDlg(QWidget *owner)
 {
     for (const char *group : DirectionGroups)
         control<QGroupBox>(group)->setFlat(true);
-    setTextColour(control("PRRadio"), Blue, false);
-    setTextColour(control("TPPRadio"), Red, false);
-    for (const char *name : {"Label4", "Label5"})
-        setTextColour(control(name), Red, true);
-    for (const char *name : {"SievesHeading", "ResultsSievesHeading"})
-        setTextColour(control(name), palette().color(QPalette::WindowText), true);
 
     onCompute("CalcBtn", solveGradation, AfterChange::Empty);
     onChange("PRGroup", retainedChosen);
     onChange("TPPGroup", passingChosen);
     onChange("PageControl", gradationPageChosen);
     onClear(clearSieves);
-    // The direction shows on the Results page only; its headings take its colour.
+    // The direction shows on the Results page only.
     onShown([this](const Sheet &s) {
         for (const char *group : DirectionGroups)
             control(group)->setVisible(s.index(QStringLiteral("PageControl")) == 1);
-        const QColor colour = retainedOut(s) ? Blue : Red;
-        for (const char *name : {"Label9", "Label10"})
-            setTextColour(control(name), colour, true);
     });
     run([](Sheet &) {});
 }

@@ -5,9 +5,6 @@
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
-#include <QCheckBox>
-#include <QKeyEvent>
-
 #include <deque>
 #include <string>
 #include <vector>
@@ -111,6 +108,7 @@ struct RoadDesign {
     std::vector<Field> stacked;
     std::vector<Control> controls;
     std::vector<const char *> tabOrder;
+    std::vector<OneTicked> pageBoxes;
     Design design;
 };
 
@@ -150,12 +148,21 @@ const RoadDesign &roadDesign()
             r.tabOrder.push_back(g.checkBox);
         }
         r.controls.insert(r.controls.end(), std::begin(Lists), std::end(Lists));
+        // The boxes of a page make one choice: the group Solve computes.
+        for (RoadPage page : {RoadPage::Asphalt, RoadPage::Aggregate, RoadPage::Cutback}) {
+            OneTicked run;
+            int i = 0;
+            for (const RoadGroup &g : RoadGroups)
+                if (g.page == page)
+                    run.boxes[i++] = g.checkBox;
+            r.pageBoxes.push_back(run);
+        }
         std::size_t column = 0;
         for (const RoadGroup &g : RoadGroups)
             if (g.kind != GroupKind::Density && g.kind != GroupKind::Rate)
                 r.columns.push_back(sideBySide(g.name, r.columnRows[column++]));
         r.design = {.boxes = Boxes, .fields = r.stacked, .columns = r.columns, .notes = Notes,
-                    .buttons = Buttons, .controls = r.controls, .readsRounded = true};
+                    .buttons = Buttons, .controls = r.controls, .readsRounded = true, .oneTicked = r.pageBoxes};
         return r;
     }();
     return d;
@@ -183,16 +190,6 @@ const FrameOptions &roadFrame()
     return options;
 }
 
-// The check boxes of the page a box stands on.
-std::vector<const char *> pageBoxes(RoadPage page)
-{
-    std::vector<const char *> boxes;
-    for (const RoadGroup &g : RoadGroups)
-        if (g.page == page)
-            boxes.push_back(g.checkBox);
-    return boxes;
-}
-
 } // namespace
 
 const design::Design &roadMaterialsDesign()
@@ -203,16 +200,9 @@ const design::Design &roadMaterialsDesign()
 TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     : CalculatorFrame(owner, roadFrame())
 {
-    for (const RoadGroup &g : RoadGroups) {
+    for (const RoadGroup &g : RoadGroups)
         for (const RoadField &f : g.fields)
             onKeyUpFromShownValue(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
-        // A click leaves its box ticked and the others of its page clear.
-        onClick(g.checkBox, [&g](Sheet &s) {
-            for (const char *box : pageBoxes(g.page))
-                s.setOn(QString::fromLatin1(box), QLatin1String(box) == QLatin1String(g.checkBox));
-        });
-        control(g.checkBox)->installEventFilter(this);
-    }
     onChange("AgType", aggregateTypeChosen);
     onChange("AgSize", aggregateSizeChosen);
     onClick("RoadMatSolve", [this](Sheet &s) {
@@ -227,28 +217,6 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     for (QWidget *w : findChildren<QWidget *>())
         if (!w->objectName().isEmpty())
             w->setProperty("helpContext", ControlsHelpContext);
-}
-
-bool TRoadMatDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    // Another character key on a check box clears every box of its page: Solve
-    // then computes nothing there.
-    if (auto *box = qobject_cast<QCheckBox *>(watched); box && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space
-            && !(key->modifiers() & Qt::AltModifier)) {
-            const RoadGroup *group = nullptr;
-            for (const RoadGroup &g : RoadGroups)
-                if (box->objectName() == QLatin1String(g.checkBox))
-                    group = &g;
-            if (group)
-                run([group](Sheet &s) {
-                    for (const char *name : pageBoxes(group->page))
-                        s.setOn(QString::fromLatin1(name), false);
-                });
-        }
-    }
-    return CalculatorFrame::eventFilter(watched, event);
 }
 
 } // namespace velmar::roads

@@ -15,9 +15,6 @@ class TRoadMatDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TRoadMatDlg(QWidget *owner = nullptr);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace velmar::roads

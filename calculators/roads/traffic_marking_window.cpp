@@ -1,7 +1,6 @@
 #include "calculators/roads/traffic_marking_window.h"
 
 
-#include <QFrame>
 
 #include <deque>
 #include <string>
@@ -18,6 +17,16 @@ constexpr int Left = 4, Right = 312, GroupWidth = 296, Top = 34;
 constexpr int RowStep = 23, RowHeight = 21, HeaderHeight = 17;
 constexpr int groupHeight(int rows) { return HeaderHeight + rows * RowStep + 4; }
 
+// Captions of quantities maroon, of costs green.
+constexpr Box maroonGroup(const char *name, const char *caption, Rect rect, const char *parent)
+{
+    return group(name, caption, rect, parent, Fill::Design, Colour::Maroon);
+}
+constexpr Box greenGroup(const char *name, const char *caption, Rect rect, const char *parent)
+{
+    return group(name, caption, rect, parent, Fill::Design, Colour::Green);
+}
+
 constexpr Box Boxes[] = {
     panel("TMTabPanel", {4, 4, 632, 396}),
     pages("TrafficMarkingPC", {4, 4, 624, 388}, "TMTabPanel"),
@@ -28,28 +37,33 @@ constexpr Box Boxes[] = {
     title("ThermoTitle", "Traffic Marking with Thermoplastic", {4, 2, 608, 28}, "Thermo"),
     title("Panel1", "Project Cost", {4, 2, 608, 28}, "ProjectTab"),
     // Paint: quantities at the left, costs and beads at the right.
-    group("PWidthGroup", " Width ", {Left, Top, GroupWidth, groupHeight(2)}, "Paint"),
-    group("PThicknessGroup", " Thickness ", {Left, Top + groupHeight(2) + 3, GroupWidth, groupHeight(3)}, "Paint"),
-    group("PCoverageGroup", " Coverage ", {Left, Top + groupHeight(2) + groupHeight(3) + 6, GroupWidth, groupHeight(6)},
-          "Paint"),
-    group("CostGroup", " Cost ", {Right, Top, GroupWidth, groupHeight(7)}, "Paint"),
-    group("GroupBox1", " Glass Beads Used ", {Right, Top + groupHeight(7) + 3, GroupWidth, groupHeight(3)}, "Paint"),
+    maroonGroup("PWidthGroup", " Width ", {Left, Top, GroupWidth, groupHeight(2)}, "Paint"),
+    maroonGroup("PThicknessGroup", " Thickness ", {Left, Top + groupHeight(2) + 3, GroupWidth, groupHeight(3)},
+                "Paint"),
+    maroonGroup("PCoverageGroup", " Coverage ",
+                {Left, Top + groupHeight(2) + groupHeight(3) + 6, GroupWidth, groupHeight(6)}, "Paint"),
+    greenGroup("CostGroup", " Cost ", {Right, Top, GroupWidth, groupHeight(7)}, "Paint"),
+    maroonGroup("GroupBox1", " Glass Beads Used ", {Right, Top + groupHeight(7) + 3, GroupWidth, groupHeight(3)},
+                "Paint"),
     // Thermoplastic, the same way.
-    group("TWidthGroup", " Width ", {Left, Top, GroupWidth, groupHeight(2)}, "Thermo"),
-    group("TThicknessGroup", " Thickness ", {Left, Top + groupHeight(2) + 3, GroupWidth, groupHeight(3)}, "Thermo"),
-    group("TCoverageGroup", " Coverage ", {Left, Top + groupHeight(2) + groupHeight(3) + 6, GroupWidth, groupHeight(4)},
-          "Thermo"),
-    group("TGravityGroup", " Specific Gravity ",
-          {Left, Top + groupHeight(2) + groupHeight(3) + groupHeight(4) + 9, GroupWidth, 46}, "Thermo"),
-    group("TCostGroup", " Cost ", {Right, Top, GroupWidth, groupHeight(6)}, "Thermo"),
-    group("GroupBox2", " Glass Beads Used ", {Right, Top + groupHeight(6) + 3, GroupWidth, groupHeight(2)}, "Thermo"),
+    maroonGroup("TWidthGroup", " Width ", {Left, Top, GroupWidth, groupHeight(2)}, "Thermo"),
+    maroonGroup("TThicknessGroup", " Thickness ", {Left, Top + groupHeight(2) + 3, GroupWidth, groupHeight(3)},
+                "Thermo"),
+    maroonGroup("TCoverageGroup", " Coverage ",
+                {Left, Top + groupHeight(2) + groupHeight(3) + 6, GroupWidth, groupHeight(4)}, "Thermo"),
+    maroonGroup("TGravityGroup", " Specific Gravity ",
+                {Left, Top + groupHeight(2) + groupHeight(3) + groupHeight(4) + 9, GroupWidth, 46}, "Thermo"),
+    greenGroup("TCostGroup", " Cost ", {Right, Top, GroupWidth, groupHeight(6)}, "Thermo"),
+    maroonGroup("GroupBox2", " Glass Beads Used ", {Right, Top + groupHeight(6) + 3, GroupWidth, groupHeight(2)},
+                "Thermo"),
     // Project: lengths in a row of three groups, the cost of the project below.
-    group("GroupBox3", " Total Length of Solid Line ", {4, Top, 196, groupHeight(4)}, "ProjectTab"),
-    group("GroupBox4", " Total Length of Skip Line ", {204, Top, 196, groupHeight(4)}, "ProjectTab"),
-    group("GroupBox5", " Skip Geometry ", {404, Top, 208, 2 * groupHeight(4) + 24}, "ProjectTab"),
-    group("GroupBox7", " Length of Line", {4, 16, 200, groupHeight(4)}, "GroupBox5"),
-    group("GroupBox6", " Length of Skip ", {4, 20 + groupHeight(4), 200, groupHeight(4)}, "GroupBox5"),
-    group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab"),
+    greenGroup("GroupBox3", " Total Length of Solid Line ", {4, Top, 196, groupHeight(4)}, "ProjectTab"),
+    maroonGroup("GroupBox4", " Total Length of Skip Line ", {204, Top, 196, groupHeight(4)}, "ProjectTab"),
+    maroonGroup("GroupBox5", " Skip Geometry ", {404, Top, 208, 2 * groupHeight(4) + 24}, "ProjectTab"),
+    maroonGroup("GroupBox7", " Length of Line", {4, 16, 200, groupHeight(4)}, "GroupBox5"),
+    maroonGroup("GroupBox6", " Length of Skip ", {4, 20 + groupHeight(4), 200, groupHeight(4)}, "GroupBox5"),
+    group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab", Fill::Design,
+          Colour::Blue),
 };
 
 // The groups of fields, their captions (for the fields' names in messages)
@@ -139,9 +153,18 @@ constexpr Note Notes[] = {
      .parent = "GroupBox8"},
     {.name = "Label64", .text = "@", .rect = {X3 + FieldWidth + 4, FieldRow2, 16, RowHeight}, .parent = "GroupBox8"},
     {.name = "Label65", .text = "kg per L", .rect = {X4, LabelRow2, 88, LabelHeight}, .parent = "GroupBox8"},
-    {.name = "Label61", .text = "Paint", .rect = {6, TotalRow, 120, 24}, .parent = "GroupBox8", .align = Align::Right},
-    {.name = "Label57", .text = "Total Cost for Project", .rect = {130, TotalRow + 24, 200, 20}, .parent = "GroupBox8"},
-    {.name = "Label66", .text = "Paint", .rect = {246, TotalRow, 140, 24}, .parent = "GroupBox8"},
+    // The total and the material's name in bold green.
+    {.name = "Label61", .text = "Paint", .rect = {6, TotalRow, 120, 24}, .parent = "GroupBox8",
+     .colour = Colour::Green, .align = Align::Right, .bold = true},
+    {.name = "Label57", .text = "Total Cost for Project", .rect = {130, TotalRow + 24, 200, 20},
+     .parent = "GroupBox8", .colour = Colour::Green, .bold = true},
+    {.name = "Label66", .text = "Paint", .rect = {246, TotalRow, 140, 24}, .parent = "GroupBox8",
+     .colour = Colour::Green, .bold = true},
+    // The navy line between the quantities and the costs of the material pages.
+    {.name = "PaintSplitter", .text = "", .rect = {Right - 5, Top, 2, 322}, .parent = "Paint",
+     .background = Colour::Navy},
+    {.name = "ThermoSplitter", .text = "", .rect = {Right - 5, Top, 2, 322}, .parent = "Thermo",
+     .background = Colour::Navy},
 };
 
 // The table: the fields from the logic's groups with their ranges, named in
@@ -212,6 +235,11 @@ const TrafficTable &trafficTable()
                     Field f = rowOf(d, row, QStringLiteral("Cost of project"));
                     f.parent = "GroupBox8";
                     f.rect = place.rect;
+                    // The total in bold green, as the words around it.
+                    if (f.kind == Kind::Result) {
+                        f.colour = Colour::Green;
+                        f.bold = true;
+                    }
                     d.fields.push_back(f);
                 }
         d.tabOrder.push_back("PaintCk");
@@ -250,11 +278,6 @@ const FrameOptions &trafficFrame()
     return options;
 }
 
-void colourGroupCaption(QWidget *group, const char *colour)
-{
-    group->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(QLatin1String(colour)));
-}
-
 } // namespace
 
 const design::Design &trafficMarkingDesign()
@@ -284,25 +307,6 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
         s.setOn(QStringLiteral("ThermoCK"), false);
         m_logic.clear();
     });
-
-    for (const char *name : {"PWidthGroup", "PThicknessGroup", "PCoverageGroup", "GroupBox1", "TWidthGroup",
-                             "TThicknessGroup", "TCoverageGroup", "TGravityGroup", "GroupBox2", "GroupBox4",
-                             "GroupBox5", "GroupBox6", "GroupBox7"})
-        colourGroupCaption(control(name), "maroon");
-    for (const char *name : {"CostGroup", "TCostGroup", "GroupBox3"})
-        colourGroupCaption(control(name), "green");
-    colourGroupCaption(control("GroupBox8"), "blue");
-    // The total and the material's name in bold green.
-    for (const char *name : {"Label61", "Label57", "Label66", "PCTC"})
-        control(name)->setStyleSheet(QStringLiteral("color: green; font-weight: bold"));
-
-    // The navy line between the quantities and the costs of the material pages.
-    for (const char *page : {"Paint", "Thermo"}) {
-        auto *line = new QFrame(control(page));
-        line->setObjectName(QStringLiteral("%1Splitter").arg(QLatin1String(page)));
-        line->setGeometry(Right - 5, Top, 2, 322);
-        line->setStyleSheet(QStringLiteral("background: navy"));
-    }
 }
 
 } // namespace velmar::roads
