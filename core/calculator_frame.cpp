@@ -325,6 +325,7 @@ void CalculatorFrame::buildDesign()
             if (box.fill == Fill::ListColour)
                 m_listColourPanels.append(group);
             bind(name, group, frame::captionAdapter());
+            lookOf(group, box.colour, box.background, false);
             break;
         }
         case BoxKind::Pages:

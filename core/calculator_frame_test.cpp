@@ -174,7 +174,8 @@ constexpr Box PagedBoxes[] = {
     pages("PagedPages", {4, 4, 470, 210}, "PagedPanel"),
     page("FirstSheet", "First", "PagedPages"),
     page("SecondSheet", "Second", "PagedPages"),
-    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour),
+    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour, Colour::Navy),
+    group("AquaGroup", " Aqua ", {300, 150, 150, 40}, "SecondSheet", Fill::Design, Colour::Design, Colour::Aqua),
 };
 constexpr Field RunRows[] = {
     {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .maxValue = 100, .hint = "Enter A", .unit = "feet"},
@@ -192,6 +193,7 @@ constexpr Field PagedFields[] = {
 constexpr Note PagedNotes[] = {
     {.name = "BlueNote", .text = "A note in blue over two lines.", .rect = {300, 80, 150, 60}, .parent = "FirstSheet",
      .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "InGroupNote", .text = "Held", .rect = {8, 24, 130, 20}, .parent = "ListGroup"},
 };
 constexpr design::Button PagedButtons[] = {
     {.name = "SolveBtn", .caption = "&Solve", .rect = {300, 150, 75, 25}, .parent = "FirstSheet", .hint = "Solve it"},
@@ -298,6 +300,12 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
     EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("RowBUnit")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    // A group's colour is its caption's and that of what it holds.
+    EXPECT_EQ(w.control("ListGroup")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(w.control("InGroupNote")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue)) << "outside the group";
+    EXPECT_EQ(w.control("AquaGroup")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_TRUE(w.control("AquaGroup")->autoFillBackground());
 }
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)
