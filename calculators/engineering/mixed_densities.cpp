@@ -75,6 +75,15 @@ PercentStatus mixedDensitiesStatus(const Sheet &s)
     return percentStatus(s["Per1Edit"].valueOr(0), s["Per2Edit"].valueOr(0));
 }
 
+void showPercentStatus(Sheet &s)
+{
+    const PercentStatus status = mixedDensitiesStatus(s);
+    s.setText("Label13", status.text);
+    s.setColour("Label13", status.green ? design::Colour::Green : design::Colour::Red);
+    for (const char *name : {"ConcGroup", "Per1Edit", "Per2Edit"})
+        s.setColour(QString::fromLatin1(name), status.fieldsGreen ? design::Colour::Green : design::Colour::Red);
+}
+
 QString mixedDensitiesKeyUp(Sheet &s)
 {
     const Number D1 = s["Den1Edit"], D2 = s["Den2Edit"], M = s["ComDenEdit"];
@@ -107,7 +116,7 @@ QString mixedDensitiesKeyUp(Sheet &s)
         if (notZero(p1) && notZero(p2) && notZero(M) && percentKeyed && mixtureKeyed)
             message = QString::fromLatin1(MixDenInfinite);
     }
-    s.setText("Label13", mixedDensitiesStatus(s).text);
+    showPercentStatus(s);
     return message;
 }
 
@@ -125,6 +134,8 @@ void mixedDensitiesClear(Sheet &s)
     for (const char *name : {"Den1Unit", "Den2Unit", "DenComUnit"})
         s.setText(QString::fromLatin1(name), QString());
     s.setText("Label13", QString::fromLatin1(MixDenStartStatus));
+    for (const char *name : {"Label13", "ConcGroup", "Per1Edit", "Per2Edit"})
+        s.setColour(QString::fromLatin1(name), design::Colour::Red);
 }
 
 Report mixedDensitiesReport(const FieldTexts &t)

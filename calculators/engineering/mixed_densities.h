@@ -40,6 +40,9 @@ QString mixedDensitiesKeyUp(Sheet &s);
 void mixedDensitiesUnitKeyUp(Sheet &s);
 // The status line from the percentages as the fields show them.
 PercentStatus mixedDensitiesStatus(const Sheet &s);
+// Shows it: Label13's text and colour, and the colour of the concentrations'
+// group and fields (green while they add up to 100, red otherwise).
+void showPercentStatus(Sheet &s);
 // Clear (after the fields are back at 0): the units empty, the status line as at the start.
 void mixedDensitiesClear(Sheet &s);
 
