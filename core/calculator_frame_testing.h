@@ -371,7 +371,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
         {QStringLiteral("TLoanForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TPricingForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
     };
