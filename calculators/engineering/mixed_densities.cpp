@@ -2,6 +2,7 @@
 
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +70,14 @@ bool notZero(Number v)
 
 } // namespace
 
+bool mixtureBetweenDensities(const Sheet &s)
+{
+    const long double d1 = *s["Den1Edit"], d2 = *s["Den2Edit"], m = *s["ComDenEdit"];
+    if (s.state(QStringLiteral("ComDenEdit")) == FieldState::Computed || d1 == 0 || d2 == 0 || m == 0)
+        return true;
+    return std::min(d1, d2) <= m && m <= std::max(d1, d2);
+}
+
 PercentStatus mixedDensitiesStatus(const Sheet &s)
 {
     // An empty percentage adds nothing to the total.
@@ -95,12 +104,15 @@ QString mixedDensitiesKeyUp(Sheet &s)
     const bool totalNearHundred = total && 99.99L < *total && *total < 100.01L;
     const bool percentsValid = p1 && p2 && *p1 >= 0 && *p1 <= 1 && *p2 >= 0 && *p2 <= 1;
     QString message;
+    bool percentsFollow = false;
     if (notZero(D1) && notZero(D2) && notZero(p1) && notZero(p2) && densityKeyed && percentKeyed && percentsValid
         && totalNearHundred) {
         // The mixture from the concentrations: the volumes add up.
         s.set("ComDenEdit", 1 / (p1 / D1 + p2 / D2));
     } else if (notZero(D1) && notZero(D2) && notZero(M) && densityKeyed && mixtureKeyed) {
-        // The concentrations from the mixture, the denser material's first.
+        // The concentrations from the mixture, the denser material's first
+        // (equal densities leave them open).
+        percentsFollow = *D1 != *D2;
         if (*D1 > *D2) {
             s.set("Per1Edit", (D1 * D2 / M - D1) / (D2 - D1) * 100);
             s.set("Per2Edit", 100 - s["Per1Edit"]);
@@ -116,6 +128,12 @@ QString mixedDensitiesKeyUp(Sheet &s)
         if (notZero(p1) && notZero(p2) && notZero(M) && percentKeyed && mixtureKeyed)
             message = QString::fromLatin1(MixDenInfinite);
     }
+    // Concentrations the window found from a mixture no longer there go (the
+    // start, 0, stays).
+    if (!percentsFollow && !percentKeyed)
+        for (const char *name : {"Per1Edit", "Per2Edit"})
+            if (s.state(QString::fromLatin1(name)) == FieldState::Computed)
+                s.set(name, Number());
     showPercentStatus(s);
     return message;
 }

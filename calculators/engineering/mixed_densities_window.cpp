@@ -55,6 +55,11 @@ constexpr Control Units[] = {
      .hint = "Enter units for density"},
 };
 
+constexpr Check Checks[] = {
+    {.fields = {"Den1Edit", "Den2Edit", "ComDenEdit"}, .holds = mixtureBetweenDensities,
+     .message = MixDenOutsideMessage},
+};
+
 const FrameOptions MixDenFrame{
     .className = "TMixDenDlg",
     .caption = QStringLiteral("Mixing Densities"),
@@ -63,7 +68,7 @@ const FrameOptions MixDenFrame{
     .copyButton = QStringLiteral("MixDenCopyBtn"),
     .printButton = QStringLiteral("MixDenPrintBtn"),
     .clearButton = QStringLiteral("MixDenClearBtn"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units, .checks = Checks},
     .report = mixedDensitiesReport,
     .firstFocus = "Den1Edit",
     .onSheet = true,
