@@ -35,8 +35,8 @@
 // rows of `controls`, made last.
 //
 // Beyond the controls a design may name checks between fields (a dew point not
-// above the air temperature) and runs of linked fields (computed from whichever
-// of them the user typed last).
+// above the air temperature), runs of linked fields (computed from whichever
+// of them the user typed last) and the fields its compute button solves for.
 
 #include <limits>
 #include <span>
@@ -324,6 +324,17 @@ struct Linked {
     const char *fields[6] = {};
 };
 
+// A compute button that solves for one of its own fields from the others (a
+// Solve beside a radio group choosing the value to solve): a field it solves
+// for, and the radio button that chooses it, or none where the compute solves
+// for the field when it is the one left empty. Choosing what to solve next
+// changes no value, so the results of the last compute stay.
+//   {.field = "DivEnter", .choice = "DividendGroupItem0"}
+struct Unknown {
+    const char *field = nullptr;
+    const char *choice = nullptr;
+};
+
 struct Design {
     std::span<const Box> boxes;
     std::span<const Field> fields;
@@ -337,6 +348,7 @@ struct Design {
     bool readsRounded = false;
     std::span<const Check> checks;
     std::span<const Linked> linked;
+    std::span<const Unknown> unknowns;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

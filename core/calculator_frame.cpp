@@ -1146,6 +1146,18 @@ void CalculatorFrame::buildSheet()
     for (const Control &c : d.controls)
         if (c.kind == ControlKind::Line || c.kind == ControlKind::Text)
             control(c.name)->installEventFilter(this);
+    // The radio groups that choose what the compute solves for.
+    for (const Unknown &u : d.unknowns) {
+        if (!m_fieldRows.contains(QString::fromLatin1(u.field)))
+            qFatal("%s: the compute solves for \"%s\", which is no field", m_options.className, u.field);
+        if (!u.choice)
+            continue;
+        const QWidget *button = control(u.choice);
+        const QString group = button->parentWidget() ? button->parentWidget()->objectName() : QString();
+        if (!m_sheet.contains(group))
+            qFatal("%s: \"%s\" is no button of a radio group", m_options.className, u.choice);
+        m_unknownChoosers.insert(group);
+    }
     // A page chosen: the focus to its first input, unless it is on the page already.
     for (PageControl *pc : findChildren<PageControl *>())
         connect(pc, &PageControl::currentChanged, this, [this, pc] {
@@ -1283,7 +1295,7 @@ QHash<QString, QString> CalculatorFrame::inputTexts() const
 {
     QHash<QString, QString> texts;
     for (const QString &name : m_inputs)
-        if (!m_computed.contains(name))
+        if (!m_computed.contains(name) && !m_unknownChoosers.contains(name))
             texts.insert(name, m_sheet.text(name));
     return texts;
 }
@@ -1298,6 +1310,17 @@ void CalculatorFrame::followCompute()
     if (compute.afterChange == AfterChange::Recompute) {
         compute.handler(m_sheet);
         m_computedFrom = inputTexts();
+        return;
+    }
+    // The handler of the change wrote every result again: it brought them up
+    // to date (a payment number's balance), and they stay.
+    if (!m_computed.isEmpty()
+        && std::all_of(m_computed.cbegin(), m_computed.cend(), [this](const QString &name) {
+               return m_sheet.contains(name) && m_sheet.wasWritten(name);
+           })) {
+        m_computedFrom = inputTexts();
+        for (const QString &name : std::as_const(m_computed))
+            m_computedShown.insert(name, m_sheet.text(name));
         return;
     }
     for (const QString &name : std::as_const(m_computed)) {

@@ -96,6 +96,8 @@ enum class LabelColour {
 
 // What becomes of the results of a compute button (onCompute) when an input
 // changes after it: no result stays beside inputs it was not computed from.
+// A handler of the change that writes every result again has brought them up
+// to date: they stay.
 enum class AfterChange {
     Empty,       // the fields and labels its handler wrote are emptied
     Recompute,   // its handler runs again
@@ -417,6 +419,9 @@ private:
     QStringList m_computed;
     QHash<QString, QString> m_computedFrom;
     QHash<QString, QString> m_computedShown;   // what the compute wrote into them
+    // The radio groups choosing the field the compute solves for (design::Unknown):
+    // no inputs of its results.
+    QSet<QString> m_unknownChoosers;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

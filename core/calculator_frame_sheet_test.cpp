@@ -12,6 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/numeric_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -441,6 +442,126 @@ TEST_F(SheetFrame, ASpinBoxShowsItsArrowsAtNormalAndDoubleSize)
         QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
         EXPECT_EQ(spin->value(), before + 1) << "scale " << scale;
     }
+}
+
+// ---- A compute that solves for one of its fields ---------------------------------------------------
+
+constexpr Field SolverFields[] = {
+    {.name = "PriceEdit", .rect = {140, 10, 100, 22}, .min = 0, .max = 1000, .start = -1},
+    {.name = "CountEdit", .rect = {140, 36, 100, 22}, .decimals = 0, .min = 1, .max = 1000, .start = -1},
+    {.name = "TotalEdit", .rect = {140, 62, 100, 22}, .min = 0, .max = 1e6, .start = -1},
+    {.name = "TaxEdit", .rect = {140, 88, 100, 22}, .kind = Kind::Result},
+};
+constexpr Item SolverChoices[] = {
+    {.name = "PriceItem", .caption = "Price:", .rect = {8, 10, 120, 20}},
+    {.name = "CountItem", .caption = "Count:", .rect = {8, 36, 120, 20}},
+    {.name = "TotalItem", .caption = "Total:", .rect = {8, 62, 120, 20}},
+};
+constexpr Control SolverControls[] = {
+    {.kind = ControlKind::Radios, .name = "UnknownGroup", .rect = {0, 0, 130, 90}, .buttons = SolverChoices,
+     .start = 2},
+    {.kind = ControlKind::Spin, .name = "TaxSpin", .rect = {140, 114, 60, 22}, .min = 0, .max = 50, .start = 10},
+    {.kind = ControlKind::Check, .name = "HalfCheck", .rect = {210, 114, 100, 22}, .caption = "Half"},
+};
+constexpr design::Button SolverButtons[] = {{.name = "SolveBtn", .caption = "&Solve", .rect = {8, 140, 80, 26}}};
+constexpr Note SolverNotes[] = {{.name = "SolvesNote", .text = "", .rect = {100, 140, 200, 22}}};
+constexpr Unknown SolverUnknowns[] = {
+    {.field = "PriceEdit", .choice = "PriceItem"},
+    {.field = "CountEdit", .choice = "CountItem"},
+    {.field = "TotalEdit", .choice = "TotalItem"},
+};
+
+// Price times count is the total; the Solve finds the one chosen, and the tax
+// on the total. A new tax rate brings the tax up to date (the Solve again); the
+// half box halves the tax alone; the note names what the Solve finds.
+void solvePriceCountTotal(Sheet &s)
+{
+    switch (s.index(QStringLiteral("UnknownGroup"))) {
+    case 0: s.set("PriceEdit", s["TotalEdit"] / s["CountEdit"]); break;
+    case 1: s.set("CountEdit", s["TotalEdit"] / s["PriceEdit"]); break;
+    default: s.set("TotalEdit", s["PriceEdit"] * s["CountEdit"]); break;
+    }
+    s.set("TaxEdit", s["TotalEdit"] * Number(s.index(QStringLiteral("TaxSpin"))) / 100);
+}
+
+class SolverCalculator : public CalculatorFrame {
+public:
+    SolverCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Solver",
+                                                .helpButton = "SolverHelpBtn",
+                                                .cancelButton = "SolverCloseBtn",
+                                                .copyButton = "SolverCopyBtn",
+                                                .printButton = "SolverPrintBtn",
+                                                .clearButton = "SolverClearBtn",
+                                                .design = {.fields = SolverFields, .notes = SolverNotes,
+                                                           .buttons = SolverButtons,
+                                                           .controls = SolverControls, .unknowns = SolverUnknowns},
+                                                .report = sheetReport,
+                                                .computeButton = "SolveBtn",
+                                                .onSheet = true})
+    {
+        onCompute("SolveBtn", solvePriceCountTotal);
+        onChange("TaxSpin", solvePriceCountTotal);
+        onChange("HalfCheck", [](Sheet &s) { s.set("TaxEdit", s["TaxEdit"] / 2); });
+        onChange("UnknownGroup", [](Sheet &s) {
+            s.setText(QStringLiteral("SolvesNote"), QStringLiteral("Solves for ") + s.text(QStringLiteral("UnknownGroup")));
+        });
+    }
+};
+
+TEST_F(SheetFrame, ASolveForOneOfItsFieldsKeepsItsResultOnlyWhileItsInputsStand)
+{
+    SolverCalculator w;
+    showActive(w);
+    auto *solve = w.findChild<QPushButton *>(QStringLiteral("SolveBtn"));
+    auto choose = [&w](const char *item) {
+        auto *radio = w.findChild<QRadioButton *>(QString::fromLatin1(item));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        ASSERT_TRUE(radio->isChecked()) << item;
+    };
+    typeInto(f(w, "PriceEdit"), QStringLiteral("2.5"));
+    typeInto(f(w, "CountEdit"), QStringLiteral("4"));
+    solve->click();
+    EXPECT_EQ(f(w, "TotalEdit")->text(), "10.00");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "1.00");
+
+    // Choosing what to solve next changes no value: the figures stay, and the
+    // count solved back from them is the one typed.
+    choose("CountItem");
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("SolvesNote"))->text(), "Solves for Count:");
+    EXPECT_EQ(f(w, "TotalEdit")->text(), "10.00");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "1.00");
+    solve->click();
+    EXPECT_EQ(f(w, "CountEdit")->text(), "4");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "1.00");
+    // The solved field emptied: the tax found beside it goes; a Solve brings both back.
+    emptyField(f(w, "CountEdit"));
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "");
+    solve->click();
+    EXPECT_EQ(f(w, "CountEdit")->text(), "4");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "1.00");
+
+    // A new tax rate whose handler brings every result up to date: they stay,
+    // as it wrote them.
+    auto *tax = w.findChild<QSpinBox *>(QStringLiteral("TaxSpin"));
+    tax->setFocus();
+    QTest::keyClick(tax, Qt::Key_Up);
+    EXPECT_EQ(tax->value(), 11);
+    EXPECT_EQ(f(w, "CountEdit")->text(), "4");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "1.10");
+
+    // A handler that writes only part of them leaves none standing.
+    QTest::mouseClick(w.findChild<QCheckBox *>(QStringLiteral("HalfCheck")), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(f(w, "CountEdit")->text(), "");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "");
+
+    // An input typed after a Solve: what it found from the old value goes.
+    solve->click();
+    EXPECT_EQ(f(w, "CountEdit")->text(), "4");
+    typeInto(f(w, "PriceEdit"), QStringLiteral("5"));
+    EXPECT_EQ(f(w, "CountEdit")->text(), "");
+    EXPECT_EQ(f(w, "TaxEdit")->text(), "");
 }
 
 } // namespace

@@ -588,6 +588,112 @@ inline void checkCrossFieldPairs(CalculatorFrame &w, CalculatorTestEnvironment &
     }
 }
 
+// A compute that solves for one of its own fields (the design's unknowns): for
+// each such field in sight, with the inputs filled and the field chosen, a
+// Solve finds it from the others; emptied and solved again, it gets back the
+// value it had and no other field changes. Then any other input emptied
+// leaves none of the Solve's figures standing that a Solve now would not give.
+inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    const FrameOptions &options = w.frameOptions();
+    if (!options.computeButton || !keepsRule(w, "stale results"))
+        return;
+    auto *compute = w.findChild<QAbstractButton *>(QString::fromLatin1(options.computeButton));
+    ASSERT_NE(compute, nullptr) << options.computeButton;
+    auto shown = [&w] {
+        QHash<QString, QString> texts;
+        for (NumericEdit *edit : w.findChildren<NumericEdit *>())
+            if (edit->isVisibleTo(&w))
+                texts.insert(edit->objectName(), edit->text());
+        return texts;
+    };
+    auto differences = [](const QHash<QString, QString> &was, const QHash<QString, QString> &now) {
+        QStringList changed;
+        for (auto it = was.cbegin(); it != was.cend(); ++it)
+            if (now.value(it.key()) != it.value())
+                changed << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + now.value(it.key());
+        changed.sort();
+        return changed.join(QStringLiteral(", ")).toStdString();
+    };
+    auto solve = [&] {
+        PageControl::showPageOf(compute);
+        compute->click();
+        QApplication::processEvents();
+    };
+    const auto inputs = typedInputs(w);
+    // The inputs filled, the field chosen (or left empty) and solved: false
+    // where the window does not let it be chosen as things stand.
+    QHash<QString, QString> beforeSolve;
+    auto solveFor = [&](const design::Unknown &unknown, NumericEdit *solved, bool &refused) {
+        for (const auto &[f, edit] : inputs) {
+            if (!std::isfinite(f->min) || !std::isfinite(f->max))
+                continue;
+            typeInto(edit, QString::fromStdString(formatGeneral(f->min + (f->max - f->min) / 3, 4, userDecimalSeparator())));
+            pressTab(edit);
+        }
+        if (unknown.choice) {
+            auto *choice = w.findChild<QAbstractButton *>(QString::fromLatin1(unknown.choice));
+            EXPECT_NE(choice, nullptr) << unknown.choice;
+            if (!choice || !choice->isVisibleTo(&w) || !choice->isEnabled())
+                return false;
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+            QApplication::processEvents();
+            if (!choice->isChecked())
+                return false;   // refused as things stand (with its message)
+        } else {
+            emptyField(solved);
+        }
+        if (!solved->isVisibleTo(&w) || !solved->isEnabled())
+            return false;
+        beforeSolve = shown();
+        const std::size_t messagesBefore = env.messages.requests.size();
+        solve();
+        refused = env.messages.requests.size() > messagesBefore;
+        return true;
+    };
+    for (const design::Unknown &unknown : options.design.unknowns) {
+        NumericEdit *solved = field(w, QString::fromLatin1(unknown.field));
+        bool refused = false;
+        if (!solveFor(unknown, solved, refused))
+            continue;
+        QHash<QString, QString> first = shown();
+        if (!unknown.choice && !refused) {
+            EXPECT_NE(first.value(solved->objectName()).toStdString(), "") << unknown.field << " left empty is solved";
+        }
+        // A Solve refused (with its message) as things stand is refused again.
+        if (refused)
+            first.remove(solved->objectName());
+        emptyField(solved);
+        std::size_t messagesBefore = env.messages.requests.size();
+        solve();
+        EXPECT_EQ(env.messages.requests.size() > messagesBefore, refused) << "solving for " << unknown.field << " emptied";
+        EXPECT_EQ(differences(first, shown()), "") << "solving for " << unknown.field << " emptied";
+
+        // Another input emptied: a figure the Solve wrote that still stands is
+        // one a Solve now gives (none, when a Solve now is refused).
+        for (const auto &[f, edit] : inputs) {
+            if (edit == solved || !edit->isVisibleTo(&w) || !solveFor(unknown, solved, refused) || refused)
+                continue;
+            const QHash<QString, QString> solvedTexts = shown();
+            emptyField(edit);
+            const QHash<QString, QString> standing = shown();
+            messagesBefore = env.messages.requests.size();
+            solve();
+            const bool refusedNow = env.messages.requests.size() > messagesBefore;
+            const QHash<QString, QString> now = shown();
+            QHash<QString, QString> stale;
+            for (auto it = standing.cbegin(); it != standing.cend(); ++it) {
+                const bool figure = solvedTexts.value(it.key()) != beforeSolve.value(it.key());
+                if (figure && !it.value().isEmpty() && solvedTexts.value(it.key()) == it.value()
+                    && (refusedNow || now.value(it.key()) != it.value()))
+                    stale.insert(it.key(), it.value());
+            }
+            EXPECT_EQ(differences(stale, refusedNow ? QHash<QString, QString>() : now), "")
+                << "figures of the Solve for " << unknown.field << " beside an emptied " << f->name;
+        }
+    }
+}
+
 // The checks on a window opened through the module table (see below).
 inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &env)
 {
@@ -662,7 +768,10 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
         }
         checkFieldRules(w, env);
         checkTypedNumbers(w, env);
-        checkComputedResults(w, env);
+        if (options.design.unknowns.empty())
+            checkComputedResults(w, env);
+        else
+            checkSolvedFields(w, env);
         checkCrossFieldPairs(w, env);
     } else {
         // Huge, negative, empty and non-numeric input, in every input field in turn.

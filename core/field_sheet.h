@@ -252,6 +252,8 @@ public:
     // ---- The window's side ----------------------------------------------------------
     // The entries written since the last call, in the order they were added.
     QStringList takeWritten();
+    // Whether the entry was written since the last takeWritten().
+    bool wasWritten(const QString &name) const { return entry(name).written; }
     // Marks every entry written (to show the whole sheet).
     void markAllWritten();
     // Every entry's text by name.
