@@ -361,7 +361,6 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
     // ---- windows still failing: to be emptied ----
     static const QHash<QString, QStringList> notYet = {
         {QStringLiteral("TDividendForm"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TFinancialForm"), {QStringLiteral("stale results")}},
         {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TInflatForm"), {QStringLiteral("stale results")}},
