@@ -41,7 +41,7 @@ constexpr Field Ohm[] = {
 // the window's most of 100. A power factor lies between 0 and 1. Motors up to a
 // million volts, amperes and horsepower.
 constexpr Field DirectCurrent[] = {
-    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .maxValue = 100, .min = 0,
+    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .min = 0,
      .max = 100, .what = "The efficiency"},
     {.name = "HPDCVoltsEnter", .label = "Volts (V):", .decimals = 4, .min = 0, .max = 1e6},
     {.name = "HPDCAmpsEnter", .label = "Amperes (A):", .decimals = 4, .min = 0, .max = 1e6},
