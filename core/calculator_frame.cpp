@@ -1279,11 +1279,13 @@ QStringList CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<vo
     else if (quiet == Quiet::No && !typed.isEmpty())
         m_quietMessages.remove(typed);
     held.reset();
-    m_sheet.typing(QString());
     // A field told of holds a valid value (or nothing) again: the next time
     // it is invalid it is told again.
     m_rangeReported.removeIf([this](const QString &name) { return m_sheet.state(name) != FieldState::Invalid; });
+    // Shown while the sheet still knows the field typed in: a line the window
+    // rewrote keeps its caret by the characters after it.
     const QStringList written = pushSheet();
+    m_sheet.typing(QString());
     if (m_settingsPending) {
         m_settingsPending = false;
         writeSettings();

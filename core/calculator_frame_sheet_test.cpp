@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -260,6 +261,56 @@ TEST_F(SheetFrame, AKeyAFieldCannotTakeIsRefusedWithItsMessage)
     typeInto(code, QStringLiteral("1021"));
     EXPECT_EQ(code->text(), "101");
     EXPECT_EQ(messagesSince(1), "\"2\" cannot be typed here: The code takes only 01.");
+}
+
+// A line and a page of text the window rewrites as they are typed in (upper
+// case): a letter typed in the middle stays where it was typed and the caret
+// after it, not at either end of the text.
+constexpr Control RewrittenControls[] = {
+    {.kind = ControlKind::Line, .name = "WordLine", .rect = {8, 8, 200, 24}, .windowRewrites = true},
+    {.kind = ControlKind::Text, .name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
+};
+
+FrameOptions rewritingOptions()
+{
+    FrameOptions o = sheetOptions();
+    o.design = {.controls = RewrittenControls};
+    o.report = [](const FieldTexts &) { return Report{}; };
+    o.firstFocus = nullptr;
+    return o;
+}
+
+class RewritingWindow : public CalculatorFrame {
+public:
+    RewritingWindow()
+        : CalculatorFrame(nullptr, rewritingOptions())
+    {
+        for (const char *name : {"WordLine", "WordsText"})
+            onKeyUp(name, [text = QString::fromLatin1(name)](Sheet &s) { s.setText(text, s.text(text).toUpper()); });
+    }
+};
+
+TEST_F(SheetFrame, ALineTheWindowRewritesAsItIsTypedKeepsItsCaret)
+{
+    RewritingWindow w;
+    showActive(w);
+    auto *line = w.findChild<QLineEdit *>(QStringLiteral("WordLine"));
+    typeInto(line, QStringLiteral("ad"));
+    EXPECT_EQ(line->text(), "AD");
+    line->setCursorPosition(1);
+    QTest::keyClicks(line, QStringLiteral("bc"));
+    EXPECT_EQ(line->text(), "ABCD");
+    EXPECT_EQ(line->cursorPosition(), 3);
+
+    auto *text = w.findChild<QPlainTextEdit *>(QStringLiteral("WordsText"));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("ad"));
+    QTextCursor caret = text->textCursor();
+    caret.setPosition(1);
+    text->setTextCursor(caret);
+    QTest::keyClicks(text, QStringLiteral("bc"));
+    EXPECT_EQ(text->toPlainText(), "ABCD");
+    EXPECT_EQ(text->textCursor().position(), 3);
 }
 
 // ---- Checks, linked fields, compute buttons ----------------------------------------------------------

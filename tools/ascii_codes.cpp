@@ -4,6 +4,8 @@
 
 #include "platform/cp1252.h"
 
+#include <algorithm>
+
 namespace velmar::tools {
 
 namespace {
@@ -248,31 +250,55 @@ QString maximumLabel(AsciiMode mode, CodeField field)
     return QString();
 }
 
-std::optional<RangeRefusal> rangeGuard(AsciiMode mode, CodeField field, long long value)
+std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value)
 {
     if (value <= maximumCode(mode))
         return std::nullopt;
     const bool ascii = mode == AsciiMode::Ascii;
-    const QString text = maximumLabel(mode, field);
     switch (field) {
     case CodeField::Hex:
-        return RangeRefusal{ascii ? QStringLiteral("The maximum hexadecimal value for ASCII is FE")
-                                  : QStringLiteral("The maximum hexadecimal value for a virtual key code is FF"),
-                            text};
+        return ascii ? QStringLiteral("The maximum hexadecimal value for ASCII is FE")
+                     : QStringLiteral("The maximum hexadecimal value for a virtual key code is FF");
     case CodeField::Decimal:
-        return RangeRefusal{ascii ? QStringLiteral("The maximum decimal value for ASCII is 254")
-                                  : QStringLiteral("The maximum decimal value for a virtual key code is 255"),
-                            text};
+        return ascii ? QStringLiteral("The maximum decimal value for ASCII is 254")
+                     : QStringLiteral("The maximum decimal value for a virtual key code is 255");
     case CodeField::Octal:
-        return RangeRefusal{QStringLiteral("The maximum octal value is ") + text, text};
     case CodeField::Binary:
-        return RangeRefusal{QStringLiteral("The maximum binary value is ") + text, text};
+        return QStringLiteral("The maximum %1 value is %2")
+            .arg(field == CodeField::Octal ? QStringLiteral("octal") : QStringLiteral("binary"),
+                 maximumLabel(mode, field));
     }
     return std::nullopt;
 }
 
+namespace {
+
+int radixOf(CodeField field)
+{
+    switch (field) {
+    case CodeField::Hex: return 16;
+    case CodeField::Decimal: return 10;
+    case CodeField::Octal: return 8;
+    case CodeField::Binary: return 2;
+    }
+    return 10;
+}
+
+bool allDigitsOf(const QString &text, int base)
+{
+    return std::all_of(text.begin(), text.end(), [base](QChar c) {
+        const char16_t u = c.toUpper().unicode();
+        const int v = u >= '0' && u <= '9' ? u - '0' : u >= 'A' && u <= 'F' ? u - 'A' + 10 : base;
+        return v < base;
+    });
+}
+
+} // namespace
+
 std::optional<long long> codeFieldValue(CodeField field, const QString &text)
 {
+    if (text.isEmpty() || text.size() > 18 || !allDigitsOf(text, radixOf(field)))
+        return std::nullopt;
     switch (field) {
     case CodeField::Hex: return HexToCode(text);
     case CodeField::Decimal: return DecimalToCode(text);
@@ -280,6 +306,151 @@ std::optional<long long> codeFieldValue(CodeField field, const QString &text)
     case CodeField::Binary: return BinaryToCode(text);
     }
     return std::nullopt;
+}
+
+// ---- The window's sheet -----------------------------------------------------------------------
+
+namespace {
+
+const QString KeyboardField = QStringLiteral("ASCIIEnter");
+const QString TerminalField = QStringLiteral("ASCIIEnterTer");
+const QString KeyNameField = QStringLiteral("VirEnter");
+constexpr const char *MaximumLabels[] = {"Label9", "Label8", "Label10", "Label11"};   // by CodeField
+
+QString fieldOf(CodeField f)
+{
+    return QString::fromLatin1(CodeFieldNames[int(f)]);
+}
+
+// The decimal field holds `code`; hexadecimal, octal and binary follow it.
+void setCode(Sheet &s, long long code)
+{
+    s.setText(fieldOf(CodeField::Decimal), QString::number(code));
+    s.setText(fieldOf(CodeField::Hex), CodeToHex(code));
+    s.setText(fieldOf(CodeField::Octal), CodeToOctal(code));
+    s.setText(fieldOf(CodeField::Binary), CodeToBinary(code));
+}
+
+// The key's description and name (virtual-key mode), "Undefined in ASCII" (ASCII mode).
+void setKeyName(Sheet &s, long long code)
+{
+    s.setText(KeyNameField, QString());
+    if (asciiModeOf(s) == AsciiMode::Ascii) {
+        s.setText(KeyNameField, UndefinedInAscii);
+        return;
+    }
+    if (const KeyName *row = keyTableRow(int(code))) {
+        s.setText(KeyboardField, QString::fromLatin1(row->description));
+        s.setText(KeyNameField, QString::fromLatin1(row->name));
+    }
+}
+
+void emptyAllBut(Sheet &s, const QString &kept)
+{
+    for (const QString &name : {KeyboardField, TerminalField, fieldOf(CodeField::Hex), fieldOf(CodeField::Decimal),
+                                fieldOf(CodeField::Octal), fieldOf(CodeField::Binary), KeyNameField})
+        if (name != kept)
+            s.setText(name, QString());
+}
+
+bool isKeypadReleaseKey(int code)
+{
+    return code == VK_TAB || code == VK_SNAPSHOT || (code >= VK_NUMPAD0 && code <= VK_ADD)
+           || (code >= VK_SUBTRACT && code <= VK_DIVIDE);
+}
+
+} // namespace
+
+AsciiMode asciiModeOf(const Sheet &s)
+{
+    return s.index(QStringLiteral("ASCIIGroup")) == 0 ? AsciiMode::Ascii : AsciiMode::Virtual;
+}
+
+void asciiCleared(Sheet &s)
+{
+    emptyAllBut(s, QString());
+}
+
+void asciiModeChosen(Sheet &s)
+{
+    asciiCleared(s);
+    for (int i = 0; i < 4; ++i)
+        s.setText(QString::fromLatin1(MaximumLabels[i]), maximumLabel(asciiModeOf(s), CodeField(i)));
+}
+
+QString asciiNumberTyped(Sheet &s, CodeField source)
+{
+    const QString typed = s.text(fieldOf(source));
+    emptyAllBut(s, fieldOf(source));
+    if (typed.isEmpty())
+        return {};
+    const std::optional<long long> value = codeFieldValue(source, typed);
+    if (!value)
+        return QStringLiteral("'%1' is not a valid integer value").arg(typed);
+    if (const std::optional<QString> refused = rangeGuard(asciiModeOf(s), source, *value))
+        return *refused;
+    const long long v = *value;
+    setCode(s, v);   // the source keeps its text: the sheet drops the write
+    s.setText(KeyboardField, CodeToChars(v));
+    s.setText(TerminalField, v == 0 ? QStringLiteral("NULL") : oemGlyph(v));
+    if (asciiModeOf(s) == AsciiMode::Ascii)
+        s.setText(KeyNameField, source == CodeField::Decimal ? UndefinedForAscii : UndefinedInAscii);
+    else
+        setKeyName(s, v);
+    return {};
+}
+
+QString asciiKeyPressed(Sheet &s, int code, QChar typed, bool plain)
+{
+    if (asciiModeOf(s) == AsciiMode::Virtual) {
+        s.setText(KeyboardField, QString());
+        setCode(s, code);
+        setKeyName(s, code);
+        // Any key but Tab and those of the key table shows the character it
+        // types (nothing for a key that types none).
+        if (code != VK_TAB && !keyTableRow(code) && !typed.isNull() && typed.isPrint() && plain)
+            s.setText(KeyboardField, QString(typed));
+        return {};
+    }
+    // The character code of what the key types; the code fields and the shown
+    // character always agree, so a key that types no character (or one the
+    // Windows character set lacks) leaves every field empty.
+    emptyAllBut(s, QString());
+    s.setText(KeyNameField, UndefinedInAscii);
+    int charCode = typed.isNull() ? -1 : windowsCodeOf(typed);
+    if (charCode < 0)
+        return {};
+    const std::optional<QString> refused = rangeGuard(AsciiMode::Ascii, CodeField::Decimal, charCode);
+    if (refused)
+        charCode = maximumCode(AsciiMode::Ascii);
+    setCode(s, charCode);
+    s.setText(KeyNameField, UndefinedForAscii);
+    s.setText(TerminalField, charCode == 0 ? QStringLiteral("NULL") : oemGlyph(charCode));
+    return refused.value_or(QString());
+}
+
+void asciiKeyReleased(Sheet &s, int code)
+{
+    if (asciiModeOf(s) != AsciiMode::Virtual || !isKeypadReleaseKey(code))
+        return;
+    s.setText(KeyNameField, QString());
+    if (const KeyName *row = keyTableRow(code)) {
+        s.setText(KeyboardField, QString::fromLatin1(row->description));
+        s.setText(KeyNameField, QString::fromLatin1(row->name));
+    }
+    if (code == VK_TAB || code == VK_SNAPSHOT)
+        setCode(s, code);
+}
+
+void asciiMouseReleased(Sheet &s, Qt::MouseButton button)
+{
+    const KeyName *row = mouseRow(button);
+    if (!row || asciiModeOf(s) != AsciiMode::Virtual)
+        return;
+    s.setText(KeyboardField, QString::fromLatin1(row->description));
+    s.setText(TerminalField, QString::fromLatin1(row->description));
+    setCode(s, row->code);
+    s.setText(KeyNameField, QString::fromLatin1(row->name));
 }
 
 Report asciiReport(const FieldTexts &t)

@@ -2,8 +2,10 @@
 // The ASCII and key-code window's logic: a code in four bases, the key table
 // (Windows virtual-key codes with the window's descriptions and the constants'
 // names), the map from Qt's keys to those codes, the DOS character set (code
-// page 437) the window draws characters in, the range guard and the report.
+// page 437) the window draws characters in, the range guard, the window's
+// handlers on its sheet and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -80,19 +82,40 @@ int maximumCode(AsciiMode mode);
 // The maximum labels right of the fields.
 QString maximumLabel(AsciiMode mode, CodeField field);
 
-// The range guard: the message and the replacement text when the field's value
-// is above the mode's maximum.
-struct RangeRefusal {
-    QString message;
-    QString text;
-};
-std::optional<RangeRefusal> rangeGuard(AsciiMode mode, CodeField field, long long value);
+// The range guard: the message when the field's value is above the mode's maximum.
+std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value);
 
-// The value of a field's text in its base (the decimal text must be a whole number).
+// The value of a field's text in its base; none when a character is no digit
+// of it (a pasted letter is never read as a 0).
 std::optional<long long> codeFieldValue(CodeField field, const QString &text);
 
 inline const QString UndefinedForAscii = QStringLiteral("Undefined for ASCII");
 inline const QString UndefinedInAscii = QStringLiteral("Undefined in ASCII");
+
+// ---- The window's sheet ----------------------------------------------------------------
+// The number fields by CodeField; the keyboard fields ASCIIEnter (virtual-key
+// mode) and ASCIIEnterTer (ASCII mode), the key name VirEnter, the maximum
+// labels, and the mode ASCIIGroup (index 0 ASCII, 1 virtual keys).
+inline constexpr const char *CodeFieldNames[] = {"HexEnter", "DecEnter", "OctEnter", "BinEnter"};
+AsciiMode asciiModeOf(const Sheet &s);
+// Every field empty (Clear).
+void asciiCleared(Sheet &s);
+// A mode chosen: every field empty, the maximum labels of the mode.
+void asciiModeChosen(Sheet &s);
+// A number field edited (or Enter, or the field left): the other fields follow.
+// A text with a character that is no digit of the base, or a value above the
+// mode's maximum, leaves the field as typed and the others empty, and returns
+// the message to show.
+QString asciiNumberTyped(Sheet &s, CodeField source);
+// A key pressed in the keyboard field of the mode: its virtual-key code and the
+// character it types (null for none; `plain` when no Ctrl or Alt is held).
+// Returns the range message of a character above the ASCII maximum.
+QString asciiKeyPressed(Sheet &s, int code, QChar typed, bool plain);
+// A key released in the virtual-key field (Tab, Print Screen and the keypad
+// keys are reported on release).
+void asciiKeyReleased(Sheet &s, int code);
+// A mouse button released over a field (virtual-key mode only).
+void asciiMouseReleased(Sheet &s, Qt::MouseButton button);
 
 // Copy and Print, from the texts of ASCIIEnter, ASCIIEnterTer, HexEnter, DecEnter,
 // OctEnter, BinEnter, VirEnter and the mode buttons ASCIIRadio / VirtualRadio.

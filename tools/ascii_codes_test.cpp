@@ -1,6 +1,7 @@
 #include "tools/ascii_codes.h"
 
 #include "tools/ascii_tables.h"
+#include "tools/ascii_window.h"
 
 #include <gtest/gtest.h>
 
@@ -149,27 +150,24 @@ TEST(AsciiCodes, RangeGuardOfEachModeAndField)
         F field;
         long long value;
         const char *message;   // null: accepted
-        const char *text;
     };
     const Case cases[] = {
-        {AsciiMode::Virtual, F::Decimal, 255, nullptr, nullptr},
-        {AsciiMode::Virtual, F::Decimal, 300, "The maximum decimal value for a virtual key code is 255", "255"},
-        {AsciiMode::Virtual, F::Hex, 256, "The maximum hexadecimal value for a virtual key code is FF", "FF"},
-        {AsciiMode::Virtual, F::Octal, 256, "The maximum octal value is 377", "377"},
-        {AsciiMode::Virtual, F::Binary, 256, "The maximum binary value is 11111111", "11111111"},
-        {AsciiMode::Ascii, F::Decimal, 254, nullptr, nullptr},
-        {AsciiMode::Ascii, F::Decimal, 255, "The maximum decimal value for ASCII is 254", "254"},
-        {AsciiMode::Ascii, F::Hex, 255, "The maximum hexadecimal value for ASCII is FE", "FE"},
-        {AsciiMode::Ascii, F::Octal, 255, "The maximum octal value is 376", "376"},
-        {AsciiMode::Ascii, F::Binary, 255, "The maximum binary value is 11111110", "11111110"},
+        {AsciiMode::Virtual, F::Decimal, 255, nullptr},
+        {AsciiMode::Virtual, F::Decimal, 300, "The maximum decimal value for a virtual key code is 255"},
+        {AsciiMode::Virtual, F::Hex, 256, "The maximum hexadecimal value for a virtual key code is FF"},
+        {AsciiMode::Virtual, F::Octal, 256, "The maximum octal value is 377"},
+        {AsciiMode::Virtual, F::Binary, 256, "The maximum binary value is 11111111"},
+        {AsciiMode::Ascii, F::Decimal, 254, nullptr},
+        {AsciiMode::Ascii, F::Decimal, 255, "The maximum decimal value for ASCII is 254"},
+        {AsciiMode::Ascii, F::Hex, 255, "The maximum hexadecimal value for ASCII is FE"},
+        {AsciiMode::Ascii, F::Octal, 255, "The maximum octal value is 376"},
+        {AsciiMode::Ascii, F::Binary, 255, "The maximum binary value is 11111110"},
     };
     for (const Case &c : cases) {
         const auto refusal = rangeGuard(c.mode, c.field, c.value);
         ASSERT_EQ(refusal.has_value(), c.message != nullptr) << c.value;
         if (refusal) {
-            EXPECT_EQ(asciiStd(refusal->message), c.message);
-            EXPECT_EQ(asciiStd(refusal->text), c.text);
-            EXPECT_EQ(refusal->text, maximumLabel(c.mode, c.field));
+            EXPECT_EQ(asciiStd(*refusal), c.message);
         }
     }
 }
@@ -197,6 +195,56 @@ TEST(AsciiCodes, ReportOfEachMode)
     EXPECT_EQ(asciiStd(r.clipboardLines().at(1)), " Keyboard Input:  ");
     EXPECT_EQ(asciiStd(r.fileLines().at(0)), " --- ASCII CONVERSION ---");
     EXPECT_EQ(asciiStd(r.fileLines().back()), " Virtual Key Code: Undefined for ASCII");
+}
+
+// The handlers on the window's own sheet: a number typed in one field writes
+// the others, the keyboard fields and the key's name, and never rewrites the
+// field typed in; a value above the mode's maximum, or a pasted character that
+// is no digit of the base, converts nothing and says why.
+TEST(AsciiCodes, HandlersOnTheWindowsSheet)
+{
+    Sheet s = designSheet(asciiDesign());
+    auto text = [&s](const char *name) { return asciiStd(s.text(QString::fromLatin1(name))); };
+    auto typed = [&s](const char *name, const char *value) {
+        s.typing(QString());
+        s.setText(QString::fromLatin1(name), QString::fromLatin1(value));
+        s.typing(QString::fromLatin1(name));
+    };
+    asciiModeChosen(s);   // virtual keys, as the window opens
+    EXPECT_EQ(text("Label8"), "255");
+    EXPECT_EQ(text("Label11"), "11111111");
+
+    typed("HexEnter", "1b");
+    EXPECT_TRUE(asciiNumberTyped(s, CodeField::Hex).isEmpty());
+    EXPECT_EQ(text("HexEnter"), "1b");
+    EXPECT_EQ(text("DecEnter"), "27");
+    EXPECT_EQ(text("OctEnter"), "33");
+    EXPECT_EQ(text("BinEnter"), "11011");
+    EXPECT_EQ(text("ASCIIEnter"), "Esc");
+    EXPECT_EQ(text("VirEnter"), "VK_ESCAPE");
+
+    typed("HexEnter", "100");
+    EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Hex)), "The maximum hexadecimal value for a virtual key code is FF");
+    EXPECT_EQ(text("HexEnter"), "100");
+    EXPECT_EQ(text("DecEnter"), "");
+    EXPECT_EQ(text("VirEnter"), "");
+    typed("BinEnter", "12");
+    EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Binary)), "'12' is not a valid integer value");
+    EXPECT_EQ(text("DecEnter"), "");
+
+    // ASCII mode: the character of code 255 is above its maximum, 254 stands.
+    s.typing(QString());
+    s.setIndex(QStringLiteral("ASCIIGroup"), 0);
+    asciiModeChosen(s);
+    EXPECT_EQ(text("Label8"), "254");
+    EXPECT_EQ(text("BinEnter"), "");
+    EXPECT_EQ(asciiStd(asciiKeyPressed(s, 0, QChar(char16_t(0xFF)), true)), "The maximum decimal value for ASCII is 254");
+    EXPECT_EQ(text("DecEnter"), "254");
+    EXPECT_EQ(text("HexEnter"), "FE");
+    EXPECT_EQ(text("VirEnter"), "Undefined for ASCII");
+    // Mouse buttons are reported in virtual-key mode only.
+    asciiMouseReleased(s, Qt::LeftButton);
+    EXPECT_EQ(text("DecEnter"), "254");
 }
 
 } // namespace

@@ -2,13 +2,11 @@
 
 #include "tools/tool_fields.h"
 
-#include "core/window_fonts.h"
-
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -28,7 +26,7 @@ constexpr Note Notes[] = {
      .text = "First select a conversion type.\nEnter a character from the keyboard in 'Keyboard Input' to convert to "
              "other values.  Enter a numerical value in hex, decimal, octal or binary to convert to other values.  "
              "Maximum values are displayed to right of edit areas. Virtual key code is read only.",
-     .rect = {8, 8, 176, 240}, .parent = "Panel1", .colour = Colour::Blue, .align = Align::TopLeft},
+     .rect = {8, 8, 176, 240}, .parent = "Panel1", .colour = Colour::Blue, .align = Align::TopLeft, .bold = true},
     {.name = "Label1", .text = "Keyboard Input:", .rect = {188, 30, 116, 24}, .parent = "Panel1", .align = Align::Right},
     {.name = "Label2", .text = "Hexadecimal:", .rect = {188, 62, 116, 24}, .parent = "Panel1", .align = Align::Right},
     {.name = "Label3", .text = "Decimal:", .rect = {188, 92, 116, 24}, .parent = "Panel1", .align = Align::Right},
@@ -51,15 +49,24 @@ constexpr Item ConversionTypes[] = {
 
 // The keyboard field comes twice in one place: ASCIIEnter for virtual key codes,
 // ASCIIEnterTer (in a fixed-pitch face) for ASCII characters; one is shown.
+// The window writes them from the keys pressed in them. The number fields take
+// the digits of their base only, and refuse any other key with a message.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
-     .hint = "Enter a character with the keyboard"},
-    {.kind = ControlKind::Line, .name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24}},
-    {.kind = ControlKind::Line, .name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .max = 3},
-    {.kind = ControlKind::Line, .name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .max = 4},
-    {.kind = ControlKind::Line, .name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .max = 4},
-    {.kind = ControlKind::Line, .name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .max = 9},
-    {.kind = ControlKind::Line, .name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24}},
+     .hint = "Enter a character with the keyboard", .windowRewrites = true},
+    {.kind = ControlKind::Line, .name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24},
+     .windowRewrites = true},
+    {.kind = ControlKind::Line, .name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .max = 3,
+     .accepts = "0123456789ABCDEFabcdef",
+     .refusal = "Hexadecimal takes the digits 0 to 9 and A to F only.", .what = "Hexadecimal"},
+    {.kind = ControlKind::Line, .name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .max = 4,
+     .accepts = "0123456789", .refusal = "Decimal takes the digits 0 to 9 only.", .what = "Decimal"},
+    {.kind = ControlKind::Line, .name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .max = 4,
+     .accepts = "01234567", .refusal = "Octal takes the digits 0 to 7 only.", .what = "Octal"},
+    {.kind = ControlKind::Line, .name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .max = 9,
+     .accepts = "01", .refusal = "Binary takes the digits 0 and 1 only.", .what = "Binary"},
+    {.kind = ControlKind::Line, .name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24},
+     .readOnly = true, .colour = Colour::Blue},
     {.kind = ControlKind::Radios, .name = "ASCIIGroup", .parent = "Panel1", .rect = {188, 206, 294, 46},
      .buttons = ConversionTypes, .start = 1, .caption = " Input Conversion Type "},
 };
@@ -75,30 +82,10 @@ const FrameOptions AsciiFrame{
     .popupMenu = QStringLiteral("ASCIIPop"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = asciiReport,
+    .onSheet = true,
 };
 
 constexpr CodeField CodeFields[] = {CodeField::Hex, CodeField::Decimal, CodeField::Octal, CodeField::Binary};
-
-bool isKeypadReleaseKey(int code)
-{
-    return code == VK_TAB || code == VK_SNAPSHOT || (code >= VK_NUMPAD0 && code <= VK_ADD)
-           || (code >= VK_SUBTRACT && code <= VK_DIVIDE);
-}
-
-// The characters a number field takes by key (Backspace and the base's digits).
-bool acceptsCharacter(CodeField field, QChar c)
-{
-    if (c == QLatin1Char('\b'))
-        return true;
-    const char16_t u = c.toUpper().unicode();
-    switch (field) {
-    case CodeField::Hex: return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F');
-    case CodeField::Decimal: return u >= '0' && u <= '9';
-    case CodeField::Octal: return u >= '0' && u <= '7';
-    case CodeField::Binary: return u == '0' || u == '1';
-    }
-    return false;
-}
 
 // The one character a key press types, or a null character.
 QChar typedCharacter(const QKeyEvent *key)
@@ -109,247 +96,94 @@ QChar typedCharacter(const QKeyEvent *key)
 
 } // namespace
 
+const design::Design &asciiDesign()
+{
+    return AsciiFrame.design;
+}
+
 TASCIIDlg::TASCIIDlg(QWidget *owner)
     : CalculatorFrame(owner, AsciiFrame)
 {
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
-    ASCIIEnter = control<QLineEdit>("ASCIIEnter");
-    ASCIIEnterTer = control<QLineEdit>("ASCIIEnterTer");
-    HexEnter = control<QLineEdit>("HexEnter");
-    DecEnter = control<QLineEdit>("DecEnter");
-    OctEnter = control<QLineEdit>("OctEnter");
-    BinEnter = control<QLineEdit>("BinEnter");
-    VirEnter = control<QLineEdit>("VirEnter");
+    // ASCII characters in a face of fixed pitch, as a terminal draws them.
     QFont terminal(QStringLiteral("DejaVu Sans Mono"));
     terminal.setStyleHint(QFont::TypeWriter);
     terminal.setPixelSize(15);
-    ASCIIEnterTer->setFont(terminal);
-    ASCIIEnterTer->hide();
-    VirEnter->setReadOnly(true);
-    VirEnter->setFocusPolicy(Qt::NoFocus);
-    QPalette blue = VirEnter->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    VirEnter->setPalette(blue);
+    control("ASCIIEnterTer")->setFont(terminal);
+    control("VirEnter")->setFocusPolicy(Qt::NoFocus);
+    for (const char *name : {"Label12", "Label9", "Label8", "Label10", "Label11"})
+        control<QLabel>(name)->setWordWrap(false);
 
-    control<QLabel>("Label12")->setWordWrap(false);
-    QFont bold = control("Label7")->font();
-    bold.setBold(true);
-    control("Label7")->setFont(bold);
-    const char *maxNames[] = {"Label9", "Label8", "Label10", "Label11"};
-    for (int i = 0; i < 4; ++i) {
-        m_maxLabels[i] = control<QLabel>(maxNames[i]);
-        m_maxLabels[i]->setWordWrap(false);
+    for (const char *name : {"ASCIIEnter", "ASCIIEnterTer", "HexEnter", "DecEnter", "OctEnter", "BinEnter", "VirEnter"}) {
+        control(name)->installEventFilter(this);
+        control(name)->setContextMenuPolicy(Qt::PreventContextMenu);   // a right click is reported
     }
-
-    m_asciiRadio = control<QRadioButton>("ASCIIRadio");
-    m_virtualRadio = control<QRadioButton>("VirtualRadio");
-    auto *buttons = new QButtonGroup(this);
-    buttons->addButton(m_asciiRadio, int(AsciiMode::Ascii));
-    buttons->addButton(m_virtualRadio, int(AsciiMode::Virtual));
-    connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { setMode(AsciiMode(id)); });
-
-    for (QLineEdit *edit : {ASCIIEnter, ASCIIEnterTer, HexEnter, DecEnter, OctEnter, BinEnter, VirEnter}) {
-        edit->installEventFilter(this);
-        edit->setContextMenuPolicy(Qt::PreventContextMenu);   // a right click is reported
-    }
-    for (CodeField f : CodeFields) {
-        QLineEdit *edit = codeField(f);
-        connect(edit, &QLineEdit::textChanged, this, [this, f] { rangeGuard(f); });
-        onKeyUp(edit->objectName().toLatin1().constData(), [this, f] { recomputeFrom(f); });
-    }
-    onClear([this] { clearFields(); });
-    setMode(AsciiMode::Virtual);
+    for (CodeField f : CodeFields)
+        onKeyRelease(CodeFieldNames[int(f)], [this, f](Sheet &s, int key) {
+            if (!keyEditsText(key))
+                return;
+            if (const QString message = asciiNumberTyped(s, f); !message.isEmpty())
+                showPlainMessage(this, message);
+        });
+    onChange("ASCIIGroup", asciiModeChosen);
+    onClear(asciiCleared);
+    onShown([this](const Sheet &s) { showMode(s); });
+    // A mode chosen or Clear: the keyboard field of the mode takes the focus.
+    for (const char *name : {"ASCIIRadio", "VirtualRadio"})
+        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { keyboardField()->setFocus(); });
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { keyboardField()->setFocus(); });
+    run(asciiModeChosen);
 }
 
-QLineEdit *TASCIIDlg::codeField(CodeField f) const
+QWidget *TASCIIDlg::keyboardField() const
 {
-    switch (f) {
-    case CodeField::Hex: return HexEnter;
-    case CodeField::Decimal: return DecEnter;
-    case CodeField::Octal: return OctEnter;
-    case CodeField::Binary: return BinEnter;
-    }
-    return DecEnter;
+    return control(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
 }
 
-void TASCIIDlg::setMode(AsciiMode mode)
+// The keyboard field of the mode is shown (and a Tab stop before the
+// hexadecimal field), the other hidden.
+void TASCIIDlg::showMode(const Sheet &s)
 {
-    m_mode = mode;
-    (mode == AsciiMode::Ascii ? m_asciiRadio : m_virtualRadio)->setChecked(true);
-    clearFields();
-    const bool ascii = mode == AsciiMode::Ascii;
-    QLineEdit *shown = ascii ? ASCIIEnterTer : ASCIIEnter;
-    QLineEdit *hidden = ascii ? ASCIIEnter : ASCIIEnterTer;
+    const bool ascii = asciiModeOf(s) == AsciiMode::Ascii;
+    QWidget *shown = control(ascii ? "ASCIIEnterTer" : "ASCIIEnter");
+    QWidget *hidden = control(ascii ? "ASCIIEnter" : "ASCIIEnterTer");
+    if (shown->isVisibleTo(this) && !hidden->isVisibleTo(this))
+        return;
     hidden->hide();
     hidden->setFocusPolicy(Qt::NoFocus);
     shown->setFocusPolicy(Qt::StrongFocus);
     shown->show();
-    setTabOrder(shown, HexEnter);
-    for (int i = 0; i < 4; ++i)
-        m_maxLabels[i]->setText(maximumLabel(mode, CodeField(i)));
-    focusKeyboardField();
+    setTabOrder(shown, control("HexEnter"));   // where the other one stood
 }
 
-void TASCIIDlg::clearFields()
-{
-    for (QLineEdit *edit : {ASCIIEnter, ASCIIEnterTer, HexEnter, DecEnter, OctEnter, BinEnter, VirEnter})
-        edit->clear();
-    focusKeyboardField();
-}
-
-void TASCIIDlg::focusKeyboardField()
-{
-    QLineEdit *keyboard = m_mode == AsciiMode::Ascii ? ASCIIEnterTer : ASCIIEnter;
-    keyboard->show();
-    keyboard->setFocus();
-}
-
-void TASCIIDlg::rangeGuard(CodeField field)
-{
-    QLineEdit *edit = codeField(field);
-    if (edit->text().isEmpty())
-        return;
-    const std::optional<long long> value = codeFieldValue(field, edit->text());
-    if (!value)
-        return;   // not a whole number: the recompute names it
-    if (const std::optional<RangeRefusal> refusal = tools::rangeGuard(m_mode, field, *value)) {
-        showPlainMessage(this, refusal->message);
-        edit->setText(refusal->text);
-    }
-}
-
-void TASCIIDlg::recomputeFrom(CodeField source)
-{
-    QLineEdit *edit = codeField(source);
-    if (edit->text().isEmpty()) {
-        for (QLineEdit *other : {ASCIIEnter, ASCIIEnterTer, HexEnter, DecEnter, OctEnter, BinEnter, VirEnter})
-            if (other != edit)
-                other->clear();
-        return;
-    }
-    const std::optional<long long> value = codeFieldValue(source, edit->text());
-    if (!value) {
-        showApplicationError(this, QStringLiteral("'%1' is not a valid integer value").arg(edit->text()));
-        return;
-    }
-    if (source != CodeField::Decimal)
-        DecEnter->setText(QString::number(*value));
-    const std::optional<long long> v = DecimalToCode(DecEnter->text());
-    if (!v)
-        return;
-    for (CodeField f : CodeFields)
-        if (f != source && f != CodeField::Decimal)
-            codeField(f)->setText(f == CodeField::Hex ? CodeToHex(*v) : f == CodeField::Octal ? CodeToOctal(*v) : CodeToBinary(*v));
-    ASCIIEnter->setText(CodeToChars(*v));
-    ASCIIEnterTer->setText(DecEnter->text() == QLatin1String("0") ? QStringLiteral("NULL") : oemGlyph(*v));
-    if (m_mode == AsciiMode::Ascii)
-        VirEnter->setText(source == CodeField::Decimal ? UndefinedForAscii : UndefinedInAscii);
-    else
-        SetVirEnter(int(*v));
-}
-
-// Hexadecimal, binary and octal from the decimal field.
-void TASCIIDlg::writeFromDecimal()
-{
-    const std::optional<long long> v = DecimalToCode(DecEnter->text());
-    if (!v)
-        return;
-    HexEnter->setText(CodeToHex(*v));
-    BinEnter->setText(CodeToBinary(*v));
-    OctEnter->setText(CodeToOctal(*v));
-}
-
-void TASCIIDlg::setCode(int code)
-{
-    DecEnter->setText(QString::number(code));
-    writeFromDecimal();
-}
-
-void TASCIIDlg::SetVirEnter(int code)
-{
-    VirEnter->clear();
-    if (m_mode == AsciiMode::Ascii) {
-        VirEnter->setText(UndefinedInAscii);
-        return;
-    }
-    if (const KeyName *row = keyTableRow(code)) {
-        ASCIIEnter->setText(QString::fromLatin1(row->description));
-        VirEnter->setText(QString::fromLatin1(row->name));
-    }
-}
-
-bool TASCIIDlg::virtualKeyPress(QKeyEvent *key)
+bool TASCIIDlg::keyboardKeyPress(QKeyEvent *key)
 {
     const int code = virtualKeyOf(key->key(), key->modifiers());
-    if (code == 0)
+    if (code == VK_TAB) {
+        if (mode() == AsciiMode::Virtual)
+            run([](Sheet &s) { asciiKeyPressed(s, VK_TAB, QChar(), true); });
+        return false;   // reported in virtual-key mode, and Tab still moves on
+    }
+    if (code == 0 && mode() == AsciiMode::Virtual)
         return true;   // a key Windows has no code for: nothing to report
-    ASCIIEnter->clear();
-    setCode(code);
-    SetVirEnter(code);
-    if (code == VK_TAB)
-        return false;   // reported, and Tab still moves on
-    if (!keyTableRow(code)) {
-        // Any other key shows the character it types (nothing for a key that types none).
-        const QChar c = typedCharacter(key);
-        if (!c.isNull() && c.isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            ASCIIEnter->setText(QString(c));
-    }
-    return true;
-}
-
-bool TASCIIDlg::asciiKeyPress(QKeyEvent *key)
-{
-    const int code = virtualKeyOf(key->key(), key->modifiers());
-    if (code == VK_TAB)
-        return false;   // Tab moves on
-    if (code == VK_SHIFT || code == VK_CONTROL || code == VK_MENU || code == VK_LWIN || code == VK_RWIN)
+    if (mode() == AsciiMode::Ascii
+        && (code == VK_SHIFT || code == VK_CONTROL || code == VK_MENU || code == VK_LWIN || code == VK_RWIN))
         return true;   // a modifier types nothing yet: the character comes with the next key
-    // The character code of what the key types; the code fields and the shown
-    // character always agree, so a key that types no character (or one the
-    // Windows character set lacks) leaves every field empty.
-    const QChar c = typedCharacter(key);
-    const int charCode = c.isNull() ? -1 : windowsCodeOf(c);
-    for (QLineEdit *edit : {ASCIIEnter, ASCIIEnterTer, HexEnter, DecEnter, OctEnter, BinEnter})
-        edit->clear();
-    VirEnter->setText(UndefinedInAscii);
-    if (charCode < 0)
-        return true;
-    setCode(charCode);   // the range guard may replace 255 by 254
-    VirEnter->setText(UndefinedForAscii);
-    if (const std::optional<long long> v = DecimalToCode(DecEnter->text()))
-        ASCIIEnterTer->setText(*v == 0 ? QStringLiteral("NULL") : oemGlyph(*v));
+    const QChar typed = typedCharacter(key);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    run([this, code, typed, plain](Sheet &s) {
+        if (const QString message = asciiKeyPressed(s, code, typed, plain); !message.isEmpty())
+            showPlainMessage(this, message);
+    });
     return true;
-}
-
-void TASCIIDlg::virtualKeyRelease(int code)
-{
-    if (!isKeypadReleaseKey(code))
-        return;
-    VirEnter->clear();
-    if (const KeyName *row = keyTableRow(code)) {
-        ASCIIEnter->setText(QString::fromLatin1(row->description));
-        VirEnter->setText(QString::fromLatin1(row->name));
-    }
-    if (code == VK_TAB || code == VK_SNAPSHOT)
-        setCode(code);
-}
-
-void TASCIIDlg::mouseReport(Qt::MouseButton button)
-{
-    const KeyName *row = mouseRow(button);
-    if (!row || m_mode != AsciiMode::Virtual)
-        return;
-    ASCIIEnter->setText(QString::fromLatin1(row->description));
-    ASCIIEnterTer->setText(QString::fromLatin1(row->description));
-    setCode(row->code);
-    VirEnter->setText(QString::fromLatin1(row->name));
 }
 
 bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
 {
     auto *edit = qobject_cast<QLineEdit *>(watched);
-    const bool keyboard = edit == ASCIIEnter || edit == ASCIIEnterTer;
+    const QString name = watched->objectName();
+    const bool keyboard = name == QLatin1String("ASCIIEnter") || name == QLatin1String("ASCIIEnterTer");
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // F1 in a keyboard field is reported, not taken by a shortcut.
@@ -358,39 +192,32 @@ bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (edit == ASCIIEnter)
-            return virtualKeyPress(key) || CalculatorFrame::eventFilter(watched, event);
-        if (edit == ASCIIEnterTer)
-            return asciiKeyPress(key) || CalculatorFrame::eventFilter(watched, event);
-        for (CodeField f : CodeFields) {
-            const QChar c = typedCharacter(key);
-            if (edit == codeField(f) && !c.isNull() && (c.isPrint() || c == QLatin1Char('\b'))
-                && !acceptsCharacter(f, c))
-                return true;   // a character the field does not take
-        }
+    case QEvent::KeyPress:
+        if (keyboard && keyboardKeyPress(static_cast<QKeyEvent *>(event)))
+            return true;
         break;
-    }
     case QEvent::KeyRelease:
-        if (edit == ASCIIEnter && m_mode == AsciiMode::Virtual) {
+        if (name == QLatin1String("ASCIIEnter")) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat())
-                virtualKeyRelease(virtualKeyOf(key->key(), key->modifiers()));
+            if (!key->isAutoRepeat()) {
+                const int code = virtualKeyOf(key->key(), key->modifiers());
+                run([code](Sheet &s) { asciiKeyReleased(s, code); });
+            }
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (edit && edit != ASCIIEnterTer) {
+        if (edit && name != QLatin1String("ASCIIEnterTer")) {
             const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
-            mouseReport(button);
-            if (edit != VirEnter && button == Qt::LeftButton)
+            run([button](Sheet &s) { asciiMouseReleased(s, button); });
+            if (name != QLatin1String("VirEnter") && button == Qt::LeftButton)
                 edit->selectAll();
-        } else if (edit == ASCIIEnterTer) {
+        } else if (edit) {
             edit->selectAll();
         }
         break;
     case QEvent::FocusIn:
-        if (edit && edit != ASCIIEnter && edit != VirEnter)
+        // Entering a number field or the ASCII keyboard field selects its text.
+        if (edit && name != QLatin1String("ASCIIEnter") && name != QLatin1String("VirEnter"))
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
         break;
     default:
@@ -412,8 +239,9 @@ void TASCIIDlg::keyPressEvent(QKeyEvent *event)
 bool TASCIIDlg::event(QEvent *event)
 {
     const bool handled = CalculatorFrame::event(event);
+    // Each activation: the keyboard field of the mode, shown, has the focus.
     if (event->type() == QEvent::WindowActivate)
-        focusKeyboardField();
+        keyboardField()->setFocus();
     return handled;
 }
 

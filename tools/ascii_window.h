@@ -8,18 +8,18 @@
 #include "tools/ascii_codes.h"
 
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace velmar::tools {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &asciiDesign();
 
 class TASCIIDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TASCIIDlg(QWidget *owner = nullptr);
 
-    AsciiMode mode() const { return m_mode; }
+    AsciiMode mode() const { return asciiModeOf(sheet()); }
 
 protected:
     bool event(QEvent *event) override;
@@ -27,31 +27,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLineEdit *codeField(CodeField f) const;
-    void setMode(AsciiMode mode);
-    void clearFields();
-    void focusKeyboardField();
-    void rangeGuard(CodeField field);
-    void recomputeFrom(CodeField source);
-    void writeFromDecimal();
-    void setCode(int code);
-    void SetVirEnter(int code);
-    bool virtualKeyPress(QKeyEvent *key);
-    bool asciiKeyPress(QKeyEvent *key);
-    void virtualKeyRelease(int code);
-    void mouseReport(Qt::MouseButton button);
-
-    AsciiMode m_mode = AsciiMode::Virtual;
-    QLineEdit *ASCIIEnter;
-    QLineEdit *ASCIIEnterTer;
-    QLineEdit *HexEnter;
-    QLineEdit *DecEnter;
-    QLineEdit *OctEnter;
-    QLineEdit *BinEnter;
-    QLineEdit *VirEnter;
-    QLabel *m_maxLabels[4] = {};   // by CodeField: Label9, Label8, Label10, Label11
-    QRadioButton *m_asciiRadio;
-    QRadioButton *m_virtualRadio;
+    QWidget *keyboardField() const;
+    void showMode(const Sheet &s);
+    bool keyboardKeyPress(QKeyEvent *key);
 };
 
 } // namespace velmar::tools

@@ -72,14 +72,28 @@ TEST_F(AsciiWindow, NumbersInVirtualKeyMode)
 {
     typeInto(line("HexEnter"), "1b");
     EXPECT_EQ(all(), "Esc|1b|27|33|11011|VK_ESCAPE|");
-    // 300: the message on the third digit, then the maxima.
+    // 300: no box under the caret; the field keeps what was typed and the
+    // others empty, so no code stands that was not typed; the message when the
+    // field is left.
     typeInto(line("DecEnter"), "300");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(all(), "||300||||");
+    pressTab(line("DecEnter"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The maximum decimal value for a virtual key code is 255");
+    EXPECT_EQ(all(), "||300||||");
+    typeInto(line("DecEnter"), "255");
     EXPECT_EQ(all(), "\u00FF|FF|255|377|11111111||");
-    // A letter in the octal field is refused; emptying it empties every field.
+
+    // An 8 in the octal field is refused with the field's message, never
+    // dropped in silence; emptying the field empties every field.
+    env.messages.requests.clear();
     typeInto(line("OctEnter"), "18");
     EXPECT_EQ(shown("OctEnter"), "1");
+    EXPECT_EQ(shown("DecEnter"), "1");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "Octal takes the digits 0 to 7 only.");
     line("OctEnter")->selectAll();
     QTest::keyClick(line("OctEnter"), Qt::Key_Backspace);
     EXPECT_EQ(all(), "||||||");

@@ -216,6 +216,79 @@ SolveOutcome solveEquation(TParser &parser, const ParserInputs &in)
     }
 }
 
+QString predefinedField(int i)
+{
+    return QStringLiteral("Pre") + QLatin1Char(PredefinedLetters[i]);
+}
+
+QString userNameField(int row)
+{
+    return QStringLiteral("UserL%1").arg(row + 1);
+}
+
+QString userValueField(int row)
+{
+    return QStringLiteral("User%1").arg(row + 1);
+}
+
+SolveOutcome solveOnSheet(TParser &parser, Sheet &s)
+{
+    const QString result = QStringLiteral("ParserResult");
+    ParserInputs in;
+    in.formula = s.text(QStringLiteral("ExpressionEdit"));
+    // A variable the formula uses whose field holds nothing gives no result:
+    // never one computed as if it held 0.
+    const QString used = reportedLetters(in.formula);
+    bool complete = true;
+    for (int i = 0; i < PredefinedCount; ++i) {
+        const Number v = s[predefinedField(i)];
+        if (!v.known() && used.contains(QLatin1Char(PredefinedLetters[i])))
+            complete = false;
+        in.predefined[std::size_t(i)] = double(v.valueOr(0));
+    }
+    for (int row = 0; row < UserRowCount; ++row) {
+        const QString name = s.text(userNameField(row));
+        const Number v = s[userValueField(row)];
+        if (isPredefinedName(name.trimmed()))
+            continue;   // refused: it would overwrite the predefined letter
+        if (!v.known() && userRowReported(name, in.formula))
+            complete = false;
+        in.names[std::size_t(row)] = name;
+        in.values[std::size_t(row)] = double(v.valueOr(0));
+    }
+    if (!complete && in.formula.size() <= qsizetype(kMaxExpressionLength)) {
+        s.setText(result, QString());
+        return {};
+    }
+    const SolveOutcome o = solveEquation(parser, in);
+    s.setText(result, o.kind == SolveOutcome::Solved ? o.result : QString());
+    return o;
+}
+
+bool userNameTyped(Sheet &s, int row, bool refuse)
+{
+    const QString field = userNameField(row);
+    s.setText(field, filterUserName(s.text(field)));
+    if (!isPredefinedName(s.text(field)))
+        return false;
+    if (refuse)
+        s.setText(field, defaultUserName(row));
+    return true;
+}
+
+int templatePicked(Sheet &s, int caret)
+{
+    const QString picker = QStringLiteral("FunctionSelect");
+    const int index = s.index(picker);
+    if (index < 0 || index >= s.items(picker).size())
+        return caret;
+    const QString formula = QStringLiteral("ExpressionEdit");
+    const Insertion i = insertTemplate(s.text(formula), caret, pickerTemplateOf(s.items(picker).at(index)));
+    s.setText(formula, i.text);
+    s.setIndex(picker, -1);
+    return i.caret;
+}
+
 FormulaNames formulaNamesOf(const TCustomParser2 &parser)
 {
     return {[&parser](const std::string &upper) { return parser.HasVariable(upper); },

@@ -3,6 +3,7 @@
 // rules of the variable-name fields, Solve on the parser component, the result
 // text and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 #include "tools/parser_component.h"
 
@@ -101,6 +102,28 @@ QString compileErrorMessage(const QString &formula, const EMathParserError &erro
 // The result panel's text of a value: 15 significant digits, general form
 // ("%g"): 0.333333333333333, 1.15292150460685E18, 1E-5.
 QString formatParserResult(double value);
+
+// ---- The window's sheet ----------------------------------------------------------------
+// The formula (ExpressionEdit), the predefined values (PreA ... PreZ), the user
+// rows' names (UserL1 ... UserL8) and values (User1 ... User8) and the result
+// (ParserResult) on the window's sheet.
+QString predefinedField(int i);
+QString userNameField(int row);
+QString userValueField(int row);
+
+// Solve with what the sheet holds: ParserResult shows the result, or nothing
+// when Solve fails (the outcome's message says why) or when the formula uses a
+// variable whose field holds no value. A row whose name is a predefined letter
+// defines nothing (its name is refused when the field is left).
+SolveOutcome solveOnSheet(TParser &parser, Sheet &s);
+// A key released in a row's name field: the characters a name does not keep
+// (a paste) are removed. True when the name is a predefined letter, which is
+// refused: `refuse` puts the row's own name back.
+bool userNameTyped(Sheet &s, int row, bool refuse);
+// The picker's item `index` inserted into the formula after its first `caret`
+// characters; the picker shows no item again, so the next pick inserts too.
+// Returns the caret after the insertion (the end of the formula).
+int templatePicked(Sheet &s, int caret);
 
 // ---- Report -----------------------------------------------------------------------------
 // The predefined letters the report lists for a formula, in the order A ... Z:

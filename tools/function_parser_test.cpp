@@ -1,4 +1,5 @@
 #include "tools/function_parser.h"
+#include "tools/function_parser_window.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +394,45 @@ TEST(FunctionParserReport, LinesOfCopyAndPrint)
     // No variable: only the blank line before the result's lines.
     EXPECT_EQ(parserReport(parserFields("2*3", "6")).clipboardLines(),
               (QStringList{"  EQUATION CALCULATOR AND PARSER", " ", "   Equation:", "  2*3", " ", "  ", "Result = 6"}));
+}
+
+// Solve on the window's own sheet: the values and names as they stand; a
+// variable the formula uses whose field holds nothing gives no result and no
+// error, and a row named with a predefined letter defines nothing.
+TEST(FunctionParser, SolveOnTheWindowsSheet)
+{
+    TParser parser;
+    Sheet s = designSheet(parserDesign());
+    for (int row = 0; row < UserRowCount; ++row)
+        s.setText(userNameField(row), defaultUserName(row));   // as the window opens
+    s.setText(QStringLiteral("ExpressionEdit"), QStringLiteral("(A+B)*X^2"));
+    s.type(QStringLiteral("PreA"), 2.0L);
+    s.type(QStringLiteral("PreB"), 3.0L);
+    s.type(QStringLiteral("PreX"), 4.0L);
+    EXPECT_EQ(solveOnSheet(parser, s).kind, SolveOutcome::Solved);
+    EXPECT_EQ(s.text(QStringLiteral("ParserResult")), "80");
+
+    s.clear(QStringLiteral("PreX"));
+    const SolveOutcome withoutX = solveOnSheet(parser, s);
+    EXPECT_TRUE(withoutX.message.isEmpty());
+    EXPECT_EQ(s.text(QStringLiteral("ParserResult")), "");
+
+    s.type(QStringLiteral("PreX"), 4.0L);
+    s.setText(userNameField(0), QStringLiteral("a"));
+    s.type(userValueField(0), 100.0L);
+    solveOnSheet(parser, s);
+    EXPECT_EQ(s.text(QStringLiteral("ParserResult")), "80") << "the row named a overwrote the predefined A";
+
+    // Names: what a name does not keep is removed; a predefined letter is
+    // refused only when asked to (the field left), and the row's name comes back.
+    s.setText(userNameField(1), QStringLiteral("x+y"));
+    EXPECT_FALSE(userNameTyped(s, 1, true));
+    EXPECT_EQ(s.text(userNameField(1)), "xy");
+    s.setText(userNameField(2), QStringLiteral("b"));
+    EXPECT_TRUE(userNameTyped(s, 2, false));
+    EXPECT_EQ(s.text(userNameField(2)), "b");
+    EXPECT_TRUE(userNameTyped(s, 2, true));
+    EXPECT_EQ(s.text(userNameField(2)), "User3");
 }
 
 } // namespace

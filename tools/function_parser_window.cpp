@@ -5,11 +5,10 @@
 #include "tools/saved_equations.h"
 #include "tools/tool_fields.h"
 
+#include "core/design_items.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +19,9 @@ namespace {
 
 using namespace design;
 
+// A formula's variables take any value a number of the parser holds.
+constexpr double VariableLimit = 1e300;
+
 constexpr Box Boxes[] = {
     title("Panel1", "Equation Calculator", {8, 6, 624, 36}),
     group("PreVariableGroup", "Predefined Variables", {8, 154, 300, 258}, nullptr, Fill::ListColour),
@@ -27,19 +29,27 @@ constexpr Box Boxes[] = {
     group("SaveGroup", " Save/Recall Equation ", {316, 362, 316, 50}),
 };
 
-#define VELMAR_PRE(L) {.name = "Pre" #L, .label = #L " =", .decimals = 9}
+#define VELMAR_PRE(L)                                                                                                \
+    {.name = "Pre" #L, .label = #L " =", .decimals = 9, .min = -VariableLimit, .max = VariableLimit,                 \
+     .what = "The value of " #L}
 constexpr Field PreLeft[] = {VELMAR_PRE(A), VELMAR_PRE(B), VELMAR_PRE(C), VELMAR_PRE(D),
                              VELMAR_PRE(E), VELMAR_PRE(M), VELMAR_PRE(N)};
 constexpr Field PreRight[] = {VELMAR_PRE(O), VELMAR_PRE(P), VELMAR_PRE(Q), VELMAR_PRE(T),
                               VELMAR_PRE(X), VELMAR_PRE(Y), VELMAR_PRE(Z)};
 #undef VELMAR_PRE
-#define VELMAR_USER(n) {.name = "User" #n, .decimals = 9}
+#define VELMAR_USER(n)                                                                                               \
+    {.name = "User" #n, .decimals = 9, .min = -VariableLimit, .max = VariableLimit,                                 \
+     .what = "The value of user variable " #n}
 constexpr Field UserValues[] = {VELMAR_USER(1), VELMAR_USER(2), VELMAR_USER(3), VELMAR_USER(4),
                                 VELMAR_USER(5), VELMAR_USER(6), VELMAR_USER(7), VELMAR_USER(8)};
 #undef VELMAR_USER
 
 constexpr int UserTop = 20;
 constexpr int UserStep = 23;
+constexpr Rect userRow(int row, int x, int width)
+{
+    return {x, UserTop + row * UserStep, width, 21};
+}
 
 constexpr Column Columns[] = {
     {.parent = "PreVariableGroup", .rows = PreLeft, .top = 22, .step = 33, .height = 24, .fieldX = 40,
@@ -50,17 +60,54 @@ constexpr Column Columns[] = {
      .fieldX = 162, .fieldWidth = 144},
 };
 
+#define VELMAR_EQUALS(n, row)                                                                                        \
+    {.name = "UserEquals" #n, .text = "=", .rect = userRow(row, 144, 16), .parent = "UserVariableGroup",            \
+     .align = Align::Centre}
 constexpr Note Notes[] = {
     {.name = "ExpressionLabel", .text = "Enter equation:", .rect = {8, 48, 200, 20}},
     {.name = "FunctionLabel", .text = "Select operators:", .rect = {8, 100, 200, 20}},
     {.name = "ParserResultLabel", .text = "Result =", .rect = {414, 122, 64, 26}, .align = Align::Right},
+    // The result, green on white; empty until Solve, and again as soon as
+    // the formula or a value it was computed from changes.
+    {.name = "ParserResult", .text = "", .rect = {484, 120, 148, 30}, .colour = Colour::Green,
+     .align = Align::Right, .bold = true, .background = Colour::White},
+    VELMAR_EQUALS(1, 0), VELMAR_EQUALS(2, 1), VELMAR_EQUALS(3, 2), VELMAR_EQUALS(4, 3),
+    VELMAR_EQUALS(5, 4), VELMAR_EQUALS(6, 5), VELMAR_EQUALS(7, 6), VELMAR_EQUALS(8, 7),
 };
+#undef VELMAR_EQUALS
 
 constexpr Button Buttons[] = {
     {.name = "ParserSolveBtn", .caption = "Sol&ve", .rect = {318, 120, 86, 30}, .hint = "Solve the equation"},
     {.name = "SaveBtn", .caption = "&Save/Recall", .rect = {60, 18, 196, 26}, .parent = "SaveGroup",
      .hint = "Save or Recall a prior equation"},
 };
+
+// A variable's name takes letters, digits, "_" and blanks (removed at Solve).
+constexpr const char *NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_ ";
+constexpr const char *NameRefusal = "A variable's name takes letters, digits and \"_\" only.";
+
+#define VELMAR_NAME(n, row)                                                                                          \
+    {.kind = ControlKind::Line, .name = "UserL" #n, .parent = "UserVariableGroup", .rect = userRow(row, 8, 134),    \
+     .accepts = NameCharacters, .refusal = NameRefusal, .windowRewrites = true,                    \
+     .what = "The name of user variable " #n}
+
+const Items PickerItems(pickerItems());
+
+const Control Controls[] = {
+    {.kind = ControlKind::Line, .name = "ExpressionEdit", .rect = {8, 68, 624, 26},
+     .hint = "Enter equation - see Help for rules", .what = "The equation"},
+    {.kind = ControlKind::Choice, .name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = PickerItems.items(),
+     .start = -1},
+    VELMAR_NAME(1, 0), VELMAR_NAME(2, 1), VELMAR_NAME(3, 2), VELMAR_NAME(4, 3),
+    VELMAR_NAME(5, 4), VELMAR_NAME(6, 5), VELMAR_NAME(7, 6), VELMAR_NAME(8, 7),
+};
+#undef VELMAR_NAME
+
+// The formula, the picker and Solve, then the predefined values column by
+// column; the user rows, Save/Recall and the button row follow in reading order.
+constexpr const char *TabOrder[] = {"ExpressionEdit", "FunctionSelect", "ParserSolveBtn", "PreA", "PreB", "PreC",
+                                    "PreD",           "PreE",           "PreM",           "PreN", "PreO", "PreP",
+                                    "PreQ",           "PreT",           "PreX",           "PreY", "PreZ"};
 
 const FrameOptions ParserFrame{
     .className = "TParserForm",
@@ -72,157 +119,85 @@ const FrameOptions ParserFrame{
     .clearButton = QStringLiteral("ParserClearBtn"),
     .popupMenu = QStringLiteral("ParserPop"),
     .clearHint = QStringLiteral("Clear all variable values"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = parserReport,
     .firstFocus = "ExpressionEdit",
+    .tabOrder = TabOrder,
+    .computeButton = "ParserSolveBtn",
+    .onSheet = true,
 };
 
 } // namespace
+
+const design::Design &parserDesign()
+{
+    return ParserFrame.design;
+}
 
 TParserForm::TParserForm(QWidget *owner)
     : CalculatorFrame(owner, ParserFrame)
     , Parser1(std::make_unique<TParser>())
 {
-    ExpressionEdit = makeLineField(this, {.name = "ExpressionEdit", .rect = QRect(8, 68, 624, 26),
-                                          .hint = "Enter equation - see Help for rules",
-                                          .alignment = Qt::AlignLeft | Qt::AlignVCenter});
-    FunctionSelect = new QComboBox(this);
-    FunctionSelect->setObjectName(QStringLiteral("FunctionSelect"));
-    FunctionSelect->setGeometry(8, 120, 300, 28);
-    FunctionSelect->setMaxVisibleItems(15);
+    auto *picker = control<QComboBox>("FunctionSelect");
+    picker->setMaxVisibleItems(15);
+    // The descriptions stand in one column: the list is in a face of fixed pitch.
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPixelSize(12);
-    FunctionSelect->setFont(mono);   // the descriptions stand in one column
-    FunctionSelect->addItems(pickerItems());
-    FunctionSelect->setCurrentIndex(-1);
-
-    ParserResult = new QLabel(this);
-    ParserResult->setObjectName(QStringLiteral("ParserResult"));
-    ParserResult->setGeometry(484, 120, 148, 30);
-    ParserResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ParserResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ParserResult->setToolTip(QStringLiteral("View the result"));
-    ParserResult->setAutoFillBackground(true);
-    QPalette result = ParserResult->palette();
-    result.setColor(QPalette::Window, Qt::white);
-    result.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    ParserResult->setPalette(result);
-    QFont resultFont = ParserResult->font();
-    resultFont.setBold(true);
-    ParserResult->setFont(resultFont);
-
-    QWidget *userGroup = control("UserVariableGroup");
-    for (int row = 0; row < UserRowCount; ++row) {
-        const int top = UserTop + row * UserStep;
-        const QByteArray name = QStringLiteral("UserL%1").arg(row + 1).toLatin1();
-        QLineEdit *edit = makeLineField(userGroup, {.name = name.constData(), .rect = QRect(8, top, 134, 21),
-                                                    .alignment = Qt::AlignLeft | Qt::AlignVCenter});
-        edit->setText(defaultUserName(row));
-        edit->installEventFilter(this);
-        UserL[std::size_t(row)] = edit;
-        auto *equals = new QLabel(QStringLiteral("="), userGroup);
-        equals->setObjectName(QStringLiteral("UserEquals%1").arg(row + 1));
-        equals->setGeometry(144, top, 16, 21);
-        equals->setAlignment(Qt::AlignCenter);
-        onKeyUp(name.constData(), [this, row] { userNameKeyUp(row); });
-    }
+    picker->setFont(mono);
+    auto *result = control<QLabel>("ParserResult");
+    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result->setToolTip(QStringLiteral("View the result"));
     for (const char *save : {"SaveGroup", "SaveBtn"})
         control(save)->setProperty("helpContext", SaveRecallHelpContext);
 
-    auto *solve = control<QPushButton>("ParserSolveBtn");
-    solve->setDefault(true);   // Enter solves
-    onClick("ParserSolveBtn", [this] { ParserSolveBtnClick(); });
-    onClick("SaveBtn", [this] { SaveBtnClick(); });
-    connect(FunctionSelect, &QComboBox::activated, this, &TParserForm::FunctionSelectChange);
-    connect(ExpressionEdit, &QLineEdit::cursorPositionChanged, this,
-            [this](int, int now) { ExpressionCaret = now; });
-    onClear([this] { ParserResult->clear(); });
+    // Solve's result stands only beside the formula and values it came from.
+    onCompute(
+        "ParserSolveBtn",
+        [this](Sheet &s) {
+            const SolveOutcome o = solveOnSheet(*Parser1, s);
+            if (o.kind == SolveOutcome::TooLong)
+                messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), o.message, QMessageBox::Ok});
+            else if (o.kind == SolveOutcome::Failed)
+                showApplicationError(this, o.message);
+        },
+        AfterChange::Empty);
 
-    // Reading order: formula, picker, Solve, the predefined fields, the names and
-    // values, Save/Recall, then the button row.
-    QList<QWidget *> order = {ExpressionEdit, FunctionSelect, solve};
-    for (const Field &f : PreLeft)
-        order << field(f.name);
-    for (const Field &f : PreRight)
-        order << field(f.name);
+    auto *formula = control<QLineEdit>("ExpressionEdit");
+    connect(formula, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { ExpressionCaret = now; });
+    onChange("FunctionSelect", [this](Sheet &s) { ExpressionCaret = templatePicked(s, ExpressionCaret); });
+    // The formula takes the focus back after a pick, its caret at the end.
+    connect(picker, &QComboBox::activated, this, [this, formula] {
+        formula->setFocus();
+        formula->setCursorPosition(ExpressionCaret);
+    });
+
+    // A name that is a predefined letter is told when the field is left (or on
+    // Enter), and the row gets its own name back.
     for (int row = 0; row < UserRowCount; ++row)
-        order << UserL[std::size_t(row)] << field(UserValues[row].name);
-    order << control("SaveBtn") << button(FrameButton::Clear);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+        onKeyRelease(userNameField(row).toLatin1().constData(), [this, row](Sheet &s, int key) {
+            const bool leaving = key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (userNameTyped(s, row, leaving))
+                showPlainMessage(this, PredefinedNameWarning);
+        });
+
+    onClick("SaveBtn", [this](Sheet &s) {
+        SavedFormula saved{s.text(QStringLiteral("ExpressionEdit")), {}};
+        for (int row = 0; row < UserRowCount; ++row)
+            saved.names[std::size_t(row)] = s.text(userNameField(row));
+        TSaveRecallDlg dialog(this, saved, parserIniPath());
+        dialog.exec();
+        s.setText(QStringLiteral("ExpressionEdit"), saved.formula);
+        for (int row = 0; row < UserRowCount; ++row)
+            s.setText(userNameField(row), saved.names[std::size_t(row)]);
+    });
+    onClear([](Sheet &s) { s.setText(QStringLiteral("ParserResult"), QString()); });
+    run([](Sheet &s) {
+        for (int row = 0; row < UserRowCount; ++row)
+            s.setText(userNameField(row), defaultUserName(row));
+    });
 }
 
 TParserForm::~TParserForm() = default;
-
-void TParserForm::ParserSolveBtnClick()
-{
-    ParserInputs in;
-    in.formula = ExpressionEdit->text();
-    for (int i = 0; i < PredefinedCount; ++i) {
-        const QByteArray name = QByteArray("Pre") + PredefinedLetters[i];
-        in.predefined[std::size_t(i)] = double(field(name.constData())->value());
-    }
-    for (int row = 0; row < UserRowCount; ++row) {
-        in.names[std::size_t(row)] = UserL[std::size_t(row)]->text();
-        in.values[std::size_t(row)] = double(field(UserValues[row].name)->value());
-    }
-    const SolveOutcome o = solveEquation(*Parser1, in);
-    switch (o.kind) {
-    case SolveOutcome::TooLong:
-        messages().show(this, {MessageKind::Error, QStringLiteral("Velmar"), o.message, QMessageBox::Ok});
-        ParserResult->clear();
-        break;
-    case SolveOutcome::Failed:
-        // The result of another formula never stays beside this one's error.
-        ParserResult->clear();
-        showApplicationError(this, o.message);
-        break;
-    case SolveOutcome::Solved:
-        ParserResult->setText(o.result);
-        break;
-    }
-}
-
-void TParserForm::FunctionSelectChange(int index)
-{
-    const QString item = FunctionSelect->itemText(index);
-    if (item.isEmpty())
-        return;
-    const Insertion i = insertTemplate(ExpressionEdit->text(), ExpressionCaret, pickerTemplateOf(item));
-    ExpressionEdit->setText(i.text);
-    ExpressionEdit->setFocus();
-    ExpressionEdit->setCursorPosition(i.caret);
-}
-
-void TParserForm::userNameKeyUp(int row)
-{
-    QLineEdit *edit = UserL[std::size_t(row)];
-    setTextKeepingCaret(edit, filterUserName(edit->text()));
-}
-
-void TParserForm::userNameExit(int row)
-{
-    QLineEdit *edit = UserL[std::size_t(row)];
-    if (!isPredefinedName(edit->text()))
-        return;
-    edit->setText(defaultUserName(row));
-    showPlainMessage(this, PredefinedNameWarning);
-}
-
-void TParserForm::SaveBtnClick()
-{
-    TSaveRecallDlg dialog(this, ExpressionEdit, UserL, parserIniPath());
-    dialog.exec();
-}
-
-bool TParserForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut)
-        for (int row = 0; row < UserRowCount; ++row)
-            if (watched == UserL[std::size_t(row)])
-                userNameExit(row);
-    return CalculatorFrame::eventFilter(watched, event);
-}
 
 } // namespace velmar::tools

@@ -7,14 +7,12 @@
 #include "core/calculator_frame.h"
 #include "tools/parser_component.h"
 
-#include <array>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace velmar::tools {
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &parserDesign();
 
 class TParserForm : public CalculatorFrame {
     Q_OBJECT
@@ -25,21 +23,10 @@ public:
     TParser &parser() { return *Parser1; }
     int expressionCaret() const { return ExpressionCaret; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void ParserSolveBtnClick();
-    void FunctionSelectChange(int index);
-    void userNameKeyUp(int row);
-    void userNameExit(int row);
-    void SaveBtnClick();
-
     std::unique_ptr<TParser> Parser1;
-    QLineEdit *ExpressionEdit;
-    QComboBox *FunctionSelect;
-    QLabel *ParserResult;
-    std::array<QLineEdit *, 8> UserL{};
+    // Where the caret stood in the formula when it was last left: the picker
+    // inserts its template there.
     int ExpressionCaret = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "tools/save_recall_dialog.h"
 #include "tools/saved_equations.h"
 #include "tools/tool_registration.h"
+#include "tools/tool_window_testing.h"
 
 #include "core/calculator_frame_testing.h"
 #include "core/globals_guard_testing.h"
@@ -68,6 +69,7 @@ TEST_F(ParserWindow, SolvesWithPredefinedAndUserVariables)
     typeInto(f("PreX"), "4");
     solve()->click();
     EXPECT_EQ(result(), "80");
+    saveScreenshot(&window, QStringLiteral("ParserForm_solved"));
 
     // Enter in the formula solves too; a*3 with A = 2 is 6.
     formula(QStringLiteral("a*3"));
@@ -116,9 +118,10 @@ TEST_F(ParserWindow, ASyntaxErrorShowsTheFormulaAsTyped)
 }
 
 // Typed and solved with Enter as the user does: the square root of 2 (bc -l:
-// 1.41421356237309504880), then an unfinished formula whose error leaves the
-// result panel empty rather than showing the root beside it.
-TEST_F(ParserWindow, AnErrorTypedAfterAResultEmptiesIt)
+// 1.41421356237309504880). The result goes as soon as the formula is edited,
+// before any Solve, so it never stands beside a formula it was not computed
+// from; an unfinished formula's error leaves the panel empty.
+TEST_F(ParserWindow, TheResultGoesAsSoonAsTheFormulaIsEdited)
 {
     QLineEdit *edit = line("ExpressionEdit");
     QTest::keyClicks(edit, "SQRT(2)");
@@ -127,7 +130,9 @@ TEST_F(ParserWindow, AnErrorTypedAfterAResultEmptiesIt)
     EXPECT_EQ(result(), "1.4142135623731");
 
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, "2*(3+");
+    QTest::keyClicks(edit, "2");
+    EXPECT_EQ(result(), "") << "the root stays beside the formula 2";
+    QTest::keyClicks(edit, "*(3+");
     ASSERT_EQ(edit->text(), QStringLiteral("2*(3+"));
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
@@ -139,6 +144,39 @@ TEST_F(ParserWindow, AnErrorTypedAfterAResultEmptiesIt)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(result(), "8");
+}
+
+// A value or a name the result was computed from, edited: the result goes at
+// once. A variable the formula uses whose field holds nothing gives no result
+// (never one computed as if it were 0); one it does not use does not matter.
+TEST_F(ParserWindow, TheResultGoesWhenAVariableItCameFromIsEdited)
+{
+    formula(QStringLiteral("A*2+User1"));
+    typeInto(f("PreA"), "3");
+    typeInto(f("User1"), "1");
+    solve()->click();
+    ASSERT_EQ(result(), "7");
+
+    typeInto(f("PreA"), "4");
+    EXPECT_EQ(result(), "");
+    solve()->click();
+    EXPECT_EQ(result(), "9");
+    typeInto(f("User1"), "2");
+    EXPECT_EQ(result(), "");
+    solve()->click();
+    EXPECT_EQ(result(), "10");
+    clickAndType(line("UserL1"), "x");
+    EXPECT_EQ(result(), "") << "the name the formula's User1 stood for changed";
+
+    typeInto(f("PreA"), "");
+    QTest::keyClick(f("PreA"), Qt::Key_Backspace);
+    formula(QStringLiteral("A+1"));
+    solve()->click();
+    EXPECT_EQ(result(), "");
+    EXPECT_TRUE(env.messages.requests.empty());
+    formula(QStringLiteral("B+1"));
+    solve()->click();
+    EXPECT_EQ(result(), "1");
 }
 
 TEST_F(ParserWindow, EveryErrorShowsItsMessageAndEmptiesTheResult)
@@ -206,19 +244,34 @@ TEST_F(ParserWindow, PickerNamesAndClear)
     EXPECT_EQ(QApplication::focusWidget(), line("ExpressionEdit"));
     EXPECT_EQ(line("ExpressionEdit")->cursorPosition(), 9);
 
-    // x+y typed into a name field leaves xy; a predefined letter is refused on leaving.
+    // x+y typed into a name field leaves xy: the "+" is refused with a message,
+    // never dropped in silence.
     line("UserL4")->clear();
     clickAndType(line("UserL4"), QStringLiteral("x+y"));
     EXPECT_EQ(line("UserL4")->text(), QStringLiteral("xy"));
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "A variable's name takes letters, digits and \"_\" only.");
+    env.messages.requests.clear();
+
+    // A predefined letter is refused when the field is left, not under the
+    // caret ("ab" is a name of its own), and the row gets its name back.
     line("UserL5")->clear();
     clickAndType(line("UserL5"), QStringLiteral("a"));
+    EXPECT_TRUE(env.messages.requests.empty());
     QTest::keyClick(line("UserL5"), Qt::Key_Tab);
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, PredefinedNameWarning);
     EXPECT_EQ(line("UserL5")->text(), QStringLiteral("User5"));
+    line("UserL7")->clear();
+    clickAndType(line("UserL7"), QStringLiteral("ab"));
+    QTest::keyClick(line("UserL7"), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(line("UserL7")->text(), QStringLiteral("ab"));
     line("UserL6")->clear();
     clickAndType(line("UserL6"), QStringLiteral("r"));
     QTest::keyClick(line("UserL6"), Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_EQ(line("UserL6")->text(), QStringLiteral("r"));
     EXPECT_EQ(env.messages.requests.size(), 1u);
 
@@ -349,6 +402,18 @@ TEST_F(ParserWindow, SaveRecallOverwriteAndDelete)
     });
     EXPECT_TRUE(savedEquationNames(ini).isEmpty());
     EXPECT_EQ(line("ExpressionEdit")->text(), QStringLiteral("PI*D^2/4")) << "Delete leaves the window alone";
+}
+
+// Under a dark colour scheme and at double size: the window takes the
+// scheme's colours, the result reads, and no caption is cut.
+using ParserWindowLooks = DarkSchemeWindowTest<TParserForm>;
+TEST_F(ParserWindowLooks, DarkSchemeAtDoubleSize)
+{
+    auto *formula = window.findChild<QLineEdit *>(QStringLiteral("ExpressionEdit"));
+    clickAndType(formula, QStringLiteral("SQRT(2)"));
+    QTest::keyClick(formula, Qt::Key_Return);
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("ParserResult"))->text(), "1.4142135623731");
+    lookAtDoubleSize(QStringLiteral("ParserForm_dark_double"));
 }
 
 TEST_F(ParserWindow, SaveRecallScreenshot)

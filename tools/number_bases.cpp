@@ -159,6 +159,7 @@ BaseUpdate convertBase(BaseField source, const QString &typed)
         // Checked on every release: a pasted number is never converted unchecked.
         u.refused = true;
         u.message = source == BaseField::Octal ? OctalTooLargeMessage : DecimalTooLargeMessage;
+        u.texts[at(source)] = typed;
         return u;
     }
 
@@ -191,6 +192,24 @@ BaseUpdate convertBase(BaseField source, const QString &typed)
     for (std::size_t i = 0; i < 4; ++i)
         u.digits[i] = significantDigits(t[i]);
     return u;
+}
+
+QString baseTyped(Sheet &s, BaseField source)
+{
+    const BaseUpdate u = convertBase(source, s.text(QString::fromLatin1(BaseMemos[at(source)])));
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.setText(QString::fromLatin1(BaseMemos[i]), u.texts[i]);
+        s.setText(QString::fromLatin1(BaseCounters[i]), QString::number(u.digits[i]));
+    }
+    return u.message;
+}
+
+void baseCleared(Sheet &s)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.setText(QString::fromLatin1(BaseMemos[i]), QString());
+        s.setText(QString::fromLatin1(BaseCounters[i]), QStringLiteral("0"));
+    }
 }
 
 Report baseConversionReport(const FieldTexts &t)

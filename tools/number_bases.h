@@ -1,8 +1,10 @@
 #pragma once
 // The number-base converter's logic: a whole number from 0 to 4,294,967,295
 // written in decimal, hexadecimal, binary and octal, the digit counters, what
-// a field's text leaves in the four fields, and the report.
+// a field's text leaves in the four fields, the window's key handler on its
+// sheet, and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -36,12 +38,12 @@ int significantDigits(const QString &text);
 struct BaseUpdate {
     std::array<QString, 4> texts;     // by BaseField: the source too (it may be rewritten)
     std::array<int, 4> digits{};      // the counters
-    // The source holds a number beyond 4,294,967,295: the four fields keep what
-    // they showed before the key, after `message`.
+    // Nothing is converted: the source keeps what was typed, the other three
+    // are empty and `message` says why. Either the source holds a number beyond
+    // 4,294,967,295 (refused) or a character that is no digit of its base (a
+    // letter, a sign, a point: notADigit), never dropped to convert the digits
+    // left around it.
     bool refused = false;
-    // The source holds a character that is no digit of its base (a letter, a
-    // sign, a point): nothing is converted; the field keeps what was typed and
-    // `message` names the field and what it takes.
     bool notADigit = false;
     QString message;
 };
@@ -62,6 +64,17 @@ inline const QString BinaryDigitsMessage =
 inline const QString OctalDigitsMessage =
     QStringLiteral("Octal takes a whole number of up to 11 digits: 0 to 7 only.");
 inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values can be no larger than 37777777777.");
+
+// The four fields and their digit counters on the window's sheet, by BaseField.
+inline constexpr const char *BaseMemos[] = {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"};
+inline constexpr const char *BaseCounters[] = {"DecimalDigits", "HexDigits", "BinaryDigits", "OctalDigits"};
+
+// A key released in `source` (one that edits it, or Enter, or the field left):
+// the four fields and the counters as convertBase leaves them. Returns the
+// message to show (empty when the text converts).
+QString baseTyped(Sheet &s, BaseField source);
+// Every field empty, every counter "0" (Clear).
+void baseCleared(Sheet &s);
 
 // Copy and Print of the texts DecimalMemo, HexMemo, BinaryMemo, OctalMemo.
 Report baseConversionReport(const FieldTexts &t);

@@ -1,4 +1,5 @@
 #include "tools/number_bases.h"
+#include "tools/number_bases_window.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,9 @@ TEST(NumberBases, AnEmptyFieldOrALoneZeroEmptiesEverything)
         }
 }
 
-// A value beyond 32 bits is refused with its message: the window keeps the
-// number it showed. A character that is no digit of the base converts nothing:
-// the field keeps the text and the message names the field and what it takes.
+// A value beyond 32 bits, or a character that is no digit of the base, converts
+// nothing: the field keeps the text, the others are empty, and the message
+// says what the field takes.
 TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
 {
     struct Case {
@@ -131,11 +132,9 @@ TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
         EXPECT_EQ(u.refused, !c.notADigit);
         EXPECT_EQ(u.notADigit, c.notADigit);
         EXPECT_EQ(u.message, c.message);
-        if (c.notADigit) {
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == c.source ? QString::fromLatin1(c.typed) : QString());
-                EXPECT_EQ(u.digits[std::size_t(i)], 0);
-            }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == c.source ? QString::fromLatin1(c.typed) : QString());
+            EXPECT_EQ(u.digits[std::size_t(i)], 0);
         }
     }
     EXPECT_EQ(basesStd(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
@@ -145,6 +144,34 @@ TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
     EXPECT_FALSE(convertBase(BaseField::Octal, QStringLiteral("37777777777")).refused);
     EXPECT_FALSE(convertBase(BaseField::Binary, QString(32, QLatin1Char('1'))).refused);
     EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("ffffffff")).refused);
+}
+
+// On the window's sheet the field typed in takes the window's own form (the
+// window rewrites it as it is typed), and a refusal empties what was shown.
+TEST(NumberBases, TheHandlerOnTheWindowsSheet)
+{
+    Sheet s = designSheet(baseConversionDesign());
+    s.setText(QStringLiteral("HexMemo"), QStringLiteral("ff"));
+    s.typing(QStringLiteral("HexMemo"));
+    EXPECT_TRUE(baseTyped(s, BaseField::Hex).isEmpty());
+    EXPECT_EQ(s.text(QStringLiteral("HexMemo")), "FF");
+    EXPECT_EQ(s.text(QStringLiteral("DecimalMemo")), "255");
+    EXPECT_EQ(s.text(QStringLiteral("BinaryDigits")), "8");
+
+    s.typing(QString());
+    s.setText(QStringLiteral("OctalMemo"), QStringLiteral("0017"));
+    s.typing(QStringLiteral("OctalMemo"));
+    baseTyped(s, BaseField::Octal);
+    EXPECT_EQ(s.text(QStringLiteral("OctalMemo")), "17");
+    EXPECT_EQ(s.text(QStringLiteral("HexMemo")), "0000000F");
+
+    s.typing(QString());
+    s.setText(QStringLiteral("DecimalMemo"), QStringLiteral("12a"));
+    s.typing(QStringLiteral("DecimalMemo"));
+    EXPECT_EQ(baseTyped(s, BaseField::Decimal), DecimalDigitsMessage);
+    EXPECT_EQ(s.text(QStringLiteral("DecimalMemo")), "12a");
+    EXPECT_EQ(s.text(QStringLiteral("HexMemo")), "");
+    EXPECT_EQ(s.text(QStringLiteral("OctalDigits")), "0");
 }
 
 TEST(NumberBases, ReportLines)

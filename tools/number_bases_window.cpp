@@ -1,12 +1,11 @@
 #include "tools/number_bases_window.h"
 
+#include "tools/number_bases.h"
 #include "tools/tool_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace velmar::tools {
 
@@ -30,23 +29,32 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "DigitsLabel", .text = "Digits", .rect = {420, 4, 56, 20}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Centre},
-    // The counters of significant digits, by BaseField.
-    {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre},
-    {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre},
-    {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre},
-    {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre},
+    // The counters of significant digits, by BaseField, white as the fields.
+    {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
+     .background = Colour::White},
+    {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
+     .background = Colour::White},
+    {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
+     .background = Colour::White},
+    {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
+     .background = Colour::White},
 };
 
-// The four numbers, by BaseField: decimal, hexadecimal, binary, octal.
+// The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
+// takes any character typed and is judged as it stands: a character that is no
+// digit of its base (or a number beyond 32 bits) converts nothing and is told
+// when the field is left or on Enter. The window rewrites the field typed in to
+// its own form (hexadecimal upper-cased, octal and binary without leading zeros,
+// a lone 0 emptied).
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .max = 11,
-     .hint = "Enter the decimal value"},
+     .hint = "Enter the decimal value", .windowRewrites = true},
     {.kind = ControlKind::Line, .name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .max = 8,
-     .hint = "Enter the hexadecimal value"},
+     .hint = "Enter the hexadecimal value", .windowRewrites = true},
     {.kind = ControlKind::Line, .name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .max = 32,
-     .hint = "Enter the binary value"},
+     .hint = "Enter the binary value", .windowRewrites = true},
     {.kind = ControlKind::Line, .name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .max = 11,
-     .hint = "Enter the octal value"},
+     .hint = "Enter the octal value", .windowRewrites = true},
 };
 
 const FrameOptions BaseFrame{
@@ -62,97 +70,47 @@ const FrameOptions BaseFrame{
     .report = baseConversionReport,
     .firstFocus = "DecimalMemo",
     .reportFont = QStringLiteral("Chemical"),
+    .onSheet = true,
 };
 
-// The counters by BaseField, with their hints.
-constexpr const char *Counters[] = {"DecimalDigits", "HexDigits", "BinaryDigits", "OctalDigits"};
+// The counters' hints, by BaseField.
 constexpr const char *CounterHints[] = {"Show number of decimal digits", "Show number of hex digits",
                                         "Show the number of binary digits", "Show the number of octal digits"};
 
 } // namespace
 
+const design::Design &baseConversionDesign()
+{
+    return BaseFrame.design;
+}
+
 TBaseConv::TBaseConv(QWidget *owner)
     : CalculatorFrame(owner, BaseFrame)
 {
     for (std::size_t i = 0; i < 4; ++i) {
-        const char *memo = Controls[i].name;
-        m_memos[i] = control<QLineEdit>(memo);
-        m_memos[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_counters[i] = control<QLabel>(Counters[i]);
-        m_counters[i]->setToolTip(QString::fromLatin1(CounterHints[i]));
-        m_counters[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_counters[i]->setWordWrap(false);
-        m_counters[i]->setBackgroundRole(QPalette::Base);   // in the colours of a field
-        m_counters[i]->setAutoFillBackground(true);
-        onKeyUp(memo, [this, i] { memoKeyUp(BaseField(i)); });
+        control<QLineEdit>(BaseMemos[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *counter = control<QLabel>(BaseCounters[i]);
+        counter->setToolTip(QString::fromLatin1(CounterHints[i]));
+        counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        counter->setWordWrap(false);
+        onKeyRelease(BaseMemos[i], [this, i](Sheet &s, int key) {
+            if (!keyEditsText(key))
+                return;
+            if (const QString message = baseTyped(s, BaseField(i)); !message.isEmpty())
+                showPlainMessage(this, message);
+        });
     }
-    DecimalMemo = m_memos[0];
-    onClear([this] {
-        showUpdate(BaseUpdate{});
-        DecimalMemo->setFocus();
-    });
-}
-
-void TBaseConv::memoKeyUp(BaseField source)
-{
-    QLineEdit *memo = m_memos[std::size_t(source)];
-    // While a field holds a character it cannot take, a release that changed
-    // no text (Tab into an emptied field, an arrow, Shift) converts nothing: it
-    // never empties the field the user is still to mend.
-    if (m_badField >= 0 && memo->text() == m_left[std::size_t(source)])
-        return;
-    const BaseUpdate u = convertBase(source, memo->text());
-    if (u.notADigit) {
-        // The field keeps what was typed and the others empty, so no number is
-        // shown that the user did not type; told once until the field is mended.
-        const bool told = m_badField == int(source);
-        m_badField = int(source);
-        showTexts(u.texts, u.digits);
-        if (!told)
-            showPlainMessage(this, u.message);
-        return;
-    }
-    if (u.refused) {
-        // Nothing changes: the fields get back the number shown, whatever the
-        // key typed over (a digit too many, a paste), with the caret where the
-        // key found it.
-        const QString &shown = m_shown[std::size_t(source)];
-        const qsizetype grown = std::max<qsizetype>(0, memo->text().size() - shown.size());
-        const int caret = int(std::clamp<qsizetype>(memo->cursorPosition() - grown, 0, shown.size()));
-        std::array<int, 4> digits{};
-        for (std::size_t i = 0; i < 4; ++i)
-            digits[i] = significantDigits(m_shown[i]);
-        m_badField = -1;
-        showTexts(m_shown, digits);
-        memo->setCursorPosition(caret);
-        showPlainMessage(this, u.message);
-        return;
-    }
-    showUpdate(u);
-}
-
-void TBaseConv::showUpdate(const BaseUpdate &u)
-{
-    m_badField = -1;
-    showTexts(u.texts, u.digits);
-    m_shown = u.texts;
-}
-
-void TBaseConv::showTexts(const std::array<QString, 4> &texts, const std::array<int, 4> &digits)
-{
-    for (std::size_t i = 0; i < 4; ++i) {
-        setTextKeepingCaret(m_memos[i], texts[i]);
-        m_counters[i]->setText(QString::number(digits[i]));
-    }
-    m_left = texts;
+    onClear(baseCleared);
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { control("DecimalMemo")->setFocus(); });
 }
 
 void TBaseConv::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
-    if (DecimalMemo && isVisible()) {
-        DecimalMemo->show();
-        DecimalMemo->setFocus();
+    if (isVisible()) {
+        QWidget *decimal = control("DecimalMemo");
+        decimal->show();
+        decimal->setFocus();
     }
 }
 

@@ -37,58 +37,79 @@ TEST_F(BaseConvWindow, DecimalTypedKeyByKey)
     EXPECT_EQ(shown("OctalMemo"), "00000000377");
     EXPECT_EQ(counters(), "3 2 8 3 ");
 
-    // 4294967296: the message, and nothing changes: the four fields keep one number.
-    memo("DecimalMemo")->clear();
-    QTest::keyClicks(memo("DecimalMemo"), "4294967296");
+    // 4294967296: no box while it is typed; the field keeps what was typed, the
+    // others empty, so no number stands that the user did not type; the
+    // message comes when the field is left.
+    typeInto(memo("DecimalMemo"), "4294967296");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(shown("DecimalMemo"), "4294967296");
+    EXPECT_EQ(shown("HexMemo"), "");
+    EXPECT_EQ(shown("OctalMemo"), "");
+    EXPECT_EQ(counters(), "0 0 0 0 ");
+    pressTab(memo("DecimalMemo"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
-    EXPECT_EQ(shown("DecimalMemo"), "429496729");
-    EXPECT_EQ(shown("HexMemo"), "19999999");
-    EXPECT_EQ(counters(), "9 8 29 10 ");
-    EXPECT_EQ(memo("DecimalMemo")->cursorPosition(), 9);
+    EXPECT_EQ(shown("DecimalMemo"), "4294967296");
+    EXPECT_EQ(shown("HexMemo"), "");
+
+    // Mended: the last digit made a 5, the largest number of 32 bits.
+    memo("DecimalMemo")->setFocus();
+    memo("DecimalMemo")->end(false);
+    QTest::keyClick(memo("DecimalMemo"), Qt::Key_Backspace);
     QTest::keyClicks(memo("DecimalMemo"), "5");
     EXPECT_EQ(shown("DecimalMemo"), "4294967295");
     EXPECT_EQ(shown("HexMemo"), "FFFFFFFF");
     EXPECT_EQ(shown("BinaryMemo"), std::string(32, '1'));
     EXPECT_EQ(shown("OctalMemo"), "37777777777");
     EXPECT_EQ(counters(), "10 8 32 11 ");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
-// Eleven nines: each digit past the limit is refused with the message; the
-// fields go on showing 999,999,999 in all four bases (printf '%08X %o' 999999999).
-TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsRefused)
+// Beyond 32 bits, typed, pasted or in octal: told on Enter or when the field
+// is left, once, and nothing converted from it.
+TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsToldOnEnterOrLeaving)
 {
     typeInto(memo("DecimalMemo"), "99999999999");
-    EXPECT_EQ(env.messages.requests.size(), 2u);
-    for (const auto &request : env.messages.requests)
-        EXPECT_EQ(request.text, DecimalTooLargeMessage);
-    EXPECT_EQ(shown("DecimalMemo"), "999999999");
-    EXPECT_EQ(shown("HexMemo"), "3B9AC9FF");
-    EXPECT_EQ(shown("OctalMemo"), "07346544777");
-    EXPECT_EQ(shown("BinaryMemo"), "00111011100110101100100111111111");
+    EXPECT_TRUE(env.messages.requests.empty());
+    QTest::keyClick(memo("DecimalMemo"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
+    EXPECT_EQ(shown("DecimalMemo"), "99999999999");
+    EXPECT_EQ(shown("HexMemo"), "");
+    EXPECT_EQ(shown("BinaryMemo"), "");
 
-    // Pasted, the same: the paste is taken back whole.
+    // Pasted: the release of the paste's V converts nothing and holds the message.
+    typeInto(memo("DecimalMemo"), "999999999");
+    ASSERT_EQ(shown("HexMemo"), "3B9AC9FF");   // printf '%08X' 999999999
     memo("DecimalMemo")->selectAll();
     memo("DecimalMemo")->insert(QStringLiteral("5000000000"));
     QTest::keyRelease(memo("DecimalMemo"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(env.messages.requests.size(), 3u);
-    EXPECT_EQ(shown("DecimalMemo"), "999999999");
-    EXPECT_EQ(shown("HexMemo"), "3B9AC9FF");
+    QTest::keyRelease(memo("DecimalMemo"), Qt::Key_Control);
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(shown("HexMemo"), "");
+    pressTab(memo("DecimalMemo"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, DecimalTooLargeMessage);
 
-    // Octal beyond 37777777777: its own message, nothing changes.
+    // Octal beyond 37777777777: its own message.
     typeInto(memo("OctalMemo"), "40000000000");
-    ASSERT_EQ(env.messages.requests.size(), 4u);
-    EXPECT_EQ(env.messages.requests[3].text, OctalTooLargeMessage);
-    EXPECT_EQ(shown("OctalMemo"), "4000000000");
-    EXPECT_EQ(shown("DecimalMemo"), "536870912");
-    EXPECT_EQ(shown("HexMemo"), "20000000");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+    pressTab(memo("OctalMemo"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_EQ(env.messages.requests[2].text, OctalTooLargeMessage);
+    EXPECT_EQ(shown("OctalMemo"), "40000000000");
+    EXPECT_EQ(shown("DecimalMemo"), "");
+    EXPECT_EQ(shown("HexMemo"), "");
 }
 
 // A character that is no digit of the field's base is never dropped to convert
 // the digits around it: "1e300" is not 1300 and "-5" is not 5. The field keeps
-// what was typed, the others empty, and one message names the field and what it
-// takes; mended, the field converts again.
-TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
+// what was typed, the others empty, and one message, when the field is left,
+// names the field and what it takes; mended, the field converts again.
+TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldOnLeavingAndConvertsNothing)
 {
     struct Case {
         const char *field;
@@ -111,8 +132,7 @@ TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
         env.messages.requests.clear();
 
         typeInto(memo(c.field), c.typed);
-        ASSERT_EQ(env.messages.requests.size(), 1u) << "told once, not on every key";
-        EXPECT_EQ(env.messages.requests[0].text, c.message);
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
         EXPECT_EQ(shown(c.field), c.typed);
         for (const char *other : {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"})
             if (std::string(other) != c.field) {
@@ -120,8 +140,16 @@ TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
             }
         EXPECT_EQ(counters(), "0 0 0 0 ");
 
-        // Tab out and back: the typed text stays for the user to mend.
+        // Left: told once; Tab back in and out again tells nothing new, and
+        // the typed text stays for the user to mend.
         pressTab(memo(c.field));
+        QApplication::processEvents();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, c.message);
+        EXPECT_EQ(shown(c.field), c.typed);
+        memo(c.field)->setFocus(Qt::TabFocusReason);
+        pressTab(memo(c.field));
+        QApplication::processEvents();
         EXPECT_EQ(shown(c.field), c.typed);
         EXPECT_EQ(env.messages.requests.size(), 1u);
     }
@@ -134,11 +162,14 @@ TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
     EXPECT_EQ(shown("HexMemo"), "00000514");
     EXPECT_EQ(counters(), "4 3 11 4 ");
 
-    // A second stray character after the field was mended is told again.
+    // A second stray character after the field was mended is told again, on Enter.
     env.messages.requests.clear();
     QTest::keyClicks(memo("DecimalMemo"), "x");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(shown("HexMemo"), "");
+    QTest::keyClick(memo("DecimalMemo"), Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, DecimalDigitsMessage);
 }
 
 // The decimal field typed with the same key events after a refusal still
@@ -146,7 +177,6 @@ TEST_F(BaseConvWindow, ACharacterTheFieldCannotTakeIsToldAndConvertsNothing)
 TEST_F(BaseConvWindow, ValidInputConvertsAfterARefusal)
 {
     QTest::keyClicks(memo("DecimalMemo"), "-5");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(shown("HexMemo"), "");
     memo("DecimalMemo")->selectAll();
     QTest::keyClicks(memo("DecimalMemo"), "255");
@@ -155,7 +185,9 @@ TEST_F(BaseConvWindow, ValidInputConvertsAfterARefusal)
     EXPECT_EQ(shown("BinaryMemo"), std::string(24, '0') + "11111111");
     EXPECT_EQ(shown("OctalMemo"), "00000000377");
     EXPECT_EQ(counters(), "3 2 8 3 ");
-    EXPECT_EQ(env.messages.requests.size(), 1u);
+    pressTab(memo("DecimalMemo"));
+    QApplication::processEvents();
+    EXPECT_TRUE(env.messages.requests.empty()) << "mended before it was left: nothing to tell";
 }
 
 TEST_F(BaseConvWindow, HexOctalAndBinaryEntries)
@@ -224,7 +256,7 @@ TEST_F(BaseConvWindow, ReleasesOfKeysThatTypeNothingChangeNoValue)
     pressTab(memo("HexMemo"));
     pressTab(memo("BinaryMemo"));
     ASSERT_EQ(QApplication::focusWidget(), memo("OctalMemo"));
-    EXPECT_EQ(shown("OctalMemo"), "377");   // its leading zeros dropped, as on any release in it
+    EXPECT_EQ(shown("OctalMemo"), "00000000377");
     EXPECT_EQ(shown("DecimalMemo"), "255");
     EXPECT_EQ(shown("BinaryMemo"), std::string(24, '0') + "11111111");
 

@@ -2,13 +2,10 @@
 
 #include "tools/roman_numerals.h"
 
-#include "core/window_fonts.h"
-
-#include <QComboBox>
-
-#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace velmar::tools {
 
@@ -31,20 +28,26 @@ constexpr Field Fields[] = {
      .rect = {472, 124, 100, 28}, .decimals = 0, .maxLength = 7, .hint = "Enter decimal value.", .min = 1,
      .max = RomanMaximum, .start = 1, .what = "The second decimal value"},
     {.name = "DecimalEqualEdit", .parent = "Panel1", .label = "Decimal value: ", .labelRect = {356, 196, 112, 28},
-     .rect = {472, 196, 100, 28}, .decimals = 0, .kind = Kind::Result},
+     .rect = {472, 196, 100, 28}, .decimals = 0, .kind = Kind::Result, .colour = Colour::Navy},
 };
 
 constexpr const char *Operations[] = {"  +", "  -", "  \u00D7", "  \u00F7"};
 
+// A Roman field takes the thirteen symbols and refuses any other key with a
+// message (there is no lower-case i).
+constexpr const char *RomanSymbols = "IVXLCDMvxlcdm";
+constexpr const char *RomanRefusal =
+    "A Roman numeral takes the symbols I V X L C D M and v x l c d m (thousands) only.";
+
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "RomanEdit", .parent = "Panel1", .rect = {126, 52, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral."},
+     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal},
     {.kind = ControlKind::Choice, .name = "FunctionPick", .parent = "Panel1", .rect = {200, 88, 90, 30},
-     .items = Operations, .hint = "Select the operation to perform."},
+     .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true},
     {.kind = ControlKind::Line, .name = "Roman2Edit", .parent = "Panel1", .rect = {126, 124, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral."},
+     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal},
     {.kind = ControlKind::Line, .name = "RomanEqualEdit", .parent = "Panel1", .rect = {126, 196, 224, 28},
-     .max = 30},
+     .max = 30, .readOnly = true, .colour = Colour::Navy},
 };
 
 // Roman numerals count whole units: 2.5 has no numeral.
@@ -68,11 +71,13 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "RomanEqualLabel", .text = "Roman Numeral: ", .rect = {6, 196, 116, 28}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "Panel3", .text = "=", .rect = {200, 160, 90, 30}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "Panel3", .text = "=", .rect = {200, 160, 90, 30}, .parent = "Panel1", .colour = Colour::White,
+     .align = Align::Centre, .bold = true, .background = Colour::Red},
     {.name = "Label5", .text = "NOTE: Maximum allowed decimal value is 9,999,999.", .rect = {10, 240, 564, 22},
-     .parent = "Panel1", .align = Align::Centre},
+     .parent = "Panel1", .colour = Colour::Yellow, .align = Align::Centre, .bold = true, .background = Colour::Navy},
     {.name = "Label6", .text = "NOTE: Maximum allowed Roman numeral is mmmmmmmmmcmxcMxCMXCIX.",
-     .rect = {10, 264, 564, 22}, .parent = "Panel1", .align = Align::Centre},
+     .rect = {10, 264, 564, 22}, .parent = "Panel1", .colour = Colour::Yellow, .align = Align::Centre, .bold = true,
+     .background = Colour::Navy},
     {.name = "Label7", .text = "See help for description of formatting used to show Roman numerals.",
      .rect = {10, 298, 564, 22}, .parent = "Panel1", .colour = Colour::ConversionText, .align = Align::Centre},
 };
@@ -93,24 +98,13 @@ const FrameOptions RomanFrame{
     .onSheet = true,
 };
 
-QFont timesFont(int pixels, bool bold = false)
+// The face and size of a control's text; its weight is the table's.
+void setFace(QWidget *w, const QString &family, int pixels)
 {
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f = w->font();
+    f.setFamily(family);
     f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void setColours(QWidget *w, const QColor &text, const QColor &background = QColor())
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
+    w->setFont(f);
 }
 
 } // namespace
@@ -123,29 +117,20 @@ const design::Design &romanDesign()
 TRomanNum::TRomanNum(QWidget *owner)
     : CalculatorFrame(owner, RomanFrame)
 {
-    // The looks of the window's own: numerals and values in Times New Roman,
-    // the result row navy, the operation red, the notes yellow on navy.
+    // Numerals and values in Times New Roman, the operation and the "=" in
+    // Arial, larger than the window's text.
+    const QString times = QStringLiteral("Times New Roman");
+    const QString arial = QStringLiteral("Arial");
     for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit", "DecimalEdit", "Decimal2Edit",
                              "DecimalEqualEdit"})
-        control(name)->setFont(timesFont(17));
+        setFace(control(name), times, 17);
+    for (const char *note : {"Label5", "Label6"})
+        setFace(control(note), times, 15);
+    setFace(control("FunctionPick"), arial, 17);
+    setFace(control("Panel3"), arial, 21);
     for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit"})
         control<QLineEdit>(name)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *result = control<QLineEdit>("RomanEqualEdit");
-    result->setReadOnly(true);
-    result->setFocusPolicy(Qt::ClickFocus);
-    setColours(result, QColor(0, 0, 128));
-    setColours(control("DecimalEqualEdit"), QColor(0, 0, 128));
-    auto *pick = control<QComboBox>("FunctionPick");
-    pick->setFont(arialFont(17, true));
-    setColours(pick, Qt::red);
-    auto *equals = control<QLabel>("Panel3");
-    equals->setFont(arialFont(21, true));
-    equals->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setColours(equals, Qt::white, Qt::red);
-    for (const char *note : {"Label5", "Label6"}) {
-        control(note)->setFont(timesFont(15, true));
-        setColours(control(note), Qt::yellow, QColor(0, 0, 128));
-    }
+    control<QLabel>("Panel3")->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     onKeyUp("RomanEdit", [](Sheet &s) { romanTyped(s, 1); });
     onKeyUp("Roman2Edit", [](Sheet &s) { romanTyped(s, 2); });

@@ -52,10 +52,20 @@ TEST_F(RomanNumWindow, DecimalAndRomanEntriesFollowEachOther)
     EXPECT_EQ(text("Decimal2Edit"), "1994");
     EXPECT_EQ(text("DecimalEqualEdit"), "3988");
     EXPECT_EQ(shown("RomanEqualEdit"), "MMMCMLXXXVIII");
-    // A character that is no symbol (lower-case i) leaves the row without a
-    // value: its decimal and the result are empty, the text stays as typed.
+    // A character that is no symbol (lower-case i) is refused with the
+    // field's message, never dropped in silence; the row keeps its value.
     QTest::keyClicks(roman("Roman2Edit"), "i");
-    EXPECT_EQ(shown("Roman2Edit"), "MCMXCIVi");
+    EXPECT_EQ(shown("Roman2Edit"), "MCMXCIV");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(),
+              "A Roman numeral takes the symbols I V X L C D M and v x l c d m (thousands) only.");
+    env.messages.requests.clear();
+    EXPECT_EQ(text("Decimal2Edit"), "1994");
+    EXPECT_EQ(text("DecimalEqualEdit"), "3988");
+    // Pasted, such a text leaves the row without a value: its decimal and the
+    // result are empty, the text stays as it came.
+    roman("Roman2Edit")->insert(QStringLiteral("i"));
+    QTest::keyRelease(roman("Roman2Edit"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("Decimal2Edit"), "");
     EXPECT_EQ(shown("RomanEqualEdit"), "");
     QTest::keyClick(roman("Roman2Edit"), Qt::Key_Backspace);

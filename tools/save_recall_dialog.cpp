@@ -56,11 +56,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-TSaveRecallDlg::TSaveRecallDlg(QWidget *owner, QLineEdit *expression, const std::array<QLineEdit *, 8> &names,
-                               const QString &iniPath)
+TSaveRecallDlg::TSaveRecallDlg(QWidget *owner, SavedFormula &window, const QString &iniPath)
     : QDialog(owner)
-    , m_expression(expression)
-    , m_names(names)
+    , m_window(window)
     , m_path(iniPath)
 {
     setObjectName(QStringLiteral("SaveRecallDlg"));
@@ -145,9 +143,9 @@ TSaveRecallDlg::TSaveRecallDlg(QWidget *owner, QLineEdit *expression, const std:
     // Opening: the saved names, and what the window holds now.
     fillNames();
     showEquationName(QString());
-    ParseEquation->setText(m_expression->text());
+    ParseEquation->setText(m_window.formula);
     for (int i = 0; i < 8; ++i)
-        U[std::size_t(i)]->setText(m_names[std::size_t(i)]->text());
+        U[std::size_t(i)]->setText(m_window.names[std::size_t(i)]);
     setTabOrder(SaveRecallCombo, ParseEquation);
     SaveRecallCombo->setFocus();
 }
@@ -195,7 +193,7 @@ void TSaveRecallDlg::ParseSaveBtnClick()
         return;
     }
     // Nothing is saved without a formula: a record is never left half-overwritten.
-    if (m_expression->text().isEmpty()) {
+    if (m_window.formula.isEmpty()) {
         messages().show(this, {MessageKind::Information, QStringLiteral("Velmar"), EquationMissing, QMessageBox::Ok});
         return;
     }
@@ -208,17 +206,17 @@ void TSaveRecallDlg::ParseSaveBtnClick()
     }
     std::array<QString, SavedUserNames> users;
     for (int i = 0; i < SavedUserNames; ++i)
-        users[std::size_t(i)] = m_names[std::size_t(i)]->text();
-    saveEquation(m_path, name, m_expression->text(), users, descriptionLines(Description->toPlainText()));
+        users[std::size_t(i)] = m_window.names[std::size_t(i)];
+    saveEquation(m_path, name, m_window.formula, users, descriptionLines(Description->toPlainText()));
     fillNames();
     showEquationName(name);
 }
 
 void TSaveRecallDlg::ParseRecallBtnClick()
 {
-    m_expression->setText(ParseEquation->text());
+    m_window.formula = ParseEquation->text();
     for (int i = 0; i < 8; ++i)
-        m_names[std::size_t(i)]->setText(U[std::size_t(i)]->text());
+        m_window.names[std::size_t(i)] = U[std::size_t(i)]->text();
     accept();
 }
 

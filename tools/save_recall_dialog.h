@@ -2,9 +2,10 @@
 // The Save/Recall dialog (TSaveRecallDlg) of the Function Parser window: saves
 // the window's formula and variable names under a name in Parser.ini, shows a
 // saved one, recalls it into the window or deletes it; logic in
-// saved_equations.h. It works on the window's formula field and name fields.
+// saved_equations.h. It works on the window's formula and variable names.
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
@@ -18,13 +19,19 @@ namespace velmar::tools {
 
 inline constexpr int SaveRecallHelpContext = 132;
 
+// The parser window's formula and its eight variable names (UserL1 ... UserL8):
+// what the dialog shows and saves, and what Recall puts back.
+struct SavedFormula {
+    QString formula;
+    std::array<QString, 8> names;
+};
+
 class TSaveRecallDlg : public QDialog {
     Q_OBJECT
 public:
-    // `expression` and `names` are the parser window's ExpressionEdit and
-    // UserL1 ... UserL8; `iniPath` the file of saved equations.
-    TSaveRecallDlg(QWidget *owner, QLineEdit *expression, const std::array<QLineEdit *, 8> &names,
-                   const QString &iniPath);
+    // `window` is the parser window's formula and names, which Recall
+    // rewrites; `iniPath` the file of saved equations.
+    TSaveRecallDlg(QWidget *owner, SavedFormula &window, const QString &iniPath);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -38,8 +45,7 @@ private:
     void fillNames();
     void showEquationName(const QString &name);
 
-    QLineEdit *m_expression;
-    std::array<QLineEdit *, 8> m_names;
+    SavedFormula &m_window;
     QString m_path;
     QComboBox *SaveRecallCombo;
     QLineEdit *ParseEquation;

@@ -2,47 +2,12 @@
 
 #include "platform/message_service.h"
 
-#include <QLineEdit>
-
 namespace velmar::tools {
 
-namespace {
-
-void paintWhite(QWidget *w)
+bool keyEditsText(int key)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-}
-
-} // namespace
-
-QLineEdit *makeLineField(QWidget *parent, const LineFieldLayout &layout)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(layout.name));
-    edit->setGeometry(layout.rect);
-    edit->setAlignment(layout.alignment);
-    if (layout.maxLength > 0)
-        edit->setMaxLength(layout.maxLength);
-    if (layout.hint)
-        edit->setToolTip(QString::fromUtf8(layout.hint));
-    if (layout.readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-    }
-    paintWhite(edit);
-    return edit;
-}
-
-void setTextKeepingCaret(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() == text)
-        return;
-    const int caret = edit->cursorPosition();
-    edit->setText(text);
-    edit->setCursorPosition(std::min<int>(caret, int(text.size())));
+    return key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace
+           || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000);
 }
 
 void showPlainMessage(QWidget *parent, const QString &text)

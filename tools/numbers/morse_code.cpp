@@ -85,6 +85,30 @@ MorseFromText textToMorse(const QString &text, int caret)
     return r;
 }
 
+void morseTextTyped(Sheet &s)
+{
+    const QString text = QStringLiteral("MorseFrom");
+    const MorseFromText r = textToMorse(s.text(text), 0);
+    s.setText(QStringLiteral("MorseTo"), r.code);
+    s.setText(text, r.text);
+}
+
+QString morseCodeTyped(Sheet &s)
+{
+    const QString codeBox = QStringLiteral("MorseTo");
+    const QString code = s.text(codeBox);
+    if (code.isEmpty())
+        return {};
+    const TextFromMorse r = morseToText(code);
+    if (r.removeAt >= 0) {
+        s.setText(codeBox, QString(code).remove(r.removeAt, 1));
+        return {};
+    }
+    if (r.complete)
+        s.setText(QStringLiteral("MorseFrom"), r.text);
+    return r.message;
+}
+
 QString morseInvalidCodeMessage(const QString &token)
 {
     return QStringLiteral("The ") + token + QStringLiteral(" sequence you entered is not valid code!  Please correct...");

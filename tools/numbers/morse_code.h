@@ -1,7 +1,8 @@
 #pragma once
 // The Morse code window's logic: the code table, text to code and code to text
-// as the user types, and the report.
+// as the user types, the window's handlers on its sheet, and the report.
 
+#include "core/field_sheet.h"
 #include "core/report.h"
 
 #include <QString>
@@ -44,6 +45,21 @@ struct TextFromMorse {
 };
 TextFromMorse morseToText(const QString &code);
 QString morseInvalidCodeMessage(const QString &token);
+
+// The characters the text box takes (those with a code, in either case, but
+// "="), and the code box (dots, dashes and blanks): UTF-8, as a design row
+// takes them.
+inline constexpr const char *MorseTextCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:?'-/\\[]\"@"
+    "\u00C4\u00C0\u00C9\u00D6\u00DC\u00E4\u00E0\u00E9\u00F6\u00FC!";
+inline constexpr const char *MorseCodeCharacters = ".- ";
+
+// The window's key handlers on its sheet: the text box (MorseFrom) gives the
+// code box (MorseTo) its code and is shown in upper case; the code box gives
+// the text box its text. The code box's handler returns the message of a code
+// without a character (empty when there is none).
+void morseTextTyped(Sheet &s);
+QString morseCodeTyped(Sheet &s);
 
 // The report of the window (MorseFrom, MorseTo).
 Report morseReport(const FieldTexts &t);

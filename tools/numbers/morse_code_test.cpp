@@ -1,4 +1,5 @@
 #include "tools/numbers/morse_code.h"
+#include "tools/numbers/morse_code_window.h"
 
 #include <QStringList>
 
@@ -143,6 +144,34 @@ TEST(MorseCode, Report)
                                              "... --- ... "}));
     EXPECT_EQ(morseReport({{"MorseFrom", "A\nB"}, {"MorseTo", ""}}).clipboardLines(),
               (QStringList{" TEXT TO/FROM MORSE CODE", "A", "B", "  ", " MORSE CODE TO/FROM TEXT"}));
+}
+
+// The handlers on the window's own sheet: the text box is shown in capitals
+// with its code beside it; the code box gives the text box its text, waits for
+// the blank that ends a code, and tells a code without a character.
+TEST(MorseCode, HandlersOnTheWindowsSheet)
+{
+    Sheet s = designSheet(morseDesign());
+    auto typed = [&s](const char *name, const char *value) {
+        s.typing(QString());
+        s.setText(QString::fromLatin1(name), QString::fromLatin1(value));
+        s.typing(QString::fromLatin1(name));
+    };
+    typed("MorseFrom", "sos");
+    morseTextTyped(s);
+    EXPECT_EQ(s.text(QStringLiteral("MorseFrom")), "SOS");
+    EXPECT_EQ(s.text(QStringLiteral("MorseTo")), "... --- ... ");
+
+    typed("MorseTo", ".- -...");
+    EXPECT_TRUE(morseCodeTyped(s).isEmpty());
+    EXPECT_EQ(s.text(QStringLiteral("MorseFrom")), "A");
+    typed("MorseTo", ".- ....... ");
+    EXPECT_EQ(morseCodeTyped(s), morseInvalidCodeMessage(QStringLiteral(".......")));
+    EXPECT_EQ(s.text(QStringLiteral("MorseFrom")), "A");
+    // A pasted letter is taken out of the code box.
+    typed("MorseTo", ".-x");
+    EXPECT_TRUE(morseCodeTyped(s).isEmpty());
+    EXPECT_EQ(s.text(QStringLiteral("MorseTo")), ".-");
 }
 
 } // namespace

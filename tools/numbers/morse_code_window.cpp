@@ -5,16 +5,12 @@
 #include "tools/numbers/morse_sound.h"
 
 #include "core/global.h"
-#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/services.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -24,8 +20,6 @@ namespace velmar::numbers {
 namespace {
 
 using namespace design;
-
-const QString MorseSoundSection = QStringLiteral("MorseSound");
 
 constexpr Box Boxes[] = {
     title("MorseTitlePanel", "Morse Code", {8, 6, 432, 36}),
@@ -52,6 +46,25 @@ constexpr Button Buttons[] = {
     {.name = "MorseStopBtn", .caption = "&Stop", .hint = "Stop playback"},
 };
 
+// The text box and the code box take what has a code, and refuse any other
+// key with a message; the window shows the text in upper case as it is typed.
+constexpr Control Controls[] = {
+    {.kind = ControlKind::Text, .name = "MorseFrom", .parent = "FromGroup", .rect = {8, 22, 560, 82},
+     .hint = "Enter text to convert to Morse code", .accepts = MorseTextCharacters,
+     .refusal = "The text takes the letters A to Z, the digits, blanks and . , : ? ' - / \\ [ ] \" @ \u00C4 "
+                "\u00C0 \u00C9 \u00D6 \u00DC ! only: nothing else has a Morse code.",
+     .windowRewrites = true},
+    {.kind = ControlKind::Text, .name = "MorseTo", .parent = "ToGroup", .rect = {8, 22, 560, 82},
+     .hint = "Enter Morse code to convert to text", .accepts = MorseCodeCharacters,
+     .refusal = "Morse code takes dots (.), dashes (-) and blanks only.", .windowRewrites = true, .bold = true},
+    {.kind = ControlKind::Slider, .name = "MorseSpeedTrack", .rect = {30, 308, 160, 28}, .min = 1, .max = 11,
+     .start = 6, .hint = "Adjust the frequency or tone of playback", .setting = {"MorseSound", "Frequency"}},
+    {.kind = ControlKind::Slider, .name = "MorseDurationTrack", .rect = {216, 308, 160, 28}, .min = 1, .max = 11,
+     .start = 6, .hint = "Adjust the speed of playback", .setting = {"MorseSound", "Speed"}},
+    {.kind = ControlKind::Slider, .name = "MorseVolumeTrack", .rect = {402, 308, 160, 28}, .min = 1, .max = 11,
+     .start = 6, .hint = "Adjust the volume of playback", .setting = {"MorseSound", "Volume"}},
+};
+
 // Play (and Stop in its place) stands in the button row.
 constexpr const char *ButtonRow[] = {"MorsePlayBtn",    "MorseClearBtn", "MorsePrintBtn", "MorseCopyBtn",
                                      "CloseToClassBtn", "MorseCloseBtn", "MorseHelpBtn"};
@@ -64,68 +77,46 @@ const FrameOptions MorseFrame{
     .copyButton = QStringLiteral("MorseCopyBtn"),
     .printButton = QStringLiteral("MorsePrintBtn"),
     .clearButton = QStringLiteral("MorseClearBtn"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = morseReport,
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
     .buttonRow = ButtonRow,
+    .onSheet = true,
 };
 
-QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, const char *hint)
-{
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(8, 22, 560, 82);
-    box->setToolTip(QString::fromUtf8(hint));
-    box->setTabChangesFocus(true);
-    return box;
-}
+constexpr const char *Tracks[] = {"MorseSpeedTrack", "MorseDurationTrack", "MorseVolumeTrack"};
 
-QSlider *makeTrack(QWidget *parent, const char *name, int x, int position, const char *hint)
+MorseSound soundOf(const Sheet &s)
 {
-    auto *track = new QSlider(Qt::Horizontal, parent);
-    track->setObjectName(QString::fromLatin1(name));
-    track->setGeometry(x, 308, 160, 28);
-    track->setRange(1, 11);
-    track->setPageStep(1);
-    track->setTickPosition(QSlider::TicksBelow);
-    track->setTickInterval(1);
-    track->setValue(std::clamp(position, 1, 11));
-    track->setToolTip(QString::fromUtf8(hint));
-    track->setCursor(Qt::PointingHandCursor);
-    return track;
-}
-
-void setCaret(QPlainTextEdit *box, int position)
-{
-    QTextCursor c = box->textCursor();
-    c.setPosition(std::clamp(position, 0, int(box->toPlainText().size())));
-    box->setTextCursor(c);
+    return {s.index(QString::fromLatin1(Tracks[0])), s.index(QString::fromLatin1(Tracks[1])),
+            s.index(QString::fromLatin1(Tracks[2]))};
 }
 
 } // namespace
 
+const design::Design &morseDesign()
+{
+    return MorseFrame.design;
+}
+
 TMorseDlg::TMorseDlg(QWidget *owner)
     : CalculatorFrame(owner, MorseFrame)
 {
-    MorseFrom = makeTextBox(control("FromGroup"), "MorseFrom", "Enter text to convert to Morse code");
-    MorseTo = makeTextBox(control("ToGroup"), "MorseTo", "Enter Morse code to convert to text");
-    // Dots and dashes large and in fixed pitch, so each sign reads clearly.
-    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Text and code large; dots and dashes in fixed pitch, so each sign reads clearly.
+    QFont codeFont = control("MorseTo")->font();
+    codeFont.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     codeFont.setPixelSize(16);
-    codeFont.setBold(true);
-    MorseTo->setFont(codeFont);
-    QFont textFont = MorseFrom->font();
+    control("MorseTo")->setFont(codeFont);
+    QFont textFont = control("MorseFrom")->font();
     textFont.setPixelSize(16);
-    MorseFrom->setFont(textFont);
-
-    const IniFile ini(IniFileName);
-    MorseSpeedTrack = makeTrack(this, "MorseSpeedTrack", 30, ini.readInteger(MorseSoundSection, QStringLiteral("Frequency"), 6),
-                                "Adjust the frequency or tone of playback");
-    MorseDurationTrack = makeTrack(this, "MorseDurationTrack", 216, ini.readInteger(MorseSoundSection, QStringLiteral("Speed"), 6),
-                                   "Adjust the speed of playback");
-    MorseVolumeTrack = makeTrack(this, "MorseVolumeTrack", 402, ini.readInteger(MorseSoundSection, QStringLiteral("Volume"), 6),
-                                 "Adjust the volume of playback");
+    control("MorseFrom")->setFont(textFont);
+    for (const char *name : Tracks) {
+        auto *track = control<QSlider>(name);
+        track->setTickPosition(QSlider::TicksBelow);
+        track->setTickInterval(1);
+        track->setCursor(Qt::PointingHandCursor);
+    }
 
     // Stop stands in Play's place while it is hidden.
     QWidget *stop = control("MorseStopBtn");
@@ -133,21 +124,20 @@ TMorseDlg::TMorseDlg(QWidget *owner)
     stop->hide();
     stop->setEnabled(false);
 
-    setTabOrder(MorseFrom, MorseTo);
-    setTabOrder(MorseTo, MorseSpeedTrack);
-    setTabOrder(MorseSpeedTrack, MorseDurationTrack);
-    setTabOrder(MorseDurationTrack, MorseVolumeTrack);
-
-    onKeyUp("MorseFrom", [this] { MorseFromKeyUp(); });
-    onKeyUp("MorseTo", [this] { MorseToKeyUp(); });
-    onClick("MorsePlayBtn", [this] { MorsePlayBtnClick(); });
-    onClick("MorseStopBtn", [this] { MorseStopBtnClick(); });
-    onClick("SaveWav", [this] { SaveWavClick(); });
-    replaceClear([this] {
-        MorseFrom->clear();
-        MorseTo->clear();
-        MorseFrom->setFocus();
+    onKeyUp("MorseFrom", morseTextTyped);
+    onKeyUp("MorseTo", [this](Sheet &s) {
+        if (const QString message = morseCodeTyped(s); !message.isEmpty())
+            messages().show(this, {.kind = MessageKind::Information, .title = QStringLiteral("Velmar"),
+                                   .text = message, .buttons = QMessageBox::Ok});
     });
+    onClick("MorsePlayBtn", [this](Sheet &s) { play(s); });
+    onClick("MorseStopBtn", [](Sheet &) { morsePlayer().stop(); });
+    onClick("SaveWav", [this](Sheet &s) { saveWave(s); });
+    onClear([](Sheet &s) {
+        s.setText(QStringLiteral("MorseFrom"), QString());
+        s.setText(QStringLiteral("MorseTo"), QString());
+    });
+    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { control("MorseFrom")->setFocus(); });
 }
 
 TMorseDlg::~TMorseDlg()
@@ -158,37 +148,7 @@ TMorseDlg::~TMorseDlg()
 
 MorseSound TMorseDlg::sound() const
 {
-    return {MorseSpeedTrack->value(), MorseDurationTrack->value(), MorseVolumeTrack->value()};
-}
-
-void TMorseDlg::MorseFromKeyUp()
-{
-    const MorseFromText r = textToMorse(MorseFrom->toPlainText(), MorseFrom->textCursor().position());
-    MorseTo->setPlainText(r.code);
-    if (MorseFrom->toPlainText() != r.text) {
-        MorseFrom->setPlainText(r.text);
-        setCaret(MorseFrom, r.caret);
-    }
-}
-
-void TMorseDlg::MorseToKeyUp()
-{
-    const QString code = MorseTo->toPlainText();
-    if (code.isEmpty())
-        return;
-    const TextFromMorse r = morseToText(code);
-    if (r.removeAt >= 0) {
-        const int caret = MorseTo->textCursor().position();
-        MorseTo->setPlainText(QString(code).remove(r.removeAt, 1));
-        setCaret(MorseTo, caret > r.removeAt ? caret - 1 : caret);
-        return;
-    }
-    if (!r.message.isEmpty()) {
-        messages().show(this, {.kind = MessageKind::Information, .title = QStringLiteral("Velmar"), .text = r.message,
-                               .buttons = QMessageBox::Ok});
-        return;
-    }
-    MorseFrom->setPlainText(r.text);
+    return soundOf(sheet());
 }
 
 void TMorseDlg::setBusy(bool busy, bool playing)
@@ -196,8 +156,8 @@ void TMorseDlg::setBusy(bool busy, bool playing)
     for (FrameButton b : {FrameButton::Help, FrameButton::Cancel, FrameButton::Home, FrameButton::Copy,
                           FrameButton::Print, FrameButton::Clear})
         button(b)->setEnabled(!busy);
-    MorseFrom->setEnabled(!busy);
-    MorseTo->setEnabled(!busy);
+    control("MorseFrom")->setEnabled(!busy);
+    control("MorseTo")->setEnabled(!busy);
     exitAction()->setEnabled(!busy);
     control("SaveWav")->setEnabled(!busy);
     QWidget *play = control("MorsePlayBtn");
@@ -206,8 +166,8 @@ void TMorseDlg::setBusy(bool busy, bool playing)
     play->setEnabled(!busy);
     stop->setVisible(playing);
     stop->setEnabled(playing);
-    for (QSlider *track : {MorseSpeedTrack, MorseDurationTrack, MorseVolumeTrack})
-        track->setEnabled(!busy || playing);
+    for (const char *track : Tracks)
+        control(track)->setEnabled(!busy || playing);
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -215,9 +175,9 @@ void TMorseDlg::setBusy(bool busy, bool playing)
     stop->setCursor(Qt::ArrowCursor);
 }
 
-void TMorseDlg::MorsePlayBtnClick()
+void TMorseDlg::play(const Sheet &sheet)
 {
-    const MorseSound s = sound();
+    const MorseSound s = soundOf(sheet);
     if (const auto tooHigh = morseToneTooHigh(morseToneHertz(s))) {
         messages().error(this, QString::fromStdString(*tooHigh));
         return;
@@ -227,7 +187,8 @@ void TMorseDlg::MorsePlayBtnClick()
         messages().error(this, why);
         return;
     }
-    const std::vector<std::uint8_t> samples = morseCodeSamples(MorseTo->toPlainText().toStdString(), s);
+    const std::vector<std::uint8_t> samples =
+        morseCodeSamples(sheet.text(QStringLiteral("MorseTo")).toStdString(), s);
     if (samples.empty())
         return;
     m_playing = true;
@@ -243,14 +204,9 @@ void TMorseDlg::MorsePlayBtnClick()
     });
 }
 
-void TMorseDlg::MorseStopBtnClick()
+void TMorseDlg::saveWave(const Sheet &sheet)
 {
-    morsePlayer().stop();
-}
-
-void TMorseDlg::SaveWavClick()
-{
-    const MorseSound s = sound();
+    const MorseSound s = soundOf(sheet);
     if (const auto tooHigh = morseToneTooHigh(morseToneHertz(s))) {
         messages().error(this, QString::fromStdString(*tooHigh));
         return;
@@ -263,25 +219,11 @@ void TMorseDlg::SaveWavClick()
         if (QFileInfo(name).suffix().isEmpty())
             name += QStringLiteral(".wav");
         std::string error;
-        if (!writeWaveFile(name.toStdString(), morseCodeSamples(MorseTo->toPlainText().toStdString(), s), error))
+        if (!writeWaveFile(name.toStdString(), morseCodeSamples(sheet.text(QStringLiteral("MorseTo")).toStdString(), s),
+                           error))
             showApplicationError(this, QString::fromStdString(error));
     }
     setBusy(false, false);
-}
-
-bool TMorseDlg::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowDeactivate) {
-        try {
-            IniFile ini(IniFileName);
-            ini.writeInteger(MorseSoundSection, QStringLiteral("Frequency"), MorseSpeedTrack->value());
-            ini.writeInteger(MorseSoundSection, QStringLiteral("Speed"), MorseDurationTrack->value());
-            ini.writeInteger(MorseSoundSection, QStringLiteral("Volume"), MorseVolumeTrack->value());
-        } catch (const IniWriteError &) {
-            // The geometry written at the same moment has reported it already.
-        }
-    }
-    return CalculatorFrame::event(event);
 }
 
 } // namespace velmar::numbers

@@ -5,12 +5,12 @@
 
 #include "core/calculator_frame.h"
 
-class QPlainTextEdit;
-class QSlider;
-
 namespace velmar::numbers {
 
 struct MorseSound;
+
+// The window's design table (the logic's tests start their sheet from it).
+const design::Design &morseDesign();
 
 class TMorseDlg : public CalculatorFrame {
     Q_OBJECT
@@ -18,26 +18,15 @@ public:
     explicit TMorseDlg(QWidget *owner = nullptr);
     ~TMorseDlg() override;
 
-    // The track positions as they stand.
+    // The track positions as the last handler saw them.
     MorseSound sound() const;
     bool isPlaying() const { return m_playing; }
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void MorseFromKeyUp();
-    void MorseToKeyUp();
-    void MorsePlayBtnClick();
-    void MorseStopBtnClick();
-    void SaveWavClick();
+    void play(const Sheet &s);
+    void saveWave(const Sheet &s);
     void setBusy(bool busy, bool playing);
 
-    QPlainTextEdit *MorseFrom;
-    QPlainTextEdit *MorseTo;
-    QSlider *MorseSpeedTrack;
-    QSlider *MorseDurationTrack;
-    QSlider *MorseVolumeTrack;
     bool m_playing = false;
 };
 

@@ -4,6 +4,7 @@
 #include "tools/numbers/number_tool_registration.h"
 
 #include "core/calculator_frame_testing.h"
+#include "tools/tool_window_testing.h"
 #include "platform/ini_file.h"
 
 #include <QPlainTextEdit>
@@ -63,8 +64,27 @@ TEST_F(MorseWindow, TextToCodeAndBack)
     EXPECT_EQ(textOf("MorseFrom"), "SOS");
     EXPECT_EQ(textOf("MorseTo"), "... --- ... ");
     saveScreenshot(&window, QStringLiteral("MorseDlg_sos"));
+    // = and # have no code: each is refused with the box's message, never
+    // dropped in silence.
     QTest::keyClicks(box("MorseFrom"), "=#");
-    EXPECT_EQ(textOf("MorseFrom"), "SOS") << "= and # are taken out again";
+    EXPECT_EQ(textOf("MorseFrom"), "SOS");
+    EXPECT_EQ(textOf("MorseTo"), "... --- ... ");
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_TRUE(env.messages.requests[1].text.contains(QStringLiteral("nothing else has a Morse code")))
+        << env.messages.requests[1].text.toStdString();
+    env.messages.requests.clear();
+
+    // Typed in the middle, a letter is upper-cased where it was typed and the
+    // caret stays after it.
+    QTextCursor caret = box("MorseFrom")->textCursor();
+    caret.setPosition(1);
+    box("MorseFrom")->setTextCursor(caret);
+    QTest::keyClicks(box("MorseFrom"), "e");
+    EXPECT_EQ(textOf("MorseFrom"), "SEOS");
+    EXPECT_EQ(box("MorseFrom")->textCursor().position(), 2);
+    EXPECT_EQ(textOf("MorseTo"), "... . --- ... ");
+    box("MorseFrom")->selectAll();
+    QTest::keyClicks(box("MorseFrom"), "sos");
 
     box("MorseTo")->clear();
     box("MorseTo")->setFocus();
@@ -73,9 +93,18 @@ TEST_F(MorseWindow, TextToCodeAndBack)
     QTest::keyClicks(box("MorseTo"), " ... ");
     EXPECT_EQ(textOf("MorseFrom"), "SOS");
     QTest::keyClicks(box("MorseTo"), "x");
-    EXPECT_EQ(textOf("MorseTo"), "... --- ... ") << "a letter is taken out of the code";
+    EXPECT_EQ(textOf("MorseTo"), "... --- ... ") << "a letter is refused in the code";
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "Morse code takes dots (.), dashes (-) and blanks only.");
+    env.messages.requests.clear();
 
+    // A code without a character: told when the box is left (no box under
+    // the caret), and the text box keeps what it had.
     QTest::keyClicks(box("MorseTo"), "....... ");
+    EXPECT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(textOf("MorseFrom"), "SOS");
+    pressTab(box("MorseTo"));
+    QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text,
               "The ....... sequence you entered is not valid code!  Please correct...");
@@ -142,6 +171,16 @@ TEST_F(MorseWindow, WaveFile)
     // S O S at 330 samples a unit: 5 + 3 + 11 + 3 + 5 + 3 units.
     EXPECT_EQ(bytes.size(), 44 + 330 * 30);
     EXPECT_TRUE(window.button(FrameButton::Cancel)->isEnabled());
+}
+
+// Under a dark colour scheme and at double size: the window takes the
+// scheme's colours and no caption is cut.
+using MorseWindowLooks = tools::DarkSchemeWindowTest<TMorseDlg>;
+TEST_F(MorseWindowLooks, DarkSchemeAtDoubleSize)
+{
+    QTest::keyClicks(window.findChild<QPlainTextEdit *>("MorseFrom"), "sos");
+    EXPECT_EQ(window.findChild<QPlainTextEdit *>("MorseTo")->toPlainText(), "... --- ... ");
+    lookAtDoubleSize(QStringLiteral("MorseDlg_dark_double"));
 }
 
 TEST(MorseSettings, TrackPositionsReadAndWritten)
