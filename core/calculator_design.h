@@ -125,7 +125,11 @@ struct Box {
     const char *parent = nullptr;    // a page: its page control
     Fill fill = Fill::Design;
     Setting setting{};               // a page control: the key keeping the active page
-    Colour colour = Colour::Design;  // a group: its caption's (the controls it holds keep theirs)
+    // A group: the text colour of its caption and of the labels and fields it
+    // holds that have none of their own (a handler may change it:
+    // Sheet::setColour), and its background.
+    Colour colour = Colour::Design;
+    Colour background = Colour::Design;
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -137,9 +141,9 @@ constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr)
     return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour};
 }
 constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
-                    Fill fill = Fill::Design, Colour colour = Colour::Design)
+                    Fill fill = Fill::Design, Colour colour = Colour::Design, Colour background = Colour::Design)
 {
-    return {BoxKind::Group, name, caption, rect, parent, fill, {}, colour};
+    return {BoxKind::Group, name, caption, rect, parent, fill, {}, colour, background};
 }
 constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, Setting setting = {})
 {

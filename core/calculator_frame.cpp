@@ -163,32 +163,6 @@ int colourNumber(design::Colour colour)
     return -1;
 }
 
-// A group box whose caption takes a colour of its own, shown in a readable
-// shade of it on what is behind the box; the controls it holds keep theirs.
-class CaptionedGroup : public QGroupBox {
-public:
-    CaptionedGroup(const QString &caption, QWidget *parent, design::Colour colour)
-        : QGroupBox(caption, parent)
-        , m_colour(colour)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        const QColor shown = colorFromNumber(legibleTextColor(colourNumber(m_colour), colorBehind(this)));
-        option.palette.setColor(QPalette::WindowText, shown);
-        option.textColor = shown;
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
-    }
-
-private:
-    design::Colour m_colour;
-};
-
 bool isEditor(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
@@ -340,13 +314,13 @@ void CalculatorFrame::buildDesign()
             break;
         }
         case BoxKind::Group: {
-            auto *group = box.colour == Colour::Design ? new QGroupBox(caption, parentFor(box.parent))
-                                                       : new CaptionedGroup(caption, parentFor(box.parent), box.colour);
+            auto *group = new QGroupBox(caption, parentFor(box.parent));
             group->setObjectName(name);
             group->setGeometry(toRect(box.rect));
             if (box.fill == Fill::ListColour)
                 m_listColourPanels.append(group);
             bind(name, group, frame::captionAdapter());
+            lookOf(group, box.colour, box.background, false);
             break;
         }
         case BoxKind::Pages:

@@ -176,7 +176,8 @@ constexpr Box PagedBoxes[] = {
     pages("PagedPages", {4, 4, 470, 210}, "PagedPanel"),
     page("FirstSheet", "First", "PagedPages"),
     page("SecondSheet", "Second", "PagedPages"),
-    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour),
+    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour, Colour::Navy),
+    group("AquaGroup", " Aqua ", {300, 150, 150, 40}, "SecondSheet", Fill::Design, Colour::Design, Colour::Aqua),
 };
 constexpr Field RunRows[] = {
     {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .maxValue = 100, .hint = "Enter A", .unit = "feet"},
@@ -194,6 +195,7 @@ constexpr Field PagedFields[] = {
 constexpr Note PagedNotes[] = {
     {.name = "BlueNote", .text = "A note in blue over two lines.", .rect = {300, 80, 150, 60}, .parent = "FirstSheet",
      .colour = Colour::Blue, .align = Align::TopLeft},
+    {.name = "InGroupNote", .text = "Held", .rect = {8, 24, 130, 20}, .parent = "ListGroup"},
 };
 constexpr design::Button PagedButtons[] = {
     {.name = "SolveBtn", .caption = "&Solve", .rect = {300, 150, 75, 25}, .parent = "FirstSheet", .hint = "Solve it"},
@@ -329,6 +331,12 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
     EXPECT_EQ(w.control("RowALabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("RowBUnit")->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    // A group's colour is its caption's and that of what it holds.
+    EXPECT_EQ(w.control("ListGroup")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(w.control("InGroupNote")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(w.control("BlueNote")->palette().color(QPalette::WindowText), QColor(Qt::blue)) << "outside the group";
+    EXPECT_EQ(w.control("AquaGroup")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_TRUE(w.control("AquaGroup")->autoFillBackground());
 }
 
 constexpr Box CaptionBoxes[] = {
@@ -354,7 +362,7 @@ int pixelsOf(const QImage &picture, const QRect &strip, int colour)
     return count;
 }
 
-TEST_F(Frame, AGroupsCaptionAndAFieldsLabelTakeTheirColoursAndTheRestKeepsTheirs)
+TEST_F(Frame, AGroupAndAFieldsLabelTakeTheirColours)
 {
     CalculatorFrame w(nullptr, FrameOptions{.className = "TConcrete",
                                             .caption = "Captions",
@@ -372,9 +380,9 @@ TEST_F(Frame, AGroupsCaptionAndAFieldsLabelTakeTheirColoursAndTheRestKeepsTheirs
     const QRect captionStrip(0, 0, maroon->width(), maroon->fontMetrics().height() + 2);
     EXPECT_GT(pixelsOf(maroon->grab().toImage(), captionStrip, shown), 0) << "the caption in maroon";
     EXPECT_EQ(pixelsOf(plain->grab().toImage(), captionStrip, shown), 0) << "a group without a colour";
-    // The texts the group holds keep the window's colour.
-    EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(plain));
-    EXPECT_EQ(maroon->palette().color(QPalette::WindowText), plain->palette().color(QPalette::WindowText));
+    // The texts the group holds that have no colour of their own take its colour.
+    EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(maroon));
+    EXPECT_NE(textColorOf(maroon), textColorOf(plain));
     // A field's label and unit take the label colour; the field keeps its own.
     EXPECT_EQ(textColorOf(w.control("WidthEditLabel")), 0x808000);
     EXPECT_EQ(textColorOf(w.control("WidthEditUnit")), 0x808000);

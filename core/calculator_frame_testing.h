@@ -360,10 +360,8 @@ inline const QHash<QString, QStringList> &windowsNotYetKeeping()
 {
     // ---- windows still failing: to be emptied ----
     static const QHash<QString, QStringList> notYet = {
-        {QStringLiteral("TElectricityDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TSolutionDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
         {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
     };
@@ -505,6 +503,97 @@ inline void checkComputedResults(CalculatorFrame &w, CalculatorTestEnvironment &
                              + computed.value(name) + QLatin1Char('"');
         EXPECT_EQ(stale.join(QStringLiteral("; ")).toStdString(), "")
             << "results beside an emptied " << f->name << " (after emptying: " << joined(afterEmptying) << ")";
+    }
+}
+
+// ---- Inputs that do not go together -----------------------------------------------------------
+
+// Inputs of a window, each in its range, that its formula cannot take together
+// (a small pulley radius above the large one): typed key by key in this order,
+// each field left, they give `message`, and the results named stay empty (after
+// the window's compute button, where it has one).
+struct CrossFieldCase {
+    QList<QPair<QString, QString>> typed;   // field, text
+    QString message;
+    QStringList emptyResults;
+};
+
+// The cases by window class name; a window whose formulas need an order
+// between inputs has its rows here.
+inline const QHash<QString, QList<CrossFieldCase>> &crossFieldPairs()
+{
+    static const QHash<QString, QList<CrossFieldCase>> pairs = {
+        {QStringLiteral("TWorkDlg"),
+         {{{{"DPBigR", "2"}, {"DPLittleR", "2.5"}},
+           "Radius of small pulley, r cannot be larger than radius of large pulley, R.",
+           {"DPTA"}},
+          {{{"DPBigR", "5"}, {"DPLittleR", "5"}}, "Radius of large pulley cannot be the same as small pulley.", {"DPTA"}},
+          {{{"IPL", "3"}, {"IPH", "5"}}, "Height of incline, h cannot be larger than length of incline, l.", {"IPTA"}}}},
+        {QStringLiteral("TMixDenDlg"),
+         {{{{"Den1Edit", "1"}, {"Den2Edit", "0.8"}, {"ComDenEdit", "1.2"}},
+           "The density of the mixture must lie between the density of material no. 1 and that of material no. 2.",
+           {}}}},
+        {QStringLiteral("TSolutionDlg"),
+         {{{{"SolStDes", "40"}, {"StSolute", "30"}},
+           "Be sure your \"Strength of solute\" entry is greater than the \"Solution strength desired\" entry.",
+           {"SolToAdd"}},
+          {{{"SolStDes", "10"}, {"WeakSolSt", "20"}},
+           "Be sure your \"Solution strength desired\" entry is not less than the \"Strength of weak solution\" "
+           "entry.",
+           {"SolToAdd"}},
+          {{{"SpGStrSol", "1.3"}, {"SpGWeakSol", "1.4"}},
+           "Specific gravity of weak solution should be less than specific gravity of strong solution.",
+           {"GalStrongNeeded"}},
+          {{{"StStrongSol", "40"}, {"StWeakSol", "50"}},
+           "Strength of weak solution should be less than strength of strong solution!",
+           {"GalStrongNeeded"}},
+          {{{"StrSolute", "50"}, {"SolStrDes", "60"}},
+           "\"Strength of solute\" cannot be lower than \"Solution strength desired\": no water added makes that "
+           "solution.",
+           {"SoluToAdd"}}}},
+    };
+    return pairs;
+}
+
+// Each of the window's cases (crossFieldPairs) typed after a Clear: the message
+// comes, and no result named shows a figure.
+inline void checkCrossFieldPairs(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    const FrameOptions &options = w.frameOptions();
+    for (const CrossFieldCase &c : crossFieldPairs().value(QString::fromLatin1(options.className))) {
+        QStringList typed;
+        for (const auto &[name, text] : c.typed)
+            typed << name + QLatin1Char('=') + text;
+        const std::string context = typed.join(QStringLiteral(", ")).toStdString();
+        NumericEdit *first = field(w, c.typed.value(0).first);
+        ASSERT_NE(first, nullptr) << context;
+        PageControl::showPageOf(first);
+        if (QPushButton *clear = w.button(FrameButton::Clear))
+            clear->click();
+        const std::size_t before = env.messages.requests.size();
+        for (const auto &[name, text] : c.typed) {
+            NumericEdit *edit = field(w, name);
+            ASSERT_NE(edit, nullptr) << name.toStdString();
+            typeInto(edit, text);
+            pressTab(edit);
+            QApplication::processEvents();
+        }
+        if (options.computeButton) {
+            auto *compute = w.findChild<QAbstractButton *>(QString::fromLatin1(options.computeButton));
+            ASSERT_NE(compute, nullptr) << options.computeButton;
+            PageControl::showPageOf(compute);
+            compute->click();
+            QApplication::processEvents();
+        }
+        QStringList told;
+        for (std::size_t i = before; i < env.messages.requests.size(); ++i)
+            told << env.messages.requests[i].text;
+        EXPECT_TRUE(told.contains(c.message)) << context << " told: " << told.join(QStringLiteral(" | ")).toStdString();
+        for (const QString &result : c.emptyResults) {
+            NumericEdit *edit = field(w, result);
+            ASSERT_NE(edit, nullptr) << result.toStdString();
+            EXPECT_EQ(edit->text().toStdString(), "") << result.toStdString() << " beside " << context;
+        }
     }
 }
 
@@ -692,6 +781,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
             checkComputedResults(w, env);
         else
             checkSolvedFields(w, env);
+        checkCrossFieldPairs(w, env);
     } else {
         // Huge, negative, empty and non-numeric input, in every input field in turn.
         for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),

@@ -34,11 +34,17 @@ constexpr Note Notes[] = {
     {.name = "Color4Caption", .text = "Multiplier", .rect = {258, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color5Caption", .text = "% Tolerance", .rect = {380, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color1Caption", .text = "Temp. coefficient", .rect = {502, 216, 110, 18}, .align = Align::Centre},
-    {.name = "RValue", .rect = {30, 150, 150, 24}, .align = Align::Right},
-    {.name = "RTol", .rect = {256, 150, 56, 24}, .align = Align::Right},
-    {.name = "CValue", .rect = {30, 182, 150, 24}, .align = Align::Right},
-    {.name = "CTol", .rect = {256, 182, 56, 24}, .align = Align::Right},
-    {.name = "CCoValue", .rect = {430, 160, 70, 28}, .align = Align::Centre},
+    // The displays: bold on black, the values lime, the temperature coefficient red.
+    {.name = "RValue", .rect = {30, 150, 150, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
+     .background = Colour::Black},
+    {.name = "RTol", .rect = {256, 150, 56, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
+     .background = Colour::Black},
+    {.name = "CValue", .rect = {30, 182, 150, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
+     .background = Colour::Black},
+    {.name = "CTol", .rect = {256, 182, 56, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
+     .background = Colour::Black},
+    {.name = "CCoValue", .rect = {430, 160, 70, 28}, .colour = Colour::Red, .align = Align::Centre, .bold = true,
+     .background = Colour::Black},
     {.name = "RValueUnit", .text = "Ohms   +/-", .rect = {184, 150, 70, 24}},
     {.name = "RTolUnit", .text = "% Tolerance", .rect = {316, 150, 80, 24}},
     {.name = "CValueUnit", .text = "pF          +/-", .rect = {184, 182, 70, 24}},
@@ -185,25 +191,19 @@ TResistDlg::TResistDlg(QWidget *owner)
         m_bands.insert(QString::fromLatin1(b.name), band);
     }
 
-    // The displays: bold on black, the values lime, the temperature coefficient red.
     const struct {
-        const char *name, *hint, *colour;
+        const char *name, *hint;
     } displays[] = {
-        {"RValue", "Value of resistor for color bands shown", "lime"},
-        {"RTol", "% Tolerance for resistor (from last color band).", "lime"},
-        {"CValue", "Capacitance in picofarads for color bands shown.", "lime"},
-        {"CTol", "% Tolerance for capacitor (from last color band).", "lime"},
-        {"CCoValue", "Temperature coefficient for capacitor.", "red"},
+        {"RValue", "Value of resistor for color bands shown"},
+        {"RTol", "% Tolerance for resistor (from last color band)."},
+        {"CValue", "Capacitance in picofarads for color bands shown."},
+        {"CTol", "% Tolerance for capacitor (from last color band)."},
+        {"CCoValue", "Temperature coefficient for capacitor."},
     };
     for (const auto &d : displays) {
         auto *label = control<QLabel>(d.name);
         label->setToolTip(QString::fromLatin1(d.hint));
         label->setWordWrap(false);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setStyleSheet(QStringLiteral("QLabel { background: black; color: %1; padding: 0 4px; }")
-                                 .arg(QLatin1String(d.colour)));
     }
 
     for (int i = 0; i < 5; ++i)

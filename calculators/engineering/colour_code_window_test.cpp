@@ -27,6 +27,11 @@ TEST_F(ResistWindow, YellowVioletRedGold)
     EXPECT_EQ(window.control<QLabel>("CTol")->text(), "20");
     EXPECT_EQ(window.control("R1")->palette().color(QPalette::Window), QColor(255, 255, 0)) << "the yellow band";
     EXPECT_EQ(window.control("R4")->palette().color(QPalette::Window), QColor(251, 218, 30)) << "the gold band";
+    // The displays: bold lime on black, the temperature coefficient red.
+    EXPECT_EQ(window.control("RValue")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(window.control("RValue")->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(window.control("RValue")->font().bold());
+    EXPECT_EQ(window.control("CCoValue")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     window.button(FrameButton::Copy)->click();
     EXPECT_EQ(env.clipboardText(), " RESISTOR/CAPACITOR VALUES \n Resistor value: 4,700 Ohms \u00b1 5 (% Tolerance)\n"
                                    " Capacitor value: 4,700 pF \u00b1 20 (% Tolerance)\n"

@@ -41,7 +41,7 @@ constexpr Field Ohm[] = {
 // the window's most of 100. A power factor lies between 0 and 1. Motors up to a
 // million volts, amperes and horsepower.
 constexpr Field DirectCurrent[] = {
-    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .maxValue = 100, .min = 0,
+    {.name = "HPDCEffEnter", .label = "Percent Efficiency (%EFF):", .decimals = 4, .min = 0,
      .max = 100, .what = "The efficiency"},
     {.name = "HPDCVoltsEnter", .label = "Volts (V):", .decimals = 4, .min = 0, .max = 1e6},
     {.name = "HPDCAmpsEnter", .label = "Amperes (A):", .decimals = 4, .min = 0, .max = 1e6},
@@ -101,6 +101,17 @@ constexpr const char *TabOrder[] = {
     "HPThPEffEnter",   "HPThPPFEnter",
 };
 
+// Solve finds whichever field of the page is left empty (or at 0) from the others.
+constexpr Unknown Unknowns[] = {
+    {.field = "HoursUsedEnter"},  {.field = "KWUsedEnter"},    {.field = "CostPerKWHEnter"}, {.field = "CostforUsedEnter"},
+    {.field = "VoltsEnter"},      {.field = "AmpsEnter"},      {.field = "OhmsEnter"},       {.field = "WattsEnter"},
+    {.field = "HPDCEffEnter"},    {.field = "HPDCVoltsEnter"}, {.field = "HPDCAmpsEnter"},   {.field = "HPDCHPEnter"},
+    {.field = "HPSPEffEnter"},    {.field = "HPSPPFEnter"},    {.field = "HPSPVoltsEnter"},  {.field = "HPSPAmpsEnter"},
+    {.field = "HPSPHPEnter"},     {.field = "HPTPEffEnter"},   {.field = "HPTPPFEnter"},     {.field = "HPTPVoltsEnter"},
+    {.field = "HPTPAmpsEnter"},   {.field = "HPTPHPEnter"},    {.field = "HPThPEffEnter"},   {.field = "HPThPPFEnter"},
+    {.field = "HPThPVoltsEnter"}, {.field = "HPThPAmpsEnter"}, {.field = "HPThPHPEnter"},
+};
+
 const FrameOptions ElectricityFrame{
     .className = "TElectricityDlg",
     .caption = QStringLiteral("Electrical Calculations"),
@@ -114,7 +125,7 @@ const FrameOptions ElectricityFrame{
     .copyHint = QStringLiteral("Copy electrical calculations to clipboard and file"),
     .printHint = QStringLiteral("Print electrical calculations"),
     .clearHint = QStringLiteral("Clear all entered values"),
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons},
+    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .unknowns = Unknowns},
     .report = electricityReport,
     .firstFocus = "HoursUsedEnter",
     .tabOrder = TabOrder,

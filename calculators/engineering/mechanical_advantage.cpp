@@ -121,6 +121,16 @@ bool pulleyAdvantageAboveTwo(const Sheet &s)
     return !s.isTyped(QStringLiteral("DPTA")) || *s["DPTA"] > 2;
 }
 
+bool inclineHeightNotAboveLength(const Sheet &s)
+{
+    return !s.isTyped(QStringLiteral("IPL")) || !s.isTyped(QStringLiteral("IPH")) || *s["IPH"] <= *s["IPL"];
+}
+
+bool inclineAdvantageAtLeastOne(const Sheet &s)
+{
+    return !s.isTyped(QStringLiteral("IPTA")) || *s["IPTA"] >= 1;
+}
+
 void mechanicalKeyUp(Sheet &s, Machine m)
 {
     const MachinePage &p = machinePage(m);

@@ -48,6 +48,14 @@ bool pulleyRadiiInOrder(const Sheet &s);
 inline constexpr const char *PulleyAdvantageMessage =
     "Theoretical Advantage of a differential pulley must be above 2: 2R / (R - r) with r below R.";
 bool pulleyAdvantageAboveTwo(const Sheet &s);
+// An inclined plane's length runs along the slope: its height cannot be larger,
+// so its advantage l / h is not below 1.
+inline constexpr const char *InclineHeightMessage =
+    "Height of incline, h cannot be larger than length of incline, l.";
+inline constexpr const char *InclineAdvantageMessage =
+    "Theoretical Advantage of an inclined plane cannot be below 1: l / h with h not above l.";
+bool inclineHeightNotAboveLength(const Sheet &s);
+bool inclineAdvantageAtLeastOne(const Sheet &s);
 
 // Whether a released key recomputes: Backspace, Insert, the digits of the main
 // keyboard and of the keypad, the keypad's decimal point, and Delete when the

@@ -134,6 +134,26 @@ TEST(MechanicalAdvantage, PulleyRadiiThatDoNotGoTogetherAndNegativePistonAdvanta
     EXPECT_FALSE(std::isfinite(double(firstFrom(Machine::Piston, -4, 2))));
 }
 
+TEST(MechanicalAdvantage, AnInclineNoHigherThanItIsLong)
+{
+    // The length runs along the slope: a height of 5 on a length of 3 is no
+    // incline (l / h would be 0.6), and an advantage below 1 would give one.
+    const Sheet steep = typed(Machine::InclPlane, {{R::First, 3}, {R::Second, 5}});
+    for (const char *side : {"IPL", "IPH"}) {
+        EXPECT_EQ(steep.invalidity(side), Invalidity::Conflict) << side;
+        EXPECT_EQ(steep.conflictMessage(side), InclineHeightMessage) << side;
+    }
+    EXPECT_EQ(shown(steep, Machine::InclPlane, R::Advantage), "");
+    const Sheet below = typed(Machine::InclPlane, {{R::Advantage, 0.5L}, {R::First, 10}});
+    EXPECT_EQ(below.conflictMessage("IPTA"), InclineAdvantageMessage);
+    EXPECT_EQ(shown(below, Machine::InclPlane, R::Second), "") << "no height of 20 on a length of 10";
+    // A vertical lift (h = l) is the least: an advantage of 1.
+    EXPECT_EQ(shown(typed(Machine::InclPlane, {{R::First, 5}, {R::Second, 5}}), Machine::InclPlane, R::Advantage),
+              "1.0000");
+    EXPECT_EQ(shown(typed(Machine::InclPlane, {{R::Advantage, 1}, {R::First, 5}}), Machine::InclPlane, R::Second),
+              "5.0000");
+}
+
 TEST(MechanicalAdvantage, WhatWasNotTypedFollowsOrIsEmpty)
 {
     {   // Values typed count as entered; the window's starting zeros do not.

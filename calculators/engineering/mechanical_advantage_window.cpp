@@ -73,6 +73,8 @@ constexpr Check Checks[] = {
     {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiDiffer, .message = PulleyMessage},
     {.fields = {"DPBigR", "DPLittleR"}, .holds = pulleyRadiiInOrder, .message = PulleyOrderMessage},
     {.fields = {"DPTA"}, .holds = pulleyAdvantageAboveTwo, .message = PulleyAdvantageMessage},
+    {.fields = {"IPL", "IPH"}, .holds = inclineHeightNotAboveLength, .message = InclineHeightMessage},
+    {.fields = {"IPTA"}, .holds = inclineAdvantageAtLeastOne, .message = InclineAdvantageMessage},
 };
 
 const FrameOptions WorkFrame{

@@ -2,6 +2,7 @@
 
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,10 +70,27 @@ bool notZero(Number v)
 
 } // namespace
 
+bool mixtureBetweenDensities(const Sheet &s)
+{
+    const long double d1 = *s["Den1Edit"], d2 = *s["Den2Edit"], m = *s["ComDenEdit"];
+    if (s.state(QStringLiteral("ComDenEdit")) == FieldState::Computed || d1 == 0 || d2 == 0 || m == 0)
+        return true;
+    return std::min(d1, d2) <= m && m <= std::max(d1, d2);
+}
+
 PercentStatus mixedDensitiesStatus(const Sheet &s)
 {
     // An empty percentage adds nothing to the total.
     return percentStatus(s["Per1Edit"].valueOr(0), s["Per2Edit"].valueOr(0));
+}
+
+void showPercentStatus(Sheet &s)
+{
+    const PercentStatus status = mixedDensitiesStatus(s);
+    s.setText("Label13", status.text);
+    s.setColour("Label13", status.green ? design::Colour::Green : design::Colour::Red);
+    for (const char *name : {"ConcGroup", "Per1Edit", "Per2Edit"})
+        s.setColour(QString::fromLatin1(name), status.fieldsGreen ? design::Colour::Green : design::Colour::Red);
 }
 
 QString mixedDensitiesKeyUp(Sheet &s)
@@ -86,12 +104,15 @@ QString mixedDensitiesKeyUp(Sheet &s)
     const bool totalNearHundred = total && 99.99L < *total && *total < 100.01L;
     const bool percentsValid = p1 && p2 && *p1 >= 0 && *p1 <= 1 && *p2 >= 0 && *p2 <= 1;
     QString message;
+    bool percentsFollow = false;
     if (notZero(D1) && notZero(D2) && notZero(p1) && notZero(p2) && densityKeyed && percentKeyed && percentsValid
         && totalNearHundred) {
         // The mixture from the concentrations: the volumes add up.
         s.set("ComDenEdit", 1 / (p1 / D1 + p2 / D2));
     } else if (notZero(D1) && notZero(D2) && notZero(M) && densityKeyed && mixtureKeyed) {
-        // The concentrations from the mixture, the denser material's first.
+        // The concentrations from the mixture, the denser material's first
+        // (equal densities leave them open).
+        percentsFollow = *D1 != *D2;
         if (*D1 > *D2) {
             s.set("Per1Edit", (D1 * D2 / M - D1) / (D2 - D1) * 100);
             s.set("Per2Edit", 100 - s["Per1Edit"]);
@@ -107,7 +128,13 @@ QString mixedDensitiesKeyUp(Sheet &s)
         if (notZero(p1) && notZero(p2) && notZero(M) && percentKeyed && mixtureKeyed)
             message = QString::fromLatin1(MixDenInfinite);
     }
-    s.setText("Label13", mixedDensitiesStatus(s).text);
+    // Concentrations the window found from a mixture no longer there go (the
+    // start, 0, stays).
+    if (!percentsFollow && !percentKeyed)
+        for (const char *name : {"Per1Edit", "Per2Edit"})
+            if (s.state(QString::fromLatin1(name)) == FieldState::Computed)
+                s.set(name, Number());
+    showPercentStatus(s);
     return message;
 }
 
@@ -125,6 +152,8 @@ void mixedDensitiesClear(Sheet &s)
     for (const char *name : {"Den1Unit", "Den2Unit", "DenComUnit"})
         s.setText(QString::fromLatin1(name), QString());
     s.setText("Label13", QString::fromLatin1(MixDenStartStatus));
+    for (const char *name : {"Label13", "ConcGroup", "Per1Edit", "Per2Edit"})
+        s.setColour(QString::fromLatin1(name), design::Colour::Red);
 }
 
 Report mixedDensitiesReport(const FieldTexts &t)

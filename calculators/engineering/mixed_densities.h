@@ -14,6 +14,14 @@ inline constexpr const char *MixDenInfinite =
     "Cannot calculate individual densities from % and mixed density. The possible results are infinite!";
 inline constexpr const char *MixDenNegative = "Error! a percent concentration is less than 0.";
 
+// A mixture of two materials is no denser than the denser one and no lighter
+// than the lighter: a typed mixture density outside them would give a
+// concentration below 0 and one above 100. (A density at 0 is none entered yet;
+// a mixture density the window computed always lies between.)
+inline constexpr const char *MixDenOutsideMessage =
+    "The density of the mixture must lie between the density of material no. 1 and that of material no. 2.";
+bool mixtureBetweenDensities(const Sheet &s);
+
 // The status line under the percentages.
 struct PercentStatus {
     QString text;
@@ -40,6 +48,9 @@ QString mixedDensitiesKeyUp(Sheet &s);
 void mixedDensitiesUnitKeyUp(Sheet &s);
 // The status line from the percentages as the fields show them.
 PercentStatus mixedDensitiesStatus(const Sheet &s);
+// Shows it: Label13's text and colour, and the colour of the concentrations'
+// group and fields (green while they add up to 100, red otherwise).
+void showPercentStatus(Sheet &s);
 // Clear (after the fields are back at 0): the units empty, the status line as at the start.
 void mixedDensitiesClear(Sheet &s);
 

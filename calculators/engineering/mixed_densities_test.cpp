@@ -73,6 +73,32 @@ TEST(MixedDensities, ConcentrationsFromTheMixture)
     expectShown(equal, {{"Per1Edit", "30"}}, "equal densities leave the percentages");
 }
 
+TEST(MixedDensities, AMixtureOutsideItsDensitiesGivesNoConcentrations)
+{
+    // 1.2 is denser than both 1 and 0.8: it would give 166.67 % and -66.67 %.
+    for (const long double mixture : {1.2L, 0.7L}) {
+        const Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"ComDenEdit", mixture}});
+        EXPECT_EQ(s.invalidity("ComDenEdit"), Invalidity::Conflict) << double(mixture);
+        EXPECT_EQ(s.conflictMessage("ComDenEdit"), MixDenOutsideMessage);
+        expectEmpty(s, {"Per1Edit", "Per2Edit"}, "no concentrations from a mixture outside its densities");
+    }
+    // Its ends are a material on its own.
+    expectShown(typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"ComDenEdit", 1}}),
+                {{"Per1Edit", "100.00"}, {"Per2Edit", "0.00"}});
+}
+
+TEST(MixedDensities, ConcentrationsGoWithTheMixtureTheyCameFrom)
+{
+    Sheet s = typed({{"Den1Edit", 1}, {"Den2Edit", 0.8L}, {"ComDenEdit", 0.889L}});
+    ASSERT_EQ(s.text("Per1Edit"), "50.06");
+    typeText(s, "Den1Edit", QString(), [](Sheet &x) { mixedDensitiesKeyUp(x); });
+    expectEmpty(s, {"Per1Edit", "Per2Edit"}, "a density emptied");
+    type(s, {{"Den1Edit", 0.8L}});
+    expectEmpty(s, {"Per1Edit", "Per2Edit"}, "equal densities, and a mixture of another density");
+    type(s, {{"Den1Edit", 1}});
+    expectShown(s, {{"Per1Edit", "50.06"}, {"Per2Edit", "49.94"}}, "back");
+}
+
 TEST(MixedDensities, PercentCheck)
 {
     const struct {

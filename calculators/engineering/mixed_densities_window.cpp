@@ -1,10 +1,6 @@
 #include "calculators/engineering/mixed_densities_window.h"
 
-#include "calculators/engineering/engineering_window_support.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
-
-#include <QLabel>
 
 namespace velmar::engineering {
 
@@ -15,9 +11,10 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("MixDenPanel", "Mixed Densities", {8, 6, 560, 34}),
     panel("Panel2", {8, 46, 560, 330}),
-    group("DensityGroup", " Density of each component ", {8, 6, 544, 110}, "Panel2"),
-    group("ConcGroup", " Concentration of each component ", {8, 122, 544, 110}, "Panel2"),
-    group("ComDenGroup", " Density of Mixture ", {8, 238, 544, 80}, "Panel2"),
+    group("DensityGroup", " Density of each component ", {8, 6, 544, 110}, "Panel2", Fill::Design, Colour::Blue),
+    // Red until the percentages add up to 100, then green.
+    group("ConcGroup", " Concentration of each component ", {8, 122, 544, 110}, "Panel2", Fill::Design, Colour::Red),
+    group("ComDenGroup", " Density of Mixture ", {8, 238, 544, 80}, "Panel2", Fill::Design, Colour::Navy),
 };
 
 // Densities in the user's unit: up to 100,000 takes the densest metal in kg/m3
@@ -45,7 +42,8 @@ constexpr Field Fields[] = {
 constexpr Note Notes[] = {
     {.name = "DensityHeading", .text = "Density", .rect = {140, 22, 120, 18}, .parent = "DensityGroup"},
     {.name = "UnitsHeading", .text = "Units", .rect = {276, 22, 120, 18}, .parent = "DensityGroup"},
-    {.name = "Label13", .text = MixDenStartStatus, .rect = {8, 80, 528, 22}, .parent = "ConcGroup"},
+    {.name = "Label13", .text = MixDenStartStatus, .rect = {8, 80, 528, 22}, .parent = "ConcGroup",
+     .colour = Colour::Red},
 };
 
 constexpr Control Units[] = {
@@ -57,6 +55,11 @@ constexpr Control Units[] = {
      .hint = "Enter units for density"},
 };
 
+constexpr Check Checks[] = {
+    {.fields = {"Den1Edit", "Den2Edit", "ComDenEdit"}, .holds = mixtureBetweenDensities,
+     .message = MixDenOutsideMessage},
+};
+
 const FrameOptions MixDenFrame{
     .className = "TMixDenDlg",
     .caption = QStringLiteral("Mixing Densities"),
@@ -65,13 +68,11 @@ const FrameOptions MixDenFrame{
     .copyButton = QStringLiteral("MixDenCopyBtn"),
     .printButton = QStringLiteral("MixDenPrintBtn"),
     .clearButton = QStringLiteral("MixDenClearBtn"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units, .checks = Checks},
     .report = mixedDensitiesReport,
     .firstFocus = "Den1Edit",
     .onSheet = true,
 };
-
-const QColor Green(0, 128, 0), Red(255, 0, 0);
 
 } // namespace
 
@@ -83,8 +84,6 @@ const design::Design &mixedDensitiesDesign()
 TMixDenDlg::TMixDenDlg(QWidget *owner)
     : CalculatorFrame(owner, MixDenFrame)
 {
-    setTextColour(control("DensityGroup"), Qt::blue);
-    setTextColour(control("ComDenGroup"), QColor(0, 0, 128));
     // The error box waits while a number is typed: it comes once when the field
     // is left or Enter is pressed.
     onKeyUp({"Den1Edit", "Den2Edit", "Per1Edit", "Per2Edit", "ComDenEdit"}, [this](Sheet &s) {
@@ -94,16 +93,6 @@ TMixDenDlg::TMixDenDlg(QWidget *owner)
     });
     onKeyUp({"Den1Unit", "Den2Unit", "DenComUnit"}, mixedDensitiesUnitKeyUp);
     onClear(mixedDensitiesClear);
-    // The status line is green when the percentages add up to 100, red otherwise;
-    // the percentages and their group follow the sum in hundredths.
-    onShown([this](const Sheet &s) {
-        const PercentStatus status = mixedDensitiesStatus(s);
-        setTextColour(control("Label13"), status.green ? Green : Red);
-        for (QWidget *w : {control("ConcGroup"), static_cast<QWidget *>(field("Per1Edit")),
-                           static_cast<QWidget *>(field("Per2Edit"))})
-            setTextColour(w, status.fieldsGreen ? Green : Red);
-    });
-    run([](Sheet &) {});
 }
 
 } // namespace velmar::engineering

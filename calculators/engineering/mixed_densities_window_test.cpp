@@ -3,6 +3,7 @@
 
 #include "calculators/engineering/engineering_testing.h"
 #include "core/calculator_frame_testing.h"
+#include "core/window_colors.h"
 
 #include <QLineEdit>
 
@@ -29,7 +30,20 @@ TEST_F(MixDenWindow, MixtureOfEqualWeightsAndCopy)
     EXPECT_EQ(window.findChild<QLineEdit *>("DenComUnit")->text(), "g/cm3");
     const QLabel *status = window.findChild<QLabel *>("Label13");
     EXPECT_EQ(status->text(), "Total of percent concentrations should equal 100 and now equals 100 percent.");
-    EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // Colours as asked (shown in a readable shade of them on the grey panel).
+    constexpr int Green = 0x008000, Red = 0x0000FF, Blue = 0xFF0000, Navy = 0x800000;
+    EXPECT_EQ(textColorOf(status), Green);
+    // The concentrations' group and fields turn green with it; the other groups keep theirs.
+    EXPECT_EQ(textColorOf(window.findChild<QWidget *>("ConcGroup")), Green);
+    EXPECT_EQ(textColorOf(f("Per2Edit")), Green);
+    EXPECT_EQ(textColorOf(window.findChild<QWidget *>("DensityGroup")), Blue);
+    EXPECT_EQ(textColorOf(window.findChild<QWidget *>("ComDenGroup")), Navy);
+    QTest::keyClick(f("Per2Edit"), Qt::Key_End);
+    QTest::keyClicks(f("Per2Edit"), "4");
+    EXPECT_EQ(textColorOf(status), Red) << "504 percent";
+    EXPECT_EQ(textColorOf(f("Per1Edit")), Red);
+    QTest::keyClick(f("Per2Edit"), Qt::Key_Backspace);
+    EXPECT_EQ(textColorOf(window.findChild<QWidget *>("ConcGroup")), Green);
     window.button(FrameButton::Copy)->click();
     EXPECT_EQ(env.clipboardText(), " MIXED DENSITIES\n Density of Material No. 1 = 1 g/cm3\n"
                                    " Density of Material No. 2 = 0.8 g/cm3\n Concentration of Material No. 1 = 50%\n"
@@ -51,7 +65,10 @@ TEST_F(MixDenWindow, APercentageAboveAHundredIsToldAndGivesNoMixture)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "The percentage of material no. 2 must be between 0 and 100.");
     EXPECT_EQ(text("ComDenEdit"), "");
-    EXPECT_EQ(window.findChild<QLabel *>("Label13")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    constexpr int Red = 0x0000FF;
+    EXPECT_EQ(textColorOf(window.findChild<QLabel *>("Label13")), Red);
+    EXPECT_EQ(textColorOf(window.findChild<QWidget *>("ConcGroup")), Red);
+    EXPECT_EQ(textColorOf(f("Per1Edit")), Red);
 }
 
 TEST_F(MixDenWindow, MissingDensityIsToldOnceWhenTheFieldIsLeft)

@@ -92,7 +92,7 @@ constexpr Control Controls[] = {
      .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true,
      // The labels follow the item chosen, not text typed over the list, and so
      // does the report: a text that names no basis leaves the chosen one in force.
-     .reportsChosen = true},
+     .reportsChosen = true, .colour = Colour::Lime, .background = Colour::Black},
 };
 
 // Tab runs down the left column and then the right one, group by group, and
@@ -167,7 +167,6 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     });
     run([](Sheet &) {});   // the labels of the basis kept from the last time
     control<QLabel>("OCEditLabel")->setWordWrap(true);
-    control("OwnKind")->setStyleSheet(QStringLiteral("QComboBox, QComboBox QLineEdit { background: black; color: lime; }"));
 }
 
 } // namespace velmar::engineering

@@ -66,6 +66,9 @@ TEST_F(OwnCostWindow, ANegativePriceIsToldAndItsCostsStayEmpty)
 TEST_F(OwnCostWindow, TheBasisRelabelsTheWindowAndIsKept)
 {
     auto *basis = window.control<QComboBox>("OwnKind");
+    // The basis stands out: lime on black, its typed line too.
+    EXPECT_EQ(basis->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(basis->lineEdit()->palette().color(QPalette::Text), QColor(0, 255, 0));
     basis->setCurrentIndex(2);
     EXPECT_EQ(window.control<QGroupBox>("InterestCostGroup")->title(), "Interest Cost and Depreciation per Mile");
     EXPECT_EQ(window.control<QLabel>("IntHEditLabel")->text(), "Miles use per year:");

@@ -18,7 +18,7 @@ constexpr Box Boxes[] = {
     group("AltitudeGroup", " Altitude ", {8, 40, 190, 152}),
     group("LengthGroup", " Reference Length ", {202, 40, 190, 152}),
     group("SpeedGroup", " Speed ", {396, 40, 236, 152}),
-    group("AirPropGroup", " Air Properties ", {8, 196, 624, 204}),
+    group("AirPropGroup", " Air Properties ", {8, 196, 624, 204}, nullptr, Fill::Design, Colour::Blue),
 };
 
 // A group's input row: its range from the group's range in metres.
@@ -102,7 +102,7 @@ constexpr Note Notes[] = {
      .align = Align::Right},
     // The turbulent coefficient: a text on white, right-aligned.
     {.name = "TCf", .text = "", .rect = {544, Top + 4 * Step, 74, Row}, .parent = "AirPropGroup",
-     .align = Align::Right},
+     .colour = Colour::Black, .align = Align::Right, .background = Colour::White},
 };
 
 const FrameOptions AirPropFrame{
@@ -132,19 +132,10 @@ const design::Design &airPropertiesDesign()
 TAirPropDlg::TAirPropDlg(QWidget *owner)
     : CalculatorFrame(owner, AirPropFrame)
 {
-    auto *turbulent = control<QLabel>("TCf");
-    turbulent->setAutoFillBackground(true);
-    QPalette p = turbulent->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    turbulent->setPalette(p);
     // Many labels in little room: the groups' texts are a size smaller.
     for (const char *group : {"AltitudeGroup", "LengthGroup", "SpeedGroup", "AirPropGroup"})
         for (QLabel *label : control(group)->findChildren<QLabel *>())
             label->setFont(arialFont(11));
-    QPalette blue = control("AirPropGroup")->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    control("AirPropGroup")->setPalette(blue);
 
     // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AirAM; f < AirFirstResult; ++f)

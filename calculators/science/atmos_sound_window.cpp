@@ -15,7 +15,8 @@ constexpr Box Boxes[] = {
     group("TemperatureGroup", " Air Temperature (Ambient degrees) ", {316, 44, 271, 150}),
     group("HumidityGroup", " Relative Humidity ", {316, 198, 271, 60}),
     group("FrequencyGroup", " Frequency of Sound ", {8, 264, 302, 118}),
-    group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}),
+    group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}, nullptr, Fill::Design,
+          Colour::Blue),
 };
 
 // The most of a pressure unit (from AtmosPascals), widened to the field's decimals.
@@ -103,9 +104,6 @@ const design::Design &atmosSoundDesign()
 TAtmosSoundDlg::TAtmosSoundDlg(QWidget *owner)
     : CalculatorFrame(owner, AtmosSoundFrame)
 {
-    QPalette blue = control("SndAttGroup")->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    control("SndAttGroup")->setPalette(blue);
     // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AtmosPascals; f <= AtmosMHz; ++f)
         onKeyRelease(AtmosFieldNames[f], [f](Sheet &s, int key) {

@@ -14,10 +14,15 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("EmissionTitle", "Emission Factors for Atmospheric Pollutants", {8, 6, 596, 36}),
     panel("EmissionPanel2", {8, 48, 596, 226}),
-    group("FormulaEditGroup", "Chemical Formula of Air Pollutant", {8, 6, 286, 56}, "EmissionPanel2"),
-    group("ForWtGroup", "Molecular Weight of Pollutant", {302, 6, 286, 56}, "EmissionPanel2"),
-    group("WtGroup", " Weight Concentration ", {8, 68, 286, 150}, "EmissionPanel2"),
-    group("ResultsGroup", " Volume Concentration @ 20 \u00b0C", {302, 68, 286, 150}, "EmissionPanel2"),
+    // The four groups in black on aqua.
+    group("FormulaEditGroup", "Chemical Formula of Air Pollutant", {8, 6, 286, 56}, "EmissionPanel2", Fill::Design,
+          Colour::Black, Colour::Aqua),
+    group("ForWtGroup", "Molecular Weight of Pollutant", {302, 6, 286, 56}, "EmissionPanel2", Fill::Design,
+          Colour::Black, Colour::Aqua),
+    group("WtGroup", " Weight Concentration ", {8, 68, 286, 150}, "EmissionPanel2", Fill::Design, Colour::Black,
+          Colour::Aqua),
+    group("ResultsGroup", " Volume Concentration @ 20 \u00b0C", {302, 68, 286, 150}, "EmissionPanel2", Fill::Design,
+          Colour::Black, Colour::Aqua),
 };
 
 constexpr Field Fields[] = {
@@ -89,15 +94,6 @@ TEmissionDlg::TEmissionDlg(QWidget *owner)
     for (const char *name : {"ForWtEdit", "WtConcEdit", "pphEdit", "pptEdit", "ppmEdit", "ppbEdit"})
         control(name)->setFont(chemical);
     control<QLineEdit>("ForWtEdit")->setAlignment(Qt::AlignCenter);
-    // The four group boxes keep their aqua.
-    for (const char *group : {"FormulaEditGroup", "ForWtGroup", "WtGroup", "ResultsGroup"}) {
-        QWidget *box = control(group);
-        QPalette aqua = box->palette();
-        aqua.setColor(QPalette::Window, QColor(0, 255, 255));
-        aqua.setColor(QPalette::WindowText, Qt::black);
-        box->setPalette(aqua);
-        box->setAutoFillBackground(true);
-    }
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {
         const QString error = emissionFormulaTyped(s);

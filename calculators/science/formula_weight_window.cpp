@@ -30,12 +30,13 @@ constexpr Note Notes[] = {
      .rect = {16, 84, 563, 90}, .parent = "Panel1", .align = Align::Centre},
 };
 
-// The formula, and the weight shown as text (read-only, skipped by Tab).
+// The formula, and the weight shown as text (read-only, skipped by Tab), both
+// black on white.
 constexpr Control Lines[] = {
     {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
-     .hint = "Enter chemical formula."},
+     .hint = "Enter chemical formula.", .colour = Colour::Black, .background = Colour::White},
     {.kind = ControlKind::Line, .name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
-     .hint = "Shows formula weight."},
+     .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White},
 };
 
 const FrameOptions FormulaWeightFrame{
@@ -69,14 +70,6 @@ TFormulaWeight::TFormulaWeight(QWidget *owner)
     auto *weight = control<QLineEdit>("WtLabel");
     makeFormulaField(formula, 19);
     weight->setFont(arialFont(19));
-    weight->setReadOnly(true);
-    weight->setFocusPolicy(Qt::ClickFocus);
-    for (QLineEdit *line : {formula, weight}) {
-        QPalette p = line->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        line->setPalette(p);
-    }
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {
         const QString error = formulaTyped(s);

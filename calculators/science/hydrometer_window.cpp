@@ -3,10 +3,6 @@
 #include "calculators/science/hydrometer.h"
 #include "calculators/science/science_window_support.h"
 
-#include "core/window_fonts.h"
-
-#include <QLabel>
-
 #include <string>
 #include <vector>
 
@@ -49,10 +45,11 @@ struct HydroDesign {
                               .start = double(s.densityStart)});
             notes.push_back({.name = noteNames[i].c_str(), .text = s.note, .rect = {8, 118, 489, 40}, .parent = s.page,
                              .colour = Colour::Blue, .align = Align::Centre});
-            // The warning, empty (and hidden) while the reading is in its range.
+            // The warning, bold red on grey, shown only while the reading is out of its range.
             if (s.warning)
                 notes.push_back({.name = s.warning, .text = "", .rect = {8, 166, 489, 24}, .parent = s.page,
-                                 .align = Align::Centre});
+                                 .colour = Colour::Red, .align = Align::Centre, .bold = true,
+                                 .background = Colour::Silver, .shownWithText = true});
         }
         design = {.boxes = boxes, .fields = fields, .notes = notes};
     }
@@ -95,29 +92,11 @@ const design::Design &hydrometerDesign()
 THydroDlg::THydroDlg(QWidget *owner)
     : CalculatorFrame(owner, hydroFrame())
 {
-    const QFont bold = arialFont(13, true);
     for (int p = 0; p < HydrometerScaleCount; ++p) {
         const HydrometerScale &s = HydrometerScales[std::size_t(p)];
         onKeyUp(s.scaleField, [p](Sheet &sheet) { hydrometerScaleTyped(sheet, p); });
         onKeyUp(s.densityField, [p](Sheet &sheet) { hydrometerDensityTyped(sheet, p); });
-        if (!s.warning)
-            continue;
-        // Bold red on grey.
-        auto *warning = control<QLabel>(s.warning);
-        warning->setFont(bold);
-        warning->setAutoFillBackground(true);
-        QPalette pal = warning->palette();
-        pal.setColor(QPalette::Window, Qt::lightGray);
-        pal.setColor(QPalette::WindowText, Qt::red);
-        warning->setPalette(pal);
-        warning->hide();
     }
-    // A warning shows while it has something to say.
-    onShown([this](const Sheet &sheet) {
-        for (const HydrometerScale &s : HydrometerScales)
-            if (s.warning)
-                control(s.warning)->setVisible(!sheet.text(QString::fromLatin1(s.warning)).isEmpty());
-    });
 }
 
 } // namespace velmar::science

@@ -3,6 +3,7 @@
 
 #include "calculators/science/science_testing.h"
 #include "core/calculator_frame_testing.h"
+#include "core/window_colors.h"
 
 #include <QLabel>
 
@@ -74,6 +75,21 @@ TEST_F(HydroWindow, ADensityBelowOneCanBeTypedOnALimitedPage)
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Relative Density, 15.5/15.5 \u00b0C must be between 0.611 and 1.076.");
     EXPECT_EQ(text("SpGAPIEdit"), "0.5") << "what was typed stays to be mended";
+}
+
+TEST_F(HydroWindow, AReadingOutsideTheScaleIsWarnedOfInBoldRedOnlyWhileItLasts)
+{
+    // The Quevenne lactometer reads 15 to 40 degrees.
+    auto *warning = window.findChild<QLabel *>("QuevWarn");
+    typeInto(f("QuevLacEdit"), "10");
+    EXPECT_EQ(text("SpGQuevLacEdit"), "1.010");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->text(), "   Lactometer value outside allowed range of 15\u00b0 to 40\u00b0   ");
+    EXPECT_EQ(textColorOf(warning), 0x0000FF) << "red, as asked (a readable shade of it on the grey)";
+    EXPECT_TRUE(warning->font().bold());
+    typeInto(f("QuevLacEdit"), "32");
+    EXPECT_EQ(text("SpGQuevLacEdit"), "1.032");
+    EXPECT_FALSE(warning->isVisible());
 }
 
 } // namespace

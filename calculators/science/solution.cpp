@@ -114,6 +114,33 @@ SolutionSolve solveMakeUp(bool imperial, long double solute, long double soluteS
                    false, true);
 }
 
+bool soluteStrongerThanDesired(const Sheet &s)
+{
+    return *s["SolStDes"] < *s["StSolute"];
+}
+
+// A field still at its start of 0 is one not entered yet: the pair is told of
+// once both are given, not while the page is filled in from the top.
+bool desiredNotBelowWeak(const Sheet &s)
+{
+    return *s["SolStDes"] == 0 || *s["WeakSolSt"] <= *s["SolStDes"];
+}
+
+bool weakGravityNotAboveStrong(const Sheet &s)
+{
+    return *s["SpGStrSol"] == 0 || *s["SpGWeakSol"] <= *s["SpGStrSol"];
+}
+
+bool weakStrengthNotAboveStrong(const Sheet &s)
+{
+    return *s["StStrongSol"] == 0 || *s["StWeakSol"] <= *s["StStrongSol"];
+}
+
+bool soluteNotBelowDesired(const Sheet &s)
+{
+    return *s["SolStrDes"] <= *s["StrSolute"];
+}
+
 QString solutionSolved(Sheet &s)
 {
     const int page = s.index(QStringLiteral("Solutions"));

@@ -68,6 +68,30 @@ inline constexpr SolutionPageFields SolutionPages[] = {
 };
 inline constexpr long double SolutionPurityStart = 100;
 
+// Inputs that do not go together (the window's checks between fields): while
+// one fails, its typed fields hold no value and Solve gives nothing.
+// Concentrating: a solute stronger than the solution desired, a desired
+// strength not below the weak solution's.
+bool soluteStrongerThanDesired(const Sheet &s);   // SolStDes < StSolute
+bool desiredNotBelowWeak(const Sheet &s);         // WeakSolSt <= SolStDes, or SolStDes 0
+// Amount needed: the weak solution's gravity and strength not above the strong
+// one's. (A field at 0 is one not entered yet; Solve tells of it.)
+bool weakGravityNotAboveStrong(const Sheet &s);   // SpGWeakSol <= SpGStrSol, or SpGStrSol 0
+bool weakStrengthNotAboveStrong(const Sheet &s);  // StWeakSol <= StStrongSol, or StStrongSol 0
+// Make-up: the solute at least as strong as the solution desired.
+bool soluteNotBelowDesired(const Sheet &s);       // SolStrDes <= StrSolute
+inline constexpr const char *SoluteWeakerMessage =
+    "Be sure your \"Strength of solute\" entry is greater than the \"Solution strength desired\" entry.";
+inline constexpr const char *DesiredBelowWeakMessage =
+    "Be sure your \"Solution strength desired\" entry is not less than the \"Strength of weak solution\" entry.";
+inline constexpr const char *WeakGravityMessage =
+    "Specific gravity of weak solution should be less than specific gravity of strong solution.";
+inline constexpr const char *WeakStrengthMessage =
+    "Strength of weak solution should be less than strength of strong solution!";
+inline constexpr const char *SoluteBelowDesiredMessage =
+    "\"Strength of solute\" cannot be lower than \"Solution strength desired\": no water added makes that "
+    "solution.";
+
 // Solve on the page in front (the page control "Solutions"), in the unit system
 // of TypeCombo: the page's result, emptied while an input is empty or out of
 // range. Returns the warning to show, or an empty text.

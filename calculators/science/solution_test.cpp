@@ -130,13 +130,17 @@ TEST(Solution, SolveOnTheSheet)
     EXPECT_EQ(solutionSolved(s), "");
     EXPECT_EQ(s.text(QStringLiteral("SolToAdd")), "");
 
-    // A weak gravity above the strong one: the warning, and the page starts afresh.
+    // A weak gravity above the strong one: the two do not go together, so
+    // Solve finds nothing, and what was typed stays to be mended.
     Sheet amount = solutionSheet(2, true, {{"GalWeakSol", "100"}, {"SpGWeakSol", "1.4"}, {"SpGStrSol", "1.3"},
                                           {"StWeakSol", "10"}, {"StStrongSol", "40"}});
-    EXPECT_EQ(solutionSolved(amount),
-              "Specific gravity of weak solution should be less than specific gravity of strong solution.");
-    EXPECT_EQ(amount.text(QStringLiteral("GalWeakSol")), "0.0");
+    EXPECT_EQ(amount.conflictMessage(QStringLiteral("SpGWeakSol")), WeakGravityMessage);
+    EXPECT_EQ(solutionSolved(amount), "");
+    EXPECT_EQ(amount.text(QStringLiteral("GalWeakSol")), "100");
     EXPECT_EQ(amount.text(QStringLiteral("GalStrongNeeded")), "");
+    amount.type(QStringLiteral("SpGWeakSol"), QStringLiteral("1.05"));
+    EXPECT_EQ(solutionSolved(amount), "");
+    EXPECT_EQ(amount.text(QStringLiteral("GalStrongNeeded")), "20.2");
 
     // Metric make-up, then the other unit system: the labels follow, every page
     // starts afresh.
@@ -149,6 +153,37 @@ TEST(Solution, SolveOnTheSheet)
     EXPECT_EQ(makeUp.text(QStringLiteral("SoluToAdd")), "");
     EXPECT_EQ(makeUp.text(QStringLiteral("LbSolute")), "0.0");
     EXPECT_EQ(makeUp.text(QStringLiteral("StrSolute")), "100.00");
+}
+
+TEST(Solution, InputsThatDoNotGoTogetherGiveNoResult)
+{
+    // Each pair typed on its page: the first value a conflict, the second one
+    // that goes with the other field (equal where the formula allows it).
+    const struct {
+        int page;
+        const char *field, *other, *otherValue, *bad, *good, *message;
+    } cases[] = {
+        {0, "SolStDes", "StSolute", "40", "40", "39.99", SoluteWeakerMessage},
+        {0, "SolStDes", "StSolute", "40", "60", "10", SoluteWeakerMessage},
+        {0, "WeakSolSt", "SolStDes", "10", "10.01", "10", DesiredBelowWeakMessage},
+        {2, "SpGWeakSol", "SpGStrSol", "1.3", "1.301", "1.3", WeakGravityMessage},
+        {2, "StWeakSol", "StStrongSol", "40", "50", "40", WeakStrengthMessage},
+        {3, "SolStrDes", "StrSolute", "80", "80.01", "80", SoluteBelowDesiredMessage},
+    };
+    for (const auto &c : cases) {
+        Sheet s = solutionSheet(c.page, true, {{c.other, c.otherValue}, {c.field, c.bad}});
+        const QString field = QString::fromLatin1(c.field);
+        EXPECT_EQ(s.invalidity(field), Invalidity::Conflict) << c.field << " " << c.bad;
+        EXPECT_EQ(s.conflictMessage(field), c.message) << c.field;
+        EXPECT_TRUE(s.conflictFields(field).contains(QString::fromLatin1(c.other))) << c.field;
+        s.type(field, QString::fromLatin1(c.good));
+        EXPECT_EQ(s.invalidity(field), Invalidity::None) << c.field << " " << c.good;
+    }
+    // A field still at its start of 0 is not entered yet: no conflict while
+    // the page is filled in from the top.
+    Sheet amount = solutionSheet(2, true, {{"SpGWeakSol", "1.05"}, {"StWeakSol", "10"}});
+    EXPECT_EQ(amount.invalidity(QStringLiteral("SpGWeakSol")), Invalidity::None);
+    EXPECT_EQ(amount.invalidity(QStringLiteral("StWeakSol")), Invalidity::None);
 }
 
 TEST(Solution, Reports)

@@ -43,7 +43,7 @@ constexpr Field Fields[] = {
      .rect = rowField(3), .decimals = 2, .maxLength = 15, .min = 0, .max = 100, .start = SolutionPurityStart},
     {.name = "WPGSol", .parent = "Concentrate", .rect = rowField(4), .decimals = 3, .maxLength = 15, .min = 0, .max = 50, .what = "Weight of weak solution"},
     {.name = "SolToAdd", .parent = "Concentrate", .rect = rowField(5), .decimals = 2, .kind = Kind::Result,
-     .maxLength = 15},
+     .maxLength = 15, .colour = Colour::Blue},
 
     {.name = "GalStrong", .parent = "Diluting", .rect = rowField(0), .decimals = 1, .maxLength = 15,
      .min = 0, .max = 1000000, .what = "Amount of strong solution"},
@@ -54,7 +54,7 @@ constexpr Field Fields[] = {
     {.name = "SpGStrong", .parent = "Diluting", .label = "Specific Gravity of Strong Solution:",
      .labelRect = rowLabel(3), .rect = rowField(3), .decimals = 3, .maxLength = 5, .min = 0, .max = 5},
     {.name = "GalToAdd", .parent = "Diluting", .rect = rowField(4), .decimals = 2, .kind = Kind::Result,
-     .maxLength = 15},
+     .maxLength = 15, .colour = Colour::Blue},
 
     {.name = "GalWeakSol", .parent = "Dilution2", .rect = rowField(0), .decimals = 1, .maxLength = 15,
      .min = 0, .max = 1000000000, .what = "Amount of weaker solution"},
@@ -67,7 +67,7 @@ constexpr Field Fields[] = {
     {.name = "StStrongSol", .parent = "Dilution2", .label = "Strength of strong solution, %:",
      .labelRect = rowLabel(4), .rect = rowField(4), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "GalStrongNeeded", .parent = "Dilution2", .rect = rowField(5), .decimals = 1, .kind = Kind::Result,
-     .maxLength = 15},
+     .maxLength = 15, .colour = Colour::Blue},
 
     {.name = "LbSolute", .parent = "MakeUp", .rect = rowField(0), .decimals = 1, .maxLength = 15, .min = 0, .max = 1000000, .what = "Amount of solute"},
     {.name = "StrSolute", .parent = "MakeUp", .label = "Strength of solute, %:", .labelRect = rowLabel(1),
@@ -75,7 +75,7 @@ constexpr Field Fields[] = {
     {.name = "SolStrDes", .parent = "MakeUp", .label = "Solution strength desired, %:", .labelRect = rowLabel(2),
      .rect = rowField(2), .decimals = 2, .maxLength = 15, .min = 0, .max = 100},
     {.name = "SoluToAdd", .parent = "MakeUp", .rect = rowField(3), .decimals = 1, .kind = Kind::Result,
-     .maxLength = 15},
+     .maxLength = 15, .colour = Colour::Blue},
 };
 
 constexpr Rect NoteRect = {418, 8, 170, 112};
@@ -122,7 +122,15 @@ constexpr design::Button Buttons[] = {
 constexpr const char *UnitSystems[] = {"Imperial", "Metric"};
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "TypeCombo", .rect = {350, 10, 116, 26}, .items = UnitSystems,
-     .setting = {"Solution", "Type"}},
+     .setting = {"Solution", "Type"}, .colour = Colour::Black, .background = Colour::Lime},
+};
+
+constexpr Check Checks[] = {
+    {.fields = {"SolStDes", "StSolute"}, .holds = soluteStrongerThanDesired, .message = SoluteWeakerMessage},
+    {.fields = {"WeakSolSt", "SolStDes"}, .holds = desiredNotBelowWeak, .message = DesiredBelowWeakMessage},
+    {.fields = {"SpGWeakSol", "SpGStrSol"}, .holds = weakGravityNotAboveStrong, .message = WeakGravityMessage},
+    {.fields = {"StWeakSol", "StStrongSol"}, .holds = weakStrengthNotAboveStrong, .message = WeakStrengthMessage},
+    {.fields = {"SolStrDes", "StrSolute"}, .holds = soluteNotBelowDesired, .message = SoluteBelowDesiredMessage},
 };
 
 const FrameOptions SolutionFrame{
@@ -135,7 +143,8 @@ const FrameOptions SolutionFrame{
     .printButton = QStringLiteral("SolPrint"),
     .clearButton = QStringLiteral("SolClear"),
     .popupMenu = QStringLiteral("SolPopUpMenu"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
+               .checks = Checks},
     .report = solutionWindowReport,
     .firstFocus = "SolStDes",
     .centreOnShow = true,
@@ -153,27 +162,19 @@ const design::Design &solutionDesign()
 TSolutionDlg::TSolutionDlg(QWidget *owner)
     : CalculatorFrame(owner, SolutionFrame)
 {
-    QWidget *units = control("TypeCombo");
-    QPalette lime = units->palette();
-    lime.setColor(QPalette::Base, QColor(0, 255, 0));
-    lime.setColor(QPalette::Button, QColor(0, 255, 0));
-    lime.setColor(QPalette::Text, Qt::black);
-    lime.setColor(QPalette::ButtonText, Qt::black);
-    units->setPalette(lime);
-    for (const SolutionPageFields &page : SolutionPages) {
-        QPalette blue = control(page.result)->palette();
-        blue.setColor(QPalette::Text, Qt::blue);
-        control(page.result)->setPalette(blue);
-    }
     // Four long tab captions: a size smaller, so they fit the row.
     pageControl("Solutions")->tabBar()->setFont(arialFont(11));
     pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
 
-    onClick("SolSolve", [this](Sheet &s) {
-        const QString warning = solutionSolved(s);
-        if (!warning.isEmpty())
-            messages().warning(this, warning);
-    });
+    // What Solve found goes as soon as an input it was solved from changes.
+    onCompute(
+        "SolSolve",
+        [this](Sheet &s) {
+            const QString warning = solutionSolved(s);
+            if (!warning.isEmpty())
+                messages().warning(this, warning);
+        },
+        AfterChange::Empty);
     onChange("TypeCombo", solutionUnitsChosen);
     // Clear starts the page in front afresh; the other pages keep their values.
     replaceClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index(QStringLiteral("Solutions")), 0, 3)); });

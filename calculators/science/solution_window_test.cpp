@@ -1,3 +1,4 @@
+#include "calculators/science/solution.h"
 #include "calculators/science/solution_window.h"
 #include "calculators/science/science_registration.h"
 
@@ -70,6 +71,38 @@ TEST_F(SolutionWindow, ClearStartsOnlyThePageInFrontAfresh)
     EXPECT_EQ(f("StSolute")->value(), 100);
     EXPECT_EQ(text("LbSolute"), solute);
     EXPECT_EQ(f("LbSolute")->value(), 5);
+}
+
+TEST_F(SolutionWindow, ASolvedAmountGoesWithAChangeAndGravitiesOutOfOrderAreTold)
+{
+    window.pageControl("Solutions")->setCurrentIndex(2);
+    typeInto(f("GalWeakSol"), "100");
+    typeInto(f("SpGWeakSol"), "1.05");
+    typeInto(f("SpGStrSol"), "1.3");
+    typeInto(f("StWeakSol"), "10");
+    typeInto(f("StStrongSol"), "40");
+    QTest::keyClick(f("StStrongSol"), Qt::Key_Return);
+    ASSERT_EQ(text("GalStrongNeeded"), "20.2");
+    // Another strength: the amount solved for 40 % goes at once.
+    typeInto(f("StStrongSol"), "50");
+    EXPECT_EQ(text("GalStrongNeeded"), "");
+    QTest::keyClick(f("StStrongSol"), Qt::Key_Return);
+    EXPECT_EQ(text("GalStrongNeeded"), "16.2");   // 100 x 1.05 x 10 / (1.3 x 50)
+
+    // A weak solution heavier than the strong one: told when the field is
+    // left, naming both, and Solve gives nothing; what was typed stays.
+    ASSERT_TRUE(env.messages.requests.empty());
+    typeInto(f("SpGWeakSol"), "1.4");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("GalStrongNeeded"), "");
+    pressTab(f("SpGWeakSol"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, WeakGravityMessage);
+    window.control<QPushButton>("SolSolve")->click();
+    EXPECT_EQ(text("GalStrongNeeded"), "");
+    EXPECT_EQ(text("SpGWeakSol"), "1.4");
+    EXPECT_EQ(text("GalWeakSol"), "100");
 }
 
 TEST_F(SolutionWindow, WarningsLimitsAndTheUnitSystem)
