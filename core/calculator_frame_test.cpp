@@ -383,10 +383,12 @@ TEST_F(Frame, AGroupAndAFieldsLabelTakeTheirColours)
     // The texts the group holds that have no colour of their own take its colour.
     EXPECT_EQ(textColorOf(w.control("InsideNote")), textColorOf(maroon));
     EXPECT_NE(textColorOf(maroon), textColorOf(plain));
-    // A field's label and unit take the label colour; the field keeps its own.
+    // A field's label and unit take the label colour; the field, with no colour
+    // of its own, takes the group's.
     EXPECT_EQ(textColorOf(w.control("WidthEditLabel")), 0x808000);
     EXPECT_EQ(textColorOf(w.control("WidthEditUnit")), 0x808000);
-    EXPECT_EQ(w.control("WidthEdit")->palette().color(QPalette::Text), plain->palette().color(QPalette::Text));
+    EXPECT_EQ(w.control("WidthEdit")->palette().color(QPalette::Text), QColor(0x80, 0, 0));
+    EXPECT_NE(w.control("WidthEdit")->palette().color(QPalette::Text), plain->palette().color(QPalette::Text));
 }
 
 TEST_F(Frame, TheReportTakesTheShownTextsByName)

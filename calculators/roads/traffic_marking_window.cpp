@@ -59,9 +59,12 @@ constexpr Box Boxes[] = {
     // Project: lengths in a row of three groups, the cost of the project below.
     greenGroup("GroupBox3", " Total Length of Solid Line ", {4, Top, 196, groupHeight(4)}, "ProjectTab"),
     maroonGroup("GroupBox4", " Total Length of Skip Line ", {204, Top, 196, groupHeight(4)}, "ProjectTab"),
-    maroonGroup("GroupBox5", " Skip Geometry ", {404, Top, 208, 2 * groupHeight(4) + 24}, "ProjectTab"),
-    maroonGroup("GroupBox7", " Length of Line", {4, 16, 200, groupHeight(4)}, "GroupBox5"),
-    maroonGroup("GroupBox6", " Length of Skip ", {4, 20 + groupHeight(4), 200, groupHeight(4)}, "GroupBox5"),
+    // The skip geometry's groups stand one inside the other; the style tints
+    // each inside, and maroon on the doubly tinted inside does not read under
+    // every scheme, so they take the window's text colour.
+    group("GroupBox5", " Skip Geometry ", {404, Top, 208, 2 * groupHeight(4) + 24}, "ProjectTab"),
+    group("GroupBox7", " Length of Line", {4, 16, 200, groupHeight(4)}, "GroupBox5"),
+    group("GroupBox6", " Length of Skip ", {4, 20 + groupHeight(4), 200, groupHeight(4)}, "GroupBox5"),
     group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab", Fill::Design,
           Colour::Blue),
 };
