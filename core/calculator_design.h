@@ -177,7 +177,6 @@ struct Field {
     int decimals = 2;                // 0 to 10
     Kind kind = Kind::Input;
     int maxLength = 0;               // of the typed text; 0: no limit
-    double maxValue = 0;             // kept with the field, not enforced (windows not on the sheet)
     const char *hint = nullptr;
     const char *unit = nullptr;      // after the field
     Rect unitRect{};

@@ -351,8 +351,6 @@ void CalculatorFrame::buildDesign()
         edit->setObjectName(name);
         edit->setGeometry(toRect(rect));
         edit->setToolTip(QString::fromUtf8(f.hint ? f.hint : ""));
-        edit->setMaxValue(f.maxValue);
-        edit->setReadsComputedValue(m_options.readBack == ReadBack::AsComputed);
         if (f.maxLength > 0)
             edit->setTypingLimit(f.maxLength);
         if (f.kind == Kind::Result) {

@@ -19,9 +19,10 @@
 //     say otherwise;
 //   - opens its help context by the Help button, and F1 the context of the focused
 //     control (its "helpContext" property, else its parent's, else the window's);
-//   - recomputes on key releases in its fields (onKeyUp), never rewriting the
-//     field being typed in, and shows a field that holds no number in the
-//     application's error box instead of computing;
+//   - recomputes on key releases in its fields (onKeyUp) and on its compute
+//     buttons (onCompute), never rewriting the field being typed in; a field
+//     that holds no number or one outside its range is told of when it is left,
+//     on Enter or on the compute button, never under the caret;
 //   - turns its fields' texts into a report (report.h) that Copy puts on the
 //     clipboard and appends to convert.txt, and Print sends to the printer, a
 //     print file or a plain ".txt" file (reports.h).
@@ -31,18 +32,21 @@
 //
 // Writing a calculator on the frame: see docs/calculator-window.md. In short:
 //
+//   // The handlers work on plain data: the sheet holds what the fields show.
+//   void usTyped(Sheet &s) { s.set("EUBSEnter", apply(europeanFromUS, s["USBSEnter"])); }
+//   void europeanTyped(Sheet &s) { s.set("USBSEnter", apply(usFromEuropean, s["EUBSEnter"])); }
+//
 //   TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
 //       : CalculatorFrame(owner, BloodSugarFrame)          // options and design table
-//       , USBSEnter(field("USBSEnter")), EUBSEnter(field("EUBSEnter"))
 //   {
-//       onKeyUp("USBSEnter", [this] { EUBSEnter->setValue(europeanFromUS(USBSEnter->value())); });
-//       onKeyUp("EUBSEnter", [this] { USBSEnter->setValue(usFromEuropean(EUBSEnter->value())); });
+//       onKeyUp("USBSEnter", usTyped);
+//       onKeyUp("EUBSEnter", europeanTyped);
 //   }
 //
-// Key handlers run guarded: a field whose text is not a number shows
-// "'<text>' is not a valid floating point value." in the error box and the
-// handler stops; what it wrote before stays. A result that is not finite shows
-// as an empty field (NumericEdit::setValue), never "nan" or "inf".
+// The frame copies the controls into the sheet before a handler and shows what
+// it wrote after it; an input outside its range or holding no number counts as
+// empty (its message comes when the field is left or on Enter), so the results
+// that need it stay empty, never "nan" or "inf".
 
 #include "core/calculator_design.h"
 #include "core/field_sheet.h"
@@ -103,12 +107,6 @@ enum class AfterChange {
     Recompute,   // its handler runs again
 };
 
-// How a field's value is read back by the handlers.
-enum class ReadBack {
-    AsShown,      // as the field shows it, rounded to its decimals
-    AsComputed,   // a value the window set is read back unrounded until edited
-};
-
 // The particulars of one calculator window. Fields with defaults can be left out
 // of a designated initializer; those given must keep this order.
 struct FrameOptions {
@@ -149,7 +147,6 @@ struct FrameOptions {
     FocusWhen focusWhen = FocusWhen::Show;
     KeyUpRule keyUp = KeyUpRule::EveryKey;
     LabelColour labels = LabelColour::Design;
-    ReadBack readBack = ReadBack::AsShown;
 
     // Accelerators act only while Alt is held. false: the platform's usual rule,
     // where a plain letter presses the button while the focus is on a control

@@ -180,7 +180,7 @@ constexpr Box PagedBoxes[] = {
     group("AquaGroup", " Aqua ", {300, 150, 150, 40}, "SecondSheet", Fill::Design, Colour::Design, Colour::Aqua),
 };
 constexpr Field RunRows[] = {
-    {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .maxValue = 100, .hint = "Enter A", .unit = "feet"},
+    {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .hint = "Enter A", .unit = "feet"},
     {.name = "RowB", .label = "B :", .decimals = 4, .unit = "inches"},
     {.name = "RowC", .label = "C :", .kind = Kind::Result, .unit = "yards"},
 };
@@ -246,7 +246,6 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
         EXPECT_EQ(unit->geometry(), QRect(156, r.y, 60, 24));
     }
     EXPECT_EQ(w.field("RowA")->typingLimit(), 5);
-    EXPECT_EQ(w.field("RowA")->maxValue(), 100);
     EXPECT_EQ(w.field("RowA")->toolTip(), "Enter A");
     EXPECT_FALSE(w.field("RowA")->isReadOnly());
     EXPECT_TRUE(w.field("RowC")->isReadOnly());
@@ -441,19 +440,6 @@ TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
     w.show();
     EXPECT_EQ(w.extra->geometry(), QRect(300, 20, 200, 40));
     EXPECT_EQ(w.input->geometry(), QRect(20, 20, 200, 44));
-}
-
-TEST_F(Frame, AValueCanBeReadBackAsComputed)
-{
-    FrameOptions options = testOptions("TConcrete");
-    options.readBack = ReadBack::AsComputed;
-    TestCalculator w(options);
-    w.output->setValue(2.0L / 3.0L);
-    EXPECT_EQ(w.output->text(), "0.667");
-    EXPECT_EQ(w.output->value(), 2.0L / 3.0L);
-    TestCalculator shown(testOptions("TConcrete"));
-    shown.output->setValue(2.0L / 3.0L);
-    EXPECT_EQ(shown.output->value(), 0.667L) << "the default: as shown";
 }
 
 TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)

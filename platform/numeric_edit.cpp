@@ -73,7 +73,7 @@ QChar NumericEdit::groupSeparator() const
 
 bool NumericEdit::tryValue(long double &v) const
 {
-    if (showsSetValue() && m_computedKnown && (m_readsComputed || text() != m_fullText)) {
+    if (showsSetValue() && m_computedKnown && text() != m_fullText) {
         // A value shown in a shorter form is read as it was set, not as the
         // shortened text.
         v = m_computed;

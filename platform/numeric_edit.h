@@ -65,8 +65,6 @@ public:
 
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
-    long double maxValue() const { return m_maxValue; }
-    void setMaxValue(long double max) { m_maxValue = max; }
     // The most characters the user may type into the field (0: no limit). Used in
     // place of QLineEdit's maximum length, which would also cut the values set.
     int typingLimit() const { return m_typingLimit; }
@@ -96,11 +94,6 @@ public:
 
     void setEmptyAllowed(bool on) { m_emptyAllowed = on; }
     bool emptyAllowed() const { return m_emptyAllowed; }
-
-    // Reading back: by default a value is read as it is shown (rounded to the
-    // field's decimals). With readsComputedValue, a value set by setValue() is read
-    // back unrounded as long as the text is the one it was shown as.
-    void setReadsComputedValue(bool on) { m_readsComputed = on; }
 
     // While held, setValue() does not change the text (see above).
     void holdText(bool hold) { m_held = hold; }
@@ -152,10 +145,8 @@ private:
     static constexpr int NoTypingLimit = 32767;
     int m_decimals = 2;
     int m_typingLimit = NoTypingLimit;
-    long double m_maxValue = 0;
     QChar m_separator;
     bool m_held = false;
-    bool m_readsComputed = false;
     bool m_emptyAllowed = false;
     bool m_computedKnown = false;
     long double m_computed = 0;
