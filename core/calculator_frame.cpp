@@ -112,13 +112,6 @@ private:
     NumericEdit *m_edit;
 };
 
-// The index of the page `w` stands on (0 when it is on none), for the Tab order.
-int pageIndexOf(const QWidget *w)
-{
-    int index = 0;
-    return PageControl::pageControlOf(w, &index) ? index : 0;
-}
-
 } // namespace
 
 namespace {
@@ -241,16 +234,12 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
 
     buildDesign();
     buildButtonRow();
-    if (m_options.onSheet) {
-        // The Tab order is set when the window is first shown, so the controls
-        // a window adds after the table take their place in it too.
-        buildSheet();
-        readSettings();
-        if (m_options.computeButton)
-            control<QPushButton>(m_options.computeButton)->setDefault(true);
-    } else {
-        setDesignTabOrder();
-    }
+    // The Tab order is set when the window is first shown, so the controls a
+    // window adds after the table take their place in it too.
+    buildSheet();
+    readSettings();
+    if (m_options.computeButton)
+        control<QPushButton>(m_options.computeButton)->setDefault(true);
 
     // The pop-up menu with its one item.
     m_popup = new QMenu(this);
@@ -512,26 +501,6 @@ QPushButton *CalculatorFrame::makeButton(QWidget *parent, const QString &name, c
     return b;
 }
 
-void CalculatorFrame::setDesignTabOrder()
-{
-    // The design's controls in reading order, page by page, then the button row.
-    QList<QWidget *> order;
-    for (QWidget *w : findChildren<QWidget *>())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
-            && std::find(std::begin(m_buttons), std::end(m_buttons), w) == std::end(m_buttons))
-            order.append(w);
-    std::stable_sort(order.begin(), order.end(), [this](QWidget *a, QWidget *b) {
-        const QPoint pa = a->mapTo(this, QPoint(0, 0));
-        const QPoint pb = b->mapTo(this, QPoint(0, 0));
-        return std::tuple(pageIndexOf(a), pa.y(), pa.x()) < std::tuple(pageIndexOf(b), pb.y(), pb.x());
-    });
-    for (FrameButton b : ButtonOrder)
-        if (QPushButton *pb = button(b))
-            order.append(pb);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
-}
-
 QString CalculatorFrame::geometryPrefix() const
 {
     return m_module->geometryPrefix ? QString::fromLatin1(m_module->geometryPrefix) : QString();
@@ -569,51 +538,10 @@ PageControl *CalculatorFrame::pageControl(const char *name) const
 
 // ---- Handlers ----------------------------------------------------------------------------
 
-void CalculatorFrame::onKeyRelease(const char *name, std::function<void(int key)> handler)
-{
-    QWidget *w = control(name);
-    const bool first = !m_keyUpHandlers.contains(w);
-    m_keyUpHandlers.insert(w, std::move(handler));   // a second one replaces the first
-    if (!first || m_options.onSheet)
-        return;   // on the sheet every input is watched from the start
-    w->installEventFilter(this);
-    if (auto *edit = qobject_cast<NumericEdit *>(w))
-        connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
-}
-
-void CalculatorFrame::onKeyUp(const char *name, std::function<void()> handler)
-{
-    onKeyRelease(name, [handler = std::move(handler)](int) { handler(); });
-}
-
-void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const std::function<void()> &handler)
-{
-    for (const char *name : names)
-        onKeyUp(name, handler);
-}
-
-void CalculatorFrame::onClick(const char *name, std::function<void()> handler)
-{
-    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
-            [this, handler = std::move(handler)] { guarded(handler); });
-}
-
-void CalculatorFrame::onClear(std::function<void()> handler)
-{
-    m_clearHandlers.append(std::move(handler));
-}
-
-void CalculatorFrame::replaceClear(std::function<void()> handler)
-{
-    m_ownClear = std::move(handler);
-}
-
 // ---- Handlers on the sheet -------------------------------------------------------------------
 
 void CalculatorFrame::onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler)
 {
-    if (!m_options.onSheet)
-        qFatal("%s: a sheet handler in a window not on the sheet", m_options.className);
     QWidget *w = control(name);
     m_keyUpHandlers.insert(w, [this, w, handler = std::move(handler)](int key) {
         // Only Enter and the field's own rounding on leaving (key 0) show a
@@ -715,16 +643,11 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key)
     const auto it = m_keyUpHandlers.constFind(control);
     if (it == m_keyUpHandlers.cend()) {
         // A field on the sheet without a handler of its own is still checked.
-        if (m_options.onSheet && m_sheet.contains(control->objectName()))
+        if (m_sheet.contains(control->objectName()))
             runOnSheet(control, [](Sheet &) {});
         return;
     }
     auto *edit = qobject_cast<NumericEdit *>(control);
-    // A number still being typed ("-", "1e") computes nothing yet (on the
-    // sheet it counts as empty, so the results that need it are emptied).
-    if (!m_options.onSheet && edit && !edit->holdsNumber()
-        && NumericEdit::isNumberBeginning(edit->text().trimmed(), edit->decimalSeparator()))
-        return;
     const auto handler = it.value();
     TextHold hold(edit);
     guarded([&] { handler(key); });
@@ -734,15 +657,11 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key)
 
 FieldTexts CalculatorFrame::shownTexts() const
 {
-    FieldTexts t;
-    if (m_options.onSheet) {
-        // The controls as they stand now (not while a handler runs: then the
-        // sheet is what it wrote).
-        const_cast<CalculatorFrame *>(this)->pullSheet();
-        t = m_sheet.reportTexts();
-    }
-    // Controls the window made outside its table, and every control of a
-    // window not on the sheet: the texts they show.
+    // The controls as they stand now (not while a handler runs: then the sheet
+    // is what it wrote).
+    const_cast<CalculatorFrame *>(this)->pullSheet();
+    FieldTexts t = m_sheet.reportTexts();
+    // Controls the window made outside its table: the texts they show.
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || t.contains(name))
@@ -844,28 +763,16 @@ void CalculatorFrame::printClicked()
 
 void CalculatorFrame::clearClicked()
 {
-    if (m_options.onSheet) {
-        if (m_sheetOwnClear) {
-            m_lastCompute.clear();
-            m_computed.clear();
-            runOnSheet(nullptr, [this](Sheet &s) {
-                s.forgetTyping();
-                m_sheetOwnClear(s);
-            });
-        } else {
-            clearSheet();
-        }
-        return;
+    if (m_sheetOwnClear) {
+        m_lastCompute.clear();
+        m_computed.clear();
+        runOnSheet(nullptr, [this](Sheet &s) {
+            s.forgetTyping();
+            m_sheetOwnClear(s);
+        });
+    } else {
+        clearSheet();
     }
-    if (m_ownClear) {
-        guarded(m_ownClear);
-        return;
-    }
-    for (NumericEdit *field : findChildren<NumericEdit *>())
-        if (!m_options.keptOnClear.contains(field->objectName()))
-            field->setValue(0);
-    for (const auto &handler : std::as_const(m_clearHandlers))
-        guarded(handler);
 }
 
 void CalculatorFrame::applyColours()
@@ -894,7 +801,7 @@ void CalculatorFrame::setFirstFocus()
         // input, so the first keys typed go into a field).
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
             if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow()
-                && (!m_options.onSheet || !qobject_cast<QPushButton *>(w))) {
+                && !qobject_cast<QPushButton *>(w)) {
                 first = w;
                 break;
             }
@@ -944,7 +851,7 @@ bool CalculatorFrame::event(QEvent *event)
         // those the window added in code after the table too.
         const bool handled = QDialog::event(event);
         m_elastic->captureDesign(m_designSize);
-        if (m_options.onSheet && !m_tabOrderSet) {
+        if (!m_tabOrderSet) {
             const QList<QWidget *> order = readingOrder();
             for (qsizetype i = 1; i < order.size(); ++i)
                 QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -961,7 +868,7 @@ bool CalculatorFrame::event(QEvent *event)
         // only when no input holds it.
         QWidget *focus = focusWidget();
         const bool inInput = focus && focus != this && !qobject_cast<QAbstractButton *>(focus);
-        if (m_options.focusWhen == FocusWhen::EveryActivation && (!m_options.onSheet || !inInput))
+        if (m_options.focusWhen == FocusWhen::EveryActivation && !inInput)
             setFirstFocus();
         return handled;
     }
@@ -999,7 +906,7 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_options.onSheet && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         const QString name = watched->objectName();
         if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && m_fieldRows.contains(name)
@@ -1034,7 +941,7 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // A line of text left after its handler held a message: it runs again with it.
-    if (m_options.onSheet && event->type() == QEvent::FocusOut && m_controlRows.contains(watched->objectName())
+    if (event->type() == QEvent::FocusOut && m_controlRows.contains(watched->objectName())
         && m_quietMessages.contains(watched->objectName())) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         auto *line = static_cast<QWidget *>(watched);
@@ -1233,7 +1140,7 @@ void CalculatorFrame::readSettings()
 
 void CalculatorFrame::writeSettings()
 {
-    if (!m_options.onSheet || m_settings.isEmpty() || m_closing)
+    if (m_settings.isEmpty() || m_closing)
         return;
     if (m_running > 0) {
         // Asked while a handler runs (a message box it opened took the
@@ -1259,7 +1166,7 @@ void CalculatorFrame::writeSettings()
 void CalculatorFrame::pullSheet()
 {
     // Never while a handler runs: the sheet holds what it wrote.
-    if (m_running > 0 || !m_options.onSheet)
+    if (m_running > 0)
         return;
     for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
         it.value().second->pull(it.value().first, m_sheet, it.key());

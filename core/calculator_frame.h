@@ -172,11 +172,6 @@ struct FrameOptions {
     // (component names of the frame's buttons and of the design's); the frame's
     // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
-    // The window's handlers work on its sheet (field_sheet.h): the frame copies
-    // the controls into the sheet before a handler and shows what it wrote
-    // after it, checks every input against its range, starts the results empty
-    // and keeps the controls' settings keys.
-    bool onSheet = false;
     // The report from the sheet, where the texts are not enough (in place of
     // `report`).
     Report (*sheetReport)(const Sheet &s) = nullptr;
@@ -266,23 +261,6 @@ public:
     // the sheet beyond the controls' texts (colours of a verdict, a picture).
     void onShown(std::function<void(const Sheet &)> show);
 
-    // ---- Handlers (windows not on the sheet) ---------------------------------------------
-    // Runs `handler` (guarded) on the key releases in the named control that the
-    // window's KeyUpRule lets through. Releases of auto-repeated keys, and releases
-    // while the field holds an unfinished number ("-", ""), run nothing; while the
-    // handler runs, the field being typed in keeps its text.
-    void onKeyUp(const char *name, std::function<void()> handler);
-    void onKeyUp(std::initializer_list<const char *> names, const std::function<void()> &handler);
-    // The same, the handler given the released key (Qt::Key; 0 when the field
-    // rounded its text on leaving).
-    void onKeyRelease(const char *name, std::function<void(int key)> handler);
-    // Runs `handler` (guarded) when the named button is clicked.
-    void onClick(const char *name, std::function<void()> handler);
-    // Clear sets every numeric field to 0, then runs these (flags, stored values).
-    void onClear(std::function<void()> handler);
-    // A window whose Clear empties only some fields (the page in front) does the
-    // emptying itself: `handler` runs in place of the frame's Clear.
-    void replaceClear(std::function<void()> handler);
     // While a key-release handler runs: whether the released key is on the
     // numeric keypad (its digits and decimal point count as typing in some windows).
     bool keyFromKeypad() const { return m_keypadKey; }
@@ -353,7 +331,6 @@ private:
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();
-    void setDesignTabOrder();
     QWidget *parentFor(const char *name) const;
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
     void applyColours();
@@ -378,8 +355,6 @@ private:
     QList<QWidget *> m_listColourPanels;
     QList<QWidget *> m_fieldLabels;
     QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
-    QList<std::function<void()>> m_clearHandlers;
-    std::function<void()> m_ownClear;
 
     // The sheet: its controls by name, the range messages shown (one per field
     // until it holds a valid value again), the settings keys.

@@ -116,8 +116,7 @@ FrameOptions sheetOptions()
                                    .buttons = SheetButtons, .controls = SheetControls, .checks = SheetChecks,
                                    .linked = SheetLinks},
                         .report = sheetReport,
-                        .firstFocus = "AirEdit",
-                        .onSheet = true};
+                        .firstFocus = "AirEdit"};
 }
 
 // The spread of the air temperature over the dew point, a depth and its
@@ -450,8 +449,7 @@ public:
                                                 .printButton = "SolveForPrintBtn",
                                                 .clearButton = "SolveForClearBtn",
                                                 .design = {.controls = SolveForBoxes, .oneTicked = SolveForRuns},
-                                                .report = sheetReport,
-                                                .onSheet = true})
+                                                .report = sheetReport})
     {
         // The window's own handler sees the run as the rule has left it.
         onClick("WidthCk", [this](Sheet &s) { seenByHandler = ticked(s); });
@@ -683,8 +681,7 @@ public:
                                                            .buttons = SolverButtons,
                                                            .controls = SolverControls, .unknowns = SolverUnknowns},
                                                 .report = sheetReport,
-                                                .computeButton = "SolveBtn",
-                                                .onSheet = true})
+                                                .computeButton = "SolveBtn"})
     {
         onCompute("SolveBtn", solvePriceCountTotal);
         onChange("TaxSpin", solvePriceCountTotal);

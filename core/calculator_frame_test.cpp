@@ -82,9 +82,9 @@ public:
         , input(field("InEdit"))
         , output(field("OutEdit"))
     {
-        onKeyUp("InEdit", [this] {
+        onKeyUp("InEdit", [this](Sheet &s) {
             ++recalculations;
-            output->setValue(input->value() * 2);
+            s.set("OutEdit", s["InEdit"] * Number(2));
         });
     }
 
@@ -236,7 +236,8 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
         EXPECT_EQ(f->parentWidget(), w.control("FirstSheet"));
         EXPECT_EQ(f->geometry(), QRect(60, r.y, 90, 24));
         EXPECT_EQ(f->decimals(), r.decimals);
-        EXPECT_EQ(f->text(), f->zeroText());
+        // An input starts at its start value, a result empty.
+        EXPECT_EQ(f->text(), f->isReadOnly() ? QString() : f->zeroText());
         auto *label = w.control<QLabel>((QString(r.name) + "Label").toLatin1().constData());
         EXPECT_EQ(label->text(), r.label);
         EXPECT_EQ(label->geometry(), QRect(4, r.y, 50, 24));
@@ -255,7 +256,9 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
     EXPECT_TRUE(w.control<QLabel>("BlueNote")->wordWrap());
     EXPECT_EQ(w.control<QPushButton>("SolveBtn")->toolTip(), "Solve it");
 
-    // The Tab order: the fields in reading order, page by page, then the row.
+    // The Tab order (set when the window is first shown): the fields in
+    // reading order, page by page, then the row.
+    w.show();
     EXPECT_EQ(w.field("RowA")->nextInFocusChain(), w.field("RowB"));
     EXPECT_EQ(w.field("RowB")->nextInFocusChain(), w.control("SolveBtn"));
 }
@@ -405,22 +408,20 @@ TEST_F(Frame, TheReportTakesTheShownTextsByName)
     EXPECT_EQ(env.clipboardText(), " PAGE SecondSheet\n A 12 feet\n");
 }
 
-TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersGuarded)
+TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersOnTheSheet)
 {
     CalculatorFrame w(nullptr, pagedOptions());
     showActive(w);
     int solved = 0;
-    w.onClick("SolveBtn", [&] {
+    w.onClick("SolveBtn", [&](Sheet &s) {
         ++solved;
-        w.field("RowC")->setValue(w.field("RowA")->value() + 1);
-        w.field("RowB")->setText("");
-        w.field("RowB")->value();
+        s.set("RowC", s["RowA"] + Number(1));
     });
     typeInto(w.field("RowA"), "4");
     w.control<QPushButton>("SolveBtn")->click();
     EXPECT_EQ(solved, 1);
     EXPECT_EQ(w.field("RowC")->text(), "5.00");
-    ASSERT_EQ(env.messages.requests.size(), 1u) << "the conversion error, in the box";
+    EXPECT_TRUE(env.messages.requests.empty());
 }
 
 TEST_F(Frame, ControlsAddedInCodeAfterTheTableScaleToo)
@@ -694,7 +695,7 @@ TEST_F(Frame, APaintTimeBackgroundReplacesTheShowBackground)
 
 // ---- Keys ----------------------------------------------------------------------------------
 
-TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
+TEST_F(Frame, KeyReleasesRecalculateAndAnEmptiedFieldEmptiesItsResults)
 {
     TestCalculator w(testOptions("TConcrete"));
     showActive(w);
@@ -702,36 +703,14 @@ TEST_F(Frame, KeyReleasesRecalculateAndABadFieldShowsTheConversionError)
     EXPECT_EQ(w.output->text(), "25.000");
     EXPECT_EQ(w.recalculations, 4);
 
-    // Deleting every digit leaves 0 in the field, which is computed.
+    // Deleting every digit empties the field and the result computed from it,
+    // with no message while the field is being typed in.
     w.input->setFocus();
     w.input->selectAll();
     QTest::keyClick(w.input, Qt::Key_Backspace);
-    EXPECT_EQ(w.input->text(), "0");
-    EXPECT_EQ(w.output->text(), "0.000");
+    EXPECT_EQ(w.input->text(), "");
+    EXPECT_EQ(w.output->text(), "");
     EXPECT_TRUE(env.messages.requests.empty());
-
-    // A field the handler reads that holds no number (its text set by code):
-    // the handler stops in the error box.
-    class ReadsTheResult : public TestCalculator {
-    public:
-        explicit ReadsTheResult(const FrameOptions &s)
-            : TestCalculator(s)
-        {
-            onKeyUp("InEdit", [this] { output->setValue(output->value() + input->value()); });
-        }
-    };
-    ReadsTheResult other(testOptions("TConcrete"));
-    showActive(other);
-    typeInto(other.input, "4");
-    EXPECT_EQ(other.output->text(), "4.000");
-    other.output->setText("");
-    QTest::keyClick(other.input, Qt::Key_Shift);
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "'' is not a valid floating point value.");
-    EXPECT_EQ(env.messages.requests[0].title, "Velmar");
-    EXPECT_EQ(env.messages.requests[0].kind, MessageKind::Error);
-    EXPECT_EQ(other.output->text(), "");
-    EXPECT_TRUE(other.isVisible()) << "the window stays open and usable";
 }
 
 TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
@@ -743,10 +722,9 @@ TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
         explicit WritesAll(const FrameOptions &s)
             : TestCalculator(s)
         {
-            onKeyUp("InEdit", [this] {
-                const long double v = input->value();
-                input->setValue(v);
-                output->setValue(v * 2);
+            onKeyUp("InEdit", [this](Sheet &s) {
+                s.set("InEdit", s["InEdit"]);
+                s.set("OutEdit", s["InEdit"] * Number(2));
                 ++recalculations;
             });
         }
@@ -760,28 +738,13 @@ TEST_F(Frame, TheFieldBeingTypedInKeepsItsTextWhileOthersFollow)
     EXPECT_EQ(w.input->text(), "1.5");
     EXPECT_EQ(w.input->cursorPosition(), 3) << "nor moves its caret";
 
-    // An unfinished number computes nothing: no error box, the result stays.
-    const int before = w.recalculations;
+    // An unfinished number counts as empty: no message, the result empties.
     typeInto(w.input, "-");
     EXPECT_EQ(w.input->text(), "-");
-    EXPECT_EQ(w.recalculations, before);
-    EXPECT_EQ(w.output->text(), "3.000");
+    EXPECT_EQ(w.output->text(), "");
     EXPECT_TRUE(env.messages.requests.empty());
     QTest::keyClicks(w.input, "2");
     EXPECT_EQ(w.output->text(), "-4.000");
-
-    // Leaving the field rounds a text with more decimals than it shows, and the
-    // window recomputes from what it now shows.
-    typeInto(w.input, "1.257");
-    EXPECT_EQ(w.output->text(), "2.514");
-    QTest::keyClick(w.input, Qt::Key_Tab);
-    EXPECT_EQ(w.input->text(), "1.26");
-    EXPECT_EQ(w.output->text(), "2.520");
-    // Leaving a lone "-" gives 0.
-    typeInto(w.input, "-");
-    w.button(FrameButton::Help)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(w.input->text(), "0.00");
-    EXPECT_EQ(w.output->text(), "0.000");
 }
 
 TEST_F(Frame, TheKeyUpRuleCanIgnoreTabAndShift)
@@ -876,14 +839,16 @@ TEST_F(Frame, TheFirstFocusIsTheFirstFieldOrTheNamedControlOnShowOrEveryActivati
 
 // ---- Clear ---------------------------------------------------------------------------------
 
-TEST_F(Frame, ClearSetsEveryNumericFieldToZeroWithItsDecimals)
+TEST_F(Frame, ClearPutsTheInputsBackToTheirStartAndEmptiesTheResults)
 {
     TestCalculator w(testOptions("TConcrete"));
     showActive(w);
+    const QString start = w.input->text();
     typeInto(w.input, "7");
+    EXPECT_EQ(w.output->text(), "14.000");
     w.button(FrameButton::Clear)->click();
-    EXPECT_EQ(w.input->text(), "0.00");
-    EXPECT_EQ(w.output->text(), "0.000");
+    EXPECT_EQ(w.input->text(), start);
+    EXPECT_EQ(w.output->text(), "") << "every result emptied";
 }
 
 // ---- Copy ------------------------------------------------------------------------------------

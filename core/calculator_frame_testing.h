@@ -757,39 +757,20 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     };
     // A list to choose from has no Copy in its button row (nor a report).
     const bool copies = w.button(FrameButton::Copy)->isVisibleTo(&w);
-    auto nothingShowsNanOrInf = [&](const QString &typed) {
-        for (QLineEdit *edit : w.findChildren<QLineEdit *>())
-            EXPECT_FALSE(showsNanOrInf(edit->text()))
-                << edit->objectName().toStdString() << " shows " << edit->text().toStdString() << " after "
-                << typed.toStdString() << " in every field";
-        if (!copies)
-            return;
-        w.button(FrameButton::Copy)->click();
-        EXPECT_FALSE(showsNanOrInf(env.clipboard.content)) << env.clipboardText();
-    };
 
-    if (options.onSheet) {
-        // Before any input no result shows a figure.
-        for (NumericEdit *edit : w.findChildren<NumericEdit *>()) {
-            if (edit->isReadOnly()) {
-                EXPECT_EQ(edit->text().toStdString(), "") << edit->objectName().toStdString() << " before any input";
-            }
-        }
-        checkFieldRules(w, env);
-        checkTypedNumbers(w, env);
-        if (options.design.unknowns.empty())
-            checkComputedResults(w, env);
-        else
-            checkSolvedFields(w, env);
-        checkCrossFieldPairs(w, env);
-    } else {
-        // Huge, negative, empty and non-numeric input, in every input field in turn.
-        for (const QString &typed : {QStringLiteral("999999999999999"), QStringLiteral("-5"), QString(),
-                                     QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e999")}) {
-            typeIntoAll(typed);
-            nothingShowsNanOrInf(typed);
+    // Before any input no result shows a figure.
+    for (NumericEdit *edit : w.findChildren<NumericEdit *>()) {
+        if (edit->isReadOnly()) {
+            EXPECT_EQ(edit->text().toStdString(), "") << edit->objectName().toStdString() << " before any input";
         }
     }
+    checkFieldRules(w, env);
+    checkTypedNumbers(w, env);
+    if (options.design.unknowns.empty())
+        checkComputedResults(w, env);
+    else
+        checkSolvedFields(w, env);
+    checkCrossFieldPairs(w, env);
 
     // Clear brings every field in sight back to 0 (or to what it showed on
     // opening; on the sheet a result may be empty), except the fields the window
@@ -800,7 +781,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
         for (NumericEdit *edit : w.findChildren<NumericEdit *>())
             if (edit->isVisibleTo(&w) && !options.keptOnClear.contains(edit->objectName())
                 && edit->text() != opening.value(edit->objectName())
-                && !(options.onSheet && edit->isReadOnly() && edit->text().isEmpty())) {
+                && !(edit->isReadOnly() && edit->text().isEmpty())) {
                 EXPECT_EQ(edit->text(), edit->zeroText()) << edit->objectName().toStdString() << " after Clear";
             }
     }

@@ -82,7 +82,6 @@ const FrameOptions AsciiFrame{
     .popupMenu = QStringLiteral("ASCIIPop"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .report = asciiReport,
-    .onSheet = true,
 };
 
 constexpr CodeField CodeFields[] = {CodeField::Hex, CodeField::Decimal, CodeField::Octal, CodeField::Binary};

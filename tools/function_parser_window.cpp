@@ -124,7 +124,6 @@ const FrameOptions ParserFrame{
     .firstFocus = "ExpressionEdit",
     .tabOrder = TabOrder,
     .computeButton = "ParserSolveBtn",
-    .onSheet = true,
 };
 
 } // namespace

@@ -70,7 +70,6 @@ const FrameOptions BaseFrame{
     .report = baseConversionReport,
     .firstFocus = "DecimalMemo",
     .reportFont = QStringLiteral("Chemical"),
-    .onSheet = true,
 };
 
 // The counters' hints, by BaseField.

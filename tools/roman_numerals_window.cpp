@@ -95,7 +95,6 @@ const FrameOptions RomanFrame{
     .report = romanReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
-    .onSheet = true,
 };
 
 // The face and size of a control's text; its weight is the table's.

@@ -81,7 +81,6 @@ const FrameOptions ConcreteFrame{
     .design = {.boxes = Boxes, .fields = Results, .columns = Columns, .notes = Notes},
     .report = concreteReport,
     .firstFocus = "WFeetEdit",
-    .onSheet = true,
 };
 
 } // namespace

@@ -208,7 +208,6 @@ const FrameOptions &lumberFrame()
         .report = lumberReport,
         .labels = LabelColour::ConversionText,
         .tabOrder = lumberTable().tabOrder,
-        .onSheet = true,
     };
     return options;
 }

@@ -104,7 +104,6 @@ const FrameOptions PaintFrame{
     .report = paintReport,
     .labels = LabelColour::ConversionText,
     .tabOrder = FieldNames,
-    .onSheet = true,
 };
 
 } // namespace

@@ -125,7 +125,6 @@ const FrameOptions RoofFrame{
     .design = {.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = roofReport,
     .firstFocus = "RiIn",
-    .onSheet = true,
 };
 
 constexpr const char *NumericNames[] = {"RiIn",   "RiFt",   "RiCm",      "RiM",    "RuIn",   "RuFt",     "RuCm",

@@ -209,7 +209,6 @@ const FrameOptions &tankFrame()
         .report = tankReport,
         .tabOrder = TabOrder,
         .computeButton = "TankSolveBtn",
-        .onSheet = true,
     };
     return options;
 }

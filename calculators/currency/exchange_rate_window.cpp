@@ -114,7 +114,6 @@ const FrameOptions ExRateFrame{
     .report = exchangeRateReport,
     .firstFocus = "CurFromEdit",
     .tabOrder = TabOrder,
-    .onSheet = true,
 };
 
 constexpr int Red = 0x0000FF;

@@ -61,7 +61,6 @@ const FrameOptions ChirpFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
     .report = chirpReport,
     .firstFocus = "ChirpSpin",
-    .onSheet = true,
 };
 
 } // namespace

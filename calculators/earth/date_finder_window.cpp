@@ -88,7 +88,6 @@ const FrameOptions DateFrame{
     .popupMenu = QStringLiteral("DatePop"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .firstFocus = "StartDatePick",
-    .onSheet = true,
     .sheetReport = dateFinderSheetReport,
 };
 

@@ -74,7 +74,6 @@ const FrameOptions DayWeekFrame{
     .firstFocus = "DayWeekEdit",
     // Enter in the date displays, as the Display button does.
     .computeButton = "DayWeekBtn",
-    .onSheet = true,
 };
 
 // The edit mask of a layout in the field's own terms: 0 a digit that must be

@@ -134,7 +134,6 @@ const FrameOptions EarthFrame{
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
                .checks = Checks},
     .report = earthDistanceReport,
-    .onSheet = true,
 };
 
 } // namespace

@@ -170,7 +170,6 @@ const FrameOptions MoonShineFrame{
     .report = lunarDataReport,
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
-    .onSheet = true,
 };
 
 // The local moment the date and time entries show.

@@ -98,7 +98,6 @@ const FrameOptions MapScaleFrame{
     .report = mapScaleReport,
     .firstFocus = "ScaleBox",
     .altOnlyAccelerators = false,
-    .onSheet = true,
 };
 
 } // namespace

@@ -229,7 +229,6 @@ const FrameOptions HumidityFrame{
     .report = meteorologyReport,
     .firstFocus = "CBDPCEnter",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

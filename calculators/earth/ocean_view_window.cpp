@@ -104,7 +104,6 @@ const FrameOptions OceanFrame{
     .report = oceanReport,
     .firstFocus = "ViewIn",
     .altOnlyAccelerators = false,
-    .onSheet = true,
 };
 
 // Two boats on a curved sea joined by a line of sight, sun, clouds and birds.

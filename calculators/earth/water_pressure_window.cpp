@@ -81,7 +81,6 @@ const FrameOptions WaterPressFrame{
     // minutes, which give the decimal latitude 45.983 back.
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .readsRounded = true},
     .report = waterPressureReport,
-    .onSheet = true,
 };
 
 } // namespace

@@ -77,7 +77,6 @@ const FrameOptions WTimeFrame{
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
-    .onSheet = true,
     .sheetReport = worldTimeSheetReport,
 };
 

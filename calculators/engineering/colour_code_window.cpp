@@ -105,7 +105,6 @@ const FrameOptions &resistFrame()
         .firstFocus = "ColorButton1",
         .altOnlyAccelerators = false,
         .tabOrder = colourDesign().tabOrder,
-        .onSheet = true,
     };
     return options;
 }

@@ -90,7 +90,6 @@ const FrameOptions ResConFrame{
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true, .linked = Measures},
     .report = conductorsReport,
-    .onSheet = true,
 };
 
 } // namespace

@@ -131,7 +131,6 @@ const FrameOptions ElectricityFrame{
     .tabOrder = TabOrder,
     .computeButton = "ElecSolve",
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 } // namespace

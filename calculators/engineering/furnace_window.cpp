@@ -60,7 +60,6 @@ const FrameOptions FurnaceFrame{
     .report = furnaceReport,
     .firstFocus = "CHDpercent",
     .altOnlyAccelerators = false,
-    .onSheet = true,
 };
 
 } // namespace

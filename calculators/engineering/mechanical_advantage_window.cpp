@@ -93,7 +93,6 @@ const FrameOptions WorkFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .checks = Checks},
     .report = mechanicalAdvantageReport,
     .firstFocus = "DPTA",
-    .onSheet = true,
 };
 
 // The picture of a page's machine.

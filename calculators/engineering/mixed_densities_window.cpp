@@ -71,7 +71,6 @@ const FrameOptions MixDenFrame{
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units, .checks = Checks},
     .report = mixedDensitiesReport,
     .firstFocus = "Den1Edit",
-    .onSheet = true,
 };
 
 } // namespace

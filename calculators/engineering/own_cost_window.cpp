@@ -123,7 +123,6 @@ const FrameOptions OwnCostFrame{
     .report = ownCostReport,
     .firstFocus = "DPEdit",
     .tabOrder = TabOrder,
-    .onSheet = true,
 };
 
 } // namespace

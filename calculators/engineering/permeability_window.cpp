@@ -70,7 +70,6 @@ const FrameOptions PermeabilityFrame{
     .exitItem = QStringLiteral("PermPop"),
     .design = {.boxes = Boxes, .columns = Columns, .linked = Pairs},
     .report = permeabilityReport,
-    .onSheet = true,
 };
 
 } // namespace

@@ -141,7 +141,6 @@ const FrameOptions VentilationFrame{
     .firstFocus = "TACperHr",
     .altOnlyAccelerators = false,
     .tabOrder = TabOrder,
-    .onSheet = true,
 };
 
 } // namespace

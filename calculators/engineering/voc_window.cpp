@@ -158,7 +158,6 @@ const FrameOptions VocFrame{
     .tabOrder = TabOrder,
     .computeButton = "VOCSolve",
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 } // namespace

@@ -91,7 +91,6 @@ const FrameOptions FinancialFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "FinSolveButton",
-    .onSheet = true,
     .sheetReport = financialSheetReport,
 };
 

@@ -80,7 +80,6 @@ const FrameOptions &inflationFrame()
         .firstFocus = "DollarEdit",
         .paintBackground = &CalcFinancialBack,
         .computeButton = "SolveButton",
-        .onSheet = true,
         .sheetReport = inflationSheetReport,
     };
     return options;

@@ -108,7 +108,6 @@ const FrameOptions InvestFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "SolveButton",
-    .onSheet = true,
 };
 
 } // namespace

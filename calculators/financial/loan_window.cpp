@@ -101,7 +101,6 @@ const FrameOptions LoanFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "LoanSolveButton",
-    .onSheet = true,
 };
 
 } // namespace

@@ -70,7 +70,6 @@ const FrameOptions InterestFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = InterestTabOrder,
     .computeButton = "InterestSolveButton",
-    .onSheet = true,
 };
 
 // ---- Dividend ----------------------------------------------------------------------------------
@@ -120,7 +119,6 @@ const FrameOptions DividendFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = DividendTabOrder,
     .computeButton = "DivSolveButton",
-    .onSheet = true,
 };
 
 // ---- Pricing -----------------------------------------------------------------------------------
@@ -170,7 +168,6 @@ const FrameOptions PricingFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = PricingTabOrder,
     .computeButton = "SolveButton",
-    .onSheet = true,
 };
 
 // The two button rows: Solve, Clear, Help over Copy, Print, Close.

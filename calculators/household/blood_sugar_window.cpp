@@ -43,7 +43,6 @@ const FrameOptions BloodSugarFrame{
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .readsRounded = true},
     .report = bloodSugarReport,
     .firstFocus = "USBSEnter",
-    .onSheet = true,
 };
 
 } // namespace

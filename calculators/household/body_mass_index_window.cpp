@@ -59,7 +59,6 @@ const FrameOptions BodyMassIndexFrame{
     .report = bodyMassIndexReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

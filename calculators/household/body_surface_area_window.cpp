@@ -60,7 +60,6 @@ const FrameOptions BodySurfaceAreaFrame{
     .report = bodySurfaceAreaReport,
     .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

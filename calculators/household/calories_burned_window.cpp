@@ -89,7 +89,6 @@ const FrameOptions &calBurnFrame()
         .report = caloriesBurnedReport,
         .firstFocus = "TypeBox",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
-        .onSheet = true,
     };
     return options;
 }

@@ -88,7 +88,6 @@ const FrameOptions DueDateFrame{
     .printHint = QStringLiteral("Print pregnancy data"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .firstFocus = "DatePicker",
-    .onSheet = true,
     .sheetReport = dueDateSheetReport,
 };
 

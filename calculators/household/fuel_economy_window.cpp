@@ -97,7 +97,6 @@ const FrameOptions FuelFrame{
     .firstFocus = "FuelMilesEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .labels = LabelColour::ConversionText,
-    .onSheet = true,
 };
 
 } // namespace

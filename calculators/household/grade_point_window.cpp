@@ -100,7 +100,6 @@ const FrameOptions GradeFrame{
     .report = gradeFrameReport,
     .firstFocus = "GradeReceived",
     .computeButton = "AddBtn",
-    .onSheet = true,
 };
 
 QChar userSeparator()

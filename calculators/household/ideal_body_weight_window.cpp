@@ -52,7 +52,6 @@ const FrameOptions IdealBodyWeightFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = idealBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

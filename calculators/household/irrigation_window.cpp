@@ -129,7 +129,6 @@ const FrameOptions &irrigationFrame()
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .labels = LabelColour::ConversionText,
         .computeButton = "IrrigateSolveBtn",
-        .onSheet = true,
     };
     return options;
 }

@@ -61,7 +61,6 @@ const FrameOptions LeanBodyWeightFrame{
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
     .report = leanBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

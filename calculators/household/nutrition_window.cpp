@@ -60,7 +60,6 @@ const FrameOptions &listFrame()
         .altOnlyAccelerators = false,
         .computeButton = "OKBtn",
         .buttonRow = ListButtonRow,
-        .onSheet = true,
     };
     return options;
 }
@@ -140,7 +139,6 @@ const FrameOptions &dataFrame()
         .firstFocus = "CalcClose",
         .altOnlyAccelerators = false,
         .paintBackground = &ConversionBackground,
-        .onSheet = true,
     };
     return options;
 }

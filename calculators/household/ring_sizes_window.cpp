@@ -67,7 +67,6 @@ const FrameOptions &ringFrame()
         .report = ringSizesReport,
         .firstFocus = "CA",
         .altOnlyAccelerators = false,
-        .onSheet = true,
     };
     return options;
 }

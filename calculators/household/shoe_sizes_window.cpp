@@ -95,7 +95,6 @@ const FrameOptions &shoeFrame()
         .report = shoeSizesReport,
         .firstFocus = "AU",
         .altOnlyAccelerators = false,
-        .onSheet = true,
     };
     return options;
 }

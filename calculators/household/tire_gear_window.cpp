@@ -134,7 +134,6 @@ const FrameOptions TireFrame{
     // A Tab released in the field it moved to is no entry (nor is Shift of a
     // Shift+Tab): it would mark a computed value as typed.
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 const char *const FirstFieldOfPage[] = {"GRMPH", "ASAS", "MTSW", "CRTR"};

@@ -87,7 +87,6 @@ const FrameOptions WeightFrame{
     .report = weightMaintenanceReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .onSheet = true,
 };
 
 } // namespace

@@ -142,7 +142,6 @@ const FrameOptions &gradationFrame()
         .firstFocus = "S1",
         .computeButton = "CalcBtn",
         .buttonRow = ButtonRow,
-        .onSheet = true,
     };
     return options;
 }

@@ -185,7 +185,6 @@ const FrameOptions &roadFrame()
         .tabOrder = roadDesign().tabOrder,
         .computeButton = "RoadMatSolve",
         .buttonRow = ButtonRow,
-        .onSheet = true,
     };
     return options;
 }

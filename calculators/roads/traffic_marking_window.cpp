@@ -276,7 +276,6 @@ const FrameOptions &trafficFrame()
         .report = trafficMarkingReport,
         .firstFocus = "PinW",
         .tabOrder = trafficTable().tabOrder,
-        .onSheet = true,
     };
     return options;
 }

@@ -119,7 +119,6 @@ const FrameOptions AirPropFrame{
     .firstFocus = "AM",
     .altOnlyAccelerators = false,
     .centreOnShow = true,
-    .onSheet = true,
 };
 
 } // namespace

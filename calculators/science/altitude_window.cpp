@@ -135,7 +135,6 @@ const FrameOptions &altitudeFrame()
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .centreOnShow = true,
         .paintBackground = &MainBackground,
-        .onSheet = true,
     };
     return options;
 }

@@ -91,7 +91,6 @@ const FrameOptions AtmosSoundFrame{
     .firstFocus = "Pascals",
     .altOnlyAccelerators = false,
     .centreOnShow = true,
-    .onSheet = true,
 };
 
 } // namespace

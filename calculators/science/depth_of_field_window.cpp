@@ -104,7 +104,6 @@ const FrameOptions DepthFieldFrame{
     .report = depthOfFieldWindowReport,
     .firstFocus = "FormatBox",
     .centreOnShow = true,
-    .onSheet = true,
 };
 
 const char *const DigitalMessage =

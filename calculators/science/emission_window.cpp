@@ -74,7 +74,6 @@ const FrameOptions EmissionFrame{
     .centreOnShow = true,
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
-    .onSheet = true,
 };
 
 } // namespace

@@ -53,7 +53,6 @@ const FrameOptions FormulaWeightFrame{
     .firstFocus = "FormulaEdit",
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
-    .onSheet = true,
 };
 
 } // namespace

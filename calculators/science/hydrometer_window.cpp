@@ -77,7 +77,6 @@ const FrameOptions &hydroFrame()
         .firstFocus = "AmEdit",
         // Releasing Tab in the field Tab went to computes nothing.
         .keyUp = KeyUpRule::IgnoreTabAndShift,
-        .onSheet = true,
     };
     return options;
 }

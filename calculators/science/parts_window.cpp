@@ -82,7 +82,6 @@ const FrameOptions &partsFrame()
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .labels = LabelColour::ConversionText,
         .centreOnShow = true,
-        .onSheet = true,
     };
     return options;
 }

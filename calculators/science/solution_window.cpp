@@ -149,7 +149,6 @@ const FrameOptions SolutionFrame{
     .firstFocus = "SolStDes",
     .centreOnShow = true,
     .computeButton = "SolSolve",
-    .onSheet = true,
 };
 
 } // namespace

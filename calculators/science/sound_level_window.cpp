@@ -92,7 +92,6 @@ const FrameOptions &soundFrame()
         .design = soundTable().design,
         .report = soundReport,
         .firstFocus = "WattsEdit",
-        .onSheet = true,
     };
     return options;
 }

@@ -57,7 +57,6 @@ const FrameOptions TempCorrFrame{
     .report = stemCorrectionReport,
     .firstFocus = "DALEdit",
     .centreOnShow = true,
-    .onSheet = true,
 };
 
 } // namespace

@@ -74,7 +74,6 @@ const FrameOptions &abbreviationFrame()
         .focusWhen = FocusWhen::EveryActivation,
         .clipboard = ClipboardForm::ChemicalRichText,
         .reportFont = ChemicalFace,
-        .onSheet = true,
     };
     return options;
 }

@@ -93,7 +93,6 @@ const FrameOptions &pickerFrame()
         .paintBackground = &ListBackground,
         .computeButton = "OKBtn",
         .buttonRow = PickerButtonRow,
-        .onSheet = true,
     };
     return options;
 }
@@ -143,7 +142,6 @@ const FrameOptions SheetFrame{
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = ChemicalFace,
     .paintBackground = &ListBackground,
-    .onSheet = true,
 };
 
 constexpr const char *SheetCaptions[] = {

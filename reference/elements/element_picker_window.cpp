@@ -59,7 +59,6 @@ const FrameOptions &pickerFrame()
         o.firstFocus = "ElementList";
         o.computeButton = "OKBtn";
         o.buttonRow = PickerButtonRow;
-        o.onSheet = true;
         return o;
     }();
     return frame;

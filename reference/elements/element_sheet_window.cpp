@@ -90,7 +90,6 @@ const FrameOptions SheetFrame = [] {
     o.report = sheetReport;
     o.reportFont = QStringLiteral("Times New Roman");
     o.paintBackground = &DataBack;
-    o.onSheet = true;
     return o;
 }();
 

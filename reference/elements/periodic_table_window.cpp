@@ -230,7 +230,6 @@ const FrameOptions &tableFrame()
         o.design = tableDesign().design;
         o.paintBackground = &TableBackground;
         o.buttonRow = TableButtonRow;
-        o.onSheet = true;
         return o;
     }();
     return frame;

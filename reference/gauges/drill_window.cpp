@@ -102,7 +102,6 @@ const FrameOptions DrillFrame{
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = twistDrillReport,
     .firstFocus = "DrillList",
-    .onSheet = true,
 };
 
 } // namespace

@@ -101,7 +101,6 @@ const FrameOptions GaugeFrame{
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
     .report = gaugeReport,
     .firstFocus = "GaugeList",
-    .onSheet = true,
 };
 
 } // namespace

@@ -45,7 +45,6 @@ const FrameOptions SieveFrame{
     .firstFocus = "SieveList",
     .altOnlyAccelerators = false,
     .reportFont = QStringLiteral("Courier New"),
-    .onSheet = true,
 };
 
 } // namespace

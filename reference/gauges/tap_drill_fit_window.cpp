@@ -104,7 +104,6 @@ const FrameOptions DrillFitFrame{
     .firstFocus = "ODEdit",
     .altOnlyAccelerators = false,
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 constexpr const char *FitFields[] = {"ODEdit",   "TpIEdit",  "FTEdit",   "DSEdit",

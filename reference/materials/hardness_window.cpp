@@ -66,7 +66,6 @@ const FrameOptions HardFrame{
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .report = hardnessReport,
     .firstFocus = "HardFromEdit",
-    .onSheet = true,
 };
 
 } // namespace

@@ -87,7 +87,6 @@ const FrameOptions &listFrame()
         .altOnlyAccelerators = false,
         .computeButton = "OKBtn",
         .buttonRow = ListButtonRow,
-        .onSheet = true,
     };
     return options;
 }
@@ -158,7 +157,6 @@ const FrameOptions SingleFrame{
     .firstFocus = "CancelBtn",
     .altOnlyAccelerators = false,
     .paintBackground = &MatDenBack,
-    .onSheet = true,
 };
 
 // ---- The comparison window -----------------------------------------------------------------
@@ -231,7 +229,6 @@ const FrameOptions CompareFrame{
     .report = densityComparisonReport,
     .firstFocus = "FromCIEdit",
     .altOnlyAccelerators = false,
-    .onSheet = true,
 };
 
 constexpr const char *VolumeFields[] = {"FromCIEdit", "FromCFEdit", "FromCCEdit", "FromCMEdit",

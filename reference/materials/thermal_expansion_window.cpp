@@ -83,7 +83,6 @@ const FrameOptions ExpansionFrame{
     .altOnlyAccelerators = false,
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
-    .onSheet = true,
 };
 
 } // namespace

@@ -64,7 +64,6 @@ const FrameOptions FractionFrame{
     .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
-    .onSheet = true,
 };
 
 // The fraction field's key filter: a character typed at the end that is no

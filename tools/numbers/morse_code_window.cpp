@@ -82,7 +82,6 @@ const FrameOptions MorseFrame{
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 constexpr const char *Tracks[] = {"MorseSpeedTrack", "MorseDurationTrack", "MorseVolumeTrack"};

@@ -100,7 +100,6 @@ const FrameOptions PhoneFrame{
     .altOnlyAccelerators = false,
     .computeButton = "PhoneCalcBtn",
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 // The keypad picture: twelve keys with their digits and letters.

@@ -78,7 +78,6 @@ const FrameOptions RandomFrame{
     .firstFocus = "RandMin",
     .computeButton = "GenerateBtn",
     .buttonRow = ButtonRow,
-    .onSheet = true,
 };
 
 // The list's face: the fixed-pitch font at 12 pixels, so the cells stand in columns.
