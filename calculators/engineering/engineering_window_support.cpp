@@ -3,9 +3,6 @@
 #include "core/field_sheet.h"
 #include "platform/number_format.h"
 
-#include <QPalette>
-#include <QWidget>
-
 namespace velmar::engineering {
 
 QString fixedNumber(const QString &shownText, int decimals)
@@ -15,14 +12,6 @@ QString fixedNumber(const QString &shownText, int decimals)
     if (shownText.trimmed().isEmpty() || !Sheet::readNumber(shownText, separator, v))
         return shownText;
     return Sheet::numberText(v, decimals, separator);
-}
-
-void setTextColour(QWidget *control, const QColor &colour)
-{
-    QPalette p = control->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    control->setPalette(p);
 }
 
 } // namespace velmar::engineering

@@ -1,12 +1,8 @@
 #pragma once
 // What the engineering windows share beyond the calculator frame: a field's
-// shown text with its decimals, and the fixed text colours some of their groups
-// and fields have.
+// shown text with its decimals.
 
-#include <QColor>
 #include <QString>
-
-class QWidget;
 
 namespace velmar::engineering {
 
@@ -14,8 +10,5 @@ namespace velmar::engineering {
 // two decimals is "1500.00", as the field shows a value the window wrote). An
 // empty text stays empty, and a text that is no number is given as it stands.
 QString fixedNumber(const QString &shownText, int decimals);
-
-// Gives a control (and the labels and fields it holds) a text colour of its own.
-void setTextColour(QWidget *control, const QColor &colour);
 
 } // namespace velmar::engineering
