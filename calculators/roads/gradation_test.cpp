@@ -172,7 +172,7 @@ TEST(GradationSolve, OnTheSheet)
     EXPECT_EQ(r.text("T3R"), "") << "150 % is no percentage";
     EXPECT_EQ(r.text("T4R"), "");
 
-    // The Specification page, retained to passing, and the pans of the other direction.
+    // The page captioned "Specification" (sieve ranges), retained to passing, and the pans of the other direction.
     Sheet p = gradationSheet(0, PassingOut, {{"F1", "0"}, {"F1B", "5"}, {"F2", "10"}, {"F2B", "20"}, {"F3", "75"}, {"F3B", "90"}});
     solveGradation(p);
     EXPECT_EQ(p.text("T1"), "95.0");
@@ -204,7 +204,7 @@ TEST(GradationSolve, DirectionAndPage)
     EXPECT_EQ(s.colour(QStringLiteral("Label10")), design::Colour::Blue);
     EXPECT_EQ(s.text("F1R"), "0.0");
     EXPECT_EQ(s.index(QStringLiteral("S1b")), -1);
-    // Back to the Specification page the direction stays; on the Results page it
+    // Back to the "Specification" page the direction stays; on the Results page it
     // is passing again, and the window cleared once more.
     s.setIndex(QStringLiteral("PageControl"), 0);
     gradationPageChosen(s);
