@@ -395,15 +395,20 @@ void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Co
     m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
 }
 
-bool CalculatorFrame::showLook(const QString &name)
+bool CalculatorFrame::showLook(const QString &name, bool force)
 {
     const auto found = m_looks.find(name);
     if (found == m_looks.end())
         return false;
     Look *look = &found.value();
     QWidget *w = look->widget;
-    if (look->shownWithText)
-        w->setVisible(m_sheet.contains(name) ? !m_sheet.text(name).isEmpty() : true);
+    bool shown = false;
+    if (look->shownWithText) {
+        const bool visible = m_sheet.contains(name) ? !m_sheet.text(name).isEmpty() : true;
+        w->setVisible(visible);
+        shown = visible != look->shownVisible;
+        look->shownVisible = visible;
+    }
     // The colour a handler gave, else the design's; shown in a readable shade
     // where it would not read on what is behind it (keepTextsLegible).
     const design::Colour asked =
@@ -411,7 +416,11 @@ bool CalculatorFrame::showLook(const QString &name)
     const int text = colourNumber(asked);
     const int background = colourNumber(look->background);
     if (text < 0 && background < 0 && !look->coloured)
-        return false;
+        return shown;
+    if (!force && text == look->shownText && background == look->shownBackground)
+        return shown;
+    look->shownText = text;
+    look->shownBackground = background;
     if (background >= 0) {
         if (isEditor(w)) {
             QPalette p = w->palette();
@@ -788,7 +797,7 @@ void CalculatorFrame::applyColours()
         for (QWidget *label : std::as_const(m_fieldLabels))
             setWidgetColour(label, ConversionText, false);
     for (auto it = m_looks.cbegin(); it != m_looks.cend(); ++it)
-        showLook(it.key());
+        showLook(it.key(), true);
 }
 
 void CalculatorFrame::setFirstFocus()

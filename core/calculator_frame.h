@@ -305,13 +305,19 @@ private:
         bool shownWithText = false;
         QPalette designPalette;
         bool coloured = false;   // the frame has given it a colour of the design or a handler
+        // What was last shown: a write that changes none of it leaves the
+        // widget and the window's readable shades as they are.
+        int shownText = -2, shownBackground = -2;
+        bool shownVisible = true;
     };
     void buildDesign();
     void buildControl(const design::Control &row);
     void bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter);
     void lookOf(QWidget *control, design::Colour colour, design::Colour background, bool bold,
                 bool shownWithText = false);
-    bool showLook(const QString &name);
+    // Shows a control's colours and visibility from the sheet; whether any of
+    // them changed (`force`: shown again as the colour settings stand).
+    bool showLook(const QString &name, bool force = false);
     void buildSheet();
     void readSettings();
     void writeSettings();

@@ -627,6 +627,94 @@ TEST_F(SheetFrame, AControlTakesTheEditFieldColourSettings)
         << "only where the table asks for it";
 }
 
+// A total in a coloured group, written at every key as in the cost pages of
+// Lumber.
+constexpr Box TotalBoxes[] = {group("TotalGroup", "Total", {8, 8, 240, 48}, nullptr, Fill::Design, Colour::Maroon)};
+constexpr Field TotalFields[] = {
+    {.name = "CountEdit", .label = "Count :", .labelRect = {8, 64, 80, 22}, .rect = {90, 64, 100, 22},
+     .decimals = 0, .min = 0, .max = 1000},
+};
+constexpr Note TotalNotes[] = {
+    {.name = "TotalNote", .text = "", .rect = {8, 18, 224, 20}, .parent = "TotalGroup", .colour = Colour::Black,
+     .align = Align::Right, .bold = true, .background = Colour::White},
+};
+
+class TotalCalculator : public CalculatorFrame {
+public:
+    TotalCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Total",
+                                                .helpButton = "TotalHelpBtn",
+                                                .cancelButton = "TotalCloseBtn",
+                                                .copyButton = "TotalCopyBtn",
+                                                .printButton = "TotalPrintBtn",
+                                                .clearButton = "TotalClearBtn",
+                                                .design = {.boxes = TotalBoxes, .fields = TotalFields,
+                                                           .notes = TotalNotes},
+                                                .report = sheetReport})
+    {
+        onKeyUp("CountEdit", [](Sheet &s) {
+            s.setText(QStringLiteral("TotalNote"), s["CountEdit"] ? QString::number(double(*s["CountEdit"] * 2), 'f', 2)
+                                                                  : QString());
+        });
+    }
+};
+
+// Paint events a widget takes while a key is handled: a window whose readable
+// shades are worked out again draws its containers then.
+class PaintsDuringKeys : public QObject {
+public:
+    explicit PaintsDuringKeys(QWidget *w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// A handler that writes a coloured text at every key leaves the colours alone
+// while they stay what they were: the window's readable shades are not worked
+// out again (a window of many coloured texts, such as Lumber's cost pages,
+// would redo them at every key), and the text keeps its colour.
+TEST_F(SheetFrame, ATextWrittenInTheColourItHasLeavesTheColoursAlone)
+{
+    TotalCalculator w;
+    showActive(w);
+    auto *count = f(w, "CountEdit");
+    auto *total = w.findChild<QLabel *>(QStringLiteral("TotalNote"));
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(total->text(), QStringLiteral("2.00"));
+    const QColor shown = total->palette().color(QPalette::WindowText);
+
+    PaintsDuringKeys paints(w.findChild<QGroupBox *>(QStringLiteral("TotalGroup")));
+    for (const auto &[key, text] : {std::pair{Qt::Key_2, "2"}, std::pair{Qt::Key_7, "7"}}) {
+        // Sent straight to the field: nothing but the key's own handling runs.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(count, &press);
+        QCoreApplication::sendEvent(count, &release);
+        EXPECT_EQ(paints.count, 0) << "after " << text;
+        QCoreApplication::processEvents();
+        paints.count = 0;
+    }
+    EXPECT_EQ(total->text(), QStringLiteral("254.00"));
+    EXPECT_EQ(total->palette().color(QPalette::WindowText), shown);
+
+    // Emptied and written again: hidden text back, in its colour.
+    count->selectAll();
+    QTest::keyClick(count, Qt::Key_Backspace);
+    EXPECT_EQ(total->text(), QString());
+    QTest::keyClick(count, Qt::Key_4);
+    EXPECT_EQ(total->text(), QStringLiteral("8.00"));
+    EXPECT_EQ(total->palette().color(QPalette::WindowText), shown);
+}
+
 // ---- A compute that solves for one of its fields ---------------------------------------------------
 
 constexpr Field SolverFields[] = {
