@@ -96,6 +96,28 @@ enum class Colour {
     // that look like them (a background and its text).
     ConversionEditWindow,
     ConversionEditText,
+    MainButtonText,   // the colour setting MainButtonText (the text of the main window's buttons)
+    ListColour,       // the colour setting ListColor (the background of lists and panels)
+};
+
+// The face of a text: a face the windows' design names, drawn with the family
+// installed for it (the design's, else a metric-compatible stand-in, else the
+// system's face of its kind: serif, sans serif or fixed pitch).
+enum class Face {
+    Design,          // the window's own (Arial)
+    Arial,
+    TimesNewRoman,
+    CourierNew,
+    Terminal,        // a terminal's characters: the system's fixed-pitch face
+    FixedPitch,      // the system's fixed-pitch face
+    Chemical,        // the chemistry windows' font "Chemical" where it is added, else sans serif
+};
+
+// The edge of a note.
+enum class Edge {
+    None,
+    Sunken,   // a sunken panel's edge
+    Raised,   // a raised panel's edge
 };
 
 enum class Align {
@@ -130,6 +152,10 @@ struct Box {
     // Sheet::setColour), and its background.
     Colour colour = Colour::Design;
     Colour background = Colour::Design;
+    // A title or group: the face and size of its caption and (a group) of the
+    // texts it holds that have none of their own.
+    Face face = Face::Design;
+    int pixels = 0;
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -188,8 +214,11 @@ struct Field {
     Setting setting{};               // keeps the field's value
     Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
     Colour background = Colour::Design;
-    bool bold = false;
+    bool bold = false;                   // a handler may change it (Sheet::setBold)
     Colour labelColour = Colour::Design; // of its label and unit
+    Face face = Face::Design;            // of the text, with its size (0: the window's)
+    int pixels = 0;                      // in pixels at the design size, scaled with the window
+    bool underline = false;
 };
 
 // Controls other than numeric fields, made from the table like them. Each kind
@@ -265,7 +294,10 @@ struct Control {
     const char *what = nullptr;      // the control's name in messages (default: its label or name)
     Colour colour = Colour::Design;
     Colour background = Colour::Design;
-    bool bold = false;
+    bool bold = false;               // a handler may change it (Sheet::setBold)
+    Face face = Face::Design;        // as a field's
+    int pixels = 0;
+    bool underline = false;
 };
 
 // A run of fields one under another in `parent`: row i stands at
@@ -284,6 +316,7 @@ struct Column {
     int labelWidth = 0;
     int unitX = 0;
     int unitWidth = 0;
+    int labelPixels = 0;   // the size of the rows' labels and units (0: the window's), as a field's `pixels`
 };
 
 // A text of its own: a help note, a heading, a verdict a handler writes.
@@ -294,9 +327,13 @@ struct Note {
     const char *parent = nullptr;
     Colour colour = Colour::Design;  // a handler may change it (Sheet::setColour)
     Align align = Align::Left;       // notes wrap at the width of their rectangle
-    bool bold = false;
+    bool bold = false;               // a handler may change it (Sheet::setBold)
     Colour background = Colour::Design;
     bool shownWithText = false;      // shown only while it has a text
+    Face face = Face::Design;        // as a field's
+    int pixels = 0;
+    bool underline = false;
+    Edge edge = Edge::None;
 };
 
 // A button beyond the frame's row (a Solve or Calculate button).
@@ -381,16 +418,17 @@ constexpr Rect columnUnitRect(const Column &c, int i)
     return {c.unitX, c.top + i * c.step, c.unitWidth, c.height};
 }
 
-// Calls `f(field, parent, rect, labelRect, unitRect)` for every field of the
-// design, the fields with their own rectangles first, then the columns' rows.
+// Calls `f(field, parent, rect, labelRect, unitRect, labelPixels)` for every
+// field of the design, the fields with their own rectangles first, then the
+// columns' rows.
 template <class F>
 void forEachField(const Design &d, F &&f)
 {
     for (const Field &field : d.fields)
-        f(field, field.parent, field.rect, field.labelRect, field.unitRect);
+        f(field, field.parent, field.rect, field.labelRect, field.unitRect, 0);
     for (const Column &c : d.columns)
         for (int i = 0; i < int(c.rows.size()); ++i)
-            f(c.rows[i], c.parent, columnFieldRect(c, i), columnLabelRect(c, i), columnUnitRect(c, i));
+            f(c.rows[i], c.parent, columnFieldRect(c, i), columnLabelRect(c, i), columnUnitRect(c, i), c.labelPixels);
 }
 
 } // namespace velmar::design

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -152,8 +153,38 @@ int colourNumber(design::Colour colour)
     case Colour::ConversionText: return ConversionText;
     case Colour::ConversionEditWindow: return ConversionEditWindow;
     case Colour::ConversionEditText: return ConversionEditText;
+    case Colour::MainButtonText: return MainButtonText;
+    case Colour::ListColour: return ListColor;
     }
     return -1;
+}
+
+// A face the design names on a font (its size and weight kept): the family
+// named, which useDesignFonts() resolved to an installed one, with the kind of
+// face Qt falls back on where it is missing.
+void setFace(QFont &font, design::Face face)
+{
+    using design::Face;
+    const auto named = [&font](const QString &family, const QString &generic, QFont::StyleHint hint) {
+        font.setFamilies({family, generic});
+        font.setStyleHint(hint);
+    };
+    switch (face) {
+    case Face::Design:
+        return;
+    case Face::Arial:
+        return named(QStringLiteral("Arial"), QStringLiteral("sans-serif"), QFont::SansSerif);
+    case Face::TimesNewRoman:
+        return named(QStringLiteral("Times New Roman"), QStringLiteral("serif"), QFont::Serif);
+    case Face::CourierNew:
+        return named(QStringLiteral("Courier New"), QStringLiteral("monospace"), QFont::TypeWriter);
+    case Face::Terminal:
+    case Face::FixedPitch:
+        return named(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), QStringLiteral("monospace"),
+                     QFont::TypeWriter);
+    case Face::Chemical:
+        return named(QStringLiteral("Chemical"), QStringLiteral("sans-serif"), QFont::SansSerif);
+    }
 }
 
 bool isEditor(const QWidget *w)
@@ -292,6 +323,7 @@ void CalculatorFrame::buildDesign()
             title->setFont(arialFont(21, true));
             m_titlePanels.append(title);
             bind(name, title, frame::labelAdapter());
+            lookOf(title, Colour::Design, Colour::Design, {box.face, box.pixels});
             break;
         }
         case BoxKind::Panel: {
@@ -309,7 +341,7 @@ void CalculatorFrame::buildDesign()
             if (box.fill == Fill::ListColour)
                 m_listColourPanels.append(group);
             bind(name, group, frame::captionAdapter());
-            lookOf(group, box.colour, box.background, false);
+            lookOf(group, box.colour, box.background, {box.face, box.pixels});
             break;
         }
         case BoxKind::Pages:
@@ -323,7 +355,8 @@ void CalculatorFrame::buildDesign()
         }
     }
 
-    forEachField(d, [&](const Field &f, const char *parentName, Rect rect, Rect labelRect, Rect unitRect) {
+    forEachField(d, [&](const Field &f, const char *parentName, Rect rect, Rect labelRect, Rect unitRect,
+                        int labelPixels) {
         const QString name = checkNew(f.name);
         QWidget *parent = parentFor(parentName);
         if (f.label) {
@@ -334,7 +367,7 @@ void CalculatorFrame::buildDesign()
                                       before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(label);
             bind(label->objectName(), label, frame::labelAdapter());
-            lookOf(label, f.labelColour, design::Colour::Design, false);
+            lookOf(label, f.labelColour, design::Colour::Design, {.pixels = labelPixels});
         }
         auto *edit = new NumericEdit(parent, f.decimals);
         edit->setObjectName(name);
@@ -349,7 +382,7 @@ void CalculatorFrame::buildDesign()
             m_inputs.append(name);
         }
         bind(name, edit, frame::numberAdapter());
-        lookOf(edit, f.colour, f.background, f.bold);
+        lookOf(edit, f.colour, f.background, {f.face, f.pixels, f.underline, f.bold});
         if (f.setting.isSet())
             m_settings.append({f.setting, name});
         if (f.unit) {
@@ -357,7 +390,7 @@ void CalculatorFrame::buildDesign()
                                      Qt::AlignLeft | Qt::AlignVCenter);
             m_fieldLabels.append(unit);
             bind(unit->objectName(), unit, frame::labelAdapter());
-            lookOf(unit, f.labelColour, design::Colour::Design, false);
+            lookOf(unit, f.labelColour, design::Colour::Design, {.pixels = labelPixels});
         }
     });
 
@@ -365,8 +398,11 @@ void CalculatorFrame::buildDesign()
         QLabel *label = makeLabel(parentFor(note.parent), checkNew(note.name), QString::fromUtf8(note.text),
                                   toRect(note.rect), toAlignment(note.align));
         label->setWordWrap(true);
+        if (note.edge != Edge::None)
+            label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
         bind(label->objectName(), label, frame::labelAdapter());
-        lookOf(label, note.colour, note.background, note.bold, note.shownWithText);
+        lookOf(label, note.colour, note.background, {note.face, note.pixels, note.underline, note.bold},
+               note.shownWithText);
     }
 
     for (const Button &b : d.buttons) {
@@ -384,15 +420,21 @@ void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::K
     m_controls.insert(name, {control, &adapter});
 }
 
-void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background, bool bold,
-                             bool shownWithText)
+void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background,
+                             const Lettering &lettering, bool shownWithText)
 {
-    if (bold) {
-        QFont font = control->font();
+    QFont font = control->font();
+    setFace(font, lettering.face);
+    if (lettering.pixels > 0)
+        font.setPixelSize(lettering.pixels);
+    if (lettering.underline)
+        font.setUnderline(true);
+    if (lettering.bold)
         font.setBold(true);
+    if (font != control->font())
         control->setFont(font);
-    }
-    m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
+    m_looks.insert(control->objectName(),
+                   Look{control, colour, background, shownWithText, control->palette()});
 }
 
 bool CalculatorFrame::showLook(const QString &name, bool force)
@@ -408,6 +450,14 @@ bool CalculatorFrame::showLook(const QString &name, bool force)
         w->setVisible(visible);
         shown = visible != look->shownVisible;
         look->shownVisible = visible;
+    }
+    // The weight a handler gave (the design's is the control's from the start).
+    const std::optional<bool> bold = m_sheet.contains(name) ? m_sheet.bold(name) : std::nullopt;
+    if (bold && w->font().bold() != *bold) {
+        QFont font = w->font();
+        font.setBold(*bold);
+        w->setFont(font);
+        shown = true;
     }
     // The colour a handler gave, else the design's; shown in a readable shade
     // where it would not read on what is behind it (keepTextsLegible).
@@ -1040,7 +1090,7 @@ void CalculatorFrame::buildControl(const design::Control &c)
     w->setGeometry(toRect(c.rect));
     w->setToolTip(QString::fromUtf8(c.hint ? c.hint : ""));
     bind(name, w, adapter);
-    lookOf(w, c.colour, c.background, c.bold);
+    lookOf(w, c.colour, c.background, {c.face, c.pixels, c.underline, c.bold});
     m_controlRows.insert(name, &c);
     if (!c.readOnly)
         m_inputs.append(name);

@@ -297,6 +297,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How a control of the table draws its text.
+    struct Lettering {
+        design::Face face = design::Face::Design;
+        int pixels = 0;   // 0: the window's size
+        bool underline = false;
+        bool bold = false;
+    };
     // What a control of the table asks of its look.
     struct Look {
         QWidget *widget = nullptr;
@@ -313,10 +320,10 @@ private:
     void buildDesign();
     void buildControl(const design::Control &row);
     void bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter);
-    void lookOf(QWidget *control, design::Colour colour, design::Colour background, bool bold,
+    void lookOf(QWidget *control, design::Colour colour, design::Colour background, const Lettering &lettering,
                 bool shownWithText = false);
-    // Shows a control's colours and visibility from the sheet; whether any of
-    // them changed (`force`: shown again as the colour settings stand).
+    // Shows a control's colours, weight and visibility from the sheet; whether
+    // any of them changed (`force`: shown again as the colour settings stand).
     bool showLook(const QString &name, bool force = false);
     void buildSheet();
     void readSettings();

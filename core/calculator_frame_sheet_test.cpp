@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -713,6 +714,141 @@ TEST_F(SheetFrame, ATextWrittenInTheColourItHasLeavesTheColoursAlone)
     QTest::keyClick(count, Qt::Key_4);
     EXPECT_EQ(total->text(), QStringLiteral("8.00"));
     EXPECT_EQ(total->palette().color(QPalette::WindowText), shown);
+}
+
+// ---- Faces, sizes and weights ---------------------------------------------------------------
+
+constexpr Box LettersBoxes[] = {
+    {.kind = BoxKind::Group, .name = "SmallGroup", .caption = "Small", .rect = {200, 80, 280, 70}, .pixels = 11},
+};
+constexpr Field LettersFields[] = {
+    {.name = "DaysEdit", .label = "Days :", .labelRect = {8, 8, 80, 22}, .rect = {90, 8, 100, 22}, .decimals = 0,
+     .min = 0, .max = 400, .face = Face::CourierNew, .pixels = 15},
+};
+constexpr Field LettersRates[] = {
+    {.name = "RateEdit", .label = "Liters per second:", .min = 0, .max = 100},
+};
+constexpr Column LettersColumns[] = {
+    {.parent = "SmallGroup", .rows = LettersRates, .top = 16, .step = 24, .height = 20, .fieldX = 200,
+     .fieldWidth = 60, .labelX = 4, .labelWidth = 190, .labelPixels = 10},
+};
+constexpr const char *const LettersFoods[] = {"apple", "bread"};
+constexpr Control LettersControls[] = {
+    {.kind = ControlKind::List, .name = "FoodList", .rect = {200, 8, 150, 60}, .items = LettersFoods,
+     .colour = Colour::Black, .background = Colour::ListColour, .face = Face::FixedPitch},
+};
+constexpr Note LettersNotes[] = {
+    {.name = "NumeralNote", .text = "MMXXVI", .rect = {8, 40, 180, 26}, .face = Face::TimesNewRoman, .pixels = 17,
+     .edge = Edge::Sunken},
+    {.name = "VolumeNote", .text = "Volume", .rect = {8, 70, 180, 22}, .colour = Colour::MainButtonText,
+     .underline = true},
+    {.name = "ScreenNote", .text = "A", .rect = {8, 96, 180, 22}, .face = Face::Terminal, .edge = Edge::Raised},
+    {.name = "DueNote", .text = "", .rect = {8, 122, 340, 22}, .colour = Colour::Blue},
+    {.name = "SmallNote", .text = "Liters per hour:", .rect = {4, 42, 140, 20}, .parent = "SmallGroup"},
+};
+
+// A verdict that turns red and bold past 280 days, as Due Date's does.
+class LettersCalculator : public CalculatorFrame {
+public:
+    LettersCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Letters",
+                                                .helpButton = "LettersHelpBtn",
+                                                .cancelButton = "LettersCloseBtn",
+                                                .copyButton = "LettersCopyBtn",
+                                                .printButton = "LettersPrintBtn",
+                                                .clearButton = "LettersClearBtn",
+                                                .design = {.boxes = LettersBoxes, .fields = LettersFields,
+                                                           .columns = LettersColumns, .notes = LettersNotes,
+                                                           .controls = LettersControls},
+                                                .report = sheetReport})
+    {
+        onKeyUp("DaysEdit", [](Sheet &s) {
+            const QString note = QStringLiteral("DueNote");
+            const bool overdue = s["DaysEdit"] && *s["DaysEdit"] > 280;
+            s.setText(note, overdue ? QStringLiteral("You may be overdue.") : QStringLiteral("On time."));
+            s.setColour(note, overdue ? Colour::Red : Colour::Blue);
+            s.setBold(note, overdue);
+        });
+    }
+};
+
+// Every entry draws its text in the face, size and weight of its row (sizes
+// grow with the window; a group's are those of what it holds, a column's those
+// of its labels), a note stands in its edge, the colour settings of buttons
+// and lists are shown where the table names them, and a weight a handler gives
+// is shown by the control.
+TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
+{
+    const int savedButtonText = MainButtonText;
+    const auto restore = qScopeGuard([=] { MainButtonText = savedButtonText; });
+    MainButtonText = 0x000080;   // maroon
+    ListColor = 0xE0FFFF;        // light yellow
+    LettersCalculator w;
+    showActive(w);
+
+    const QString sans = QFontInfo(w.font()).family();
+    enum class Kind { Sans, Serif, Fixed };
+    struct Case {
+        const char *name;
+        Kind kind;
+        int pixels;   // at the design size; 0: the window's
+        bool underline;
+        QFrame::Shadow edge;   // of a note; Plain: none
+    };
+    const Case cases[] = {
+        {"DaysEdit", Kind::Fixed, 15, false, QFrame::Plain},
+        {"FoodList", Kind::Fixed, 0, false, QFrame::Plain},
+        {"NumeralNote", Kind::Serif, 17, false, QFrame::Sunken},
+        {"VolumeNote", Kind::Sans, 0, true, QFrame::Plain},
+        {"ScreenNote", Kind::Fixed, 0, false, QFrame::Raised},
+        {"SmallGroup", Kind::Sans, 11, false, QFrame::Plain},
+        {"SmallNote", Kind::Sans, 11, false, QFrame::Plain},   // in its group's size
+        {"RateEditLabel", Kind::Sans, 10, false, QFrame::Plain},   // its column's
+        {"RateEdit", Kind::Sans, 11, false, QFrame::Plain},
+    };
+    for (int scale : {1, 2}) {
+        w.resize(w.designSize() * scale);
+        QApplication::processEvents();
+        const int windowPixels = w.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font().pixelSize();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            auto *control = w.findChild<QWidget *>(QString::fromLatin1(c.name));
+            ASSERT_NE(control, nullptr);
+            const QFontInfo shown(control->font());
+            EXPECT_EQ(shown.fixedPitch(), c.kind == Kind::Fixed);
+            EXPECT_EQ(shown.family() == sans, c.kind == Kind::Sans) << shown.family().toStdString();
+            EXPECT_EQ(control->font().pixelSize(), c.pixels ? c.pixels * scale : windowPixels);
+            EXPECT_EQ(control->font().underline(), c.underline);
+            if (auto *label = qobject_cast<QLabel *>(control)) {
+                EXPECT_EQ(label->frameShadow(), c.edge);
+                EXPECT_EQ(label->frameShape(), c.edge == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);
+            }
+        }
+    }
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("VolumeNote"))->palette().color(QPalette::WindowText),
+              QColor(0x80, 0, 0));
+    auto *list = w.findChild<QListWidget *>(QStringLiteral("FoodList"));
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE0));
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // The handler's weight, both ways, at double size too.
+    auto *days = f(w, "DaysEdit");
+    auto *due = w.findChild<QLabel *>(QStringLiteral("DueNote"));
+    typeInto(days, "300");
+    EXPECT_EQ(due->text(), QStringLiteral("You may be overdue."));
+    EXPECT_TRUE(QFontInfo(due->font()).bold());
+    const auto windowPixels = [&w] { return w.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font().pixelSize(); };
+    EXPECT_EQ(due->font().pixelSize(), windowPixels()) << "the weight changes, not the size";
+    QTest::keyClick(days, Qt::Key_Backspace);
+    EXPECT_EQ(due->text(), QStringLiteral("On time."));
+    EXPECT_FALSE(QFontInfo(due->font()).bold());
+    QTest::keyClick(days, Qt::Key_1);
+    EXPECT_TRUE(QFontInfo(due->font()).bold());
+    w.resize(w.designSize());
+    QApplication::processEvents();
+    EXPECT_TRUE(QFontInfo(due->font()).bold()) << "kept when the window is scaled";
+    EXPECT_EQ(due->font().pixelSize(), windowPixels());
 }
 
 // ---- A compute that solves for one of its fields ---------------------------------------------------

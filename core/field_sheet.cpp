@@ -466,6 +466,13 @@ void Sheet::setColour(const QString &name, design::Colour colour)
     e.written = true;
 }
 
+void Sheet::setBold(const QString &name, bool bold)
+{
+    Entry &e = entry(name);
+    e.bold = bold;
+    e.written = true;
+}
+
 void Sheet::readTyped(Entry &e, const QString &text)
 {
     e.text = text;

@@ -19,7 +19,7 @@
 // the index chosen, -1 for none, and its items), a list in which several may be
 // chosen (the indexes chosen), a check box (on or off), a spin box or slider (a
 // whole number), a date, a time or both (QDate, QTime). Every entry may carry
-// a colour a handler gives it (a verdict in red).
+// a colour and a weight a handler gives it (a verdict in red, bold).
 //
 // Checks between fields (design::Check) make the typed fields they name invalid
 // while their values do not go together; linked fields (design::Linked) keep
@@ -54,6 +54,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,8 @@ public:
     QTime time(const QString &name) const { return entry(name).time; }
     // The colour a handler gave the entry (Colour::Design: the design's).
     design::Colour colour(const QString &name) const { return entry(name).colour; }
+    // Whether a handler made the entry's text bold or regular (none: the design's weight).
+    std::optional<bool> bold(const QString &name) const { return entry(name).bold; }
     // The message of the check an invalid field breaks (Invalidity::Conflict).
     QString conflictMessage(const QString &name) const;
     // The fields named with `name` by the check it breaks (empty when none).
@@ -226,6 +229,8 @@ public:
     void setTime(const QString &name, const QTime &time);
     // The colour of the entry's text (Colour::Design: back to the design's).
     void setColour(const QString &name, design::Colour colour);
+    // The weight of the entry's text: bold, or regular (a verdict that turns bold).
+    void setBold(const QString &name, bool bold);
 
     // ---- Typing -------------------------------------------------------------------
     // The user typed `text` into a numeric field (read with the user's decimal
@@ -293,6 +298,7 @@ private:
         QTime time;
         MomentParts parts = MomentParts::Date;
         design::Colour colour = design::Colour::Design;
+        std::optional<bool> bold;
         int linked = -1;       // its run of linked fields
         int conflict = -1;     // the check it breaks
         bool rewritable = false;
