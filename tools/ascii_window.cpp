@@ -55,7 +55,7 @@ constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
      .hint = "Enter a character with the keyboard", .windowRewrites = true},
     {.kind = ControlKind::Line, .name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24},
-     .windowRewrites = true},
+     .windowRewrites = true, .face = Face::Terminal, .pixels = 15},
     {.kind = ControlKind::Line, .name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .max = 3,
      .accepts = "0123456789ABCDEFabcdef",
      .refusal = "Hexadecimal takes the digits 0 to 9 and A to F only.", .what = "Hexadecimal"},
@@ -105,11 +105,6 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
 {
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
-    // ASCII characters in a face of fixed pitch, as a terminal draws them.
-    QFont terminal(QStringLiteral("DejaVu Sans Mono"));
-    terminal.setStyleHint(QFont::TypeWriter);
-    terminal.setPixelSize(15);
-    control("ASCIIEnterTer")->setFont(terminal);
     control("VirEnter")->setFocusPolicy(Qt::NoFocus);
     for (const char *name : {"Label12", "Label9", "Label8", "Label10", "Label11"})
         control<QLabel>(name)->setWordWrap(false);

@@ -9,7 +9,6 @@
 #include "platform/message_service.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -70,7 +69,7 @@ constexpr Note Notes[] = {
     // The result, green on white; empty until Solve, and again as soon as
     // the formula or a value it was computed from changes.
     {.name = "ParserResult", .text = "", .rect = {484, 120, 148, 30}, .colour = Colour::Green,
-     .align = Align::Right, .bold = true, .background = Colour::White},
+     .align = Align::Right, .bold = true, .background = Colour::White, .edge = Edge::Sunken},
     VELMAR_EQUALS(1, 0), VELMAR_EQUALS(2, 1), VELMAR_EQUALS(3, 2), VELMAR_EQUALS(4, 3),
     VELMAR_EQUALS(5, 4), VELMAR_EQUALS(6, 5), VELMAR_EQUALS(7, 6), VELMAR_EQUALS(8, 7),
 };
@@ -96,8 +95,9 @@ const Items PickerItems(pickerItems());
 const Control Controls[] = {
     {.kind = ControlKind::Line, .name = "ExpressionEdit", .rect = {8, 68, 624, 26},
      .hint = "Enter equation - see Help for rules", .what = "The equation"},
+    // The descriptions stand in one column: the list is in a face of fixed pitch.
     {.kind = ControlKind::Choice, .name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = PickerItems.items(),
-     .start = -1},
+     .start = -1, .face = Face::FixedPitch, .pixels = 12},
     VELMAR_NAME(1, 0), VELMAR_NAME(2, 1), VELMAR_NAME(3, 2), VELMAR_NAME(4, 3),
     VELMAR_NAME(5, 4), VELMAR_NAME(6, 5), VELMAR_NAME(7, 6), VELMAR_NAME(8, 7),
 };
@@ -139,14 +139,7 @@ TParserForm::TParserForm(QWidget *owner)
 {
     auto *picker = control<QComboBox>("FunctionSelect");
     picker->setMaxVisibleItems(15);
-    // The descriptions stand in one column: the list is in a face of fixed pitch.
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setPixelSize(12);
-    picker->setFont(mono);
-    auto *result = control<QLabel>("ParserResult");
-    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    result->setToolTip(QStringLiteral("View the result"));
+    control("ParserResult")->setToolTip(QStringLiteral("View the result"));
     for (const char *save : {"SaveGroup", "SaveBtn"})
         control(save)->setProperty("helpContext", SaveRecallHelpContext);
 

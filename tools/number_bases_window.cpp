@@ -29,15 +29,15 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "DigitsLabel", .text = "Digits", .rect = {420, 4, 56, 20}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Centre},
-    // The counters of significant digits, by BaseField, white as the fields.
+    // The counters of significant digits, by BaseField, white and sunken as the fields.
     {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White},
+     .background = Colour::White, .edge = Edge::Sunken},
     {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White},
+     .background = Colour::White, .edge = Edge::Sunken},
     {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White},
+     .background = Colour::White, .edge = Edge::Sunken},
     {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White},
+     .background = Colour::White, .edge = Edge::Sunken},
 };
 
 // The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
@@ -90,7 +90,6 @@ TBaseConv::TBaseConv(QWidget *owner)
         control<QLineEdit>(BaseMemos[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *counter = control<QLabel>(BaseCounters[i]);
         counter->setToolTip(QString::fromLatin1(CounterHints[i]));
-        counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         counter->setWordWrap(false);
         onKeyRelease(BaseMemos[i], [this, i](Sheet &s, int key) {
             if (!keyEditsText(key))

@@ -2,7 +2,6 @@
 
 #include "tools/roman_numerals.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -23,12 +22,14 @@ constexpr Box Boxes[] = {
 constexpr Field Fields[] = {
     {.name = "DecimalEdit", .parent = "Panel1", .label = "Decimal value: ", .labelRect = {356, 52, 112, 28},
      .rect = {472, 52, 100, 28}, .decimals = 0, .maxLength = 7, .hint = "Enter decimal value.", .min = 1,
-     .max = RomanMaximum, .start = 1, .what = "The first decimal value"},
+     .max = RomanMaximum, .start = 1, .what = "The first decimal value", .face = Face::TimesNewRoman, .pixels = 17},
     {.name = "Decimal2Edit", .parent = "Panel1", .label = "Decimal value: ", .labelRect = {356, 124, 112, 28},
      .rect = {472, 124, 100, 28}, .decimals = 0, .maxLength = 7, .hint = "Enter decimal value.", .min = 1,
-     .max = RomanMaximum, .start = 1, .what = "The second decimal value"},
+     .max = RomanMaximum, .start = 1, .what = "The second decimal value", .face = Face::TimesNewRoman,
+     .pixels = 17},
     {.name = "DecimalEqualEdit", .parent = "Panel1", .label = "Decimal value: ", .labelRect = {356, 196, 112, 28},
-     .rect = {472, 196, 100, 28}, .decimals = 0, .kind = Kind::Result, .colour = Colour::Navy},
+     .rect = {472, 196, 100, 28}, .decimals = 0, .kind = Kind::Result, .colour = Colour::Navy,
+     .face = Face::TimesNewRoman, .pixels = 17},
 };
 
 constexpr const char *Operations[] = {"  +", "  -", "  \u00D7", "  \u00F7"};
@@ -41,13 +42,16 @@ constexpr const char *RomanRefusal =
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "RomanEdit", .parent = "Panel1", .rect = {126, 52, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal},
+     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal, .face = Face::TimesNewRoman,
+     .pixels = 17},
     {.kind = ControlKind::Choice, .name = "FunctionPick", .parent = "Panel1", .rect = {200, 88, 90, 30},
-     .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true},
+     .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true,
+     .face = Face::Arial, .pixels = 17},
     {.kind = ControlKind::Line, .name = "Roman2Edit", .parent = "Panel1", .rect = {126, 124, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal},
+     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal, .face = Face::TimesNewRoman,
+     .pixels = 17},
     {.kind = ControlKind::Line, .name = "RomanEqualEdit", .parent = "Panel1", .rect = {126, 196, 224, 28},
-     .max = 30, .readOnly = true, .colour = Colour::Navy},
+     .max = 30, .readOnly = true, .colour = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 17},
 };
 
 // Roman numerals count whole units: 2.5 has no numeral.
@@ -72,12 +76,14 @@ constexpr Note Notes[] = {
     {.name = "RomanEqualLabel", .text = "Roman Numeral: ", .rect = {6, 196, 116, 28}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "Panel3", .text = "=", .rect = {200, 160, 90, 30}, .parent = "Panel1", .colour = Colour::White,
-     .align = Align::Centre, .bold = true, .background = Colour::Red},
+     .align = Align::Centre, .bold = true, .background = Colour::Red, .face = Face::Arial, .pixels = 21,
+     .edge = Edge::Raised},
     {.name = "Label5", .text = "NOTE: Maximum allowed decimal value is 9,999,999.", .rect = {10, 240, 564, 22},
-     .parent = "Panel1", .colour = Colour::Yellow, .align = Align::Centre, .bold = true, .background = Colour::Navy},
+     .parent = "Panel1", .colour = Colour::Yellow, .align = Align::Centre, .bold = true, .background = Colour::Navy,
+     .face = Face::TimesNewRoman, .pixels = 15},
     {.name = "Label6", .text = "NOTE: Maximum allowed Roman numeral is mmmmmmmmmcmxcMxCMXCIX.",
      .rect = {10, 264, 564, 22}, .parent = "Panel1", .colour = Colour::Yellow, .align = Align::Centre, .bold = true,
-     .background = Colour::Navy},
+     .background = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 15},
     {.name = "Label7", .text = "See help for description of formatting used to show Roman numerals.",
      .rect = {10, 298, 564, 22}, .parent = "Panel1", .colour = Colour::ConversionText, .align = Align::Centre},
 };
@@ -97,15 +103,6 @@ const FrameOptions RomanFrame{
     .labels = LabelColour::ConversionText,
 };
 
-// The face and size of a control's text; its weight is the table's.
-void setFace(QWidget *w, const QString &family, int pixels)
-{
-    QFont f = w->font();
-    f.setFamily(family);
-    f.setPixelSize(pixels);
-    w->setFont(f);
-}
-
 } // namespace
 
 const design::Design &romanDesign()
@@ -116,20 +113,8 @@ const design::Design &romanDesign()
 TRomanNum::TRomanNum(QWidget *owner)
     : CalculatorFrame(owner, RomanFrame)
 {
-    // Numerals and values in Times New Roman, the operation and the "=" in
-    // Arial, larger than the window's text.
-    const QString times = QStringLiteral("Times New Roman");
-    const QString arial = QStringLiteral("Arial");
-    for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit", "DecimalEdit", "Decimal2Edit",
-                             "DecimalEqualEdit"})
-        setFace(control(name), times, 17);
-    for (const char *note : {"Label5", "Label6"})
-        setFace(control(note), times, 15);
-    setFace(control("FunctionPick"), arial, 17);
-    setFace(control("Panel3"), arial, 21);
     for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit"})
         control<QLineEdit>(name)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    control<QLabel>("Panel3")->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     onKeyUp("RomanEdit", [](Sheet &s) { romanTyped(s, 1); });
     onKeyUp("Roman2Edit", [](Sheet &s) { romanTyped(s, 2); });

@@ -158,7 +158,9 @@ const LumberTable &lumberTable()
                                    .rect = {x, BlockTop[block], ColumnWidth, HeaderHeight},
                                    .parent = parent,
                                    .align = Align::Centre,
-                                   .bold = true});
+                                   .bold = true,
+                                   .background = Colour::Silver,
+                                   .pixels = 11});
                 for (int r = 0; r < 5; ++r) {
                     const char row = Rows[r];
                     const CostRange range = costRange(page, row);
@@ -222,20 +224,10 @@ const design::Design &lumberDesign()
 TLumber::TLumber(QWidget *owner)
     : CalculatorFrame(owner, lumberFrame())
 {
-    // The size headers a little smaller than the window's text, on the border colour.
+    // The size headers stand on one line each.
     for (const QString &prefix : {QStringLiteral("Imperial"), QStringLiteral("Metric")})
-        for (int i = 1; i <= LumberSizes; ++i) {
-            auto *header = control<QLabel>((prefix + QStringLiteral("Size%1").arg(i)).toLatin1().constData());
-            header->setWordWrap(false);
-            QFont font = header->font();
-            if (font.pixelSize() > 0)   // the window's fonts are sized in pixels
-                font.setPixelSize(std::max(1, font.pixelSize() * 85 / 100));
-            else if (font.pointSizeF() > 0)
-                font.setPointSizeF(font.pointSizeF() * 0.85);
-            header->setFont(font);
-            header->setAutoFillBackground(true);
-            header->setBackgroundRole(QPalette::Mid);
-        }
+        for (int i = 1; i <= LumberSizes; ++i)
+            control<QLabel>((prefix + QStringLiteral("Size%1").arg(i)).toLatin1().constData())->setWordWrap(false);
 
     for (const char *name : BoardFeetInputs)
         onKeyUp(name, [typed = QString::fromLatin1(name)](Sheet &s) { boardFeetKeyUp(s, typed); });

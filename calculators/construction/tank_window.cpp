@@ -146,7 +146,8 @@ const TankTable &tankTable()
             d.notes.push_back({.name = d.keep(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
                                .parent = p.page, .colour = Colour::Blue, .align = Align::TopLeft});
             d.notes.push_back({.name = d.keep(page + QStringLiteral("VolumeLabel")), .text = "Volume",
-                               .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page, .colour = Colour::Maroon});
+                               .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page, .colour = Colour::Maroon,
+                               .underline = true});
             for (int i = 0; i < p.dimensionCount; ++i) {
                 const DimensionRow &row = p.dimensions[i];
                 const int y = RowTop + i * RowStep;

@@ -87,9 +87,9 @@ constexpr Button Buttons[] = {
 // again whenever rates are loaded.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "From"}},
+     .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew},
     {.kind = ControlKind::Choice, .name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "To"}},
+     .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew},
     {.kind = ControlKind::Spin, .name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
      .max = ExRateMaxPlaces, .start = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
      .setting = {"Exchange", "Places"}},
@@ -208,14 +208,8 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
     , m_httpColour(Blue)
 {
-    for (const char *name : {"CurFrom", "CurTo"}) {
-        auto *list = control<QComboBox>(name);
-        list->setMaxVisibleItems(12);
-        QFont font(QStringLiteral("Courier New"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setBold(true);
-        list->setFont(font);
-    }
+    for (const char *name : {"CurFrom", "CurTo"})
+        control<QComboBox>(name)->setMaxVisibleItems(12);
     auto *httpBut = control<QPushButton>("HttpBut");
     QFont linkFont = httpBut->font();
     linkFont.setBold(true);

@@ -3,7 +3,6 @@
 #include "calculators/household/body_mass_index.h"
 #include "calculators/household/household_window_support.h"
 
-#include <QLabel>
 
 namespace velmar::household {
 
@@ -37,9 +36,9 @@ constexpr Column Columns[] = {
 constexpr Note Notes[] = {
     {.name = "BMIRankLabel", .text = "BMI Ranking:", .rect = {256, 140, 236, 22}, .parent = "Panel1"},
     // No ranking before an index is known.
-    // The ranking in its colour (the handler's), bold on white.
+    // The ranking in its colour (the handler's), bold on white in a sunken panel.
     {.name = "BMIRank", .text = "", .rect = {256, 164, 236, 30}, .parent = "Panel1", .colour = Colour::Red,
-     .align = Align::Centre, .bold = true, .background = Colour::White},
+     .align = Align::Centre, .bold = true, .background = Colour::White, .edge = Edge::Sunken},
     {.name = "Label1", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel1", .colour = Colour::Red,
      .align = Align::Centre, .bold = true},
 };
@@ -71,7 +70,6 @@ const design::Design &bodyMassIndexDesign()
 TBodyMassIndexDlg::TBodyMassIndexDlg(QWidget *owner)
     : CalculatorFrame(owner, BodyMassIndexFrame)
 {
-    control<QLabel>("BMIRank")->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "cmEdit", "BMIEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bmiKeyUp(s, name); });
     onClear(bmiCleared);

@@ -185,6 +185,7 @@ void dueDateRecompute(Sheet &s, const QDate &today)
         for (const auto &[name, initial] : DueDateInitialTexts)
             s.setText(QString::fromLatin1(name), QString());
         s.setColour(QStringLiteral("Trimester"), design::Colour::Design);
+        s.setBold(QStringLiteral("Trimester"), false);
         return;
     }
     s.setText("Conception", r.conception);
@@ -194,8 +195,9 @@ void dueDateRecompute(Sheet &s, const QDate &today)
     s.set("GestationWeeks", r.gestationWeeks);
     s.set("GestationDays", r.gestationDays);
     s.setText("Trimester", r.trimester);
-    // Blue (the design's) while on time, red once overdue.
+    // Blue (the design's) and regular while on time, red and bold once overdue.
     s.setColour(QStringLiteral("Trimester"), r.overdue ? design::Colour::Red : design::Colour::Design);
+    s.setBold(QStringLiteral("Trimester"), r.overdue);
     s.setText("Heartbeat", r.heartbeat);
     s.setText("Quickening", r.quickening);
     s.setText("Viability", r.viability);

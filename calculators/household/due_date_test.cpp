@@ -72,7 +72,9 @@ TEST(DueDate, TheWindowsSheetFromTheLengthsTyped)
     typeKeys(late, {{"Cycle", 28}}, [&](Sheet &sheet, const QString &) { dueDateRecompute(sheet, period.addDays(300)); });
     EXPECT_EQ(percentComplete(late), 100);
     EXPECT_EQ(late.colour(QStringLiteral("Trimester")), design::Colour::Red);
+    EXPECT_EQ(late.bold(QStringLiteral("Trimester")), true);
     EXPECT_EQ(s.colour(QStringLiteral("Trimester")), design::Colour::Design) << "on time: the design's blue";
+    EXPECT_EQ(s.bold(QStringLiteral("Trimester")), false) << "on time: regular";
 
     // The report takes the date entry in its long form and the share from the sheet.
     const QStringList lines = dueDateSheetReport(s).clipboardLines();

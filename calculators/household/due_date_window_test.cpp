@@ -4,6 +4,7 @@
 #include "core/calculator_frame_testing.h"
 
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -66,20 +67,23 @@ TEST_F(DueDateWindow, APeriodNinetyDaysAgo)
     EXPECT_EQ(label("Trimester"), "Your pregnancy is in the second trimester.") << "Clear keeps the labels";
 }
 
-// A period 300 days ago: overdue, the trimester in red; a period 90 days ago
-// brings the design's blue back.
-TEST_F(DueDateWindow, OverdueInRed)
+// A period 300 days ago: overdue, the trimester in red and bold; a period 90
+// days ago brings the design's regular blue back.
+TEST_F(DueDateWindow, OverdueInRedAndBold)
 {
     auto *trimester = window.findChild<QLabel *>("Trimester");
     picker()->setDate(QDate(2024, 3, 31).addDays(-90));
     const QColor onTime = trimester->palette().color(QPalette::WindowText);
+    EXPECT_FALSE(QFontInfo(trimester->font()).bold());
     picker()->setDate(QDate(2024, 3, 31).addDays(-300));
     EXPECT_EQ(label("Trimester"), "Your pregnancy is past the third trimester.  You may be overdue.");
     const QColor late = trimester->palette().color(QPalette::WindowText);
     EXPECT_GT(late.red(), 2 * late.blue()) << late.name().toStdString();
     EXPECT_GT(onTime.blue(), 2 * onTime.red()) << onTime.name().toStdString();
+    EXPECT_TRUE(QFontInfo(trimester->font()).bold());
     picker()->setDate(QDate(2024, 3, 31).addDays(-90));
     EXPECT_EQ(trimester->palette().color(QPalette::WindowText), onTime);
+    EXPECT_FALSE(QFontInfo(trimester->font()).bold());
 }
 
 TEST_F(DueDateWindow, ALutealPhaseBeyond25DaysGetsAMessageAndNoDates)

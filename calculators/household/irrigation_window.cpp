@@ -1,7 +1,6 @@
 #include "calculators/household/irrigation_window.h"
 
 #include "calculators/household/irrigation.h"
-#include "core/window_fonts.h"
 
 #include <vector>
 
@@ -57,19 +56,21 @@ constexpr Field TimeRows[] = {
     {.name = "IMEdit", .label = "Irrigation minutes:", .maxLength = 10},
     {.name = "ISEdit", .label = "Irrigation seconds:", .maxLength = 10},
 };
+
+// The long rate and time labels, and their fields, a size smaller than the window's text.
 constexpr Column Columns[] = {
     {.parent = "RateGroup", .rows = PerHourRows, .top = 22, .step = 31, .height = 24, .fieldX = 132,
-     .fieldWidth = 62, .labelX = 2, .labelWidth = 128},
+     .fieldWidth = 62, .labelX = 2, .labelWidth = 128, .labelPixels = 11},
     {.parent = "RateGroup", .rows = PerMinuteRows, .top = 22, .step = 31, .height = 24, .fieldX = 330,
-     .fieldWidth = 62, .labelX = 198, .labelWidth = 130},
+     .fieldWidth = 62, .labelX = 198, .labelWidth = 130, .labelPixels = 11},
     {.parent = "RateGroup", .rows = PerSecondRows, .top = 22, .step = 31, .height = 24, .fieldX = 528,
-     .fieldWidth = 62, .labelX = 396, .labelWidth = 130},
+     .fieldWidth = 62, .labelX = 396, .labelWidth = 130, .labelPixels = 11},
     {.parent = "AreaGroup", .rows = AreaRows, .top = 22, .step = 32, .height = 24, .fieldX = 100,
      .fieldWidth = 88, .labelX = 2, .labelWidth = 96},
     {.parent = "AmountGroup", .rows = AmountRows, .top = 22, .step = 32, .height = 24, .fieldX = 100,
      .fieldWidth = 88, .labelX = 2, .labelWidth = 96},
     {.parent = "TimeGroup", .rows = TimeRows, .top = 22, .step = 32, .height = 24, .fieldX = 114,
-     .fieldWidth = 74, .labelX = 2, .labelWidth = 110},
+     .fieldWidth = 74, .labelX = 2, .labelWidth = 110, .labelPixels = 11},
 };
 
 constexpr Note Notes[] = {
@@ -98,6 +99,7 @@ const IrrigationDesign &irrigationTable()
             for (Field &f : rows) {
                 f.min = 0;
                 f.max = double(irrigationMost(QString::fromLatin1(f.name)));
+                f.pixels = c.labelPixels;
             }
             r.rows.push_back(std::move(rows));
         }
@@ -143,10 +145,6 @@ const design::Design &irrigationDesign()
 TIrrigDlg::TIrrigDlg(QWidget *owner)
     : CalculatorFrame(owner, irrigationFrame())
 {
-    // The long rate and time labels in a smaller face.
-    for (const char *group : {"RateGroup", "TimeGroup"})
-        for (QWidget *child : control(group)->findChildren<QWidget *>())
-            child->setFont(arialFont(11));
     for (const Column &c : irrigationTable().columns)
         for (const Field &f : c.rows)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });

@@ -3,11 +3,9 @@
 #include "calculators/household/nutrition.h"
 #include "core/global.h"
 #include "core/launcher.h"
-#include "core/window_fonts.h"
 #include "platform/number_format.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -42,7 +40,8 @@ const FrameOptions &listFrame()
 {
     static const Control controls[] = {
         {.kind = ControlKind::List, .name = "RzCalList", .parent = "Panel1", .rect = {6, 6, 472, 272},
-         .items = foodNames(), .hint = "Select the food item."},
+         .items = foodNames(), .hint = "Select the food item.", .colour = Colour::Black,
+         .background = Colour::ListColour},
     };
     static const FrameOptions options{
         .className = "TCalDlg",
@@ -76,9 +75,9 @@ constexpr Box DataBoxes[] = {
 
 constexpr Note DataNotes[] = {
     {.name = "CalDtaTitle", .text = "Nutritional Value of Common Food Items", .rect = {8, 6, 564, 34},
-     .align = Align::Centre},
+     .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .pixels = 20},
     {.name = "CalDtaFoodLabel", .text = "", .rect = {4, 4, 556, 26}, .parent = "CalDtaFoodPanel",
-     .align = Align::Centre},
+     .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .pixels = 16},
     {.name = "PortionLabel", .text = "Portion size:", .rect = {8, 6, 130, 22}, .parent = "SizeWeightPanel"},
     {.name = "FoodSizeDataLabel", .text = "", .rect = {140, 6, 130, 22}, .parent = "SizeWeightPanel"},
     {.name = "PortionWeightLabel", .text = "Portion weight, g:", .rect = {290, 6, 150, 22},
@@ -162,10 +161,6 @@ TCalDlg::TCalDlg(QWidget *owner)
 {
     auto *list = control<QListWidget>("RzCalList");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Text, Qt::black);
-    list->setPalette(p);
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
     connect(control<QPushButton>("OKBtn"), &QPushButton::clicked, this, [this] { chooseFood(); });
     button(FrameButton::Copy)->hide();
@@ -214,16 +209,6 @@ TCalData::TCalData(QWidget *owner)
     : CalculatorFrame(owner, dataFrame())
 {
     shownDataWindow = this;
-    for (const char *name : {"CalDtaTitle", "CalDtaFoodLabel"}) {
-        auto *label = control<QLabel>(name);
-        QFont f = label->font();
-        f.setBold(true);
-        f.setPixelSize(name[6] == 'T' ? 20 : 16);
-        label->setFont(f);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colorFromSetting(MainButtonText));
-        label->setPalette(p);
-    }
     control("DataPanel")->setToolTip(QStringLiteral("Display of nutritional information"));
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { selectedFood().homeClicked = true; });
     run([](Sheet &s) { showFood(s, selectedFood()); });

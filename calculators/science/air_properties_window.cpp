@@ -3,9 +3,7 @@
 #include "calculators/science/air_properties.h"
 #include "calculators/science/science_window_support.h"
 
-#include "core/window_fonts.h"
 
-#include <QLabel>
 
 namespace velmar::science {
 
@@ -81,28 +79,29 @@ constexpr Field Results4[] = {
     {.name = "TAftpers", .label = "True Airspeed (ft/s):", .decimals = 4, .kind = Kind::Result},
 };
 constexpr int Top = 20, Step = 23, Row = 21;
+// Many labels in little room: the labels are a size smaller than the window's text.
 const Column Columns[] = {
     {.parent = "AltitudeGroup", .rows = AltitudeRows, .top = 24, .step = 30, .height = 24, .fieldX = 94,
-     .fieldWidth = 88, .labelX = 2, .labelWidth = 88},
+     .fieldWidth = 88, .labelX = 2, .labelWidth = 88, .labelPixels = 11},
     {.parent = "LengthGroup", .rows = LengthRows, .top = 24, .step = 30, .height = 24, .fieldX = 94,
-     .fieldWidth = 88, .labelX = 2, .labelWidth = 88},
+     .fieldWidth = 88, .labelX = 2, .labelWidth = 88, .labelPixels = 11},
     {.parent = "SpeedGroup", .rows = SpeedRows, .top = 20, .step = 26, .height = 23, .fieldX = 148,
-     .fieldWidth = 82, .labelX = 2, .labelWidth = 142},
+     .fieldWidth = 82, .labelX = 2, .labelWidth = 142, .labelPixels = 11},
     {.parent = "AirPropGroup", .rows = Results1, .top = Top, .step = Step, .height = Row, .fieldX = 106,
-     .fieldWidth = 76, .labelX = 2, .labelWidth = 102},
+     .fieldWidth = 76, .labelX = 2, .labelWidth = 102, .labelPixels = 11},
     {.parent = "AirPropGroup", .rows = Results2, .top = Top, .step = Step, .height = Row, .fieldX = 338,
-     .fieldWidth = 84, .labelX = 186, .labelWidth = 150},
+     .fieldWidth = 84, .labelX = 186, .labelWidth = 150, .labelPixels = 11},
     {.parent = "AirPropGroup", .rows = Results3, .top = Top, .step = Step, .height = Row, .fieldX = 544,
-     .fieldWidth = 74, .labelX = 426, .labelWidth = 116},
+     .fieldWidth = 74, .labelX = 426, .labelWidth = 116, .labelPixels = 11},
     {.parent = "AirPropGroup", .rows = Results4, .top = Top + 5 * Step, .step = Step, .height = Row, .fieldX = 544,
-     .fieldWidth = 74, .labelX = 426, .labelWidth = 116},
+     .fieldWidth = 74, .labelX = 426, .labelWidth = 116, .labelPixels = 11},
 };
 constexpr Note Notes[] = {
     {.name = "TCfLabel", .text = "Turbulent Cf:", .rect = {426, Top + 4 * Step, 116, Row}, .parent = "AirPropGroup",
-     .align = Align::Right},
+     .align = Align::Right, .pixels = 11},
     // The turbulent coefficient: a text on white, right-aligned.
     {.name = "TCf", .text = "", .rect = {544, Top + 4 * Step, 74, Row}, .parent = "AirPropGroup",
-     .colour = Colour::Black, .align = Align::Right, .background = Colour::White},
+     .colour = Colour::Black, .align = Align::Right, .background = Colour::White, .pixels = 11},
 };
 
 const FrameOptions AirPropFrame{
@@ -131,11 +130,6 @@ const design::Design &airPropertiesDesign()
 TAirPropDlg::TAirPropDlg(QWidget *owner)
     : CalculatorFrame(owner, AirPropFrame)
 {
-    // Many labels in little room: the groups' texts are a size smaller.
-    for (const char *group : {"AltitudeGroup", "LengthGroup", "SpeedGroup", "AirPropGroup"})
-        for (QLabel *label : control(group)->findChildren<QLabel *>())
-            label->setFont(arialFont(11));
-
     // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AirAM; f < AirFirstResult; ++f)
         onKeyRelease(AirFieldNames[f], [f](Sheet &s, int key) {

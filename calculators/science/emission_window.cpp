@@ -27,20 +27,20 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "ForWtEdit", .parent = "ForWtGroup", .rect = {60, 22, 166, 26}, .decimals = ForWtDecimals,
-     .min = LightestMolecule, .max = HeaviestMolecule, .what = "The molecular weight"},
+     .min = LightestMolecule, .max = HeaviestMolecule, .what = "The molecular weight", .face = Face::Chemical},
     {.name = "WtConcEdit", .parent = "WtGroup", .rect = {10, 26, 180, 26}, .decimals = WtConcDecimals, .min = 0,
-     .max = MostConcentration, .what = "The weight concentration"},
+     .max = MostConcentration, .what = "The weight concentration", .face = Face::Chemical},
 };
 // Each volume unit up to the whole (100 % by volume).
 constexpr Field VolumeRows[] = {
     {.name = "pphEdit", .decimals = PphDecimals, .unit = "parts per hundred (pph)", .min = 0, .max = 100,
-     .what = "Parts per hundred (pph)"},
+     .what = "Parts per hundred (pph)", .face = Face::Chemical},
     {.name = "pptEdit", .decimals = PptDecimals, .unit = "parts per thousand (ppt)", .min = 0, .max = 1e3,
-     .what = "Parts per thousand (ppt)"},
+     .what = "Parts per thousand (ppt)", .face = Face::Chemical},
     {.name = "ppmEdit", .decimals = PpmDecimals, .unit = "parts per million (ppm)", .min = 0, .max = 1e6,
-     .what = "Parts per million (ppm)"},
+     .what = "Parts per million (ppm)", .face = Face::Chemical},
     {.name = "ppbEdit", .decimals = PpbDecimals, .unit = "parts per billion (ppb)", .min = 0, .max = 1e9,
-     .what = "Parts per billion (ppb)"},
+     .what = "Parts per billion (ppb)", .face = Face::Chemical},
 };
 constexpr Column Columns[] = {
     {.parent = "ResultsGroup", .rows = VolumeRows, .top = 24, .step = 30, .height = 26, .fieldX = 8,
@@ -48,9 +48,10 @@ constexpr Column Columns[] = {
 };
 
 const Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26}},
+    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26},
+     .face = Face::Chemical},
     {.kind = ControlKind::Choice, .name = "WtConcCombo", .parent = "WtGroup", .rect = {10, 62, 266, 26},
-     .items = EmissionUnitTexts, .start = EmissionStartUnit},
+     .items = EmissionUnitTexts, .start = EmissionStartUnit, .face = Face::Chemical},
 };
 
 // The concentration by weight and by volume in four units: the one typed is
@@ -86,12 +87,7 @@ const design::Design &emissionDesign()
 TEmissionDlg::TEmissionDlg(QWidget *owner)
     : CalculatorFrame(owner, EmissionFrame)
 {
-    // The formula, the unit list and the numbers in the Chemical font.
-    makeFormulaField(control<QLineEdit>("FormulaEdit"), 13);
-    const QFont chemical = control<QLineEdit>("FormulaEdit")->font();
-    control("WtConcCombo")->setFont(chemical);
-    for (const char *name : {"ForWtEdit", "WtConcEdit", "pphEdit", "pptEdit", "ppmEdit", "ppbEdit"})
-        control(name)->setFont(chemical);
+    makeFormulaField(control<QLineEdit>("FormulaEdit"));
     control<QLineEdit>("ForWtEdit")->setAlignment(Qt::AlignCenter);
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {

@@ -3,7 +3,6 @@
 #include "calculators/science/formula_weight.h"
 #include "calculators/science/science_window_support.h"
 
-#include "core/window_fonts.h"
 
 #include <QLineEdit>
 
@@ -34,9 +33,11 @@ constexpr Note Notes[] = {
 // black on white.
 constexpr Control Lines[] = {
     {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
-     .hint = "Enter chemical formula.", .colour = Colour::Black, .background = Colour::White},
+     .hint = "Enter chemical formula.", .colour = Colour::Black, .background = Colour::White,
+     .face = Face::Chemical, .pixels = 19},
     {.kind = ControlKind::Line, .name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
-     .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White},
+     .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White,
+     .pixels = 19},
 };
 
 const FrameOptions FormulaWeightFrame{
@@ -65,10 +66,7 @@ const design::Design &formulaWeightDesign()
 TFormulaWeight::TFormulaWeight(QWidget *owner)
     : CalculatorFrame(owner, FormulaWeightFrame)
 {
-    auto *formula = control<QLineEdit>("FormulaEdit");
-    auto *weight = control<QLineEdit>("WtLabel");
-    makeFormulaField(formula, 19);
-    weight->setFont(arialFont(19));
+    makeFormulaField(control<QLineEdit>("FormulaEdit"));
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {
         const QString error = formulaTyped(s);

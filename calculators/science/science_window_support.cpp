@@ -55,11 +55,8 @@ std::pair<double, double> outwardRange(long double a, long double b, int decimal
     return {lowBound, highBound};
 }
 
-void makeFormulaField(QLineEdit *formula, int pixelSize)
+void makeFormulaField(QLineEdit *formula)
 {
-    QFont chemical(QStringLiteral("Chemical"));
-    chemical.setPixelSize(pixelSize);
-    formula->setFont(chemical);
     formula->installEventFilter(new FormulaEntryStep(formula));
 }
 

@@ -12,10 +12,10 @@ namespace velmar::science {
 // ends can be typed into a field that shows that many.
 std::pair<double, double> outwardRange(long double a, long double b, int decimals);
 
-// Makes a line of text a chemical formula field: the "Chemical" font and, on
-// every key release, the formula's entry step (the digit or period before the
-// caret turned into its subscript or the hydrate bullet), before the window's
-// own key-up handler reads the text.
-void makeFormulaField(QLineEdit *formula, int pixelSize);
+// Makes a line of text (drawn in design::Face::Chemical) a chemical formula
+// field: on every key release, the formula's entry step (the digit or period
+// before the caret turned into its subscript or the hydrate bullet), before the
+// window's own key-up handler reads the text.
+void makeFormulaField(QLineEdit *formula);
 
 } // namespace velmar::science

@@ -34,7 +34,8 @@ constexpr Box Boxes[] = {
 
 constexpr Note Notes[] = {
     // Sized to its text and centred in the window when shown (centreDisplay).
-    {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}},
+    {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}, .bold = true, .background = Colour::ListColour,
+     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken},
 };
 
 constexpr Button Buttons[] = {
@@ -48,9 +49,11 @@ const Control *controls()
     static const Items abbreviations(abbreviationTexts());
     static const Control list[] = {
         {.kind = ControlKind::List, .name = "NameList", .rect = {8, 80, 408, 200}, .items = terms.items(),
-         .hint = "Select a term to show abbreviation", .typeAhead = true},
+         .hint = "Select a term to show abbreviation", .typeAhead = true, .background = Colour::ListColour,
+         .face = Face::Chemical},
         {.kind = ControlKind::List, .name = "AbbrList", .rect = {424, 80, 208, 200}, .items = abbreviations.items(),
-         .hint = "Select an abbreviation to show term", .typeAhead = true},
+         .hint = "Select an abbreviation to show term", .typeAhead = true, .background = Colour::ListColour,
+         .face = Face::Chemical},
     };
     return list;
 }
@@ -76,15 +79,6 @@ const FrameOptions &abbreviationFrame()
         .reportFont = ChemicalFace,
     };
     return options;
-}
-
-void listColours(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Window, colorFromSetting(ListColor));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // The row chosen in `chosen`: the other list takes the same row, the display
@@ -123,21 +117,15 @@ void followAbbreviation(Sheet &s)
 TAbbreviation::TAbbreviation(QWidget *owner)
     : CalculatorFrame(owner, abbreviationFrame())
 {
-    auto *display = control<QLabel>("AbbrDisplay");
-    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    display->setFont(chemicalFont(15, true));
-    display->setWordWrap(false);
-    listColours(display);
+    control<QLabel>("AbbrDisplay")->setWordWrap(false);
 
     for (const char *name : {"NameList", "AbbrList"}) {
         auto *list = control<IncrementalListBox>(name);
-        list->setFont(chemicalFont(13, false));
         list->setScrollHint(QAbstractItemView::PositionAtTop);
         list->setEscapeClearsSelection(false);   // Esc is the window's Cancel
         // Rows stay beside their partners: no horizontal scroll bar takes a row's height
         // from one list only (a long term shows whole in the display).
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        listColours(list);
     }
 
     auto *web = control<QPushButton>("WebSiteBtn");

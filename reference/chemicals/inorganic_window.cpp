@@ -7,7 +7,6 @@
 #include "core/design_items.h"
 #include "core/global.h"
 #include "core/launcher.h"
-#include "core/window_fonts.h"
 #include "platform/file_utils.h"
 
 #include <QEvent>
@@ -42,7 +41,8 @@ constexpr Box PickerBoxes[] = {
 
 constexpr Note PickerNotes[] = {
     {.name = "SearchLabel", .text = "Search string:", .rect = {120, 366, 110, 24}, .align = Align::Right},
-    {.name = "EscNote", .text = "(Press 'ESC' to clear.)", .rect = {236, 394, 260, 22}},
+    {.name = "EscNote", .text = "(Press 'ESC' to clear.)", .rect = {236, 394, 260, 22}, .colour = Colour::Red,
+     .bold = true},
 };
 
 constexpr Button PickerButtons[] = {
@@ -56,10 +56,13 @@ const Control *pickerControls()
     static const Items entries(inorganicList());
     static const Control list[] = {
         {.kind = ControlKind::List, .name = PickerList, .parent = "ListPanel", .rect = {6, 6, 612, 336},
-         .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true},
-        // The search string, shown (it takes no typing of its own).
+         .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true,
+         .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::Chemical,
+         .pixels = 15},
+        // The search string, shown (it takes no typing of its own), lime on black.
         {.kind = ControlKind::Line, .name = SearchShown, .rect = {236, 364, 260, 26},
-         .hint = "Press 'ESC' to clear search string."},
+         .hint = "Press 'ESC' to clear search string.", .colour = Colour::Lime, .background = Colour::Black,
+         .bold = true, .pixels = 15},
     };
     return list;
 }
@@ -106,24 +109,32 @@ constexpr Box SheetBoxes[] = {
 };
 
 constexpr Note SheetNotes[] = {
-    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .align = Align::Centre},
+    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .align = Align::Centre,
+     .face = Face::Chemical, .pixels = 21},
     {.name = "FormulaWeightLabel", .text = "Formula Weight:", .rect = {8, 8, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right},
-    {.name = "ColorLabel", .text = "Color:", .rect = {8, 36, 196, 24}, .parent = "InorgPanel", .align = Align::Right},
+     .align = Align::Right, .pixels = 15},
+    {.name = "ColorLabel", .text = "Color:", .rect = {8, 36, 196, 24}, .parent = "InorgPanel", .align = Align::Right,
+     .pixels = 15},
     {.name = "CrystallineFormLabel", .text = "Crystalline form:", .rect = {8, 64, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right},
+     .align = Align::Right, .pixels = 15},
     {.name = "DensityLabel", .text = "Density:", .rect = {8, 92, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right},
+     .align = Align::Right, .pixels = 15},
     {.name = "MeltingPointLabel", .text = "Melting Point, ºC :", .rect = {8, 120, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right},
+     .align = Align::Right, .pixels = 15},
     {.name = "BoilingPointLabel", .text = "Boiling Point, ºC :", .rect = {8, 148, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right},
-    {.name = "FormulaWeight", .text = "", .rect = {212, 8, 404, 24}, .parent = "InorgPanel"},
-    {.name = "ColorEdit", .text = "", .rect = {212, 36, 404, 24}, .parent = "InorgPanel"},
-    {.name = "CrystallineForm", .text = "", .rect = {212, 64, 404, 24}, .parent = "InorgPanel"},
-    {.name = "Density", .text = "", .rect = {212, 92, 404, 24}, .parent = "InorgPanel"},
-    {.name = "MeltingPoint", .text = "", .rect = {212, 120, 404, 24}, .parent = "InorgPanel"},
-    {.name = "BoilingPoint", .text = "", .rect = {212, 148, 404, 24}, .parent = "InorgPanel"},
+     .align = Align::Right, .pixels = 15},
+    {.name = "FormulaWeight", .text = "", .rect = {212, 8, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
+    {.name = "ColorEdit", .text = "", .rect = {212, 36, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
+    {.name = "CrystallineForm", .text = "", .rect = {212, 64, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
+    {.name = "Density", .text = "", .rect = {212, 92, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
+    {.name = "MeltingPoint", .text = "", .rect = {212, 120, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
+    {.name = "BoilingPoint", .text = "", .rect = {212, 148, 404, 24}, .parent = "InorgPanel", .bold = true,
+     .face = Face::Chemical, .pixels = 15},
 };
 
 const FrameOptions SheetFrame{
@@ -173,29 +184,19 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
     auto *list = control<IncrementalListBox>(PickerList);
-    list->setFont(chemicalFont(15, true));
     list->setBeepOnNoMatch(false);
     list->setScrollHint(QAbstractItemView::PositionAtTop);
-    QPalette listPalette = list->palette();
-    listPalette.setColor(QPalette::Base, colorFromSetting(ListColor));
-    listPalette.setColor(QPalette::Text, Qt::black);   // the settings hold no list text colour
-    list->setPalette(listPalette);
 
     auto *search = control<QLineEdit>(SearchShown);
     search->setReadOnly(true);
     search->setFocusPolicy(Qt::NoFocus);
-    search->setFont(arialFont(15, true));
-    QPalette searchPalette = search->palette();
-    searchPalette.setColor(QPalette::Base, Qt::black);
-    searchPalette.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
-    search->setPalette(searchPalette);
     search->installEventFilter(this);
 
+    // The note's slant (its colour and weight are the table's).
     auto *escNote = control<QLabel>("EscNote");
-    escNote->setFont(arialFont(13, true, true));
-    QPalette notePalette = escNote->palette();
-    notePalette.setColor(QPalette::WindowText, Qt::red);
-    escNote->setPalette(notePalette);
+    QFont slanted = escNote->font();
+    slanted.setItalic(true);
+    escNote->setFont(slanted);
 
     control<QPushButton>("EscButton")->hide();
 
@@ -285,17 +286,11 @@ TInorgData::TInorgData(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
     shownDataSheet = this;
-    auto *title = control<QLabel>("InorgItemName");
-    title->setFont(chemicalFont(21, false));
-    setColours(title, ConversionBackground, TitleText);
-    for (const char *name : SheetCaptions) {
-        auto *caption = control<QLabel>(name);
-        caption->setFont(arialFont(15));
-        setColours(caption, ConversionBackground, ConversionText);
-    }
+    setColours(control("InorgItemName"), ConversionBackground, TitleText);
+    for (const char *name : SheetCaptions)
+        setColours(control(name), ConversionBackground, ConversionText);
     for (size_t i = 1; i < InorganicFields.size(); ++i) {
         auto *value = control<QLabel>(InorganicFields[i]);
-        value->setFont(chemicalFont(15, true));
         value->setIndent(4);
         setColours(value, ConversionEditWindow, ConversionEditText);
     }

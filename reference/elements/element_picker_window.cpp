@@ -49,7 +49,8 @@ const FrameOptions &pickerFrame()
     static const design::Control controls[] = {
         {.kind = design::ControlKind::List, .name = "ElementList",
          .rect = {8, 8, 614, 348},
-         .items = entries(), .hint = "Select an element . . ."},
+         .items = entries(), .hint = "Select an element . . .", .colour = design::Colour::Black,
+         .background = design::Colour::ListColour, .bold = true, .face = design::Face::TimesNewRoman, .pixels = 16},
     };
     static const FrameOptions frame = [] {
         FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
@@ -81,14 +82,6 @@ TElementDlg::TElementDlg(QWidget *owner)
     list->setResizeMode(QListView::Adjust);
     list->setUniformItemSizes(true);
     list->setGridSize(QSize((list->width() - 4) / ListColumns, ItemHeight));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    list->setFont(f);
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Text, Qt::black);   // no text colour setting for lists exists
-    list->setPalette(p);
     // The four columns and the item height grow and shrink with the window.
     connect(elasticForm(), &ElasticForm::afterResize, this, [list] {
         const int pixels = list->font().pixelSize();

@@ -53,16 +53,20 @@ constexpr design::Box Boxes[] = {
 constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
 {
     using design::Align;
+    using design::Face;
     std::array<design::Note, 2 + 2 * 6> notes{{
-        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .align = Align::Centre},
-        {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel", .align = Align::Centre},
+        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .align = Align::Centre,
+         .face = Face::TimesNewRoman, .pixels = 24},
+        {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel", .align = Align::Centre,
+         .face = Face::TimesNewRoman, .pixels = 24},
     }};
     for (int i = 0; i < 6; ++i) {
         const int x = 8 + (i % 3) * 180;
         const int y = 60 + (i / 3) * 52;
         notes[2 + 2 * i] = {.name = Values[i].captionName, .text = Values[i].caption, .rect = {x, y, 168, 18},
                             .align = Align::Centre};
-        notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26}, .align = Align::Centre};
+        notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26}, .align = Align::Centre,
+                            .bold = true, .edge = design::Edge::Sunken};
     }
     return notes;
 }
@@ -126,16 +130,8 @@ TElementForm::TElementForm(QWidget *owner)
 {
     shownSheet = this;
 
-    for (const char *name : {"ElName", "ElSymbol"})
-        control<QLabel>(name)->setFont(timesFont(24, false));
-    for (const ValueBox &v : Values) {
-        auto *value = control<QLabel>(v.name);
-        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setWordWrap(false);
-        QFont bold = value->font();
-        bold.setBold(true);
-        value->setFont(bold);
-    }
+    for (const ValueBox &v : Values)
+        control<QLabel>(v.name)->setWordWrap(false);
 
     // The 25 text lines: a read-only text box that scrolls, which the design
     // table has no row for.

@@ -5,9 +5,7 @@
 
 #include "core/launcher.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
 namespace velmar::gauges {
 
@@ -46,24 +44,29 @@ constexpr std::array<Note, 6 + 4 * 3> makeNotes()
     std::array<Note, 6 + 4 * 3> notes{{
         {.name = "Label1", .text = "Screw Size", .rect = {106, 8, 76, 24}, .align = Align::Right},
         {.name = "DrillPanel", .text = "Drill Size\nNumber\nLetter\nFraction", .rect = {8, 8, 90, 72},
-         .align = Align::Centre},
-        {.name = "DrillLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "DrillTitle"},
-        {.name = "DrillLabel2", .text = "", .rect = {297, 6, 100, 24}, .parent = "DrillTitle", .align = Align::Right},
+         .colour = Colour::Black, .align = Align::Centre, .background = Colour::White, .edge = Edge::Raised},
+        // The ends of the title show the drill chosen.
+        {.name = "DrillLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "DrillTitle", .bold = true},
+        {.name = "DrillLabel2", .text = "", .rect = {297, 6, 100, 24}, .parent = "DrillTitle", .align = Align::Right,
+         .bold = true},
         {.name = "DrillSAEPanel", .text = "SAE", .rect = {4, 4, 192, 22}, .parent = "DrillPanel1",
-         .align = Align::Centre},
+         .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .edge = Edge::Raised},
         {.name = "DrillMetricPanel", .text = "Metric", .rect = {4, 4, 192, 22}, .parent = "DrillPanel2",
-         .align = Align::Centre},
+         .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .edge = Edge::Raised},
     }};
     int n = 6;
     for (int i = 0; i < 3; ++i) {
         notes[n++] = {.name = CaptionNames[i][0], .text = Rows[i].inchCaption, .rect = {4, rowY(i), 192, 32},
-                      .parent = "DrillPanel1", .align = Align::Centre};
+                      .parent = "DrillPanel1", .align = Align::Centre, .pixels = 12};
         notes[n++] = {.name = CaptionNames[i][1], .text = Rows[i].mmCaption, .rect = {4, rowY(i), 192, 32},
-                      .parent = "DrillPanel2", .align = Align::Centre};
+                      .parent = "DrillPanel2", .align = Align::Centre, .pixels = 12};
+        // The values: black on white in a sunken edge.
         notes[n++] = {.name = Rows[i].inches, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
-                      .parent = "DrillPanel1", .align = Align::Centre};
+                      .parent = "DrillPanel1", .colour = Colour::Black, .align = Align::Centre,
+                      .background = Colour::White, .edge = Edge::Sunken};
         notes[n++] = {.name = Rows[i].millimetres, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
-                      .parent = "DrillPanel2", .align = Align::Centre};
+                      .parent = "DrillPanel2", .colour = Colour::Black, .align = Align::Centre,
+                      .background = Colour::White, .edge = Edge::Sunken};
     }
     return notes;
 }
@@ -85,10 +88,11 @@ const std::array<const char *, ScrewSizeCount> ScrewSizeTexts = [] {
 }();
 
 const Control Controls[] = {
+    // The screw sizes in lime on black.
     {.kind = ControlKind::Choice, .name = "ScrewSizeCombo", .rect = {188, 8, 140, 24}, .items = ScrewSizeTexts,
-     .hint = "Select screw size."},
+     .hint = "Select screw size.", .colour = Colour::Lime, .background = Colour::Black},
     {.kind = ControlKind::List, .name = "DrillList", .rect = {8, 84, 90, 224}, .items = DrillDesignations,
-     .hint = "Select the drill size."},
+     .hint = "Select the drill size.", .colour = Colour::Black, .background = Colour::ListColour},
 };
 
 const FrameOptions DrillFrame{
@@ -114,29 +118,17 @@ const design::Design &drillDesign()
 TDrillDlg::TDrillDlg(QWidget *owner)
     : CalculatorFrame(owner, DrillFrame)
 {
-    styleValueLabel(control<QLabel>("DrillPanel"), true);
     control("DrillPanel1")->setToolTip(QStringLiteral("Display data in Imperial units"));
     control("DrillPanel2")->setToolTip(QStringLiteral("Display data in metric units"));
-    styleHeading(control<QLabel>("DrillSAEPanel"));
-    styleHeading(control<QLabel>("DrillMetricPanel"));
-    styleTitleEnd(control<QLabel>("DrillLabel1"), true);
-    styleTitleEnd(control<QLabel>("DrillLabel2"), false);
+    // Captions stand at the foot of their place, over their values; a value
+    // stays on its line.
     for (int i = 0; i < 3; ++i) {
-        styleCaption(control<QLabel>(CaptionNames[i][0]));
-        styleCaption(control<QLabel>(CaptionNames[i][1]));
-        styleValueLabel(control<QLabel>(Rows[i].inches));
-        styleValueLabel(control<QLabel>(Rows[i].millimetres));
+        for (const char *caption : CaptionNames[i])
+            control<QLabel>(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        for (const char *value : {Rows[i].inches, Rows[i].millimetres})
+            control<QLabel>(value)->setWordWrap(false);
     }
-    styleList(control<QListWidget>("DrillList"));
-    // The screw sizes in lime on black.
-    auto *screws = control<QComboBox>("ScrewSizeCombo");
-    QPalette p = screws->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        p.setColor(role, Qt::black);
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(role, QColor(0x00, 0xFF, 0x00));
-    screws->setPalette(p);
-    control<QLabel>("Label1")->setBuddy(screws);
+    control<QLabel>("Label1")->setBuddy(control("ScrewSizeCombo"));
     control("DrillOK")->hide();
 
     const SheetHandler show = readingGaugeFile(this, drillChosen);

@@ -4,7 +4,6 @@
 #include "reference/gauges/gauges_window_support.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace velmar::gauges {
@@ -56,24 +55,29 @@ constexpr std::array<Note, 5 + 4 * ColumnCount> makeNotes()
 {
     std::array<Note, 5 + 4 * ColumnCount> notes{{
         {.name = "GaugeHeading", .text = "Gauge", .rect = {2, 2, 80, 24}, .parent = "Panel1", .align = Align::Centre},
-        {.name = "GaugeLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "GaugeTitle"},
-        {.name = "GaugeLabel2", .text = "", .rect = {358, 6, 100, 24}, .parent = "GaugeTitle", .align = Align::Right},
+        // The ends of the title show the gauge chosen.
+        {.name = "GaugeLabel1", .text = "", .rect = {8, 6, 100, 24}, .parent = "GaugeTitle", .bold = true},
+        {.name = "GaugeLabel2", .text = "", .rect = {358, 6, 100, 24}, .parent = "GaugeTitle", .align = Align::Right,
+         .bold = true},
         {.name = "GaugeInchPanel", .text = "Inches", .rect = {4, 4, 458, 22}, .parent = "GagePanel",
-         .align = Align::Centre},
+         .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .edge = Edge::Raised},
         {.name = "GaugeCentPanel", .text = "Centimeters", .rect = {4, 4, 458, 22}, .parent = "GaugePanel2",
-         .align = Align::Centre},
+         .colour = Colour::MainButtonText, .align = Align::Centre, .bold = true, .edge = Edge::Raised},
     }};
     int n = 5;
     for (int i = 0; i < ColumnCount; ++i) {
         const GaugeColumn &c = Columns[i];
         notes[n++] = {.name = c.inchCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
-                      .parent = "GagePanel", .align = Align::Centre};
+                      .parent = "GagePanel", .align = Align::Centre, .pixels = 12};
         notes[n++] = {.name = c.centimetreCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
-                      .parent = "GaugePanel2", .align = Align::Centre};
+                      .parent = "GaugePanel2", .align = Align::Centre, .pixels = 12};
+        // The values: black on white in a sunken edge.
         notes[n++] = {.name = c.inches, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26}, .parent = "GagePanel",
-                      .align = Align::Centre};
+                      .colour = Colour::Black, .align = Align::Centre, .background = Colour::White,
+                      .edge = Edge::Sunken};
         notes[n++] = {.name = c.centimetres, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26},
-                      .parent = "GaugePanel2", .align = Align::Centre};
+                      .parent = "GaugePanel2", .colour = Colour::Black, .align = Align::Centre,
+                      .background = Colour::White, .edge = Edge::Sunken};
     }
     return notes;
 }
@@ -86,7 +90,7 @@ constexpr Button Buttons[] = {
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::List, .name = "GaugeList", .rect = {8, 40, 84, 268}, .items = GaugeNames,
-     .hint = "Select the gauge"},
+     .hint = "Select the gauge", .colour = Colour::Black, .background = Colour::ListColour},
 };
 
 const FrameOptions GaugeFrame{
@@ -115,18 +119,15 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
 {
     control("GagePanel")->setToolTip(QStringLiteral("Display thickness in Imperial units"));
     control("GaugePanel2")->setToolTip(QStringLiteral("Display thickness in metric units"));
-    styleHeading(control<QLabel>("GaugeInchPanel"));
-    styleHeading(control<QLabel>("GaugeCentPanel"));
-    styleTitleEnd(control<QLabel>("GaugeLabel1"), true);
-    styleTitleEnd(control<QLabel>("GaugeLabel2"), false);
+    // Captions stand at the foot of their place, over their values; a value
+    // stays on its line.
     for (const GaugeColumn &c : Columns) {
         for (const char *caption : {c.inchCaption, c.centimetreCaption})
-            styleCaption(control<QLabel>(caption));
+            control<QLabel>(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         for (const char *value : {c.inches, c.centimetres})
-            styleValueLabel(control<QLabel>(value));
+            control<QLabel>(value)->setWordWrap(false);
     }
     placeColumns();
-    styleList(control<QListWidget>("GaugeList"));
     control("GaugeOK")->hide();
 
     const SheetHandler show = readingGaugeFile(this, gaugeChosen);

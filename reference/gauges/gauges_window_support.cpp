@@ -2,35 +2,11 @@
 
 #include "reference/gauges/gauge_file.h"
 
-#include "core/global.h"
-
-#include <QLabel>
-#include <QListWidget>
+#include <QFontMetrics>
 
 #include <algorithm>
 
 namespace velmar::gauges {
-
-void styleValueLabel(QLabel *label, bool raised)
-{
-    label->setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));
-    label->setAlignment(Qt::AlignCenter);
-    // A value stays on its line; a heading of several lines keeps them.
-    label->setWordWrap(raised);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
-}
-
-void styleCaption(QLabel *label)
-{
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QFont f = label->font();
-    f.setPixelSize(12);
-    label->setFont(f);
-}
 
 QList<int> columnWidths(const QStringList &captions, const QFont &font, int width, int gap)
 {
@@ -52,32 +28,6 @@ QList<int> columnWidths(const QStringList &captions, const QFont &font, int widt
     for (int i = 0; i < count; ++i)
         widths[i] += spare / count + (i < spare % count ? 1 : 0);
     return widths;
-}
-
-void styleHeading(QLabel *label)
-{
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    setWidgetColour(label, MainButtonText, false);
-}
-
-void styleTitleEnd(QLabel *label, bool left)
-{
-    label->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-}
-
-void styleList(QListWidget *list)
-{
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Text, Qt::black);   // ListText, which stays 0
-    list->setPalette(p);
 }
 
 CalculatorFrame::SheetHandler readingGaugeFile(QWidget *window, void (*handler)(Sheet &))

@@ -1,6 +1,5 @@
 #include "reference/gauges/sieve_window.h"
 
-#include "reference/gauges/gauges_window_support.h"
 #include "reference/gauges/sieves.h"
 
 #include <QListWidget>
@@ -26,8 +25,9 @@ constexpr Note Notes[] = {
 
 // Highlighting a line does nothing: the list starts with none highlighted.
 constexpr Control Controls[] = {
+    // Lines in a face whose columns line up.
     {.kind = ControlKind::List, .name = "SieveList", .rect = {8, 72, 579, 180}, .items = SieveListEntries,
-     .start = -1},
+     .start = -1, .colour = Colour::Black, .background = Colour::ListColour, .face = Face::CourierNew},
 };
 
 const FrameOptions SieveFrame{
@@ -57,16 +57,11 @@ const design::Design &sieveDesign()
 TSieveDlg::TSieveDlg(QWidget *owner)
     : CalculatorFrame(owner, SieveFrame)
 {
-    // Lines of fixed height in a font whose columns line up.
+    // Lines of fixed height.
     auto *list = control<QListWidget>("SieveList");
     list->setUniformItemSizes(true);
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(13);
-    list->setFont(f);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSizeHint(QSize(0, 25));
-    styleList(list);
 }
 
 } // namespace velmar::gauges

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -56,7 +55,7 @@ const Control *listControls()
     static const Control list[] = {
         {.kind = ControlKind::MultiList, .name = MaterialList, .parent = "MatDenPanel", .rect = {6, 6, 610, 306},
          .items = materialNames(), .start = -1, .hint = "Select the material to obtain density . . .",
-         .bold = true},
+         .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman},
     };
     return list;
 }
@@ -125,7 +124,7 @@ constexpr int ColumnWidth = 118;
 constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
 {
     std::array<Note, 3 + 4 * 5> notes{{
-        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre, .bold = true},
+        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre, .bold = true, .pixels = 22},
         {.name = "Label2", .text = "Weight per Unit Volume", .rect = {2, 2, 370, 26}, .parent = "Panel1",
          .align = Align::Centre, .bold = true},
         {.name = "Label3", .text = "Volume per Unit Weight", .rect = {2, 2, 236, 26}, .parent = "Panel2",
@@ -137,7 +136,7 @@ constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
             notes[n++] = {.name = Columns[c].captions[i][0], .text = Columns[c].captions[i][1],
                           .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .align = Align::Centre};
         notes[n++] = {.name = Columns[c].value, .text = "", .rect = {ColumnX[c], 154, ColumnWidth, 28},
-                      .align = Align::Centre, .bold = true};
+                      .align = Align::Centre, .bold = true, .pixels = 18};
     }
     return notes;
 }
@@ -212,7 +211,7 @@ constexpr Note CompareNotes[] = {
      .align = Align::Centre},
     // The caption between the groups stands upright, one letter a line.
     {.name = "EquatesLabel", .text = "E\nQ\nU\nA\nT\nE\nS\n \n \nT\nO\n \nM\nA\nS\nS\n \nO\nF",
-     .rect = {298, 140, 44, 214}, .align = Align::Centre, .bold = true},
+     .rect = {298, 140, 44, 214}, .align = Align::Centre, .bold = true, .pixels = 8},
 };
 
 const FrameOptions CompareFrame{
@@ -271,13 +270,6 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {
     auto *list = control<QListWidget>(MaterialList);
-    QFont font = list->font();
-    font.setFamily(QStringLiteral("Times New Roman"));
-    list->setFont(font);
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, colorFromSetting(ListColor));
-    p.setColor(QPalette::Text, Qt::black);   // ListText, which stays 0
-    list->setPalette(p);
     button(FrameButton::Cancel)->setText(QStringLiteral("&Cancel"));
 
     onChange(MaterialList, [this](Sheet &s) { pickToggled(s); });
@@ -361,11 +353,7 @@ const design::Design &singleDensityDesign()
 TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     : CalculatorFrame(owner, SingleFrame)
 {
-    auto *title = control<QLabel>("Label1");
-    QFont big = title->font();
-    big.setPixelSize(22);
-    title->setFont(big);
-    setColours(title, MatDenTitleBack, MatDenTitleText);
+    setColours(control("Label1"), MatDenTitleBack, MatDenTitleText);
     for (const char *panel : {"Panel1", "Panel2"})
         setColours(control(panel), MatDenHeaderBack, MatDenHeaderText);
     for (const char *heading : {"Label2", "Label3"})
@@ -373,11 +361,7 @@ TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     for (const Column &c : Columns) {
         for (const auto &caption : c.captions)
             setColours(control(caption[0]), MatDenBack, MatDenUnitLabelText);
-        auto *value = control<QLabel>(c.value);
-        QFont f = value->font();
-        f.setPixelSize(18);
-        value->setFont(f);
-        setColours(value, MatDenBack, MatDenValueText);
+        setColours(control(c.value), MatDenBack, MatDenValueText);
     }
     watchResultButtons(this);
     run([](Sheet &s) { showDensityFigures(s, densityHandOver(), QLatin1Char(userDecimalSeparator())); });
@@ -396,10 +380,6 @@ TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     const DensityHandOver &h = densityHandOver();
     const Comparison c = compareDensities(h.selectedName, h.firstDensity, h.selectedData, h.secondDensity);
     DensityRatio = c.ratio;
-    auto *equates = control<QLabel>("EquatesLabel");
-    QFont small = equates->font();
-    small.setPixelSize(8);
-    equates->setFont(small);
 
     for (const char *name : VolumeFields)
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { volumeTyped(s, field, DensityRatio); });

@@ -28,15 +28,16 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
 {
     std::array<Note, 2 + 2 * MaxExpansionPairs> notes{{
         {.name = "L1", .text = "Coefficient of Linear Expansion per °C", .rect = {308, 8, 308, 22},
-         .parent = "Panel1", .align = Align::Centre, .bold = true},
+         .parent = "Panel1", .align = Align::Centre, .bold = true, .underline = true},
         {.name = "L2", .text = "", .rect = {308, 32, 308, 22}, .parent = "Panel1", .align = Align::Centre},
     }};
     for (int k = 0; k < MaxExpansionPairs; ++k) {
         notes[2 + 2 * k] = {.name = ConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
-                            .parent = "Panel1", .align = Align::Centre};
+                            .parent = "Panel1", .align = Align::Centre, .face = Face::Chemical, .pixels = 13};
         notes[3 + 2 * k] = {.name = CoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
                             .parent = "Panel1", .colour = Colour::Black, .align = Align::Centre,
-                            .background = Colour::White};
+                            .background = Colour::White, .face = Face::Chemical, .pixels = 13,
+                            .edge = Edge::Sunken};
     }
     return notes;
 }
@@ -99,20 +100,10 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     // Typed text can only be (the start of) a type name: letters, commas and spaces.
     types->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), types));
 
-    auto *title = control<QLabel>("L1");
-    QFont underlined = title->font();
-    underlined.setUnderline(true);
-    title->setFont(underlined);
-    QFont chemical(QStringLiteral("Chemical"));
-    chemical.setPixelSize(13);
     for (int k = 0; k < MaxExpansionPairs; ++k) {
-        auto *condition = control<QLabel>(ConditionNames[k]);
-        condition->setFont(chemical);
-        condition->setWordWrap(false);
+        control<QLabel>(ConditionNames[k])->setWordWrap(false);
         auto *coefficient = control<QLabel>(CoefficientNames[k]);
-        coefficient->setFont(chemical);
         coefficient->setWordWrap(false);
-        coefficient->setFrameShape(QFrame::Box);
         coefficient->setToolTip(QStringLiteral("Read the coefficient of expansion"));
     }
     // Pair 1 always stands; pairs 2 to 6 while the material has them.

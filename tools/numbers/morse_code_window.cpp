@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -53,10 +52,11 @@ constexpr Control Controls[] = {
      .hint = "Enter text to convert to Morse code", .accepts = MorseTextCharacters,
      .refusal = "The text takes the letters A to Z, the digits, blanks and . , : ? ' - / \\ [ ] \" @ \u00C4 "
                 "\u00C0 \u00C9 \u00D6 \u00DC ! only: nothing else has a Morse code.",
-     .windowRewrites = true},
+     .windowRewrites = true, .pixels = 16},
     {.kind = ControlKind::Text, .name = "MorseTo", .parent = "ToGroup", .rect = {8, 22, 560, 82},
      .hint = "Enter Morse code to convert to text", .accepts = MorseCodeCharacters,
-     .refusal = "Morse code takes dots (.), dashes (-) and blanks only.", .windowRewrites = true, .bold = true},
+     .refusal = "Morse code takes dots (.), dashes (-) and blanks only.", .windowRewrites = true, .bold = true,
+     .face = Face::FixedPitch, .pixels = 16},
     {.kind = ControlKind::Slider, .name = "MorseSpeedTrack", .rect = {30, 308, 160, 28}, .min = 1, .max = 11,
      .start = 6, .hint = "Adjust the frequency or tone of playback", .setting = {"MorseSound", "Frequency"}},
     {.kind = ControlKind::Slider, .name = "MorseDurationTrack", .rect = {216, 308, 160, 28}, .min = 1, .max = 11,
@@ -102,14 +102,6 @@ const design::Design &morseDesign()
 TMorseDlg::TMorseDlg(QWidget *owner)
     : CalculatorFrame(owner, MorseFrame)
 {
-    // Text and code large; dots and dashes in fixed pitch, so each sign reads clearly.
-    QFont codeFont = control("MorseTo")->font();
-    codeFont.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    codeFont.setPixelSize(16);
-    control("MorseTo")->setFont(codeFont);
-    QFont textFont = control("MorseFrom")->font();
-    textFont.setPixelSize(16);
-    control("MorseFrom")->setFont(textFont);
     for (const char *name : Tracks) {
         auto *track = control<QSlider>(name);
         track->setTickPosition(QSlider::TicksBelow);

@@ -65,7 +65,7 @@ constexpr Note Notes[] = {
              "that entering 10 numbers may require up to 30 minutes to solve.",
      .rect = {8, 340, 577, 38}, .colour = Colour::Blue, .align = Align::Centre},
     {.name = "Solving", .text = "Solving. . .", .rect = {448, 294, 137, 18}},
-    {.name = "Time", .text = "", .rect = {448, 312, 137, 28}},
+    {.name = "Time", .text = "", .rect = {448, 312, 137, 28}, .pixels = 10},
 };
 
 constexpr Control Controls[] = {
@@ -176,9 +176,6 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     auto *solving = control<QLabel>("Solving");
     auto *time = control<QLabel>("Time");
     time->setWordWrap(true);
-    QFont small = time->font();
-    small.setPixelSize(10);
-    time->setFont(small);
     // The keypad that QZ names, and the solving labels while they are in sight.
     onShown([this, image1, image2, solving, time](const Sheet &s) {
         image2->setVisible(s.isOn(QStringLiteral("QZ")));

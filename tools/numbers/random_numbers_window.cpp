@@ -52,8 +52,9 @@ constexpr Control Controls[] = {
     {.kind = ControlKind::Spin, .name = "Places", .parent = "Panel1", .label = "Decimal places:",
      .labelRect = {266, 40, 136, 24}, .rect = {406, 40, 64, 24}, .min = 0, .max = 6,
      .hint = "Enter number of decimal places in random numbers"},
+    // A terminal's face, so the cells stand in columns.
     {.kind = ControlKind::List, .name = "RanNumList", .parent = "Panel1", .rect = {6, 74, 596, 176},
-     .items = StartLine, .start = -1},
+     .items = StartLine, .start = -1, .face = Face::Terminal, .pixels = 12},
 };
 
 constexpr Button Buttons[] = {
@@ -80,7 +81,7 @@ const FrameOptions RandomFrame{
     .buttonRow = ButtonRow,
 };
 
-// The list's face: the fixed-pitch font at 12 pixels, so the cells stand in columns.
+// The printed list's face: the list's, the fixed-pitch font at 12 pixels.
 QFont listFont()
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -99,7 +100,6 @@ TRandNumN::TRandNumN(QWidget *owner)
     : CalculatorFrame(owner, RandomFrame)
 {
     auto *list = control<QListWidget>("RanNumList");
-    list->setFont(listFont());
     list->setUniformItemSizes(true);
 
     // The minimum and the maximum show as many decimals as Places says; set
