@@ -424,18 +424,20 @@ void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::K
 void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background,
                              const Lettering &lettering, bool shownWithText)
 {
-    QFont font = control->font();
-    setFace(font, lettering.face);
-    if (lettering.pixels > 0)
-        font.setPixelSize(lettering.pixels);
-    if (lettering.underline)
-        font.setUnderline(true);
-    if (lettering.bold)
-        font.setBold(true);
-    if (font != control->font())
+    if (lettering.face != design::Face::Design || lettering.pixels > 0 || lettering.underline || lettering.bold) {
+        // Only what the row asks is the control's own: the rest it takes from
+        // its parent, also when the window sets its own font after the table.
+        QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
+        setFace(font, lettering.face);
+        if (lettering.pixels > 0)
+            font.setPixelSize(lettering.pixels);
+        if (lettering.underline)
+            font.setUnderline(true);
+        if (lettering.bold)
+            font.setBold(true);
         control->setFont(font);
-    m_looks.insert(control->objectName(),
-                   Look{control, colour, background, shownWithText, control->palette()});
+    }
+    m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
 }
 
 bool CalculatorFrame::showLook(const QString &name, bool force)

@@ -849,6 +849,16 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
     QApplication::processEvents();
     EXPECT_TRUE(QFontInfo(due->font()).bold()) << "kept when the window is scaled";
     EXPECT_EQ(due->font().pixelSize(), windowPixels());
+
+    // A font the window sets after its table reaches what a row does not ask for.
+    LettersCalculator slanted;
+    QFont italic = slanted.font();
+    italic.setItalic(true);
+    slanted.setFont(italic);
+    const QFont numeral = slanted.findChild<QLabel *>(QStringLiteral("NumeralNote"))->font();
+    EXPECT_TRUE(numeral.italic());
+    EXPECT_EQ(numeral.pixelSize(), 17);
+    EXPECT_NE(QFontInfo(numeral).family(), sans);
 }
 
 // A spin box whose handler writes a result at every change and warns above 100.
