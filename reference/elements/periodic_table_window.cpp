@@ -165,8 +165,8 @@ const TableDesign &tableDesign()
         TableDesign t;
         auto keep = [&t](const QString &text) { return t.names.emplace_back(text.toStdString()).c_str(); };
         auto label = [&t, &keep](const QString &name, const char *text, design::Rect rect, QColor colour,
-                                 Qt::Alignment align = Qt::AlignCenter) {
-            t.notes.push_back({.name = keep(name), .text = text, .rect = rect});
+                                 Qt::Alignment align = Qt::AlignCenter, int pixels = 0) {
+            t.notes.push_back({.name = keep(name), .text = text, .rect = rect, .pixels = pixels});
             t.labels.insert(name, {colour, align});
         };
         for (const Legend &l : Legends) {
@@ -202,7 +202,7 @@ const TableDesign &tableDesign()
         for (int i = 0; i < BandCount; ++i) {
             const Band &band = bands()[i];
             label(QString::fromLatin1(band.name), band.caption,
-                  {band.left + 17, band.top, band.right - band.left - 34, 17}, band.text);
+                  {band.left + 17, band.top, band.right - band.left - 34, 17}, band.text, Qt::AlignCenter, 12);
         }
         for (int i = 0; i < MarkerCount; ++i) {
             const Marker &m = markers()[i];
@@ -282,9 +282,6 @@ void TTable::addBandEnds()
         const QString name = QString::fromLatin1(band.name);
         auto *label = control<QLabel>(band.name);
         setFaceColour(label, band.face);
-        QFont f = label->font();
-        f.setPixelSize(12);
-        label->setFont(f);
         // The 17 x 17 pictures at the ends of the band.
         for (bool left : {true, false}) {
             auto *picture = new QLabel(this);
