@@ -119,6 +119,24 @@ FrameOptions sheetOptions()
                         .firstFocus = "AirEdit"};
 }
 
+// A small window of the tests: `caption`, the table `design`, the frame's own
+// buttons, `computeButton` if it has one, the focus first in `firstFocus`.
+FrameOptions smallWindow(const char *caption, const Design &design, const char *computeButton = nullptr,
+                         const char *firstFocus = nullptr)
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = QString::fromLatin1(caption),
+                        .helpButton = "SmallHelpBtn",
+                        .cancelButton = "SmallCloseBtn",
+                        .copyButton = "SmallCopyBtn",
+                        .printButton = "SmallPrintBtn",
+                        .clearButton = "SmallClearBtn",
+                        .design = design,
+                        .report = sheetReport,
+                        .firstFocus = firstFocus,
+                        .computeButton = computeButton};
+}
+
 // The spread of the air temperature over the dew point, a depth and its
 // pressure (whichever was typed last), a compute button, and a download that
 // fails with a message box.
@@ -642,16 +660,8 @@ constexpr Note TotalNotes[] = {
 class TotalCalculator : public CalculatorFrame {
 public:
     TotalCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Total",
-                                                .helpButton = "TotalHelpBtn",
-                                                .cancelButton = "TotalCloseBtn",
-                                                .copyButton = "TotalCopyBtn",
-                                                .printButton = "TotalPrintBtn",
-                                                .clearButton = "TotalClearBtn",
-                                                .design = {.boxes = TotalBoxes, .fields = TotalFields,
-                                                           .notes = TotalNotes},
-                                                .report = sheetReport})
+        : CalculatorFrame(nullptr,
+                          smallWindow("Total", Design{.boxes = TotalBoxes, .fields = TotalFields, .notes = TotalNotes}))
     {
         onKeyUp("CountEdit", [](Sheet &s) {
             s.setText(QStringLiteral("TotalNote"), s["CountEdit"] ? QString::number(double(*s["CountEdit"] * 2), 'f', 2)
@@ -727,16 +737,8 @@ constexpr Field CountFields[] = {
 class CountCalculator : public CalculatorFrame {
 public:
     CountCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Count",
-                                                .helpButton = "CountHelpBtn",
-                                                .cancelButton = "CountCloseBtn",
-                                                .copyButton = "CountCopyBtn",
-                                                .printButton = "CountPrintBtn",
-                                                .clearButton = "CountClearBtn",
-                                                .design = {.fields = CountFields, .controls = CountControls},
-                                                .report = sheetReport,
-                                                .firstFocus = "CountSpin"})
+        : CalculatorFrame(nullptr, smallWindow("Count", Design{.fields = CountFields, .controls = CountControls},
+                                               nullptr, "CountSpin"))
     {
         onChange("CountSpin", [this](Sheet &s) {
             const int count = s.index(QStringLiteral("CountSpin"));
@@ -841,18 +843,11 @@ void solvePriceCountTotal(Sheet &s)
 class SolverCalculator : public CalculatorFrame {
 public:
     SolverCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Solver",
-                                                .helpButton = "SolverHelpBtn",
-                                                .cancelButton = "SolverCloseBtn",
-                                                .copyButton = "SolverCopyBtn",
-                                                .printButton = "SolverPrintBtn",
-                                                .clearButton = "SolverClearBtn",
-                                                .design = {.fields = SolverFields, .notes = SolverNotes,
-                                                           .buttons = SolverButtons,
-                                                           .controls = SolverControls, .unknowns = SolverUnknowns},
-                                                .report = sheetReport,
-                                                .computeButton = "SolveBtn"})
+        : CalculatorFrame(nullptr, smallWindow("Solver",
+                                               Design{.fields = SolverFields, .notes = SolverNotes,
+                                                      .buttons = SolverButtons, .controls = SolverControls,
+                                                      .unknowns = SolverUnknowns},
+                                               "SolveBtn"))
     {
         onCompute("SolveBtn", solvePriceCountTotal);
         onChange("TaxSpin", solvePriceCountTotal);
