@@ -118,6 +118,21 @@ constexpr int FieldHeight = 24;
 // 10,000 feet or meters across and high: 1e13 of any of their units.
 constexpr double MostVolume = 1e13;
 
+// A horizontal tank holds no liquid above its diameter (a diameter of 0 is the
+// one Solve finds).
+constexpr Check Checks[] = {
+    {.fields = {"HIHFeetEdit", "HIHInchesEdit", "HIDFeetEdit", "HIDInchesEdit"},
+     .holds =
+         [](const Sheet &s) {
+             const long double d = *s["HIDFeetEdit"] * 12 + *s["HIDInchesEdit"];
+             return d == 0 || *s["HIHFeetEdit"] * 12 + *s["HIHInchesEdit"] <= d;
+         },
+     .message = TankHeightAboveDiameter},
+    {.fields = {"HMHMetersEdit", "HMDMetersEdit"},
+     .holds = [](const Sheet &s) { return *s["HMDMetersEdit"] == 0 || *s["HMHMetersEdit"] <= *s["HMDMetersEdit"]; },
+     .message = TankHeightAboveDiameter},
+};
+
 // The table: six pages laid out by loops over their rows; the names made for
 // them kept for the program's life.
 struct TankTable {
@@ -182,7 +197,7 @@ const TankTable &tankTable()
                                     .min = 0, .max = MostVolume});
             }
         }
-        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons};
+        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .checks = Checks};
         return d;
     }();
     return table;

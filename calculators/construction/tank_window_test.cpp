@@ -99,6 +99,26 @@ TEST_F(TankWindow, HorizontalTankAndItsSearches)
     EXPECT_EQ(text("HIHFeetEdit"), "0") << "nothing written";
 }
 
+TEST_F(TankWindow, ALiquidAboveTheDiameterIsToldWhenLeftAndSolvesNothing)
+{
+    showPage(TankPage::HorizontalImperial);
+    typeInto(f("HILFeetEdit"), "10");
+    typeInto(f("HIDFeetEdit"), "4");
+    typeInto(f("HIHFeetEdit"), "5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    pressTab(f("HIHFeetEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, TankHeightAboveDiameter);
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+    EXPECT_EQ(text("HIHFeetEdit"), "5") << "what was typed stays";
+    // Mended: 1 ft of liquid in 4 ft (bc -l: (4 a(sqrt(3)) - sqrt(3)) x 10 x 7.480519 = 183.78 gal).
+    typeInto(f("HIHFeetEdit"), "1");
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
+}
+
 TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)
 {
     showPage(TankPage::RectangularMetric);
