@@ -284,11 +284,19 @@ TEST(Tank, VolumeFieldsConvert)
     s.type(QStringLiteral("RMLMetersEdit"), -2);
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMCubicMetersEdit", ""}, {"RMLitersEdit", ""}, {"RMUKGallonsEdit", ""}}, "negative length");
-    // A volume the user typed stays.
-    Sheet typed = filled({{"RMLMetersEdit", 2}, {"RMCubicMetersEdit", 5}});
-    typed.type(QStringLiteral("RMLMetersEdit"), QString());
-    rectangularMetricLengthKeyUp(typed);
-    expectShown(typed, {{"RMCubicMetersEdit", "5"}}, "typed volume");
+    // A volume the user typed stays, in whichever of its units it was typed
+    // (the others converted from it).
+    for (const char *volume : {"RMCubicMetersEdit", "RMLitersEdit", "RMUKGallonsEdit"}) {
+        Sheet typed = filled({{"RMLMetersEdit", 2}, {volume, 5}});
+        typed.typing(QString::fromLatin1(volume));
+        tankVolumeKeyUp(typed, QString::fromLatin1(volume));
+        const QString before = typed.text(QStringLiteral("RMCubicMetersEdit"));
+        typed.type(QStringLiteral("RMLMetersEdit"), QString());
+        typed.typing(QStringLiteral("RMLMetersEdit"));
+        rectangularMetricLengthKeyUp(typed);
+        EXPECT_EQ(typed.text(QStringLiteral("RMCubicMetersEdit")).toStdString(), before.toStdString()) << volume;
+        EXPECT_EQ(typed.text(QString::fromLatin1(volume)).toStdString(), "5") << volume;
+    }
 }
 
 TEST(Tank, ReportLines)

@@ -139,6 +139,7 @@ struct TankTable {
     std::deque<std::string> names;
     std::vector<Field> fields;
     std::vector<Note> notes;
+    std::vector<Unknown> unknowns;
     Design design;
 
     const char *keep(const QString &name)
@@ -167,6 +168,12 @@ const TankTable &tankTable()
                 const int y = RowTop + i * RowStep;
                 const QString prefix = QString::fromLatin1(row.prefix);
                 const QString what = QString::fromLatin1(row.what);
+                // Solve finds the dimension left empty (or at 0), in both its fields.
+                if (p.imperial)
+                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("FeetEdit")),
+                                          .with = d.keep(prefix + QStringLiteral("InchesEdit"))});
+                else
+                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("MetersEdit"))});
                 if (p.imperial) {
                     d.fields.push_back({.name = d.keep(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
@@ -196,8 +203,12 @@ const TankTable &tankTable()
                                     .rect = {FeetX, y, VolumeWidth, FieldHeight}, .decimals = row.decimals,
                                     .min = 0, .max = MostVolume});
             }
+            // And the volume left empty: the field Solve reads it from (the
+            // gallons of a horizontal tank, the cubic units of the others).
+            d.unknowns.push_back({.field = p.volumes[p.shape == TankShape::Horizontal ? 2 : 0].name});
         }
-        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .checks = Checks};
+        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .checks = Checks,
+                    .unknowns = d.unknowns};
         return d;
     }();
     return table;

@@ -104,19 +104,43 @@ TEST_F(TankWindow, ALiquidAboveTheDiameterIsToldWhenLeftAndSolvesNothing)
     showPage(TankPage::HorizontalImperial);
     typeInto(f("HILFeetEdit"), "10");
     typeInto(f("HIDFeetEdit"), "4");
+    typeInto(f("HIHFeetEdit"), "1");
+    solve();
+    // bc -l: 10 (4 acos(1/2) - sqrt(3)) = 24.567394 ft3 = 183.776869 gal = 0.909904 yd3.
+    EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
+    EXPECT_EQ(text("HICubicFeetEdit"), "24.567");
+    EXPECT_EQ(text("HICubicYardsEdit"), "0.90990");
+
+    // 5 ft of liquid in a tank 4 ft across: the volume of 1 ft goes at the
+    // key; the message comes when the field is left, once.
     typeInto(f("HIHFeetEdit"), "5");
     EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+    EXPECT_EQ(text("HICubicFeetEdit"), "");
     pressTab(f("HIHFeetEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, TankHeightAboveDiameter);
     solve();
-    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+    EXPECT_EQ(text("HIUSGallonsEdit"), "") << "no volume";
     EXPECT_EQ(text("HIHFeetEdit"), "5") << "what was typed stays";
-    // Mended: 1 ft of liquid in 4 ft (bc -l: (4 a(sqrt(3)) - sqrt(3)) x 10 x 7.480519 = 183.78 gal).
-    typeInto(f("HIHFeetEdit"), "1");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+
+    // The same by an inch: 4 ft 1 in of liquid.
+    typeInto(f("HIHFeetEdit"), "4");
+    typeInto(f("HIHInchesEdit"), "1");
+    pressTab(f("HIHInchesEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, TankHeightAboveDiameter);
     solve();
-    EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
+    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+
+    // Mended: full to the brim (bc -l: 10 x pi x 2^2 = 125.663706 ft3 = 940.0298 gal).
+    typeInto(f("HIHInchesEdit"), "0");
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "940.03");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
 }
 
 TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)
