@@ -358,13 +358,8 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
 // and take it off this list, which is to end empty.
 inline const QHash<QString, QStringList> &windowsNotYetKeeping()
 {
-    // ---- windows still failing: to be emptied ----
-    static const QHash<QString, QStringList> notYet = {
-        {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
-    };
+    // ---- windows still failing (none: every window keeps every rule) ----
+    static const QHash<QString, QStringList> notYet = {};
     return notYet;
 }
 
