@@ -20,6 +20,16 @@ class TankWindow : public CalculatorWindowTest<TTankDlg> {
 protected:
     void showPage(TankPage page) { window.pageControl("TankTabPage")->setCurrentIndex(int(page)); }
     void solve() { window.findChild<QPushButton *>("TankSolveBtn")->click(); }
+    // The horizontal imperial page: a tank 10 ft long and 4 ft across holding
+    // 1 ft of liquid, solved.
+    void solveHorizontalExample()
+    {
+        showPage(TankPage::HorizontalImperial);
+        typeInto(f("HILFeetEdit"), "10");
+        typeInto(f("HIDFeetEdit"), "4");
+        typeInto(f("HIHFeetEdit"), "1");
+        solve();
+    }
 };
 
 TEST_F(TankWindow, VerticalTankSolvedAndCopied)
@@ -70,11 +80,7 @@ TEST_F(TankWindow, VerticalTankSolvedAndCopied)
 
 TEST_F(TankWindow, HorizontalTankAndItsSearches)
 {
-    showPage(TankPage::HorizontalImperial);
-    typeInto(f("HILFeetEdit"), "10");
-    typeInto(f("HIDFeetEdit"), "4");
-    typeInto(f("HIHFeetEdit"), "1");
-    solve();
+    solveHorizontalExample();
     EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
 
     typeInto(f("HIHFeetEdit"), "0");
@@ -101,11 +107,7 @@ TEST_F(TankWindow, HorizontalTankAndItsSearches)
 
 TEST_F(TankWindow, ALiquidAboveTheDiameterIsToldWhenLeftAndSolvesNothing)
 {
-    showPage(TankPage::HorizontalImperial);
-    typeInto(f("HILFeetEdit"), "10");
-    typeInto(f("HIDFeetEdit"), "4");
-    typeInto(f("HIHFeetEdit"), "1");
-    solve();
+    solveHorizontalExample();
     // bc -l: 10 (4 acos(1/2) - sqrt(3)) = 24.567394 ft3 = 183.776869 gal = 0.909904 yd3.
     EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
     EXPECT_EQ(text("HICubicFeetEdit"), "24.567");
@@ -124,6 +126,7 @@ TEST_F(TankWindow, ALiquidAboveTheDiameterIsToldWhenLeftAndSolvesNothing)
     solve();
     EXPECT_EQ(text("HIUSGallonsEdit"), "") << "no volume";
     EXPECT_EQ(text("HIHFeetEdit"), "5") << "what was typed stays";
+    saveScreenshot(&window, QStringLiteral("TankDlg_liquid_above_diameter"));
     EXPECT_EQ(env.messages.requests.size(), 1u);
 
     // The same by an inch: 4 ft 1 in of liquid.

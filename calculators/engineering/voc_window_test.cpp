@@ -59,6 +59,7 @@ TEST_F(VocWindow, WhatSolveFoundStaysBesideItsOwnInputsOnly)
     EXPECT_EQ(text("LbEpYEdit"), "4000");
     EXPECT_EQ(text("KgEpYEdit"), "1814");
     EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    saveScreenshot(&window, QStringLiteral("VOCDlg_content_and_emissions"));
     // Ticking what to solve next changes no figure; Solve finds the solids back.
     QTest::mouseClick(box("SolidsCk"), Qt::LeftButton, {}, QPoint(6, box("SolidsCk")->height() / 2));
     EXPECT_EQ(checked(), "SolidsCk");

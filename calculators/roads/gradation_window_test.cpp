@@ -22,6 +22,16 @@ protected:
     PageControl *pages() { return window.findChild<PageControl *>(QStringLiteral("PageControl")); }
     void solve() { window.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click(); }
     void chooseSieve(const QString &name, int item) { sieve(name)->setCurrentIndex(item); }
+    // The Results page's first three rows, sieves in rows 2 and 3, then Solve.
+    void solveThreeResults(const char *first, const char *second, const char *third)
+    {
+        chooseSieve("S2b", 25);
+        chooseSieve("S3b", 26);
+        typeInto(f("F1R"), first);
+        typeInto(f("F2R"), second);
+        typeInto(f("F3R"), third);
+        solve();
+    }
 };
 
 TEST_F(GradationWindow, RangePageRetainedToPassing)
@@ -58,12 +68,7 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
     EXPECT_TRUE(radio("PRRadio")->isVisible());
     EXPECT_TRUE(radio("TPPRadio")->isChecked());
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label9"))->text(), "Percent Retained");
-    chooseSieve("S2b", 25);
-    chooseSieve("S3b", 26);
-    typeInto(f("F1R"), "10");
-    typeInto(f("F2R"), "20");
-    typeInto(f("F3R"), "30");
-    solve();
+    solveThreeResults("10", "20", "30");
     EXPECT_EQ(text("T1R"), "90.0");
     EXPECT_EQ(text("T2R"), "70.0");
     EXPECT_EQ(text("T3R"), "40.0");
@@ -121,12 +126,7 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
 TEST_F(GradationWindow, AResultGoesOnlyWithAnInputItWasComputedFrom)
 {
     pages()->setCurrentIndex(1);
-    chooseSieve("S2b", 25);
-    chooseSieve("S3b", 26);
-    typeInto(f("F1R"), "10");
-    typeInto(f("F2R"), "20");
-    typeInto(f("F3R"), "30");
-    solve();
+    solveThreeResults("10", "20", "30");
     ASSERT_EQ(text("T3R"), "40.0");
     // Passing takes every row down to it: row 2 changed, rows 2 and 3 go.
     typeInto(f("F2R"), "25");
@@ -142,12 +142,7 @@ TEST_F(GradationWindow, AResultGoesOnlyWithAnInputItWasComputedFrom)
 
     // Retained takes a row and the one above: row 1 changed, rows 1 and 2 go.
     QTest::mouseClick(radio("PRRadio"), Qt::LeftButton, {}, QPoint(6, radio("PRRadio")->height() / 2));
-    chooseSieve("S2b", 25);
-    chooseSieve("S3b", 26);
-    typeInto(f("F1R"), "90");
-    typeInto(f("F2R"), "70");
-    typeInto(f("F3R"), "40");
-    solve();
+    solveThreeResults("90", "70", "40");
     ASSERT_EQ(text("T3R"), "30.0");
     typeInto(f("F1R"), "95");
     EXPECT_EQ(text("T1R"), "");
@@ -182,6 +177,7 @@ TEST_F(GradationWindow, APanMarkGoesWithItsEmptyRangeAndNoneIsMadeWhileTyping)
     EXPECT_EQ(text("T6B"), "");
     EXPECT_EQ(text("T7B"), "");
     EXPECT_EQ(text("T5B"), "40.0");
+    saveScreenshot(&window, QStringLiteral("GradDlg_pan_mark_gone"));
     // A row typed back to 0 -- 0 is marked by Solve, not by the keys.
     typeInto(f("F6"), "0");
     EXPECT_EQ(sieve("S6")->currentText(), "");

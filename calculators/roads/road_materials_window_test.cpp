@@ -85,6 +85,7 @@ TEST_F(RoadMaterialsWindow, WhatSolveFoundStaysWhileAnotherGroupIsTickedAndGoesW
     for (const char *name : {"AsFL", "AsIL", "AsML", "AsCL"})
         EXPECT_EQ(text(name), "") << name;
     EXPECT_EQ(text("AsTlA"), "11.16");
+    saveScreenshot(&window, QStringLiteral("RoadMatDlg_length_gone_with_thickness"));
     // 11.16 long tons x 2240 x 12 / (3 in x 10 ft x 150 lb/ft3) = 66.6624 ft.
     solve();
     EXPECT_EQ(text("AsFL"), "66.66");
