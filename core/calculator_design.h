@@ -252,6 +252,11 @@ struct Control {
     const char *earliest = nullptr;  // Date, DateTime: the first date it takes ("1583-01-01"; null: 1601-01-01)
     const char *latest = nullptr;    // Date, DateTime: the last ("9999-12-31" when null)
     int step = 1;                    // Slider: a page of the slider
+    // Spin: its number counts once it is typed in full (the box left, Enter)
+    // or stepped, not at each digit: for a window whose handler starts over
+    // (a reset) on a value it cannot take, which must not break into the
+    // number being typed.
+    bool countsWhenLeft = false;
     bool readOnly = false;           // Line, Text: shows a result, not typed into
     // Line, Text: the characters it takes (null: any). A key typed that is not
     // among them is refused with `refusal` (or a message naming the field and

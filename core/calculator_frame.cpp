@@ -35,6 +35,7 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -610,7 +611,27 @@ void CalculatorFrame::onChange(const char *name, SheetHandler handler)
     const auto bound = m_controls.value(QString::fromLatin1(name));
     if (!bound.first || !bound.second->watch)
         qFatal("%s: \"%s\" is no control that changes", m_options.className, name);
-    bound.second->watch(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+    QWidget *w = bound.first;
+    if (qobject_cast<QAbstractSpinBox *>(w)) {
+        w->installEventFilter(this);
+        m_spinHandlers[w].append(handler);
+    }
+    bound.second->watch(w, this, [this, w, handler = std::move(handler)] {
+        // A number being typed into a spin box: as in a field, its messages wait.
+        const bool typing = m_typingKeyIn == w;
+        runOnSheet(typing ? w : nullptr, handler, typing ? Quiet::WhileTyping : Quiet::No);
+    });
+}
+
+void CalculatorFrame::runSpinHandlers(QWidget *spin)
+{
+    // Run as after a step: the box is no longer typed in.
+    m_quietMessages.remove(spin->objectName());
+    const QList<SheetHandler> handlers = m_spinHandlers.value(spin);
+    runOnSheet(nullptr, [&handlers](Sheet &s) {
+        for (const SheetHandler &handler : handlers)
+            handler(s);
+    });
 }
 
 void CalculatorFrame::onChange(std::initializer_list<const char *> names, const SheetHandler &handler)
@@ -915,6 +936,8 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_spinHandlers.contains(static_cast<QWidget *>(watched)))
+        return spinEvent(static_cast<QWidget *>(watched), event) || QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         const QString name = watched->objectName();
@@ -969,6 +992,46 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool CalculatorFrame::spinEvent(QWidget *spin, QEvent *event)
+{
+    const auto held = [this, spin] { return m_quietMessages.contains(spin->objectName()); };
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        // Enter: the spin box itself tells of its value again, now with messages.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_typingKeyIn = nullptr;
+            break;
+        }
+        // A digit, a sign, Backspace or Delete edits the number; an arrow or
+        // a page key steps it.
+        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete
+                           || (!press->text().isEmpty() && press->text().at(0).isPrint()
+                               && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+        m_typingKeyIn = edits ? spin : nullptr;
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            m_typingKeyIn = nullptr;
+        break;
+    case QEvent::FocusOut: {
+        m_typingKeyIn = nullptr;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (held() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this, spin = QPointer<QWidget>(spin)] {
+                if (spin && isVisible() && !m_closing && m_running == 0)
+                    runSpinHandlers(spin);
+            });
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 QList<QWidget *> CalculatorFrame::readingOrder() const

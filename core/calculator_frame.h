@@ -245,6 +245,9 @@ public:
     // the inputs are those they were computed from).
     void onCompute(const char *name, SheetHandler handler, AfterChange afterChange = AfterChange::Empty);
     // A change of a choice, radio group, list, check box, spin box or page control.
+    // A spin box's number typed key by key runs the handler at each key with
+    // its messages held until the box is left or Enter is pressed (then it
+    // runs again with them); a step of its arrows shows them at once.
     void onChange(const char *name, SheetHandler handler);
     void onChange(std::initializer_list<const char *> names, const SheetHandler &handler);
     // Clear (after the frame has put every input back to its start and emptied
@@ -357,6 +360,10 @@ private:
     bool m_shownOnce = false;
     bool m_closing = false;
     bool m_keypadKey = false;
+    QWidget *m_typingKeyIn = nullptr;   // the spin box a key is being typed in
+    QHash<QWidget *, QList<SheetHandler>> m_spinHandlers;
+    void runSpinHandlers(QWidget *spin);
+    bool spinEvent(QWidget *spin, QEvent *event);
     QList<QWidget *> m_titlePanels;
     QList<QWidget *> m_listColourPanels;
     QList<QWidget *> m_fieldLabels;

@@ -717,6 +717,89 @@ TEST_F(SheetFrame, ATextWrittenInTheColourItHasLeavesTheColoursAlone)
     EXPECT_EQ(total->palette().color(QPalette::WindowText), shown);
 }
 
+// A spin box whose handler writes a result at every change and warns above 100.
+constexpr Control CountControls[] = {
+    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 10, 80, 22}, .min = 1, .max = 5000, .start = 1},
+};
+constexpr Field CountFields[] = {
+    {.name = "TwiceEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
+    {.name = "OtherEdit", .rect = {90, 70, 100, 22}, .min = 0, .max = 10},
+};
+
+class CountCalculator : public CalculatorFrame {
+public:
+    CountCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Count",
+                                                .helpButton = "CountHelpBtn",
+                                                .cancelButton = "CountCloseBtn",
+                                                .copyButton = "CountCopyBtn",
+                                                .printButton = "CountPrintBtn",
+                                                .clearButton = "CountClearBtn",
+                                                .design = {.fields = CountFields, .controls = CountControls},
+                                                .report = sheetReport,
+                                                .firstFocus = "CountSpin"})
+    {
+        onChange("CountSpin", [this](Sheet &s) {
+            const int count = s.index(QStringLiteral("CountSpin"));
+            s.set("TwiceEdit", Number(2 * count));
+            if (count > 100)
+                messages().warning(this, QStringLiteral("More than 100."));
+        });
+    }
+};
+
+// A number typed into a spin box counts at every key, as in a field, but a
+// message waits until the box is left or Enter is pressed: no box opens under
+// the caret and takes the digits that follow. A step of the arrows tells at once.
+TEST_F(SheetFrame, ASpinBoxHoldsItsMessagesWhileANumberIsTypedAndTellsOnLeaving)
+{
+    CountCalculator w;
+    showActive(w);
+    auto *spin = w.findChild<QSpinBox *>(QStringLiteral("CountSpin"));
+    auto *twice = f(w, "TwiceEdit");
+    auto *other = f(w, "OtherEdit");
+    const auto warnings = [this] {
+        return std::count_if(env.messages.requests.begin(), env.messages.requests.end(),
+                             [](const MessageRequest &r) { return r.text == QLatin1String("More than 100."); });
+    };
+    spin->setFocus();
+    spin->selectAll();
+    for (const auto &[key, value, result] : {std::tuple{Qt::Key_2, 2, "4"}, std::tuple{Qt::Key_5, 25, "50"},
+                                            std::tuple{Qt::Key_0, 250, "500"}}) {
+        QTest::keyClick(spin, key);
+        EXPECT_EQ(spin->value(), value);
+        EXPECT_EQ(twice->text(), QString::fromLatin1(result));
+        EXPECT_EQ(warnings(), 0) << "while typing " << value;
+    }
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(warnings(), 1) << "on leaving";
+    EXPECT_EQ(spin->value(), 250);
+
+    // Enter tells of a number typed; a number that needs no message tells nothing on leaving.
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("300"));
+    EXPECT_EQ(warnings(), 1);
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(warnings(), 2) << "on Enter";
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("50"));
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(twice->text(), QStringLiteral("100"));
+
+    // The arrows step: told at once.
+    spin->setFocus();
+    spin->setValue(100);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 101);
+    EXPECT_EQ(warnings(), 3);
+}
+
 // ---- A compute that solves for one of its fields ---------------------------------------------------
 
 constexpr Field SolverFields[] = {

@@ -382,6 +382,8 @@ void Sheet::setIndex(const QString &name, int index)
         e.index = index ? 1 : 0;
         break;
     case Kind::Spin:
+        if (dropped(e))   // a number being typed into it stands
+            return;
         e.index = std::clamp(index, e.min, e.max);
         break;
     case Kind::Selection:

@@ -6,7 +6,6 @@
 #include "platform/services.h"
 
 #include <QDateTime>
-#include <QSpinBox>
 
 namespace velmar::earth {
 
@@ -47,12 +46,15 @@ constexpr Note Notes[] = {
 constexpr const char *Directions[] = {"Forward in time", "Back in time"};
 
 // Whole numbers of at most 4 (years, months, weeks) or 5 characters typed,
-// negative ones too, in the colours of the Calculation window's fields.
+// negative ones too, in the colours of the Calculation window's fields. An
+// amount counts once it is typed in full or stepped: a date out of range
+// starts the window over, which must not break into a number being typed.
 constexpr Control amount(const char *name, const char *label, int row, int min, int max)
 {
     return {.kind = ControlKind::Spin, .name = name, .parent = "TimeGroupBox", .label = label,
             .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 100, 24}, .min = min, .max = max,
-            .colour = Colour::ConversionEditText, .background = Colour::ConversionEditWindow};
+            .countsWhenLeft = true, .colour = Colour::ConversionEditText,
+            .background = Colour::ConversionEditWindow};
 }
 
 // The upper pair is the moment entered, the lower pair the moment computed.
@@ -107,11 +109,6 @@ const design::Design &dateFinderDesign()
 TDateDlg::TDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DateFrame)
 {
-    // An amount counts once it is typed in full (the field left, Enter) or
-    // stepped with the arrows, not at each digit: a date out of range is told
-    // then, and its reset never breaks into a number being typed.
-    for (const char *name : DateAmountNames)
-        control<QSpinBox>(name)->setKeyboardTracking(false);
     run([](Sheet &s) { dateFinderReset(s, now()); });
     onClear([](Sheet &s) { dateFinderReset(s, now()); });
     // A picker changed: the reset keeping the dates, then the days and weeks between.

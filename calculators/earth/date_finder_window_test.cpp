@@ -36,7 +36,8 @@ protected:
         env.clock.time = QDateTime(QDate(2008, 2, 29), QTime(9, 30));
         window.button(FrameButton::Clear)->click();
     }
-    // An amount typed over the one shown, and the field left with Tab.
+    // An amount typed over the one shown, and the field left with Tab (its
+    // message, if any, comes once the focus has moved).
     void amount(const char *name, const QString &keys)
     {
         auto *spin = window.findChild<QSpinBox *>(name);
@@ -44,6 +45,7 @@ protected:
         spin->selectAll();
         QTest::keyClicks(spin, keys);
         QTest::keyClick(spin, Qt::Key_Tab);
+        QApplication::processEvents();
     }
     QDate endDate() { return window.findChild<QDateEdit *>("EndDatePick")->date(); }
     QString line(const char *name) { return window.findChild<QLineEdit *>(name)->text(); }
@@ -80,6 +82,7 @@ TEST_F(DateWindow, YearsBeforeMonthsForwardAndBack)
     EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(years->text(), "9999");
     QTest::keyClick(years, Qt::Key_Tab);
+    QApplication::processEvents();
     ASSERT_FALSE(env.messages.requests.empty());
     EXPECT_EQ(env.messages.requests.back().text,
               "Cannot calculate dates prior to October 1, 1752 or later than December 30, 2999.");
