@@ -373,13 +373,19 @@ struct Linked {
 
 // A compute button that solves for one of its own fields from the others (a
 // Solve beside a radio group choosing the value to solve): a field it solves
-// for, and the radio button that chooses it, or none where the compute solves
-// for the field when it is the one left empty. Choosing what to solve next
-// changes no value, so the results of the last compute stay.
+// for, and the control that chooses it: a radio button, or a check box of a
+// run of which one at most is ticked (OneTicked); or none where the compute
+// solves for the field when it is the one left empty. Choosing what to solve
+// next changes no value, so the results of the last compute stay. A quantity
+// shown in two fields (feet and inches) names the second in `with`: the
+// compute finds both together, and finds them when both are left empty.
 //   {.field = "DivEnter", .choice = "DividendGroupItem0"}
+//   {.field = "VOClbpGalEdit", .choice = "VOCCk"}
+//   {.field = "HIHFeetEdit", .with = "HIHInchesEdit"}
 struct Unknown {
     const char *field = nullptr;
     const char *choice = nullptr;
+    const char *with = nullptr;
 };
 
 // Check boxes (controls of kind Check) of which one at most is ticked: the one

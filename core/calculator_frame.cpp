@@ -1196,18 +1196,6 @@ void CalculatorFrame::buildSheet()
     for (const Control &c : d.controls)
         if (c.kind == ControlKind::Line || c.kind == ControlKind::Text)
             control(c.name)->installEventFilter(this);
-    // The radio groups that choose what the compute solves for.
-    for (const Unknown &u : d.unknowns) {
-        if (!m_fieldRows.contains(QString::fromLatin1(u.field)))
-            qFatal("%s: the compute solves for \"%s\", which is no field", m_options.className, u.field);
-        if (!u.choice)
-            continue;
-        const QWidget *button = control(u.choice);
-        const QString group = button->parentWidget() ? button->parentWidget()->objectName() : QString();
-        if (!m_sheet.contains(group))
-            qFatal("%s: \"%s\" is no button of a radio group", m_options.className, u.choice);
-        m_unknownChoosers.insert(group);
-    }
     // Check boxes of which one at most is ticked: a click ticks the box alone
     // (before the window's own click handlers run); a character typed on one
     // clears them all (eventFilter).
@@ -1227,6 +1215,26 @@ void CalculatorFrame::buildSheet()
                 });
             });
         }
+    }
+    // The controls that choose what the compute solves for: a radio group, or
+    // a run of check boxes of which one at most is ticked.
+    for (const Unknown &u : d.unknowns) {
+        for (const char *name : {u.field, u.with})
+            if (name && !m_fieldRows.contains(QString::fromLatin1(name)))
+                qFatal("%s: the compute solves for \"%s\", which is no field", m_options.className, name);
+        if (!u.choice)
+            continue;
+        if (const auto run = m_oneTicked.constFind(QString::fromLatin1(u.choice)); run != m_oneTicked.cend()) {
+            for (const QString &box : run.value())
+                m_unknownChoosers.insert(box);
+            continue;
+        }
+        const QWidget *button = control(u.choice);
+        const QString group = button->parentWidget() ? button->parentWidget()->objectName() : QString();
+        if (!qobject_cast<const QRadioButton *>(button) || !m_sheet.contains(group))
+            qFatal("%s: \"%s\" is no button of a radio group nor a box of a run of which one is ticked",
+                   m_options.className, u.choice);
+        m_unknownChoosers.insert(group);
     }
     // A page chosen: the focus to its first input, unless it is on the page already.
     for (PageControl *pc : findChildren<PageControl *>())

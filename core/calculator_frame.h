@@ -413,8 +413,8 @@ private:
     QStringList m_computed;
     QHash<QString, QString> m_computedFrom;
     QHash<QString, QString> m_computedShown;   // what the compute wrote into them
-    // The radio groups choosing the field the compute solves for (design::Unknown):
-    // no inputs of its results.
+    // The radio groups and the runs of check boxes choosing the field the
+    // compute solves for (design::Unknown): no inputs of its results.
     QSet<QString> m_unknownChoosers;
 };
 

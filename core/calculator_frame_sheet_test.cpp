@@ -29,6 +29,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+#include <cmath>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,24 @@ FrameOptions sheetOptions()
                                    .linked = SheetLinks},
                         .report = sheetReport,
                         .firstFocus = "AirEdit"};
+}
+
+// A small window of the tests: `caption`, the table `design`, the frame's own
+// buttons, `computeButton` if it has one, the focus first in `firstFocus`.
+FrameOptions smallWindow(const char *caption, const Design &design, const char *computeButton = nullptr,
+                         const char *firstFocus = nullptr)
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = QString::fromLatin1(caption),
+                        .helpButton = "SmallHelpBtn",
+                        .cancelButton = "SmallCloseBtn",
+                        .copyButton = "SmallCopyBtn",
+                        .printButton = "SmallPrintBtn",
+                        .clearButton = "SmallClearBtn",
+                        .design = design,
+                        .report = sheetReport,
+                        .firstFocus = firstFocus,
+                        .computeButton = computeButton};
 }
 
 // The spread of the air temperature over the dew point, a depth and its
@@ -643,16 +663,8 @@ constexpr Note TotalNotes[] = {
 class TotalCalculator : public CalculatorFrame {
 public:
     TotalCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Total",
-                                                .helpButton = "TotalHelpBtn",
-                                                .cancelButton = "TotalCloseBtn",
-                                                .copyButton = "TotalCopyBtn",
-                                                .printButton = "TotalPrintBtn",
-                                                .clearButton = "TotalClearBtn",
-                                                .design = {.boxes = TotalBoxes, .fields = TotalFields,
-                                                           .notes = TotalNotes},
-                                                .report = sheetReport})
+        : CalculatorFrame(nullptr,
+                          smallWindow("Total", Design{.boxes = TotalBoxes, .fields = TotalFields, .notes = TotalNotes}))
     {
         onKeyUp("CountEdit", [](Sheet &s) {
             s.setText(QStringLiteral("TotalNote"), s["CountEdit"] ? QString::number(double(*s["CountEdit"] * 2), 'f', 2)
@@ -873,16 +885,8 @@ constexpr Field CountFields[] = {
 class CountCalculator : public CalculatorFrame {
 public:
     CountCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Count",
-                                                .helpButton = "CountHelpBtn",
-                                                .cancelButton = "CountCloseBtn",
-                                                .copyButton = "CountCopyBtn",
-                                                .printButton = "CountPrintBtn",
-                                                .clearButton = "CountClearBtn",
-                                                .design = {.fields = CountFields, .controls = CountControls},
-                                                .report = sheetReport,
-                                                .firstFocus = "CountSpin"})
+        : CalculatorFrame(nullptr, smallWindow("Count", Design{.fields = CountFields, .controls = CountControls},
+                                               nullptr, "CountSpin"))
     {
         onChange("CountSpin", [this](Sheet &s) {
             const int count = s.index(QStringLiteral("CountSpin"));
@@ -987,18 +991,11 @@ void solvePriceCountTotal(Sheet &s)
 class SolverCalculator : public CalculatorFrame {
 public:
     SolverCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Solver",
-                                                .helpButton = "SolverHelpBtn",
-                                                .cancelButton = "SolverCloseBtn",
-                                                .copyButton = "SolverCopyBtn",
-                                                .printButton = "SolverPrintBtn",
-                                                .clearButton = "SolverClearBtn",
-                                                .design = {.fields = SolverFields, .notes = SolverNotes,
-                                                           .buttons = SolverButtons,
-                                                           .controls = SolverControls, .unknowns = SolverUnknowns},
-                                                .report = sheetReport,
-                                                .computeButton = "SolveBtn"})
+        : CalculatorFrame(nullptr, smallWindow("Solver",
+                                               Design{.fields = SolverFields, .notes = SolverNotes,
+                                                      .buttons = SolverButtons, .controls = SolverControls,
+                                                      .unknowns = SolverUnknowns},
+                                               "SolveBtn"))
     {
         onCompute("SolveBtn", solvePriceCountTotal);
         onChange("TaxSpin", solvePriceCountTotal);
@@ -1061,6 +1058,177 @@ TEST_F(SheetFrame, ASolveForOneOfItsFieldsKeepsItsResultOnlyWhileItsInputsStand)
     typeInto(f(w, "PriceEdit"), QStringLiteral("5"));
     EXPECT_EQ(f(w, "CountEdit")->text(), "");
     EXPECT_EQ(f(w, "TaxEdit")->text(), "");
+}
+
+
+// The same solve chosen by a run of check boxes of which one at most is ticked.
+constexpr Field BoxSolverFields[] = {
+    {.name = "PriceEdit", .rect = {140, 10, 100, 22}, .min = 0, .max = 1000, .start = -1},
+    {.name = "CountEdit", .rect = {140, 36, 100, 22}, .decimals = 0, .min = 1, .max = 1000, .start = -1},
+    {.name = "TotalEdit", .rect = {140, 62, 100, 22}, .min = 0, .max = 1e6, .start = -1},
+};
+constexpr Control BoxSolverBoxes[] = {
+    {.kind = ControlKind::Check, .name = "PriceCk", .rect = {8, 10, 120, 20}, .caption = "Price"},
+    {.kind = ControlKind::Check, .name = "CountCk", .rect = {8, 36, 120, 20}, .caption = "Count"},
+    {.kind = ControlKind::Check, .name = "TotalCk", .rect = {8, 62, 120, 20}, .start = 1, .caption = "Total"},
+};
+constexpr OneTicked BoxSolverRuns[] = {{.boxes = {"PriceCk", "CountCk", "TotalCk"}}};
+constexpr Unknown BoxSolverUnknowns[] = {
+    {.field = "PriceEdit", .choice = "PriceCk"},
+    {.field = "CountEdit", .choice = "CountCk"},
+    {.field = "TotalEdit", .choice = "TotalCk"},
+};
+
+class BoxSolverCalculator : public CalculatorFrame {
+public:
+    // `solveFollowsInputs` false: Solve is a plain button, whose figures stay
+    // whatever changes after it (as a window must not do).
+    explicit BoxSolverCalculator(bool solveFollowsInputs = true)
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Box Solver",
+                                                .helpButton = "BoxSolverHelpBtn",
+                                                .cancelButton = "BoxSolverCloseBtn",
+                                                .copyButton = "BoxSolverCopyBtn",
+                                                .printButton = "BoxSolverPrintBtn",
+                                                .clearButton = "BoxSolverClearBtn",
+                                                .design = {.fields = BoxSolverFields, .buttons = SolverButtons,
+                                                           .controls = BoxSolverBoxes, .unknowns = BoxSolverUnknowns,
+                                                           .oneTicked = BoxSolverRuns},
+                                                .report = sheetReport,
+                                                .computeButton = "SolveBtn"})
+    {
+        const auto solve = [](Sheet &s) {
+            if (s.isOn(QStringLiteral("PriceCk")))
+                s.set("PriceEdit", s["TotalEdit"] / s["CountEdit"]);
+            else if (s.isOn(QStringLiteral("CountCk")))
+                s.set("CountEdit", s["TotalEdit"] / s["PriceEdit"]);
+            else if (s.isOn(QStringLiteral("TotalCk")))
+                s.set("TotalEdit", s["PriceEdit"] * s["CountEdit"]);
+        };
+        if (solveFollowsInputs)
+            onCompute("SolveBtn", solve);
+        else
+            onClick("SolveBtn", solve);
+    }
+};
+
+TEST_F(SheetFrame, ASolveChosenByATickedBoxKeepsItsResultWhileOnlyTheChoiceChanges)
+{
+    BoxSolverCalculator w;
+    showActive(w);
+    auto *solve = w.findChild<QPushButton *>(QStringLiteral("SolveBtn"));
+    auto box = [&w](const char *name) { return w.findChild<QCheckBox *>(QString::fromLatin1(name)); };
+    typeInto(f(w, "PriceEdit"), QStringLiteral("2.5"));
+    typeInto(f(w, "CountEdit"), QStringLiteral("4"));
+    solve->click();
+    EXPECT_EQ(f(w, "TotalEdit")->text(), "10.00");
+
+    // Ticking another box chooses what to solve next: the figures stay, by
+    // mouse and by Space alike.
+    QTest::mouseClick(box("CountCk"), Qt::LeftButton, {}, QPoint(6, box("CountCk")->height() / 2));
+    ASSERT_TRUE(box("CountCk")->isChecked());
+    EXPECT_FALSE(box("TotalCk")->isChecked());
+    EXPECT_EQ(f(w, "TotalEdit")->text(), "10.00");
+    box("PriceCk")->setFocus();
+    QTest::keyClick(box("PriceCk"), Qt::Key_Space);
+    ASSERT_TRUE(box("PriceCk")->isChecked());
+    EXPECT_EQ(f(w, "TotalEdit")->text(), "10.00");
+    // The count solved back from the figures is the one typed.
+    QTest::mouseClick(box("CountCk"), Qt::LeftButton, {}, QPoint(6, box("CountCk")->height() / 2));
+    solve->click();
+    EXPECT_EQ(f(w, "CountEdit")->text(), "4");
+
+    // An input typed after the Solve: the count found from the old price goes.
+    typeInto(f(w, "PriceEdit"), QStringLiteral("5"));
+    EXPECT_EQ(f(w, "CountEdit")->text(), "");
+
+    // The battery passes it, and catches a Solve whose figures stay beside an
+    // emptied input.
+    checkSolvedFields(w, env);
+    BoxSolverCalculator stale(false);
+    showActive(stale);
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        checkSolvedFields(stale, env);
+    }
+    QStringList caught;
+    for (int i = 0; i < failures.size(); ++i)
+        caught << QString::fromUtf8(failures.GetTestPartResult(i).message()).section(QLatin1Char('\n'), -2);
+    EXPECT_TRUE(caught.join(QLatin1Char('|')).contains(QStringLiteral("figures of the Solve for TotalEdit beside an emptied PriceEdit")))
+        << caught.join(QLatin1Char('|')).toStdString();
+}
+
+// A length in feet and inches, a width and the area: the Solve finds the one
+// left empty (the area when none is).
+constexpr Field AreaSolverFields[] = {
+    {.name = "FeetEdit", .rect = {140, 10, 100, 22}, .min = 0, .max = 1000, .start = -1},
+    {.name = "InchesEdit", .rect = {250, 10, 60, 22}, .min = 0, .max = 12, .start = -1},
+    {.name = "WidthEdit", .rect = {140, 36, 100, 22}, .min = 0, .max = 1000, .start = -1},
+    {.name = "AreaEdit", .rect = {140, 62, 100, 22}, .min = 0, .max = 1e5, .start = -1},
+};
+constexpr Unknown AreaSolverUnknowns[] = {
+    {.field = "FeetEdit", .with = "InchesEdit"},
+    {.field = "WidthEdit"},
+    {.field = "AreaEdit"},
+};
+
+void solveLengthWidthArea(Sheet &s)
+{
+    const long double length = s["FeetEdit"].valueOr(0) + s["InchesEdit"].valueOr(0) / 12;
+    const long double width = s["WidthEdit"].valueOr(0), area = s["AreaEdit"].valueOr(0);
+    if (length != 0 && width != 0) {
+        s.set("AreaEdit", length * width);
+    } else if (width != 0 && area != 0) {
+        const long double feet = std::trunc(area / width);
+        s.set("FeetEdit", feet);
+        s.set("InchesEdit", (area / width - feet) * 12);
+    } else if (length != 0 && area != 0) {
+        s.set("WidthEdit", area / length);
+    }
+}
+
+class AreaSolverCalculator : public CalculatorFrame {
+public:
+    AreaSolverCalculator()
+        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
+                                                .caption = "Area Solver",
+                                                .helpButton = "AreaSolverHelpBtn",
+                                                .cancelButton = "AreaSolverCloseBtn",
+                                                .copyButton = "AreaSolverCopyBtn",
+                                                .printButton = "AreaSolverPrintBtn",
+                                                .clearButton = "AreaSolverClearBtn",
+                                                .design = {.fields = AreaSolverFields, .buttons = SolverButtons,
+                                                           .unknowns = AreaSolverUnknowns},
+                                                .report = sheetReport,
+                                                .computeButton = "SolveBtn"})
+    {
+        onCompute("SolveBtn", solveLengthWidthArea);
+    }
+};
+
+TEST_F(SheetFrame, AQuantityInTwoFieldsLeftEmptyIsSolvedWithBoth)
+{
+    AreaSolverCalculator w;
+    showActive(w);
+    auto *solve = w.findChild<QPushButton *>(QStringLiteral("SolveBtn"));
+    typeInto(f(w, "FeetEdit"), QStringLiteral("10"));
+    typeInto(f(w, "InchesEdit"), QStringLiteral("6"));
+    typeInto(f(w, "WidthEdit"), QStringLiteral("2"));
+    solve->click();
+    EXPECT_EQ(f(w, "AreaEdit")->text(), "21.00");
+    // An area typed, the length emptied: the length in feet and inches.
+    typeInto(f(w, "AreaEdit"), QStringLiteral("43"));
+    emptyField(f(w, "FeetEdit"));
+    emptyField(f(w, "InchesEdit"));
+    solve->click();
+    EXPECT_EQ(f(w, "FeetEdit")->text(), "21.00");
+    EXPECT_EQ(f(w, "InchesEdit")->text(), "6.00");
+    typeInto(f(w, "WidthEdit"), QStringLiteral("3"));
+    EXPECT_EQ(f(w, "FeetEdit")->text(), "") << "found from the old width";
+    EXPECT_EQ(f(w, "InchesEdit")->text(), "");
+    checkSolvedFields(w, env);
 }
 
 } // namespace

@@ -358,13 +358,8 @@ inline void checkFieldRules(CalculatorFrame &w, CalculatorTestEnvironment &env)
 // and take it off this list, which is to end empty.
 inline const QHash<QString, QStringList> &windowsNotYetKeeping()
 {
-    // ---- windows still failing: to be emptied ----
-    static const QHash<QString, QStringList> notYet = {
-        {QStringLiteral("TGradDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TRoadMatDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TTankDlg"), {QStringLiteral("stale results")}},
-        {QStringLiteral("TVOCDlg"), {QStringLiteral("stale results")}},
-    };
+    // ---- windows still failing (none: every window keeps every rule) ----
+    static const QHash<QString, QStringList> notYet = {};
     return notYet;
 }
 
@@ -598,10 +593,11 @@ inline void checkCrossFieldPairs(CalculatorFrame &w, CalculatorTestEnvironment &
 }
 
 // A compute that solves for one of its own fields (the design's unknowns): for
-// each such field in sight, with the inputs filled and the field chosen, a
-// Solve finds it from the others; emptied and solved again, it gets back the
-// value it had and no other field changes. Then any other input emptied
-// leaves none of the Solve's figures standing that a Solve now would not give.
+// each such field in sight, with the inputs filled and the field chosen (its
+// page shown), a Solve finds it from the others; emptied (with its second
+// field, feet and inches) and solved again, it gets back the value it had and
+// no other field changes. Then any other input emptied leaves none of the
+// Solve's figures standing that a Solve now would not give.
 inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env)
 {
     const FrameOptions &options = w.frameOptions();
@@ -633,6 +629,11 @@ inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env
     // The inputs filled, the field chosen (or left empty) and solved: false
     // where the window does not let it be chosen as things stand.
     QHash<QString, QString> beforeSolve;
+    auto emptyUnknown = [&w](const design::Unknown &unknown) {
+        for (const char *name : {unknown.field, unknown.with})
+            if (name)
+                emptyField(field(w, QString::fromLatin1(name)));
+    };
     auto solveFor = [&](const design::Unknown &unknown, NumericEdit *solved, bool &refused) {
         for (const auto &[f, edit] : inputs) {
             if (!std::isfinite(f->min) || !std::isfinite(f->max))
@@ -643,6 +644,8 @@ inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env
         if (unknown.choice) {
             auto *choice = w.findChild<QAbstractButton *>(QString::fromLatin1(unknown.choice));
             EXPECT_NE(choice, nullptr) << unknown.choice;
+            if (choice)
+                PageControl::showPageOf(choice);
             if (!choice || !choice->isVisibleTo(&w) || !choice->isEnabled())
                 return false;
             QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
@@ -650,7 +653,7 @@ inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env
             if (!choice->isChecked())
                 return false;   // refused as things stand (with its message)
         } else {
-            emptyField(solved);
+            emptyUnknown(unknown);
         }
         if (!solved->isVisibleTo(&w) || !solved->isEnabled())
             return false;
@@ -667,12 +670,18 @@ inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env
             continue;
         QHash<QString, QString> first = shown();
         if (!unknown.choice && !refused) {
-            EXPECT_NE(first.value(solved->objectName()).toStdString(), "") << unknown.field << " left empty is solved";
+            for (const char *name : {unknown.field, unknown.with})
+                if (name) {
+                    EXPECT_NE(first.value(QString::fromLatin1(name)).toStdString(), "") << name << " left empty is solved";
+                }
         }
         // A Solve refused (with its message) as things stand is refused again.
-        if (refused)
+        if (refused) {
             first.remove(solved->objectName());
-        emptyField(solved);
+            if (unknown.with)
+                first.remove(QString::fromLatin1(unknown.with));
+        }
+        emptyUnknown(unknown);
         std::size_t messagesBefore = env.messages.requests.size();
         solve();
         EXPECT_EQ(env.messages.requests.size() > messagesBefore, refused) << "solving for " << unknown.field << " emptied";
@@ -681,7 +690,8 @@ inline void checkSolvedFields(CalculatorFrame &w, CalculatorTestEnvironment &env
         // Another input emptied: a figure the Solve wrote that still stands is
         // one a Solve now gives (none, when a Solve now is refused).
         for (const auto &[f, edit] : inputs) {
-            if (edit == solved || !edit->isVisibleTo(&w) || !solveFor(unknown, solved, refused) || refused)
+            if (edit == solved || (unknown.with && edit->objectName() == QLatin1String(unknown.with))
+                || !edit->isVisibleTo(&w) || !solveFor(unknown, solved, refused) || refused)
                 continue;
             const QHash<QString, QString> solvedTexts = shown();
             emptyField(edit);

@@ -307,8 +307,11 @@ void rectangularMetricLengthKeyUp(Sheet &s)
             setVolumes(s, p, *l * *w * *h);
         return;
     }
-    // No length to work with: a volume the window computed goes; one typed stays.
-    if (s.state(QString::fromLatin1(p.volumes[0])) == FieldState::Computed)
+    // No length to work with: a volume the window computed from the three goes;
+    // one the user typed (in any of its units) stays.
+    if (std::none_of(std::begin(p.volumes), std::end(p.volumes), [&s](const char *volume) {
+            return s.state(QString::fromLatin1(volume)) == FieldState::Typed;
+        }))
         setVolumes(s, p, TankNaN);
 }
 

@@ -131,6 +131,44 @@ TEST(Tank, AnEmptiedFieldIsTheOneToFind)
     expectShown(s, {{"VMDMetersEdit", "2.000"}}, "emptied diameter");
 }
 
+TEST(Tank, ALiquidAboveTheDiameterDoesNotGoWithItAndSolvesNothing)
+{
+    struct Case {
+        const char *name;
+        TankPage page;
+        Values given;
+        const char *height;
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"imperial", TankPage::HorizontalImperial, {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 5}},
+         "HIHFeetEdit", true},
+        // 4 ft 1 in of liquid in a tank 4 ft across.
+        {"imperial, by an inch", TankPage::HorizontalImperial,
+         {{"HIDFeetEdit", 4}, {"HIHFeetEdit", 4}, {"HIHInchesEdit", 1}, {"HIUSGallonsEdit", 10}}, "HIHInchesEdit",
+         true},
+        {"metric", TankPage::HorizontalMetric, {{"HMDMetersEdit", 1}, {"HMHMetersEdit", 2}, {"HMUKGallonsEdit", 10}},
+         "HMHMetersEdit", true},
+        {"full to the brim", TankPage::HorizontalMetric, {{"HMDMetersEdit", 2}, {"HMHMetersEdit", 2}}, "HMHMetersEdit",
+         false},
+        // A diameter of 0 is the one to find.
+        {"diameter to find", TankPage::HorizontalImperial, {{"HILFeetEdit", 10}, {"HIHFeetEdit", 5}}, "HIHFeetEdit",
+         false},
+    };
+    for (const Case &c : cases) {
+        Sheet s = filled(c.given, c.page);
+        const QString height = QString::fromLatin1(c.height);
+        EXPECT_EQ(s.invalidity(height) == Invalidity::Conflict, c.conflict) << c.name;
+        if (!c.conflict)
+            continue;
+        EXPECT_EQ(s.conflictMessage(height).toStdString(), TankHeightAboveDiameter) << c.name;
+        const Sheet before = s;
+        EXPECT_EQ(solveTank(s), QString()) << c.name << ": told by the check, not by Solve";
+        for (const QString &name : s.names())
+            EXPECT_EQ(s.text(name), before.text(name)) << c.name << ": " << name.toStdString() << " changed";
+    }
+}
+
 TEST(Tank, SolveMessages)
 {
     struct Case {
@@ -140,12 +178,6 @@ TEST(Tank, SolveMessages)
         const char *message;
     };
     const Case cases[] = {
-        {"height above the diameter", TankPage::HorizontalImperial,
-         {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIHFeetEdit", 5}},
-         "Invalid data! Cannot have liquid height greater than tank diameter."},
-        {"height above the diameter, metric", TankPage::HorizontalMetric,
-         {{"HMDMetersEdit", 1}, {"HMHMetersEdit", 2}, {"HMUKGallonsEdit", 10}},
-         "Invalid data! Cannot have liquid height greater than tank diameter."},
         {"more than the full tank", TankPage::HorizontalImperial,
          {{"HILFeetEdit", 10}, {"HIDFeetEdit", 4}, {"HIUSGallonsEdit", 940.05L}},
          "Data incorrect. Calculates to liquid height greater than tank diameter!"},
@@ -252,11 +284,19 @@ TEST(Tank, VolumeFieldsConvert)
     s.type(QStringLiteral("RMLMetersEdit"), -2);
     rectangularMetricLengthKeyUp(s);
     expectShown(s, {{"RMCubicMetersEdit", ""}, {"RMLitersEdit", ""}, {"RMUKGallonsEdit", ""}}, "negative length");
-    // A volume the user typed stays.
-    Sheet typed = filled({{"RMLMetersEdit", 2}, {"RMCubicMetersEdit", 5}});
-    typed.type(QStringLiteral("RMLMetersEdit"), QString());
-    rectangularMetricLengthKeyUp(typed);
-    expectShown(typed, {{"RMCubicMetersEdit", "5"}}, "typed volume");
+    // A volume the user typed stays, in whichever of its units it was typed
+    // (the others converted from it).
+    for (const char *volume : {"RMCubicMetersEdit", "RMLitersEdit", "RMUKGallonsEdit"}) {
+        Sheet typed = filled({{"RMLMetersEdit", 2}, {volume, 5}});
+        typed.typing(QString::fromLatin1(volume));
+        tankVolumeKeyUp(typed, QString::fromLatin1(volume));
+        const QString before = typed.text(QStringLiteral("RMCubicMetersEdit"));
+        typed.type(QStringLiteral("RMLMetersEdit"), QString());
+        typed.typing(QStringLiteral("RMLMetersEdit"));
+        rectangularMetricLengthKeyUp(typed);
+        EXPECT_EQ(typed.text(QStringLiteral("RMCubicMetersEdit")).toStdString(), before.toStdString()) << volume;
+        EXPECT_EQ(typed.text(QString::fromLatin1(volume)).toStdString(), "5") << volume;
+    }
 }
 
 TEST(Tank, ReportLines)

@@ -118,12 +118,28 @@ constexpr int FieldHeight = 24;
 // 10,000 feet or meters across and high: 1e13 of any of their units.
 constexpr double MostVolume = 1e13;
 
+// A horizontal tank holds no liquid above its diameter (a diameter of 0 is the
+// one Solve finds).
+constexpr Check Checks[] = {
+    {.fields = {"HIHFeetEdit", "HIHInchesEdit", "HIDFeetEdit", "HIDInchesEdit"},
+     .holds =
+         [](const Sheet &s) {
+             const long double d = *s["HIDFeetEdit"] * 12 + *s["HIDInchesEdit"];
+             return d == 0 || *s["HIHFeetEdit"] * 12 + *s["HIHInchesEdit"] <= d;
+         },
+     .message = TankHeightAboveDiameter},
+    {.fields = {"HMHMetersEdit", "HMDMetersEdit"},
+     .holds = [](const Sheet &s) { return *s["HMDMetersEdit"] == 0 || *s["HMHMetersEdit"] <= *s["HMDMetersEdit"]; },
+     .message = TankHeightAboveDiameter},
+};
+
 // The table: six pages laid out by loops over their rows; the names made for
 // them kept for the program's life.
 struct TankTable {
     std::deque<std::string> names;
     std::vector<Field> fields;
     std::vector<Note> notes;
+    std::vector<Unknown> unknowns;
     Design design;
 
     const char *keep(const QString &name)
@@ -153,6 +169,12 @@ const TankTable &tankTable()
                 const int y = RowTop + i * RowStep;
                 const QString prefix = QString::fromLatin1(row.prefix);
                 const QString what = QString::fromLatin1(row.what);
+                // Solve finds the dimension left empty (or at 0), in both its fields.
+                if (p.imperial)
+                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("FeetEdit")),
+                                          .with = d.keep(prefix + QStringLiteral("InchesEdit"))});
+                else
+                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("MetersEdit"))});
                 if (p.imperial) {
                     d.fields.push_back({.name = d.keep(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
@@ -182,8 +204,12 @@ const TankTable &tankTable()
                                     .rect = {FeetX, y, VolumeWidth, FieldHeight}, .decimals = row.decimals,
                                     .min = 0, .max = MostVolume});
             }
+            // And the volume left empty: the field Solve reads it from (the
+            // gallons of a horizontal tank, the cubic units of the others).
+            d.unknowns.push_back({.field = p.volumes[p.shape == TankShape::Horizontal ? 2 : 0].name});
         }
-        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons};
+        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .checks = Checks,
+                    .unknowns = d.unknowns};
         return d;
     }();
     return table;

@@ -20,6 +20,16 @@ class TankWindow : public CalculatorWindowTest<TTankDlg> {
 protected:
     void showPage(TankPage page) { window.pageControl("TankTabPage")->setCurrentIndex(int(page)); }
     void solve() { window.findChild<QPushButton *>("TankSolveBtn")->click(); }
+    // The horizontal imperial page: a tank 10 ft long and 4 ft across holding
+    // 1 ft of liquid, solved.
+    void solveHorizontalExample()
+    {
+        showPage(TankPage::HorizontalImperial);
+        typeInto(f("HILFeetEdit"), "10");
+        typeInto(f("HIDFeetEdit"), "4");
+        typeInto(f("HIHFeetEdit"), "1");
+        solve();
+    }
 };
 
 TEST_F(TankWindow, VerticalTankSolvedAndCopied)
@@ -70,11 +80,7 @@ TEST_F(TankWindow, VerticalTankSolvedAndCopied)
 
 TEST_F(TankWindow, HorizontalTankAndItsSearches)
 {
-    showPage(TankPage::HorizontalImperial);
-    typeInto(f("HILFeetEdit"), "10");
-    typeInto(f("HIDFeetEdit"), "4");
-    typeInto(f("HIHFeetEdit"), "1");
-    solve();
+    solveHorizontalExample();
     EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
 
     typeInto(f("HIHFeetEdit"), "0");
@@ -97,6 +103,47 @@ TEST_F(TankWindow, HorizontalTankAndItsSearches)
     EXPECT_EQ(env.messages.requests[0].text, "Data incorrect. Calculates to liquid height greater than tank diameter!");
     EXPECT_EQ(env.messages.requests[0].buttons, QMessageBox::Abort);
     EXPECT_EQ(text("HIHFeetEdit"), "0") << "nothing written";
+}
+
+TEST_F(TankWindow, ALiquidAboveTheDiameterIsToldWhenLeftAndSolvesNothing)
+{
+    solveHorizontalExample();
+    // bc -l: 10 (4 acos(1/2) - sqrt(3)) = 24.567394 ft3 = 183.776869 gal = 0.909904 yd3.
+    EXPECT_EQ(text("HIUSGallonsEdit"), "183.78");
+    EXPECT_EQ(text("HICubicFeetEdit"), "24.567");
+    EXPECT_EQ(text("HICubicYardsEdit"), "0.90990");
+
+    // 5 ft of liquid in a tank 4 ft across: the volume of 1 ft goes at the
+    // key; the message comes when the field is left, once.
+    typeInto(f("HIHFeetEdit"), "5");
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while the number is typed";
+    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+    EXPECT_EQ(text("HICubicFeetEdit"), "");
+    pressTab(f("HIHFeetEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, TankHeightAboveDiameter);
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "") << "no volume";
+    EXPECT_EQ(text("HIHFeetEdit"), "5") << "what was typed stays";
+    saveScreenshot(&window, QStringLiteral("TankDlg_liquid_above_diameter"));
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+
+    // The same by an inch: 4 ft 1 in of liquid.
+    typeInto(f("HIHFeetEdit"), "4");
+    typeInto(f("HIHInchesEdit"), "1");
+    pressTab(f("HIHInchesEdit"));
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, TankHeightAboveDiameter);
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "");
+
+    // Mended: full to the brim (bc -l: 10 x pi x 2^2 = 125.663706 ft3 = 940.0298 gal).
+    typeInto(f("HIHInchesEdit"), "0");
+    solve();
+    EXPECT_EQ(text("HIUSGallonsEdit"), "940.03");
+    EXPECT_EQ(env.messages.requests.size(), 2u);
 }
 
 TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)

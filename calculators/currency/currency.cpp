@@ -5,6 +5,7 @@
 
 #include "popup_calculator/calculator_settings.h"
 
+#include "platform/field_number.h"
 #include "platform/ini_file.h"
 #include "platform/number_format.h"
 
@@ -18,17 +19,33 @@ namespace {
 // More decimals than an extended number holds digits only add zeros.
 constexpr int MaxPlaces = 30;
 
+// "1E" or "1E-" count as numbers only while typed, not as an amount or factor.
+bool endsOpen(const QString &t)
+{
+    return t.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) || t.endsWith(QLatin1Char('-'))
+           || t.endsWith(QLatin1Char('+'));
+}
+
+// A factor as stored: digits with `separator` before the decimals, no grouping.
 std::optional<long double> numberIn(const QString &text, char separator)
 {
     long double value = 0;
     const QString t = text.trimmed();
-    // "1E" or "1E-" count as numbers only while typed, not as an amount or factor.
-    if (t.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) || t.endsWith(QLatin1Char('-'))
-        || t.endsWith(QLatin1Char('+')))
+    if (endsOpen(t))
         return std::nullopt;
     if (parseNumber(t.toStdString(), separator, value) != ParseStatus::Ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// An amount as typed: read as every typed number is ("1,000" is a thousand
+// where "." separates the decimals; "2,5" is no number there).
+std::optional<long double> amountIn(const QString &text, char separator)
+{
+    const QString t = text.trimmed();
+    if (endsOpen(t))
+        return std::nullopt;
+    return typedNumber(t, separator);
 }
 
 } // namespace
@@ -124,7 +141,7 @@ CurrencyConversion convertCurrency(const QString &amount, const QString &sourceF
 {
     using Outcome = CurrencyConversion::Outcome;
     const char sep = char(separator.toLatin1());
-    const auto value = numberIn(amount, sep);
+    const auto value = amountIn(amount, sep);
     if (value && *value == 0)
         return {};
     if (!value)

@@ -34,6 +34,12 @@ TEST(Currency, ConversionsShowTheirDecimalsFromTheFactors)
         // bc: 123456789 * 151.5 = 18703703533.5: eleven digits before the point.
         {"123456789", "1", "151.5", "1.870370353E10"},
         {"-5", "1", "2", "-10.000"},
+        // Digits grouped in threes, as every typed number may be; a comma
+        // that groups nothing is no number, never a decimal point.
+        {"1,000", "1", "0.8", "800.000"},
+        {"12,345.6", "1", "2", "24691.200"},
+        {"2,5", "1", "0.8", "", Outcome::NotANumber},
+        {"1,00", "1", "0.8", "", Outcome::NotANumber},
         // A currency worth nothing is a valid target.
         {"100", "1", "0", "0.000"},
         // A zero amount does nothing.
@@ -74,6 +80,7 @@ TEST(Currency, UsersSeparatorIsReadAndWritten)
     // Loaded factors carry the user's separator; typed ones may carry either.
     EXPECT_EQ(convertCurrency("100,5", "1", "0,8", 3, QLatin1Char(',')).text, QString("80,400"));
     EXPECT_EQ(convertCurrency("100,5", "1", "0.8", 3, QLatin1Char(',')).text, QString("80,400"));
+    EXPECT_EQ(convertCurrency("1.000,5", "1", "0.8", 3, QLatin1Char(',')).text, QString("800,400"));
     EXPECT_EQ(int(convertCurrency("100.5", "1", "0,8", 3, QLatin1Char(',')).outcome),
               int(CurrencyConversion::Outcome::NotANumber));
 }

@@ -11,6 +11,7 @@
 #include "core/window_colors.h"
 #include "core/globals_guard_testing.h"
 
+#include "platform/field_number.h"
 #include "platform/ini_file.h"
 #include "platform/number_format.h"
 
@@ -315,6 +316,10 @@ TEST_F(CurrencyWindow, ConvertsAsTheUserTypesAndWritesTheTape)
     window->CurrencyClearClick();
     QTest::keyClicks(window->CurFromEnter, "abc");
     EXPECT_EQ(window->CurToEnter->text(), "");
+    // Digits grouped in threes are the number they group, as in every field.
+    window->CurrencyClearClick();
+    QTest::keyClicks(window->CurFromEnter, QStringLiteral("1") + QLatin1Char(userGroupSeparator()) + "000");
+    EXPECT_EQ(window->CurToEnter->text(), shown("800.000"));
 }
 
 TEST_F(CurrencyWindow, AChangedCurrencyKeepsTheAmountBesideIt)

@@ -121,6 +121,11 @@ void usageFromEmissions(Sheet &s)
     s.set("LUpYEdit", s["GUpYEdit"] * LitersPerGallon);
 }
 
+// The coating's quantities (the six Solve finds and their twins).
+constexpr const char *VocQuantityFields[] = {"SCEdit",       "LbpGPtEdit",     "KgpLPtEdit",
+                                             "PercentECEdit", "LbpGERedEdit",   "KgpLERedEdit",
+                                             "PercentWatEdit", "VOClbpGalEdit", "VOCKgpLEdit"};
+
 // The pound-per-gallon fields and their kilogram-per-litre twins.
 constexpr std::pair<const char *, const char *> VocTwins[] = {
     {"LbpGPtEdit", "KgpLPtEdit"}, {"LbpGERedEdit", "KgpLERedEdit"}, {"VOClbpGalEdit", "VOCKgpLEdit"}};
@@ -154,6 +159,11 @@ void vocUsageKeyUp(Sheet &s, const QString &field)
     else
         s.set("GUpYEdit", s["LUpYEdit"] / LitersPerGallon);
     emissions(s);
+    // The coating's figures do not depend on how much of it is used: those the
+    // window found stand as they are, beside the emissions that follow them.
+    for (const char *name : VocQuantityFields)
+        if (s.state(QString::fromLatin1(name)) == FieldState::Computed)
+            s.set(name, s[name]);
 }
 
 QStringList vocEmissionsKeyUp(Sheet &s, const QString &field)

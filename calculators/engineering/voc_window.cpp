@@ -125,6 +125,12 @@ constexpr Control Choices[] = {
 
 // The six boxes make one choice.
 constexpr OneTicked ChoiceRuns[] = {{.boxes = {"VOCCk", "SolidsCk", "WpGBPCk", "WpGERedCk", "NECCk", "WinPCk"}}};
+// The quantity each box has Solve find (its kilograms-per-litre twin follows).
+constexpr Unknown Unknowns[] = {
+    {.field = "VOClbpGalEdit", .choice = "VOCCk"},   {.field = "SCEdit", .choice = "SolidsCk"},
+    {.field = "LbpGPtEdit", .choice = "WpGBPCk"},    {.field = "LbpGERedEdit", .choice = "WpGERedCk"},
+    {.field = "PercentECEdit", .choice = "NECCk"},   {.field = "PercentWatEdit", .choice = "WinPCk"},
+};
 
 // Tab runs down the coating's column and then the other one, not across the two
 // columns row by row; each group's box after its first field.
@@ -152,7 +158,7 @@ const FrameOptions VocFrame{
     .keptOnClear = {QStringLiteral("GUpYEdit"), QStringLiteral("LUpYEdit"), QStringLiteral("LbEpYEdit"),
                     QStringLiteral("KgEpYEdit")},
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices,
-               .oneTicked = ChoiceRuns},
+               .unknowns = Unknowns, .oneTicked = ChoiceRuns},
     .report = vocReport,
     .firstFocus = "SCEdit",
     .tabOrder = TabOrder,
@@ -176,7 +182,9 @@ TVOCDlg::TVOCDlg(QWidget *owner)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vocUsageKeyUp(s, field); });
     for (const char *name : {"LbEpYEdit", "KgEpYEdit"})
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { showMessages(vocEmissionsKeyUp(s, field)); });
-    onClick("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); });
+    // What Solve found goes as soon as a quantity it was found from changes;
+    // ticking another box to solve for next keeps it.
+    onCompute("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); }, AfterChange::Empty);
 }
 
 void TVOCDlg::showMessages(const QStringList &shown)

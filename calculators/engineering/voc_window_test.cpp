@@ -44,6 +44,39 @@ TEST_F(VocWindow, ContentLessWaterAndExemptFromTheUnroundedContent)
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
+TEST_F(VocWindow, WhatSolveFoundStaysBesideItsOwnInputsOnly)
+{
+    auto solve = [this] { window.control<QPushButton>("VOCSolve")->click(); };
+    clickAndType(f("SCEdit"), "60");
+    clickAndType(f("LbpGPtEdit"), "10");
+    solve();
+    // 10 lb/gal x 40 % volatile = 4 lb/gal; 4 x 0.45359237 / 3.785411784 = 0.479306 kg/L.
+    ASSERT_EQ(text("VOClbpGalEdit"), "4.00");
+    EXPECT_EQ(text("VOCKgpLEdit"), "0.4793");
+    // The coating used changes the emissions, not the content found.
+    clickAndType(f("GUpYEdit"), "1000");
+    EXPECT_EQ(text("LUpYEdit"), "3785.4");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    EXPECT_EQ(text("KgEpYEdit"), "1814");
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    saveScreenshot(&window, QStringLiteral("VOCDlg_content_and_emissions"));
+    // Ticking what to solve next changes no figure; Solve finds the solids back.
+    QTest::mouseClick(box("SolidsCk"), Qt::LeftButton, {}, QPoint(6, box("SolidsCk")->height() / 2));
+    EXPECT_EQ(checked(), "SolidsCk");
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    EXPECT_EQ(text("LbEpYEdit"), "4000");
+    solve();
+    EXPECT_EQ(text("SCEdit"), "60.00");
+    // Water typed after it: the solids and the emissions found without water
+    // go at the first key; the content they were found from stays.
+    clickAndType(f("PercentWatEdit"), "5");
+    EXPECT_EQ(text("SCEdit"), "");
+    EXPECT_EQ(text("LbEpYEdit"), "");
+    EXPECT_EQ(text("KgEpYEdit"), "");
+    EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(VocWindow, APercentageAboveAHundredIsToldAndSolvesNothing)
 {
     clickAndType(f("LbpGPtEdit"), "10");

@@ -36,15 +36,39 @@ void bmiKeyUp(Sheet &s, const QString &field)
     const Number kg = s["KgEdit"];
     const Number cm = s["cmEdit"];
     const Number bmi = s["BMIEdit"];
+    // A figure found from the other two that no person has (a height of 7 m
+    // from 50 kg at an index of 1, a weight of a ton) is not shown: the
+    // window says the data give nonsense.
+    const auto outside = [](Number value, double least, double most) {
+        return value && *value != 0 && (*value < least || *value > most);
+    };
+    bool nonsense = false;
     if (height && weight) {
-        s.set("BMIEdit", kg / (cm * cm) * SquareCentimetersPerSquareMeter);
+        const Number found = kg / (cm * cm) * SquareCentimetersPerSquareMeter;
+        nonsense = outside(found, 0, MostIndex);
+        if (nonsense)
+            emptyComputed(s, {"BMIEdit"});
+        else
+            s.set("BMIEdit", found);
     } else if (height && index) {
-        s.set("KgEdit", bmi / SquareCentimetersPerSquareMeter * cm * cm);
-        s.set("LbEdit", s["KgEdit"] / KilogramsPerPound);
+        const Number found = bmi / SquareCentimetersPerSquareMeter * cm * cm;
+        nonsense = outside(found, LeastKilograms, MostKilograms);
+        if (nonsense) {
+            emptyComputed(s, {"KgEdit", "LbEdit"});
+        } else {
+            s.set("KgEdit", found);
+            s.set("LbEdit", s["KgEdit"] / KilogramsPerPound);
+        }
     } else if (weight && index) {
-        s.set("cmEdit", apply([](long double square) { return std::sqrt(square); },
-                              kg * SquareCentimetersPerSquareMeter / bmi));
-        showFeetInches(s);
+        const Number found =
+            apply([](long double square) { return std::sqrt(square); }, kg * SquareCentimetersPerSquareMeter / bmi);
+        nonsense = outside(found, LeastCentimeters, MostCentimeters);
+        if (nonsense) {
+            emptyComputed(s, {"cmEdit", "FtEdit", "InEdit"});
+        } else {
+            s.set("cmEdit", found);
+            showFeetInches(s);
+        }
     } else {
         // What an earlier case found from inputs that are gone no longer holds.
         emptyComputed(s, {"BMIEdit"});
@@ -60,7 +84,7 @@ void bmiKeyUp(Sheet &s, const QString &field)
     const BmiRanking ranking = bmiRanking(ranked ? shownValue(*shown, 1) : 0);
     s.setText("BMIRank", ranked ? ranking.text : QString());
     s.setColour(QStringLiteral("BMIRank"), ranking.colour);
-    s.setText("Label1", shown && *shown < 0 ? QString::fromLatin1(BmiNonsenseText) : QString());
+    s.setText("Label1", nonsense || (shown && *shown < 0) ? QString::fromLatin1(BmiNonsenseText) : QString());
 }
 
 void bmiCleared(Sheet &s)

@@ -100,6 +100,39 @@ TEST(BodyMassIndex, InputsOutOfRangeOrGoneEmptyWhatNeedsThem)
     EXPECT_EQ(differences(s, {{"BMIEdit", "0.0"}, {"FtEdit", ""}, {"InEdit", ""}}), std::vector<std::string>{});
 }
 
+// Figures no person has, found from two that are each in range: not shown,
+// and the window says the data give nonsense. bc -l: sqrt(50 / 1) = 7.07 m;
+// 2.5 x 3.00^2 = 22.5 kg is a person, 200 x 2.9^2 = 1682 kg is not;
+// 0.5 / 2.9^2 = 0.06 is an index, 700 / 0.28^2 = 8929 is not.
+TEST(BodyMassIndex, AFigureNoPersonHasIsNonsenseAndNotShown)
+{
+    struct Case {
+        const char *what;
+        Keys keys;
+        Texts expected;
+    };
+    const Case cases[] = {
+        // Feet and inches keep the zeros they start with, the index its 0.0.
+        {"7 m tall", {{"KgEdit", 50}, {"BMIEdit", 1}}, {{"cmEdit", ""}, {"FtEdit", "0"}, {"InEdit", "0"}}},
+        {"1,682 kg", {{"cmEdit", 290}, {"BMIEdit", 200}}, {{"KgEdit", ""}, {"LbEdit", ""}}},
+        {"an index of 8,929", {{"KgEdit", 700}, {"cmEdit", 28}}, {{"BMIEdit", "0.0"}, {"BMIRank", ""}}},
+    };
+    for (const Case &c : cases) {
+        const Sheet s = bmiTyped(c.keys);
+        EXPECT_EQ(differences(s, c.expected), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(s.text("Label1"), BmiNonsenseText) << c.what;
+    }
+    // In range at the ends: shown, and no nonsense.
+    Sheet s = bmiTyped({{"cmEdit", 300}, {"BMIEdit", 2.5L}});
+    EXPECT_EQ(s.text("KgEdit"), "22.5");
+    EXPECT_EQ(s.text("Label1"), "");
+    // The nonsense goes with the input that made it.
+    s = bmiTyped({{"KgEdit", 50}, {"BMIEdit", 1}});
+    typeKeys(s, {{"BMIEdit", 16.3L}}, bmiKeyUp);
+    EXPECT_EQ(s.text("cmEdit"), "175");
+    EXPECT_EQ(s.text("Label1"), "");
+}
+
 TEST(BodyMassIndex, TheTypedFieldIsNeverRewritten)
 {
     // An index typed while height and weight are known stays as typed (the

@@ -103,6 +103,18 @@ TEST_F(BodyMassIndexWindow, HeightFromWeightAndIndex)
     EXPECT_EQ(text("InEdit"), "9");
 }
 
+TEST_F(BodyMassIndexWindow, AHeightNoPersonHasIsNotShown)
+{
+    // sqrt(50 / 1) = 7.07 m (bc -l).
+    typeInto(f("KgEdit"), "50");
+    typeInto(f("BMIEdit"), "1");
+    EXPECT_EQ(text("cmEdit"), "");
+    EXPECT_EQ(window.findChild<QLabel *>("Label1")->text(), "Data calculates to nonsense value!");
+    typeInto(f("BMIEdit"), "16.3");
+    EXPECT_EQ(text("cmEdit"), "175");
+    EXPECT_EQ(window.findChild<QLabel *>("Label1")->text(), "");
+}
+
 TEST_F(BodyMassIndexWindow, CopyOfAnIndex)
 {
     typeInto(f("KgEdit"), "70");

@@ -165,6 +165,30 @@ void solveGradation(Sheet &s)
         solveResults(s, toPassing);
 }
 
+void gradationInputTyped(Sheet &s, const QString &field)
+{
+    // The figures a Solve would give now, on a copy: those that differ were
+    // computed from what the field held before.
+    Sheet now = s;
+    solveGradation(now);
+    for (int i = 1; i <= GradationRows; ++i)
+        for (const char *result : {"T%d", "T%dB", "T%dR"}) {
+            const QString name = rowName(result, i);
+            // Those that stand are written again as they are: brought up to date.
+            s.set(name, s.text(name) == now.text(name) ? s[name] : Number());
+        }
+    // "Pan" marks a row of 0 -- 0; it goes when that range does.
+    for (int i = 1; i <= GradationRows; ++i) {
+        const QString sieve = sieveName(i);
+        if (s.index(sieve) != PanItem)
+            continue;
+        const Number lower = s[rowName("F%d", i)], upper = s[rowName("F%dB", i)];
+        const bool typedInRow = field == rowName("F%d", i) || field == rowName("F%dB", i);
+        const bool stillPan = !typedInRow || (lower && upper && isPanRow({*lower, *upper}));
+        s.setIndex(sieve, stillPan ? PanItem : -1);
+    }
+}
+
 void retainedChosen(Sheet &s)
 {
     setDirection(s, true);

@@ -64,6 +64,11 @@ bool retainedOut(const Sheet &s);
 // Solve on the page shown; an input that is empty or out of range leaves the
 // results that need it empty.
 void solveGradation(Sheet &s);
+// A key in an input field: a result that a Solve now would not give (one
+// computed from the value that was there) goes, and so does the "Pan" of the
+// row typed in when its range is no longer 0 -- 0; every other result stands.
+// Nothing is computed or marked while typing.
+void gradationInputTyped(Sheet &s, const QString &field);
 // PRRadio or TPPRadio chosen: the other cleared, the Results page's headings,
 // then everything emptied.
 void retainedChosen(Sheet &s);

@@ -160,6 +160,12 @@ TGradDlg::TGradDlg(QWidget *owner)
         control<QGroupBox>(group)->setFlat(true);
 
     onCompute("CalcBtn", solveGradation, AfterChange::Empty);
+    // Each result follows exactly the inputs it was computed from.
+    for (int i = 1; i <= GradationRows; ++i)
+        for (const char *input : {"F%d", "F%dB", "F%dR"}) {
+            const QString name = QString::asprintf(input, i);
+            onKeyUp(name.toLatin1().constData(), [name](Sheet &s) { gradationInputTyped(s, name); });
+        }
     onChange("PRGroup", retainedChosen);
     onChange("TPPGroup", passingChosen);
     onChange("PageControl", gradationPageChosen);

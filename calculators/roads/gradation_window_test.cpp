@@ -22,6 +22,16 @@ protected:
     PageControl *pages() { return window.findChild<PageControl *>(QStringLiteral("PageControl")); }
     void solve() { window.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click(); }
     void chooseSieve(const QString &name, int item) { sieve(name)->setCurrentIndex(item); }
+    // The Results page's first three rows, sieves in rows 2 and 3, then Solve.
+    void solveThreeResults(const char *first, const char *second, const char *third)
+    {
+        chooseSieve("S2b", 25);
+        chooseSieve("S3b", 26);
+        typeInto(f("F1R"), first);
+        typeInto(f("F2R"), second);
+        typeInto(f("F3R"), third);
+        solve();
+    }
 };
 
 TEST_F(GradationWindow, RangePageRetainedToPassing)
@@ -58,12 +68,7 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
     EXPECT_TRUE(radio("PRRadio")->isVisible());
     EXPECT_TRUE(radio("TPPRadio")->isChecked());
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label9"))->text(), "Percent Retained");
-    chooseSieve("S2b", 25);
-    chooseSieve("S3b", 26);
-    typeInto(f("F1R"), "10");
-    typeInto(f("F2R"), "20");
-    typeInto(f("F3R"), "30");
-    solve();
+    solveThreeResults("10", "20", "30");
     EXPECT_EQ(text("T1R"), "90.0");
     EXPECT_EQ(text("T2R"), "70.0");
     EXPECT_EQ(text("T3R"), "40.0");
@@ -116,6 +121,68 @@ TEST_F(GradationWindow, ResultsPageBothDirectionsAndBackToTheRangePage)
     EXPECT_TRUE(radio("TPPRadio")->isChecked());
     EXPECT_EQ(text("T5"), "");
     EXPECT_EQ(text("F1R"), "0.0");
+}
+
+TEST_F(GradationWindow, AResultGoesOnlyWithAnInputItWasComputedFrom)
+{
+    pages()->setCurrentIndex(1);
+    solveThreeResults("10", "20", "30");
+    ASSERT_EQ(text("T3R"), "40.0");
+    // Passing takes every row down to it: row 2 changed, rows 2 and 3 go.
+    typeInto(f("F2R"), "25");
+    EXPECT_EQ(text("T1R"), "90.0");
+    EXPECT_EQ(text("T2R"), "");
+    EXPECT_EQ(text("T3R"), "");
+    // Tab through a field changes nothing.
+    solve();
+    pressTab(f("F1R"));
+    pressTab(f("F2R"));
+    EXPECT_EQ(text("T2R"), "65.0");
+    EXPECT_EQ(text("T3R"), "35.0");
+
+    // Retained takes a row and the one above: row 1 changed, rows 1 and 2 go.
+    QTest::mouseClick(radio("PRRadio"), Qt::LeftButton, {}, QPoint(6, radio("PRRadio")->height() / 2));
+    solveThreeResults("90", "70", "40");
+    ASSERT_EQ(text("T3R"), "30.0");
+    typeInto(f("F1R"), "95");
+    EXPECT_EQ(text("T1R"), "");
+    EXPECT_EQ(text("T2R"), "");
+    EXPECT_EQ(text("T3R"), "30.0");
+    solve();
+    EXPECT_EQ(text("T1R"), "5.0");
+    EXPECT_EQ(text("T2R"), "25.0");
+}
+
+TEST_F(GradationWindow, APanMarkGoesWithItsEmptyRangeAndNoneIsMadeWhileTyping)
+{
+    // Passing ranges to retained ranges on the range page.
+    pages()->setCurrentIndex(1);
+    QTest::mouseClick(radio("PRRadio"), Qt::LeftButton, {}, QPoint(6, radio("PRRadio")->height() / 2));
+    pages()->setCurrentIndex(0);
+    const char *ranges[][2] = {{"100", "100"}, {"90", "100"}, {"60", "80"}, {"30", "50"}, {"10", "20"}};
+    for (int i = 0; i < 5; ++i) {
+        typeInto(f(qPrintable(QStringLiteral("F%1").arg(i + 1))), ranges[i][0]);
+        typeInto(f(qPrintable(QStringLiteral("F%1B").arg(i + 1))), ranges[i][1]);
+    }
+    solve();
+    ASSERT_EQ(sieve("S6")->currentText(), "Pan");
+    ASSERT_EQ(text("T6B"), "20.0");
+    // 0.5 typed key by key into row 6: while it reads 0 it stays the pan.
+    typeInto(f("F6"), "0");
+    EXPECT_EQ(sieve("S6")->currentText(), "Pan");
+    QTest::keyClicks(f("F6"), ".5");
+    EXPECT_EQ(sieve("S6")->currentText(), "");
+    EXPECT_EQ(sieve("S7")->currentText(), "Pan");
+    // Rows 6 and 7 take row 6; row 5 does not.
+    EXPECT_EQ(text("T6B"), "");
+    EXPECT_EQ(text("T7B"), "");
+    EXPECT_EQ(text("T5B"), "40.0");
+    saveScreenshot(&window, QStringLiteral("GradDlg_pan_mark_gone"));
+    // A row typed back to 0 -- 0 is marked by Solve, not by the keys.
+    typeInto(f("F6"), "0");
+    EXPECT_EQ(sieve("S6")->currentText(), "");
+    solve();
+    EXPECT_EQ(sieve("S6")->currentText(), "Pan");
 }
 
 TEST_F(GradationWindow, APercentageOutOfRangeIsToldAndSolvesNothing)

@@ -98,6 +98,18 @@ constexpr Control Lists[] = {
      .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
+// The field in its group's reference unit that Solve finds when the group's box
+// is ticked (the group's other fields follow it).
+constexpr Unknown Unknowns[] = {
+    {.field = "AsTlA", .choice = "AsMCk"},  {.field = "AsFL", .choice = "AsLCk"},
+    {.field = "AsIT", .choice = "AsTCk"},   {.field = "AsFW", .choice = "AsWCk"},
+    {.field = "AsPpCF", .choice = "AsDCk"}, {.field = "AgTlA", .choice = "AgACk"},
+    {.field = "AgFL", .choice = "AgLCk"},   {.field = "AgIT", .choice = "AgTCk"},
+    {.field = "AgFW", .choice = "AgWCk"},   {.field = "AgPpCY", .choice = "AgDCk"},
+    {.field = "CEG", .choice = "CEMCk"},    {.field = "CEGpSY", .choice = "CERCk"},
+    {.field = "CEFW", .choice = "CEWCk"},   {.field = "CEFL", .choice = "CELCk"},
+};
+
 // The table: fields from the logic's groups, side by side in the placement and
 // amount groups, each label over its field in the density and rate groups; a
 // check box at the top right of every group.
@@ -162,7 +174,8 @@ const RoadDesign &roadDesign()
             if (g.kind != GroupKind::Density && g.kind != GroupKind::Rate)
                 r.columns.push_back(sideBySide(g.name, r.columnRows[column++]));
         r.design = {.boxes = Boxes, .fields = r.stacked, .columns = r.columns, .notes = Notes,
-                    .buttons = Buttons, .controls = r.controls, .readsRounded = true, .oneTicked = r.pageBoxes};
+                    .buttons = Buttons, .controls = r.controls, .readsRounded = true, .unknowns = Unknowns,
+                    .oneTicked = r.pageBoxes};
         return r;
     }();
     return d;
@@ -204,7 +217,9 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
             onKeyUpFromShownValue(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
     onChange("AgType", aggregateTypeChosen);
     onChange("AgSize", aggregateSizeChosen);
-    onClick("RoadMatSolve", [this](Sheet &s) {
+    // What Solve found goes as soon as a group it was found from changes;
+    // ticking another group to solve for next keeps it.
+    onCompute("RoadMatSolve", [this](Sheet &s) {
         const QString message = solveRoad(s);
         if (!message.isEmpty())
             messages().information(this, message, QStringLiteral("Velmar"));

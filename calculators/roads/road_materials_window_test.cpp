@@ -61,6 +61,37 @@ TEST_F(RoadMaterialsWindow, AsphaltThroughTheKeysAndSolve)
     EXPECT_EQ(env.messages.requests.size(), 1u);
 }
 
+TEST_F(RoadMaterialsWindow, WhatSolveFoundStaysWhileAnotherGroupIsTickedAndGoesWithItsInputs)
+{
+    typeInto(f("AsFW"), "10");
+    typeInto(f("AsFL"), "100");
+    typeInto(f("AsIT"), "2");
+    solve();
+    ASSERT_EQ(text("AsTlA"), "11.16");
+    // Ticking what to solve next, by mouse or by Space, changes no figure.
+    click(box("AsDCk"));
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    EXPECT_EQ(text("AsTsA"), "12.50");
+    box("AsLCk")->setFocus();
+    QTest::keyClick(box("AsLCk"), Qt::Key_Space);
+    ASSERT_TRUE(box("AsLCk")->isChecked());
+    EXPECT_EQ(text("AsMA"), "11.34");
+    solve();
+    EXPECT_EQ(text("AsFL"), "99.99");
+    EXPECT_EQ(text("AsML"), "30.48");
+    // A thickness typed after it: the length found from 2 inches goes at the
+    // first key, in every unit; the amount it was found from stays.
+    typeInto(f("AsIT"), "3");
+    for (const char *name : {"AsFL", "AsIL", "AsML", "AsCL"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    saveScreenshot(&window, QStringLiteral("RoadMatDlg_length_gone_with_thickness"));
+    // 11.16 long tons x 2240 x 12 / (3 in x 10 ft x 150 lb/ft3) = 66.6624 ft.
+    solve();
+    EXPECT_EQ(text("AsFL"), "66.66");
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(RoadMaterialsWindow, ANumberOutsideItsGroupsRangeIsToldAndComputesNothing)
 {
     typeInto(f("AsFW"), "3");
