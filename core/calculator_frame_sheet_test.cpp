@@ -763,17 +763,9 @@ constexpr Note LettersNotes[] = {
 class LettersCalculator : public CalculatorFrame {
 public:
     LettersCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Letters",
-                                                .helpButton = "LettersHelpBtn",
-                                                .cancelButton = "LettersCloseBtn",
-                                                .copyButton = "LettersCopyBtn",
-                                                .printButton = "LettersPrintBtn",
-                                                .clearButton = "LettersClearBtn",
-                                                .design = {.boxes = LettersBoxes, .fields = LettersFields,
+        : CalculatorFrame(nullptr, smallWindow("Letters", {.boxes = LettersBoxes, .fields = LettersFields,
                                                            .columns = LettersColumns, .notes = LettersNotes,
-                                                           .controls = LettersControls},
-                                                .report = sheetReport})
+                                                           .controls = LettersControls}))
     {
         onKeyUp("DaysEdit", [](Sheet &s) {
             const QString note = QStringLiteral("DueNote");
