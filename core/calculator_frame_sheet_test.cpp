@@ -106,22 +106,6 @@ Report sheetReport(const FieldTexts &t)
                                 " Basis: " + t["BasisBox"], " Format: " + t["FormatBox"]}};
 }
 
-FrameOptions sheetOptions()
-{
-    return FrameOptions{.className = "TConcrete",
-                        .caption = "Sheet Calculator",
-                        .helpButton = "SheetHelpBtn",
-                        .cancelButton = "SheetCloseBtn",
-                        .copyButton = "SheetCopyBtn",
-                        .printButton = "SheetPrintBtn",
-                        .clearButton = "SheetClearBtn",
-                        .design = {.boxes = SheetBoxes, .fields = SheetFields, .notes = SheetNotes,
-                                   .buttons = SheetButtons, .controls = SheetControls, .checks = SheetChecks,
-                                   .linked = SheetLinks},
-                        .report = sheetReport,
-                        .firstFocus = "AirEdit"};
-}
-
 // A small window of the tests: `caption`, the table `design`, the frame's own
 // buttons, `computeButton` if it has one, the focus first in `firstFocus`.
 FrameOptions smallWindow(const char *caption, const Design &design, const char *computeButton = nullptr,
@@ -138,6 +122,14 @@ FrameOptions smallWindow(const char *caption, const Design &design, const char *
                         .report = sheetReport,
                         .firstFocus = firstFocus,
                         .computeButton = computeButton};
+}
+
+FrameOptions sheetOptions()
+{
+    return smallWindow("Sheet Calculator",
+                       Design{.boxes = SheetBoxes, .fields = SheetFields, .notes = SheetNotes, .buttons = SheetButtons,
+                              .controls = SheetControls, .checks = SheetChecks, .linked = SheetLinks},
+                       nullptr, "AirEdit");
 }
 
 // The spread of the air temperature over the dew point, a depth and its
@@ -462,15 +454,8 @@ constexpr OneTicked SolveForRuns[] = {{.boxes = {"WidthCk", "LengthCk", "DepthCk
 class SolveForCalculator : public CalculatorFrame {
 public:
     SolveForCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Solve For",
-                                                .helpButton = "SolveForHelpBtn",
-                                                .cancelButton = "SolveForCloseBtn",
-                                                .copyButton = "SolveForCopyBtn",
-                                                .printButton = "SolveForPrintBtn",
-                                                .clearButton = "SolveForClearBtn",
-                                                .design = {.controls = SolveForBoxes, .oneTicked = SolveForRuns},
-                                                .report = sheetReport})
+        : CalculatorFrame(nullptr,
+                          smallWindow("Solve For", Design{.controls = SolveForBoxes, .oneTicked = SolveForRuns}))
     {
         // The window's own handler sees the run as the rule has left it.
         onClick("WidthCk", [this](Sheet &s) { seenByHandler = ticked(s); });
@@ -1076,18 +1061,11 @@ public:
     // `solveFollowsInputs` false: Solve is a plain button, whose figures stay
     // whatever changes after it (as a window must not do).
     explicit BoxSolverCalculator(bool solveFollowsInputs = true)
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Box Solver",
-                                                .helpButton = "BoxSolverHelpBtn",
-                                                .cancelButton = "BoxSolverCloseBtn",
-                                                .copyButton = "BoxSolverCopyBtn",
-                                                .printButton = "BoxSolverPrintBtn",
-                                                .clearButton = "BoxSolverClearBtn",
-                                                .design = {.fields = BoxSolverFields, .buttons = SolverButtons,
-                                                           .controls = BoxSolverBoxes, .unknowns = BoxSolverUnknowns,
-                                                           .oneTicked = BoxSolverRuns},
-                                                .report = sheetReport,
-                                                .computeButton = "SolveBtn"})
+        : CalculatorFrame(nullptr, smallWindow("Box Solver",
+                                               Design{.fields = BoxSolverFields, .buttons = SolverButtons,
+                                                      .controls = BoxSolverBoxes, .unknowns = BoxSolverUnknowns,
+                                                      .oneTicked = BoxSolverRuns},
+                                               "SolveBtn"))
     {
         const auto solve = [](Sheet &s) {
             if (s.isOn(QStringLiteral("PriceCk")))
@@ -1184,17 +1162,10 @@ void solveLengthWidthArea(Sheet &s)
 class AreaSolverCalculator : public CalculatorFrame {
 public:
     AreaSolverCalculator()
-        : CalculatorFrame(nullptr, FrameOptions{.className = "TConcrete",
-                                                .caption = "Area Solver",
-                                                .helpButton = "AreaSolverHelpBtn",
-                                                .cancelButton = "AreaSolverCloseBtn",
-                                                .copyButton = "AreaSolverCopyBtn",
-                                                .printButton = "AreaSolverPrintBtn",
-                                                .clearButton = "AreaSolverClearBtn",
-                                                .design = {.fields = AreaSolverFields, .buttons = SolverButtons,
-                                                           .unknowns = AreaSolverUnknowns},
-                                                .report = sheetReport,
-                                                .computeButton = "SolveBtn"})
+        : CalculatorFrame(nullptr, smallWindow("Area Solver",
+                                               Design{.fields = AreaSolverFields, .buttons = SolverButtons,
+                                                      .unknowns = AreaSolverUnknowns},
+                                               "SolveBtn"))
     {
         onCompute("SolveBtn", solveLengthWidthArea);
     }
