@@ -98,6 +98,19 @@ enum class Colour {
     ConversionEditText,
     MainButtonText,   // the colour setting MainButtonText (the text of the main window's buttons)
     ListColour,       // the colour setting ListColor (the background of lists and panels)
+    // The colour settings of the reference windows' data sheets.
+    ConversionBackground,
+    TitleText,
+    DataBack,
+    DataValueBack,
+    DataText,
+    MatDenBack,
+    MatDenTitleBack,
+    MatDenTitleText,
+    MatDenHeaderBack,
+    MatDenHeaderText,
+    MatDenUnitLabelText,
+    MatDenValueText,
 };
 
 // The face of a text: a face the windows' design names, drawn with the family
@@ -162,9 +175,10 @@ constexpr Box title(const char *name, const char *caption, Rect rect, const char
 {
     return {BoxKind::Title, name, caption, rect, parent, Fill::ListColour};
 }
-constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr)
+// A sunken panel on the list colour, or on `background`.
+constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr, Colour background = Colour::Design)
 {
-    return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour};
+    return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour, {}, Colour::Design, background};
 }
 constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
                     Fill fill = Fill::Design, Colour colour = Colour::Design, Colour background = Colour::Design)

@@ -156,6 +156,18 @@ int colourNumber(design::Colour colour)
     case Colour::ConversionEditText: return ConversionEditText;
     case Colour::MainButtonText: return MainButtonText;
     case Colour::ListColour: return ListColor;
+    case Colour::ConversionBackground: return ConversionBackground;
+    case Colour::TitleText: return TitleText;
+    case Colour::DataBack: return DataBack;
+    case Colour::DataValueBack: return DataValueBack;
+    case Colour::DataText: return DataText;
+    case Colour::MatDenBack: return MatDenBack;
+    case Colour::MatDenTitleBack: return MatDenTitleBack;
+    case Colour::MatDenTitleText: return MatDenTitleText;
+    case Colour::MatDenHeaderBack: return MatDenHeaderBack;
+    case Colour::MatDenHeaderText: return MatDenHeaderText;
+    case Colour::MatDenUnitLabelText: return MatDenUnitLabelText;
+    case Colour::MatDenValueText: return MatDenValueText;
     }
     return -1;
 }
@@ -332,7 +344,10 @@ void CalculatorFrame::buildDesign()
             panel->setObjectName(name);
             panel->setGeometry(toRect(box.rect));
             panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            m_listColourPanels.append(panel);
+            if (box.background == Colour::Design)
+                m_listColourPanels.append(panel);
+            else
+                lookOf(panel, Colour::Design, box.background, {});
             break;
         }
         case BoxKind::Group: {

@@ -7,6 +7,7 @@
 #include "core/calculator_frame_testing.h"
 
 #include "core/global.h"
+#include "core/globals_guard_testing.h"
 #include "core/window_colors.h"
 
 #include "platform/ini_file.h"
@@ -631,6 +632,56 @@ TEST_F(SheetFrame, AControlTakesTheEditFieldColourSettings)
     EXPECT_NE(w.findChild<QLineEdit *>(QStringLiteral("CodeLine"))->palette().color(QPalette::Base),
               QColor(0x10, 0x20, 0x40))
         << "only where the table asks for it";
+}
+
+// The colour settings of the reference windows' data sheets, as backgrounds of
+// notes and of a panel, each shown in the setting's colour as it stands when
+// the window opens.
+constexpr Colour DataSheetColours[] = {
+    Colour::ConversionBackground, Colour::TitleText,        Colour::DataBack,         Colour::DataValueBack,
+    Colour::DataText,             Colour::MatDenBack,       Colour::MatDenTitleBack,  Colour::MatDenTitleText,
+    Colour::MatDenHeaderBack,     Colour::MatDenHeaderText, Colour::MatDenUnitLabelText, Colour::MatDenValueText,
+};
+constexpr auto DataSheetNotes = [] {
+    std::array<Note, std::size(DataSheetColours)> notes{};
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        notes[i] = {.name = "", .text = "Aa", .rect = {8, 8 + int(i) * 22, 100, 20},
+                    .background = DataSheetColours[i]};
+    return notes;
+}();
+constexpr Box DataSheetBoxes[] = {panel("HeaderPanel", {120, 8, 100, 30}, nullptr, Colour::MatDenHeaderBack),
+                                  panel("ListPanel", {120, 48, 100, 30})};
+
+TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
+{
+    GlobalsGuard keep;
+    int *const settings[] = {&ConversionBackground, &TitleText,        &DataBack,         &DataValueBack,
+                             &DataText,             &MatDenBack,       &MatDenTitleBack,  &MatDenTitleText,
+                             &MatDenHeaderBack,     &MatDenHeaderText, &MatDenUnitLabelText, &MatDenValueText};
+    static_assert(std::size(settings) == std::size(DataSheetColours));
+    // Distinct colours, as colour numbers (blue, green, red from the top byte).
+    for (std::size_t i = 0; i < std::size(settings); ++i)
+        *settings[i] = 0x102030 + int(i) * 0x010203;
+    ListColor = 0x00FFFF;
+    std::array<Note, std::size(DataSheetColours)> notes = DataSheetNotes;
+    std::array<std::string, std::size(DataSheetColours)> names;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        names[i] = "Note" + std::to_string(i);
+        notes[i].name = names[i].c_str();
+    }
+    CalculatorFrame w(nullptr, smallWindow("Data Sheet", Design{.boxes = DataSheetBoxes, .notes = notes}));
+    showActive(w);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        auto *note = w.findChild<QLabel *>(QString::fromStdString(names[i]));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->autoFillBackground()) << names[i];
+        EXPECT_EQ(note->palette().color(QPalette::Window), colorFromSetting(*settings[i])) << names[i];
+    }
+    EXPECT_EQ(w.findChild<QFrame *>(QStringLiteral("HeaderPanel"))->palette().color(QPalette::Window),
+              colorFromSetting(MatDenHeaderBack));
+    EXPECT_EQ(w.findChild<QFrame *>(QStringLiteral("ListPanel"))->palette().color(QPalette::Window),
+              colorFromSetting(ListColor))
+        << "a panel without a background of its own stays on the list colour";
 }
 
 // A total in a coloured group, written at every key as in the cost pages of

@@ -24,12 +24,6 @@ namespace {
 
 using namespace design;
 
-void setColours(QWidget *w, int background, int text)
-{
-    setWidgetColour(w, background, true);
-    setWidgetColour(w, text, false);
-}
-
 // ---- The picker -----------------------------------------------------------------------
 
 constexpr const char *PickerList = "RzInorgList";
@@ -108,33 +102,36 @@ constexpr Box SheetBoxes[] = {
     panel("InorgPanel", {8, 52, 624, 180}),
 };
 
+// The sheet in the Calculation window's colour settings: the captions on its
+// background, the figures as its edit fields.
+constexpr Note sheetCaption(const char *name, const char *text, int y)
+{
+    return {.name = name, .text = text, .rect = {8, y, 196, 24}, .parent = "InorgPanel",
+            .colour = Colour::ConversionText, .align = Align::Right, .background = Colour::ConversionBackground,
+            .pixels = 15};
+}
+constexpr Note sheetFigure(const char *name, int y)
+{
+    return {.name = name, .text = "", .rect = {212, y, 404, 24}, .parent = "InorgPanel",
+            .colour = Colour::ConversionEditText, .bold = true, .background = Colour::ConversionEditWindow,
+            .face = Face::Chemical, .pixels = 15};
+}
+
 constexpr Note SheetNotes[] = {
-    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .align = Align::Centre,
-     .face = Face::Chemical, .pixels = 21},
-    {.name = "FormulaWeightLabel", .text = "Formula Weight:", .rect = {8, 8, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right, .pixels = 15},
-    {.name = "ColorLabel", .text = "Color:", .rect = {8, 36, 196, 24}, .parent = "InorgPanel", .align = Align::Right,
-     .pixels = 15},
-    {.name = "CrystallineFormLabel", .text = "Crystalline form:", .rect = {8, 64, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right, .pixels = 15},
-    {.name = "DensityLabel", .text = "Density:", .rect = {8, 92, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right, .pixels = 15},
-    {.name = "MeltingPointLabel", .text = "Melting Point, ºC :", .rect = {8, 120, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right, .pixels = 15},
-    {.name = "BoilingPointLabel", .text = "Boiling Point, ºC :", .rect = {8, 148, 196, 24}, .parent = "InorgPanel",
-     .align = Align::Right, .pixels = 15},
-    {.name = "FormulaWeight", .text = "", .rect = {212, 8, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
-    {.name = "ColorEdit", .text = "", .rect = {212, 36, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
-    {.name = "CrystallineForm", .text = "", .rect = {212, 64, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
-    {.name = "Density", .text = "", .rect = {212, 92, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
-    {.name = "MeltingPoint", .text = "", .rect = {212, 120, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
-    {.name = "BoilingPoint", .text = "", .rect = {212, 148, 404, 24}, .parent = "InorgPanel", .bold = true,
-     .face = Face::Chemical, .pixels = 15},
+    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .colour = Colour::TitleText,
+     .align = Align::Centre, .background = Colour::ConversionBackground, .face = Face::Chemical, .pixels = 21},
+    sheetCaption("FormulaWeightLabel", "Formula Weight:", 8),
+    sheetCaption("ColorLabel", "Color:", 36),
+    sheetCaption("CrystallineFormLabel", "Crystalline form:", 64),
+    sheetCaption("DensityLabel", "Density:", 92),
+    sheetCaption("MeltingPointLabel", "Melting Point, ºC :", 120),
+    sheetCaption("BoilingPointLabel", "Boiling Point, ºC :", 148),
+    sheetFigure("FormulaWeight", 8),
+    sheetFigure("ColorEdit", 36),
+    sheetFigure("CrystallineForm", 64),
+    sheetFigure("Density", 92),
+    sheetFigure("MeltingPoint", 120),
+    sheetFigure("BoilingPoint", 148),
 };
 
 const FrameOptions SheetFrame{
@@ -153,10 +150,6 @@ const FrameOptions SheetFrame{
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = ChemicalFace,
     .paintBackground = &ListBackground,
-};
-
-constexpr const char *SheetCaptions[] = {
-    "FormulaWeightLabel", "ColorLabel", "CrystallineFormLabel", "DensityLabel", "MeltingPointLabel", "BoilingPointLabel",
 };
 
 } // namespace
@@ -286,14 +279,8 @@ TInorgData::TInorgData(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
     shownDataSheet = this;
-    setColours(control("InorgItemName"), ConversionBackground, TitleText);
-    for (const char *name : SheetCaptions)
-        setColours(control(name), ConversionBackground, ConversionText);
-    for (size_t i = 1; i < InorganicFields.size(); ++i) {
-        auto *value = control<QLabel>(InorganicFields[i]);
-        value->setIndent(4);
-        setColours(value, ConversionEditWindow, ConversionEditText);
-    }
+    for (size_t i = 1; i < InorganicFields.size(); ++i)
+        control<QLabel>(InorganicFields[i])->setIndent(4);
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { inorganicChoice().homeClicked = true; });
     // The record of the picker's position. (The sheet is modal over the picker,
     // whose position cannot change while it is open: one reading is enough.)

@@ -45,7 +45,8 @@ constexpr ValueBox Values[] = {
 
 // The framed title takes the sheet's own colours, not the frame panels' ListColor.
 constexpr design::Box Boxes[] = {
-    design::group("ElTitlePanel", "", {8, 8, 528, 44}),
+    design::group("ElTitlePanel", "", {8, 8, 528, 44}, nullptr, design::Fill::Design, design::Colour::DataText,
+                  design::Colour::DataBack),
 };
 
 // Name and symbol in the framed title, then six captions over their values in
@@ -53,20 +54,23 @@ constexpr design::Box Boxes[] = {
 constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
 {
     using design::Align;
+    using design::Colour;
     using design::Face;
     std::array<design::Note, 2 + 2 * 6> notes{{
-        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .align = Align::Centre,
-         .face = Face::TimesNewRoman, .pixels = 24},
-        {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel", .align = Align::Centre,
+        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .colour = Colour::DataText,
+         .align = Align::Centre, .background = Colour::DataBack, .face = Face::TimesNewRoman, .pixels = 24},
+        {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel",
+         .colour = Colour::DataText, .align = Align::Centre, .background = Colour::DataBack,
          .face = Face::TimesNewRoman, .pixels = 24},
     }};
     for (int i = 0; i < 6; ++i) {
         const int x = 8 + (i % 3) * 180;
         const int y = 60 + (i / 3) * 52;
         notes[2 + 2 * i] = {.name = Values[i].captionName, .text = Values[i].caption, .rect = {x, y, 168, 18},
-                            .align = Align::Centre};
-        notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26}, .align = Align::Centre,
-                            .bold = true, .edge = design::Edge::Sunken};
+                            .colour = Colour::DataText, .align = Align::Centre, .background = Colour::DataBack};
+        notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26},
+                            .colour = Colour::DataText, .align = Align::Centre, .bold = true,
+                            .background = Colour::DataValueBack, .edge = design::Edge::Sunken};
     }
     return notes;
 }
@@ -166,13 +170,7 @@ TElementForm::TElementForm(QWidget *owner)
 
 void TElementForm::applySheetColours()
 {
-    setColours(control("ElTitlePanel"), DataBack, DataText);
-    for (const char *name : {"ElName", "ElSymbol"})
-        setColours(control(name), DataBack, DataText);
-    for (const ValueBox &v : Values) {
-        setColours(control(v.captionName), DataBack, DataText);
-        setColours(control(v.name), DataValueBack, DataText);
-    }
+    // The properties memo stands outside the table.
     setColours(ElementMemo, PropertiesBack, PropertiesText);
 }
 

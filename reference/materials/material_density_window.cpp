@@ -90,19 +90,11 @@ const FrameOptions &listFrame()
     return options;
 }
 
-// The single-material window's own colour settings (the table names only the
-// standard colours).
-void setColours(QWidget *w, int background, int text)
-{
-    setWidgetColour(w, background, true);
-    setWidgetColour(w, text, false);
-}
-
 // ---- The single-material window -----------------------------------------------------------
 
 constexpr Box SingleBoxes[] = {
-    panel("Panel1", {8, 50, 374, 30}),
-    panel("Panel2", {390, 50, 240, 30}),
+    panel("Panel1", {8, 50, 374, 30}, nullptr, Colour::MatDenHeaderBack),
+    panel("Panel2", {390, 50, 240, 30}, nullptr, Colour::MatDenHeaderBack),
 };
 
 // Caption labels (Tag 1) of the five columns, top to bottom, and the value label (Tag 2).
@@ -120,23 +112,29 @@ constexpr Column Columns[5] = {
 constexpr int ColumnX[5] = {8, 133, 258, 390, 512};
 constexpr int ColumnWidth = 118;
 
-// The title, the two headings, then per column its three captions and its value.
+// The title, the two headings, then per column its three captions and its
+// value; in the window's own colour settings.
 constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
 {
     std::array<Note, 3 + 4 * 5> notes{{
-        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .align = Align::Centre, .bold = true, .pixels = 22},
+        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .colour = Colour::MatDenTitleText,
+         .align = Align::Centre, .bold = true, .background = Colour::MatDenTitleBack, .pixels = 22},
         {.name = "Label2", .text = "Weight per Unit Volume", .rect = {2, 2, 370, 26}, .parent = "Panel1",
-         .align = Align::Centre, .bold = true},
+         .colour = Colour::MatDenHeaderText, .align = Align::Centre, .bold = true,
+         .background = Colour::MatDenHeaderBack},
         {.name = "Label3", .text = "Volume per Unit Weight", .rect = {2, 2, 236, 26}, .parent = "Panel2",
-         .align = Align::Centre, .bold = true},
+         .colour = Colour::MatDenHeaderText, .align = Align::Centre, .bold = true,
+         .background = Colour::MatDenHeaderBack},
     }};
     int n = 3;
     for (int c = 0; c < 5; ++c) {
         for (int i = 0; i < 3; ++i)
             notes[n++] = {.name = Columns[c].captions[i][0], .text = Columns[c].captions[i][1],
-                          .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .align = Align::Centre};
+                          .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .colour = Colour::MatDenUnitLabelText,
+                          .align = Align::Centre, .background = Colour::MatDenBack};
         notes[n++] = {.name = Columns[c].value, .text = "", .rect = {ColumnX[c], 154, ColumnWidth, 28},
-                      .align = Align::Centre, .bold = true, .pixels = 18};
+                      .colour = Colour::MatDenValueText, .align = Align::Centre, .bold = true,
+                      .background = Colour::MatDenBack, .pixels = 18};
     }
     return notes;
 }
@@ -353,16 +351,6 @@ const design::Design &singleDensityDesign()
 TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     : CalculatorFrame(owner, SingleFrame)
 {
-    setColours(control("Label1"), MatDenTitleBack, MatDenTitleText);
-    for (const char *panel : {"Panel1", "Panel2"})
-        setColours(control(panel), MatDenHeaderBack, MatDenHeaderText);
-    for (const char *heading : {"Label2", "Label3"})
-        setColours(control(heading), MatDenHeaderBack, MatDenHeaderText);
-    for (const Column &c : Columns) {
-        for (const auto &caption : c.captions)
-            setColours(control(caption[0]), MatDenBack, MatDenUnitLabelText);
-        setColours(control(c.value), MatDenBack, MatDenValueText);
-    }
     watchResultButtons(this);
     run([](Sheet &s) { showDensityFigures(s, densityHandOver(), QLatin1Char(userDecimalSeparator())); });
 }
