@@ -353,6 +353,7 @@ struct Note {
     int pixels = 0;
     bool underline = false;
     Edge edge = Edge::None;
+    bool italic = false;
 };
 
 // A button beyond the frame's row (a Solve or Calculate button).

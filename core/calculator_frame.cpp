@@ -417,7 +417,7 @@ void CalculatorFrame::buildDesign()
         if (note.edge != Edge::None)
             label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
         bind(label->objectName(), label, frame::labelAdapter());
-        lookOf(label, note.colour, note.background, {note.face, note.pixels, note.underline, note.bold},
+        lookOf(label, note.colour, note.background, {note.face, note.pixels, note.underline, note.bold, note.italic},
                note.shownWithText);
     }
 
@@ -439,7 +439,8 @@ void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::K
 void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background,
                              const Lettering &lettering, bool shownWithText)
 {
-    if (lettering.face != design::Face::Design || lettering.pixels > 0 || lettering.underline || lettering.bold) {
+    if (lettering.face != design::Face::Design || lettering.pixels > 0 || lettering.underline || lettering.bold
+        || lettering.italic) {
         // Only what the row asks is the control's own: the rest it takes from
         // its parent, also when the window sets its own font after the table.
         QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
@@ -450,6 +451,8 @@ void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Co
             font.setUnderline(true);
         if (lettering.bold)
             font.setBold(true);
+        if (lettering.italic)
+            font.setItalic(true);
         control->setFont(font);
     }
     m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});

@@ -306,6 +306,7 @@ private:
         int pixels = 0;   // 0: the window's size
         bool underline = false;
         bool bold = false;
+        bool italic = false;
     };
     // What a control of the table asks of its look.
     struct Look {

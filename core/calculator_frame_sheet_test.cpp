@@ -791,6 +791,7 @@ constexpr Note LettersNotes[] = {
     {.name = "VolumeNote", .text = "Volume", .rect = {8, 70, 180, 22}, .colour = Colour::MainButtonText,
      .underline = true},
     {.name = "ScreenNote", .text = "A", .rect = {8, 96, 180, 22}, .face = Face::Terminal, .edge = Edge::Raised},
+    {.name = "SlantNote", .text = "(Press 'ESC' to clear.)", .rect = {190, 96, 180, 22}, .italic = true},
     {.name = "DueNote", .text = "", .rect = {8, 122, 340, 22}, .colour = Colour::Blue},
     {.name = "SmallNote", .text = "Liters per hour:", .rect = {4, 42, 140, 20}, .parent = "SmallGroup"},
 };
@@ -815,7 +816,7 @@ public:
 
 // Every entry draws its text in the face, size and weight of its row (sizes
 // grow with the window; a group's are those of what it holds, a column's those
-// of its labels), a note stands in its edge, the colour settings of buttons
+// of its labels), a note stands in its edge and its slant, the colour settings of buttons
 // and lists are shown where the table names them, and a weight a handler gives
 // is shown by the control.
 TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
@@ -835,6 +836,7 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
         int pixels;   // at the design size; 0: the window's
         bool underline;
         QFrame::Shadow edge;   // of a note; Plain: none
+        bool italic = false;
     };
     const Case cases[] = {
         {"DaysEdit", Kind::Fixed, 15, false, QFrame::Plain},
@@ -842,6 +844,7 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
         {"NumeralNote", Kind::Serif, 17, false, QFrame::Sunken},
         {"VolumeNote", Kind::Sans, 0, true, QFrame::Plain},
         {"ScreenNote", Kind::Fixed, 0, false, QFrame::Raised},
+        {"SlantNote", Kind::Sans, 0, false, QFrame::Plain, true},
         {"SmallGroup", Kind::Sans, 11, false, QFrame::Plain},
         {"SmallNote", Kind::Sans, 11, false, QFrame::Plain},   // in its group's size
         {"RateEditLabel", Kind::Sans, 10, false, QFrame::Plain},   // its column's
@@ -860,6 +863,7 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
             EXPECT_EQ(shown.family() == sans, c.kind == Kind::Sans) << shown.family().toStdString();
             EXPECT_EQ(control->font().pixelSize(), c.pixels ? c.pixels * scale : windowPixels);
             EXPECT_EQ(control->font().underline(), c.underline);
+            EXPECT_EQ(QFontInfo(control->font()).italic(), c.italic);
             if (auto *label = qobject_cast<QLabel *>(control)) {
                 EXPECT_EQ(label->frameShadow(), c.edge);
                 EXPECT_EQ(label->frameShape(), c.edge == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);

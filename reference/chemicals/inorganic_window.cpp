@@ -36,7 +36,7 @@ constexpr Box PickerBoxes[] = {
 constexpr Note PickerNotes[] = {
     {.name = "SearchLabel", .text = "Search string:", .rect = {120, 366, 110, 24}, .align = Align::Right},
     {.name = "EscNote", .text = "(Press 'ESC' to clear.)", .rect = {236, 394, 260, 22}, .colour = Colour::Red,
-     .bold = true},
+     .bold = true, .italic = true},
 };
 
 constexpr Button PickerButtons[] = {
@@ -184,12 +184,6 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     search->setReadOnly(true);
     search->setFocusPolicy(Qt::NoFocus);
     search->installEventFilter(this);
-
-    // The note's slant (its colour and weight are the table's).
-    auto *escNote = control<QLabel>("EscNote");
-    QFont slanted = escNote->font();
-    slanted.setItalic(true);
-    escNote->setFont(slanted);
 
     control<QPushButton>("EscButton")->hide();
 
