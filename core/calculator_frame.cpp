@@ -1006,8 +1006,8 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_spinHandlers.contains(static_cast<QWidget *>(watched)))
-        return spinEvent(static_cast<QWidget *>(watched), event) || QDialog::eventFilter(watched, event);
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched); spin && m_spinHandlers.contains(spin))
+        return spinEvent(spin, event) || QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
         const QString name = watched->objectName();
