@@ -111,6 +111,8 @@ enum class Colour {
     MatDenHeaderText,
     MatDenUnitLabelText,
     MatDenValueText,
+    PropertiesBack,   // the element sheet's properties text: its background
+    PropertiesText,   // and its text
 };
 
 // The face of a text: a face the windows' design names, drawn with the family
@@ -147,6 +149,7 @@ enum class BoxKind {
     Group,   // group box with its caption
     Pages,   // page control (tabs over pages)
     Page,    // a page of a page control; the first one is active at the start
+    Rule,    // a sunken line across its rectangle, between parts of a window
 };
 
 // Whether a group box takes the colour setting ListColor as its background.
@@ -166,7 +169,7 @@ struct Box {
     Colour colour = Colour::Design;
     Colour background = Colour::Design;
     // A title or group: the face and size of its caption and (a group) of the
-    // texts it holds that have none of their own.
+    // texts it holds that have none of their own; a page control: of its tabs.
     Face face = Face::Design;
     int pixels = 0;
 };
@@ -192,6 +195,11 @@ constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, S
 constexpr Box page(const char *name, const char *caption, const char *pageControl)
 {
     return {BoxKind::Page, name, caption, {}, pageControl, Fill::Design};
+}
+// A sunken horizontal line across `rect`.
+constexpr Box rule(const char *name, Rect rect, const char *parent = nullptr)
+{
+    return {BoxKind::Rule, name, "", rect, parent, Fill::Design};
 }
 
 enum class Kind {
@@ -356,13 +364,22 @@ struct Note {
     bool italic = false;
 };
 
-// A button beyond the frame's row (a Solve or Calculate button).
+// A button beyond the frame's row (a Solve or Calculate button). Its caption
+// is on the sheet as a text, so a handler may change its colour and weight as
+// a note's (Sheet::setColour, Sheet::setBold).
 struct Button {
     const char *name = nullptr;
     const char *caption = nullptr;
     Rect rect{};
     const char *parent = nullptr;
     const char *hint = nullptr;
+    Colour colour = Colour::Design;      // of the caption
+    Colour background = Colour::Design;  // of the face
+    Face face = Face::Design;            // as a field's
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
 };
 
 // Inputs that are each in range but do not go together (a dew point above the
@@ -428,6 +445,11 @@ struct Design {
     std::span<const Linked> linked;
     std::span<const Unknown> unknowns;
     std::span<const OneTicked> oneTicked;
+    // The window's own lettering, for every text that has none of its own
+    // (the frame's is Arial at 13 pixels).
+    Face face = Face::Design;
+    int pixels = 0;
+    bool bold = false;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

@@ -116,20 +116,6 @@ private:
 
 } // namespace
 
-namespace {
-
-// A label's text as a field's name: without its accelerator mark, colon and blanks.
-QString nameFromLabel(QString label)
-{
-    label.remove(QLatin1Char('&'));
-    label = label.trimmed();
-    while (label.endsWith(QLatin1Char(':')))
-        label.chop(1);
-    return label.trimmed();
-}
-
-// The colour number (0x00BBGGRR) of a colour a design asks for; -1 for the
-// window's own.
 int colourNumber(design::Colour colour)
 {
     using design::Colour;
@@ -168,9 +154,24 @@ int colourNumber(design::Colour colour)
     case Colour::MatDenHeaderText: return MatDenHeaderText;
     case Colour::MatDenUnitLabelText: return MatDenUnitLabelText;
     case Colour::MatDenValueText: return MatDenValueText;
+    case Colour::PropertiesBack: return PropertiesBack;
+    case Colour::PropertiesText: return PropertiesText;
     }
     return -1;
 }
+
+namespace {
+
+// A label's text as a field's name: without its accelerator mark, colon and blanks.
+QString nameFromLabel(QString label)
+{
+    label.remove(QLatin1Char('&'));
+    label = label.trimmed();
+    while (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
+
 
 // A face the design names on a font (its size and weight kept): the family
 // named, which useDesignFonts() resolved to an installed one, with the kind of
@@ -270,7 +271,10 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     const GeometryPrefix *row = moduleGeometry(*m_module);
     m_designSize = row ? QSize(row->width, row->height) : QSize(500, 300);
     resize(m_designSize);
-    setFont(arialFont(13));
+    const design::Design &d = m_options.design;
+    QFont font = arialFont(d.pixels > 0 ? d.pixels : 13, d.bold);
+    setFace(font, d.face);
+    setFont(font);
 
     // Placement keys are read now, at creation, before the opener places the window.
     if (m_module->geometryPrefix)
@@ -360,14 +364,25 @@ void CalculatorFrame::buildDesign()
             lookOf(group, box.colour, box.background, {box.face, box.pixels});
             break;
         }
-        case BoxKind::Pages:
-            bind(name, new PageControl(parentFor(box.parent), name, toRect(box.rect)), frame::pagesAdapter());
+        case BoxKind::Pages: {
+            auto *pages = new PageControl(parentFor(box.parent), name, toRect(box.rect));
+            bind(name, pages, frame::pagesAdapter());
+            letter(pages->tabBar(), {box.face, box.pixels});
             if (box.setting.isSet())
                 m_settings.append({box.setting, name});
             break;
+        }
         case BoxKind::Page:
             pageControl(box.parent)->addPage(name, caption);
             break;
+        case BoxKind::Rule: {
+            auto *line = new QFrame(parentFor(box.parent));
+            line->setObjectName(name);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            line->setGeometry(toRect(box.rect));
+            break;
+        }
         }
     }
 
@@ -425,6 +440,8 @@ void CalculatorFrame::buildDesign()
         QPushButton *button = makeButton(parentFor(b.parent), checkNew(b.name), QString::fromUtf8(b.caption),
                                          QString::fromUtf8(b.hint ? b.hint : ""));
         button->setGeometry(toRect(b.rect));
+        bind(button->objectName(), button, frame::buttonAdapter());
+        lookOf(button, b.colour, b.background, {b.face, b.pixels, b.underline, b.bold, b.italic});
     }
 
     for (const Control &c : d.controls)
@@ -436,25 +453,30 @@ void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::K
     m_controls.insert(name, {control, &adapter});
 }
 
+void CalculatorFrame::letter(QWidget *control, const Lettering &lettering)
+{
+    if (lettering.face == design::Face::Design && lettering.pixels <= 0 && !lettering.underline && !lettering.bold
+        && !lettering.italic)
+        return;
+    // Only what the row asks is the control's own: the rest it takes from its
+    // parent, also when the window sets its own font after the table.
+    QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
+    setFace(font, lettering.face);
+    if (lettering.pixels > 0)
+        font.setPixelSize(lettering.pixels);
+    if (lettering.underline)
+        font.setUnderline(true);
+    if (lettering.bold)
+        font.setBold(true);
+    if (lettering.italic)
+        font.setItalic(true);
+    control->setFont(font);
+}
+
 void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background,
                              const Lettering &lettering, bool shownWithText)
 {
-    if (lettering.face != design::Face::Design || lettering.pixels > 0 || lettering.underline || lettering.bold
-        || lettering.italic) {
-        // Only what the row asks is the control's own: the rest it takes from
-        // its parent, also when the window sets its own font after the table.
-        QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
-        setFace(font, lettering.face);
-        if (lettering.pixels > 0)
-            font.setPixelSize(lettering.pixels);
-        if (lettering.underline)
-            font.setUnderline(true);
-        if (lettering.bold)
-            font.setBold(true);
-        if (lettering.italic)
-            font.setItalic(true);
-        control->setFont(font);
-    }
+    letter(control, lettering);
     m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
 }
 
@@ -493,7 +515,7 @@ bool CalculatorFrame::showLook(const QString &name, bool force)
     look->shownText = text;
     look->shownBackground = background;
     if (background >= 0) {
-        if (isEditor(w)) {
+        if (isEditor(w) || qobject_cast<QAbstractButton *>(w)) {
             QPalette p = w->palette();
             p.setColor(QPalette::Base, colorFromSetting(background));
             p.setColor(QPalette::Button, colorFromSetting(background));

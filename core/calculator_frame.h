@@ -324,6 +324,8 @@ private:
     void buildDesign();
     void buildControl(const design::Control &row);
     void bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter);
+    // Gives a control the face, size and weight its row asks for.
+    void letter(QWidget *control, const Lettering &lettering);
     void lookOf(QWidget *control, design::Colour colour, design::Colour background, const Lettering &lettering,
                 bool shownWithText = false);
     // Shows a control's colours, weight and visibility from the sheet; whether
@@ -423,6 +425,10 @@ private:
 // caption "Velmar", the message with a full stop added when its last character
 // comes after "." in character order.
 void showApplicationError(QWidget *parent, const QString &message);
+
+// The colour number (0x00BBGGRR) of a colour a design asks for, as the colour
+// settings stand; -1 for the window's own.
+int colourNumber(design::Colour colour);
 
 // The colour of a colour setting (0x00BBGGRR) on a widget's role; autoFillBackground
 // is turned on for background roles.

@@ -6,6 +6,7 @@
 #include "platform/page_control.h"
 #include "platform/services.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -96,6 +97,16 @@ void pullLabel(QWidget *w, Sheet &s, const QString &name)
 void pushLabel(QWidget *w, const Sheet &s, const QString &name)
 {
     static_cast<QLabel *>(w)->setText(s.text(name));
+}
+
+void pullButton(QWidget *w, Sheet &s, const QString &name)
+{
+    s.setText(name, static_cast<QAbstractButton *>(w)->text());
+}
+
+void pushButton(QWidget *w, const Sheet &s, const QString &name)
+{
+    static_cast<QAbstractButton *>(w)->setText(s.text(name));
 }
 
 void pullCaption(QWidget *w, Sheet &s, const QString &name)
@@ -625,6 +636,7 @@ void watchMoment(QWidget *w, QObject *context, const std::function<void()> &chan
 const KindAdapter Number{"numeric field", nullptr, nullptr, pullNumber, pushNumber, nullptr};
 const KindAdapter Label{"label", nullptr, nullptr, pullLabel, pushLabel, nullptr};
 const KindAdapter Caption{"group box", nullptr, nullptr, pullCaption, pushCaption, nullptr};
+const KindAdapter ButtonCaption{"button", nullptr, nullptr, pullButton, pushButton, nullptr};
 const KindAdapter Pages{"page control", nullptr, nullptr, pullPages, pushPages, watchPages};
 
 const KindAdapter Choice{"choice", buildChoice, enterChoice, pullChoice, pushChoice, watchChoice};
@@ -683,6 +695,11 @@ const KindAdapter &labelAdapter()
 const KindAdapter &captionAdapter()
 {
     return Caption;
+}
+
+const KindAdapter &buttonAdapter()
+{
+    return ButtonCaption;
 }
 
 const KindAdapter &pagesAdapter()
@@ -755,6 +772,8 @@ Sheet designSheet(const design::Design &d)
     });
     for (const Note &note : d.notes)
         sheet.addText(name(note.name), QString::fromUtf8(note.text));
+    for (const Button &b : d.buttons)
+        sheet.addText(name(b.name), QString::fromUtf8(b.caption));
     for (const Control &c : d.controls) {
         frame::adapterOf(c.kind).enter(sheet, c);
         if (c.label)

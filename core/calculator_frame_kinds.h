@@ -43,10 +43,12 @@ struct KindAdapter {
 // The adapter of a design row's kind.
 const KindAdapter &adapterOf(design::ControlKind kind);
 // The adapters of the frame's own rows: numeric fields (NumericEdit), notes and
-// other labels (QLabel, and the captions of group boxes), page controls.
+// other labels (QLabel, and the captions of group boxes), the table's buttons
+// (their captions), page controls.
 const KindAdapter &numberAdapter();
 const KindAdapter &labelAdapter();
 const KindAdapter &captionAdapter();
+const KindAdapter &buttonAdapter();
 const KindAdapter &pagesAdapter();
 
 // The places of a radio group's buttons in a group box of `width` x `height`

@@ -12,6 +12,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/numeric_edit.h"
+#include "platform/page_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSlider>
@@ -641,6 +643,7 @@ constexpr Colour DataSheetColours[] = {
     Colour::ConversionBackground, Colour::TitleText,        Colour::DataBack,         Colour::DataValueBack,
     Colour::DataText,             Colour::MatDenBack,       Colour::MatDenTitleBack,  Colour::MatDenTitleText,
     Colour::MatDenHeaderBack,     Colour::MatDenHeaderText, Colour::MatDenUnitLabelText, Colour::MatDenValueText,
+    Colour::PropertiesBack,       Colour::PropertiesText,
 };
 constexpr auto DataSheetNotes = [] {
     std::array<Note, std::size(DataSheetColours)> notes{};
@@ -657,7 +660,8 @@ TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
     GlobalsGuard keep;
     int *const settings[] = {&ConversionBackground, &TitleText,        &DataBack,         &DataValueBack,
                              &DataText,             &MatDenBack,       &MatDenTitleBack,  &MatDenTitleText,
-                             &MatDenHeaderBack,     &MatDenHeaderText, &MatDenUnitLabelText, &MatDenValueText};
+                             &MatDenHeaderBack,     &MatDenHeaderText, &MatDenUnitLabelText, &MatDenValueText,
+                             &PropertiesBack,       &PropertiesText};
     static_assert(std::size(settings) == std::size(DataSheetColours));
     // Distinct colours, as colour numbers (blue, green, red from the top byte).
     for (std::size_t i = 0; i < std::size(settings); ++i)
@@ -768,6 +772,13 @@ TEST_F(SheetFrame, ATextWrittenInTheColourItHasLeavesTheColoursAlone)
 
 constexpr Box LettersBoxes[] = {
     {.kind = BoxKind::Group, .name = "SmallGroup", .caption = "Small", .rect = {200, 80, 280, 70}, .pixels = 11},
+    {.kind = BoxKind::Pages, .name = "LettersPages", .rect = {360, 8, 130, 60}, .pixels = 12},
+    page("FirstPage", "First", "LettersPages"),
+    rule("LettersRule", {8, 150, 340, 4}),
+};
+constexpr Button LettersButtons[] = {
+    {.name = "LinkBut", .caption = "&Download", .rect = {200, 156, 150, 26}, .colour = Colour::Blue, .bold = true,
+     .italic = true, .underline = true},
 };
 constexpr Field LettersFields[] = {
     {.name = "DaysEdit", .label = "Days :", .labelRect = {8, 8, 80, 22}, .rect = {90, 8, 100, 22}, .decimals = 0,
@@ -802,7 +813,7 @@ public:
     LettersCalculator()
         : CalculatorFrame(nullptr, smallWindow("Letters", {.boxes = LettersBoxes, .fields = LettersFields,
                                                            .columns = LettersColumns, .notes = LettersNotes,
-                                                           .controls = LettersControls}))
+                                                           .buttons = LettersButtons, .controls = LettersControls}))
     {
         onKeyUp("DaysEdit", [](Sheet &s) {
             const QString note = QStringLiteral("DueNote");
@@ -810,15 +821,18 @@ public:
             s.setText(note, overdue ? QStringLiteral("You may be overdue.") : QStringLiteral("On time."));
             s.setColour(note, overdue ? Colour::Red : Colour::Blue);
             s.setBold(note, overdue);
+            // A button's caption changes colour as a note's does.
+            s.setColour(QStringLiteral("LinkBut"), overdue ? Colour::Red : Colour::Design);
         });
     }
 };
 
 // Every entry draws its text in the face, size and weight of its row (sizes
 // grow with the window; a group's are those of what it holds, a column's those
-// of its labels), a note stands in its edge and its slant, the colour settings of buttons
-// and lists are shown where the table names them, and a weight a handler gives
-// is shown by the control.
+// of its labels, a page control's those of its tabs), a note stands in its edge
+// and its slant, a button in its caption's colour and lettering, the colour
+// settings of buttons and lists are shown where the table names them, and a
+// weight or colour a handler gives is shown by the control.
 TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
 {
     const int savedButtonText = MainButtonText;
@@ -849,6 +863,7 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
         {"SmallNote", Kind::Sans, 11, false, QFrame::Plain},   // in its group's size
         {"RateEditLabel", Kind::Sans, 10, false, QFrame::Plain},   // its column's
         {"RateEdit", Kind::Sans, 11, false, QFrame::Plain},
+        {"LinkBut", Kind::Sans, 0, true, QFrame::Plain, true},
     };
     for (int scale : {1, 2}) {
         w.resize(w.designSize() * scale);
@@ -869,7 +884,15 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
                 EXPECT_EQ(label->frameShape(), c.edge == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);
             }
         }
+        EXPECT_EQ(w.findChild<PageControl *>(QStringLiteral("LettersPages"))->tabBar()->font().pixelSize(), 12 * scale);
     }
+    auto *rule = w.findChild<QFrame *>(QStringLiteral("LettersRule"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->frameShape(), QFrame::HLine);
+    EXPECT_EQ(rule->frameShadow(), QFrame::Sunken);
+    auto *link = w.findChild<QPushButton *>(QStringLiteral("LinkBut"));
+    EXPECT_TRUE(QFontInfo(link->font()).bold());
+    EXPECT_EQ(textColorOf(link), 0xFF0000) << "blue";
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("VolumeNote"))->palette().color(QPalette::WindowText),
               QColor(0x80, 0, 0));
     auto *list = w.findChild<QListWidget *>(QStringLiteral("FoodList"));
@@ -884,9 +907,11 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
     EXPECT_TRUE(QFontInfo(due->font()).bold());
     const auto windowPixels = [&w] { return w.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font().pixelSize(); };
     EXPECT_EQ(due->font().pixelSize(), windowPixels()) << "the weight changes, not the size";
+    EXPECT_EQ(textColorOf(link), 0x0000FF) << "red (shown in a readable shade of it)";
     QTest::keyClick(days, Qt::Key_Backspace);
     EXPECT_EQ(due->text(), QStringLiteral("On time."));
     EXPECT_FALSE(QFontInfo(due->font()).bold());
+    EXPECT_EQ(textColorOf(link), 0xFF0000) << "back to the design's blue";
     QTest::keyClick(days, Qt::Key_1);
     EXPECT_TRUE(QFontInfo(due->font()).bold());
     w.resize(w.designSize());
@@ -903,6 +928,14 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
     EXPECT_TRUE(numeral.italic());
     EXPECT_EQ(numeral.pixelSize(), 17);
     EXPECT_NE(QFontInfo(numeral).family(), sans);
+
+    // The window's own lettering, in its table, reaches every text that asks
+    // for none; a row's own size stays.
+    CalculatorFrame small(nullptr, smallWindow("Small", {.fields = LettersFields, .pixels = 11, .bold = true}));
+    const QFont label = small.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font();
+    EXPECT_EQ(label.pixelSize(), 11);
+    EXPECT_TRUE(QFontInfo(label).bold());
+    EXPECT_EQ(f(small, "DaysEdit")->font().pixelSize(), 15);
 }
 
 // A spin box whose handler writes a result at every change and warns above 100.

@@ -74,7 +74,8 @@ constexpr Note Notes[] = {
 
 constexpr Button Buttons[] = {
     {.name = "HttpBut", .caption = "&Download Latest Exchange Rates", .rect = {8, 256, 290, 32},
-     .hint = "First connect to the internet."},
+     .hint = "First connect to the internet.", .colour = Colour::Blue, .bold = true, .italic = true,
+     .underline = true},
     {.name = "AbortBtn", .caption = "&Abort", .rect = {8, 294, 290, 28}},
     {.name = "SaveBtn", .caption = "&Save Rates", .rect = {8, 22, 133, 28}, .parent = "SaveLoadGroup",
      .hint = "Save current rates to file."},
@@ -115,18 +116,6 @@ const FrameOptions ExRateFrame{
     .firstFocus = "CurFromEdit",
     .tabOrder = TabOrder,
 };
-
-constexpr int Red = 0x0000FF;
-constexpr int Blue = 0xFF0000;
-constexpr int Black = 0x000000;
-
-void setTextColour(QWidget *w, int colour)
-{
-    setWidgetColour(w, colour, false);
-    QPalette p = w->palette();
-    p.setColor(QPalette::ButtonText, colorFromSetting(colour));
-    w->setPalette(p);
-}
 
 // The codes of the currencies that kept their rates, as many as two lines of
 // the label hold; the rate file's free text names them all.
@@ -206,16 +195,9 @@ const design::Design &exchangeRateDesign()
 
 TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
-    , m_httpColour(Blue)
 {
     for (const char *name : {"CurFrom", "CurTo"})
         control<QComboBox>(name)->setMaxVisibleItems(12);
-    auto *httpBut = control<QPushButton>("HttpBut");
-    QFont linkFont = httpBut->font();
-    linkFont.setBold(true);
-    linkFont.setItalic(true);
-    linkFont.setUnderline(true);
-    httpBut->setFont(linkFont);
     // The download's state: the Abort button only while it runs, nothing that
     // would close the window or start over meanwhile; the amounts in the places
     // chosen.
@@ -225,7 +207,6 @@ TExRateDlg::TExRateDlg(QWidget *owner)
         for (QWidget *w : {control("HttpBut"), control("OpenBtn"), static_cast<QWidget *>(button(FrameButton::Cancel)),
                            static_cast<QWidget *>(button(FrameButton::Home))})
             w->setEnabled(!running);
-        setTextColour(control("HttpBut"), m_httpColour);
     });
 
     m_download = new RateDownload(this);
@@ -270,8 +251,10 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     if (!file.open(QIODevice::ReadOnly)) {
         messages().error(this, QStringLiteral("Exchange rate file does not exist.  You must download exchange rates "
                                               "before using rate calculator."));
-        m_httpColour = Red;
-        run(applyExchangeSettings);
+        run([](Sheet &s) {
+            s.setColour(QStringLiteral("HttpBut"), Colour::Red);
+            applyExchangeSettings(s);
+        });
     } else {
         const QStringList lines = rateFileLines(file.read(RateFileMaxBytes * 4));
         run([this, &lines](Sheet &s) { loadLists(s, lines); });
@@ -357,7 +340,7 @@ void TExRateDlg::AbortBtnClick()
 void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
 {
     s.setText(QStringLiteral("InfoLabel"), result.infoLine);
-    m_httpColour = Black;
+    s.setColour(QStringLiteral("HttpBut"), Colour::Black);
     if (result.updated) {
         QFile file(rateFilePath());
         if (file.open(QIODevice::ReadOnly))

@@ -41,7 +41,6 @@ private:
     RateDownload *m_download = nullptr;
     // The colour of the download button's text (a colour setting, 0x00BBGGRR):
     // buttons take no colour from the table.
-    int m_httpColour;
 };
 
 // The window's design table (for the logic tests on its sheet).

@@ -166,7 +166,8 @@ const FrameOptions MoonShineFrame{
     .printButton = QStringLiteral("MoonPrint"),
     .clearButton = QString(),
     .popupMenu = QStringLiteral("MoonPop"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks},
+    // A small face, so the many results fit the window as designed.
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks, .pixels = 11},
     .report = lunarDataReport,
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
@@ -192,11 +193,6 @@ TMoonShine::TMoonShine(QWidget *owner)
     , m_coords(LocationCoords)
     , m_rules(LocationRest)
 {
-    // A small face, so the many results fit the window as designed.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
     EarthLocList->setGeometry(208, 34, 244, 24);

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QTimer>
 
 namespace velmar::earth {
@@ -21,6 +20,8 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("WTimeTitle", "World Time", {8, 6, 588, 30}),
     panel("Panel1", {8, 42, 588, 268}),
+    rule("Splitter2", {10, 88, 568, 4}, "Panel1"),
+    rule("Splitter1", {10, 166, 568, 4}, "Panel1"),
 };
 
 constexpr Note Notes[] = {
@@ -80,15 +81,6 @@ const FrameOptions WTimeFrame{
     .sheetReport = worldTimeSheetReport,
 };
 
-void separator(QWidget *parent, const char *name, int y)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(10, y, 568, 4);
-}
-
 } // namespace
 
 const design::Design &worldTimeDesign()
@@ -100,9 +92,6 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
     : CalculatorFrame(owner, WTimeFrame)
     , m_rules(LocationRest)
 {
-    QWidget *panel = control("Panel1");
-    separator(panel, "Splitter2", 88);
-    separator(panel, "Splitter1", 166);
     m_place = readWorldTimePlace(IniFileName);
 
     onChange({"WTimeDate", "WTimeTime"}, [this](Sheet &s) { entered(s, WorldClock::Local); });

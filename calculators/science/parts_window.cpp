@@ -2,7 +2,6 @@
 
 #include "calculators/science/parts.h"
 
-#include <QFrame>
 
 #include <cctype>
 #include <deque>
@@ -18,6 +17,8 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("PartsTitle", "Concentration by Parts", {8, 6, 624, 36}),
     panel("Panel1", {8, 48, 624, 322}),
+    // The line under the ratio and the percentage.
+    rule("PartsDivider", {8, 78, 608, 4}, "Panel1"),
 };
 
 constexpr Field Fields[] = {
@@ -96,12 +97,6 @@ const design::Design &partsDesign()
 TPartsDlg::TPartsDlg(QWidget *owner)
     : CalculatorFrame(owner, partsFrame())
 {
-    // The line under the ratio and the percentage.
-    auto *divider = new QFrame(control("Panel1"));
-    divider->setObjectName(QStringLiteral("PartsDivider"));
-    divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    divider->setGeometry(8, 78, 608, 4);
-
     for (int f = 0; f < PartsFieldCount; ++f)
         onKeyUp(PartsFieldNames[f], [f](Sheet &s) { partsTyped(s, PartsField(f)); });
 }

@@ -20,7 +20,8 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("SolTitle", "Aqueous Solutions", {8, 6, 330, 32}),
     panel("ASTabPanel", {8, 44, 604, 214}),
-    pages("Solutions", {4, 4, 596, 206}, "ASTabPanel"),
+    // Four long tab captions: a size smaller, so they fit the row.
+    {.kind = BoxKind::Pages, .name = "Solutions", .rect = {4, 4, 596, 206}, .parent = "ASTabPanel", .pixels = 11},
     page("Concentrate", "Concentrating - Solute to add", "Solutions"),
     page("Diluting", "Diluting - Water to add", "Solutions"),
     page("Dilution2", "Diluting - Amount needed", "Solutions"),
@@ -161,8 +162,6 @@ const design::Design &solutionDesign()
 TSolutionDlg::TSolutionDlg(QWidget *owner)
     : CalculatorFrame(owner, SolutionFrame)
 {
-    // Four long tab captions: a size smaller, so they fit the row.
-    pageControl("Solutions")->tabBar()->setFont(arialFont(11));
     pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
 
     // What Solve found goes as soon as an input it was solved from changes.

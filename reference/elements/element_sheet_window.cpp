@@ -91,10 +91,17 @@ constexpr design::Button Buttons[] = {
     {.name = "LastBtn", .caption = ">|", .rect = {browseX(3), 346, BrowseWidth, 28}, .hint = "Go to last element"},
 };
 
+// The 25 text lines: a read-only text box that scrolls, in the properties colours.
+constexpr design::Control Controls[] = {
+    {.kind = design::ControlKind::Text, .name = "ElementMemo", .rect = {8, 166, 528, 174}, .readOnly = true,
+     .colour = design::Colour::PropertiesText, .background = design::Colour::PropertiesBack,
+     .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14},
+};
+
 const FrameOptions SheetFrame = [] {
     FrameOptions o = elementFrame("TElementForm", QStringLiteral("Elements"));
     o.printHint = QStringLiteral("Print conversion result");
-    o.design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons};
+    o.design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls};
     o.report = sheetReport;
     o.reportFont = QStringLiteral("Times New Roman");
     o.paintBackground = &DataBack;
@@ -102,25 +109,6 @@ const FrameOptions SheetFrame = [] {
 }();
 
 QPointer<TElementForm> shownSheet;
-
-void setColours(QWidget *w, int background, int text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colorFromSetting(background));
-    p.setColor(QPalette::Base, colorFromSetting(background));
-    p.setColor(QPalette::WindowText, colorFromSetting(text));
-    p.setColor(QPalette::Text, colorFromSetting(text));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QFont timesFont(int pixelSize, bool bold)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -137,24 +125,9 @@ TElementForm::TElementForm(QWidget *owner)
     for (const ValueBox &v : Values)
         control<QLabel>(v.name)->setWordWrap(false);
 
-    // The 25 text lines: a read-only text box that scrolls, which the design
-    // table has no row for.
-    ElementMemo = new QPlainTextEdit(this);
-    ElementMemo->setObjectName(QStringLiteral("ElementMemo"));
-    ElementMemo->setGeometry(8, 166, 528, 174);
-    ElementMemo->setReadOnly(true);
-    ElementMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ElementMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ElementMemo->setFont(timesFont(14, true));
-    onShown([this](const Sheet &) {
-        if (ElementMemo->toPlainText() == m_lines)
-            return;
-        ElementMemo->setUpdatesEnabled(false);
-        ElementMemo->setPlainText(m_lines);
-        ElementMemo->moveCursor(QTextCursor::Start);
-        ElementMemo->verticalScrollBar()->setValue(0);
-        ElementMemo->setUpdatesEnabled(true);
-    });
+    auto *memo = control<QPlainTextEdit>("ElementMemo");
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     onClick("FirstBtn", [this](Sheet &s) { browseTo(s, firstElement()); });
     onClick("BackBtn", [this](Sheet &s) { browseTo(s, previousElement(ElementNumber)); });
@@ -164,14 +137,7 @@ TElementForm::TElementForm(QWidget *owner)
     // Home closes the window that opened the sheet too.
     connect(button(FrameButton::Home), &QPushButton::clicked, this, [] { SheetHomeClicked = true; });
 
-    applySheetColours();
     GetElement();
-}
-
-void TElementForm::applySheetColours()
-{
-    // The properties memo stands outside the table.
-    setColours(ElementMemo, PropertiesBack, PropertiesText);
 }
 
 void TElementForm::GetElement()
@@ -193,7 +159,7 @@ void TElementForm::readElement(Sheet &s)
         return;
     }
     m_errorShown = false;
-    m_lines = QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n'));
+    s.setText(QStringLiteral("ElementMemo"), QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n')));
 }
 
 void TElementForm::browseTo(Sheet &s, int number)

@@ -5,7 +5,6 @@
 
 #include "core/calculator_frame.h"
 
-class QPlainTextEdit;
 
 namespace velmar::elements {
 
@@ -28,12 +27,8 @@ protected:
 private:
     void readElement(Sheet &s);
     void browseTo(Sheet &s, int number);
-    void applySheetColours();
 
     bool m_errorShown = false;
-    // The text lines of the element shown, for the text box.
-    QString m_lines;
-    QPlainTextEdit *ElementMemo = nullptr;
 };
 
 // Opens the data sheet of element `number` from `caller` (the periodic table or

@@ -22,55 +22,29 @@ namespace velmar::elements {
 
 namespace {
 
-// The sixteen named colours the table uses.
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Lime(0, 255, 0);
-const QColor Yellow(255, 255, 0);
-const QColor Aqua(0, 255, 255);
-const QColor Green(0, 128, 0);
-const QColor Grey(128, 128, 128);
-const QColor Maroon(128, 0, 0);
-const QColor Teal(0, 128, 128);
-const QColor Fuchsia(255, 0, 255);
+using design::Align;
+using design::Colour;
 
-QColor captionColour(Phase phase)
+Colour captionColour(Phase phase)
 {
     switch (phase) {
     case Phase::Gas:
-        return Red;
+        return Colour::Red;
     case Phase::Liquid:
-        return Blue;
+        return Colour::Blue;
     case Phase::Solid:
         break;
     }
-    return Black;
-}
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    w->setPalette(p);
-}
-
-void setFaceColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, colour);
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    return Colour::Black;
 }
 
 
 
 // The 17 x 17 picture at an end of a band: an arrow pointing outwards.
-QPixmap bandEnd(const QColor &face, const QColor &arrow, bool pointsLeft)
+QPixmap bandEnd(Colour faceColour, Colour arrowColour, bool pointsLeft)
 {
+    const QColor face = colorFromSetting(colourNumber(faceColour));
+    const QColor arrow = colorFromSetting(colourNumber(arrowColour));
     QPixmap pixmap(17, 17);
     pixmap.fill(face);
     QPainter painter(&pixmap);
@@ -88,18 +62,21 @@ struct Band {
     int left;
     int right;   // one past the last pixel
     int top;
-    QColor face;
-    QColor text;
+    Colour face;
+    Colour text;
 };
 
 const Band *bands()
 {
     static const Band list[] = {
-        {"TransitionMetalsBand", "Transition Metals", columnLeft(3), columnLeft(12) + ElementButtonSize, 96, Green,
-         White},
-        {"NonmetalsBand", "Nonmetals", columnLeft(13), columnLeft(17) + ElementButtonSize - 1, 48, Grey, Maroon},
-        {"MetalsBand", "Metals", columnLeft(1), columnLeft(12) + ElementButtonSize, 240, Teal, White},
-        {"RareEarthBand", "Rare Earth Elements", 140, columnLeft(18) + ElementButtonSize, 260, Aqua, Fuchsia},
+        {"TransitionMetalsBand", "Transition Metals", columnLeft(3), columnLeft(12) + ElementButtonSize, 96,
+         Colour::Green, Colour::White},
+        {"NonmetalsBand", "Nonmetals", columnLeft(13), columnLeft(17) + ElementButtonSize - 1, 48, Colour::Gray,
+         Colour::Maroon},
+        {"MetalsBand", "Metals", columnLeft(1), columnLeft(12) + ElementButtonSize, 240, Colour::Teal,
+         Colour::White},
+        {"RareEarthBand", "Rare Earth Elements", 140, columnLeft(18) + ElementButtonSize, 260, Colour::Aqua,
+         Colour::Fuchsia},
     };
     return list;
 }
@@ -110,15 +87,15 @@ struct Legend {
     const char *name;
     const char *caption;
     const char *hint;
-    QColor colour;
+    Colour colour;
     const char *labelName;
     const char *label;
     int left;
 };
 const Legend Legends[] = {
-    {"SolidLegend", "C", "Black = Solid element", Black, "SolidLegendLabel", "Solid", 92},
-    {"LiquidLegend", "Br", "Blue = Liquid element", Blue, "LiquidLegendLabel", "Liquid", 164},
-    {"GasLegend", "H", "Red = Gaseous element", Red, "GasLegendLabel", "Gas", 244},
+    {"SolidLegend", "C", "Black = Solid element", Colour::Black, "SolidLegendLabel", "Solid", 92},
+    {"LiquidLegend", "Br", "Blue = Liquid element", Colour::Blue, "LiquidLegendLabel", "Liquid", 164},
+    {"GasLegend", "H", "Red = Gaseous element", Colour::Red, "GasLegendLabel", "Gas", 244},
 };
 
 // The series markers: the two in the main table and the two that lead the rows.
@@ -127,27 +104,22 @@ struct Marker {
     const char *caption;
     design::Rect rect;
     const char *hint;
-    QColor face;
+    Colour face;
 };
 const Marker *markers()
 {
     static const Marker list[] = {
         {"LanthanoidMarker", "*", {columnLeft(3), rowTop(TableRow::Period6, 3), 25, 25},
-         "Lanthanoid Series - see below", Lime},
+         "Lanthanoid Series - see below", Colour::Lime},
         {"ActinoidMarker", "!", {columnLeft(3), rowTop(TableRow::Period7, 3), 25, 25}, "Actinoid Series - see below",
-         Yellow},
-        {"LanthanoidRowMarker", "*", {140, rowTop(TableRow::Lanthanoids, 4), 25, 25}, "", Lime},
-        {"ActinoidRowMarker", "!", {140, rowTop(TableRow::Actinoids, 4), 25, 25}, "", Yellow},
+         Colour::Yellow},
+        {"LanthanoidRowMarker", "*", {140, rowTop(TableRow::Lanthanoids, 4), 25, 25}, "", Colour::Lime},
+        {"ActinoidRowMarker", "!", {140, rowTop(TableRow::Actinoids, 4), 25, 25}, "", Colour::Yellow},
     };
     return list;
 }
 constexpr int MarkerCount = 4;
 
-// A label of the table: its colour and alignment, beside the design row.
-struct TableLabel {
-    QColor colour;
-    Qt::Alignment align;
-};
 
 // The table's design: a button per element, the legend and the markers; the
 // labels of groups, periods, series and bands as notes.
@@ -155,7 +127,7 @@ struct TableDesign {
     std::deque<std::string> names;
     std::vector<design::Button> buttons;
     std::vector<design::Note> notes;
-    QHash<QString, TableLabel> labels;
+    QStringList labels;   // one line each
     design::Design design;
 };
 
@@ -164,19 +136,20 @@ const TableDesign &tableDesign()
     static const TableDesign d = [] {
         TableDesign t;
         auto keep = [&t](const QString &text) { return t.names.emplace_back(text.toStdString()).c_str(); };
-        auto label = [&t, &keep](const QString &name, const char *text, design::Rect rect, QColor colour,
-                                 Qt::Alignment align = Qt::AlignCenter, int pixels = 0) {
-            t.notes.push_back({.name = keep(name), .text = text, .rect = rect, .pixels = pixels});
-            t.labels.insert(name, {colour, align});
+        auto label = [&t, &keep](const QString &name, const char *text, design::Rect rect, Colour colour,
+                                 Align align = Align::Centre, Colour background = Colour::Design, int pixels = 0) {
+            t.notes.push_back({.name = keep(name), .text = text, .rect = rect, .colour = colour, .align = align,
+                               .background = background, .pixels = pixels});
+            t.labels.append(name);
         };
         for (const Legend &l : Legends) {
-            t.buttons.push_back({.name = l.name, .caption = l.caption, .rect = {l.left, 8, 21, 17}, .hint = l.hint});
-            label(QString::fromLatin1(l.labelName), l.label, {l.left + 24, 8, 48, 17}, White,
-                  Qt::AlignLeft | Qt::AlignVCenter);
+            t.buttons.push_back(
+                {.name = l.name, .caption = l.caption, .rect = {l.left, 8, 21, 17}, .hint = l.hint, .colour = l.colour});
+            label(QString::fromLatin1(l.labelName), l.label, {l.left + 24, 8, 48, 17}, Colour::White, Align::Left);
         }
         // Group numbers above the top element of each column, period numbers
         // left of the rows.
-        label(QStringLiteral("GroupLabel"), "Group", {36, 46, 52, 16}, Aqua, Qt::AlignRight | Qt::AlignVCenter);
+        label(QStringLiteral("GroupLabel"), "Group", {36, 46, 52, 16}, Colour::Aqua, Align::Right);
         static const QList<QByteArray> numbers = [] {
             QList<QByteArray> n;
             for (int i = 1; i <= 18; ++i)
@@ -189,31 +162,33 @@ const TableDesign &tableDesign()
                 if (e.column == group && e.row < TableRow::Lanthanoids)
                     topElement = std::min(topElement, elementTop(e));
             label(QStringLiteral("Group%1Label").arg(group), numbers[group - 1].constData(),
-                  {columnLeft(group), topElement - 18, ElementButtonSize, 16}, Aqua);
+                  {columnLeft(group), topElement - 18, ElementButtonSize, 16}, Colour::Aqua);
         }
-        label(QStringLiteral("PeriodLabel"), "Period", {18, 68, 52, 16}, Yellow, Qt::AlignRight | Qt::AlignVCenter);
+        label(QStringLiteral("PeriodLabel"), "Period", {18, 68, 52, 16}, Colour::Yellow, Align::Right);
         for (int period = 1; period <= 7; ++period)
             label(QStringLiteral("Period%1Label").arg(period), numbers[period - 1].constData(),
-                  {72, rowTop(TableRow(period), 1) + 4, 16, 16}, Yellow);
+                  {72, rowTop(TableRow(period), 1) + 4, 16, 16}, Colour::Yellow);
         label(QStringLiteral("LanthanoidSeriesLabel"), "Lanthanoid Series",
-              {4, rowTop(TableRow::Lanthanoids, 4) + 4, 132, 17}, Lime, Qt::AlignRight | Qt::AlignVCenter);
+              {4, rowTop(TableRow::Lanthanoids, 4) + 4, 132, 17}, Colour::Lime, Align::Right);
         label(QStringLiteral("ActinoidSeriesLabel"), "Actinoid Series", {4, rowTop(TableRow::Actinoids, 4) + 4, 132, 17},
-              Yellow, Qt::AlignRight | Qt::AlignVCenter);
+              Colour::Yellow, Align::Right);
         for (int i = 0; i < BandCount; ++i) {
             const Band &band = bands()[i];
             label(QString::fromLatin1(band.name), band.caption,
-                  {band.left + 17, band.top, band.right - band.left - 34, 17}, band.text, Qt::AlignCenter, 12);
+                  {band.left + 17, band.top, band.right - band.left - 34, 17}, band.text, Align::Centre, band.face, 12);
         }
         for (int i = 0; i < MarkerCount; ++i) {
             const Marker &m = markers()[i];
-            t.buttons.push_back({.name = m.name, .caption = m.caption, .rect = m.rect, .hint = m.hint});
+            t.buttons.push_back({.name = m.name, .caption = m.caption, .rect = m.rect, .hint = m.hint,
+                                 .colour = Colour::Black, .background = m.face});
         }
         for (const TableElement &e : tableElements())
             t.buttons.push_back({.name = keep(QString::fromLatin1(e.symbol) + QStringLiteral("Btn")),
                                  .caption = e.symbol,
                                  .rect = {elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize},
-                                 .hint = e.name});
-        t.design = {.notes = t.notes, .buttons = t.buttons};
+                                 .hint = e.name,
+                                 .colour = captionColour(e.phase)});
+        t.design = {.notes = t.notes, .buttons = t.buttons, .pixels = 13, .bold = true};
         return t;
     }();
     return d;
@@ -245,31 +220,16 @@ const design::Design &periodicTableDesign()
 TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
 {
-    setFont(arialFont(13, true));
-
-    // Looks: the legend and the markers do nothing; the labels in their colours.
-    for (const Legend &l : Legends) {
-        auto *b = control<QPushButton>(l.name);
-        b->setFocusPolicy(Qt::NoFocus);
-        setTextColour(b, l.colour);
-    }
-    for (int i = 0; i < MarkerCount; ++i) {
-        auto *b = control<QPushButton>(markers()[i].name);
-        b->setFocusPolicy(Qt::NoFocus);
-        setFaceColour(b, markers()[i].face);
-        setTextColour(b, Black);
-    }
-    const TableDesign &d = tableDesign();
-    for (auto it = d.labels.cbegin(); it != d.labels.cend(); ++it) {
-        auto *label = control<QLabel>(it.key().toLatin1().constData());
-        label->setWordWrap(false);
-        label->setAlignment(it.value().align);
-        setTextColour(label, it.value().colour);
-    }
+    // The legend and the markers do nothing.
+    for (const Legend &l : Legends)
+        control(l.name)->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < MarkerCount; ++i)
+        control(markers()[i].name)->setFocusPolicy(Qt::NoFocus);
+    for (const QString &name : tableDesign().labels)
+        control<QLabel>(name.toLatin1().constData())->setWordWrap(false);
     addBandEnds();
     for (const TableElement &e : tableElements()) {
         const QByteArray name = QByteArray(e.symbol) + "Btn";
-        setTextColour(control(name.constData()), captionColour(e.phase));
         const int number = e.number;
         onClick(name.constData(), [this, number](Sheet &) { showElement(number); });
     }
@@ -280,8 +240,6 @@ void TTable::addBandEnds()
     for (int i = 0; i < BandCount; ++i) {
         const Band &band = bands()[i];
         const QString name = QString::fromLatin1(band.name);
-        auto *label = control<QLabel>(band.name);
-        setFaceColour(label, band.face);
         // The 17 x 17 pictures at the ends of the band.
         for (bool left : {true, false}) {
             auto *picture = new QLabel(this);
