@@ -60,7 +60,7 @@ endif()
 # standard headers the windows use, built once and shared by every library
 # that has windows. A window file is mostly Qt's headers: with it the window
 # files compile in about a quarter less time. The test programs are compiled
-# with other options and do not use it.
+# with other options and share one of their own (below).
 option(VELMAR_PCH "Share one precompiled header of Qt's widget headers among the libraries" ${velmar_fuzz_default})
 if(VELMAR_PCH)
   # Written once, so that configuring again does not rebuild the header.
@@ -74,6 +74,40 @@ if(VELMAR_PCH)
     <QApplication> <QComboBox> <QDialog> <QEvent> <QGroupBox> <QKeyEvent> <QLabel>
     <QLineEdit> <QListWidget> <QMenu> <QPainter> <QPushButton> <QString> <QStringList>
     <QTimer> <algorithm> <cmath> <functional> <span> <vector>)
+endif()
+
+# QtTest without the per-program macros Qt's own target adds (the folders of
+# QFINDTESTDATA, which no test uses), and with its network helpers declared for
+# every test program (QtTest's header reads QT_NETWORK_LIB): with either
+# differing, no two test programs could share a precompiled header.
+if(VELMAR_TESTS)
+  add_library(velmar_qt_test INTERFACE)
+  get_target_property(velmar_qt_test_includes Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(velmar_qt_network_includes Qt6::Network INTERFACE_INCLUDE_DIRECTORIES)
+  target_include_directories(velmar_qt_test SYSTEM INTERFACE ${velmar_qt_test_includes} ${velmar_qt_network_includes})
+  target_compile_definitions(velmar_qt_test INTERFACE QT_TESTLIB_LIB QT_NETWORK_LIB)
+  target_link_libraries(velmar_qt_test INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Widgets)
+endif()
+
+# With VELMAR_PCH the test programs share a precompiled header of their own:
+# GoogleTest, QtTest and the calculator frame's test helpers, which are most of
+# what a test file costs to compile. It is built with the test programs'
+# options; a program that cannot use it fails to build (-Winvalid-pch) rather
+# than parsing everything again unnoticed.
+if(VELMAR_TESTS AND VELMAR_PCH)
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp)
+    file(WRITE ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp "")
+  endif()
+  add_library(velmar_test_pch OBJECT ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp)
+  set_target_properties(velmar_test_pch PROPERTIES AUTOMOC OFF)
+  target_include_directories(velmar_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(velmar_test_pch PRIVATE velmar_qt_test GTest::gtest Qt6::Widgets)
+  if(VELMAR_TEST_CXX_FLAGS)
+    separate_arguments(velmar_test_flags UNIX_COMMAND "${VELMAR_TEST_CXX_FLAGS}")
+    target_compile_options(velmar_test_pch PRIVATE ${velmar_test_flags})
+  endif()
+  target_precompile_headers(velmar_test_pch PRIVATE
+    <gtest/gtest.h> <QTest> [["core/calculator_frame_testing.h"]])
 endif()
 
 function(velmar_unity target)
@@ -149,10 +183,14 @@ function(velmar_add_library name)
   elseif(ARG_TESTS)
     add_executable(${name}_test ${ARG_TESTS})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_LIBS}
-                          velmar_test_main GTest::gtest Qt6::Widgets Qt6::Test)
+                          velmar_test_main GTest::gtest Qt6::Widgets velmar_qt_test)
     if(VELMAR_TEST_CXX_FLAGS)
       separate_arguments(test_flags UNIX_COMMAND "${VELMAR_TEST_CXX_FLAGS}")
       target_compile_options(${name}_test PRIVATE ${test_flags})
+    endif()
+    if(VELMAR_PCH)
+      target_precompile_headers(${name}_test REUSE_FROM velmar_test_pch)
+      target_compile_options(${name}_test PRIVATE -Winvalid-pch)
     endif()
     if(NOT ARG_NO_UNITY)
       velmar_unity(${name}_test)

@@ -37,8 +37,7 @@ inline QString writeScratchFile(const QString &name, const uint8_t *data, size_t
 
 [[noreturn]] inline void fail(const char *what, std::string_view detail = {})
 {
-    std::fprintf(stderr, "fuzz property failed: %s [%.*s]\n", what, static_cast<int>(detail.size()),
-                 detail.data());
+    std::fprintf(stderr, "fuzz property failed: %s [%s]\n", what, std::string(detail).c_str());
     std::abort();
 }
 

@@ -73,8 +73,10 @@ const ColourDesign &colourDesign()
             const int palette = int(b.palette);
             r.names.push_back("ColorButton" + std::to_string(b.number));
             const char *name = r.names.back().c_str();
+            // The swatch marked "N" (none) carries its letter small enough for the swatch.
             r.buttons.push_back({.name = name, .caption = b.number == 33 ? "N" : "",
-                                 .rect = {10, 4 + row[palette]++ * 15, 90, 14}, .parent = PalettePanels[palette]});
+                                 .rect = {10, 4 + row[palette]++ * 15, 90, 14}, .parent = PalettePanels[palette],
+                                 .pixels = b.number == 33 ? 10 : 0});
             if (b.number == 38)
                 grey = name;
             else
@@ -213,11 +215,6 @@ TResistDlg::TResistDlg(QWidget *owner)
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }"
                                              "QPushButton:focus { border: 2px dotted #000000; }")
                                   .arg(colourOf(b.colour).name()));
-        if (b.number == 33) {
-            QFont f = button->font();
-            f.setPixelSize(10);
-            button->setFont(f);
-        }
         const int number = b.number;
         // A pick paints its bands and shows the values at once.
         onClick(name.c_str(), [this, number](Sheet &s) {

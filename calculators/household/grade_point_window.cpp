@@ -246,7 +246,8 @@ bool TGradeDlg::event(QEvent *event)
 
 Report TGradeDlg::report() const
 {
-    return gradePointReport(m_list.rows(), field("GPA")->text(), control<QLineEdit>("ALG")->text(), userSeparator());
+    const FieldTexts t = shownTexts();
+    return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator());
 }
 
 // ---- TSaveGradePtDlg --------------------------------------------------------------------
