@@ -40,7 +40,7 @@ constexpr Note Notes[] = {
 
 constexpr Button Buttons[] = {
     {.name = "WebSiteBtn", .caption = "Acronym Finder", .rect = {220, 286, 200, 26},
-     .hint = "Look up an acronym at www.acronymfinder.com"},
+     .hint = "Look up an acronym at www.acronymfinder.com", .italic = true, .underline = true},
 };
 
 const Control *controls()
@@ -128,14 +128,10 @@ TAbbreviation::TAbbreviation(QWidget *owner)
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    auto *web = control<QPushButton>("WebSiteBtn");
-    QFont webFont = web->font();
-    webFont.setItalic(true);
-    webFont.setUnderline(true);
-    web->setFont(webFont);
-    // A green dark enough that a light caption reads on the whole face the style
-    // draws from it (lighter towards the top).
-    web->setStyleSheet(QStringLiteral("QPushButton { background-color: #006000; color: lime; }"));
+    // Lime on green, as a flat face in a green darker than the standard one:
+    // lime does not read on the standard green, nor on the lighter gradient the
+    // style draws from a button's own colour.
+    control("WebSiteBtn")->setStyleSheet(QStringLiteral("QPushButton { background-color: #006000; color: lime; }"));
     onClick("WebSiteBtn", [](Sheet &) { siteOpener(AcronymSite); });
 
     // Each selection, by click, key or type-ahead, brings the other list and the
