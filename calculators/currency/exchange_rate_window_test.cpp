@@ -231,6 +231,10 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
     for (const char *name : {"Date", "ConvertsToLabel", "InfoLabel", "InfoLabel2"})
         EXPECT_EQ(colourOf(name), Green) << name;
     EXPECT_EQ(colourOf("InfoLabel3"), Red);
+    const auto downloadButton = [this] { return pushButton("HttpBut"); };
+    EXPECT_EQ(textColorOf(downloadButton()), 0xFF0000) << "blue until a download ends";
+    EXPECT_TRUE(downloadButton()->font().bold() && downloadButton()->font().italic()
+                && downloadButton()->font().underline());
     http.last()->sendData(1234);
     EXPECT_EQ(label("InfoLabel"), "Bytes received: 1234");
     EXPECT_EQ(label("InfoLabel3"), "Connected. Attempting download...");
@@ -245,6 +249,7 @@ TEST_F(ExchangeRateWindow, ADownloadReplacesTheRatesAndShowsThem)
     EXPECT_EQ(label("InfoLabel2"), "Currency data updated!") << "rates of yesterday need no word on their age";
     EXPECT_EQ(label("InfoLabel3"), "Currency data compliments of Lumora Software");
     EXPECT_EQ(colourOf("InfoLabel3"), Green);
+    EXPECT_EQ(textColorOf(downloadButton()), 0x000000) << "black once a download has ended";
     EXPECT_EQ(label("InfoLabel"), QStringLiteral("Bytes received: %1 bytes").arg(fresh.size()));
     EXPECT_FALSE(pushButton("AbortBtn")->isVisible());
     for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
@@ -419,6 +424,7 @@ TEST_F(ExchangeRateWindow, WithoutARateFileTheListsAreEmptyAndNothingIsComputed)
     EXPECT_EQ(env.messages.requests.at(0).text,
               "Exchange rate file does not exist.  You must download exchange rates before using rate calculator.");
     EXPECT_EQ(list("CurFrom")->count(), 0);
+    EXPECT_EQ(textColorOf(pushButton("HttpBut")), 0x0000FF) << "the Download button in red";
     QTest::keyClicks(f("CurFromEdit"), "100");
     EXPECT_EQ(text("CurToEdit"), "");
     // A failed download leaves no rate file: said so after the failure.
