@@ -172,7 +172,6 @@ QString nameFromLabel(QString label)
     return label.trimmed();
 }
 
-
 // A face the design names on a font (its size and weight kept): the family
 // named, which useDesignFonts() resolved to an installed one, with the kind of
 // face Qt falls back on where it is missing.

@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyle>

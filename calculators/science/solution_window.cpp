@@ -2,7 +2,6 @@
 
 #include "calculators/science/solution.h"
 
-#include "core/window_fonts.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"

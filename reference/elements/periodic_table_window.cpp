@@ -5,10 +5,8 @@
 #include "reference/elements/periodic_table.h"
 
 #include "core/global.h"
-#include "core/window_fonts.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -37,8 +35,6 @@ Colour captionColour(Phase phase)
     }
     return Colour::Black;
 }
-
-
 
 // The 17 x 17 picture at an end of a band: an arrow pointing outwards.
 QPixmap bandEnd(Colour faceColour, Colour arrowColour, bool pointsLeft)
