@@ -89,25 +89,30 @@ if(VELMAR_TESTS)
   target_link_libraries(velmar_qt_test INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Widgets)
 endif()
 
-# With VELMAR_PCH the test programs share a precompiled header of their own:
-# GoogleTest, QtTest and the calculator frame's test helpers, which are most of
-# what a test file costs to compile. It is built with the test programs'
-# options; a program that cannot use it fails to build (-Winvalid-pch) rather
-# than parsing everything again unnoticed.
+# With VELMAR_PCH the test programs share precompiled headers of their own:
+# GoogleTest and QtTest, and for the programs of the libraries built on the
+# core the calculator frame's test helpers too, which are most of what a test
+# file costs to compile (the platform's and the installer's tests do not see the
+# core's headers). They are built with the test programs' options; a program
+# that cannot use its header fails to build (-Winvalid-pch) rather than parsing
+# everything again unnoticed.
 if(VELMAR_TESTS AND VELMAR_PCH)
-  if(NOT EXISTS ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp)
-    file(WRITE ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp "")
-  endif()
-  add_library(velmar_test_pch OBJECT ${CMAKE_BINARY_DIR}/velmar_test_pch.cpp)
-  set_target_properties(velmar_test_pch PROPERTIES AUTOMOC OFF)
-  target_include_directories(velmar_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(velmar_test_pch PRIVATE velmar_qt_test GTest::gtest Qt6::Widgets)
-  if(VELMAR_TEST_CXX_FLAGS)
-    separate_arguments(velmar_test_flags UNIX_COMMAND "${VELMAR_TEST_CXX_FLAGS}")
-    target_compile_options(velmar_test_pch PRIVATE ${velmar_test_flags})
-  endif()
-  target_precompile_headers(velmar_test_pch PRIVATE
-    <gtest/gtest.h> <QTest> [["core/calculator_frame_testing.h"]])
+  function(velmar_test_pch target)
+    if(NOT EXISTS ${CMAKE_BINARY_DIR}/${target}.cpp)
+      file(WRITE ${CMAKE_BINARY_DIR}/${target}.cpp "")
+    endif()
+    add_library(${target} OBJECT ${CMAKE_BINARY_DIR}/${target}.cpp)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE velmar_qt_test GTest::gtest Qt6::Widgets)
+    if(VELMAR_TEST_CXX_FLAGS)
+      separate_arguments(test_flags UNIX_COMMAND "${VELMAR_TEST_CXX_FLAGS}")
+      target_compile_options(${target} PRIVATE ${test_flags})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endfunction()
+  velmar_test_pch(velmar_test_pch_base <gtest/gtest.h> <QTest>)
+  velmar_test_pch(velmar_test_pch <gtest/gtest.h> <QTest> [["core/calculator_frame_testing.h"]])
 endif()
 
 function(velmar_unity target)
@@ -164,6 +169,21 @@ function(velmar_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  # Whether the library is the core or built on it (its tests may use the
+  # frame's test helpers); the libraries are added below the ones they use.
+  set(on_core OFF)
+  if(name STREQUAL "velmar_core")
+    set(on_core ON)
+  endif()
+  foreach(lib ${ARG_LIBS})
+    if(TARGET ${lib})
+      get_target_property(lib_on_core ${lib} VELMAR_ON_CORE)
+      if(lib_on_core)
+        set(on_core ON)
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${name} PROPERTIES VELMAR_ON_CORE ${on_core})
   if(NOT ARG_NO_UNITY)
     velmar_unity(${name})
   endif()
@@ -189,7 +209,11 @@ function(velmar_add_library name)
       target_compile_options(${name}_test PRIVATE ${test_flags})
     endif()
     if(VELMAR_PCH)
-      target_precompile_headers(${name}_test REUSE_FROM velmar_test_pch)
+      set(test_pch velmar_test_pch_base)
+      if(on_core)
+        set(test_pch velmar_test_pch)
+      endif()
+      target_precompile_headers(${name}_test REUSE_FROM ${test_pch})
       target_compile_options(${name}_test PRIVATE -Winvalid-pch)
     endif()
     if(NOT ARG_NO_UNITY)

@@ -49,7 +49,7 @@ public:
     std::vector<std::pair<QString, int>> shown;
 };
 
-void saveHelpPicture(QWidget *w, const QString &name)
+void saveScreenshot(QWidget *w, const QString &name)
 {
     const QByteArray dir = qgetenv("VELMAR_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -80,7 +80,7 @@ TEST(HelpWindow, OpensAtTheAskedTopicWithTheWholeIndex)
     EXPECT_EQ(w->listedContexts(), (std::vector<int>{140, 3, 75}));
     ASSERT_TRUE(index->currentItem());
     EXPECT_EQ(index->currentItem()->text(), "Concrete");
-    saveHelpPicture(w, QStringLiteral("help_window_small.png"));
+    saveScreenshot(w, QStringLiteral("help_window_small.png"));
 
     // Asked again from elsewhere: the same window moves to the new topic.
     services().help->showContext(&asker, writeHelpFile(dir), 3);

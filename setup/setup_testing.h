@@ -218,7 +218,7 @@ inline std::optional<QString> validateDesktopEntry(const QString &path)
 }
 
 // Pictures of windows for review, written when VELMAR_SCREENSHOT_DIR names a folder.
-inline void saveSetupPicture(QWidget *window, const QString &name)
+inline void saveScreenshot(QWidget *window, const QString &name)
 {
     const QString folder = qEnvironmentVariable("VELMAR_SCREENSHOT_DIR");
     if (!folder.isEmpty())

@@ -145,8 +145,8 @@ TEST_F(SetupWindows, StartShowsTheDestinationDialog)
               "Setup is about to install Velmar, the Orvantis on your system.      The default installation is "
               "shown above.  If this is not correct, make the                necessary changes before selecting "
               "'OK'.");
-    saveSetupPicture(a.InstallDlg, "setup_InstallDlg");
-    saveSetupPicture(d, "setup_DriveNDlg");
+    saveScreenshot(a.InstallDlg, "setup_InstallDlg");
+    saveScreenshot(d, "setup_DriveNDlg");
 
     HelpRecorder help;
     ServicesOverride guard(Services{nullptr, nullptr, &help, nullptr});
@@ -170,22 +170,22 @@ TEST_F(SetupWindows, TheOtherWindowsAsTheyLook)
     TCopyNDlg::setGauge(c->Gauge1, -4);
     EXPECT_EQ(c->Gauge1->value(), 0);
     TCopyNDlg::setGauge(c->Gauge1, 27);
-    saveSetupPicture(c, "setup_CopyNDlg");
+    saveScreenshot(c, "setup_CopyNDlg");
     a.DecompMessage->Label3->setText("Elements._to");
     a.DecompMessage->show();
     EXPECT_EQ(a.DecompMessage->Label1->text(), "SETUP is decompressing files.  Please be patient...");
     EXPECT_EQ(a.DecompMessage->Label2->text(), "Decompressing file:");
-    saveSetupPicture(a.DecompMessage, "setup_DecompMessage");
+    saveScreenshot(a.DecompMessage, "setup_DecompMessage");
     a.AdminDlg->show();
     EXPECT_EQ(a.AdminDlg->AdminGroup->title(), " Access Type ");
     EXPECT_EQ(a.AdminDlg->itemIndex(), 1);
-    saveSetupPicture(a.AdminDlg, "setup_AdminDlg");
+    saveScreenshot(a.AdminDlg, "setup_AdminDlg");
     a.GroupNDlg->show();
     EXPECT_EQ(a.GroupNDlg->Edit1->text(), "Velmar");
     EXPECT_EQ(a.GroupNDlg->Edit2->text(), "Velmar - The Orvantis");
     EXPECT_TRUE(a.GroupNDlg->DesktopCk->isChecked());
     EXPECT_EQ(a.GroupNDlg->Memo1->toPlainText().split('\n').size(), 7);
-    saveSetupPicture(a.GroupNDlg, "setup_GroupNDlg");
+    saveScreenshot(a.GroupNDlg, "setup_GroupNDlg");
 }
 
 TEST_F(SetupWindows, AnInstallationFromStartToEnd)
@@ -203,7 +203,7 @@ TEST_F(SetupWindows, AnInstallationFromStartToEnd)
     EXPECT_EQ(a.DriveNDlg->windowTitle(), defaultInstall());
     EXPECT_EQ(a.DriveNDlg->Label2->text().trimmed(),
               "And you'll find moon phase, world time, system information, and cricket chirps!");
-    saveSetupPicture(a.DriveNDlg, "setup_DriveNDlg_installed");
+    saveScreenshot(a.DriveNDlg, "setup_DriveNDlg_installed");
     ASSERT_TRUE(a.GroupNDlg->isVisible());
     EXPECT_EQ(a.GroupNDlg->ComboBox1->currentText(), "Velmar");
     EXPECT_EQ(a.GroupNDlg->ProgramShortPath, defaultInstall() + "/velmar");
@@ -322,7 +322,7 @@ TEST_F(SetupWindows, APriorInstallationIsOfferedFirst)
     EXPECT_FALSE(a.DriveNDlg->OKBtn->isEnabled());
     EXPECT_FALSE(a.DriveNDlg->BrowseBtn->isEnabled());
     EXPECT_EQ(a.DriveNDlg->Edit2->text(), prior);
-    saveSetupPicture(p, "setup_PriorInstallDlg");
+    saveScreenshot(p, "setup_PriorInstallDlg");
 
     // Yes installs at once into the prior folder, without the "already exists" question.
     p->PriorYesBtn->click();
