@@ -1642,11 +1642,19 @@ void CalculatorFrame::followCompute()
         }
         return false;
     };
+    // A text that reads as the number it read as before is no other value
+    // ("10000" and "10000.00": a field rewritten from its twin as shown).
+    const auto sameValue = [this](const QString &was, const QString &now) {
+        long double a = 0, b = 0;
+        return was == now
+               || (Sheet::readNumber(was, m_sheet.separator(), a) && Sheet::readNumber(now, m_sheet.separator(), b)
+                   && a == b);
+    };
     const auto computedFromStands = [&] {
         const QHash<QString, QString> now = inputTexts();
         for (auto it = now.cbegin(); it != now.cend(); ++it) {
             const auto was = m_computedFrom.constFind(it.key());
-            if ((was == m_computedFrom.cend() || *was != it.value()) && !emptiedUnknown(it.key()))
+            if ((was == m_computedFrom.cend() || !sameValue(*was, it.value())) && !emptiedUnknown(it.key()))
                 return false;
         }
         return std::all_of(m_computedFrom.keyBegin(), m_computedFrom.keyEnd(),
