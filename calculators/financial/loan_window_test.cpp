@@ -175,6 +175,13 @@ TEST_F(LoanWindow, AnAprOfAHundredPercentOrMoreFitsItsBox)
     EXPECT_EQ(text("LoanAPREnter"), "118.61");
     EXPECT_EQ(text("LoanBalanceShow"), "0.00");
     EXPECT_TRUE(env.messages.requests.empty());
+    saveScreenshot(&window, QStringLiteral("LoanForm_apr_over_100"));
+    const QSize design = window.size();
+    window.resize(design * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(text("LoanAPREnter"), "118.61") << "at double size too";
+    saveScreenshot(&window, QStringLiteral("LoanForm_apr_over_100_double"));
+    window.resize(design);
 }
 
 // Figures of the spreadsheet functions (the npm package "financial", a port of
