@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -225,25 +226,63 @@ const QString &foldedName(const QString &name)
     return *folded.insert(name, name.toCaseFolded());
 }
 
+// Case-folded names and the first place each stands at (a key's line in its
+// section, a section's block in the file), in the order of the names and
+// looked up by halves: a section of a few keys costs one small list, not a
+// hash table, and a copy of it shares the list until one is changed.
+class FirstPlaces {
+public:
+    using Entry = std::pair<QString, int>;
+
+    // From the names in the order of their places: the first place of each.
+    void assign(QList<Entry> entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const Entry &a, const Entry &b) { return a.first == b.first; }),
+                      entries.end());
+        m_entries = std::move(entries);
+    }
+    // The first place of a folded name; -1 for none.
+    int find(const QString &folded) const
+    {
+        const auto it = lowerBound(folded);
+        return it != m_entries.cend() && it->first == folded ? it->second : -1;
+    }
+    // A name at a place after all others: kept where the name is new.
+    void append(const QString &folded, int place)
+    {
+        const auto it = lowerBound(folded);
+        if (it == m_entries.cend() || it->first != folded)
+            m_entries.insert(it - m_entries.cbegin(), Entry(folded, place));
+    }
+
+private:
+    QList<Entry>::const_iterator lowerBound(const QString &folded) const
+    {
+        return std::lower_bound(m_entries.cbegin(), m_entries.cend(), folded,
+                                [](const Entry &e, const QString &name) { return e.first < name; });
+    }
+
+    QList<Entry> m_entries;
+};
+
 // One section: its header line and the lines up to the next header.
 struct Block {
     std::optional<QString> name;   // none: the lines before the first header
     QString header;
     std::vector<QString> body;
-    QHash<QString, int> keys;      // case-folded key -> its first line in the body
+    FirstPlaces keys;              // case-folded key -> its first line in the body
 
     void index()
     {
-        keys.clear();
-        for (int i = 0; i < static_cast<int>(body.size()); ++i) {
-            if (const auto kv = keyValueIn(body[static_cast<std::size_t>(i)])) {
-                const QString folded = kv->first.toString().toCaseFolded();
-                if (!keys.contains(folded))
-                    keys.insert(folded, i);
-            }
-        }
+        QList<FirstPlaces::Entry> entries;
+        for (int i = 0; i < static_cast<int>(body.size()); ++i)
+            if (const auto kv = keyValueIn(body[static_cast<std::size_t>(i)]))
+                entries.emplace_back(kv->first.toString().toCaseFolded(), i);
+        keys.assign(std::move(entries));
     }
-    int find(const QString &key) const { return keys.value(foldedName(key), -1); }
+    int find(const QString &key) const { return keys.find(foldedName(key)); }
 };
 
 struct ParsedFile {
@@ -257,19 +296,18 @@ struct ParsedFile {
     QByteArray bytes;
     Encoding encoding = Encoding::Utf8;
     std::vector<std::shared_ptr<const Block>> blocks;
-    QHash<QString, int> sections;   // case-folded section name -> its first block
+    FirstPlaces sections;   // case-folded section name -> its first block
 
     void indexSections()
     {
-        sections.clear();
-        for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-            const auto &name = blocks[static_cast<std::size_t>(i)]->name;
-            if (name && !sections.contains(name->toCaseFolded()))
-                sections.insert(name->toCaseFolded(), i);
-        }
+        QList<FirstPlaces::Entry> entries;
+        for (int i = 0; i < static_cast<int>(blocks.size()); ++i)
+            if (const auto &name = blocks[static_cast<std::size_t>(i)]->name)
+                entries.emplace_back(name->toCaseFolded(), i);
+        sections.assign(std::move(entries));
     }
 
-    int sectionIndex(const QString &name) const { return sections.value(foldedName(name), -1); }
+    int sectionIndex(const QString &name) const { return sections.find(foldedName(name)); }
 
     const Block *section(const QString &name) const
     {
@@ -570,7 +608,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         block->body.push_back(std::move(line));
         block->index();
         file->blocks.push_back(std::move(block));
-        file->sections.insert(section.toCaseFolded(), last + 1);
+        file->sections.append(section.toCaseFolded(), last + 1);
     } else if (const int i = file->blocks[static_cast<std::size_t>(s)]->find(key); i >= 0) {
         file->edit(s).body[static_cast<std::size_t>(i)] = std::move(line);
     } else {

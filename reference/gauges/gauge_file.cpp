@@ -12,25 +12,34 @@ namespace velmar::gauges {
 
 namespace {
 
-// Throws the message of a file cut short when line `last` is not whole; `what`
-// names what the file ends before (made only then).
-template <class What>
-void needWhole(const GaugeFile &file, int last, const What &what)
+// Throws the message of a file cut short when line `last` is not whole:
+// "... before the end of <record> <number> (lines <first> to <last>)", or of
+// the drill section where no record is named. (Made in one piece: a file cut
+// short is told of at every read.)
+void needWhole(const GaugeFile &file, int last, const char *record = nullptr, int number = 0, int first = 0)
 {
     if (last <= file.wholeLines)
         return;
-    const QString where = file.wholeLines == file.lineCount()
-                              ? QStringLiteral("it ends after line %1").arg(file.lineCount())
-                              : QStringLiteral("it ends within line %1").arg(file.lineCount());
-    throw GaugeFileError(damagedFileMessage(file.path, where + QStringLiteral(", before the end of ") + what()));
+    const char *where = file.wholeLines == file.lineCount() ? "after" : "within";
+    const QString what =
+        record ? QString::asprintf("it ends %s line %d, before the end of %s %d (lines %d to %d)", where,
+                                   file.lineCount(), record, number, first, last)
+               : QString::asprintf("it ends %s line %d, before the end of the drill section", where, file.lineCount());
+    throw GaugeFileError(damagedFileMessage(file.path, what));
 }
 
 } // namespace
 
 GaugeFileError::GaugeFileError(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
+    : m_message(message)
 {
+}
+
+const char *GaugeFileError::what() const noexcept
+{
+    if (m_what.isNull())
+        m_what = m_message.toUtf8();
+    return m_what.constData();
 }
 
 QString gaugeFilePath()
@@ -92,9 +101,7 @@ GaugeFile readGaugeFile(const QString &path)
 QStringList gaugeRecord(const GaugeFile &file, int k, QChar decimalSeparator)
 {
     const int first = gaugeRecordFirstLine(k);
-    needWhole(file, first + GaugeRecordLines - 1, [&] {
-        return QStringLiteral("gauge record %1 (lines %2 to %3)").arg(k).arg(first).arg(first + GaugeRecordLines - 1);
-    });
+    needWhole(file, first + GaugeRecordLines - 1, "gauge record", k, first);
     QStringList record;
     record.reserve(GaugeRecordLines);
     for (int i = 0; i < GaugeRecordLines; ++i) {
@@ -114,9 +121,7 @@ QStringList readGaugeRecord(const QString &path, int k, QChar decimalSeparator)
 DrillRecord drillRecord(const GaugeFile &file, int j)
 {
     const int first = GaugeSectionLines + DrillRecordLines * j + 1;
-    needWhole(file, first + DrillRecordLines - 1, [&] {
-        return QStringLiteral("drill record %1 (lines %2 to %3)").arg(j).arg(first).arg(first + DrillRecordLines - 1);
-    });
+    needWhole(file, first + DrillRecordLines - 1, "drill record", j, first);
     return {file.line(first).toString(), file.line(first + 1).toString(), file.line(first + 2).toString()};
 }
 
@@ -165,7 +170,7 @@ ClosestDrills closestDrills(const GaugeFile &file, long double size)
     // The end: a file cut short may have lost the drill asked for.
     const int end = GaugeSectionLines + DrillRecordLines * records;
     if (file.lineCount() > end || records == 0)
-        needWhole(file, end + DrillRecordLines, [] { return QStringLiteral("the drill section"); });
+        needWhole(file, end + DrillRecordLines);
     return found;
 }
 

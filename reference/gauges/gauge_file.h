@@ -15,11 +15,12 @@
 // cut too), raise GaugeFileError, whose message the window shows in the
 // application's error box; the message of a cut file names it as damaged.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <stdexcept>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -31,13 +32,17 @@ inline constexpr int GaugeCount = 57;
 inline constexpr int DrillRecordLines = 3;
 inline const QString GaugeFileName = QStringLiteral("GAUGE.STO");
 
-class GaugeFileError : public std::runtime_error {
+class GaugeFileError : public std::exception {
 public:
     explicit GaugeFileError(const QString &message);
     QString message() const { return m_message; }
+    // The message in UTF-8, made when first asked for (the windows show
+    // message()).
+    const char *what() const noexcept override;
 
 private:
     QString m_message;
+    mutable QByteArray m_what;
 };
 
 // ProgramDir (or the executable's folder) joined with GAUGE.STO, found without
