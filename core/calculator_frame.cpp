@@ -1391,7 +1391,7 @@ void CalculatorFrame::buildSheet()
 {
     using namespace design;
     const Design &d = m_options.design;
-    m_sheet = designSheet(d);
+    m_sheet = designSheet(d, services().clock->now());
     for (const QString &name : m_sheet.names())
         if (!m_controls.contains(name))
             qFatal("%s: the sheet's entry \"%s\" has no control", m_options.className, qPrintable(name));

@@ -159,15 +159,6 @@ QWidget *buildChoice(const Control &row, QWidget *parent)
     return box;
 }
 
-void enterChoice(Sheet &s, const Control &row)
-{
-    const QStringList items = itemsOf(row);
-    const QString name = utf8(row.name);
-    s.addChoice(name, items, row.start < items.size() ? row.start : -1);
-    if (row.reportsChosen)
-        s.setReportsChosen(name);
-}
-
 void pullChoice(QWidget *w, Sheet &s, const QString &name)
 {
     auto *box = static_cast<QComboBox *>(w);
@@ -206,11 +197,6 @@ QWidget *buildSpin(const Control &row, QWidget *parent)
     spin->setMinimumWidth(0);
     spin->setKeyboardTracking(!row.countsWhenLeft);
     return spin;
-}
-
-void enterWholeNumber(Sheet &s, const Control &row)
-{
-    s.addSpin(utf8(row.name), row.start, row.min, row.max);
 }
 
 void pullSpin(QWidget *w, Sheet &s, const QString &name)
@@ -281,11 +267,6 @@ QWidget *buildCheck(const Control &row, QWidget *parent)
     return check;
 }
 
-void enterCheck(Sheet &s, const Control &row)
-{
-    s.addCheck(utf8(row.name), row.start != 0);
-}
-
 void pullCheck(QWidget *w, Sheet &s, const QString &name)
 {
     s.setOn(name, static_cast<QCheckBox *>(w)->isChecked());
@@ -334,17 +315,6 @@ QWidget *buildRadios(const Control &row, QWidget *parent)
         QObject::connect(radio, &QRadioButton::toggled, group, [group] { setRadioTabStop(group); });
     setRadioTabStop(group);
     return group;
-}
-
-void enterRadios(Sheet &s, const Control &row)
-{
-    QStringList captions;
-    QStringList names;
-    for (const Item &item : row.buttons) {
-        captions.append(utf8(item.caption));
-        names.append(QString::fromLatin1(item.name));
-    }
-    s.addRadios(utf8(row.name), captions, names, row.start < captions.size() ? row.start : -1);
 }
 
 void pullRadios(QWidget *w, Sheet &s, const QString &name)
@@ -438,12 +408,6 @@ QWidget *buildMultiList(const Control &row, QWidget *parent)
     return list;
 }
 
-void enterMultiList(Sheet &s, const Control &row)
-{
-    const QStringList items = itemsOf(row);
-    s.addSelection(utf8(row.name), items, row.start >= 0 && row.start < items.size() ? QList<int>{row.start} : QList<int>{});
-}
-
 void pullMultiList(QWidget *w, Sheet &s, const QString &name)
 {
     auto *list = static_cast<QListWidget *>(w);
@@ -473,14 +437,6 @@ void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &c
     QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemSelectionChanged, context, changed);
 }
 
-void enterList(Sheet &s, const Control &row)
-{
-    if (row.kind == ControlKind::MultiList)
-        enterMultiList(s, row);
-    else
-        enterChoice(s, row);
-}
-
 // ---- Lines and pages of text -------------------------------------------------------------------
 
 QWidget *buildLine(const Control &row, QWidget *parent)
@@ -492,13 +448,6 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     if (row.readOnly)
         line->setFocusPolicy(Qt::ClickFocus);
     return line;
-}
-
-void enterText(Sheet &s, const Control &row)
-{
-    const QString name = utf8(row.name);
-    s.addText(name);
-    s.setRewritable(name, row.windowRewrites);
 }
 
 void pullLine(QWidget *w, Sheet &s, const QString &name)
@@ -578,13 +527,6 @@ QTime toTheSecond(const QTime &t)
     return QTime(t.hour(), t.minute(), t.second());
 }
 
-MomentParts partsOf(ControlKind kind)
-{
-    return kind == ControlKind::Date ? MomentParts::Date
-           : kind == ControlKind::Time ? MomentParts::Time
-                                       : MomentParts::DateTime;
-}
-
 QWidget *buildMoment(const Control &row, QWidget *parent)
 {
     QDateTimeEdit *edit = nullptr;
@@ -615,13 +557,6 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
     const QDateTime start = now();
     edit->setDateTime(QDateTime(start.date(), toTheSecond(start.time())));
     return edit;
-}
-
-void enterMoment(Sheet &s, const Control &row)
-{
-    const QDateTime start = now();
-    s.addMoment(utf8(row.name), partsOf(row.kind), start.date(), toTheSecond(start.time()),
-                row.format ? utf8(row.format) : QString());
 }
 
 // A date or time the sheet has emptied shows nothing: the box stands at its
@@ -672,23 +607,23 @@ void watchMoment(QWidget *w, QObject *context, const std::function<void()> &chan
 
 // ---- The table of kinds -----------------------------------------------------------------------
 
-const KindAdapter Number{"numeric field", nullptr, nullptr, pullNumber, pushNumber, nullptr};
-const KindAdapter Label{"label", nullptr, nullptr, pullLabel, pushLabel, nullptr};
-const KindAdapter Caption{"group box", nullptr, nullptr, pullCaption, pushCaption, nullptr};
-const KindAdapter ButtonCaption{"button", nullptr, nullptr, pullButton, pushButton, nullptr};
-const KindAdapter Pages{"page control", nullptr, nullptr, pullPages, pushPages, watchPages};
+const KindAdapter Number{"numeric field", nullptr, pullNumber, pushNumber, nullptr};
+const KindAdapter Label{"label", nullptr, pullLabel, pushLabel, nullptr};
+const KindAdapter Caption{"group box", nullptr, pullCaption, pushCaption, nullptr};
+const KindAdapter ButtonCaption{"button", nullptr, pullButton, pushButton, nullptr};
+const KindAdapter Pages{"page control", nullptr, pullPages, pushPages, watchPages};
 
-const KindAdapter Choice{"choice", buildChoice, enterChoice, pullChoice, pushChoice, watchChoice};
-const KindAdapter Spin{"spin box", buildSpin, enterWholeNumber, pullSpin, pushSpin, watchSpin};
-const KindAdapter Check{"check box", buildCheck, enterCheck, pullCheck, pushCheck, watchCheck};
-const KindAdapter Radios{"radio group", buildRadios, enterRadios, pullRadios, pushRadios, watchRadios};
-const KindAdapter List{"list", buildList, enterList, pullList, pushList, watchList};
-const KindAdapter MultiList{"list of several choices", buildMultiList, enterList, pullMultiList, pushMultiList,
+const KindAdapter Choice{"choice", buildChoice, pullChoice, pushChoice, watchChoice};
+const KindAdapter Spin{"spin box", buildSpin, pullSpin, pushSpin, watchSpin};
+const KindAdapter Check{"check box", buildCheck, pullCheck, pushCheck, watchCheck};
+const KindAdapter Radios{"radio group", buildRadios, pullRadios, pushRadios, watchRadios};
+const KindAdapter List{"list", buildList, pullList, pushList, watchList};
+const KindAdapter MultiList{"list of several choices", buildMultiList, pullMultiList, pushMultiList,
                             watchMultiList};
-const KindAdapter Line{"line of text", buildLine, enterText, pullLine, pushLine, nullptr};
-const KindAdapter Text{"text", buildText, enterText, pullText, pushText, nullptr};
-const KindAdapter Slider{"slider", buildSlider, enterWholeNumber, pullSlider, pushSlider, watchSlider};
-const KindAdapter Moment{"date or time", buildMoment, enterMoment, pullMoment, pushMoment, watchMoment};
+const KindAdapter Line{"line of text", buildLine, pullLine, pushLine, nullptr};
+const KindAdapter Text{"text", buildText, pullText, pushText, nullptr};
+const KindAdapter Slider{"slider", buildSlider, pullSlider, pushSlider, watchSlider};
+const KindAdapter Moment{"date or time", buildMoment, pullMoment, pushMoment, watchMoment};
 
 } // namespace
 
@@ -778,61 +713,5 @@ Rect radioRect(const Control &row, int index, int width, int height)
 }
 
 } // namespace frame
-
-// ---- The sheet of a design ------------------------------------------------------------------
-
-Sheet designSheet(const design::Design &d)
-{
-    using namespace design;
-    auto name = [](const char *n) { return QString::fromLatin1(n); };
-    Sheet sheet;
-    sheet.setReadsRounded(d.readsRounded);
-    for (const Box &box : d.boxes) {
-        if (box.kind == BoxKind::Title || box.kind == BoxKind::Group) {
-            sheet.addText(name(box.name), QString::fromUtf8(box.caption));
-        } else if (box.kind == BoxKind::Pages) {
-            QStringList pages;
-            for (const Box &page : d.boxes)
-                if (page.kind == BoxKind::Page && page.parent && QLatin1String(page.parent) == QLatin1String(box.name))
-                    pages.append(name(page.name));
-            sheet.addChoice(name(box.name), pages, 0);
-        }
-    }
-    forEachField(d, [&](const Field &f, auto &&...) {
-        const QString field = name(f.name);
-        const FieldRange range = rangeOf(f);
-        sheet.addNumber(field, f.decimals, range);
-        if (f.kind == Kind::Input)
-            sheet.setTypingLimit(field, f.maxLength);
-        if (f.kind == Kind::Input && range.contains(f.start))
-            sheet.set(field, f.start);
-        if (f.label)
-            sheet.addText(field + QStringLiteral("Label"), QString::fromUtf8(f.label));
-        if (f.unit)
-            sheet.addText(field + QStringLiteral("Unit"), QString::fromUtf8(f.unit));
-    });
-    for (const Note &note : d.notes)
-        sheet.addText(name(note.name), QString::fromUtf8(note.text));
-    for (const Button &b : d.buttons)
-        sheet.addText(name(b.name), QString::fromUtf8(b.caption));
-    for (const Control &c : d.controls) {
-        frame::adapterOf(c.kind).enter(sheet, c);
-        if (c.label)
-            sheet.addText(name(c.name) + QStringLiteral("Label"), QString::fromUtf8(c.label));
-    }
-    auto namesOf = [&name](const auto &fields) {
-        QStringList names;
-        for (const char *f : fields)
-            if (f)
-                names.append(name(f));
-        return names;
-    };
-    for (const Check &check : d.checks)
-        sheet.addFieldCheck(namesOf(check.fields), check.holds, QString::fromUtf8(check.message));
-    for (const Linked &run : d.linked)
-        sheet.addLinked(namesOf(run.fields));
-    sheet.takeWritten();
-    return sheet;
-}
 
 } // namespace velmar

@@ -1,10 +1,10 @@
 #pragma once
 // The calculator frame's control kinds (part of the frame, calculator_frame.h):
 // one adapter per kind, the only place that knows a kind's widget. An adapter
-// builds the control of a design row, puts its entry on the sheet (so that the
-// logic and its tests have it without widgets), reads what the user changed
-// into the sheet, shows what a handler wrote, and tells the frame of a change
-// by the user. What a report takes of it and what its settings key keeps follow
+// builds the control of a design row, reads what the user changed into the
+// sheet, shows what a handler wrote, and tells the frame of a change by the
+// user. The row's entry on the sheet as the window opens is made without
+// widgets (designSheet, field_sheet.h), so the logic and its tests have it too. What a report takes of it and what its settings key keeps follow
 // from its entry on the sheet (Sheet::reportTexts, Sheet::settingText).
 //
 // A new kind of control is one adapter here and one ControlKind in the design
@@ -29,8 +29,6 @@ struct KindAdapter {
     // hint and label); null for the kinds the frame makes from other rows
     // (numeric fields, notes, page controls).
     QWidget *(*build)(const design::Control &row, QWidget *parent) = nullptr;
-    // The row's entry on a sheet, as the window opens.
-    void (*enter)(Sheet &sheet, const design::Control &row) = nullptr;
     // What the control shows into the sheet.
     void (*pull)(QWidget *control, Sheet &sheet, const QString &name) = nullptr;
     // The sheet's entry shown by the control.

@@ -46,6 +46,7 @@
 #include "core/report.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -344,10 +345,9 @@ private:
 // The sheet of a window's design, as the window opens: every numeric field
 // (inputs at their start value, results empty) with its labels, note, title,
 // group caption, page control and control of the table, its checks and linked
-// fields. Logic tests start from it:
+// fields; dates and times at `now`. Logic tests start from it:
 //   Sheet s = designSheet(roadMaterialsDesign());
-// (Made by the frame's control kinds, calculator_frame_kinds.cpp.)
-Sheet designSheet(const design::Design &design);
+Sheet designSheet(const design::Design &design, const QDateTime &now = QDateTime::currentDateTime());
 // The range of a design row: an input's, none for a result.
 FieldRange rangeOf(const design::Field &field);
 

@@ -6,6 +6,12 @@
 
 namespace velmar {
 
+NumericConversionError::NumericConversionError(const QString &text)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString())
+    , m_message(QStringLiteral("'%1' is not a valid floating point value").arg(text))
+{
+}
+
 char groupSeparatorFor(char decimalSeparator)
 {
     return decimalSeparator == ',' ? '.' : ',';

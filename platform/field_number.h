@@ -18,9 +18,22 @@
 #include <QStringView>
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace velmar {
+
+// Raised where a text that must be a number is none (a numeric field emptied,
+// a diameter of a data file). The calculator frame shows its message in an
+// error box.
+class NumericConversionError : public std::runtime_error {
+public:
+    explicit NumericConversionError(const QString &text);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
 
 // The character that groups digits where `decimalSeparator` separates the
 // decimals: "," with ".", "." with ",".

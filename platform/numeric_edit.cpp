@@ -17,12 +17,6 @@
 
 namespace velmar {
 
-NumericConversionError::NumericConversionError(const QString &text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString())
-    , m_message(QStringLiteral("'%1' is not a valid floating point value").arg(text))
-{
-}
-
 NumericEdit::NumericEdit(QWidget *parent, int decimals)
     : QLineEdit(parent)
     , m_separator(QLocale().decimalPoint().at(0))

@@ -42,26 +42,16 @@
 // fits (fewer decimals, then fewer significant digits in exponent form), never
 // cut; it is fitted again when the field's size or font changes.
 
+#include "platform/field_number.h"
+
 #include <QLineEdit>
 #include <QSpinBox>
 
 class QFontMetrics;
 
 #include <optional>
-#include <stdexcept>
 
 namespace velmar {
-
-// Raised by NumericEdit::value() when the field holds no number (for instance an
-// emptied field). The calculator frame shows its message in an error box.
-class NumericConversionError : public std::runtime_error {
-public:
-    explicit NumericConversionError(const QString &text);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 class NumericEdit : public QLineEdit {
     Q_OBJECT

@@ -1,6 +1,12 @@
 // main() shared by every test executable: an offscreen QApplication, so window
-// tests run without a display, then GoogleTest.
+// tests run without a display, then GoogleTest. Built without
+// VELMAR_TEST_WIDGETS it is the main() of the test programs of libraries
+// without widgets: a QCoreApplication, so they do not link Qt Widgets.
+#ifdef VELMAR_TEST_WIDGETS
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -14,9 +20,13 @@ int main(int argc, char **argv)
     for (const char *setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
                                 "QT_FONT_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(setting);
+#ifdef VELMAR_TEST_WIDGETS
     QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     // The tests read and write numbers with "." whatever the user's locale
-    // (QApplication took the C library's from the environment): the C locale,
+    // (the application took the C library's from the environment): the C locale,
     // with its digits grouped ("1,000") as the system's C locale has them. A
     // test of another locale's numbers or dates sets that locale itself.
     std::setlocale(LC_NUMERIC, "C");

@@ -2,8 +2,8 @@
 
 #include "reference/gauges/gauge_file.h"
 
+#include "platform/field_number.h"
 #include "platform/number_format.h"
-#include "platform/numeric_edit.h"
 
 #include <numbers>
 
