@@ -898,16 +898,8 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
             auto *control = w.findChild<QWidget *>(QString::fromLatin1(c.name));
             ASSERT_NE(control, nullptr);
             const QFontInfo shown(control->font());
-            // A fixed-pitch face lines columns up: its letters and digits share
-            // one advance, and it is a family the font database knows as fixed
-            // pitch (not whatever face the desktop calls "monospace").
-            const QFontMetrics metrics(control->font());
-            const int advance = metrics.horizontalAdvance(QStringLiteral("iiii"));
-            EXPECT_EQ(advance == metrics.horizontalAdvance(QStringLiteral("MMMM"))
-                          && advance == metrics.horizontalAdvance(QStringLiteral("0000")),
-                      c.kind == Kind::Fixed)
-                << shown.family().toStdString();
-            EXPECT_EQ(QFontDatabase::isFixedPitch(shown.family()), c.kind == Kind::Fixed) << shown.family().toStdString();
+            // A fixed-pitch face lines columns up.
+            EXPECT_EQ(drawsInFixedPitch(control->font()), c.kind == Kind::Fixed) << shown.family().toStdString();
             EXPECT_EQ(shown.family() == sans, c.kind == Kind::Sans) << shown.family().toStdString();
             EXPECT_EQ(control->font().pixelSize(), c.pixels ? c.pixels * scale : windowPixels);
             EXPECT_EQ(control->font().underline(), c.underline);

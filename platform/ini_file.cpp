@@ -26,12 +26,15 @@ namespace {
 // ---- Encodings ----------------------------------------------------------------------
 //
 // A settings file is read as UTF-16 when it starts with a UTF-16 byte-order mark,
-// else as UTF-8 when it is valid UTF-8, else as Windows-1252 (files of older
-// installations). It is written back whole in the encoding it was read in; a
-// Windows-1252 file that comes to hold a character the code page lacks is
-// written whole in UTF-8 instead. Never a mix of two.
+// else as UTF-8 when it is valid UTF-8 (with or without its byte-order mark),
+// else as Windows-1252 (files of older installations). It is written back whole
+// in the encoding it was read in, a mark where it had one (one mark, however
+// many it started with); a Windows-1252 file that comes to hold a character the
+// code page lacks is written whole in UTF-8 instead. Never a mix of two.
 
-enum class Encoding { Utf8, Windows1252, Utf16LE, Utf16BE };
+enum class Encoding { Utf8, Utf8WithMark, Windows1252, Utf16LE, Utf16BE };
+
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 struct DecodedText {
     QString text;
@@ -48,7 +51,7 @@ DecodedText decodeSettings(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return {std::move(text), Encoding::Utf8};
+        return {std::move(text), bytes.startsWith(Utf8Mark) ? Encoding::Utf8WithMark : Encoding::Utf8};
     return {fromWindows1252(bytes), Encoding::Windows1252};
 }
 
@@ -78,6 +81,8 @@ QByteArray encodeSettings(const QString &text, Encoding &encoding)
             return toWindows1252(text);
         encoding = Encoding::Utf8;
         return text.toUtf8();
+    case Encoding::Utf8WithMark:
+        return Utf8Mark + text.toUtf8();
     case Encoding::Utf8:
         break;
     }
@@ -106,26 +111,32 @@ std::vector<QString> splitLines(QString text)
     return lines;
 }
 
+// Whether a line is a section header: "[name]" with blanks around it allowed.
+bool isHeader(QStringView line)
+{
+    const QStringView t = line.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+}
+
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString t = line.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
-        return t.mid(1, t.size() - 2).trimmed();
-    return std::nullopt;
-}
-
-bool isComment(const QString &line)
-{
-    const QString t = line.trimmed();
-    return t.startsWith(QLatin1Char(';'));
-}
-
-// Key and value of a key line; nullopt for anything else.
-std::optional<std::pair<QString, QString>> keyValue(const QString &line)
-{
-    if (isComment(line) || sectionName(line))
+    if (!isHeader(line))
         return std::nullopt;
-    const int eq = line.indexOf(QLatin1Char('='));
+    const QStringView t = QStringView(line).trimmed();
+    return t.mid(1, t.size() - 2).trimmed().toString();
+}
+
+bool isComment(QStringView line)
+{
+    return line.trimmed().startsWith(QLatin1Char(';'));
+}
+
+// Key and value of a key line, as parts of it; nullopt for anything else.
+std::optional<std::pair<QStringView, QStringView>> keyValueIn(QStringView line)
+{
+    if (isComment(line) || isHeader(line))
+        return std::nullopt;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0)
         return std::nullopt;
     return std::make_pair(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
@@ -201,6 +212,19 @@ bool changedRecently(const FileStamp &stamp)
     return age < window;
 }
 
+// A section or key name asked for, case-folded. Folding makes a string each
+// time, and the names asked for are few and asked for again and again (every
+// window reads its own): each is folded once.
+const QString &foldedName(const QString &name)
+{
+    thread_local QHash<QString, QString> folded;
+    if (const auto it = folded.constFind(name); it != folded.cend())
+        return *it;
+    if (folded.size() >= 1024)
+        folded.clear();
+    return *folded.insert(name, name.toCaseFolded());
+}
+
 // One section: its header line and the lines up to the next header.
 struct Block {
     std::optional<QString> name;   // none: the lines before the first header
@@ -212,14 +236,14 @@ struct Block {
     {
         keys.clear();
         for (int i = 0; i < static_cast<int>(body.size()); ++i) {
-            if (const auto kv = keyValue(body[static_cast<std::size_t>(i)])) {
-                const QString folded = kv->first.toCaseFolded();
+            if (const auto kv = keyValueIn(body[static_cast<std::size_t>(i)])) {
+                const QString folded = kv->first.toString().toCaseFolded();
                 if (!keys.contains(folded))
                     keys.insert(folded, i);
             }
         }
     }
-    int find(const QString &key) const { return keys.value(key.toCaseFolded(), -1); }
+    int find(const QString &key) const { return keys.value(foldedName(key), -1); }
 };
 
 struct ParsedFile {
@@ -245,7 +269,7 @@ struct ParsedFile {
         }
     }
 
-    int sectionIndex(const QString &name) const { return sections.value(name.toCaseFolded(), -1); }
+    int sectionIndex(const QString &name) const { return sections.value(foldedName(name), -1); }
 
     const Block *section(const QString &name) const
     {
@@ -261,7 +285,7 @@ struct ParsedFile {
         const int i = s->find(key);
         if (i < 0)
             return std::nullopt;
-        return keyValue(s->body[static_cast<std::size_t>(i)])->second;
+        return keyValueIn(s->body[static_cast<std::size_t>(i)])->second.toString();
     }
 
     // A block to change in place: a copy of its own from now on.
@@ -586,8 +610,8 @@ QStringList IniFile::readSection(const QString &section) const
     QStringList keys;
     if (const Block *block = document(m_path, m_memory)->section(section)) {
         for (const QString &line : block->body)
-            if (const auto kv = keyValue(line))
-                keys << kv->first;
+            if (const auto kv = keyValueIn(line))
+                keys << kv->first.toString();
     }
     return keys;
 }
