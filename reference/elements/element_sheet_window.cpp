@@ -111,11 +111,6 @@ QPointer<TElementForm> shownSheet;
 
 } // namespace
 
-const design::Design &elementSheetDesign()
-{
-    return SheetFrame.design;
-}
-
 TElementForm::TElementForm(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
