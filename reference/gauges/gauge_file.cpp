@@ -7,24 +7,45 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 
 namespace velmar::gauges {
 
 namespace {
 
+void appendNumber(QString &text, int n)
+{
+    char digits[16];
+    const char *end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text.append(QLatin1String(digits, int(end - digits)));
+}
+
 // Throws the message of a file cut short when line `last` is not whole:
 // "... before the end of <record> <number> (lines <first> to <last>)", or of
-// the drill section where no record is named. (Made in one piece: a file cut
+// the drill section where no record is named. (Made in one string: a file cut
 // short is told of at every read.)
 void needWhole(const GaugeFile &file, int last, const char *record = nullptr, int number = 0, int first = 0)
 {
     if (last <= file.wholeLines)
         return;
-    const char *where = file.wholeLines == file.lineCount() ? "after" : "within";
-    const QString what =
-        record ? QString::asprintf("it ends %s line %d, before the end of %s %d (lines %d to %d)", where,
-                                   file.lineCount(), record, number, first, last)
-               : QString::asprintf("it ends %s line %d, before the end of the drill section", where, file.lineCount());
+    QString what;
+    what.reserve(96);
+    what.append(file.wholeLines == file.lineCount() ? QLatin1String("it ends after line ")
+                                                    : QLatin1String("it ends within line "));
+    appendNumber(what, file.lineCount());
+    what.append(QLatin1String(", before the end of "));
+    if (record) {
+        what.append(QLatin1String(record));
+        what.append(QLatin1Char(' '));
+        appendNumber(what, number);
+        what.append(QLatin1String(" (lines "));
+        appendNumber(what, first);
+        what.append(QLatin1String(" to "));
+        appendNumber(what, last);
+        what.append(QLatin1Char(')'));
+    } else {
+        what.append(QLatin1String("the drill section"));
+    }
     throw GaugeFileError(damagedFileMessage(file.path, what));
 }
 
