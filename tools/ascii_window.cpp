@@ -136,20 +136,14 @@ QWidget *TASCIIDlg::keyboardField() const
     return control(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
 }
 
-// The keyboard field of the mode is shown (and a Tab stop before the
-// hexadecimal field), the other hidden.
+// The keyboard field of the mode is shown, the other hidden. Both stand in one
+// place, so both have their place in the Tab order before the hexadecimal
+// field; Tab passes over the hidden one.
 void TASCIIDlg::showMode(const Sheet &s)
 {
     const bool ascii = asciiModeOf(s) == AsciiMode::Ascii;
-    QWidget *shown = control(ascii ? "ASCIIEnterTer" : "ASCIIEnter");
-    QWidget *hidden = control(ascii ? "ASCIIEnter" : "ASCIIEnterTer");
-    if (shown->isVisibleTo(this) && !hidden->isVisibleTo(this))
-        return;
-    hidden->hide();
-    hidden->setFocusPolicy(Qt::NoFocus);
-    shown->setFocusPolicy(Qt::StrongFocus);
-    shown->show();
-    setTabOrder(shown, control("HexEnter"));   // where the other one stood
+    control(ascii ? "ASCIIEnter" : "ASCIIEnterTer")->hide();
+    control(ascii ? "ASCIIEnterTer" : "ASCIIEnter")->show();
 }
 
 bool TASCIIDlg::keyboardKeyPress(QKeyEvent *key)

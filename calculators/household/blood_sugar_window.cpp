@@ -4,6 +4,7 @@
 
 namespace velmar::household {
 
+// [docs: window]
 namespace {
 
 using namespace design;
@@ -59,5 +60,6 @@ TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
     onKeyUp("USBSEnter", usTyped);
     onKeyUp("EUBSEnter", europeanTyped);
 }
+// [docs end]
 
 } // namespace velmar::household
