@@ -694,6 +694,26 @@ PageControl *CalculatorFrame::pageControl(const char *name) const
     return control<PageControl>(name);
 }
 
+void CalculatorFrame::showControl(const char *name, bool shown)
+{
+    control(name)->setVisible(shown);
+}
+
+void CalculatorFrame::enableControl(const char *name, bool enabled)
+{
+    control(name)->setEnabled(enabled);
+}
+
+void CalculatorFrame::focusControl(const char *name)
+{
+    // From a handler: once what it wrote is shown (a field given the focus
+    // selects the text it shows then).
+    if (m_running > 0)
+        m_focusAfterRun = control(name);
+    else
+        control(name)->setFocus();
+}
+
 // ---- Handlers ----------------------------------------------------------------------------
 
 // ---- Handlers on the sheet -------------------------------------------------------------------
@@ -1565,6 +1585,8 @@ QStringList CalculatorFrame::pushSheet()
         keepTextsLegible(this);
     for (const auto &show : std::as_const(m_shownHandlers))
         show(m_sheet);
+    if (QWidget *focus = std::exchange(m_focusAfterRun, nullptr))
+        focus->setFocus();
     return written;
 }
 

@@ -216,6 +216,11 @@ public:
     }
     NumericEdit *field(const char *name) const;
     PageControl *pageControl(const char *name) const;
+    // What a window changes of the table's controls beyond what they show: shown
+    // or hidden, taking input or greyed out, the focus.
+    void showControl(const char *name, bool shown);
+    void enableControl(const char *name, bool enabled);
+    void focusControl(const char *name);
 
     // ---- Handlers on the sheet (in the window's constructor) --------------------------
     // A handler reads the sheet and writes its results into it; it never touches
@@ -419,6 +424,7 @@ private:
     // for meanwhile are written when it has ended.
     int m_running = 0;
     bool m_settingsPending = false;
+    QWidget *m_focusAfterRun = nullptr;   // focusControl() from a handler
     // Fields whose handler asked for a message while a number was typed in
     // them: it runs again with its messages when the field is left.
     QSet<QString> m_quietMessages;

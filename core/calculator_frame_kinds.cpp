@@ -333,10 +333,14 @@ void pushRadios(QWidget *w, const Sheet &s, const QString &name)
     // group is unchecked only while it is not exclusive, so that index -1
     // leaves the group with no choice.
     const int index = s.index(name);
+    const QStringList captions = s.items(name);
     const QList<QRadioButton *> radios = radiosOf(w);
     for (int i = 0; i < radios.size(); ++i) {
         QRadioButton *radio = radios.at(i);
         const QSignalBlocker quiet(radio);
+        // The captions a handler gave (setItems).
+        if (i < captions.size() && radio->text() != captions.at(i))
+            radio->setText(captions.at(i));
         if (i == index) {
             radio->setChecked(true);
         } else if (radio->isChecked()) {
