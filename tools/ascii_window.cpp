@@ -127,7 +127,7 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     // A mode chosen or Clear: the keyboard field of the mode takes the focus.
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
         connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { keyboardField()->setFocus(); });
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { keyboardField()->setFocus(); });
+    onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
     run(asciiModeChosen);
 }
 

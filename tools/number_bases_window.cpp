@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace velmar::tools {
 
@@ -99,7 +98,7 @@ TBaseConv::TBaseConv(QWidget *owner)
         });
     }
     onClear(baseCleared);
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { control("DecimalMemo")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("DecimalMemo"); });
 }
 
 void TBaseConv::resizeEvent(QResizeEvent *event)

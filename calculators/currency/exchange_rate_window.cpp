@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include <limits>
@@ -203,10 +202,9 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     // chosen.
     onShown([this](const Sheet &) {
         const bool running = downloading();
-        control("AbortBtn")->setVisible(running);
-        for (QWidget *w : {control("HttpBut"), control("OpenBtn"), static_cast<QWidget *>(button(FrameButton::Cancel)),
-                           static_cast<QWidget *>(button(FrameButton::Home))})
-            w->setEnabled(!running);
+        showControl("AbortBtn", running);
+        for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
+            enableControl(name, !running);
     });
 
     m_download = new RateDownload(this);

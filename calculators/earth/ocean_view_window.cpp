@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace velmar::earth {
 
@@ -167,7 +166,7 @@ TOceanDlg::TOceanDlg(QWidget *owner)
     for (const char *box : OceanBoxes)
         onClick(box, [name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
     // Clear puts the focus on the viewing height.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("ViewIn")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("ViewIn"); });
 }
 
 void TOceanDlg::keyUp(Sheet &s, const QString &name)

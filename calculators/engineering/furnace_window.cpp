@@ -2,7 +2,6 @@
 
 #include "platform/numeric_edit.h"
 
-#include <QPushButton>
 
 namespace velmar::engineering {
 
@@ -76,7 +75,7 @@ TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     onKeyUp("CHDmhc", furnaceMonthlyTyped);
     onKeyUp({"CHDpercent", "NFDpercent", "NFDtotalcost"}, furnaceCalc);
     // Clear starts again at the existing furnace's efficiency.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("CHDpercent")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("CHDpercent"); });
 }
 
 } // namespace velmar::engineering

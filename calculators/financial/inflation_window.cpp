@@ -150,10 +150,10 @@ TInflatForm::TInflatForm(QWidget *owner)
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {
         const bool australian = countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
-        control("FromYearCombo")->setVisible(!australian);
-        control("ToYearCombo")->setVisible(!australian);
-        control("AusFromYearCombo")->setVisible(australian);
-        control("AusToYearCombo")->setVisible(australian);
+        showControl("FromYearCombo", !australian);
+        showControl("ToYearCombo", !australian);
+        showControl("AusFromYearCombo", australian);
+        showControl("AusToYearCombo", australian);
     });
     run(showCountryYears);
 }

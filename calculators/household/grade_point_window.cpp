@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,16 +208,18 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     onShown([this, grid](const Sheet &) { showList(grid, m_list); });
 
     onKeyUp("GradeReceived", [](Sheet &s) { gradeTyped(s); });
+    // The focus goes back to the letter after Add, Clear and the points list.
     onClick("AddBtn", [this](Sheet &s) {
         const QString message = addGrade(s, m_list);
         if (!message.isEmpty())
             messages().warning(this, message, QStringLiteral("Grade Point"));
+        focusControl("GradeReceived");
     });
     onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list, m_currentRow); });
-    onClear([this](Sheet &s) { clearGrades(s, m_list); });
-    // The focus goes back to the letter after Add, Clear and the points list.
-    for (const char *name : {"AddBtn", "GradeClear"})
-        connect(control<QPushButton>(name), &QPushButton::clicked, GradeReceived, [this] { GradeReceived->setFocus(); });
+    onClear([this](Sheet &s) {
+        clearGrades(s, m_list);
+        focusControl("GradeReceived");
+    });
     connect(control<QPushButton>("SaveListbtn"), &QPushButton::clicked, this, [this] {
         TSaveGradePtDlg points(this);
         points.exec();
@@ -289,18 +292,20 @@ TSaveGradePtDlg::TSaveGradePtDlg(QWidget *owner)
         {"CancelBtn", "C&ancel", "Exit this window without saving", {106, 260, 84, 28}},
         {"PointHelpBtn", "&Help", "Get help", {198, 260, 84, 28}},
     };
+    QHash<QString, QPushButton *> made;
     for (const ButtonRow &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setGeometry(b.rect);
         button->setAutoDefault(false);
+        made.insert(button->objectName(), button);
     }
-    connect(findChild<QPushButton *>("PointSaveBtn"), &QPushButton::clicked, this, [this] { save(); });
-    connect(findChild<QPushButton *>("PointOpenBtn"), &QPushButton::clicked, this, [this] { open(); });
-    connect(findChild<QPushButton *>("PointUseBtn"), &QPushButton::clicked, this, [this] { use(); });
-    connect(findChild<QPushButton *>("CancelBtn"), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton *>("PointHelpBtn"), &QPushButton::clicked, this,
+    connect(made.value(QStringLiteral("PointSaveBtn")), &QPushButton::clicked, this, [this] { save(); });
+    connect(made.value(QStringLiteral("PointOpenBtn")), &QPushButton::clicked, this, [this] { open(); });
+    connect(made.value(QStringLiteral("PointUseBtn")), &QPushButton::clicked, this, [this] { use(); });
+    connect(made.value(QStringLiteral("CancelBtn")), &QPushButton::clicked, this, &QDialog::reject);
+    connect(made.value(QStringLiteral("PointHelpBtn")), &QPushButton::clicked, this,
             [this] { services().help->showContext(this, HelpFile, 141); });
     setProperty("helpContext", 141);
 }

@@ -1,9 +1,6 @@
 #include "calculators/household/tire_gear_window.h"
 
 #include "calculators/household/tire_gear.h"
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
-
 
 namespace velmar::household {
 
@@ -152,9 +149,10 @@ TTireDlg::TTireDlg(QWidget *owner)
                              "MTSW", "MTAR", "MTRD", "MTTD", "MTTDcm", "CRTR", "CRTCR", "CRAR", "CRCR"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });
     // Each page opens with its first field focused.
-    connect(pageControl("TirePageControl"), &PageControl::currentChanged, this, [this](int index) {
+    onChange("TirePageControl", [this](Sheet &s) {
+        const int index = s.index(QStringLiteral("TirePageControl"));
         if (index >= 0 && index < 4)
-            field(FirstFieldOfPage[index])->setFocus();
+            focusControl(FirstFieldOfPage[index]);
     });
 }
 

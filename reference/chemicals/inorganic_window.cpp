@@ -255,16 +255,11 @@ bool TMiscDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == findChild<QLineEdit *>(QString::fromLatin1(SearchShown))) {
         if (event->type() == QEvent::MouseButtonPress)
-            control("EscNote")->show();
+            showControl("EscNote", true);
         else if (event->type() == QEvent::MouseButtonRelease)
-            control("EscNote")->hide();
+            showControl("EscNote", false);
     }
     return CalculatorFrame::eventFilter(watched, event);
-}
-
-const design::Design &inorganicSheetDesign()
-{
-    return SheetFrame.design;
 }
 
 // ---- TInorgData --------------------------------------------------------------------------

@@ -129,7 +129,7 @@ TDrillDlg::TDrillDlg(QWidget *owner)
             control<QLabel>(value)->setWordWrap(false);
     }
     control<QLabel>("Label1")->setBuddy(control("ScrewSizeCombo"));
-    control("DrillOK")->hide();
+    showControl("DrillOK", false);
 
     const SheetHandler show = readingGaugeFile(this, drillChosen);
     onChange("DrillList", show);

@@ -128,7 +128,7 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
             control<QLabel>(value)->setWordWrap(false);
     }
     placeColumns();
-    control("GaugeOK")->hide();
+    showControl("GaugeOK", false);
 
     const SheetHandler show = readingGaugeFile(this, gaugeChosen);
     onChange("GaugeList", show);

@@ -338,7 +338,7 @@ void TMatDenDlg::OKBtnClick(Sheet &s)
         m_picks.clear();
         showPicks(s);
     }
-    control(MaterialList)->setFocus();
+    focusControl(MaterialList);
 }
 
 // ---- TMatDenSDlg --------------------------------------------------------------------------

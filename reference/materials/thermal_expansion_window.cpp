@@ -110,8 +110,8 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     onShown([this](const Sheet &s) {
         for (int k = 1; k < MaxExpansionPairs; ++k) {
             const bool shown = !s.text(QString::fromLatin1(ConditionNames[k])).isEmpty();
-            control(ConditionNames[k])->setVisible(shown);
-            control(CoefficientNames[k])->setVisible(shown);
+            showControl(ConditionNames[k], shown);
+            showControl(CoefficientNames[k], shown);
         }
     });
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QValidator>
 
 #include <algorithm>
@@ -110,7 +109,7 @@ TFraction::TFraction(QWidget *owner)
     auto *choice = control<QComboBox>("FracSelect");
     connect(choice, &QComboBox::currentIndexChanged, this, [choice] { choice->lineEdit()->selectAll(); });
     // Clear puts the focus back on the decimal value.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("DecimalEdit")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("DecimalEdit"); });
 
     onKeyUp("DecimalEdit", fractionOfDecimal);
     onChange("FracSelect", fractionOfDecimal);
