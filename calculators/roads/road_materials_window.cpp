@@ -97,18 +97,6 @@ constexpr Control Lists[] = {
      .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
-// The field in its group's reference unit that Solve finds when the group's box
-// is ticked (the group's other fields follow it).
-constexpr Unknown Unknowns[] = {
-    {.field = "AsTlA", .choice = "AsMCk"},  {.field = "AsFL", .choice = "AsLCk"},
-    {.field = "AsIT", .choice = "AsTCk"},   {.field = "AsFW", .choice = "AsWCk"},
-    {.field = "AsPpCF", .choice = "AsDCk"}, {.field = "AgTlA", .choice = "AgACk"},
-    {.field = "AgFL", .choice = "AgLCk"},   {.field = "AgIT", .choice = "AgTCk"},
-    {.field = "AgFW", .choice = "AgWCk"},   {.field = "AgPpCY", .choice = "AgDCk"},
-    {.field = "CEG", .choice = "CEMCk"},    {.field = "CEGpSY", .choice = "CERCk"},
-    {.field = "CEFW", .choice = "CEWCk"},   {.field = "CEFL", .choice = "CELCk"},
-};
-
 // The table: fields from the logic's groups, side by side in the placement and
 // amount groups, each label over its field in the density and rate groups; a
 // check box at the top right of every group.
@@ -143,8 +131,10 @@ const Builder &roadDesign()
             // its fields, the lists before the aggregate density.
             if (QLatin1String(g.name) == QLatin1String("AgDensityGroup"))
                 r.tabOrder.insert(r.tabOrder.end(), {"AgType", "AgSize"});
-            for (const RoadField &f : g.fields)
+            for (const RoadField &f : g.fields) {
                 r.tabOrder.push_back(f.name);
+                r.unknowns.push_back({.field = f.name, .choice = g.checkBox});
+            }
             r.tabOrder.push_back(g.checkBox);
         }
         r.controls.insert(r.controls.end(), std::begin(Lists), std::end(Lists));
@@ -161,7 +151,10 @@ const Builder &roadDesign()
         for (const RoadGroup &g : RoadGroups)
             if (g.kind != GroupKind::Density && g.kind != GroupKind::Rate)
                 r.columns.push_back(sideBySide(g.name, columnRows[column++]));
-        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons, .readsRounded = true, .unknowns = Unknowns});
+        // The quantities Solve finds, one a group in all its units, chosen by the
+        // group's box: a group the user empties is one to find next, and the
+        // figures of the last Solve stay beside it (r.unknowns, filled above).
+        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons, .readsRounded = true});
         return r;
     }();
     return d;
