@@ -103,7 +103,6 @@ const FrameOptions &resistFrame()
         .copyHint = QStringLiteral("Copy values to clipboard and file"),
         .printHint = QString(),
         .design = colourDesign().design,
-        .report = colourCodeReport,
         .firstFocus = "ColorButton1",
         .altOnlyAccelerators = false,
         .tabOrder = colourDesign().tabOrder,
@@ -156,6 +155,7 @@ const design::Design &colourCodeDesign()
 TResistDlg::TResistDlg(QWidget *owner)
     : CalculatorFrame(owner, resistFrame())
 {
+    onReport(colourCodeReport);
     const QLocale locale;
     m_code.setSeparators(locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().at(0),
                          locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0));

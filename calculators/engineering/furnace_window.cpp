@@ -57,7 +57,6 @@ const FrameOptions FurnaceFrame{
     .popupMenu = QStringLiteral("FurnacePop"),
     .clearHint = QStringLiteral("Clear all values."),
     .design = {.boxes = Boxes, .columns = Columns, .checks = Checks},
-    .report = furnaceReport,
     .firstFocus = "CHDpercent",
     .altOnlyAccelerators = false,
 };
@@ -72,6 +71,7 @@ const design::Design &furnaceDesign()
 TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     : CalculatorFrame(owner, FurnaceFrame)
 {
+    onReport(furnaceReport);
     onKeyUp("CHDahc", furnaceAnnualTyped);
     onKeyUp("CHDmhc", furnaceMonthlyTyped);
     onKeyUp({"CHDpercent", "NFDpercent", "NFDtotalcost"}, furnaceCalc);

@@ -91,7 +91,6 @@ const FrameOptions FinancialFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "FinSolveButton",
-    .sheetReport = financialSheetReport,
 };
 
 } // namespace
@@ -104,6 +103,7 @@ const design::Design &financialDesign()
 TFinancialForm::TFinancialForm(QWidget *owner)
     : CalculatorFrame(owner, FinancialFrame)
 {
+    onReport(financialSheetReport);
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});

@@ -128,7 +128,6 @@ const FrameOptions &irrigationFrame()
         .clearButton = QStringLiteral("ClearEmAll"),
         .clearHint = QStringLiteral("Clear all values."),
         .design = irrigationTable().design,
-        .report = irrigationReport,
         .firstFocus = "GPHEdit",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .labels = LabelColour::ConversionText,
@@ -147,6 +146,7 @@ const design::Design &irrigationDesign()
 TIrrigDlg::TIrrigDlg(QWidget *owner)
     : CalculatorFrame(owner, irrigationFrame())
 {
+    onReport(irrigationReport);
     for (const Column &c : irrigationTable().columns)
         for (const Field &f : c.rows)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });

@@ -75,6 +75,7 @@ const design::Design &elementPickerDesign()
 TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
+    onReport(noReport);
     // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
     auto *list = control<QListWidget>("ElementList");
     list->setFlow(QListView::TopToBottom);

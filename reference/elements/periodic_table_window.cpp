@@ -216,6 +216,7 @@ const design::Design &periodicTableDesign()
 TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
 {
+    onReport(noReport);
     // The legend and the markers do nothing.
     for (const Legend &l : Legends)
         control(l.name)->setFocusPolicy(Qt::NoFocus);
