@@ -6,7 +6,11 @@
 // (Solve, Clear, Copy and the like) are pressed. A window fails on a crash, a
 // hang, a modal box left open that did not go through the message service, or
 // any text in sight (or in a message or a report) that shows "nan", "inf" or an
-// exponent no extended number has.
+// exponent no extended number has. Before that, "$1,200", "1a5" and "123-4" are
+// typed key by key into every numeric field (the calculators' fields and spin
+// boxes, the Calculation window's value fields): a box that opens before the
+// field is left, a key lost, or a text that is no number not told of once when
+// the field is left fails the window.
 //
 // The windows come from the registrations themselves, so a window added to a
 // library's registration function is walked without a change here. Each window
@@ -20,6 +24,8 @@
 #include "core/launcher.h"
 #include "core/module_table.h"
 #include "core/window_geometry.h"
+
+#include "conversion/calculation_window.h"
 
 #include "platform/page_control.h"
 
@@ -281,6 +287,33 @@ public:
         m_modalWatch.start();
     }
 
+    // The stray keys typed into every numeric field in sight (see above).
+    void strayKeys()
+    {
+        for (QWidget *f : m_window->findChildren<QWidget *>()) {
+            auto *edit = qobject_cast<NumericEdit *>(f);
+            auto *value = qobject_cast<CalcValueEdit *>(f);
+            auto *spin = qobject_cast<NumericSpinBox *>(f);
+            if ((!edit && !value && !spin) || (edit && edit->isReadOnly()) || !m_window->isVisible())
+                continue;
+            PageControl::showPageOf(f);
+            if (!f->isVisibleTo(m_window) || !f->isEnabled())
+                continue;
+            for (const testing::StrayTyping &t : testing::strayTypings()) {
+                const QString where = QStringLiteral("field %1, typing %2").arg(nameOf(f), t.typed);
+                setStep(m_name, where);
+                emptyFirst(f);
+                const QString shown = edit ? t.numericEdit : value ? t.typed.toUpper() : t.typed;
+                const QString fault = testing::keysKeptUntilLeft(f, t.typed, shown, edit && t.number, m_env);
+                if (!fault.isEmpty())
+                    fail(where, fault);
+                check(where, nullptr);
+                m_messagesSeen = m_env.messages.requests.size();
+            }
+            emptyFirst(f);
+        }
+    }
+
     void walk()
     {
         const std::vector<Input> inputs = walkInputs();
@@ -313,6 +346,20 @@ public:
     QStringList failures;
 
 private:
+    // Every character of a field deleted and the field left (its message, if
+    // any, answered), so what is typed next starts from nothing.
+    void emptyFirst(QWidget *f)
+    {
+        if (!f || !m_window->isVisible())
+            return;
+        f->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_Backspace);
+        if (f->hasFocus())
+            pressTab(f);
+        QApplication::processEvents();
+    }
+
     void enter(QLineEdit *f, const Input &input)
     {
         f->setFocus(Qt::TabFocusReason);
@@ -476,6 +523,7 @@ TEST_P(WindowWalker, BadInputInEveryFieldLeavesTheWindowSound)
         // Active, so a field takes the focus and leaving it by Tab rounds it.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window, 20000)) << className.toStdString() << " did not become active";
         WindowWalk walk(window, window->objectName() + QStringLiteral(" (") + className + QLatin1Char(')'), env);
+        walk.strayKeys();
         walk.walk();
         failures = walk.failures;
     }

@@ -225,8 +225,9 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
     fetchFactors();
     m_state.LastEditFrom = forward;
 
+    // With no To list there is nothing to convert from: the To field keeps
+    // what is typed, as the From field does before its unit is chosen.
     if (!forward && m_toItems.isEmpty()) {
-        setTyped(QString());
         setOther(QString());
         return update;
     }

@@ -281,10 +281,12 @@ TEST_F(CalculationTest, NoResultWithoutBothUnits)
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
     EXPECT_FALSE(u.complete);
 
-    // Typing into the To field before any From unit is chosen empties both fields.
+    // Typing into the To field before any From unit is chosen keeps what is
+    // typed and empties the From field.
     u = calc.convertToField(QStringLiteral("5"));
-    EXPECT_TRUE(u.setTyped && u.typedText.isEmpty());
+    EXPECT_FALSE(u.setTyped);
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
+    EXPECT_FALSE(u.complete);
 
     // The Capacity list's final blank is no unit, on either side.
     Calculation capacity(CapacityCategory, '.');

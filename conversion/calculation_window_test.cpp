@@ -366,15 +366,37 @@ TEST_F(CalculationWindowTest, TabLeavesTheValueFields)
     EXPECT_EQ(w->fromField()->text(), QStringLiteral("1.524000000000000"));
 }
 
-// Until a To unit is chosen nothing is converted.
+// Until a To unit is chosen nothing is converted. The To field, which has no
+// To list yet, keeps every key typed all the same, as the From field does, and
+// a text that is no number is told once when it is left.
 TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
 {
     auto w = openWindow(AreaCategory);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     type(w->fromField(), QStringLiteral("7"));
     EXPECT_TRUE(w->toField()->text().isEmpty());
     type(w->toField(), QStringLiteral("7"));
     EXPECT_TRUE(w->fromField()->text().isEmpty());
-    EXPECT_TRUE(w->toField()->text().isEmpty());
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("7"));
+    CalcValueEdit *field = w->toField();
+    for (const auto &[typed, shown] : {std::pair{"1a5", "1A5"}, std::pair{"123-4", "123-4"}}) {
+        SCOPED_TRACE(typed);
+        const std::size_t before = boxes.requests.size();
+        type(field, QString::fromLatin1(typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(shown)) << "no key lost";
+        EXPECT_TRUE(w->fromField()->text().isEmpty());
+        EXPECT_EQ(boxes.requests.size(), before) << "no box while typing";
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.requests.size(), before + 1) << "told when the field is left";
+        EXPECT_EQ(boxes.requests.back().text, notANumberMessage(QString::fromLatin1(shown), '.', ','));
+        EXPECT_EQ(field->text(), QString::fromLatin1(shown));
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.requests.size(), before + 1) << "once for a text";
+    }
 
     // Copy, Print and Add with no unit chosen do nothing.
     w->fromField()->setText(QStringLiteral("7"));

@@ -455,6 +455,53 @@ TEST_F(GraphWindowTest, LimitsOkAppliesTypedLimits)
     EXPECT_DOUBLE_EQ(g.chart().bottomAxis().max(), 13.2);
 }
 
+// A limit typed that is no number keeps its text, opens no box while typed,
+// is told when its field is left and again at OK, which leaves the window open
+// on that field; typed right, OK applies it. A limit of an axis fitted to the
+// data is not used, and holds nothing up.
+TEST_F(GraphWindowTest, ALimitThatIsNoNumberIsToldWhenLeftAndAtOk)
+{
+    TGraphDlg &g = openGraph();
+    bool closedOnBadText = false;
+    onNextModal<TGraphAxisLmtsDlg>([&](TGraphAxisLmtsDlg *d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        auto *ok = d->findChild<QPushButton *>(QStringLiteral("AxisLimitsOKBtn"));
+        d->minX()->setFocus();
+        d->minX()->selectAll();
+        QTest::keyClicks(d->minX(), "2,5x");
+        EXPECT_TRUE(messages.requests.empty()) << "no box while the limit is typed";
+        QTest::keyClick(d->minX(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(d->minX()->text(), "2,5x") << "the text stays as typed";
+        ASSERT_EQ(messages.requests.size(), 1u);
+        EXPECT_EQ(messages.requests[0].text, "'2,5x' is not a valid floating point value.");
+        EXPECT_EQ(messages.requests[0].title, "Axis Limits");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        closedOnBadText = !d->isVisible();
+        ASSERT_EQ(messages.requests.size(), 2u) << "OK says why it does not close";
+        EXPECT_EQ(messages.requests[1].text, "'2,5x' is not a valid floating point value.");
+        EXPECT_EQ(QApplication::focusWidget(), d->minX());
+
+        // The y axis fitted to the data: its limits are not read.
+        d->maxY()->setText(QStringLiteral("-"));
+        d->maxY()->insert(QStringLiteral("q"));
+        d->findChild<QCheckBox *>(QStringLiteral("cbAutoY"))->click();
+        QTest::keyClicks(d->minX(), "2");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.requests.size(), 2u);
+        EXPECT_FALSE(d->isVisible());
+        if (d->isVisible())
+            d->reject();
+    });
+    g.GraphLimitsBtnClick();
+    EXPECT_FALSE(closedOnBadText);
+    EXPECT_DOUBLE_EQ(g.chart().bottomAxis().min(), 2);
+    EXPECT_TRUE(g.opening().GraphFitY);
+}
+
 TEST_F(GraphWindowTest, FitTickedWithTheMouseRemembersTheTypedLimits)
 {
     TGraphDlg &g = openGraph();

@@ -8,6 +8,7 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmar {
@@ -39,6 +40,15 @@ QString customConversionFile()
 
 QString customSectionName(int number)
 {
+    // Every load asks for all forty: they are made once.
+    static const auto names = [] {
+        std::array<QString, CustomConversionCount + 1> made;
+        for (int n = 0; n <= CustomConversionCount; ++n)
+            made[std::size_t(n)] = QStringLiteral("Custom Conversion No. ") + QString::number(n);
+        return made;
+    }();
+    if (number >= 0 && number <= CustomConversionCount)
+        return names[std::size_t(number)];
     return QStringLiteral("Custom Conversion No. ") + QString::number(number);
 }
 
@@ -73,30 +83,61 @@ CustomConversion customEntry(int number)
     return validNumber(number) ? entry(number) : CustomConversion{};
 }
 
+namespace {
+
+enum class FactorFault { None, NotANumber, Zero, TooLarge, TooSmall };
+
+// What is wrong with a factor text; `value` its number where it is one.
+FactorFault factorFault(const QString &factor, long double &value)
+{
+    if (parseNumber(QStringView(factor), userDecimalSeparator(), value) != ParseStatus::Ok || !std::isfinite(value))
+        return FactorFault::NotANumber;
+    // A mantissa with a digit other than 0 is no zero, though it may be too
+    // small for the number type to hold ("1e-5000" reads as 0).
+    const QStringView mantissa = QStringView(factor).left(factor.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive));
+    const bool zero = std::none_of(mantissa.begin(), mantissa.end(),
+                                   [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    if (value == 0 && zero)
+        return FactorFault::Zero;
+    const long double size = std::fabs(value);
+    if (size > kConversionLimit)
+        return FactorFault::TooLarge;
+    if (size < 1 / kConversionLimit)
+        return FactorFault::TooSmall;
+    return FactorFault::None;
+}
+
+} // namespace
+
 QString customFactorProblem(const QString &factor)
 {
     long double value = 0;
-    if (parseNumber(factor.toStdString(), userDecimalSeparator(), value) != ParseStatus::Ok || !std::isfinite(value)) {
+    switch (factorFault(factor, value)) {
+    case FactorFault::None:
+        break;
+    case FactorFault::NotANumber: {
         QString example = QStringLiteral("201.168 or 2.5E-3");
         example.replace(QLatin1Char('.'), QLatin1Char(userDecimalSeparator()));
         return QStringLiteral("The conversion factor \"%1\" is not a number. Enter a number such as %2.")
             .arg(factor, example);
     }
-    // A mantissa with a digit other than 0 is no zero, though it may be too
-    // small for the number type to hold ("1e-5000" reads as 0).
-    const QString mantissa = factor.section(QLatin1Char('e'), 0, 0, QString::SectionCaseInsensitiveSeps);
-    const bool zero = std::none_of(mantissa.begin(), mantissa.end(),
-                                   [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-    if (value == 0 && zero)
+    case FactorFault::Zero:
         return QStringLiteral("The conversion factor \"%1\" is zero: a unit cannot be nothing of another, and "
                               "nothing converts back. Enter a factor other than 0.")
             .arg(factor);
-    const long double size = std::fabs(value);
-    if (size > kConversionLimit || size < 1 / kConversionLimit)
+    case FactorFault::TooLarge:
+    case FactorFault::TooSmall:
         return QStringLiteral("The conversion factor \"%1\" is too %2 for a conversion: its size must lie between "
                               "1E-450 and 1E450.")
-            .arg(factor, size > 1 ? QStringLiteral("large") : QStringLiteral("small"));
+            .arg(factor, std::fabs(value) > 1 ? QStringLiteral("large") : QStringLiteral("small"));
+    }
     return {};
+}
+
+bool isUsableFactor(const QString &factor)
+{
+    long double value = 0;
+    return factorFault(factor, value) == FactorFault::None;
 }
 
 bool saveCustomEntry(int number, const QString &from, const QString &factor, const QString &to, bool writeNumberKey)
@@ -136,14 +177,13 @@ ConversionFactors CustomToCalc(int from, int /*to*/)
         return {};
     const int number = CustomIndex[static_cast<std::size_t>(from / 2)];
     const QString text = customEntry(number).factor;
-    if (const QString problem = customFactorProblem(text); !problem.isEmpty()) {
+    long double value = 0;
+    if (factorFault(text, value) != FactorFault::None) {
         // Nothing to compute with (a file written by hand or elsewhere): the
         // window shows no result.
-        messages().error(nullptr, problem);
+        messages().error(nullptr, customFactorProblem(text));
         return {};
     }
-    long double value = 0;
-    parseNumber(text.toStdString(), userDecimalSeparator(), value);
     return {from % 2 == 0 ? KindMultiply : KindDivide, value, std::nullopt};
 }
 

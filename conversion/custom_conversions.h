@@ -63,10 +63,8 @@ CustomConversion customEntry(int number);
 // 1E-450 to 1E450, so that one unit converts either way within the Calculation
 // window's range.
 QString customFactorProblem(const QString &factor);
-inline bool isUsableFactor(const QString &factor)
-{
-    return customFactorProblem(factor).isEmpty();
-}
+// True when the factor has no problem (without making its message).
+bool isUsableFactor(const QString &factor);
 
 // Stores the three texts, cut to their lengths, in entry `number` and writes
 // From, Factor and To of its section (first Number, the number as text, when

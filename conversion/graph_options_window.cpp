@@ -2,7 +2,9 @@
 
 #include "conversion/conversion_graph.h"
 #include "conversion/conversion_graph_window.h"
+#include "core/field_messages.h"
 #include "core/global.h"
+#include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 #include "platform/services.h"
 #include "core/window_fonts.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace velmar {
 
@@ -373,6 +376,21 @@ TGraphAxisLmtsDlg::TGraphAxisLmtsDlg(TGraphDlg *graph, AxisLimitsMemory &memory)
     m_conFrom->setText(graph->chart().bottomAxis().caption());
     m_conTo->setText(graph->chart().leftAxis().caption());
 
+    // A limit that is no number is told when its field is left (after the
+    // focus has moved, so the box does not stand in its way) and at OK.
+    for (NumericEdit *field : {m_minX, m_maxX, m_minY, m_maxY}) {
+        connect(field, &NumericEdit::left, this, [this, field] {
+            QTimer::singleShot(0, this, [this, field] {
+                if (isVisible() && field->isEnabled())
+                    tellNoNumber(field, false);
+            });
+        });
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (field->holdsNumber())
+                m_told.removeAll(field);
+        });
+    }
+
     // The fields: the limits typed before fitting, or the axis' present range.
     m_autoX->setChecked(opening.GraphFitX);
     m_autoY->setChecked(opening.GraphFitY);
@@ -455,8 +473,38 @@ void TGraphAxisLmtsDlg::BetPointsSpinChange()
     m_memory.GraphPointsChanged = pointsPerValue != m_startPoints;
 }
 
+QList<NumericEdit *> TGraphAxisLmtsDlg::limitFields() const
+{
+    QList<NumericEdit *> fields;
+    if (!fitX())
+        fields << m_minX << m_maxX;
+    if (!fitY())
+        fields << m_minY << m_maxY;
+    return fields;
+}
+
+bool TGraphAxisLmtsDlg::tellNoNumber(NumericEdit *field, bool again)
+{
+    if (field->holdsNumber())
+        return false;
+    if (again || !m_told.contains(field)) {
+        if (!m_told.contains(field))
+            m_told.append(field);
+        messages().warning(this, notANumberMessage(field->text()), windowTitle());
+    }
+    return true;
+}
+
 void TGraphAxisLmtsDlg::AxisLimitsOKBtnClick()
 {
+    // A limit that is no number keeps the window open, with the focus on it.
+    for (NumericEdit *field : limitFields()) {
+        if (tellNoNumber(field, true)) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            return;
+        }
+    }
     m_graph->FormActivate();
     accept();
 }

@@ -111,6 +111,11 @@ protected:
 
 private:
     void FormShow();
+    // The four limit fields, for the axes not fitted to the data.
+    QList<NumericEdit *> limitFields() const;
+    // Tells of a limit field holding a text that is no number; `again` tells
+    // even where it was told before. False when the field holds a number.
+    bool tellNoNumber(NumericEdit *field, bool again);
 
     TGraphDlg *m_graph;
     AxisLimitsMemory &m_memory;
@@ -127,6 +132,7 @@ private:
     MouseUpCheckBox *m_autoY = nullptr;
     QSpinBox *m_betPoints = nullptr;
     bool m_centred = false;
+    QList<NumericEdit *> m_told;   // told of their text, until they hold a number again
 };
 
 // The limits routine of the graph's "Li&mits" button: the Axis Limits window,

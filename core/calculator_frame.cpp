@@ -1201,7 +1201,8 @@ QStringList CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<vo
     held.reset();
     // A field told of holds a valid value (or nothing) again: the next time
     // it is invalid it is told again.
-    m_rangeReported.removeIf([this](const QString &name) { return m_sheet.state(name) != FieldState::Invalid; });
+    m_rangeReported.removeIf(
+        [this](const auto &told) { return m_sheet.state(told.key()) != FieldState::Invalid; });
     // Shown while the sheet still knows the field typed in: a line the window
     // rewrote keeps its caret by the characters after it.
     const QStringList written = pushSheet();
@@ -1243,11 +1244,19 @@ void CalculatorFrame::followCompute()
         }
         return false;
     };
+    // A text that reads as the number it read as before is no other value
+    // ("10000" and "10000.00": a field rewritten from its twin as shown).
+    const auto sameValue = [this](const QString &was, const QString &now) {
+        long double a = 0, b = 0;
+        return was == now
+               || (Sheet::readNumber(was, m_sheet.separator(), a) && Sheet::readNumber(now, m_sheet.separator(), b)
+                   && a == b);
+    };
     const auto computedFromStands = [&] {
         const QHash<QString, QString> now = inputTexts();
         for (auto it = now.cbegin(); it != now.cend(); ++it) {
             const auto was = m_computedFrom.constFind(it.key());
-            if ((was == m_computedFrom.cend() || *was != it.value()) && !emptiedUnknown(it.key()))
+            if ((was == m_computedFrom.cend() || !sameValue(*was, it.value())) && !emptiedUnknown(it.key()))
                 return false;
         }
         return std::all_of(m_computedFrom.keyBegin(), m_computedFrom.keyEnd(),
@@ -1345,18 +1354,20 @@ QString CalculatorFrame::rangeMessage(const QString &name) const
 
 bool CalculatorFrame::tellInvalid(const QString &name)
 {
-    // Once until the field holds a valid value again; a check broken is told
-    // once for all the fields it names.
+    // Once for a text until the field holds a valid value again (another
+    // text that is no better is told of again); a check broken is told once
+    // for all the fields it names.
     if (m_sheet.state(name) != FieldState::Invalid) {
         m_rangeReported.remove(name);
         return false;
     }
-    if (m_rangeReported.contains(name))
+    const QString text = m_sheet.text(name);
+    if (const auto told = m_rangeReported.constFind(name); told != m_rangeReported.cend() && *told == text)
         return false;
-    m_rangeReported.insert(name);
+    m_rangeReported.insert(name, text);
     for (const QString &other : m_sheet.conflictFields(name))
         if (m_sheet.state(other) == FieldState::Invalid)
-            m_rangeReported.insert(other);
+            m_rangeReported.insert(other, m_sheet.text(other));
     messages().warning(this, rangeMessage(name), windowTitle());
     return true;
 }

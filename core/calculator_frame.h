@@ -441,12 +441,12 @@ private:
     };
     QHash<QObject *, KeyUpHandler> m_keyUpHandlers;
 
-    // The sheet: its controls by name, the range messages shown (one per field
-    // until it holds a valid value again), the settings keys.
+    // The sheet: its controls by name, the range messages shown (by field, the
+    // text told of, until it holds a valid value again), the settings keys.
     Sheet m_sheet;
     QHash<QString, QWidget *> m_sheetControls;
     QHash<QString, const design::Field *> m_fieldRows;
-    QSet<QString> m_rangeReported;
+    QHash<QString, QString> m_rangeReported;
     QList<std::pair<design::Setting, QString>> m_settings;
     QList<SheetHandler> m_sheetClearHandlers;
     SheetHandler m_sheetOwnClear;

@@ -4,65 +4,19 @@
 #include "core/field_sheet.h"
 #include "core/global.h"
 #include "core/window_colors.h"
+#include "core/window_fonts.h"
 
 #include "platform/color_dialog.h"
 
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QWidget>
 
 namespace velmar::frame {
 
-namespace {
-
-// The family fixed-pitch text is drawn in: the system's fixed font where the
-// font database reports it fixed pitch, else the first installed family it
-// reports so (fontconfig leaves some "mono" faces, Noto Sans Mono among them,
-// unmarked); either way one whose Latin letters and digits really share one
-// advance, so that columns of text line up. Where there is none, the system's
-// fixed font as it is.
-QString fixedPitchFamily()
-{
-    static const QString chosen = [] {
-        const auto fixed = [](const QString &family) {
-            if (!QFontDatabase::isFixedPitch(family) || !QFontDatabase::isSmoothlyScalable(family)
-                || !QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin))
-                return false;
-            QFont font(family);
-            font.setPixelSize(16);
-            const QFontMetricsF metrics(font);
-            const qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
-            for (const QChar c : QStringLiteral("iW0. "))
-                if (metrics.horizontalAdvance(c) != advance)
-                    return false;
-            return true;
-        };
-        // The family a name is drawn with (an alias such as "monospace" names another).
-        const auto drawnWith = [](const QString &family) { return QFontInfo(QFont(family)).family(); };
-        const QString system = drawnWith(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-        if (fixed(system))
-            return system;
-        const QStringList families = QFontDatabase::families(QFontDatabase::Latin);
-        for (const QString &family : families) {
-            if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isFixedPitch(family))
-                continue;
-            const QString drawn = drawnWith(family);
-            if (fixed(drawn))
-                return drawn;
-        }
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    }();
-    return chosen;
-}
-
-} // namespace
-
 // A face the design names on a font (its size and weight kept): the family
 // named, which useDesignFonts() resolved to an installed one, with the kind of
 // face Qt falls back on where it is missing (for Courier New, the fixed-pitch
-// family above).
+// family, fixedPitchFamily()).
 void setFace(QFont &font, design::Face face)
 {
     using design::Face;

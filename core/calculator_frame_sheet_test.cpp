@@ -897,16 +897,8 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
             auto *control = w.findChild<QWidget *>(QString::fromLatin1(c.name));
             ASSERT_NE(control, nullptr);
             const QFontInfo shown(control->font());
-            // A fixed-pitch face lines columns up: its letters and digits share
-            // one advance, and it is a family the font database knows as fixed
-            // pitch (not whatever face the desktop calls "monospace").
-            const QFontMetrics metrics(control->font());
-            const int advance = metrics.horizontalAdvance(QStringLiteral("iiii"));
-            EXPECT_EQ(advance == metrics.horizontalAdvance(QStringLiteral("MMMM"))
-                          && advance == metrics.horizontalAdvance(QStringLiteral("0000")),
-                      c.kind == Kind::Fixed)
-                << shown.family().toStdString();
-            EXPECT_EQ(QFontDatabase::isFixedPitch(shown.family()), c.kind == Kind::Fixed) << shown.family().toStdString();
+            // A fixed-pitch face lines columns up.
+            EXPECT_EQ(drawsInFixedPitch(control->font()), c.kind == Kind::Fixed) << shown.family().toStdString();
             EXPECT_EQ(shown.family() == sans, c.kind == Kind::Sans) << shown.family().toStdString();
             EXPECT_EQ(control->font().pixelSize(), c.pixels ? c.pixels * scale : windowPixels);
             EXPECT_EQ(control->font().underline(), c.underline);
@@ -1109,6 +1101,117 @@ TEST_F(SheetFrame, ASpinBoxReadsTypedTextAsAFieldDoes)
     QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(spin->value(), 1001);
     EXPECT_EQ(twice->text(), "2002");
+}
+
+// A field, a spin box that counts at every key and one that counts once it is
+// left (as Date Finder's amounts do), whose sum a compute button writes.
+constexpr Field TallyFields[] = {
+    {.name = "ValueEdit", .rect = {90, 10, 100, 22}, .decimals = 0, .min = 0, .max = 1000, .what = "The value"},
+    {.name = "SumEdit", .rect = {90, 100, 100, 22}, .decimals = 0, .kind = Kind::Result},
+};
+constexpr Control TallyControls[] = {
+    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .start = 1,
+     .what = "The count"},
+    {.kind = ControlKind::Spin, .name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
+     .countsWhenLeft = true, .what = "The amount"},
+};
+constexpr design::Button TallyButtons[] = {{.name = "SumBtn", .caption = "&Sum", .rect = {200, 10, 80, 26}}};
+
+class TallyCalculator : public CalculatorFrame {
+public:
+    TallyCalculator()
+        : CalculatorFrame(nullptr, smallWindow("Tally",
+                                               Design{.fields = TallyFields, .buttons = TallyButtons,
+                                                      .controls = TallyControls},
+                                               "SumBtn", "ValueEdit"))
+    {
+        onChange({"CountSpin", "AmountSpin"}, [](Sheet &s) { s.clear("SumEdit"); });
+        onCompute("SumBtn", [](Sheet &s) {
+            s.set("SumEdit", s["ValueEdit"] + Number(s.index(QStringLiteral("CountSpin")))
+                                 + Number(s.index(QStringLiteral("AmountSpin"))));
+        });
+    }
+};
+
+// Every input that holds a text that is no number (a field, a spin box, one
+// that counts once it is left) keeps every key, says nothing while typed in,
+// and is told once for that text: when it is left, on Enter or on the compute
+// button, whatever was told before it (its emptying, another bad text); the
+// same text left again says nothing, and a number in between starts over.
+TEST_F(SheetFrame, EachBadTextIsToldOnceWhenItsInputIsLeftOrEnteredOrComputed)
+{
+    TallyCalculator w;
+    showActive(w);
+    NumericEdit *sum = f(w, "SumEdit");
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("SumBtn"));
+    ASSERT_NE(button, nullptr);
+    enum class Leave { Tab, Enter, Compute };
+    // `typed` null: the input entered and left again as it stands.
+    const struct {
+        const char *typed;
+        Leave leave;
+        int told;   // messages it brings
+    } steps[] = {
+        {"1a5", Leave::Tab, 1},   {nullptr, Leave::Tab, 0},     {"$3", Leave::Tab, 1},
+        {"2,5", Leave::Enter, 1}, {nullptr, Leave::Compute, 0}, {"123x", Leave::Compute, 1},
+        {nullptr, Leave::Enter, 0}, {"7", Leave::Tab, 0},       {"1a5", Leave::Compute, 1},
+        {"$1,200", Leave::Tab, 1},
+    };
+    for (const char *name : {"ValueEdit", "CountSpin", "AmountSpin"}) {
+        auto *input = w.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(input, nullptr) << name;
+        const auto shown = [input] {
+            if (auto *spin = qobject_cast<QSpinBox *>(input))
+                return spin->text();
+            return static_cast<QLineEdit *>(input)->text();
+        };
+        // Emptied and left first, as the user clears a box before typing.
+        emptyByKeys(input);
+        pressTab(input);
+        QApplication::processEvents();
+        QString typed;
+        for (const auto &step : steps) {
+            SCOPED_TRACE(std::string(name) + " typed " + (step.typed ? step.typed : "nothing more"));
+            const std::size_t before = env.messages.requests.size();
+            if (step.typed) {
+                typed = QString::fromLatin1(step.typed);
+                typeInto(input, typed);
+            } else {
+                input->setFocus(Qt::TabFocusReason);
+            }
+            EXPECT_EQ(shown(), typed) << "every key kept";
+            EXPECT_EQ(env.messages.requests.size(), before) << "no box while typing";
+            switch (step.leave) {
+            case Leave::Tab:
+                pressTab(input);
+                break;
+            case Leave::Enter:
+                QTest::keyClick(input, Qt::Key_Return);
+                break;
+            case Leave::Compute:
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+            QApplication::processEvents();
+            if (input->hasFocus()) {
+                pressTab(input);
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(env.messages.requests.size(), before + step.told) << messagesSince(before);
+            if (step.told == 0)
+                continue;
+            EXPECT_EQ(messagesSince(before), "'" + typed.toStdString() + "' is not a valid floating point value.");
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(env.messages.requests.size(), before + 1) << "the compute tells no more";
+            EXPECT_EQ(sum->text(), "") << "nothing computed beside a text that is no number";
+        }
+        typeInto(input, QStringLiteral("7"));
+        pressTab(input);
+        QApplication::processEvents();
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(sum->text(), "21") << "7 + 7 + 7, once every input holds a number again";
 }
 
 // Where "," is the decimal separator (German), "2,5" typed key by key is two

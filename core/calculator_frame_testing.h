@@ -30,6 +30,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -186,6 +189,18 @@ inline bool showsNanOrInf(const QString &text)
 {
     static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
     return bad.match(text).hasMatch();
+}
+
+// True when text drawn in `font` stands in columns: its letters and digits share
+// one advance, and it is drawn in a family the font database knows as fixed
+// pitch (not whatever face the desktop calls "monospace").
+inline bool drawsInFixedPitch(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(QStringLiteral("iiii"));
+    return advance == metrics.horizontalAdvance(QStringLiteral("MMMM"))
+           && advance == metrics.horizontalAdvance(QStringLiteral("0000"))
+           && QFontDatabase::isFixedPitch(QFontInfo(font).family());
 }
 
 // ---- The conformance test of a calculator window ------------------------------------------

@@ -36,7 +36,6 @@ TrayController::TrayController(QWidget *mainWindow)
     for (const QString &frame : trayAnimation(1, false).frames)
         m_tray->addFrame(frame);
     connect(m_tray, &TrayIcon::doubleClicked, this, &TrayController::TrayIconDblClick);
-    connect(m_tray, &TrayIcon::clicked, this, &TrayController::TrayIconClick);
 
     // The tray's own menu.
     m_trayMenu->setObjectName(QStringLiteral("PopupMenu2"));

@@ -39,15 +39,11 @@ public:
     // The caller leaves the main window hidden.
     void startMinimized();
 
-    // Menu handlers.
-    void AnimateIconClick() { chooseAnimation(1); }
-    void Animate2IconClick() { chooseAnimation(2); }
-    void Animate3IconClick() { chooseAnimation(3); }
-    void Animate4IconClick() { chooseAnimation(4); }
+    // Menu handlers: an animation item of either menu (1 to 4), the switch item,
+    // a double click on the icon.
     void chooseAnimation(int number);
     void RemoveIconClick();
     void TrayIconDblClick();
-    void TrayIconClick() {}
 
     bool isAnimationTicked(int number) const;
     QString switchCaption() const { return m_switchCaption; }

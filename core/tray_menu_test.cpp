@@ -88,7 +88,7 @@ TEST_F(TrayMenus, ChoosingAnAnimationSwitchesTheIconOnAndAnimatesIt)
     EXPECT_EQ(tray.trayIcon()->frames().size(), 20);
 
     // The running one again: still picture, icon stays, WhichAnimation kept.
-    tray.Animate2IconClick();
+    tray.chooseAnimation(2);
     EXPECT_FALSE(AnimateIcon);
     EXPECT_EQ(WhichAnimation, 2);
     EXPECT_TRUE(tray.trayIcon()->isActive());
@@ -101,7 +101,7 @@ TEST_F(TrayMenus, AnimationIIIHas17FramesAfterARestart)
     {
         TrayController before(&window);
         before.setUp();
-        before.Animate3IconClick();
+        before.chooseAnimation(3);
         EXPECT_EQ(before.trayIcon()->frames().size(), 18);
     }
     TrayController after(&window);   // the settings as written at close

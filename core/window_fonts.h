@@ -24,6 +24,11 @@ void useDesignFonts();
 // system with the Liberation fonts; a family the table does not know, as it is.
 QString designFamily(const QString &designName);
 
+// The family fixed-pitch text is drawn in (lists and reports in columns): one
+// whose Latin letters and digits really share one advance; where there is
+// none, the system's fixed font as it is. Chosen once.
+QString fixedPitchFamily();
+
 // Arial at a height in pixels, as the windows' design gives their fonts.
 QFont arialFont(int pixelSize, bool bold = false, bool italic = false);
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -19,8 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace velmar;
 
@@ -376,10 +381,72 @@ TEST_F(WindowGeometryTest, SmallWindowsKeepOnlyTopAndLeft)
 
 } // namespace
 
+namespace {
+
+// Counts the times a file is written whole: a write through a temporary file
+// lands with a rename over it, a direct one closes it after writing; inotify
+// reports both for the file's folder.
+class FileWrites {
+public:
+    explicit FileWrites(const QString &path)
+        : m_name(QFileInfo(path).fileName().toLocal8Bit())
+        , m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FileWrites()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watching() const { return m_fd >= 0; }
+    // The writes since the last call.
+    int take()
+    {
+        int writes = 0;
+        alignas(inotify_event) char buffer[16384];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0 && m_name == event->name)
+                    ++writes;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd;
+};
+
+// The processor time this thread has used, in milliseconds: what a step of the
+// program costs, whatever else the machine is doing meanwhile.
+double threadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A build with AddressSanitizer runs the same steps some times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double SanitizerSlowdown = 4;
+#else
+constexpr double SanitizerSlowdown = 1;
+#endif
+
+} // namespace
+
 // A settings file of a megabyte (a section of the user's own that large): the
 // restore of every window's place, a window left and the closing settings each
-// write the file once, not once a key, so none of them holds the program up;
-// every line of the user's stays.
+// write the file once, not once a key, and none of them holds the program up
+// for half a second (its processor time is measured, so a busy machine does
+// not make it fail; the wall-clock times are printed beside); every line of
+// the user's stays.
 TEST_F(WindowGeometryTest, ALargeSettingsFileIsWrittenOnceAChange)
 {
     QByteArray text = "[Location]\nCenterAll=0\n[My own notes]\n";
@@ -390,6 +457,9 @@ TEST_F(WindowGeometryTest, ALargeSettingsFileIsWrittenOnceAChange)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    FileWrites writes(IniFileName);
+    ASSERT_TRUE(writes.watching());
+    writes.take();
     QElapsedTimer clock;
     struct Step {
         const char *what;
@@ -406,10 +476,14 @@ TEST_F(WindowGeometryTest, ALargeSettingsFileIsWrittenOnceAChange)
     };
     for (const Step &step : steps) {
         clock.start();
+        const double before = threadMilliseconds();
         step.run();
-        const qint64 ms = clock.elapsed();
-        std::printf("%s with a 1 MB custom.ini: %lld ms\n", step.what, static_cast<long long>(ms));
-        EXPECT_LT(ms, 2000) << step.what;
+        const double cpu = threadMilliseconds() - before;
+        const qint64 wall = clock.elapsed();
+        std::printf("%s with a 1 MB custom.ini: %lld ms (%.0f ms of processor time)\n", step.what,
+                    static_cast<long long>(wall), cpu);
+        EXPECT_EQ(writes.take(), 1) << step.what << ": the file is written once";
+        EXPECT_LT(cpu, 500 * SanitizerSlowdown) << step.what;
     }
     QFile f(IniFileName);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

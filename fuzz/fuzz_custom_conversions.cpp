@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (isUsableFactor(c.factor)) {
             fuzz::check(parseNumber(c.factor.toStdString(), userDecimalSeparator(), value) == ParseStatus::Ok
                             && std::isfinite(value) && value != 0,
-                        "a usable factor is a finite number other than 0", c.factor.toStdString());
+                        "a usable factor is a finite number other than 0", [&] { return c.factor.toStdString(); });
         }
     }
     for (int row = -1; row <= static_cast<int>(CustomStList.size()); ++row) {

@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const GaugeFile file =
         gaugeFileOf(GaugeFileName, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    fuzz::check(file.wholeLines >= 0 && file.wholeLines <= file.lines.size(), "whole lines are lines of the file");
+    fuzz::check(file.wholeLines >= 0 && file.wholeLines <= file.lineCount(), "whole lines are lines of the file");
     // Each reader gives its record or the message that the file is damaged.
     const auto read = [](const auto &reader) {
         try {
             reader();
         } catch (const GaugeFileError &e) {
             fuzz::check(e.message().startsWith(QStringLiteral("The file GAUGE.STO is damaged: it ends ")),
-                        "a cut file is named as damaged", e.message().toStdString());
+                        "a cut file is named as damaged", [&] { return e.message().toStdString(); });
         }
     };
     for (const int k : {0, 1, 28, 56})

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace velmar::fuzz {
 
@@ -45,6 +46,16 @@ inline void check(bool ok, const char *what, std::string_view detail = {})
 {
     if (!ok)
         fail(what, detail);
+}
+
+// The same with a detail made only when the property fails (a detail made for
+// every input would cost each run a string).
+template <class Detail>
+    requires std::is_invocable_r_v<std::string, Detail>
+inline void check(bool ok, const char *what, const Detail &detail)
+{
+    if (!ok)
+        fail(what, detail());
 }
 
 // True when a shown text would hold "nan" or "inf" in any case.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -26,12 +27,15 @@ namespace {
 // ---- Encodings ----------------------------------------------------------------------
 //
 // A settings file is read as UTF-16 when it starts with a UTF-16 byte-order mark,
-// else as UTF-8 when it is valid UTF-8, else as Windows-1252 (files of older
-// installations). It is written back whole in the encoding it was read in; a
-// Windows-1252 file that comes to hold a character the code page lacks is
-// written whole in UTF-8 instead. Never a mix of two.
+// else as UTF-8 when it is valid UTF-8 (with or without its byte-order mark),
+// else as Windows-1252 (files of older installations). It is written back whole
+// in the encoding it was read in, a mark where it had one (one mark, however
+// many it started with); a Windows-1252 file that comes to hold a character the
+// code page lacks is written whole in UTF-8 instead. Never a mix of two.
 
-enum class Encoding { Utf8, Windows1252, Utf16LE, Utf16BE };
+enum class Encoding { Utf8, Utf8WithMark, Windows1252, Utf16LE, Utf16BE };
+
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 struct DecodedText {
     QString text;
@@ -48,7 +52,7 @@ DecodedText decodeSettings(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return {std::move(text), Encoding::Utf8};
+        return {std::move(text), bytes.startsWith(Utf8Mark) ? Encoding::Utf8WithMark : Encoding::Utf8};
     return {fromWindows1252(bytes), Encoding::Windows1252};
 }
 
@@ -78,6 +82,8 @@ QByteArray encodeSettings(const QString &text, Encoding &encoding)
             return toWindows1252(text);
         encoding = Encoding::Utf8;
         return text.toUtf8();
+    case Encoding::Utf8WithMark:
+        return Utf8Mark + text.toUtf8();
     case Encoding::Utf8:
         break;
     }
@@ -106,26 +112,32 @@ std::vector<QString> splitLines(QString text)
     return lines;
 }
 
+// Whether a line is a section header: "[name]" with blanks around it allowed.
+bool isHeader(QStringView line)
+{
+    const QStringView t = line.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+}
+
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString t = line.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
-        return t.mid(1, t.size() - 2).trimmed();
-    return std::nullopt;
-}
-
-bool isComment(const QString &line)
-{
-    const QString t = line.trimmed();
-    return t.startsWith(QLatin1Char(';'));
-}
-
-// Key and value of a key line; nullopt for anything else.
-std::optional<std::pair<QString, QString>> keyValue(const QString &line)
-{
-    if (isComment(line) || sectionName(line))
+    if (!isHeader(line))
         return std::nullopt;
-    const int eq = line.indexOf(QLatin1Char('='));
+    const QStringView t = QStringView(line).trimmed();
+    return t.mid(1, t.size() - 2).trimmed().toString();
+}
+
+bool isComment(QStringView line)
+{
+    return line.trimmed().startsWith(QLatin1Char(';'));
+}
+
+// Key and value of a key line, as parts of it; nullopt for anything else.
+std::optional<std::pair<QStringView, QStringView>> keyValueIn(QStringView line)
+{
+    if (isComment(line) || isHeader(line))
+        return std::nullopt;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0)
         return std::nullopt;
     return std::make_pair(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
@@ -201,25 +213,76 @@ bool changedRecently(const FileStamp &stamp)
     return age < window;
 }
 
+// A section or key name asked for, case-folded. Folding makes a string each
+// time, and the names asked for are few and asked for again and again (every
+// window reads its own): each is folded once.
+const QString &foldedName(const QString &name)
+{
+    thread_local QHash<QString, QString> folded;
+    if (const auto it = folded.constFind(name); it != folded.cend())
+        return *it;
+    if (folded.size() >= 1024)
+        folded.clear();
+    return *folded.insert(name, name.toCaseFolded());
+}
+
+// Case-folded names and the first place each stands at (a key's line in its
+// section, a section's block in the file), in the order of the names and
+// looked up by halves: a section of a few keys costs one small list, not a
+// hash table, and a copy of it shares the list until one is changed.
+class FirstPlaces {
+public:
+    using Entry = std::pair<QString, int>;
+
+    // From the names in the order of their places: the first place of each.
+    void assign(QList<Entry> entries)
+    {
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const Entry &a, const Entry &b) { return a.first == b.first; }),
+                      entries.end());
+        m_entries = std::move(entries);
+    }
+    // The first place of a folded name; -1 for none.
+    int find(const QString &folded) const
+    {
+        const auto it = lowerBound(folded);
+        return it != m_entries.cend() && it->first == folded ? it->second : -1;
+    }
+    // A name at a place after all others: kept where the name is new.
+    void append(const QString &folded, int place)
+    {
+        const auto it = lowerBound(folded);
+        if (it == m_entries.cend() || it->first != folded)
+            m_entries.insert(it - m_entries.cbegin(), Entry(folded, place));
+    }
+
+private:
+    QList<Entry>::const_iterator lowerBound(const QString &folded) const
+    {
+        return std::lower_bound(m_entries.cbegin(), m_entries.cend(), folded,
+                                [](const Entry &e, const QString &name) { return e.first < name; });
+    }
+
+    QList<Entry> m_entries;
+};
+
 // One section: its header line and the lines up to the next header.
 struct Block {
     std::optional<QString> name;   // none: the lines before the first header
     QString header;
     std::vector<QString> body;
-    QHash<QString, int> keys;      // case-folded key -> its first line in the body
+    FirstPlaces keys;              // case-folded key -> its first line in the body
 
     void index()
     {
-        keys.clear();
-        for (int i = 0; i < static_cast<int>(body.size()); ++i) {
-            if (const auto kv = keyValue(body[static_cast<std::size_t>(i)])) {
-                const QString folded = kv->first.toCaseFolded();
-                if (!keys.contains(folded))
-                    keys.insert(folded, i);
-            }
-        }
+        QList<FirstPlaces::Entry> entries;
+        for (int i = 0; i < static_cast<int>(body.size()); ++i)
+            if (const auto kv = keyValueIn(body[static_cast<std::size_t>(i)]))
+                entries.emplace_back(kv->first.toString().toCaseFolded(), i);
+        keys.assign(std::move(entries));
     }
-    int find(const QString &key) const { return keys.value(key.toCaseFolded(), -1); }
+    int find(const QString &key) const { return keys.find(foldedName(key)); }
 };
 
 struct ParsedFile {
@@ -233,19 +296,18 @@ struct ParsedFile {
     QByteArray bytes;
     Encoding encoding = Encoding::Utf8;
     std::vector<std::shared_ptr<const Block>> blocks;
-    QHash<QString, int> sections;   // case-folded section name -> its first block
+    FirstPlaces sections;   // case-folded section name -> its first block
 
     void indexSections()
     {
-        sections.clear();
-        for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-            const auto &name = blocks[static_cast<std::size_t>(i)]->name;
-            if (name && !sections.contains(name->toCaseFolded()))
-                sections.insert(name->toCaseFolded(), i);
-        }
+        QList<FirstPlaces::Entry> entries;
+        for (int i = 0; i < static_cast<int>(blocks.size()); ++i)
+            if (const auto &name = blocks[static_cast<std::size_t>(i)]->name)
+                entries.emplace_back(name->toCaseFolded(), i);
+        sections.assign(std::move(entries));
     }
 
-    int sectionIndex(const QString &name) const { return sections.value(name.toCaseFolded(), -1); }
+    int sectionIndex(const QString &name) const { return sections.find(foldedName(name)); }
 
     const Block *section(const QString &name) const
     {
@@ -261,7 +323,7 @@ struct ParsedFile {
         const int i = s->find(key);
         if (i < 0)
             return std::nullopt;
-        return keyValue(s->body[static_cast<std::size_t>(i)])->second;
+        return keyValueIn(s->body[static_cast<std::size_t>(i)])->second.toString();
     }
 
     // A block to change in place: a copy of its own from now on.
@@ -546,7 +608,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         block->body.push_back(std::move(line));
         block->index();
         file->blocks.push_back(std::move(block));
-        file->sections.insert(section.toCaseFolded(), last + 1);
+        file->sections.append(section.toCaseFolded(), last + 1);
     } else if (const int i = file->blocks[static_cast<std::size_t>(s)]->find(key); i >= 0) {
         file->edit(s).body[static_cast<std::size_t>(i)] = std::move(line);
     } else {
@@ -586,8 +648,8 @@ QStringList IniFile::readSection(const QString &section) const
     QStringList keys;
     if (const Block *block = document(m_path, m_memory)->section(section)) {
         for (const QString &line : block->body)
-            if (const auto kv = keyValue(line))
-                keys << kv->first;
+            if (const auto kv = keyValueIn(line))
+                keys << kv->first.toString();
     }
     return keys;
 }

@@ -14,8 +14,9 @@
 //   IniWriteError with the text "Unable to write to <path>";
 // - a file is read as UTF-16 when it starts with a UTF-16 byte-order mark, else
 //   as UTF-8 when it is valid UTF-8, else as Windows-1252; it is written back
-//   whole in that encoding (a Windows-1252 file that comes to hold a character
-//   the code page lacks is written whole in UTF-8), never in a mix of two.
+//   whole in that encoding, with a byte-order mark where it had one (a
+//   Windows-1252 file that comes to hold a character the code page lacks is
+//   written whole in UTF-8), never in a mix of two.
 // Create an IniFile, read or write, and drop it within one handler. The file is
 // read and parsed once and kept in memory for as long as it stays unchanged on
 // disk (each call checks its size, identity and change times; a copy taken

@@ -191,7 +191,9 @@ TEST_F(IniFileTest, IntegerSignsPrefixesAndOverflow)
     EXPECT_EQ(IniFile(path()).readInteger("a", "k", 42), 42);
 }
 
-TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsStripped)
+// A UTF-8 file with byte-order marks reads from its first header; written
+// back, it keeps the UTF-8 it was read in, with one mark in front.
+TEST_F(IniFileTest, LeadingByteOrderMarksHideNoHeaderAndOneIsWrittenBack)
 {
     for (const QByteArray &marks : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"),
                                    QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF")}) {
@@ -205,8 +207,12 @@ TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsStripped)
         EXPECT_EQ(ini.readInteger("a", "k", 7), kBefore) << "a write changes no other key's value";
         EXPECT_EQ(kBefore, 7) << "k belongs to the shadowed second [a]";
         EXPECT_EQ(ini.readSections(), (QStringList{"a", "a", "b"}));
-        EXPECT_FALSE(readRaw().startsWith("\xEF\xBB\xBF")) << "no mark is written back";
+        EXPECT_TRUE(readRaw().startsWith("\xEF\xBB\xBF[a]\n")) << "one mark, then the first header";
     }
+    // Without a mark none is written.
+    writeRaw("[a]\r\nj=1\r\n");
+    IniFile(path()).writeInteger("b", "x", 3);
+    EXPECT_EQ(readRaw(), "[a]\nj=1\n\n[b]\nx=3\n");
 }
 
 TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
@@ -389,8 +395,9 @@ QByteArray encoded(const QString &text, QStringConverter::Encoding encoding)
 
 } // namespace
 
-// UTF-16 files (with their byte-order mark), Windows-1252 and UTF-8 files are
-// read, and written back whole in the encoding they came in: every key kept,
+// UTF-16 files (with their byte-order mark), Windows-1252 and UTF-8 files (with
+// a mark or without) are read, and written back whole in the encoding they came
+// in, the mark with them: every key kept,
 // nothing of another encoding appended. A Windows-1252 file that comes to hold
 // a character the code page lacks is rewritten whole in UTF-8.
 TEST_F(IniFileTest, FilesAreWrittenBackInTheEncodingTheyWereReadIn)
@@ -406,6 +413,7 @@ TEST_F(IniFileTest, FilesAreWrittenBackInTheEncodingTheyWereReadIn)
         {"UTF-16LE", encoded(text, QStringConverter::Utf16LE), encoded(after, QStringConverter::Utf16LE)},
         {"UTF-16BE", encoded(text, QStringConverter::Utf16BE), encoded(after, QStringConverter::Utf16BE)},
         {"UTF-8", text.toUtf8(), after.toUtf8()},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + text.toUtf8(), "\xEF\xBB\xBF" + after.toUtf8()},
         {"Windows-1252", "[Decimal]\r\nDecimal Places=7\r\n[Mine]\r\nUnit=\xB5m \xB0""C\r\nNote=\xE9\r\n",
          "[Decimal]\nDecimal Places=4\n[Mine]\nUnit=\xB5m \xB0""C\nNote=\xE9\n\n[Location]\nCenterAll=1\n"},
     };
@@ -421,7 +429,7 @@ TEST_F(IniFileTest, FilesAreWrittenBackInTheEncodingTheyWereReadIn)
         EXPECT_EQ(IniFile(path()).readString("Mine", "Note", ""), QString::fromUtf8("é"));
     }
     // A character Windows-1252 lacks: the whole file in UTF-8, read back as written.
-    writeRaw(cases[3].bytes);
+    writeRaw(cases[4].bytes);
     IniFile ini(path());
     ini.writeString("Mine", "Name", QString::fromUtf8("Ωmega"));
     EXPECT_EQ(readRaw(), QString::fromUtf8("[Decimal]\nDecimal Places=7\n[Mine]\nUnit=µm °C\nNote=é\nName=Ωmega\n").toUtf8());

@@ -445,6 +445,17 @@ std::string formatFieldValue(long double value, int decimals, char decimalSepara
     return formatFixed(value, kMaxSignificantDigits, std::clamp(decimals, 0, 10), decimalSeparator);
 }
 
+ParseStatus parseNumber(QStringView text, char decimalSeparator, long double &value)
+{
+    // A character beyond ASCII goes in as one the reader refuses, as it would
+    // in any encoding; a short text stays within the string's own room.
+    std::string chars;
+    chars.reserve(std::size_t(text.size()));
+    for (const QChar c : text)
+        chars += c.unicode() < 0x80 ? char(c.unicode()) : char(0x80);
+    return parseNumber(std::string_view(chars), decimalSeparator, value);
+}
+
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value)
 {
     while (!text.empty() && text.front() == ' ')

@@ -105,6 +105,9 @@ enum class ParseStatus {
 // hexadecimal. A number too small for the extended range reads as 0. `value`
 // is set only on Ok.
 ParseStatus parseNumber(std::string_view text, char decimalSeparator, long double &value);
+// The same for a text of the user's or of a file (no character beyond ASCII is
+// part of a number), without a copy of it in another encoding.
+ParseStatus parseNumber(QStringView text, char decimalSeparator, long double &value);
 
 // The value a numeric field of `decimals` places shows for `value`: its text
 // (formatFieldValue) read back, so a later step that reads the field uses the

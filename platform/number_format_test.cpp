@@ -219,6 +219,28 @@ TEST(ParseNumber, RefusesEverythingElse)
     EXPECT_EQ(v, 42);
 }
 
+// The reader of a text of the user's or of a file reads as the reader of bytes
+// does; a character beyond ASCII is never part of a number, whatever its low
+// byte ("\u0131" ends in the byte of "1", "\u012E" in that of ".").
+TEST(ParseNumber, ATextReadsAsItsBytesAndNothingBeyondAscii)
+{
+    const std::pair<const char *, char> texts[] = {
+        {"12", '.'},  {"  -1.5E+3 ", '.'}, {"1,5", ','}, {"1,5", '.'}, {"1E-5000", '.'},
+        {"1E5000", '.'}, {"12a", '.'}, {"", '.'},       {"1E", '.'},  {"123456789012345678", '.'},
+    };
+    for (const auto &[text, sep] : texts) {
+        long double bytes = 42, chars = 42;
+        EXPECT_EQ(parseNumber(QString::fromLatin1(text), sep, chars), parseNumber(text, sep, bytes)) << text;
+        EXPECT_EQ(chars, bytes) << text;
+    }
+    for (const char16_t *text : {u"\u01311", u"1\u0131", u"1\u012E5", u"\uFF11\uFF12", u"\u22121", u"1\u00A0000",
+                                 u"\u0661", u"1e\u0135"}) {
+        long double v = 42;
+        EXPECT_EQ(parseNumber(QStringView(text), '.', v), ParseStatus::NotANumber) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(v, 42);
+    }
+}
+
 TEST(ParseNumber, ReadsBackWhatIsWritten)
 {
     for (const long double x : {1234.56789L, -0.5L, 1.5e-7L, 6.02214076e23L, -1e450L, 1e-300L}) {

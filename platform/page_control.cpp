@@ -187,22 +187,6 @@ int PageControl::indexOf(const QWidget *page) const
     return -1;
 }
 
-PageControl *PageControl::pageControlOf(const QWidget *control, int *pageIndex)
-{
-    for (const QWidget *w = control; w; w = w->parentWidget()) {
-        if (auto *pages = qobject_cast<PageControl *>(w->parentWidget())) {
-            if (const int i = pages->indexOf(w); i >= 0) {
-                if (pageIndex)
-                    *pageIndex = i;
-                return pages;
-            }
-        }
-    }
-    if (pageIndex)
-        *pageIndex = -1;
-    return nullptr;
-}
-
 void PageControl::showPageOf(const QWidget *control)
 {
     for (const QWidget *w = control; w; w = w->parentWidget())

@@ -53,9 +53,6 @@ public:
     // The index of `page`, -1 when it is not one of this control's pages.
     int indexOf(const QWidget *page) const;
 
-    // The page control and page that `control` stands on (directly or deeper),
-    // -1 and null when it stands on none; the innermost one.
-    static PageControl *pageControlOf(const QWidget *control, int *pageIndex);
     // Makes every page that holds `control` the current one of its page control.
     static void showPageOf(const QWidget *control);
 

@@ -5,7 +5,7 @@
 #include "tools/saved_equations.h"
 #include "tools/tool_fields.h"
 
-#include "core/design_items.h"
+#include "core/design_builder.h"
 #include "platform/message_service.h"
 
 #include <QComboBox>

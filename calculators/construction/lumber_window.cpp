@@ -1,11 +1,10 @@
 #include "calculators/construction/lumber_window.h"
 
+#include "core/design_builder.h"
+
 #include <QLabel>
 
-#include <deque>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace velmar::construction {
 
@@ -114,27 +113,11 @@ CostRange costRange(LumberPage page, char row)
 }
 
 // The table of the whole window: the Board Feet page as written above, the
-// cost pages laid out by loops over their sizes and rows; the names made for
-// them kept for the program's life.
-struct LumberTable {
-    std::deque<std::string> names;
-    std::vector<Field> fields;
-    std::vector<Note> notes;
-    std::vector<const char *> tabOrder;
-    Design design;
-
-    const char *keep(const QString &name)
-    {
-        names.push_back(name.toStdString());
-        return names.back().c_str();
-    }
-};
-
-const LumberTable &lumberTable()
+// cost pages laid out by loops over their sizes and rows.
+const Builder &lumberTable()
 {
-    static const LumberTable table = [] {
-        LumberTable d;
-        d.fields.assign(std::begin(BoardFeetFields), std::end(BoardFeetFields));
+    static const Builder table = [] {
+        Builder d;
         d.tabOrder.assign(std::begin(BoardFeetInputs), std::end(BoardFeetInputs));
         for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric}) {
             const bool metric = page == LumberPage::Metric;
@@ -144,7 +127,7 @@ const LumberTable &lumberTable()
             const QString prefix = QString::fromLatin1(metric ? "Metric" : "Imperial");
             for (int block = 0; block < 2; ++block)
                 for (int r = 0; r < 5; ++r)
-                    d.notes.push_back({.name = d.keep(prefix + QStringLiteral("Caption%1%2").arg(block + 1).arg(r + 1)),
+                    d.notes.push_back({.name = d.text(prefix + QStringLiteral("Caption%1%2").arg(block + 1).arg(r + 1)),
                                        .text = captions[block][r],
                                        .rect = {4, BlockTop[block] + HeaderHeight + 2 + r * RowStep, CaptionWidth, 20},
                                        .parent = parent,
@@ -153,7 +136,7 @@ const LumberTable &lumberTable()
                 const int block = (i - 1) / 8;
                 const int x = ColumnLeft + ((i - 1) % 8) * ColumnStep;
                 const QString size = QString::fromLatin1(sizes[i - 1].caption).trimmed();
-                d.notes.push_back({.name = d.keep(prefix + QStringLiteral("Size%1").arg(i)),
+                d.notes.push_back({.name = d.text(prefix + QStringLiteral("Size%1").arg(i)),
                                    .text = sizes[i - 1].caption,
                                    .rect = {x, BlockTop[block], ColumnWidth, HeaderHeight},
                                    .parent = parent,
@@ -166,7 +149,7 @@ const LumberTable &lumberTable()
                     const CostRange range = costRange(page, row);
                     QString what = QString::fromLatin1(captions[0][r]);
                     what.chop(what.size() - what.lastIndexOf(QLatin1Char(':')));
-                    Field f{.name = d.keep(lumberCostField(page, row, i)),
+                    Field f{.name = d.text(lumberCostField(page, row, i)),
                             .parent = parent,
                             .rect = {x, BlockTop[block] + HeaderHeight + 2 + r * RowStep, ColumnWidth, 20},
                             .decimals = range.decimals,
@@ -174,7 +157,7 @@ const LumberTable &lumberTable()
                     if (row != 'B') {
                         f.min = 0;
                         f.max = range.most;
-                        f.what = d.keep(what.trimmed() + QStringLiteral(" (") + size + QLatin1Char(')'));
+                        f.what = d.text(what.trimmed() + QStringLiteral(" (") + size + QLatin1Char(')'));
                         d.tabOrder.push_back(f.name);
                     }
                     d.fields.push_back(f);
@@ -189,7 +172,7 @@ const LumberTable &lumberTable()
         // The cost fields' own figures are read back as shown: the totals add
         // the costs per piece shown (10 pieces at 2.67 make 26.70), and a unit
         // cost comes back from the board feet shown (4.00 / 2.67 = 1.498).
-        d.design = {.boxes = Boxes, .fields = d.fields, .columns = Columns, .notes = d.notes, .readsRounded = true};
+        d.finish({.boxes = Boxes, .fields = BoardFeetFields, .columns = Columns, .readsRounded = true});
         return d;
     }();
     return table;
@@ -206,7 +189,7 @@ const FrameOptions &lumberFrame()
         .printButton = QStringLiteral("LumberPrint"),
         .clearButton = QStringLiteral("LumberClearBtn"),
         .exitItem = QStringLiteral("LumberExit"),
-        .design = lumberTable().design,
+        .design = lumberTable().design(),
         .labels = LabelColour::ConversionText,
         .tabOrder = lumberTable().tabOrder,
     };
@@ -217,7 +200,7 @@ const FrameOptions &lumberFrame()
 
 const design::Design &lumberDesign()
 {
-    return lumberTable().design;
+    return lumberTable().design();
 }
 
 TLumber::TLumber(QWidget *owner)

@@ -1,12 +1,11 @@
 #include "calculators/construction/tank_window.h"
 
 #include "calculators/construction/construction_pictures.h"
+#include "core/design_builder.h"
 #include "platform/message_service.h"
 
 #include <QPushButton>
 
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::construction {
@@ -133,35 +132,20 @@ constexpr Check Checks[] = {
      .message = TankHeightAboveDiameter},
 };
 
-// The table: six pages laid out by loops over their rows; the names made for
-// them kept for the program's life.
-struct TankTable {
-    std::deque<std::string> names;
-    std::vector<Field> fields;
-    std::vector<Note> notes;
-    std::vector<Unknown> unknowns;
-    Design design;
-
-    const char *keep(const QString &name)
-    {
-        names.push_back(name.toStdString());
-        return names.back().c_str();
-    }
-};
-
-const TankTable &tankTable()
+// The table: six pages laid out by loops over their rows.
+const Builder &tankTable()
 {
-    static const TankTable table = [] {
-        TankTable d;
+    static const Builder table = [] {
+        Builder d;
         for (const PageDesign &p : PageDesigns) {
             const QString page = QString::fromLatin1(p.page);
             const QString units = QString::fromLatin1(p.imperial ? " (feet)" : " (meters)");
-            d.notes.push_back({.name = d.keep(page + QStringLiteral("ShapeTitle")), .text = p.shapeTitle,
+            d.notes.push_back({.name = d.text(page + QStringLiteral("ShapeTitle")), .text = p.shapeTitle,
                                .rect = {LabelX, 4, 300, 20}, .parent = p.page, .colour = Colour::Red,
                                .bold = true});
-            d.notes.push_back({.name = d.keep(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
+            d.notes.push_back({.name = d.text(page + QStringLiteral("Hint")), .text = p.hint, .rect = HintRect,
                                .parent = p.page, .colour = Colour::Blue, .align = Align::TopLeft});
-            d.notes.push_back({.name = d.keep(page + QStringLiteral("VolumeLabel")), .text = "Volume",
+            d.notes.push_back({.name = d.text(page + QStringLiteral("VolumeLabel")), .text = "Volume",
                                .rect = {LabelX, VolumeTop - 22, 80, 18}, .parent = p.page, .colour = Colour::Maroon,
                                .underline = true});
             for (int i = 0; i < p.dimensionCount; ++i) {
@@ -171,29 +155,29 @@ const TankTable &tankTable()
                 const QString what = QString::fromLatin1(row.what);
                 // Solve finds the dimension left empty (or at 0), in both its fields.
                 if (p.imperial)
-                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("FeetEdit")),
-                                          .with = d.keep(prefix + QStringLiteral("InchesEdit"))});
+                    d.unknowns.push_back({.field = d.text(prefix + QStringLiteral("FeetEdit")),
+                                          .with = d.text(prefix + QStringLiteral("InchesEdit"))});
                 else
-                    d.unknowns.push_back({.field = d.keep(prefix + QStringLiteral("MetersEdit"))});
+                    d.unknowns.push_back({.field = d.text(prefix + QStringLiteral("MetersEdit"))});
                 if (p.imperial) {
-                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
+                    d.fields.push_back({.name = d.text(prefix + QStringLiteral("FeetEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
                                         .rect = {FeetX, y, FeetWidth, FieldHeight}, .decimals = 2,
                                         .hint = row.hint, .unit = "feet",
                                         .unitRect = {FeetX + FeetWidth + 4, y, 36, FieldHeight}, .min = 0,
-                                        .max = row.most, .what = d.keep(what + units)});
-                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("InchesEdit")), .parent = p.page,
+                                        .max = row.most, .what = d.text(what + units)});
+                    d.fields.push_back({.name = d.text(prefix + QStringLiteral("InchesEdit")), .parent = p.page,
                                         .rect = {InchesX, y, InchesWidth, FieldHeight}, .decimals = 2,
                                         .hint = row.hint, .unit = "inches",
                                         .unitRect = {InchesX + InchesWidth + 4, y, 50, FieldHeight}, .min = 0,
-                                        .max = 12, .what = d.keep(what + QStringLiteral(" (inches)"))});
+                                        .max = 12, .what = d.text(what + QStringLiteral(" (inches)"))});
                 } else {
-                    d.fields.push_back({.name = d.keep(prefix + QStringLiteral("MetersEdit")), .parent = p.page,
+                    d.fields.push_back({.name = d.text(prefix + QStringLiteral("MetersEdit")), .parent = p.page,
                                         .label = row.label, .labelRect = {LabelX, y, LabelWidth, FieldHeight},
                                         .rect = {FeetX, y, FeetWidth + 20, FieldHeight}, .decimals = p.metricDecimals,
                                         .hint = row.hint, .unit = "meters",
                                         .unitRect = {FeetX + FeetWidth + 24, y, 50, FieldHeight}, .min = 0,
-                                        .max = row.most, .what = d.keep(what + units)});
+                                        .max = row.most, .what = d.text(what + units)});
                 }
             }
             for (int i = 0; i < 3; ++i) {
@@ -208,8 +192,7 @@ const TankTable &tankTable()
             // gallons of a horizontal tank, the cubic units of the others).
             d.unknowns.push_back({.field = p.volumes[p.shape == TankShape::Horizontal ? 2 : 0].name});
         }
-        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .checks = Checks,
-                    .unknowns = d.unknowns};
+        d.finish({.boxes = Boxes, .buttons = Buttons, .checks = Checks});
         return d;
     }();
     return table;
@@ -232,7 +215,7 @@ const FrameOptions &tankFrame()
         .exitCaption = QStringLiteral("E&xit"),
         .copyHint = QStringLiteral("Copy results to clipboard and file"),
         .printHint = QStringLiteral("Print results."),
-        .design = tankTable().design,
+        .design = tankTable().design(),
         .tabOrder = TabOrder,
         .computeButton = "TankSolveBtn",
     };
@@ -243,7 +226,7 @@ const FrameOptions &tankFrame()
 
 const design::Design &tankDesign()
 {
-    return tankTable().design;
+    return tankTable().design();
 }
 
 TTankDlg::TTankDlg(QWidget *owner)

@@ -86,11 +86,6 @@ QString qtMask(int formatIndex)
 
 } // namespace
 
-const design::Design &dayWeekDesign()
-{
-    return DayWeekFrame.design;
-}
-
 TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     : CalculatorFrame(owner, DayWeekFrame)
 {

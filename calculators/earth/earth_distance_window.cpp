@@ -148,11 +148,6 @@ const FrameOptions EarthFrame{
 
 } // namespace
 
-const design::Design &earthDistanceDesign()
-{
-    return EarthFrame.design;
-}
-
 TEarthDis::TEarthDis(QWidget *owner)
     : CalculatorFrame(owner, EarthFrame)
 {

@@ -8,9 +8,6 @@
 
 namespace velmar::earth {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &earthDistanceDesign();
-
 class TEarthDis : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "calculators/engineering/colour_code_window.h"
 
 #include "calculators/engineering/machine_pictures.h"
+#include "core/design_builder.h"
 #include "platform/message_service.h"
 
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -56,23 +56,15 @@ const char *const PalettePanels[] = {"Color2", "Color3", "Color4", "Color5", "Co
 
 // The colour buttons, one column in each palette; Tab takes them palette by
 // palette, the tolerance's grey button (38) after the others of its palette.
-struct ColourDesign {
-    std::deque<std::string> names;
-    std::vector<design::Button> buttons;
-    std::vector<const char *> tabOrder;
-    Design design;
-};
-
-const ColourDesign &colourDesign()
+const Builder &colourDesign()
 {
-    static const ColourDesign d = [] {
-        ColourDesign r;
+    static const Builder d = [] {
+        Builder r;
         int row[5] = {};
         const char *grey = nullptr;
         for (const ColourButton &b : colourButtons()) {
             const int palette = int(b.palette);
-            r.names.push_back("ColorButton" + std::to_string(b.number));
-            const char *name = r.names.back().c_str();
+            const char *name = r.text(QStringLiteral("ColorButton%1").arg(b.number));
             // The swatch marked "N" (none) carries its letter small enough for the swatch.
             r.buttons.push_back({.name = name, .caption = b.number == 33 ? "N" : "",
                                  .rect = {10, 4 + row[palette]++ * 15, 90, 14}, .parent = PalettePanels[palette],
@@ -84,7 +76,7 @@ const ColourDesign &colourDesign()
             if (b.number == 41)
                 r.tabOrder.push_back(grey);
         }
-        r.design = {.boxes = Boxes, .notes = Notes, .buttons = r.buttons};
+        r.finish({.boxes = Boxes, .notes = Notes});
         return r;
     }();
     return d;
@@ -102,7 +94,7 @@ const FrameOptions &resistFrame()
         .clearButton = QString(),
         .copyHint = QStringLiteral("Copy values to clipboard and file"),
         .printHint = QString(),
-        .design = colourDesign().design,
+        .design = colourDesign().design(),
         .firstFocus = "ColorButton1",
         .altOnlyAccelerators = false,
         .tabOrder = colourDesign().tabOrder,
@@ -146,11 +138,6 @@ const char *const PaletteHints[] = {"Select first significant figure for resisto
                                     "Select temperature coefficient for capacitor."};
 
 } // namespace
-
-const design::Design &colourCodeDesign()
-{
-    return colourDesign().design;
-}
 
 TResistDlg::TResistDlg(QWidget *owner)
     : CalculatorFrame(owner, resistFrame())

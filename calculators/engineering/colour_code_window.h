@@ -9,9 +9,6 @@
 
 namespace velmar::engineering {
 
-// The window's design table.
-const design::Design &colourCodeDesign();
-
 class TResistDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,7 +1,6 @@
 #include "calculators/financial/financial_window_support.h"
 
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 #include "popup_calculator/calculator_link.h"
 
 #include <QPushButton>
@@ -53,11 +52,7 @@ void solveOnSheet(QWidget *window, Sheet &s, std::initializer_list<const char *>
     // A refused Solve may still write a box (a rate search sets the rate to 0),
     // in no more characters than the box takes typed.
     const Solution solution = solve();
-    QHash<QString, int> lengths;
-    for (const auto &[name, text] : solution.texts)
-        if (const auto *box = window->findChild<NumericEdit *>(name))
-            lengths.insert(name, box->typingLimit());
-    writeSolution(s, solution, lengths);
+    writeSolution(s, solution);
     if (solution.failed()) {
         messages().error(window, solution.message, solution.title);
         return;

@@ -148,6 +148,42 @@ TEST_F(LoanWindow, TheBalanceFollowsThePaymentNumberAtOnce)
     EXPECT_TRUE(env.messages.requests.empty()) << "a spin box's change opens no box";
 }
 
+// An APR of 100 % or more keeps the form a typed one has in its box of six
+// characters: after Solve and after the payment number changes the balance.
+// 1,000 lent, two annual payments of 1,500: (1 + i) = (3 + sqrt(33)) / 4, APR
+// 118.614066 %; after payment 1 (bc -l) the balance is 1500 / (1 + i) =
+// 686.1407, the interest in it 1186.1407, its principal 313.8593.
+TEST_F(LoanWindow, AnAprOfAHundredPercentOrMoreFitsItsBox)
+{
+    radio("LoanGroup", 1);
+    typeInto(f("LoanPrinEnter"), "1000");
+    typeInto(f("LoanPayEnter"), "1500");
+    choose("LoanDropDownBox", "Annual");
+    typeInto(spin("NoPerSpin"), "2");
+    typeInto(spin("AfterPayNoSpin"), "0");
+    click("LoanSolveButton");
+    ASSERT_TRUE(env.messages.requests.empty());
+    EXPECT_EQ(text("LoanAPREnter"), "118.61");
+    EXPECT_EQ(text("LoanBalanceShow"), "1000.00");
+    typeInto(spin("AfterPayNoSpin"), "1");
+    EXPECT_EQ(text("LoanAPREnter"), "118.61") << "the form of a typed value, within the box's six characters";
+    EXPECT_EQ(text("LoanBalanceShow"), "686.14");
+    EXPECT_EQ(text("AccruedInterestShow"), "1186.14");
+    EXPECT_EQ(text("IntInPmtShow"), "1186.14");
+    EXPECT_EQ(text("PrinInPayShow"), "313.86");
+    QTest::keyClick(spin("AfterPayNoSpin"), Qt::Key_Up);
+    EXPECT_EQ(text("LoanAPREnter"), "118.61");
+    EXPECT_EQ(text("LoanBalanceShow"), "0.00");
+    EXPECT_TRUE(env.messages.requests.empty());
+    saveScreenshot(&window, QStringLiteral("LoanForm_apr_over_100"));
+    const QSize design = window.size();
+    window.resize(design * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(text("LoanAPREnter"), "118.61") << "at double size too";
+    saveScreenshot(&window, QStringLiteral("LoanForm_apr_over_100_double"));
+    window.resize(design);
+}
+
 // Figures of the spreadsheet functions (the npm package "financial", a port of
 // numpy-financial): PMT(4.5%/12, 360, 250000) = -1266.713; PMT(7.9%/12, 60,
 // 25000) = -505.714, after 24 payments FV = -16162.037, IPMT(per 24) = -109.012,

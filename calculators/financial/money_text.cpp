@@ -74,7 +74,7 @@ bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes)
     return false;
 }
 
-void writeSolution(Sheet &s, const Solution &solution, const QHash<QString, int> &lengths)
+void writeSolution(Sheet &s, const Solution &solution)
 {
     for (const auto &[name, text] : solution.texts) {
         // In the Solve's own form (general(3), fixed(10, 2) ...) where the box
@@ -84,7 +84,7 @@ void writeSolution(Sheet &s, const Solution &solution, const QHash<QString, int>
         long double v = 0;
         if (!Sheet::readNumber(text, s.separator(), v))
             s.clear(name);
-        else if (s.range(name).contains(v) && text.size() <= lengths.value(name, int(text.size())))
+        else if (s.range(name).contains(v) && (s.typingLimit(name) == 0 || text.size() <= s.typingLimit(name)))
             s.setShown(name, text);
         else
             s.set(name, v);

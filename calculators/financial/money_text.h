@@ -73,9 +73,9 @@ long double amountOf(const Sheet &s, const char *name);
 // its range (the frame tells of it when the box is left).
 bool holdsNonsense(const Sheet &s, std::initializer_list<const char *> boxes);
 // Writes a Solve's texts into its boxes as the Solve wrote them (a value
-// beyond a box's range, or a text longer than the box takes typed (`lengths`,
-// by box), as a value the box shows in its decimals or shorter; an empty text
-// empties it).
-void writeSolution(Sheet &s, const Solution &solution, const QHash<QString, int> &lengths = {});
+// beyond a box's range, or a text longer than the box takes typed (the sheet's
+// typing limit of the box), as a value the box shows in its decimals or
+// shorter; an empty text empties it).
+void writeSolution(Sheet &s, const Solution &solution);
 
 } // namespace velmar::financial

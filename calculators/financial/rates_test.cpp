@@ -121,9 +121,10 @@ TEST(Pricing, WorkedExamplesAndErrors)
 
 // The three windows' sheets, typed into and solved as the windows do: the
 // value to solve from the radio group, the Solve's text in its own form in the
-// box. Independent figures from python: (1.0125^4 - 1) * 100 = 5.094534 %,
-// 4 * (1.06^(1/4) - 1) * 100 = 5.869538 %, 2 / 3 * 100 = 66.66666667 %,
-// 80 / (1 - 0.2) = 100.
+// box where it fits the box as a typed one would, else in the box's decimals
+// (the yield's seven characters). Independent figures from python:
+// (1.0125^4 - 1) * 100 = 5.094534 %, 4 * (1.06^(1/4) - 1) * 100 = 5.869538 %,
+// 2 / 3 * 100 = 66.66666667 %, 80 / (1 - 0.2) = 100.
 TEST(RateWindows, SolvesOnTheirSheets)
 {
     const struct Case {
@@ -138,7 +139,7 @@ TEST(RateWindows, SolvesOnTheirSheets)
         {interestDesign(), interestSolve, "InterestGroup", 1, {{"NominalRateEnter", "5"}}, "ActualRateEnter", "5.09", 5.09L},
         {interestDesign(), interestSolve, "InterestGroup", 0, {{"ActualRateEnter", "6"}}, "NominalRateEnter", "5.87", 5.87L},
         {dividendDesign(), dividendSolve, "DividendGroup", 2, {{"DivEnter", "2"}, {"PriceEnter", "3"}}, "YieldEnter",
-         "66.66666667", 66.66666667L},
+         "66.6667", 66.66666667L},
         {pricingDesign(), pricingSolve, "ProfitGroup", 1, {{"CostEnter", "80"}, {"ProfitEnter", "20"}}, "SellEnter",
          "100.00", 100},
     };

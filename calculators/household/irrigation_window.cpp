@@ -86,9 +86,13 @@ constexpr Button Buttons[] = {
 };
 
 // The table with each field's range and its name in messages (its label).
+// Every field names a quantity Solve may find (each in all its units): the
+// one the user empties is the one to find, and the figures of the last Solve
+// stay beside it.
 struct IrrigationDesign {
     std::vector<std::vector<Field>> rows;
     std::vector<Column> columns;
+    std::vector<Unknown> unknowns;
     Design design;
 };
 
@@ -102,6 +106,7 @@ const IrrigationDesign &irrigationTable()
                 f.min = 0;
                 f.max = double(irrigationMost(QString::fromLatin1(f.name)));
                 f.pixels = c.labelPixels;
+                r.unknowns.push_back({.field = f.name});
             }
             r.rows.push_back(std::move(rows));
         }
@@ -110,7 +115,7 @@ const IrrigationDesign &irrigationTable()
             c.rows = r.rows[i];
             r.columns.push_back(c);
         }
-        r.design = {.boxes = Boxes, .columns = r.columns, .notes = Notes, .buttons = Buttons};
+        r.design = {.boxes = Boxes, .columns = r.columns, .notes = Notes, .buttons = Buttons, .unknowns = r.unknowns};
         return r;
     }();
     return d;

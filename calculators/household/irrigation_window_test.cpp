@@ -65,6 +65,34 @@ TEST_F(IrrigationWindow, SolveForTheTimeAndBackForTheRate)
               std::string::npos);
 }
 
+// The area emptied (in any of its units) is the one to find: the other units
+// empty with it, the time found stays, and Solve finds the area back from the
+// rate, the depth and that time (bc -l: 84950.54 s / 3600 x 1000 L/h / 28.316846592
+// L/ft³ / (2.54 cm x 0.032808399 ft/cm) = 10000.00002 ft²).
+TEST_F(IrrigationWindow, AnEmptiedAreaIsFoundBackAndTheTimeStays)
+{
+    typeInto(f("LPHEdit"), "1000");
+    typeInto(f("SFEdit"), "10000");
+    typeInto(f("CWEdit"), "2.54");
+    QTest::keyClick(f("CWEdit"), Qt::Key_Return);
+    ASSERT_EQ(text("ISEdit"), "84950.54");
+    emptyByKeys(f("SMEdit"));
+    for (const char *name : {"AEdit", "HEdit", "SFEdit", "SMEdit"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("ISEdit"), "84950.54") << "the time stays beside the emptied area";
+    EXPECT_EQ(text("IHEdit"), "23.60");
+    EXPECT_EQ(text("LPHEdit"), "1000");
+    window.findChild<QPushButton *>("IrrigateSolveBtn")->click();
+    EXPECT_EQ(text("SFEdit"), "10000.00");
+    EXPECT_EQ(text("SMEdit"), "929.03");
+    EXPECT_EQ(text("ISEdit"), "84950.54");
+    EXPECT_TRUE(env.messages.requests.empty());
+    // A depth changed to another value takes the area found from it.
+    typeInto(f("CWEdit"), "5.08");
+    EXPECT_EQ(text("SFEdit"), "");
+    EXPECT_EQ(text("ISEdit"), "84950.54");
+}
+
 // 100,000 m³ an hour is 26,417,205.24 US gallons an hour (GNU units): too long
 // for its field, which shows it shorter, whole; the report takes every digit.
 TEST_F(IrrigationWindow, FiguresTooLongForTheirFieldsAreShownShorter)

@@ -144,16 +144,6 @@ const FrameOptions &dataFrame()
 
 // ---- TCalDlg ----------------------------------------------------------------------------
 
-const design::Design &foodListDesign()
-{
-    return listFrame().design;
-}
-
-const design::Design &foodDataDesign()
-{
-    return dataFrame().design;
-}
-
 TCalDlg::TCalDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {

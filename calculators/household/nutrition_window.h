@@ -6,10 +6,6 @@
 
 namespace velmar::household {
 
-// The windows' design tables.
-const design::Design &foodListDesign();
-const design::Design &foodDataDesign();
-
 class TCalDlg : public CalculatorFrame {
     Q_OBJECT
 public:

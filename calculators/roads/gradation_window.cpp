@@ -1,9 +1,9 @@
 #include "calculators/roads/gradation_window.h"
 
+#include "core/design_builder.h"
+
 #include <QGroupBox>
 
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::roads {
@@ -64,37 +64,21 @@ constexpr const char *DirectionGroups[] = {"PRGroup", "TPPGroup"};
 constexpr const char *ButtonRow[] = {"CalcBtn",         "GradClearBtn", "GradPrintBtn", "GradCopyBtn",
                                      "CloseToClassBtn", "GradCloseBtn", "GradHelpBtn"};
 
-// The table: twelve rows on each page, each a sieve list and its fields; the
-// names made for them kept for the program's life.
-struct GradationTable {
-    std::deque<std::string> names;
-    std::vector<Field> fields;
-    std::vector<Note> notes;
-    std::vector<Control> controls;
-    Design design;
-
-    const char *keep(const QString &name)
-    {
-        names.push_back(name.toStdString());
-        return names.back().c_str();
-    }
-};
-
-const GradationTable &gradationTable()
+// The table: twelve rows on each page, each a sieve list and its fields.
+const Builder &gradationTable()
 {
-    static const GradationTable table = [] {
-        GradationTable d;
-        d.notes.assign(std::begin(Headings), std::end(Headings));
+    static const Builder table = [] {
+        Builder d;
         // The inputs are percentages; the results are Solve's alone.
         auto add = [&d](const char *format, int row, const char *parent, int x, int width, const char *hint,
                         const char *what) {
-            Field f{.name = d.keep(QString::asprintf(format, row + 1)), .parent = parent,
+            Field f{.name = d.text(QString::asprintf(format, row + 1)), .parent = parent,
                     .rect = {x, FirstRow + row * RowStep, width, RowHeight}, .decimals = 1,
                     .kind = what ? Kind::Input : Kind::Result, .hint = hint};
             if (what) {
                 f.min = 0;
                 f.max = 100;
-                f.what = d.keep(QString::asprintf(what, row + 1));
+                f.what = d.text(QString::asprintf(what, row + 1));
             }
             d.fields.push_back(f);
         };
@@ -107,13 +91,13 @@ const GradationTable &gradationTable()
             add("F%dR", i, "Results", FRX, ResultWidth, "Enter sieve data", "The percentage of row %d");
             add("T%dR", i, "Results", TRX, ResultWidth, "Enter sieve data", nullptr);
             for (int x : {FX + RangeWidth, TX + RangeWidth})
-                d.notes.push_back({.name = d.keep(QStringLiteral("Dash%1_%2").arg(i + 1).arg(x)), .text = "--",
+                d.notes.push_back({.name = d.text(QStringLiteral("Dash%1_%2").arg(i + 1).arg(x)), .text = "--",
                                    .rect = {x, y, FBX - FX - RangeWidth, RowHeight}, .parent = "Specification",
                                    .align = Align::Centre});
-            d.controls.push_back({.kind = ControlKind::Choice, .name = d.keep(sieveName(i + 1)),
+            d.controls.push_back({.kind = ControlKind::Choice, .name = d.text(sieveName(i + 1)),
                                   .parent = "Specification", .rect = {SieveX, y, SieveWidth, RowHeight},
                                   .items = SieveItems, .start = -1, .hint = "Select sieve", .editable = true});
-            d.controls.push_back({.kind = ControlKind::Choice, .name = d.keep(resultsSieveName(i + 1)),
+            d.controls.push_back({.kind = ControlKind::Choice, .name = d.text(resultsSieveName(i + 1)),
                                   .parent = "Results", .rect = {SieveX, y, SieveWidth, RowHeight},
                                   .items = SieveItems, .start = -1, .hint = "Enter sieve size", .editable = true});
         }
@@ -121,7 +105,7 @@ const GradationTable &gradationTable()
                               .buttons = RetainedButton, .start = -1, .colour = Colour::Blue});
         d.controls.push_back({.kind = ControlKind::Radios, .name = "TPPGroup", .rect = {434, 8, 142, 26},
                               .buttons = PassingButton, .start = 0, .colour = Colour::Red});
-        d.design = {.boxes = Boxes, .fields = d.fields, .notes = d.notes, .buttons = Buttons, .controls = d.controls};
+        d.finish({.boxes = Boxes, .notes = Headings, .buttons = Buttons});
         return d;
     }();
     return table;
@@ -137,7 +121,7 @@ const FrameOptions &gradationFrame()
         .copyButton = QStringLiteral("GradCopyBtn"),
         .printButton = QStringLiteral("GradPrintBtn"),
         .clearButton = QStringLiteral("GradClearBtn"),
-        .design = gradationTable().design,
+        .design = gradationTable().design(),
         .firstFocus = "S1",
         .computeButton = "CalcBtn",
         .buttonRow = ButtonRow,
@@ -149,7 +133,7 @@ const FrameOptions &gradationFrame()
 
 const design::Design &gradationDesign()
 {
-    return gradationTable().design;
+    return gradationTable().design();
 }
 
 TGradDlg::TGradDlg(QWidget *owner)

@@ -134,7 +134,7 @@ QString solveRoad(Sheet &s)
 {
     // Each case: its check box, its guard (the fields that may not be 0, each
     // with the message naming it), its result. An empty field leaves the
-    // result empty.
+    // result as it was.
     struct Guard {
         std::initializer_list<const char *> fields;
         const char *message;
@@ -155,8 +155,12 @@ QString solveRoad(Sheet &s)
                 for (const char *f : g.fields)
                     if (v(f).known() && *v(f) == 0)
                         return QString::fromLatin1(g.message);
+            // Nothing found from a field left empty (the one to find next):
+            // the group keeps what it shows; beside a field that holds no
+            // number it shows nothing.
             const Number result = c.value();
-            write(s, c.result, result);
+            if (result.known() || holdsInvalidField(s))
+                write(s, c.result, result);
             found = found || result.known();
         }
         // No group chosen, or too little entered to find it: the window's

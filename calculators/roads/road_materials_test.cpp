@@ -310,15 +310,16 @@ TEST(RoadMaterialsSolver, UnguardedCasesAndTicks)
     // Solve on one page leaves the others alone.
     EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), QString());
     expectShown(m, {{"CEG", "10.00"}, {"AsTlA", "0.00"}, {"AgTlA", "0.00"}}, "cutback only");
-    // A negative length is no length: the amount it would give stays empty,
-    // as does one from an emptied field.
+    // From an emptied length (the one to find next) Solve finds no amount, says
+    // what it needs and leaves the amount as it was; a negative length is no
+    // length, and the amount beside it stays empty.
+    m.type(QStringLiteral("CEFL"), QString());
+    EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), hint);
+    expectShown(m, {{"CEG", "10.00"}, {"CEL", "37.85"}}, "empty length");
     typeKeys(m, {{"CEFL", -10}});
     EXPECT_EQ(m.state(QStringLiteral("CEFL")), FieldState::Invalid);
     EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), QString());
     expectShown(m, {{"CEG", ""}, {"CEL", ""}}, "negative length");
-    m.type(QStringLiteral("CEFL"), QString());
-    EXPECT_EQ(solveWith(m, RoadPage::Cutback, "CEMCk"), hint);
-    expectShown(m, {{"CEG", ""}}, "empty length");
 }
 
 TEST(RoadMaterialsGroups, EveryFieldTakesFromZeroToItsGroupsMostInItsOwnUnit)

@@ -1,12 +1,11 @@
 #include "calculators/roads/road_materials_window.h"
 
 
+#include "core/design_builder.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::roads {
@@ -72,15 +71,15 @@ constexpr Column sideBySide(const char *parent, std::span<const Field> rows)
 // A design row of field i of a group: its name, label, decimals and hint from
 // the logic's table, its range from the group's, and its name in messages:
 // the group's caption and the field's unit ("Width of Placement (Feet, ft.)").
-Field rowOf(const RoadGroup &g, int i, std::deque<std::string> &names)
+Field rowOf(const RoadGroup &g, int i, Builder &b)
 {
     const RoadField &f = g.fields[std::size_t(i)];
     QString unit = QString::fromLatin1(f.label).trimmed();
     if (unit.endsWith(QLatin1Char(':')))
         unit.chop(1);
-    names.push_back(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(g.caption).trimmed(), unit).toStdString());
     return {.name = f.name, .label = f.label, .decimals = f.decimals, .hint = f.hint, .min = 0,
-            .max = double(mostOf(g, i)), .what = names.back().c_str()};
+            .max = double(mostOf(g, i)),
+            .what = b.text(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(g.caption).trimmed(), unit))};
 }
 
 constexpr design::Button Buttons[] = {
@@ -98,53 +97,30 @@ constexpr Control Lists[] = {
      .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
-// The field in its group's reference unit that Solve finds when the group's box
-// is ticked (the group's other fields follow it).
-constexpr Unknown Unknowns[] = {
-    {.field = "AsTlA", .choice = "AsMCk"},  {.field = "AsFL", .choice = "AsLCk"},
-    {.field = "AsIT", .choice = "AsTCk"},   {.field = "AsFW", .choice = "AsWCk"},
-    {.field = "AsPpCF", .choice = "AsDCk"}, {.field = "AgTlA", .choice = "AgACk"},
-    {.field = "AgFL", .choice = "AgLCk"},   {.field = "AgIT", .choice = "AgTCk"},
-    {.field = "AgFW", .choice = "AgWCk"},   {.field = "AgPpCY", .choice = "AgDCk"},
-    {.field = "CEG", .choice = "CEMCk"},    {.field = "CEGpSY", .choice = "CERCk"},
-    {.field = "CEFW", .choice = "CEWCk"},   {.field = "CEFL", .choice = "CELCk"},
-};
-
 // The table: fields from the logic's groups, side by side in the placement and
 // amount groups, each label over its field in the density and rate groups; a
 // check box at the top right of every group.
-struct RoadDesign {
-    std::deque<std::string> names;
-    std::vector<std::vector<Field>> columnRows;
-    std::vector<Column> columns;
-    std::vector<Field> stacked;
-    std::vector<Control> controls;
-    std::vector<const char *> tabOrder;
-    std::vector<OneTicked> pageBoxes;
-    Design design;
-};
-
-const RoadDesign &roadDesign()
+const Builder &roadDesign()
 {
-    static const RoadDesign d = [] {
-        RoadDesign r;
-        r.columnRows.reserve(std::size(RoadGroups));
+    static const Builder d = [] {
+        Builder r;
+        std::vector<std::span<const Field>> columnRows;
         for (const RoadGroup &g : RoadGroups) {
             const bool stackedGroup = g.kind == GroupKind::Density || g.kind == GroupKind::Rate;
             std::vector<Field> rows;
             for (int i = 0; i < int(g.fields.size()); ++i) {
-                Field f = rowOf(g, i, r.names);
+                Field f = rowOf(g, i, r);
                 if (stackedGroup) {
                     f.parent = g.name;
                     f.labelRect = {6, HeaderHeight + 1 + i * 42, 172, 18};
                     f.rect = {6, HeaderHeight + 19 + i * 42, 100, RowHeight};
-                    r.stacked.push_back(f);
+                    r.fields.push_back(f);
                 } else {
                     rows.push_back(f);
                 }
             }
             if (!stackedGroup)
-                r.columnRows.push_back(std::move(rows));
+                columnRows.push_back(r.rows(std::move(rows)));
             const int width = g.kind == GroupKind::Density ? DensityGroupWidth : GroupWidth;
             r.controls.push_back({.kind = ControlKind::Check, .name = g.checkBox, .parent = g.name,
                                   .rect = {width - 22, HeaderHeight, 18, RowHeight},
@@ -155,8 +131,10 @@ const RoadDesign &roadDesign()
             // its fields, the lists before the aggregate density.
             if (QLatin1String(g.name) == QLatin1String("AgDensityGroup"))
                 r.tabOrder.insert(r.tabOrder.end(), {"AgType", "AgSize"});
-            for (const RoadField &f : g.fields)
+            for (const RoadField &f : g.fields) {
                 r.tabOrder.push_back(f.name);
+                r.unknowns.push_back({.field = f.name, .choice = g.checkBox});
+            }
             r.tabOrder.push_back(g.checkBox);
         }
         r.controls.insert(r.controls.end(), std::begin(Lists), std::end(Lists));
@@ -167,15 +145,16 @@ const RoadDesign &roadDesign()
             for (const RoadGroup &g : RoadGroups)
                 if (g.page == page)
                     run.boxes[i++] = g.checkBox;
-            r.pageBoxes.push_back(run);
+            r.oneTicked.push_back(run);
         }
         std::size_t column = 0;
         for (const RoadGroup &g : RoadGroups)
             if (g.kind != GroupKind::Density && g.kind != GroupKind::Rate)
-                r.columns.push_back(sideBySide(g.name, r.columnRows[column++]));
-        r.design = {.boxes = Boxes, .fields = r.stacked, .columns = r.columns, .notes = Notes,
-                    .buttons = Buttons, .controls = r.controls, .readsRounded = true, .unknowns = Unknowns,
-                    .oneTicked = r.pageBoxes};
+                r.columns.push_back(sideBySide(g.name, columnRows[column++]));
+        // The quantities Solve finds, one a group in all its units, chosen by the
+        // group's box: a group the user empties is one to find next, and the
+        // figures of the last Solve stay beside it (r.unknowns, filled above).
+        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons, .readsRounded = true});
         return r;
     }();
     return d;
@@ -192,7 +171,7 @@ const FrameOptions &roadFrame()
         .printButton = QStringLiteral("RoadMatPrint"),
         .clearButton = QStringLiteral("RoadMatClearBtn"),
         .popupMenu = QStringLiteral("RoadMatPop"),
-        .design = roadDesign().design,
+        .design = roadDesign().design(),
         .labels = LabelColour::ConversionText,
         .tabOrder = roadDesign().tabOrder,
         .computeButton = "RoadMatSolve",
@@ -205,7 +184,7 @@ const FrameOptions &roadFrame()
 
 const design::Design &roadMaterialsDesign()
 {
-    return roadDesign().design;
+    return roadDesign().design();
 }
 
 TRoadMatDlg::TRoadMatDlg(QWidget *owner)

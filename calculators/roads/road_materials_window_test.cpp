@@ -128,27 +128,42 @@ TEST_F(RoadMaterialsWindow, ANumberOutsideItsGroupsRangeIsToldAndComputesNothing
     EXPECT_EQ(text("AsML"), "");
 }
 
-TEST_F(RoadMaterialsWindow, EnterSolvesAndAnEmptiedFieldEmptiesItsGroup)
+// A field the user empties names the quantity to find: its group empties with
+// it, the figures of the last Solve stay, and Solve with that group ticked finds
+// it back (bc -l: 11.16 long tons x 2240 x 12 / (100 ft x 10 ft x 150 lb/ft3)
+// = 1.99987 in). A field changed to another value takes the Solve's figures
+// with it, as before.
+TEST_F(RoadMaterialsWindow, AnEmptiedFieldIsFoundBackAndTheFiguresStay)
 {
     typeInto(f("AsFW"), "10");
     typeInto(f("AsFL"), "100");
     typeInto(f("AsIT"), "2");
     QTest::keyClick(f("AsIT"), Qt::Key_Return);
-    EXPECT_EQ(text("AsTlA"), "11.16");
-    // Select all and delete: the field is empty, so are its other units and
-    // every figure made from them.
-    f("AsIT")->selectAll();
-    QTest::keyClick(f("AsIT"), Qt::Key_Backspace);
-    EXPECT_EQ(text("AsIT"), "");
-    EXPECT_EQ(text("AsCT"), "");
-    EXPECT_EQ(text("AsTlA"), "");
+    ASSERT_EQ(text("AsTlA"), "11.16");
+    emptyByKeys(f("AsCT"));
+    for (const char *name : {"AsFT", "AsIT", "AsMT", "AsCT"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_EQ(text("AsTlA"), "11.16") << "the amount still describes the placement";
+    EXPECT_EQ(text("AsTsA"), "12.50");
+    EXPECT_EQ(text("AsFW"), "10");
     // Enter solves for the amount still ticked, which needs the thickness:
-    // no amount, and the hint says what Solve needs.
-    QTest::keyClick(f("AsIT"), Qt::Key_Return);
-    EXPECT_EQ(text("AsTlA"), "");
+    // the hint says so, and the amount stays.
+    QTest::keyClick(f("AsCT"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text,
               "Select group to calculate, then enter data in remaining groups and press 'Solve'.");
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    // The thickness ticked, Solve finds it back from the amount.
+    click(box("AsTCk"));
+    solve();
+    EXPECT_EQ(text("AsIT"), "2.00");
+    EXPECT_EQ(text("AsCT"), "5.08");
+    EXPECT_EQ(text("AsTlA"), "11.16");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    // Another length: the thickness found from the old one goes.
+    typeInto(f("AsFL"), "200");
+    EXPECT_EQ(text("AsIT"), "");
+    EXPECT_EQ(text("AsTlA"), "11.16") << "the amount it was found from stays";
 }
 
 TEST_F(RoadMaterialsWindow, AggregateListsAndExactCopy)

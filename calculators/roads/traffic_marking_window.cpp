@@ -1,9 +1,7 @@
 #include "calculators/roads/traffic_marking_window.h"
 
+#include "core/design_builder.h"
 
-
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::roads {
@@ -170,24 +168,6 @@ constexpr Note Notes[] = {
      .background = Colour::Navy},
 };
 
-// The table: the fields from the logic's groups with their ranges, named in
-// messages by their group and label ("Paint width, Inches (in.)"); Tab goes
-// through the groups of a page in turn.
-struct TrafficTable {
-    std::deque<std::string> names;
-    std::vector<std::vector<Field>> columnRows;
-    std::vector<Column> columns;
-    std::vector<Field> fields;
-    std::vector<const char *> tabOrder;
-    Design design;
-
-    const char *keep(const QString &name)
-    {
-        names.push_back(name.toStdString());
-        return names.back().c_str();
-    }
-};
-
 // The project's figures by what they are (their labels follow the material imported).
 constexpr std::pair<const char *, const char *> ProjectNames[] = {
     {"PCCostperGal", "cost per gallon or pound"},       {"PCGalperMi", "gallons or pounds per mile"},
@@ -196,7 +176,7 @@ constexpr std::pair<const char *, const char *> ProjectNames[] = {
     {"PCBCperKg", "bead cost per kilogram"},            {"PCBKgperL", "kilograms of beads per liter or kilogram"},
 };
 
-Field rowOf(TrafficTable &d, const TrafficFieldRow &row, const QString &caption)
+Field rowOf(Builder &d, const TrafficFieldRow &row, const QString &caption)
 {
     QString label = QString::fromLatin1(row.label ? row.label : "").trimmed();
     for (const auto &[name, what] : ProjectNames)
@@ -209,29 +189,28 @@ Field rowOf(TrafficTable &d, const TrafficFieldRow &row, const QString &caption)
     if (f.kind == Kind::Input) {
         f.min = 0;
         f.max = row.most;
-        f.what = d.keep(caption + QStringLiteral(", ") + label.trimmed());
+        f.what = d.text(caption + QStringLiteral(", ") + label.trimmed());
         d.tabOrder.push_back(row.name);
     }
     return f;
 }
 
-const TrafficTable &trafficTable()
+// The table: the fields from the logic's groups with their ranges, named in
+// messages by their group and label ("Paint width, Inches (in.)"); Tab goes
+// through the groups of a page in turn.
+const Builder &trafficTable()
 {
-    static const TrafficTable table = [] {
-        TrafficTable d;
-        d.columnRows.reserve(std::size(FieldGroups));
+    static const Builder table = [] {
+        Builder d;
         for (const FieldGroup &g : FieldGroups) {
             std::vector<Field> rows;
             for (const TrafficFieldRow &row : g.rows)
                 rows.push_back(rowOf(d, row, QString::fromLatin1(g.caption)));
-            d.columnRows.push_back(std::move(rows));
+            const std::span<const Field> kept = d.rows(std::move(rows));
+            d.columns.push_back(g.material ? materialColumn(g.box, kept) : lengthColumn(g.box, kept));
             if (QLatin1String(g.box) == QLatin1String("TCoverageGroup"))
                 d.tabOrder.push_back("ThermoSpin");
         }
-        for (std::size_t i = 0; i < std::size(FieldGroups); ++i)
-            d.columns.push_back(FieldGroups[i].material ? materialColumn(FieldGroups[i].box, d.columnRows[i])
-                                                        : lengthColumn(FieldGroups[i].box, d.columnRows[i]));
-        d.fields.assign(std::begin(Gravity), std::end(Gravity));
         for (const ProjectPlace &place : ProjectPlaces)
             for (const TrafficFieldRow &row : ProjectCostRows)
                 if (QLatin1String(row.name) == QLatin1String(place.name)) {
@@ -248,8 +227,7 @@ const TrafficTable &trafficTable()
         d.tabOrder.push_back("PaintCk");
         d.tabOrder.push_back("ThermoCK");
         // The window's printed examples read every figure back as it is shown.
-        d.design = {.boxes = Boxes, .fields = d.fields, .columns = d.columns, .notes = Notes,
-                    .controls = ImportBoxes, .readsRounded = true};
+        d.finish({.boxes = Boxes, .fields = Gravity, .notes = Notes, .controls = ImportBoxes, .readsRounded = true});
         return d;
     }();
     return table;
@@ -272,7 +250,7 @@ const FrameOptions &trafficFrame()
         .helpHint = QStringLiteral("Get Help"),
         .clearHint = QStringLiteral("Clear all data"),
         .keptOnClear = {QStringLiteral("ThermoSpin")},
-        .design = trafficTable().design,
+        .design = trafficTable().design(),
         .firstFocus = "PinW",
         .tabOrder = trafficTable().tabOrder,
     };
@@ -283,7 +261,7 @@ const FrameOptions &trafficFrame()
 
 const design::Design &trafficMarkingDesign()
 {
-    return trafficTable().design;
+    return trafficTable().design();
 }
 
 TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)

@@ -2,6 +2,7 @@
 
 #include "calculators/science/science_window_support.h"
 
+#include "core/design_builder.h"
 #include "core/global.h"
 
 #include <vector>
@@ -69,52 +70,51 @@ constexpr Field Fields[] = {
 // the first).
 // `start`: the value the fields start at (outside the range: empty).
 template <std::size_t N>
-void addRows(std::vector<Field> &rows, const std::array<const char *, N> &names, const std::array<int, N> &decimals,
-             const Row (&texts)[N], long double low, long double high, const long double *per, double start)
+std::span<const Field> rowsOf(Builder &b, const std::array<const char *, N> &names, const std::array<int, N> &decimals,
+                              const Row (&texts)[N], long double low, long double high, const long double *per,
+                              double start)
 {
+    std::vector<Field> rows;
     for (std::size_t i = 0; i < N; ++i) {
         const auto [min, max] = outwardRange(low / per[i], high / per[i], decimals[i]);
         rows.push_back({.name = names[i], .decimals = decimals[i], .hint = texts[i].hint, .unit = texts[i].unit,
                         .min = min, .max = max, .start = start, .what = texts[i].what});
     }
+    return b.rows(std::move(rows));
 }
 
-struct AltitudeTable {
-    std::vector<Field> pressures, altitudes, stationPressures, stationAltitudes;
-    std::vector<Column> columns;
-    Design design;
-};
-
-const AltitudeTable &altitudeTable()
+const Builder &altitudeTable()
 {
-    static const AltitudeTable table = [] {
-        AltitudeTable t;
+    static const Builder table = [] {
+        Builder t;
         // The altitudes from -5 km to 32 km and the pressures of those altitudes.
         const long double lowFeet = LowestMeters / 0.3048L, highFeet = HighestMeters / 0.3048L;
         const long double lowPa = pressureAtAltitude(highFeet) * 100, highPa = pressureAtAltitude(lowFeet) * 100;
         // The altitudes start at 0; the pressures empty (0 is no pressure of the atmosphere).
-        addRows(t.pressures, PressureFields, PressureDecimals, PressureRows, lowPa, highPa, PascalsPer.data(), NoLimit);
-        addRows(t.altitudes, AltitudeFields, AltitudeDecimals, AltitudeRows, lowFeet, highFeet, FeetPer.data(), 0);
+        const auto pressures =
+            rowsOf(t, PressureFields, PressureDecimals, PressureRows, lowPa, highPa, PascalsPer.data(), NoLimit);
+        const auto altitudes =
+            rowsOf(t, AltitudeFields, AltitudeDecimals, AltitudeRows, lowFeet, highFeet, FeetPer.data(), 0);
         const long double stationPa[] = {PascalsPer[0], 100, 100};
-        addRows(t.stationPressures, StationPressureFields, StationPressureDecimals, StationPressureRows, lowPa, highPa,
-                stationPa, NoLimit);
+        const auto stationPressures = rowsOf(t, StationPressureFields, StationPressureDecimals, StationPressureRows,
+                                             lowPa, highPa, stationPa, NoLimit);
         const long double stationFeet[] = {1, FeetPer[1], FeetPer[2]};
-        addRows(t.stationAltitudes, StationAltitudeFields, StationAltitudeDecimals, StationAltitudeRows, lowFeet,
-                highFeet, stationFeet, 0);
+        const auto stationAltitudes = rowsOf(t, StationAltitudeFields, StationAltitudeDecimals, StationAltitudeRows,
+                                             lowFeet, highFeet, stationFeet, 0);
         // Each group is a column of fields, each followed by its unit label.
         t.columns = {
-            {.parent = "PressGroup", .rows = t.pressures, .top = 20, .step = 25, .height = 22, .fieldX = 8,
+            {.parent = "PressGroup", .rows = pressures, .top = 20, .step = 25, .height = 22, .fieldX = 8,
              .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
-            {.parent = "AltitudeGroup", .rows = t.altitudes, .top = 22, .step = 25, .height = 22, .fieldX = 8,
+            {.parent = "AltitudeGroup", .rows = altitudes, .top = 22, .step = 25, .height = 22, .fieldX = 8,
              .fieldWidth = 84, .unitX = 98, .unitWidth = 190},
             {.parent = "TempGroup", .rows = TemperatureRows, .top = 22, .step = 25, .height = 22, .fieldX = 8,
              .fieldWidth = 84, .unitX = 98, .unitWidth = 161},
-            {.parent = "StationCorrGroup", .rows = t.stationPressures, .top = 16, .step = 25, .height = 22,
+            {.parent = "StationCorrGroup", .rows = stationPressures, .top = 16, .step = 25, .height = 22,
              .fieldX = 8, .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
-            {.parent = "TempCorrGroup", .rows = t.stationAltitudes, .top = 16, .step = 25, .height = 22, .fieldX = 8,
+            {.parent = "TempCorrGroup", .rows = stationAltitudes, .top = 16, .step = 25, .height = 22, .fieldX = 8,
              .fieldWidth = 84, .unitX = 98, .unitWidth = 149},
         };
-        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns, .readsRounded = true};
+        t.finish({.boxes = Boxes, .fields = Fields, .readsRounded = true});
         return t;
     }();
     return table;
@@ -130,7 +130,7 @@ const FrameOptions &altitudeFrame()
         .copyButton = QStringLiteral("AltCopyBtn"),
         .printButton = QStringLiteral("AltPrintBtn"),
         .clearButton = QStringLiteral("AltClearBtn"),
-        .design = altitudeTable().design,
+        .design = altitudeTable().design(),
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .centreOnShow = true,
         .paintBackground = &MainBackground,
@@ -142,7 +142,7 @@ const FrameOptions &altitudeFrame()
 
 const design::Design &altitudeDesign()
 {
-    return altitudeTable().design;
+    return altitudeTable().design();
 }
 
 TAltitudeDlg::TAltitudeDlg(QWidget *owner)

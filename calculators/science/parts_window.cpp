@@ -1,11 +1,8 @@
 #include "calculators/science/parts_window.h"
 
 #include "calculators/science/parts.h"
+#include "core/design_builder.h"
 
-
-#include <cctype>
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::science {
@@ -32,33 +29,27 @@ constexpr Field Fields[] = {
 };
 
 // The unit fields: from nothing up to the whole in each unit.
-struct PartsTable {
-    std::deque<std::string> names;   // the units' names in messages ("Parts per million")
-    std::vector<Field> left, right;
-    std::vector<Column> columns;
-    Design design;
-};
-
-const PartsTable &partsTable()
+const Builder &partsTable()
 {
-    static const PartsTable table = [] {
-        PartsTable t;
+    static const Builder table = [] {
+        Builder t;
+        std::vector<Field> left, right;
         for (int f = PPH; f < PartsFieldCount; ++f) {
-            std::string what = PartsLabels[f];
-            what[0] = char(std::toupper(what[0]));
-            t.names.push_back(what);
+            // The unit's name in messages ("Parts per million").
+            QString what = QString::fromLatin1(PartsLabels[f]);
+            what[0] = what[0].toUpper();
             const Field row{.name = PartsFieldNames[f], .decimals = PartsDecimals[f], .maxLength = PartsUnitMaxLength,
                             .unit = PartsLabels[f], .min = 0,
-                            .max = double(PartsWhole / partsFactor(PartsField(f))), .what = t.names.back().c_str()};
-            (f <= PPHM ? t.left : t.right).push_back(row);
+                            .max = double(PartsWhole / partsFactor(PartsField(f))), .what = t.text(what)};
+            (f <= PPHM ? left : right).push_back(row);
         }
         t.columns = {
-            {.parent = "Panel1", .rows = t.left, .top = 92, .step = 32, .height = 24, .fieldX = 12, .fieldWidth = 132,
+            {.parent = "Panel1", .rows = t.rows(std::move(left)), .top = 92, .step = 32, .height = 24, .fieldX = 12, .fieldWidth = 132,
              .unitX = 148, .unitWidth = 164},
-            {.parent = "Panel1", .rows = t.right, .top = 92, .step = 32, .height = 24, .fieldX = 318,
+            {.parent = "Panel1", .rows = t.rows(std::move(right)), .top = 92, .step = 32, .height = 24, .fieldX = 318,
              .fieldWidth = 132, .unitX = 454, .unitWidth = 166},
         };
-        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns};
+        t.finish({.boxes = Boxes, .fields = Fields});
         return t;
     }();
     return table;
@@ -75,7 +66,7 @@ const FrameOptions &partsFrame()
         .printButton = QStringLiteral("PartsPrint"),
         .clearButton = QStringLiteral("PartsClearBtn"),
         .exitCaption = QStringLiteral("E&xit"),
-        .design = partsTable().design,
+        .design = partsTable().design(),
         .firstFocus = "Parts",
         // A Tab into a field gives nothing new: every field is computed from the
         // values typed.
@@ -90,7 +81,7 @@ const FrameOptions &partsFrame()
 
 const design::Design &partsDesign()
 {
-    return partsTable().design;
+    return partsTable().design();
 }
 
 TPartsDlg::TPartsDlg(QWidget *owner)

@@ -1,6 +1,7 @@
 #include "calculators/science/sound_level_window.h"
 
 #include "calculators/science/science_window_support.h"
+#include "core/design_builder.h"
 
 #include <vector>
 
@@ -44,35 +45,30 @@ constexpr Note Notes[] = {
      .colour = Colour::Blue, .align = Align::Centre},
 };
 
-struct SoundTable {
-    std::vector<Field> power, distance, level;
-    std::vector<Column> columns;
-    Design design;
-};
-
-const SoundTable &soundTable()
+const Builder &soundTable()
 {
-    static const SoundTable table = [] {
-        SoundTable t;
+    static const Builder table = [] {
+        Builder t;
+        std::vector<Field> power, distance, level;
         for (int f = SoundWatts; f < SoundIntensity; ++f) {
             const SoundGroup g = soundGroupOf(SoundField(f));
             const long double most = g == SoundGroup::Power      ? SoundMostWatts
                                      : g == SoundGroup::Distance ? SoundMostMeters
                                                                  : SoundMostDecibels;
             const auto [min, max] = outwardRange(0, most / SoundBaseUnits[f], SoundDecimals[f]);
-            (g == SoundGroup::Power ? t.power : g == SoundGroup::Distance ? t.distance : t.level)
+            (g == SoundGroup::Power ? power : g == SoundGroup::Distance ? distance : level)
                 .push_back({.name = SoundFieldNames[f], .label = Rows[f].label, .decimals = SoundDecimals[f],
                             .hint = Rows[f].hint, .min = min, .max = max, .what = Rows[f].what});
         }
         t.columns = {
-            {.parent = "PowerGroup", .rows = t.power, .top = 26, .step = 32, .height = 24, .fieldX = 106,
+            {.parent = "PowerGroup", .rows = t.rows(std::move(power)), .top = 26, .step = 32, .height = 24, .fieldX = 106,
              .fieldWidth = 116, .labelX = 6, .labelWidth = 96},
-            {.parent = "DistanceGroup", .rows = t.distance, .top = 26, .step = 32, .height = 24, .fieldX = 108,
+            {.parent = "DistanceGroup", .rows = t.rows(std::move(distance)), .top = 26, .step = 32, .height = 24, .fieldX = 108,
              .fieldWidth = 116, .labelX = 6, .labelWidth = 98},
-            {.parent = "DecibelGroup", .rows = t.level, .top = 26, .step = 32, .height = 24, .fieldX = 106,
+            {.parent = "DecibelGroup", .rows = t.rows(std::move(level)), .top = 26, .step = 32, .height = 24, .fieldX = 106,
              .fieldWidth = 116, .labelX = 6, .labelWidth = 96},
         };
-        t.design = {.boxes = Boxes, .fields = Fields, .columns = t.columns, .notes = Notes};
+        t.finish({.boxes = Boxes, .fields = Fields, .notes = Notes});
         return t;
     }();
     return table;
@@ -89,7 +85,7 @@ const FrameOptions &soundFrame()
         .printButton = QStringLiteral("SoundPrint"),
         .clearButton = QStringLiteral("SoundClearBtn"),
         .exitCaption = QStringLiteral("&Exit"),
-        .design = soundTable().design,
+        .design = soundTable().design(),
         .firstFocus = "WattsEdit",
     };
     return options;
@@ -105,7 +101,7 @@ bool soundIgnoredKey(int key)
 
 const design::Design &soundDesign()
 {
-    return soundTable().design;
+    return soundTable().design();
 }
 
 TSoundDlg::TSoundDlg(QWidget *owner)

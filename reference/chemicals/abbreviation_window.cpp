@@ -4,7 +4,7 @@
 #include "reference/chemicals/chemical_text.h"
 #include "platform/incremental_list.h"
 
-#include "core/design_items.h"
+#include "core/design_builder.h"
 #include "core/global.h"
 #include "platform/elastic_form.h"
 #include "platform/web_address.h"

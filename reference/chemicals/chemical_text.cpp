@@ -5,14 +5,6 @@
 
 namespace velmar::chemicals {
 
-QFont chemicalFont(int pixelSize, bool bold)
-{
-    QFont f(ChemicalFace);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 QString chemicalText(const char *bytes)
 {
     return fromWindows1252(QByteArray(bytes ? bytes : ""));

@@ -3,15 +3,11 @@
 // reference windows show them and how their plain-text copies read.
 
 #include <QByteArray>
-#include <QFont>
 #include <QString>
 
 namespace velmar::chemicals {
 
 inline const QString ChemicalFace = QStringLiteral("Chemical");
-
-// The font "Chemical" at a height in pixels.
-QFont chemicalFont(int pixelSize, bool bold = false);
 
 // The text of Windows-1252 bytes in the code points of the font "Chemical".
 QString chemicalText(const char *bytes);

@@ -4,7 +4,7 @@
 #include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 
-#include "core/design_items.h"
+#include "core/design_builder.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "platform/file_utils.h"

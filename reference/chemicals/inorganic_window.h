@@ -37,9 +37,6 @@ private:
     bool m_startedAgain = false;
 };
 
-// The data sheet's design table.
-const design::Design &inorganicSheetDesign();
-
 class TInorgData : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "reference/elements/element_file.h"
 
 #include "platform/cp1252.h"
+#include "platform/file_utils.h"
 
 #include <QFile>
 
@@ -81,26 +82,38 @@ int recordIndexOf(int elementNumber)
     return std::clamp(elementNumber, 1, ElementCount) - 1;
 }
 
-std::optional<ElementRecord> readElementRecord(const QString &path, int elementNumber, QString *error)
+std::optional<ElementRecord> readElementRecord(const QString &path, int elementNumber, QString *message)
 {
+    const auto tell = [message](const QString &text) {
+        if (message)
+            *message = text;
+    };
+    tell(QString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+        tell(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     const qint64 offset = recordOffsetOf(elementNumber);
-    if (file.size() <= offset || !file.seek(offset)) {
-        if (error)
-            *error = QStringLiteral("Read beyond end of file");
+    const int element = recordIndexOf(elementNumber) + 1;
+    const qint64 size = file.size();
+    if (size <= offset) {
+        tell(damagedFileMessage(path, QStringLiteral("it ends after %1 bytes, before the record of element %2")
+                                          .arg(size)
+                                          .arg(element)));
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(RecordSize);
+    QByteArray bytes;
+    if (file.seek(offset))
+        bytes = file.read(RecordSize);
     if (bytes.isEmpty()) {
-        if (error)
-            *error = file.errorString();
+        tell(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
+    if (bytes.size() < RecordSize)
+        tell(damagedFileMessage(path, QStringLiteral("it ends after %1 bytes, within the record of element %2")
+                                          .arg(offset + bytes.size())
+                                          .arg(element)));
     return parseElementRecord(bytes);
 }
 
@@ -155,9 +168,9 @@ Report elementReport(const FieldTexts &t)
 }
 
 std::optional<std::array<QString, TextLineCount>> showElement(Sheet &s, const QString &path, int elementNumber,
-                                                             char decimalSeparator, QString *error)
+                                                             char decimalSeparator, QString *message)
 {
-    const std::optional<ElementRecord> read = readElementRecord(path, elementNumber, error);
+    const std::optional<ElementRecord> read = readElementRecord(path, elementNumber, message);
     if (!read)
         return std::nullopt;
     const ElementRecord r = shownRecord(*read, decimalSeparator);

@@ -86,10 +86,12 @@ inline qint64 recordOffsetOf(int elementNumber)
     return qint64(recordIndexOf(elementNumber)) * RecordSize;
 }
 
-// Reads the record of `elementNumber` from `path`. Empty, with `error` set to the
-// system's text, when the file cannot be opened or holds no byte of the record;
-// a record cut short reads as far as it goes.
-std::optional<ElementRecord> readElementRecord(const QString &path, int elementNumber, QString *error = nullptr);
+// Reads the record of `elementNumber` from `path`. `message` gets what the user
+// is told, or nothing: "Cannot read <path>: <the system's text>" when the file
+// cannot be read (no record then), "The file <path> is damaged: it ends ..."
+// when it ends before the record does: a record cut short reads as far as it
+// goes, one the file does not reach at all is not read.
+std::optional<ElementRecord> readElementRecord(const QString &path, int elementNumber, QString *message = nullptr);
 
 // The record as the sheet shows it: with a comma as the user's decimal
 // separator, every "." of the atomic number, atomic weight, density, melting and
@@ -106,10 +108,10 @@ int lastElement();
 // The data sheet's handler: the record of `elementNumber` from `path` shown on
 // the sheet (ElAtNo, ElName, ElAtWt, ElSymbol, ElOxidation, ElDensity, ElMP,
 // ElBP) with the user's decimal separator; its 25 text lines returned for the
-// text box. Empty, with `error` set and the sheet as it was, when the record
-// cannot be read.
+// text box. `message` as readElementRecord() gives it; empty, with the sheet as
+// it was, when no record was read.
 std::optional<std::array<QString, TextLineCount>> showElement(Sheet &s, const QString &path, int elementNumber,
-                                                             char decimalSeparator, QString *error);
+                                                             char decimalSeparator, QString *message);
 
 // The sheet's report, from the texts it shows: ElName, ElSymbol, the six value
 // fields ElAtNo, ElAtWt, ElOxidation, ElDensity, ElMP, ElBP with their captions

@@ -273,6 +273,71 @@ TEST_F(ShippedElementFile, HoldsOneRecordPerElementMatchingTheTable)
     }
 }
 
+// The shipped file cut short anywhere: a record wholly before the cut reads as in
+// the whole file, without a message; one the cut falls in reads as far as it
+// goes (every field before the cut as in the whole file, none past it) and
+// names the file as damaged; one wholly after the cut is not read, and the
+// message says so.
+TEST_F(ShippedElementFile, ACutFileIsNamedAsDamagedAndReadAsFarAsItGoes)
+{
+    QFile f(shippedFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 103 * RecordSize);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ELEMENTS.STO");
+    const auto fieldsBefore = [](const ElementRecord &r, int end) {
+        // The fields whose bytes all lie before `end` within the record.
+        QStringList texts;
+        const std::pair<FieldSlot, const QString *> fields[] = {
+            {AtomicNumberSlot, &r.atomicNumber}, {NameSlot, &r.name},     {AtomicWeightSlot, &r.atomicWeight},
+            {SymbolSlot, &r.symbol},             {DensitySlot, &r.density}, {BoilingPointSlot, &r.boilingPoint}};
+        for (const auto &[slot, text] : fields)
+            texts.append(slot.offset + slot.size <= end ? *text : QStringLiteral("(past the cut)"));
+        for (int k = 0; k < TextLineCount; ++k)
+            texts.append(FirstTextLineOffset + (k + 1) * TextLineSize <= end ? r.lines[std::size_t(k)]
+                                                                              : QStringLiteral("(past the cut)"));
+        return texts;
+    };
+    for (const qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(20), qsizetype(RecordSize - 1),
+                                qsizetype(RecordSize), qsizetype(25 * RecordSize + 700), bytes.size() / 2,
+                                bytes.size() - RecordSize, bytes.size() - 60, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes.left(cut));
+        }
+        for (int number = 1; number <= 103; ++number) {
+            const qint64 start = recordOffsetOf(number), end = start + RecordSize;
+            QString message = QStringLiteral("(left as it was)");
+            const auto r = readElementRecord(path, number, &message);
+            const ElementRecord whole = parseElementRecord(bytes.mid(start, RecordSize));
+            if (end <= cut) {
+                ASSERT_TRUE(r.has_value()) << number;
+                EXPECT_EQ(*r, whole) << number;
+                EXPECT_EQ(message, "") << number;
+            } else if (start < cut) {
+                ASSERT_TRUE(r.has_value()) << number;
+                EXPECT_EQ(fieldsBefore(*r, int(cut - start)), fieldsBefore(whole, int(cut - start))) << number;
+                EXPECT_EQ(r->lines[TextLineCount - 1], "") << "nothing past the cut";
+                EXPECT_EQ(message, QStringLiteral("The file %1 is damaged: it ends after %2 bytes, within the "
+                                                  "record of element %3.")
+                                       .arg(path)
+                                       .arg(cut)
+                                       .arg(number));
+            } else {
+                EXPECT_FALSE(r.has_value()) << number;
+                EXPECT_EQ(message, QStringLiteral("The file %1 is damaged: it ends after %2 bytes, before the "
+                                                  "record of element %3.")
+                                       .arg(path)
+                                       .arg(cut)
+                                       .arg(number));
+            }
+        }
+    }
+}
+
 TEST_F(ShippedElementFile, AtomicWeightsAgreeWithIupacStandardWeights)
 {
     // IUPAC standard atomic weights (abridged, CIAAW): value and the half-width

@@ -4,7 +4,7 @@
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
-#include "core/design_items.h"
+#include "core/design_builder.h"
 #include "core/global.h"
 #include "platform/elastic_form.h"
 
@@ -66,11 +66,6 @@ const FrameOptions &pickerFrame()
 }
 
 } // namespace
-
-const design::Design &elementPickerDesign()
-{
-    return pickerFrame().design;
-}
 
 TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())

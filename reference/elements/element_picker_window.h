@@ -6,9 +6,6 @@
 
 namespace velmar::elements {
 
-// The picker's design table.
-const design::Design &elementPickerDesign();
-
 class TElementDlg : public CalculatorFrame {
     Q_OBJECT
 public:

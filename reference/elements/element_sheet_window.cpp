@@ -110,11 +110,6 @@ QPointer<TElementForm> shownSheet;
 
 } // namespace
 
-const design::Design &elementSheetDesign()
-{
-    return SheetFrame.design;
-}
-
 TElementForm::TElementForm(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
@@ -148,16 +143,17 @@ void TElementForm::readElement(Sheet &s)
 {
     // Found without regard to case: setup installs it as "Elements.sto".
     const QString path = findFileNoCase(ProgramDir, ElementFileName);
-    QString error;
-    const auto lines = showElement(s, path, ElementNumber, userDecimalSeparator(), &error);
-    if (!lines) {
-        // The sheet keeps what it shows; the failure is told once until a read
-        // succeeds or the user browses.
-        if (!std::exchange(m_errorShown, true))
-            showApplicationError(this, QStringLiteral("Cannot read %1: %2").arg(path, error));
+    QString message;
+    const auto lines = showElement(s, path, ElementNumber, userDecimalSeparator(), &message);
+    // A file that cannot be read, or is cut short, is told once until a read
+    // succeeds or the user browses. Without a record the sheet keeps what it
+    // shows; a record cut short shows as far as it goes.
+    if (!message.isEmpty() && !std::exchange(m_errorShown, true))
+        showApplicationError(this, message);
+    if (!lines)
         return;
-    }
-    m_errorShown = false;
+    if (message.isEmpty())
+        m_errorShown = false;
     s.setText(QStringLiteral("ElementMemo"), QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n')));
 }
 

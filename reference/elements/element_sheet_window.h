@@ -8,9 +8,6 @@
 
 namespace velmar::elements {
 
-// The sheet's design table.
-const design::Design &elementSheetDesign();
-
 class TElementForm : public CalculatorFrame {
     Q_OBJECT
 public:

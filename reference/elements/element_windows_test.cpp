@@ -296,6 +296,47 @@ TEST_F(ElementSheet, AMissingFileIsReportedOnceAndTheSheetKeepsWhatItShowed)
     EXPECT_EQ(labelText(sheet, "ElName"), "Lawrencium");
 }
 
+// ELEMENTS.STO cut within iron's record: iron shows as far as the file goes,
+// with one message naming the file as damaged; cobalt, past the end, is told
+// the same way and the sheet keeps iron.
+TEST_F(ElementSheet, AFileCutShortIsNamedAsDamagedAndShownAsFarAsItGoes)
+{
+    QFile shipped(ProgramDir + ElementFileName);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const qint64 cut = 25 * 1467 + 200;   // within the text of iron's record
+    QTemporaryDir cutDir;
+    {
+        QFile out(cutDir.filePath("ELEMENTS.STO"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(shipped.read(cut));
+    }
+    const QString saved = ProgramDir;
+    ProgramDir = cutDir.path() + QLatin1Char('/');
+    const QString path = cutDir.filePath("ELEMENTS.STO");
+    buttonOf(sheet, "BackBtn")->click();
+    ASSERT_EQ(labelText(sheet, "ElName"), "Manganese");
+    EXPECT_TRUE(env.messages.requests.empty()) << "a whole record: no message";
+    buttonOf(sheet, "ForwardBtn")->click();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text,
+              QStringLiteral("The file %1 is damaged: it ends after %2 bytes, within the record of element 26.")
+                  .arg(path)
+                  .arg(cut));
+    EXPECT_EQ(labelText(sheet, "ElName"), "Iron");
+    EXPECT_EQ(labelText(sheet, "ElSymbol"), "Fe");
+    EXPECT_FALSE(memo().isEmpty()) << "the text lines before the cut";
+    const QString shownMemo = memo();
+    buttonOf(sheet, "ForwardBtn")->click();
+    ProgramDir = saved;
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text,
+              QStringLiteral("The file %1 is damaged: it ends after %2 bytes, before the record of element 27.")
+                  .arg(path)
+                  .arg(cut));
+    EXPECT_EQ(labelText(sheet, "ElName"), "Iron");
+    EXPECT_EQ(memo(), shownMemo);
+}
+
 TEST_F(ElementSheet, ADecimalCommaShowsInTheFiguresOnly)
 {
     const QLocale saved;

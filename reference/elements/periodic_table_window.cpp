@@ -4,6 +4,7 @@
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
+#include "core/design_builder.h"
 #include "core/global.h"
 
 #include <QEvent>
@@ -12,8 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <deque>
-#include <string>
 #include <vector>
 
 namespace velmar::elements {
@@ -118,25 +117,15 @@ constexpr int MarkerCount = 4;
 
 
 // The table's design: a button per element, the legend and the markers; the
-// labels of groups, periods, series and bands as notes.
-struct TableDesign {
-    std::deque<std::string> names;
-    std::vector<design::Button> buttons;
-    std::vector<design::Note> notes;
-    QStringList labels;   // one line each
-    design::Design design;
-};
-
-const TableDesign &tableDesign()
+// labels of groups, periods, series and bands as notes (one line each).
+const design::Builder &tableDesign()
 {
-    static const TableDesign d = [] {
-        TableDesign t;
-        auto keep = [&t](const QString &text) { return t.names.emplace_back(text.toStdString()).c_str(); };
-        auto label = [&t, &keep](const QString &name, const char *text, design::Rect rect, Colour colour,
-                                 Align align = Align::Centre, Colour background = Colour::Design, int pixels = 0) {
-            t.notes.push_back({.name = keep(name), .text = text, .rect = rect, .colour = colour, .align = align,
+    static const design::Builder d = [] {
+        design::Builder t;
+        auto label = [&t](const QString &name, const char *text, design::Rect rect, Colour colour,
+                          Align align = Align::Centre, Colour background = Colour::Design, int pixels = 0) {
+            t.notes.push_back({.name = t.text(name), .text = text, .rect = rect, .colour = colour, .align = align,
                                .background = background, .pixels = pixels});
-            t.labels.append(name);
         };
         for (const Legend &l : Legends) {
             t.buttons.push_back(
@@ -146,23 +135,17 @@ const TableDesign &tableDesign()
         // Group numbers above the top element of each column, period numbers
         // left of the rows.
         label(QStringLiteral("GroupLabel"), "Group", {36, 46, 52, 16}, Colour::Aqua, Align::Right);
-        static const QList<QByteArray> numbers = [] {
-            QList<QByteArray> n;
-            for (int i = 1; i <= 18; ++i)
-                n.append(QByteArray::number(i));
-            return n;
-        }();
         for (int group = 1; group <= 18; ++group) {
             int topElement = 1000;
             for (const TableElement &e : tableElements())
                 if (e.column == group && e.row < TableRow::Lanthanoids)
                     topElement = std::min(topElement, elementTop(e));
-            label(QStringLiteral("Group%1Label").arg(group), numbers[group - 1].constData(),
+            label(QStringLiteral("Group%1Label").arg(group), t.text(QString::number(group)),
                   {columnLeft(group), topElement - 18, ElementButtonSize, 16}, Colour::Aqua);
         }
         label(QStringLiteral("PeriodLabel"), "Period", {18, 68, 52, 16}, Colour::Yellow, Align::Right);
         for (int period = 1; period <= 7; ++period)
-            label(QStringLiteral("Period%1Label").arg(period), numbers[period - 1].constData(),
+            label(QStringLiteral("Period%1Label").arg(period), t.text(QString::number(period)),
                   {72, rowTop(TableRow(period), 1) + 4, 16, 16}, Colour::Yellow);
         label(QStringLiteral("LanthanoidSeriesLabel"), "Lanthanoid Series",
               {4, rowTop(TableRow::Lanthanoids, 4) + 4, 132, 17}, Colour::Lime, Align::Right);
@@ -179,12 +162,12 @@ const TableDesign &tableDesign()
                                  .colour = Colour::Black, .background = m.face});
         }
         for (const TableElement &e : tableElements())
-            t.buttons.push_back({.name = keep(QString::fromLatin1(e.symbol) + QStringLiteral("Btn")),
+            t.buttons.push_back({.name = t.text(QString::fromLatin1(e.symbol) + QStringLiteral("Btn")),
                                  .caption = e.symbol,
                                  .rect = {elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize},
                                  .hint = e.name,
                                  .colour = captionColour(e.phase)});
-        t.design = {.notes = t.notes, .buttons = t.buttons, .pixels = 13, .bold = true};
+        t.finish({.pixels = 13, .bold = true});
         return t;
     }();
     return d;
@@ -198,7 +181,7 @@ const FrameOptions &tableFrame()
 {
     static const FrameOptions frame = [] {
         FrameOptions o = elementFrame("TTable", QStringLiteral("Periodic Table of the Elements"));
-        o.design = tableDesign().design;
+        o.design = tableDesign().design();
         o.paintBackground = &TableBackground;
         o.buttonRow = TableButtonRow;
         return o;
@@ -207,11 +190,6 @@ const FrameOptions &tableFrame()
 }
 
 } // namespace
-
-const design::Design &periodicTableDesign()
-{
-    return tableDesign().design;
-}
 
 TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
@@ -222,8 +200,8 @@ TTable::TTable(QWidget *owner)
         control(l.name)->setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < MarkerCount; ++i)
         control(markers()[i].name)->setFocusPolicy(Qt::NoFocus);
-    for (const QString &name : tableDesign().labels)
-        control<QLabel>(name.toLatin1().constData())->setWordWrap(false);
+    for (const design::Note &label : tableDesign().design().notes)
+        control<QLabel>(label.name)->setWordWrap(false);
     addBandEnds();
     for (const TableElement &e : tableElements()) {
         const QByteArray name = QByteArray(e.symbol) + "Btn";

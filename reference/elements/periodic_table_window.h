@@ -9,9 +9,6 @@ class QPushButton;
 
 namespace velmar::elements {
 
-// The table's design table.
-const design::Design &periodicTableDesign();
-
 class TTable : public CalculatorFrame {
     Q_OBJECT
 public:

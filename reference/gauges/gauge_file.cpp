@@ -12,29 +12,34 @@ namespace velmar::gauges {
 
 namespace {
 
-// Line n (1-based); empty past the end.
-QString lineAt(const QStringList &lines, int n)
-{
-    return n >= 1 && n <= lines.size() ? lines.at(n - 1) : QString();
-}
-
-// Throws the message of a file cut short when line `last` is not whole.
-void needWhole(const GaugeFile &file, int last, const QString &what)
+// Throws the message of a file cut short when line `last` is not whole:
+// "... before the end of <record> <number> (lines <first> to <last>)", or of
+// the drill section where no record is named. (Made in one piece: a file cut
+// short is told of at every read.)
+void needWhole(const GaugeFile &file, int last, const char *record = nullptr, int number = 0, int first = 0)
 {
     if (last <= file.wholeLines)
         return;
-    const QString where = file.wholeLines == file.lines.size()
-                              ? QStringLiteral("it ends after line %1").arg(file.lines.size())
-                              : QStringLiteral("it ends within line %1").arg(file.lines.size());
-    throw GaugeFileError(damagedFileMessage(file.path, where + QStringLiteral(", before the end of ") + what));
+    const char *where = file.wholeLines == file.lineCount() ? "after" : "within";
+    const QString what =
+        record ? QString::asprintf("it ends %s line %d, before the end of %s %d (lines %d to %d)", where,
+                                   file.lineCount(), record, number, first, last)
+               : QString::asprintf("it ends %s line %d, before the end of the drill section", where, file.lineCount());
+    throw GaugeFileError(damagedFileMessage(file.path, what));
 }
 
 } // namespace
 
 GaugeFileError::GaugeFileError(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
+    : m_message(message)
 {
+}
+
+const char *GaugeFileError::what() const noexcept
+{
+    if (m_what.isNull())
+        m_what = m_message.toUtf8();
+    return m_what.constData();
 }
 
 QString gaugeFilePath()
@@ -48,19 +53,40 @@ int gaugeRecordFirstLine(int k)
     return k == 0 ? 1 : 13 * k + 2;
 }
 
+QStringView GaugeFile::line(int n) const
+{
+    if (n < 1 || n > lineCount())
+        return {};
+    const auto [start, length] = lineSpans[std::size_t(n - 1)];
+    return QStringView(text).mid(start, length);
+}
+
 GaugeFile gaugeFileOf(const QString &path, const QByteArray &bytes)
 {
+    // The lines are found in the text, not copied out of it: the file is read
+    // once, and its thousand lines cost no string each.
     GaugeFile file;
     file.path = path;
-    const QString text = decodeTextBytes(bytes);
-    file.lines = text.split(QLatin1Char('\n'));
-    const bool ended = file.lines.last().isEmpty();
-    if (ended)
-        file.lines.removeLast();   // the line end of the last line opens no line
-    for (QString &line : file.lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    file.wholeLines = int(file.lines.size()) - (ended ? 0 : 1);
+    file.text = decodeTextBytes(bytes);
+    const QStringView text(file.text);
+    file.lineSpans.reserve(std::size_t(text.count(QLatin1Char('\n'))) + 1);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        // The line end of the last line opens no line.
+        if (end < 0 && start == text.size())
+            break;
+        qsizetype length = (end < 0 ? text.size() : end) - start;
+        if (length > 0 && text[start + length - 1] == QLatin1Char('\r'))
+            --length;
+        file.lineSpans.emplace_back(start, length);
+        if (end < 0) {
+            file.wholeLines = file.lineCount() - 1;   // the last line has no line end
+            return file;
+        }
+        start = end + 1;
+    }
+    file.wholeLines = file.lineCount();
     return file;
 }
 
@@ -75,14 +101,11 @@ GaugeFile readGaugeFile(const QString &path)
 QStringList gaugeRecord(const GaugeFile &file, int k, QChar decimalSeparator)
 {
     const int first = gaugeRecordFirstLine(k);
-    needWhole(file, first + GaugeRecordLines - 1,
-              QStringLiteral("gauge record %1 (lines %2 to %3)")
-                  .arg(k)
-                  .arg(first)
-                  .arg(first + GaugeRecordLines - 1));
+    needWhole(file, first + GaugeRecordLines - 1, "gauge record", k, first);
     QStringList record;
+    record.reserve(GaugeRecordLines);
     for (int i = 0; i < GaugeRecordLines; ++i) {
-        QString line = lineAt(file.lines, first + i);
+        QString line = file.line(first + i).toString();
         if (decimalSeparator == QLatin1Char(','))
             line.replace(QLatin1Char('.'), QLatin1Char(','));
         record.append(line);
@@ -98,9 +121,8 @@ QStringList readGaugeRecord(const QString &path, int k, QChar decimalSeparator)
 DrillRecord drillRecord(const GaugeFile &file, int j)
 {
     const int first = GaugeSectionLines + DrillRecordLines * j + 1;
-    needWhole(file, first + DrillRecordLines - 1,
-              QStringLiteral("drill record %1 (lines %2 to %3)").arg(j).arg(first).arg(first + DrillRecordLines - 1));
-    return {lineAt(file.lines, first), lineAt(file.lines, first + 1), lineAt(file.lines, first + 2)};
+    needWhole(file, first + DrillRecordLines - 1, "drill record", j, first);
+    return {file.line(first).toString(), file.line(first + 1).toString(), file.line(first + 2).toString()};
 }
 
 DrillRecord readDrillRecord(const QString &path, int j)
@@ -113,12 +135,12 @@ int drillRecordCount(const GaugeFile &file)
     return std::max(0, (file.wholeLines - GaugeSectionLines) / DrillRecordLines);
 }
 
-bool parseDiameter(const QString &line, long double &inches)
+bool parseDiameter(QStringView line, long double &inches)
 {
-    QString text = line.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::string s = text.toStdString();
-    return parseNumber(s, '.', inches) == ParseStatus::Ok;
+    // The file's "." or the user's ",": one "," at most in a number, so
+    // whichever is there is the separator.
+    line = line.trimmed();
+    return parseNumber(line, line.contains(QLatin1Char(',')) ? ',' : '.', inches) == ParseStatus::Ok;
 }
 
 ClosestDrills closestDrills(const GaugeFile &file, long double size)
@@ -126,27 +148,29 @@ ClosestDrills closestDrills(const GaugeFile &file, long double size)
     ClosestDrills found;
     // Every whole record is looked at once: the scan ends with the file.
     const int records = drillRecordCount(file);
+    int smaller = 0;   // the line of the designation of the smaller drill, 0 for none
     for (int j = 0; j < records; ++j) {
         const int first = GaugeSectionLines + DrillRecordLines * j + 1;
         long double d = 0;
-        if (!parseDiameter(lineAt(file.lines, first + 1), d))
+        if (!parseDiameter(file.line(first + 1), d))
             continue;
-        const QString designation = lineAt(file.lines, first);
         if (d <= size) {
             found.smaller = d;
-            found.smallerBit = designation;
+            smaller = first;
         }
         if (d >= size) {
+            found.smallerBit = file.line(smaller).toString();
             found.largerFound = true;
             found.larger = d;
-            found.largerBit = designation;
+            found.largerBit = file.line(first).toString();
             return found;
         }
     }
+    found.smallerBit = file.line(smaller).toString();
     // The end: a file cut short may have lost the drill asked for.
     const int end = GaugeSectionLines + DrillRecordLines * records;
-    if (file.lines.size() > end || records == 0)
-        needWhole(file, end + DrillRecordLines, QStringLiteral("the drill section"));
+    if (file.lineCount() > end || records == 0)
+        needWhole(file, end + DrillRecordLines);
     return found;
 }
 

@@ -15,10 +15,14 @@
 // cut too), raise GaugeFileError, whose message the window shows in the
 // application's error box; the message of a cut file names it as damaged.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-#include <stdexcept>
+#include <exception>
+#include <utility>
+#include <vector>
 
 namespace velmar::gauges {
 
@@ -28,13 +32,17 @@ inline constexpr int GaugeCount = 57;
 inline constexpr int DrillRecordLines = 3;
 inline const QString GaugeFileName = QStringLiteral("GAUGE.STO");
 
-class GaugeFileError : public std::runtime_error {
+class GaugeFileError : public std::exception {
 public:
     explicit GaugeFileError(const QString &message);
     QString message() const { return m_message; }
+    // The message in UTF-8, made when first asked for (the windows show
+    // message()).
+    const char *what() const noexcept override;
 
 private:
     QString m_message;
+    mutable QByteArray m_what;
 };
 
 // ProgramDir (or the executable's folder) joined with GAUGE.STO, found without
@@ -44,11 +52,17 @@ QString gaugeFilePath();
 // The first line (1-based) of gauge record k (0..56).
 int gaugeRecordFirstLine(int k);
 
-// The file's lines (CR LF or LF), as read once.
+// The file as read once: its text and where each of its lines (CR LF or LF)
+// lies in it.
 struct GaugeFile {
     QString path;
-    QStringList lines;
+    QString text;
+    std::vector<std::pair<qsizetype, qsizetype>> lineSpans;   // start and length of each line, in order
     int wholeLines = 0;   // the lines that end with their line end
+
+    int lineCount() const { return int(lineSpans.size()); }
+    // Line n (1-based) without its line end; empty past the end.
+    QStringView line(int n) const;
 };
 // Reads the file. Throws GaugeFileError when it cannot be opened.
 GaugeFile readGaugeFile(const QString &path);
@@ -74,7 +88,7 @@ int drillRecordCount(const GaugeFile &file);
 
 // The diameter of a drill line as a number (the file's "." or the user's ","
 // accepted); false when the line holds no number.
-bool parseDiameter(const QString &line, long double &inches);
+bool parseDiameter(QStringView line, long double &inches);
 
 // The drills next to a required size: the largest drill not larger than it and
 // the first drill not smaller than it. A drill of exactly that size is both.

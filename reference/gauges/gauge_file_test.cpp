@@ -156,7 +156,7 @@ TEST(GaugeFile, AFileCutShortIsNamedAsDamaged)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     const GaugeFile whole = gaugeFileOf(shippedFile(), bytes);
-    ASSERT_EQ(whole.wholeLines, whole.lines.size());
+    ASSERT_EQ(whole.wholeLines, whole.lineCount());
     const int drills = drillRecordCount(whole);
     ASSERT_GE(drills, DrillCount);
     EXPECT_NO_THROW(closestDrills(whole, 1e6L));

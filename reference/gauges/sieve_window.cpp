@@ -48,11 +48,6 @@ const FrameOptions SieveFrame{
 
 } // namespace
 
-const design::Design &sieveDesign()
-{
-    return SieveFrame.design;
-}
-
 TSieveDlg::TSieveDlg(QWidget *owner)
     : CalculatorFrame(owner, SieveFrame)
 {

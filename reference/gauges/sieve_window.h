@@ -5,9 +5,6 @@
 
 namespace velmar::gauges {
 
-// The window's design table.
-const design::Design &sieveDesign();
-
 class TSieveDlg : public CalculatorFrame {
     Q_OBJECT
 public:

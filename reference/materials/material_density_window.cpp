@@ -341,11 +341,6 @@ void TMatDenDlg::OKBtnClick(Sheet &s)
 
 // ---- TMatDenSDlg --------------------------------------------------------------------------
 
-const design::Design &singleDensityDesign()
-{
-    return SingleFrame.design;
-}
-
 TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     : CalculatorFrame(owner, SingleFrame)
 {

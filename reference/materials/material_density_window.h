@@ -26,9 +26,8 @@ private:
     DensityPicks m_picks;
 };
 
-// The design tables of the two result windows (the logic's tests start their
-// sheets from them).
-const design::Design &singleDensityDesign();
+// The comparison window's design table (the logic's tests start their sheet
+// from it).
 const design::Design &densityComparisonDesign();
 
 class TMatDenSDlg : public CalculatorFrame {

@@ -2,7 +2,7 @@
 
 #include "reference/materials/thermal_expansion.h"
 
-#include "core/design_items.h"
+#include "core/design_builder.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,12 +3,12 @@
 #include "tools/numbers/random_numbers.h"
 
 #include "core/reports.h"
+#include "core/window_fonts.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/numeric_edit.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,10 +81,12 @@ const FrameOptions RandomFrame{
     .buttonRow = ButtonRow,
 };
 
-// The printed list's face: the list's, the fixed-pitch font at 12 pixels.
+// The printed list's face: the list's, the fixed-pitch family the windows
+// draw columns in, at 12 pixels.
 QFont listFont()
 {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f(fixedPitchFamily());
+    f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(12);
     return f;
 }

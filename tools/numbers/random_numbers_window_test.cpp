@@ -5,6 +5,7 @@
 #include "core/calculator_frame_testing.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QSpinBox>
 
@@ -136,6 +137,25 @@ TEST_F(RandomWindow, DecimalPlacesAndTheListLayout)
                                                "Maximum random value: " + text("RandMax"), "Number to generate: 20",
                                                "Decimal places: 2", "Unique Numbers: No", "Sorted: No", " ", " "}));
     EXPECT_EQ(printed.mid(10), shown);
+}
+
+// The list and its print stand in columns: both in the fixed-pitch family the
+// windows draw columns in, never a "monospace" the desktop maps to a
+// proportional face.
+TEST_F(RandomWindow, TheListAndItsPrintAreInAFixedPitchFace)
+{
+    typeInto(f("RandMax"), "1000");
+    pressTab(f("RandMax"));
+    typeCount(30);
+    generate();
+    ASSERT_GT(list()->count(), 1);
+    EXPECT_TRUE(drawsInFixedPitch(list()->font())) << QFontInfo(list()->font()).family().toStdString();
+    env.messages.answer(QMessageBox::No);
+    window.button(FrameButton::Print)->click();
+    ASSERT_EQ(env.prints.printed.size(), 1u);
+    const QFont printed = env.prints.printed[0].job.font;
+    EXPECT_TRUE(drawsInFixedPitch(printed)) << QFontInfo(printed).family().toStdString();
+    EXPECT_EQ(QFontInfo(printed).family(), QFontInfo(list()->font()).family()) << "the list's face";
 }
 
 TEST_F(RandomWindow, MaximumFieldAndPlaces)
