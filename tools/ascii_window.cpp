@@ -82,7 +82,6 @@ const FrameOptions AsciiFrame{
     .clearButton = QStringLiteral("ASCIIClearBtn"),
     .popupMenu = QStringLiteral("ASCIIPop"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .report = asciiReport,
 };
 
 constexpr CodeField CodeFields[] = {CodeField::Hex, CodeField::Decimal, CodeField::Octal, CodeField::Binary};
@@ -104,6 +103,7 @@ const design::Design &asciiDesign()
 TASCIIDlg::TASCIIDlg(QWidget *owner)
     : CalculatorFrame(owner, AsciiFrame)
 {
+    onReport(asciiReport);
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
     control("VirEnter")->setFocusPolicy(Qt::NoFocus);
@@ -115,8 +115,8 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
         control(name)->setContextMenuPolicy(Qt::PreventContextMenu);   // a right click is reported
     }
     for (CodeField f : CodeFields)
-        onKeyRelease(CodeFieldNames[int(f)], [this, f](Sheet &s, int key) {
-            if (!keyEditsText(key))
+        onKeyUp(CodeFieldNames[int(f)], [this, f](Sheet &s, const KeyUp &up) {
+            if (!keyEditsText(up.key))
                 return;
             if (const QString message = asciiNumberTyped(s, f); !message.isEmpty())
                 showPlainMessage(this, message);

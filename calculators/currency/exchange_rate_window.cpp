@@ -111,7 +111,6 @@ const FrameOptions ExRateFrame{
     .printButton = QStringLiteral("ExRatePrint"),
     .clearButton = QStringLiteral("ExRateClearBtn"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = exchangeRateReport,
     .firstFocus = "CurFromEdit",
     .tabOrder = TabOrder,
 };
@@ -195,6 +194,7 @@ const design::Design &exchangeRateDesign()
 TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
 {
+    onReport(exchangeRateReport);
     for (const char *name : {"CurFrom", "CurTo"})
         control<QComboBox>(name)->setMaxVisibleItems(12);
     // The download's state: the Abort button only while it runs, nothing that

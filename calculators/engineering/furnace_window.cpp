@@ -56,7 +56,6 @@ const FrameOptions FurnaceFrame{
     .popupMenu = QStringLiteral("FurnacePop"),
     .clearHint = QStringLiteral("Clear all values."),
     .design = {.boxes = Boxes, .columns = Columns, .checks = Checks},
-    .report = furnaceReport,
     .firstFocus = "CHDpercent",
     .altOnlyAccelerators = false,
 };
@@ -71,6 +70,7 @@ const design::Design &furnaceDesign()
 TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     : CalculatorFrame(owner, FurnaceFrame)
 {
+    onReport(furnaceReport);
     onKeyUp("CHDahc", furnaceAnnualTyped);
     onKeyUp("CHDmhc", furnaceMonthlyTyped);
     onKeyUp({"CHDpercent", "NFDpercent", "NFDtotalcost"}, furnaceCalc);

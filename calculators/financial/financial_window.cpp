@@ -90,7 +90,6 @@ const FrameOptions FinancialFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "FinSolveButton",
-    .sheetReport = financialSheetReport,
 };
 
 } // namespace
@@ -103,6 +102,7 @@ const design::Design &financialDesign()
 TFinancialForm::TFinancialForm(QWidget *owner)
     : CalculatorFrame(owner, FinancialFrame)
 {
+    onReport(financialSheetReport);
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});

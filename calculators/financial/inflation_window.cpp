@@ -84,7 +84,6 @@ const FrameOptions &inflationFrame()
         .firstFocus = "DollarEdit",
         .paintBackground = &CalcFinancialBack,
         .computeButton = "SolveButton",
-        .sheetReport = inflationSheetReport,
     };
     return options;
 }
@@ -99,6 +98,7 @@ const design::Design &inflationDesign()
 TInflatForm::TInflatForm(QWidget *owner)
     : CalculatorFrame(owner, inflationFrame())
 {
+    onReport(inflationSheetReport);
     arrangeMoneyButtons(*this, QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),

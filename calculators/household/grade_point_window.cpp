@@ -81,12 +81,6 @@ constexpr Button Buttons[] = {
      .hint = "Save or open grade point data list"},
 };
 
-Report gradeFrameReport(const FieldTexts &)
-{
-    // The window's report() holds the list.
-    return {};
-}
-
 const FrameOptions GradeFrame{
     .className = "TGradeDlg",
     .caption = QStringLiteral("Grade Point Average"),
@@ -98,7 +92,6 @@ const FrameOptions GradeFrame{
     .copyHint = QStringLiteral("Copy grade point data to clipboard and file"),
     .printHint = QStringLiteral("Print grade point data"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = gradeFrameReport,
     .firstFocus = "GradeReceived",
     .computeButton = "AddBtn",
 };
@@ -176,6 +169,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     : CalculatorFrame(owner, GradeFrame)
     , GradeReceived(control<QLineEdit>("GradeReceived"))
 {
+    onReport([this](const FieldTexts &t) { return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator()); });
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
 
@@ -245,12 +239,6 @@ bool TGradeDlg::event(QEvent *event)
         }
     }
     return CalculatorFrame::event(event);
-}
-
-Report TGradeDlg::report() const
-{
-    const FieldTexts t = shownTexts();
-    return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator());
 }
 
 // ---- TSaveGradePtDlg --------------------------------------------------------------------

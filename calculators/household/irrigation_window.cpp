@@ -124,7 +124,6 @@ const FrameOptions &irrigationFrame()
         .clearButton = QStringLiteral("ClearEmAll"),
         .clearHint = QStringLiteral("Clear all values."),
         .design = irrigationTable().design(),
-        .report = irrigationReport,
         .firstFocus = "GPHEdit",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .labels = LabelColour::ConversionText,
@@ -143,6 +142,7 @@ const design::Design &irrigationDesign()
 TIrrigDlg::TIrrigDlg(QWidget *owner)
     : CalculatorFrame(owner, irrigationFrame())
 {
+    onReport(irrigationReport);
     for (const Column &c : irrigationTable().design().columns)
         for (const Field &f : c.rows)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });

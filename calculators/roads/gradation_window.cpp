@@ -122,7 +122,6 @@ const FrameOptions &gradationFrame()
         .printButton = QStringLiteral("GradPrintBtn"),
         .clearButton = QStringLiteral("GradClearBtn"),
         .design = gradationTable().design(),
-        .report = gradationReport,
         .firstFocus = "S1",
         .computeButton = "CalcBtn",
         .buttonRow = ButtonRow,
@@ -140,6 +139,7 @@ const design::Design &gradationDesign()
 TGradDlg::TGradDlg(QWidget *owner)
     : CalculatorFrame(owner, gradationFrame())
 {
+    onReport(gradationReport);
     for (const char *group : DirectionGroups)
         control<QGroupBox>(group)->setFlat(true);
 

@@ -101,7 +101,6 @@ const FrameOptions DepthFieldFrame{
     .clearButton = QStringLiteral("DFClear"),
     .popupMenu = QStringLiteral("DofFPopUp"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = depthOfFieldWindowReport,
     .firstFocus = "FormatBox",
     .centreOnShow = true,
 };
@@ -121,6 +120,7 @@ const design::Design &depthOfFieldDesign()
 TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
     : CalculatorFrame(owner, DepthFieldFrame)
 {
+    onReport(depthOfFieldWindowReport);
     for (const char *name : ResultLines) {
         auto *line = control<QLineEdit>(name);
         line->setReadOnly(true);

@@ -62,7 +62,6 @@ const FrameOptions &hydroFrame()
         .printButton = QStringLiteral("HydroPrint"),
         .clearButton = QStringLiteral("HydroClearBtn"),
         .design = hydroDesign().design(),
-        .report = hydrometerWindowReport,
         .firstFocus = "AmEdit",
         // Releasing Tab in the field Tab went to computes nothing.
         .keyUp = KeyUpRule::IgnoreTabAndShift,
@@ -80,6 +79,7 @@ const design::Design &hydrometerDesign()
 THydroDlg::THydroDlg(QWidget *owner)
     : CalculatorFrame(owner, hydroFrame())
 {
+    onReport(hydrometerWindowReport);
     for (int p = 0; p < HydrometerScaleCount; ++p) {
         const HydrometerScale &s = HydrometerScales[std::size_t(p)];
         onKeyUp(s.scaleField, [p](Sheet &sheet) { hydrometerScaleTyped(sheet, p); });

@@ -60,7 +60,6 @@ const FrameOptions FractionFrame{
     .clearButton = QStringLiteral("FractionClearBtn"),
     .exitItem = QStringLiteral("FractionPopExit"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
 };
@@ -99,6 +98,7 @@ const design::Design &fractionDesign()
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
 {
+    onReport(fractionReport);
     auto *fraction = control<QLineEdit>("FractionEdit");
     fraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fraction->setValidator(new FractionKeys(fraction));
@@ -113,8 +113,8 @@ TFraction::TFraction(QWidget *owner)
 
     onKeyUp("DecimalEdit", fractionOfDecimal);
     onChange("FracSelect", fractionOfDecimal);
-    onKeyRelease("FractionEdit", [this](Sheet &s, int key) {
-        if (const QString error = decimalOfFraction(s, key); !error.isEmpty())
+    onKeyUp("FractionEdit", [this](Sheet &s, const KeyUp &up) {
+        if (const QString error = decimalOfFraction(s, up.key); !error.isEmpty())
             showApplicationError(this, error);
     });
     onClear([](Sheet &s) { s.setText(QStringLiteral("FractionEdit"), QString()); });

@@ -78,7 +78,6 @@ const FrameOptions MorseFrame{
     .printButton = QStringLiteral("MorsePrintBtn"),
     .clearButton = QStringLiteral("MorseClearBtn"),
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = morseReport,
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
     .buttonRow = ButtonRow,
@@ -102,6 +101,7 @@ const design::Design &morseDesign()
 TMorseDlg::TMorseDlg(QWidget *owner)
     : CalculatorFrame(owner, MorseFrame)
 {
+    onReport(morseReport);
     for (const char *name : Tracks) {
         auto *track = control<QSlider>(name);
         track->setTickPosition(QSlider::TicksBelow);
