@@ -29,7 +29,6 @@ public:
     explicit TGoToDlg(QWidget *owner = nullptr);
 
     IncrementalListBox *list() const { return m_goToList; }
-    int tabStop() const { return m_tabStop; }
 
     // Greys the rows whose module cannot be opened in this build.
     void updateAvailability(QWidget *mainWindow);

@@ -24,7 +24,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -58,39 +57,9 @@ int indexOf(FrameButton which)
     return int(which);
 }
 
-QRect toRect(const design::Rect &r)
-{
-    return QRect(r.x, r.y, r.width, r.height);
-}
-
-Qt::Alignment toAlignment(design::Align a)
-{
-    switch (a) {
-    case design::Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case design::Align::Centre:
-        return Qt::AlignCenter;
-    case design::Align::TopLeft:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case design::Align::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 bool takesTyping(const QWidget *w)
 {
     return w && w->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-                  Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
-    return label;
 }
 
 // Runs `work`, then puts back every field of `inputs` that held a text the
@@ -107,25 +76,20 @@ void keepingInvalidTexts(Sheet &s, const QStringList &inputs, const std::functio
             s.type(it.key(), it.value());
 }
 
-// Restores a field's text hold however the handler ends.
+// Holds a field's text while its key-up handler runs, however the handler ends.
 class TextHold {
 public:
-    explicit TextHold(NumericEdit *edit)
-        : m_edit(edit)
+    explicit TextHold(QWidget *control)
+        : m_control(control)
     {
-        if (m_edit)
-            m_edit->holdText(true);
+        frame::holdText(m_control, true);
     }
-    ~TextHold()
-    {
-        if (m_edit)
-            m_edit->holdText(false);
-    }
+    ~TextHold() { frame::holdText(m_control, false); }
     TextHold(const TextHold &) = delete;
     TextHold &operator=(const TextHold &) = delete;
 
 private:
-    NumericEdit *m_edit;
+    QWidget *m_control;
 };
 
 } // namespace
@@ -184,41 +148,6 @@ QString nameFromLabel(QString label)
     while (label.endsWith(QLatin1Char(':')))
         label.chop(1);
     return label.trimmed();
-}
-
-// A face the design names on a font (its size and weight kept): the family
-// named, which useDesignFonts() resolved to an installed one, with the kind of
-// face Qt falls back on where it is missing (for Courier New, the fixed-pitch
-// family above).
-void setFace(QFont &font, design::Face face)
-{
-    using design::Face;
-    const auto named = [&font](const QString &family, const QString &generic, QFont::StyleHint hint) {
-        font.setFamilies({family, generic});
-        font.setStyleHint(hint);
-    };
-    switch (face) {
-    case Face::Design:
-        return;
-    case Face::Arial:
-        return named(QStringLiteral("Arial"), QStringLiteral("sans-serif"), QFont::SansSerif);
-    case Face::TimesNewRoman:
-        return named(QStringLiteral("Times New Roman"), QStringLiteral("serif"), QFont::Serif);
-    case Face::CourierNew:
-        return named(QStringLiteral("Courier New"), fixedPitchFamily(), QFont::TypeWriter);
-    case Face::Terminal:
-    case Face::FixedPitch:
-        return named(fixedPitchFamily(), QStringLiteral("monospace"), QFont::TypeWriter);
-    case Face::Chemical:
-        return named(QStringLiteral("Chemical"), QStringLiteral("sans-serif"), QFont::SansSerif);
-    }
-}
-
-bool isEditor(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
-           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
-           || qobject_cast<const QListWidget *>(w);
 }
 
 // While a number is being typed a handler's messages wait: the boxes it asks
@@ -286,7 +215,7 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     resize(m_designSize);
     const design::Design &d = m_options.design;
     QFont font = arialFont(d.pixels > 0 ? d.pixels : 13, d.bold);
-    setFace(font, d.face);
+    frame::setFace(font, d.face);
     setFont(font);
 
     // Placement keys are read now, at creation, before the opener places the window.
@@ -328,225 +257,23 @@ CalculatorFrame::~CalculatorFrame()
     m_keyUpHandlers.clear();
 }
 
-QWidget *CalculatorFrame::parentFor(const char *name) const
-{
-    return name ? control(name) : const_cast<CalculatorFrame *>(this);
-}
-
 void CalculatorFrame::buildDesign()
 {
-    using namespace design;
-    const Design &d = m_options.design;
-    auto checkNew = [this](const char *name) {
-        if (!name || findChild<QWidget *>(QString::fromLatin1(name)))
-            qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, name ? name : "");
-        return QString::fromLatin1(name);
-    };
-
-    for (const Box &box : d.boxes) {
-        const QString name = checkNew(box.name);
-        const QString caption = QString::fromUtf8(box.caption);
-        switch (box.kind) {
-        case BoxKind::Title: {
-            QLabel *title = makeLabel(parentFor(box.parent), name, caption, toRect(box.rect), Qt::AlignCenter);
-            title->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            title->setFont(arialFont(21, true));
-            m_titlePanels.append(title);
-            bind(name, title, frame::labelAdapter());
-            lookOf(title, Colour::Design, Colour::Design, {box.face, box.pixels});
-            break;
-        }
-        case BoxKind::Panel: {
-            auto *panel = new QFrame(parentFor(box.parent));
-            panel->setObjectName(name);
-            panel->setGeometry(toRect(box.rect));
-            panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            if (box.background == Colour::Design)
-                m_listColourPanels.append(panel);
-            else
-                lookOf(panel, Colour::Design, box.background, {});
-            break;
-        }
-        case BoxKind::Group: {
-            auto *group = new QGroupBox(caption, parentFor(box.parent));
-            group->setObjectName(name);
-            group->setGeometry(toRect(box.rect));
-            if (box.fill == Fill::ListColour)
-                m_listColourPanels.append(group);
-            bind(name, group, frame::captionAdapter());
-            lookOf(group, box.colour, box.background, {box.face, box.pixels});
-            break;
-        }
-        case BoxKind::Pages: {
-            auto *pages = new PageControl(parentFor(box.parent), name, toRect(box.rect));
-            bind(name, pages, frame::pagesAdapter());
-            letter(pages->tabBar(), {box.face, box.pixels});
-            if (box.setting.isSet())
-                m_settings.append({box.setting, name});
-            break;
-        }
-        case BoxKind::Page:
-            pageControl(box.parent)->addPage(name, caption);
-            break;
-        case BoxKind::Rule: {
-            auto *line = new QFrame(parentFor(box.parent));
-            line->setObjectName(name);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
-            line->setGeometry(toRect(box.rect));
-            break;
-        }
-        }
-    }
-
-    forEachField(d, [&](const Field &f, const char *parentName, Rect rect, Rect labelRect, Rect unitRect,
-                        int labelPixels) {
-        const QString name = checkNew(f.name);
-        QWidget *parent = parentFor(parentName);
-        if (f.label) {
-            // A label on the field's line, left of it, stands right-aligned by it.
-            const bool before = labelRect.y == rect.y && labelRect.x + labelRect.width <= rect.x;
-            QLabel *label = makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(f.label),
-                                      toRect(labelRect),
-                                      before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            m_fieldLabels.append(label);
-            bind(label->objectName(), label, frame::labelAdapter());
-            lookOf(label, f.labelColour, design::Colour::Design, {.pixels = labelPixels});
-        }
-        auto *edit = new NumericEdit(parent, f.decimals);
-        edit->setObjectName(name);
-        edit->setGeometry(toRect(rect));
-        edit->setToolTip(QString::fromUtf8(f.hint ? f.hint : ""));
-        if (f.maxLength > 0)
-            edit->setTypingLimit(f.maxLength);
-        if (f.kind == Kind::Result) {
-            edit->setReadOnly(true);
-            edit->setFocusPolicy(Qt::ClickFocus);
-        } else {
-            m_inputs.append(name);
-        }
-        bind(name, edit, frame::numberAdapter());
-        lookOf(edit, f.colour, f.background, {f.face, f.pixels, f.underline, f.bold});
-        if (f.setting.isSet())
-            m_settings.append({f.setting, name});
-        if (f.unit) {
-            QLabel *unit = makeLabel(parent, name + QStringLiteral("Unit"), QString::fromUtf8(f.unit), toRect(unitRect),
-                                     Qt::AlignLeft | Qt::AlignVCenter);
-            m_fieldLabels.append(unit);
-            bind(unit->objectName(), unit, frame::labelAdapter());
-            lookOf(unit, f.labelColour, design::Colour::Design, {.pixels = labelPixels});
-        }
-    });
-
-    for (const Note &note : d.notes) {
-        QLabel *label = makeLabel(parentFor(note.parent), checkNew(note.name), QString::fromUtf8(note.text),
-                                  toRect(note.rect), toAlignment(note.align));
-        label->setWordWrap(true);
-        if (note.edge != Edge::None)
-            label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
-        bind(label->objectName(), label, frame::labelAdapter());
-        lookOf(label, note.colour, note.background, {note.face, note.pixels, note.underline, note.bold, note.italic},
-               note.shownWithText);
-    }
-
-    for (const Button &b : d.buttons) {
-        QPushButton *button = makeButton(parentFor(b.parent), checkNew(b.name), QString::fromUtf8(b.caption),
-                                         QString::fromUtf8(b.hint ? b.hint : ""));
-        button->setGeometry(toRect(b.rect));
-        bind(button->objectName(), button, frame::buttonAdapter());
-        lookOf(button, b.colour, b.background, {b.face, b.pixels, b.underline, b.bold, b.italic});
-    }
-
-    for (const Control &c : d.controls)
-        buildControl(c);
+    frame::Building built(this, m_options.className, labelSettings());
+    frame::buildDesign(m_options.design, built);
+    for (const auto &[control, adapter] : std::as_const(built.bound))
+        m_controls.insert(control->objectName(), {control, adapter});
+    for (const frame::Look &look : std::as_const(built.looks))
+        m_looks.insert(look.widget->objectName(), look);
+    m_inputs = built.inputs;
+    m_settings = built.settings;
+    m_controlRows = built.controlRows;
 }
 
-void CalculatorFrame::bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter)
+frame::SettingColours CalculatorFrame::labelSettings() const
 {
-    m_controls.insert(name, {control, &adapter});
-}
-
-void CalculatorFrame::letter(QWidget *control, const Lettering &lettering)
-{
-    if (lettering.face == design::Face::Design && lettering.pixels <= 0 && !lettering.underline && !lettering.bold
-        && !lettering.italic)
-        return;
-    // Only what the row asks is the control's own: the rest it takes from its
-    // parent, also when the window sets its own font after the table.
-    QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
-    setFace(font, lettering.face);
-    if (lettering.pixels > 0)
-        font.setPixelSize(lettering.pixels);
-    if (lettering.underline)
-        font.setUnderline(true);
-    if (lettering.bold)
-        font.setBold(true);
-    if (lettering.italic)
-        font.setItalic(true);
-    control->setFont(font);
-}
-
-void CalculatorFrame::lookOf(QWidget *control, design::Colour colour, design::Colour background,
-                             const Lettering &lettering, bool shownWithText)
-{
-    letter(control, lettering);
-    m_looks.insert(control->objectName(), Look{control, colour, background, shownWithText, control->palette()});
-}
-
-bool CalculatorFrame::showLook(const QString &name, bool force)
-{
-    const auto found = m_looks.find(name);
-    if (found == m_looks.end())
-        return false;
-    Look *look = &found.value();
-    QWidget *w = look->widget;
-    bool shown = false;
-    if (look->shownWithText) {
-        const bool visible = m_sheet.contains(name) ? !m_sheet.text(name).isEmpty() : true;
-        w->setVisible(visible);
-        shown = visible != look->shownVisible;
-        look->shownVisible = visible;
-    }
-    // The weight a handler gave (the design's is the control's from the start).
-    const std::optional<bool> bold = m_sheet.contains(name) ? m_sheet.bold(name) : std::nullopt;
-    if (bold && w->font().bold() != *bold) {
-        QFont font = w->font();
-        font.setBold(*bold);
-        w->setFont(font);
-        shown = true;
-    }
-    // The colour a handler gave, else the design's; shown in a readable shade
-    // where it would not read on what is behind it (keepTextsLegible).
-    const design::Colour asked =
-        m_sheet.contains(name) && m_sheet.colour(name) != design::Colour::Design ? m_sheet.colour(name) : look->colour;
-    const int text = colourNumber(asked);
-    const int background = colourNumber(look->background);
-    if (text < 0 && background < 0 && !look->coloured)
-        return shown;
-    if (!force && text == look->shownText && background == look->shownBackground)
-        return shown;
-    look->shownText = text;
-    look->shownBackground = background;
-    if (background >= 0) {
-        if (isEditor(w) || qobject_cast<QAbstractButton *>(w)) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, colorFromSetting(background));
-            p.setColor(QPalette::Button, colorFromSetting(background));
-            w->setPalette(p);
-        } else {
-            setBackgroundColor(w, background);
-        }
-    }
-    if (text >= 0) {
-        setTextColor(w, text);
-        look->coloured = true;
-    } else if (look->coloured) {
-        // Back to the window's own text colour, once a handler's is gone.
-        const QPalette::ColorRole role = isEditor(w) ? QPalette::Text : QPalette::WindowText;
-        setTextColor(w, colorNumberOf(look->designPalette.color(role)));
-        look->coloured = false;
-    }
-    return true;
+    return m_options.labels == LabelColour::ConversionText ? frame::SettingColours::ConversionText
+                                                           : frame::SettingColours::None;
 }
 
 void CalculatorFrame::buildButtonRow()
@@ -651,45 +378,39 @@ PageControl *CalculatorFrame::pageControl(const char *name) const
     return control<PageControl>(name);
 }
 
+void CalculatorFrame::showControl(const char *name, bool shown)
+{
+    control(name)->setVisible(shown);
+}
+
+void CalculatorFrame::enableControl(const char *name, bool enabled)
+{
+    control(name)->setEnabled(enabled);
+}
+
+void CalculatorFrame::focusControl(const char *name)
+{
+    // From a handler: once what it wrote is shown (a field given the focus
+    // selects the text it shows then).
+    if (m_running > 0)
+        m_focusAfterRun = control(name);
+    else
+        control(name)->setFocus();
+}
+
 // ---- Handlers ----------------------------------------------------------------------------
 
 // ---- Handlers on the sheet -------------------------------------------------------------------
 
-void CalculatorFrame::onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler)
+void CalculatorFrame::onKeyUp(const char *name, KeyHandler handler, KeyUpFrom from)
 {
-    QWidget *w = control(name);
-    m_keyUpHandlers.insert(w, [this, w, handler = std::move(handler)](int key) {
-        // Only Enter and the field's own rounding on leaving (key 0) show a
-        // handler's messages. A key that edits holds them until the field is
-        // left; one that does not (Tab arriving, Shift, an arrow) drops them:
-        // the field typed in shows them when it is left.
-        const bool commits = key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter;
-        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000);
-        if (!movesFocusOnly(key)) {
-            runOnSheet(w, [&](Sheet &s) { handler(s, key); },
-                       commits ? Quiet::No : edits ? Quiet::WhileTyping : Quiet::Drop);
-            return;
-        }
-        // Tab arriving in a twin field that converts into the one just left
-        // never takes away a text the user typed there that is still to be
-        // told of.
-        QStringList typedInputs;
-        for (const QString &input : std::as_const(m_inputs))
-            if (m_fieldRows.contains(input))
-                typedInputs.append(input);
-        runOnSheet(w, [&](Sheet &s) { keepingInvalidTexts(s, typedInputs, [&] { handler(s, key); }); }, Quiet::Drop);
-    });
+    m_keyUpHandlers.insert(control(name), {std::move(handler), from});
 }
 
-void CalculatorFrame::onKeyUp(const char *name, SheetHandler handler)
-{
-    onKeyRelease(name, [handler = std::move(handler)](Sheet &s, int) { handler(s); });
-}
-
-void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const SheetHandler &handler)
+void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const KeyHandler &handler, KeyUpFrom from)
 {
     for (const char *name : names)
-        onKeyUp(name, handler);
+        onKeyUp(name, handler, from);
 }
 
 void CalculatorFrame::onClick(const char *name, SheetHandler handler)
@@ -795,7 +516,7 @@ void CalculatorFrame::emptyComputed(Sheet &s)
     for (const QString &name : std::as_const(m_computed)) {
         if (m_fieldRows.contains(name))
             s.clear(name);
-        else if (s.contains(name) && qobject_cast<QLabel *>(m_controls.value(name).first))
+        else if (s.contains(name) && frame::isLabel(m_controls.value(name).second))
             s.setText(name, QString());
     }
 }
@@ -817,14 +538,12 @@ void CalculatorFrame::onChange(std::initializer_list<const char *> names, const 
         onChange(name, handler);
 }
 
-void CalculatorFrame::onClear(SheetHandler handler)
+void CalculatorFrame::onClear(SheetHandler handler, ClearRule rule)
 {
-    m_sheetClearHandlers.append(std::move(handler));
-}
-
-void CalculatorFrame::replaceClear(SheetHandler handler)
-{
-    m_sheetOwnClear = std::move(handler);
+    if (rule == ClearRule::WindowOwn)
+        m_sheetOwnClear = std::move(handler);
+    else
+        m_sheetClearHandlers.append(std::move(handler));
 }
 
 bool CalculatorFrame::movesFocusOnly(int key)
@@ -832,16 +551,7 @@ bool CalculatorFrame::movesFocusOnly(int key)
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift;
 }
 
-void CalculatorFrame::onKeyUpFromShownValue(const char *name, SheetHandler handler)
-{
-    onKeyRelease(name, [field = QString::fromLatin1(name), handler = std::move(handler)](Sheet &s, int key) {
-        if (movesFocusOnly(key) && !s[field].known())
-            return;
-        handler(s);
-    });
-}
-
-void CalculatorFrame::runKeyHandler(QWidget *control, int key)
+void CalculatorFrame::runKeyHandler(QWidget *control, int key, bool keypad)
 {
     if (m_closing)
         return;
@@ -854,10 +564,34 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key)
             runOnSheet(control, [](Sheet &) {});
         return;
     }
-    auto *edit = qobject_cast<NumericEdit *>(control);
-    const auto handler = it.value();
-    TextHold hold(edit);
-    guarded([&] { handler(key); });
+    const KeyUpHandler handler = it.value();
+    const KeyUp released{control->objectName(), key, keypad};
+    const auto run = [&](Sheet &s) {
+        if (handler.from == KeyUpFrom::ShownValue && movesFocusOnly(key) && !s[released.field].known())
+            return;
+        handler.handler(s, released);
+    };
+    TextHold hold(control);
+    guarded([&] {
+        // Only Enter and the field's own rounding on leaving (key 0) show a
+        // handler's messages. A key that edits holds them until the field is
+        // left; one that does not (Tab arriving, Shift, an arrow) drops them:
+        // the field typed in shows them when it is left.
+        const bool commits = key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000);
+        if (!movesFocusOnly(key)) {
+            runOnSheet(control, run, commits ? Quiet::No : edits ? Quiet::WhileTyping : Quiet::Drop);
+            return;
+        }
+        // Tab arriving in a twin field that converts into the one just left
+        // never takes away a text the user typed there that is still to be
+        // told of.
+        QStringList typedInputs;
+        for (const QString &input : std::as_const(m_inputs))
+            if (m_fieldRows.contains(input))
+                typedInputs.append(input);
+        runOnSheet(control, [&](Sheet &s) { keepingInvalidTexts(s, typedInputs, [&] { run(s); }); }, Quiet::Drop);
+    });
 }
 
 // ---- Running ---------------------------------------------------------------------------
@@ -873,39 +607,26 @@ FieldTexts CalculatorFrame::shownTexts() const
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || t.contains(name))
             continue;
-        if (auto *number = qobject_cast<NumericEdit *>(w))
-            t.set(name, number->showsSetValue() ? number->setValueText() : number->text());
-        else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            t.set(name, edit->text());
-        else if (auto *list = qobject_cast<QListWidget *>(w))
-            t.set(name, list->currentItem() ? list->currentItem()->text() : QString());
-        else if (auto *label = qobject_cast<QLabel *>(w))
-            t.set(name, label->text());
-        else if (auto *box = qobject_cast<QComboBox *>(w))
-            t.set(name, box->currentText());
-        else if (auto *check = qobject_cast<QAbstractButton *>(w); check && check->isCheckable())
-            t.set(name, check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        else if (auto *spin = qobject_cast<QSpinBox *>(w))
-            t.set(name, QString::number(spin->value()));
-        else if (auto *pages = qobject_cast<PageControl *>(w))
-            t.set(name, pages->currentPage() ? pages->currentPage()->objectName() : QString());
-        else if (auto *text = qobject_cast<QPlainTextEdit *>(w))
-            t.set(name, text->toPlainText());
-        else if (auto *rich = qobject_cast<QTextEdit *>(w))
-            t.set(name, rich->toPlainText());
+        if (const std::optional<QString> text = frame::shownOutsideTable(w))
+            t.set(name, *text);
     }
     return t;
 }
 
+void CalculatorFrame::onReport(ReportFunction report)
+{
+    m_report = std::move(report);
+}
+
 Report CalculatorFrame::report() const
 {
-    if (m_options.sheetReport) {
-        const_cast<CalculatorFrame *>(this)->pullSheet();
-        return m_options.sheetReport(m_sheet);
-    }
-    if (!m_options.report)
+    if (!m_report)
         qFatal("%s: the window has no report function", m_options.className);
-    return m_options.report(shownTexts());
+    if (m_report.fromSheet()) {
+        const_cast<CalculatorFrame *>(this)->pullSheet();
+        return m_report(m_sheet);
+    }
+    return m_report(shownTexts());
 }
 
 bool CalculatorFrame::guarded(const std::function<void()> &work)
@@ -985,17 +706,10 @@ void CalculatorFrame::clearClicked()
 void CalculatorFrame::applyColours()
 {
     setWidgetColour(this, ListBackground, true);
-    for (QWidget *panel : std::as_const(m_titlePanels)) {
-        setWidgetColour(panel, ListColor, true);
-        setWidgetColour(panel, TitleText, false);
-    }
-    for (QWidget *panel : std::as_const(m_listColourPanels))
-        setWidgetColour(panel, ListColor, true);
-    if (m_options.labels == LabelColour::ConversionText)
-        for (QWidget *label : std::as_const(m_fieldLabels))
-            setWidgetColour(label, ConversionText, false);
-    for (auto it = m_looks.cbegin(); it != m_looks.cend(); ++it)
-        showLook(it.key(), true);
+    for (const frame::Look &look : std::as_const(m_looks))
+        frame::showSettingColours(look);
+    for (auto it = m_looks.begin(); it != m_looks.end(); ++it)
+        frame::showLook(it.value(), m_sheet, it.key(), true);
 }
 
 void CalculatorFrame::setFirstFocus()
@@ -1137,7 +851,7 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
         // A line that takes only some characters: any other goes in with a
         // beep, and is told of when the line is left or on Enter.
         if (const design::Control *row = m_controlRows.value(name)) {
-            if (takesStrayCharacter(*row, press)) {
+            if (const auto refuses = frame::adapterOf(row->kind).refuses; refuses && refuses(*row, press)) {
                 QApplication::beep();
                 m_strayTyped.insert(name, press->text());
             }
@@ -1168,31 +882,10 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat()) {
-            m_keypadKey = key->modifiers().testFlag(Qt::KeypadModifier);
-            runKeyHandler(static_cast<QWidget *>(watched), key->key());
-            m_keypadKey = false;
+            runKeyHandler(static_cast<QWidget *>(watched), key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-bool CalculatorFrame::takesStrayCharacter(const design::Control &row, const QKeyEvent *press)
-{
-    const QString typed = press->text();
-    return row.accepts && typed.size() == 1 && typed.at(0).isPrint()
-           && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-           && !QString::fromUtf8(row.accepts).contains(typed);
-}
-
-QString CalculatorFrame::strayCharacter(const design::Control &row, const QString &text)
-{
-    if (!row.accepts)
-        return {};
-    const QString accepted = QString::fromUtf8(row.accepts);
-    for (const QChar c : text)
-        if (!accepted.contains(c) && c != QLatin1Char('\n'))
-            return QString(c);
-    return {};
 }
 
 void CalculatorFrame::tellStrayCharacters(const QString &name)
@@ -1202,7 +895,8 @@ void CalculatorFrame::tellStrayCharacters(const QString &name)
         return;
     pullSheet();
     const QString text = m_sheet.text(name);
-    QString stray = strayCharacter(*row, text);
+    const frame::KindAdapter &adapter = frame::adapterOf(row->kind);
+    QString stray = adapter.stray ? adapter.stray(*row, text) : QString();
     // A character typed that the window's handler has taken out again is
     // told of all the same: no key goes in silence.
     const QString typed = m_strayTyped.take(name);
@@ -1280,7 +974,7 @@ QList<QWidget *> CalculatorFrame::readingOrder() const
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         // Every button of a radio group keeps its place: the chosen one is the Tab stop.
-        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QRadioButton *>(w);
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) || frame::isRadioButton(w);
         if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
             && !w->isWindow() && !row.contains(w))
             controls.append(w);
@@ -1312,36 +1006,6 @@ QList<QWidget *> CalculatorFrame::readingOrder() const
     return order + controls + row;
 }
 
-// ---- Controls beyond the numeric fields --------------------------------------------------
-
-void CalculatorFrame::buildControl(const design::Control &c)
-{
-    if (!c.name || findChild<QWidget *>(QString::fromLatin1(c.name)))
-        qFatal("%s: the design names \"%s\" twice (or not at all)", m_options.className, c.name ? c.name : "");
-    const QString name = QString::fromLatin1(c.name);
-    QWidget *parent = parentFor(c.parent);
-    if (c.label) {
-        const bool before = c.labelRect.y == c.rect.y && c.labelRect.x + c.labelRect.width <= c.rect.x;
-        QLabel *label = makeLabel(parent, name + QStringLiteral("Label"), QString::fromUtf8(c.label), toRect(c.labelRect),
-                                  before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        m_fieldLabels.append(label);
-        bind(label->objectName(), label, frame::labelAdapter());
-    }
-    const frame::KindAdapter &adapter = frame::adapterOf(c.kind);
-    QWidget *w = adapter.build(c, parent);
-    w->setObjectName(name);
-    w->setGeometry(toRect(c.rect));
-    w->setToolTip(QString::fromUtf8(c.hint ? c.hint : ""));
-    bind(name, w, adapter);
-    lookOf(w, c.colour, c.background, {c.face, c.pixels, c.underline, c.bold});
-    m_controlRows.insert(name, &c);
-    if (!c.readOnly)
-        m_inputs.append(name);
-    if (c.setting.isSet())
-        m_settings.append({c.setting, name});
-}
-
-
 // ---- The sheet ----------------------------------------------------------------------------
 
 void CalculatorFrame::buildSheet()
@@ -1371,7 +1035,7 @@ void CalculatorFrame::buildSheet()
         });
     });
     for (const Control &c : d.controls)
-        if (c.kind == ControlKind::Line || c.kind == ControlKind::Text)
+        if (frame::adapterOf(c.kind).typedIn)
             control(c.name)->installEventFilter(this);
     // A spin box holding a text that is no number it takes is told of when it
     // is left or Enter is pressed in it, after the focus has moved.
@@ -1429,7 +1093,7 @@ void CalculatorFrame::buildSheet()
         }
         const QWidget *button = control(u.choice);
         const QString group = button->parentWidget() ? button->parentWidget()->objectName() : QString();
-        if (!qobject_cast<const QRadioButton *>(button) || !m_sheet.contains(group))
+        if (!frame::isRadioButton(button) || !m_sheet.contains(group))
             qFatal("%s: \"%s\" is no button of a radio group nor a box of a run of which one is ticked",
                    m_options.className, u.choice);
         m_unknownChoosers.insert(group);
@@ -1515,13 +1179,15 @@ QStringList CalculatorFrame::pushSheet()
             const QSignalBlocker quiet(bound.first);
             bound.second->push(bound.first, m_sheet, name);
         }
-        if (showLook(name))
+        if (const auto look = m_looks.find(name); look != m_looks.end() && frame::showLook(*look, m_sheet, name, false))
             looks = true;
     }
     if (looks && isVisible())
         keepTextsLegible(this);
     for (const auto &show : std::as_const(m_shownHandlers))
         show(m_sheet);
+    if (QWidget *focus = std::exchange(m_focusAfterRun, nullptr))
+        focus->setFocus();
     return written;
 }
 

@@ -49,6 +49,7 @@
 // that need it stay empty, never "nan" or "inf".
 
 #include "core/calculator_design.h"
+#include "core/calculator_frame_looks.h"
 #include "core/field_sheet.h"
 #include "core/module_table.h"
 #include "core/report.h"
@@ -59,6 +60,7 @@
 #include <QList>
 #include <QSet>
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -93,10 +95,99 @@ enum class FocusWhen {
     EveryActivation,   // each time the window becomes active again
 };
 
+// A key released in a field: the field's name, the key (Qt::Key; 0 when the
+// field rounded its text on leaving), and whether it is on the numeric keypad
+// (its digits and decimal point count as typing in some windows).
+struct KeyUp {
+    QString field;
+    int key = 0;
+    bool keypad = false;
+};
+
+// A key-up handler: on the sheet, given the field's name or the key released
+// where it takes them.
+class KeyHandler {
+public:
+    template <class F>
+        requires std::invocable<F &, Sheet &>
+    KeyHandler(F f)
+        : m_run([f = std::move(f)](Sheet &s, const KeyUp &) mutable { f(s); })
+    {
+    }
+    template <class F>
+        requires std::invocable<F &, Sheet &, const QString &>
+    KeyHandler(F f)
+        : m_run([f = std::move(f)](Sheet &s, const KeyUp &k) mutable { f(s, k.field); })
+    {
+    }
+    template <class F>
+        requires std::invocable<F &, Sheet &, const KeyUp &>
+    KeyHandler(F f)
+        : m_run(std::move(f))
+    {
+    }
+    void operator()(Sheet &s, const KeyUp &key) const { m_run(s, key); }
+
+private:
+    std::function<void(Sheet &, const KeyUp &)> m_run;
+};
+
+// The report of a window (CalculatorFrame::onReport): from the texts its
+// controls show, or from its sheet where the texts are not enough.
+class ReportFunction {
+public:
+    ReportFunction() = default;
+    ReportFunction(Report (*report)(const FieldTexts &))
+        : m_texts(report)
+    {
+    }
+    ReportFunction(Report (*report)(const Sheet &))
+        : m_sheet(report)
+    {
+    }
+    template <class F>
+        requires std::invocable<F &, const FieldTexts &>
+    ReportFunction(F report)
+        : m_texts(std::move(report))
+    {
+    }
+    template <class F>
+        requires std::invocable<F &, const Sheet &>
+    ReportFunction(F report)
+        : m_sheet(std::move(report))
+    {
+    }
+    bool fromSheet() const { return bool(m_sheet); }
+    explicit operator bool() const { return m_texts || m_sheet; }
+    Report operator()(const FieldTexts &t) const { return m_texts(t); }
+    Report operator()(const Sheet &s) const { return m_sheet(s); }
+
+private:
+    std::function<Report(const FieldTexts &)> m_texts;
+    std::function<Report(const Sheet &)> m_sheet;
+};
+
+// Which key releases run a key-up handler, beyond the window's KeyUpRule.
+enum class KeyUpFrom {
+    AnyKey,
+    // A field that converts from the value it shows (twin fields: tabbing into
+    // one re-derives the others from it): every release, Tab included, but a
+    // focus key arriving in it while it shows no value (it has nothing to
+    // convert from and would empty the field just left, which still holds
+    // what the user typed).
+    ShownValue,
+};
+
 // The colour of the fields' labels (notes have their own, in the table).
 enum class LabelColour {
     Design,           // the window's text colour
     ConversionText,   // the colour setting ConversionText, applied when shown
+};
+
+// What the frame's Clear does before a window's Clear handler runs.
+enum class ClearRule {
+    AfterFrame,   // every input back to its start and every result emptied, then the handler
+    WindowOwn,    // nothing: the handler is the window's own Clear
 };
 
 // What becomes of the results of a compute button (onCompute) when an input
@@ -138,8 +229,6 @@ struct FrameOptions {
 
     // The controls.
     design::Design design;
-    // The report from the texts the controls show (FieldTexts by component name).
-    Report (*report)(const FieldTexts &t) = nullptr;
 
     // The control that has the focus when the window opens, and when it gets it
     // again; null: the first control of the Tab order (the design's fields in
@@ -173,9 +262,6 @@ struct FrameOptions {
     // (component names of the frame's buttons and of the design's); the frame's
     // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
-    // The report from the sheet, where the texts are not enough (in place of
-    // `report`).
-    Report (*sheetReport)(const Sheet &s) = nullptr;
 };
 
 class CalculatorFrame : public QDialog {
@@ -216,6 +302,11 @@ public:
     }
     NumericEdit *field(const char *name) const;
     PageControl *pageControl(const char *name) const;
+    // What a window changes of the table's controls beyond what they show: shown
+    // or hidden, taking input or greyed out, the focus.
+    void showControl(const char *name, bool shown);
+    void enableControl(const char *name, bool enabled);
+    void focusControl(const char *name);
 
     // ---- Handlers on the sheet (in the window's constructor) --------------------------
     // A handler reads the sheet and writes its results into it; it never touches
@@ -223,20 +314,13 @@ public:
     // and what it wrote shown after.
     using SheetHandler = std::function<void(Sheet &)>;
     // Key releases in a numeric field (or a line of text) that the KeyUpRule lets
-    // through; the field being typed in keeps its text.
-    void onKeyUp(const char *name, SheetHandler handler);
-    void onKeyUp(std::initializer_list<const char *> names, const SheetHandler &handler);
-    // The same, given the released key (Qt::Key; 0 when the field rounded its
-    // text on leaving).
-    void onKeyRelease(const char *name, std::function<void(Sheet &, int key)> handler);
+    // through; the field being typed in keeps its text. The handler takes the
+    // sheet, and the field's name or the key released (KeyUp) where it needs them.
+    void onKeyUp(const char *name, KeyHandler handler, KeyUpFrom from = KeyUpFrom::AnyKey);
+    void onKeyUp(std::initializer_list<const char *> names, const KeyHandler &handler,
+                 KeyUpFrom from = KeyUpFrom::AnyKey);
     // Tab, Shift+Tab and Shift: releases that only bring the focus into a field.
     static bool movesFocusOnly(int key);
-    // A key-up handler of a field that converts from the value it shows (twin
-    // fields: tabbing into one re-derives the others from it). It runs on every
-    // release, Tab included, except a focus key arriving in a field that shows
-    // no value: there it has nothing to convert from and would empty the field
-    // just left, which still holds what the user typed.
-    void onKeyUpFromShownValue(const char *name, SheetHandler handler);
     // A click on a button of the design.
     void onClick(const char *name, SheetHandler handler);
     // A compute button (Solve, Calculate): before its handler runs, an input
@@ -251,11 +335,14 @@ public:
     // runs again with them); a step of its arrows shows them at once.
     void onChange(const char *name, SheetHandler handler);
     void onChange(std::initializer_list<const char *> names, const SheetHandler &handler);
-    // Clear (after the frame has put every input back to its start and emptied
-    // every result): flags, stored values.
-    void onClear(SheetHandler handler);
-    // A Clear of the window's own (the page in front), in place of the frame's.
-    void replaceClear(SheetHandler handler);
+    // Clear: after the frame has put every input back to its start and emptied
+    // every result (flags, stored values), or a Clear of the window's own in
+    // place of the frame's (the page in front).
+    void onClear(SheetHandler handler, ClearRule rule = ClearRule::AfterFrame);
+    // The report Copy and Print take: from the texts the controls show
+    // (FieldTexts by component name: shownTexts()), or from the sheet where
+    // the texts are not enough.
+    void onReport(ReportFunction report);
     // Runs `work` on the sheet as a handler runs (a timer, the window's start).
     void run(const SheetHandler &work);
     // The sheet as the controls stood at the last handler (for the window's own
@@ -264,10 +351,6 @@ public:
     // Called after every handler's results are shown: what the window draws of
     // the sheet beyond the controls' texts (colours of a verdict, a picture).
     void onShown(std::function<void(const Sheet &)> show);
-
-    // While a key-release handler runs: whether the released key is on the
-    // numeric keypad (its digits and decimal point count as typing in some windows).
-    bool keyFromKeypad() const { return m_keypadKey; }
 
     // ---- Running ---------------------------------------------------------------------
     // The texts of the window's named controls: fields and other line edits (their
@@ -278,7 +361,7 @@ public:
     FieldTexts shownTexts() const;
     FieldTexts reportTexts() const { return shownTexts(); }
     // The report of the window as it shows now.
-    virtual Report report() const;
+    Report report() const;
     // Runs `work`, showing a NumericConversionError in the application's error box.
     // False when it stopped so.
     bool guarded(const std::function<void()> &work);
@@ -301,37 +384,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // How a control of the table draws its text.
-    struct Lettering {
-        design::Face face = design::Face::Design;
-        int pixels = 0;   // 0: the window's size
-        bool underline = false;
-        bool bold = false;
-        bool italic = false;
-    };
-    // What a control of the table asks of its look.
-    struct Look {
-        QWidget *widget = nullptr;
-        design::Colour colour = design::Colour::Design;
-        design::Colour background = design::Colour::Design;
-        bool shownWithText = false;
-        QPalette designPalette;
-        bool coloured = false;   // the frame has given it a colour of the design or a handler
-        // What was last shown: a write that changes none of it leaves the
-        // widget and the window's readable shades as they are.
-        int shownText = -2, shownBackground = -2;
-        bool shownVisible = true;
-    };
     void buildDesign();
-    void buildControl(const design::Control &row);
-    void bind(const QString &name, QWidget *control, const frame::KindAdapter &adapter);
-    // Gives a control the face, size and weight its row asks for.
-    void letter(QWidget *control, const Lettering &lettering);
-    void lookOf(QWidget *control, design::Colour colour, design::Colour background, const Lettering &lettering,
-                bool shownWithText = false);
-    // Shows a control's colours, weight and visibility from the sheet; whether
-    // any of them changed (`force`: shown again as the colour settings stand).
-    bool showLook(const QString &name, bool force = false);
+    // The colour settings of the fields' labels, as the options ask.
+    frame::SettingColours labelSettings() const;
     void buildSheet();
     void readSettings();
     void writeSettings();
@@ -350,11 +405,10 @@ private:
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();
-    QWidget *parentFor(const char *name) const;
     QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
     void applyColours();
     void setFirstFocus();
-    void runKeyHandler(QWidget *control, int key);
+    void runKeyHandler(QWidget *control, int key, bool keypad = false);
     void helpForFocus();
     bool pressAcceleratorWithoutAlt(QKeyEvent *event);
     [[noreturn]] void wrongType(const char *name, const char *type) const;
@@ -369,7 +423,6 @@ private:
     GeometryKeeper *m_geometry = nullptr;
     bool m_shownOnce = false;
     bool m_closing = false;
-    bool m_keypadKey = false;
     QWidget *m_typingKeyIn = nullptr;   // the spin box a key is being typed in
     QHash<QWidget *, QList<SheetHandler>> m_spinHandlers;
     void runSpinHandlers(QWidget *spin);
@@ -380,20 +433,18 @@ private:
     QSet<QString> m_wholeNumberResults;
     // Empties the results of the last compute.
     void emptyComputed(Sheet &s);
-    // A line that takes only some characters (design::Control::accepts): a key
-    // of another, the first such character of a text, and its message when the
-    // line is left or Enter is pressed (once for a text); by line, the text
-    // told of and the character typed since that it does not take.
-    static bool takesStrayCharacter(const design::Control &row, const QKeyEvent *press);
-    static QString strayCharacter(const design::Control &row, const QString &text);
+    // A line that takes only some characters (design::Control::accepts): its
+    // message when the line is left or Enter is pressed (once for a text); by
+    // line, the text told of and the character typed since that it does not take.
     void tellStrayCharacters(const QString &name);
     QHash<QString, QString> m_strayTold;
     QHash<QString, QString> m_strayTyped;
     bool spinEvent(QWidget *spin, QEvent *event);
-    QList<QWidget *> m_titlePanels;
-    QList<QWidget *> m_listColourPanels;
-    QList<QWidget *> m_fieldLabels;
-    QHash<QObject *, std::function<void(int)>> m_keyUpHandlers;
+    struct KeyUpHandler {
+        KeyHandler handler;
+        KeyUpFrom from = KeyUpFrom::AnyKey;
+    };
+    QHash<QObject *, KeyUpHandler> m_keyUpHandlers;
 
     // The sheet: its controls by name, the range messages shown (by field, the
     // text told of, until it holds a valid value again), the settings keys.
@@ -401,16 +452,17 @@ private:
     QHash<QString, QWidget *> m_sheetControls;
     QHash<QString, const design::Field *> m_fieldRows;
     QHash<QString, QString> m_rangeReported;
-    QList<QPair<design::Setting, QString>> m_settings;
+    QList<std::pair<design::Setting, QString>> m_settings;
     QList<SheetHandler> m_sheetClearHandlers;
     SheetHandler m_sheetOwnClear;
     QList<std::function<void(const Sheet &)>> m_shownHandlers;
+    ReportFunction m_report;
     bool m_tabOrderSet = false;
 
     // Every control of the table by component name, with its kind's adapter
     // (frame::KindAdapter), and the colours, weight and visibility it asks.
     QHash<QString, QPair<QWidget *, const frame::KindAdapter *>> m_controls;
-    QHash<QString, Look> m_looks;
+    QHash<QString, frame::Look> m_looks;
     QStringList m_inputs;   // the entries the user changes, in table order
     QHash<QString, const design::Control *> m_controlRows;
     // The check boxes of runs of which one at most is ticked, each with its run.
@@ -419,6 +471,7 @@ private:
     // for meanwhile are written when it has ended.
     int m_running = 0;
     bool m_settingsPending = false;
+    QWidget *m_focusAfterRun = nullptr;   // focusControl() from a handler
     // Fields whose handler asked for a message while a number was typed in
     // them: it runs again with its messages when the field is left.
     QSet<QString> m_quietMessages;

@@ -1,5 +1,7 @@
 #include "core/calculator_frame_kinds.h"
 
+#include "core/window_fonts.h"
+
 #include "platform/field_number.h"
 #include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
@@ -11,19 +13,24 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmar {
 
@@ -44,6 +51,36 @@ QStringList itemsOf(const Control &row)
     for (const char *item : row.items)
         items.append(utf8(item));
     return items;
+}
+
+QRect toRect(const Rect &r)
+{
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+Qt::Alignment toAlignment(Align a)
+{
+    switch (a) {
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Centre:
+        return Qt::AlignCenter;
+    case Align::TopLeft:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    return label;
 }
 
 // ---- Numeric fields ---------------------------------------------------------------------
@@ -333,10 +370,14 @@ void pushRadios(QWidget *w, const Sheet &s, const QString &name)
     // group is unchecked only while it is not exclusive, so that index -1
     // leaves the group with no choice.
     const int index = s.index(name);
+    const QStringList captions = s.items(name);
     const QList<QRadioButton *> radios = radiosOf(w);
     for (int i = 0; i < radios.size(); ++i) {
         QRadioButton *radio = radios.at(i);
         const QSignalBlocker quiet(radio);
+        // The captions a handler gave (setItems).
+        if (i < captions.size() && radio->text() != captions.at(i))
+            radio->setText(captions.at(i));
         if (i == index) {
             radio->setChecked(true);
         } else if (radio->isChecked()) {
@@ -469,6 +510,28 @@ void pushLine(QWidget *w, const Sheet &s, const QString &name)
     const int fromEnd = int(line->text().size()) - line->cursorPosition();
     line->setText(s.text(name));
     line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
+}
+
+// A key that types a character the row does not take (design::Control::accepts):
+// it goes in with a beep, and is told of when the line is left or on Enter.
+bool refusesKey(const Control &row, const QKeyEvent *press)
+{
+    const QString typed = press->text();
+    return row.accepts && typed.size() == 1 && typed.at(0).isPrint()
+           && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+           && !QString::fromUtf8(row.accepts).contains(typed);
+}
+
+// The first character of a text that the row does not take.
+QString strayCharacter(const Control &row, const QString &text)
+{
+    if (!row.accepts)
+        return {};
+    const QString accepted = QString::fromUtf8(row.accepts);
+    for (const QChar c : text)
+        if (!accepted.contains(c) && c != QLatin1Char('\n'))
+            return QString(c);
+    return {};
 }
 
 QWidget *buildText(const Control &row, QWidget *parent)
@@ -605,25 +668,266 @@ void watchMoment(QWidget *w, QObject *context, const std::function<void()> &chan
     QObject::connect(static_cast<QDateTimeEdit *>(w), &QDateTimeEdit::dateTimeChanged, context, changed);
 }
 
+// ---- What a control the window made outside its table shows (its report text) -------------
+
+bool shownNumber(const QWidget *w, QString &text)
+{
+    const auto *number = qobject_cast<const NumericEdit *>(w);
+    if (number)
+        text = number->showsSetValue() ? number->setValueText() : number->text();
+    return number;
+}
+
+bool shownLine(const QWidget *w, QString &text)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(w);
+    if (edit)
+        text = edit->text();
+    return edit;
+}
+
+bool shownList(const QWidget *w, QString &text)
+{
+    const auto *list = qobject_cast<const QListWidget *>(w);
+    if (list)
+        text = list->currentItem() ? list->currentItem()->text() : QString();
+    return list;
+}
+
+bool shownLabel(const QWidget *w, QString &text)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (label)
+        text = label->text();
+    return label;
+}
+
+bool shownChoice(const QWidget *w, QString &text)
+{
+    const auto *box = qobject_cast<const QComboBox *>(w);
+    if (box)
+        text = box->currentText();
+    return box;
+}
+
+bool shownCheck(const QWidget *w, QString &text)
+{
+    const auto *check = qobject_cast<const QAbstractButton *>(w);
+    if (!check || !check->isCheckable())
+        return false;
+    text = check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return true;
+}
+
+bool shownSpin(const QWidget *w, QString &text)
+{
+    const auto *spin = qobject_cast<const QSpinBox *>(w);
+    if (spin)
+        text = QString::number(spin->value());
+    return spin;
+}
+
+bool shownPages(const QWidget *w, QString &text)
+{
+    const auto *pages = qobject_cast<const PageControl *>(w);
+    if (pages)
+        text = pages->currentPage() ? pages->currentPage()->objectName() : QString();
+    return pages;
+}
+
+bool shownText(const QWidget *w, QString &text)
+{
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
+        text = plain->toPlainText();
+        return true;
+    }
+    if (const auto *rich = qobject_cast<const QTextEdit *>(w)) {
+        text = rich->toPlainText();
+        return true;
+    }
+    return false;
+}
+
+// ---- Boxes: titles, panels, group boxes, page controls, pages, rules ------------------------
+
+void buildTitle(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    QLabel *title = makeLabel(b.parentFor(box.parent), name, utf8(box.caption), toRect(box.rect), Qt::AlignCenter);
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setFont(arialFont(21, true));
+    const KindAdapter &adapter = adapterOf(BoxKind::Title);
+    b.bind(title, adapter);
+    b.look(title, &adapter, Colour::Design, Colour::Design, {box.face, box.pixels}, false, SettingColours::Title);
+}
+
+void buildPanel(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    auto *panel = new QFrame(b.parentFor(box.parent));
+    panel->setObjectName(name);
+    panel->setGeometry(toRect(box.rect));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    b.look(panel, nullptr, Colour::Design, box.background, {}, false,
+           box.background == Colour::Design ? SettingColours::ListColour : SettingColours::None);
+}
+
+void buildGroup(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    auto *group = new QGroupBox(utf8(box.caption), b.parentFor(box.parent));
+    group->setObjectName(name);
+    group->setGeometry(toRect(box.rect));
+    const KindAdapter &adapter = adapterOf(BoxKind::Group);
+    b.bind(group, adapter);
+    b.look(group, &adapter, box.colour, box.background, {box.face, box.pixels}, false,
+           box.fill == Fill::ListColour ? SettingColours::ListColour : SettingColours::None);
+}
+
+void buildPages(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    auto *pages = new PageControl(b.parentFor(box.parent), name, toRect(box.rect));
+    b.bind(pages, adapterOf(BoxKind::Pages));
+    letter(pages->tabBar(), {box.face, box.pixels});
+    if (box.setting.isSet())
+        b.settings.append({box.setting, name});
+}
+
+void buildPage(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    QWidget *pages = b.parentFor(box.parent);
+    auto *control = qobject_cast<PageControl *>(pages);
+    if (!control)
+        qFatal("%s: the control \"%s\" is not a %s", b.className(), box.parent, "velmar::PageControl");
+    control->addPage(name, utf8(box.caption));
+}
+
+void buildRule(const Box &box, Building &b)
+{
+    const QString name = b.newName(box.name);
+    auto *line = new QFrame(b.parentFor(box.parent));
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(toRect(box.rect));
+}
+
+// ---- Fields, notes and buttons -------------------------------------------------------------
+
+void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRect, Rect unitRect, int labelPixels,
+                Building &b)
+{
+    const QString name = b.newName(f.name);
+    QWidget *parent = b.parentFor(parentName);
+    if (f.label)
+        b.label(parent, name + QStringLiteral("Label"), f.label, labelRect, &rect, {.pixels = labelPixels},
+                f.labelColour);
+    auto *edit = new NumericEdit(parent, f.decimals);
+    edit->setObjectName(name);
+    edit->setGeometry(toRect(rect));
+    edit->setToolTip(utf8(f.hint));
+    if (f.maxLength > 0)
+        edit->setTypingLimit(f.maxLength);
+    if (f.kind == Kind::Result) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        b.inputs.append(name);
+    }
+    b.bind(edit, numberAdapter());
+    b.look(edit, &numberAdapter(), f.colour, f.background, {f.face, f.pixels, f.underline, f.bold});
+    if (f.setting.isSet())
+        b.settings.append({f.setting, name});
+    if (f.unit)
+        b.label(parent, name + QStringLiteral("Unit"), f.unit, unitRect, nullptr, {.pixels = labelPixels},
+                f.labelColour);
+}
+
+void buildNote(const Note &note, Building &b)
+{
+    QLabel *label = makeLabel(b.parentFor(note.parent), b.newName(note.name), utf8(note.text), toRect(note.rect),
+                              toAlignment(note.align));
+    label->setWordWrap(true);
+    if (note.edge != Edge::None)
+        label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
+    b.bind(label, labelAdapter());
+    b.look(label, &labelAdapter(), note.colour, note.background,
+           {note.face, note.pixels, note.underline, note.bold, note.italic}, note.shownWithText);
+}
+
+void buildButton(const Button &row, Building &b)
+{
+    // Made as the frame's own buttons are (CalculatorFrame::makeButton).
+    auto *button = new QPushButton(utf8(row.caption), b.parentFor(row.parent));
+    button->setObjectName(b.newName(row.name));
+    button->setToolTip(utf8(row.hint));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(toRect(row.rect));
+    b.bind(button, buttonAdapter());
+    b.look(button, &buttonAdapter(), row.colour, row.background,
+           {row.face, row.pixels, row.underline, row.bold, row.italic});
+}
+
+void buildControl(const Control &c, Building &b)
+{
+    const QString name = b.newName(c.name);
+    QWidget *parent = b.parentFor(c.parent);
+    if (c.label)
+        b.label(parent, name + QStringLiteral("Label"), c.label, c.labelRect, &c.rect, {}, Colour::Design);
+    const KindAdapter &adapter = adapterOf(c.kind);
+    QWidget *w = adapter.build(c, parent);
+    w->setObjectName(name);
+    w->setGeometry(toRect(c.rect));
+    w->setToolTip(utf8(c.hint));
+    b.bind(w, adapter);
+    b.look(w, &adapter, c.colour, c.background, {c.face, c.pixels, c.underline, c.bold});
+    b.controlRows.insert(name, &c);
+    if (!c.readOnly)
+        b.inputs.append(name);
+    if (c.setting.isSet())
+        b.settings.append({c.setting, name});
+}
+
 // ---- The table of kinds -----------------------------------------------------------------------
 
-const KindAdapter Number{"numeric field", nullptr, pullNumber, pushNumber, nullptr};
-const KindAdapter Label{"label", nullptr, pullLabel, pushLabel, nullptr};
-const KindAdapter Caption{"group box", nullptr, pullCaption, pushCaption, nullptr};
-const KindAdapter ButtonCaption{"button", nullptr, pullButton, pushButton, nullptr};
-const KindAdapter Pages{"page control", nullptr, pullPages, pushPages, watchPages};
+const KindAdapter Number{
+    .kind = "numeric field", .pull = pullNumber, .push = pushNumber, .surface = Surface::Editor, .shown = shownNumber};
+const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel};
+const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Button};
 
-const KindAdapter Choice{"choice", buildChoice, pullChoice, pushChoice, watchChoice};
-const KindAdapter Spin{"spin box", buildSpin, pullSpin, pushSpin, watchSpin};
-const KindAdapter Check{"check box", buildCheck, pullCheck, pushCheck, watchCheck};
-const KindAdapter Radios{"radio group", buildRadios, pullRadios, pushRadios, watchRadios};
-const KindAdapter List{"list", buildList, pullList, pushList, watchList};
-const KindAdapter MultiList{"list of several choices", buildMultiList, pullMultiList, pushMultiList,
-                            watchMultiList};
-const KindAdapter Line{"line of text", buildLine, pullLine, pushLine, nullptr};
-const KindAdapter Text{"text", buildText, pullText, pushText, nullptr};
-const KindAdapter Slider{"slider", buildSlider, pullSlider, pushSlider, watchSlider};
-const KindAdapter Moment{"date or time", buildMoment, pullMoment, pushMoment, watchMoment};
+const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel};
+const KindAdapter Panel{.kind = "panel", .buildBox = buildPanel};
+const KindAdapter Group{.kind = "group box", .buildBox = buildGroup, .pull = pullCaption, .push = pushCaption};
+const KindAdapter Pages{.kind = "page control", .buildBox = buildPages, .pull = pullPages, .push = pushPages,
+                        .watch = watchPages, .shown = shownPages};
+const KindAdapter Page{.kind = "page", .buildBox = buildPage};
+const KindAdapter Rule{.kind = "rule", .buildBox = buildRule};
+
+const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
+                         .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice};
+const KindAdapter Spin{.kind = "spin box", .build = buildSpin, .pull = pullSpin, .push = pushSpin, .watch = watchSpin,
+                       .surface = Surface::Editor, .shown = shownSpin};
+const KindAdapter Check{.kind = "check box", .build = buildCheck, .pull = pullCheck, .push = pushCheck,
+                        .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck};
+const KindAdapter Radios{
+    .kind = "radio group", .build = buildRadios, .pull = pullRadios, .push = pushRadios, .watch = watchRadios};
+const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
+                       .surface = Surface::Editor, .shown = shownList};
+const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
+                            .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor};
+const KindAdapter Line{.kind = "line of text", .build = buildLine, .pull = pullLine, .push = pushLine,
+                       .surface = Surface::Editor, .shown = shownLine, .typedIn = true, .refuses = refusesKey,
+                       .stray = strayCharacter};
+const KindAdapter Text{.kind = "text", .build = buildText, .pull = pullText, .push = pushText,
+                       .surface = Surface::Editor, .shown = shownText, .typedIn = true, .refuses = refusesKey,
+                       .stray = strayCharacter};
+const KindAdapter Slider{
+    .kind = "slider", .build = buildSlider, .pull = pullSlider, .push = pushSlider, .watch = watchSlider};
+const KindAdapter Moment{.kind = "date or time", .build = buildMoment, .pull = pullMoment, .push = pushMoment,
+                         .watch = watchMoment, .surface = Surface::Editor};
 
 } // namespace
 
@@ -656,6 +960,25 @@ const KindAdapter &adapterOf(ControlKind kind)
     return Choice;
 }
 
+const KindAdapter &adapterOf(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Title:
+        return Title;
+    case BoxKind::Panel:
+        return Panel;
+    case BoxKind::Group:
+        return Group;
+    case BoxKind::Pages:
+        return Pages;
+    case BoxKind::Page:
+        return Page;
+    case BoxKind::Rule:
+        return Rule;
+    }
+    return Panel;
+}
+
 const KindAdapter &numberAdapter()
 {
     return Number;
@@ -666,19 +989,101 @@ const KindAdapter &labelAdapter()
     return Label;
 }
 
-const KindAdapter &captionAdapter()
-{
-    return Caption;
-}
-
 const KindAdapter &buttonAdapter()
 {
     return ButtonCaption;
 }
 
-const KindAdapter &pagesAdapter()
+// ---- Building a window's table ----------------------------------------------------------------
+
+Building::Building(QWidget *window, const char *className, SettingColours labels)
+    : labels(labels)
+    , m_window(window)
+    , m_className(className)
 {
-    return Pages;
+}
+
+QWidget *Building::parentFor(const char *name) const
+{
+    if (!name)
+        return m_window;
+    QWidget *w = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("%s: the window has no control named \"%s\"", m_className, name);
+    return w;
+}
+
+QString Building::newName(const char *name) const
+{
+    if (!name || m_window->findChild<QWidget *>(QString::fromLatin1(name)))
+        qFatal("%s: the design names \"%s\" twice (or not at all)", m_className, name ? name : "");
+    return QString::fromLatin1(name);
+}
+
+void Building::bind(QWidget *control, const KindAdapter &adapter)
+{
+    bound.append({control, &adapter});
+}
+
+void Building::look(QWidget *control, const KindAdapter *adapter, Colour colour, Colour background,
+                    const Lettering &lettering, bool shownWithText, SettingColours settings)
+{
+    letter(control, lettering);
+    looks.append(Look{control, adapter ? adapter->surface : Surface::Plain, colour, background, shownWithText,
+                      settings, control->palette()});
+}
+
+void Building::label(QWidget *parent, const QString &name, const char *text, const Rect &rect, const Rect *field,
+                     const Lettering &lettering, Colour colour)
+{
+    // A label on the field's line, left of it, stands right-aligned by it.
+    const bool before = field && rect.y == field->y && rect.x + rect.width <= field->x;
+    QLabel *label = makeLabel(parent, name, utf8(text), toRect(rect),
+                              before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    bind(label, labelAdapter());
+    look(label, &labelAdapter(), colour, Colour::Design, lettering, false, labels);
+}
+
+void buildDesign(const Design &d, Building &window)
+{
+    for (const Box &box : d.boxes)
+        adapterOf(box.kind).buildBox(box, window);
+    forEachField(d, [&window](const Field &f, const char *parent, Rect rect, Rect labelRect, Rect unitRect,
+                              int labelPixels) { buildField(f, parent, rect, labelRect, unitRect, labelPixels, window); });
+    for (const Note &note : d.notes)
+        buildNote(note, window);
+    for (const Button &button : d.buttons)
+        buildButton(button, window);
+    for (const Control &c : d.controls)
+        buildControl(c, window);
+}
+
+std::optional<QString> shownOutsideTable(const QWidget *control)
+{
+    // The kinds a widget may be of, the more particular first (a numeric field
+    // is a line of text, a list of several choices a list).
+    for (const KindAdapter *adapter : {&Number, &Line, &List, &Label, &Choice, &Check, &Spin, &Pages, &Text}) {
+        QString text;
+        if (adapter->shown(control, text))
+            return text;
+    }
+    return std::nullopt;
+}
+
+bool isLabel(const KindAdapter *adapter)
+{
+    return adapter == &Label || adapter == &Title;
+}
+
+void holdText(QWidget *control, bool hold)
+{
+    if (auto *edit = qobject_cast<NumericEdit *>(control))
+        edit->holdText(hold);
+}
+
+bool isRadioButton(const QWidget *control)
+{
+    return qobject_cast<const QRadioButton *>(control);
 }
 
 Rect radioRect(const Control &row, int index, int width, int height)

@@ -124,7 +124,6 @@ FrameOptions smallWindow(const char *caption, const Design &design, const char *
                         .printButton = "SmallPrintBtn",
                         .clearButton = "SmallClearBtn",
                         .design = design,
-                        .report = sheetReport,
                         .firstFocus = firstFocus,
                         .computeButton = computeButton};
 }
@@ -148,6 +147,7 @@ public:
                              bool solveFollowsInputs = true)
         : CalculatorFrame(nullptr, options)
     {
+        onReport(sheetReport);
         onKeyUp({"AirEdit", "DewEdit"}, [this](Sheet &s) {
             s.set("SpreadEdit", s["AirEdit"] - s["DewEdit"]);
             formatSeen = s.text(QStringLiteral("FormatBox"));
@@ -322,7 +322,6 @@ FrameOptions rewritingOptions()
 {
     FrameOptions o = sheetOptions();
     o.design = {.controls = RewrittenControls};
-    o.report = [](const FieldTexts &) { return Report{}; };
     o.firstFocus = nullptr;
     return o;
 }

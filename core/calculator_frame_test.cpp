@@ -68,8 +68,7 @@ FrameOptions testOptions(const char *className)
                      .copyButton = "TestCopyBtn",
                      .printButton = "TestPrintBtn",
                      .clearButton = "TestClearBtn",
-                     .design = {.boxes = TestBoxes, .fields = TestFields},
-                     .report = testReport};
+                     .design = {.boxes = TestBoxes, .fields = TestFields}};
 }
 
 // A calculator with one input and one result (twice the input).
@@ -82,6 +81,7 @@ public:
         , input(field("InEdit"))
         , output(field("OutEdit"))
     {
+        onReport(testReport);
         onKeyUp("InEdit", [this](Sheet &s) {
             ++recalculations;
             s.set("OutEdit", s["InEdit"] * Number(2));
@@ -211,7 +211,6 @@ FrameOptions pagedOptions()
     FrameOptions options = testOptions("TConcrete");
     options.design = {.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
                    .buttons = PagedButtons};
-    options.report = pagedReport;
     return options;
 }
 
@@ -373,8 +372,7 @@ TEST_F(Frame, AGroupAndAFieldsLabelTakeTheirColours)
                                             .copyButton = "CapCopyBtn",
                                             .printButton = "CapPrintBtn",
                                             .clearButton = "CapClearBtn",
-                                            .design = {.boxes = CaptionBoxes, .fields = CaptionFields, .notes = CaptionNotes},
-                                            .report = testReport});
+                                            .design = {.boxes = CaptionBoxes, .fields = CaptionFields, .notes = CaptionNotes}});
     showActive(w);
     QWidget *maroon = w.control("MaroonGroup");
     QWidget *plain = w.control("PlainGroup");
@@ -396,6 +394,7 @@ TEST_F(Frame, AGroupAndAFieldsLabelTakeTheirColours)
 TEST_F(Frame, TheReportTakesTheShownTextsByName)
 {
     CalculatorFrame w(nullptr, pagedOptions());
+    w.onReport(pagedReport);
     showActive(w);
     typeInto(w.field("RowA"), "12");
     const FieldTexts t = w.shownTexts();
@@ -901,18 +900,13 @@ TEST_F(Frame, CopyIntoAnUnwritableWorkingFolderStillFillsTheClipboard)
 
 TEST_F(Frame, ChemicalCopyPutsRichTextInTheChemicalFontAndAPlainTwin)
 {
-    class ChemicalCalculator : public TestCalculator {
-    public:
-        using TestCalculator::TestCalculator;
-        Report report() const override
-        {
-            return Report{.clipboard = {" EMISSION", QString(" Chemical formula: SO") + QChar(0xE8)}};
-        }
-    };
     FrameOptions frameOptions = testOptions("TEmissionDlg");
     frameOptions.clipboard = ClipboardForm::ChemicalRichText;
     frameOptions.reportFont = "Chemical";
-    ChemicalCalculator w(frameOptions);
+    TestCalculator w(frameOptions);
+    w.onReport([](const FieldTexts &) {
+        return Report{.clipboard = {" EMISSION", QString(" Chemical formula: SO") + QChar(0xE8)}};
+    });
     showActive(w);
     w.button(FrameButton::Copy)->click();
     EXPECT_TRUE(env.clipboard.richContent.contains("font-family:'Chemical'"));

@@ -48,7 +48,6 @@ public:
 
     void suspend() { ++m_suspended; }
     void resume();
-    bool isSuspended() const { return m_suspended > 0; }
 
     // One-shot outer geometry applied when the window is first shown.
     void setInitialGeometry(const QRect &outer);

@@ -40,7 +40,6 @@ public:
     void setIcon(const QIcon &icon);
     QIcon icon() const { return m_icon; }
     void setDisabledIcon(const QIcon &icon);
-    QIcon disabledIcon() const { return m_disabledIcon; }
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
     void setPopupMenu(QMenu *menu);

@@ -161,7 +161,6 @@ public:
     long double accumulator() const { return m_accumulator; }
     long double operand() const { return m_operand; }
     char pendingOp() const { return m_pendingOp; }
-    const std::string &entryText() const { return m_entry; }
 
     const std::string &registerText(int index) const { return m_registers.at(static_cast<std::size_t>(index)); }
     // Sets a register's text, cut to 80 characters.

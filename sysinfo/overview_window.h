@@ -25,7 +25,6 @@ public:
     void setSystemInfo(sysinfo::SystemInfo *info) { m_info = info; }
     // Shows the pages of the set (the lowest shown page becomes current).
     void setOverviewPages(quint32 pages);
-    quint32 overviewPages() const { return m_pages; }
     // Fills the shown pages; with `reread` every probe is read again first.
     void refresh(bool reread);
     QTabWidget *pageControl() const { return pc; }

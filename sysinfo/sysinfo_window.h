@@ -49,7 +49,6 @@ public:
 
     const sysinfo::SystemInfo &systemInfo() const { return SystemInfo; }
     const sysinfo::InfoTree &infoTree() const { return m_tree; }
-    const sysinfo::NameLists &nameLists() const { return m_names; }
     // The tree item of a node of infoTree(); null when none.
     QTreeWidgetItem *itemOfNode(int node) const;
 

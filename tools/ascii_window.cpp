@@ -82,7 +82,6 @@ const FrameOptions AsciiFrame{
     .clearButton = QStringLiteral("ASCIIClearBtn"),
     .popupMenu = QStringLiteral("ASCIIPop"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .report = asciiReport,
 };
 
 constexpr CodeField CodeFields[] = {CodeField::Hex, CodeField::Decimal, CodeField::Octal, CodeField::Binary};
@@ -104,6 +103,7 @@ const design::Design &asciiDesign()
 TASCIIDlg::TASCIIDlg(QWidget *owner)
     : CalculatorFrame(owner, AsciiFrame)
 {
+    onReport(asciiReport);
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
     control("VirEnter")->setFocusPolicy(Qt::NoFocus);
@@ -115,8 +115,8 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
         control(name)->setContextMenuPolicy(Qt::PreventContextMenu);   // a right click is reported
     }
     for (CodeField f : CodeFields)
-        onKeyRelease(CodeFieldNames[int(f)], [this, f](Sheet &s, int key) {
-            if (!keyEditsText(key))
+        onKeyUp(CodeFieldNames[int(f)], [this, f](Sheet &s, const KeyUp &up) {
+            if (!keyEditsText(up.key))
                 return;
             if (const QString message = asciiNumberTyped(s, f); !message.isEmpty())
                 showPlainMessage(this, message);
@@ -127,7 +127,7 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     // A mode chosen or Clear: the keyboard field of the mode takes the focus.
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
         connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { keyboardField()->setFocus(); });
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { keyboardField()->setFocus(); });
+    onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
     run(asciiModeChosen);
 }
 
@@ -136,20 +136,14 @@ QWidget *TASCIIDlg::keyboardField() const
     return control(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
 }
 
-// The keyboard field of the mode is shown (and a Tab stop before the
-// hexadecimal field), the other hidden.
+// The keyboard field of the mode is shown, the other hidden. Both stand in one
+// place, so both have their place in the Tab order before the hexadecimal
+// field; Tab passes over the hidden one.
 void TASCIIDlg::showMode(const Sheet &s)
 {
     const bool ascii = asciiModeOf(s) == AsciiMode::Ascii;
-    QWidget *shown = control(ascii ? "ASCIIEnterTer" : "ASCIIEnter");
-    QWidget *hidden = control(ascii ? "ASCIIEnter" : "ASCIIEnterTer");
-    if (shown->isVisibleTo(this) && !hidden->isVisibleTo(this))
-        return;
-    hidden->hide();
-    hidden->setFocusPolicy(Qt::NoFocus);
-    shown->setFocusPolicy(Qt::StrongFocus);
-    shown->show();
-    setTabOrder(shown, control("HexEnter"));   // where the other one stood
+    control(ascii ? "ASCIIEnter" : "ASCIIEnterTer")->hide();
+    control(ascii ? "ASCIIEnterTer" : "ASCIIEnter")->show();
 }
 
 bool TASCIIDlg::keyboardKeyPress(QKeyEvent *key)

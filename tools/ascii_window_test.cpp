@@ -135,8 +135,12 @@ TEST_F(AsciiWindow, AsciiModeCharactersAndCodesAgree)
 
 TEST_F(AsciiWindow, ModesKeepTheKeyboardFieldReachableAndCopy)
 {
+    // The two keyboard fields take turns in one place of the Tab order.
     asciiMode();
     window.findChild<QRadioButton *>(QStringLiteral("VirtualRadio"))->click();
+    line("HexEnter")->setFocus();
+    QTest::keyClick(line("HexEnter"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), line("ASCIIEnter"));
     asciiMode();
     line("HexEnter")->setFocus();
     QTest::keyClick(line("HexEnter"), Qt::Key_Backtab, Qt::ShiftModifier);

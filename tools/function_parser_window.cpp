@@ -120,7 +120,6 @@ const FrameOptions ParserFrame{
     .popupMenu = QStringLiteral("ParserPop"),
     .clearHint = QStringLiteral("Clear all variable values"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = parserReport,
     .firstFocus = "ExpressionEdit",
     .tabOrder = TabOrder,
     .computeButton = "ParserSolveBtn",
@@ -137,6 +136,7 @@ TParserForm::TParserForm(QWidget *owner)
     : CalculatorFrame(owner, ParserFrame)
     , Parser1(std::make_unique<TParser>())
 {
+    onReport(parserReport);
     auto *picker = control<QComboBox>("FunctionSelect");
     picker->setMaxVisibleItems(15);
     control("ParserResult")->setToolTip(QStringLiteral("View the result"));
@@ -167,8 +167,8 @@ TParserForm::TParserForm(QWidget *owner)
     // A name that is a predefined letter is told when the field is left (or on
     // Enter), and the row gets its own name back.
     for (int row = 0; row < UserRowCount; ++row)
-        onKeyRelease(userNameField(row).toLatin1().constData(), [this, row](Sheet &s, int key) {
-            const bool leaving = key == 0 || key == Qt::Key_Return || key == Qt::Key_Enter;
+        onKeyUp(userNameField(row).toLatin1().constData(), [this, row](Sheet &s, const KeyUp &up) {
+            const bool leaving = up.key == 0 || up.key == Qt::Key_Return || up.key == Qt::Key_Enter;
             if (userNameTyped(s, row, leaving))
                 showPlainMessage(this, PredefinedNameWarning);
         });

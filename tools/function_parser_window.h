@@ -21,7 +21,6 @@ public:
     ~TParserForm() override;
 
     TParser &parser() { return *Parser1; }
-    int expressionCaret() const { return ExpressionCaret; }
 
 private:
     std::unique_ptr<TParser> Parser1;

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace velmar::tools {
 
@@ -67,7 +66,6 @@ const FrameOptions BaseFrame{
     .clearButton = QStringLiteral("BaseClearBtn"),
     .exitItem = QStringLiteral("BinHexPopMenu"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .report = baseConversionReport,
     .firstFocus = "DecimalMemo",
     .reportFont = QStringLiteral("Chemical"),
 };
@@ -86,20 +84,21 @@ const design::Design &baseConversionDesign()
 TBaseConv::TBaseConv(QWidget *owner)
     : CalculatorFrame(owner, BaseFrame)
 {
+    onReport(baseConversionReport);
     for (std::size_t i = 0; i < 4; ++i) {
         control<QLineEdit>(BaseMemos[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *counter = control<QLabel>(BaseCounters[i]);
         counter->setToolTip(QString::fromLatin1(CounterHints[i]));
         counter->setWordWrap(false);
-        onKeyRelease(BaseMemos[i], [this, i](Sheet &s, int key) {
-            if (!keyEditsText(key))
+        onKeyUp(BaseMemos[i], [this, i](Sheet &s, const KeyUp &up) {
+            if (!keyEditsText(up.key))
                 return;
             if (const QString message = baseTyped(s, BaseField(i)); !message.isEmpty())
                 showPlainMessage(this, message);
         });
     }
     onClear(baseCleared);
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { control("DecimalMemo")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("DecimalMemo"); });
 }
 
 void TBaseConv::resizeEvent(QResizeEvent *event)

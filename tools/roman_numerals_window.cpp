@@ -98,7 +98,6 @@ const FrameOptions RomanFrame{
     .clearButton = QStringLiteral("RomanClearBtn"),
     .exitItem = QStringLiteral("RomanExit"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks},
-    .report = romanReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
 };
@@ -113,6 +112,7 @@ const design::Design &romanDesign()
 TRomanNum::TRomanNum(QWidget *owner)
     : CalculatorFrame(owner, RomanFrame)
 {
+    onReport(romanReport);
     for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit"})
         control<QLineEdit>(name)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -79,7 +79,6 @@ const FrameOptions ConcreteFrame{
     .copyHint = QStringLiteral("Copy concrete data to clipboard and file"),
     .printHint = QStringLiteral("Print concrete data"),
     .design = {.boxes = Boxes, .fields = Results, .columns = Columns, .notes = Notes},
-    .report = concreteReport,
     .firstFocus = "WFeetEdit",
 };
 
@@ -93,6 +92,7 @@ const design::Design &concreteDesign()
 TConcrete::TConcrete(QWidget *owner)
     : CalculatorFrame(owner, ConcreteFrame)
 {
+    onReport(concreteReport);
     // Every key release in a dimension field recomputes its page's volume.
     onKeyUp({"WFeetEdit", "WInchesEdit", "LFeetEdit", "LInchesEdit", "DFeetEdit", "DInchesEdit"},
             concreteImperialKeyUp);

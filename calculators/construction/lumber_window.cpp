@@ -190,7 +190,6 @@ const FrameOptions &lumberFrame()
         .clearButton = QStringLiteral("LumberClearBtn"),
         .exitItem = QStringLiteral("LumberExit"),
         .design = lumberTable().design(),
-        .report = lumberReport,
         .labels = LabelColour::ConversionText,
         .tabOrder = lumberTable().tabOrder,
     };
@@ -207,6 +206,7 @@ const design::Design &lumberDesign()
 TLumber::TLumber(QWidget *owner)
     : CalculatorFrame(owner, lumberFrame())
 {
+    onReport(lumberReport);
     // The size headers stand on one line each.
     for (const QString &prefix : {QStringLiteral("Imperial"), QStringLiteral("Metric")})
         for (int i = 1; i <= LumberSizes; ++i)
@@ -218,8 +218,8 @@ TLumber::TLumber(QWidget *owner)
     for (LumberPage page : {LumberPage::Imperial, LumberPage::Metric})
         for (int i = 1; i <= LumberSizes; ++i)
             for (char row : {'L', 'C', 'T', 'N'})
-                onKeyRelease(lumberCostField(page, row, i).toLatin1().constData(),
-                             [page, i, row](Sheet &s, int key) { lumberCostKeyUp(s, page, i, row, key); });
+                onKeyUp(lumberCostField(page, row, i).toLatin1().constData(),
+                        [page, i, row](Sheet &s, const KeyUp &up) { lumberCostKeyUp(s, page, i, row, up.key); });
     onClear(lumberTotals);
     run(lumberTotals);
 }

@@ -101,7 +101,6 @@ const FrameOptions PaintFrame{
     .clearButton = QStringLiteral("PaintClearBtn"),
     .exitItem = QStringLiteral("PaintExit"),
     .design = {.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes, .controls = CheckBoxes},
-    .report = paintReport,
     .labels = LabelColour::ConversionText,
     .tabOrder = FieldNames,
 };
@@ -116,8 +115,9 @@ const design::Design &paintDesign()
 TPaintDlg::TPaintDlg(QWidget *owner)
     : CalculatorFrame(owner, PaintFrame)
 {
+    onReport(paintReport);
     for (const char *name : FieldNames)
-        onKeyUpFromShownValue(name, [typed = QString::fromLatin1(name)](Sheet &s) { paintKeyUp(s, typed); });
+        onKeyUp(name, paintKeyUp, KeyUpFrom::ShownValue);
     for (const Control &box : CheckBoxes)
         control(box.name)->installEventFilter(this);
 }

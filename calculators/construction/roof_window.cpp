@@ -123,7 +123,6 @@ const FrameOptions RoofFrame{
     .copyHint = QStringLiteral("Copy calculation to clipboard and file"),
     .printHint = QStringLiteral("Print calculation to the Windows printer "),
     .design = {.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes, .controls = Controls},
-    .report = roofReport,
     .firstFocus = "RiIn",
 };
 
@@ -140,6 +139,7 @@ const design::Design &roofDesign()
 TRoofDlg::TRoofDlg(QWidget *owner)
     : CalculatorFrame(owner, RoofFrame)
 {
+    onReport(roofReport);
     // A fractional text holds whole inches, a space, a fraction and the
     // bracketed remainder the window adds: any other key types nothing.
     for (const char *name : {"RiFrIn", "RuFrIn"}) {
@@ -152,22 +152,25 @@ TRoofDlg::TRoofDlg(QWidget *owner)
     picture->setGeometry(8, 40, 125, 125);
 
     for (const char *name : NumericNames)
-        onKeyUpFromShownValue(name, [this, typed = QString::fromLatin1(name)](Sheet &s) {
-            if (!roofKeyUp(s, m_entries, typed))
-                messages().show(this, {MessageKind::Warning, QStringLiteral("Velmar"),
-                                       QString::fromLatin1(RoofVerticalMessage), QMessageBox::Ok});
-        });
+        onKeyUp(
+            name,
+            [this](Sheet &s, const QString &typed) {
+                if (!roofKeyUp(s, m_entries, typed))
+                    messages().show(this, {MessageKind::Warning, QStringLiteral("Velmar"),
+                                           QString::fromLatin1(RoofVerticalMessage), QMessageBox::Ok});
+            },
+            KeyUpFrom::ShownValue);
     auto fractionKeys = [this](RoofSide side) {
-        return [this, side](Sheet &s, int key) {
-            const QString error = roofFractionKeyUp(s, side, key == Qt::Key_Tab);
+        return [this, side](Sheet &s, const KeyUp &up) {
+            const QString error = roofFractionKeyUp(s, side, up.key == Qt::Key_Tab);
             if (!error.isEmpty())
                 showApplicationError(this, error);
         };
     };
     for (const char *name : {"RiFrIn", "RiFrFt"})
-        onKeyRelease(name, fractionKeys(RoofSide::Rise));
+        onKeyUp(name, fractionKeys(RoofSide::Rise));
     for (const char *name : {"RuFrIn", "RuFrFt"})
-        onKeyRelease(name, fractionKeys(RoofSide::Run));
+        onKeyUp(name, fractionKeys(RoofSide::Run));
     onClear([this](Sheet &s) {
         m_entries = {};
         s.clear({"RiFrIn", "RuFrIn"});

@@ -216,7 +216,6 @@ const FrameOptions &tankFrame()
         .copyHint = QStringLiteral("Copy results to clipboard and file"),
         .printHint = QStringLiteral("Print results."),
         .design = tankTable().design(),
-        .report = tankReport,
         .tabOrder = TabOrder,
         .computeButton = "TankSolveBtn",
     };
@@ -233,6 +232,7 @@ const design::Design &tankDesign()
 TTankDlg::TTankDlg(QWidget *owner)
     : CalculatorFrame(owner, tankFrame())
 {
+    onReport(tankReport);
     control<QPushButton>("TankSolveBtn")->setFocusPolicy(Qt::ClickFocus);
     for (const PageDesign &p : PageDesigns) {
         const QString page = QString::fromLatin1(p.page);

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include <limits>
@@ -112,7 +111,6 @@ const FrameOptions ExRateFrame{
     .printButton = QStringLiteral("ExRatePrint"),
     .clearButton = QStringLiteral("ExRateClearBtn"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = exchangeRateReport,
     .firstFocus = "CurFromEdit",
     .tabOrder = TabOrder,
 };
@@ -196,6 +194,7 @@ const design::Design &exchangeRateDesign()
 TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
 {
+    onReport(exchangeRateReport);
     for (const char *name : {"CurFrom", "CurTo"})
         control<QComboBox>(name)->setMaxVisibleItems(12);
     // The download's state: the Abort button only while it runs, nothing that
@@ -203,10 +202,9 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     // chosen.
     onShown([this](const Sheet &) {
         const bool running = downloading();
-        control("AbortBtn")->setVisible(running);
-        for (QWidget *w : {control("HttpBut"), control("OpenBtn"), static_cast<QWidget *>(button(FrameButton::Cancel)),
-                           static_cast<QWidget *>(button(FrameButton::Home))})
-            w->setEnabled(!running);
+        showControl("AbortBtn", running);
+        for (const char *name : {"HttpBut", "OpenBtn", "ExRateCancelBtn", "CloseToClassBtn"})
+            enableControl(name, !running);
     });
 
     m_download = new RateDownload(this);

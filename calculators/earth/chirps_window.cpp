@@ -56,7 +56,6 @@ const FrameOptions ChirpFrame{
     .printButton = QStringLiteral("PaintPrintBtn"),
     .clearButton = QString(),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
-    .report = chirpReport,
     .firstFocus = "ChirpSpin",
 };
 
@@ -70,6 +69,7 @@ const design::Design &chirpDesign()
 TChirpDlg::TChirpDlg(QWidget *owner)
     : CalculatorFrame(owner, ChirpFrame)
 {
+    onReport(chirpReport);
     onChange("ChirpSpin", chirpCountChanged);
 }
 

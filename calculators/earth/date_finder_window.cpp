@@ -97,7 +97,6 @@ const FrameOptions DateFrame{
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .firstFocus = "StartDatePick",
     .tabOrder = DateTabOrder,
-    .sheetReport = dateFinderSheetReport,
 };
 
 Moment now()
@@ -116,6 +115,7 @@ const design::Design &dateFinderDesign()
 TDateDlg::TDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DateFrame)
 {
+    onReport(dateFinderSheetReport);
     run([](Sheet &s) { dateFinderReset(s, now()); });
     onClear([](Sheet &s) { dateFinderReset(s, now()); });
     // A picker changed: the reset keeping the dates, then the days and weeks between.

@@ -70,7 +70,6 @@ const FrameOptions DayWeekFrame{
     .exitItem = QStringLiteral("DayofWeekPop"),
     .exitCaption = QStringLiteral("E&xit"),
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = dayWeekReport,
     .firstFocus = "DayWeekEdit",
     // Enter in the date displays, as the Display button does.
     .computeButton = "DayWeekBtn",
@@ -90,6 +89,13 @@ QString qtMask(int formatIndex)
 TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     : CalculatorFrame(owner, DayWeekFrame)
 {
+    onReport([this](const FieldTexts &shown) {
+        // The date as the field shows it, a blank for each position left empty.
+        FieldTexts t = shown;
+        t.set(QStringLiteral("DayWeekEdit"),
+              control<QLineEdit>("DayWeekEdit")->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
+        return dayWeekReport(t);
+    });
     // The second Display button stands in the gap the help text leaves for it.
     auto *help = control<QLabel>("DayWeekHelpLabel");
     const QFontMetrics metrics(help->font());
@@ -102,14 +108,14 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     control("BitBtn2")->setGeometry(x + 2, help->y() - 5, std::max(40, width - 6), metrics.height() + 5);
 
     onChange("DateFormat", dayWeekFormatChosen);
-    onKeyRelease("DayWeekEdit", [](Sheet &s, int key) {
+    onKeyUp("DayWeekEdit", [](Sheet &s, const KeyUp &up) {
         // A change of the date empties the results; Enter (which displays), Tab
         // and the keys that only move the caret do not.
         static const QSet<int> Unchanging = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,   Qt::Key_Backtab,
                                              Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Alt, Qt::Key_Left,
                                              Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Home,
                                              Qt::Key_End,    Qt::Key_F1,    0};
-        if (!Unchanging.contains(key))
+        if (!Unchanging.contains(up.key))
             dayWeekDateTyped(s);
     });
     for (const char *button : {"DayWeekBtn", "BitBtn2"})
@@ -134,15 +140,6 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
         date->clear();
     });
     run([](Sheet &) {});
-}
-
-Report TDayWeekDlg::report() const
-{
-    // The date as the field shows it, a blank for each position left empty.
-    FieldTexts t = shownTexts();
-    t.set(QStringLiteral("DayWeekEdit"),
-          control<QLineEdit>("DayWeekEdit")->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
-    return dayWeekReport(t);
 }
 
 } // namespace velmar::earth

@@ -142,7 +142,6 @@ const FrameOptions EarthFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
                .checks = Checks},
-    .report = earthDistanceReport,
     .firstFocus = "FromLongDeg",
     .tabOrder = EarthTabOrder,
 };
@@ -152,6 +151,7 @@ const FrameOptions EarthFrame{
 TEarthDis::TEarthDis(QWidget *owner)
     : CalculatorFrame(owner, EarthFrame)
 {
+    onReport(earthDistanceReport);
     // The place list in two columns across, scrolled sideways.
     auto *places = control<QListWidget>("EarthLocList");
     places->setFlow(QListView::TopToBottom);

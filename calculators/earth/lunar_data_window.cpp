@@ -167,7 +167,6 @@ const FrameOptions MoonShineFrame{
     .popupMenu = QStringLiteral("MoonPop"),
     // A small face, so the many results fit the window as designed.
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks, .pixels = 11},
-    .report = lunarDataReport,
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
     // The form takes the list colour when it paints, as its labels' colour
@@ -195,6 +194,16 @@ TMoonShine::TMoonShine(QWidget *owner)
     , m_coords(LocationCoords)
     , m_rules(LocationRest)
 {
+    onReport([this](const FieldTexts &shown) {
+        FieldTexts t = shown;
+        const Sheet &s = sheet();
+        const QLocale locale;
+        t.set(QStringLiteral("MoonDate"), shortDateText(s.date(QStringLiteral("MoonDate")), locale));
+        t.set(QStringLiteral("MoonTime"), locale.toString(s.time(QStringLiteral("MoonTime")), longTimeFormat(locale)));
+        if (!m_shownPlace.exact)
+            t.set(QStringLiteral("EarthLocList"), m_nearestText);
+        return lunarDataReport(t);
+    });
     EarthLocList = new QComboBox(this);
     EarthLocList->setObjectName(QStringLiteral("EarthLocList"));
     EarthLocList->setGeometry(208, 34, 244, 24);
@@ -390,18 +399,6 @@ void TMoonShine::changeEvent(QEvent *event)
         messages().error(this, e.message());
     }
     m_savingSettings = false;
-}
-
-Report TMoonShine::report() const
-{
-    FieldTexts t = shownTexts();
-    const Sheet &s = sheet();
-    const QLocale locale;
-    t.set(QStringLiteral("MoonDate"), shortDateText(s.date(QStringLiteral("MoonDate")), locale));
-    t.set(QStringLiteral("MoonTime"), locale.toString(s.time(QStringLiteral("MoonTime")), longTimeFormat(locale)));
-    if (!m_shownPlace.exact)
-        t.set(QStringLiteral("EarthLocList"), m_nearestText);
-    return lunarDataReport(t);
 }
 
 } // namespace velmar::earth

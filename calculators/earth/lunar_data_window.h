@@ -21,7 +21,6 @@ class TMoonShine : public CalculatorFrame {
 public:
     explicit TMoonShine(QWidget *owner = nullptr);
 
-    Report report() const override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -95,7 +95,6 @@ const FrameOptions MapScaleFrame{
     // the distances shown).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true},
-    .report = mapScaleReport,
     .firstFocus = "ScaleBox",
     .altOnlyAccelerators = false,
 };
@@ -110,11 +109,12 @@ const design::Design &mapScaleDesign()
 TMapScaleDlg::TMapScaleDlg(QWidget *owner)
     : CalculatorFrame(owner, MapScaleFrame)
 {
+    onReport(mapScaleReport);
     field("Scale")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     onChange("ScaleBox", mapSeriesChosen);
-    onKeyUpFromShownValue("Scale", mapScaleTyped);
-    onKeyUpFromShownValue("InEdit", mapInchesTyped);
-    onKeyUpFromShownValue("CmEdit", mapCentimetresTyped);
+    onKeyUp("Scale", mapScaleTyped, KeyUpFrom::ShownValue);
+    onKeyUp("InEdit", mapInchesTyped, KeyUpFrom::ShownValue);
+    onKeyUp("CmEdit", mapCentimetresTyped, KeyUpFrom::ShownValue);
     onKeyUp("FInEdit", mapFractionTyped);
     onChange("FracSelect", mapPrecisionChosen);
     onClear(mapScaleCleared);

@@ -226,7 +226,6 @@ const FrameOptions HumidityFrame{
     // from its feet as shown.
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true, .checks = Checks},
-    .report = meteorologyReport,
     .firstFocus = "CBDPCEnter",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
@@ -241,6 +240,7 @@ const design::Design &meteorologyDesign()
 THumidityDlg::THumidityDlg(QWidget *owner)
     : CalculatorFrame(owner, HumidityFrame)
 {
+    onReport(meteorologyReport);
     for (const char *name : {"CBDPCEnter", "CBDPFEnter", "CBATCEnter", "CBATFEnter"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { cloudBaseKeyUp(s, name); });
     for (const char *name : {"DewHumidityEnter", "AirTempCEnter", "AirTempFEnter"})
@@ -251,7 +251,7 @@ THumidityDlg::THumidityDlg(QWidget *owner)
     onChange("TempUnits", humidityUnitChanged);
     onKeyUp({"WindSpeedEnter", "WindTempEnter"}, windChillStep);
     onChange({"WindTempUnits", "WindSpeedUnits"}, windChillStep);
-    replaceClear(meteorologyPageCleared);
+    onClear(meteorologyPageCleared, ClearRule::WindowOwn);
     // A field that a computation emptied and that the user then types empty
     // again (after an entry out of its range) reads as holding the computed
     // empty value, so the sheet would keep the refused entry: the sheet is told

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace velmar::earth {
 
@@ -101,7 +100,6 @@ const FrameOptions OceanFrame{
     // The examples' figures come from each field as shown (6 ft shows 3.4660
     // miles and so 18300.5 ft, 1.7 m whole tenths of an inch, 66.9).
     .design = {.boxes = Boxes, .columns = Columns, .controls = CheckBoxes, .readsRounded = true},
-    .report = oceanReport,
     .firstFocus = "ViewIn",
     .altOnlyAccelerators = false,
 };
@@ -153,6 +151,7 @@ const design::Design &oceanDesign()
 TOceanDlg::TOceanDlg(QWidget *owner)
     : CalculatorFrame(owner, OceanFrame)
 {
+    onReport(oceanReport);
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(8, 42, 240, 166);
@@ -161,13 +160,13 @@ TOceanDlg::TOceanDlg(QWidget *owner)
 
     for (const auto *group : {ViewFields, ViewedFields})
         for (int i = 0; i < 4; ++i)
-            onKeyUpFromShownValue(group[i], [this, name = QString::fromLatin1(group[i])](Sheet &s) { keyUp(s, name); });
+            onKeyUp(group[i], [this](Sheet &s, const QString &name) { keyUp(s, name); }, KeyUpFrom::ShownValue);
     for (const char *name : DistanceFields)
-        onKeyUpFromShownValue(name, [this, name = QString::fromLatin1(name)](Sheet &s) { keyUp(s, name); });
+        onKeyUp(name, [this](Sheet &s, const QString &field) { keyUp(s, field); }, KeyUpFrom::ShownValue);
     for (const char *box : OceanBoxes)
         onClick(box, [name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
     // Clear puts the focus on the viewing height.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("ViewIn")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("ViewIn"); });
 }
 
 void TOceanDlg::keyUp(Sheet &s, const QString &name)

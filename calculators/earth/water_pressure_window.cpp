@@ -80,7 +80,6 @@ const FrameOptions WaterPressFrame{
     // dbar and the depth of 10.13 dbar; 45.99 degrees shows 45 degrees 59
     // minutes, which give the decimal latitude 45.983 back.
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .readsRounded = true},
-    .report = waterPressureReport,
 };
 
 } // namespace
@@ -93,6 +92,7 @@ const design::Design &waterPressureDesign()
 TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     : CalculatorFrame(owner, WaterPressFrame)
 {
+    onReport(waterPressureReport);
     // Releasing Tab or Shift in a pressure field computes nothing; tabbing into a
     // depth field re-derives the other two from the value it shows, when the
     // depth is what the user typed and it shows one (a pressure typed, or a
@@ -101,19 +101,19 @@ TWaterPressDlg::TWaterPressDlg(QWidget *owner)
     auto passes = [](int key) { return !movesFocusOnly(key); };
     auto edits = [](int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete || (key >= 0x20 && key < 0x01000000); };
     for (int i = 0; i < PressureUnitCount; ++i)
-        onKeyRelease(PressureFields[i], [this, i, passes, edits](Sheet &s, int key) {
-            if (edits(key))
+        onKeyUp(PressureFields[i], [this, i, passes, edits](Sheet &s, const KeyUp &up) {
+            if (edits(up.key))
                 m_basis = WaterBasis::Pressure;
-            if (passes(key))
+            if (passes(up.key))
                 pressureTyped(s, i);
         });
     const std::pair<const char *, DepthUnit> depths[] = {
         {"DFeet", DepthUnit::Feet}, {"DMeters", DepthUnit::Metres}, {"DFathoms", DepthUnit::Fathoms}};
     for (const auto &[name, unit] : depths)
-        onKeyRelease(name, [this, name, unit, passes, edits](Sheet &s, int key) {
-            if (edits(key))
+        onKeyUp(name, [this, unit, passes, edits](Sheet &s, const KeyUp &up) {
+            if (edits(up.key))
                 m_basis = WaterBasis::Depth;
-            if (passes(key) || (m_basis == WaterBasis::Depth && s[QString::fromLatin1(name)].known()))
+            if (passes(up.key) || (m_basis == WaterBasis::Depth && s[up.field].known()))
                 depthTyped(s, unit);
         });
     onKeyUp({"FromLatDeg", "FromLatMin"}, [this](Sheet &s) { latitudeTyped(s, m_basis); });

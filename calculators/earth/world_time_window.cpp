@@ -78,7 +78,6 @@ const FrameOptions WTimeFrame{
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
     .labels = LabelColour::ConversionText,
     .centreOnShow = true,
-    .sheetReport = worldTimeSheetReport,
 };
 
 } // namespace
@@ -92,6 +91,7 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
     : CalculatorFrame(owner, WTimeFrame)
     , m_rules(LocationRest)
 {
+    onReport(worldTimeSheetReport);
     m_place = readWorldTimePlace(IniFileName);
 
     onChange({"WTimeDate", "WTimeTime"}, [this](Sheet &s) { entered(s, WorldClock::Local); });

@@ -95,7 +95,6 @@ const FrameOptions &resistFrame()
         .copyHint = QStringLiteral("Copy values to clipboard and file"),
         .printHint = QString(),
         .design = colourDesign().design(),
-        .report = colourCodeReport,
         .firstFocus = "ColorButton1",
         .altOnlyAccelerators = false,
         .tabOrder = colourDesign().tabOrder,
@@ -143,6 +142,7 @@ const char *const PaletteHints[] = {"Select first significant figure for resisto
 TResistDlg::TResistDlg(QWidget *owner)
     : CalculatorFrame(owner, resistFrame())
 {
+    onReport(colourCodeReport);
     const QLocale locale;
     m_code.setSeparators(locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().at(0),
                          locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0));

@@ -89,7 +89,6 @@ const FrameOptions ResConFrame{
     // as shown (152.5324 m: 500.4344 ft, 6005.2126 in).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true, .linked = Measures},
-    .report = conductorsReport,
 };
 
 } // namespace
@@ -102,6 +101,7 @@ const design::Design &conductorsDesign()
 TResConDlg::TResConDlg(QWidget *owner)
     : CalculatorFrame(owner, ResConFrame)
 {
+    onReport(conductorsReport);
     onChange("ConductorDropDown", conductorMaterialPicked);
     onChange("GaugeCombo", conductorGaugePicked);
     for (const char *name : {"ResistivityEdit", "CirMilEdit", "SqInEdit", "ResMeterEdit", "ResFeetEdit",

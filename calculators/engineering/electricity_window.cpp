@@ -128,7 +128,6 @@ const FrameOptions ElectricityFrame{
     .printHint = QStringLiteral("Print electrical calculations"),
     .clearHint = QStringLiteral("Clear all entered values"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .unknowns = Unknowns},
-    .report = electricityReport,
     .firstFocus = "HoursUsedEnter",
     .tabOrder = TabOrder,
     .computeButton = "ElecSolve",
@@ -145,6 +144,7 @@ const design::Design &electricityDesign()
 TElectricityDlg::TElectricityDlg(QWidget *owner)
     : CalculatorFrame(owner, ElectricityFrame)
 {
+    onReport(electricityReport);
     // Nothing is computed while typing: Solve (or Enter) solves the page shown;
     // what it solved goes as soon as an input it was solved from changes.
     onCompute("ElecSolve", [this](Sheet &s) {
@@ -152,7 +152,7 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
             messages().information(this, needs, windowTitle());
     }, AfterChange::Empty);
     // Clear sets the fields of the page in front to 0; the other pages keep theirs.
-    replaceClear(electricityClearPage);
+    onClear(electricityClearPage, ClearRule::WindowOwn);
     // A page shown puts the focus into its first field.
     PageControl *pages = pageControl("ElecPageControl");
     connect(pages, &PageControl::currentChanged, this, [this](int index) {

@@ -2,7 +2,6 @@
 
 #include "platform/numeric_edit.h"
 
-#include <QPushButton>
 
 namespace velmar::engineering {
 
@@ -57,7 +56,6 @@ const FrameOptions FurnaceFrame{
     .popupMenu = QStringLiteral("FurnacePop"),
     .clearHint = QStringLiteral("Clear all values."),
     .design = {.boxes = Boxes, .columns = Columns, .checks = Checks},
-    .report = furnaceReport,
     .firstFocus = "CHDpercent",
     .altOnlyAccelerators = false,
 };
@@ -72,11 +70,12 @@ const design::Design &furnaceDesign()
 TFurnaceDlg::TFurnaceDlg(QWidget *owner)
     : CalculatorFrame(owner, FurnaceFrame)
 {
+    onReport(furnaceReport);
     onKeyUp("CHDahc", furnaceAnnualTyped);
     onKeyUp("CHDmhc", furnaceMonthlyTyped);
     onKeyUp({"CHDpercent", "NFDpercent", "NFDtotalcost"}, furnaceCalc);
     // Clear starts again at the existing furnace's efficiency.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("CHDpercent")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("CHDpercent"); });
 }
 
 } // namespace velmar::engineering

@@ -91,7 +91,6 @@ const FrameOptions WorkFrame{
     .printHint = QStringLiteral("Print results."),
     .clearHint = QStringLiteral("Clear all entered values"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .checks = Checks},
-    .report = mechanicalAdvantageReport,
     .firstFocus = "DPTA",
 };
 
@@ -121,6 +120,7 @@ const design::Design &mechanicalAdvantageDesign()
 TWorkDlg::TWorkDlg(QWidget *owner)
     : CalculatorFrame(owner, WorkFrame)
 {
+    onReport(mechanicalAdvantageReport);
     for (int i = 0; i < MachineCount; ++i) {
         const Machine m = Machine(i);
         const MachinePage &p = machinePage(m);
@@ -128,9 +128,9 @@ TWorkDlg::TWorkDlg(QWidget *owner)
         picture->setObjectName(QString::fromLatin1(p.page) + QStringLiteral("Picture"));
         picture->setGeometry(310, 6, 270, 200);
         for (const char *name : {p.advantage, p.first, p.second})
-            onKeyRelease(name, [this, m](Sheet &s, int key) {
+            onKeyUp(name, [this, m](Sheet &s, const KeyUp &up) {
                 // Values are taken on the keys that enter them (digits, Backspace ...).
-                if (mechanicalEntryKey(key, keyFromKeypad(), s.separator()))
+                if (mechanicalEntryKey(up.key, up.keypad, s.separator()))
                     mechanicalKeyUp(s, m);
             });
     }

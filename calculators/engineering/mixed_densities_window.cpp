@@ -69,7 +69,6 @@ const FrameOptions MixDenFrame{
     .printButton = QStringLiteral("MixDenPrintBtn"),
     .clearButton = QStringLiteral("MixDenClearBtn"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units, .checks = Checks},
-    .report = mixedDensitiesReport,
     .firstFocus = "Den1Edit",
 };
 
@@ -83,6 +82,7 @@ const design::Design &mixedDensitiesDesign()
 TMixDenDlg::TMixDenDlg(QWidget *owner)
     : CalculatorFrame(owner, MixDenFrame)
 {
+    onReport(mixedDensitiesReport);
     // The error box waits while a number is typed: it comes once when the field
     // is left or Enter is pressed.
     onKeyUp({"Den1Edit", "Den2Edit", "Per1Edit", "Per2Edit", "ComDenEdit"}, [this](Sheet &s) {

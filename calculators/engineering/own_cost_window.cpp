@@ -120,7 +120,6 @@ const FrameOptions OwnCostFrame{
     .copyHint = QStringLiteral("Copy calculated results to clipboard and file"),
     .printHint = QStringLiteral("Print calculated results to default printer"),
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls, .linked = Copies},
-    .report = ownCostReport,
     .firstFocus = "DPEdit",
     .tabOrder = TabOrder,
 };
@@ -135,6 +134,7 @@ const design::Design &ownCostDesign()
 TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     : CalculatorFrame(owner, OwnCostFrame)
 {
+    onReport(ownCostReport);
     for (const char *name : TabOrder)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ownCostKeyUp(s, field); });
     // The basis changes only the wording: labels, group captions and hints.

@@ -69,7 +69,6 @@ const FrameOptions PermeabilityFrame{
     .popupMenu = QStringLiteral("PermeabilityPop"),
     .exitItem = QStringLiteral("PermPop"),
     .design = {.boxes = Boxes, .columns = Columns, .linked = Pairs},
-    .report = permeabilityReport,
 };
 
 } // namespace
@@ -82,6 +81,7 @@ const design::Design &permeabilityDesign()
 TPermeabilityDlg::TPermeabilityDlg(QWidget *owner)
     : CalculatorFrame(owner, PermeabilityFrame)
 {
+    onReport(permeabilityReport);
     for (const VapourPair &p : VapourPairs)
         for (const char *name : {p.metric, p.inchPound})
             onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vapourKeyUp(s, field); });

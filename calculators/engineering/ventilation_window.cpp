@@ -137,7 +137,6 @@ const FrameOptions VentilationFrame{
     .printHint = QStringLiteral("Print calculation to the Windows printer "),
     .clearHint = QStringLiteral("Clear all values to default"),
     .design = {.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls, .linked = TwinRows},
-    .report = ventilationReport,
     .firstFocus = "TACperHr",
     .altOnlyAccelerators = false,
     .tabOrder = TabOrder,
@@ -153,14 +152,15 @@ const design::Design &ventilationDesign()
 TVentilationDlg::TVentilationDlg(QWidget *owner)
     : CalculatorFrame(owner, VentilationFrame)
 {
+    onReport(ventilationReport);
     for (const char *name : {"LenFt", "LenM", "WidFt", "WidM", "HeiFt", "HeiM", "CFM", "CMM"})
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ventilationKeyUp(s, field); });
     for (const AirChangeRate &r : AirChangeRates) {
         const QString field = QString::fromLatin1(r.field);
         // A Tab arriving in a rate leads nothing: the rate just typed (or its
         // mistake, still to be told) is not rewritten from this one.
-        onKeyRelease(r.field, [field](Sheet &s, int key) {
-            if (movesFocusOnly(key))
+        onKeyUp(r.field, [field](Sheet &s, const KeyUp &up) {
+            if (movesFocusOnly(up.key))
                 ventilationCalc(s);
             else
                 airChangeRateKeyUp(s, field);

@@ -159,7 +159,6 @@ const FrameOptions VocFrame{
                     QStringLiteral("KgEpYEdit")},
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices,
                .unknowns = Unknowns, .oneTicked = ChoiceRuns},
-    .report = vocReport,
     .firstFocus = "SCEdit",
     .tabOrder = TabOrder,
     .computeButton = "VOCSolve",
@@ -176,6 +175,7 @@ const design::Design &vocDesign()
 TVOCDlg::TVOCDlg(QWidget *owner)
     : CalculatorFrame(owner, VocFrame)
 {
+    onReport(vocReport);
     for (const char *name : {"LbpGPtEdit", "KgpLPtEdit", "LbpGERedEdit", "KgpLERedEdit", "VOClbpGalEdit", "VOCKgpLEdit"})
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { vocTwinKeyUp(s, field); });
     for (const char *name : {"GUpYEdit", "LUpYEdit"})

@@ -5,7 +5,6 @@
 #include "core/global.h"
 #include "platform/message_service.h"
 
-#include <QAbstractButton>
 
 namespace velmar::financial {
 
@@ -91,7 +90,6 @@ const FrameOptions FinancialFrame{
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
     .computeButton = "FinSolveButton",
-    .sheetReport = financialSheetReport,
 };
 
 } // namespace
@@ -104,6 +102,7 @@ const design::Design &financialDesign()
 TFinancialForm::TFinancialForm(QWidget *owner)
     : CalculatorFrame(owner, FinancialFrame)
 {
+    onReport(financialSheetReport);
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});
@@ -129,12 +128,9 @@ TFinancialForm::TFinancialForm(QWidget *owner)
     // the choices read as the sheet names them.
     onShown([this](const Sheet &s) {
         const bool compound = financialCompound(s);
-        control("AnnuityGroupItem3")->setVisible(!compound);
-        control("APayEnter")->setVisible(!compound);
-        control("FinDropDownBox")->setEnabled(financialPeriodFree(s));
-        const QStringList captions = s.items(QStringLiteral("AnnuityGroup"));
-        for (int i = 0; i < captions.size(); ++i)
-            control<QAbstractButton>(qPrintable(QStringLiteral("AnnuityGroupItem%1").arg(i)))->setText(captions[i]);
+        showControl("AnnuityGroupItem3", !compound);
+        showControl("APayEnter", !compound);
+        enableControl("FinDropDownBox", financialPeriodFree(s));
     });
 }
 

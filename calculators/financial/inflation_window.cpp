@@ -84,7 +84,6 @@ const FrameOptions &inflationFrame()
         .firstFocus = "DollarEdit",
         .paintBackground = &CalcFinancialBack,
         .computeButton = "SolveButton",
-        .sheetReport = inflationSheetReport,
     };
     return options;
 }
@@ -99,6 +98,7 @@ const design::Design &inflationDesign()
 TInflatForm::TInflatForm(QWidget *owner)
     : CalculatorFrame(owner, inflationFrame())
 {
+    onReport(inflationSheetReport);
     arrangeMoneyButtons(*this, QStringLiteral("Back to calculator"),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InflatClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InflatCopyButton"), QStringLiteral("InflatPrintButton"),
@@ -150,10 +150,10 @@ TInflatForm::TInflatForm(QWidget *owner)
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {
         const bool australian = countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
-        control("FromYearCombo")->setVisible(!australian);
-        control("ToYearCombo")->setVisible(!australian);
-        control("AusFromYearCombo")->setVisible(australian);
-        control("AusToYearCombo")->setVisible(australian);
+        showControl("FromYearCombo", !australian);
+        showControl("ToYearCombo", !australian);
+        showControl("AusFromYearCombo", australian);
+        showControl("AusToYearCombo", australian);
     });
     run(showCountryYears);
 }

@@ -102,7 +102,6 @@ const FrameOptions InvestFrame{
     .printButton = QStringLiteral("InvestPrintButton"),
     .clearButton = QStringLiteral("InvestmentClear"),
     .design = {.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls, .unknowns = Unknowns},
-    .report = investmentReport,
     .firstFocus = "StartEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
@@ -120,6 +119,7 @@ const design::Design &investmentDesign()
 TInvestForm::TInvestForm(QWidget *owner)
     : CalculatorFrame(owner, InvestFrame)
 {
+    onReport(investmentReport);
     for (const char *name : {"StartEnter", "TargetEnter", "AmountEnter", "PeriodicLabel", "HowOftenLabel"})
         control(name)->raise();
 

@@ -97,7 +97,6 @@ const FrameOptions LoanFrame{
     .clearButton = QStringLiteral("LoanClear"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
                .unknowns = Unknowns},
-    .report = loanReport,
     .firstFocus = "LoanPrinEnter",
     .paintBackground = &CalcFinancialBack,
     .tabOrder = TabOrder,
@@ -114,6 +113,7 @@ const design::Design &loanDesign()
 TLoanForm::TLoanForm(QWidget *owner)
     : CalculatorFrame(owner, LoanFrame)
 {
+    onReport(loanReport);
     // The two second lines of the choices stand over the group's empty space.
     control("IntPanel")->raise();
     control("DownPayPanel")->raise();

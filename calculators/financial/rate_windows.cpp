@@ -64,7 +64,6 @@ const FrameOptions InterestFrame{
     .clearHint = QStringLiteral("Clear all data"),
     .design = {.fields = InterestFields, .notes = InterestNotes, .buttons = InterestButtons,
                .controls = InterestControls, .unknowns = InterestUnknowns},
-    .report = interestReport,
     .firstFocus = "NominalRateEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
@@ -114,7 +113,6 @@ const FrameOptions DividendFrame{
     .clearHint = QStringLiteral("Clear all data"),
     .design = {.fields = DividendFields, .buttons = DividendButtons, .controls = DividendControls,
                .unknowns = DividendUnknowns},
-    .report = dividendReport,
     .firstFocus = "DivEnter",
     .paintBackground = &CalcFinancialBack,
     .tabOrder = DividendTabOrder,
@@ -162,7 +160,6 @@ const FrameOptions PricingFrame{
     .clearHint = QStringLiteral("Clear all data"),
     .design = {.fields = PricingFields, .buttons = PricingButtons, .controls = PricingControls,
                .unknowns = PricingUnknowns},
-    .report = pricingReport,
     .firstFocus = "CostEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
@@ -196,6 +193,7 @@ const design::Design &pricingDesign()
 TInterestForm::TInterestForm(QWidget *owner)
     : CalculatorFrame(owner, InterestFrame)
 {
+    onReport(interestReport);
     setUpSolver(*this, {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
                  QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
                  QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
@@ -210,6 +208,7 @@ TInterestForm::TInterestForm(QWidget *owner)
 TDividendForm::TDividendForm(QWidget *owner)
     : CalculatorFrame(owner, DividendFrame)
 {
+    onReport(dividendReport);
     setUpSolver(*this, {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
                  QStringLiteral("DivCopyButton"), QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
     onCompute("DivSolveButton", [this](Sheet &s) {
@@ -221,6 +220,7 @@ TDividendForm::TDividendForm(QWidget *owner)
 TPricingForm::TPricingForm(QWidget *owner)
     : CalculatorFrame(owner, PricingFrame)
 {
+    onReport(pricingReport);
     setUpSolver(*this, {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
                  QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
                  QStringLiteral("CloseButton")});

@@ -22,6 +22,7 @@ void europeanTyped(Sheet &s)
     s.set("USBSEnter", apply(usFromEuropean, s["EUBSEnter"]));
 }
 
+// [docs: report]
 Report bloodSugarReport(const FieldTexts &t)
 {
     const QStringList data = {
@@ -35,5 +36,6 @@ Report bloodSugarReport(const FieldTexts &t)
                   .file = QStringList{QStringLiteral(" -------- BLOOD SUGAR LEVEL --------")} + data,
                   .leadIn = LeadIn::None};
 }
+// [docs end]
 
 } // namespace velmar::household

@@ -7,6 +7,7 @@
 
 namespace velmar::household {
 
+// [docs: logic header]
 inline constexpr long double BloodSugarFactor = 18;
 inline constexpr int BloodSugarDecimals = 5;
 
@@ -19,5 +20,6 @@ void europeanTyped(Sheet &s);   // USBSEnter from EUBSEnter
 
 // The report of the texts the fields show (USBSEnter, EUBSEnter).
 Report bloodSugarReport(const FieldTexts &t);
+// [docs end]
 
 } // namespace velmar::household

@@ -30,12 +30,14 @@ TEST(BloodSugar, ConvertsBothWaysByEighteen)
 
 TEST(BloodSugar, EachFieldFromTheOtherOnTheWindowsSheet)
 {
+    // [docs: logic test]
     Sheet s = designSheet(bloodSugarDesign());
     s.type("USBSEnter", 100);
     s.typing("USBSEnter");
     usTyped(s);
     s.typing(QString());
     EXPECT_EQ(s.text("EUBSEnter"), "5.55556");
+    // [docs end]
     // A key released in the European field reads it as shown, rounded: the
     // worked example's 100.00008.
     s.typing("EUBSEnter");
@@ -55,6 +57,7 @@ TEST(BloodSugar, EachFieldFromTheOtherOnTheWindowsSheet)
 
 TEST(BloodSugar, ReportLines)
 {
+    // [docs: report test]
     const Report r = bloodSugarReport({{"USBSEnter", "90"}, {"EUBSEnter", "5.00000"}});
     const QStringList data = {" ", " -- U.S. Blood Sugar Level --", " Milligrams per deciliter, mg/dL: 90",
                               " -- European Blood Sugar Level --", " Millimoles per liter, mmole/L 5.00000"};
@@ -63,6 +66,7 @@ TEST(BloodSugar, ReportLines)
     EXPECT_EQ(r.textFileLines(), QStringList{" BLOOD SUGAR LEVEL"} + data);
     EXPECT_EQ(r.convertTxtEntry(), QStringList{" -------- BLOOD SUGAR LEVEL --------"} + data)
         << "no frame lines before the title";
+    // [docs end]
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 namespace velmar::household {
 
+// [docs: window]
 namespace {
 
 using namespace design;
@@ -41,7 +42,6 @@ const FrameOptions BloodSugarFrame{
     // Each conversion reads the other field as it shows it: 100 mg/dL shows
     // 5.55556 mmol/L, which converts back to 100.00008.
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .readsRounded = true},
-    .report = bloodSugarReport,
     .firstFocus = "USBSEnter",
 };
 
@@ -55,9 +55,11 @@ const design::Design &bloodSugarDesign()
 TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
     : CalculatorFrame(owner, BloodSugarFrame)
 {
+    onReport(bloodSugarReport);
     // Every key release converts, whatever the key.
     onKeyUp("USBSEnter", usTyped);
     onKeyUp("EUBSEnter", europeanTyped);
 }
+// [docs end]
 
 } // namespace velmar::household

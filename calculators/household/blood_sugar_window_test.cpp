@@ -13,10 +13,13 @@ using namespace velmar::testing;
 
 namespace {
 
+// [docs: conformance]
 VELMAR_CALCULATOR_CONFORMANCE(TBloodSugarDlg, registerHouseholdWindows)
+// [docs end]
 
 using BloodSugarWindow = CalculatorWindowTest<TBloodSugarDlg>;
 
+// [docs: window test]
 TEST_F(BloodSugarWindow, OpenedAndTypedAtOnce)
 {
     // The U.S. field has the focus, its zero value selected, so 100 replaces it.
@@ -25,6 +28,7 @@ TEST_F(BloodSugarWindow, OpenedAndTypedAtOnce)
     EXPECT_EQ(text("USBSEnter"), "100");
     EXPECT_EQ(text("EUBSEnter"), "5.55556");
 }
+// [docs end]
 
 TEST_F(BloodSugarWindow, EveryKeyReleaseConvertsFromTheShownValue)
 {
@@ -64,6 +68,7 @@ TEST_F(BloodSugarWindow, ALevelBeyondTheRangeGetsAMessageAndNoConversion)
     EXPECT_EQ(env.messages.requests.size(), 1u) << "a valid value left: no second message";
 }
 
+// [docs: copy test]
 TEST_F(BloodSugarWindow, CopyOfAConversion)
 {
     clickAndType(f("USBSEnter"), "90");
@@ -76,5 +81,6 @@ TEST_F(BloodSugarWindow, CopyOfAConversion)
     EXPECT_EQ(env.clipboardText(), " BLOOD SUGAR LEVEL\n" + data);
     EXPECT_EQ(env.convertTxt(), " -------- BLOOD SUGAR LEVEL --------\n" + data) << "no frame lines";
 }
+// [docs end]
 
 } // namespace

@@ -57,7 +57,6 @@ const FrameOptions BodyMassIndexFrame{
     .copyHint = QStringLiteral("Copy body mass index data to clipboard and file"),
     .printHint = QStringLiteral("Print body mass index data"),
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .checks = HeightChecks},
-    .report = bodyMassIndexReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
@@ -72,6 +71,7 @@ const design::Design &bodyMassIndexDesign()
 TBodyMassIndexDlg::TBodyMassIndexDlg(QWidget *owner)
     : CalculatorFrame(owner, BodyMassIndexFrame)
 {
+    onReport(bodyMassIndexReport);
     // An index beyond the field's range, found from a weight and a height each
     // in range, is told (once the field is left, not while it is typed).
     for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "cmEdit", "BMIEdit"})

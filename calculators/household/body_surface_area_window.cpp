@@ -57,7 +57,6 @@ const FrameOptions BodySurfaceAreaFrame{
     // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true,
                .checks = HeightChecks},
-    .report = bodySurfaceAreaReport,
     .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
@@ -72,6 +71,7 @@ const design::Design &bodySurfaceAreaDesign()
 TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
     : CalculatorFrame(owner, BodySurfaceAreaFrame)
 {
+    onReport(bodySurfaceAreaReport);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "BSAftEdit", "BSAmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bsaKeyUp(s, name); });
     onChange("Formula", bsaRecompute);

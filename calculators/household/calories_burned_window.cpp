@@ -86,7 +86,6 @@ const FrameOptions &calBurnFrame()
         .copyHint = QStringLiteral("Copy caloric consumption data to clipboard and file"),
         .printHint = QStringLiteral("Print caloric consumption data"),
         .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = controls},
-        .report = caloriesBurnedReport,
         .firstFocus = "TypeBox",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
     };
@@ -103,6 +102,7 @@ const design::Design &caloriesBurnedDesign()
 TCalBurnDlg::TCalBurnDlg(QWidget *owner)
     : CalculatorFrame(owner, calBurnFrame())
 {
+    onReport(caloriesBurnedReport);
     control<QComboBox>("TypeBox")->setMaxVisibleItems(15);
     for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
                              "kJEdit"})

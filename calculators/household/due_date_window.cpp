@@ -89,7 +89,6 @@ const FrameOptions DueDateFrame{
     .printHint = QStringLiteral("Print pregnancy data"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
     .firstFocus = "DatePicker",
-    .sheetReport = dueDateSheetReport,
 };
 
 } // namespace
@@ -102,6 +101,7 @@ const design::Design &dueDateDesign()
 TDueDateDlg::TDueDateDlg(QWidget *owner)
     : CalculatorFrame(owner, DueDateFrame)
 {
+    onReport(dueDateSheetReport);
     // The share complete: a gauge, which the table does not make.
     auto *gauge = new QProgressBar(this);
     gauge->setObjectName(QStringLiteral("PregComplete"));

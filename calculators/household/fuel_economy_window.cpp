@@ -93,7 +93,6 @@ const FrameOptions FuelFrame{
     .copyHint = QStringLiteral("Copy fuel economy result to clipboard and file"),
     .printHint = QStringLiteral("Print fuel economy result"),
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls},
-    .report = fuelEconomyReport,
     .firstFocus = "FuelMilesEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
     .labels = LabelColour::ConversionText,
@@ -109,6 +108,7 @@ const design::Design &fuelEconomyDesign()
 TFuelEconomy::TFuelEconomy(QWidget *owner)
     : CalculatorFrame(owner, FuelFrame)
 {
+    onReport(fuelEconomyReport);
     const QString stored = IniFile(IniFileName).readString(FuelTypeSection, FuelTypeKey, USGallons).left(10);
     run([stored](Sheet &s) { s.setIndex(QStringLiteral("GalType"), stored == USGallons ? 0 : 1); });
 

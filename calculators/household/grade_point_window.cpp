@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,12 +81,6 @@ constexpr Button Buttons[] = {
      .hint = "Save or open grade point data list"},
 };
 
-Report gradeFrameReport(const FieldTexts &)
-{
-    // The window's report() holds the list.
-    return {};
-}
-
 const FrameOptions GradeFrame{
     .className = "TGradeDlg",
     .caption = QStringLiteral("Grade Point Average"),
@@ -97,7 +92,6 @@ const FrameOptions GradeFrame{
     .copyHint = QStringLiteral("Copy grade point data to clipboard and file"),
     .printHint = QStringLiteral("Print grade point data"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = gradeFrameReport,
     .firstFocus = "GradeReceived",
     .computeButton = "AddBtn",
 };
@@ -175,6 +169,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     : CalculatorFrame(owner, GradeFrame)
     , GradeReceived(control<QLineEdit>("GradeReceived"))
 {
+    onReport([this](const FieldTexts &t) { return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator()); });
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
 
@@ -207,16 +202,18 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     onShown([this, grid](const Sheet &) { showList(grid, m_list); });
 
     onKeyUp("GradeReceived", [](Sheet &s) { gradeTyped(s); });
+    // The focus goes back to the letter after Add, Clear and the points list.
     onClick("AddBtn", [this](Sheet &s) {
         const QString message = addGrade(s, m_list);
         if (!message.isEmpty())
             messages().warning(this, message, QStringLiteral("Grade Point"));
+        focusControl("GradeReceived");
     });
     onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list, m_currentRow); });
-    onClear([this](Sheet &s) { clearGrades(s, m_list); });
-    // The focus goes back to the letter after Add, Clear and the points list.
-    for (const char *name : {"AddBtn", "GradeClear"})
-        connect(control<QPushButton>(name), &QPushButton::clicked, GradeReceived, [this] { GradeReceived->setFocus(); });
+    onClear([this](Sheet &s) {
+        clearGrades(s, m_list);
+        focusControl("GradeReceived");
+    });
     connect(control<QPushButton>("SaveListbtn"), &QPushButton::clicked, this, [this] {
         TSaveGradePtDlg points(this);
         points.exec();
@@ -242,12 +239,6 @@ bool TGradeDlg::event(QEvent *event)
         }
     }
     return CalculatorFrame::event(event);
-}
-
-Report TGradeDlg::report() const
-{
-    const FieldTexts t = shownTexts();
-    return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator());
 }
 
 // ---- TSaveGradePtDlg --------------------------------------------------------------------
@@ -289,18 +280,20 @@ TSaveGradePtDlg::TSaveGradePtDlg(QWidget *owner)
         {"CancelBtn", "C&ancel", "Exit this window without saving", {106, 260, 84, 28}},
         {"PointHelpBtn", "&Help", "Get help", {198, 260, 84, 28}},
     };
+    QHash<QString, QPushButton *> made;
     for (const ButtonRow &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromLatin1(b.hint));
         button->setGeometry(b.rect);
         button->setAutoDefault(false);
+        made.insert(button->objectName(), button);
     }
-    connect(findChild<QPushButton *>("PointSaveBtn"), &QPushButton::clicked, this, [this] { save(); });
-    connect(findChild<QPushButton *>("PointOpenBtn"), &QPushButton::clicked, this, [this] { open(); });
-    connect(findChild<QPushButton *>("PointUseBtn"), &QPushButton::clicked, this, [this] { use(); });
-    connect(findChild<QPushButton *>("CancelBtn"), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton *>("PointHelpBtn"), &QPushButton::clicked, this,
+    connect(made.value(QStringLiteral("PointSaveBtn")), &QPushButton::clicked, this, [this] { save(); });
+    connect(made.value(QStringLiteral("PointOpenBtn")), &QPushButton::clicked, this, [this] { open(); });
+    connect(made.value(QStringLiteral("PointUseBtn")), &QPushButton::clicked, this, [this] { use(); });
+    connect(made.value(QStringLiteral("CancelBtn")), &QPushButton::clicked, this, &QDialog::reject);
+    connect(made.value(QStringLiteral("PointHelpBtn")), &QPushButton::clicked, this,
             [this] { services().help->showContext(this, HelpFile, 141); });
     setProperty("helpContext", 141);
 }

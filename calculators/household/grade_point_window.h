@@ -24,7 +24,6 @@ class TGradeDlg : public CalculatorFrame {
 public:
     explicit TGradeDlg(QWidget *owner = nullptr);
 
-    Report report() const override;
     const GradeList &list() const { return m_list; }
 
 protected:

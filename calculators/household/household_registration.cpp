@@ -21,8 +21,10 @@ namespace velmar {
 
 void registerHouseholdWindows()
 {
+    // [docs: registration]
     registerWindow(QStringLiteral("TBloodSugarDlg"),
                    [](QWidget *owner) -> QDialog * { return new household::TBloodSugarDlg(owner); });
+    // [docs end]
     registerWindow(QStringLiteral("TBodyMassIndexDlg"),
                    [](QWidget *owner) -> QDialog * { return new household::TBodyMassIndexDlg(owner); });
     registerWindow(QStringLiteral("TBodySurfaceAreaDlg"),

@@ -50,7 +50,6 @@ const FrameOptions IdealBodyWeightFrame{
     .copyHint = QStringLiteral("Copy ideal body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print ideal body weight data"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
-    .report = idealBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
 
@@ -64,6 +63,7 @@ const design::Design &idealBodyWeightDesign()
 TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, IdealBodyWeightFrame)
 {
+    onReport(idealBodyWeightReport);
     for (const char *name : {"IBWlbEdit", "IBWkgEdit"})
         control<QLineEdit>(name)->setAlignment(Qt::AlignRight);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit"})

@@ -1,6 +1,7 @@
 #include "calculators/household/irrigation_window.h"
 
 #include "calculators/household/irrigation.h"
+#include "core/design_builder.h"
 #include "core/invalid_fields.h"
 #include "platform/message_service.h"
 
@@ -89,17 +90,10 @@ constexpr Button Buttons[] = {
 // Every field names a quantity Solve may find (each in all its units): the
 // one the user empties is the one to find, and the figures of the last Solve
 // stay beside it.
-struct IrrigationDesign {
-    std::vector<std::vector<Field>> rows;
-    std::vector<Column> columns;
-    std::vector<Unknown> unknowns;
-    Design design;
-};
-
-const IrrigationDesign &irrigationTable()
+const Builder &irrigationTable()
 {
-    static const IrrigationDesign d = [] {
-        IrrigationDesign r;
+    static const Builder d = [] {
+        Builder r;
         for (const Column &c : Columns) {
             std::vector<Field> rows(c.rows.begin(), c.rows.end());
             for (Field &f : rows) {
@@ -108,14 +102,11 @@ const IrrigationDesign &irrigationTable()
                 f.pixels = c.labelPixels;
                 r.unknowns.push_back({.field = f.name});
             }
-            r.rows.push_back(std::move(rows));
+            Column placed = c;
+            placed.rows = r.rows(std::move(rows));
+            r.columns.push_back(placed);
         }
-        for (std::size_t i = 0; i < std::size(Columns); ++i) {
-            Column c = Columns[i];
-            c.rows = r.rows[i];
-            r.columns.push_back(c);
-        }
-        r.design = {.boxes = Boxes, .columns = r.columns, .notes = Notes, .buttons = Buttons, .unknowns = r.unknowns};
+        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons});
         return r;
     }();
     return d;
@@ -132,8 +123,7 @@ const FrameOptions &irrigationFrame()
         .printButton = QStringLiteral("IrrigatePrintBtn"),
         .clearButton = QStringLiteral("ClearEmAll"),
         .clearHint = QStringLiteral("Clear all values."),
-        .design = irrigationTable().design,
-        .report = irrigationReport,
+        .design = irrigationTable().design(),
         .firstFocus = "GPHEdit",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .labels = LabelColour::ConversionText,
@@ -146,13 +136,14 @@ const FrameOptions &irrigationFrame()
 
 const design::Design &irrigationDesign()
 {
-    return irrigationTable().design;
+    return irrigationTable().design();
 }
 
 TIrrigDlg::TIrrigDlg(QWidget *owner)
     : CalculatorFrame(owner, irrigationFrame())
 {
-    for (const Column &c : irrigationTable().columns)
+    onReport(irrigationReport);
+    for (const Column &c : irrigationTable().design().columns)
         for (const Field &f : c.rows)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });
     // Too little known to find the fourth quantity: the hint says what Solve

@@ -59,7 +59,6 @@ const FrameOptions LeanBodyWeightFrame{
     .copyHint = QStringLiteral("Copy lean body weight data to clipboard and file"),
     .printHint = QStringLiteral("Print lean body weight data"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks},
-    .report = leanBodyWeightReport,
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
 
@@ -73,6 +72,7 @@ const design::Design &leanBodyWeightDesign()
 TLeanBodyWeightDlg::TLeanBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, LeanBodyWeightFrame)
 {
+    onReport(leanBodyWeightReport);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "LBWlbEdit", "LBWkgEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { lbwKeyUp(s, name); });
     onChange("Sex", lbwRecompute);

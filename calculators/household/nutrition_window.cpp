@@ -53,7 +53,6 @@ const FrameOptions &listFrame()
         .printButton = QStringLiteral("CalListPrint"),
         .popupMenu = QStringLiteral("CalListPopMenu"),
         .design = {.boxes = ListBoxes, .buttons = ListButtons, .controls = controls},
-        .report = noReport,
         .firstFocus = "RzCalList",
         .focusWhen = FocusWhen::EveryActivation,
         .altOnlyAccelerators = false,
@@ -134,7 +133,6 @@ const FrameOptions &dataFrame()
         .copyHint = QStringLiteral("Copy food information to clipboard and file"),
         .printHint = QStringLiteral("Print information for this food item"),
         .design = {.boxes = DataBoxes, .notes = notes},
-        .report = dataReport,
         .firstFocus = "CalcClose",
         .altOnlyAccelerators = false,
         .paintBackground = &ConversionBackground,
@@ -149,6 +147,7 @@ const FrameOptions &dataFrame()
 TCalDlg::TCalDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {
+    onReport(noReport);
     auto *list = control<QListWidget>("RzCalList");
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
@@ -198,6 +197,7 @@ QDialog *TCalDlg::openDataWindow()
 TCalData::TCalData(QWidget *owner)
     : CalculatorFrame(owner, dataFrame())
 {
+    onReport(dataReport);
     shownDataWindow = this;
     control("DataPanel")->setToolTip(QStringLiteral("Display of nutritional information"));
     connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { selectedFood().homeClicked = true; });

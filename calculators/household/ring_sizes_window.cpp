@@ -64,7 +64,6 @@ const FrameOptions &ringFrame()
         .clearButton = QString(),
         .popupMenu = QStringLiteral("RingPop"),
         .design = {.boxes = Boxes, .notes = Notes, .controls = controls},
-        .report = ringSizesReport,
         .firstFocus = "CA",
         .altOnlyAccelerators = false,
     };
@@ -81,6 +80,7 @@ const design::Design &ringSizesDesign()
 TRingDlg::TRingDlg(QWidget *owner)
     : CalculatorFrame(owner, ringFrame())
 {
+    onReport(ringSizesReport);
     // The opening texts, which are no items of the lists.
     for (const RingInitialText &t : RingInitialTexts)
         control<QComboBox>(t.box)->setEditText(QString::fromUtf8(t.text));

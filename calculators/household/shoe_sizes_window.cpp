@@ -92,7 +92,6 @@ const FrameOptions &shoeFrame()
         .clearButton = QString(),
         .popupMenu = QStringLiteral("ShoePop"),
         .design = {.boxes = Boxes, .notes = Notes, .controls = controls},
-        .report = shoeSizesReport,
         .firstFocus = "AU",
         .altOnlyAccelerators = false,
     };
@@ -109,6 +108,7 @@ const design::Design &shoeSizesDesign()
 TShoeDlg::TShoeDlg(QWidget *owner)
     : CalculatorFrame(owner, shoeFrame())
 {
+    onReport(shoeSizesReport);
     for (int t = 0; t < ShoeTabs; ++t) {
         const SizeTable &table = shoeTable(t);
         for (const SizeColumn &c : table.columns) {

@@ -1,9 +1,6 @@
 #include "calculators/household/tire_gear_window.h"
 
 #include "calculators/household/tire_gear.h"
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
-
 
 namespace velmar::household {
 
@@ -129,7 +126,6 @@ const FrameOptions TireFrame{
     // enters the gear ratio as the whole miles per hour shown, and 41 mph
     // shows as 66 km/h (41 x 1.609344).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .readsRounded = true},
-    .report = tireGearReport,
     .firstFocus = "GRMPH",
     // A Tab released in the field it moved to is no entry (nor is Shift of a
     // Shift+Tab): it would mark a computed value as typed.
@@ -148,13 +144,15 @@ const design::Design &tireGearDesign()
 TTireDlg::TTireDlg(QWidget *owner)
     : CalculatorFrame(owner, TireFrame)
 {
+    onReport(tireGearReport);
     for (const char *name : {"GRMPH", "GRKPH", "GRTDIn", "GRTDCm", "GRRPM", "GRTR", "ASAS", "ASIS", "ASOTD", "ASNTD",
                              "MTSW", "MTAR", "MTRD", "MTTD", "MTTDcm", "CRTR", "CRTCR", "CRAR", "CRCR"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });
     // Each page opens with its first field focused.
-    connect(pageControl("TirePageControl"), &PageControl::currentChanged, this, [this](int index) {
+    onChange("TirePageControl", [this](Sheet &s) {
+        const int index = s.index(QStringLiteral("TirePageControl"));
         if (index >= 0 && index < 4)
-            field(FirstFieldOfPage[index])->setFocus();
+            focusControl(FirstFieldOfPage[index]);
     });
 }
 

@@ -84,7 +84,6 @@ const FrameOptions WeightFrame{
     // gives 1722 Calories (1497 x 1.15) and 7205 kJ (1722 x 4.184).
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
                .readsRounded = true, .checks = HeightChecks},
-    .report = weightMaintenanceReport,
     .firstFocus = "LbEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
@@ -99,6 +98,7 @@ const design::Design &weightMaintenanceDesign()
 TWeightDlg::TWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, WeightFrame)
 {
+    onReport(weightMaintenanceReport);
     for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "CmEdit", "YearsEdit", "BMREdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { maintenanceKeyUp(s, name); });
     onChange("ALCombo", maintenanceRecompute);

@@ -122,7 +122,6 @@ const FrameOptions &gradationFrame()
         .printButton = QStringLiteral("GradPrintBtn"),
         .clearButton = QStringLiteral("GradClearBtn"),
         .design = gradationTable().design(),
-        .report = gradationReport,
         .firstFocus = "S1",
         .computeButton = "CalcBtn",
         .buttonRow = ButtonRow,
@@ -140,6 +139,7 @@ const design::Design &gradationDesign()
 TGradDlg::TGradDlg(QWidget *owner)
     : CalculatorFrame(owner, gradationFrame())
 {
+    onReport(gradationReport);
     for (const char *group : DirectionGroups)
         control<QGroupBox>(group)->setFlat(true);
 
@@ -157,7 +157,7 @@ TGradDlg::TGradDlg(QWidget *owner)
     // The direction shows on the Results page only.
     onShown([this](const Sheet &s) {
         for (const char *group : DirectionGroups)
-            control(group)->setVisible(s.index(QStringLiteral("PageControl")) == 1);
+            showControl(group, s.index(QStringLiteral("PageControl")) == 1);
     });
     run([](Sheet &) {});
 }

@@ -172,7 +172,6 @@ const FrameOptions &roadFrame()
         .clearButton = QStringLiteral("RoadMatClearBtn"),
         .popupMenu = QStringLiteral("RoadMatPop"),
         .design = roadDesign().design(),
-        .report = roadMaterialsReport,
         .labels = LabelColour::ConversionText,
         .tabOrder = roadDesign().tabOrder,
         .computeButton = "RoadMatSolve",
@@ -191,9 +190,10 @@ const design::Design &roadMaterialsDesign()
 TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     : CalculatorFrame(owner, roadFrame())
 {
+    onReport(roadMaterialsReport);
     for (const RoadGroup &g : RoadGroups)
         for (const RoadField &f : g.fields)
-            onKeyUpFromShownValue(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { roadKeyUp(s, name); });
+            onKeyUp(f.name, roadKeyUp, KeyUpFrom::ShownValue);
     onChange("AgType", aggregateTypeChosen);
     onChange("AgSize", aggregateSizeChosen);
     // What Solve found goes as soon as a group it was found from changes;

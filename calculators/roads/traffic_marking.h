@@ -200,7 +200,6 @@ public:
     bool paintThicknessEntered() const { return m_paintThickness; }
     bool paintCoverageEntered() const { return m_paintCoverage; }
     Anchor paintAnchor() const { return m_paintAnchor; }
-    Anchor thermoAnchor() const { return m_thermoAnchor; }
 
 private:
     // A field as a later step reads it: what this handler wrote into it, as

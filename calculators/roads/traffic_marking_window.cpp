@@ -251,7 +251,6 @@ const FrameOptions &trafficFrame()
         .clearHint = QStringLiteral("Clear all data"),
         .keptOnClear = {QStringLiteral("ThermoSpin")},
         .design = trafficTable().design(),
-        .report = trafficMarkingReport,
         .firstFocus = "PinW",
         .tabOrder = trafficTable().tabOrder,
     };
@@ -268,17 +267,16 @@ const design::Design &trafficMarkingDesign()
 TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
     : CalculatorFrame(owner, trafficFrame())
 {
+    onReport(trafficMarkingReport);
     // Every key release in a field runs its handler, Tab included (but for a
     // Tab into a field showing no value).
     for (const FieldGroup &g : FieldGroups)
         for (const TrafficFieldRow &row : g.rows)
             if (!computedAlone(row.name))
-                onKeyUpFromShownValue(row.name,
-                                      [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+                onKeyUp(row.name, [this](Sheet &s, const QString &name) { m_logic.keyUp(s, name); }, KeyUpFrom::ShownValue);
     for (const TrafficFieldRow &row : ProjectCostRows)
         if (!computedAlone(row.name))
-            onKeyUpFromShownValue(row.name,
-                                  [this, name = QString::fromLatin1(row.name)](Sheet &s) { m_logic.keyUp(s, name); });
+            onKeyUp(row.name, [this](Sheet &s, const QString &name) { m_logic.keyUp(s, name); }, KeyUpFrom::ShownValue);
     onKeyUp("ThermoSpin", [this](Sheet &s) { m_logic.gravityChanged(s); });
     for (const char *box : {"PaintCk", "ThermoCK"})
         onClick(box, [this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });

@@ -114,7 +114,6 @@ const FrameOptions AirPropFrame{
     .clearButton = QStringLiteral("ClearBtn"),
     .popupMenu = QStringLiteral("AirPropPop"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes},
-    .report = airPropertiesReport,
     .firstFocus = "AM",
     .altOnlyAccelerators = false,
     .centreOnShow = true,
@@ -130,10 +129,11 @@ const design::Design &airPropertiesDesign()
 TAirPropDlg::TAirPropDlg(QWidget *owner)
     : CalculatorFrame(owner, AirPropFrame)
 {
+    onReport(airPropertiesReport);
     // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AirAM; f < AirFirstResult; ++f)
-        onKeyRelease(AirFieldNames[f], [f](Sheet &s, int key) {
-            if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        onKeyUp(AirFieldNames[f], [f](Sheet &s, const KeyUp &up) {
+            if (up.key != Qt::Key_Tab && up.key != Qt::Key_Backtab)
                 airTyped(s, AirField(f));
         });
     onClear([](Sheet &s) { s.clear(QStringLiteral("TCf")); });

@@ -131,7 +131,6 @@ const FrameOptions &altitudeFrame()
         .printButton = QStringLiteral("AltPrintBtn"),
         .clearButton = QStringLiteral("AltClearBtn"),
         .design = altitudeTable().design(),
-        .report = altitudeReport,
         .keyUp = KeyUpRule::IgnoreTabAndShift,
         .centreOnShow = true,
         .paintBackground = &MainBackground,
@@ -149,6 +148,7 @@ const design::Design &altitudeDesign()
 TAltitudeDlg::TAltitudeDlg(QWidget *owner)
     : CalculatorFrame(owner, altitudeFrame())
 {
+    onReport(altitudeReport);
     // One key-up handler per input field: PreInHgKeyUp ... AltCorrMilKeyUp.
     for (int i = 0; i < PressureCount; ++i)
         onKeyUp(PressureFields[i], [i](Sheet &s) { pressureTyped(s, PressureUnit(i)); });

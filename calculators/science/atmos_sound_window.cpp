@@ -87,7 +87,6 @@ const FrameOptions AtmosSoundFrame{
     .popupMenu = QStringLiteral("AtmosSoundPop"),
     .clearHint = QStringLiteral("Clear all values."),
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns},
-    .report = atmosSoundReport,
     .firstFocus = "Pascals",
     .altOnlyAccelerators = false,
     .centreOnShow = true,
@@ -103,10 +102,11 @@ const design::Design &atmosSoundDesign()
 TAtmosSoundDlg::TAtmosSoundDlg(QWidget *owner)
     : CalculatorFrame(owner, AtmosSoundFrame)
 {
+    onReport(atmosSoundReport);
     // Releasing Tab in the field Tab went to computes nothing.
     for (int f = AtmosPascals; f <= AtmosMHz; ++f)
-        onKeyRelease(AtmosFieldNames[f], [f](Sheet &s, int key) {
-            if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        onKeyUp(AtmosFieldNames[f], [f](Sheet &s, const KeyUp &up) {
+            if (up.key != Qt::Key_Tab && up.key != Qt::Key_Backtab)
                 atmosTyped(s, AtmosField(f));
         });
 }

@@ -101,7 +101,6 @@ const FrameOptions DepthFieldFrame{
     .clearButton = QStringLiteral("DFClear"),
     .popupMenu = QStringLiteral("DofFPopUp"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = depthOfFieldWindowReport,
     .firstFocus = "FormatBox",
     .centreOnShow = true,
 };
@@ -121,6 +120,7 @@ const design::Design &depthOfFieldDesign()
 TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
     : CalculatorFrame(owner, DepthFieldFrame)
 {
+    onReport(depthOfFieldWindowReport);
     for (const char *name : ResultLines) {
         auto *line = control<QLineEdit>(name);
         line->setReadOnly(true);
@@ -144,12 +144,12 @@ TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
     });
     // The digital fields show for Digital, the focal list for the film formats.
     onShown([this](const Sheet &s) {
-        control("DigitalGroup")->setVisible(dofDigital(s));
-        control("DigitalGroup")->setEnabled(dofDigital(s));
-        control("FocalBox")->setEnabled(!dofDigital(s));
+        showControl("DigitalGroup", dofDigital(s));
+        enableControl("DigitalGroup", dofDigital(s));
+        enableControl("FocalBox", !dofDigital(s));
     });
-    control("DigitalGroup")->hide();
-    control("DigitalGroup")->setEnabled(false);
+    showControl("DigitalGroup", false);
+    enableControl("DigitalGroup", false);
 }
 
 } // namespace velmar::science

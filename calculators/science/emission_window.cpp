@@ -70,7 +70,6 @@ const FrameOptions EmissionFrame{
     .clearButton = QStringLiteral("EmissionClearBtn"),
     .popupMenu = QStringLiteral("EmissionPop"),
     .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls, .linked = Concentrations},
-    .report = emissionReport,
     .firstFocus = "FormulaEdit",
     .centreOnShow = true,
     .clipboard = ClipboardForm::ChemicalRichText,
@@ -87,6 +86,7 @@ const design::Design &emissionDesign()
 TEmissionDlg::TEmissionDlg(QWidget *owner)
     : CalculatorFrame(owner, EmissionFrame)
 {
+    onReport(emissionReport);
     makeFormulaField(control<QLineEdit>("FormulaEdit"));
     control<QLineEdit>("ForWtEdit")->setAlignment(Qt::AlignCenter);
 

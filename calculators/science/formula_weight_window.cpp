@@ -50,7 +50,6 @@ const FrameOptions FormulaWeightFrame{
     .clearButton = QStringLiteral("FormulaClearBtn"),
     .exitItem = QStringLiteral("ExitPop"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Lines},
-    .report = formulaWeightReport,
     .firstFocus = "FormulaEdit",
     .clipboard = ClipboardForm::ChemicalRichText,
     .reportFont = QStringLiteral("Chemical"),
@@ -66,6 +65,7 @@ const design::Design &formulaWeightDesign()
 TFormulaWeight::TFormulaWeight(QWidget *owner)
     : CalculatorFrame(owner, FormulaWeightFrame)
 {
+    onReport(formulaWeightReport);
     makeFormulaField(control<QLineEdit>("FormulaEdit"));
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {

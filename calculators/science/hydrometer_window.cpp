@@ -2,8 +2,8 @@
 
 #include "calculators/science/hydrometer.h"
 #include "calculators/science/science_window_support.h"
+#include "core/design_builder.h"
 
-#include <string>
 #include <vector>
 
 namespace velmar::science {
@@ -13,51 +13,40 @@ namespace {
 using namespace design;
 
 // The design is made from the table of scales: every page has the same layout.
-struct HydroDesign {
-    std::vector<Box> boxes;
-    std::vector<Field> fields;
-    std::vector<Note> notes;
-    std::vector<std::string> noteNames;
-    Design design;
-
-    HydroDesign()
-    {
+const Builder &hydroDesign()
+{
+    static const Builder d = [] {
+        Builder b;
+        b.boxes.push_back(panel("HydroTabPanel", {8, 8, 515, 266}));
+        b.boxes.push_back(pages("HydroPageControl", {4, 4, 507, 258}, "HydroTabPanel"));
         for (const HydrometerScale &s : HydrometerScales)
-            noteNames.push_back(std::string(s.page) + "Note");
-        boxes.push_back(panel("HydroTabPanel", {8, 8, 515, 266}));
-        boxes.push_back(pages("HydroPageControl", {4, 4, 507, 258}, "HydroTabPanel"));
-        for (const HydrometerScale &s : HydrometerScales)
-            boxes.push_back(page(s.page, s.pageCaption, "HydroPageControl"));
-        for (size_t i = 0; i < HydrometerScales.size(); ++i) {
-            const HydrometerScale &s = HydrometerScales[i];
-            boxes.push_back(title(s.titlePanel, s.title, {8, 8, 489, 30}, s.page));
+            b.boxes.push_back(page(s.page, s.pageCaption, "HydroPageControl"));
+        for (const HydrometerScale &s : HydrometerScales) {
+            b.boxes.push_back(title(s.titlePanel, s.title, {8, 8, 489, 30}, s.page));
             const Range scale = hydrometerScaleRange(s), density = hydrometerDensityRange(s);
             const auto [scaleMin, scaleMax] = outwardRange(scale.low, scale.high, HydrometerScaleDecimals);
             const auto [densityMin, densityMax] = outwardRange(density.low, density.high, s.densityDecimals);
-            fields.push_back({.name = s.scaleField, .parent = s.page, .label = s.scaleLabel,
-                              .labelRect = {8, 52, 330, 24}, .rect = {346, 52, 130, 24},
-                              .decimals = HydrometerScaleDecimals, .hint = "Enter a value to convert",
-                              .min = scaleMin, .max = scaleMax});
-            fields.push_back({.name = s.densityField, .parent = s.page,
-                              .label = "Relative Density, 15.5/15.5 \u00b0C :", .labelRect = {8, 84, 330, 24},
-                              .rect = {346, 84, 130, 24}, .decimals = s.densityDecimals,
-                              .hint = "Enter a value to convert", .min = densityMin, .max = densityMax,
-                              .start = double(s.densityStart)});
-            notes.push_back({.name = noteNames[i].c_str(), .text = s.note, .rect = {8, 118, 489, 40}, .parent = s.page,
-                             .colour = Colour::Blue, .align = Align::Centre});
+            b.fields.push_back({.name = s.scaleField, .parent = s.page, .label = s.scaleLabel,
+                                .labelRect = {8, 52, 330, 24}, .rect = {346, 52, 130, 24},
+                                .decimals = HydrometerScaleDecimals, .hint = "Enter a value to convert",
+                                .min = scaleMin, .max = scaleMax});
+            b.fields.push_back({.name = s.densityField, .parent = s.page,
+                                .label = "Relative Density, 15.5/15.5 \u00b0C :", .labelRect = {8, 84, 330, 24},
+                                .rect = {346, 84, 130, 24}, .decimals = s.densityDecimals,
+                                .hint = "Enter a value to convert", .min = densityMin, .max = densityMax,
+                                .start = double(s.densityStart)});
+            b.notes.push_back({.name = b.text(QString::fromLatin1(s.page) + QStringLiteral("Note")), .text = s.note,
+                               .rect = {8, 118, 489, 40}, .parent = s.page, .colour = Colour::Blue,
+                               .align = Align::Centre});
             // The warning, bold red on grey, shown only while the reading is out of its range.
             if (s.warning)
-                notes.push_back({.name = s.warning, .text = "", .rect = {8, 166, 489, 24}, .parent = s.page,
-                                 .colour = Colour::Red, .align = Align::Centre, .bold = true,
-                                 .background = Colour::Silver, .shownWithText = true});
+                b.notes.push_back({.name = s.warning, .text = "", .rect = {8, 166, 489, 24}, .parent = s.page,
+                                   .colour = Colour::Red, .align = Align::Centre, .bold = true,
+                                   .background = Colour::Silver, .shownWithText = true});
         }
-        design = {.boxes = boxes, .fields = fields, .notes = notes};
-    }
-};
-
-const HydroDesign &hydroDesign()
-{
-    static const HydroDesign d;
+        b.finish({});
+        return b;
+    }();
     return d;
 }
 
@@ -72,8 +61,7 @@ const FrameOptions &hydroFrame()
         .copyButton = QStringLiteral("HydroCopyBtn"),
         .printButton = QStringLiteral("HydroPrint"),
         .clearButton = QStringLiteral("HydroClearBtn"),
-        .design = hydroDesign().design,
-        .report = hydrometerWindowReport,
+        .design = hydroDesign().design(),
         .firstFocus = "AmEdit",
         // Releasing Tab in the field Tab went to computes nothing.
         .keyUp = KeyUpRule::IgnoreTabAndShift,
@@ -85,12 +73,13 @@ const FrameOptions &hydroFrame()
 
 const design::Design &hydrometerDesign()
 {
-    return hydroDesign().design;
+    return hydroDesign().design();
 }
 
 THydroDlg::THydroDlg(QWidget *owner)
     : CalculatorFrame(owner, hydroFrame())
 {
+    onReport(hydrometerWindowReport);
     for (int p = 0; p < HydrometerScaleCount; ++p) {
         const HydrometerScale &s = HydrometerScales[std::size_t(p)];
         onKeyUp(s.scaleField, [p](Sheet &sheet) { hydrometerScaleTyped(sheet, p); });

@@ -67,7 +67,6 @@ const FrameOptions &partsFrame()
         .clearButton = QStringLiteral("PartsClearBtn"),
         .exitCaption = QStringLiteral("E&xit"),
         .design = partsTable().design(),
-        .report = partsReport,
         .firstFocus = "Parts",
         // A Tab into a field gives nothing new: every field is computed from the
         // values typed.
@@ -88,6 +87,7 @@ const design::Design &partsDesign()
 TPartsDlg::TPartsDlg(QWidget *owner)
     : CalculatorFrame(owner, partsFrame())
 {
+    onReport(partsReport);
     for (int f = 0; f < PartsFieldCount; ++f)
         onKeyUp(PartsFieldNames[f], [f](Sheet &s) { partsTyped(s, PartsField(f)); });
 }

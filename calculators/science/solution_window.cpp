@@ -145,7 +145,6 @@ const FrameOptions SolutionFrame{
     .popupMenu = QStringLiteral("SolPopUpMenu"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
                .checks = Checks},
-    .report = solutionWindowReport,
     .firstFocus = "SolStDes",
     .centreOnShow = true,
     .computeButton = "SolSolve",
@@ -161,6 +160,7 @@ const design::Design &solutionDesign()
 TSolutionDlg::TSolutionDlg(QWidget *owner)
     : CalculatorFrame(owner, SolutionFrame)
 {
+    onReport(solutionWindowReport);
     pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
 
     // What Solve found goes as soon as an input it was solved from changes.
@@ -174,7 +174,8 @@ TSolutionDlg::TSolutionDlg(QWidget *owner)
         AfterChange::Empty);
     onChange("TypeCombo", solutionUnitsChosen);
     // Clear starts the page in front afresh; the other pages keep their values.
-    replaceClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index(QStringLiteral("Solutions")), 0, 3)); });
+    onClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index(QStringLiteral("Solutions")), 0, 3)); },
+            ClearRule::WindowOwn);
     // The labels of the unit system kept in custom.ini.
     run(solutionLabelsShown);
 }

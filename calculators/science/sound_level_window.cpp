@@ -86,7 +86,6 @@ const FrameOptions &soundFrame()
         .clearButton = QStringLiteral("SoundClearBtn"),
         .exitCaption = QStringLiteral("&Exit"),
         .design = soundTable().design(),
-        .report = soundReport,
         .firstFocus = "WattsEdit",
     };
     return options;
@@ -108,10 +107,11 @@ const design::Design &soundDesign()
 TSoundDlg::TSoundDlg(QWidget *owner)
     : CalculatorFrame(owner, soundFrame())
 {
+    onReport(soundReport);
     // Releasing Tab, Shift, Ctrl or Alt computes nothing.
     for (int f = SoundWatts; f < SoundIntensity; ++f)
-        onKeyRelease(SoundFieldNames[f], [this, f](Sheet &s, int key) {
-            if (!soundIgnoredKey(key))
+        onKeyUp(SoundFieldNames[f], [this, f](Sheet &s, const KeyUp &up) {
+            if (!soundIgnoredKey(up.key))
                 soundTyped(s, m_entries, SoundField(f));
         });
     onClear([this](Sheet &) { m_entries = SoundEntries{}; });

@@ -54,7 +54,6 @@ const FrameOptions TempCorrFrame{
     .clearButton = QStringLiteral("TempCorrClear"),
     .exitCaption = QStringLiteral("E&xit"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
-    .report = stemCorrectionReport,
     .firstFocus = "DALEdit",
     .centreOnShow = true,
 };
@@ -69,6 +68,7 @@ const design::Design &stemCorrectionDesign()
 TTempCorrDlg::TTempCorrDlg(QWidget *owner)
     : CalculatorFrame(owner, TempCorrFrame)
 {
+    onReport(stemCorrectionReport);
     onKeyUp({"DALEdit", "ATREdit", "ATSEdit"}, stemTyped);
     onChange("TempCorrDropDown", stemTyped);
 }

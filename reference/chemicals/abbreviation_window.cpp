@@ -74,7 +74,6 @@ const FrameOptions &abbreviationFrame()
         .popupMenu = QStringLiteral("AbbPopupMenu"),
         .exitCaption = QStringLiteral("E&xit"),
         .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = std::span(controls(), 2)},
-        .report = abbreviationReport,
         .firstFocus = "NameList",
         .focusWhen = FocusWhen::EveryActivation,
         .clipboard = ClipboardForm::ChemicalRichText,
@@ -119,6 +118,7 @@ void followAbbreviation(Sheet &s)
 TAbbreviation::TAbbreviation(QWidget *owner)
     : CalculatorFrame(owner, abbreviationFrame())
 {
+    onReport(abbreviationReport);
     control<QLabel>("AbbrDisplay")->setWordWrap(false);
 
     for (const char *name : {"NameList", "AbbrList"}) {

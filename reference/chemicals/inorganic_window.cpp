@@ -83,7 +83,6 @@ const FrameOptions &pickerFrame()
         .popupMenu = QStringLiteral("PopupMenu1"),
         .design = {.boxes = PickerBoxes, .notes = PickerNotes, .buttons = PickerButtons,
                    .controls = std::span(pickerControls(), 2)},
-        .report = noReport,
         .firstFocus = PickerList,
         .focusWhen = FocusWhen::EveryActivation,
         .altOnlyAccelerators = false,
@@ -144,7 +143,6 @@ const FrameOptions SheetFrame{
     .printButton = QStringLiteral("PrintInorg"),
     .popupMenu = QStringLiteral("InorgPopUp"),
     .design = {.boxes = SheetBoxes, .notes = SheetNotes},
-    .report = inorganicReport,
     .firstFocus = "CalcClose",
     .altOnlyAccelerators = false,
     .clipboard = ClipboardForm::ChemicalRichText,
@@ -176,6 +174,7 @@ void startPickerAgain(Sheet &s)
 TMiscDlg::TMiscDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
+    onReport(noReport);
     auto *list = control<IncrementalListBox>(PickerList);
     list->setBeepOnNoMatch(false);
     list->setScrollHint(QAbstractItemView::PositionAtTop);
@@ -255,16 +254,11 @@ bool TMiscDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == findChild<QLineEdit *>(QString::fromLatin1(SearchShown))) {
         if (event->type() == QEvent::MouseButtonPress)
-            control("EscNote")->show();
+            showControl("EscNote", true);
         else if (event->type() == QEvent::MouseButtonRelease)
-            control("EscNote")->hide();
+            showControl("EscNote", false);
     }
     return CalculatorFrame::eventFilter(watched, event);
-}
-
-const design::Design &inorganicSheetDesign()
-{
-    return SheetFrame.design;
 }
 
 // ---- TInorgData --------------------------------------------------------------------------
@@ -272,6 +266,7 @@ const design::Design &inorganicSheetDesign()
 TInorgData::TInorgData(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
+    onReport(inorganicReport);
     shownDataSheet = this;
     for (size_t i = 1; i < InorganicFields.size(); ++i)
         control<QLabel>(InorganicFields[i])->setIndent(4);

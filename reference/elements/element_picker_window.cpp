@@ -70,6 +70,7 @@ const FrameOptions &pickerFrame()
 TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
+    onReport(noReport);
     // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
     auto *list = control<QListWidget>("ElementList");
     list->setFlow(QListView::TopToBottom);

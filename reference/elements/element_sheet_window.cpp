@@ -101,7 +101,6 @@ const FrameOptions SheetFrame = [] {
     FrameOptions o = elementFrame("TElementForm", QStringLiteral("Elements"));
     o.printHint = QStringLiteral("Print conversion result");
     o.design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls};
-    o.report = sheetReport;
     o.reportFont = QStringLiteral("Times New Roman");
     o.paintBackground = &DataBack;
     return o;
@@ -114,6 +113,7 @@ QPointer<TElementForm> shownSheet;
 TElementForm::TElementForm(QWidget *owner)
     : CalculatorFrame(owner, SheetFrame)
 {
+    onReport(sheetReport);
     shownSheet = this;
 
     for (const ValueBox &v : Values)

@@ -5,14 +5,10 @@
 
 namespace velmar::elements {
 
-namespace {
-
 Report noReport(const FieldTexts &)
 {
     return {};
 }
-
-} // namespace
 
 FrameOptions elementFrame(const char *className, const QString &caption)
 {
@@ -24,7 +20,6 @@ FrameOptions elementFrame(const char *className, const QString &caption)
         .homeButton = QStringLiteral("HomeBtn"),
         .copyButton = QStringLiteral("CopyBtn"),
         .printButton = QStringLiteral("PrintBtn"),
-        .report = noReport,
         .firstFocus = "HomeBtn",
         .altOnlyAccelerators = false,
     };

@@ -7,8 +7,10 @@
 
 namespace velmar::elements {
 
-// The frame's options of an element window, without a report.
+// The frame's options of an element window.
 FrameOptions elementFrame(const char *className, const QString &caption);
+// The report of the table and the picker: Copy and Print have nothing to take.
+Report noReport(const FieldTexts &);
 
 // Clean Screen (HideUnusedForms) for the table and the picker, which the main
 // window opens without hiding itself: the window hides the main window when it

@@ -194,6 +194,7 @@ const FrameOptions &tableFrame()
 TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
 {
+    onReport(noReport);
     // The legend and the markers do nothing.
     for (const Legend &l : Legends)
         control(l.name)->setFocusPolicy(Qt::NoFocus);

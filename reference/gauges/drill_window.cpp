@@ -104,7 +104,6 @@ const FrameOptions DrillFrame{
     .copyButton = QStringLiteral("DrillCopy"),
     .printButton = QStringLiteral("DrillPrint"),
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = twistDrillReport,
     .firstFocus = "DrillList",
 };
 
@@ -118,6 +117,7 @@ const design::Design &drillDesign()
 TDrillDlg::TDrillDlg(QWidget *owner)
     : CalculatorFrame(owner, DrillFrame)
 {
+    onReport(twistDrillReport);
     control("DrillPanel1")->setToolTip(QStringLiteral("Display data in Imperial units"));
     control("DrillPanel2")->setToolTip(QStringLiteral("Display data in metric units"));
     // Captions stand at the foot of their place, over their values; a value
@@ -129,7 +129,7 @@ TDrillDlg::TDrillDlg(QWidget *owner)
             control<QLabel>(value)->setWordWrap(false);
     }
     control<QLabel>("Label1")->setBuddy(control("ScrewSizeCombo"));
-    control("DrillOK")->hide();
+    showControl("DrillOK", false);
 
     const SheetHandler show = readingGaugeFile(this, drillChosen);
     onChange("DrillList", show);

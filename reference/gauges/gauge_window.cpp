@@ -103,7 +103,6 @@ const FrameOptions GaugeFrame{
     .printButton = QStringLiteral("GaugePrint"),
     .popupMenu = QStringLiteral("GaugePopUp"),
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = gaugeReport,
     .firstFocus = "GaugeList",
 };
 
@@ -117,6 +116,7 @@ const design::Design &gaugeDesign()
 TGaugeDlg::TGaugeDlg(QWidget *owner)
     : CalculatorFrame(owner, GaugeFrame)
 {
+    onReport(gaugeReport);
     control("GagePanel")->setToolTip(QStringLiteral("Display thickness in Imperial units"));
     control("GaugePanel2")->setToolTip(QStringLiteral("Display thickness in metric units"));
     // Captions stand at the foot of their place, over their values; a value
@@ -128,7 +128,7 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
             control<QLabel>(value)->setWordWrap(false);
     }
     placeColumns();
-    control("GaugeOK")->hide();
+    showControl("GaugeOK", false);
 
     const SheetHandler show = readingGaugeFile(this, gaugeChosen);
     onChange("GaugeList", show);

@@ -41,7 +41,6 @@ const FrameOptions SieveFrame{
     .exitItem = QStringLiteral("SieveExitPopUp"),
     .printHint = QStringLiteral("Print all sieve data"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .report = sieveReport,
     .firstFocus = "SieveList",
     .altOnlyAccelerators = false,
     .reportFont = QStringLiteral("Courier New"),
@@ -52,6 +51,7 @@ const FrameOptions SieveFrame{
 TSieveDlg::TSieveDlg(QWidget *owner)
     : CalculatorFrame(owner, SieveFrame)
 {
+    onReport(sieveReport);
     // Lines of fixed height.
     auto *list = control<QListWidget>("SieveList");
     list->setUniformItemSizes(true);

@@ -100,7 +100,6 @@ const FrameOptions DrillFitFrame{
     .clearButton = QStringLiteral("DrillSizeClearBtn"),
     .exitItem = QStringLiteral("TapDrillExit"),
     .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls},
-    .report = tapDrillFitReport,
     .firstFocus = "ODEdit",
     .altOnlyAccelerators = false,
     .buttonRow = ButtonRow,
@@ -119,15 +118,16 @@ const design::Design &tapDrillFitDesign()
 TDrillFit::TDrillFit(QWidget *owner)
     : CalculatorFrame(owner, DrillFitFrame)
 {
+    onReport(tapDrillFitReport);
     for (const char *name : {"SmallerBit", "LargerBit"}) {
         auto *line = control<QLineEdit>(name);
         line->setReadOnly(true);
         line->setFocusPolicy(Qt::NoFocus);
     }
     for (const char *name : FitFields)
-        onKeyRelease(name, [this, field = QString::fromLatin1(name)](Sheet &s, int key) {
+        onKeyUp(name, [this](Sheet &s, const KeyUp &up) {
             try {
-                const QString refusal = tapFieldTyped(s, field, key, m_state);
+                const QString refusal = tapFieldTyped(s, up.field, up.key, m_state);
                 if (!refusal.isEmpty())
                     messages().show(this, {MessageKind::Warning, TapDrillSizingCaption, refusal, QMessageBox::Ok});
             } catch (const GaugeFileError &e) {

@@ -64,7 +64,6 @@ const FrameOptions HardFrame{
     .popupMenu = QStringLiteral("HardPop"),
     .exitCaption = QStringLiteral("E&xit"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = hardnessReport,
     .firstFocus = "HardFromEdit",
 };
 
@@ -78,6 +77,7 @@ const design::Design &hardnessDesign()
 THardDlg::THardDlg(QWidget *owner)
     : CalculatorFrame(owner, HardFrame)
 {
+    onReport(hardnessReport);
     onChange("MetalTypeCombo", metalTypeChosen);
     onChange({"HardFromUnit", "HardToUnit"}, hardnessCalculate);
     onKeyUp("HardFromEdit", hardnessCalculate);

@@ -80,7 +80,6 @@ const FrameOptions &listFrame()
         .copyButton = QStringLiteral("MatDenListCopy"),
         .printButton = QStringLiteral("MatDenListPrint"),
         .design = {.boxes = ListBoxes, .buttons = ListButtons, .controls = std::span(listControls(), 1)},
-        .report = noReport,
         .firstFocus = MaterialList,
         .focusWhen = FocusWhen::EveryActivation,
         .altOnlyAccelerators = false,
@@ -150,7 +149,6 @@ const FrameOptions SingleFrame{
     .printButton = QStringLiteral("BitBtn1"),
     .printHint = QStringLiteral("Print the data"),
     .design = {.boxes = SingleBoxes, .notes = SingleNotes},
-    .report = singleDensityReport,
     .firstFocus = "CancelBtn",
     .altOnlyAccelerators = false,
     .paintBackground = &MatDenBack,
@@ -223,7 +221,6 @@ const FrameOptions CompareFrame{
     .popupMenu = QStringLiteral("MatDenCPop"),
     .printHint = QStringLiteral("Print the data"),
     .design = {.boxes = CompareBoxes, .fields = CompareFields, .notes = CompareNotes},
-    .report = densityComparisonReport,
     .firstFocus = "FromCIEdit",
     .altOnlyAccelerators = false,
 };
@@ -267,6 +264,7 @@ void watchResultButtons(CalculatorFrame *window)
 TMatDenDlg::TMatDenDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {
+    onReport(noReport);
     auto *list = control<QListWidget>(MaterialList);
     button(FrameButton::Cancel)->setText(QStringLiteral("&Cancel"));
 
@@ -338,7 +336,7 @@ void TMatDenDlg::OKBtnClick(Sheet &s)
         m_picks.clear();
         showPicks(s);
     }
-    control(MaterialList)->setFocus();
+    focusControl(MaterialList);
 }
 
 // ---- TMatDenSDlg --------------------------------------------------------------------------
@@ -346,6 +344,7 @@ void TMatDenDlg::OKBtnClick(Sheet &s)
 TMatDenSDlg::TMatDenSDlg(QWidget *owner)
     : CalculatorFrame(owner, SingleFrame)
 {
+    onReport(singleDensityReport);
     watchResultButtons(this);
     run([](Sheet &s) { showDensityFigures(s, densityHandOver(), QLatin1Char(userDecimalSeparator())); });
 }
@@ -360,6 +359,7 @@ const design::Design &densityComparisonDesign()
 TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     : CalculatorFrame(owner, CompareFrame)
 {
+    onReport(densityComparisonReport);
     const DensityHandOver &h = densityHandOver();
     const Comparison c = compareDensities(h.selectedName, h.firstDensity, h.selectedData, h.secondDensity);
     DensityRatio = c.ratio;

@@ -41,8 +41,6 @@ class TMatDenCDlg : public CalculatorFrame {
 public:
     explicit TMatDenCDlg(QWidget *owner = nullptr);
 
-    long double densityRatio() const { return DensityRatio; }
-
 private:
     long double DensityRatio = 0;
 };

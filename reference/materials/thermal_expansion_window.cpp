@@ -79,7 +79,6 @@ const FrameOptions ExpansionFrame{
     .copyHint = QStringLiteral("Copy result to clipboard and file"),
     .printHint = QStringLiteral("Print result"),
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .report = expansionWindowReport,
     .firstFocus = "CoeffExpListBox",
     .altOnlyAccelerators = false,
     .clipboard = ClipboardForm::ChemicalRichText,
@@ -96,6 +95,7 @@ const design::Design &thermalExpansionDesign()
 TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     : CalculatorFrame(owner, ExpansionFrame)
 {
+    onReport(expansionWindowReport);
     auto *types = control<QComboBox>("ExpCombo");
     // Typed text can only be (the start of) a type name: letters, commas and spaces.
     types->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), types));
@@ -110,8 +110,8 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     onShown([this](const Sheet &s) {
         for (int k = 1; k < MaxExpansionPairs; ++k) {
             const bool shown = !s.text(QString::fromLatin1(ConditionNames[k])).isEmpty();
-            control(ConditionNames[k])->setVisible(shown);
-            control(CoefficientNames[k])->setVisible(shown);
+            showControl(ConditionNames[k], shown);
+            showControl(CoefficientNames[k], shown);
         }
     });
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QValidator>
 
 #include <algorithm>
@@ -61,7 +60,6 @@ const FrameOptions FractionFrame{
     .clearButton = QStringLiteral("FractionClearBtn"),
     .exitItem = QStringLiteral("FractionPopExit"),
     .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
-    .report = fractionReport,
     .firstFocus = "DecimalEdit",
     .labels = LabelColour::ConversionText,
 };
@@ -100,6 +98,7 @@ const design::Design &fractionDesign()
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
 {
+    onReport(fractionReport);
     auto *fraction = control<QLineEdit>("FractionEdit");
     fraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fraction->setValidator(new FractionKeys(fraction));
@@ -110,12 +109,12 @@ TFraction::TFraction(QWidget *owner)
     auto *choice = control<QComboBox>("FracSelect");
     connect(choice, &QComboBox::currentIndexChanged, this, [choice] { choice->lineEdit()->selectAll(); });
     // Clear puts the focus back on the decimal value.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { field("DecimalEdit")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("DecimalEdit"); });
 
     onKeyUp("DecimalEdit", fractionOfDecimal);
     onChange("FracSelect", fractionOfDecimal);
-    onKeyRelease("FractionEdit", [this](Sheet &s, int key) {
-        if (const QString error = decimalOfFraction(s, key); !error.isEmpty())
+    onKeyUp("FractionEdit", [this](Sheet &s, const KeyUp &up) {
+        if (const QString error = decimalOfFraction(s, up.key); !error.isEmpty())
             showApplicationError(this, error);
     });
     onClear([](Sheet &s) { s.setText(QStringLiteral("FractionEdit"), QString()); });

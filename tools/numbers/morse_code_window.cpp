@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPointer>
-#include <QPushButton>
 #include <QSlider>
 
 namespace velmar::numbers {
@@ -79,7 +78,6 @@ const FrameOptions MorseFrame{
     .printButton = QStringLiteral("MorsePrintBtn"),
     .clearButton = QStringLiteral("MorseClearBtn"),
     .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
-    .report = morseReport,
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
     .buttonRow = ButtonRow,
@@ -103,6 +101,7 @@ const design::Design &morseDesign()
 TMorseDlg::TMorseDlg(QWidget *owner)
     : CalculatorFrame(owner, MorseFrame)
 {
+    onReport(morseReport);
     for (const char *name : Tracks) {
         auto *track = control<QSlider>(name);
         track->setTickPosition(QSlider::TicksBelow);
@@ -110,11 +109,13 @@ TMorseDlg::TMorseDlg(QWidget *owner)
         track->setCursor(Qt::PointingHandCursor);
     }
 
-    // Stop stands in Play's place while it is hidden.
+    // Stop stands in Play's place (shown while a sound plays), with the arrow
+    // while the window shows the wait cursor.
     QWidget *stop = control("MorseStopBtn");
     stop->setGeometry(control("MorsePlayBtn")->geometry());
-    stop->hide();
-    stop->setEnabled(false);
+    stop->setCursor(Qt::ArrowCursor);
+    showControl("MorseStopBtn", false);
+    enableControl("MorseStopBtn", false);
 
     onKeyUp("MorseFrom", morseTextTyped);
     onKeyUp("MorseTo", [this](Sheet &s) {
@@ -129,7 +130,7 @@ TMorseDlg::TMorseDlg(QWidget *owner)
         s.setText(QStringLiteral("MorseFrom"), QString());
         s.setText(QStringLiteral("MorseTo"), QString());
     });
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] { control("MorseFrom")->setFocus(); });
+    onClear([this](Sheet &) { focusControl("MorseFrom"); });
 }
 
 TMorseDlg::~TMorseDlg()
@@ -145,26 +146,20 @@ MorseSound TMorseDlg::sound() const
 
 void TMorseDlg::setBusy(bool busy, bool playing)
 {
-    for (FrameButton b : {FrameButton::Help, FrameButton::Cancel, FrameButton::Home, FrameButton::Copy,
-                          FrameButton::Print, FrameButton::Clear})
-        button(b)->setEnabled(!busy);
-    control("MorseFrom")->setEnabled(!busy);
-    control("MorseTo")->setEnabled(!busy);
+    for (const char *name : {"MorseHelpBtn", "MorseCloseBtn", "CloseToClassBtn", "MorseCopyBtn", "MorsePrintBtn",
+                             "MorseClearBtn", "MorseFrom", "MorseTo", "SaveWav"})
+        enableControl(name, !busy);
     exitAction()->setEnabled(!busy);
-    control("SaveWav")->setEnabled(!busy);
-    QWidget *play = control("MorsePlayBtn");
-    QWidget *stop = control("MorseStopBtn");
-    play->setVisible(!playing);
-    play->setEnabled(!busy);
-    stop->setVisible(playing);
-    stop->setEnabled(playing);
+    showControl("MorsePlayBtn", !playing);
+    enableControl("MorsePlayBtn", !busy);
+    showControl("MorseStopBtn", playing);
+    enableControl("MorseStopBtn", playing);
     for (const char *track : Tracks)
-        control(track)->setEnabled(!busy || playing);
+        enableControl(track, !busy || playing);
     if (busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
-    stop->setCursor(Qt::ArrowCursor);
 }
 
 void TMorseDlg::play(const Sheet &sheet)

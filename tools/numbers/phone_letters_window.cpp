@@ -149,6 +149,7 @@ private:
 TPhoneDlg::TPhoneDlg(QWidget *owner)
     : CalculatorFrame(owner, PhoneFrame)
 {
+    onReport([this](const FieldTexts &t) { return phoneReport(t["Edit3"], t["Edit4"], m_model->items()); });
     auto *edit3 = control<QLineEdit>("Edit3");
     auto *edit4 = control<QLineEdit>("Edit4");
     // Only digits can be typed into the number.
@@ -199,15 +200,17 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
         connect(edit, &QLineEdit::textEdited, this, [this] { run([](Sheet &s) { s.setOn(QStringLiteral("Stop"), false); }); });
     onChange("QZ", [](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
     onClick("PhoneCalcBtn", [this](Sheet &s) { solve(s); });
-    replaceClear([this](Sheet &s) {
-        endSearch();
-        m_model->clear();
-        s.setText(QStringLiteral("Edit3"), QString());
-        s.setText(QStringLiteral("Edit4"), QString());
-        s.setOn(QStringLiteral("Stop"), false);
-        s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
-        m_labelsShown = false;
-    });
+    onClear(
+        [this](Sheet &s) {
+            endSearch();
+            m_model->clear();
+            s.setText(QStringLiteral("Edit3"), QString());
+            s.setText(QStringLiteral("Edit4"), QString());
+            s.setOn(QStringLiteral("Stop"), false);
+            s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
+            m_labelsShown = false;
+        },
+        ClearRule::WindowOwn);
     // Clear puts the focus back on the number; it has it from the start too,
     // before the window is first activated.
     connect(button(FrameButton::Clear), &QPushButton::clicked, edit3, [edit3] { edit3->setFocus(); });
@@ -267,12 +270,6 @@ void TPhoneDlg::endSearch()
 QStringList TPhoneDlg::combinations() const
 {
     return m_model->items();
-}
-
-Report TPhoneDlg::report() const
-{
-    const FieldTexts t = shownTexts();
-    return phoneReport(t["Edit3"], t["Edit4"], m_model->items());
 }
 
 } // namespace velmar::numbers

@@ -23,7 +23,6 @@ public:
     explicit TPhoneDlg(QWidget *owner = nullptr);
     ~TPhoneDlg() override;
 
-    Report report() const override;
     // The combinations listed.
     QStringList combinations() const;
     bool isSolving() const { return m_search != nullptr; }

@@ -101,6 +101,12 @@ const design::Design &randomNumbersDesign()
 TRandNumN::TRandNumN(QWidget *owner)
     : CalculatorFrame(owner, RandomFrame)
 {
+    onReport([this](const FieldTexts &t) {
+        const QStringList data = m_singleColumn ? m_reportList : sheet().items(QStringLiteral("RanNumList"));
+        return randomReport({.minimum = t["RandMin"], .maximum = t["RandMax"], .count = t["GenNumber"],
+                             .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
+                             .data = data});
+    });
     auto *list = control<QListWidget>("RanNumList");
     list->setUniformItemSizes(true);
 
@@ -186,15 +192,6 @@ void TRandNumN::generate(Sheet &s)
         cells.append(randomCell(number, length));
     m_reportList = cells;
     s.setItems(list, randomListLines(s, cells));
-}
-
-Report TRandNumN::report() const
-{
-    const FieldTexts t = shownTexts();
-    const QStringList data = m_singleColumn ? m_reportList : sheet().items(QStringLiteral("RanNumList"));
-    return randomReport({.minimum = t["RandMin"], .maximum = t["RandMax"], .count = t["GenNumber"],
-                         .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
-                         .data = data});
 }
 
 void TRandNumN::copyWithQuestion()

@@ -18,7 +18,6 @@ class TRandNumN : public CalculatorFrame {
 public:
     explicit TRandNumN(QWidget *owner = nullptr);
 
-    Report report() const override;
 
 private:
     void generate(Sheet &s);

@@ -1,0 +1,134 @@
+#include "core/calculator_frame_looks.h"
+
+#include "core/calculator_frame.h"
+#include "core/field_sheet.h"
+#include "core/global.h"
+#include "core/window_colors.h"
+#include "core/window_fonts.h"
+
+#include "platform/color_dialog.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace velmar::frame {
+
+// A face the design names on a font (its size and weight kept): the family
+// named, which useDesignFonts() resolved to an installed one, with the kind of
+// face Qt falls back on where it is missing (for Courier New, the fixed-pitch
+// family, fixedPitchFamily()).
+void setFace(QFont &font, design::Face face)
+{
+    using design::Face;
+    const auto named = [&font](const QString &family, const QString &generic, QFont::StyleHint hint) {
+        font.setFamilies({family, generic});
+        font.setStyleHint(hint);
+    };
+    switch (face) {
+    case Face::Design:
+        return;
+    case Face::Arial:
+        return named(QStringLiteral("Arial"), QStringLiteral("sans-serif"), QFont::SansSerif);
+    case Face::TimesNewRoman:
+        return named(QStringLiteral("Times New Roman"), QStringLiteral("serif"), QFont::Serif);
+    case Face::CourierNew:
+        return named(QStringLiteral("Courier New"), fixedPitchFamily(), QFont::TypeWriter);
+    case Face::Terminal:
+    case Face::FixedPitch:
+        return named(fixedPitchFamily(), QStringLiteral("monospace"), QFont::TypeWriter);
+    case Face::Chemical:
+        return named(QStringLiteral("Chemical"), QStringLiteral("sans-serif"), QFont::SansSerif);
+    }
+}
+
+void letter(QWidget *control, const Lettering &lettering)
+{
+    if (lettering.face == design::Face::Design && lettering.pixels <= 0 && !lettering.underline && !lettering.bold
+        && !lettering.italic)
+        return;
+    // Only what the row asks is the control's own: the rest it takes from its
+    // parent, also when the window sets its own font after the table.
+    QFont font = control->testAttribute(Qt::WA_SetFont) ? control->font() : QFont();
+    setFace(font, lettering.face);
+    if (lettering.pixels > 0)
+        font.setPixelSize(lettering.pixels);
+    if (lettering.underline)
+        font.setUnderline(true);
+    if (lettering.bold)
+        font.setBold(true);
+    if (lettering.italic)
+        font.setItalic(true);
+    control->setFont(font);
+}
+
+void showSettingColours(const Look &look)
+{
+    switch (look.settings) {
+    case SettingColours::None:
+        break;
+    case SettingColours::Title:
+        setWidgetColour(look.widget, ListColor, true);
+        setWidgetColour(look.widget, TitleText, false);
+        break;
+    case SettingColours::ListColour:
+        setWidgetColour(look.widget, ListColor, true);
+        break;
+    case SettingColours::ConversionText:
+        setWidgetColour(look.widget, ConversionText, false);
+        break;
+    }
+}
+
+bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
+{
+    QWidget *w = look.widget;
+    bool shown = false;
+    if (look.shownWithText) {
+        const bool visible = sheet.contains(name) ? !sheet.text(name).isEmpty() : true;
+        w->setVisible(visible);
+        shown = visible != look.shownVisible;
+        look.shownVisible = visible;
+    }
+    // The weight a handler gave (the design's is the control's from the start).
+    const std::optional<bool> bold = sheet.contains(name) ? sheet.bold(name) : std::nullopt;
+    if (bold && w->font().bold() != *bold) {
+        QFont font = w->font();
+        font.setBold(*bold);
+        w->setFont(font);
+        shown = true;
+    }
+    // The colour a handler gave, else the design's; shown in a readable shade
+    // where it would not read on what is behind it (keepTextsLegible).
+    const design::Colour asked =
+        sheet.contains(name) && sheet.colour(name) != design::Colour::Design ? sheet.colour(name) : look.colour;
+    const int text = colourNumber(asked);
+    const int background = colourNumber(look.background);
+    if (text < 0 && background < 0 && !look.coloured)
+        return shown;
+    if (!force && text == look.shownText && background == look.shownBackground)
+        return shown;
+    look.shownText = text;
+    look.shownBackground = background;
+    if (background >= 0) {
+        if (look.surface != Surface::Plain) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, colorFromSetting(background));
+            p.setColor(QPalette::Button, colorFromSetting(background));
+            w->setPalette(p);
+        } else {
+            setBackgroundColor(w, background);
+        }
+    }
+    if (text >= 0) {
+        setTextColor(w, text);
+        look.coloured = true;
+    } else if (look.coloured) {
+        // Back to the window's own text colour, once a handler's is gone.
+        const QPalette::ColorRole role = look.surface == Surface::Editor ? QPalette::Text : QPalette::WindowText;
+        setTextColor(w, colorNumberOf(look.designPalette.color(role)));
+        look.coloured = false;
+    }
+    return true;
+}
+
+} // namespace velmar::frame

@@ -1,0 +1,77 @@
+#pragma once
+// The looks of the calculator frame's controls (part of the frame,
+// calculator_frame.h): the face, size and weight a design row asks for, the
+// colours the window's colour settings give its panels and labels, and the
+// colours and weight a row or a handler gives a control, shown in a readable
+// shade where they would not read on what is behind them.
+//
+// Which palette roles carry a control's colours is its kind's (the adapters
+// of calculator_frame_kinds.h say it by their Surface).
+
+#include "core/calculator_design.h"
+
+#include <QPalette>
+#include <QString>
+
+class QFont;
+class QWidget;
+
+namespace velmar {
+
+class Sheet;
+
+namespace frame {
+
+// How a control of the table draws its text.
+struct Lettering {
+    design::Face face = design::Face::Design;
+    int pixels = 0;   // 0: the window's size
+    bool underline = false;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Gives a control the face, size and weight its row asks for; only what the
+// row asks is the control's own, the rest it takes from its parent.
+void letter(QWidget *control, const Lettering &lettering);
+// A face the design names on a font (its size and weight kept).
+void setFace(QFont &font, design::Face face);
+
+// Where a control shows its colours: on its window role (labels, panels,
+// groups), on the base and text roles of an editor, on a button's face.
+enum class Surface { Plain, Editor, Button };
+
+// The colour settings the window gives a control each time it is shown,
+// before its own look.
+enum class SettingColours {
+    None,
+    Title,            // TitleText on ListColor
+    ListColour,       // filled in ListColor
+    ConversionText,   // its text in ConversionText (the fields' labels, as the window's options ask)
+};
+
+// What a control of the table asks of its look, and what was last shown of it.
+struct Look {
+    QWidget *widget = nullptr;
+    Surface surface = Surface::Plain;
+    design::Colour colour = design::Colour::Design;
+    design::Colour background = design::Colour::Design;
+    bool shownWithText = false;
+    SettingColours settings = SettingColours::None;
+    QPalette designPalette;
+    bool coloured = false;   // the frame has given it a colour of the design or a handler
+    // What was last shown: a write that changes none of it leaves the
+    // widget and the window's readable shades as they are.
+    int shownText = -2, shownBackground = -2;
+    bool shownVisible = true;
+};
+
+// Gives the control the colours of the settings its look names.
+void showSettingColours(const Look &look);
+// Shows a control's colours, weight and visibility from the sheet (`name`'s
+// entry, where it has one); whether any of them changed (`force`: shown again
+// as the colour settings stand).
+bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force);
+
+} // namespace frame
+} // namespace velmar
