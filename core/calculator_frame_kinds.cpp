@@ -1,5 +1,7 @@
 #include "core/calculator_frame_kinds.h"
 
+#include "core/design_texts.h"
+
 #include "core/window_fonts.h"
 
 #include "platform/field_number.h"
@@ -39,19 +41,6 @@ namespace frame {
 namespace {
 
 using namespace design;
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text ? text : "");
-}
-
-QStringList itemsOf(const Control &row)
-{
-    QStringList items;
-    for (const char *item : row.items)
-        items.append(utf8(item));
-    return items;
-}
 
 QRect toRect(const Rect &r)
 {

@@ -1,4 +1,5 @@
 #include "core/field_sheet.h"
+#include "core/design_texts.h"
 
 #include <QDateTime>
 
@@ -7,19 +8,6 @@ namespace velmar {
 namespace {
 
 using namespace design;
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text ? text : "");
-}
-
-QStringList itemsOf(const Control &row)
-{
-    QStringList items;
-    for (const char *item : row.items)
-        items.append(utf8(item));
-    return items;
-}
 
 QTime toTheSecond(const QTime &t)
 {
@@ -175,3 +163,20 @@ Sheet designSheet(const design::Design &d, const QDateTime &now)
 }
 
 } // namespace velmar
+
+namespace velmar::design {
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+QStringList itemsOf(const Control &row)
+{
+    QStringList items;
+    for (const char *item : row.items)
+        items.append(utf8(item));
+    return items;
+}
+
+} // namespace velmar::design
