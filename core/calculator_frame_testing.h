@@ -536,8 +536,8 @@ inline void checkStrayKeys(CalculatorFrame &w, CalculatorTestEnvironment &env)
         PageControl::showPageOf(spin);
         if (!spin->isVisibleTo(&w) || !spin->isEnabled())
             continue;
-        // Each text typed over the box's own number (told once until the
-        // box holds a number again).
+        // Each text typed over the box's own number, then each in a row after
+        // the box was emptied and left (each text told of in its turn).
         const QString held = QString::number(spin->value());
         for (const StrayTyping &t : strayTypings()) {
             typeInto(spin, held);
@@ -546,6 +546,15 @@ inline void checkStrayKeys(CalculatorFrame &w, CalculatorTestEnvironment &env)
             const QString fault = keysKeptUntilLeft(spin, t.typed, t.typed, false, env);
             if (!fault.isEmpty())
                 faults << fault;
+        }
+        typeInto(spin, QString());
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        pressTab(spin);
+        QApplication::processEvents();
+        for (const StrayTyping &t : strayTypings()) {
+            const QString fault = keysKeptUntilLeft(spin, t.typed, t.typed, false, env);
+            if (!fault.isEmpty())
+                faults << fault + QStringLiteral(" (in a row)");
         }
         typeInto(spin, held);
         pressTab(spin);
