@@ -17,29 +17,19 @@
 #include "platform/services.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QLocale>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 #include <QTimer>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTabBar>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <utility>
@@ -94,50 +84,6 @@ private:
 
 } // namespace
 
-int colourNumber(design::Colour colour)
-{
-    using design::Colour;
-    switch (colour) {
-    case Colour::Design: return -1;
-    case Colour::Black: return 0x000000;
-    case Colour::Maroon: return 0x000080;
-    case Colour::Green: return 0x008000;
-    case Colour::Olive: return 0x008080;
-    case Colour::Navy: return 0x800000;
-    case Colour::Purple: return 0x800080;
-    case Colour::Teal: return 0x808000;
-    case Colour::Gray: return 0x808080;
-    case Colour::Silver: return 0xC0C0C0;
-    case Colour::Red: return 0x0000FF;
-    case Colour::Lime: return 0x00FF00;
-    case Colour::Yellow: return 0x00FFFF;
-    case Colour::Blue: return 0xFF0000;
-    case Colour::Fuchsia: return 0xFF00FF;
-    case Colour::Aqua: return 0xFFFF00;
-    case Colour::White: return 0xFFFFFF;
-    case Colour::ConversionText: return ConversionText;
-    case Colour::ConversionEditWindow: return ConversionEditWindow;
-    case Colour::ConversionEditText: return ConversionEditText;
-    case Colour::MainButtonText: return MainButtonText;
-    case Colour::ListColour: return ListColor;
-    case Colour::ConversionBackground: return ConversionBackground;
-    case Colour::TitleText: return TitleText;
-    case Colour::DataBack: return DataBack;
-    case Colour::DataValueBack: return DataValueBack;
-    case Colour::DataText: return DataText;
-    case Colour::MatDenBack: return MatDenBack;
-    case Colour::MatDenTitleBack: return MatDenTitleBack;
-    case Colour::MatDenTitleText: return MatDenTitleText;
-    case Colour::MatDenHeaderBack: return MatDenHeaderBack;
-    case Colour::MatDenHeaderText: return MatDenHeaderText;
-    case Colour::MatDenUnitLabelText: return MatDenUnitLabelText;
-    case Colour::MatDenValueText: return MatDenValueText;
-    case Colour::PropertiesBack: return PropertiesBack;
-    case Colour::PropertiesText: return PropertiesText;
-    }
-    return -1;
-}
-
 namespace {
 
 // A label's text as a field's name: without its accelerator mark, colon and blanks.
@@ -186,15 +132,6 @@ void showApplicationError(QWidget *parent, const QString &message)
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     messages().error(parent, text, QStringLiteral("Velmar"));
-}
-
-void setWidgetColour(QWidget *widget, int colourSetting, bool background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(background ? QPalette::Window : QPalette::WindowText, colorFromSetting(colourSetting));
-    widget->setPalette(palette);
-    if (background)
-        widget->setAutoFillBackground(true);
 }
 
 // ---- Construction -------------------------------------------------------------------

@@ -11,7 +11,8 @@
 #include <QFont>
 #include <QWidget>
 
-namespace velmar::frame {
+namespace velmar {
+namespace frame {
 
 // A face the design names on a font (its size and weight kept): the family
 // named, which useDesignFonts() resolved to an installed one, with the kind of
@@ -131,4 +132,59 @@ bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
     return true;
 }
 
-} // namespace velmar::frame
+} // namespace frame
+
+int colourNumber(design::Colour colour)
+{
+    using design::Colour;
+    switch (colour) {
+    case Colour::Design: return -1;
+    case Colour::Black: return 0x000000;
+    case Colour::Maroon: return 0x000080;
+    case Colour::Green: return 0x008000;
+    case Colour::Olive: return 0x008080;
+    case Colour::Navy: return 0x800000;
+    case Colour::Purple: return 0x800080;
+    case Colour::Teal: return 0x808000;
+    case Colour::Gray: return 0x808080;
+    case Colour::Silver: return 0xC0C0C0;
+    case Colour::Red: return 0x0000FF;
+    case Colour::Lime: return 0x00FF00;
+    case Colour::Yellow: return 0x00FFFF;
+    case Colour::Blue: return 0xFF0000;
+    case Colour::Fuchsia: return 0xFF00FF;
+    case Colour::Aqua: return 0xFFFF00;
+    case Colour::White: return 0xFFFFFF;
+    case Colour::ConversionText: return ConversionText;
+    case Colour::ConversionEditWindow: return ConversionEditWindow;
+    case Colour::ConversionEditText: return ConversionEditText;
+    case Colour::MainButtonText: return MainButtonText;
+    case Colour::ListColour: return ListColor;
+    case Colour::ConversionBackground: return ConversionBackground;
+    case Colour::TitleText: return TitleText;
+    case Colour::DataBack: return DataBack;
+    case Colour::DataValueBack: return DataValueBack;
+    case Colour::DataText: return DataText;
+    case Colour::MatDenBack: return MatDenBack;
+    case Colour::MatDenTitleBack: return MatDenTitleBack;
+    case Colour::MatDenTitleText: return MatDenTitleText;
+    case Colour::MatDenHeaderBack: return MatDenHeaderBack;
+    case Colour::MatDenHeaderText: return MatDenHeaderText;
+    case Colour::MatDenUnitLabelText: return MatDenUnitLabelText;
+    case Colour::MatDenValueText: return MatDenValueText;
+    case Colour::PropertiesBack: return PropertiesBack;
+    case Colour::PropertiesText: return PropertiesText;
+    }
+    return -1;
+}
+
+void setWidgetColour(QWidget *widget, int colourSetting, bool background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(background ? QPalette::Window : QPalette::WindowText, colorFromSetting(colourSetting));
+    widget->setPalette(palette);
+    if (background)
+        widget->setAutoFillBackground(true);
+}
+
+} // namespace velmar
