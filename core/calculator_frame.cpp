@@ -16,17 +16,13 @@
 #include "platform/page_control.h"
 #include "platform/services.h"
 
-#include <QCheckBox>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTimer>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -41,60 +37,6 @@ namespace {
 // Order of the button row, left to right.
 constexpr FrameButton ButtonOrder[] = {FrameButton::Clear, FrameButton::Print, FrameButton::Copy,
                                        FrameButton::Home,  FrameButton::Cancel, FrameButton::Help};
-
-int indexOf(FrameButton which)
-{
-    return int(which);
-}
-
-bool takesTyping(const QWidget *w)
-{
-    return w && w->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-// Runs `work`, then puts back every field of `inputs` that held a text the
-// user typed that it cannot take (Invalid) and has lost it.
-void keepingInvalidTexts(Sheet &s, const QStringList &inputs, const std::function<void()> &work)
-{
-    QHash<QString, QString> kept;
-    for (const QString &input : inputs)
-        if (s.state(input) == FieldState::Invalid)
-            kept.insert(input, s.text(input));
-    work();
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-        if (s.text(it.key()) != it.value())
-            s.type(it.key(), it.value());
-}
-
-// Holds a field's text while its key-up handler runs, however the handler ends.
-class TextHold {
-public:
-    explicit TextHold(QWidget *control)
-        : m_control(control)
-    {
-        frame::holdText(m_control, true);
-    }
-    ~TextHold() { frame::holdText(m_control, false); }
-    TextHold(const TextHold &) = delete;
-    TextHold &operator=(const TextHold &) = delete;
-
-private:
-    QWidget *m_control;
-};
-
-} // namespace
-
-namespace {
-
-// A label's text as a field's name: without its accelerator mark, colon and blanks.
-QString nameFromLabel(QString label)
-{
-    label.remove(QLatin1Char('&'));
-    label = label.trimmed();
-    while (label.endsWith(QLatin1Char(':')))
-        label.chop(1);
-    return label.trimmed();
-}
 
 // While a number is being typed a handler's messages wait: the boxes it asks
 // for are not shown (questions still are), and the frame is told, so that the
@@ -126,6 +68,37 @@ private:
 
 } // namespace
 
+// What the frame gives the adapters of its controls (frame::FrameHooks).
+struct CalculatorFrame::Hooks final : frame::FrameHooks {
+    explicit Hooks(CalculatorFrame &frame)
+        : f(frame)
+    {
+    }
+    QWidget *window() const override { return &f; }
+    bool idle() const override { return f.isVisible() && !f.m_closing && f.m_running == 0; }
+    bool running() const override { return f.m_running > 0; }
+    void run(QWidget *typedIn, const Handler &work, bool held) override
+    {
+        f.runOnSheet(typedIn, work, held ? Quiet::WhileTyping : Quiet::No);
+    }
+    void keyReleased(QWidget *control, int key, bool keypad) override { f.runKeyHandler(control, key, keypad); }
+    void left(QWidget *field) override { f.checkRange(field); }
+    bool tellInvalid(const QString &name) override { return f.tellInvalid(name); }
+    void tell(const QString &message) override { messages().warning(&f, message, f.windowTitle()); }
+    QString fieldName(const QString &name) const override { return f.fieldName(name); }
+    const Sheet &sheet() const override { return f.m_sheet; }
+    void pull() override { f.pullSheet(); }
+    bool holdsMessages(const QString &name) const override { return f.m_quietMessages.contains(name); }
+    void dropMessages(const QString &name) override { f.m_quietMessages.remove(name); }
+    bool computed() const override { return !f.m_lastCompute.isEmpty(); }
+    const design::Design &design() const override { return f.m_options.design; }
+    const QStringList &inputs() const override { return f.m_inputs; }
+    const frame::KindAdapter *kindOf(const QString &name) const override { return f.m_controls.value(name).second; }
+    const design::Control *row(const QString &name) const override { return f.m_controlRows.value(name); }
+
+    CalculatorFrame &f;
+};
+
 void showApplicationError(QWidget *parent, const QString &message)
 {
     QString text = message;
@@ -140,6 +113,7 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     : QDialog(owner)
     , m_options(options)
     , m_module(findModule(QString::fromLatin1(m_options.className)))
+    , m_hooks(std::make_unique<Hooks>(*this))
 {
     if (!m_module)
         qFatal("CalculatorFrame: %s is not in the module table", m_options.className);
@@ -205,6 +179,10 @@ void CalculatorFrame::buildDesign()
     m_inputs = built.inputs;
     m_settings = built.settings;
     m_controlRows = built.controlRows;
+    // What each control's kind watches of it (its keys, its leaving, its runs).
+    for (const auto &[control, adapter] : std::as_const(built.bound))
+        if (adapter->bind)
+            adapter->bind(control, *m_hooks);
 }
 
 frame::SettingColours CalculatorFrame::labelSettings() const
@@ -215,69 +193,27 @@ frame::SettingColours CalculatorFrame::labelSettings() const
 
 void CalculatorFrame::buildButtonRow()
 {
-    m_buttons[indexOf(FrameButton::Help)] = makeButton(this, m_options.helpButton, QStringLiteral("&Help"), m_options.helpHint);
-    m_buttons[indexOf(FrameButton::Cancel)] =
-        makeButton(this, m_options.cancelButton, QStringLiteral("C&ancel"), QStringLiteral("Exit this window"));
-    m_buttons[indexOf(FrameButton::Home)] =
-        makeButton(this, m_options.homeButton, QStringLiteral("Ho&me"), QStringLiteral("Return to home"));
-    m_buttons[indexOf(FrameButton::Copy)] = makeButton(this, m_options.copyButton, QStringLiteral("&Copy"), m_options.copyHint);
-    m_buttons[indexOf(FrameButton::Print)] =
-        makeButton(this, m_options.printButton, QStringLiteral("&Print"), m_options.printHint);
-    if (!m_options.clearButton.isEmpty())
-        m_buttons[indexOf(FrameButton::Clear)] =
-            makeButton(this, m_options.clearButton, QStringLiteral("C&lear"), m_options.clearHint);
-
-    QList<QWidget *> rowButtons;
-    if (!m_options.buttonRow.empty()) {
-        for (const char *name : m_options.buttonRow)
-            rowButtons.append(control(name));
-        // A button of the frame's that the row leaves out is not the window's.
-        for (QPushButton *b : m_buttons)
-            if (b && !rowButtons.contains(b))
-                b->hide();
-    } else {
-        for (FrameButton b : ButtonOrder)
-            if (QPushButton *pb = button(b))
-                rowButtons.append(pb);
+    // Made in this order (the focus chain's until the Tab order is set).
+    const std::tuple<FrameButton, QString, const char *, QString, void (CalculatorFrame::*)()> own[] = {
+        {FrameButton::Help, m_options.helpButton, "&Help", m_options.helpHint, &CalculatorFrame::helpClicked},
+        {FrameButton::Cancel, m_options.cancelButton, "C&ancel", "Exit this window", &CalculatorFrame::cancelClicked},
+        {FrameButton::Home, m_options.homeButton, "Ho&me", "Return to home", &CalculatorFrame::homeClicked},
+        {FrameButton::Copy, m_options.copyButton, "&Copy", m_options.copyHint, &CalculatorFrame::copyClicked},
+        {FrameButton::Print, m_options.printButton, "&Print", m_options.printHint, &CalculatorFrame::printClicked},
+        {FrameButton::Clear, m_options.clearButton, "C&lear", m_options.clearHint, &CalculatorFrame::clearClicked}};
+    for (const auto &[which, name, caption, hint, clicked] : own) {
+        if (which == FrameButton::Clear && name.isEmpty())
+            continue;   // the window has no Clear
+        m_buttons[int(which)] = frame::makeButton(this, name, QString::fromLatin1(caption), hint);
+        connect(button(which), &QPushButton::clicked, this, clicked);
     }
-    // Every button of the row is as wide as the frame's, but a button of the
-    // design whose rectangle is wider (a longer caption) keeps its width; the
-    // gaps between them are equal.
-    QList<int> widths;
-    int total = 0;
-    for (QWidget *b : std::as_const(rowButtons)) {
-        int width = ButtonWidth;
-        for (const design::Button &row : m_options.design.buttons)
-            if (b->objectName() == QLatin1String(row.name))
-                width = std::max(width, row.rect.width);
-        widths.append(width);
-        total += width;
-    }
-    const int n = int(rowButtons.size());
-    const int gap = (m_designSize.width() - total) / (n + 1);
-    const int top = m_designSize.height() - ButtonHeight - ButtonBottomMargin;
-    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
-        rowButtons[i]->setGeometry(x, top, widths[i], ButtonHeight);
-
-    connect(button(FrameButton::Help), &QPushButton::clicked, this, &CalculatorFrame::helpClicked);
-    connect(button(FrameButton::Cancel), &QPushButton::clicked, this, &CalculatorFrame::cancelClicked);
-    connect(button(FrameButton::Home), &QPushButton::clicked, this, &CalculatorFrame::homeClicked);
-    connect(button(FrameButton::Copy), &QPushButton::clicked, this, &CalculatorFrame::copyClicked);
-    connect(button(FrameButton::Print), &QPushButton::clicked, this, &CalculatorFrame::printClicked);
-    if (QPushButton *clearButton = button(FrameButton::Clear))
-        connect(clearButton, &QPushButton::clicked, this, &CalculatorFrame::clearClicked);
-}
-
-QPushButton *CalculatorFrame::makeButton(QWidget *parent, const QString &name, const QString &caption,
-                                         const QString &hint)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    // Enter in a field presses nothing; only Esc has a meaning of its own.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    // A button of the frame's that the row leaves out is not the window's.
+    const QList<QWidget *> row = rowButtons();
+    for (QPushButton *b : m_buttons)
+        if (b && !row.contains(b))
+            b->hide();
+    frame::placeButtonRow(row, m_options.design, QRect(0, 0, m_designSize.width(), m_designSize.height()),
+                          QSize(ButtonWidth, ButtonHeight), ButtonBottomMargin);
 }
 
 QString CalculatorFrame::geometryPrefix() const
@@ -287,7 +223,7 @@ QString CalculatorFrame::geometryPrefix() const
 
 QPushButton *CalculatorFrame::button(FrameButton which) const
 {
-    return m_buttons[indexOf(which)];
+    return m_buttons[int(which)];
 }
 
 // ---- Controls by name ------------------------------------------------------------------
@@ -371,9 +307,7 @@ void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterCha
                 break;
         // A spin box holding no number it takes still has its last one: the
         // compute does not run from that, and its results go.
-        if (std::any_of(m_inputs.cbegin(), m_inputs.cend(), [this](const QString &input) {
-                return isWholeNumberBox(input) && m_sheet.state(input) == FieldState::Invalid;
-            })) {
+        if (frame::holdsStaleNumber(*m_hooks, m_sheet)) {
             runOnSheet(nullptr, [this](Sheet &s) { emptyComputed(s); });
             m_lastCompute.clear();
             m_computed.clear();
@@ -403,70 +337,14 @@ void CalculatorFrame::onChange(const char *name, SheetHandler handler)
     const auto bound = m_controls.value(QString::fromLatin1(name));
     if (!bound.first || !bound.second->watch)
         qFatal("%s: \"%s\" is no control that changes", m_options.className, name);
-    QWidget *w = bound.first;
-    if (isWholeNumberBox(QString::fromLatin1(name)))
-        handler = followsWholeNumber(std::move(handler));
-    if (qobject_cast<QAbstractSpinBox *>(w)) {
-        w->installEventFilter(this);
-        m_spinHandlers[w].append(handler);
-    }
-    bound.second->watch(w, this, [this, w, handler = std::move(handler)] {
-        // A number being typed into a spin box: as in a field, its messages wait.
-        const bool typing = m_typingKeyIn == w;
-        runOnSheet(typing ? w : nullptr, handler, typing ? Quiet::WhileTyping : Quiet::No);
-    });
-}
-
-bool CalculatorFrame::isWholeNumberBox(const QString &name) const
-{
-    return qobject_cast<const NumericSpinBox *>(m_controls.value(name).first) != nullptr;
-}
-
-CalculatorFrame::SheetHandler CalculatorFrame::followsWholeNumber(SheetHandler handler)
-{
-    // While a box holds a text that is no number it takes, what the boxes'
-    // handlers wrote from their last numbers is emptied instead (a result
-    // never stands beside a number it was not computed from); the numeric
-    // fields and the dates and times they write are their results.
-    return [this, handler = std::move(handler)](Sheet &s) {
-        const bool invalid = std::any_of(m_inputs.cbegin(), m_inputs.cend(), [this, &s](const QString &input) {
-            return isWholeNumberBox(input) && s.state(input) == FieldState::Invalid;
-        });
-        if (invalid) {
-            for (const QString &name : std::as_const(m_wholeNumberResults))
-                s.clear(name);
-            return;
-        }
-        handler(s);
-        for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
-            const design::Control *row = m_controlRows.value(it.key());
-            const bool moment = row && (row->kind == design::ControlKind::Date || row->kind == design::ControlKind::Time
-                                        || row->kind == design::ControlKind::DateTime);
-            if ((m_fieldRows.contains(it.key()) || moment) && s.contains(it.key()) && s.wasWritten(it.key()))
-                m_wholeNumberResults.insert(it.key());
-        }
-    };
+    frame::runChanges(bound.first, *bound.second, std::move(handler), *m_hooks);
 }
 
 void CalculatorFrame::emptyComputed(Sheet &s)
 {
-    for (const QString &name : std::as_const(m_computed)) {
-        if (m_fieldRows.contains(name))
-            s.clear(name);
-        else if (s.contains(name) && frame::isLabel(m_controls.value(name).second))
-            s.setText(name, QString());
-    }
-}
-
-void CalculatorFrame::runSpinHandlers(QWidget *spin)
-{
-    // Run as after a step: the box is no longer typed in.
-    m_quietMessages.remove(spin->objectName());
-    const QList<SheetHandler> handlers = m_spinHandlers.value(spin);
-    runOnSheet(nullptr, [&handlers](Sheet &s) {
-        for (const SheetHandler &handler : handlers)
-            handler(s);
-    });
+    for (const QString &name : std::as_const(m_computed))
+        if (const frame::KindAdapter *kind = m_controls.value(name).second; kind && kind->empty && s.contains(name))
+            kind->empty(s, name);
 }
 
 void CalculatorFrame::onChange(std::initializer_list<const char *> names, const SheetHandler &handler)
@@ -508,7 +386,7 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key, bool keypad)
             return;
         handler.handler(s, released);
     };
-    TextHold hold(control);
+    const frame::HeldText hold(control);
     guarded([&] {
         // Only Enter and the field's own rounding on leaving (key 0) show a
         // handler's messages. A key that edits holds them until the field is
@@ -523,11 +401,7 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key, bool keypad)
         // Tab arriving in a twin field that converts into the one just left
         // never takes away a text the user typed there that is still to be
         // told of.
-        QStringList typedInputs;
-        for (const QString &input : std::as_const(m_inputs))
-            if (m_fieldRows.contains(input))
-                typedInputs.append(input);
-        runOnSheet(control, [&](Sheet &s) { keepingInvalidTexts(s, typedInputs, [&] { run(s); }); }, Quiet::Drop);
+        runOnSheet(control, [&](Sheet &s) { frame::keepingInvalidFields(s, *m_hooks, [&] { run(s); }); }, Quiet::Drop);
     });
 }
 
@@ -659,7 +533,7 @@ void CalculatorFrame::setFirstFocus()
         // input, so the first keys typed go into a field).
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
             if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow()
-                && !qobject_cast<QPushButton *>(w)) {
+                && !frame::isPushButton(w)) {
                 first = w;
                 break;
             }
@@ -725,7 +599,7 @@ bool CalculatorFrame::event(QEvent *event)
         // comes back (after a range message, say); it goes to the first focus
         // only when no input holds it.
         QWidget *focus = focusWidget();
-        const bool inInput = focus && focus != this && !qobject_cast<QAbstractButton *>(focus);
+        const bool inInput = focus && focus != this && !frame::isButton(focus);
         if (m_options.focusWhen == FocusWhen::EveryActivation && !inInput)
             setFirstFocus();
         return handled;
@@ -745,7 +619,7 @@ bool CalculatorFrame::pressAcceleratorWithoutAlt(QKeyEvent *event)
     if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;   // Alt+letter goes its usual way
     const QString typed = event->text();
-    if (typed.size() != 1 || !typed.at(0).isLetterOrNumber() || takesTyping(focusWidget()))
+    if (typed.size() != 1 || !typed.at(0).isLetterOrNumber() || frame::takesTyping(focusWidget()))
         return false;
     const QString mnemonic = QLatin1Char('&') + typed.toLower();
     for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
@@ -764,49 +638,14 @@ void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 
 bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(watched); spin && m_spinHandlers.contains(spin))
-        return spinEvent(spin, event) || QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const auto *press = static_cast<QKeyEvent *>(event);
-        const QString name = watched->objectName();
-        if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && m_fieldRows.contains(name)
-            && m_running == 0) {
-            pullSheet();
-            tellInvalid(name);
-        }
-        // A character typed on a box of a run of which one at most is ticked
-        // clears the run; Space's own toggle then ticks the box alone.
-        if (const auto run = m_oneTicked.constFind(name); run != m_oneTicked.cend() && press->text().size() == 1
-                                                           && press->text().at(0).isPrint()
-                                                           && !(press->modifiers() & Qt::AltModifier)) {
-            const QStringList boxes = run.value();
-            runOnSheet(nullptr, [&boxes](Sheet &s) {
-                for (const QString &box : boxes)
-                    s.setOn(box, false);
-            });
-        }
-        // A line that takes only some characters: any other goes in with a
-        // beep, and is told of when the line is left or on Enter.
-        if (const design::Control *row = m_controlRows.value(name)) {
-            if (const auto refuses = frame::adapterOf(row->kind).refuses; refuses && refuses(*row, press)) {
-                QApplication::beep();
-                m_strayTyped.insert(name, press->text());
-            }
-            if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
-                tellStrayCharacters(name);
-        }
-    }
-    if (event->type() == QEvent::FocusOut && m_controlRows.contains(watched->objectName())) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this, line = QPointer<QObject>(watched)] {
-                if (line && isVisible() && !m_closing && m_running == 0)
-                    tellStrayCharacters(line->objectName());
-            });
-    }
+    const QString name = watched->objectName();
+    // The control's kind first (the keys it takes, Enter, its leaving); a
+    // kind whose keys are its own runs no key-up handler.
+    if (const auto bound = m_controls.value(name);
+        bound.first == watched && bound.second->keys && bound.second->keys(bound.first, event, *m_hooks))
+        return QDialog::eventFilter(watched, event);
     // A line of text left after its handler held a message: it runs again with it.
-    if (event->type() == QEvent::FocusOut && m_controlRows.contains(watched->objectName())
-        && m_quietMessages.contains(watched->objectName())) {
+    if (event->type() == QEvent::FocusOut && m_controlRows.contains(name) && m_quietMessages.contains(name)) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         auto *line = static_cast<QWidget *>(watched);
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -825,79 +664,8 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CalculatorFrame::tellStrayCharacters(const QString &name)
+QList<QWidget *> CalculatorFrame::rowButtons() const
 {
-    const design::Control *row = m_controlRows.value(name);
-    if (!row || !row->accepts || !m_sheet.contains(name))
-        return;
-    pullSheet();
-    const QString text = m_sheet.text(name);
-    const frame::KindAdapter &adapter = frame::adapterOf(row->kind);
-    QString stray = adapter.stray ? adapter.stray(*row, text) : QString();
-    // A character typed that the window's handler has taken out again is
-    // told of all the same: no key goes in silence.
-    const QString typed = m_strayTyped.take(name);
-    if (stray.isEmpty()) {
-        m_strayTold.remove(name);
-        if (typed.isEmpty())
-            return;
-        stray = typed;
-    } else if (m_strayTold.value(name) == text && typed.isEmpty()) {
-        return;   // once for a text
-    }
-    m_strayTold.insert(name, text);
-    // What the line's handler held for this typing says less: it is dropped.
-    m_quietMessages.remove(name);
-    messages().warning(this,
-                       row->refusal ? QString::fromUtf8(row->refusal)
-                                    : QStringLiteral("\"%1\" cannot be typed here: %2 takes only %3.")
-                                          .arg(stray, fieldName(name), QString::fromUtf8(row->accepts)),
-                       windowTitle());
-}
-
-bool CalculatorFrame::spinEvent(QWidget *spin, QEvent *event)
-{
-    const auto held = [this, spin] { return m_quietMessages.contains(spin->objectName()); };
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto *press = static_cast<QKeyEvent *>(event);
-        const int key = press->key();
-        // Enter: the spin box itself tells of its value again, now with messages.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_typingKeyIn = nullptr;
-            break;
-        }
-        // A digit, a sign, Backspace or Delete edits the number; an arrow or
-        // a page key steps it.
-        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete
-                           || (!press->text().isEmpty() && press->text().at(0).isPrint()
-                               && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
-        m_typingKeyIn = edits ? spin : nullptr;
-        break;
-    }
-    case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            m_typingKeyIn = nullptr;
-        break;
-    case QEvent::FocusOut: {
-        m_typingKeyIn = nullptr;
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (held() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this, spin = QPointer<QWidget>(spin)] {
-                if (spin && isVisible() && !m_closing && m_running == 0)
-                    runSpinHandlers(spin);
-            });
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
-QList<QWidget *> CalculatorFrame::readingOrder() const
-{
-    // The buttons of the row come last, in the row's order.
     QList<QWidget *> row;
     if (!m_options.buttonRow.empty()) {
         for (const char *name : m_options.buttonRow)
@@ -907,33 +675,15 @@ QList<QWidget *> CalculatorFrame::readingOrder() const
             if (QPushButton *pb = button(b))
                 row.append(pb);
     }
-    QList<QWidget *> controls;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
-        const bool stop = (w->focusPolicy() & Qt::TabFocus) || frame::isRadioButton(w);
-        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
-            && !w->isWindow() && !row.contains(w))
-            controls.append(w);
-    }
-    // Reading order: the controls of a group, panel or page together, groups
-    // and controls side by side from left to right, rows from top to bottom,
-    // pages in their order.
-    auto path = [this](const QWidget *w) {
-        std::vector<std::pair<int, int>> steps;
-        for (const QWidget *a = w; a && a != this; a = a->parentWidget()) {
-            int page = -1;
-            for (const QWidget *up = a->parentWidget(); up && up != this && page < 0; up = up->parentWidget())
-                if (auto *pc = qobject_cast<const PageControl *>(up)) {
-                    page = pc->indexOf(a);
-                    break;
-                }
-            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
-        }
-        std::reverse(steps.begin(), steps.end());
-        return steps;
-    };
-    std::stable_sort(controls.begin(), controls.end(), [&path](QWidget *a, QWidget *b) { return path(a) < path(b); });
+    return row;
+}
+
+QList<QWidget *> CalculatorFrame::readingOrder() const
+{
+    // The window's own order first, then the others in reading order; the
+    // buttons of the row come last, in the row's order.
+    const QList<QWidget *> row = rowButtons();
+    QList<QWidget *> controls = frame::inReadingOrder(this, row);
     QList<QWidget *> order;
     for (const char *name : m_options.tabOrder) {
         QWidget *w = control(name);
@@ -953,101 +703,12 @@ void CalculatorFrame::buildSheet()
     for (const QString &name : m_sheet.names())
         if (!m_controls.contains(name))
             qFatal("%s: the sheet's entry \"%s\" has no control", m_options.className, qPrintable(name));
-    forEachField(d, [&](const Field &f, auto &&...) {
-        const QString name = QString::fromLatin1(f.name);
-        NumericEdit *edit = field(f.name);
-        edit->setEmptyAllowed(true);
-        m_fieldRows.insert(name, &f);
-        if (f.kind != Kind::Input)
-            return;
-        edit->installEventFilter(this);
-        connect(edit, &NumericEdit::normalised, this, [this, edit] { runKeyHandler(edit, 0); });
-        // Told of a value out of range when the field is left; after the focus
-        // has moved, so the message box does not stand in its way.
-        connect(edit, &NumericEdit::left, this, [this, edit] {
-            QTimer::singleShot(0, this, [this, edit] {
-                if (isVisible() && !m_closing)
-                    checkRange(edit, true);
-            });
-        });
-    });
-    for (const Control &c : d.controls)
-        if (frame::adapterOf(c.kind).typedIn)
-            control(c.name)->installEventFilter(this);
-    // A spin box holding a text that is no number it takes is told of when it
-    // is left or Enter is pressed in it, after the focus has moved.
-    // A number typed or stepped there takes the figures of the last compute
-    // with it, as a field's does.
-    for (NumericSpinBox *spin : findChildren<NumericSpinBox *>()) {
-        connect(spin, &NumericSpinBox::committed, this, [this, spin = QPointer<NumericSpinBox>(spin)] {
-            QTimer::singleShot(0, this, [this, spin] {
-                if (spin && isVisible() && !m_closing && m_running == 0) {
-                    pullSheet();
-                    tellInvalid(spin->objectName());
-                }
-            });
-        });
-        // (A box with handlers of its own follows through them.)
-        const auto followed = [this, spin] {
-            if (!m_lastCompute.isEmpty() && !m_spinHandlers.contains(spin))
-                runOnSheet(nullptr, [](Sheet &) {});
-        };
-        connect(spin, &QSpinBox::valueChanged, this, followed);
-        connect(spin, &NumericSpinBox::typedWithoutValue, this, followed);
-    }
-    // Check boxes of which one at most is ticked: a click ticks the box alone
-    // (before the window's own click handlers run); a character typed on one
-    // clears them all (eventFilter).
-    for (const OneTicked &run : d.oneTicked) {
-        QStringList boxes;
+    forEachField(d, [&](const Field &f, auto &&...) { m_fieldRows.insert(QString::fromLatin1(f.name), &f); });
+    for (const OneTicked &run : d.oneTicked)
         for (const char *box : run.boxes)
-            if (box)
-                boxes.append(QString::fromLatin1(box));
-        for (const QString &box : std::as_const(boxes)) {
-            auto *check = control<QCheckBox>(box.toLatin1().constData());
-            m_oneTicked.insert(box, boxes);
-            check->installEventFilter(this);
-            connect(check, &QAbstractButton::clicked, this, [this, box, boxes] {
-                runOnSheet(nullptr, [&](Sheet &s) {
-                    for (const QString &other : boxes)
-                        s.setOn(other, other == box);
-                });
-            });
-        }
-    }
-    // The controls that choose what the compute solves for: a radio group, or
-    // a run of check boxes of which one at most is ticked.
-    for (const Unknown &u : d.unknowns) {
-        for (const char *name : {u.field, u.with})
-            if (name && !m_fieldRows.contains(QString::fromLatin1(name)))
-                qFatal("%s: the compute solves for \"%s\", which is no field", m_options.className, name);
-        if (!u.choice)
-            continue;
-        if (const auto run = m_oneTicked.constFind(QString::fromLatin1(u.choice)); run != m_oneTicked.cend()) {
-            for (const QString &box : run.value())
-                m_unknownChoosers.insert(box);
-            continue;
-        }
-        const QWidget *button = control(u.choice);
-        const QString group = button->parentWidget() ? button->parentWidget()->objectName() : QString();
-        if (!frame::isRadioButton(button) || !m_sheet.contains(group))
-            qFatal("%s: \"%s\" is no button of a radio group nor a box of a run of which one is ticked",
-                   m_options.className, u.choice);
-        m_unknownChoosers.insert(group);
-    }
-    // A page chosen: the focus to its first input, unless it is on the page already.
-    for (PageControl *pc : findChildren<PageControl *>())
-        connect(pc, &PageControl::currentChanged, this, [this, pc] {
-            QWidget *page = pc->currentPage();
-            if (!page || (focusWidget() && page->isAncestorOf(focusWidget())))
-                return;
-            for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-                if (page->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
-                    && !qobject_cast<QAbstractButton *>(w)) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-        });
+            if (box && m_controls.value(QString::fromLatin1(box)).second != &frame::adapterOf(ControlKind::Check))
+                qFatal("%s: \"%s\" of a run of which one is ticked is no check box", m_options.className, box);
+    m_unknownChoosers = frame::unknownChoosers(*m_hooks, m_options.className);
     // Every entry of the sheet is shown once as it starts.
     m_sheet.markAllWritten();
     pushSheet();
@@ -1282,18 +943,10 @@ void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)
 
 QString CalculatorFrame::fieldName(const QString &name) const
 {
-    if (const design::Field *row = m_fieldRows.value(name)) {
-        if (row->what)
-            return QString::fromUtf8(row->what);
-        if (row->label)
-            return nameFromLabel(QString::fromUtf8(row->label));
-    }
-    if (const design::Control *row = m_controlRows.value(name)) {
-        if (row->what)
-            return QString::fromUtf8(row->what);
-        if (row->label)
-            return nameFromLabel(QString::fromUtf8(row->label));
-    }
+    if (const design::Field *row = m_fieldRows.value(name); row && (row->what || row->label))
+        return frame::nameInMessages(row->what, row->label);
+    if (const design::Control *row = m_controlRows.value(name); row && (row->what || row->label))
+        return frame::nameInMessages(row->what, row->label);
     return name;
 }
 
@@ -1331,13 +984,12 @@ bool CalculatorFrame::tellInvalid(const QString &name)
     return true;
 }
 
-void CalculatorFrame::checkRange(QWidget *fieldWidget, bool leaving)
+void CalculatorFrame::checkRange(QWidget *fieldWidget)
 {
     const QString name = fieldWidget->objectName();
     if (!m_sheet.contains(name) || m_closing || m_running > 0)
         return;
-    if (leaving)
-        pullSheet();
+    pullSheet();
     if (tellInvalid(name))
         return;
     // A handler that asked for a message while the number was typed runs

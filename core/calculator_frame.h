@@ -63,6 +63,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 class QMenu;
@@ -399,13 +400,13 @@ private:
     void followCompute();
     QHash<QString, QString> inputTexts() const;
     void clearSheet();
-    void checkRange(QWidget *field, bool leaving);
+    void checkRange(QWidget *field);
     bool tellInvalid(const QString &name);
     QString fieldName(const QString &name) const;
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();
-    QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
+    QList<QWidget *> rowButtons() const;
     void applyColours();
     void setFirstFocus();
     void runKeyHandler(QWidget *control, int key, bool keypad = false);
@@ -423,33 +424,22 @@ private:
     GeometryKeeper *m_geometry = nullptr;
     bool m_shownOnce = false;
     bool m_closing = false;
-    QWidget *m_typingKeyIn = nullptr;   // the spin box a key is being typed in
-    QHash<QWidget *, QList<SheetHandler>> m_spinHandlers;
-    void runSpinHandlers(QWidget *spin);
-    // Spin boxes of whole numbers (NumericSpinBox), what their handlers wrote,
-    // and a handler that empties that while a box holds no number it takes.
-    bool isWholeNumberBox(const QString &name) const;
-    SheetHandler followsWholeNumber(SheetHandler handler);
-    QSet<QString> m_wholeNumberResults;
+    // What the frame gives the adapters of its controls (frame::FrameHooks),
+    // and what they keep of the window between events.
+    struct Hooks;
+    std::unique_ptr<Hooks> m_hooks;
     // Empties the results of the last compute.
     void emptyComputed(Sheet &s);
-    // A line that takes only some characters (design::Control::accepts): its
-    // message when the line is left or Enter is pressed (once for a text); by
-    // line, the text told of and the character typed since that it does not take.
-    void tellStrayCharacters(const QString &name);
-    QHash<QString, QString> m_strayTold;
-    QHash<QString, QString> m_strayTyped;
-    bool spinEvent(QWidget *spin, QEvent *event);
     struct KeyUpHandler {
         KeyHandler handler;
         KeyUpFrom from = KeyUpFrom::AnyKey;
     };
     QHash<QObject *, KeyUpHandler> m_keyUpHandlers;
 
-    // The sheet: its controls by name, the range messages shown (by field, the
-    // text told of, until it holds a valid value again), the settings keys.
+    // The sheet: the rows of its fields by name, the range messages shown (by
+    // field, the text told of, until it holds a valid value again), the
+    // settings keys.
     Sheet m_sheet;
-    QHash<QString, QWidget *> m_sheetControls;
     QHash<QString, const design::Field *> m_fieldRows;
     QHash<QString, QString> m_rangeReported;
     QList<std::pair<design::Setting, QString>> m_settings;
@@ -465,8 +455,6 @@ private:
     QHash<QString, frame::Look> m_looks;
     QStringList m_inputs;   // the entries the user changes, in table order
     QHash<QString, const design::Control *> m_controlRows;
-    // The check boxes of runs of which one at most is ticked, each with its run.
-    QHash<QString, QStringList> m_oneTicked;
     // A handler is running (nested runs work on its sheet); settings asked
     // for meanwhile are written when it has ended.
     int m_running = 0;

@@ -4,32 +4,22 @@
 
 #include "core/window_fonts.h"
 
-#include "platform/field_number.h"
 #include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
-#include "platform/services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QDateTimeEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
-#include <QTextEdit>
-#include <QTimeEdit>
 
 #include <algorithm>
 #include <optional>
@@ -72,47 +62,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-// ---- Numeric fields ---------------------------------------------------------------------
-
-void pullNumber(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *edit = static_cast<NumericEdit *>(w);
-    if (edit->decimals() != s.decimals(name))
-        s.setDecimals(name, edit->decimals());
-    // A value the window set is kept unrounded; an empty field is empty
-    // whoever emptied it (the user, after a text the sheet still holds).
-    if (edit->showsSetValue() && !edit->text().isEmpty())
-        return;
-    const QString typed = edit->text().trimmed();
-    // A sign or a separator without a digit yet holds no value; anything else
-    // is what the user typed, a number or not ("2,5" is none: it is invalid).
-    const char sep = edit->decimalSeparator().toLatin1();
-    const bool noDigit = typedShape(typed.toStdString(), sep, groupSeparatorFor(sep)) == TypedShape::Beginning;
-    s.type(name, noDigit ? QString() : typed);
-}
-
-void pushNumber(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *edit = static_cast<NumericEdit *>(w);
-    // A handler gave the field other decimals: its value is shown with them below.
-    edit->setDecimals(s.decimals(name));
-    if (name == s.typingField() || edit->isTextHeld())
-        return;
-    switch (s.state(name)) {
-    case FieldState::Computed:
-        edit->setValue(*s[name]);
-        break;
-    case FieldState::Empty:
-        edit->clearValue();
-        break;
-    case FieldState::Typed:
-    case FieldState::Invalid:
-        if (edit->text() != s.text(name))
-            edit->setText(s.text(name));
-        break;
-    }
-}
-
 // ---- Labels and captions ------------------------------------------------------------------
 
 void pullLabel(QWidget *w, Sheet &s, const QString &name)
@@ -123,6 +72,11 @@ void pullLabel(QWidget *w, Sheet &s, const QString &name)
 void pushLabel(QWidget *w, const Sheet &s, const QString &name)
 {
     static_cast<QLabel *>(w)->setText(s.text(name));
+}
+
+void emptyLabel(Sheet &s, const QString &name)
+{
+    s.setText(name, QString());
 }
 
 void pullButton(QWidget *w, Sheet &s, const QString &name)
@@ -160,6 +114,24 @@ void pushPages(QWidget *w, const Sheet &s, const QString &name)
 void watchPages(QWidget *w, QObject *context, const std::function<void()> &changed)
 {
     QObject::connect(static_cast<PageControl *>(w), &PageControl::currentChanged, context, changed);
+}
+
+// A page chosen: the focus to its first input, unless it is on the page already.
+void bindPages(QWidget *w, FrameHooks &hooks)
+{
+    auto *pc = static_cast<PageControl *>(w);
+    QWidget *window = hooks.window();
+    QObject::connect(pc, &PageControl::currentChanged, window, [window, pc] {
+        QWidget *page = pc->currentPage();
+        if (!page || (window->focusWidget() && page->isAncestorOf(window->focusWidget())))
+            return;
+        for (QWidget *c = window->nextInFocusChain(); c && c != window; c = c->nextInFocusChain())
+            if (page->isAncestorOf(c) && c->isVisibleTo(window) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<QAbstractButton *>(c)) {
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    });
 }
 
 // ---- Choices (drop-down lists) ------------------------------------------------------------
@@ -210,55 +182,7 @@ void watchChoice(QWidget *w, QObject *context, const std::function<void()> &chan
     QObject::connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, context, changed);
 }
 
-// ---- Spin boxes and sliders -----------------------------------------------------------------
-
-QWidget *buildSpin(const Control &row, QWidget *parent)
-{
-    auto *spin = new NumericSpinBox(parent);
-    spin->setRange(row.min, row.max);
-    spin->setValue(row.start);
-    // The arrows at every size: the style would drop them from a box too
-    // narrow for its text and arrows.
-    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    spin->setMinimumWidth(0);
-    spin->setKeyboardTracking(!row.countsWhenLeft);
-    return spin;
-}
-
-void pullSpin(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *spin = static_cast<NumericSpinBox *>(w);
-    // A number being typed into a box that counts it once it is left is not
-    // the box's number yet (what the box held when it got the focus is).
-    const auto *line = spin->findChild<QLineEdit *>();
-    if (!spin->keyboardTracking() && spin->hasFocus() && line && line->isModified()) {
-        s.setIndex(name, spin->value());
-        return;
-    }
-    // The text typed, read as a field's is: a whole number in the range, or
-    // no number (the box Invalid, its text kept).
-    s.typeWholeNumber(name, spin->typedText());
-}
-
-void pushSpin(QWidget *w, const Sheet &s, const QString &name)
-{
-    static_cast<QSpinBox *>(w)->setValue(s.index(name));
-}
-
-void watchSpin(QWidget *w, QObject *context, const std::function<void()> &changed)
-{
-    auto *spin = static_cast<NumericSpinBox *>(w);
-    QObject::connect(spin, &QSpinBox::valueChanged, context, changed);
-    // A text typed that holds no new number counts too (its results go);
-    // in a box that counts once it is left, when it is left.
-    if (spin->keyboardTracking())
-        QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, changed);
-    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed] {
-        int v = 0;
-        if (!spin->keyboardTracking() && !spin->readsWholeNumber(v))
-            changed();
-    });
-}
+// ---- Sliders ---------------------------------------------------------------------------------
 
 QWidget *buildSlider(const Control &row, QWidget *parent)
 {
@@ -306,6 +230,53 @@ void pushCheck(QWidget *w, const Sheet &s, const QString &name)
 void watchCheck(QWidget *w, QObject *context, const std::function<void()> &changed)
 {
     QObject::connect(static_cast<QCheckBox *>(w), &QCheckBox::toggled, context, changed);
+}
+
+QStringList runBoxes(const OneTicked &run)
+{
+    QStringList boxes;
+    for (const char *box : run.boxes)
+        if (box)
+            boxes.append(QString::fromLatin1(box));
+    return boxes;
+}
+
+// A box of a run of which one at most is ticked: a click ticks the box alone
+// (before the window's own click handlers run); a character typed on it
+// clears them all (checkKeys).
+void bindCheck(QWidget *w, FrameHooks &window)
+{
+    const QString box = w->objectName();
+    for (const OneTicked &run : window.design().oneTicked) {
+        const QStringList boxes = runBoxes(run);
+        if (!boxes.contains(box))
+            continue;
+        w->installEventFilter(window.window());
+        QObject::connect(static_cast<QCheckBox *>(w), &QAbstractButton::clicked, window.window(), [&window, box, boxes] {
+            window.run(nullptr, [&](Sheet &s) {
+                for (const QString &other : boxes)
+                    s.setOn(other, other == box);
+            });
+        });
+    }
+}
+
+// A character typed on a box of a run of which one at most is ticked clears
+// the run; Space's own toggle then ticks the box alone.
+bool checkKeys(QWidget *w, QEvent *event, FrameHooks &window)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *press = static_cast<QKeyEvent *>(event);
+    if (press->text().size() != 1 || !press->text().at(0).isPrint() || (press->modifiers() & Qt::AltModifier))
+        return false;
+    const QStringList boxes = tickedAlone(window.design(), w->objectName());
+    if (!boxes.isEmpty())
+        window.run(nullptr, [&boxes](Sheet &s) {
+            for (const QString &box : boxes)
+                s.setOn(box, false);
+        });
+    return false;
 }
 
 // ---- Radio groups ------------------------------------------------------------------------------
@@ -467,213 +438,7 @@ void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &c
     QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemSelectionChanged, context, changed);
 }
 
-// ---- Lines and pages of text -------------------------------------------------------------------
-
-QWidget *buildLine(const Control &row, QWidget *parent)
-{
-    auto *line = new QLineEdit(parent);
-    if (row.max > 0)
-        line->setMaxLength(row.max);
-    line->setReadOnly(row.readOnly);
-    if (row.readOnly)
-        line->setFocusPolicy(Qt::ClickFocus);
-    return line;
-}
-
-void pullLine(QWidget *w, Sheet &s, const QString &name)
-{
-    s.setText(name, static_cast<QLineEdit *>(w)->text());
-}
-
-void pushLine(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *line = static_cast<QLineEdit *>(w);
-    if (line->text() == s.text(name))
-        return;
-    if (name != s.typingField()) {
-        line->setText(s.text(name));
-        return;
-    }
-    // The window rewrote the line being typed in: the caret stays by the
-    // characters after it.
-    const int fromEnd = int(line->text().size()) - line->cursorPosition();
-    line->setText(s.text(name));
-    line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
-}
-
-// A key that types a character the row does not take (design::Control::accepts):
-// it goes in with a beep, and is told of when the line is left or on Enter.
-bool refusesKey(const Control &row, const QKeyEvent *press)
-{
-    const QString typed = press->text();
-    return row.accepts && typed.size() == 1 && typed.at(0).isPrint()
-           && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-           && !QString::fromUtf8(row.accepts).contains(typed);
-}
-
-// The first character of a text that the row does not take.
-QString strayCharacter(const Control &row, const QString &text)
-{
-    if (!row.accepts)
-        return {};
-    const QString accepted = QString::fromUtf8(row.accepts);
-    for (const QChar c : text)
-        if (!accepted.contains(c) && c != QLatin1Char('\n'))
-            return QString(c);
-    return {};
-}
-
-QWidget *buildText(const Control &row, QWidget *parent)
-{
-    auto *text = new QPlainTextEdit(parent);
-    text->setReadOnly(row.readOnly);
-    text->setTabChangesFocus(true);
-    if (row.readOnly)
-        text->setFocusPolicy(Qt::ClickFocus);
-    if (row.max > 0) {
-        const int most = row.max;
-        QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, most] {
-            const QString t = text->toPlainText();
-            if (t.size() <= most)
-                return;
-            QTextCursor caret = text->textCursor();
-            const int at = caret.position();
-            text->setPlainText(t.left(most));
-            caret.setPosition(std::min(at, most));
-            text->setTextCursor(caret);
-        });
-    }
-    return text;
-}
-
-void pullText(QWidget *w, Sheet &s, const QString &name)
-{
-    s.setText(name, static_cast<QPlainTextEdit *>(w)->toPlainText());
-}
-
-void pushText(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *text = static_cast<QPlainTextEdit *>(w);
-    if (text->toPlainText() == s.text(name))
-        return;
-    if (name != s.typingField()) {
-        text->setPlainText(s.text(name));
-        return;
-    }
-    const int fromEnd = int(text->toPlainText().size()) - text->textCursor().position();
-    text->setPlainText(s.text(name));
-    QTextCursor caret = text->textCursor();
-    caret.setPosition(std::max(0, int(text->toPlainText().size()) - fromEnd));
-    text->setTextCursor(caret);
-}
-
-// ---- Dates and times ----------------------------------------------------------------------------
-
-QDateTime now()
-{
-    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
-}
-
-QTime toTheSecond(const QTime &t)
-{
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
-QWidget *buildMoment(const Control &row, QWidget *parent)
-{
-    QDateTimeEdit *edit = nullptr;
-    switch (row.kind) {
-    case ControlKind::Date:
-        edit = new QDateEdit(parent);
-        break;
-    case ControlKind::Time:
-        edit = new QTimeEdit(parent);
-        break;
-    default:
-        edit = new QDateTimeEdit(parent);
-        break;
-    }
-    const QLocale locale;
-    const QString date = locale.dateFormat(QLocale::LongFormat);
-    const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
-    edit->setDisplayFormat(row.format ? utf8(row.format)
-                           : row.kind == ControlKind::Date ? date
-                           : row.kind == ControlKind::Time ? time
-                                                           : date + QStringLiteral("  ") + time);
-    if (row.kind != ControlKind::Time) {
-        edit->setCalendarPopup(true);
-        const QDate earliest = row.earliest ? QDate::fromString(utf8(row.earliest), Qt::ISODate) : QDate(1601, 1, 1);
-        const QDate latest = row.latest ? QDate::fromString(utf8(row.latest), Qt::ISODate) : QDate(9999, 12, 31);
-        edit->setDateRange(earliest, latest);
-    }
-    const QDateTime start = now();
-    edit->setDateTime(QDateTime(start.date(), toTheSecond(start.time())));
-    return edit;
-}
-
-// A date or time the sheet has emptied shows nothing: the box stands at its
-// least value, shown as a blank.
-bool showsNoMoment(const QDateTimeEdit *edit)
-{
-    return !edit->specialValueText().isEmpty() && edit->dateTime() == edit->minimumDateTime();
-}
-
-void pullMoment(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *edit = static_cast<QDateTimeEdit *>(w);
-    if (showsNoMoment(edit)) {
-        s.clear(name);
-        return;
-    }
-    if (qobject_cast<QTimeEdit *>(edit)) {
-        s.setTime(name, edit->time());
-    } else if (qobject_cast<QDateEdit *>(edit)) {
-        s.setDate(name, edit->date());
-    } else {
-        s.setDate(name, edit->date());
-        s.setTime(name, edit->time());
-    }
-}
-
-void pushMoment(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *edit = static_cast<QDateTimeEdit *>(w);
-    const bool hasDate = !qobject_cast<QTimeEdit *>(edit);
-    const bool hasTime = !qobject_cast<QDateEdit *>(edit);
-    if ((hasDate && !s.date(name).isValid()) || (hasTime && !s.time(name).isValid())) {
-        edit->setSpecialValueText(QStringLiteral(" "));
-        edit->setDateTime(edit->minimumDateTime());
-        return;
-    }
-    edit->setSpecialValueText(QString());
-    if (hasDate)
-        edit->setDate(s.date(name));
-    if (hasTime)
-        edit->setTime(s.time(name));
-}
-
-void watchMoment(QWidget *w, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QDateTimeEdit *>(w), &QDateTimeEdit::dateTimeChanged, context, changed);
-}
-
 // ---- What a control the window made outside its table shows (its report text) -------------
-
-bool shownNumber(const QWidget *w, QString &text)
-{
-    const auto *number = qobject_cast<const NumericEdit *>(w);
-    if (number)
-        text = number->showsSetValue() ? number->setValueText() : number->text();
-    return number;
-}
-
-bool shownLine(const QWidget *w, QString &text)
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(w);
-    if (edit)
-        text = edit->text();
-    return edit;
-}
 
 bool shownList(const QWidget *w, QString &text)
 {
@@ -708,14 +473,6 @@ bool shownCheck(const QWidget *w, QString &text)
     return true;
 }
 
-bool shownSpin(const QWidget *w, QString &text)
-{
-    const auto *spin = qobject_cast<const QSpinBox *>(w);
-    if (spin)
-        text = QString::number(spin->value());
-    return spin;
-}
-
 bool shownPages(const QWidget *w, QString &text)
 {
     const auto *pages = qobject_cast<const PageControl *>(w);
@@ -724,18 +481,6 @@ bool shownPages(const QWidget *w, QString &text)
     return pages;
 }
 
-bool shownText(const QWidget *w, QString &text)
-{
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
-        text = plain->toPlainText();
-        return true;
-    }
-    if (const auto *rich = qobject_cast<const QTextEdit *>(w)) {
-        text = rich->toPlainText();
-        return true;
-    }
-    return false;
-}
 
 // ---- Boxes: titles, panels, group boxes, page controls, pages, rules ------------------------
 
@@ -848,12 +593,7 @@ void buildNote(const Note &note, Building &b)
 
 void buildButton(const Button &row, Building &b)
 {
-    // Made as the frame's own buttons are (CalculatorFrame::makeButton).
-    auto *button = new QPushButton(utf8(row.caption), b.parentFor(row.parent));
-    button->setObjectName(b.newName(row.name));
-    button->setToolTip(utf8(row.hint));
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    QPushButton *button = makeButton(b.parentFor(row.parent), b.newName(row.name), utf8(row.caption), utf8(row.hint));
     button->setGeometry(toRect(row.rect));
     b.bind(button, buttonAdapter());
     b.look(button, &buttonAdapter(), row.colour, row.background,
@@ -882,42 +622,30 @@ void buildControl(const Control &c, Building &b)
 
 // ---- The table of kinds -----------------------------------------------------------------------
 
-const KindAdapter Number{
-    .kind = "numeric field", .pull = pullNumber, .push = pushNumber, .surface = Surface::Editor, .shown = shownNumber};
-const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel};
+const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel, .empty = emptyLabel};
 const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Button};
 
-const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel};
+const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel, .empty = emptyLabel};
 const KindAdapter Panel{.kind = "panel", .buildBox = buildPanel};
 const KindAdapter Group{.kind = "group box", .buildBox = buildGroup, .pull = pullCaption, .push = pushCaption};
 const KindAdapter Pages{.kind = "page control", .buildBox = buildPages, .pull = pullPages, .push = pushPages,
-                        .watch = watchPages, .shown = shownPages};
+                        .watch = watchPages, .shown = shownPages, .bind = bindPages};
 const KindAdapter Page{.kind = "page", .buildBox = buildPage};
 const KindAdapter Rule{.kind = "rule", .buildBox = buildRule};
 
 const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice};
-const KindAdapter Spin{.kind = "spin box", .build = buildSpin, .pull = pullSpin, .push = pushSpin, .watch = watchSpin,
-                       .surface = Surface::Editor, .shown = shownSpin};
 const KindAdapter Check{.kind = "check box", .build = buildCheck, .pull = pullCheck, .push = pushCheck,
-                        .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck};
+                        .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck, .bind = bindCheck,
+                        .keys = checkKeys};
 const KindAdapter Radios{
     .kind = "radio group", .build = buildRadios, .pull = pullRadios, .push = pushRadios, .watch = watchRadios};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
                        .surface = Surface::Editor, .shown = shownList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
                             .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor};
-const KindAdapter Line{.kind = "line of text", .build = buildLine, .pull = pullLine, .push = pushLine,
-                       .surface = Surface::Editor, .shown = shownLine, .typedIn = true, .refuses = refusesKey,
-                       .stray = strayCharacter};
-const KindAdapter Text{.kind = "text", .build = buildText, .pull = pullText, .push = pushText,
-                       .surface = Surface::Editor, .shown = shownText, .typedIn = true, .refuses = refusesKey,
-                       .stray = strayCharacter};
 const KindAdapter Slider{
     .kind = "slider", .build = buildSlider, .pull = pullSlider, .push = pushSlider, .watch = watchSlider};
-const KindAdapter Moment{.kind = "date or time", .build = buildMoment, .pull = pullMoment, .push = pushMoment,
-                         .watch = watchMoment, .surface = Surface::Editor};
-
 } // namespace
 
 const KindAdapter &adapterOf(ControlKind kind)
@@ -926,7 +654,7 @@ const KindAdapter &adapterOf(ControlKind kind)
     case ControlKind::Choice:
         return Choice;
     case ControlKind::Spin:
-        return Spin;
+        return spinAdapter();
     case ControlKind::Check:
         return Check;
     case ControlKind::Radios:
@@ -936,15 +664,15 @@ const KindAdapter &adapterOf(ControlKind kind)
     case ControlKind::MultiList:
         return MultiList;
     case ControlKind::Line:
-        return Line;
+        return lineAdapter();
     case ControlKind::Text:
-        return Text;
+        return textAdapter();
     case ControlKind::Slider:
         return Slider;
     case ControlKind::Date:
     case ControlKind::Time:
     case ControlKind::DateTime:
-        return Moment;
+        return momentAdapter();
     }
     return Choice;
 }
@@ -966,11 +694,6 @@ const KindAdapter &adapterOf(BoxKind kind)
         return Rule;
     }
     return Panel;
-}
-
-const KindAdapter &numberAdapter()
-{
-    return Number;
 }
 
 const KindAdapter &labelAdapter()
@@ -1051,7 +774,8 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
 {
     // The kinds a widget may be of, the more particular first (a numeric field
     // is a line of text, a list of several choices a list).
-    for (const KindAdapter *adapter : {&Number, &Line, &List, &Label, &Choice, &Check, &Spin, &Pages, &Text}) {
+    for (const KindAdapter *adapter :
+         {&numberAdapter(), &lineAdapter(), &List, &Label, &Choice, &Check, &spinAdapter(), &Pages, &textAdapter()}) {
         QString text;
         if (adapter->shown(control, text))
             return text;
@@ -1059,20 +783,140 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
     return std::nullopt;
 }
 
-bool isLabel(const KindAdapter *adapter)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
-    return adapter == &Label || adapter == &Title;
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    // Enter in a field presses nothing; only Esc has a meaning of its own.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
-void holdText(QWidget *control, bool hold)
+void placeButtonRow(const QList<QWidget *> &row, const Design &d, const QRect &window, const QSize &button,
+                    int bottomMargin)
 {
-    if (auto *edit = qobject_cast<NumericEdit *>(control))
-        edit->holdText(hold);
+    // Every button of the row is as wide as the frame's, but a button of the
+    // design whose rectangle is wider (a longer caption) keeps its width; the
+    // gaps between them are equal.
+    QList<int> widths;
+    int total = 0;
+    for (QWidget *b : row) {
+        int width = button.width();
+        for (const Button &r : d.buttons)
+            if (b->objectName() == QLatin1String(r.name))
+                width = std::max(width, r.rect.width);
+        widths.append(width);
+        total += width;
+    }
+    const int n = int(row.size());
+    const int gap = (window.width() - total) / (n + 1);
+    const int top = window.height() - button.height() - bottomMargin;
+    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
+        row[i]->setGeometry(x, top, widths[i], button.height());
 }
 
-bool isRadioButton(const QWidget *control)
+QString nameInMessages(const char *what, const char *label)
 {
-    return qobject_cast<const QRadioButton *>(control);
+    if (what)
+        return QString::fromUtf8(what);
+    // The label without its accelerator mark, colon and blanks.
+    QString name = QString::fromUtf8(label);
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
+{
+    QSet<QString> choosers;
+    for (const Unknown &u : window.design().unknowns) {
+        for (const char *name : {u.field, u.with})
+            if (name && window.kindOf(QString::fromLatin1(name)) != &numberAdapter())
+                qFatal("%s: the compute solves for \"%s\", which is no field", className, name);
+        if (!u.choice)
+            continue;
+        if (const QStringList run = tickedAlone(window.design(), QString::fromLatin1(u.choice)); !run.isEmpty()) {
+            for (const QString &box : run)
+                choosers.insert(box);
+            continue;
+        }
+        const auto *button = window.window()->findChild<QRadioButton *>(
+            QString::fromLatin1(u.choice));
+        const QString group = button && button->parentWidget() ? button->parentWidget()->objectName() : QString();
+        if (!button || !window.sheet().contains(group))
+            qFatal("%s: \"%s\" is no button of a radio group nor a box of a run of which one is ticked", className,
+                   u.choice);
+        choosers.insert(group);
+    }
+    return choosers;
+}
+
+bool isPushButton(const QWidget *control)
+{
+    return qobject_cast<const QPushButton *>(control);
+}
+
+bool isButton(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control);
+}
+
+bool takesTyping(const QWidget *control)
+{
+    return control && control->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton *>(w);
+        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !w->isWindow() && !others.contains(w))
+            controls.append(w);
+    }
+    // By the places of a control and its parents up to the window: a page by
+    // its number in its page control, any other by its row and column.
+    auto path = [window](const QWidget *w) {
+        std::vector<std::pair<int, int>> steps;
+        for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
+            int page = -1;
+            for (const QWidget *up = a->parentWidget(); up && up != window && page < 0; up = up->parentWidget())
+                if (const auto *pages = qobject_cast<const PageControl *>(up)) {
+                    page = pages->indexOf(a);
+                    break;
+                }
+            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
+        }
+        std::reverse(steps.begin(), steps.end());
+        return steps;
+    };
+    std::stable_sort(controls.begin(), controls.end(), [&path](QWidget *a, QWidget *b) { return path(a) < path(b); });
+    return controls;
+}
+
+QStringList tickedAlone(const Design &d, const QString &box)
+{
+    QStringList last;
+    for (const OneTicked &run : d.oneTicked)
+        if (const QStringList boxes = runBoxes(run); boxes.contains(box))
+            last = boxes;
+    return last;
+}
+
+void runChanges(QWidget *control, const KindAdapter &adapter, std::function<void(Sheet &)> handler,
+                FrameHooks &window)
+{
+    if (adapter.change) {
+        adapter.change(control, std::move(handler), window);
+        return;
+    }
+    adapter.watch(control, window.window(), [&window, handler = std::move(handler)] { window.run(nullptr, handler); });
 }
 
 Rect radioRect(const Control &row, int index, int width, int height)

@@ -5,9 +5,15 @@
 // control kinds -- the only place that knows a kind's widget. An adapter
 // builds the control of its row (buildDesign), gives it its look (where its
 // colours show, calculator_frame_looks.h), watches its keys where it is typed
-// in (the characters it refuses), reads what the user changed into the sheet,
-// shows what a handler wrote, tells the frame of a change by the user, and
-// gives the report text of such a control the window made outside its table.
+// in (the characters it refuses, Enter, a number typed key by key), reads what
+// the user changed into the sheet, shows what a handler wrote, runs the
+// window's handlers of a change as its kind runs them, and gives the report
+// text of such a control the window made outside its table. What it asks of
+// the window (run a handler, tell a message) goes through FrameHooks.
+//
+// The adapters of the numeric fields and the lines and pages of text are in
+// calculator_frame_fields.cpp, those of the spin boxes and the dates and times
+// in calculator_frame_spin.cpp, the others in calculator_frame_kinds.cpp.
 // The row's entry on the sheet as the window opens is made without widgets
 // (designSheet, field_sheet.h), so the logic and its tests have it too; what a
 // report takes of it and what its settings key keeps follow from that entry
@@ -22,19 +28,24 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
-class QKeyEvent;
+class QEvent;
 class QObject;
+class QPushButton;
+class QRect;
+class QSize;
 class QWidget;
 
 namespace velmar::frame {
 
 class Building;
+class FrameHooks;
 
 struct KindAdapter {
     // The kind's name in messages.
@@ -57,13 +68,81 @@ struct KindAdapter {
     // The report text of a control of this kind that the window made outside
     // its table (the sheet has no entry for it); false for a widget of another kind.
     bool (*shown)(const QWidget *control, QString &text) = nullptr;
-    // The keys: the frame watches the control's keys (its key releases run
-    // the key-up handlers); a key it refuses goes in with a beep; the first
-    // character of a text the row does not take, told of when the control is
-    // left or Enter is pressed (empty: none).
-    bool typedIn = false;
-    bool (*refuses)(const design::Control &row, const QKeyEvent *press) = nullptr;
-    QString (*stray)(const design::Control &row, const QString &text) = nullptr;
+    // What the kind watches of a control of the table once it is built: its
+    // keys (the window filters its events, which run its key-up handlers, and
+    // passes them to `keys` first), its leaving, the runs it is in. Null: nothing.
+    void (*bind)(QWidget *control, FrameHooks &window) = nullptr;
+    // An event of a control the window filters, before the window's own steps
+    // (key releases run its key-up handlers); true: the control's keys are
+    // its kind's alone, the window's steps are left out.
+    bool (*keys)(QWidget *control, QEvent *event, FrameHooks &window) = nullptr;
+    // Runs a handler of the window at each change of the control (onChange);
+    // null: on the sheet at each change `watch` reports.
+    void (*change)(QWidget *control, std::function<void(Sheet &)> handler, FrameHooks &window) = nullptr;
+    // Empties the entry of a control a compute wrote as one of its results,
+    // when an input changes after it; null for a kind that is no result.
+    void (*empty)(Sheet &sheet, const QString &name) = nullptr;
+};
+
+// What an adapter asks of the window its control is in (CalculatorFrame gives
+// it): the window keeps the sheet, the handlers and the messages, and what its
+// kinds remember between two events.
+class FrameHooks {
+public:
+    using Handler = std::function<void(Sheet &)>;
+    virtual ~FrameHooks() = default;
+
+    // The window: the context of connections and timers, and its focus.
+    virtual QWidget *window() const = 0;
+    // Shown, not being closed, and no handler running.
+    virtual bool idle() const = 0;
+    virtual bool running() const = 0;
+    // Runs `work` on the sheet as a handler runs (the controls copied in
+    // before, what it wrote shown after). `typedIn`: the control a key is
+    // being typed in; `held`: its messages wait until it is left.
+    virtual void run(QWidget *typedIn, const Handler &work, bool held = false) = 0;
+    // A key released in a control (0: a field rounded its text on leaving):
+    // its key-up handler runs.
+    virtual void keyReleased(QWidget *control, int key, bool keypad) = 0;
+    // A field left: a text it holds that is no valid value is told of, or the
+    // handler that held a message while it was typed in runs again.
+    virtual void left(QWidget *field) = 0;
+    // Tells of an entry that holds no valid value, as the controls stand now
+    // (once for a text); whether it told.
+    virtual bool tellInvalid(const QString &name) = 0;
+    // The window's warning box.
+    virtual void tell(const QString &message) = 0;
+    // An entry's name in messages (its row's, else its label's).
+    virtual QString fieldName(const QString &name) const = 0;
+    // The sheet, and the controls copied into it (not while a handler runs).
+    virtual const Sheet &sheet() const = 0;
+    virtual void pull() = 0;
+    // Whether a handler's message waits for the control typed in to be left;
+    // forgetting it.
+    virtual bool holdsMessages(const QString &name) const = 0;
+    virtual void dropMessages(const QString &name) = 0;
+    // Results of a compute are shown (a change of an input takes them with it).
+    virtual bool computed() const = 0;
+    virtual const design::Design &design() const = 0;
+    // The entries the user changes, in table order.
+    virtual const QStringList &inputs() const = 0;
+    // The kind of a control of the table, and its row where it is one of the
+    // design's controls; null for none.
+    virtual const KindAdapter *kindOf(const QString &name) const = 0;
+    virtual const design::Control *row(const QString &name) const = 0;
+
+    // What the kinds remember of the window between events.
+    // The box (spin box, date, time) a key is being typed in, and the window's
+    // handlers of the boxes that have some.
+    QWidget *typingIn = nullptr;
+    QHash<QWidget *, QList<Handler>> boxHandlers;
+    // What the handlers of the spin boxes wrote (emptied while a box holds a
+    // text that is no number it takes).
+    QSet<QString> wholeNumberResults;
+    // By line of text: the text whose stray characters were told of, and the
+    // character typed since that the line does not take.
+    QHash<QString, QString> strayTold;
+    QHash<QString, QString> strayTyped;
 };
 
 // A window's table being built, and what it made for the frame to keep.
@@ -112,21 +191,78 @@ const KindAdapter &adapterOf(design::BoxKind kind);
 const KindAdapter &numberAdapter();
 const KindAdapter &labelAdapter();
 const KindAdapter &buttonAdapter();
+// The adapters of the fields, lines and pages of text (calculator_frame_fields.cpp),
+// spin boxes and dates and times (calculator_frame_spin.cpp).
+const KindAdapter &lineAdapter();
+const KindAdapter &textAdapter();
+const KindAdapter &spinAdapter();
+const KindAdapter &momentAdapter();
 
 // The report text of a control the window made outside its table, by the
 // first kind it is of; none for a widget of no kind (a panel, a frame).
 std::optional<QString> shownOutsideTable(const QWidget *control);
 
-// Whether a control of the table is a label (a title, a note, the label of a
-// field or control): a text a compute writes as one of its results.
-bool isLabel(const KindAdapter *adapter);
-// Holds a numeric field's text while its key-up handler runs: the handler's
-// writes to it are not shown (no other kind holds its text).
-void holdText(QWidget *control, bool hold);
+// Holds a numeric field's text while its key-up handler runs, however the
+// handler ends: the handler's writes to it are not shown (no other kind holds
+// its text).
+class HeldText {
+public:
+    explicit HeldText(QWidget *control);
+    ~HeldText();
+    HeldText(const HeldText &) = delete;
+    HeldText &operator=(const HeldText &) = delete;
 
-// A button of a radio group (its parent): every button keeps its place in the
-// Tab order, the chosen one is the group's Tab stop.
-bool isRadioButton(const QWidget *control);
+private:
+    QWidget *m_control;
+};
+
+// Runs `work`, then puts back every numeric field among the inputs that held
+// a text the user typed that it cannot take (Invalid) and has lost it.
+void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work);
+
+// A spin box among the inputs holds a text that is no number it takes: it
+// still has its last number, which a compute must not run from.
+bool holdsStaleNumber(const FrameHooks &window, const Sheet &s);
+
+// Runs a window's handler of a change of `control` as its kind runs it.
+void runChanges(QWidget *control, const KindAdapter &adapter, std::function<void(Sheet &)> handler,
+                FrameHooks &window);
+
+// The check boxes of the last run of which one at most is ticked that holds
+// `box`; empty for a box of no run.
+QStringList tickedAlone(const design::Design &d, const QString &box);
+
+// The controls of `window` that take a place in its Tab order, but `others`,
+// in reading order: the controls of a group, panel or page together, groups
+// and controls side by side from left to right, rows from top to bottom,
+// pages in their order. Every button of a radio group keeps its place (the
+// chosen one is the group's Tab stop).
+QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others);
+// A push button (no first focus), any button or box that is clicked (the
+// focus on one is in no input).
+bool isPushButton(const QWidget *control);
+bool isButton(const QWidget *control);
+// A control that takes typing (a plain letter typed on it is no accelerator).
+bool takesTyping(const QWidget *control);
+
+// A button as the frame's own and the design's are made: Enter in a field
+// presses none of them.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
+// Places the button row at the foot of a window of `window` (design
+// coordinates): every button `button` in size, but a button of the design
+// whose rectangle is wider keeps its width, with equal gaps between them.
+void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QRect &window, const QSize &button,
+                    int bottomMargin);
+
+// The name of a field or control in messages: its row's `what`, else its
+// label without its accelerator mark, colon and blanks.
+QString nameInMessages(const char *what, const char *label);
+
+// The entries that choose what a compute of the window solves for
+// (design::Unknown): radio groups, and the boxes of runs of which one at most
+// is ticked. A design that names another kind of control stops the program
+// with a message naming it.
+QSet<QString> unknownChoosers(const FrameHooks &window, const char *className);
 
 // The places of a radio group's buttons in a group box of `width` x `height`
 // (design coordinates) by the row's layout.

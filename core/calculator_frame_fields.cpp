@@ -1,0 +1,371 @@
+// The adapters of the rows typed into character by character: numeric fields,
+// lines and pages of text (calculator_frame_kinds.h).
+
+#include "core/calculator_frame_kinds.h"
+
+#include "platform/field_number.h"
+#include "platform/numeric_edit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmar::frame {
+
+namespace {
+
+using namespace design;
+
+bool isEnter(const QKeyEvent *press)
+{
+    return press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
+}
+
+// The window's controls lose the focus to a message box or a menu of their
+// own: that is no leaving.
+bool leftForAnother(const QEvent *event)
+{
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// ---- Numeric fields ---------------------------------------------------------------------
+
+void pullNumber(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *edit = static_cast<NumericEdit *>(w);
+    if (edit->decimals() != s.decimals(name))
+        s.setDecimals(name, edit->decimals());
+    // A value the window set is kept unrounded; an empty field is empty
+    // whoever emptied it (the user, after a text the sheet still holds).
+    if (edit->showsSetValue() && !edit->text().isEmpty())
+        return;
+    const QString typed = edit->text().trimmed();
+    // A sign or a separator without a digit yet holds no value; anything else
+    // is what the user typed, a number or not ("2,5" is none: it is invalid).
+    const char sep = edit->decimalSeparator().toLatin1();
+    const bool noDigit = typedShape(typed.toStdString(), sep, groupSeparatorFor(sep)) == TypedShape::Beginning;
+    s.type(name, noDigit ? QString() : typed);
+}
+
+void pushNumber(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *edit = static_cast<NumericEdit *>(w);
+    // A handler gave the field other decimals: its value is shown with them below.
+    edit->setDecimals(s.decimals(name));
+    if (name == s.typingField() || edit->isTextHeld())
+        return;
+    switch (s.state(name)) {
+    case FieldState::Computed:
+        edit->setValue(*s[name]);
+        break;
+    case FieldState::Empty:
+        edit->clearValue();
+        break;
+    case FieldState::Typed:
+    case FieldState::Invalid:
+        if (edit->text() != s.text(name))
+            edit->setText(s.text(name));
+        break;
+    }
+}
+
+bool shownNumber(const QWidget *w, QString &text)
+{
+    const auto *number = qobject_cast<const NumericEdit *>(w);
+    if (number)
+        text = number->showsSetValue() ? number->setValueText() : number->text();
+    return number;
+}
+
+void emptyNumber(Sheet &s, const QString &name)
+{
+    s.clear(name);
+}
+
+// An input's key releases run its key-up handlers, its rounding on leaving
+// runs them too (key 0), and a value out of range is told of when it is left,
+// after the focus has moved, so the message box does not stand in its way.
+void bindNumber(QWidget *w, FrameHooks &window)
+{
+    auto *edit = static_cast<NumericEdit *>(w);
+    edit->setEmptyAllowed(true);
+    if (!window.inputs().contains(edit->objectName()))
+        return;
+    QWidget *context = window.window();
+    edit->installEventFilter(context);
+    QObject::connect(edit, &NumericEdit::normalised, context, [&window, edit] { window.keyReleased(edit, 0, false); });
+    QObject::connect(edit, &NumericEdit::left, context, [&window, context, edit] {
+        QTimer::singleShot(0, context, [&window, edit] {
+            if (window.idle())
+                window.left(edit);
+        });
+    });
+}
+
+// Enter tells of a value the field cannot take.
+bool numberKeys(QWidget *w, QEvent *event, FrameHooks &window)
+{
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event)) && !window.running()) {
+        window.pull();
+        window.tellInvalid(w->objectName());
+    }
+    return false;
+}
+
+// ---- Lines and pages of text -------------------------------------------------------------------
+
+QWidget *buildLine(const Control &row, QWidget *parent)
+{
+    auto *line = new QLineEdit(parent);
+    if (row.max > 0)
+        line->setMaxLength(row.max);
+    line->setReadOnly(row.readOnly);
+    if (row.readOnly)
+        line->setFocusPolicy(Qt::ClickFocus);
+    return line;
+}
+
+void pullLine(QWidget *w, Sheet &s, const QString &name)
+{
+    s.setText(name, static_cast<QLineEdit *>(w)->text());
+}
+
+void pushLine(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *line = static_cast<QLineEdit *>(w);
+    if (line->text() == s.text(name))
+        return;
+    if (name != s.typingField()) {
+        line->setText(s.text(name));
+        return;
+    }
+    // The window rewrote the line being typed in: the caret stays by the
+    // characters after it.
+    const int fromEnd = int(line->text().size()) - line->cursorPosition();
+    line->setText(s.text(name));
+    line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
+}
+
+// A key that types a character the row does not take (design::Control::accepts):
+// it goes in with a beep, and is told of when the line is left or on Enter.
+bool refusesKey(const Control &row, const QKeyEvent *press)
+{
+    const QString typed = press->text();
+    return row.accepts && typed.size() == 1 && typed.at(0).isPrint()
+           && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+           && !QString::fromUtf8(row.accepts).contains(typed);
+}
+
+// The first character of a text that the row does not take.
+QString strayCharacter(const Control &row, const QString &text)
+{
+    if (!row.accepts)
+        return {};
+    const QString accepted = QString::fromUtf8(row.accepts);
+    for (const QChar c : text)
+        if (!accepted.contains(c) && c != QLatin1Char('\n'))
+            return QString(c);
+    return {};
+}
+
+QWidget *buildText(const Control &row, QWidget *parent)
+{
+    auto *text = new QPlainTextEdit(parent);
+    text->setReadOnly(row.readOnly);
+    text->setTabChangesFocus(true);
+    if (row.readOnly)
+        text->setFocusPolicy(Qt::ClickFocus);
+    if (row.max > 0) {
+        const int most = row.max;
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, most] {
+            const QString t = text->toPlainText();
+            if (t.size() <= most)
+                return;
+            QTextCursor caret = text->textCursor();
+            const int at = caret.position();
+            text->setPlainText(t.left(most));
+            caret.setPosition(std::min(at, most));
+            text->setTextCursor(caret);
+        });
+    }
+    return text;
+}
+
+void pullText(QWidget *w, Sheet &s, const QString &name)
+{
+    s.setText(name, static_cast<QPlainTextEdit *>(w)->toPlainText());
+}
+
+void pushText(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *text = static_cast<QPlainTextEdit *>(w);
+    if (text->toPlainText() == s.text(name))
+        return;
+    if (name != s.typingField()) {
+        text->setPlainText(s.text(name));
+        return;
+    }
+    const int fromEnd = int(text->toPlainText().size()) - text->textCursor().position();
+    text->setPlainText(s.text(name));
+    QTextCursor caret = text->textCursor();
+    caret.setPosition(std::max(0, int(text->toPlainText().size()) - fromEnd));
+    text->setTextCursor(caret);
+}
+
+bool shownLine(const QWidget *w, QString &text)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(w);
+    if (edit)
+        text = edit->text();
+    return edit;
+}
+
+bool shownText(const QWidget *w, QString &text)
+{
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
+        text = plain->toPlainText();
+        return true;
+    }
+    if (const auto *rich = qobject_cast<const QTextEdit *>(w)) {
+        text = rich->toPlainText();
+        return true;
+    }
+    return false;
+}
+
+// A line that takes only some characters (design::Control::accepts): the
+// first character of its text that it does not take, or one typed that the
+// window's handler has taken out again, told of once for a text.
+void tellStrayCharacters(const QString &name, FrameHooks &window)
+{
+    const Control *row = window.row(name);
+    if (!row || !row->accepts || !window.sheet().contains(name))
+        return;
+    window.pull();
+    const QString text = window.sheet().text(name);
+    QString stray = strayCharacter(*row, text);
+    // A character typed that the window's handler has taken out again is
+    // told of all the same: no key goes in silence.
+    const QString typed = window.strayTyped.take(name);
+    if (stray.isEmpty()) {
+        window.strayTold.remove(name);
+        if (typed.isEmpty())
+            return;
+        stray = typed;
+    } else if (window.strayTold.value(name) == text && typed.isEmpty()) {
+        return;   // once for a text
+    }
+    window.strayTold.insert(name, text);
+    // What the line's handler held for this typing says less: it is dropped.
+    window.dropMessages(name);
+    window.tell(row->refusal ? QString::fromUtf8(row->refusal)
+                             : QStringLiteral("\"%1\" cannot be typed here: %2 takes only %3.")
+                                   .arg(stray, window.fieldName(name), QString::fromUtf8(row->accepts)));
+}
+
+void bindTyped(QWidget *w, FrameHooks &window)
+{
+    w->installEventFilter(window.window());
+}
+
+// A character the line does not take goes in with a beep, and is told of
+// when the line is left or on Enter.
+bool typedKeys(QWidget *w, QEvent *event, FrameHooks &window)
+{
+    const QString name = w->objectName();
+    const Control *row = window.row(name);
+    if (!row)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (refusesKey(*row, press)) {
+            QApplication::beep();
+            window.strayTyped.insert(name, press->text());
+        }
+        if (isEnter(press))
+            tellStrayCharacters(name, window);
+    }
+    if (event->type() == QEvent::FocusOut && leftForAnother(event))
+        QTimer::singleShot(0, window.window(), [&window, line = QPointer<QWidget>(w)] {
+            if (line && window.idle())
+                tellStrayCharacters(line->objectName(), window);
+        });
+    return false;
+}
+
+const KindAdapter Number{.kind = "numeric field",
+                         .pull = pullNumber,
+                         .push = pushNumber,
+                         .surface = Surface::Editor,
+                         .shown = shownNumber,
+                         .bind = bindNumber,
+                         .keys = numberKeys,
+                         .empty = emptyNumber};
+const KindAdapter Line{.kind = "line of text",
+                       .build = buildLine,
+                       .pull = pullLine,
+                       .push = pushLine,
+                       .surface = Surface::Editor,
+                       .shown = shownLine,
+                       .bind = bindTyped,
+                       .keys = typedKeys};
+const KindAdapter Text{.kind = "text",
+                       .build = buildText,
+                       .pull = pullText,
+                       .push = pushText,
+                       .surface = Surface::Editor,
+                       .shown = shownText,
+                       .bind = bindTyped,
+                       .keys = typedKeys};
+
+} // namespace
+
+const KindAdapter &numberAdapter()
+{
+    return Number;
+}
+
+const KindAdapter &lineAdapter()
+{
+    return Line;
+}
+
+const KindAdapter &textAdapter()
+{
+    return Text;
+}
+
+HeldText::HeldText(QWidget *control)
+    : m_control(qobject_cast<NumericEdit *>(control))
+{
+    if (m_control)
+        static_cast<NumericEdit *>(m_control)->holdText(true);
+}
+
+HeldText::~HeldText()
+{
+    if (m_control)
+        static_cast<NumericEdit *>(m_control)->holdText(false);
+}
+
+void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work)
+{
+    QHash<QString, QString> kept;
+    for (const QString &input : window.inputs())
+        if (window.kindOf(input) == &Number && s.state(input) == FieldState::Invalid)
+            kept.insert(input, s.text(input));
+    work();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        if (s.text(it.key()) != it.value())
+            s.type(it.key(), it.value());
+}
+
+} // namespace velmar::frame

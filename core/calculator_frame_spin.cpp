@@ -1,0 +1,348 @@
+// The adapters of the boxes typed into or stepped with their arrows: spin
+// boxes of whole numbers, dates and times (calculator_frame_kinds.h). A
+// number typed into one key by key runs the window's handlers of its change
+// at each key, their messages held until the box is left or Enter is
+// pressed (then they run again with them); a step of its arrows shows them
+// at once.
+
+#include "core/calculator_frame_kinds.h"
+
+#include "core/design_texts.h"
+
+#include "platform/numeric_edit.h"
+#include "platform/services.h"
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmar::frame {
+
+namespace {
+
+using namespace design;
+
+using Handler = FrameHooks::Handler;
+
+// ---- Spin boxes -------------------------------------------------------------------------------
+
+QWidget *buildSpin(const Control &row, QWidget *parent)
+{
+    auto *spin = new NumericSpinBox(parent);
+    spin->setRange(row.min, row.max);
+    spin->setValue(row.start);
+    // The arrows at every size: the style would drop them from a box too
+    // narrow for its text and arrows.
+    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    spin->setMinimumWidth(0);
+    spin->setKeyboardTracking(!row.countsWhenLeft);
+    return spin;
+}
+
+void pullSpin(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *spin = static_cast<NumericSpinBox *>(w);
+    // A number being typed into a box that counts it once it is left is not
+    // the box's number yet (what the box held when it got the focus is).
+    const auto *line = spin->findChild<QLineEdit *>();
+    if (!spin->keyboardTracking() && spin->hasFocus() && line && line->isModified()) {
+        s.setIndex(name, spin->value());
+        return;
+    }
+    // The text typed, read as a field's is: a whole number in the range, or
+    // no number (the box Invalid, its text kept).
+    s.typeWholeNumber(name, spin->typedText());
+}
+
+void pushSpin(QWidget *w, const Sheet &s, const QString &name)
+{
+    static_cast<QSpinBox *>(w)->setValue(s.index(name));
+}
+
+void watchSpin(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    auto *spin = static_cast<NumericSpinBox *>(w);
+    QObject::connect(spin, &QSpinBox::valueChanged, context, changed);
+    // A text typed that holds no new number counts too (its results go);
+    // in a box that counts once it is left, when it is left.
+    if (spin->keyboardTracking())
+        QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, changed);
+    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed] {
+        int v = 0;
+        if (!spin->keyboardTracking() && !spin->readsWholeNumber(v))
+            changed();
+    });
+}
+
+bool shownSpin(const QWidget *w, QString &text)
+{
+    const auto *spin = qobject_cast<const QSpinBox *>(w);
+    if (spin)
+        text = QString::number(spin->value());
+    return spin;
+}
+
+// ---- Dates and times ----------------------------------------------------------------------------
+
+QDateTime now()
+{
+    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
+}
+
+QTime toTheSecond(const QTime &t)
+{
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
+QWidget *buildMoment(const Control &row, QWidget *parent)
+{
+    QDateTimeEdit *edit = nullptr;
+    switch (row.kind) {
+    case ControlKind::Date:
+        edit = new QDateEdit(parent);
+        break;
+    case ControlKind::Time:
+        edit = new QTimeEdit(parent);
+        break;
+    default:
+        edit = new QDateTimeEdit(parent);
+        break;
+    }
+    const QLocale locale;
+    const QString date = locale.dateFormat(QLocale::LongFormat);
+    const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+    edit->setDisplayFormat(row.format ? utf8(row.format)
+                           : row.kind == ControlKind::Date ? date
+                           : row.kind == ControlKind::Time ? time
+                                                           : date + QStringLiteral("  ") + time);
+    if (row.kind != ControlKind::Time) {
+        edit->setCalendarPopup(true);
+        const QDate earliest = row.earliest ? QDate::fromString(utf8(row.earliest), Qt::ISODate) : QDate(1601, 1, 1);
+        const QDate latest = row.latest ? QDate::fromString(utf8(row.latest), Qt::ISODate) : QDate(9999, 12, 31);
+        edit->setDateRange(earliest, latest);
+    }
+    const QDateTime start = now();
+    edit->setDateTime(QDateTime(start.date(), toTheSecond(start.time())));
+    return edit;
+}
+
+// A date or time the sheet has emptied shows nothing: the box stands at its
+// least value, shown as a blank.
+bool showsNoMoment(const QDateTimeEdit *edit)
+{
+    return !edit->specialValueText().isEmpty() && edit->dateTime() == edit->minimumDateTime();
+}
+
+void pullMoment(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *edit = static_cast<QDateTimeEdit *>(w);
+    if (showsNoMoment(edit)) {
+        s.clear(name);
+        return;
+    }
+    if (qobject_cast<QTimeEdit *>(edit)) {
+        s.setTime(name, edit->time());
+    } else if (qobject_cast<QDateEdit *>(edit)) {
+        s.setDate(name, edit->date());
+    } else {
+        s.setDate(name, edit->date());
+        s.setTime(name, edit->time());
+    }
+}
+
+void pushMoment(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *edit = static_cast<QDateTimeEdit *>(w);
+    const bool hasDate = !qobject_cast<QTimeEdit *>(edit);
+    const bool hasTime = !qobject_cast<QDateEdit *>(edit);
+    if ((hasDate && !s.date(name).isValid()) || (hasTime && !s.time(name).isValid())) {
+        edit->setSpecialValueText(QStringLiteral(" "));
+        edit->setDateTime(edit->minimumDateTime());
+        return;
+    }
+    edit->setSpecialValueText(QString());
+    if (hasDate)
+        edit->setDate(s.date(name));
+    if (hasTime)
+        edit->setTime(s.time(name));
+}
+
+void watchMoment(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QDateTimeEdit *>(w), &QDateTimeEdit::dateTimeChanged, context, changed);
+}
+
+// ---- Typing into a box ------------------------------------------------------------------------
+
+// The window's handlers of a box's change, run as after a step: the box is no
+// longer typed in.
+void runBoxHandlers(QWidget *box, FrameHooks &window)
+{
+    window.dropMessages(box->objectName());
+    const QList<Handler> handlers = window.boxHandlers.value(box);
+    window.run(nullptr, [&handlers](Sheet &s) {
+        for (const Handler &handler : handlers)
+            handler(s);
+    });
+}
+
+// The keys of a box with handlers: which key is typing a number into it.
+bool boxKeys(QWidget *box, QEvent *event, FrameHooks &window)
+{
+    if (!window.boxHandlers.contains(box))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        // Enter: the spin box itself tells of its value again, now with messages.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            window.typingIn = nullptr;
+            break;
+        }
+        // A digit, a sign, Backspace or Delete edits the number; an arrow or
+        // a page key steps it.
+        const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete
+                           || (!press->text().isEmpty() && press->text().at(0).isPrint()
+                               && !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+        window.typingIn = edits ? box : nullptr;
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            window.typingIn = nullptr;
+        break;
+    case QEvent::FocusOut: {
+        window.typingIn = nullptr;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (window.holdsMessages(box->objectName()) && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, window.window(), [&window, box = QPointer<QWidget>(box)] {
+                if (box && window.idle())
+                    runBoxHandlers(box, window);
+            });
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+// A handler of a box's change: at each change, its messages held while a
+// number is typed into it, as in a field.
+void changeBox(QWidget *box, Handler handler, FrameHooks &window,
+               void (*watch)(QWidget *, QObject *, const std::function<void()> &))
+{
+    box->installEventFilter(window.window());
+    window.boxHandlers[box].append(handler);
+    watch(box, window.window(), [&window, box, handler = std::move(handler)] {
+        const bool typing = window.typingIn == box;
+        window.run(typing ? box : nullptr, handler, typing);
+    });
+}
+
+// While a spin box holds a text that is no number it takes, what the boxes'
+// handlers wrote from their last numbers is emptied instead (a result never
+// stands beside a number it was not computed from); the numeric fields and
+// the dates and times they write are their results.
+Handler followsWholeNumber(Handler handler, FrameHooks &window)
+{
+    return [&window, handler = std::move(handler)](Sheet &s) {
+        if (holdsStaleNumber(window, s)) {
+            for (const QString &name : std::as_const(window.wholeNumberResults))
+                s.clear(name);
+            return;
+        }
+        handler(s);
+        for (const QString &name : s.names()) {
+            const KindAdapter *kind = window.kindOf(name);
+            if ((kind == &numberAdapter() || kind == &momentAdapter()) && s.wasWritten(name))
+                window.wholeNumberResults.insert(name);
+        }
+    };
+}
+
+void changeSpin(QWidget *box, Handler handler, FrameHooks &window)
+{
+    changeBox(box, followsWholeNumber(std::move(handler), window), window, watchSpin);
+}
+
+void changeMoment(QWidget *box, Handler handler, FrameHooks &window)
+{
+    changeBox(box, std::move(handler), window, watchMoment);
+}
+
+// A spin box holding a text that is no number it takes is told of when it
+// is left or Enter is pressed in it, after the focus has moved. A number
+// typed or stepped there takes the figures of the last compute with it, as a
+// field's does (a box with handlers of its own follows through them).
+void bindSpin(QWidget *w, FrameHooks &window)
+{
+    auto *spin = static_cast<NumericSpinBox *>(w);
+    QWidget *context = window.window();
+    QObject::connect(spin, &NumericSpinBox::committed, context,
+                     [&window, context, spin = QPointer<NumericSpinBox>(spin)] {
+                         QTimer::singleShot(0, context, [&window, spin] {
+                             if (spin && window.idle()) {
+                                 window.pull();
+                                 window.tellInvalid(spin->objectName());
+                             }
+                         });
+                     });
+    const auto followed = [&window, spin] {
+        if (window.computed() && !window.boxHandlers.contains(spin))
+            window.run(nullptr, [](Sheet &) {});
+    };
+    QObject::connect(spin, &QSpinBox::valueChanged, context, followed);
+    QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, followed);
+}
+
+const KindAdapter Spin{.kind = "spin box",
+                       .build = buildSpin,
+                       .pull = pullSpin,
+                       .push = pushSpin,
+                       .watch = watchSpin,
+                       .surface = Surface::Editor,
+                       .shown = shownSpin,
+                       .bind = bindSpin,
+                       .keys = boxKeys,
+                       .change = changeSpin};
+const KindAdapter Moment{.kind = "date or time",
+                         .build = buildMoment,
+                         .pull = pullMoment,
+                         .push = pushMoment,
+                         .watch = watchMoment,
+                         .surface = Surface::Editor,
+                         .keys = boxKeys,
+                         .change = changeMoment};
+
+} // namespace
+
+const KindAdapter &spinAdapter()
+{
+    return Spin;
+}
+
+const KindAdapter &momentAdapter()
+{
+    return Moment;
+}
+
+bool holdsStaleNumber(const FrameHooks &window, const Sheet &s)
+{
+    const QStringList &inputs = window.inputs();
+    return std::any_of(inputs.cbegin(), inputs.cend(), [&window, &s](const QString &input) {
+        return window.kindOf(input) == &Spin && s.state(input) == FieldState::Invalid;
+    });
+}
+
+} // namespace velmar::frame
