@@ -271,8 +271,6 @@ void CalculatorFrame::focusControl(const char *name)
         control(name)->setFocus();
 }
 
-// ---- Handlers ----------------------------------------------------------------------------
-
 // ---- Handlers on the sheet -------------------------------------------------------------------
 
 void CalculatorFrame::onKeyUp(const char *name, KeyHandler handler, KeyUpFrom from)
@@ -657,9 +655,8 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat()) {
+        if (!key->isAutoRepeat())
             runKeyHandler(static_cast<QWidget *>(watched), key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
-        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -704,10 +701,6 @@ void CalculatorFrame::buildSheet()
         if (!m_controls.contains(name))
             qFatal("%s: the sheet's entry \"%s\" has no control", m_options.className, qPrintable(name));
     forEachField(d, [&](const Field &f, auto &&...) { m_fieldRows.insert(QString::fromLatin1(f.name), &f); });
-    for (const OneTicked &run : d.oneTicked)
-        for (const char *box : run.boxes)
-            if (box && m_controls.value(QString::fromLatin1(box)).second != &frame::adapterOf(ControlKind::Check))
-                qFatal("%s: \"%s\" of a run of which one is ticked is no check box", m_options.className, box);
     m_unknownChoosers = frame::unknownChoosers(*m_hooks, m_options.className);
     // Every entry of the sheet is shown once as it starts.
     m_sheet.markAllWritten();

@@ -832,6 +832,10 @@ QString nameInMessages(const char *what, const char *label)
 
 QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
 {
+    for (const OneTicked &run : window.design().oneTicked)
+        for (const char *box : run.boxes)
+            if (box && window.kindOf(QString::fromLatin1(box)) != &Check)
+                qFatal("%s: \"%s\" of a run of which one is ticked is no check box", className, box);
     QSet<QString> choosers;
     for (const Unknown &u : window.design().unknowns) {
         for (const char *name : {u.field, u.with})

@@ -260,8 +260,8 @@ QString nameInMessages(const char *what, const char *label);
 
 // The entries that choose what a compute of the window solves for
 // (design::Unknown): radio groups, and the boxes of runs of which one at most
-// is ticked. A design that names another kind of control stops the program
-// with a message naming it.
+// is ticked. A design whose unknowns or runs name another kind of control
+// stops the program with a message naming it.
 QSet<QString> unknownChoosers(const FrameHooks &window, const char *className);
 
 // The places of a radio group's buttons in a group box of `width` x `height`
