@@ -1038,6 +1038,62 @@ TEST_F(SheetFrame, ASpinBoxHoldsItsMessagesWhileANumberIsTypedAndTellsOnLeaving)
     EXPECT_EQ(warnings(), 3);
 }
 
+// A date whose handler writes a result at every change and warns of a year
+// before 2000.
+constexpr Control BornControls[] = {
+    {.kind = ControlKind::Date, .name = "BornPick", .rect = {90, 10, 120, 22}, .format = "yyyy-MM-dd"},
+};
+constexpr Field BornFields[] = {
+    {.name = "YearEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
+    {.name = "NextEdit", .rect = {90, 70, 100, 22}, .min = 0, .max = 10},
+};
+
+class BornCalculator : public CalculatorFrame {
+public:
+    BornCalculator()
+        : CalculatorFrame(nullptr, smallWindow("Born", Design{.fields = BornFields, .controls = BornControls},
+                                               nullptr, "BornPick"))
+    {
+        onChange("BornPick", [this](Sheet &s) {
+            const int year = s.date(QStringLiteral("BornPick")).year();
+            s.set("YearEdit", Number(year));
+            if (year < 2000)
+                messages().warning(this, QStringLiteral("Before 2000."));
+        });
+    }
+};
+
+// A date is typed key by key as a spin box is: its handler runs as the date
+// changes, its message waits until the box is left, and a step of the
+// arrows tells at once.
+TEST_F(SheetFrame, ADateTypedKeyByKeyHoldsItsMessagesUntilItIsLeft)
+{
+    BornCalculator w;
+    showActive(w);
+    auto *born = w.findChild<QDateEdit *>(QStringLiteral("BornPick"));
+    const auto warnings = [this] {
+        return std::count_if(env.messages.requests.begin(), env.messages.requests.end(),
+                             [](const MessageRequest &r) { return r.text == QLatin1String("Before 2000."); });
+    };
+    born->setFocus();
+    born->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(born, QStringLiteral("1999"));
+    EXPECT_EQ(born->date().year(), 1999);
+    EXPECT_EQ(f(w, "YearEdit")->text(), QStringLiteral("1999")) << "the handler ran as it was typed";
+    EXPECT_EQ(warnings(), 0) << "while typing";
+    // (Tab in a date goes to its next part: the box is left by a click elsewhere.)
+    QTest::mouseClick(f(w, "NextEdit"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f(w, "NextEdit")->hasFocus());
+    EXPECT_EQ(warnings(), 1) << "on leaving";
+
+    born->setFocus();
+    born->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(born, Qt::Key_Down);
+    EXPECT_EQ(born->date().year(), 1998);
+    EXPECT_EQ(warnings(), 2) << "a step";
+}
+
 // A spin box reads what is typed with the one reader of numbers and the
 // fields' rules: "1,000" is a thousand; "2,5" and "1,00" are no number, "-5"
 // and "0" lie below its range. The text stays as typed (never 25, 100 or 5),
