@@ -20,6 +20,9 @@ int main(int argc, char **argv)
     for (const char *setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
                                 "QT_FONT_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
         qunsetenv(setting);
+    // Pictures of the windows at another scale: VELMAR_TEST_SCALE_FACTOR=2.
+    if (const QByteArray scale = qgetenv("VELMAR_TEST_SCALE_FACTOR"); !scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
 #ifdef VELMAR_TEST_WIDGETS
     QApplication app(argc, argv);
 #else
