@@ -14,6 +14,7 @@
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
 // in calculator_frame_spin.cpp, the others in calculator_frame_kinds.cpp.
+//
 // The row's entry on the sheet as the window opens is made without widgets
 // (designSheet, field_sheet.h), so the logic and its tests have it too; what a
 // report takes of it and what its settings key keeps follow from that entry
@@ -148,7 +149,8 @@ public:
 // A window's table being built, and what it made for the frame to keep.
 class Building {
 public:
-    Building(QWidget *window, const char *className, SettingColours labels);
+    // `labelColour`: of the labels of fields and controls that have none of their own.
+    Building(QWidget *window, const char *className, design::Colour labelColour);
 
     // The control a row names as its parent; the window for none.
     QWidget *parentFor(const char *name) const;
@@ -172,7 +174,7 @@ public:
     QStringList inputs;   // the entries the user changes, in table order
     QList<std::pair<design::Setting, QString>> settings;
     QHash<QString, const design::Control *> controlRows;
-    SettingColours labels;
+    design::Colour labelColour;
 
 private:
     QWidget *m_window;

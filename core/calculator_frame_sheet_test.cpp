@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimeEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSlider>
@@ -81,8 +82,7 @@ constexpr Control SheetControls[] = {
      .caption = " Side ", .layout = Layout::TwoColumns},
     {.kind = ControlKind::Line, .name = "CodeLine", .rect = {220, 200, 100, 22}, .setting = {"Sheet", "Code"},
      .accepts = "01", .what = "The code"},
-    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"},
-     .format = "yyyy-MM-dd"},
+    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"}},
     {.kind = ControlKind::Slider, .name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .start = 3},
     {.kind = ControlKind::MultiList, .name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
      .setting = {"Sheet", "Fruits"}},
@@ -570,8 +570,8 @@ TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)
     w.findChild<QSlider *>(QStringLiteral("Level"))->setValue(7);
     typeInto(f(w, "AirEdit"), QStringLiteral("12.5"));
     EXPECT_EQ(w.report().clipboardLines(),
-              (QStringList{" Air: 12.5", " Side: E 1", " Day: 2001-02-03", " Fruits: apple, cherry", " Level: 7",
-                           " Basis: banana", " Format: apple"}));
+              (QStringList{" Air: 12.5", " Side: E 1", " Day: Saturday, 3 February 2001", " Fruits: apple, cherry",
+                           " Level: 7", " Basis: banana", " Format: apple"}));
 
     // Settings are written when the window loses the activation.
     w.findChild<QListWidget *>(QStringLiteral("FruitList"))->item(1)->setSelected(true);
@@ -659,14 +659,15 @@ TEST_F(SheetFrame, AControlTakesTheEditFieldColourSettings)
         << "only where the table asks for it";
 }
 
-// The colour settings of the reference windows' data sheets, as backgrounds of
-// notes and of a panel, each shown in the setting's colour as it stands when
-// the window opens.
+// Colour settings a window names of its own (the reference windows' data
+// sheets), as backgrounds of notes and of a panel, each shown in the setting's
+// colour as it stands when the window opens.
 constexpr Colour DataSheetColours[] = {
-    Colour::ConversionBackground, Colour::TitleText,        Colour::DataBack,         Colour::DataValueBack,
-    Colour::DataText,             Colour::MatDenBack,       Colour::MatDenTitleBack,  Colour::MatDenTitleText,
-    Colour::MatDenHeaderBack,     Colour::MatDenHeaderText, Colour::MatDenUnitLabelText, Colour::MatDenValueText,
-    Colour::PropertiesBack,       Colour::PropertiesText,
+    Colour::setting(&ConversionBackground), Colour::setting(&TitleText),        Colour::setting(&DataBack),
+    Colour::setting(&DataValueBack),        Colour::setting(&DataText),         Colour::setting(&MatDenBack),
+    Colour::setting(&MatDenTitleBack),      Colour::setting(&MatDenTitleText),  Colour::setting(&MatDenHeaderBack),
+    Colour::setting(&MatDenHeaderText),     Colour::setting(&MatDenUnitLabelText), Colour::setting(&MatDenValueText),
+    Colour::setting(&PropertiesBack),       Colour::setting(&PropertiesText),
 };
 constexpr auto DataSheetNotes = [] {
     std::array<Note, std::size(DataSheetColours)> notes{};
@@ -675,10 +676,10 @@ constexpr auto DataSheetNotes = [] {
                     .background = DataSheetColours[i]};
     return notes;
 }();
-constexpr Box DataSheetBoxes[] = {panel("HeaderPanel", {120, 8, 100, 30}, nullptr, Colour::MatDenHeaderBack),
+constexpr Box DataSheetBoxes[] = {panel("HeaderPanel", {120, 8, 100, 30}, nullptr, Colour::setting(&MatDenHeaderBack)),
                                   panel("ListPanel", {120, 48, 100, 30})};
 
-TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
+TEST_F(SheetFrame, AWindowsOwnColourSettingsAreTableColours)
 {
     GlobalsGuard keep;
     int *const settings[] = {&ConversionBackground, &TitleText,        &DataBack,         &DataValueBack,
@@ -713,7 +714,7 @@ TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
 
 // A total in a coloured group, written at every key as in the cost pages of
 // Lumber.
-constexpr Box TotalBoxes[] = {group("TotalGroup", "Total", {8, 8, 240, 48}, nullptr, Fill::Design, Colour::Maroon)};
+constexpr Box TotalBoxes[] = {group("TotalGroup", "Total", {8, 8, 240, 48}, nullptr, Colour::Maroon)};
 constexpr Field TotalFields[] = {
     {.name = "CountEdit", .label = "Count :", .labelRect = {8, 64, 80, 22}, .rect = {90, 64, 100, 22},
      .decimals = 0, .min = 0, .max = 1000},
@@ -953,12 +954,11 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
     EXPECT_EQ(numeral.pixelSize(), 17);
     EXPECT_NE(QFontInfo(numeral).family(), sans);
 
-    // The window's own lettering, in its table, reaches every text that asks
-    // for none; a row's own size stays.
-    CalculatorFrame small(nullptr, smallWindow("Small", {.fields = LettersFields, .pixels = 11, .bold = true}));
+    // The window's own size of lettering, in its table, reaches every text
+    // that asks for none; a row's own size stays.
+    CalculatorFrame small(nullptr, smallWindow("Small", {.fields = LettersFields, .pixels = 11}));
     const QFont label = small.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font();
     EXPECT_EQ(label.pixelSize(), 11);
-    EXPECT_TRUE(QFontInfo(label).bold());
     EXPECT_EQ(f(small, "DaysEdit")->font().pixelSize(), 15);
 }
 
@@ -1038,59 +1038,59 @@ TEST_F(SheetFrame, ASpinBoxHoldsItsMessagesWhileANumberIsTypedAndTellsOnLeaving)
     EXPECT_EQ(warnings(), 3);
 }
 
-// A date whose handler writes a result at every change and warns of a year
-// before 2000.
-constexpr Control BornControls[] = {
-    {.kind = ControlKind::Date, .name = "BornPick", .rect = {90, 10, 120, 22}, .format = "yyyy-MM-dd"},
+// A time whose handler writes a result at every change and warns of a time
+// past the half hour.
+constexpr Control AlarmControls[] = {
+    {.kind = ControlKind::Time, .name = "AlarmPick", .rect = {90, 10, 160, 22}},
 };
-constexpr Field BornFields[] = {
-    {.name = "YearEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
+constexpr Field AlarmFields[] = {
+    {.name = "MinuteEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
     {.name = "NextEdit", .rect = {90, 70, 100, 22}, .min = 0, .max = 10},
 };
 
-class BornCalculator : public CalculatorFrame {
+class AlarmCalculator : public CalculatorFrame {
 public:
-    BornCalculator()
-        : CalculatorFrame(nullptr, smallWindow("Born", Design{.fields = BornFields, .controls = BornControls},
-                                               nullptr, "BornPick"))
+    AlarmCalculator()
+        : CalculatorFrame(nullptr, smallWindow("Alarm", Design{.fields = AlarmFields, .controls = AlarmControls},
+                                               nullptr, "AlarmPick"))
     {
-        onChange("BornPick", [this](Sheet &s) {
-            const int year = s.date(QStringLiteral("BornPick")).year();
-            s.set("YearEdit", Number(year));
-            if (year < 2000)
-                messages().warning(this, QStringLiteral("Before 2000."));
+        onChange("AlarmPick", [this](Sheet &s) {
+            const int minute = s.time(QStringLiteral("AlarmPick")).minute();
+            s.set("MinuteEdit", Number(minute));
+            if (minute > 30)
+                messages().warning(this, QStringLiteral("Past the half hour."));
         });
     }
 };
 
-// A date is typed key by key as a spin box is: its handler runs as the date
+// A time is typed key by key as a spin box is: its handler runs as the time
 // changes, its message waits until the box is left, and a step of the
 // arrows tells at once.
-TEST_F(SheetFrame, ADateTypedKeyByKeyHoldsItsMessagesUntilItIsLeft)
+TEST_F(SheetFrame, ATimeTypedKeyByKeyHoldsItsMessagesUntilItIsLeft)
 {
-    BornCalculator w;
+    AlarmCalculator w;
     showActive(w);
-    auto *born = w.findChild<QDateEdit *>(QStringLiteral("BornPick"));
+    auto *alarm = w.findChild<QTimeEdit *>(QStringLiteral("AlarmPick"));
     const auto warnings = [this] {
         return std::count_if(env.messages.requests.begin(), env.messages.requests.end(),
-                             [](const MessageRequest &r) { return r.text == QLatin1String("Before 2000."); });
+                             [](const MessageRequest &r) { return r.text == QLatin1String("Past the half hour."); });
     };
-    born->setFocus();
-    born->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(born, QStringLiteral("1999"));
-    EXPECT_EQ(born->date().year(), 1999);
-    EXPECT_EQ(f(w, "YearEdit")->text(), QStringLiteral("1999")) << "the handler ran as it was typed";
+    alarm->setFocus();
+    alarm->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(alarm, QStringLiteral("45"));
+    EXPECT_EQ(alarm->time().minute(), 45);
+    EXPECT_EQ(f(w, "MinuteEdit")->text(), QStringLiteral("45")) << "the handler ran as it was typed";
     EXPECT_EQ(warnings(), 0) << "while typing";
-    // (Tab in a date goes to its next part: the box is left by a click elsewhere.)
+    // (Tab in a time goes to its next part: the box is left by a click elsewhere.)
     QTest::mouseClick(f(w, "NextEdit"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f(w, "NextEdit")->hasFocus());
     EXPECT_EQ(warnings(), 1) << "on leaving";
 
-    born->setFocus();
-    born->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClick(born, Qt::Key_Down);
-    EXPECT_EQ(born->date().year(), 1998);
+    alarm->setFocus();
+    alarm->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClick(alarm, Qt::Key_Down);
+    EXPECT_EQ(alarm->time().minute(), 44);
     EXPECT_EQ(warnings(), 2) << "a step";
 }
 

@@ -119,8 +119,7 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
     const QLocale locale;
     const QString date = locale.dateFormat(QLocale::LongFormat);
     const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
-    edit->setDisplayFormat(row.format ? utf8(row.format)
-                           : row.kind == ControlKind::Date ? date
+    edit->setDisplayFormat(row.kind == ControlKind::Date   ? date
                            : row.kind == ControlKind::Time ? time
                                                            : date + QStringLiteral("  ") + time);
     if (row.kind != ControlKind::Time) {

@@ -167,7 +167,7 @@ const design::Builder &tableDesign()
                                  .rect = {elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize},
                                  .hint = e.name,
                                  .colour = captionColour(e.phase)});
-        t.finish({.pixels = 13, .bold = true});
+        t.finish({.pixels = 13});
         return t;
     }();
     return d;
@@ -195,6 +195,10 @@ TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
 {
     onReport(noReport);
+    // Every text of the table is bold, as the window's own lettering.
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     // The legend and the markers do nothing.
     for (const Legend &l : Legends)
         control(l.name)->setFocusPolicy(Qt::NoFocus);
