@@ -29,6 +29,7 @@
 #include <utility>
 
 class QKeyEvent;
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -82,8 +83,8 @@ public:
               const Lettering &lettering, bool shownWithText = false, SettingColours settings = SettingColours::None);
     // The label before or above a field or control (`<name>Label`) and after a field (`<name>Unit`).
     // `field` (null for a unit): a label on the field's line, left of it, stands right-aligned by it.
-    void label(QWidget *parent, const QString &name, const char *text, const design::Rect &rect,
-               const design::Rect *field, const Lettering &lettering, design::Colour colour);
+    QLabel *label(QWidget *parent, const QString &name, const char *text, const design::Rect &rect,
+                  const design::Rect *field, const Lettering &lettering, design::Colour colour);
 
     const char *className() const { return m_className; }
 

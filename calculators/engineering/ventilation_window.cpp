@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace velmar::engineering {
 
@@ -94,12 +93,18 @@ constexpr Rect arrow(int row, bool up)
     return {RateX + RateWidth + 1, RateTop + row * RateStep + (up ? 0 : RateHeight / 2), 18, RateHeight / 2};
 }
 constexpr design::Button Buttons[] = {
-    {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2"},
-    {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2"},
-    {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2"},
-    {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2"},
-    {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2"},
-    {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2"},
+    {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
 };
 
 constexpr Item CrossSections[] = {
@@ -165,13 +170,8 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
             else
                 airChangeRateKeyUp(s, field);
         });
-        // The arrows step the rate; they take no focus, as a spin field's do.
+        // The arrows step the rate (their rows: no focus, as a spin field's, and repeating).
         const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
-        for (const QString &name : {top, bottom}) {
-            auto *arrowButton = control<QPushButton>(name.toLatin1().constData());
-            arrowButton->setFocusPolicy(Qt::NoFocus);
-            arrowButton->setAutoRepeat(true);
-        }
         onClick(top.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, +1); });
         onClick(bottom.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, -1); });
     }
