@@ -603,7 +603,14 @@ void CalculatorFrame::cancelClicked()
 
 void CalculatorFrame::homeClicked()
 {
+    for (const auto &before : std::as_const(m_beforeHome))
+        before();
     goHome(this, m_module->menu);
+}
+
+void CalculatorFrame::onHome(std::function<void()> before)
+{
+    m_beforeHome.append(std::move(before));
 }
 
 void CalculatorFrame::exitClicked()

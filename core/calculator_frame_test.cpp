@@ -611,6 +611,27 @@ TEST_F(Frame, HomeClosesTheWindowAndItsMenuWindowOnly)
     EXPECT_TRUE(misc2.isVisible());
 }
 
+TEST_F(Frame, HomeRunsTheWindowsStepsBeforeTheWindowCloses)
+{
+    TestCalculator w(testOptions("TConcrete"));
+    showActive(w);
+    int homes = 0;
+    bool openWhenRun = false;
+    w.onHome([&] {
+        ++homes;
+        openWhenRun = w.isVisible();
+    });
+    QPushButton *home = w.button(FrameButton::Home);
+    QTest::mousePress(home, Qt::LeftButton);
+    QTest::mouseRelease(home, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(homes, 0) << "a press let go beside the button is no Home";
+    EXPECT_TRUE(w.isVisible());
+    home->click();
+    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(openWhenRun);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(Frame, ExitVariantsEndTheProgramTheirWay)
 {
     struct Case {
