@@ -613,6 +613,11 @@ void CalculatorFrame::onHome(std::function<void()> before)
     m_beforeHome.append(std::move(before));
 }
 
+void CalculatorFrame::onLeft(const char *name, SheetHandler handler)
+{
+    connect(field(name), &NumericEdit::left, this, [this, handler = std::move(handler)] { run(handler); });
+}
+
 void CalculatorFrame::exitClicked()
 {
     exitProgram(this, m_module->exitVariant, [this] {

@@ -371,6 +371,10 @@ public:
     // accelerator, homeClicked()), before the window closes: a window opened
     // from another tells the opener to go home too.
     void onHome(std::function<void()> before);
+    // Runs `handler` on the sheet when the user leaves the numeric field
+    // `name` for another control of the window (not when the window itself
+    // loses the focus).
+    void onLeft(const char *name, SheetHandler handler);
 
 public slots:
     void helpClicked();
