@@ -70,49 +70,61 @@ struct Rect {
 };
 
 // The colour a window asks for a text (or a background): the standard colours
-// by name, or a colour setting. What is shown is the colour asked for, or a
-// readable shade of it where it would not read on what is behind it (the
-// colour schemes' legibility rule), so a text stays readable in every scheme.
-enum class Colour {
-    Design,           // the window's own (text: its text colour; background: none of its own)
-    Black,
-    Maroon,
-    Green,
-    Olive,
-    Navy,
-    Purple,
-    Teal,
-    Gray,
-    Silver,
-    Red,
-    Lime,
-    Yellow,
-    Blue,
-    Fuchsia,
-    Aqua,
-    White,
-    ConversionText,   // the colour setting ConversionText, applied when shown
-    // The colour settings of the Calculation window's edit fields, for fields
-    // that look like them (a background and its text).
-    ConversionEditWindow,
-    ConversionEditText,
-    MainButtonText,   // the colour setting MainButtonText (the text of the main window's buttons)
-    ListColour,       // the colour setting ListColor (the background of lists and panels)
-    // The colour settings of the reference windows' data sheets.
-    ConversionBackground,
-    TitleText,
-    DataBack,
-    DataValueBack,
-    DataText,
-    MatDenBack,
-    MatDenTitleBack,
-    MatDenTitleText,
-    MatDenHeaderBack,
-    MatDenHeaderText,
-    MatDenUnitLabelText,
-    MatDenValueText,
-    PropertiesBack,   // the element sheet's properties text: its background
-    PropertiesText,   // and its text
+// by name, a colour setting the windows share, or one of a window's own (a
+// setting of core/global.h the window names: Colour::setting(&MatDenBack)).
+// What is shown is the colour asked for, or a readable shade of it where it
+// would not read on what is behind it (the colour schemes' legibility rule),
+// so a text stays readable in every scheme. A setting is read when the colour
+// is shown, so a changed setting shows at the next show.
+class Colour {
+public:
+    enum Named {
+        Design,           // the window's own (text: its text colour; background: none of its own)
+        Black,
+        Maroon,
+        Green,
+        Olive,
+        Navy,
+        Purple,
+        Teal,
+        Gray,
+        Silver,
+        Red,
+        Lime,
+        Yellow,
+        Blue,
+        Fuchsia,
+        Aqua,
+        White,
+        ConversionText,   // the colour setting ConversionText
+        // The colour settings of the Calculation window's edit fields, for fields
+        // that look like them (a background and its text).
+        ConversionEditWindow,
+        ConversionEditText,
+        MainButtonText,   // the colour setting MainButtonText (the text of the main window's buttons)
+        ListColour,       // the colour setting ListColor (the background of lists and panels)
+    };
+
+    constexpr Colour(Named named = Design)   // NOLINT: a named colour is a Colour
+        : m_named(named)
+    {
+    }
+    // A colour setting of the window's own, by the address of its value.
+    static constexpr Colour setting(const int *value)
+    {
+        Colour c;
+        c.m_setting = value;
+        return c;
+    }
+
+    constexpr Named named() const { return m_named; }
+    // The setting's value, null for a named colour.
+    constexpr const int *settingValue() const { return m_setting; }
+    friend constexpr bool operator==(const Colour &, const Colour &) = default;
+
+private:
+    Named m_named = Design;
+    const int *m_setting = nullptr;
 };
 
 // The face of a text: a face the windows' design names, drawn with the family
@@ -161,25 +173,20 @@ enum class BoxKind {
     Rule,    // a sunken line across its rectangle, between parts of a window
 };
 
-// Whether a group box takes the colour setting ListColor as its background.
-enum class Fill { Design, ListColour };
-
 struct Box {
     BoxKind kind = BoxKind::Panel;
     const char *name = nullptr;
     const char *caption = "";        // title, group caption, tab caption of a page
     Rect rect{};                     // not for a page: it fills its page control
     const char *parent = nullptr;    // a page: its page control
-    Fill fill = Fill::Design;
-    Setting setting{};               // a page control: the key keeping the active page
     // A group: the text colour of its caption and of the labels and fields it
     // holds that have none of their own (a handler may change it:
-    // Sheet::setColour), and its background.
+    // Sheet::setColour). A panel or group: its background (panel() gives a
+    // panel the colour setting ListColor unless it names another).
     Colour colour = Colour::Design;
     Colour background = Colour::Design;
-    // A title or group: the face and size of its caption and (a group) of the
-    // texts it holds that have none of their own; a page control: of its tabs.
-    Face face = Face::Design;
+    // A title or group: the size of its caption and (a group) of the texts it
+    // holds that have none of their own; a page control: of its tabs.
     int pixels = 0;
     // ---- Looks beyond the common ones
     const char *hint = nullptr;      // a panel, title or group: its tooltip
@@ -187,30 +194,30 @@ struct Box {
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
 {
-    return {BoxKind::Title, name, caption, rect, parent, Fill::ListColour};
+    return {BoxKind::Title, name, caption, rect, parent};
 }
 // A sunken panel on the list colour, or on `background`.
-constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr, Colour background = Colour::Design)
+constexpr Box panel(const char *name, Rect rect, const char *parent = nullptr, Colour background = Colour::ListColour)
 {
-    return {BoxKind::Panel, name, "", rect, parent, Fill::ListColour, {}, Colour::Design, background};
+    return {BoxKind::Panel, name, "", rect, parent, Colour::Design, background};
 }
 constexpr Box group(const char *name, const char *caption, Rect rect, const char *parent = nullptr,
-                    Fill fill = Fill::Design, Colour colour = Colour::Design, Colour background = Colour::Design)
+                    Colour colour = Colour::Design, Colour background = Colour::Design)
 {
-    return {BoxKind::Group, name, caption, rect, parent, fill, {}, colour, background};
+    return {BoxKind::Group, name, caption, rect, parent, colour, background};
 }
-constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr, Setting setting = {})
+constexpr Box pages(const char *name, Rect rect, const char *parent = nullptr)
 {
-    return {BoxKind::Pages, name, "", rect, parent, Fill::Design, setting};
+    return {BoxKind::Pages, name, "", rect, parent};
 }
 constexpr Box page(const char *name, const char *caption, const char *pageControl)
 {
-    return {BoxKind::Page, name, caption, {}, pageControl, Fill::Design};
+    return {BoxKind::Page, name, caption, {}, pageControl};
 }
 // A sunken horizontal line across `rect`.
 constexpr Box rule(const char *name, Rect rect, const char *parent = nullptr)
 {
-    return {BoxKind::Rule, name, "", rect, parent, Fill::Design};
+    return {BoxKind::Rule, name, "", rect, parent};
 }
 // A box with a tooltip: hinted(panel(...), "Display data in metric units").
 constexpr Box hinted(Box box, const char *hint)
@@ -254,10 +261,9 @@ struct Field {
     Colour colour = Colour::Design;      // of the text (a handler may change it: Sheet::setColour)
     Colour background = Colour::Design;
     bool bold = false;                   // a handler may change it (Sheet::setBold)
-    Colour labelColour = Colour::Design; // of its label and unit
+    Colour labelColour = Colour::Design; // of its label and unit (Design: the design's labelColour)
     Face face = Face::Design;            // of the text, with its size (0: the window's)
     int pixels = 0;                      // in pixels at the design size, scaled with the window
-    bool underline = false;
     // ---- Looks beyond the common ones
     Align align = Align::Design;         // of its text
     Focus focus = Focus::Design;
@@ -276,8 +282,8 @@ enum class ControlKind {
     MultiList,  // a list box of `items` in which several may be chosen (start: the index chosen first)
     Line,       // a line of plain text (QLineEdit), at most `max` characters when max > 0
     Text,       // several lines of plain text (QPlainTextEdit), at most `max` characters when max > 0
-    Slider,     // a whole number from `min` to `max` on a horizontal slider, `step` a page
-    Date,       // a date (QDateEdit with a calendar), from `earliest` to `latest`
+    Slider,     // a whole number from `min` to `max` on a horizontal slider
+    Date,       // a date (QDateEdit with a calendar, in the user's long form), from `earliest` to `latest`
     Time,       // a time of day to the second (QTimeEdit)
     DateTime,   // a date and a time (QDateTimeEdit)
 };
@@ -320,10 +326,8 @@ struct Control {
     bool reportsChosen = false;
     bool typeAhead = false;          // List: typed letters find the entry (IncrementalListBox)
     Layout layout = Layout::Placed;  // Radios
-    const char *format = nullptr;    // Date, Time, DateTime: the display format (null: the user's long form)
     const char *earliest = nullptr;  // Date, DateTime: the first date it takes ("1583-01-01"; null: 1601-01-01)
     const char *latest = nullptr;    // Date, DateTime: the last ("9999-12-31" when null)
-    int step = 1;                    // Slider: a page of the slider
     // Spin: its number counts once it is typed in full (the box left, Enter)
     // or stepped, not at each digit: for a window whose handler starts over
     // (a reset) on a value it cannot take, which must not break into the
@@ -346,7 +350,6 @@ struct Control {
     bool bold = false;               // a handler may change it (Sheet::setBold)
     Face face = Face::Design;        // as a field's
     int pixels = 0;
-    bool underline = false;
     // ---- Looks beyond the common ones
     Align align = Align::Design;     // Line: of its text
     int visibleItems = 0;            // Choice: the most entries its open list shows (0: the toolkit's 10)
@@ -405,8 +408,7 @@ struct Button {
     const char *hint = nullptr;
     Colour colour = Colour::Design;      // of the caption
     Colour background = Colour::Design;  // of the face
-    Face face = Face::Design;            // as a field's
-    int pixels = 0;
+    int pixels = 0;                      // as a field's
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -478,11 +480,12 @@ struct Design {
     std::span<const Linked> linked;
     std::span<const Unknown> unknowns;
     std::span<const OneTicked> oneTicked;
-    // The window's own lettering, for every text that has none of its own
-    // (the frame's is Arial at 13 pixels).
-    Face face = Face::Design;
+    // The window's own size of lettering, for every text that has none of its
+    // own (the frame's is Arial at 13 pixels).
     int pixels = 0;
-    bool bold = false;
+    // The colour of the labels of its fields and controls that have none of
+    // their own.
+    Colour labelColour = Colour::Design;
 };
 
 // The place of row `i` of a column: its field, label and unit rectangles.

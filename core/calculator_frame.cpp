@@ -151,9 +151,7 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     m_designSize = row ? QSize(row->width, row->height) : QSize(500, 300);
     resize(m_designSize);
     const design::Design &d = m_options.design;
-    QFont font = arialFont(d.pixels > 0 ? d.pixels : 13, d.bold);
-    frame::setFace(font, d.face);
-    setFont(font);
+    setFont(arialFont(d.pixels > 0 ? d.pixels : 13, false));
 
     // Placement keys are read now, at creation, before the opener places the window.
     if (m_module->geometryPrefix)
@@ -196,7 +194,7 @@ CalculatorFrame::~CalculatorFrame()
 
 void CalculatorFrame::buildDesign()
 {
-    frame::Building built(this, m_options.className, labelSettings());
+    frame::Building built(this, m_options.className, m_options.design.labelColour);
     frame::buildDesign(m_options.design, built);
     for (const auto &[control, adapter] : std::as_const(built.bound))
         m_controls.insert(control->objectName(), {control, adapter});
@@ -205,12 +203,6 @@ void CalculatorFrame::buildDesign()
     m_inputs = built.inputs;
     m_settings = built.settings;
     m_controlRows = built.controlRows;
-}
-
-frame::SettingColours CalculatorFrame::labelSettings() const
-{
-    return m_options.labels == LabelColour::ConversionText ? frame::SettingColours::ConversionText
-                                                           : frame::SettingColours::None;
 }
 
 void CalculatorFrame::buildButtonRow()
@@ -1128,6 +1120,8 @@ QStringList CalculatorFrame::pushSheet()
             const QSignalBlocker quiet(bound.first);
             bound.second->push(bound.first, m_sheet, name);
         }
+        if (m_sheet.hintChanged(name))
+            bound.first->setToolTip(m_sheet.hint(name));
         if (const auto look = m_looks.find(name); look != m_looks.end() && frame::showLook(*look, m_sheet, name, false))
             looks = true;
     }

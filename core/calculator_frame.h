@@ -12,7 +12,7 @@
 //     table scale too;
 //   - paints itself in the colour settings when shown: the window background
 //     ListBackground, title panels TitleText on ListColor, frame panels (and
-//     group boxes marked so) ListColor, labels as the options say;
+//     group boxes given it) ListColor, labels in the design's label colour;
 //   - has one row of buttons, Help, Cancel, Home, Copy, Print and (nearly always)
 //     Clear, and a pop-up menu whose one item, Exit, ends the program;
 //   - lets button accelerators act only while Alt is held, unless its options
@@ -178,12 +178,6 @@ enum class KeyUpFrom {
     ShownValue,
 };
 
-// The colour of the fields' labels (notes have their own, in the table).
-enum class LabelColour {
-    Design,           // the window's text colour
-    ConversionText,   // the colour setting ConversionText, applied when shown
-};
-
 // What the frame's Clear does before a window's Clear handler runs.
 enum class ClearRule {
     AfterFrame,   // every input back to its start and every result emptied, then the handler
@@ -236,7 +230,6 @@ struct FrameOptions {
     const char *firstFocus = nullptr;
     FocusWhen focusWhen = FocusWhen::Show;
     KeyUpRule keyUp = KeyUpRule::EveryKey;
-    LabelColour labels = LabelColour::Design;
 
     // Accelerators act only while Alt is held. false: the platform's usual rule,
     // where a plain letter presses the button while the focus is on a control
@@ -359,7 +352,6 @@ public:
     // these are the sheet's texts (Sheet::reportTexts), taken as the controls
     // stand now; a control the window made outside its table gives its own.
     FieldTexts shownTexts() const;
-    FieldTexts reportTexts() const { return shownTexts(); }
     // The report of the window as it shows now.
     Report report() const;
     // Runs `work`, showing a NumericConversionError in the application's error box.
@@ -395,8 +387,6 @@ protected:
 
 private:
     void buildDesign();
-    // The colour settings of the fields' labels, as the options ask.
-    frame::SettingColours labelSettings() const;
     void buildSheet();
     void readSettings();
     void writeSettings();

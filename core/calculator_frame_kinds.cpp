@@ -279,7 +279,7 @@ QWidget *buildSlider(const Control &row, QWidget *parent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(row.min, row.max);
-    slider->setPageStep(std::max(1, row.step));
+    slider->setPageStep(1);
     slider->setValue(row.start);
     return slider;
 }
@@ -613,8 +613,7 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
     const QLocale locale;
     const QString date = locale.dateFormat(QLocale::LongFormat);
     const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
-    edit->setDisplayFormat(row.format ? utf8(row.format)
-                           : row.kind == ControlKind::Date ? date
+    edit->setDisplayFormat(row.kind == ControlKind::Date   ? date
                            : row.kind == ControlKind::Time ? time
                                                            : date + QStringLiteral("  ") + time);
     if (row.kind != ControlKind::Time) {
@@ -764,7 +763,7 @@ void buildTitle(const Box &box, Building &b)
     title->setFont(arialFont(21, true));
     const KindAdapter &adapter = adapterOf(BoxKind::Title);
     b.bind(title, adapter);
-    b.look(title, &adapter, Colour::Design, Colour::Design, {box.face, box.pixels}, false, SettingColours::Title);
+    b.look(title, &adapter, Colour::Design, Colour::Design, {.pixels = box.pixels}, false, SettingColours::Title);
 }
 
 void buildPanel(const Box &box, Building &b)
@@ -774,8 +773,7 @@ void buildPanel(const Box &box, Building &b)
     panel->setObjectName(name);
     panel->setGeometry(toRect(box.rect));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    b.look(panel, nullptr, Colour::Design, box.background, {}, false,
-           box.background == Colour::Design ? SettingColours::ListColour : SettingColours::None);
+    b.look(panel, nullptr, Colour::Design, box.background, {});
 }
 
 void buildGroup(const Box &box, Building &b)
@@ -786,8 +784,7 @@ void buildGroup(const Box &box, Building &b)
     group->setGeometry(toRect(box.rect));
     const KindAdapter &adapter = adapterOf(BoxKind::Group);
     b.bind(group, adapter);
-    b.look(group, &adapter, box.colour, box.background, {box.face, box.pixels}, false,
-           box.fill == Fill::ListColour ? SettingColours::ListColour : SettingColours::None);
+    b.look(group, &adapter, box.colour, box.background, {.pixels = box.pixels});
 }
 
 void buildPages(const Box &box, Building &b)
@@ -795,9 +792,7 @@ void buildPages(const Box &box, Building &b)
     const QString name = b.newName(box.name);
     auto *pages = new PageControl(b.parentFor(box.parent), name, toRect(box.rect));
     b.bind(pages, adapterOf(BoxKind::Pages));
-    letter(pages->tabBar(), {box.face, box.pixels});
-    if (box.setting.isSet())
-        b.settings.append({box.setting, name});
+    letter(pages->tabBar(), {.pixels = box.pixels});
 }
 
 void buildPage(const Box &box, Building &b)
@@ -827,9 +822,10 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
 {
     const QString name = b.newName(f.name);
     QWidget *parent = b.parentFor(parentName);
+    const Colour labelColour = f.labelColour != Colour::Design ? f.labelColour : b.labelColour;
     if (f.label)
         b.label(parent, name + QStringLiteral("Label"), f.label, labelRect, &rect, {.pixels = labelPixels},
-                f.labelColour)
+                labelColour)
             ->setWordWrap(f.labelWraps);
     auto *edit = new NumericEdit(parent, f.decimals);
     edit->setObjectName(name);
@@ -847,12 +843,12 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
         edit->setAlignment(toAlignment(f.align));
     setFocusRule(edit, f.focus);
     b.bind(edit, numberAdapter());
-    b.look(edit, &numberAdapter(), f.colour, f.background, {f.face, f.pixels, f.underline, f.bold});
+    b.look(edit, &numberAdapter(), f.colour, f.background, {.face = f.face, .pixels = f.pixels, .bold = f.bold});
     if (f.setting.isSet())
         b.settings.append({f.setting, name});
     if (f.unit)
         b.label(parent, name + QStringLiteral("Unit"), f.unit, unitRect, nullptr, {.pixels = labelPixels},
-                f.labelColour);
+                labelColour);
 }
 
 void buildNote(const Note &note, Building &b)
@@ -884,7 +880,7 @@ void buildButton(const Button &row, Building &b)
     button->setAutoRepeat(row.repeats);
     b.bind(button, buttonAdapter());
     b.look(button, &buttonAdapter(), row.colour, row.background,
-           {row.face, row.pixels, row.underline, row.bold, row.italic});
+           {.pixels = row.pixels, .underline = row.underline, .bold = row.bold, .italic = row.italic});
 }
 
 void buildControl(const Control &c, Building &b)
@@ -892,7 +888,7 @@ void buildControl(const Control &c, Building &b)
     const QString name = b.newName(c.name);
     QWidget *parent = b.parentFor(c.parent);
     if (c.label)
-        b.label(parent, name + QStringLiteral("Label"), c.label, c.labelRect, &c.rect, {}, Colour::Design);
+        b.label(parent, name + QStringLiteral("Label"), c.label, c.labelRect, &c.rect, {}, b.labelColour);
     const KindAdapter &adapter = adapterOf(c.kind);
     QWidget *w = adapter.build(c, parent);
     w->setObjectName(name);
@@ -900,7 +896,7 @@ void buildControl(const Control &c, Building &b)
     w->setToolTip(utf8(c.hint));
     setFocusRule(w, c.focus);
     b.bind(w, adapter);
-    b.look(w, &adapter, c.colour, c.background, {c.face, c.pixels, c.underline, c.bold});
+    b.look(w, &adapter, c.colour, c.background, {.face = c.face, .pixels = c.pixels, .bold = c.bold});
     b.controlRows.insert(name, &c);
     if (!c.readOnly)
         b.inputs.append(name);
@@ -1013,8 +1009,8 @@ const KindAdapter &buttonAdapter()
 
 // ---- Building a window's table ----------------------------------------------------------------
 
-Building::Building(QWidget *window, const char *className, SettingColours labels)
-    : labels(labels)
+Building::Building(QWidget *window, const char *className, Colour labelColour)
+    : labelColour(labelColour)
     , m_window(window)
     , m_className(className)
 {
@@ -1058,7 +1054,7 @@ QLabel *Building::label(QWidget *parent, const QString &name, const char *text, 
     QLabel *label = makeLabel(parent, name, utf8(text), toRect(rect),
                               before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     bind(label, labelAdapter());
-    look(label, &labelAdapter(), colour, Colour::Design, lettering, false, labels);
+    look(label, &labelAdapter(), colour, Colour::Design, lettering);
     return label;
 }
 

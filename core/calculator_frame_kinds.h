@@ -70,7 +70,8 @@ struct KindAdapter {
 // A window's table being built, and what it made for the frame to keep.
 class Building {
 public:
-    Building(QWidget *window, const char *className, SettingColours labels);
+    // `labelColour`: of the labels of fields and controls that have none of their own.
+    Building(QWidget *window, const char *className, design::Colour labelColour);
 
     // The control a row names as its parent; the window for none.
     QWidget *parentFor(const char *name) const;
@@ -94,7 +95,7 @@ public:
     QStringList inputs;   // the entries the user changes, in table order
     QList<std::pair<design::Setting, QString>> settings;
     QHash<QString, const design::Control *> controlRows;
-    SettingColours labels;
+    design::Colour labelColour;
 
 private:
     QWidget *m_window;

@@ -71,12 +71,6 @@ void showSettingColours(const Look &look)
         setWidgetColour(look.widget, ListColor, true);
         setWidgetColour(look.widget, TitleText, false);
         break;
-    case SettingColours::ListColour:
-        setWidgetColour(look.widget, ListColor, true);
-        break;
-    case SettingColours::ConversionText:
-        setWidgetColour(look.widget, ConversionText, false);
-        break;
     }
 }
 
@@ -137,7 +131,9 @@ bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
 int colourNumber(design::Colour colour)
 {
     using design::Colour;
-    switch (colour) {
+    if (const int *setting = colour.settingValue())
+        return *setting;
+    switch (colour.named()) {
     case Colour::Design: return -1;
     case Colour::Black: return 0x000000;
     case Colour::Maroon: return 0x000080;
@@ -160,20 +156,6 @@ int colourNumber(design::Colour colour)
     case Colour::ConversionEditText: return ConversionEditText;
     case Colour::MainButtonText: return MainButtonText;
     case Colour::ListColour: return ListColor;
-    case Colour::ConversionBackground: return ConversionBackground;
-    case Colour::TitleText: return TitleText;
-    case Colour::DataBack: return DataBack;
-    case Colour::DataValueBack: return DataValueBack;
-    case Colour::DataText: return DataText;
-    case Colour::MatDenBack: return MatDenBack;
-    case Colour::MatDenTitleBack: return MatDenTitleBack;
-    case Colour::MatDenTitleText: return MatDenTitleText;
-    case Colour::MatDenHeaderBack: return MatDenHeaderBack;
-    case Colour::MatDenHeaderText: return MatDenHeaderText;
-    case Colour::MatDenUnitLabelText: return MatDenUnitLabelText;
-    case Colour::MatDenValueText: return MatDenValueText;
-    case Colour::PropertiesBack: return PropertiesBack;
-    case Colour::PropertiesText: return PropertiesText;
     }
     return -1;
 }

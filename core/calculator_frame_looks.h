@@ -46,8 +46,6 @@ enum class Surface { Plain, Editor, Button };
 enum class SettingColours {
     None,
     Title,            // TitleText on ListColor
-    ListColour,       // filled in ListColor
-    ConversionText,   // its text in ConversionText (the fields' labels, as the window's options ask)
 };
 
 // What a control of the table asks of its look, and what was last shown of it.

@@ -81,8 +81,7 @@ constexpr Control SheetControls[] = {
      .caption = " Side ", .layout = Layout::TwoColumns},
     {.kind = ControlKind::Line, .name = "CodeLine", .rect = {220, 200, 100, 22}, .setting = {"Sheet", "Code"},
      .accepts = "01", .what = "The code"},
-    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"},
-     .format = "yyyy-MM-dd"},
+    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"}},
     {.kind = ControlKind::Slider, .name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .start = 3},
     {.kind = ControlKind::MultiList, .name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
      .setting = {"Sheet", "Fruits"}},
@@ -570,8 +569,8 @@ TEST_F(SheetFrame, RadioGroupsStandInTheirLayoutAndEveryKindReportsFromTheSheet)
     w.findChild<QSlider *>(QStringLiteral("Level"))->setValue(7);
     typeInto(f(w, "AirEdit"), QStringLiteral("12.5"));
     EXPECT_EQ(w.report().clipboardLines(),
-              (QStringList{" Air: 12.5", " Side: E 1", " Day: 2001-02-03", " Fruits: apple, cherry", " Level: 7",
-                           " Basis: banana", " Format: apple"}));
+              (QStringList{" Air: 12.5", " Side: E 1", " Day: Saturday, 3 February 2001", " Fruits: apple, cherry",
+                           " Level: 7", " Basis: banana", " Format: apple"}));
 
     // Settings are written when the window loses the activation.
     w.findChild<QListWidget *>(QStringLiteral("FruitList"))->item(1)->setSelected(true);
@@ -659,14 +658,15 @@ TEST_F(SheetFrame, AControlTakesTheEditFieldColourSettings)
         << "only where the table asks for it";
 }
 
-// The colour settings of the reference windows' data sheets, as backgrounds of
-// notes and of a panel, each shown in the setting's colour as it stands when
-// the window opens.
+// Colour settings a window names of its own (the reference windows' data
+// sheets), as backgrounds of notes and of a panel, each shown in the setting's
+// colour as it stands when the window opens.
 constexpr Colour DataSheetColours[] = {
-    Colour::ConversionBackground, Colour::TitleText,        Colour::DataBack,         Colour::DataValueBack,
-    Colour::DataText,             Colour::MatDenBack,       Colour::MatDenTitleBack,  Colour::MatDenTitleText,
-    Colour::MatDenHeaderBack,     Colour::MatDenHeaderText, Colour::MatDenUnitLabelText, Colour::MatDenValueText,
-    Colour::PropertiesBack,       Colour::PropertiesText,
+    Colour::setting(&ConversionBackground), Colour::setting(&TitleText),        Colour::setting(&DataBack),
+    Colour::setting(&DataValueBack),        Colour::setting(&DataText),         Colour::setting(&MatDenBack),
+    Colour::setting(&MatDenTitleBack),      Colour::setting(&MatDenTitleText),  Colour::setting(&MatDenHeaderBack),
+    Colour::setting(&MatDenHeaderText),     Colour::setting(&MatDenUnitLabelText), Colour::setting(&MatDenValueText),
+    Colour::setting(&PropertiesBack),       Colour::setting(&PropertiesText),
 };
 constexpr auto DataSheetNotes = [] {
     std::array<Note, std::size(DataSheetColours)> notes{};
@@ -675,10 +675,10 @@ constexpr auto DataSheetNotes = [] {
                     .background = DataSheetColours[i]};
     return notes;
 }();
-constexpr Box DataSheetBoxes[] = {panel("HeaderPanel", {120, 8, 100, 30}, nullptr, Colour::MatDenHeaderBack),
+constexpr Box DataSheetBoxes[] = {panel("HeaderPanel", {120, 8, 100, 30}, nullptr, Colour::setting(&MatDenHeaderBack)),
                                   panel("ListPanel", {120, 48, 100, 30})};
 
-TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
+TEST_F(SheetFrame, AWindowsOwnColourSettingsAreTableColours)
 {
     GlobalsGuard keep;
     int *const settings[] = {&ConversionBackground, &TitleText,        &DataBack,         &DataValueBack,
@@ -713,7 +713,7 @@ TEST_F(SheetFrame, TheDataSheetsColourSettingsAreTableColours)
 
 // A total in a coloured group, written at every key as in the cost pages of
 // Lumber.
-constexpr Box TotalBoxes[] = {group("TotalGroup", "Total", {8, 8, 240, 48}, nullptr, Fill::Design, Colour::Maroon)};
+constexpr Box TotalBoxes[] = {group("TotalGroup", "Total", {8, 8, 240, 48}, nullptr, Colour::Maroon)};
 constexpr Field TotalFields[] = {
     {.name = "CountEdit", .label = "Count :", .labelRect = {8, 64, 80, 22}, .rect = {90, 64, 100, 22},
      .decimals = 0, .min = 0, .max = 1000},
@@ -953,12 +953,11 @@ TEST_F(SheetFrame, TextsTakeTheFacesSizesEdgesAndWeightsTheyAskFor)
     EXPECT_EQ(numeral.pixelSize(), 17);
     EXPECT_NE(QFontInfo(numeral).family(), sans);
 
-    // The window's own lettering, in its table, reaches every text that asks
-    // for none; a row's own size stays.
-    CalculatorFrame small(nullptr, smallWindow("Small", {.fields = LettersFields, .pixels = 11, .bold = true}));
+    // The window's own size of lettering, in its table, reaches every text
+    // that asks for none; a row's own size stays.
+    CalculatorFrame small(nullptr, smallWindow("Small", {.fields = LettersFields, .pixels = 11}));
     const QFont label = small.findChild<QLabel *>(QStringLiteral("DaysEditLabel"))->font();
     EXPECT_EQ(label.pixelSize(), 11);
-    EXPECT_TRUE(QFontInfo(label).bold());
     EXPECT_EQ(f(small, "DaysEdit")->font().pixelSize(), 15);
 }
 

@@ -179,8 +179,8 @@ constexpr Box PagedBoxes[] = {
     pages("PagedPages", {4, 4, 470, 210}, "PagedPanel"),
     page("FirstSheet", "First", "PagedPages"),
     page("SecondSheet", "Second", "PagedPages"),
-    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Fill::ListColour, Colour::Navy),
-    group("AquaGroup", " Aqua ", {300, 150, 150, 40}, "SecondSheet", Fill::Design, Colour::Design, Colour::Aqua),
+    group("ListGroup", " Coloured ", {300, 10, 150, 60}, "FirstSheet", Colour::Navy, Colour::ListColour),
+    group("AquaGroup", " Aqua ", {300, 150, 150, 40}, "SecondSheet", Colour::Design, Colour::Aqua),
 };
 constexpr Field RunRows[] = {
     {.name = "RowA", .label = "A :", .decimals = 0, .maxLength = 5, .hint = "Enter A", .unit = "feet"},
@@ -406,10 +406,10 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
     EXPECT_EQ(w.control<QComboBox>("LongList")->maxVisibleItems(), 10) << "the toolkit's";
 }
 
-TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
+TEST_F(Frame, ColoursOfTheTableAndOfItsLabelsAreAppliedWhenShown)
 {
     FrameOptions options = pagedOptions();
-    options.labels = LabelColour::ConversionText;
+    options.design.labelColour = Colour::ConversionText;
     ConversionText = 0x0000FF;   // red
     CalculatorFrame w(nullptr, options);
     w.show();
@@ -426,7 +426,7 @@ TEST_F(Frame, ColoursOfTheTableAndTheLabelOptionAreAppliedWhenShown)
 }
 
 constexpr Box CaptionBoxes[] = {
-    group("MaroonGroup", " Quantities ", {8, 8, 240, 90}, nullptr, Fill::Design, Colour::Maroon),
+    group("MaroonGroup", " Quantities ", {8, 8, 240, 90}, nullptr, Colour::Maroon),
     group("PlainGroup", " Costs ", {260, 8, 240, 90}),
 };
 constexpr Field CaptionFields[] = {

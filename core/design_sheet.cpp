@@ -66,8 +66,7 @@ void enterText(Sheet &s, const Control &row)
 
 void enterMoment(Sheet &s, const Control &row, const QDateTime &start)
 {
-    s.addMoment(utf8(row.name), partsOf(row.kind), start.date(), toTheSecond(start.time()),
-                row.format ? utf8(row.format) : QString());
+    s.addMoment(utf8(row.name), partsOf(row.kind), start.date(), toTheSecond(start.time()));
 }
 
 
@@ -129,6 +128,8 @@ Sheet designSheet(const design::Design &d, const QDateTime &now)
         const QString field = name(f.name);
         const FieldRange range = rangeOf(f);
         sheet.addNumber(field, f.decimals, range);
+        if (f.hint)
+            sheet.addHint(field, QString::fromUtf8(f.hint));
         if (f.kind == Kind::Input)
             sheet.setTypingLimit(field, f.maxLength);
         if (f.kind == Kind::Input && range.contains(f.start))
@@ -140,10 +141,15 @@ Sheet designSheet(const design::Design &d, const QDateTime &now)
     });
     for (const Note &note : d.notes)
         sheet.addText(name(note.name), QString::fromUtf8(note.text));
-    for (const Button &b : d.buttons)
+    for (const Button &b : d.buttons) {
         sheet.addText(name(b.name), QString::fromUtf8(b.caption));
+        if (b.hint)
+            sheet.addHint(name(b.name), QString::fromUtf8(b.hint));
+    }
     for (const Control &c : d.controls) {
         enterControl(sheet, c, now);
+        if (c.hint)
+            sheet.addHint(name(c.name), QString::fromUtf8(c.hint));
         if (c.label)
             sheet.addText(name(c.name) + QStringLiteral("Label"), QString::fromUtf8(c.label));
     }

@@ -53,8 +53,9 @@ Sheet::Sheet(std::initializer_list<std::pair<const char *, int>> numbers)
         addNumber(QString::fromLatin1(name), decimals);
 }
 
-Sheet::Entry &Sheet::add(Kind kind, const QString &name)
+Sheet::Entry &Sheet::add(Kind kind, QAnyStringView view)
 {
+    const QString name = view.toString();
     if (m_separator.isNull())
         m_separator = QLatin1Char(userDecimalSeparator());
     if (m_index.contains(name))
@@ -66,31 +67,31 @@ Sheet::Entry &Sheet::add(Kind kind, const QString &name)
     return e;
 }
 
-void Sheet::addNumber(const QString &name, int decimals, FieldRange range)
+void Sheet::addNumber(QAnyStringView name, int decimals, FieldRange range)
 {
     Entry &e = add(Kind::Number, name);
     e.decimals = decimals;
     e.range = range;
 }
 
-void Sheet::addText(const QString &name, const QString &text)
+void Sheet::addText(QAnyStringView name, const QString &text)
 {
     add(Kind::Text, name).text = text;
 }
 
-void Sheet::addChoice(const QString &name, const QStringList &items, int index)
+void Sheet::addChoice(QAnyStringView name, const QStringList &items, int index)
 {
     Entry &e = add(Kind::Choice, name);
     e.items = items;
     e.index = index >= 0 && index < items.size() ? index : -1;
 }
 
-void Sheet::addCheck(const QString &name, bool on)
+void Sheet::addCheck(QAnyStringView name, bool on)
 {
     add(Kind::Check, name).index = on ? 1 : 0;
 }
 
-void Sheet::addSpin(const QString &name, int value, int min, int max)
+void Sheet::addSpin(QAnyStringView name, int value, int min, int max)
 {
     Entry &e = add(Kind::Spin, name);
     e.min = min;
@@ -99,13 +100,13 @@ void Sheet::addSpin(const QString &name, int value, int min, int max)
     e.range = {static_cast<long double>(min), static_cast<long double>(max)};
 }
 
-void Sheet::addRadios(const QString &name, const QStringList &captions, const QStringList &buttonNames, int index)
+void Sheet::addRadios(QAnyStringView name, const QStringList &captions, const QStringList &buttonNames, int index)
 {
     addChoice(name, captions, index);
     entry(name).itemNames = buttonNames;
 }
 
-void Sheet::addSelection(const QString &name, const QStringList &items, const QList<int> &chosen)
+void Sheet::addSelection(QAnyStringView name, const QStringList &items, const QList<int> &chosen)
 {
     Entry &e = add(Kind::Selection, name);
     e.items = items;
@@ -113,12 +114,10 @@ void Sheet::addSelection(const QString &name, const QStringList &items, const QL
     e.written = false;
 }
 
-void Sheet::addMoment(const QString &name, MomentParts parts, const QDate &date, const QTime &time,
-                      const QString &format)
+void Sheet::addMoment(QAnyStringView name, MomentParts parts, const QDate &date, const QTime &time)
 {
     Entry &e = add(Kind::Moment, name);
     e.parts = parts;
-    e.text = format;
     if (parts != MomentParts::Time)
         e.date = date;
     if (parts != MomentParts::Date)
@@ -149,24 +148,24 @@ QStringList Sheet::names() const
     return all;
 }
 
-const Sheet::Entry &Sheet::entry(const QString &name) const
+const Sheet::Entry &Sheet::entry(QAnyStringView name) const
 {
-    const auto it = m_index.constFind(name);
+    const auto it = m_index.constFind(name.toString());
     if (it == m_index.cend())
-        qFatal("Sheet: there is no field \"%s\"", qPrintable(name));
+        qFatal("Sheet: there is no field \"%s\"", qPrintable(name.toString()));
     return m_entries[std::size_t(*it)];
 }
 
-Sheet::Entry &Sheet::entry(const QString &name)
+Sheet::Entry &Sheet::entry(QAnyStringView name)
 {
     return const_cast<Entry &>(std::as_const(*this).entry(name));
 }
 
-Sheet::Entry &Sheet::entry(const QString &name, Kind kind, const char *what)
+Sheet::Entry &Sheet::entry(QAnyStringView name, Kind kind, const char *what)
 {
     Entry &e = entry(name);
     if (e.kind != kind)
-        qFatal("Sheet: \"%s\" is not a %s", qPrintable(name), what);
+        qFatal("Sheet: \"%s\" is not a %s", qPrintable(name.toString()), what);
     return e;
 }
 
@@ -177,7 +176,7 @@ bool Sheet::dropped(const Entry &e) const
     return e.linked >= 0 && m_typedLast[std::size_t(e.linked)] == e.name;
 }
 
-Number Sheet::operator[](const QString &name) const
+Number Sheet::operator[](QAnyStringView name) const
 {
     const Entry &e = entry(name);
     switch (e.state) {
@@ -200,7 +199,7 @@ Number Sheet::operator[](const QString &name) const
     return {};
 }
 
-int Sheet::index(const QString &name) const
+int Sheet::index(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     if (e.kind == Kind::Selection)
@@ -208,19 +207,19 @@ int Sheet::index(const QString &name) const
     return e.index;
 }
 
-QString Sheet::conflictMessage(const QString &name) const
+QString Sheet::conflictMessage(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     return e.conflict >= 0 ? m_checks[std::size_t(e.conflict)].message : QString();
 }
 
-QStringList Sheet::conflictFields(const QString &name) const
+QStringList Sheet::conflictFields(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     return e.conflict >= 0 ? m_checks[std::size_t(e.conflict)].fields : QStringList();
 }
 
-QString Sheet::typedLast(const QString &name) const
+QString Sheet::typedLast(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     return e.linked >= 0 ? m_typedLast[std::size_t(e.linked)] : QString();
@@ -253,19 +252,18 @@ QString Sheet::momentText(const Entry &e) const
     QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
     switch (e.parts) {
     case MomentParts::Date:
-        return e.date.isValid() ? locale.toString(e.date, e.text.isEmpty() ? dateFormat : e.text) : QString();
+        return e.date.isValid() ? locale.toString(e.date, dateFormat) : QString();
     case MomentParts::Time:
-        return e.time.isValid() ? locale.toString(e.time, e.text.isEmpty() ? timeFormat : e.text) : QString();
+        return e.time.isValid() ? locale.toString(e.time, timeFormat) : QString();
     case MomentParts::DateTime:
         if (!e.date.isValid() || !e.time.isValid())
             return {};
-        return locale.toString(QDateTime(e.date, e.time),
-                               e.text.isEmpty() ? dateFormat + QStringLiteral("  ") + timeFormat : e.text);
+        return locale.toString(QDateTime(e.date, e.time), dateFormat + QStringLiteral("  ") + timeFormat);
     }
     return {};
 }
 
-QString Sheet::text(const QString &name) const
+QString Sheet::text(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     switch (e.kind) {
@@ -300,15 +298,15 @@ QString Sheet::text(const QString &name) const
     return {};
 }
 
-QString Sheet::chosenText(const QString &name) const
+QString Sheet::chosenText(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     if (e.kind != Kind::Choice)
-        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name));
+        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name.toString()));
     return e.index >= 0 && e.index < e.items.size() ? e.items.at(e.index) : QString();
 }
 
-void Sheet::set(const QString &name, Number value)
+void Sheet::set(QAnyStringView name, Number value)
 {
     Entry &e = entry(name, Kind::Number, "numeric field");
     if (dropped(e))
@@ -322,7 +320,7 @@ void Sheet::set(const QString &name, Number value)
     applyChecks();
 }
 
-void Sheet::setShown(const QString &name, const QString &text)
+void Sheet::setShown(QAnyStringView name, const QString &text)
 {
     Entry &e = entry(name, Kind::Number, "numeric field");
     if (dropped(e))
@@ -332,7 +330,7 @@ void Sheet::setShown(const QString &name, const QString &text)
     applyChecks();
 }
 
-void Sheet::clear(const QString &name)
+void Sheet::clear(QAnyStringView name)
 {
     Entry &e = entry(name);
     switch (e.kind) {
@@ -362,7 +360,7 @@ void Sheet::clear(std::initializer_list<const char *> names)
         clear(QString::fromLatin1(name));
 }
 
-void Sheet::setText(const QString &name, const QString &text)
+void Sheet::setText(QAnyStringView name, const QString &text)
 {
     Entry &e = entry(name, Kind::Text, "label");
     if (e.name == m_typing && !e.rewritable)
@@ -371,7 +369,7 @@ void Sheet::setText(const QString &name, const QString &text)
     e.written = true;
 }
 
-void Sheet::setIndex(const QString &name, int index)
+void Sheet::setIndex(QAnyStringView name, int index)
 {
     Entry &e = entry(name);
     switch (e.kind) {
@@ -396,16 +394,16 @@ void Sheet::setIndex(const QString &name, int index)
     case Kind::Number:
     case Kind::Text:
     case Kind::Moment:
-        qFatal("Sheet: \"%s\" has no index", qPrintable(name));
+        qFatal("Sheet: \"%s\" has no index", qPrintable(name.toString()));
     }
     e.written = true;
 }
 
-void Sheet::setItems(const QString &name, const QStringList &items, int index)
+void Sheet::setItems(QAnyStringView name, const QStringList &items, int index)
 {
     Entry &e = entry(name);
     if (e.kind != Kind::Choice && e.kind != Kind::Selection)
-        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name));
+        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name.toString()));
     e.items = items;
     if (e.kind == Kind::Selection) {
         setChosen(name, index >= 0 && index < items.size() ? QList<int>{index} : QList<int>{});
@@ -416,7 +414,7 @@ void Sheet::setItems(const QString &name, const QStringList &items, int index)
     e.written = true;
 }
 
-void Sheet::setEditText(const QString &name, const QString &text)
+void Sheet::setEditText(QAnyStringView name, const QString &text)
 {
     Entry &e = entry(name, Kind::Choice, "choice");
     const int item = int(e.items.indexOf(text));
@@ -429,14 +427,14 @@ void Sheet::setEditText(const QString &name, const QString &text)
     e.written = true;
 }
 
-void Sheet::setDecimals(const QString &name, int decimals)
+void Sheet::setDecimals(QAnyStringView name, int decimals)
 {
     Entry &e = entry(name, Kind::Number, "numeric field");
     e.decimals = std::clamp(decimals, 0, 10);
     e.written = true;
 }
 
-void Sheet::setChosen(const QString &name, const QList<int> &indexes)
+void Sheet::setChosen(QAnyStringView name, const QList<int> &indexes)
 {
     Entry &e = entry(name, Kind::Selection, "list of several choices");
     e.chosen.clear();
@@ -447,35 +445,43 @@ void Sheet::setChosen(const QString &name, const QList<int> &indexes)
     e.written = true;
 }
 
-void Sheet::setDate(const QString &name, const QDate &date)
+void Sheet::setDate(QAnyStringView name, const QDate &date)
 {
     Entry &e = entry(name, Kind::Moment, "date");
     if (e.parts == MomentParts::Time)
-        qFatal("Sheet: \"%s\" holds no date", qPrintable(name));
+        qFatal("Sheet: \"%s\" holds no date", qPrintable(name.toString()));
     e.date = date;
     e.written = true;
 }
 
-void Sheet::setTime(const QString &name, const QTime &time)
+void Sheet::setTime(QAnyStringView name, const QTime &time)
 {
     Entry &e = entry(name, Kind::Moment, "time");
     if (e.parts == MomentParts::Date)
-        qFatal("Sheet: \"%s\" holds no time", qPrintable(name));
+        qFatal("Sheet: \"%s\" holds no time", qPrintable(name.toString()));
     e.time = time;
     e.written = true;
 }
 
-void Sheet::setColour(const QString &name, design::Colour colour)
+void Sheet::setColour(QAnyStringView name, design::Colour colour)
 {
     Entry &e = entry(name);
     e.colour = colour;
     e.written = true;
 }
 
-void Sheet::setBold(const QString &name, bool bold)
+void Sheet::setBold(QAnyStringView name, bool bold)
 {
     Entry &e = entry(name);
     e.bold = bold;
+    e.written = true;
+}
+
+void Sheet::setHint(QAnyStringView name, const QString &hint)
+{
+    Entry &e = entry(name);
+    e.hint = hint;
+    e.hintChanged = true;
     e.written = true;
 }
 
@@ -504,17 +510,17 @@ void Sheet::readTyped(Entry &e, const QString &text, bool byUser)
     }
 }
 
-void Sheet::type(const QString &name, const QString &text)
+void Sheet::type(QAnyStringView name, const QString &text)
 {
     Entry &e = entry(name, Kind::Number, "numeric field");
     // A linked field whose text the user changed is the one typed last.
     if (e.linked >= 0 && text != this->text(name))
-        m_typedLast[std::size_t(e.linked)] = name;
+        m_typedLast[std::size_t(e.linked)] = name.toString();
     readTyped(e, text, true);
     applyChecks();
 }
 
-void Sheet::typeWholeNumber(const QString &name, const QString &text)
+void Sheet::typeWholeNumber(QAnyStringView name, const QString &text)
 {
     Entry &e = entry(name, Kind::Spin, "spin box");
     long double v = 0;
@@ -537,12 +543,12 @@ void Sheet::typeWholeNumber(const QString &name, const QString &text)
     e.text = text;
 }
 
-void Sheet::setTypingLimit(const QString &name, int characters)
+void Sheet::setTypingLimit(QAnyStringView name, int characters)
 {
     entry(name, Kind::Number, "numeric field").typingLimit = std::max(0, characters);
 }
 
-void Sheet::type(const QString &name, long double value)
+void Sheet::type(QAnyStringView name, long double value)
 {
     // The text a user would type for it; the value itself is taken exactly.
     // (Its digits are no characters the user typed: no typing limit.)
@@ -624,7 +630,7 @@ const QString TimeKeyFormat = QStringLiteral("HH:mm:ss");
 
 } // namespace
 
-QString Sheet::settingText(const QString &name) const
+QString Sheet::settingText(QAnyStringView name) const
 {
     const Entry &e = entry(name);
     switch (e.kind) {
@@ -665,7 +671,7 @@ QString Sheet::settingText(const QString &name) const
     return {};
 }
 
-bool Sheet::takeSetting(const QString &name, const QString &stored)
+bool Sheet::takeSetting(QAnyStringView name, const QString &stored)
 {
     Entry &e = entry(name);
     switch (e.kind) {

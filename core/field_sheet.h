@@ -20,7 +20,7 @@
 // chosen (the indexes chosen), a check box (on or off), a spin box or slider (a
 // whole number; a spin box typed into holding no whole number in its range is
 // Invalid, as a numeric field is), a date, a time or both (QDate, QTime). Every entry may carry
-// a colour and a weight a handler gives it (a verdict in red, bold).
+// a colour, a weight and a hint a handler gives it (a verdict in red, bold).
 //
 // Checks between fields (design::Check) make the typed fields they name invalid
 // while their values do not go together; linked fields (design::Linked) keep
@@ -45,6 +45,7 @@
 #include "core/calculator_design.h"
 #include "core/report.h"
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -142,120 +143,126 @@ public:
 
     // ---- Building (the frame builds it from the window's design) ---------------------
     // A numeric field, empty, showing `decimals` decimals.
-    void addNumber(const QString &name, int decimals, FieldRange range = {});
-    void addText(const QString &name, const QString &text = QString());
-    void addChoice(const QString &name, const QStringList &items, int index = 0);
-    void addCheck(const QString &name, bool on = false);
-    void addSpin(const QString &name, int value, int min, int max);
+    void addNumber(QAnyStringView name, int decimals, FieldRange range = {});
+    void addText(QAnyStringView name, const QString &text = QString());
+    void addChoice(QAnyStringView name, const QStringList &items, int index = 0);
+    void addCheck(QAnyStringView name, bool on = false);
+    void addSpin(QAnyStringView name, int value, int min, int max);
     // A radio group: its items, and the component names of its buttons (each
     // reported as "1" or "0").
-    void addRadios(const QString &name, const QStringList &captions, const QStringList &buttonNames, int index);
+    void addRadios(QAnyStringView name, const QStringList &captions, const QStringList &buttonNames, int index);
     // A list in which several items may be chosen.
-    void addSelection(const QString &name, const QStringList &items, const QList<int> &chosen = {});
-    // A date, a time or both, shown in `format` (QLocale's format; empty: the
-    // user's long form).
-    void addMoment(const QString &name, MomentParts parts, const QDate &date, const QTime &time,
-                   const QString &format = QString());
+    void addSelection(QAnyStringView name, const QStringList &items, const QList<int> &chosen = {});
+    // A date, a time or both, shown in the user's long form.
+    void addMoment(QAnyStringView name, MomentParts parts, const QDate &date, const QTime &time);
+    // The hint the design gives an entry (not a change: the window shows it already).
+    void addHint(QAnyStringView name, const QString &hint) { entry(name).hint = hint; }
     // A check between fields (design::Check): the fields, the rule, the message.
     void addFieldCheck(const QStringList &fields, bool (*holds)(const Sheet &), const QString &message);
     // Linked fields (design::Linked).
     void addLinked(const QStringList &fields);
-    bool contains(const QString &name) const { return m_index.contains(name); }
+    bool contains(QAnyStringView name) const { return m_index.contains(name.toString()); }
     // The names in the order they were added.
     QStringList names() const;
 
     // ---- Reading -----------------------------------------------------------------
     // The value of a numeric field: empty when the field is empty or invalid.
-    Number operator[](const QString &name) const;
-    Number operator[](const char *name) const { return (*this)[QString::fromLatin1(name)]; }
-    FieldState state(const QString &name) const { return entry(name).state; }
-    Invalidity invalidity(const QString &name) const { return entry(name).invalidity; }
-    bool isEmpty(const QString &name) const { return entry(name).state == FieldState::Empty; }
-    bool isTyped(const QString &name) const { return entry(name).state == FieldState::Typed; }
-    int decimals(const QString &name) const { return entry(name).decimals; }
+    Number operator[](QAnyStringView name) const;
+    FieldState state(QAnyStringView name) const { return entry(name).state; }
+    Invalidity invalidity(QAnyStringView name) const { return entry(name).invalidity; }
+    bool isEmpty(QAnyStringView name) const { return entry(name).state == FieldState::Empty; }
+    bool isTyped(QAnyStringView name) const { return entry(name).state == FieldState::Typed; }
+    int decimals(QAnyStringView name) const { return entry(name).decimals; }
     // The most characters the user may type into the field (0: no limit).
-    int typingLimit(const QString &name) const { return entry(name).typingLimit; }
-    FieldRange range(const QString &name) const { return entry(name).range; }
+    int typingLimit(QAnyStringView name) const { return entry(name).typingLimit; }
+    FieldRange range(QAnyStringView name) const { return entry(name).range; }
     // What the control shows: a number with the field's decimals and the user's
     // decimal separator (empty for an empty field, the typed text for a typed or
     // invalid one), a label's text, a choice's chosen item, "1"/"0" for a check
     // box, a spin box's number.
-    QString text(const QString &name) const;
+    QString text(QAnyStringView name) const;
     // A choice's item chosen, whatever text is typed over an editable one.
-    QString chosenText(const QString &name) const;
+    QString chosenText(QAnyStringView name) const;
     // A choice's index (-1: none), a spin box's or slider's value, the first
     // index chosen in a list of several (-1: none).
-    int index(const QString &name) const;
-    bool isOn(const QString &name) const { return entry(name).index != 0; }
-    QStringList items(const QString &name) const { return entry(name).items; }
+    int index(QAnyStringView name) const;
+    bool isOn(QAnyStringView name) const { return entry(name).index != 0; }
+    QStringList items(QAnyStringView name) const { return entry(name).items; }
     // The indexes chosen in a list of several, in order.
-    QList<int> chosen(const QString &name) const { return entry(name).chosen; }
+    QList<int> chosen(QAnyStringView name) const { return entry(name).chosen; }
     // A date entry's date, a time entry's time (null when it holds none).
-    QDate date(const QString &name) const { return entry(name).date; }
-    QTime time(const QString &name) const { return entry(name).time; }
+    QDate date(QAnyStringView name) const { return entry(name).date; }
+    QTime time(QAnyStringView name) const { return entry(name).time; }
     // The colour a handler gave the entry (Colour::Design: the design's).
-    design::Colour colour(const QString &name) const { return entry(name).colour; }
+    design::Colour colour(QAnyStringView name) const { return entry(name).colour; }
     // Whether a handler made the entry's text bold or regular (none: the design's weight).
-    std::optional<bool> bold(const QString &name) const { return entry(name).bold; }
+    std::optional<bool> bold(QAnyStringView name) const { return entry(name).bold; }
+    // The entry's hint (the control's tooltip): the design's, or the one a
+    // handler gave it.
+    QString hint(QAnyStringView name) const { return entry(name).hint; }
+    // Whether a handler gave the entry a hint of its own (the window shows it).
+    bool hintChanged(QAnyStringView name) const { return entry(name).hintChanged; }
     // The message of the check an invalid field breaks (Invalidity::Conflict).
-    QString conflictMessage(const QString &name) const;
+    QString conflictMessage(QAnyStringView name) const;
     // The fields named with `name` by the check it breaks (empty when none).
-    QStringList conflictFields(const QString &name) const;
+    QStringList conflictFields(QAnyStringView name) const;
     // Of the linked fields `name` belongs to, the one the user typed last
     // (empty when none was typed, or `name` is linked to nothing).
-    QString typedLast(const QString &name) const;
+    QString typedLast(QAnyStringView name) const;
 
     // ---- Writing (what a handler computes) -----------------------------------------
     // A computed value; an empty Number empties the field. Dropped for the field
     // being typed in.
-    void set(const QString &name, Number value);
-    void set(const char *name, Number value) { set(QString::fromLatin1(name), value); }
+    void set(QAnyStringView name, Number value);
     // A result written in a form of the window's own (a number of significant
     // digits rather than the field's decimals): the field shows `text` and holds
     // the value it reads, as if typed; not a number, or outside the field's
     // range, it is invalid. Dropped for the field being typed in.
-    void setShown(const QString &name, const QString &text);
+    void setShown(QAnyStringView name, const QString &text);
     // Empties fields (or labels).
-    void clear(const QString &name);
+    void clear(QAnyStringView name);
     void clear(std::initializer_list<const char *> names);
-    void setText(const QString &name, const QString &text);
-    void setIndex(const QString &name, int index);
-    void setOn(const QString &name, bool on) { setIndex(name, on ? 1 : 0); }
-    void setItems(const QString &name, const QStringList &items, int index = -1);
+    void setText(QAnyStringView name, const QString &text);
+    void setIndex(QAnyStringView name, int index);
+    void setOn(QAnyStringView name, bool on) { setIndex(name, on ? 1 : 0); }
+    void setItems(QAnyStringView name, const QStringList &items, int index = -1);
     // The text an editable choice shows where it is no item of its list (a text
     // typed, or one the window put there); a choice of an item shows the item.
-    void setEditText(const QString &name, const QString &text);
+    void setEditText(QAnyStringView name, const QString &text);
     // The report takes the choice's item chosen rather than a text typed over it.
-    void setReportsChosen(const QString &name) { entry(name, Kind::Choice, "choice").reportsChosen = true; }
+    void setReportsChosen(QAnyStringView name) { entry(name, Kind::Choice, "choice").reportsChosen = true; }
     // The most characters a user types into a numeric field (0: no limit); a
     // typed text longer is invalid (a value a handler writes is not).
-    void setTypingLimit(const QString &name, int characters);
+    void setTypingLimit(QAnyStringView name, int characters);
     // The decimals a numeric field shows (0 to 10).
-    void setDecimals(const QString &name, int decimals);
-    void setChosen(const QString &name, const QList<int> &indexes);
-    void setDate(const QString &name, const QDate &date);
-    void setTime(const QString &name, const QTime &time);
+    void setDecimals(QAnyStringView name, int decimals);
+    void setChosen(QAnyStringView name, const QList<int> &indexes);
+    void setDate(QAnyStringView name, const QDate &date);
+    void setTime(QAnyStringView name, const QTime &time);
     // The colour of the entry's text (Colour::Design: back to the design's).
-    void setColour(const QString &name, design::Colour colour);
+    void setColour(QAnyStringView name, design::Colour colour);
     // The weight of the entry's text: bold, or regular (a verdict that turns bold).
-    void setBold(const QString &name, bool bold);
+    void setBold(QAnyStringView name, bool bold);
+    // The entry's hint, where it tells of what the window now computes (a
+    // field whose unit follows a choice).
+    void setHint(QAnyStringView name, const QString &hint);
 
     // ---- Typing -------------------------------------------------------------------
     // The user typed `text` into a numeric field (read with the user's decimal
     // separator or "."): Typed, Empty, or Invalid when it is no number, lies
     // outside the range or has more characters than the typing limit.
-    void type(const QString &name, const QString &text);
-    void type(const QString &name, long double value);
+    void type(QAnyStringView name, const QString &text);
+    void type(QAnyStringView name, long double value);
     // The user typed `text` into a spin box: its whole number, read by the one
     // reader; a text that is no number, a number with decimals or one outside
     // the box's range leaves it Invalid (its value the last one it held, its
     // text what was typed) until a valid one is typed or set.
-    void typeWholeNumber(const QString &name, const QString &text);
+    void typeWholeNumber(QAnyStringView name, const QString &text);
     // The field being typed in: writes to it are dropped until typing(QString()).
-    void typing(const QString &name) { m_typing = name; }
+    void typing(QAnyStringView name) { m_typing = name.toString(); }
     QString typingField() const { return m_typing; }
     // A line of text the window may rewrite while it is typed in (design::Control::windowRewrites).
-    void setRewritable(const QString &name, bool on) { entry(name).rewritable = on; }
+    void setRewritable(QAnyStringView name, bool on) { entry(name).rewritable = on; }
     // Forgets which linked fields were typed (Clear).
     void forgetTyping();
 
@@ -271,7 +278,7 @@ public:
     // The entries written since the last call, in the order they were added.
     QStringList takeWritten();
     // Whether the entry was written since the last takeWritten().
-    bool wasWritten(const QString &name) const { return entry(name).written; }
+    bool wasWritten(QAnyStringView name) const { return entry(name).written; }
     // Marks every entry written (to show the whole sheet).
     void markAllWritten();
     // Every entry's text by name.
@@ -282,8 +289,8 @@ public:
     // What a settings key keeps of an entry (numbers with "."), and taking it
     // back; false (and the entry unchanged) for a stored text the entry cannot
     // hold.
-    QString settingText(const QString &name) const;
-    bool takeSetting(const QString &name, const QString &stored);
+    QString settingText(QAnyStringView name) const;
+    bool takeSetting(QAnyStringView name, const QString &stored);
     // The text of `value` in a field of `decimals` decimals with `separator`
     // (a value that would show as zero shows its significant digits).
     static QString numberText(long double value, int decimals, QChar separator);
@@ -302,7 +309,7 @@ private:
         FieldState state = FieldState::Empty;
         Invalidity invalidity = Invalidity::None;
         long double value = 0;
-        QString text;          // typed text, a label's text; a moment's format
+        QString text;          // typed text, a label's text
         int index = 0;         // choice, check, spin
         int min = 0, max = 0;  // spin
         QStringList items;
@@ -313,6 +320,8 @@ private:
         MomentParts parts = MomentParts::Date;
         design::Colour colour = design::Colour::Design;
         std::optional<bool> bold;
+        QString hint;
+        bool hintChanged = false;
         int linked = -1;       // its run of linked fields
         int conflict = -1;     // the check it breaks
         bool rewritable = false;
@@ -324,10 +333,10 @@ private:
         bool (*holds)(const Sheet &) = nullptr;
         QString message;
     };
-    Entry &add(Kind kind, const QString &name);
-    const Entry &entry(const QString &name) const;
-    Entry &entry(const QString &name);
-    Entry &entry(const QString &name, Kind kind, const char *what);
+    Entry &add(Kind kind, QAnyStringView name);
+    const Entry &entry(QAnyStringView name) const;
+    Entry &entry(QAnyStringView name);
+    Entry &entry(QAnyStringView name, Kind kind, const char *what);
     bool dropped(const Entry &e) const;
     void readTyped(Entry &e, const QString &text, bool byUser = false);
     void applyChecks();

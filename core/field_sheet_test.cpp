@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -272,7 +274,8 @@ constexpr Box KindBoxes[] = {
     page("SecondPage", "Second", "KindPages"),
 };
 constexpr Field KindFields[] = {
-    {.name = "AirEdit", .label = "Air temperature :", .unit = "°C", .min = -90, .max = 60},
+    {.name = "AirEdit", .label = "Air temperature :", .hint = "Enter the air temperature", .unit = "°C",
+     .min = -90, .max = 60},
     {.name = "DewEdit", .label = "Dew point :", .min = -90, .max = 60},
     {.name = "DepthEdit", .min = 0, .max = 11000},
     {.name = "PressureEdit", .min = 0, .max = 120000},
@@ -284,8 +287,8 @@ constexpr Control KindControls[] = {
     {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {0, 0, 100, 40}, .buttons = Sides, .start = 1,
      .layout = Layout::Row},
     {.kind = ControlKind::MultiList, .name = "FruitList", .items = KindFruits, .start = 2},
-    {.kind = ControlKind::Date, .name = "DayPick", .label = "Day :", .format = "yyyy-MM-dd"},
-    {.kind = ControlKind::Time, .name = "TimePick", .format = "HH:mm"},
+    {.kind = ControlKind::Date, .name = "DayPick", .label = "Day :"},
+    {.kind = ControlKind::Time, .name = "TimePick"},
     {.kind = ControlKind::Slider, .name = "Level", .min = 0, .max = 10, .start = 4},
     {.kind = ControlKind::Text, .name = "Notes"},
 };
@@ -322,7 +325,25 @@ TEST(DesignSheet, EveryKindIsOnTheSheetWithTheTextsAReportTakes)
     for (const auto &c : cases)
         EXPECT_EQ(t[c.name].toStdString(), c.text) << c.name;
     EXPECT_TRUE(s.date(QStringLiteral("DayPick")).isValid()) << "a date starts at the day the window opens";
-    EXPECT_EQ(s.text(QStringLiteral("DayPick")), s.date(QStringLiteral("DayPick")).toString(QStringLiteral("yyyy-MM-dd")));
+    // In the long form of the tests' locale (the C locale).
+    EXPECT_EQ(s.text(QStringLiteral("DayPick")), QLocale::c().toString(s.date(QStringLiteral("DayPick")), "dddd, d MMMM yyyy"));
+}
+
+// A hint is the design's until a handler gives one of its own, which the window
+// then shows; names are plain strings, whichever kind of string a caller has.
+TEST(DesignSheet, AHandlerGivesAHintOfItsOwn)
+{
+    Sheet s = kindSheet();
+    s.takeWritten();
+    EXPECT_EQ(s.hint("AirEdit"), "Enter the air temperature");
+    EXPECT_FALSE(s.hintChanged("AirEdit"));
+    EXPECT_EQ(s.hint("DewEdit"), "");
+    s.setHint(QLatin1String("DewEdit"), QStringLiteral("Enter the dew point in degrees Celsius"));
+    EXPECT_EQ(s.hint(QStringLiteral("DewEdit")), "Enter the dew point in degrees Celsius");
+    EXPECT_TRUE(s.hintChanged(u"DewEdit"));
+    EXPECT_FALSE(s.hintChanged("AirEdit"));
+    EXPECT_EQ(s.takeWritten(), QStringList{"DewEdit"}) << "a new hint is shown as a written entry is";
+    EXPECT_EQ(s.text("DewEdit"), "0.00") << "its value stays";
 }
 
 TEST(DesignSheet, ListsOfSeveralDatesAndTimesAreHeldAsPlainData)
@@ -333,8 +354,8 @@ TEST(DesignSheet, ListsOfSeveralDatesAndTimesAreHeldAsPlainData)
     EXPECT_EQ(s.text(QStringLiteral("FruitList")), "apple, cherry");
     s.setDate(QStringLiteral("DayPick"), QDate(2024, 2, 29));
     s.setTime(QStringLiteral("TimePick"), QTime(7, 5, 9));
-    EXPECT_EQ(s.text(QStringLiteral("DayPick")), "2024-02-29");
-    EXPECT_EQ(s.text(QStringLiteral("TimePick")), "07:05");
+    EXPECT_EQ(s.text(QStringLiteral("DayPick")), "Thursday, 29 February 2024");
+    EXPECT_EQ(s.text(QStringLiteral("TimePick")), "07:05:09");
     s.setIndex(QStringLiteral("Level"), 40);
     EXPECT_EQ(s.index(QStringLiteral("Level")), 10) << "a slider keeps to its range";
 }

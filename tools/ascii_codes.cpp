@@ -363,7 +363,7 @@ bool isKeypadReleaseKey(int code)
 
 AsciiMode asciiModeOf(const Sheet &s)
 {
-    return s.index(QStringLiteral("ASCIIGroup")) == 0 ? AsciiMode::Ascii : AsciiMode::Virtual;
+    return s.index("ASCIIGroup") == 0 ? AsciiMode::Ascii : AsciiMode::Virtual;
 }
 
 void asciiCleared(Sheet &s)

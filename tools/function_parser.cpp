@@ -235,7 +235,7 @@ SolveOutcome solveOnSheet(TParser &parser, Sheet &s)
 {
     const QString result = QStringLiteral("ParserResult");
     ParserInputs in;
-    in.formula = s.text(QStringLiteral("ExpressionEdit"));
+    in.formula = s.text("ExpressionEdit");
     // A variable the formula uses whose field holds nothing gives no result:
     // never one computed as if it held 0.
     const QString used = reportedLetters(in.formula);

@@ -23,8 +23,8 @@ constexpr double VariableLimit = 1e300;
 
 constexpr Box Boxes[] = {
     title("Panel1", "Equation Calculator", {8, 6, 624, 36}),
-    group("PreVariableGroup", "Predefined Variables", {8, 154, 300, 258}, nullptr, Fill::ListColour),
-    group("UserVariableGroup", "User Defined Variables", {316, 154, 316, 204}, nullptr, Fill::ListColour),
+    group("PreVariableGroup", "Predefined Variables", {8, 154, 300, 258}, nullptr, Colour::Design, Colour::ListColour),
+    group("UserVariableGroup", "User Defined Variables", {316, 154, 316, 204}, nullptr, Colour::Design, Colour::ListColour),
     group("SaveGroup", " Save/Recall Equation ", {316, 362, 316, 50}),
 };
 
@@ -173,16 +173,16 @@ TParserForm::TParserForm(QWidget *owner)
         });
 
     onClick("SaveBtn", [this](Sheet &s) {
-        SavedFormula saved{s.text(QStringLiteral("ExpressionEdit")), {}};
+        SavedFormula saved{s.text("ExpressionEdit"), {}};
         for (int row = 0; row < UserRowCount; ++row)
             saved.names[std::size_t(row)] = s.text(userNameField(row));
         TSaveRecallDlg dialog(this, saved, parserIniPath());
         dialog.exec();
-        s.setText(QStringLiteral("ExpressionEdit"), saved.formula);
+        s.setText("ExpressionEdit", saved.formula);
         for (int row = 0; row < UserRowCount; ++row)
             s.setText(userNameField(row), saved.names[std::size_t(row)]);
     });
-    onClear([](Sheet &s) { s.setText(QStringLiteral("ParserResult"), QString()); });
+    onClear([](Sheet &s) { s.setText("ParserResult", QString()); });
     run([](Sheet &s) {
         for (int row = 0; row < UserRowCount; ++row)
             s.setText(userNameField(row), defaultUserName(row));

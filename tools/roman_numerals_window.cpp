@@ -96,9 +96,9 @@ const FrameOptions RomanFrame{
     .printButton = QStringLiteral("RomanPrintBtn"),
     .clearButton = QStringLiteral("RomanClearBtn"),
     .exitItem = QStringLiteral("RomanExit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks,
+               .labelColour = Colour::ConversionText},
     .firstFocus = "DecimalEdit",
-    .labels = LabelColour::ConversionText,
 };
 
 } // namespace

@@ -112,8 +112,8 @@ QString lumberCurrency(Number total)
 
 void lumberTotals(Sheet &s)
 {
-    s.setText(QStringLiteral("TC"), lumberCurrency(lumberTotal(s, LumberPage::Imperial)));
-    s.setText(QStringLiteral("MTC"), lumberCurrency(lumberTotal(s, LumberPage::Metric)));
+    s.setText("TC", lumberCurrency(lumberTotal(s, LumberPage::Imperial)));
+    s.setText("MTC", lumberCurrency(lumberTotal(s, LumberPage::Metric)));
 }
 
 namespace {

@@ -17,10 +17,10 @@ constexpr Box Boxes[] = {
     page("LumberCost", "Imperial Lumber Cost", "LumberTabs"),
     page("MLumberCost", "Metric Lumber Cost", "LumberTabs"),
     title("LumberTitlePanel", "Lumber Measure", {8, 8, 604, 32}, "BoardFeet"),
-    {BoxKind::Title, "LumberCostPanel", "Imperial Lumber Cost", {8, 4, 604, 26}, "LumberCost", Fill::Design},
-    {BoxKind::Title, "MLumberCostPanel", "Metric Lumber Cost", {8, 4, 604, 26}, "MLumberCost", Fill::Design},
-    group("GroupBox1", "Total Cost for All Sizes", {8, 32, 220, 44}, "LumberCost", Fill::Design, Colour::Maroon),
-    group("GroupBox2", "Total Cost for All Sizes", {8, 32, 220, 44}, "MLumberCost", Fill::Design, Colour::Maroon),
+    {BoxKind::Title, "LumberCostPanel", "Imperial Lumber Cost", {8, 4, 604, 26}, "LumberCost"},
+    {BoxKind::Title, "MLumberCostPanel", "Metric Lumber Cost", {8, 4, 604, 26}, "MLumberCost"},
+    group("GroupBox1", "Total Cost for All Sizes", {8, 32, 220, 44}, "LumberCost", Colour::Maroon),
+    group("GroupBox2", "Total Cost for All Sizes", {8, 32, 220, 44}, "MLumberCost", Colour::Maroon),
 };
 
 // The dimensions of a piece. The maxima kept with the fields disagree between
@@ -171,7 +171,11 @@ const Builder &lumberTable()
         // The cost fields' own figures are read back as shown: the totals add
         // the costs per piece shown (10 pieces at 2.67 make 26.70), and a unit
         // cost comes back from the board feet shown (4.00 / 2.67 = 1.498).
-        d.finish({.boxes = Boxes, .fields = BoardFeetFields, .columns = Columns, .readsRounded = true});
+        d.finish({.boxes = Boxes,
+                  .fields = BoardFeetFields,
+                  .columns = Columns,
+                  .readsRounded = true,
+                  .labelColour = Colour::ConversionText});
         return d;
     }();
     return table;
@@ -189,7 +193,6 @@ const FrameOptions &lumberFrame()
         .clearButton = QStringLiteral("LumberClearBtn"),
         .exitItem = QStringLiteral("LumberExit"),
         .design = lumberTable().design(),
-        .labels = LabelColour::ConversionText,
         .tabOrder = lumberTable().tabOrder,
     };
     return options;

@@ -18,8 +18,8 @@ struct PaintChecks {
 
 PaintChecks checksOf(const Sheet &s)
 {
-    return {.area = s.isOn(QStringLiteral("SqFtBut")), .thickness = s.isOn(QStringLiteral("MilsBut")),
-            .quantity = s.isOn(QStringLiteral("GallonsBut"))};
+    return {.area = s.isOn("SqFtBut"), .thickness = s.isOn("MilsBut"),
+            .quantity = s.isOn("GallonsBut")};
 }
 
 bool nonZero(Number n)

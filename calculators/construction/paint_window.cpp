@@ -100,8 +100,8 @@ const FrameOptions PaintFrame{
     .printButton = QStringLiteral("PaintPrintBtn"),
     .clearButton = QStringLiteral("PaintClearBtn"),
     .exitItem = QStringLiteral("PaintExit"),
-    .design = {.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes, .controls = CheckBoxes},
-    .labels = LabelColour::ConversionText,
+    .design = {.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes, .controls = CheckBoxes,
+               .labelColour = Colour::ConversionText},
     .tabOrder = FieldNames,
 };
 

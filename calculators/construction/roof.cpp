@@ -116,7 +116,7 @@ void setAngles(Sheet &s, Number fromHorizontal)
 // The denominator of the precision chosen (1 when none is).
 int denominatorOf(const Sheet &s)
 {
-    const int index = s.index(QStringLiteral("FracSelect"));
+    const int index = s.index("FracSelect");
     return index >= 0 && index < int(std::size(RoofPrecisions)) ? 128 >> index : 1;
 }
 

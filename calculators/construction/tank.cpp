@@ -242,7 +242,7 @@ std::optional<long double> segmentArea(long double diameter, long double height)
 
 TankMessage solveTank(Sheet &s)
 {
-    const TankPage page = TankPage(std::clamp(s.index(QStringLiteral("TankTabPage")), 0, 5));
+    const TankPage page = TankPage(std::clamp(s.index("TankTabPage"), 0, 5));
     const PageNames &p = namesOf(page);
     // A value out of range has had its message; nothing is solved from it.
     for (const char *prefix : {p.length, p.across, p.height}) {

@@ -142,7 +142,7 @@ QDate todayUtc()
 // typed left as it is.
 void showPlaces(Sheet &s)
 {
-    const int places = s.index(QStringLiteral("CurSpin"));
+    const int places = s.index("CurSpin");
     for (const QString &amount : {QStringLiteral("CurFromEdit"), QStringLiteral("CurToEdit")}) {
         if (s.decimals(amount) == places)
             continue;
@@ -157,13 +157,13 @@ void showPlaces(Sheet &s)
 void applyExchangeSettings(Sheet &s)
 {
     const IniFile ini(IniFileName);
-    s.setText(QStringLiteral("ProxyHostEdit"), ini.readString(ExchangeSection, QStringLiteral("Host"), QString()));
-    s.setText(QStringLiteral("ProxyPortEdit"), ini.readString(ExchangeSection, QStringLiteral("Port"), QStringLiteral("80")));
+    s.setText("ProxyHostEdit", ini.readString(ExchangeSection, QStringLiteral("Host"), QString()));
+    s.setText("ProxyPortEdit", ini.readString(ExchangeSection, QStringLiteral("Port"), QStringLiteral("80")));
     for (const QString &list : {QStringLiteral("CurFrom"), QStringLiteral("CurTo")}) {
         const int position = ini.readInteger(ExchangeSection, list.mid(3), 0);
         s.setIndex(list, position >= 0 && position < s.items(list).size() ? position : 0);
     }
-    s.setIndex(QStringLiteral("CurSpin"), std::clamp(ini.readInteger(ExchangeSection, QStringLiteral("Places"),
+    s.setIndex("CurSpin", std::clamp(ini.readInteger(ExchangeSection, QStringLiteral("Places"),
                                                                      ExRateDefaultPlaces),
                                                      0, ExRateMaxPlaces));
     showPlaces(s);
@@ -174,13 +174,13 @@ void applyExchangeSettings(Sheet &s)
 void showRatesAge(Sheet &s, const QStringList &iso)
 {
     if (const QString why = rateFileProblem(rateFileBytes(iso)); !why.isEmpty()) {
-        s.setText(QStringLiteral("InfoLabel2"), QStringLiteral("The rate file in use cannot be trusted: %1. Download the "
+        s.setText("InfoLabel2", QStringLiteral("The rate file in use cannot be trusted: %1. Download the "
                                                                "latest exchange rates.")
                                                     .arg(why));
         return;
     }
     const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), today());
-    s.setText(QStringLiteral("InfoLabel2"),
+    s.setText("InfoLabel2",
               age.isEmpty() ? QString()
                             : age + QStringLiteral(" Download the latest exchange rates before relying on them."));
 }
@@ -209,13 +209,13 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     m_download = new RateDownload(this);
     connect(m_download, &RateDownload::headerReceived, this, [this](int lines) {
         run([lines](Sheet &s) {
-            s.setText(QStringLiteral("InfoLabel"), s.text(QStringLiteral("InfoLabel")) + QString(lines, QLatin1Char('.')));
+            s.setText("InfoLabel", s.text("InfoLabel") + QString(lines, QLatin1Char('.')));
         });
     });
     connect(m_download, &RateDownload::dataReceived, this, [this](qint64 bytes) {
         run([bytes](Sheet &s) {
-            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Bytes received: %1").arg(bytes));
-            s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Connected. Attempting download..."));
+            s.setText("InfoLabel", QStringLiteral("Bytes received: %1").arg(bytes));
+            s.setText("InfoLabel3", QStringLiteral("Connected. Attempting download..."));
         });
     });
     connect(m_download, &RateDownload::finished, this,
@@ -249,7 +249,7 @@ TExRateDlg::TExRateDlg(QWidget *owner)
         messages().error(this, QStringLiteral("Exchange rate file does not exist.  You must download exchange rates "
                                               "before using rate calculator."));
         run([](Sheet &s) {
-            s.setColour(QStringLiteral("HttpBut"), Colour::Red);
+            s.setColour("HttpBut", Colour::Red);
             applyExchangeSettings(s);
         });
     } else {
@@ -284,10 +284,10 @@ void TExRateDlg::loadLists(Sheet &s, const QStringList &lines)
 {
     ISO = lines;
     const QStringList texts = currencyTexts(lines);
-    s.setItems(QStringLiteral("CurFrom"), texts, 0);
-    s.setItems(QStringLiteral("CurTo"), texts, 0);
+    s.setItems("CurFrom", texts, 0);
+    s.setItems("CurTo", texts, 0);
     applyExchangeSettings(s);
-    s.setText(QStringLiteral("Date"), rateDate(lines));
+    s.setText("Date", rateDate(lines));
     showRatesAge(s, ISO);
 }
 
@@ -302,8 +302,8 @@ void TExRateDlg::HttpButClick()
         settings.folder = ProgramDir;
         settings.rateName = RateName;
         settings.basePath = RatePath;
-        settings.proxyHost = s.text(QStringLiteral("ProxyHostEdit"));
-        settings.proxyPort = s.text(QStringLiteral("ProxyPortEdit"));
+        settings.proxyHost = s.text("ProxyHostEdit");
+        settings.proxyPort = s.text("ProxyPortEdit");
         settings.todayUtc = todayUtc();
         settings.confirmOlder = [this](const QDate &offered, const QDate &inUse) {
             return messages().show(this, {MessageKind::Confirmation, QStringLiteral("Confirm"),
@@ -311,15 +311,15 @@ void TExRateDlg::HttpButClick()
                    == QMessageBox::Yes;
         };
         QString why;
-        s.setText(QStringLiteral("InfoLabel"), QString());
+        s.setText("InfoLabel", QString());
         if (!m_download->start(settings, &why)) {
-            s.setText(QStringLiteral("InfoLabel"), QStringLiteral("Failed : ") + why);
+            s.setText("InfoLabel", QStringLiteral("Failed : ") + why);
             messages().error(this, downloadFailedMessage(why.chopped(why.endsWith(QLatin1Char('.')) ? 1 : 0)));
             return;
         }
-        s.setText(QStringLiteral("InfoLabel2"), QString());
-        s.setColour(QStringLiteral("InfoLabel3"), Colour::Red);
-        s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Please be patient. Attempting to connect for download."));
+        s.setText("InfoLabel2", QString());
+        s.setColour("InfoLabel3", Colour::Red);
+        s.setText("InfoLabel3", QStringLiteral("Please be patient. Attempting to connect for download."));
     });
 }
 
@@ -328,46 +328,46 @@ void TExRateDlg::AbortBtnClick()
     if (!downloading())
         return;
     run([this](Sheet &s) {
-        s.setText(QStringLiteral("InfoLabel3"), QString());
-        s.setColour(QStringLiteral("InfoLabel3"), Colour::Blue);
+        s.setText("InfoLabel3", QString());
+        s.setColour("InfoLabel3", Colour::Blue);
     });
     m_download->abort();
 }
 
 void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
 {
-    s.setText(QStringLiteral("InfoLabel"), result.infoLine);
-    s.setColour(QStringLiteral("HttpBut"), Colour::Black);
+    s.setText("InfoLabel", result.infoLine);
+    s.setColour("HttpBut", Colour::Black);
     if (result.updated) {
         QFile file(rateFilePath());
         if (file.open(QIODevice::ReadOnly))
             loadLists(s, rateFileLines(file.read(RateFileMaxBytes * 4)));
-        s.setColour(QStringLiteral("InfoLabel3"), Colour::Green);
+        s.setColour("InfoLabel3", Colour::Green);
         if (result.referenceRates) {
-            s.setText(QStringLiteral("InfoLabel2"),
+            s.setText("InfoLabel2",
                       QStringLiteral("Currency data updated! %1 currencies at the euro reference rates of %2.")
                           .arg(result.updatedCodes.size())
                           .arg(rateDateText(result.ratesDate)));
-            s.setText(QStringLiteral("InfoLabel3"),
+            s.setText("InfoLabel3",
                       result.keptCodes.isEmpty() ? QStringLiteral("Currency data compliments of the European Central Bank")
                                                  : keptCurrenciesText(result.keptCodes));
         } else {
-            s.setText(QStringLiteral("InfoLabel2"), QStringLiteral("Currency data updated!"));
-            s.setText(QStringLiteral("InfoLabel3"), QStringLiteral("Currency data compliments of Lumora Software"));
+            s.setText("InfoLabel2", QStringLiteral("Currency data updated!"));
+            s.setText("InfoLabel3", QStringLiteral("Currency data compliments of Lumora Software"));
         }
         // Even new rates may be old ones (a source that stopped publishing).
         if (const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today()); !age.isEmpty())
-            s.setText(QStringLiteral("InfoLabel"), s.text(QStringLiteral("InfoLabel")) + QStringLiteral(". ") + age);
+            s.setText("InfoLabel", s.text("InfoLabel") + QStringLiteral(". ") + age);
         s.set("CurFromEdit", 0);
         s.set("CurToEdit", 0);
         return;
     }
-    s.setText(QStringLiteral("InfoLabel3"), QString());
+    s.setText("InfoLabel3", QString());
     showRatesAge(s, ISO);
     if (result.declined) {
         // The user chose to keep the rates in use: said, not asked again.
-        s.setColour(QStringLiteral("InfoLabel3"), Colour::Green);
-        s.setText(QStringLiteral("InfoLabel3"), result.message);
+        s.setColour("InfoLabel3", Colour::Green);
+        s.setText("InfoLabel3", result.message);
         return;
     }
     messages().error(this, result.message);
@@ -420,13 +420,13 @@ void TExRateDlg::OpenBtnClick()
     }
     // The choices stay where they can; the amount not typed last is recomputed.
     run([this, &bytes](Sheet &s) {
-        const int from = s.index(QStringLiteral("CurFrom"));
-        const int to = s.index(QStringLiteral("CurTo"));
+        const int from = s.index("CurFrom");
+        const int to = s.index("CurTo");
         loadLists(s, rateFileLines(bytes));
-        if (from >= 0 && from < s.items(QStringLiteral("CurFrom")).size())
-            s.setIndex(QStringLiteral("CurFrom"), from);
-        if (to >= 0 && to < s.items(QStringLiteral("CurTo")).size())
-            s.setIndex(QStringLiteral("CurTo"), to);
+        if (from >= 0 && from < s.items("CurFrom").size())
+            s.setIndex("CurFrom", from);
+        if (to >= 0 && to < s.items("CurTo").size())
+            s.setIndex("CurTo", to);
         if (ExRateLastTyped == 1)
             exchangeToAmount(s, ISO);
         else if (ExRateLastTyped == 2)

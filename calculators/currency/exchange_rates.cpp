@@ -236,7 +236,7 @@ void convertAmount(Sheet &s, const QStringList &iso, const QString &source, cons
                    const QString &target, const QString &targetList)
 {
     const Number amount = s[source];
-    const long double scale = std::pow(10.0L, s.index(QStringLiteral("CurSpin")));
+    const long double scale = std::pow(10.0L, s.index("CurSpin"));
     const auto converted =
         amount ? convertByRates(std::round(*amount * scale) / scale, rateAt(iso, s.index(sourceList)),
                                 rateAt(iso, s.index(targetList)))

@@ -26,15 +26,15 @@ ChirpTemperatures chirpTemperatures(int count)
 
 void chirpCountChanged(Sheet &s)
 {
-    const ChirpTemperatures t = chirpTemperatures(s.index(QStringLiteral("ChirpSpin")));
-    if (s.index(QStringLiteral("ChirpSpin")) != t.count)
-        s.setIndex(QStringLiteral("ChirpSpin"), t.count);
+    const ChirpTemperatures t = chirpTemperatures(s.index("ChirpSpin"));
+    if (s.index("ChirpSpin") != t.count)
+        s.setIndex("ChirpSpin", t.count);
     s.set("DF", t.fahrenheit);
     s.set("DC", t.celsius);
     s.set("DK", t.kelvin);
     s.set("DR", t.rankine);
     s.set("DRm", t.reaumur);
-    s.setText(QStringLiteral("WarningLabel"), t.warning);
+    s.setText("WarningLabel", t.warning);
 }
 
 Report chirpReport(const FieldTexts &t)

@@ -79,45 +79,45 @@ namespace {
 
 DateDirection directionOf(const Sheet &s)
 {
-    return s.index(QStringLiteral("DirectionCombo")) == 1 ? DateDirection::Back : DateDirection::Forward;
+    return s.index("DirectionCombo") == 1 ? DateDirection::Back : DateDirection::Forward;
 }
 
 void showLabels(Sheet &s, DateDirection direction)
 {
     const std::array<QString, 5> labels = dateLabels(direction);
-    s.setText(QStringLiteral("StartDateLabel"), labels[0]);
-    s.setText(QStringLiteral("StartTimeLabel"), labels[1]);
-    s.setText(QStringLiteral("EndDateLabel"), labels[2]);
-    s.setText(QStringLiteral("EndTimeLabel"), labels[3]);
-    s.setText(QStringLiteral("TimeGroupBox"), labels[4]);
+    s.setText("StartDateLabel", labels[0]);
+    s.setText("StartTimeLabel", labels[1]);
+    s.setText("EndDateLabel", labels[2]);
+    s.setText("EndTimeLabel", labels[3]);
+    s.setText("TimeGroupBox", labels[4]);
 }
 
 void setLower(Sheet &s, const Moment &m)
 {
-    s.setDate(QStringLiteral("EndDatePick"), m.date);
-    s.setTime(QStringLiteral("EndTimePick"), m.time);
+    s.setDate("EndDatePick", m.date);
+    s.setTime("EndTimePick", m.time);
 }
 
 } // namespace
 
 Moment dateFinderUpper(const Sheet &s)
 {
-    return {s.date(QStringLiteral("StartDatePick")), s.time(QStringLiteral("StartTimePick"))};
+    return {s.date("StartDatePick"), s.time("StartTimePick")};
 }
 
 Moment dateFinderLower(const Sheet &s)
 {
-    return {s.date(QStringLiteral("EndDatePick")), s.time(QStringLiteral("EndTimePick"))};
+    return {s.date("EndDatePick"), s.time("EndTimePick")};
 }
 
 void dateFinderReset(Sheet &s, const std::optional<Moment> &now)
 {
     if (now) {
-        s.setDate(QStringLiteral("StartDatePick"), now->date);
-        s.setTime(QStringLiteral("StartTimePick"), now->time);
+        s.setDate("StartDatePick", now->date);
+        s.setTime("StartTimePick", now->time);
         setLower(s, *now);
     }
-    s.setIndex(QStringLiteral("DirectionCombo"), 0);
+    s.setIndex("DirectionCombo", 0);
     showLabels(s, DateDirection::Forward);
     bool anyAmount = false;
     for (const char *name : DateAmountNames) {
@@ -191,8 +191,8 @@ Report dateFinderSheetReport(const Sheet &s)
 {
     FieldTexts t = s.reportTexts();
     const QLocale locale;
-    t.set(QStringLiteral("StartDatePick"), shortDateText(s.date(QStringLiteral("StartDatePick")), locale));
-    t.set(QStringLiteral("EndDatePick"), shortDateText(s.date(QStringLiteral("EndDatePick")), locale));
+    t.set(QStringLiteral("StartDatePick"), shortDateText(s.date("StartDatePick"), locale));
+    t.set(QStringLiteral("EndDatePick"), shortDateText(s.date("EndDatePick"), locale));
     return dateFinderReport(t);
 }
 

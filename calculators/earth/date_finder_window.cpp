@@ -16,7 +16,7 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("DateTitlePanel", "Date Calculation", {8, 6, 552, 30}),
     panel("Panel1", {8, 42, 552, 316}),
-    group("TimeGroupBox", " Time to Add ", {368, 8, 176, 300}, "Panel1", Fill::ListColour),
+    group("TimeGroupBox", " Time to Add ", {368, 8, 176, 300}, "Panel1", Colour::Design, Colour::ListColour),
 };
 
 constexpr Field Fields[] = {

@@ -169,7 +169,7 @@ void dayWeekDateTyped(Sheet &s)
 
 void dayWeekCleared(Sheet &s)
 {
-    s.setText(QStringLiteral("DayWeekEdit"), QString());
+    s.setText("DayWeekEdit", QString());
     dayWeekDateTyped(s);
 }
 
@@ -180,15 +180,15 @@ void dayWeekFormatChosen(Sheet &s)
 
 QString dayWeekDisplay(Sheet &s)
 {
-    const QString format = s.text(QStringLiteral("DateFormat"));
-    const DayWeekResult r = dayWeekOf(maskedDateText(s.text(QStringLiteral("DayWeekEdit")), format), format);
+    const QString format = s.text("DateFormat");
+    const DayWeekResult r = dayWeekOf(maskedDateText(s.text("DayWeekEdit"), format), format);
     if (!r.valid) {
         dayWeekDateTyped(s);
         return ImproperDateMessage;
     }
-    s.setText(QStringLiteral("DayofWeek"), QLocale().dayName(r.weekday == 0 ? 7 : r.weekday, QLocale::LongFormat));
-    s.setText(QStringLiteral("WeekNo"), QString::number(r.week));
-    s.setText(QStringLiteral("DayofYear"), QString::number(r.dayOfYear));
+    s.setText("DayofWeek", QLocale().dayName(r.weekday == 0 ? 7 : r.weekday, QLocale::LongFormat));
+    s.setText("WeekNo", QString::number(r.week));
+    s.setText("DayofYear", QString::number(r.dayOfYear));
     return QString();
 }
 

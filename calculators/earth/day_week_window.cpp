@@ -132,7 +132,7 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     // The date field's edit mask follows the layout chosen.
     auto *date = control<QLineEdit>("DayWeekEdit");
     onShown([this, date](const Sheet &s) {
-        const int layout = std::max(0, s.index(QStringLiteral("DateFormat")));
+        const int layout = std::max(0, s.index("DateFormat"));
         if (layout == m_maskLayout)
             return;
         m_maskLayout = layout;

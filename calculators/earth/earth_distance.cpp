@@ -149,9 +149,9 @@ bool pointOf(const Sheet &s, const SideFields &f, EarthPoint &p)
 void earthDistanceCompute(Sheet &s)
 {
     EarthPoint from, to;
-    const int unit = s.index(QStringLiteral("UnitCombo"));
+    const int unit = s.index("UnitCombo");
     if (unit >= 0 && unit < EarthUnitCount)
-        s.setText(QStringLiteral("DistLabel"), earthUnitName(unit));
+        s.setText("DistLabel", earthUnitName(unit));
     if (!pointOf(s, FromSide, from) || !pointOf(s, ToSide, to)) {
         s.clear({"DistanceEdit", "HeadingEdit"});
         return;

@@ -165,12 +165,12 @@ TEarthDis::TEarthDis(QWidget *owner)
     const QString folder = ProgramDir.isEmpty() ? executableFolder() : ProgramDir;
     if (const std::optional<PlaceList> list = loadPlaceList(folder, PlaceListVariant::Lunar, &error)) {
         m_coordinates = list->coords;
-        run([names = list->names](Sheet &s) { s.setItems(QStringLiteral("EarthLocList"), names, 0); });
+        run([names = list->names](Sheet &s) { s.setItems("EarthLocList", names, 0); });
     }
     if (!error.isEmpty())
         messages().error(this, error);
     // The unit kept from the last time names the distance.
-    run([](Sheet &s) { s.setText(QStringLiteral("DistLabel"), earthUnitName(std::max(0, s.index("UnitCombo")))); });
+    run([](Sheet &s) { s.setText("DistLabel", earthUnitName(std::max(0, s.index("UnitCombo")))); });
 
     for (const bool from : {true, false}) {
         // A key or a radio in a group computes and gives the group its own caption again.
@@ -187,19 +187,19 @@ TEarthDis::TEarthDis(QWidget *owner)
         }
         onClick(from ? "FromPasteBtn" : "ToPasteBtn", [this, from](Sheet &s) {
             // Nothing listed or chosen: nothing to paste.
-            const int row = s.index(QStringLiteral("EarthLocList"));
+            const int row = s.index("EarthLocList");
             if (row < 0 || row >= m_coordinates.size() || !earthPaste(s, from, m_coordinates[row]))
                 return;
             // The group's caption names the place pasted into it.
             s.setText(QLatin1String(from ? "FromGroup" : "ToGroup"),
-                      earthPastedCaption(from, s.items(QStringLiteral("EarthLocList")).at(row)));
+                      earthPastedCaption(from, s.items("EarthLocList").at(row)));
         });
     }
     onChange("UnitCombo", earthDistanceCompute);
     onClear([](Sheet &s) {
         earthDistanceCleared(s);
-        s.setText(QStringLiteral("FromGroup"), earthGroupCaption(true));
-        s.setText(QStringLiteral("ToGroup"), earthGroupCaption(false));
+        s.setText("FromGroup", earthGroupCaption(true));
+        s.setText("ToGroup", earthGroupCaption(false));
     });
 }
 

@@ -394,8 +394,8 @@ bool lunarCoordinates(const Sheet &s, LunarDataInput &in)
     in.longitudeMinutes = longitudeMinutes.valueOr(0);
     in.latitudeDegrees = latitude.valueOr(0);
     in.latitudeMinutes = latitudeMinutes.valueOr(0);
-    in.east = s.index(QStringLiteral("EastWestGroup")) == 1;
-    in.south = s.index(QStringLiteral("NorthSouthGroup")) == 1;
+    in.east = s.index("EastWestGroup") == 1;
+    in.south = s.index("NorthSouthGroup") == 1;
     if (!longitude || !longitudeMinutes || !latitude || !latitudeMinutes)
         return false;
     return in.latitudeDegrees + in.latitudeMinutes / 60 <= 90 && in.longitudeDegrees + in.longitudeMinutes / 60 <= 180;
@@ -414,8 +414,8 @@ void putLunarPlace(Sheet &s, const LunarPlace &place)
     s.set("MoonLongMin", place.longitudeMinutes);
     s.set("MoonLat", place.latitudeDegrees);
     s.set("MoonLatMin", place.latitudeMinutes);
-    s.setIndex(QStringLiteral("EastWestGroup"), place.east ? 1 : 0);
-    s.setIndex(QStringLiteral("NorthSouthGroup"), place.south ? 1 : 0);
+    s.setIndex("EastWestGroup", place.east ? 1 : 0);
+    s.setIndex("NorthSouthGroup", place.south ? 1 : 0);
 }
 
 void showLunarData(Sheet &s, const LunarDataResult &r, bool placed)

@@ -166,8 +166,8 @@ const FrameOptions MoonShineFrame{
     .clearButton = QString(),
     .popupMenu = QStringLiteral("MoonPop"),
     // A small face, so the many results fit the window as designed.
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks, .pixels = 11},
-    .labels = LabelColour::ConversionText,
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks, .pixels = 11,
+               .labelColour = Colour::ConversionText},
     .centreOnShow = true,
     // The form takes the list colour when it paints, as its labels' colour
     // was chosen for in every scheme.
@@ -177,9 +177,9 @@ const FrameOptions MoonShineFrame{
 // The local moment the date and time entries show.
 DateTimeNumber localMoment(const Sheet &s)
 {
-    const QDate date = s.date(QStringLiteral("MoonDate"));
+    const QDate date = s.date("MoonDate");
     return datePart(fromQDateTime(QDateTime(date, QTime(0, 0)))) +
-           timePart(fromQDateTime(QDateTime(date, s.time(QStringLiteral("MoonTime")))));
+           timePart(fromQDateTime(QDateTime(date, s.time("MoonTime"))));
 }
 
 } // namespace
@@ -198,8 +198,8 @@ TMoonShine::TMoonShine(QWidget *owner)
         FieldTexts t = shown;
         const Sheet &s = sheet();
         const QLocale locale;
-        t.set(QStringLiteral("MoonDate"), shortDateText(s.date(QStringLiteral("MoonDate")), locale));
-        t.set(QStringLiteral("MoonTime"), locale.toString(s.time(QStringLiteral("MoonTime")), longTimeFormat(locale)));
+        t.set(QStringLiteral("MoonDate"), shortDateText(s.date("MoonDate"), locale));
+        t.set(QStringLiteral("MoonTime"), locale.toString(s.time("MoonTime"), longTimeFormat(locale)));
         if (!m_shownPlace.exact)
             t.set(QStringLiteral("EarthLocList"), m_nearestText);
         return lunarDataReport(t);
@@ -226,14 +226,14 @@ TMoonShine::TMoonShine(QWidget *owner)
     m_coordinatesSaved = IniFile(IniFileName).valueExists(QStringLiteral("Moon"), QStringLiteral("MoonLat"));
     run([this](Sheet &s) {
         const LunarSettings &saved = m_settings;
-        s.setIndex(QStringLiteral("DisplayDropDown"), static_cast<int>(moonDisplayTypeFromText(saved.displayType)));
+        s.setIndex("DisplayDropDown", static_cast<int>(moonDisplayTypeFromText(saved.displayType)));
         // A saved number outside its field's range is shown and refused like a typed one.
-        s.type(QStringLiteral("MoonLong"), QString::number(saved.longitude));
-        s.type(QStringLiteral("MoonLongMin"), QString::number(saved.longitudeMinutes));
-        s.type(QStringLiteral("MoonLat"), QString::number(saved.latitude));
-        s.type(QStringLiteral("MoonLatMin"), QString::number(saved.latitudeMinutes));
-        s.setIndex(QStringLiteral("EastWestGroup"), saved.eastWest == QLatin1String("West") ? 0 : 1);
-        s.setIndex(QStringLiteral("NorthSouthGroup"), saved.northSouth == QLatin1String("North") ? 0 : 1);
+        s.type("MoonLong", QString::number(saved.longitude));
+        s.type("MoonLongMin", QString::number(saved.longitudeMinutes));
+        s.type("MoonLat", QString::number(saved.latitude));
+        s.type("MoonLatMin", QString::number(saved.latitudeMinutes));
+        s.setIndex("EastWestGroup", saved.eastWest == QLatin1String("West") ? 0 : 1);
+        s.setIndex("NorthSouthGroup", saved.northSouth == QLatin1String("North") ? 0 : 1);
         s.markAllWritten();   // typed values are shown only when written
         refresh(s);
     });
@@ -271,7 +271,7 @@ void TMoonShine::refresh(Sheet &s)
     in.time = timePart(local);
     const bool placed = lunarCoordinates(s, in);
     in.zone = m_computerZone ? PlaceZone(computerZoneSource()(yearOf(local))) : m_zone;
-    in.display = static_cast<MoonDisplayType>(s.index(QStringLiteral("DisplayDropDown")));
+    in.display = static_cast<MoonDisplayType>(s.index("DisplayDropDown"));
     in.decimalSeparator = userDecimalSeparator();
     in.locale = QLocale();
     const LunarDataResult r = lunarDataRefresh(in);
@@ -378,9 +378,9 @@ void TMoonShine::saveSettings()
     whole("MoonLongMin", kept.longitudeMinutes);
     whole("MoonLatMin", kept.latitudeMinutes);
     kept.listIndex = m_listIndex;
-    kept.eastWest = s.index(QStringLiteral("EastWestGroup")) == 1 ? QStringLiteral("East") : QStringLiteral("West");
-    kept.northSouth = s.index(QStringLiteral("NorthSouthGroup")) == 1 ? QStringLiteral("South") : QStringLiteral("North");
-    kept.displayType = s.text(QStringLiteral("DisplayDropDown"));
+    kept.eastWest = s.index("EastWestGroup") == 1 ? QStringLiteral("East") : QStringLiteral("West");
+    kept.northSouth = s.index("NorthSouthGroup") == 1 ? QStringLiteral("South") : QStringLiteral("North");
+    kept.displayType = s.text("DisplayDropDown");
     writeLunarSettings(IniFileName, kept);
     m_settings = kept;
 }

@@ -84,11 +84,11 @@ void calcMapFraction(Sheet &s)
 {
     const Number in = s["InEdit"];
     if (!in.known()) {
-        s.setText(QStringLiteral("FInEdit"), QString());
+        s.setText("FInEdit", QString());
         return;
     }
-    const QString precision = s.text(QStringLiteral("FracSelect"));
-    s.setText(QStringLiteral("FInEdit"),
+    const QString precision = s.text("FracSelect");
+    s.setText("FInEdit",
               fractionText(*in, fractionDenominator(precision), s.separator().toLatin1()));
 }
 
@@ -197,7 +197,7 @@ std::optional<long double> parseFractionalInches(const QString &text)
 
 void mapSeriesChosen(Sheet &s)
 {
-    const int item = s.index(QStringLiteral("ScaleBox"));
+    const int item = s.index("ScaleBox");
     if (item >= 0 && item < MapSeriesCount && Series[item].scale >= 0)
         s.set("Scale", Series[item].scale);
     calcMapDistance(s);
@@ -205,7 +205,7 @@ void mapSeriesChosen(Sheet &s)
 
 void mapScaleTyped(Sheet &s)
 {
-    s.setIndex(QStringLiteral("ScaleBox"), 0);
+    s.setIndex("ScaleBox", 0);
     calcMapDistance(s);
 }
 
@@ -227,7 +227,7 @@ void mapFractionTyped(Sheet &s)
 {
     // What the field shows after the fraction (" (remainder)") is no part of it;
     // a text holding anything but digits, blanks and "/" changes nothing.
-    QString typed = s.text(QStringLiteral("FInEdit"));
+    QString typed = s.text("FInEdit");
     const int open = int(typed.indexOf(QLatin1Char('(')));
     if (open >= 0) {
         typed = typed.left(open);
@@ -256,8 +256,8 @@ void mapPrecisionChosen(Sheet &s)
 
 void mapScaleCleared(Sheet &s)
 {
-    s.setIndex(QStringLiteral("ScaleBox"), 0);
-    s.setText(QStringLiteral("FInEdit"), QString());
+    s.setIndex("ScaleBox", 0);
+    s.setText("FInEdit", QString());
 }
 
 Report mapScaleReport(const FieldTexts &t)

@@ -150,7 +150,7 @@ Number celsiusOf(const Number &f)
 // Fahrenheit field when that was typed (unrounded), else from the Celsius field.
 Number dewAirCelsius(const Sheet &s)
 {
-    if (s.isTyped(QStringLiteral("AirTempFEnter")))
+    if (s.isTyped("AirTempFEnter"))
         return celsiusOf(s["AirTempFEnter"]);
     return s["AirTempCEnter"];
 }
@@ -184,7 +184,7 @@ void heatIndexStep(Sheet &s)
 WindSpeedUnit speedUnitOf(const Sheet &s)
 {
     // A typed unit that matches no item counts as kilometres per hour.
-    return s.index(QStringLiteral("WindSpeedUnits")) == 1 ? WindSpeedUnit::MilesPerHour
+    return s.index("WindSpeedUnits") == 1 ? WindSpeedUnit::MilesPerHour
                                                           : WindSpeedUnit::KilometresPerHour;
 }
 
@@ -246,16 +246,16 @@ void relativeHumidityStep(Sheet &s)
         rh = calcRelativeHumidity(double(*dry), double(*wet), double(*pressure), units);
     s.set("HumidityEnter", rh ? Number(*rh) : Number());
     // The warning stands beside a humidity outside 0 to 100 %.
-    s.setText(QStringLiteral("HumidityWarningLabel"), rh && (*rh < 0 || *rh > 100) ? HumidityWarning : QString());
+    s.setText("HumidityWarningLabel", rh && (*rh < 0 || *rh > 100) ? HumidityWarning : QString());
 }
 
 void humidityUnitShown(Sheet &s)
 {
     const bool inches = fahrenheitChosen(s, "TempUnits");
-    s.setText(QStringLiteral("HumidityBPressLabel"), inches
+    s.setText("HumidityBPressLabel", inches
                                                          ? QStringLiteral("Barometric Pressure, inches of mercury (in. Hg)")
                                                          : QStringLiteral("Barometric Pressure, hectoPascal (hPa)"));
-    if (inches && s.state(QStringLiteral("PressureEnter")) != FieldState::Typed)
+    if (inches && s.state("PressureEnter") != FieldState::Typed)
         s.set("PressureEnter", StartInchesOfMercury);
 }
 
@@ -269,8 +269,8 @@ void humidityUnitChanged(Sheet &s)
 
 void windCautions(Sheet &s)
 {
-    s.setText(QStringLiteral("Caution"), windSpeedCaution(speedUnitOf(s)));
-    s.setText(QStringLiteral("Caution2"), windTemperatureCaution(temperatureUnitOf(s)));
+    s.setText("Caution", windSpeedCaution(speedUnitOf(s)));
+    s.setText("Caution2", windTemperatureCaution(temperatureUnitOf(s)));
 }
 
 void windChillStep(Sheet &s)
@@ -294,7 +294,7 @@ void windChillStep(Sheet &s)
 
 void meteorologyPageCleared(Sheet &s)
 {
-    const QString page = s.text(QStringLiteral("MetroPageControl"));
+    const QString page = s.text("MetroPageControl");
     if (page == QLatin1String("DewPoint")) {
         s.set("DewHumidityEnter", StartHumidity);
         s.set("AirTempCEnter", StartAirC);
@@ -310,7 +310,7 @@ void meteorologyPageCleared(Sheet &s)
         s.set("WetBulbEnter", 0);
         s.set("PressureEnter", fahrenheitChosen(s, "TempUnits") ? StartInchesOfMercury : StartHectopascals);
         s.clear("HumidityEnter");
-        s.setText(QStringLiteral("HumidityWarningLabel"), QString());
+        s.setText("HumidityWarningLabel", QString());
     } else if (page == QLatin1String("WindChill")) {
         s.set("WindSpeedEnter", StartWindSpeed);
         s.set("WindTempEnter", StartWindTemperature);

@@ -90,7 +90,7 @@ QString oceanSolve(Sheet &s)
     // Both horizons are taken before a height is written.
     const Number a = horizonOf(s["ViewIn"]);
     const Number b = horizonOf(s["ViewedIn"]);
-    if (s.isOn(QStringLiteral("MDCk"))) {
+    if (s.isOn("MDCk")) {
         s.set("MDSM", a + b);
         distancesFromMiles(s);
     }

@@ -15,9 +15,9 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("WatPresTitle", "Water Pressure (Sea Water)", {8, 6, 557, 30}),
     panel("Panel1", {8, 42, 557, 286}),
-    group("PressureGroup", " Water Pressure ", {6, 4, 312, 276}, "Panel1", Fill::ListColour),
-    group("LatitudeGroup", " Latitude ", {324, 4, 227, 108}, "Panel1", Fill::ListColour),
-    group("DepthGroup", " Depth in Ocean  ", {324, 118, 227, 162}, "Panel1", Fill::ListColour),
+    group("PressureGroup", " Water Pressure ", {6, 4, 312, 276}, "Panel1", Colour::Design, Colour::ListColour),
+    group("LatitudeGroup", " Latitude ", {324, 4, 227, 108}, "Panel1", Colour::Design, Colour::ListColour),
+    group("DepthGroup", " Depth in Ocean  ", {324, 118, 227, 162}, "Panel1", Colour::Design, Colour::ListColour),
 };
 
 constexpr Field PressureRows[] = {

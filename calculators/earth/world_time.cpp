@@ -146,15 +146,15 @@ bool worldTimeEntered(Sheet &s, WorldClock changed, const ZoneOfYear &computer,
     WorldTimeResult r;
     switch (changed) {
     case WorldClock::Local:
-        r = worldTimeFromLocal(clockMoment(s.date(QStringLiteral("WTimeDate")), s.time(QStringLiteral("WTimeTime"))),
+        r = worldTimeFromLocal(clockMoment(s.date("WTimeDate"), s.time("WTimeTime")),
                                computer, place);
         break;
     case WorldClock::Universal:
-        r = worldTimeFromUniversal(clockMoment(s.date(QStringLiteral("GMT")), s.time(QStringLiteral("GMT"))), computer,
+        r = worldTimeFromUniversal(clockMoment(s.date("GMT"), s.time("GMT")), computer,
                                    place);
         break;
     case WorldClock::World:
-        r = worldTimeFromWorld(clockMoment(s.date(QStringLiteral("WorldDate")), s.time(QStringLiteral("WorldTime"))),
+        r = worldTimeFromWorld(clockMoment(s.date("WorldDate"), s.time("WorldTime")),
                                computer, place);
         break;
     }
@@ -165,9 +165,9 @@ bool worldTimeEntered(Sheet &s, WorldClock changed, const ZoneOfYear &computer,
     if (r.world)
         setClock(s, "WorldDate", "WorldTime", *r.world);
     if (r.localDst)
-        s.setText(QStringLiteral("LocalDST"), *r.localDst);
+        s.setText("LocalDST", *r.localDst);
     if (r.worldDst)
-        s.setText(QStringLiteral("WorldDST"), *r.worldDst);
+        s.setText("WorldDST", *r.worldDst);
     return r.warning;
 }
 
@@ -205,10 +205,10 @@ Report worldTimeSheetReport(const Sheet &s)
     const auto time = [&](const char *name) {
         return locale.toString(s.time(QLatin1String(name)), longTimeFormat(locale));
     };
-    t.set(QStringLiteral("WTimeDate"), shortDateText(s.date(QStringLiteral("WTimeDate")), locale));
+    t.set(QStringLiteral("WTimeDate"), shortDateText(s.date("WTimeDate"), locale));
     t.set(QStringLiteral("WTimeTime"), time("WTimeTime"));
     t.set(QStringLiteral("GMT"), time("GMT"));
-    t.set(QStringLiteral("WorldDate"), shortDateText(s.date(QStringLiteral("WorldDate")), locale));
+    t.set(QStringLiteral("WorldDate"), shortDateText(s.date("WorldDate"), locale));
     t.set(QStringLiteral("WorldTime"), time("WorldTime"));
     return worldTimeReport(t);
 }

@@ -75,8 +75,7 @@ const FrameOptions WTimeFrame{
     .printButton = QStringLiteral("WTimePrintBtn"),
     .clearButton = QString(),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
-    .labels = LabelColour::ConversionText,
+    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls, .labelColour = Colour::ConversionText},
     .centreOnShow = true,
 };
 
@@ -99,10 +98,10 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
     onChange({"WorldDate", "WorldTime"}, [this](Sheet &s) { entered(s, WorldClock::World); });
     onChange("EarthLocList", [this](Sheet &s) {
         // The box filling up as the opener lists the places is no choice.
-        const int index = s.index(QStringLiteral("EarthLocList"));
+        const int index = s.index("EarthLocList");
         if (index < 0)
             return;
-        m_place = {index, s.text(QStringLiteral("EarthLocList"))};
+        m_place = {index, s.text("EarthLocList")};
         entered(s, WorldClock::Local);
     });
     auto *places = control<QComboBox>("EarthLocList");
@@ -134,7 +133,7 @@ void TWTimeDlg::placesListed(const QStringList &places)
 {
     run([this, places](Sheet &s) {
         const int index = worldPlaceIndex(m_place, places);
-        s.setItems(QStringLiteral("EarthLocList"), places, index);
+        s.setItems("EarthLocList", places, index);
         if (index >= 0)
             entered(s, WorldClock::Local);
     });
@@ -142,7 +141,7 @@ void TWTimeDlg::placesListed(const QStringList &places)
 
 void TWTimeDlg::entered(Sheet &s, WorldClock changed)
 {
-    const int index = s.index(QStringLiteral("EarthLocList"));
+    const int index = s.index("EarthLocList");
     const std::optional<PlaceZone> place = index >= 0 ? worldPlaceZone(m_rules, index) : std::nullopt;
     if (worldTimeEntered(s, changed, computerZoneSource(), place))
         messages().warning(this, NonexistentTimeWarning);
@@ -156,8 +155,8 @@ void TWTimeDlg::changeEvent(QEvent *event)
     m_savingSettings = true;
     try {
         const Sheet &s = sheet();
-        if (s.index(QStringLiteral("EarthLocList")) >= 0)
-            m_place = {s.index(QStringLiteral("EarthLocList")), s.text(QStringLiteral("EarthLocList"))};
+        if (s.index("EarthLocList") >= 0)
+            m_place = {s.index("EarthLocList"), s.text("EarthLocList")};
         writeWorldTimePlace(IniFileName, m_place);
     } catch (const IniWriteError &e) {
         messages().error(this, e.message());

@@ -37,7 +37,7 @@ bool known(Number v)
 
 ElecPage pageShown(const Sheet &s)
 {
-    return ElecPage(std::clamp(s.index(QStringLiteral("ElecPageControl")), 0, 5));
+    return ElecPage(std::clamp(s.index("ElecPageControl"), 0, 5));
 }
 
 bool solveEnergy(Sheet &s)

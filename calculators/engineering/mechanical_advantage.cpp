@@ -100,7 +100,7 @@ bool enteredInto(const Sheet &s, const char *field)
 // or one the window computed, is no entry to contradict.
 bool bothRadiiTyped(const Sheet &s)
 {
-    return s.isTyped(QStringLiteral("DPBigR")) && s.isTyped(QStringLiteral("DPLittleR"));
+    return s.isTyped("DPBigR") && s.isTyped("DPLittleR");
 }
 
 } // namespace
@@ -118,17 +118,17 @@ bool pulleyRadiiInOrder(const Sheet &s)
 
 bool pulleyAdvantageAboveTwo(const Sheet &s)
 {
-    return !s.isTyped(QStringLiteral("DPTA")) || *s["DPTA"] > 2;
+    return !s.isTyped("DPTA") || *s["DPTA"] > 2;
 }
 
 bool inclineHeightNotAboveLength(const Sheet &s)
 {
-    return !s.isTyped(QStringLiteral("IPL")) || !s.isTyped(QStringLiteral("IPH")) || *s["IPH"] <= *s["IPL"];
+    return !s.isTyped("IPL") || !s.isTyped("IPH") || *s["IPH"] <= *s["IPL"];
 }
 
 bool inclineAdvantageAtLeastOne(const Sheet &s)
 {
-    return !s.isTyped(QStringLiteral("IPTA")) || *s["IPTA"] >= 1;
+    return !s.isTyped("IPTA") || *s["IPTA"] >= 1;
 }
 
 void mechanicalKeyUp(Sheet &s, Machine m)

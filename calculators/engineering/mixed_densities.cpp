@@ -73,7 +73,7 @@ bool notZero(Number v)
 bool mixtureBetweenDensities(const Sheet &s)
 {
     const long double d1 = *s["Den1Edit"], d2 = *s["Den2Edit"], m = *s["ComDenEdit"];
-    if (s.state(QStringLiteral("ComDenEdit")) == FieldState::Computed || d1 == 0 || d2 == 0 || m == 0)
+    if (s.state("ComDenEdit") == FieldState::Computed || d1 == 0 || d2 == 0 || m == 0)
         return true;
     return std::min(d1, d2) <= m && m <= std::max(d1, d2);
 }

@@ -11,10 +11,10 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("MixDenPanel", "Mixed Densities", {8, 6, 560, 34}),
     panel("Panel2", {8, 46, 560, 330}),
-    group("DensityGroup", " Density of each component ", {8, 6, 544, 110}, "Panel2", Fill::Design, Colour::Blue),
+    group("DensityGroup", " Density of each component ", {8, 6, 544, 110}, "Panel2", Colour::Blue),
     // Red until the percentages add up to 100, then green.
-    group("ConcGroup", " Concentration of each component ", {8, 122, 544, 110}, "Panel2", Fill::Design, Colour::Red),
-    group("ComDenGroup", " Density of Mixture ", {8, 238, 544, 80}, "Panel2", Fill::Design, Colour::Navy),
+    group("ConcGroup", " Concentration of each component ", {8, 122, 544, 110}, "Panel2", Colour::Red),
+    group("ComDenGroup", " Density of Mixture ", {8, 238, 544, 80}, "Panel2", Colour::Navy),
 };
 
 // Densities in the user's unit: up to 100,000 takes the densest metal in kg/m3

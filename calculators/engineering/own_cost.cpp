@@ -133,6 +133,33 @@ OwnKindTexts ownKindTexts(OwnKind kind)
     return {};
 }
 
+void ownKindChosen(Sheet &s)
+{
+    const OwnKind kind = ownKindFromIndex(s.index("OwnKind"));
+    if (kind == OwnKind::None)
+        return;
+    const OwnKindTexts t = ownKindTexts(kind);
+    s.setText("InterestCostGroup", t.interestGroup);
+    s.setText("InsuranceGroup", t.insuranceGroup);
+    for (const char *label : {"IntHEditLabel", "InsHEditLabel", "TaxHEditLabel"})
+        s.setText(label, t.usePerYearLabel);
+    s.setHint("IntHEdit", t.intHHint);
+    s.setHint("InsHEdit", t.insTaxHHint);
+    s.setHint("TaxHEdit", t.insTaxHHint);
+    s.setText("IntHCEditLabel", t.hicLabel);
+    s.setHint("IntHCEdit", t.intHCHint);
+    s.setText("DCEditLabel", t.depreciationLabel);
+    s.setHint("DCEdit", t.dcHint);
+    s.setText("InsHCEditLabel", t.costLabel);
+    s.setText("TaxHCEditLabel", t.costLabel);
+    s.setHint("InsHCEdit", t.insHCHint);
+    s.setHint("TaxHCEdit", t.taxHCHint);
+    s.setText("OCEditLabel", t.operatingLabel);
+    s.setHint("OCEdit", t.ocHint);
+    s.setText("THCOEditLabel", t.ownershipLabel);
+    s.setText("THCOOEditLabel", t.owningOperatingLabel);
+}
+
 namespace {
 
 // The three wordings of the report.

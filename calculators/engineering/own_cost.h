@@ -45,6 +45,9 @@ struct OwnKindTexts {
         owningOperatingLabel;
 };
 OwnKindTexts ownKindTexts(OwnKind kind);
+// The handler of a basis chosen in OwnKind: the texts of the basis on the
+// window's sheet (labels, group captions, hints); none chosen: they stay.
+void ownKindChosen(Sheet &s);
 
 // The basis from the text the OwnKind box shows ("Hourly", "Kilometers",
 // "Miles"; anything else: none).

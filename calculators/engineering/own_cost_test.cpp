@@ -116,6 +116,27 @@ TEST(OwnCost, BasisIndexOutsideTheListSelectsNothing)
     EXPECT_EQ(ownKindTexts(OwnKind::Kilometers).usePerYearLabel, "Kilometers use per year:");
 }
 
+// The basis chosen rewords the window on its sheet: group captions, labels and
+// hints; with none chosen the texts stay as they were.
+TEST(OwnCost, TheBasisRewordsTheSheet)
+{
+    Sheet s = designSheet(ownCostDesign());
+    s.setIndex("OwnKind", 1);
+    ownKindChosen(s);
+    EXPECT_EQ(s.text("InterestCostGroup"), "Interest Cost and Depreciation per Kilometer");
+    EXPECT_EQ(s.text("InsuranceGroup"), "Insurance Cost per Kilometer");
+    for (const char *label : {"IntHEditLabel", "InsHEditLabel", "TaxHEditLabel"})
+        EXPECT_EQ(s.text(label), "Kilometers use per year:") << label;
+    EXPECT_EQ(s.hint("IntHEdit"), "Enter kilometers used per year");
+    EXPECT_EQ(s.hint("InsHEdit"), "Enter kilometers use per year");
+    EXPECT_EQ(s.hint("TaxHCEdit"), "Cost per kilometer for other fixed costs");
+    EXPECT_EQ(s.text("THCOOEditLabel"), "Owning and operating cost per kilometer:");
+    s.setIndex("OwnKind", -1);
+    ownKindChosen(s);
+    EXPECT_EQ(s.text("InterestCostGroup"), "Interest Cost and Depreciation per Kilometer");
+    EXPECT_EQ(s.hint("OCEdit"), "Enter total operating costs per kilometer");
+}
+
 TEST(OwnCost, ReportLinesPerBasis)
 {
     const Sheet s = ownCostExample();

@@ -1,9 +1,5 @@
 #include "calculators/engineering/own_cost_window.h"
 
-#include "platform/numeric_edit.h"
-
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 
 namespace velmar::engineering {
@@ -138,33 +134,8 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     for (const char *name : TabOrder)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ownCostKeyUp(s, field); });
     // The basis changes only the wording: labels, group captions and hints.
-    onChange("OwnKind", [](Sheet &) {});
-    onShown([this](const Sheet &s) {
-        const OwnKind kind = ownKindFromIndex(s.index(QStringLiteral("OwnKind")));
-        if (kind == OwnKind::None)
-            return;
-        const OwnKindTexts t = ownKindTexts(kind);
-        control<QGroupBox>("InterestCostGroup")->setTitle(t.interestGroup);
-        control<QGroupBox>("InsuranceGroup")->setTitle(t.insuranceGroup);
-        for (const char *label : {"IntHEditLabel", "InsHEditLabel", "TaxHEditLabel"})
-            control<QLabel>(label)->setText(t.usePerYearLabel);
-        field("IntHEdit")->setToolTip(t.intHHint);
-        field("InsHEdit")->setToolTip(t.insTaxHHint);
-        field("TaxHEdit")->setToolTip(t.insTaxHHint);
-        control<QLabel>("IntHCEditLabel")->setText(t.hicLabel);
-        field("IntHCEdit")->setToolTip(t.intHCHint);
-        control<QLabel>("DCEditLabel")->setText(t.depreciationLabel);
-        field("DCEdit")->setToolTip(t.dcHint);
-        control<QLabel>("InsHCEditLabel")->setText(t.costLabel);
-        control<QLabel>("TaxHCEditLabel")->setText(t.costLabel);
-        field("InsHCEdit")->setToolTip(t.insHCHint);
-        field("TaxHCEdit")->setToolTip(t.taxHCHint);
-        control<QLabel>("OCEditLabel")->setText(t.operatingLabel);
-        field("OCEdit")->setToolTip(t.ocHint);
-        control<QLabel>("THCOEditLabel")->setText(t.ownershipLabel);
-        control<QLabel>("THCOOEditLabel")->setText(t.owningOperatingLabel);
-    });
-    run([](Sheet &) {});   // the labels of the basis kept from the last time
+    onChange("OwnKind", ownKindChosen);
+    run(ownKindChosen);   // the basis kept from the last time
     control<QLabel>("OCEditLabel")->setWordWrap(true);
 }
 

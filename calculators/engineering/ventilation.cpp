@@ -73,7 +73,7 @@ void stepAirChangeRate(Sheet &s, const QString &field, int direction)
 
 void ventilationCalc(Sheet &s)
 {
-    const Number shape = s.index(QStringLiteral("CSGroup")) == 1 ? 0.5L : 1;
+    const Number shape = s.index("CSGroup") == 1 ? 0.5L : 1;
     s.set("VolFt", s["LenFt"] * (s["HeiFt"] * s["WidFt"] * shape));
     s.set("VolM", s["LenM"] * (s["HeiM"] * s["WidM"] * shape));
     const Number perDay = s["TACperDay"], cfm = s["CFM"];

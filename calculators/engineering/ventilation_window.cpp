@@ -179,10 +179,10 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
     onChange("CSGroup", ventilationCalc);
     onShown([this](const Sheet &s) {
         // Tab stops at the chosen cross section; the arrows move between the two.
-        const int chosen = s.index(QStringLiteral("CSGroup"));
+        const int chosen = s.index("CSGroup");
         for (int i = 0; i < int(std::size(CrossSections)); ++i)
             control(CrossSections[i].name)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
-        const WidthTexts t = widthTexts(s.index(QStringLiteral("CSGroup")));
+        const WidthTexts t = widthTexts(s.index("CSGroup"));
         control<QLabel>("WidFtLabel")->setText(QString::fromUtf8(t.feetLabel));
         control<QLabel>("WidMLabel")->setText(QString::fromUtf8(t.meterLabel));
         control<QGroupBox>("GroupBox1")->setTitle(QString::fromUtf8(t.groupCaption));

@@ -15,16 +15,11 @@ constexpr Box Boxes[] = {
     group("GroupBox1", " Percent Solids of Coating, by wt. ", {6, 4, 276, 50}, "VOCPanel"),
     group("GroupBox2", " Weight per Unit Volume of Coating ", {6, 58, 276, 76}, "VOCPanel"),
     // Each group shows its caption, labels and figures in its own colour.
-    group("GroupBox3", " Weight Percent Exempt Content of Coating", {6, 138, 276, 50}, "VOCPanel", Fill::Design,
-          Colour::Blue),
-    group("GroupBox9", " Weight per Unit Volume of Exempt Reducer ", {6, 192, 276, 76}, "VOCPanel", Fill::Design,
-          Colour::Blue),
-    group("GroupBox6", " Weight Percent Water in Coating ", {288, 4, 277, 50}, "VOCPanel", Fill::Design,
-          Colour::Green),
-    group("GroupBox7", " Volatile Organic Compound (VOC) Content ", {288, 58, 277, 76}, "VOCPanel", Fill::Design,
-          Colour::Maroon),
-    group("GroupBox8", " Hazardous Air Pollutant (HAP) Emissions ", {288, 138, 277, 130}, "VOCPanel", Fill::Design,
-          Colour::Teal),
+    group("GroupBox3", " Weight Percent Exempt Content of Coating", {6, 138, 276, 50}, "VOCPanel", Colour::Blue),
+    group("GroupBox9", " Weight per Unit Volume of Exempt Reducer ", {6, 192, 276, 76}, "VOCPanel", Colour::Blue),
+    group("GroupBox6", " Weight Percent Water in Coating ", {288, 4, 277, 50}, "VOCPanel", Colour::Green),
+    group("GroupBox7", " Volatile Organic Compound (VOC) Content ", {288, 58, 277, 76}, "VOCPanel", Colour::Maroon),
+    group("GroupBox8", " Hazardous Air Pollutant (HAP) Emissions ", {288, 138, 277, 130}, "VOCPanel", Colour::Teal),
     panel("Panel1", {6, 274, 559, 70}, "VOCPanel"),
 };
 

@@ -229,11 +229,11 @@ Report financialReport(const FieldTexts &t)
 FinancialProblem financialProblem(const Sheet &s)
 {
     FinancialProblem p;
-    p.type = FinancialType(s.index(QStringLiteral("FinSelectGroup")));
-    p.unknown = FinancialUnknown(s.index(QStringLiteral("AnnuityGroup")));
-    p.continuous = s.index(QStringLiteral("RateType")) == 1;
-    p.period = s.text(QStringLiteral("FinDropDownBox"));
-    p.years = s.index(QStringLiteral("YearEdit"));
+    p.type = FinancialType(s.index("FinSelectGroup"));
+    p.unknown = FinancialUnknown(s.index("AnnuityGroup"));
+    p.continuous = s.index("RateType") == 1;
+    p.period = s.text("FinDropDownBox");
+    p.years = s.index("YearEdit");
     p.presentValue = amountOf(s, "APVEnter");
     p.futureValue = amountOf(s, "AFVEnter");
     p.ratePercent = amountOf(s, "AIREnter");
@@ -245,33 +245,33 @@ FinancialProblem financialProblem(const Sheet &s)
 FieldTexts financialTexts(const Sheet &s)
 {
     FieldTexts t = s.reportTexts();
-    t.set(QStringLiteral("FinSelectGroup"), QString::number(s.index(QStringLiteral("FinSelectGroup"))));
-    t.set(QStringLiteral("AnnuityGroup"), QString::number(s.index(QStringLiteral("AnnuityGroup"))));
-    t.set(QStringLiteral("PaymentChoice"), s.items(QStringLiteral("AnnuityGroup")).value(int(FinancialUnknown::Payment)));
+    t.set(QStringLiteral("FinSelectGroup"), QString::number(s.index("FinSelectGroup")));
+    t.set(QStringLiteral("AnnuityGroup"), QString::number(s.index("AnnuityGroup")));
+    t.set(QStringLiteral("PaymentChoice"), s.items("AnnuityGroup").value(int(FinancialUnknown::Payment)));
     return t;
 }
 
 bool financialCompound(const Sheet &s)
 {
-    return s.index(QStringLiteral("FinSelectGroup")) == int(FinancialType::CompoundInterest);
+    return s.index("FinSelectGroup") == int(FinancialType::CompoundInterest);
 }
 
 bool financialPeriodFree(const Sheet &s)
 {
-    return !(financialCompound(s) && s.index(QStringLiteral("RateType")) == 1);
+    return !(financialCompound(s) && s.index("RateType") == 1);
 }
 
 void financialTypeChosen(Sheet &s)
 {
     const QString group = QStringLiteral("AnnuityGroup");
-    const bool wasCompound = s.text(QStringLiteral("FinPeriodLabel")) == CompoundPeriodCaption;
+    const bool wasCompound = s.text("FinPeriodLabel") == CompoundPeriodCaption;
     if (financialCompound(s)) {
-        s.setText(QStringLiteral("FinPeriodLabel"), CompoundPeriodCaption);
+        s.setText("FinPeriodLabel", CompoundPeriodCaption);
         if (s.index(group) == int(FinancialUnknown::Payment))
             s.setIndex(group, int(FinancialUnknown::FutureValue));
         financialRateTypeChosen(s);
     } else {
-        s.setText(QStringLiteral("FinPeriodLabel"), AnnuityPeriodCaption);
+        s.setText("FinPeriodLabel", AnnuityPeriodCaption);
         if (wasCompound) {
             QStringList items = s.items(group);
             items[int(FinancialUnknown::Payment)] = PaymentChoiceAfterCompound;
@@ -283,7 +283,7 @@ void financialTypeChosen(Sheet &s)
 void financialRateTypeChosen(Sheet &s)
 {
     if (!financialPeriodFree(s))
-        s.setIndex(QStringLiteral("FinDropDownBox"), 0);
+        s.setIndex("FinDropDownBox", 0);
 }
 
 } // namespace velmar::financial

@@ -115,14 +115,14 @@ TFinancialForm::TFinancialForm(QWidget *owner)
     onChange("FinSelectGroup", financialTypeChosen);
     onChange("RateType", financialRateTypeChosen);
     onChange("AnnuityGroup", [this](Sheet &s) {
-        if (financialCompound(s) && s.index(QStringLiteral("AnnuityGroup")) == int(FinancialUnknown::Payment)) {
+        if (financialCompound(s) && s.index("AnnuityGroup") == int(FinancialUnknown::Payment)) {
             messages().error(this, PaymentForCompoundRefused, ErrorTitle);
-            s.setIndex(QStringLiteral("AnnuityGroup"), int(FinancialUnknown::FutureValue));
+            s.setIndex("AnnuityGroup", int(FinancialUnknown::FutureValue));
         }
     });
     onClear([](Sheet &s) {
-        s.setIndex(QStringLiteral("FinDropDownBox"), 0);
-        s.setIndex(QStringLiteral("YearEdit"), 1);
+        s.setIndex("FinDropDownBox", 0);
+        s.setIndex("YearEdit", 1);
     });
     // Compound interest shows no payment; its continuous rate no period choice;
     // the choices read as the sheet names them.

@@ -67,7 +67,7 @@ namespace {
 
 bool australianShown(const Sheet &s)
 {
-    return countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
+    return countryOf(s.index("CountryCombo")) == Country::Australian;
 }
 
 QString fromList(const Sheet &s)
@@ -106,7 +106,7 @@ bool inflationSolve(Sheet &s, InflationDirection direction)
     const bool forPower = direction == InflationDirection::Power;
     const QString source = forPower ? QStringLiteral("DollarEdit") : QStringLiteral("PowerEdit");
     const QString target = forPower ? QStringLiteral("PowerEdit") : QStringLiteral("DollarEdit");
-    const Country country = countryOf(s.index(QStringLiteral("CountryCombo")));
+    const Country country = countryOf(s.index("CountryCombo"));
     const int from = s.text(fromList(s)).toInt();
     const int to = s.text(toList(s)).toInt();
     const Number amount = s[source];

@@ -121,10 +121,10 @@ TInflatForm::TInflatForm(QWidget *owner)
     // Typing an amount chooses which one the next solution computes: the
     // other one, or this one when it has been emptied.
     onKeyUp("DollarEdit", [this](Sheet &s) {
-        m_direction = s.isEmpty(QStringLiteral("DollarEdit")) ? InflationDirection::Dollar : InflationDirection::Power;
+        m_direction = s.isEmpty("DollarEdit") ? InflationDirection::Dollar : InflationDirection::Power;
     });
     onKeyUp("PowerEdit", [this](Sheet &s) {
-        m_direction = s.isEmpty(QStringLiteral("PowerEdit")) ? InflationDirection::Power : InflationDirection::Dollar;
+        m_direction = s.isEmpty("PowerEdit") ? InflationDirection::Power : InflationDirection::Dollar;
     });
     // A year or country chosen solves at once, as the Solve button does,
     // without the tape: the amount beside the year changed is kept and the
@@ -149,7 +149,7 @@ TInflatForm::TInflatForm(QWidget *owner)
     onClear(resetInflationYears);
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {
-        const bool australian = countryOf(s.index(QStringLiteral("CountryCombo"))) == Country::Australian;
+        const bool australian = countryOf(s.index("CountryCombo")) == Country::Australian;
         showControl("FromYearCombo", !australian);
         showControl("ToYearCombo", !australian);
         showControl("AusFromYearCombo", australian);

@@ -189,18 +189,18 @@ Report investmentReport(const FieldTexts &t)
 InvestmentProblem investmentProblem(const Sheet &s)
 {
     InvestmentProblem p;
-    const int start = s.index(QStringLiteral("InvestStartGroup"));
-    if (s.index(QStringLiteral("PeriodicGroup")) == 0)
+    const int start = s.index("InvestStartGroup");
+    if (s.index("PeriodicGroup") == 0)
         p.unknown = InvestmentUnknown::PeriodicAmount;
     else if (start >= 0)
         p.unknown = InvestmentUnknown(start);
     else
         p.unknown = InvestmentUnknown::Nothing;
-    p.compounding = s.index(QStringLiteral("IntComp"));
-    p.howOften = s.index(QStringLiteral("PeriodDropDownBox"));
-    p.term = s.index(QStringLiteral("NumberPeriodsSpin"));
-    p.termUnit = s.index(QStringLiteral("TypePeriod"));
-    p.daysInYear = daysInYear(s.text(QStringLiteral("DaysInYear")));
+    p.compounding = s.index("IntComp");
+    p.howOften = s.index("PeriodDropDownBox");
+    p.term = s.index("NumberPeriodsSpin");
+    p.termUnit = s.index("TypePeriod");
+    p.daysInYear = daysInYear(s.text("DaysInYear"));
     p.start = amountOf(s, "StartEnter");
     p.target = amountOf(s, "TargetEnter");
     p.returnPercent = amountOf(s, "ReturnEnter");

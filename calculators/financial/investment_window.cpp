@@ -132,8 +132,8 @@ TInvestForm::TInvestForm(QWidget *owner)
                      investmentTape);
     });
     // The three ways to solve exclude each other.
-    onChange("InvestStartGroup", [](Sheet &s) { s.setIndex(QStringLiteral("PeriodicGroup"), -1); });
-    onChange("PeriodicGroup", [](Sheet &s) { s.setIndex(QStringLiteral("InvestStartGroup"), -1); });
+    onChange("InvestStartGroup", [](Sheet &s) { s.setIndex("PeriodicGroup", -1); });
+    onChange("PeriodicGroup", [](Sheet &s) { s.setIndex("InvestStartGroup", -1); });
     // The return, amount, tax and inflation boxes hold "0" at the start, after
     // Clear, and when left empty.
     run(investmentZeros);
@@ -142,9 +142,9 @@ TInvestForm::TInvestForm(QWidget *owner)
     // Clear: the term back to 1, no periodic choice, "Annual" how often.
     onClear([](Sheet &s) {
         investmentZeros(s);
-        s.setIndex(QStringLiteral("NumberPeriodsSpin"), 1);
-        s.setIndex(QStringLiteral("PeriodicGroup"), -1);
-        s.setIndex(QStringLiteral("PeriodDropDownBox"), CompoundingNames.indexOf(QStringLiteral("Annual")));
+        s.setIndex("NumberPeriodsSpin", 1);
+        s.setIndex("PeriodicGroup", -1);
+        s.setIndex("PeriodDropDownBox", CompoundingNames.indexOf(QStringLiteral("Annual")));
     });
 }
 

@@ -108,7 +108,7 @@ Solution solveLoan(const LoanProblem &p)
 
 void loanDownPaymentLeft(Sheet &s)
 {
-    if (s.isEmpty(QStringLiteral("DownPayEnter")))
+    if (s.isEmpty("DownPayEnter"))
         s.set("DownPayEnter", 0);
     const Number principal = s["LoanPrinEnter"];
     const Number down = s["DownPayEnter"];
@@ -118,7 +118,7 @@ void loanDownPaymentLeft(Sheet &s)
 
 void loanPaymentNumberChanged(Sheet &s)
 {
-    if (s.isEmpty(QStringLiteral("LoanBalanceShow")))
+    if (s.isEmpty("LoanBalanceShow"))
         return;
     const Solution solution =
         holdsNonsense(s, {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"}) ? failure(NoResultMessage)
@@ -132,14 +132,14 @@ void loanPaymentNumberChanged(Sheet &s)
 LoanProblem loanProblem(Sheet &s)
 {
     // A payment number beyond the term is lowered to it.
-    const int n = s.index(QStringLiteral("NoPerSpin"));
-    if (s.index(QStringLiteral("AfterPayNoSpin")) > n)
-        s.setIndex(QStringLiteral("AfterPayNoSpin"), n);
+    const int n = s.index("NoPerSpin");
+    if (s.index("AfterPayNoSpin") > n)
+        s.setIndex("AfterPayNoSpin", n);
     LoanProblem p;
-    p.unknown = LoanUnknown(std::max(0, s.index(QStringLiteral("LoanGroup"))));
-    p.period = s.text(QStringLiteral("LoanDropDownBox"));
+    p.unknown = LoanUnknown(std::max(0, s.index("LoanGroup")));
+    p.period = s.text("LoanDropDownBox");
     p.periods = n;
-    p.paymentNumber = s.index(QStringLiteral("AfterPayNoSpin"));
+    p.paymentNumber = s.index("AfterPayNoSpin");
     p.principal = amountOf(s, "LoanPrinEnter");
     p.ratePercent = amountOf(s, "LoanAPREnter");
     p.payment = amountOf(s, "LoanPayEnter");

@@ -202,7 +202,7 @@ TInterestForm::TInterestForm(QWidget *owner)
                      interestTape);
     });
     // Clear puts the period back to "Annual" too.
-    onClear([](Sheet &s) { s.setIndex(QStringLiteral("PeriodDropDown"), 0); });
+    onClear([](Sheet &s) { s.setIndex("PeriodDropDown", 0); });
 }
 
 TDividendForm::TDividendForm(QWidget *owner)

@@ -132,20 +132,20 @@ Report pricingReport(const FieldTexts &t)
 
 Solution interestSolve(const Sheet &s)
 {
-    return solveInterest(InterestUnknown(s.index(QStringLiteral("InterestGroup"))), amountOf(s, "NominalRateEnter"),
-                         amountOf(s, "ActualRateEnter"), s.text(QStringLiteral("PeriodDropDown")),
+    return solveInterest(InterestUnknown(s.index("InterestGroup")), amountOf(s, "NominalRateEnter"),
+                         amountOf(s, "ActualRateEnter"), s.text("PeriodDropDown"),
                          s.separator().toLatin1());
 }
 
 Solution dividendSolve(const Sheet &s)
 {
-    return solveDividend(DividendUnknown(s.index(QStringLiteral("DividendGroup"))), amountOf(s, "DivEnter"),
+    return solveDividend(DividendUnknown(s.index("DividendGroup")), amountOf(s, "DivEnter"),
                          amountOf(s, "PriceEnter"), amountOf(s, "YieldEnter"), s.separator().toLatin1());
 }
 
 Solution pricingSolve(const Sheet &s)
 {
-    return solvePricing(PricingUnknown(s.index(QStringLiteral("ProfitGroup"))), amountOf(s, "CostEnter"),
+    return solvePricing(PricingUnknown(s.index("ProfitGroup")), amountOf(s, "CostEnter"),
                         amountOf(s, "SellEnter"), amountOf(s, "ProfitEnter"), s.separator().toLatin1());
 }
 

@@ -93,7 +93,7 @@ QString bmiKeyUp(Sheet &s, const QString &field)
     const bool ranked = shown && *shown != 0;
     const BmiRanking ranking = bmiRanking(ranked ? shownValue(*shown, 1) : 0);
     s.setText("BMIRank", ranked ? ranking.text : QString());
-    s.setColour(QStringLiteral("BMIRank"), ranking.colour);
+    s.setColour("BMIRank", ranking.colour);
     s.setText("Label1", nonsense || (shown && *shown < 0) ? QString::fromLatin1(BmiNonsenseText) : QString());
     return message;
 }

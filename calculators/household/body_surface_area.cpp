@@ -141,7 +141,7 @@ Number solvedHeight(BsaFormula formula, long double w, long double target)
 
 void bsaRecompute(Sheet &s)
 {
-    const int index = s.index(QStringLiteral("Formula"));
+    const int index = s.index("Formula");
     const BsaFormula formula = index >= 0 && index < BsaFormulaCount ? BsaFormula(index) : BsaFormula::Boyd;
     const bool height = entered(s, {"FtEdit", "InEdit", "cmEdit"}, "cmEdit");
     const bool weight = entered(s, {"lbEdit", "kgEdit"}, "kgEdit");

@@ -31,12 +31,12 @@ const std::vector<const char *> &activityNames()
 
 void caloriesRecompute(Sheet &s)
 {
-    const long double factor = exerciseFactor(s.index(QStringLiteral("TypeBox")));
+    const long double factor = exerciseFactor(s.index("TypeBox"));
     const Number p = s["PoundEdit"];
     const Number m = s["MinutesEdit"];
     const Number c = s["CalEdit"];
     QString message;
-    switch (CalcType(s.index(QStringLiteral("CalcTypeGroup")))) {
+    switch (CalcType(s.index("CalcTypeGroup"))) {
     case CalcType::Weight:
         // No minutes, or no activity: no weight burns the energy.
         if (factor == 0 && m && *m != 0)

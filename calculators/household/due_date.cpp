@@ -180,7 +180,7 @@ QString dueDateRecompute(Sheet &s, const QDate &today)
 {
     const Number c = s["Cycle"];
     const Number u = s["Luteal"];
-    const QDate lastPeriod = s.date(QStringLiteral("DatePicker"));
+    const QDate lastPeriod = s.date("DatePicker");
     const DueDateResult r = c && u && lastPeriod.isValid() ? dueDate(lastPeriod, *c, *u, today) : DueDateResult{};
     if (!r.valid) {
         // Lengths that are no lengths, or no calendar can hold: no figure
@@ -188,8 +188,8 @@ QString dueDateRecompute(Sheet &s, const QDate &today)
         s.clear({"Conception", "Due", "AgeWeeks", "AgeDays", "GestationWeeks", "GestationDays"});
         for (const auto &[name, initial] : DueDateInitialTexts)
             s.setText(QString::fromLatin1(name), QString());
-        s.setColour(QStringLiteral("Trimester"), design::Colour::Design);
-        s.setBold(QStringLiteral("Trimester"), false);
+        s.setColour("Trimester", design::Colour::Design);
+        s.setBold("Trimester", false);
         return r.message;
     }
     s.setText("Conception", r.conception);
@@ -200,8 +200,8 @@ QString dueDateRecompute(Sheet &s, const QDate &today)
     s.set("GestationDays", r.gestationDays);
     s.setText("Trimester", r.trimester);
     // Blue (the design's) and regular while on time, red and bold once overdue.
-    s.setColour(QStringLiteral("Trimester"), r.overdue ? design::Colour::Red : design::Colour::Design);
-    s.setBold(QStringLiteral("Trimester"), r.overdue);
+    s.setColour("Trimester", r.overdue ? design::Colour::Red : design::Colour::Design);
+    s.setBold("Trimester", r.overdue);
     s.setText("Heartbeat", r.heartbeat);
     s.setText("Quickening", r.quickening);
     s.setText("Viability", r.viability);
@@ -256,7 +256,7 @@ Report dueDateReport(const FieldTexts &t)
 Report dueDateSheetReport(const Sheet &s)
 {
     FieldTexts t = s.reportTexts();
-    t.set(QStringLiteral("DatePicker"), longDateText(s.date(QStringLiteral("DatePicker"))));
+    t.set(QStringLiteral("DatePicker"), longDateText(s.date("DatePicker")));
     for (const char *name : {"Cycle", "Luteal"}) {
         const Number v = s[name];
         t.set(QString::fromLatin1(name), v ? shortNumberText(*v) : s.text(QString::fromLatin1(name)));

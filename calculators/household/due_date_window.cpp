@@ -122,7 +122,7 @@ TDueDateDlg::TDueDateDlg(QWidget *owner)
     // the two dates empty with the frame's Clear; the labels stay).
     onClear([](Sheet &s) {
         s.clear({"Conception", "Due"});
-        s.setDate(QStringLiteral("DatePicker"), today());
+        s.setDate("DatePicker", today());
     });
     onShown([gauge](const Sheet &s) { gauge->setValue(percentComplete(s)); });
 }

@@ -11,7 +11,7 @@ GallonFactors gallonFactors(GallonKind kind)
 
 GallonKind gallonKindOf(const Sheet &s)
 {
-    return s.index(QStringLiteral("GalType")) == 0 ? GallonKind::US : GallonKind::UK;
+    return s.index("GalType") == 0 ? GallonKind::US : GallonKind::UK;
 }
 
 namespace {

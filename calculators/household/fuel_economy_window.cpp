@@ -92,10 +92,10 @@ const FrameOptions FuelFrame{
     .clearButton = QStringLiteral("FuelClearBtn"),
     .copyHint = QStringLiteral("Copy fuel economy result to clipboard and file"),
     .printHint = QStringLiteral("Print fuel economy result"),
-    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
+               .labelColour = Colour::ConversionText},
     .firstFocus = "FuelMilesEdit",
     .keyUp = KeyUpRule::IgnoreTabAndShift,
-    .labels = LabelColour::ConversionText,
 };
 
 } // namespace
@@ -110,7 +110,7 @@ TFuelEconomy::TFuelEconomy(QWidget *owner)
 {
     onReport(fuelEconomyReport);
     const QString stored = IniFile(IniFileName).readString(FuelTypeSection, FuelTypeKey, USGallons).left(10);
-    run([stored](Sheet &s) { s.setIndex(QStringLiteral("GalType"), stored == USGallons ? 0 : 1); });
+    run([stored](Sheet &s) { s.setIndex("GalType", stored == USGallons ? 0 : 1); });
 
     for (const char *name : {"FuelMilesEdit", "FuelKmEdit", "FuelGalEdit", "FuelLEdit", "FuelMPGEdit", "FuelKPLEdit",
                              "FuelGPMEdit", "FuelLPKEdit", "FuelGPMSpin", "FuelGPxMEdit", "FuelLPKSpin",

@@ -177,8 +177,8 @@ QString addGrade(Sheet &s, GradeList &list)
     const Number points = s["PointsGrade"];
     const Number hours = s["HoursCredit"];
     // A number out of range has had its field's message: nothing is added.
-    if (s.state(QStringLiteral("HoursCredit")) == FieldState::Invalid
-        || s.state(QStringLiteral("PointsGrade")) == FieldState::Invalid)
+    if (s.state("HoursCredit") == FieldState::Invalid
+        || s.state("PointsGrade") == FieldState::Invalid)
         return QString();
     if (!hours || *hours == 0)
         return QString::fromLatin1(ZeroHoursText);

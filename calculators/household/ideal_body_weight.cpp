@@ -31,7 +31,7 @@ void ibwRecompute(Sheet &s)
         ibwCleared(s);
         return;
     }
-    const int index = s.index(QStringLiteral("Sex"));
+    const int index = s.index("Sex");
     if (index != 0 && index != 1)
         return;   // no sex chosen: nothing changes
     const IdealWeightRange kg = idealWeightRange(Sex(index), *h);

@@ -106,7 +106,7 @@ const Builder &irrigationTable()
             placed.rows = r.rows(std::move(rows));
             r.columns.push_back(placed);
         }
-        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons});
+        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons, .labelColour = Colour::ConversionText});
         return r;
     }();
     return d;
@@ -126,7 +126,6 @@ const FrameOptions &irrigationFrame()
         .design = irrigationTable().design(),
         .firstFocus = "GPHEdit",
         .keyUp = KeyUpRule::IgnoreTabAndShift,
-        .labels = LabelColour::ConversionText,
         .computeButton = "IrrigateSolveBtn",
     };
     return options;
@@ -150,7 +149,7 @@ TIrrigDlg::TIrrigDlg(QWidget *owner)
     // needs (a field holding nonsense has had its own message).
     onCompute("IrrigateSolveBtn", [this](Sheet &s) {
         if (!irrigationSolve(s) && !holdsInvalidField(s))
-            messages().information(this, s.text(QStringLiteral("HintLabel")), windowTitle());
+            messages().information(this, s.text("HintLabel"), windowTitle());
     });
 }
 

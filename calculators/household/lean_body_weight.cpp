@@ -73,7 +73,7 @@ Number searchHeight(Sex sex, long double w, long double target)
 
 void lbwRecompute(Sheet &s)
 {
-    const int index = s.index(QStringLiteral("Sex"));
+    const int index = s.index("Sex");
     if (index != 0 && index != 1)
         return;   // no sex chosen: nothing is computed
     const Sex sex = Sex(index);

@@ -157,7 +157,7 @@ TCalDlg::TCalDlg(QWidget *owner)
 
 void TCalDlg::returnToTop()
 {
-    run([](Sheet &s) { s.setIndex(QStringLiteral("RzCalList"), 0); });
+    run([](Sheet &s) { s.setIndex("RzCalList", 0); });
     auto *list = control<QListWidget>("RzCalList");
     list->scrollToTop();
     list->setFocus();
@@ -166,7 +166,7 @@ void TCalDlg::returnToTop()
 void TCalDlg::chooseFood()
 {
     int row = -1;
-    run([&row](Sheet &s) { row = s.index(QStringLiteral("RzCalList")); });
+    run([&row](Sheet &s) { row = s.index("RzCalList"); });
     if (row < 0 || row >= FoodCount)
         return;
     FoodChoice &choice = selectedFood();

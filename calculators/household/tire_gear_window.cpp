@@ -150,7 +150,7 @@ TTireDlg::TTireDlg(QWidget *owner)
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });
     // Each page opens with its first field focused.
     onChange("TirePageControl", [this](Sheet &s) {
-        const int index = s.index(QStringLiteral("TirePageControl"));
+        const int index = s.index("TirePageControl");
         if (index >= 0 && index < 4)
             focusControl(FirstFieldOfPage[index]);
     });

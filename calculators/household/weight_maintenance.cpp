@@ -58,8 +58,8 @@ void maintenanceRecompute(Sheet &s)
 {
     const bool weight = entered(s, {"LbEdit", "KgEdit"}, "LbEdit");
     const Number inches = totalInches(s);
-    const bool height = (s.isTyped(QStringLiteral("FtEdit")) || s.isTyped(QStringLiteral("InEdit"))
-                         || s.isTyped(QStringLiteral("CmEdit")))
+    const bool height = (s.isTyped("FtEdit") || s.isTyped("InEdit")
+                         || s.isTyped("CmEdit"))
                         && inches && *inches != 0;
     const bool age = entered(s, {"YearsEdit"}, "YearsEdit");
     const bool bmrKnown = entered(s, {"BMREdit"}, "BMREdit");
@@ -95,7 +95,7 @@ void maintenanceRecompute(Sheet &s)
             emptyComputed(s, {"LbEdit", "KgEdit"});
     }
     if (solved && s["BMREdit"] && s["LbEdit"] && s["YearsEdit"] && s["CmEdit"]) {
-        s.set("CalEdit", s["BMREdit"] * activityFactor(s.index(QStringLiteral("ALCombo"))));
+        s.set("CalEdit", s["BMREdit"] * activityFactor(s.index("ALCombo")));
         s.set("KJEdit", s["CalEdit"] * KilojoulesPerCalorie);
     } else {
         s.clear({"CalEdit", "KJEdit"});

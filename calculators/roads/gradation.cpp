@@ -95,11 +95,11 @@ void emptyGradation(Sheet &s)
 
 void setDirection(Sheet &s, bool retained)
 {
-    s.setIndex(QStringLiteral("PRGroup"), retained ? 0 : -1);
-    s.setIndex(QStringLiteral("TPPGroup"), retained ? -1 : 0);
+    s.setIndex("PRGroup", retained ? 0 : -1);
+    s.setIndex("TPPGroup", retained ? -1 : 0);
     // The input column first: what Solve converts from.
-    s.setText(QStringLiteral("Label9"), retained ? QStringLiteral("Percent Passing") : QStringLiteral("Percent Retained"));
-    s.setText(QStringLiteral("Label10"), retained ? QStringLiteral("Percent Retained") : QStringLiteral("Percent Passing"));
+    s.setText("Label9", retained ? QStringLiteral("Percent Passing") : QStringLiteral("Percent Retained"));
+    s.setText("Label10", retained ? QStringLiteral("Percent Retained") : QStringLiteral("Percent Passing"));
     // Blue while retained is computed, red while passing is.
     for (const char *heading : {"Label9", "Label10"})
         s.setColour(QString::fromLatin1(heading), retained ? design::Colour::Blue : design::Colour::Red);
@@ -153,13 +153,13 @@ void solveResults(Sheet &s, bool toPassing)
 
 bool retainedOut(const Sheet &s)
 {
-    return s.index(QStringLiteral("PRGroup")) == 0;
+    return s.index("PRGroup") == 0;
 }
 
 void solveGradation(Sheet &s)
 {
     const bool toPassing = !retainedOut(s);
-    if (s.index(QStringLiteral("PageControl")) == 0)
+    if (s.index("PageControl") == 0)
         solveRanges(s, toPassing);
     else
         solveResults(s, toPassing);
@@ -203,7 +203,7 @@ void passingChosen(Sheet &s)
 
 void gradationPageChosen(Sheet &s)
 {
-    if (s.index(QStringLiteral("PageControl")) != 1)
+    if (s.index("PageControl") != 1)
         return;
     const bool wasRetained = retainedOut(s);
     setDirection(s, false);

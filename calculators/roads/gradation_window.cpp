@@ -157,7 +157,7 @@ TGradDlg::TGradDlg(QWidget *owner)
     // The direction shows on the Results page only.
     onShown([this](const Sheet &s) {
         for (const char *group : DirectionGroups)
-            showControl(group, s.index(QStringLiteral("PageControl")) == 1);
+            showControl(group, s.index("PageControl") == 1);
     });
     run([](Sheet &) {});
 }

@@ -114,18 +114,18 @@ void roadKeyUp(Sheet &s, const QString &field)
 
 void aggregateTypeChosen(Sheet &s)
 {
-    const int type = s.index(QStringLiteral("AgType"));
-    const int size = sizeAfterTypeChange(type, s.index(QStringLiteral("AgSize")));
-    s.setIndex(QStringLiteral("AgSize"), size);
+    const int type = s.index("AgType");
+    const int size = sizeAfterTypeChange(type, s.index("AgSize"));
+    s.setIndex("AgSize", size);
     if (const auto preset = aggregatePreset(type, size))
         setAggregateDensity(s, *preset);
 }
 
 void aggregateSizeChosen(Sheet &s)
 {
-    const int size = s.index(QStringLiteral("AgSize"));
-    const int type = typeAfterSizeChange(s.index(QStringLiteral("AgType")), size);
-    s.setIndex(QStringLiteral("AgType"), type);
+    const int size = s.index("AgSize");
+    const int type = typeAfterSizeChange(s.index("AgType"), size);
+    s.setIndex("AgType", type);
     if (const auto preset = aggregatePreset(type, size))
         setAggregateDensity(s, *preset);
 }
@@ -166,10 +166,10 @@ QString solveRoad(Sheet &s)
         // No group chosen, or too little entered to find it: the window's
         // hint says what Solve needs (a field holding nonsense has had its
         // own message).
-        return found || holdsInvalidField(s) ? QString() : s.text(QStringLiteral("Label53"));
+        return found || holdsInvalidField(s) ? QString() : s.text("Label53");
     };
 
-    const int page = s.index(QStringLiteral("RoadMatTabs"));
+    const int page = s.index("RoadMatTabs");
     if (page == int(RoadPage::Asphalt)) {
         // W width ft, L length ft, T thickness in, D density lb/ft3, A long tons.
         const auto W = [&] { return v("AsFW"); };
@@ -232,8 +232,8 @@ void clearRoad(Sheet &s)
     s.set("AsPpCY", AsphaltDensityYard);
     s.set("AsKpCM", AsphaltDensityMetric);
     // The lists back to their first entries, and the density with them.
-    s.setIndex(QStringLiteral("AgType"), 0);
-    s.setIndex(QStringLiteral("AgSize"), 0);
+    s.setIndex("AgType", 0);
+    s.setIndex("AgSize", 0);
     setAggregateDensity(s, AggregateOpeningDensity);
 }
 

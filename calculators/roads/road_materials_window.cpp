@@ -154,7 +154,11 @@ const Builder &roadDesign()
         // The quantities Solve finds, one a group in all its units, chosen by the
         // group's box: a group the user empties is one to find next, and the
         // figures of the last Solve stay beside it (r.unknowns, filled above).
-        r.finish({.boxes = Boxes, .notes = Notes, .buttons = Buttons, .readsRounded = true});
+        r.finish({.boxes = Boxes,
+                  .notes = Notes,
+                  .buttons = Buttons,
+                  .readsRounded = true,
+                  .labelColour = Colour::ConversionText});
         return r;
     }();
     return d;
@@ -172,7 +176,6 @@ const FrameOptions &roadFrame()
         .clearButton = QStringLiteral("RoadMatClearBtn"),
         .popupMenu = QStringLiteral("RoadMatPop"),
         .design = roadDesign().design(),
-        .labels = LabelColour::ConversionText,
         .tabOrder = roadDesign().tabOrder,
         .computeButton = "RoadMatSolve",
         .buttonRow = ButtonRow,

@@ -18,11 +18,11 @@ constexpr int groupHeight(int rows) { return HeaderHeight + rows * RowStep + 4; 
 // Captions of quantities maroon, of costs green.
 constexpr Box maroonGroup(const char *name, const char *caption, Rect rect, const char *parent)
 {
-    return group(name, caption, rect, parent, Fill::Design, Colour::Maroon);
+    return group(name, caption, rect, parent, Colour::Maroon);
 }
 constexpr Box greenGroup(const char *name, const char *caption, Rect rect, const char *parent)
 {
-    return group(name, caption, rect, parent, Fill::Design, Colour::Green);
+    return group(name, caption, rect, parent, Colour::Green);
 }
 
 constexpr Box Boxes[] = {
@@ -63,8 +63,7 @@ constexpr Box Boxes[] = {
     group("GroupBox5", " Skip Geometry ", {404, Top, 208, 2 * groupHeight(4) + 24}, "ProjectTab"),
     group("GroupBox7", " Length of Line", {4, 16, 200, groupHeight(4)}, "GroupBox5"),
     group("GroupBox6", " Length of Skip ", {4, 20 + groupHeight(4), 200, groupHeight(4)}, "GroupBox5"),
-    group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab", Fill::Design,
-          Colour::Blue),
+    group("GroupBox8", " Cost of Project ", {4, Top + groupHeight(4) + 4, 396, 200}, "ProjectTab", Colour::Blue),
 };
 
 // The groups of fields, their captions (for the fields' names in messages)
@@ -281,8 +280,8 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
     for (const char *box : {"PaintCk", "ThermoCK"})
         onClick(box, [this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });
     onClear([this](Sheet &s) {
-        s.setOn(QStringLiteral("PaintCk"), false);
-        s.setOn(QStringLiteral("ThermoCK"), false);
+        s.setOn("PaintCk", false);
+        s.setOn("ThermoCK", false);
         m_logic.clear();
     });
 }

@@ -30,7 +30,7 @@ void airEmpty(Sheet &s)
 {
     for (int f = AirFirstResult; f < AirFieldCount; ++f)
         s.clear(QString::fromLatin1(AirFieldNames[f]));
-    s.clear(QStringLiteral("TCf"));
+    s.clear("TCf");
 }
 
 bool airPositive(Number n)
@@ -117,7 +117,7 @@ void airTyped(Sheet &s, AirField typed)
     s.set("VCp", -1 / (0.7L * m2));
     s.set("RN", re);
     s.set("LCf", 1.328L / std::sqrt(re));
-    s.setText(QStringLiteral("TCf"),
+    s.setText("TCf",
               re > 1 ? QString::fromStdString(formatFixed(0.455L / std::pow(std::log10(re), 2.58L), 15, 5,
                                                           userDecimalSeparator()))
                            + QStringLiteral("  ")

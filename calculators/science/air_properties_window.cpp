@@ -16,7 +16,7 @@ constexpr Box Boxes[] = {
     group("AltitudeGroup", " Altitude ", {8, 40, 190, 152}),
     group("LengthGroup", " Reference Length ", {202, 40, 190, 152}),
     group("SpeedGroup", " Speed ", {396, 40, 236, 152}),
-    group("AirPropGroup", " Air Properties ", {8, 196, 624, 204}, nullptr, Fill::Design, Colour::Blue),
+    group("AirPropGroup", " Air Properties ", {8, 196, 624, 204}, nullptr, Colour::Blue),
 };
 
 // A group's input row: its range from the group's range in metres.
@@ -136,7 +136,7 @@ TAirPropDlg::TAirPropDlg(QWidget *owner)
             if (up.key != Qt::Key_Tab && up.key != Qt::Key_Backtab)
                 airTyped(s, AirField(f));
         });
-    onClear([](Sheet &s) { s.clear(QStringLiteral("TCf")); });
+    onClear([](Sheet &s) { s.clear("TCf"); });
 }
 
 } // namespace velmar::science

@@ -16,8 +16,8 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("Title", "Altitude/Atmospheric Pressure", {8, 6, 573, 36}),
     panel("Panel2", {8, 48, 573, 342}),
-    group("PressGroup", " Atmospheric Pressure ", {6, 4, 292, 198}, "Panel2", Fill::ListColour),
-    group("AltitudeGroup", " Altitude ", {6, 206, 292, 126}, "Panel2", Fill::ListColour),
+    group("PressGroup", " Atmospheric Pressure ", {6, 4, 292, 198}, "Panel2", Colour::Design, Colour::ListColour),
+    group("AltitudeGroup", " Altitude ", {6, 206, 292, 126}, "Panel2", Colour::Design, Colour::ListColour),
     group("TempGroup", " Calculated Air Temperature ", {304, 4, 263, 76}, "Panel2"),
     group("CorrectionGroup", " Altimeter Setting ", {304, 84, 263, 248}, "Panel2"),
     group("StationCorrGroup", " Station Pressure ", {6, 18, 251, 92}, "CorrectionGroup"),

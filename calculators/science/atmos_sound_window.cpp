@@ -15,8 +15,7 @@ constexpr Box Boxes[] = {
     group("TemperatureGroup", " Air Temperature (Ambient degrees) ", {316, 44, 271, 150}),
     group("HumidityGroup", " Relative Humidity ", {316, 198, 271, 60}),
     group("FrequencyGroup", " Frequency of Sound ", {8, 264, 302, 118}),
-    group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}, nullptr, Fill::Design,
-          Colour::Blue),
+    group("SndAttGroup", " Sound Absorption (Attenuation) ", {316, 264, 271, 118}, nullptr, Colour::Blue),
 };
 
 // The most of a pressure unit (from AtmosPascals), widened to the field's decimals.

@@ -93,15 +93,15 @@ DofTexts depthOfFieldDigital(int aperture, Number meters, Number actualFocal, Nu
 
 bool dofDigital(const Sheet &s)
 {
-    return s.index(QStringLiteral("FormatBox")) == DofDigital;
+    return s.index("FormatBox") == DofDigital;
 }
 
 void dofCompute(Sheet &s)
 {
-    const int aperture = s.index(QStringLiteral("AperBox"));
+    const int aperture = s.index("AperBox");
     const DofTexts t = dofDigital(s) ? depthOfFieldDigital(aperture, s["DSMEnter"], s["LMFAFLEnter"], s["LMFEFLEnter"])
-                                     : depthOfFieldFilm(s.index(QStringLiteral("FormatBox")),
-                                                        s.index(QStringLiteral("FocalBox")), aperture, s["DSMEnter"]);
+                                     : depthOfFieldFilm(s.index("FormatBox"),
+                                                        s.index("FocalBox"), aperture, s["DSMEnter"]);
     const QString texts[] = {t.hyperFeet, t.hyperMeters, t.nearFeet, t.nearMeters,
                              t.farFeet,   t.farMeters,   t.depthFeet, t.depthMeters};
     for (int i = 0; i < 8; ++i)

@@ -29,7 +29,7 @@ Number molecularWeight(const Sheet &s)
 
 const EmissionUnit *chosenUnit(const Sheet &s)
 {
-    const int unit = s.index(QStringLiteral("WtConcCombo"));
+    const int unit = s.index("WtConcCombo");
     return unit >= 0 && unit < EmissionUnitCount ? &EmissionUnits[std::size_t(unit)] : nullptr;
 }
 
@@ -97,7 +97,7 @@ const std::array<const char *, EmissionUnitCount> EmissionUnitTexts = [] {
 QString emissionFormulaTyped(Sheet &s)
 {
     QString error;
-    const QString formula = s.text(QStringLiteral("FormulaEdit"));
+    const QString formula = s.text("FormulaEdit");
     const Number weight = formulaTextWeight(formula, error);
     if (!formulaSymbolError(toWindows1252(formula).toStdString()).empty()) {
         s.set("ForWtEdit", Number());
@@ -113,7 +113,7 @@ QString emissionFormulaTyped(Sheet &s)
 
 void emissionWeightTyped(Sheet &s)
 {
-    s.setText(QStringLiteral("FormulaEdit"), QString());
+    s.setText("FormulaEdit", QString());
     emissionConvert(s);
 }
 

@@ -14,13 +14,13 @@ constexpr Box Boxes[] = {
     title("EmissionTitle", "Emission Factors for Atmospheric Pollutants", {8, 6, 596, 36}),
     panel("EmissionPanel2", {8, 48, 596, 226}),
     // The four groups in black on aqua.
-    group("FormulaEditGroup", "Chemical Formula of Air Pollutant", {8, 6, 286, 56}, "EmissionPanel2", Fill::Design,
+    group("FormulaEditGroup", "Chemical Formula of Air Pollutant", {8, 6, 286, 56}, "EmissionPanel2",
           Colour::Black, Colour::Aqua),
-    group("ForWtGroup", "Molecular Weight of Pollutant", {302, 6, 286, 56}, "EmissionPanel2", Fill::Design,
+    group("ForWtGroup", "Molecular Weight of Pollutant", {302, 6, 286, 56}, "EmissionPanel2",
           Colour::Black, Colour::Aqua),
-    group("WtGroup", " Weight Concentration ", {8, 68, 286, 150}, "EmissionPanel2", Fill::Design, Colour::Black,
+    group("WtGroup", " Weight Concentration ", {8, 68, 286, 150}, "EmissionPanel2", Colour::Black,
           Colour::Aqua),
-    group("ResultsGroup", " Volume Concentration @ 20 \u00b0C", {302, 68, 286, 150}, "EmissionPanel2", Fill::Design,
+    group("ResultsGroup", " Volume Concentration @ 20 \u00b0C", {302, 68, 286, 150}, "EmissionPanel2",
           Colour::Black, Colour::Aqua),
 };
 
@@ -101,8 +101,8 @@ TEmissionDlg::TEmissionDlg(QWidget *owner)
     onChange("WtConcCombo", emissionUnitChosen);
     // Clear: the formula emptied and the first unit chosen.
     onClear([](Sheet &s) {
-        s.clear(QStringLiteral("FormulaEdit"));
-        s.setIndex(QStringLiteral("WtConcCombo"), 0);
+        s.clear("FormulaEdit");
+        s.setIndex("WtConcCombo", 0);
     });
 }
 

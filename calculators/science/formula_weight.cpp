@@ -260,15 +260,15 @@ Number formulaTextWeight(const QString &formula, QString &error)
 QString formulaTyped(Sheet &s)
 {
     QString error;
-    const QString formula = s.text(QStringLiteral("FormulaEdit"));
+    const QString formula = s.text("FormulaEdit");
     const Number weight = formulaTextWeight(formula, error);
     // A formula that names no elements has no weight; a hydrate count that is
     // still a blank keeps the weight shown.
     if (error.isEmpty())
-        s.setText(QStringLiteral("WtLabel"),
+        s.setText("WtLabel",
                   weight ? QString::fromStdString(formulaWeightText(*weight)) : QString());
     else if (!formulaSymbolError(toWindows1252(formula).toStdString()).empty())
-        s.setText(QStringLiteral("WtLabel"), QString());
+        s.setText("WtLabel", QString());
     return error;
 }
 

@@ -31,8 +31,8 @@ void partsTyped(Sheet &s, PartsField edited)
         return;
     if (per && *per != 0)
         s.set("Parts", x / PartsWhole * per);
-    else if (!s.isTyped(QStringLiteral("Parts")))
-        s.clear(QStringLiteral("Parts"));
+    else if (!s.isTyped("Parts"))
+        s.clear("Parts");
 }
 
 Report partsReport(const FieldTexts &t)

@@ -49,7 +49,7 @@ const Builder &partsTable()
             {.parent = "Panel1", .rows = t.rows(std::move(right)), .top = 92, .step = 32, .height = 24, .fieldX = 318,
              .fieldWidth = 132, .unitX = 454, .unitWidth = 166},
         };
-        t.finish({.boxes = Boxes, .fields = Fields});
+        t.finish({.boxes = Boxes, .fields = Fields, .labelColour = Colour::ConversionText});
         return t;
     }();
     return table;
@@ -71,7 +71,6 @@ const FrameOptions &partsFrame()
         // A Tab into a field gives nothing new: every field is computed from the
         // values typed.
         .keyUp = KeyUpRule::IgnoreTabAndShift,
-        .labels = LabelColour::ConversionText,
         .centreOnShow = true,
     };
     return options;

@@ -143,7 +143,7 @@ bool soluteNotBelowDesired(const Sheet &s)
 
 QString solutionSolved(Sheet &s)
 {
-    const int page = s.index(QStringLiteral("Solutions"));
+    const int page = s.index("Solutions");
     if (page < 0 || page > 3)
         return {};
     const SolutionPageFields &fields = SolutionPages[page];
@@ -156,7 +156,7 @@ QString solutionSolved(Sheet &s)
         }
         v[i] = *n;
     }
-    const bool imperial = s.index(QStringLiteral("TypeCombo")) == 0;
+    const bool imperial = s.index("TypeCombo") == 0;
     SolutionSolve r;
     switch (SolutionPage(page)) {
     case SolutionPage::Concentrate:
@@ -190,7 +190,7 @@ void solutionPageCleared(Sheet &s, int page)
 
 void solutionLabelsShown(Sheet &s)
 {
-    const bool imperial = s.index(QStringLiteral("TypeCombo")) == 0;
+    const bool imperial = s.index("TypeCombo") == 0;
     for (const SolutionLabel &l : SolutionLabels)
         s.setText(QString::fromLatin1(l.name), QString::fromUtf8(imperial ? l.imperial : l.metric));
 }

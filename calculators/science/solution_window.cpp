@@ -174,7 +174,7 @@ TSolutionDlg::TSolutionDlg(QWidget *owner)
         AfterChange::Empty);
     onChange("TypeCombo", solutionUnitsChosen);
     // Clear starts the page in front afresh; the other pages keep their values.
-    onClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index(QStringLiteral("Solutions")), 0, 3)); },
+    onClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index("Solutions"), 0, 3)); },
             ClearRule::WindowOwn);
     // The labels of the unit system kept in custom.ini.
     run(solutionLabelsShown);

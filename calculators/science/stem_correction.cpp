@@ -11,7 +11,7 @@ Number stemCorrection(Number degreesOut, Number reading, Number stemTemperature,
 
 void stemTyped(Sheet &s)
 {
-    const bool celsius = s.index(QStringLiteral("TempCorrDropDown")) == 0;
+    const bool celsius = s.index("TempCorrDropDown") == 0;
     const Number correction = stemCorrection(s["DALEdit"], s["ATREdit"], s["ATSEdit"], celsius);
     s.set("SCEdit", correction);
     s.set("TTEdit", s["ATREdit"] + correction);

@@ -90,7 +90,7 @@ void follow(Sheet &s, const QString &chosen, const QString &other)
     if (row < 0)
         return;
     s.setIndex(other, row);
-    s.setText(QStringLiteral("AbbrDisplay"), abbreviationDisplay(row));
+    s.setText("AbbrDisplay", abbreviationDisplay(row));
 }
 
 } // namespace

@@ -22,6 +22,10 @@ namespace {
 
 using namespace design;
 
+// The data sheet's colour settings.
+constexpr design::Colour ConversionBackgroundColour = design::Colour::setting(&ConversionBackground);
+constexpr design::Colour TitleTextColour = design::Colour::setting(&TitleText);
+
 // ---- The picker -----------------------------------------------------------------------
 
 constexpr const char *PickerList = "RzInorgList";
@@ -104,7 +108,7 @@ constexpr Box SheetBoxes[] = {
 constexpr Note sheetCaption(const char *name, const char *text, int y)
 {
     return {.name = name, .text = text, .rect = {8, y, 196, 24}, .parent = "InorgPanel",
-            .colour = Colour::ConversionText, .align = Align::Right, .background = Colour::ConversionBackground,
+            .colour = Colour::ConversionText, .align = Align::Right, .background = ConversionBackgroundColour,
             .pixels = 15};
 }
 constexpr Note sheetFigure(const char *name, int y)
@@ -115,8 +119,8 @@ constexpr Note sheetFigure(const char *name, int y)
 }
 
 constexpr Note SheetNotes[] = {
-    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .colour = Colour::TitleText,
-     .align = Align::Centre, .background = Colour::ConversionBackground, .face = Face::Chemical, .pixels = 21},
+    {.name = "InorgItemName", .text = "Temporary Chemical", .rect = {8, 8, 624, 36}, .colour = TitleTextColour,
+     .align = Align::Centre, .background = ConversionBackgroundColour, .face = Face::Chemical, .pixels = 21},
     sheetCaption("FormulaWeightLabel", "Formula Weight:", 8),
     sheetCaption("ColorLabel", "Color:", 36),
     sheetCaption("CrystallineFormLabel", "Crystalline form:", 64),

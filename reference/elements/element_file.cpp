@@ -174,14 +174,14 @@ std::optional<std::array<QString, TextLineCount>> showElement(Sheet &s, const QS
     if (!read)
         return std::nullopt;
     const ElementRecord r = shownRecord(*read, decimalSeparator);
-    s.setText(QStringLiteral("ElAtNo"), r.atomicNumber);
-    s.setText(QStringLiteral("ElName"), r.name);
-    s.setText(QStringLiteral("ElAtWt"), r.atomicWeight);
-    s.setText(QStringLiteral("ElSymbol"), r.symbol);
-    s.setText(QStringLiteral("ElOxidation"), r.oxidationStates);
-    s.setText(QStringLiteral("ElDensity"), r.density);
-    s.setText(QStringLiteral("ElMP"), r.meltingPoint);
-    s.setText(QStringLiteral("ElBP"), r.boilingPoint);
+    s.setText("ElAtNo", r.atomicNumber);
+    s.setText("ElName", r.name);
+    s.setText("ElAtWt", r.atomicWeight);
+    s.setText("ElSymbol", r.symbol);
+    s.setText("ElOxidation", r.oxidationStates);
+    s.setText("ElDensity", r.density);
+    s.setText("ElMP", r.meltingPoint);
+    s.setText("ElBP", r.boilingPoint);
     return r.lines;
 }
 

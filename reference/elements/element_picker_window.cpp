@@ -89,11 +89,11 @@ TElementDlg::TElementDlg(QWidget *owner)
     // The sheet of the entry chosen (nothing with none); back from it the list
     // starts again at its first entry.
     onClick("OKBtn", [this](Sheet &s) {
-        const int number = atomicNumberAtPickerIndex(s.index(QStringLiteral("ElementList")));
+        const int number = atomicNumberAtPickerIndex(s.index("ElementList"));
         if (number == 0)
             return;
         openElementSheet(this, number, true);
-        s.setIndex(QStringLiteral("ElementList"), 0);
+        s.setIndex("ElementList", 0);
     });
 }
 

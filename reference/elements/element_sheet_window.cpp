@@ -20,6 +20,13 @@ namespace velmar::elements {
 
 namespace {
 
+// The data sheet's colour settings.
+constexpr design::Colour DataBackColour = design::Colour::setting(&DataBack);
+constexpr design::Colour DataValueBackColour = design::Colour::setting(&DataValueBack);
+constexpr design::Colour DataTextColour = design::Colour::setting(&DataText);
+constexpr design::Colour PropertiesBackColour = design::Colour::setting(&PropertiesBack);
+constexpr design::Colour PropertiesTextColour = design::Colour::setting(&PropertiesText);
+
 Report sheetReport(const FieldTexts &t)
 {
     return elementReport(t);
@@ -42,8 +49,8 @@ constexpr ValueBox Values[] = {
 
 // The framed title takes the sheet's own colours, not the frame panels' ListColor.
 constexpr design::Box Boxes[] = {
-    design::group("ElTitlePanel", "", {8, 8, 528, 44}, nullptr, design::Fill::Design, design::Colour::DataText,
-                  design::Colour::DataBack),
+    design::group("ElTitlePanel", "", {8, 8, 528, 44}, nullptr, DataTextColour,
+                  DataBackColour),
 };
 
 // Name and symbol in the framed title, then six captions over their values in
@@ -54,20 +61,20 @@ constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
     using design::Colour;
     using design::Face;
     std::array<design::Note, 2 + 2 * 6> notes{{
-        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .colour = Colour::DataText,
-         .align = Align::Centre, .background = Colour::DataBack, .face = Face::TimesNewRoman, .pixels = 24},
+        {.name = "ElName", .text = "", .rect = {6, 4, 330, 36}, .parent = "ElTitlePanel", .colour = DataTextColour,
+         .align = Align::Centre, .background = DataBackColour, .face = Face::TimesNewRoman, .pixels = 24},
         {.name = "ElSymbol", .text = "", .rect = {340, 4, 182, 36}, .parent = "ElTitlePanel",
-         .colour = Colour::DataText, .align = Align::Centre, .background = Colour::DataBack,
+         .colour = DataTextColour, .align = Align::Centre, .background = DataBackColour,
          .face = Face::TimesNewRoman, .pixels = 24},
     }};
     for (int i = 0; i < 6; ++i) {
         const int x = 8 + (i % 3) * 180;
         const int y = 60 + (i / 3) * 52;
         notes[2 + 2 * i] = {.name = Values[i].captionName, .text = Values[i].caption, .rect = {x, y, 168, 18},
-                            .colour = Colour::DataText, .align = Align::Centre, .background = Colour::DataBack};
+                            .colour = DataTextColour, .align = Align::Centre, .background = DataBackColour};
         notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26},
-                            .colour = Colour::DataText, .align = Align::Centre, .bold = true,
-                            .background = Colour::DataValueBack, .edge = design::Edge::Sunken, .oneLine = true};
+                            .colour = DataTextColour, .align = Align::Centre, .bold = true,
+                            .background = DataValueBackColour, .edge = design::Edge::Sunken, .oneLine = true};
     }
     return notes;
 }
@@ -91,7 +98,7 @@ constexpr design::Button Buttons[] = {
 // The 25 text lines: a read-only text box that scrolls, in the properties colours.
 constexpr design::Control Controls[] = {
     {.kind = design::ControlKind::Text, .name = "ElementMemo", .rect = {8, 166, 528, 174}, .readOnly = true,
-     .colour = design::Colour::PropertiesText, .background = design::Colour::PropertiesBack,
+     .colour = PropertiesTextColour, .background = PropertiesBackColour,
      .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14},
 };
 
@@ -149,7 +156,7 @@ void TElementForm::readElement(Sheet &s)
         return;
     if (message.isEmpty())
         m_errorShown = false;
-    s.setText(QStringLiteral("ElementMemo"), QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n')));
+    s.setText("ElementMemo", QStringList(lines->begin(), lines->end()).join(QLatin1Char('\n')));
 }
 
 void TElementForm::browseTo(Sheet &s, int number)

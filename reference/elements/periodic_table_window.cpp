@@ -170,7 +170,7 @@ const design::Builder &tableDesign()
                                  .rect = {elementLeft(e), elementTop(e), ElementButtonSize, ElementButtonSize},
                                  .hint = e.name,
                                  .colour = captionColour(e.phase)});
-        t.finish({.pixels = 13, .bold = true});
+        t.finish({.pixels = 13});
         return t;
     }();
     return d;
@@ -198,6 +198,10 @@ TTable::TTable(QWidget *owner)
     : CalculatorFrame(owner, tableFrame())
 {
     onReport(noReport);
+    // Every text of the table is bold, as the window's own lettering.
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     addBandEnds();
     for (const TableElement &e : tableElements()) {
         const QByteArray name = QByteArray(e.symbol) + "Btn";

@@ -75,15 +75,15 @@ bool showDrill(Sheet &s, int j)
     long double d = 0;
     if (!parseDiameter(record.diameter, d))
         throw NumericConversionError(record.diameter);
-    s.setText(QStringLiteral("DrillLabel1"), record.designation);
-    s.setText(QStringLiteral("DrillLabel2"), record.designation);
+    s.setText("DrillLabel1", record.designation);
+    s.setText("DrillLabel2", record.designation);
     const DrillFigures figures = drillFigures(d, userDecimalSeparator());
-    s.setText(QStringLiteral("InDiaEnter"), figures.inchDiameter);
-    s.setText(QStringLiteral("InAreaEnter"), figures.inchArea);
-    s.setText(QStringLiteral("mmDiaEnter"), figures.mmDiameter);
-    s.setText(QStringLiteral("mmAreaEnter"), figures.mmArea);
-    s.setText(QStringLiteral("inTapDrillEnter"), record.tapDrill);
-    s.setText(QStringLiteral("mmTapDrillEnter"), record.tapDrill);
+    s.setText("InDiaEnter", figures.inchDiameter);
+    s.setText("InAreaEnter", figures.inchArea);
+    s.setText("mmDiaEnter", figures.mmDiameter);
+    s.setText("mmAreaEnter", figures.mmArea);
+    s.setText("inTapDrillEnter", record.tapDrill);
+    s.setText("mmTapDrillEnter", record.tapDrill);
     return true;
 }
 
@@ -91,17 +91,17 @@ bool showDrill(Sheet &s, int j)
 
 void drillChosen(Sheet &s)
 {
-    const int j = s.index(QStringLiteral("DrillList"));
+    const int j = s.index("DrillList");
     if (showDrill(s, j))
-        s.setIndex(QStringLiteral("ScrewSizeCombo"), screwSizeOfDrill(j));
+        s.setIndex("ScrewSizeCombo", screwSizeOfDrill(j));
 }
 
 void screwSizeChosen(Sheet &s)
 {
-    const int i = s.index(QStringLiteral("ScrewSizeCombo"));
+    const int i = s.index("ScrewSizeCombo");
     if (i < 0 || i >= ScrewSizeCount)
         return;
-    s.setIndex(QStringLiteral("DrillList"), ScrewSizes[i].drill);
+    s.setIndex("DrillList", ScrewSizes[i].drill);
     showDrill(s, ScrewSizes[i].drill);
 }
 

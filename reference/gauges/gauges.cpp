@@ -23,17 +23,17 @@ QStringList gaugeNames()
 
 void gaugeChosen(Sheet &s)
 {
-    const int k = s.index(QStringLiteral("GaugeList"));
+    const int k = s.index("GaugeList");
     if (k < 0 || k >= GaugeCount)
         return;
     // Emptied first: a record the file cannot give leaves no other gauge's figures.
-    s.setText(QStringLiteral("GaugeLabel1"), QString());
-    s.setText(QStringLiteral("GaugeLabel2"), QString());
+    s.setText("GaugeLabel1", QString());
+    s.setText("GaugeLabel2", QString());
     for (const GaugeValue &v : GaugeValues)
         s.setText(QString::fromLatin1(v.label), QString());
     const QStringList record = readGaugeRecord(gaugeFilePath(), k, QLatin1Char(userDecimalSeparator()));
-    s.setText(QStringLiteral("GaugeLabel1"), record[0]);
-    s.setText(QStringLiteral("GaugeLabel2"), record[0]);
+    s.setText("GaugeLabel1", record[0]);
+    s.setText("GaugeLabel2", record[0]);
     for (const GaugeValue &v : GaugeValues)
         s.setText(QString::fromLatin1(v.label), record[v.recordLine]);
 }

@@ -100,11 +100,11 @@ void showClosestDrills(Sheet &s)
     const ClosestDrills found = closestDrills(gaugeFilePath(), *ds);
     s.set("SmallInEdit", found.smaller);
     s.set("SmallMmEdit", s["SmallInEdit"] * MillimetresPerInch);
-    s.setText(QStringLiteral("SmallerBit"), found.smallerBit);
+    s.setText("SmallerBit", found.smallerBit);
     // Larger than every drill of the file: no larger drill to show.
     s.set("LargeInEdit", found.largerFound ? Number(found.larger) : Number());
     s.set("LargeMmEdit", s["LargeInEdit"] * MillimetresPerInch);
-    s.setText(QStringLiteral("LargerBit"), found.largerBit);
+    s.setText("LargerBit", found.largerBit);
 }
 
 // The quantity not typed while the other three are, or null.

@@ -16,10 +16,10 @@ using namespace design;
 constexpr Box Boxes[] = {
     title("DrillFitTitle", "Calculate Tap Drill Fit", {8, 6, 592, 36}),
     panel("Panel1", {8, 48, 592, 300}),
-    group("EnglishGroup", " Imperial ", {8, 6, 284, 146}, "Panel1", Fill::ListColour),
-    group("MetricGroup", " Metric ", {300, 6, 284, 146}, "Panel1", Fill::ListColour),
-    group("GroupBox1", " Closest Drill Bit Sizes ", {8, 158, 284, 134}, "Panel1", Fill::ListColour),
-    group("GroupBox2", " Drill Bit Designation ", {300, 158, 284, 134}, "Panel1", Fill::ListColour),
+    group("EnglishGroup", " Imperial ", {8, 6, 284, 146}, "Panel1", Colour::Design, Colour::ListColour),
+    group("MetricGroup", " Metric ", {300, 6, 284, 146}, "Panel1", Colour::Design, Colour::ListColour),
+    group("GroupBox1", " Closest Drill Bit Sizes ", {8, 158, 284, 134}, "Panel1", Colour::Design, Colour::ListColour),
+    group("GroupBox2", " Drill Bit Designation ", {300, 158, 284, 134}, "Panel1", Colour::Design, Colour::ListColour),
 };
 
 // The sizes the window supports: 3 inches (76.2 mm), its own limit. The finest

@@ -83,7 +83,7 @@ const QString ToWarningText = QStringLiteral("Calculated value outside allowed r
 
 void fillScaleLists(Sheet &s, bool keepChoices)
 {
-    const int metal = s.index(QStringLiteral("MetalTypeCombo"));
+    const int metal = s.index("MetalTypeCombo");
     QStringList scales;
     if (metal >= 0 && metal < int(hardnessMetals().size()))
         for (const HardnessScale &scale : hardnessMetals()[metal].scales)
@@ -94,8 +94,8 @@ void fillScaleLists(Sheet &s, bool keepChoices)
 
 void showWarnings(Sheet &s, bool shown)
 {
-    s.setText(QStringLiteral("FromWarning"), shown ? FromWarningText : QString());
-    s.setText(QStringLiteral("ToWarning"), shown ? ToWarningText : QString());
+    s.setText("FromWarning", shown ? FromWarningText : QString());
+    s.setText("ToWarning", shown ? ToWarningText : QString());
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void metalTypeChosen(Sheet &s)
 {
     fillScaleLists(s, false);
     s.set("HardFromEdit", 0);
-    s.clear(QStringLiteral("HardToEdit"));
+    s.clear("HardToEdit");
 }
 
 void hardnessCalculate(Sheet &s)
@@ -145,17 +145,17 @@ void hardnessCalculate(Sheet &s)
     showWarnings(s, false);
     const Number x = s["HardFromEdit"];
     if (!x) {
-        s.clear(QStringLiteral("HardToEdit"));
+        s.clear("HardToEdit");
         return;
     }
-    const HardnessResult r = convertHardness(s.index(QStringLiteral("MetalTypeCombo")),
-                                             s.index(QStringLiteral("HardFromUnit")),
-                                             s.index(QStringLiteral("HardToUnit")), *x);
+    const HardnessResult r = convertHardness(s.index("MetalTypeCombo"),
+                                             s.index("HardFromUnit"),
+                                             s.index("HardToUnit"), *x);
     if (r.warning) {
         // No number stands beside the warnings: the last one belongs to another
         // input, and Copy would report it as this one's.
         showWarnings(s, true);
-        s.clear(QStringLiteral("HardToEdit"));
+        s.clear("HardToEdit");
         return;
     }
     s.set("HardToEdit", r.value);

@@ -14,7 +14,7 @@ using namespace design;
 
 constexpr Box Boxes[] = {
     title("HardPanel", "Hardness Conversion", {8, 6, 540, 34}),
-    group("MetalTypeGroup", " Metal Type ", {8, 46, 540, 54}, nullptr, Fill::ListColour),
+    group("MetalTypeGroup", " Metal Type ", {8, 46, 540, 54}, nullptr, Colour::Design, Colour::ListColour),
     panel("HardnessGroup", {8, 106, 540, 148}),
 };
 

@@ -97,7 +97,7 @@ std::optional<long double> firstVolume(long double secondVolume, long double rat
 
 void showDensityFigures(Sheet &s, const DensityHandOver &h, QChar separator)
 {
-    s.setText(QStringLiteral("Label1"), h.selectedName);
+    s.setText("Label1", h.selectedName);
     // DensityText1, 2, 4, 3, 5, left to right.
     const char *const labels[5] = {"Label19", "Label20", "Label22", "Label21", "Label23"};
     for (int i = 0; i < 5; ++i) {
@@ -118,14 +118,14 @@ constexpr const char *VolumeRows[4][2] = {
 
 void showComparison(Sheet &s, const DensityHandOver &h, const Comparison &c)
 {
-    s.setText(QStringLiteral("FromLabel"), h.selectedName);
-    s.setText(QStringLiteral("ToLabel"), h.selectedData);
-    s.setText(QStringLiteral("FromGroup"), QStringLiteral(" ") + h.selectedName + QStringLiteral(" "));
-    s.setText(QStringLiteral("ToGroup"), QStringLiteral(" ") + h.selectedData + QStringLiteral(" "));
-    s.setText(QStringLiteral("ComparisonLabel"), c.comparison);
-    s.setText(QStringLiteral("CompareRatioLabel1"), c.ratioLine1);
-    s.setText(QStringLiteral("CompareRatioLabel2"), c.ratioText);
-    s.setText(QStringLiteral("CompareRatioLabel3"), c.ratioLine3);
+    s.setText("FromLabel", h.selectedName);
+    s.setText("ToLabel", h.selectedData);
+    s.setText("FromGroup", QStringLiteral(" ") + h.selectedName + QStringLiteral(" "));
+    s.setText("ToGroup", QStringLiteral(" ") + h.selectedData + QStringLiteral(" "));
+    s.setText("ComparisonLabel", c.comparison);
+    s.setText("CompareRatioLabel1", c.ratioLine1);
+    s.setText("CompareRatioLabel2", c.ratioText);
+    s.setText("CompareRatioLabel3", c.ratioLine3);
     for (const auto &row : VolumeRows) {
         s.set(row[0], 1);
         s.set(row[1], Number(1) * c.ratio);

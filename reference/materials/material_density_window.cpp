@@ -23,6 +23,15 @@ namespace {
 
 using namespace design;
 
+// The data sheet's colour settings.
+constexpr design::Colour MatDenBackColour = design::Colour::setting(&MatDenBack);
+constexpr design::Colour MatDenTitleBackColour = design::Colour::setting(&MatDenTitleBack);
+constexpr design::Colour MatDenTitleTextColour = design::Colour::setting(&MatDenTitleText);
+constexpr design::Colour MatDenHeaderBackColour = design::Colour::setting(&MatDenHeaderBack);
+constexpr design::Colour MatDenHeaderTextColour = design::Colour::setting(&MatDenHeaderText);
+constexpr design::Colour MatDenUnitLabelTextColour = design::Colour::setting(&MatDenUnitLabelText);
+constexpr design::Colour MatDenValueTextColour = design::Colour::setting(&MatDenValueText);
+
 // ---- The list ---------------------------------------------------------------------------
 
 constexpr const char *MaterialList = "MatDenList";
@@ -92,8 +101,8 @@ const FrameOptions &listFrame()
 // ---- The single-material window -----------------------------------------------------------
 
 constexpr Box SingleBoxes[] = {
-    panel("Panel1", {8, 50, 374, 30}, nullptr, Colour::MatDenHeaderBack),
-    panel("Panel2", {390, 50, 240, 30}, nullptr, Colour::MatDenHeaderBack),
+    panel("Panel1", {8, 50, 374, 30}, nullptr, MatDenHeaderBackColour),
+    panel("Panel2", {390, 50, 240, 30}, nullptr, MatDenHeaderBackColour),
 };
 
 // Caption labels (Tag 1) of the five columns, top to bottom, and the value label (Tag 2).
@@ -116,24 +125,24 @@ constexpr int ColumnWidth = 118;
 constexpr std::array<Note, 3 + 4 * 5> makeSingleNotes()
 {
     std::array<Note, 3 + 4 * 5> notes{{
-        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .colour = Colour::MatDenTitleText,
-         .align = Align::Centre, .bold = true, .background = Colour::MatDenTitleBack, .pixels = 22},
+        {.name = "Label1", .text = "", .rect = {8, 6, 622, 38}, .colour = MatDenTitleTextColour,
+         .align = Align::Centre, .bold = true, .background = MatDenTitleBackColour, .pixels = 22},
         {.name = "Label2", .text = "Weight per Unit Volume", .rect = {2, 2, 370, 26}, .parent = "Panel1",
-         .colour = Colour::MatDenHeaderText, .align = Align::Centre, .bold = true,
-         .background = Colour::MatDenHeaderBack},
+         .colour = MatDenHeaderTextColour, .align = Align::Centre, .bold = true,
+         .background = MatDenHeaderBackColour},
         {.name = "Label3", .text = "Volume per Unit Weight", .rect = {2, 2, 236, 26}, .parent = "Panel2",
-         .colour = Colour::MatDenHeaderText, .align = Align::Centre, .bold = true,
-         .background = Colour::MatDenHeaderBack},
+         .colour = MatDenHeaderTextColour, .align = Align::Centre, .bold = true,
+         .background = MatDenHeaderBackColour},
     }};
     int n = 3;
     for (int c = 0; c < 5; ++c) {
         for (int i = 0; i < 3; ++i)
             notes[n++] = {.name = Columns[c].captions[i][0], .text = Columns[c].captions[i][1],
-                          .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .colour = Colour::MatDenUnitLabelText,
-                          .align = Align::Centre, .background = Colour::MatDenBack};
+                          .rect = {ColumnX[c], 88 + i * 20, ColumnWidth, 20}, .colour = MatDenUnitLabelTextColour,
+                          .align = Align::Centre, .background = MatDenBackColour};
         notes[n++] = {.name = Columns[c].value, .text = "", .rect = {ColumnX[c], 154, ColumnWidth, 28},
-                      .colour = Colour::MatDenValueText, .align = Align::Centre, .bold = true,
-                      .background = Colour::MatDenBack, .pixels = 18};
+                      .colour = MatDenValueTextColour, .align = Align::Centre, .bold = true,
+                      .background = MatDenBackColour, .pixels = 18};
     }
     return notes;
 }

@@ -113,27 +113,27 @@ void hideFurtherPairs(Sheet &s)
 
 void expansionTypeChosen(Sheet &s)
 {
-    const int type = s.index(QStringLiteral("ExpCombo"));
-    s.setItems(QStringLiteral("CoeffExpListBox"), expansionMaterials(type), 0);
+    const int type = s.index("ExpCombo");
+    s.setItems("CoeffExpListBox", expansionMaterials(type), 0);
     expansionMaterialChosen(s);
 }
 
 void expansionTypeTyped(Sheet &s)
 {
     hideFurtherPairs(s);
-    s.setItems(QStringLiteral("CoeffExpListBox"), {});
+    s.setItems("CoeffExpListBox", {});
 }
 
 void expansionMaterialChosen(Sheet &s)
 {
     hideFurtherPairs(s);
-    const QStringList materials = s.items(QStringLiteral("CoeffExpListBox"));
+    const QStringList materials = s.items("CoeffExpListBox");
     if (materials.isEmpty())
         return;   // typed text chose no type
-    const int type = s.index(QStringLiteral("ExpCombo"));
-    const int row = s.index(QStringLiteral("CoeffExpListBox"));
-    s.setText(QStringLiteral("L1"), expansionTitle(type));
-    s.setText(QStringLiteral("L2"), expansionHeading(type, row >= 0 ? materials[row] : QString()));
+    const int type = s.index("ExpCombo");
+    const int row = s.index("CoeffExpListBox");
+    s.setText("L1", expansionTitle(type));
+    s.setText("L2", expansionHeading(type, row >= 0 ? materials[row] : QString()));
     const QList<ExpansionPair> pairs = expansionPairs(type, row);
     for (int k = 0; k < pairs.size() && k < MaxExpansionPairs; ++k) {
         s.setText(pairName("EL", k), pairs[k].condition);

@@ -168,8 +168,8 @@ Report fractionReport(const FieldTexts &t)
 void fractionOfDecimal(Sheet &s)
 {
     const Number v = s["DecimalEdit"];
-    const int d = fractionDenominator(s.text(QStringLiteral("FracSelect")));
-    s.setText(QStringLiteral("FractionEdit"),
+    const int d = fractionDenominator(s.text("FracSelect"));
+    s.setText("FractionEdit",
               v ? decimalToFractionText(*v, d, s.separator().toLatin1()) : QString());
 }
 
@@ -180,7 +180,7 @@ QString decimalOfFraction(Sheet &s, int key)
     const bool edits = (key > 0 && key < Qt::Key_Escape) || key == Qt::Key_Backspace || key == Qt::Key_Delete;
     if (!tab && !edits)
         return {};
-    const QString text = s.text(QStringLiteral("FractionEdit"));
+    const QString text = s.text("FractionEdit");
     if (text.isEmpty() || text.startsWith(QLatin1Char('/')))
         return {};
     const FractionReading r = fractionTextToDecimal(text);

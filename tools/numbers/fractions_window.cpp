@@ -57,9 +57,9 @@ const FrameOptions FractionFrame{
     .printButton = QStringLiteral("FractionPrintBtn"),
     .clearButton = QStringLiteral("FractionClearBtn"),
     .exitItem = QStringLiteral("FractionPopExit"),
-    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls},
+    .design = {.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls,
+               .labelColour = Colour::ConversionText},
     .firstFocus = "DecimalEdit",
-    .labels = LabelColour::ConversionText,
 };
 
 // The fraction field's key filter: a character typed at the end that is no
@@ -115,7 +115,7 @@ TFraction::TFraction(QWidget *owner)
         if (const QString error = decimalOfFraction(s, up.key); !error.isEmpty())
             showApplicationError(this, error);
     });
-    onClear([](Sheet &s) { s.setText(QStringLiteral("FractionEdit"), QString()); });
+    onClear([](Sheet &s) { s.setText("FractionEdit", QString()); });
 }
 
 bool TFraction::eventFilter(QObject *watched, QEvent *event)

@@ -89,7 +89,7 @@ void morseTextTyped(Sheet &s)
 {
     const QString text = QStringLiteral("MorseFrom");
     const MorseFromText r = textToMorse(s.text(text), 0);
-    s.setText(QStringLiteral("MorseTo"), r.code);
+    s.setText("MorseTo", r.code);
     s.setText(text, r.text);
 }
 
@@ -105,7 +105,7 @@ QString morseCodeTyped(Sheet &s)
         return {};
     }
     if (r.complete)
-        s.setText(QStringLiteral("MorseFrom"), r.text);
+        s.setText("MorseFrom", r.text);
     return r.message;
 }
 

@@ -127,8 +127,8 @@ TMorseDlg::TMorseDlg(QWidget *owner)
     onClick("MorseStopBtn", [](Sheet &) { morsePlayer().stop(); });
     onClick("SaveWav", [this](Sheet &s) { saveWave(s); });
     onClear([](Sheet &s) {
-        s.setText(QStringLiteral("MorseFrom"), QString());
-        s.setText(QStringLiteral("MorseTo"), QString());
+        s.setText("MorseFrom", QString());
+        s.setText("MorseTo", QString());
     });
     onClear([this](Sheet &) { focusControl("MorseFrom"); });
 }
@@ -175,7 +175,7 @@ void TMorseDlg::play(const Sheet &sheet)
         return;
     }
     const std::vector<std::uint8_t> samples =
-        morseCodeSamples(sheet.text(QStringLiteral("MorseTo")).toStdString(), s);
+        morseCodeSamples(sheet.text("MorseTo").toStdString(), s);
     if (samples.empty())
         return;
     m_playing = true;
@@ -206,7 +206,7 @@ void TMorseDlg::saveWave(const Sheet &sheet)
         if (QFileInfo(name).suffix().isEmpty())
             name += QStringLiteral(".wav");
         std::string error;
-        if (!writeWaveFile(name.toStdString(), morseCodeSamples(sheet.text(QStringLiteral("MorseTo")).toStdString(), s),
+        if (!writeWaveFile(name.toStdString(), morseCodeSamples(sheet.text("MorseTo").toStdString(), s),
                            error))
             showApplicationError(this, QString::fromStdString(error));
     }

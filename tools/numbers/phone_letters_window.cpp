@@ -179,8 +179,8 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     time->setWordWrap(true);
     // The keypad that QZ names, and the solving labels while they are in sight.
     onShown([this, image1, image2, solving, time](const Sheet &s) {
-        image2->setVisible(s.isOn(QStringLiteral("QZ")));
-        image1->setVisible(!s.isOn(QStringLiteral("QZ")));
+        image2->setVisible(s.isOn("QZ"));
+        image1->setVisible(!s.isOn("QZ"));
         solving->setVisible(m_labelsShown);
         time->setVisible(m_labelsShown);
     });
@@ -189,7 +189,7 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     m_clock = new QTimer(this);
     m_clock->setInterval(56);
     connect(m_clock, &QTimer::timeout, this,
-            [this] { run([this](Sheet &s) { s.setText(QStringLiteral("Time"), phoneElapsedText(m_started.elapsed())); }); });
+            [this] { run([this](Sheet &s) { s.setText("Time", phoneElapsedText(m_started.elapsed())); }); });
     m_stepper = new QTimer(this);
     m_stepper->setInterval(0);
     m_stepper->setSingleShot(true);
@@ -197,17 +197,17 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
 
     // A change of either number unticks Stop.
     for (QLineEdit *edit : {edit3, edit4})
-        connect(edit, &QLineEdit::textEdited, this, [this] { run([](Sheet &s) { s.setOn(QStringLiteral("Stop"), false); }); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { run([](Sheet &s) { s.setOn("Stop", false); }); });
     onChange("QZ", [](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
     onClick("PhoneCalcBtn", [this](Sheet &s) { solve(s); });
     onClear(
         [this](Sheet &s) {
             endSearch();
             m_model->clear();
-            s.setText(QStringLiteral("Edit3"), QString());
-            s.setText(QStringLiteral("Edit4"), QString());
-            s.setOn(QStringLiteral("Stop"), false);
-            s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
+            s.setText("Edit3", QString());
+            s.setText("Edit4", QString());
+            s.setOn("Stop", false);
+            s.setText("Solving", QStringLiteral("Solving. . ."));
             m_labelsShown = false;
         },
         ClearRule::WindowOwn);
@@ -224,16 +224,16 @@ void TPhoneDlg::solve(Sheet &s)
     // A new search starts from an empty list and a fresh time.
     endSearch();
     m_model->clear();
-    s.setText(QStringLiteral("Solving"), QStringLiteral("Solving. . ."));
-    s.setText(QStringLiteral("Time"), QString());
+    s.setText("Solving", QStringLiteral("Solving. . ."));
+    s.setText("Time", QString());
     m_labelsShown = true;
     m_started.start();
     m_clock->start();
-    const QString first = s.text(QStringLiteral("Edit3"));
-    const QString second = s.text(QStringLiteral("Edit4"));
+    const QString first = s.text("Edit3");
+    const QString second = s.text("Edit4");
     const int separatorAfter = !first.isEmpty() && !second.isEmpty() ? int(first.size()) : 0;
     m_digits = int(first.size() + second.size());
-    m_search = std::make_unique<PhoneCombinations>(first + second, s.isOn(QStringLiteral("QZ")), separatorAfter);
+    m_search = std::make_unique<PhoneCombinations>(first + second, s.isOn("QZ"), separatorAfter);
     solveStep(s);
 }
 
@@ -242,7 +242,7 @@ void TPhoneDlg::solveStep(Sheet &s)
     if (!m_search)
         return;
     // Between steps the window answers; a ticked Stop ends a long search there.
-    if (m_search->given() > 0 && m_digits >= StopCheckDigits && s.isOn(QStringLiteral("Stop"))) {
+    if (m_search->given() > 0 && m_digits >= StopCheckDigits && s.isOn("Stop")) {
         endSearch();
         return;
     }
@@ -253,8 +253,8 @@ void TPhoneDlg::solveStep(Sheet &s)
     m_model->append(step);
     if (step.size() < StepSize) {
         endSearch();
-        s.setText(QStringLiteral("Solving"), QStringLiteral("Done!"));
-        s.setText(QStringLiteral("Time"), phoneElapsedText(m_started.elapsed()));
+        s.setText("Solving", QStringLiteral("Done!"));
+        s.setText("Time", phoneElapsedText(m_started.elapsed()));
     } else {
         m_stepper->start();
     }

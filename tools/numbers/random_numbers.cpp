@@ -293,15 +293,15 @@ std::optional<RandomRequest> randomRequest(const Sheet &s)
     const auto maximum = requestedValue(s, "RandMax");
     if (!minimum || !maximum)
         return std::nullopt;
-    return RandomRequest{.minimum = *minimum, .maximum = *maximum, .count = s.index(QStringLiteral("GenNumber")),
-                         .places = s.index(QStringLiteral("Places")), .unique = s.isOn(QStringLiteral("Unique"))};
+    return RandomRequest{.minimum = *minimum, .maximum = *maximum, .count = s.index("GenNumber"),
+                         .places = s.index("Places"), .unique = s.isOn("Unique")};
 }
 
 int randomMaximumLength(const Sheet &s)
 {
     const QString name = QStringLiteral("RandMax");
     if (const Number v = s[name])
-        return int(Sheet::numberText(*v, s.index(QStringLiteral("Places")), s.separator()).size());
+        return int(Sheet::numberText(*v, s.index("Places"), s.separator()).size());
     return int(s.text(name).size());
 }
 
@@ -312,7 +312,7 @@ QStringList randomListLines(const Sheet &s, const QStringList &cells)
 
 bool randomPlacesChanged(Sheet &s)
 {
-    const int places = s.index(QStringLiteral("Places"));
+    const int places = s.index("Places");
     bool restarted = false;
     for (const char *name : {"RandMax", "RandMin"}) {
         const Number v = s[name];

@@ -102,7 +102,7 @@ TRandNumN::TRandNumN(QWidget *owner)
     : CalculatorFrame(owner, RandomFrame)
 {
     onReport([this](const FieldTexts &t) {
-        const QStringList data = m_singleColumn ? m_reportList : sheet().items(QStringLiteral("RanNumList"));
+        const QStringList data = m_singleColumn ? m_reportList : sheet().items("RanNumList");
         return randomReport({.minimum = t["RandMin"], .maximum = t["RandMax"], .count = t["GenNumber"],
                              .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
                              .data = data});
@@ -133,13 +133,13 @@ TRandNumN::TRandNumN(QWidget *owner)
     onClick("GenerateBtn", [this](Sheet &s) { generate(s); });
     onClick("SortBtn", [this](Sheet &s) {
         m_sorted = true;
-        m_reportList = sortRandomCells(m_reportList, s.index(QStringLiteral("Places")), s.separator().toLatin1());
-        s.setItems(QStringLiteral("RanNumList"), randomListLines(s, m_reportList));
+        m_reportList = sortRandomCells(m_reportList, s.index("Places"), s.separator().toLatin1());
+        s.setItems("RanNumList", randomListLines(s, m_reportList));
     });
-    onChange("Unique", [](Sheet &s) { s.setItems(QStringLiteral("RanNumList"), {}); });
+    onChange("Unique", [](Sheet &s) { s.setItems("RanNumList", {}); });
     onClear([this](Sheet &s) {
-        s.setIndex(QStringLiteral("GenNumber"), 100);
-        s.setItems(QStringLiteral("RanNumList"), {});
+        s.setIndex("GenNumber", 100);
+        s.setItems("RanNumList", {});
         m_placesLimit = 6;
     });
 
@@ -163,8 +163,8 @@ void TRandNumN::generate(Sheet &s)
     case RandomRefusal::BeyondLimit:
         // Nothing is drawn from a number the field's nine characters cannot hold
         // (1e300). Outside its range, the field has told so when it was left.
-        if (s.invalidity(QStringLiteral("RandMin")) != Invalidity::OutOfRange
-            && s.invalidity(QStringLiteral("RandMax")) != Invalidity::OutOfRange)
+        if (s.invalidity("RandMin") != Invalidity::OutOfRange
+            && s.invalidity("RandMax") != Invalidity::OutOfRange)
             messages().error(this, randomLimitMessage(*request));
         s.setItems(list, {});
         return;
