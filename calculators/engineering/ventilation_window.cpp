@@ -1,10 +1,6 @@
 #include "calculators/engineering/ventilation_window.h"
 
-#include "platform/numeric_edit.h"
-
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace velmar::engineering {
 
@@ -176,20 +172,11 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
         onClick(bottom.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, -1); });
     }
     // A new cross section names the width pair anew and gives the volumes of its shape.
-    onChange("CSGroup", ventilationCalc);
-    onShown([this](const Sheet &s) {
-        // Tab stops at the chosen cross section; the arrows move between the two.
-        const int chosen = s.index("CSGroup");
-        for (int i = 0; i < int(std::size(CrossSections)); ++i)
-            control(CrossSections[i].name)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
-        const WidthTexts t = widthTexts(s.index("CSGroup"));
-        control<QLabel>("WidFtLabel")->setText(QString::fromUtf8(t.feetLabel));
-        control<QLabel>("WidMLabel")->setText(QString::fromUtf8(t.meterLabel));
-        control<QGroupBox>("GroupBox1")->setTitle(QString::fromUtf8(t.groupCaption));
-        field("WidFt")->setToolTip(QString::fromUtf8(t.feetHint));
-        field("WidM")->setToolTip(QString::fromUtf8(t.meterHint));
+    onChange("CSGroup", [](Sheet &s) {
+        crossSectionWording(s);
+        ventilationCalc(s);
     });
-    run([](Sheet &) {});
+    run(crossSectionWording);
 }
 
 bool TVentilationDlg::eventFilter(QObject *watched, QEvent *event)
