@@ -632,6 +632,19 @@ TEST_F(Frame, HomeRunsTheWindowsStepsBeforeTheWindowCloses)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(Frame, LeavingAFieldRunsItsHandlerOnTheSheet)
+{
+    TestCalculator w(testOptions("TConcrete"));
+    showActive(w);
+    QStringList seen;
+    w.onLeft("InEdit", [&seen](Sheet &s) { seen << s.text("InEdit"); });
+    w.input->setFocus();
+    QTest::keyClicks(w.input, "3");
+    EXPECT_TRUE(seen.isEmpty()) << "typing is no leaving";
+    QTest::keyClick(w.input, Qt::Key_Tab);
+    EXPECT_EQ(seen, QStringList{"3"}) << "once, with what the field held";
+}
+
 TEST_F(Frame, ExitVariantsEndTheProgramTheirWay)
 {
     struct Case {
