@@ -123,14 +123,14 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     onShown([this](const Sheet &s) { showMode(s); });
     // A mode chosen or Clear: the keyboard field of the mode takes the focus.
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
-        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { keyboardField()->setFocus(); });
+        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { focusKeyboardField(); });
     onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
     run(asciiModeChosen);
 }
 
-QWidget *TASCIIDlg::keyboardField() const
+void TASCIIDlg::focusKeyboardField()
 {
-    return control(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
+    focusControl(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
 }
 
 // The keyboard field of the mode is shown, the other hidden. Both stand in one
@@ -227,7 +227,7 @@ bool TASCIIDlg::event(QEvent *event)
     const bool handled = CalculatorFrame::event(event);
     // Each activation: the keyboard field of the mode, shown, has the focus.
     if (event->type() == QEvent::WindowActivate)
-        keyboardField()->setFocus();
+        focusKeyboardField();
     return handled;
 }
 

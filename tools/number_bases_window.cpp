@@ -103,9 +103,8 @@ void TBaseConv::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
     if (isVisible()) {
-        QWidget *decimal = control("DecimalMemo");
-        decimal->show();
-        decimal->setFocus();
+        showControl("DecimalMemo", true);
+        focusControl("DecimalMemo");
     }
 }
 
