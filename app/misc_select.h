@@ -15,7 +15,6 @@ public:
     explicit TMiscSelect(QWidget *owner = nullptr);
 
 public slots:
-    void GoMisc2Click() { switchClick(); }
     void PipeBtnClick();
 
 protected:

@@ -22,9 +22,6 @@ public:
 
     explicit TMiscSelect2(QWidget *owner = nullptr);
 
-public slots:
-    void GoMisc1BtnClick() { switchClick(); }
-
 protected:
     void launchButtonClick(const MenuButton &button) override;
     void keyPressEvent(QKeyEvent *event) override;

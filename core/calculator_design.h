@@ -152,6 +152,15 @@ enum class Align {
     Right,
     Centre,
     TopLeft,   // for notes of several lines
+    BottomCentre,   // centred at the foot of its rectangle (a caption over a value)
+    Design,         // a field's or line's own: a numeric field's right, a line's left
+};
+
+// How a control takes the focus.
+enum class Focus {
+    Design,   // its kind's own: a Tab stop where it takes input, by a click where it shows a result
+    Click,    // by a click only: Tab passes it by
+    None,     // never: the mouse alone works it
 };
 
 // Panels that hold other controls.
@@ -179,6 +188,8 @@ struct Box {
     // A title or group: the size of its caption and (a group) of the texts it
     // holds that have none of their own; a page control: of its tabs.
     int pixels = 0;
+    // ---- Looks beyond the common ones
+    const char *hint = nullptr;      // a panel, title or group: its tooltip
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -207,6 +218,12 @@ constexpr Box page(const char *name, const char *caption, const char *pageContro
 constexpr Box rule(const char *name, Rect rect, const char *parent = nullptr)
 {
     return {BoxKind::Rule, name, "", rect, parent};
+}
+// A box with a tooltip: hinted(panel(...), "Display data in metric units").
+constexpr Box hinted(Box box, const char *hint)
+{
+    box.hint = hint;
+    return box;
 }
 
 enum class Kind {
@@ -247,6 +264,10 @@ struct Field {
     Colour labelColour = Colour::Design; // of its label and unit (Design: the design's labelColour)
     Face face = Face::Design;            // of the text, with its size (0: the window's)
     int pixels = 0;                      // in pixels at the design size, scaled with the window
+    // ---- Looks beyond the common ones
+    Align align = Align::Design;         // of its text
+    Focus focus = Focus::Design;
+    bool labelWraps = false;             // its label breaks into lines at its width
 };
 
 // Controls other than numeric fields, made from the table like them. Each kind
@@ -329,6 +350,10 @@ struct Control {
     bool bold = false;               // a handler may change it (Sheet::setBold)
     Face face = Face::Design;        // as a field's
     int pixels = 0;
+    // ---- Looks beyond the common ones
+    Align align = Align::Design;     // Line: of its text
+    int visibleItems = 0;            // Choice: the most entries its open list shows (0: the toolkit's 10)
+    Focus focus = Focus::Design;
 };
 
 // A run of fields one under another in `parent`: row i stands at
@@ -366,6 +391,10 @@ struct Note {
     bool underline = false;
     Edge edge = Edge::None;
     bool italic = false;
+    // ---- Looks beyond the common ones
+    bool oneLine = false;            // stands on one line, not wrapped at the width of its rectangle
+    const char *hint = nullptr;
+    int indent = 0;                  // pixels before the text (0: the label's own)
 };
 
 // A button beyond the frame's row (a Solve or Calculate button). Its caption
@@ -383,6 +412,9 @@ struct Button {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // ---- Looks beyond the common ones
+    Focus focus = Focus::Design;
+    bool repeats = false;                // held down, it clicks again and again (arrows stepping a value)
 };
 
 // Inputs that are each in range but do not go together (a dew point above the

@@ -467,7 +467,19 @@ void CalculatorFrame::cancelClicked()
 
 void CalculatorFrame::homeClicked()
 {
+    for (const auto &before : std::as_const(m_beforeHome))
+        before();
     goHome(this, m_module->menu);
+}
+
+void CalculatorFrame::onHome(std::function<void()> before)
+{
+    m_beforeHome.append(std::move(before));
+}
+
+void CalculatorFrame::onLeft(const char *name, SheetHandler handler)
+{
+    connect(field(name), &NumericEdit::left, this, [this, handler = std::move(handler)] { run(handler); });
 }
 
 void CalculatorFrame::exitClicked()

@@ -359,6 +359,16 @@ public:
     // False when it stopped so.
     bool guarded(const std::function<void()> &work);
 
+    // ---- Steps of the frame's own buttons ---------------------------------------------
+    // Runs `before` each time Home takes the window home (its button, its
+    // accelerator, homeClicked()), before the window closes: a window opened
+    // from another tells the opener to go home too.
+    void onHome(std::function<void()> before);
+    // Runs `handler` on the sheet when the user leaves the numeric field
+    // `name` for another control of the window (not when the window itself
+    // loses the focus).
+    void onLeft(const char *name, SheetHandler handler);
+
 public slots:
     void helpClicked();
     void cancelClicked();
@@ -438,6 +448,7 @@ private:
     QList<std::function<void(const Sheet &)>> m_shownHandlers;
     ReportFunction m_report;
     bool m_tabOrderSet = false;
+    QList<std::function<void()>> m_beforeHome;
 
     // Every control of the table by component name, with its kind's adapter
     // (frame::KindAdapter), and the colours, weight and visibility it asks.

@@ -130,6 +130,8 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     line->setReadOnly(row.readOnly);
     if (row.readOnly)
         line->setFocusPolicy(Qt::ClickFocus);
+    if (row.align != Align::Design)
+        line->setAlignment(toAlignment(row.align));
     return line;
 }
 

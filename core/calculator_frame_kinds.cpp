@@ -37,19 +37,14 @@ QRect toRect(const Rect &r)
     return QRect(r.x, r.y, r.width, r.height);
 }
 
-Qt::Alignment toAlignment(Align a)
+// How a control of the table takes the focus, where its row says otherwise
+// than its kind.
+void setFocusRule(QWidget *control, Focus focus)
 {
-    switch (a) {
-    case Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::Centre:
-        return Qt::AlignCenter;
-    case Align::TopLeft:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case Align::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    if (focus == Focus::Click)
+        control->setFocusPolicy(Qt::ClickFocus);
+    else if (focus == Focus::None)
+        control->setFocusPolicy(Qt::NoFocus);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
@@ -154,6 +149,8 @@ QWidget *buildChoice(const Control &row, QWidget *parent)
     const QStringList items = itemsOf(row);
     box->addItems(items);
     box->setCurrentIndex(row.start < items.size() ? row.start : 0);
+    if (row.visibleItems > 0)
+        box->setMaxVisibleItems(row.visibleItems);
     return box;
 }
 
@@ -554,7 +551,8 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
     const Colour labelColour = f.labelColour != Colour::Design ? f.labelColour : b.labelColour;
     if (f.label)
         b.label(parent, name + QStringLiteral("Label"), f.label, labelRect, &rect, {.pixels = labelPixels},
-                labelColour);
+                labelColour)
+            ->setWordWrap(f.labelWraps);
     auto *edit = new NumericEdit(parent, f.decimals);
     edit->setObjectName(name);
     edit->setGeometry(toRect(rect));
@@ -567,6 +565,9 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
     } else {
         b.inputs.append(name);
     }
+    if (f.align != Align::Design)
+        edit->setAlignment(toAlignment(f.align));
+    setFocusRule(edit, f.focus);
     b.bind(edit, numberAdapter());
     b.look(edit, &numberAdapter(), f.colour, f.background, {.face = f.face, .pixels = f.pixels, .bold = f.bold});
     if (f.setting.isSet())
@@ -580,7 +581,11 @@ void buildNote(const Note &note, Building &b)
 {
     QLabel *label = makeLabel(b.parentFor(note.parent), b.newName(note.name), utf8(note.text), toRect(note.rect),
                               toAlignment(note.align));
-    label->setWordWrap(true);
+    label->setWordWrap(!note.oneLine);
+    if (note.hint)
+        label->setToolTip(utf8(note.hint));
+    if (note.indent > 0)
+        label->setIndent(note.indent);
     if (note.edge != Edge::None)
         label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
     b.bind(label, labelAdapter());
@@ -592,6 +597,8 @@ void buildButton(const Button &row, Building &b)
 {
     QPushButton *button = makeButton(b.parentFor(row.parent), b.newName(row.name), utf8(row.caption), utf8(row.hint));
     button->setGeometry(toRect(row.rect));
+    setFocusRule(button, row.focus);
+    button->setAutoRepeat(row.repeats);
     b.bind(button, buttonAdapter());
     b.look(button, &buttonAdapter(), row.colour, row.background,
            {.pixels = row.pixels, .underline = row.underline, .bold = row.bold, .italic = row.italic});
@@ -608,6 +615,7 @@ void buildControl(const Control &c, Building &b)
     w->setObjectName(name);
     w->setGeometry(toRect(c.rect));
     w->setToolTip(utf8(c.hint));
+    setFocusRule(w, c.focus);
     b.bind(w, adapter);
     b.look(w, &adapter, c.colour, c.background, {.face = c.face, .pixels = c.pixels, .bold = c.bold});
     b.controlRows.insert(name, &c);
@@ -742,8 +750,8 @@ void Building::look(QWidget *control, const KindAdapter *adapter, Colour colour,
                       settings, control->palette()});
 }
 
-void Building::label(QWidget *parent, const QString &name, const char *text, const Rect &rect, const Rect *field,
-                     const Lettering &lettering, Colour colour)
+QLabel *Building::label(QWidget *parent, const QString &name, const char *text, const Rect &rect, const Rect *field,
+                        const Lettering &lettering, Colour colour)
 {
     // A label on the field's line, left of it, stands right-aligned by it.
     const bool before = field && rect.y == field->y && rect.x + rect.width <= field->x;
@@ -751,12 +759,16 @@ void Building::label(QWidget *parent, const QString &name, const char *text, con
                               before ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     bind(label, labelAdapter());
     look(label, &labelAdapter(), colour, Colour::Design, lettering);
+    return label;
 }
 
 void buildDesign(const Design &d, Building &window)
 {
-    for (const Box &box : d.boxes)
+    for (const Box &box : d.boxes) {
         adapterOf(box.kind).buildBox(box, window);
+        if (box.hint)
+            window.parentFor(box.name)->setToolTip(utf8(box.hint));
+    }
     forEachField(d, [&window](const Field &f, const char *parent, Rect rect, Rect labelRect, Rect unitRect,
                               int labelPixels) { buildField(f, parent, rect, labelRect, unitRect, labelPixels, window); });
     for (const Note &note : d.notes)
@@ -778,6 +790,24 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
             return text;
     }
     return std::nullopt;
+}
+
+Qt::Alignment toAlignment(Align a)
+{
+    switch (a) {
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Centre:
+        return Qt::AlignCenter;
+    case Align::TopLeft:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case Align::BottomCentre:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case Align::Left:
+    case Align::Design:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)

@@ -37,6 +37,7 @@
 #include <utility>
 
 class QEvent;
+class QLabel;
 class QObject;
 class QPushButton;
 class QRect;
@@ -163,8 +164,8 @@ public:
               const Lettering &lettering, bool shownWithText = false, SettingColours settings = SettingColours::None);
     // The label before or above a field or control (`<name>Label`) and after a field (`<name>Unit`).
     // `field` (null for a unit): a label on the field's line, left of it, stands right-aligned by it.
-    void label(QWidget *parent, const QString &name, const char *text, const design::Rect &rect,
-               const design::Rect *field, const Lettering &lettering, design::Colour colour);
+    QLabel *label(QWidget *parent, const QString &name, const char *text, const design::Rect &rect,
+                  const design::Rect *field, const Lettering &lettering, design::Colour colour);
 
     const char *className() const { return m_className; }
 
@@ -246,6 +247,9 @@ bool isPushButton(const QWidget *control);
 bool isButton(const QWidget *control);
 // A control that takes typing (a plain letter typed on it is no accelerator).
 bool takesTyping(const QWidget *control);
+
+// The alignment of a text a row asks for.
+Qt::Alignment toAlignment(design::Align align);
 
 // A button as the frame's own and the design's are made: Enter in a field
 // presses none of them.

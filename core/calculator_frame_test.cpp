@@ -15,7 +15,10 @@
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabBar>
 
 #include <QDir>
@@ -321,6 +324,88 @@ TEST_F(Frame, ARowButtonOfTheDesignKeepsAWiderWidth)
     EXPECT_EQ(wide->y(), help->y());
 }
 
+// Looks a row asks beyond its colours and lettering: hints of panels and
+// notes, alignment, lines that do not wrap or labels that do, controls Tab
+// passes by, buttons that repeat, choices whose list shows fewer entries.
+constexpr Box LookBoxes[] = {
+    hinted(panel("HintedPanel", {8, 8, 300, 160}), "Shows the data"),
+};
+constexpr Field LookFields[] = {
+    {.name = "RightField", .parent = "HintedPanel", .rect = {10, 10, 100, 22}},
+    {.name = "LeftField", .parent = "HintedPanel", .rect = {10, 40, 100, 22}, .align = Align::Left},
+    {.name = "ClickField", .parent = "HintedPanel", .label = "A label of several words", .labelRect = {120, 70, 60, 40},
+     .rect = {10, 70, 100, 22}, .focus = Focus::Click, .labelWraps = true},
+    {.name = "LastField", .parent = "HintedPanel", .rect = {10, 120, 100, 22}},
+};
+constexpr Note LookNotes[] = {
+    {.name = "WrappedNote", .text = "Several words that wrap", .rect = {320, 8, 60, 60}},
+    {.name = "OneLineNote", .text = "Several words on one line", .rect = {320, 70, 60, 60}, .align = Align::BottomCentre,
+     .oneLine = true, .hint = "Read it", .indent = 4},
+};
+constexpr Button LookButtons[] = {
+    {.name = "ArrowBtn", .caption = "+", .rect = {320, 140, 20, 20}, .focus = Focus::None, .repeats = true},
+    {.name = "PlainBtn", .caption = "=", .rect = {350, 140, 20, 20}},
+};
+constexpr const char *const Letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+constexpr Control LookControls[] = {
+    {.kind = ControlKind::Choice, .name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters, .visibleItems = 4},
+    {.kind = ControlKind::Choice, .name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
+    {.kind = ControlKind::Line, .name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "PlainLine", .rect = {400, 104, 80, 24}},
+    {.kind = ControlKind::Line, .name = "NoFocusLine", .rect = {400, 136, 80, 24}, .readOnly = true,
+     .focus = Focus::None},
+};
+
+TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
+{
+    FrameOptions options = testOptions("TConcrete");
+    options.design = {.boxes = LookBoxes, .fields = LookFields, .notes = LookNotes, .buttons = LookButtons,
+                      .controls = LookControls};
+    CalculatorFrame w(nullptr, options);
+    showActive(w);
+    EXPECT_EQ(w.control("HintedPanel")->toolTip(), "Shows the data");
+
+    // Alignment: a row's own, else its kind's.
+    struct Aligned { const char *name; Qt::Alignment horizontal; };
+    const Aligned aligned[] = {{"RightField", Qt::AlignRight}, {"LeftField", Qt::AlignLeft},
+                               {"RightLine", Qt::AlignRight}, {"PlainLine", Qt::AlignLeft}};
+    for (const Aligned &a : aligned)
+        EXPECT_EQ(w.control<QLineEdit>(a.name)->alignment() & Qt::AlignHorizontal_Mask, a.horizontal) << a.name;
+
+    // Notes wrap at their width unless they stand on one line; a field's label
+    // wraps where its row asks.
+    auto *wrapped = w.control<QLabel>("WrappedNote");
+    auto *oneLine = w.control<QLabel>("OneLineNote");
+    EXPECT_TRUE(wrapped->wordWrap());
+    EXPECT_FALSE(oneLine->wordWrap());
+    EXPECT_GT(oneLine->sizeHint().width(), oneLine->width()) << "its text stands on one line, wider than its place";
+    EXPECT_GT(wrapped->heightForWidth(wrapped->width()), 2 * wrapped->fontMetrics().height())
+        << "a wrapped note breaks into lines at its width";
+    EXPECT_EQ(oneLine->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
+    EXPECT_EQ(oneLine->toolTip(), "Read it");
+    EXPECT_EQ(oneLine->indent(), 4);
+    EXPECT_EQ(wrapped->indent(), -1) << "the label's own indent";
+    EXPECT_TRUE(w.control<QLabel>("ClickFieldLabel")->wordWrap());
+
+    // Tab passes by a field taken by a click only; a click still takes it.
+    w.field("LeftField")->setFocus();
+    QTest::keyClick(w.field("LeftField"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.field("LastField"));
+    QTest::mouseClick(w.field("ClickField"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w.field("ClickField"));
+
+    // A button that takes no focus leaves it where it was, and repeats while held.
+    auto *arrow = w.control<QPushButton>("ArrowBtn");
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w.field("ClickField"));
+    EXPECT_TRUE(arrow->autoRepeat());
+    EXPECT_FALSE(w.control<QPushButton>("PlainBtn")->autoRepeat());
+    EXPECT_EQ(w.control("NoFocusLine")->focusPolicy(), Qt::NoFocus);
+
+    EXPECT_EQ(w.control<QComboBox>("ShortList")->maxVisibleItems(), 4);
+    EXPECT_EQ(w.control<QComboBox>("LongList")->maxVisibleItems(), 10) << "the toolkit's";
+}
+
 TEST_F(Frame, ColoursOfTheTableAndOfItsLabelsAreAppliedWhenShown)
 {
     FrameOptions options = pagedOptions();
@@ -524,6 +609,40 @@ TEST_F(Frame, HomeClosesTheWindowAndItsMenuWindowOnly)
     paint.button(FrameButton::Home)->click();
     EXPECT_FALSE(paint.isVisible());
     EXPECT_TRUE(misc2.isVisible());
+}
+
+TEST_F(Frame, HomeRunsTheWindowsStepsBeforeTheWindowCloses)
+{
+    TestCalculator w(testOptions("TConcrete"));
+    showActive(w);
+    int homes = 0;
+    bool openWhenRun = false;
+    w.onHome([&] {
+        ++homes;
+        openWhenRun = w.isVisible();
+    });
+    QPushButton *home = w.button(FrameButton::Home);
+    QTest::mousePress(home, Qt::LeftButton);
+    QTest::mouseRelease(home, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(homes, 0) << "a press let go beside the button is no Home";
+    EXPECT_TRUE(w.isVisible());
+    home->click();
+    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(openWhenRun);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Frame, LeavingAFieldRunsItsHandlerOnTheSheet)
+{
+    TestCalculator w(testOptions("TConcrete"));
+    showActive(w);
+    QStringList seen;
+    w.onLeft("InEdit", [&seen](Sheet &s) { seen << s.text("InEdit"); });
+    w.input->setFocus();
+    QTest::keyClicks(w.input, "3");
+    EXPECT_TRUE(seen.isEmpty()) << "typing is no leaving";
+    QTest::keyClick(w.input, Qt::Key_Tab);
+    EXPECT_EQ(seen, QStringList{"3"}) << "once, with what the field held";
 }
 
 TEST_F(Frame, ExitVariantsEndTheProgramTheirWay)

@@ -118,7 +118,6 @@ struct FieldRange {
     long double max = std::numeric_limits<long double>::infinity();
 
     bool contains(long double v) const { return v >= min && v <= max; }
-    bool isLimited() const { return std::isfinite(min) && std::isfinite(max); }
 };
 
 enum class FieldState { Empty, Typed, Computed, Invalid };

@@ -159,12 +159,6 @@ QString shortestFitting(long double v, int decimals, QChar sep, const std::funct
 
 } // namespace
 
-QString NumericEdit::fittedText(long double v, int decimals, QChar sep, const QFontMetrics &metrics, int width)
-{
-    return shortestFitting(v, decimals, sep,
-                           [&metrics, width](const QString &text) { return metrics.horizontalAdvance(text) <= width; });
-}
-
 void NumericEdit::showFitted()
 {
     if (!m_computedKnown)

@@ -81,14 +81,11 @@ public:
     bool showsSetValue() const { return !m_computedText.isNull() && text() == m_computedText; }
     // The full text of the value last set, before it was fitted to the width.
     QString setValueText() const { return m_fullText; }
-    // The text that fits `width` pixels in `metrics` for a value of this field.
-    static QString fittedText(long double v, int decimals, QChar sep, const QFontMetrics &metrics, int width);
 
     // The width in pixels the field has for its text.
     int textWidthAvailable() const;
 
     void setEmptyAllowed(bool on) { m_emptyAllowed = on; }
-    bool emptyAllowed() const { return m_emptyAllowed; }
 
     // While held, setValue() does not change the text (see above).
     void holdText(bool hold) { m_held = hold; }

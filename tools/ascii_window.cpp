@@ -3,7 +3,6 @@
 #include "tools/tool_fields.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,12 +33,13 @@ constexpr Note Notes[] = {
     {.name = "Label5", .text = "Binary:", .rect = {188, 152, 116, 24}, .parent = "Panel1", .align = Align::Right},
     {.name = "Label6", .text = "Virtual Key Code:", .rect = {188, 182, 116, 24}, .parent = "Panel1",
      .align = Align::Right},
-    {.name = "Label12", .text = "Maximum Values", .rect = {380, 6, 106, 20}, .parent = "Panel1", .align = Align::Centre},
+    {.name = "Label12", .text = "Maximum Values", .rect = {380, 6, 106, 20}, .parent = "Panel1", .align = Align::Centre,
+     .oneLine = true},
     // The maximum of each number field, by CodeField (set with the conversion type).
-    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1"},
-    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1"},
-    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1"},
-    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1"},
+    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1", .oneLine = true},
+    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1", .oneLine = true},
+    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1", .oneLine = true},
+    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1", .oneLine = true},
 };
 
 constexpr Item ConversionTypes[] = {
@@ -67,7 +67,7 @@ constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .max = 9,
      .accepts = "01", .refusal = "Binary takes the digits 0 and 1 only.", .what = "Binary"},
     {.kind = ControlKind::Line, .name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24},
-     .readOnly = true, .colour = Colour::Blue},
+     .readOnly = true, .colour = Colour::Blue, .focus = Focus::None},
     {.kind = ControlKind::Radios, .name = "ASCIIGroup", .parent = "Panel1", .rect = {188, 206, 294, 46},
      .buttons = ConversionTypes, .start = 1, .caption = " Input Conversion Type "},
 };
@@ -106,9 +106,6 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     onReport(asciiReport);
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
-    control("VirEnter")->setFocusPolicy(Qt::NoFocus);
-    for (const char *name : {"Label12", "Label9", "Label8", "Label10", "Label11"})
-        control<QLabel>(name)->setWordWrap(false);
 
     for (const char *name : {"ASCIIEnter", "ASCIIEnterTer", "HexEnter", "DecEnter", "OctEnter", "BinEnter", "VirEnter"}) {
         control(name)->installEventFilter(this);
@@ -126,14 +123,14 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     onShown([this](const Sheet &s) { showMode(s); });
     // A mode chosen or Clear: the keyboard field of the mode takes the focus.
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
-        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { keyboardField()->setFocus(); });
+        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { focusKeyboardField(); });
     onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
     run(asciiModeChosen);
 }
 
-QWidget *TASCIIDlg::keyboardField() const
+void TASCIIDlg::focusKeyboardField()
 {
-    return control(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
+    focusControl(mode() == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
 }
 
 // The keyboard field of the mode is shown, the other hidden. Both stand in one
@@ -142,8 +139,8 @@ QWidget *TASCIIDlg::keyboardField() const
 void TASCIIDlg::showMode(const Sheet &s)
 {
     const bool ascii = asciiModeOf(s) == AsciiMode::Ascii;
-    control(ascii ? "ASCIIEnter" : "ASCIIEnterTer")->hide();
-    control(ascii ? "ASCIIEnterTer" : "ASCIIEnter")->show();
+    showControl(ascii ? "ASCIIEnter" : "ASCIIEnterTer", false);
+    showControl(ascii ? "ASCIIEnterTer" : "ASCIIEnter", true);
 }
 
 bool TASCIIDlg::keyboardKeyPress(QKeyEvent *key)
@@ -230,7 +227,7 @@ bool TASCIIDlg::event(QEvent *event)
     const bool handled = CalculatorFrame::event(event);
     // Each activation: the keyboard field of the mode, shown, has the focus.
     if (event->type() == QEvent::WindowActivate)
-        keyboardField()->setFocus();
+        focusKeyboardField();
     return handled;
 }
 

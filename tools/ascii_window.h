@@ -27,7 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QWidget *keyboardField() const;
+    void focusKeyboardField();
     void showMode(const Sheet &s);
     bool keyboardKeyPress(QKeyEvent *key);
 };

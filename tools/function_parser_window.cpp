@@ -69,7 +69,8 @@ constexpr Note Notes[] = {
     // The result, green on white; empty until Solve, and again as soon as
     // the formula or a value it was computed from changes.
     {.name = "ParserResult", .text = "", .rect = {484, 120, 148, 30}, .colour = Colour::Green,
-     .align = Align::Right, .bold = true, .background = Colour::White, .edge = Edge::Sunken},
+     .align = Align::Right, .bold = true, .background = Colour::White, .edge = Edge::Sunken,
+     .hint = "View the result"},
     VELMAR_EQUALS(1, 0), VELMAR_EQUALS(2, 1), VELMAR_EQUALS(3, 2), VELMAR_EQUALS(4, 3),
     VELMAR_EQUALS(5, 4), VELMAR_EQUALS(6, 5), VELMAR_EQUALS(7, 6), VELMAR_EQUALS(8, 7),
 };
@@ -97,7 +98,7 @@ const Control Controls[] = {
      .hint = "Enter equation - see Help for rules", .what = "The equation"},
     // The descriptions stand in one column: the list is in a face of fixed pitch.
     {.kind = ControlKind::Choice, .name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = PickerItems.items(),
-     .start = -1, .face = Face::FixedPitch, .pixels = 12},
+     .start = -1, .face = Face::FixedPitch, .pixels = 12, .visibleItems = 15},
     VELMAR_NAME(1, 0), VELMAR_NAME(2, 1), VELMAR_NAME(3, 2), VELMAR_NAME(4, 3),
     VELMAR_NAME(5, 4), VELMAR_NAME(6, 5), VELMAR_NAME(7, 6), VELMAR_NAME(8, 7),
 };
@@ -138,8 +139,6 @@ TParserForm::TParserForm(QWidget *owner)
 {
     onReport(parserReport);
     auto *picker = control<QComboBox>("FunctionSelect");
-    picker->setMaxVisibleItems(15);
-    control("ParserResult")->setToolTip(QStringLiteral("View the result"));
     for (const char *save : {"SaveGroup", "SaveBtn"})
         control(save)->setProperty("helpContext", SaveRecallHelpContext);
 

@@ -3,8 +3,6 @@
 #include "tools/number_bases.h"
 #include "tools/tool_fields.h"
 
-#include <QLabel>
-#include <QLineEdit>
 
 namespace velmar::tools {
 
@@ -28,15 +26,19 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Right},
     {.name = "DigitsLabel", .text = "Digits", .rect = {420, 4, 56, 20}, .parent = "Panel1",
      .colour = Colour::ConversionText, .align = Align::Centre},
-    // The counters of significant digits, by BaseField, white and sunken as the fields.
+    // The counters of significant digits, by BaseField, white and sunken as the fields, one line each.
     {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken},
+     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
+     .hint = "Show number of decimal digits"},
     {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken},
+     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
+     .hint = "Show number of hex digits"},
     {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken},
+     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
+     .hint = "Show the number of binary digits"},
     {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken},
+     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
+     .hint = "Show the number of octal digits"},
 };
 
 // The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
@@ -47,13 +49,17 @@ constexpr Note Notes[] = {
 // a lone 0 emptied).
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .max = 11,
-     .hint = "Enter the decimal value", .windowRewrites = true},
+     .hint = "Enter the decimal value", .windowRewrites = true,
+     .align = Align::Right},
     {.kind = ControlKind::Line, .name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .max = 8,
-     .hint = "Enter the hexadecimal value", .windowRewrites = true},
+     .hint = "Enter the hexadecimal value", .windowRewrites = true,
+     .align = Align::Right},
     {.kind = ControlKind::Line, .name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .max = 32,
-     .hint = "Enter the binary value", .windowRewrites = true},
+     .hint = "Enter the binary value", .windowRewrites = true,
+     .align = Align::Right},
     {.kind = ControlKind::Line, .name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .max = 11,
-     .hint = "Enter the octal value", .windowRewrites = true},
+     .hint = "Enter the octal value", .windowRewrites = true,
+     .align = Align::Right},
 };
 
 const FrameOptions BaseFrame{
@@ -70,10 +76,6 @@ const FrameOptions BaseFrame{
     .reportFont = QStringLiteral("Chemical"),
 };
 
-// The counters' hints, by BaseField.
-constexpr const char *CounterHints[] = {"Show number of decimal digits", "Show number of hex digits",
-                                        "Show the number of binary digits", "Show the number of octal digits"};
-
 } // namespace
 
 const design::Design &baseConversionDesign()
@@ -86,10 +88,6 @@ TBaseConv::TBaseConv(QWidget *owner)
 {
     onReport(baseConversionReport);
     for (std::size_t i = 0; i < 4; ++i) {
-        control<QLineEdit>(BaseMemos[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *counter = control<QLabel>(BaseCounters[i]);
-        counter->setToolTip(QString::fromLatin1(CounterHints[i]));
-        counter->setWordWrap(false);
         onKeyUp(BaseMemos[i], [this, i](Sheet &s, const KeyUp &up) {
             if (!keyEditsText(up.key))
                 return;
@@ -105,9 +103,8 @@ void TBaseConv::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
     if (isVisible()) {
-        QWidget *decimal = control("DecimalMemo");
-        decimal->show();
-        decimal->setFocus();
+        showControl("DecimalMemo", true);
+        focusControl("DecimalMemo");
     }
 }
 

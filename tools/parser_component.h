@@ -49,7 +49,6 @@ public:
     bool PascalNumberformat() const { return pascalNumberformat_; }
     void SetPascalNumberformat(bool on) { pascalNumberformat_ = on; }
 
-    const TParserExceptionEvent &OnParserError() const { return onParserError_; }
     void SetOnParserError(TParserExceptionEvent handler) { onParserError_ = std::move(handler); }
 
     // Gives the variable called name (upper-cased) the value, creating it when

@@ -2,8 +2,6 @@
 
 #include "tools/roman_numerals.h"
 
-#include <QLineEdit>
-
 #include <cmath>
 
 namespace velmar::tools {
@@ -43,15 +41,16 @@ constexpr const char *RomanRefusal =
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "RomanEdit", .parent = "Panel1", .rect = {126, 52, 224, 28}, .max = 30,
      .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal, .face = Face::TimesNewRoman,
-     .pixels = 17},
+     .pixels = 17, .align = Align::Right},
     {.kind = ControlKind::Choice, .name = "FunctionPick", .parent = "Panel1", .rect = {200, 88, 90, 30},
      .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true,
      .face = Face::Arial, .pixels = 17},
     {.kind = ControlKind::Line, .name = "Roman2Edit", .parent = "Panel1", .rect = {126, 124, 224, 28}, .max = 30,
      .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal, .face = Face::TimesNewRoman,
-     .pixels = 17},
+     .pixels = 17, .align = Align::Right},
     {.kind = ControlKind::Line, .name = "RomanEqualEdit", .parent = "Panel1", .rect = {126, 196, 224, 28},
-     .max = 30, .readOnly = true, .colour = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 17},
+     .max = 30, .readOnly = true, .colour = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 17,
+     .align = Align::Right},
 };
 
 // Roman numerals count whole units: 2.5 has no numeral.
@@ -113,8 +112,6 @@ TRomanNum::TRomanNum(QWidget *owner)
     : CalculatorFrame(owner, RomanFrame)
 {
     onReport(romanReport);
-    for (const char *name : {"RomanEdit", "Roman2Edit", "RomanEqualEdit"})
-        control<QLineEdit>(name)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     onKeyUp("RomanEdit", [](Sheet &s) { romanTyped(s, 1); });
     onKeyUp("Roman2Edit", [](Sheet &s) { romanTyped(s, 2); });

@@ -2,8 +2,6 @@
 
 #include "core/design_builder.h"
 
-#include <QLabel>
-
 #include <utility>
 
 namespace velmar::construction {
@@ -143,7 +141,8 @@ const Builder &lumberTable()
                                    .align = Align::Centre,
                                    .bold = true,
                                    .background = Colour::Silver,
-                                   .pixels = 11});
+                                   .pixels = 11,
+                                   .oneLine = true});   // a size header stands on one line
                 for (int r = 0; r < 5; ++r) {
                     const char row = Rows[r];
                     const CostRange range = costRange(page, row);
@@ -210,11 +209,6 @@ TLumber::TLumber(QWidget *owner)
     : CalculatorFrame(owner, lumberFrame())
 {
     onReport(lumberReport);
-    // The size headers stand on one line each.
-    for (const QString &prefix : {QStringLiteral("Imperial"), QStringLiteral("Metric")})
-        for (int i = 1; i <= LumberSizes; ++i)
-            control<QLabel>((prefix + QStringLiteral("Size%1").arg(i)).toLatin1().constData())->setWordWrap(false);
-
     for (const char *name : BoardFeetInputs)
         onKeyUp(name, [typed = QString::fromLatin1(name)](Sheet &s) { boardFeetKeyUp(s, typed); });
     // The cost pages: every key recomputes its size and the page's total.

@@ -4,8 +4,6 @@
 #include "core/design_builder.h"
 #include "platform/message_service.h"
 
-#include <QPushButton>
-
 #include <vector>
 
 namespace velmar::construction {
@@ -27,7 +25,8 @@ constexpr Box Boxes[] = {
 };
 
 constexpr Button Buttons[] = {
-    {.name = "TankSolveBtn", .caption = "Sol&ve", .rect = {508, 306, 80, 28}, .hint = "Perform the calculation"},
+    {.name = "TankSolveBtn", .caption = "Sol&ve", .rect = {508, 306, 80, 28}, .hint = "Perform the calculation",
+     .focus = Focus::Click},
 };
 
 // One page: its shape, its dimension rows (a prefix naming the feet and inches
@@ -233,7 +232,6 @@ TTankDlg::TTankDlg(QWidget *owner)
     : CalculatorFrame(owner, tankFrame())
 {
     onReport(tankReport);
-    control<QPushButton>("TankSolveBtn")->setFocusPolicy(Qt::ClickFocus);
     for (const PageDesign &p : PageDesigns) {
         const QString page = QString::fromLatin1(p.page);
         auto *picture = new TankPicture(p.shape, control(p.page));

@@ -14,7 +14,6 @@
 #include "platform/services.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
@@ -87,9 +86,11 @@ constexpr Button Buttons[] = {
 // again whenever rates are loaded.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew},
+     .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew,
+     .visibleItems = 12},
     {.kind = ControlKind::Choice, .name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew},
+     .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew,
+     .visibleItems = 12},
     {.kind = ControlKind::Spin, .name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
      .max = ExRateMaxPlaces, .start = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
      .setting = {"Exchange", "Places"}},
@@ -195,8 +196,6 @@ TExRateDlg::TExRateDlg(QWidget *owner)
     : CalculatorFrame(owner, ExRateFrame)
 {
     onReport(exchangeRateReport);
-    for (const char *name : {"CurFrom", "CurTo"})
-        control<QComboBox>(name)->setMaxVisibleItems(12);
     // The download's state: the Abort button only while it runs, nothing that
     // would close the window or start over meanwhile; the amounts in the places
     // chosen.

@@ -1,9 +1,6 @@
 #include "calculators/earth/map_scale_window.h"
 
-
 #include "calculators/earth/map_scale.h"
-
-#include "platform/numeric_edit.h"
 
 namespace velmar::earth {
 
@@ -21,7 +18,7 @@ constexpr Box Boxes[] = {
 constexpr Field Fields[] = {
     {.name = "Scale", .parent = "ScaleGroup", .label = "1 :", .labelRect = {340, 22, 30, 24},
      .rect = {372, 22, 112, 24}, .decimals = 0, .hint = "Enter User Defined map scale", .min = 0,
-     .max = MostScale, .what = "The map scale"},
+     .max = MostScale, .what = "The map scale", .align = Align::Left},
     {.name = "InEdit", .parent = "MeasuredGroup", .label = "Inches, In:", .labelRect = {6, 20, 106, 24},
      .rect = {114, 20, 80, 24}, .decimals = 2, .hint = "Enter inches measured on map in decimal notation",
      .min = 0, .max = MostMapInches, .what = "Inches measured on the map"},
@@ -110,7 +107,6 @@ TMapScaleDlg::TMapScaleDlg(QWidget *owner)
     : CalculatorFrame(owner, MapScaleFrame)
 {
     onReport(mapScaleReport);
-    field("Scale")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     onChange("ScaleBox", mapSeriesChosen);
     onKeyUp("Scale", mapScaleTyped, KeyUpFrom::ShownValue);
     onKeyUp("InEdit", mapInchesTyped, KeyUpFrom::ShownValue);

@@ -4,7 +4,6 @@
 #include "core/design_builder.h"
 #include "platform/message_service.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -20,11 +19,11 @@ using namespace design;
 
 constexpr Box Boxes[] = {
     title("Panel1", "Resistor/Capacitor Values", {8, 4, 622, 30}),
-    panel("Color2", {14, 236, 110, 190}),
-    panel("Color3", {136, 236, 110, 190}),
-    panel("Color4", {258, 236, 110, 190}),
-    panel("Color5", {380, 236, 110, 190}),
-    panel("Color1", {502, 236, 110, 190}),
+    hinted(panel("Color2", {14, 236, 110, 190}), "Select first significant figure for resistor or capacitor."),
+    hinted(panel("Color3", {136, 236, 110, 190}), "Select second significant figure for resistor or capacitor."),
+    hinted(panel("Color4", {258, 236, 110, 190}), "Select multiplier for resistor or capacitor."),
+    hinted(panel("Color5", {380, 236, 110, 190}), "Select % tolerance for resistor or capacitor."),
+    hinted(panel("Color1", {502, 236, 110, 190}), "Select temperature coefficient for capacitor."),
 };
 
 // The displays (empty until the first pick) and the captions beside them.
@@ -34,17 +33,17 @@ constexpr Note Notes[] = {
     {.name = "Color4Caption", .text = "Multiplier", .rect = {258, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color5Caption", .text = "% Tolerance", .rect = {380, 216, 110, 18}, .align = Align::Centre},
     {.name = "Color1Caption", .text = "Temp. coefficient", .rect = {502, 216, 110, 18}, .align = Align::Centre},
-    // The displays: bold on black, the values lime, the temperature coefficient red.
+    // The displays: bold on black, the values lime, the temperature coefficient red, one line each.
     {.name = "RValue", .rect = {30, 150, 150, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
-     .background = Colour::Black},
+     .background = Colour::Black, .oneLine = true, .hint = "Value of resistor for color bands shown"},
     {.name = "RTol", .rect = {256, 150, 56, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
-     .background = Colour::Black},
+     .background = Colour::Black, .oneLine = true, .hint = "% Tolerance for resistor (from last color band)."},
     {.name = "CValue", .rect = {30, 182, 150, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
-     .background = Colour::Black},
+     .background = Colour::Black, .oneLine = true, .hint = "Capacitance in picofarads for color bands shown."},
     {.name = "CTol", .rect = {256, 182, 56, 24}, .colour = Colour::Lime, .align = Align::Right, .bold = true,
-     .background = Colour::Black},
+     .background = Colour::Black, .oneLine = true, .hint = "% Tolerance for capacitor (from last color band)."},
     {.name = "CCoValue", .rect = {430, 160, 70, 28}, .colour = Colour::Red, .align = Align::Centre, .bold = true,
-     .background = Colour::Black},
+     .background = Colour::Black, .oneLine = true, .hint = "Temperature coefficient for capacitor."},
     {.name = "RValueUnit", .text = "Ohms   +/-", .rect = {184, 150, 70, 24}},
     {.name = "RTolUnit", .text = "% Tolerance", .rect = {316, 150, 80, 24}},
     {.name = "CValueUnit", .text = "pF          +/-", .rect = {184, 182, 70, 24}},
@@ -131,12 +130,6 @@ private:
     bool m_capacitor;
 };
 
-const char *const PaletteHints[] = {"Select first significant figure for resistor or capacitor.",
-                                    "Select second significant figure for resistor or capacitor.",
-                                    "Select multiplier for resistor or capacitor.",
-                                    "Select % tolerance for resistor or capacitor.",
-                                    "Select temperature coefficient for capacitor."};
-
 } // namespace
 
 TResistDlg::TResistDlg(QWidget *owner)
@@ -179,23 +172,6 @@ TResistDlg::TResistDlg(QWidget *owner)
         m_bands.insert(QString::fromLatin1(b.name), band);
     }
 
-    const struct {
-        const char *name, *hint;
-    } displays[] = {
-        {"RValue", "Value of resistor for color bands shown"},
-        {"RTol", "% Tolerance for resistor (from last color band)."},
-        {"CValue", "Capacitance in picofarads for color bands shown."},
-        {"CTol", "% Tolerance for capacitor (from last color band)."},
-        {"CCoValue", "Temperature coefficient for capacitor."},
-    };
-    for (const auto &d : displays) {
-        auto *label = control<QLabel>(d.name);
-        label->setToolTip(QString::fromLatin1(d.hint));
-        label->setWordWrap(false);
-    }
-
-    for (int i = 0; i < 5; ++i)
-        control(PalettePanels[i])->setToolTip(QString::fromLatin1(PaletteHints[i]));
     for (const ColourButton &b : colourButtons()) {
         const std::string name = "ColorButton" + std::to_string(b.number);
         auto *button = control<QPushButton>(name.c_str());

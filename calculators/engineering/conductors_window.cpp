@@ -1,6 +1,5 @@
 #include "calculators/engineering/conductors_window.h"
 
-#include "platform/numeric_edit.h"
 
 namespace velmar::engineering {
 
@@ -23,7 +22,7 @@ constexpr Box Boxes[] = {
 constexpr Field Fields[] = {
     {.name = "ResistivityEdit", .parent = "ConTypeGroup", .label = "Conductor resistivity:",
      .labelRect = {6, 74, 150, 18}, .rect = {6, 96, 130, 22}, .decimals = 4, .unit = "\u00d710\u207b\u2078 ohm-meter",
-     .unitRect = {140, 96, 150, 22}, .min = 0, .max = 1e12},
+     .unitRect = {140, 96, 150, 22}, .min = 0, .max = 1e12, .focus = Focus::Click},
     {.name = "CirMilEdit", .parent = "CrossSectionGroup", .rect = {6, 86, 150, 22}, .decimals = 3,
      .unit = "Circular mils", .unitRect = {162, 86, 126, 22}, .min = 0, .max = 1e9, .what = "Area in circular mils"},
     {.name = "SqInEdit", .parent = "CrossSectionGroup", .rect = {6, 114, 150, 22}, .decimals = 9,
@@ -111,7 +110,6 @@ TResConDlg::TResConDlg(QWidget *owner)
     run(conductorsClear);
     // The resistivity usually comes from the material list: Tab goes past it,
     // a click still reaches it.
-    field("ResistivityEdit")->setFocusPolicy(Qt::ClickFocus);
 }
 
 } // namespace velmar::engineering

@@ -2,7 +2,6 @@
 
 #include "core/invalid_fields.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
 namespace velmar::engineering {
@@ -154,11 +153,10 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
     // Clear sets the fields of the page in front to 0; the other pages keep theirs.
     onClear(electricityClearPage, ClearRule::WindowOwn);
     // A page shown puts the focus into its first field.
-    PageControl *pages = pageControl("ElecPageControl");
-    connect(pages, &PageControl::currentChanged, this, [this](int index) {
-        const QStringList fields = electricityPageFields(ElecPage(index));
+    onChange("ElecPageControl", [this](Sheet &s) {
+        const QStringList fields = electricityPageFields(ElecPage(s.index(QStringLiteral("ElecPageControl"))));
         if (!fields.isEmpty())
-            field(fields.first().toLatin1().constData())->setFocus();
+            focusControl(fields.first().toLatin1().constData());
     });
 }
 

@@ -1,7 +1,5 @@
 #include "calculators/engineering/own_cost_window.h"
 
-#include <QLabel>
-
 namespace velmar::engineering {
 
 namespace {
@@ -30,7 +28,7 @@ constexpr Field Fields[] = {
     {.name = "OCEdit", .parent = "OperatingCostGroup",
      .label = "Hourly operating cost (fuel, repairs, maintenance, etc.):", .labelRect = {4, 18, 182, 40},
      .rect = {190, 26, 104, 22}, .hint = "Enter total operating costs per hour", .min = 0, .max = 1e6,
-     .what = "The operating cost per unit of use"},
+     .what = "The operating cost per unit of use", .labelWraps = true},
     {.name = "THCOEdit", .parent = "Panel1", .label = "Ownership cost per hour:", .labelRect = {6, 296, 226, 22},
      .rect = {236, 296, 72, 22}, .kind = Kind::Result},
     {.name = "THCOOEdit", .parent = "Panel1", .label = "Owning and operating cost per hour:",
@@ -136,7 +134,6 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     // The basis changes only the wording: labels, group captions and hints.
     onChange("OwnKind", ownKindChosen);
     run(ownKindChosen);   // the basis kept from the last time
-    control<QLabel>("OCEditLabel")->setWordWrap(true);
 }
 
 } // namespace velmar::engineering

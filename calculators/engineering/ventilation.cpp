@@ -98,6 +98,16 @@ WidthTexts widthTexts(int crossSection)
             "Enter width of space to ventilate in feet", "Enter width of space to ventilate in meters"};
 }
 
+void crossSectionWording(Sheet &s)
+{
+    const WidthTexts t = widthTexts(s.index("CSGroup"));
+    s.setText("WidFtLabel", QString::fromUtf8(t.feetLabel));
+    s.setText("WidMLabel", QString::fromUtf8(t.meterLabel));
+    s.setText("GroupBox1", QString::fromUtf8(t.groupCaption));
+    s.setHint("WidFt", QString::fromUtf8(t.feetHint));
+    s.setHint("WidM", QString::fromUtf8(t.meterHint));
+}
+
 Report ventilationReport(const FieldTexts &t)
 {
     auto n = [&t](const char *name) { return reportNumber(t[name]); };

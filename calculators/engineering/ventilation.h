@@ -51,6 +51,9 @@ struct WidthTexts {
     const char *feetLabel, *meterLabel, *groupCaption, *feetHint, *meterHint;
 };
 WidthTexts widthTexts(int crossSection);
+// Puts the width pair's labels, hints and group caption for the cross section
+// chosen in CSGroup on the sheet.
+void crossSectionWording(Sheet &s);
 
 // The report from the shown texts; the cross section from the radio button
 // "CSGroupTriangular".

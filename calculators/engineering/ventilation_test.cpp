@@ -182,6 +182,21 @@ TEST(Ventilation, WidthTextsFollowTheCrossSection)
     EXPECT_STREQ(widthTexts(0).meterHint, "Enter width of space to ventilate in meters");
 }
 
+TEST(Ventilation, TheCrossSectionChosenNamesTheWidthPairOnTheSheet)
+{
+    Sheet s = designSheet(ventilationDesign());
+    s.setIndex("CSGroup", 1);
+    crossSectionWording(s);
+    EXPECT_EQ(s.text("WidFtLabel"), "Base in feet, ft.:");
+    EXPECT_EQ(s.text("WidMLabel"), "Base in meters, m:");
+    EXPECT_EQ(s.text("GroupBox1"), "Space to Ventilate - Triangular Cross Section ");
+    EXPECT_EQ(s.hint("WidM"), "Enter base length of triangle for space to ventilate in meters");
+    s.setIndex("CSGroup", 0);
+    crossSectionWording(s);
+    EXPECT_EQ(s.text("WidFtLabel"), "Width in feet, ft.:");
+    EXPECT_EQ(s.hint("WidFt"), "Enter width of space to ventilate in feet");
+}
+
 TEST(Ventilation, ReportLines)
 {
     Sheet s = room();

@@ -1,11 +1,6 @@
 #include "calculators/engineering/ventilation_window.h"
 
-#include "platform/numeric_edit.h"
-
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 
 namespace velmar::engineering {
 
@@ -94,12 +89,18 @@ constexpr Rect arrow(int row, bool up)
     return {RateX + RateWidth + 1, RateTop + row * RateStep + (up ? 0 : RateHeight / 2), 18, RateHeight / 2};
 }
 constexpr design::Button Buttons[] = {
-    {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2"},
-    {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2"},
-    {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2"},
-    {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2"},
-    {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2"},
-    {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2"},
+    {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
+    {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2",
+     .focus = Focus::None, .repeats = true},
 };
 
 constexpr Item CrossSections[] = {
@@ -165,31 +166,17 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
             else
                 airChangeRateKeyUp(s, field);
         });
-        // The arrows step the rate; they take no focus, as a spin field's do.
+        // The arrows step the rate (their rows: no focus, as a spin field's, and repeating).
         const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
-        for (const QString &name : {top, bottom}) {
-            auto *arrowButton = control<QPushButton>(name.toLatin1().constData());
-            arrowButton->setFocusPolicy(Qt::NoFocus);
-            arrowButton->setAutoRepeat(true);
-        }
         onClick(top.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, +1); });
         onClick(bottom.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, -1); });
     }
     // A new cross section names the width pair anew and gives the volumes of its shape.
-    onChange("CSGroup", ventilationCalc);
-    onShown([this](const Sheet &s) {
-        // Tab stops at the chosen cross section; the arrows move between the two.
-        const int chosen = s.index("CSGroup");
-        for (int i = 0; i < int(std::size(CrossSections)); ++i)
-            control(CrossSections[i].name)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
-        const WidthTexts t = widthTexts(s.index("CSGroup"));
-        control<QLabel>("WidFtLabel")->setText(QString::fromUtf8(t.feetLabel));
-        control<QLabel>("WidMLabel")->setText(QString::fromUtf8(t.meterLabel));
-        control<QGroupBox>("GroupBox1")->setTitle(QString::fromUtf8(t.groupCaption));
-        field("WidFt")->setToolTip(QString::fromUtf8(t.feetHint));
-        field("WidM")->setToolTip(QString::fromUtf8(t.meterHint));
+    onChange("CSGroup", [](Sheet &s) {
+        crossSectionWording(s);
+        ventilationCalc(s);
     });
-    run([](Sheet &) {});
+    run(crossSectionWording);
 }
 
 bool TVentilationDlg::eventFilter(QObject *watched, QEvent *event)

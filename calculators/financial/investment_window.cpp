@@ -3,7 +3,6 @@
 #include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/investment.h"
 #include "core/global.h"
-#include "platform/numeric_edit.h"
 
 
 namespace velmar::financial {
@@ -139,7 +138,7 @@ TInvestForm::TInvestForm(QWidget *owner)
     // Clear, and when left empty.
     run(investmentZeros);
     for (const char *name : InvestmentZeroBoxes)
-        connect(field(name), &NumericEdit::left, this, [this] { run(investmentZeros); });
+        onLeft(name, investmentZeros);
     // Clear: the term back to 1, no periodic choice, "Annual" how often.
     onClear([](Sheet &s) {
         investmentZeros(s);

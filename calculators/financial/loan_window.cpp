@@ -3,7 +3,6 @@
 #include "calculators/financial/financial_window_support.h"
 #include "calculators/financial/loan.h"
 #include "core/global.h"
-#include "platform/numeric_edit.h"
 
 
 namespace velmar::financial {
@@ -127,7 +126,7 @@ TLoanForm::TLoanForm(QWidget *owner)
                      {"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"},
                      [&s] { return solveLoan(loanProblem(s)); }, loanTape);
     });
-    connect(field("DownPayEnter"), &NumericEdit::left, this, [this] { run(loanDownPaymentLeft); });
+    onLeft("DownPayEnter", loanDownPaymentLeft);
     onChange("AfterPayNoSpin", loanPaymentNumberChanged);
 }
 

@@ -4,7 +4,6 @@
 #include "calculators/household/calories_burned.h"
 #include "calculators/household/household_window_support.h"
 
-#include <QComboBox>
 
 namespace velmar::household {
 
@@ -68,7 +67,7 @@ const FrameOptions &calBurnFrame()
 {
     static const Control controls[] = {
         {.kind = ControlKind::Choice, .name = "TypeBox", .parent = "TypeGroup", .rect = {8, 22, 480, 26},
-         .items = activityNames(), .hint = "Select exercise type", .editable = true},
+         .items = activityNames(), .hint = "Select exercise type", .editable = true, .visibleItems = 15},
         // "Energy Consumed" is chosen when the window opens; a change of the
         // type computes nothing until the next key.
         {.kind = ControlKind::Radios, .name = "CalcTypeGroup", .parent = "Panel2", .rect = {8, 236, 245, 84},
@@ -103,7 +102,6 @@ TCalBurnDlg::TCalBurnDlg(QWidget *owner)
     : CalculatorFrame(owner, calBurnFrame())
 {
     onReport(caloriesBurnedReport);
-    control<QComboBox>("TypeBox")->setMaxVisibleItems(15);
     for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
                              "kJEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { caloriesKeyUp(s, name); });

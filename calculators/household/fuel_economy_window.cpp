@@ -125,7 +125,7 @@ bool TFuelEconomy::event(QEvent *event)
     if (event->type() == QEvent::WindowDeactivate) {
         try {
             IniFile(IniFileName).writeString(FuelTypeSection, FuelTypeKey,
-                                             control<QComboBox>("GalType")->currentText().left(10));
+                                             sheet().text(QStringLiteral("GalType")).left(10));
         } catch (const IniWriteError &) {
             // The geometry written at the same moment has reported it already.
         }

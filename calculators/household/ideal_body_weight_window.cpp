@@ -3,8 +3,6 @@
 #include "calculators/household/household_window_support.h"
 #include "calculators/household/ideal_body_weight.h"
 
-#include <QLineEdit>
-
 namespace velmar::household {
 
 namespace {
@@ -31,9 +29,9 @@ constexpr Note Notes[] = {
 // The two ranges are plain texts the window writes.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24},
-     .readOnly = true, .colour = Colour::Blue},
+     .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
     {.kind = ControlKind::Line, .name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24},
-     .readOnly = true, .colour = Colour::Blue},
+     .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
     {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {256, 132, 236, 26}, .items = SexNames,
      .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
 };
@@ -64,8 +62,6 @@ TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
     : CalculatorFrame(owner, IdealBodyWeightFrame)
 {
     onReport(idealBodyWeightReport);
-    for (const char *name : {"IBWlbEdit", "IBWkgEdit"})
-        control<QLineEdit>(name)->setAlignment(Qt::AlignRight);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { ibwKeyUp(s, name); });
     onChange("Sex", ibwRecompute);

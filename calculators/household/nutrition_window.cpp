@@ -69,7 +69,7 @@ QPointer<QDialog> shownDataWindow;
 constexpr Box DataBoxes[] = {
     panel("CalDtaFoodPanel", {8, 46, 564, 34}),
     panel("SizeWeightPanel", {8, 86, 564, 60}),
-    panel("DataPanel", {8, 152, 564, 236}),
+    hinted(panel("DataPanel", {8, 152, 564, 236}), "Display of nutritional information"),
 };
 
 constexpr Note DataNotes[] = {
@@ -152,8 +152,6 @@ TCalDlg::TCalDlg(QWidget *owner)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
     connect(control<QPushButton>("OKBtn"), &QPushButton::clicked, this, [this] { chooseFood(); });
-    button(FrameButton::Copy)->hide();
-    button(FrameButton::Print)->hide();
     returnToTop();
 }
 
@@ -199,8 +197,7 @@ TCalData::TCalData(QWidget *owner)
 {
     onReport(dataReport);
     shownDataWindow = this;
-    control("DataPanel")->setToolTip(QStringLiteral("Display of nutritional information"));
-    connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { selectedFood().homeClicked = true; });
+    onHome([] { selectedFood().homeClicked = true; });
     run([](Sheet &s) { showFood(s, selectedFood()); });
 }
 

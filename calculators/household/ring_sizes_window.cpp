@@ -2,8 +2,6 @@
 
 #include "calculators/household/ring_sizes.h"
 
-#include <QComboBox>
-
 #include <vector>
 
 namespace velmar::household {
@@ -82,8 +80,10 @@ TRingDlg::TRingDlg(QWidget *owner)
 {
     onReport(ringSizesReport);
     // The opening texts, which are no items of the lists.
-    for (const RingInitialText &t : RingInitialTexts)
-        control<QComboBox>(t.box)->setEditText(QString::fromUtf8(t.text));
+    run([](Sheet &s) {
+        for (const RingInitialText &t : RingInitialTexts)
+            s.setEditText(QString::fromLatin1(t.box), QString::fromUtf8(t.text));
+    });
     for (const SizeColumn &c : ringTable().columns)
         onChange(c.box, [box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, ringTable(), box); });
 }

@@ -2,8 +2,6 @@
 
 #include "calculators/household/shoe_sizes.h"
 
-#include <QComboBox>
-
 #include <string_view>
 #include <vector>
 
@@ -77,7 +75,8 @@ const FrameOptions &shoeFrame()
                 all.push_back({.kind = ControlKind::Choice, .name = table.columns[i].box, .parent = PageNames[t],
                                .label = captionOf(table.columns[i].box), .labelRect = {x, y, 82, 24},
                                .rect = {x + 84, y, 104, 24}, .items = table.columns[i].items,
-                               .hint = "Select a measure from the drop down list", .editable = true});
+                               .hint = "Select a measure from the drop down list", .editable = true,
+                               .visibleItems = 16});
             }
         }
         return all;
@@ -111,10 +110,8 @@ TShoeDlg::TShoeDlg(QWidget *owner)
     onReport(shoeSizesReport);
     for (int t = 0; t < ShoeTabs; ++t) {
         const SizeTable &table = shoeTable(t);
-        for (const SizeColumn &c : table.columns) {
-            control<QComboBox>(c.box)->setMaxVisibleItems(16);
+        for (const SizeColumn &c : table.columns)
             onChange(c.box, [&table, box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, table, box); });
-        }
     }
 }
 

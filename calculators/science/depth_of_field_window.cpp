@@ -5,8 +5,6 @@
 
 #include "platform/message_service.h"
 
-#include <QLineEdit>
-
 #include <array>
 
 namespace velmar::science {
@@ -67,14 +65,22 @@ const Control Controls[] = {
      .items = FocalTexts},
     {.kind = ControlKind::Choice, .name = "AperBox", .parent = "AperGroup", .rect = {8, 22, 148, 26},
      .items = ApertureTexts},
-    {.kind = ControlKind::Line, .name = "HDFEnter", .parent = "HyperGroup", .rect = {8, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "HDMEnter", .parent = "HyperGroup", .rect = {134, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "NLFEnter", .parent = "NearGroup", .rect = {8, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "NLMEnter", .parent = "NearGroup", .rect = {134, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "FLFEnter", .parent = "FarGroup", .rect = {8, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "FLMEnter", .parent = "FarGroup", .rect = {134, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "DofFFEnter", .parent = "DepthGroup", .rect = {8, 24, 90, 24}},
-    {.kind = ControlKind::Line, .name = "DofFMEnter", .parent = "DepthGroup", .rect = {134, 24, 90, 24}},
+    {.kind = ControlKind::Line, .name = "HDFEnter", .parent = "HyperGroup", .rect = {8, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "HDMEnter", .parent = "HyperGroup", .rect = {134, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "NLFEnter", .parent = "NearGroup", .rect = {8, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "NLMEnter", .parent = "NearGroup", .rect = {134, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "FLFEnter", .parent = "FarGroup", .rect = {8, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "FLMEnter", .parent = "FarGroup", .rect = {134, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "DofFFEnter", .parent = "DepthGroup", .rect = {8, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
+    {.kind = ControlKind::Line, .name = "DofFMEnter", .parent = "DepthGroup", .rect = {134, 24, 90, 24}, .readOnly = true,
+     .align = Align::Right},
 };
 constexpr const char *ResultLines[] = {"HDFEnter", "HDMEnter", "NLFEnter", "NLMEnter",
                                        "FLFEnter", "FLMEnter", "DofFFEnter", "DofFMEnter"};
@@ -121,12 +127,6 @@ TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
     : CalculatorFrame(owner, DepthFieldFrame)
 {
     onReport(depthOfFieldWindowReport);
-    for (const char *name : ResultLines) {
-        auto *line = control<QLineEdit>(name);
-        line->setReadOnly(true);
-        line->setFocusPolicy(Qt::ClickFocus);
-        line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
 
     onChange("FormatBox", [this](Sheet &s) {
         dofCompute(s);

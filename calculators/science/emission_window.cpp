@@ -2,7 +2,6 @@
 
 #include "calculators/science/science_window_support.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace velmar::science {
@@ -27,7 +26,8 @@ constexpr Box Boxes[] = {
 
 constexpr Field Fields[] = {
     {.name = "ForWtEdit", .parent = "ForWtGroup", .rect = {60, 22, 166, 26}, .decimals = ForWtDecimals,
-     .min = LightestMolecule, .max = HeaviestMolecule, .what = "The molecular weight", .face = Face::Chemical},
+     .min = LightestMolecule, .max = HeaviestMolecule, .what = "The molecular weight", .face = Face::Chemical,
+     .align = Align::Centre},
     {.name = "WtConcEdit", .parent = "WtGroup", .rect = {10, 26, 180, 26}, .decimals = WtConcDecimals, .min = 0,
      .max = MostConcentration, .what = "The weight concentration", .face = Face::Chemical},
 };
@@ -88,7 +88,6 @@ TEmissionDlg::TEmissionDlg(QWidget *owner)
 {
     onReport(emissionReport);
     makeFormulaField(control<QLineEdit>("FormulaEdit"));
-    control<QLineEdit>("ForWtEdit")->setAlignment(Qt::AlignCenter);
 
     onKeyUp("FormulaEdit", [this](Sheet &s) {
         const QString error = emissionFormulaTyped(s);

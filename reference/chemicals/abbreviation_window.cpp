@@ -37,7 +37,7 @@ constexpr Box Boxes[] = {
 constexpr Note Notes[] = {
     // Sized to its text and centred in the window when shown (centreDisplay).
     {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}, .bold = true, .background = Colour::ListColour,
-     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken},
+     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .oneLine = true},
 };
 
 constexpr Button Buttons[] = {
@@ -119,7 +119,6 @@ TAbbreviation::TAbbreviation(QWidget *owner)
     : CalculatorFrame(owner, abbreviationFrame())
 {
     onReport(abbreviationReport);
-    control<QLabel>("AbbrDisplay")->setWordWrap(false);
 
     for (const char *name : {"NameList", "AbbrList"}) {
         auto *list = control<IncrementalListBox>(name);

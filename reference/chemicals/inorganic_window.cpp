@@ -11,10 +11,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 #include <utility>
 
@@ -117,7 +115,7 @@ constexpr Note sheetFigure(const char *name, int y)
 {
     return {.name = name, .text = "", .rect = {212, y, 404, 24}, .parent = "InorgPanel",
             .colour = Colour::ConversionEditText, .bold = true, .background = Colour::ConversionEditWindow,
-            .face = Face::Chemical, .pixels = 15};
+            .face = Face::Chemical, .pixels = 15, .indent = 4};
 }
 
 constexpr Note SheetNotes[] = {
@@ -188,7 +186,7 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     search->setFocusPolicy(Qt::NoFocus);
     search->installEventFilter(this);
 
-    control<QPushButton>("EscButton")->hide();
+    showControl("EscButton", false);
 
     onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
     onClick("EscButton", [this](Sheet &s) { startAgain(s); });
@@ -272,9 +270,7 @@ TInorgData::TInorgData(QWidget *owner)
 {
     onReport(inorganicReport);
     shownDataSheet = this;
-    for (size_t i = 1; i < InorganicFields.size(); ++i)
-        control<QLabel>(InorganicFields[i])->setIndent(4);
-    connect(button(FrameButton::Home), &QPushButton::pressed, this, [] { inorganicChoice().homeClicked = true; });
+    onHome([] { inorganicChoice().homeClicked = true; });
     // The record of the picker's position. (The sheet is modal over the picker,
     // whose position cannot change while it is open: one reading is enough.)
     run([this](Sheet &s) {

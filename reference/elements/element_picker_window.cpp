@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <algorithm>
 #include <span>
@@ -84,17 +83,18 @@ TElementDlg::TElementDlg(QWidget *owner)
         const int height = pixels > 0 ? (ItemHeight * pixels + 8) / 16 : ItemHeight;
         list->setGridSize(QSize((list->width() - 4) / ListColumns, std::max(height, 1)));
     });
-    connect(list, &QListWidget::itemDoubleClicked, control("OKBtn"), [this] { control<QPushButton>("OKBtn")->click(); });
 
-    // The sheet of the entry chosen (nothing with none); back from it the list
-    // starts again at its first entry.
-    onClick("OKBtn", [this](Sheet &s) {
+    // The sheet of the entry chosen (nothing with none), by OK or a double
+    // click on the entry; back from it the list starts again at its first entry.
+    const SheetHandler choose = [this](Sheet &s) {
         const int number = atomicNumberAtPickerIndex(s.index("ElementList"));
         if (number == 0)
             return;
         openElementSheet(this, number, true);
         s.setIndex("ElementList", 0);
-    });
+    };
+    onClick("OKBtn", choose);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, choose] { run(choose); });
 }
 
 bool TElementDlg::event(QEvent *event)

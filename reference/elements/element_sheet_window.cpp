@@ -11,10 +11,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 
 #include <utility>
 
@@ -76,7 +74,7 @@ constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
                             .colour = DataTextColour, .align = Align::Centre, .background = DataBackColour};
         notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26},
                             .colour = DataTextColour, .align = Align::Centre, .bold = true,
-                            .background = DataValueBackColour, .edge = design::Edge::Sunken};
+                            .background = DataValueBackColour, .edge = design::Edge::Sunken, .oneLine = true};
     }
     return notes;
 }
@@ -123,9 +121,6 @@ TElementForm::TElementForm(QWidget *owner)
     onReport(sheetReport);
     shownSheet = this;
 
-    for (const ValueBox &v : Values)
-        control<QLabel>(v.name)->setWordWrap(false);
-
     auto *memo = control<QPlainTextEdit>("ElementMemo");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -136,7 +131,7 @@ TElementForm::TElementForm(QWidget *owner)
     onClick("LastBtn", [this](Sheet &s) { browseTo(s, lastElement()); });
 
     // Home closes the window that opened the sheet too.
-    connect(button(FrameButton::Home), &QPushButton::clicked, this, [] { SheetHomeClicked = true; });
+    onHome([] { SheetHomeClicked = true; });
 
     GetElement();
 }
@@ -175,7 +170,7 @@ void TElementForm::keyPressEvent(QKeyEvent *event)
 {
     // Esc presses Home, the first of the two cancel buttons.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        button(FrameButton::Home)->click();
+        homeClicked();
         return;
     }
     CalculatorFrame::keyPressEvent(event);

@@ -21,6 +21,7 @@ namespace {
 
 using design::Align;
 using design::Colour;
+using design::Focus;
 
 Colour captionColour(Phase phase)
 {
@@ -116,8 +117,9 @@ const Marker *markers()
 constexpr int MarkerCount = 4;
 
 
-// The table's design: a button per element, the legend and the markers; the
-// labels of groups, periods, series and bands as notes (one line each).
+// The table's design: a button per element, the legend and the markers (they
+// do nothing and take no focus); the labels of groups, periods, series and
+// bands as notes (one line each).
 const design::Builder &tableDesign()
 {
     static const design::Builder d = [] {
@@ -125,11 +127,12 @@ const design::Builder &tableDesign()
         auto label = [&t](const QString &name, const char *text, design::Rect rect, Colour colour,
                           Align align = Align::Centre, Colour background = Colour::Design, int pixels = 0) {
             t.notes.push_back({.name = t.text(name), .text = text, .rect = rect, .colour = colour, .align = align,
-                               .background = background, .pixels = pixels});
+                               .background = background, .pixels = pixels, .oneLine = true});
         };
         for (const Legend &l : Legends) {
             t.buttons.push_back(
-                {.name = l.name, .caption = l.caption, .rect = {l.left, 8, 21, 17}, .hint = l.hint, .colour = l.colour});
+                {.name = l.name, .caption = l.caption, .rect = {l.left, 8, 21, 17}, .hint = l.hint, .colour = l.colour,
+                 .focus = Focus::None});
             label(QString::fromLatin1(l.labelName), l.label, {l.left + 24, 8, 48, 17}, Colour::White, Align::Left);
         }
         // Group numbers above the top element of each column, period numbers
@@ -159,7 +162,7 @@ const design::Builder &tableDesign()
         for (int i = 0; i < MarkerCount; ++i) {
             const Marker &m = markers()[i];
             t.buttons.push_back({.name = m.name, .caption = m.caption, .rect = m.rect, .hint = m.hint,
-                                 .colour = Colour::Black, .background = m.face});
+                                 .colour = Colour::Black, .background = m.face, .focus = Focus::None});
         }
         for (const TableElement &e : tableElements())
             t.buttons.push_back({.name = t.text(QString::fromLatin1(e.symbol) + QStringLiteral("Btn")),
@@ -199,13 +202,6 @@ TTable::TTable(QWidget *owner)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    // The legend and the markers do nothing.
-    for (const Legend &l : Legends)
-        control(l.name)->setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i < MarkerCount; ++i)
-        control(markers()[i].name)->setFocusPolicy(Qt::NoFocus);
-    for (const design::Note &label : tableDesign().design().notes)
-        control<QLabel>(label.name)->setWordWrap(false);
     addBandEnds();
     for (const TableElement &e : tableElements()) {
         const QByteArray name = QByteArray(e.symbol) + "Btn";

@@ -15,8 +15,8 @@ using namespace design;
 
 constexpr Box Boxes[] = {
     title("DrillTitle", "Twist Drill Size", {106, 44, 405, 36}),
-    panel("DrillPanel1", {106, 86, 200, 222}),
-    panel("DrillPanel2", {311, 86, 200, 222}),
+    hinted(panel("DrillPanel1", {106, 86, 200, 222}), "Display data in Imperial units"),
+    hinted(panel("DrillPanel2", {311, 86, 200, 222}), "Display data in metric units"),
 };
 
 // The value rows of the two panels: captions and value labels.
@@ -56,17 +56,18 @@ constexpr std::array<Note, 6 + 4 * 3> makeNotes()
     }};
     int n = 6;
     for (int i = 0; i < 3; ++i) {
+        // The captions stand at the foot of their place, over their values.
         notes[n++] = {.name = CaptionNames[i][0], .text = Rows[i].inchCaption, .rect = {4, rowY(i), 192, 32},
-                      .parent = "DrillPanel1", .align = Align::Centre, .pixels = 12};
+                      .parent = "DrillPanel1", .align = Align::BottomCentre, .pixels = 12};
         notes[n++] = {.name = CaptionNames[i][1], .text = Rows[i].mmCaption, .rect = {4, rowY(i), 192, 32},
-                      .parent = "DrillPanel2", .align = Align::Centre, .pixels = 12};
-        // The values: black on white in a sunken edge.
+                      .parent = "DrillPanel2", .align = Align::BottomCentre, .pixels = 12};
+        // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = Rows[i].inches, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel1", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken};
+                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
         notes[n++] = {.name = Rows[i].millimetres, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken};
+                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
     }
     return notes;
 }
@@ -118,16 +119,6 @@ TDrillDlg::TDrillDlg(QWidget *owner)
     : CalculatorFrame(owner, DrillFrame)
 {
     onReport(twistDrillReport);
-    control("DrillPanel1")->setToolTip(QStringLiteral("Display data in Imperial units"));
-    control("DrillPanel2")->setToolTip(QStringLiteral("Display data in metric units"));
-    // Captions stand at the foot of their place, over their values; a value
-    // stays on its line.
-    for (int i = 0; i < 3; ++i) {
-        for (const char *caption : CaptionNames[i])
-            control<QLabel>(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        for (const char *value : {Rows[i].inches, Rows[i].millimetres})
-            control<QLabel>(value)->setWordWrap(false);
-    }
     control<QLabel>("Label1")->setBuddy(control("ScrewSizeCombo"));
     showControl("DrillOK", false);
 

@@ -4,7 +4,6 @@
 #include "reference/gauges/gauges_window_support.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace velmar::gauges {
 
@@ -15,8 +14,8 @@ using namespace design;
 constexpr Box Boxes[] = {
     panel("Panel1", {8, 8, 84, 28}),
     title("GaugeTitle", "Wire and Sheet Gauge", {100, 8, 466, 36}),
-    panel("GagePanel", {100, 50, 466, 126}),
-    panel("GaugePanel2", {100, 182, 466, 126}),
+    hinted(panel("GagePanel", {100, 50, 466, 126}), "Display thickness in Imperial units"),
+    hinted(panel("GaugePanel2", {100, 182, 466, 126}), "Display thickness in metric units"),
 };
 
 // The columns, left to right: caption, inch label, centimetre label, and the
@@ -67,17 +66,18 @@ constexpr std::array<Note, 5 + 4 * ColumnCount> makeNotes()
     int n = 5;
     for (int i = 0; i < ColumnCount; ++i) {
         const GaugeColumn &c = Columns[i];
+        // The captions stand at the foot of their place, over their values.
         notes[n++] = {.name = c.inchCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
-                      .parent = "GagePanel", .align = Align::Centre, .pixels = 12};
+                      .parent = "GagePanel", .align = Align::BottomCentre, .pixels = 12};
         notes[n++] = {.name = c.centimetreCaption, .text = c.caption, .rect = {columnX(i), 30, ColumnWidth, 54},
-                      .parent = "GaugePanel2", .align = Align::Centre, .pixels = 12};
-        // The values: black on white in a sunken edge.
+                      .parent = "GaugePanel2", .align = Align::BottomCentre, .pixels = 12};
+        // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = c.inches, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26}, .parent = "GagePanel",
                       .colour = Colour::Black, .align = Align::Centre, .background = Colour::White,
-                      .edge = Edge::Sunken};
+                      .edge = Edge::Sunken, .oneLine = true};
         notes[n++] = {.name = c.centimetres, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26},
                       .parent = "GaugePanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken};
+                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
     }
     return notes;
 }
@@ -117,16 +117,6 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
     : CalculatorFrame(owner, GaugeFrame)
 {
     onReport(gaugeReport);
-    control("GagePanel")->setToolTip(QStringLiteral("Display thickness in Imperial units"));
-    control("GaugePanel2")->setToolTip(QStringLiteral("Display thickness in metric units"));
-    // Captions stand at the foot of their place, over their values; a value
-    // stays on its line.
-    for (const GaugeColumn &c : Columns) {
-        for (const char *caption : {c.inchCaption, c.centimetreCaption})
-            control<QLabel>(caption)->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        for (const char *value : {c.inches, c.centimetres})
-            control<QLabel>(value)->setWordWrap(false);
-    }
     placeColumns();
     showControl("GaugeOK", false);
 

@@ -5,7 +5,6 @@
 #include "platform/message_service.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace velmar::gauges {
@@ -73,9 +72,11 @@ constexpr Column Columns[] = {
 // The designations: read-only lines of text.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "SmallerBit", .parent = "GroupBox2", .label = "Smaller Bit Designation:",
-     .labelRect = {6, 34, 162, 24}, .rect = {172, 34, 100, 24}, .hint = "Read smaller bit designation"},
+     .labelRect = {6, 34, 162, 24}, .rect = {172, 34, 100, 24}, .hint = "Read smaller bit designation",
+     .readOnly = true, .focus = Focus::None},
     {.kind = ControlKind::Line, .name = "LargerBit", .parent = "GroupBox2", .label = "Larger Bit Designation:",
-     .labelRect = {6, 78, 162, 24}, .rect = {172, 78, 100, 24}, .hint = "Read larger bit designation"},
+     .labelRect = {6, 78, 162, 24}, .rect = {172, 78, 100, 24}, .hint = "Read larger bit designation",
+     .readOnly = true, .focus = Focus::None},
 };
 
 constexpr Note Notes[] = {
@@ -119,11 +120,6 @@ TDrillFit::TDrillFit(QWidget *owner)
     : CalculatorFrame(owner, DrillFitFrame)
 {
     onReport(tapDrillFitReport);
-    for (const char *name : {"SmallerBit", "LargerBit"}) {
-        auto *line = control<QLineEdit>(name);
-        line->setReadOnly(true);
-        line->setFocusPolicy(Qt::NoFocus);
-    }
     for (const char *name : FitFields)
         onKeyUp(name, [this](Sheet &s, const KeyUp &up) {
             try {

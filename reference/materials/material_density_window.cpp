@@ -262,8 +262,7 @@ void watchResultButtons(CalculatorFrame *window)
     QObject::connect(window->button(FrameButton::Cancel), &QPushButton::pressed, window,
                      [] { densityHandOver().cancelled = true; });
     window->installEventFilter(new EscapeCancels(window));
-    QObject::connect(window->button(FrameButton::Home), &QPushButton::pressed, window,
-                     [] { densityHandOver().homeClicked = true; });
+    window->onHome([] { densityHandOver().homeClicked = true; });
 }
 
 } // namespace

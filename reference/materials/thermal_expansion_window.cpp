@@ -5,7 +5,6 @@
 #include "core/design_builder.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -33,11 +32,12 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
     }};
     for (int k = 0; k < MaxExpansionPairs; ++k) {
         notes[2 + 2 * k] = {.name = ConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
-                            .parent = "Panel1", .align = Align::Centre, .face = Face::Chemical, .pixels = 13};
+                            .parent = "Panel1", .align = Align::Centre, .face = Face::Chemical, .pixels = 13,
+                            .oneLine = true};
         notes[3 + 2 * k] = {.name = CoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
                             .parent = "Panel1", .colour = Colour::Black, .align = Align::Centre,
                             .background = Colour::White, .face = Face::Chemical, .pixels = 13,
-                            .edge = Edge::Sunken};
+                            .edge = Edge::Sunken, .oneLine = true, .hint = "Read the coefficient of expansion"};
     }
     return notes;
 }
@@ -100,12 +100,6 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     // Typed text can only be (the start of) a type name: letters, commas and spaces.
     types->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), types));
 
-    for (int k = 0; k < MaxExpansionPairs; ++k) {
-        control<QLabel>(ConditionNames[k])->setWordWrap(false);
-        auto *coefficient = control<QLabel>(CoefficientNames[k]);
-        coefficient->setWordWrap(false);
-        coefficient->setToolTip(QStringLiteral("Read the coefficient of expansion"));
-    }
     // Pair 1 always stands; pairs 2 to 6 while the material has them.
     onShown([this](const Sheet &s) {
         for (int k = 1; k < MaxExpansionPairs; ++k) {

@@ -2,8 +2,6 @@
 
 #include "tools/numbers/fractions.h"
 
-#include "platform/numeric_edit.h"
-
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -138,7 +136,7 @@ void TFraction::resizeEvent(QResizeEvent *event)
 {
     CalculatorFrame::resizeEvent(event);
     if (isVisible())
-        field("DecimalEdit")->setFocus();
+        focusControl("DecimalEdit");
 }
 
 } // namespace velmar::numbers

@@ -209,11 +209,10 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
             s.setOn("Stop", false);
             s.setText("Solving", QStringLiteral("Solving. . ."));
             m_labelsShown = false;
+            focusControl("Edit3");   // back on the number
         },
         ClearRule::WindowOwn);
-    // Clear puts the focus back on the number; it has it from the start too,
-    // before the window is first activated.
-    connect(button(FrameButton::Clear), &QPushButton::clicked, edit3, [edit3] { edit3->setFocus(); });
+    // The number has the focus from the start, before the window is first activated.
     edit3->setFocus();
 }
 
