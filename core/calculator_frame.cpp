@@ -623,14 +623,7 @@ bool CalculatorFrame::pressAcceleratorWithoutAlt(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isLetterOrNumber() || frame::takesTyping(focusWidget()))
         return false;
-    const QString mnemonic = QLatin1Char('&') + typed.toLower();
-    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
-        if (b->isVisible() && b->isEnabled() && b->text().toLower().contains(mnemonic)) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
+    return frame::clickAccelerator(this, typed);
 }
 
 void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)

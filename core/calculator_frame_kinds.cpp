@@ -901,6 +901,18 @@ bool takesTyping(const QWidget *control)
     return control && control->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+bool clickAccelerator(QWidget *window, const QString &letter)
+{
+    const QString mnemonic = QLatin1Char('&') + letter.toLower();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->isEnabled() && b->text().toLower().contains(mnemonic)) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
 {
     QList<QWidget *> controls;

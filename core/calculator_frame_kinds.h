@@ -247,6 +247,9 @@ bool isPushButton(const QWidget *control);
 bool isButton(const QWidget *control);
 // A control that takes typing (a plain letter typed on it is no accelerator).
 bool takesTyping(const QWidget *control);
+// Clicks the shown, enabled button or box of `window` whose caption has the
+// accelerator `letter` (marked by "&"); whether there was one.
+bool clickAccelerator(QWidget *window, const QString &letter);
 
 // The alignment of a text a row asks for.
 Qt::Alignment toAlignment(design::Align align);
