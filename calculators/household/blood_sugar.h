@@ -20,6 +20,9 @@ void europeanTyped(Sheet &s);   // USBSEnter from EUBSEnter
 
 // The report of the texts the fields show (USBSEnter, EUBSEnter).
 Report bloodSugarReport(const FieldTexts &t);
+
+// The window's design table.
+const design::Design &bloodSugarDesign();
 // [docs end]
 
 } // namespace velmar::household

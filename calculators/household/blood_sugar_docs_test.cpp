@@ -97,10 +97,10 @@ TEST(CalculatorWindowPage, ItsWorkedExampleIsTheBloodSugarWindowAsBuilt)
         EXPECT_EQ(q.block.join(QLatin1Char('\n')).toStdString(), part.join(QLatin1Char('\n')).toStdString());
         quoted << q.name;
     }
-    // The page shows every step: logic, its tests, the window, its registration
-    // and its test.
-    for (const char *name : {"logic header", "report", "logic test", "report test", "window", "registration",
-                             "conformance", "window test", "copy test"})
+    // The page shows every step: logic, its tests, the design table, the window,
+    // its registration and its test.
+    for (const char *name : {"logic header", "report", "logic test", "report test", "design", "window",
+                             "registration", "conformance", "window test", "copy test"})
         EXPECT_TRUE(quoted.contains(QLatin1String(name))) << name << " is not quoted";
 }
 

@@ -1,5 +1,4 @@
 #include "calculators/household/blood_sugar.h"
-#include "calculators/household/blood_sugar_window.h"
 #include "calculators/household/household_testing.h"
 
 #include "platform/number_format.h"

@@ -38,4 +38,7 @@ void bmiCleared(Sheet &s);
 // cmEdit, BMIEdit and BMIRank.
 Report bodyMassIndexReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &bodyMassIndexDesign();
+
 } // namespace velmar::household

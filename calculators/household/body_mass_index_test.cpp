@@ -1,5 +1,4 @@
 #include "calculators/household/body_mass_index.h"
-#include "calculators/household/body_mass_index_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

@@ -48,4 +48,7 @@ inline constexpr const char *BsaImprobableText = "Data calculates to an improbab
 // cmEdit, BSAftEdit, BSAmEdit and Formula.
 Report bodySurfaceAreaReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &bodySurfaceAreaDesign();
+
 } // namespace velmar::household

@@ -1,5 +1,4 @@
 #include "calculators/household/body_surface_area.h"
-#include "calculators/household/body_surface_area_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

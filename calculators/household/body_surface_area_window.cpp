@@ -1,46 +1,10 @@
 #include "calculators/household/body_surface_area_window.h"
 
 #include "calculators/household/body_surface_area.h"
-#include "calculators/household/household_window_support.h"
-
 
 namespace velmar::household {
 
 namespace {
-
-using namespace design;
-
-constexpr Box Boxes[] = {
-    title("Panel1", "Body Surface Area", {8, 6, 502, 36}),
-    panel("Panel2", {8, 48, 502, 248}),
-    group("HeightGroup", " Height ", {8, 8, 236, 122}, "Panel2"),
-    group("WeightGroup", " Weight ", {256, 8, 236, 90}, "Panel2"),
-    group("AreaGroup", " Body Surface Area ", {256, 104, 236, 90}, "Panel2"),
-};
-
-constexpr Field AreaRows[] = {
-    {.name = "BSAftEdit", .decimals = 2, .min = 0, .max = MostSquareFeet, .what = "Body surface area in square feet"},
-    {.name = "BSAmEdit", .decimals = 2, .min = 0, .max = MostSquareMeters,
-     .what = "Body surface area in square meters"},
-};
-constexpr Column Columns[] = {
-    labelledColumn("HeightGroup", HeightRows),
-    labelledColumn("WeightGroup", WeightRows),
-    {.parent = "AreaGroup", .rows = AreaRows, .top = 24, .step = 32, .height = 24, .fieldX = 8, .fieldWidth = 90},
-};
-
-constexpr Note Notes[] = {
-    {.name = "Label6", .text = "square feet (ft²)", .rect = {104, 24, 126, 24}, .parent = "AreaGroup"},
-    {.name = "Label7", .text = "square meters (m²)", .rect = {104, 56, 126, 24}, .parent = "AreaGroup"},
-    {.name = "FormulaLabel", .text = "Formula:", .rect = {8, 140, 236, 22}, .parent = "Panel2"},
-    {.name = "Label8", .text = "", .rect = {8, 208, 484, 26}, .parent = "Panel2", .colour = Colour::Red,
-     .align = Align::Centre, .bold = true},
-};
-
-constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "Formula", .parent = "Panel2", .rect = {8, 164, 236, 26},
-     .items = BsaFormulaNames, .hint = "Select formula for calculation", .setting = {"BSA", "Formula"}},
-};
 
 const FrameOptions BodySurfaceAreaFrame{
     .className = "TBodySurfaceAreaDlg",
@@ -53,20 +17,12 @@ const FrameOptions BodySurfaceAreaFrame{
     .exitCaption = QStringLiteral("E&xit"),
     .copyHint = QStringLiteral("Copy body surface area data to clipboard and file"),
     .printHint = QStringLiteral("Print body surface area data"),
-    // Each step reads the fields as they show them: 175 cm and 70 kg give
-    // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
-    .design = {.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true,
-               .checks = HeightChecks},
+    .design = bodySurfaceAreaDesign(),
     .firstFocus = "FtEdit",   // the first field in reading order
     .keyUp = KeyUpRule::IgnoreTabAndShift,
 };
 
 } // namespace
-
-const design::Design &bodySurfaceAreaDesign()
-{
-    return BodySurfaceAreaFrame.design;
-}
 
 TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
     : CalculatorFrame(owner, BodySurfaceAreaFrame)

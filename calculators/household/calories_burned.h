@@ -49,4 +49,7 @@ inline constexpr const char *CalBurnNoActivityText = "Select a type of exercise 
 // OunceEdit, HoursEdit, MinutesEdit, CalEdit, kJEdit and TypeBox.
 Report caloriesBurnedReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &caloriesBurnedDesign();
+
 } // namespace velmar::household

@@ -1,5 +1,4 @@
 #include "calculators/household/calories_burned.h"
-#include "calculators/household/calories_burned_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

@@ -91,4 +91,7 @@ Report dueDateSheetReport(const Sheet &s);
 // A number in the shortest general form ("28", not "28.0").
 QString shortNumberText(long double value);
 
+// The window's design table.
+const design::Design &dueDateDesign();
+
 } // namespace velmar::household

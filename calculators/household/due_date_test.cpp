@@ -1,5 +1,4 @@
 #include "calculators/household/due_date.h"
-#include "calculators/household/due_date_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,6 @@
 
 namespace velmar::household {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &dueDateDesign();
-
 class TDueDateDlg : public CalculatorFrame {
     Q_OBJECT
 public:

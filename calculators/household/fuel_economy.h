@@ -48,4 +48,7 @@ void fuelKeyUp(Sheet &s, const QString &field);
 // Copy and Print lines from the shown texts of GalType and the twelve fields.
 Report fuelEconomyReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &fuelEconomyDesign();
+
 } // namespace velmar::household

@@ -1,5 +1,4 @@
 #include "calculators/household/fuel_economy.h"
-#include "calculators/household/fuel_economy_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

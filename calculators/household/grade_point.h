@@ -108,4 +108,7 @@ QByteArray gradePointFileText(const std::array<double, LetterGradeCount> &values
 // message of the line where reading stopped, the values before it kept.
 QString readGradePointFile(const QByteArray &text, QChar separator, std::array<double, LetterGradeCount> &values);
 
+// The window's design table.
+const design::Design &gradePointDesign();
+
 } // namespace velmar::household

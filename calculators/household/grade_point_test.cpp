@@ -1,5 +1,4 @@
 #include "calculators/household/grade_point.h"
-#include "calculators/household/grade_point_window.h"
 #include "calculators/household/household_testing.h"
 
 #include <gtest/gtest.h>

@@ -16,9 +16,6 @@ class NumericEdit;
 
 namespace velmar::household {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &gradePointDesign();
-
 class TGradeDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -34,4 +34,7 @@ void ibwCleared(Sheet &s);
 // IBWlbEdit, IBWkgEdit and Sex.
 Report idealBodyWeightReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &idealBodyWeightDesign();
+
 } // namespace velmar::household

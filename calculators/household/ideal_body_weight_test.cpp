@@ -1,6 +1,5 @@
 #include "calculators/household/household_testing.h"
 #include "calculators/household/ideal_body_weight.h"
-#include "calculators/household/ideal_body_weight_window.h"
 
 #include <gtest/gtest.h>
 

@@ -44,4 +44,7 @@ bool irrigationSolve(Sheet &s);
 // Copy and Print lines from the shown texts of the 25 fields.
 Report irrigationReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &irrigationDesign();
+
 } // namespace velmar::household

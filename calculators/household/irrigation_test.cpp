@@ -1,6 +1,5 @@
 #include "calculators/household/household_testing.h"
 #include "calculators/household/irrigation.h"
-#include "calculators/household/irrigation_window.h"
 
 #include <gtest/gtest.h>
 

@@ -41,4 +41,7 @@ void lbwCleared(Sheet &s);
 // cmEdit, LBWlbEdit, LBWkgEdit and Sex.
 Report leanBodyWeightReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &leanBodyWeightDesign();
+
 } // namespace velmar::household

@@ -1,5 +1,6 @@
 #include "calculators/household/household_registration.h"
 #include "calculators/household/lean_body_weight_window.h"
+#include "calculators/household/lean_body_weight.h"
 
 #include "core/calculator_frame_testing.h"
 

@@ -70,4 +70,8 @@ const std::vector<const char *> &foodNames();
 // Copy and Print lines from the food label CalDtaFoodLabel and the value labels.
 Report nutritionReport(const FieldTexts &t);
 
+// The windows' design tables.
+const design::Design &nutritionListDesign();
+const design::Design &nutritionDataDesign();
+
 } // namespace velmar::household

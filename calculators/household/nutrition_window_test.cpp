@@ -1,5 +1,6 @@
 #include "calculators/household/household_registration.h"
 #include "calculators/household/nutrition_window.h"
+#include "calculators/household/nutrition.h"
 
 #include "core/calculator_frame_testing.h"
 

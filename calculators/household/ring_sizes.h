@@ -25,4 +25,7 @@ extern const RingInitialText RingInitialTexts[11];
 // Copy and Print lines (the same twelve lines everywhere, no lead-in).
 Report ringSizesReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &ringSizesDesign();
+
 } // namespace velmar::household

@@ -5,9 +5,6 @@
 
 namespace velmar::household {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &ringSizesDesign();
-
 class TRingDlg : public CalculatorFrame {
     Q_OBJECT
 public:

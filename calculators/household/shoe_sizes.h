@@ -15,4 +15,7 @@ const SizeTable &shoeTable(int tab);
 // Copy and Print lines of the tab showing (ShoeTab) from the boxes' texts.
 Report shoeSizesReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &shoeSizesDesign();
+
 } // namespace velmar::household

@@ -6,9 +6,6 @@
 
 namespace velmar::household {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &shoeSizesDesign();
-
 class TShoeDlg : public CalculatorFrame {
     Q_OBJECT
 public:

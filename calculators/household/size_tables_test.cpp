@@ -1,8 +1,6 @@
 #include "calculators/household/household_testing.h"
 #include "calculators/household/ring_sizes.h"
-#include "calculators/household/ring_sizes_window.h"
 #include "calculators/household/shoe_sizes.h"
-#include "calculators/household/shoe_sizes_window.h"
 
 #include <gtest/gtest.h>
 

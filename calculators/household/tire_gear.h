@@ -38,4 +38,7 @@ void tireKeyUp(Sheet &s, const QString &field);
 // ActualSpeed, MetricTire or CrawlRatio) from the shown texts of its fields.
 Report tireGearReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &tireGearDesign();
+
 } // namespace velmar::household

@@ -1,6 +1,5 @@
 #include "calculators/household/household_testing.h"
 #include "calculators/household/tire_gear.h"
-#include "calculators/household/tire_gear_window.h"
 
 #include <gtest/gtest.h>
 

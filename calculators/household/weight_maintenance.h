@@ -48,4 +48,7 @@ void maintenanceRecompute(Sheet &s);
 // CmEdit, YearsEdit, BMREdit, CalEdit, KJEdit and ALCombo.
 Report weightMaintenanceReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &weightMaintenanceDesign();
+
 } // namespace velmar::household

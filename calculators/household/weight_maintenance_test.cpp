@@ -1,6 +1,5 @@
 #include "calculators/household/household_testing.h"
 #include "calculators/household/weight_maintenance.h"
-#include "calculators/household/weight_maintenance_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// What several household windows share: the design rows of the height and the
-// weight groups of the body-measurement windows.
+// The design rows several body-measurement windows share: the height and the
+// weight groups.
 
 #include "calculators/household/body_measures.h"
 #include "core/calculator_design.h"
