@@ -1,6 +1,5 @@
 #include "calculators/earth/chirps.h"
 
-
 namespace velmar::earth {
 
 ChirpTemperatures chirpTemperatures(int count)

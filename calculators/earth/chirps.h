@@ -27,4 +27,7 @@ void chirpCountChanged(Sheet &s);
 // Reads ChirpSpin, DF, DC, DK, DR, DRm.
 Report chirpReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &chirpDesign();
+
 } // namespace velmar::earth

@@ -1,7 +1,6 @@
 #include "calculators/earth/chirps.h"
 #include "calculators/earth/earth_testing.h"
 
-#include "calculators/earth/chirps_window.h"
 
 #include <gtest/gtest.h>
 

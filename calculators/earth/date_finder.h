@@ -95,4 +95,7 @@ Report dateFinderReport(const FieldTexts &t);
 // The report of the window's sheet: the dates in the user's short form.
 Report dateFinderSheetReport(const Sheet &s);
 
+// The window's design table.
+const design::Design &dateFinderDesign();
+
 } // namespace velmar::earth

@@ -1,5 +1,4 @@
 #include "calculators/earth/date_finder.h"
-#include "calculators/earth/date_finder_window.h"
 #include "calculators/earth/earth_testing.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,4 @@ private:
     void tell(const QString &message);
 };
 
-// The window's design table, for the logic tests.
-const design::Design &dateFinderDesign();
-
 } // namespace velmar::earth

@@ -67,4 +67,7 @@ QString dayWeekDisplay(Sheet &s);
 // Reads DayWeekEdit, DateFormat, DayofWeek, DayofYear, WeekNo.
 Report dayWeekReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &dayWeekDesign();
+
 } // namespace velmar::earth

@@ -71,4 +71,7 @@ void earthDistanceCleared(Sheet &s);
 // DistanceEdit, DistLabel and HeadingEdit.
 Report earthDistanceReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &earthDistanceDesign();
+
 } // namespace velmar::earth

@@ -133,4 +133,7 @@ void showLunarData(Sheet &s, const LunarDataResult &r, bool placed);
 // The caption the window's clock writes: " Saturday December 12, 2026  6:35:00 PM".
 QString lunarDataCaption(DateTimeNumber now, const QLocale &locale);
 
+// The window's design table.
+const design::Design &lunarDataDesign();
+
 } // namespace velmar::earth

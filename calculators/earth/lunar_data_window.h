@@ -62,7 +62,4 @@ private:
     bool m_coordinatesSaved = false;
 };
 
-// The window's design table, for the logic tests.
-const design::Design &lunarDataDesign();
-
 } // namespace velmar::earth

@@ -2,7 +2,7 @@
 
 #include "calculators/earth/astronomy/moon_widget.h"
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/earth_window_testing.h"
 #include "calculators/earth/lunar_data.h"
 #include "core/calculator_frame_testing.h"
 

@@ -97,4 +97,7 @@ void mapScaleCleared(Sheet &s);        // Clear: User Defined, the fraction empt
 // IntoNM, CmtoKm.
 Report mapScaleReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &mapScaleDesign();
+
 } // namespace velmar::earth

@@ -1,7 +1,6 @@
 #include "calculators/earth/map_scale.h"
 
 #include "calculators/earth/earth_testing.h"
-#include "calculators/earth/map_scale_window.h"
 
 #include <gtest/gtest.h>
 

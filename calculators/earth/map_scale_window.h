@@ -6,9 +6,6 @@
 
 namespace velmar::earth {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &mapScaleDesign();
-
 class TMapScaleDlg : public CalculatorFrame {
     Q_OBJECT
 public:

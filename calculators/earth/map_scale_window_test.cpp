@@ -1,5 +1,5 @@
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/earth_window_testing.h"
 #include "calculators/earth/map_scale_window.h"
 
 #include "core/calculator_frame_testing.h"

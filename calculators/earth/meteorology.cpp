@@ -1,6 +1,5 @@
 #include "calculators/earth/meteorology.h"
 
-
 #include <cmath>
 #include <numbers>
 #include <utility>

@@ -110,4 +110,7 @@ void meteorologyPageCleared(Sheet &s);
 // (" HUMIDITY") and Print (" RELATIVE HUMIDITY").
 Report meteorologyReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &meteorologyDesign();
+
 } // namespace velmar::earth

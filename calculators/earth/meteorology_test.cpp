@@ -1,7 +1,6 @@
 #include "calculators/earth/meteorology.h"
 
 #include "calculators/earth/earth_testing.h"
-#include "calculators/earth/meteorology_window.h"
 
 #include <gtest/gtest.h>
 

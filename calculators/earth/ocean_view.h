@@ -54,4 +54,7 @@ void oceanBoxClicked(Sheet &s, const QString &box);
 // Reads the fourteen fields (numbers in any general form).
 Report oceanReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &oceanDesign();
+
 } // namespace velmar::earth

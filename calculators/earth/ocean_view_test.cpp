@@ -1,7 +1,6 @@
 #include "calculators/earth/ocean_view.h"
 
 #include "calculators/earth/earth_testing.h"
-#include "calculators/earth/ocean_view_window.h"
 
 #include <vector>
 

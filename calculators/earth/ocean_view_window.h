@@ -7,9 +7,6 @@
 
 namespace velmar::earth {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &oceanDesign();
-
 class TOceanDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "calculators/earth/water_pressure.h"
 
-
 #include <cmath>
 
 namespace velmar::earth {

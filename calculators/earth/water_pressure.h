@@ -80,4 +80,7 @@ void depthTyped(Sheet &s, DepthUnit typed);
 // Reads the fourteen fields.
 Report waterPressureReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &waterPressureDesign();
+
 } // namespace velmar::earth

@@ -1,7 +1,6 @@
 #include "calculators/earth/water_pressure.h"
 
 #include "calculators/earth/earth_testing.h"
-#include "calculators/earth/water_pressure_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ using namespace velmar::earth;
 using namespace velmar::earth::testing;
 
 namespace {
-
 
 TEST(WaterPressure, UnescoCheckValue)
 {

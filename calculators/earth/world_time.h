@@ -107,4 +107,7 @@ Report worldTimeReport(const FieldTexts &t);
 // The report of the window's sheet, its dates and times as the report writes them.
 Report worldTimeSheetReport(const Sheet &s);
 
+// The window's design table.
+const design::Design &worldTimeDesign();
+
 } // namespace velmar::earth

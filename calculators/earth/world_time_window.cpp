@@ -15,57 +15,6 @@ namespace velmar::earth {
 
 namespace {
 
-using namespace design;
-
-constexpr Box Boxes[] = {
-    title("WTimeTitle", "World Time", {8, 6, 588, 30}),
-    panel("Panel1", {8, 42, 588, 268}),
-    rule("Splitter2", {10, 88, 568, 4}, "Panel1"),
-    rule("Splitter1", {10, 166, 568, 4}, "Panel1"),
-};
-
-constexpr Note Notes[] = {
-    {.name = "WTimeDateLabel", .text = "Local Date:", .rect = {4, 10, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "WTimeTimeLabel", .text = "Local Time:", .rect = {4, 38, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "LocalDST", .text = "", .rect = {10, 66, 568, 18}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Centre},
-    {.name = "GMTLabel", .text = "Greenwich Mean Time (GMT):", .rect = {4, 100, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "EarthLocListLabel", .text = "World Location:", .rect = {4, 138, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "WorldDateLabel", .text = "World Date:", .rect = {4, 178, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "WorldTimeLabel", .text = "World Time:", .rect = {4, 206, 190, 22}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "WorldDST", .text = "", .rect = {10, 234, 568, 18}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Centre},
-};
-
-// The clocks take the dates a date-time number holds.
-constexpr const char *Earliest = "1601-01-01";
-constexpr const char *Latest = "9998-12-31";
-
-constexpr Control clockRow(ControlKind kind, const char *name, Rect rect, const char *hint = nullptr)
-{
-    return {.kind = kind, .name = name, .parent = "Panel1", .rect = rect, .hint = hint, .earliest = Earliest,
-            .latest = Latest};
-}
-
-constexpr Control Controls[] = {
-    clockRow(ControlKind::Date, "WTimeDate", {200, 10, 220, 22}, "Date at your location."),
-    clockRow(ControlKind::Time, "WTimeTime", {200, 38, 130, 22}, "Time at your location."),
-    // Universal time carries its own date, so a universal moment near midnight
-    // is never taken on the wrong day.
-    clockRow(ControlKind::DateTime, "GMT", {200, 100, 300, 22}),
-    // The opener fills the place box after creating the window.
-    {.kind = ControlKind::Choice, .name = "EarthLocList", .parent = "Panel1", .rect = {200, 138, 300, 22},
-     .hint = "Select a world location."},
-    clockRow(ControlKind::Date, "WorldDate", {200, 178, 220, 22}),
-    clockRow(ControlKind::Time, "WorldTime", {200, 206, 130, 22}),
-};
-
 const FrameOptions WTimeFrame{
     .className = "TWTimeDlg",
     .caption = QStringLiteral("Time"),
@@ -75,16 +24,11 @@ const FrameOptions WTimeFrame{
     .printButton = QStringLiteral("WTimePrintBtn"),
     .clearButton = QString(),
     .exitCaption = QStringLiteral("E&xit"),
-    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls, .labelColour = Colour::ConversionText},
+    .design = worldTimeDesign(),
     .centreOnShow = true,
 };
 
 } // namespace
-
-const design::Design &worldTimeDesign()
-{
-    return WTimeFrame.design;
-}
 
 TWTimeDlg::TWTimeDlg(QWidget *owner)
     : CalculatorFrame(owner, WTimeFrame)

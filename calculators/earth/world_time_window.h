@@ -29,7 +29,4 @@ private:
     bool m_savingSettings = false;
 };
 
-// The window's design table, for the logic tests.
-const design::Design &worldTimeDesign();
-
 } // namespace velmar::earth

@@ -1,7 +1,7 @@
 #include "calculators/earth/world_time_window.h"
 
 #include "calculators/earth/earth_registration.h"
-#include "calculators/earth/earth_testing.h"
+#include "calculators/earth/earth_window_testing.h"
 #include "core/calculator_frame_testing.h"
 
 #include <QComboBox>
