@@ -94,4 +94,7 @@ bool financialPeriodFree(const Sheet &s);
 // Whether the type is compound interest (no payment box, no payment choice).
 bool financialCompound(const Sheet &s);
 
+// The window's design table.
+const design::Design &financialDesign();
+
 } // namespace velmar::financial

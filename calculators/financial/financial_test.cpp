@@ -1,5 +1,4 @@
 #include "calculators/financial/financial.h"
-#include "calculators/financial/financial_window.h"
 
 #include <gtest/gtest.h>
 

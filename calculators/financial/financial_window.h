@@ -12,7 +12,4 @@ public:
     explicit TFinancialForm(QWidget *owner = nullptr);
 };
 
-// The window's design table (for the logic tests on its sheet).
-const design::Design &financialDesign();
-
 } // namespace velmar::financial

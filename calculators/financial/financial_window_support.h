@@ -1,8 +1,8 @@
 #pragma once
 // What the money windows of the pop-up calculator share on the calculator frame:
-// the lime-on-black amount boxes, the two button rows with Close in place of
-// Cancel, and a Solve on the window's sheet: its outcome written into the
-// fields, told in a box, or sent to the calculator's tape.
+// the two button rows with Close in place of Cancel, and a Solve on the
+// window's sheet: its outcome written into the fields, told in a box, or sent
+// to the calculator's tape. (Their amount boxes are money_rows.h's.)
 
 #include "calculators/financial/money_text.h"
 #include "core/calculator_frame.h"
@@ -12,22 +12,6 @@
 #include <functional>
 
 namespace velmar::financial {
-
-// The most an amount box takes: about what its 13 characters hold with cents.
-inline constexpr double MostAmount = 9999999999;
-// A start outside every box's range: the box opens empty, as these windows open
-// their boxes.
-inline constexpr double OpensEmpty = -design::NoLimit;
-
-// An amount box of the table: bold lime text on black (right-aligned, as every
-// numeric field).
-constexpr design::Field amountBox(design::Field box)
-{
-    box.colour = design::Colour::Lime;
-    box.background = design::Colour::Black;
-    box.bold = true;
-    return box;
-}
 
 // The frame's buttons as the money windows have them: Cancel reads "&Close",
 // Help (and F1) open the window's topic of the help file, Home is left out;

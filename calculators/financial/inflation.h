@@ -64,4 +64,7 @@ bool inflationSolve(Sheet &s, InflationDirection direction);
 // FromYear and ToYear the chosen country's years.
 FieldTexts inflationTexts(const Sheet &s);
 
+// The window's design table.
+const design::Design &inflationDesign();
+
 } // namespace velmar::financial

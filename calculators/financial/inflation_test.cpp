@@ -1,5 +1,4 @@
 #include "calculators/financial/inflation.h"
-#include "calculators/financial/inflation_window.h"
 
 #include <gtest/gtest.h>
 

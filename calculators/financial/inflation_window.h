@@ -20,7 +20,4 @@ private:
     bool m_newCountry = false;
 };
 
-// The window's design table (for the logic tests on its sheet).
-const design::Design &inflationDesign();
-
 } // namespace velmar::financial

@@ -81,4 +81,7 @@ InvestmentProblem investmentProblem(const Sheet &s);
 inline constexpr const char *InvestmentZeroBoxes[] = {"ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"};
 void investmentZeros(Sheet &s);
 
+// The window's design table.
+const design::Design &investmentDesign();
+
 } // namespace velmar::financial

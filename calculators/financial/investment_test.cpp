@@ -1,5 +1,4 @@
 #include "calculators/financial/investment.h"
-#include "calculators/financial/investment_window.h"
 
 #include <gtest/gtest.h>
 

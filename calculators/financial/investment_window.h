@@ -12,7 +12,4 @@ public:
     explicit TInvestForm(QWidget *owner = nullptr);
 };
 
-// The window's design table (for the logic tests on its sheet).
-const design::Design &investmentDesign();
-
 } // namespace velmar::financial

@@ -68,4 +68,7 @@ void loanPaymentNumberChanged(Sheet &s);
 TapeCalls loanTape(const FieldTexts &t);
 Report loanReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &loanDesign();
+
 } // namespace velmar::financial

@@ -1,5 +1,4 @@
 #include "calculators/financial/loan.h"
-#include "calculators/financial/loan_window.h"
 
 #include <gtest/gtest.h>
 

@@ -25,9 +25,4 @@ public:
     explicit TPricingForm(QWidget *owner = nullptr);
 };
 
-// The windows' design tables (for the logic tests on their sheets).
-const design::Design &interestDesign();
-const design::Design &dividendDesign();
-const design::Design &pricingDesign();
-
 } // namespace velmar::financial

@@ -68,4 +68,9 @@ Solution interestSolve(const Sheet &s);
 Solution dividendSolve(const Sheet &s);
 Solution pricingSolve(const Sheet &s);
 
+// The windows' design tables.
+const design::Design &interestDesign();
+const design::Design &dividendDesign();
+const design::Design &pricingDesign();
+
 } // namespace velmar::financial

@@ -1,5 +1,4 @@
 #include "calculators/financial/rates.h"
-#include "calculators/financial/rate_windows.h"
 
 #include <gtest/gtest.h>
 
