@@ -43,7 +43,4 @@ private:
     // buttons take no colour from the table.
 };
 
-// The window's design table (for the logic tests on its sheet).
-const design::Design &exchangeRateDesign();
-
 } // namespace velmar::currency

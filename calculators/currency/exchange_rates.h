@@ -105,4 +105,7 @@ void exchangeFromAmount(Sheet &s, const QStringList &iso);
 // CurTo): the amounts as general numbers of the values the fields show.
 Report exchangeRateReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &exchangeRateDesign();
+
 } // namespace velmar::currency

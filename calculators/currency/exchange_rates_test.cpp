@@ -1,4 +1,3 @@
-#include "calculators/currency/exchange_rate_window.h"
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rates_testing.h"
 
