@@ -111,7 +111,7 @@ constexpr Button Buttons[] = {
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
-    .checks = Checks};
+                       .checks = Checks};
 
 } // namespace earth_distance_design
 

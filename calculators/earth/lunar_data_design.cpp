@@ -1,4 +1,5 @@
 #include "calculators/earth/lunar_data.h"
+#include "calculators/earth/earth_distance.h"
 
 namespace velmar::earth {
 
@@ -137,8 +138,8 @@ constexpr Note Notes[] = {
 };
 
 // A small face, so the many results fit the window as designed.
-constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks, .pixels = 11,
-    .labelColour = Colour::ConversionText};
+constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls, .checks = Checks,
+                       .pixels = 11, .labelColour = Colour::ConversionText};
 
 } // namespace lunar_data_design
 

@@ -80,7 +80,7 @@ constexpr Control Controls[] = {
 // The examples read each field as it is shown (the distances per inch from
 // the distances shown).
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-    .readsRounded = true};
+                       .readsRounded = true};
 
 } // namespace map_scale_design
 

@@ -210,7 +210,7 @@ constexpr Control Controls[] = {
 // shows 90.0 °F, and the indices are those of 90.0); the cloud base's miles
 // from its feet as shown.
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-    .readsRounded = true, .checks = Checks};
+                       .readsRounded = true, .checks = Checks};
 
 } // namespace meteorology_design
 

@@ -64,7 +64,8 @@ constexpr Unknown Unknowns[] = {
     {.field = "APayEnter", .choice = "AnnuityGroupItem3"},
 };
 
-constexpr Design Table{.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls, .unknowns = Unknowns};
+constexpr Design Table{.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
+                       .unknowns = Unknowns};
 
 } // namespace financial_design
 

@@ -84,7 +84,8 @@ constexpr Unknown Unknowns[] = {
     {.field = "AmountEnter", .choice = "PeriodicRadio"},
 };
 
-constexpr Design Table{.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls, .unknowns = Unknowns};
+constexpr Design Table{.fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
+                       .unknowns = Unknowns};
 
 } // namespace investment_design
 

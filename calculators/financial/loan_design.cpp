@@ -78,7 +78,7 @@ constexpr Unknown Unknowns[] = {
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls,
-    .unknowns = Unknowns};
+                       .unknowns = Unknowns};
 
 } // namespace loan_design
 

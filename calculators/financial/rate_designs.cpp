@@ -112,11 +112,11 @@ constexpr Unknown PricingUnknowns[] = {
 };
 
 constexpr Design InterestTable{.fields = InterestFields, .notes = InterestNotes, .buttons = InterestButtons,
-    .controls = InterestControls, .unknowns = InterestUnknowns};
+                               .controls = InterestControls, .unknowns = InterestUnknowns};
 constexpr Design DividendTable{.fields = DividendFields, .buttons = DividendButtons, .controls = DividendControls,
-    .unknowns = DividendUnknowns};
+                               .unknowns = DividendUnknowns};
 constexpr Design PricingTable{.fields = PricingFields, .buttons = PricingButtons, .controls = PricingControls,
-    .unknowns = PricingUnknowns};
+                              .unknowns = PricingUnknowns};
 
 } // namespace rate_designs
 

@@ -42,7 +42,7 @@ constexpr Control Controls[] = {
 // Each step reads the fields as they show them: 175 cm and 70 kg give
 // 1.85 m², shown as 19.91 ft² (1.85 x 10.76391).
 constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .readsRounded = true,
-    .checks = HeightChecks};
+                       .checks = HeightChecks};
 
 } // namespace body_surface_area_design
 

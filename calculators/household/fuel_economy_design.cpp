@@ -72,7 +72,7 @@ constexpr Control Controls[] = {
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-    .labelColour = Colour::ConversionText};
+                       .labelColour = Colour::ConversionText};
 
 } // namespace fuel_economy_design
 

@@ -34,7 +34,8 @@ constexpr Control Controls[] = {
      .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
 };
 
-constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks};
+constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls,
+                       .checks = HeightChecks};
 
 } // namespace ideal_body_weight_design
 

@@ -42,7 +42,8 @@ constexpr Control Controls[] = {
      .hint = "Select sex", .setting = {"LBW", "Formula"}},
 };
 
-constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls, .checks = HeightChecks};
+constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls,
+                       .checks = HeightChecks};
 
 } // namespace lean_body_weight_design
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include <utility>
-#include <vector>
 
 namespace velmar::household {
 

@@ -69,7 +69,7 @@ constexpr Note Notes[] = {
 // Each step reads the fields as they show them: a BMR of 1497 (1496.74)
 // gives 1722 Calories (1497 x 1.15) and 7205 kJ (1722 x 4.184).
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,
-    .readsRounded = true, .checks = HeightChecks};
+                       .readsRounded = true, .checks = HeightChecks};
 
 } // namespace weight_maintenance_design
 
