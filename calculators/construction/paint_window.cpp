@@ -1,6 +1,5 @@
 #include "calculators/construction/paint_window.h"
 
-
 #include <QCheckBox>
 #include <QMouseEvent>
 

@@ -1,6 +1,5 @@
 #include "calculators/construction/roof_window.h"
 
-
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
 

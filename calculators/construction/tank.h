@@ -34,6 +34,7 @@ enum class TankPage {
     RectangularMetric,
 };
 
+// The window's pages, in the order of its page control.
 inline constexpr TankPage TankPages[] = {TankPage::VerticalImperial,    TankPage::VerticalMetric,
                                          TankPage::HorizontalImperial,  TankPage::HorizontalMetric,
                                          TankPage::RectangularImperial, TankPage::RectangularMetric};

@@ -3,8 +3,6 @@
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
 
-#include <vector>
-
 namespace velmar::construction {
 
 namespace {
