@@ -137,3 +137,18 @@ TEST(FieldValueText, AValueThatWouldShowAsZeroShowsItsSignificantDigits)
     EXPECT_EQ(fieldValueText(5.72e-8L, 5, ',').toStdString(), "5,72E-8");
     EXPECT_EQ(fieldValueText(std::numeric_limits<long double>::quiet_NaN(), 2, '.').toStdString(), "");
 }
+
+// A test that leaves another locale behind (a fixture restoring QLocale::c(),
+// which groups no digits) does not change the numbers of the tests after it:
+// each starts in the tests' locale. The two run in this order.
+TEST(TestsLocale, ATestLeavesAnotherLocaleBehind)
+{
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(QLocale().toString(10000), "10000");
+}
+
+TEST(TestsLocale, TheNextStartsInTheTestsLocale)
+{
+    EXPECT_EQ(QLocale().toString(10000), "10,000");
+    EXPECT_EQ(QLocale().decimalPoint(), ".");
+}

@@ -12,6 +12,27 @@
 
 #include <clocale>
 
+namespace {
+
+// The tests read and write numbers with "." whatever the user's locale
+// (the application took the C library's from the environment): the C locale,
+// with its digits grouped ("1,000") as the system's C locale has them. A
+// test of another locale's numbers or dates sets that locale itself.
+QLocale testsLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c;
+}
+
+// Each test starts in that locale, whatever the test before it left behind
+// (a fixture that sets a locale and "restores" another).
+class LocaleAtEveryStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { QLocale::setDefault(testsLocale()); }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,14 +49,9 @@ int main(int argc, char **argv)
 #else
     QCoreApplication app(argc, argv);
 #endif
-    // The tests read and write numbers with "." whatever the user's locale
-    // (the application took the C library's from the environment): the C locale,
-    // with its digits grouped ("1,000") as the system's C locale has them. A
-    // test of another locale's numbers or dates sets that locale itself.
     std::setlocale(LC_NUMERIC, "C");
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    QLocale::setDefault(c);
+    QLocale::setDefault(testsLocale());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LocaleAtEveryStart);
     return RUN_ALL_TESTS();
 }

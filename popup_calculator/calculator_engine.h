@@ -110,6 +110,8 @@ public:
     static constexpr char Root = 'r';
     static constexpr char Perm = 'q';
     static constexpr char Comb = 's';
+    // The four keys of plain arithmetic among them.
+    static constexpr bool isArithmetic(char op) { return op == '+' || op == '-' || op == '*' || op == '/'; }
 
     explicit CalculatorEngine(CalculatorTape &tape, char separator = '.');
 

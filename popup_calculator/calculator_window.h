@@ -104,6 +104,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Design client size: the key column is 182 wide, the tape stands at 182
+    // and is 209 wide.
+    static constexpr int DesignWidth = 407;
+    static constexpr int DesignHeight = 422;
+    static constexpr int TapeLeft = 182;
+    static constexpr int TapeWidth = 209;
+
     struct Look {
         QString face;
         QString text;
@@ -116,6 +123,7 @@ private:
     };
 
     void buildControls();
+    void tapeChanged();
     QPushButton *makeKey(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
                          const QString &hint, std::function<QString()> topic, std::function<void()> action);
     QPushButton *key(const QString &name) const;

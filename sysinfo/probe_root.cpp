@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include <unistd.h>
+
 namespace velmar::sysinfo {
 
 namespace {
@@ -231,6 +233,31 @@ QString unquote(const QString &value)
         && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
     return v;
+}
+
+long pageSizeBytes()
+{
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? size : 4096;
+}
+
+long clockTicks()
+{
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return ticks > 0 ? ticks : 100;
+}
+
+QString withoutCredentials(const QString &uri)
+{
+    const qsizetype scheme = uri.indexOf(QLatin1String("://"));
+    if (scheme < 0)
+        return uri;
+    const qsizetype hostStart = scheme + 3;
+    const qsizetype slash = uri.indexOf(QLatin1Char('/'), hostStart);
+    const qsizetype at = uri.lastIndexOf(QLatin1Char('@'), slash < 0 ? -1 : slash);
+    if (at >= hostStart && (slash < 0 || at < slash))
+        return uri.left(hostStart) + uri.mid(at + 1);
+    return uri;
 }
 
 } // namespace velmar::sysinfo

@@ -71,4 +71,12 @@ QString keyValue(const QStringList &lines, const QString &key, QChar separator =
 // An os-release style value with its quotes removed.
 QString unquote(const QString &value);
 
+// The size of a memory page and the clock ticks of a second (the units of
+// /proc's counts), with the usual values where the system does not tell.
+long pageSizeBytes();
+long clockTicks();
+
+// A device or proxy address without the user name and password it may carry.
+QString withoutCredentials(const QString &uri);
+
 } // namespace velmar::sysinfo
