@@ -2,7 +2,9 @@
 
 namespace velmar::construction {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace concrete_design {
 
 using namespace design;
 
@@ -70,11 +72,11 @@ constexpr Note Notes[] = {
 
 constexpr Design ConcreteDesign{.boxes = Boxes, .fields = Results, .columns = Columns, .notes = Notes};
 
-} // namespace
+} // namespace concrete_design
 
 const design::Design &concreteDesign()
 {
-    return ConcreteDesign;
+    return concrete_design::ConcreteDesign;
 }
 
 } // namespace velmar::construction

@@ -6,7 +6,9 @@
 
 namespace velmar::construction {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace lumber_design {
 
 using namespace design;
 
@@ -106,12 +108,13 @@ CostRange costRange(LumberPage page, char row)
     }
 }
 
-} // namespace
+} // namespace lumber_design
 
 // The table of the whole window: the Board Feet page as written above, the
 // cost pages laid out by loops over their sizes and rows.
 const design::Builder &lumberTable()
 {
+    using namespace lumber_design;
     using namespace design;
     static const Builder table = [] {
         Builder d;

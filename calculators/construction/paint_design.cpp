@@ -2,7 +2,9 @@
 
 namespace velmar::construction {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace paint_design {
 
 using namespace design;
 
@@ -85,11 +87,11 @@ constexpr Note Notes[] = {
 constexpr Design PaintDesign{.boxes = Boxes, .fields = DryMillimeters, .columns = Columns, .notes = Notes,
                              .controls = CheckBoxes, .labelColour = Colour::ConversionText};
 
-} // namespace
+} // namespace paint_design
 
 const design::Design &paintDesign()
 {
-    return PaintDesign;
+    return paint_design::PaintDesign;
 }
 
 } // namespace velmar::construction

@@ -2,7 +2,9 @@
 
 namespace velmar::construction {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace roof_design {
 
 using namespace design;
 
@@ -108,11 +110,11 @@ constexpr Control Controls[] = {
 constexpr Design RoofDesign{.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes,
                             .controls = Controls};
 
-} // namespace
+} // namespace roof_design
 
 const design::Design &roofDesign()
 {
-    return RoofDesign;
+    return roof_design::RoofDesign;
 }
 
 } // namespace velmar::construction

@@ -4,7 +4,9 @@
 
 namespace velmar::construction {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace tank_design {
 
 using namespace design;
 
@@ -192,11 +194,11 @@ const Builder &tankTable()
     return table;
 }
 
-} // namespace
+} // namespace tank_design
 
 const design::Design &tankDesign()
 {
-    return tankTable().design();
+    return tank_design::tankTable().design();
 }
 
 } // namespace velmar::construction

@@ -4,7 +4,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace colour_code_design {
 
 using namespace design;
 
@@ -44,12 +46,13 @@ constexpr Note Notes[] = {
 
 const char *const PalettePanels[] = {"Color2", "Color3", "Color4", "Color5", "Color1"};
 
-} // namespace
+} // namespace colour_code_design
 
 // The colour buttons, one column in each palette; Tab takes them palette by
 // palette, the tolerance's grey button (38) after the others of its palette.
 const design::Builder &colourCodeTable()
 {
+    using namespace colour_code_design;
     using namespace design;
     static const Builder d = [] {
         Builder r;

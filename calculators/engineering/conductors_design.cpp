@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace conductors_design {
 
 using namespace design;
 
@@ -75,11 +77,11 @@ constexpr Linked Measures[] = {
 constexpr Design ConductorsDesign{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes,
                                   .controls = Controls, .readsRounded = true, .linked = Measures};
 
-} // namespace
+} // namespace conductors_design
 
 const design::Design &conductorsDesign()
 {
-    return ConductorsDesign;
+    return conductors_design::ConductorsDesign;
 }
 
 } // namespace velmar::engineering

@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace electricity_design {
 
 using namespace design;
 
@@ -99,11 +101,11 @@ constexpr Unknown Unknowns[] = {
 constexpr Design ElectricityDesign{.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons,
                                    .unknowns = Unknowns};
 
-} // namespace
+} // namespace electricity_design
 
 const design::Design &electricityDesign()
 {
-    return ElectricityDesign;
+    return electricity_design::ElectricityDesign;
 }
 
 } // namespace velmar::engineering

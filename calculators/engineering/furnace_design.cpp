@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace furnace_design {
 
 using namespace design;
 
@@ -44,11 +46,11 @@ constexpr Check Checks[] = {
 
 constexpr Design FurnaceDesign{.boxes = Boxes, .columns = Columns, .checks = Checks};
 
-} // namespace
+} // namespace furnace_design
 
 const design::Design &furnaceDesign()
 {
-    return FurnaceDesign;
+    return furnace_design::FurnaceDesign;
 }
 
 } // namespace velmar::engineering

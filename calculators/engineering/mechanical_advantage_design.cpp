@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace mechanical_advantage_design {
 
 using namespace design;
 
@@ -75,11 +77,11 @@ constexpr Check Checks[] = {
 
 constexpr Design MechanicalAdvantageDesign{.boxes = Boxes, .columns = Columns, .notes = Notes, .checks = Checks};
 
-} // namespace
+} // namespace mechanical_advantage_design
 
 const design::Design &mechanicalAdvantageDesign()
 {
-    return MechanicalAdvantageDesign;
+    return mechanical_advantage_design::MechanicalAdvantageDesign;
 }
 
 } // namespace velmar::engineering

@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace mixed_densities_design {
 
 using namespace design;
 
@@ -61,11 +63,11 @@ constexpr Check Checks[] = {
 constexpr Design MixedDensitiesDesign{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Units,
                                       .checks = Checks};
 
-} // namespace
+} // namespace mixed_densities_design
 
 const design::Design &mixedDensitiesDesign()
 {
-    return MixedDensitiesDesign;
+    return mixed_densities_design::MixedDensitiesDesign;
 }
 
 } // namespace velmar::engineering

@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace own_cost_design {
 
 using namespace design;
 
@@ -99,11 +101,11 @@ constexpr Linked Copies[] = {
 constexpr Design OwnCostDesign{.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls,
                                .linked = Copies};
 
-} // namespace
+} // namespace own_cost_design
 
 const design::Design &ownCostDesign()
 {
-    return OwnCostDesign;
+    return own_cost_design::OwnCostDesign;
 }
 
 } // namespace velmar::engineering

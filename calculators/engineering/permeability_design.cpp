@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace permeability_design {
 
 using namespace design;
 
@@ -60,11 +62,11 @@ constexpr Linked Pairs[] = {
 
 constexpr Design PermeabilityDesign{.boxes = Boxes, .columns = Columns, .linked = Pairs};
 
-} // namespace
+} // namespace permeability_design
 
 const design::Design &permeabilityDesign()
 {
-    return PermeabilityDesign;
+    return permeability_design::PermeabilityDesign;
 }
 
 } // namespace velmar::engineering

@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace ventilation_design {
 
 using namespace design;
 
@@ -121,11 +123,11 @@ constexpr Linked TwinRows[] = {
 constexpr Design VentilationDesign{.boxes = Boxes, .columns = Columns, .buttons = Buttons, .controls = Controls,
                                    .linked = TwinRows};
 
-} // namespace
+} // namespace ventilation_design
 
 const design::Design &ventilationDesign()
 {
-    return VentilationDesign;
+    return ventilation_design::VentilationDesign;
 }
 
 } // namespace velmar::engineering

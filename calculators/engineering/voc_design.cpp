@@ -2,7 +2,9 @@
 
 namespace velmar::engineering {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace voc_design {
 
 using namespace design;
 
@@ -124,11 +126,11 @@ constexpr Unknown Unknowns[] = {
 constexpr Design VocDesign{.boxes = Boxes, .columns = Columns, .notes = Notes, .buttons = Buttons, .controls = Choices,
                            .unknowns = Unknowns, .oneTicked = ChoiceRuns};
 
-} // namespace
+} // namespace voc_design
 
 const design::Design &vocDesign()
 {
-    return VocDesign;
+    return voc_design::VocDesign;
 }
 
 } // namespace velmar::engineering

@@ -4,7 +4,9 @@
 
 namespace velmar::roads {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace gradation_design {
 
 using namespace design;
 
@@ -102,11 +104,11 @@ const Builder &gradationTable()
     return table;
 }
 
-} // namespace
+} // namespace gradation_design
 
 const design::Design &gradationDesign()
 {
-    return gradationTable().design();
+    return gradation_design::gradationTable().design();
 }
 
 } // namespace velmar::roads

@@ -6,7 +6,9 @@
 
 namespace velmar::roads {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace road_materials_design {
 
 using namespace design;
 
@@ -87,13 +89,14 @@ constexpr Control Lists[] = {
      .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
-} // namespace
+} // namespace road_materials_design
 
 // The table: fields from the logic's groups, side by side in the placement and
 // amount groups, each label over its field in the density and rate groups; a
 // check box at the top right of every group.
 const design::Builder &roadMaterialsTable()
 {
+    using namespace road_materials_design;
     using namespace design;
     static const Builder d = [] {
         Builder r;

@@ -7,7 +7,9 @@
 
 namespace velmar::roads {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace traffic_marking_design {
 
 using namespace design;
 
@@ -189,13 +191,14 @@ Field rowOf(Builder &d, const TrafficFieldRow &row, const QString &caption)
     return f;
 }
 
-} // namespace
+} // namespace traffic_marking_design
 
 // The table: the fields from the logic's groups with their ranges, named in
 // messages by their group and label ("Paint width, Inches (in.)"); Tab goes
 // through the groups of a page in turn.
 const design::Builder &trafficMarkingTable()
 {
+    using namespace traffic_marking_design;
     using namespace design;
     static const Builder table = [] {
         Builder d;

@@ -3,7 +3,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace air_properties_design {
 
 using namespace design;
 
@@ -102,11 +104,11 @@ constexpr Note Notes[] = {
 
 constexpr Design AirPropertiesDesign{.boxes = Boxes, .columns = Columns, .notes = Notes};
 
-} // namespace
+} // namespace air_properties_design
 
 const design::Design &airPropertiesDesign()
 {
-    return AirPropertiesDesign;
+    return air_properties_design::AirPropertiesDesign;
 }
 
 } // namespace velmar::science

@@ -8,7 +8,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace altitude_design {
 
 using namespace design;
 
@@ -119,11 +121,11 @@ const Builder &altitudeTable()
     return table;
 }
 
-} // namespace
+} // namespace altitude_design
 
 const design::Design &altitudeDesign()
 {
-    return altitudeTable().design();
+    return altitude_design::altitudeTable().design();
 }
 
 } // namespace velmar::science

@@ -3,7 +3,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace atmos_sound_design {
 
 using namespace design;
 
@@ -75,11 +77,11 @@ const Column Columns[] = {
 
 constexpr Design AtmosSoundDesign{.boxes = Boxes, .fields = Fields, .columns = Columns};
 
-} // namespace
+} // namespace atmos_sound_design
 
 const design::Design &atmosSoundDesign()
 {
-    return AtmosSoundDesign;
+    return atmos_sound_design::AtmosSoundDesign;
 }
 
 } // namespace velmar::science

@@ -5,7 +5,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace depth_of_field_design {
 
 using namespace design;
 
@@ -93,11 +95,11 @@ constexpr Note Notes[] = {
 
 constexpr Design DepthOfFieldDesign{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls};
 
-} // namespace
+} // namespace depth_of_field_design
 
 const design::Design &depthOfFieldDesign()
 {
-    return DepthOfFieldDesign;
+    return depth_of_field_design::DepthOfFieldDesign;
 }
 
 } // namespace velmar::science

@@ -2,7 +2,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace emission_design {
 
 using namespace design;
 
@@ -59,11 +61,11 @@ constexpr Linked Concentrations[] = {
 constexpr Design EmissionDesign{.boxes = Boxes, .fields = Fields, .columns = Columns, .controls = Controls,
                                 .linked = Concentrations};
 
-} // namespace
+} // namespace emission_design
 
 const design::Design &emissionDesign()
 {
-    return EmissionDesign;
+    return emission_design::EmissionDesign;
 }
 
 } // namespace velmar::science

@@ -2,7 +2,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace formula_weight_design {
 
 using namespace design;
 
@@ -36,11 +38,11 @@ constexpr Control Lines[] = {
 
 constexpr Design FormulaWeightDesign{.boxes = Boxes, .notes = Notes, .controls = Lines};
 
-} // namespace
+} // namespace formula_weight_design
 
 const design::Design &formulaWeightDesign()
 {
-    return FormulaWeightDesign;
+    return formula_weight_design::FormulaWeightDesign;
 }
 
 } // namespace velmar::science

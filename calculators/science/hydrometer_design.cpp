@@ -5,7 +5,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace hydrometer_design {
 
 using namespace design;
 
@@ -47,11 +49,11 @@ const Builder &hydroDesign()
     return d;
 }
 
-} // namespace
+} // namespace hydrometer_design
 
 const design::Design &hydrometerDesign()
 {
-    return hydroDesign().design();
+    return hydrometer_design::hydroDesign().design();
 }
 
 } // namespace velmar::science

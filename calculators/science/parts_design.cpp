@@ -6,7 +6,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace parts_design {
 
 using namespace design;
 
@@ -54,11 +56,11 @@ const Builder &partsTable()
     return table;
 }
 
-} // namespace
+} // namespace parts_design
 
 const design::Design &partsDesign()
 {
-    return partsTable().design();
+    return parts_design::partsTable().design();
 }
 
 } // namespace velmar::science

@@ -2,7 +2,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace solution_design {
 
 using namespace design;
 
@@ -126,11 +128,11 @@ constexpr Check Checks[] = {
 constexpr Design SolutionDesign{.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons,
                                 .controls = Controls, .checks = Checks};
 
-} // namespace
+} // namespace solution_design
 
 const design::Design &solutionDesign()
 {
-    return SolutionDesign;
+    return solution_design::SolutionDesign;
 }
 
 } // namespace velmar::science

@@ -7,7 +7,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace sound_level_design {
 
 using namespace design;
 
@@ -74,11 +76,11 @@ const Builder &soundTable()
     return table;
 }
 
-} // namespace
+} // namespace sound_level_design
 
 const design::Design &soundDesign()
 {
-    return soundTable().design();
+    return sound_level_design::soundTable().design();
 }
 
 } // namespace velmar::science

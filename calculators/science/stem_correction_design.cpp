@@ -2,7 +2,9 @@
 
 namespace velmar::science {
 
-namespace {
+// The rows have a namespace of their own: the logic's files are compiled
+// together in batches, where another window's Boxes or Fields would clash.
+namespace stem_correction_design {
 
 using namespace design;
 
@@ -44,11 +46,11 @@ constexpr Control Controls[] = {
 
 constexpr Design StemCorrectionDesign{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls};
 
-} // namespace
+} // namespace stem_correction_design
 
 const design::Design &stemCorrectionDesign()
 {
-    return StemCorrectionDesign;
+    return stem_correction_design::StemCorrectionDesign;
 }
 
 } // namespace velmar::science
