@@ -369,6 +369,13 @@ public:
     // loses the focus).
     void onLeft(const char *name, SheetHandler handler);
 
+    // ---- Steps beyond the kinds' changes ------------------------------------------------
+    // Runs `handler` on the sheet when the user activates an entry of a list
+    // (a double click on it) or an item of a choice (picked from its open
+    // list, the one chosen already too: onChange does not run then). A
+    // list's click or a choice's pick runs the list's onChange handlers first.
+    void onActivate(const char *name, SheetHandler handler);
+
 public slots:
     void helpClicked();
     void cancelClicked();

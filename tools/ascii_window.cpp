@@ -121,10 +121,14 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     onChange("ASCIIGroup", asciiModeChosen);
     onClear(asciiCleared);
     onShown([this](const Sheet &s) { showMode(s); });
-    // A mode chosen or Clear: the keyboard field of the mode takes the focus.
+    // A mode chosen (the one chosen already too) or Clear: the keyboard field
+    // of the mode takes the focus.
+    const SheetHandler focusKeyboard = [this](Sheet &s) {
+        focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
+    };
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
-        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { focusKeyboardField(); });
-    onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
+        onClick(name, focusKeyboard);
+    onClear(focusKeyboard);
     run(asciiModeChosen);
 }
 

@@ -138,7 +138,6 @@ TParserForm::TParserForm(QWidget *owner)
     , Parser1(std::make_unique<TParser>())
 {
     onReport(parserReport);
-    auto *picker = control<QComboBox>("FunctionSelect");
     for (const char *save : {"SaveGroup", "SaveBtn"})
         control(save)->setProperty("helpContext", SaveRecallHelpContext);
 
@@ -158,8 +157,8 @@ TParserForm::TParserForm(QWidget *owner)
     connect(formula, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { ExpressionCaret = now; });
     onChange("FunctionSelect", [this](Sheet &s) { ExpressionCaret = templatePicked(s, ExpressionCaret); });
     // The formula takes the focus back after a pick, its caret at the end.
-    connect(picker, &QComboBox::activated, this, [this, formula] {
-        formula->setFocus();
+    onActivate("FunctionSelect", [this, formula](Sheet &) {
+        focusControl("ExpressionEdit");
         formula->setCursorPosition(ExpressionCaret);
     });
 

@@ -190,7 +190,7 @@ TMiscDlg::TMiscDlg(QWidget *owner)
 
     onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
     onClick("EscButton", [this](Sheet &s) { startAgain(s); });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { openSheetOfChosen(s); }); });
+    onActivate(PickerList, [this](Sheet &s) { openSheetOfChosen(s); });
     connect(list, &IncrementalListBox::searchStringChanged, this,
             [this](const QString &typed) { run([typed](Sheet &s) { showSearch(s, typed); }); });
     connect(list, &IncrementalListBox::keyReleased, this, [this](int key) {

@@ -94,7 +94,7 @@ TElementDlg::TElementDlg(QWidget *owner)
         s.setIndex("ElementList", 0);
     };
     onClick("OKBtn", choose);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, choose] { run(choose); });
+    onActivate("ElementList", choose);
 }
 
 bool TElementDlg::event(QEvent *event)

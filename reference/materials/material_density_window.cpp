@@ -282,7 +282,7 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
         m_picks.clear();
         showPicks(s);
     });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { OKBtnClick(s); }); });
+    onActivate(MaterialList, [this](Sheet &s) { OKBtnClick(s); });
     list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 

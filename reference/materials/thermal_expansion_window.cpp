@@ -110,7 +110,7 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     });
 
     // A type chosen from the box, even the one chosen before typing into it.
-    connect(types, &QComboBox::activated, this, [this] { run(expansionTypeChosen); });
+    onActivate("ExpCombo", expansionTypeChosen);
     connect(types->lineEdit(), &QLineEdit::textEdited, this, [this] { run(expansionTypeTyped); });
     onChange("CoeffExpListBox", expansionMaterialChosen);
     run(expansionTypeChosen);

@@ -1,0 +1,204 @@
+// The adapters of the rows that offer entries to choose from: drop-down
+// choices, lists and lists of several choices (calculator_frame_kinds.h).
+
+#include "core/calculator_frame_kinds.h"
+
+#include "core/design_texts.h"
+
+#include "platform/incremental_list.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace velmar::frame {
+
+namespace {
+
+using namespace design;
+
+// ---- Choices (drop-down lists) ------------------------------------------------------------
+
+QStringList comboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+QWidget *buildChoice(const Control &row, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    if (row.editable) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    const QStringList items = itemsOf(row);
+    box->addItems(items);
+    box->setCurrentIndex(row.start < items.size() ? row.start : 0);
+    if (row.visibleItems > 0)
+        box->setMaxVisibleItems(row.visibleItems);
+    return box;
+}
+
+void pullChoice(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *box = static_cast<QComboBox *>(w);
+    s.setIndex(name, box->currentIndex());
+    if (box->isEditable() && box->currentText() != s.text(name))
+        s.setEditText(name, box->currentText());
+}
+
+void pushChoice(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *box = static_cast<QComboBox *>(w);
+    if (comboItems(box) != s.items(name)) {
+        box->clear();
+        box->addItems(s.items(name));
+    }
+    box->setCurrentIndex(s.index(name));
+    if (box->isEditable() && box->currentText() != s.text(name))
+        box->setEditText(s.text(name));
+}
+
+void watchChoice(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, context, changed);
+}
+
+// A pick from the open list, the item chosen already too.
+void activateChoice(QWidget *w, QObject *context, const std::function<void()> &activated)
+{
+    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, context, activated);
+}
+
+// ---- Lists ---------------------------------------------------------------------------------------
+
+QStringList listItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+QWidget *buildList(const Control &row, QWidget *parent)
+{
+    auto *list = row.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
+    list->addItems(itemsOf(row));
+    if (row.start < list->count())
+        list->setCurrentRow(row.start);
+    return list;
+}
+
+void pullList(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    s.setItems(name, listItems(list), list->currentRow());
+}
+
+void pushList(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    if (listItems(list) != s.items(name)) {
+        list->clear();
+        list->addItems(s.items(name));
+    }
+    list->setCurrentRow(s.index(name));
+}
+
+void watchList(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::currentRowChanged, context, changed);
+}
+
+QWidget *buildMultiList(const Control &row, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->addItems(itemsOf(row));
+    if (row.start >= 0 && row.start < list->count())
+        list->item(row.start)->setSelected(true);
+    return list;
+}
+
+void pullMultiList(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    QList<int> chosen;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            chosen.append(i);
+    if (listItems(list) != s.items(name))
+        s.setItems(name, listItems(list));
+    s.setChosen(name, chosen);
+}
+
+void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    if (listItems(list) != s.items(name)) {
+        list->clear();
+        list->addItems(s.items(name));
+    }
+    const QList<int> chosen = s.chosen(name);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(chosen.contains(i));
+}
+
+void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemSelectionChanged, context, changed);
+}
+
+// A double click on an entry (not on the list's empty space).
+void activateList(QWidget *w, QObject *context, const std::function<void()> &activated)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemDoubleClicked, context, activated);
+}
+
+// ---- What a control the window made outside its table shows (its report text) -------------
+
+bool shownList(const QWidget *w, QString &text)
+{
+    const auto *list = qobject_cast<const QListWidget *>(w);
+    if (list)
+        text = list->currentItem() ? list->currentItem()->text() : QString();
+    return list;
+}
+
+bool shownChoice(const QWidget *w, QString &text)
+{
+    const auto *box = qobject_cast<const QComboBox *>(w);
+    if (box)
+        text = box->currentText();
+    return box;
+}
+
+const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
+                         .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
+                         .activate = activateChoice};
+const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
+                       .surface = Surface::Editor, .shown = shownList, .activate = activateList};
+const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
+                            .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
+                            .activate = activateList};
+
+} // namespace
+
+const KindAdapter &choiceAdapter()
+{
+    return Choice;
+}
+
+const KindAdapter &listAdapter()
+{
+    return List;
+}
+
+const KindAdapter &multiListAdapter()
+{
+    return MultiList;
+}
+
+} // namespace velmar::frame

@@ -1,0 +1,18 @@
+// The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
+// activations of lists and choices.
+
+#include "core/calculator_frame.h"
+
+#include "core/calculator_frame_kinds.h"
+
+namespace velmar {
+
+void CalculatorFrame::onActivate(const char *name, SheetHandler handler)
+{
+    const auto bound = m_controls.value(QString::fromLatin1(name));
+    if (!bound.first || !bound.second->activate)
+        qFatal("%s: \"%s\" is no list or choice", m_options.className, name);
+    bound.second->activate(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+}
+
+} // namespace velmar

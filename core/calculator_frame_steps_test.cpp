@@ -1,0 +1,147 @@
+// The calculator frame's steps beyond the changes of its kinds, tested once for
+// all calculators through a small window: what a user's double click, pick,
+// key or click runs, and what the handler sees of it on the sheet.
+
+#include "core/calculator_frame.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+using namespace velmar::design;
+
+constexpr const char *const StepFruits[] = {"apple", "banana", "cherry"};
+constexpr Control StepControls[] = {
+    {.kind = ControlKind::List, .name = "FruitList", .rect = {8, 8, 150, 90}, .items = StepFruits},
+    {.kind = ControlKind::MultiList, .name = "BasketList", .rect = {170, 8, 150, 90}, .items = StepFruits},
+    {.kind = ControlKind::Choice, .name = "SizeBox", .rect = {8, 110, 150, 24}, .items = StepFruits, .start = 1},
+};
+
+FrameOptions stepOptions()
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = QStringLiteral("Steps"),
+                        .helpButton = QStringLiteral("StepHelpBtn"),
+                        .cancelButton = QStringLiteral("StepCloseBtn"),
+                        .copyButton = QStringLiteral("StepCopyBtn"),
+                        .printButton = QStringLiteral("StepPrintBtn"),
+                        .design = {.controls = StepControls}};
+}
+
+// What each handler saw, in the order they ran.
+class StepCalculator : public CalculatorFrame {
+public:
+    StepCalculator()
+        : CalculatorFrame(nullptr, stepOptions())
+    {
+        onChange("FruitList", [this](Sheet &s) { seen << "change " + s.text("FruitList"); });
+        onActivate("FruitList", [this](Sheet &s) { seen << "activate " + s.text("FruitList"); });
+        onActivate("BasketList", [this](Sheet &s) {
+            seen << QStringLiteral("activate basket %1").arg(s.chosen("BasketList").value(0, -1));
+        });
+        onChange("SizeBox", [this](Sheet &s) { seen << "change " + s.text("SizeBox"); });
+        onActivate("SizeBox", [this](Sheet &s) { seen << "activate " + s.text("SizeBox"); });
+    }
+    QStringList seen;
+};
+
+class FrameSteps : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+
+    static void showActive(QWidget &w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    template <class T>
+    static T *child(const QWidget &w, const char *name)
+    {
+        auto *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+// ---- Activations -------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ADoubleClickOnAListEntryActivatesItAfterTheClickChoseIt)
+{
+    StepCalculator w;
+    showActive(w);
+    // A double click: its first click, then the second.
+    const auto doubleClick = [](QListWidget *list, const QPoint &at) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    const auto activations = [&w] {
+        return std::count_if(w.seen.begin(), w.seen.end(), [](const QString &t) { return t.startsWith("activate"); });
+    };
+    auto *list = child<QListWidget>(w, "FruitList");
+    const QPoint cherry = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cherry);
+    EXPECT_EQ(w.seen, QStringList{"change cherry"}) << "a single click activates nothing";
+    w.seen.clear();
+    doubleClick(list, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(w.seen, (QStringList{"change banana", "activate banana"}));
+    // The space below the last entry is no entry.
+    w.seen.clear();
+    doubleClick(list, QPoint(cherry.x(), list->viewport()->height() - 2));
+    EXPECT_EQ(activations(), 0) << w.seen.join(", ").toStdString();
+
+    // A list of several choices.
+    auto *basket = child<QListWidget>(w, "BasketList");
+    doubleClick(basket, basket->visualItemRect(basket->item(2)).center());
+    EXPECT_EQ(activations(), 1);
+    EXPECT_TRUE(w.seen.value(w.seen.size() - 1).startsWith("activate basket")) << w.seen.join(", ").toStdString();
+}
+
+TEST_F(FrameSteps, PickingAChoicesItemActivatesItAlsoWhenItWasChosenAlready)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *box = child<QComboBox>(w, "SizeBox");
+    auto pick = [box](int index) {
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+    pick(1);   // the item shown already: no change, but an activation
+    EXPECT_EQ(w.seen, QStringList{"activate banana"});
+    w.seen.clear();
+    pick(2);
+    EXPECT_EQ(w.seen, (QStringList{"change cherry", "activate cherry"}));
+    // A step of the arrows on the closed box changes it without a pick.
+    w.seen.clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(w.seen.value(0), "change banana");
+}
+
+TEST(FrameStepsDeathTest, ActivatingAControlOfNoEntriesStopsWithItsName)
+{
+    CalculatorTestEnvironment env;
+    constexpr Field Fields[] = {{.name = "PlainEdit", .rect = {8, 8, 80, 22}}};
+    FrameOptions o = stepOptions();
+    o.design = {.fields = Fields};
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, o);
+            w.onActivate("PlainEdit", [](Sheet &) {});
+        },
+        "PlainEdit");
+}
+
+} // namespace
