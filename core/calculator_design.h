@@ -340,6 +340,10 @@ struct Control {
     // Enter is pressed: never dropped, never a box while it is typed.
     const char *accepts = nullptr;
     const char *refusal = nullptr;
+    // Line, Choice (editable): the texts it holds, as a regular expression the
+    // whole text matches (null: any). A key that would make the text not
+    // match is refused (a number of digits only).
+    const char *pattern = nullptr;
     // Line, Text: the window's handler may rewrite the text while it is typed
     // in (a number it shows in its own form as it is typed, the caret kept);
     // otherwise a field being typed in keeps what the user typed.

@@ -375,6 +375,10 @@ public:
     // list, the one chosen already too: onChange does not run then). A
     // list's click or a choice's pick runs the list's onChange handlers first.
     void onActivate(const char *name, SheetHandler handler);
+    // Runs `handler` on the sheet whenever the user changes the text of a line
+    // of text or an editable choice (typing, pasting, cutting), not when a
+    // handler writes it.
+    void onEdit(const char *name, SheetHandler handler);
 
 public slots:
     void helpClicked();

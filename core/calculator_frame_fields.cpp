@@ -7,11 +7,13 @@
 #include "platform/numeric_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -132,7 +134,14 @@ QWidget *buildLine(const Control &row, QWidget *parent)
         line->setFocusPolicy(Qt::ClickFocus);
     if (row.align != Align::Design)
         line->setAlignment(toAlignment(row.align));
+    takeOnlyPattern(line, row);
     return line;
+}
+
+bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
+{
+    QObject::connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, context, edited);
+    return true;
 }
 
 void pullLine(QWidget *w, Sheet &s, const QString &name)
@@ -318,7 +327,8 @@ const KindAdapter Line{.kind = "line of text",
                        .surface = Surface::Editor,
                        .shown = shownLine,
                        .bind = bindTyped,
-                       .keys = typedKeys};
+                       .keys = typedKeys,
+                       .edit = editLine};
 const KindAdapter Text{.kind = "text",
                        .build = buildText,
                        .pull = pullText,
@@ -329,6 +339,17 @@ const KindAdapter Text{.kind = "text",
                        .keys = typedKeys};
 
 } // namespace
+
+void takeOnlyPattern(QWidget *control, const design::Control &row)
+{
+    if (!row.pattern)
+        return;
+    auto *validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(row.pattern)), control);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->setValidator(validator);
+    else if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setValidator(validator);
+}
 
 const KindAdapter &numberAdapter()
 {

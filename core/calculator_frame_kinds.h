@@ -89,7 +89,15 @@ struct KindAdapter {
     // a double click on an entry of a list, an item of a choice picked from
     // its open list (the one chosen already too). Null: the kind has none.
     void (*activate)(QWidget *control, QObject *context, const std::function<void()> &activated) = nullptr;
+    // Calls `edited` whenever the user changes the text of the control
+    // (typing, pasting, cutting; not a handler's write); false for a control
+    // whose text is not typed (a choice that is not editable). Null: none.
+    bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
 };
+
+// The key filter of a line of text or an editable choice whose row gives the
+// texts it holds (design::Control::pattern).
+void takeOnlyPattern(QWidget *control, const design::Control &row);
 
 // What an adapter asks of the window its control is in (CalculatorFrame gives
 // it): the window keeps the sheet, the handlers and the messages, and what its

@@ -8,6 +8,7 @@
 #include "platform/incremental_list.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace velmar::frame {
@@ -38,6 +39,7 @@ QWidget *buildChoice(const Control &row, QWidget *parent)
     box->setCurrentIndex(row.start < items.size() ? row.start : 0);
     if (row.visibleItems > 0)
         box->setMaxVisibleItems(row.visibleItems);
+    takeOnlyPattern(box, row);
     return box;
 }
 
@@ -64,6 +66,15 @@ void pushChoice(QWidget *w, const Sheet &s, const QString &name)
 void watchChoice(QWidget *w, QObject *context, const std::function<void()> &changed)
 {
     QObject::connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, context, changed);
+}
+
+// The text typed into an editable choice.
+bool editChoice(QWidget *w, QObject *context, const std::function<void()> &edited)
+{
+    QLineEdit *line = static_cast<QComboBox *>(w)->lineEdit();
+    if (line)
+        QObject::connect(line, &QLineEdit::textEdited, context, edited);
+    return line;
 }
 
 // A pick from the open list, the item chosen already too.
@@ -177,7 +188,7 @@ bool shownChoice(const QWidget *w, QString &text)
 
 const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
-                         .activate = activateChoice};
+                         .activate = activateChoice, .edit = editChoice};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
                        .surface = Surface::Editor, .shown = shownList, .activate = activateList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,

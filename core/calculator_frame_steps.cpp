@@ -1,5 +1,5 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
-// activations of lists and choices.
+// activations of lists and choices, edits of texts.
 
 #include "core/calculator_frame.h"
 
@@ -13,6 +13,14 @@ void CalculatorFrame::onActivate(const char *name, SheetHandler handler)
     if (!bound.first || !bound.second->activate)
         qFatal("%s: \"%s\" is no list or choice", m_options.className, name);
     bound.second->activate(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+}
+
+void CalculatorFrame::onEdit(const char *name, SheetHandler handler)
+{
+    const auto bound = m_controls.value(QString::fromLatin1(name));
+    if (!bound.first || !bound.second->edit
+        || !bound.second->edit(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); }))
+        qFatal("%s: \"%s\" is no line of text or editable choice", m_options.className, name);
 }
 
 } // namespace velmar

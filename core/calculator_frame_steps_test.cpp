@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,13 @@ constexpr Control StepControls[] = {
     {.kind = ControlKind::List, .name = "FruitList", .rect = {8, 8, 150, 90}, .items = StepFruits},
     {.kind = ControlKind::MultiList, .name = "BasketList", .rect = {170, 8, 150, 90}, .items = StepFruits},
     {.kind = ControlKind::Choice, .name = "SizeBox", .rect = {8, 110, 150, 24}, .items = StepFruits, .start = 1},
+    // Digits only; a name of small letters.
+    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {8, 140, 100, 22}, .pattern = "[0-9]*"},
+    {.kind = ControlKind::Choice, .name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
+     .pattern = "[a-z]*"},
+};
+constexpr design::Button StepButtons[] = {
+    {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
 };
 
 FrameOptions stepOptions()
@@ -35,7 +44,7 @@ FrameOptions stepOptions()
                         .cancelButton = QStringLiteral("StepCloseBtn"),
                         .copyButton = QStringLiteral("StepCopyBtn"),
                         .printButton = QStringLiteral("StepPrintBtn"),
-                        .design = {.controls = StepControls}};
+                        .design = {.buttons = StepButtons, .controls = StepControls}};
 }
 
 // What each handler saw, in the order they ran.
@@ -51,6 +60,12 @@ public:
         });
         onChange("SizeBox", [this](Sheet &s) { seen << "change " + s.text("SizeBox"); });
         onActivate("SizeBox", [this](Sheet &s) { seen << "activate " + s.text("SizeBox"); });
+        onEdit("CodeLine", [this](Sheet &s) { seen << "edit " + s.text("CodeLine"); });
+        onEdit("NameBox", [this](Sheet &s) { seen << "edit " + s.text("NameBox"); });
+        onClick("FillBtn", [](Sheet &s) {
+            s.setText("CodeLine", QStringLiteral("77"));
+            s.setEditText("NameBox", QStringLiteral("plum"));
+        });
     }
     QStringList seen;
 };
@@ -128,6 +143,36 @@ TEST_F(FrameSteps, PickingAChoicesItemActivatesItAlsoWhenItWasChosenAlready)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(w.seen.value(0), "change banana");
+}
+
+// ---- Edits -------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, AnEditOfATextRunsItsHandlerAndAKeyOutsideItsPatternIsRefused)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1a2"));
+    EXPECT_EQ(code->text(), "12");
+    EXPECT_EQ(w.seen, (QStringList{"edit 1", "edit 12"})) << "the refused key edits nothing";
+    QTest::keyClick(code, Qt::Key_Backspace);
+    EXPECT_EQ(w.seen.value(2), "edit 1");
+
+    auto *name = child<QComboBox>(w, "NameBox");
+    name->setFocus();
+    name->lineEdit()->clear();
+    w.seen.clear();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Fig"));
+    EXPECT_EQ(name->currentText(), "ig");
+    EXPECT_EQ(w.seen, (QStringList{"edit i", "edit ig"}));
+
+    // What a handler writes is no edit of the user's.
+    w.seen.clear();
+    child<QPushButton>(w, "FillBtn")->click();
+    EXPECT_EQ(code->text(), "77");
+    EXPECT_EQ(name->currentText(), "plum");
+    EXPECT_TRUE(w.seen.isEmpty()) << w.seen.join(", ").toStdString();
 }
 
 TEST(FrameStepsDeathTest, ActivatingAControlOfNoEntriesStopsWithItsName)
