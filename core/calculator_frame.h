@@ -84,6 +84,12 @@ class PageControl;
 
 enum class FrameButton { Clear, Print, Copy, Home, Cancel, Help };
 
+// A caption of one of the frame's own buttons where the window's differs.
+struct ButtonCaption {
+    FrameButton button = FrameButton::Cancel;
+    const char *caption = nullptr;
+};
+
 // Which key releases recompute.
 enum class KeyUpRule {
     EveryKey,            // every key released in the field, Tab and arrows too
@@ -256,6 +262,9 @@ struct FrameOptions {
     // (component names of the frame's buttons and of the design's); the frame's
     // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
+    // Captions of the frame's buttons where the window's differ from the
+    // frame's ("&Cancel" rather than "C&ancel").
+    std::span<const ButtonCaption> captions;
 };
 
 class CalculatorFrame : public QDialog {
@@ -379,6 +388,11 @@ public:
     // of text or an editable choice (typing, pasting, cutting), not when a
     // handler writes it.
     void onEdit(const char *name, SheetHandler handler);
+    // Runs `step` in place of the frame's own when the frame's button `which`
+    // is clicked (or its accelerator pressed): a Copy that asks a question
+    // first. The step calls the frame's own where it still wants it
+    // (copyClicked(), cancelClicked() ...).
+    void onButton(FrameButton which, std::function<void()> step);
 
 public slots:
     void helpClicked();

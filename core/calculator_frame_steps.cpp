@@ -1,9 +1,11 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
-// activations of lists and choices, edits of texts.
+// activations of lists and choices, edits of texts, the frame's buttons.
 
 #include "core/calculator_frame.h"
 
 #include "core/calculator_frame_kinds.h"
+
+#include <QPushButton>
 
 namespace velmar {
 
@@ -21,6 +23,15 @@ void CalculatorFrame::onEdit(const char *name, SheetHandler handler)
     if (!bound.first || !bound.second->edit
         || !bound.second->edit(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); }))
         qFatal("%s: \"%s\" is no line of text or editable choice", m_options.className, name);
+}
+
+void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
+{
+    QPushButton *own = button(which);
+    if (!own)
+        qFatal("%s: the window has no such button of the frame's", m_options.className);
+    disconnect(own, &QPushButton::clicked, this, nullptr);
+    connect(own, &QPushButton::clicked, this, std::move(step));
 }
 
 } // namespace velmar

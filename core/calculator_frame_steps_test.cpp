@@ -175,6 +175,37 @@ TEST_F(FrameSteps, AnEditOfATextRunsItsHandlerAndAKeyOutsideItsPatternIsRefused)
     EXPECT_TRUE(w.seen.isEmpty()) << w.seen.join(", ").toStdString();
 }
 
+// ---- The frame's own buttons ----------------------------------------------------------------
+
+TEST_F(FrameSteps, AFrameButtonRunsTheWindowsStepInPlaceOfItsOwnAndTakesTheWindowsCaption)
+{
+    constexpr ButtonCaption Captions[] = {{FrameButton::Cancel, "Cl&ose"}};
+    FrameOptions o = stepOptions();
+    o.captions = Captions;
+    CalculatorFrame w(nullptr, o);
+    w.onReport([](const FieldTexts &) { return Report{.clipboard = {" Steps"}}; });
+    int asked = 0;
+    w.onButton(FrameButton::Copy, [&] {
+        // A question first; the frame's Copy on the second time.
+        if (++asked == 2)
+            w.copyClicked();
+    });
+    showActive(w);
+    EXPECT_EQ(w.button(FrameButton::Cancel)->text(), "Cl&ose");
+    EXPECT_EQ(w.button(FrameButton::Print)->text(), "&Print") << "the others keep the frame's captions";
+
+    w.button(FrameButton::Copy)->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(env.clipboard.content.isEmpty()) << "the frame's own Copy did not run";
+    // Its accelerator runs the window's step too.
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(asked, 2);
+    EXPECT_NE(env.clipboardText().find("Steps"), std::string::npos) << "the step ran the frame's Copy";
+    // The Cancel recaptioned is still Cancel, on the letter of its caption.
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!w.isVisible());
+}
+
 TEST(FrameStepsDeathTest, ActivatingAControlOfNoEntriesStopsWithItsName)
 {
     CalculatorTestEnvironment env;

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -143,12 +142,8 @@ TRandNumN::TRandNumN(QWidget *owner)
         m_placesLimit = 6;
     });
 
-    QPushButton *copy = button(FrameButton::Copy);
-    disconnect(copy, nullptr, this, nullptr);
-    connect(copy, &QPushButton::clicked, this, [this] { copyWithQuestion(); });
-    QPushButton *print = button(FrameButton::Print);
-    disconnect(print, nullptr, this, nullptr);
-    connect(print, &QPushButton::clicked, this, [this] { printWithQuestion(); });
+    onButton(FrameButton::Copy, [this] { copyWithQuestion(); });
+    onButton(FrameButton::Print, [this] { printWithQuestion(); });
 }
 
 void TRandNumN::generate(Sheet &s)
