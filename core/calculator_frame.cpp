@@ -781,6 +781,8 @@ QStringList CalculatorFrame::pushSheet()
         show(m_sheet);
     if (QWidget *focus = std::exchange(m_focusAfterRun, nullptr))
         focus->setFocus();
+    for (QWidget *text : std::exchange(m_selectAfterRun, {}))
+        m_controls.value(text->objectName()).second->select(text);
     return written;
 }
 

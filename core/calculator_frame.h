@@ -393,6 +393,12 @@ public:
     // first. The step calls the frame's own where it still wants it
     // (copyClicked(), cancelClicked() ...).
     void onButton(FrameButton which, std::function<void()> step);
+    // Selects the whole text of a numeric field, a line of text or an editable
+    // choice: at once, or from a handler once what it wrote is shown (a
+    // choice's text stands selected after a pick). The window's eventFilter
+    // sees the events of every numeric field and line of text of its table
+    // (the frame watches them), so it may select on a click or on entering.
+    void selectText(const char *name);
 
 public slots:
     void helpClicked();
@@ -486,6 +492,7 @@ private:
     int m_running = 0;
     bool m_settingsPending = false;
     QWidget *m_focusAfterRun = nullptr;   // focusControl() from a handler
+    QList<QWidget *> m_selectAfterRun;    // selectText() from a handler
     // Fields whose handler asked for a message while a number was typed in
     // them: it runs again with its messages when the field is left.
     QSet<QString> m_quietMessages;

@@ -138,6 +138,12 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     return line;
 }
 
+bool selectLine(QWidget *w)
+{
+    static_cast<QLineEdit *>(w)->selectAll();
+    return true;
+}
+
 bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
 {
     QObject::connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, context, edited);
@@ -319,7 +325,8 @@ const KindAdapter Number{.kind = "numeric field",
                          .shown = shownNumber,
                          .bind = bindNumber,
                          .keys = numberKeys,
-                         .empty = emptyNumber};
+                         .empty = emptyNumber,
+                         .select = selectLine};
 const KindAdapter Line{.kind = "line of text",
                        .build = buildLine,
                        .pull = pullLine,
@@ -328,7 +335,8 @@ const KindAdapter Line{.kind = "line of text",
                        .shown = shownLine,
                        .bind = bindTyped,
                        .keys = typedKeys,
-                       .edit = editLine};
+                       .edit = editLine,
+                       .select = selectLine};
 const KindAdapter Text{.kind = "text",
                        .build = buildText,
                        .pull = pullText,

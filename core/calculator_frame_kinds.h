@@ -93,6 +93,9 @@ struct KindAdapter {
     // (typing, pasting, cutting; not a handler's write); false for a control
     // whose text is not typed (a choice that is not editable). Null: none.
     bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
+    // Selects the whole text of the control; false for a control that holds
+    // no text the user types (a choice that is not editable). Null: none.
+    bool (*select)(QWidget *control) = nullptr;
 };
 
 // The key filter of a line of text or an editable choice whose row gives the

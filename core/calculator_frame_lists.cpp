@@ -77,6 +77,14 @@ bool editChoice(QWidget *w, QObject *context, const std::function<void()> &edite
     return line;
 }
 
+bool selectChoice(QWidget *w)
+{
+    QLineEdit *line = static_cast<QComboBox *>(w)->lineEdit();
+    if (line)
+        line->selectAll();
+    return line;
+}
+
 // A pick from the open list, the item chosen already too.
 void activateChoice(QWidget *w, QObject *context, const std::function<void()> &activated)
 {
@@ -188,7 +196,7 @@ bool shownChoice(const QWidget *w, QString &text)
 
 const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
-                         .activate = activateChoice, .edit = editChoice};
+                         .activate = activateChoice, .edit = editChoice, .select = selectChoice};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
                        .surface = Surface::Editor, .shown = shownList, .activate = activateList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,

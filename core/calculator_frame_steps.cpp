@@ -1,5 +1,6 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
-// activations of lists and choices, edits of texts, the frame's buttons.
+// activations of lists and choices, edits and selections of texts, the frame's
+// buttons.
 
 #include "core/calculator_frame.h"
 
@@ -32,6 +33,15 @@ void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
         qFatal("%s: the window has no such button of the frame's", m_options.className);
     disconnect(own, &QPushButton::clicked, this, nullptr);
     connect(own, &QPushButton::clicked, this, std::move(step));
+}
+
+void CalculatorFrame::selectText(const char *name)
+{
+    const auto [control, kind] = m_controls.value(QString::fromLatin1(name));
+    if (!control || !kind->select || (m_running == 0 && !kind->select(control)))
+        qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
+    if (m_running > 0)
+        m_selectAfterRun.append(control);
 }
 
 } // namespace velmar

@@ -34,6 +34,7 @@ constexpr Control StepControls[] = {
 };
 constexpr design::Button StepButtons[] = {
     {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
+    {.name = "PickBtn", .caption = "P&ick", .rect = {260, 110, 80, 24}},
 };
 
 FrameOptions stepOptions()
@@ -66,8 +67,24 @@ public:
             s.setText("CodeLine", QStringLiteral("77"));
             s.setEditText("NameBox", QStringLiteral("plum"));
         });
+        // A name written and selected, to be typed over.
+        onClick("PickBtn", [this](Sheet &s) {
+            s.setEditText("NameBox", QStringLiteral("fig"));
+            selectText("NameBox");
+        });
     }
     QStringList seen;
+
+protected:
+    // A click on the line of text selects it whole.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("CodeLine")) {
+            seen << QStringLiteral("click");
+            selectText("CodeLine");
+        }
+        return CalculatorFrame::eventFilter(watched, event);
+    }
 };
 
 class FrameSteps : public ::testing::Test {
@@ -206,7 +223,31 @@ TEST_F(FrameSteps, AFrameButtonRunsTheWindowsStepInPlaceOfItsOwnAndTakesTheWindo
     QTRY_VERIFY(!w.isVisible());
 }
 
-TEST(FrameStepsDeathTest, ActivatingAControlOfNoEntriesStopsWithItsName)
+// ---- Selections --------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, TheWindowSeesAClickOnALineAndSelectsItsTextAtOnceOrAfterAHandlersWrite)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("2468"));
+    w.seen.clear();
+    QTest::mouseClick(code, Qt::LeftButton, {}, QPoint(5, code->height() / 2));
+    EXPECT_EQ(w.seen, QStringList{"click"}) << "the window's eventFilter sees the line's events";
+    EXPECT_EQ(code->selectedText(), "2468");
+
+    // From a handler: what it wrote is selected, not what stood before.
+    auto *name = child<QComboBox>(w, "NameBox");
+    child<QPushButton>(w, "PickBtn")->click();
+    EXPECT_EQ(name->currentText(), "fig");
+    EXPECT_EQ(name->lineEdit()->selectedText(), "fig");
+    name->setFocus();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("kiwi"));
+    EXPECT_EQ(name->currentText(), "kiwi") << "typed over the selection";
+}
+
+TEST(FrameStepsDeathTest, AStepOnAControlOfAnotherKindStopsWithItsName)
 {
     CalculatorTestEnvironment env;
     constexpr Field Fields[] = {{.name = "PlainEdit", .rect = {8, 8, 80, 22}}};
@@ -217,7 +258,20 @@ TEST(FrameStepsDeathTest, ActivatingAControlOfNoEntriesStopsWithItsName)
             CalculatorFrame w(nullptr, o);
             w.onActivate("PlainEdit", [](Sheet &) {});
         },
-        "PlainEdit");
+        "\"PlainEdit\" is no list or choice");
+    // A choice that takes no typing has no text to edit or select.
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, stepOptions());
+            w.onEdit("SizeBox", [](Sheet &) {});
+        },
+        "\"SizeBox\" is no line of text or editable choice");
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, stepOptions());
+            w.selectText("SizeBox");
+        },
+        "\"SizeBox\" holds no text to select");
 }
 
 } // namespace
