@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,12 @@ constexpr Control StepControls[] = {
     {.kind = ControlKind::Line, .name = "CodeLine", .rect = {8, 140, 100, 22}, .pattern = "[0-9]*"},
     {.kind = ControlKind::Choice, .name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
      .pattern = "[a-z]*"},
+    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .start = 3},
 };
 constexpr design::Button StepButtons[] = {
     {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
     {.name = "PickBtn", .caption = "P&ick", .rect = {260, 110, 80, 24}},
+    {.name = "NarrowBtn", .caption = "&Narrow", .rect = {100, 170, 80, 24}},
 };
 
 FrameOptions stepOptions()
@@ -67,6 +70,7 @@ public:
             s.setText("CodeLine", QStringLiteral("77"));
             s.setEditText("NameBox", QStringLiteral("plum"));
         });
+        onClick("NarrowBtn", [](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
         // A name written and selected, to be typed over.
         onClick("PickBtn", [this](Sheet &s) {
             s.setEditText("NameBox", QStringLiteral("fig"));
@@ -245,6 +249,23 @@ TEST_F(FrameSteps, TheWindowSeesAClickOnALineAndSelectsItsTextAtOnceOrAfterAHand
     name->setFocus();
     QTest::keyClicks(name->lineEdit(), QStringLiteral("kiwi"));
     EXPECT_EQ(name->currentText(), "kiwi") << "typed over the selection";
+}
+
+// ---- Limits ------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ASpinBoxStepsAndReadsWithinTheLimitsAHandlerGaveIt)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *count = child<QSpinBox>(w, "CountSpin");
+    child<QPushButton>(w, "NarrowBtn")->click();
+    count->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(count, Qt::Key_Up);
+    EXPECT_EQ(count->value(), 4) << "the arrows stop at the new greatest value";
+    w.run([](Sheet &) {});
+    EXPECT_EQ(w.sheet().index("CountSpin"), 4);
+    EXPECT_EQ(w.sheet().range("CountSpin").min, 1);
 }
 
 TEST(FrameStepsDeathTest, AStepOnAControlOfAnotherKindStopsWithItsName)

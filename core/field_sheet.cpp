@@ -434,6 +434,17 @@ void Sheet::setDecimals(QAnyStringView name, int decimals)
     e.written = true;
 }
 
+void Sheet::setLimits(QAnyStringView name, int min, int max)
+{
+    Entry &e = entry(name, Kind::Spin, "spin box");
+    e.min = min;
+    e.max = std::max(min, max);
+    e.range = {static_cast<long double>(e.min), static_cast<long double>(e.max)};
+    if (!dropped(e))
+        e.index = std::clamp(e.index, e.min, e.max);
+    e.written = true;
+}
+
 void Sheet::setChosen(QAnyStringView name, const QList<int> &indexes)
 {
     Entry &e = entry(name, Kind::Selection, "list of several choices");

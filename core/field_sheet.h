@@ -235,6 +235,10 @@ public:
     void setTypingLimit(QAnyStringView name, int characters);
     // The decimals a numeric field shows (0 to 10).
     void setDecimals(QAnyStringView name, int decimals);
+    // The least and greatest whole numbers a spin box takes (its range): its
+    // value is kept within them, a number typed outside them is invalid. A
+    // number being typed into it stands.
+    void setLimits(QAnyStringView name, int min, int max);
     void setChosen(QAnyStringView name, const QList<int> &indexes);
     void setDate(QAnyStringView name, const QDate &date);
     void setTime(QAnyStringView name, const QTime &time);

@@ -158,6 +158,26 @@ TEST(Sheet, ATextTypedIntoASpinBoxIsReadAsAFieldsIs)
     EXPECT_EQ(s.text(QStringLiteral("Periods")), "9");
 }
 
+TEST(Sheet, ASpinBoxsLimitsSetByAHandlerKeepItsValueAndReadTypedText)
+{
+    Sheet s;
+    s.setSeparator(QLatin1Char('.'));
+    s.addSpin(QStringLiteral("Places"), 5, 0, 6);
+    s.setLimits(QStringLiteral("Places"), 0, 3);
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 3) << "the value kept within the new limits";
+    EXPECT_EQ(s.range(QStringLiteral("Places")).max, 3);
+    s.typeWholeNumber(QStringLiteral("Places"), QStringLiteral("4"));
+    EXPECT_EQ(s.invalidity(QStringLiteral("Places")), Invalidity::OutOfRange);
+    s.setLimits(QStringLiteral("Places"), 2, 9);
+    s.typeWholeNumber(QStringLiteral("Places"), QStringLiteral("9"));
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 9);
+    // A number being typed into the box stands, whatever the limits.
+    s.typing(QStringLiteral("Places"));
+    s.setLimits(QStringLiteral("Places"), 0, 4);
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 9);
+    EXPECT_TRUE(s.wasWritten(QStringLiteral("Places"))) << "the limits are shown";
+}
+
 // Every window tells a number it cannot take in the same words, whatever the
 // range's ends (both, one, a fraction, a huge one), and a text too long.
 TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)

@@ -21,6 +21,7 @@ public:
 
 private:
     void generate(Sheet &s);
+    void limitPlaces(Sheet &s) const;
     void copyWithQuestion();
     void printWithQuestion();
 
