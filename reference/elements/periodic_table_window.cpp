@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 #include <vector>
 
@@ -224,11 +223,6 @@ void TTable::addBandEnds()
             picture->setScaledContents(true);
         }
     }
-}
-
-QPushButton *TTable::elementButton(const QString &symbol) const
-{
-    return findChild<QPushButton *>(symbol + QStringLiteral("Btn"));
 }
 
 void TTable::showElement(int number)
