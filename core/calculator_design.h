@@ -399,6 +399,9 @@ struct Note {
     bool oneLine = false;            // stands on one line, not wrapped at the width of its rectangle
     const char *hint = nullptr;
     int indent = 0;                  // pixels before the text (0: the label's own)
+    // The control the note labels (its buddy): Alt and the note's accelerator
+    // ("&") put the focus on it, and it is the control's name to assistive tools.
+    const char *buddy = nullptr;
 };
 
 // A button beyond the frame's row (a Solve or Calculate button). Its caption

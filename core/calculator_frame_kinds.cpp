@@ -624,6 +624,10 @@ void buildDesign(const Design &d, Building &window)
         buildButton(button, window);
     for (const Control &c : d.controls)
         buildControl(c, window);
+    // Made last: a note labels a control made after it.
+    for (const Note &note : d.notes)
+        if (note.buddy)
+            static_cast<QLabel *>(window.parentFor(note.name))->setBuddy(window.parentFor(note.buddy));
 }
 
 std::optional<QString> shownOutsideTable(const QWidget *control)

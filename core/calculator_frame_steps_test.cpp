@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,9 @@ constexpr Control StepControls[] = {
      .pattern = "[a-z]*"},
     {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .start = 3},
 };
+constexpr Note StepNotes[] = {
+    {.name = "CountLabel", .text = "Co&unt:", .rect = {100, 200, 80, 24}, .buddy = "CountSpin"},
+};
 constexpr design::Button StepButtons[] = {
     {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
     {.name = "PickBtn", .caption = "P&ick", .rect = {260, 110, 80, 24}},
@@ -48,7 +52,7 @@ FrameOptions stepOptions()
                         .cancelButton = QStringLiteral("StepCloseBtn"),
                         .copyButton = QStringLiteral("StepCopyBtn"),
                         .printButton = QStringLiteral("StepPrintBtn"),
-                        .design = {.buttons = StepButtons, .controls = StepControls}};
+                        .design = {.notes = StepNotes, .buttons = StepButtons, .controls = StepControls}};
 }
 
 // What each handler saw, in the order they ran.
@@ -266,6 +270,20 @@ TEST_F(FrameSteps, ASpinBoxStepsAndReadsWithinTheLimitsAHandlerGaveIt)
     w.run([](Sheet &) {});
     EXPECT_EQ(w.sheet().index("CountSpin"), 4);
     EXPECT_EQ(w.sheet().range("CountSpin").min, 1);
+}
+
+// ---- Buddies -----------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ANoteLabelsItsControlAndItsAcceleratorGivesThatTheFocus)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *label = child<QLabel>(w, "CountLabel");
+    auto *count = child<QSpinBox>(w, "CountSpin");
+    EXPECT_EQ(label->buddy(), count);
+    child<QListWidget>(w, "FruitList")->setFocus();
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(count->hasFocus());
 }
 
 TEST(FrameStepsDeathTest, AStepOnAControlOfAnotherKindStopsWithItsName)
