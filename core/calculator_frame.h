@@ -399,6 +399,9 @@ public:
     // sees the events of every numeric field and line of text of its table
     // (the frame watches them), so it may select on a click or on entering.
     void selectText(const char *name);
+    // F1 on these controls of the table (or on what they hold) opens the help
+    // topic `context` rather than the window's.
+    void helpFor(std::initializer_list<const char *> names, int context);
 
 public slots:
     void helpClicked();

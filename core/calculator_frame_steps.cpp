@@ -1,6 +1,6 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
 // activations of lists and choices, edits and selections of texts, the frame's
-// buttons.
+// buttons, help topics of controls.
 
 #include "core/calculator_frame.h"
 
@@ -42,6 +42,12 @@ void CalculatorFrame::selectText(const char *name)
         qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
     if (m_running > 0)
         m_selectAfterRun.append(control);
+}
+
+void CalculatorFrame::helpFor(std::initializer_list<const char *> names, int context)
+{
+    for (const char *name : names)
+        control(name)->setProperty("helpContext", context);
 }
 
 } // namespace velmar

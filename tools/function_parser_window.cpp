@@ -138,8 +138,7 @@ TParserForm::TParserForm(QWidget *owner)
     , Parser1(std::make_unique<TParser>())
 {
     onReport(parserReport);
-    for (const char *save : {"SaveGroup", "SaveBtn"})
-        control(save)->setProperty("helpContext", SaveRecallHelpContext);
+    helpFor({"SaveGroup", "SaveBtn"}, SaveRecallHelpContext);
 
     // Solve's result stands only beside the formula and values it came from.
     onCompute(

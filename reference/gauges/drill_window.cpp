@@ -5,7 +5,6 @@
 
 #include "core/launcher.h"
 
-#include <QLabel>
 
 namespace velmar::gauges {
 
