@@ -358,6 +358,12 @@ struct Control {
     Align align = Align::Design;     // Line: of its text
     int visibleItems = 0;            // Choice: the most entries its open list shows (0: the toolkit's 10)
     Focus focus = Focus::Design;
+    // List, MultiList: every entry this many pixels high at the design size,
+    // growing and shrinking with the list's lettering (0: its text's own);
+    // the entries in `columns` columns across the list's width, filled top to
+    // bottom and scrolled sideways (0: one column, scrolled downwards).
+    int itemHeight = 0;
+    int columns = 0;
 };
 
 // A run of fields one under another in `parent`: row i stands at

@@ -8,8 +8,11 @@
 #include "platform/incremental_list.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace velmar::frame {
 
@@ -110,6 +113,65 @@ QWidget *buildList(const Control &row, QWidget *parent)
     return list;
 }
 
+// The entries of a list of the height (and in the columns) its row gives,
+// following its width and lettering as the window scales.
+class EntryGrid : public QObject {
+public:
+    EntryGrid(QListWidget *list, int itemHeight, int columns)
+        : QObject(list)
+        , m_list(list)
+        , m_itemHeight(itemHeight)
+        , m_columns(columns)
+        , m_designPixels(list->font().pixelSize())
+    {
+        list->setUniformItemSizes(true);
+        if (columns > 0) {
+            list->setFlow(QListView::TopToBottom);
+            list->setWrapping(true);
+            list->setResizeMode(QListView::Adjust);
+        }
+        list->installEventFilter(this);
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { apply(); });
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        const int pixels = m_list->font().pixelSize();
+        const int height = pixels > 0 && m_designPixels > 0
+                               ? (m_itemHeight * pixels + m_designPixels / 2) / m_designPixels
+                               : m_itemHeight;
+        if (m_columns > 0) {
+            m_list->setGridSize(QSize((m_list->width() - 4) / m_columns, std::max(height, 1)));
+            return;
+        }
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setSizeHint(QSize(0, std::max(height, 1)));
+    }
+
+    QListWidget *m_list;
+    int m_itemHeight;
+    int m_columns;
+    int m_designPixels;   // of the lettering the row gives it
+};
+
+// Once its lettering is given: the entries' height and columns.
+void bindList(QWidget *w, FrameHooks &window)
+{
+    const Control *row = window.row(w->objectName());
+    if (row && (row->itemHeight > 0 || row->columns > 0))
+        new EntryGrid(static_cast<QListWidget *>(w), row->itemHeight, row->columns);
+}
+
 void pullList(QWidget *w, Sheet &s, const QString &name)
 {
     auto *list = static_cast<QListWidget *>(w);
@@ -198,10 +260,11 @@ const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullCho
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
                          .activate = activateChoice, .edit = editChoice, .select = selectChoice};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
-                       .surface = Surface::Editor, .shown = shownList, .activate = activateList};
+                       .surface = Surface::Editor, .shown = shownList, .bind = bindList,
+                       .activate = activateList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
                             .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
-                            .activate = activateList};
+                            .bind = bindList, .activate = activateList};
 
 } // namespace
 

@@ -34,6 +34,11 @@ constexpr Control StepControls[] = {
     {.kind = ControlKind::Choice, .name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
      .pattern = "[a-z]*"},
     {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .start = 3},
+    // Entries of a height of their own: in two columns, in one.
+    {.kind = ControlKind::List, .name = "GridList", .rect = {330, 8, 150, 50}, .items = StepFruits, .pixels = 12,
+     .itemHeight = 20, .columns = 2},
+    {.kind = ControlKind::List, .name = "TallList", .rect = {330, 70, 150, 90}, .items = StepFruits, .pixels = 12,
+     .itemHeight = 24},
 };
 constexpr Note StepNotes[] = {
     {.name = "CountLabel", .text = "Co&unt:", .rect = {100, 200, 80, 24}, .buddy = "CountSpin"},
@@ -73,6 +78,7 @@ public:
         onClick("FillBtn", [](Sheet &s) {
             s.setText("CodeLine", QStringLiteral("77"));
             s.setEditText("NameBox", QStringLiteral("plum"));
+            s.setItems("TallList", {QStringLiteral("kiwi"), QStringLiteral("lime"), QStringLiteral("mango")});
         });
         onClick("NarrowBtn", [](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
         // A name written and selected, to be typed over.
@@ -270,6 +276,33 @@ TEST_F(FrameSteps, ASpinBoxStepsAndReadsWithinTheLimitsAHandlerGaveIt)
     w.run([](Sheet &) {});
     EXPECT_EQ(w.sheet().index("CountSpin"), 4);
     EXPECT_EQ(w.sheet().range("CountSpin").min, 1);
+}
+
+// ---- Entries of a list ------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ListEntriesTakeTheirRowsHeightAndColumnsAndGrowWithTheWindow)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *grid = child<QListWidget>(w, "GridList");
+    EXPECT_EQ(grid->gridSize(), QSize((grid->width() - 4) / 2, 20));
+    // apple and banana in the first column, cherry at the top of the second.
+    const QRect apple = grid->visualItemRect(grid->item(0));
+    const QRect cherry = grid->visualItemRect(grid->item(2));
+    EXPECT_EQ(cherry.top(), apple.top());
+    EXPECT_GT(cherry.left(), apple.left());
+
+    auto *tall = child<QListWidget>(w, "TallList");
+    EXPECT_EQ(tall->visualItemRect(tall->item(0)).height(), 24);
+    child<QPushButton>(w, "FillBtn")->click();
+    ASSERT_EQ(tall->count(), 3);
+    EXPECT_EQ(tall->visualItemRect(tall->item(2)).height(), 24) << "the entries a handler writes too";
+
+    // At double size the lettering and the entries are twice as high.
+    w.resize(w.designSize() * 2);
+    ASSERT_EQ(tall->font().pixelSize(), 24);
+    EXPECT_EQ(tall->visualItemRect(tall->item(0)).height(), 48);
+    EXPECT_EQ(grid->gridSize(), QSize((grid->width() - 4) / 2, 40));
 }
 
 // ---- Buddies -----------------------------------------------------------------------------------
