@@ -402,6 +402,12 @@ public:
     // F1 on these controls of the table (or on what they hold) opens the help
     // topic `context` rather than the window's.
     void helpFor(std::initializer_list<const char *> names, int context);
+    // A layout the window computes: where a control of the table stands in
+    // its parent and the lettering it shows (to measure texts by), as the
+    // window is scaled now; the control put at `rect`.
+    QRect controlRect(const char *name) const;
+    QFont controlFont(const char *name) const;
+    void placeControl(const char *name, const QRect &rect);
 
 public slots:
     void helpClicked();

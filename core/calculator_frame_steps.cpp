@@ -1,6 +1,6 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
 // activations of lists and choices, edits and selections of texts, the frame's
-// buttons, help topics of controls.
+// buttons, help topics of controls, layouts the window computes.
 
 #include "core/calculator_frame.h"
 
@@ -48,6 +48,21 @@ void CalculatorFrame::helpFor(std::initializer_list<const char *> names, int con
 {
     for (const char *name : names)
         control(name)->setProperty("helpContext", context);
+}
+
+QRect CalculatorFrame::controlRect(const char *name) const
+{
+    return control(name)->geometry();
+}
+
+QFont CalculatorFrame::controlFont(const char *name) const
+{
+    return control(name)->font();
+}
+
+void CalculatorFrame::placeControl(const char *name, const QRect &rect)
+{
+    control(name)->setGeometry(rect);
 }
 
 } // namespace velmar

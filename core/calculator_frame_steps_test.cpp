@@ -305,6 +305,22 @@ TEST_F(FrameSteps, ListEntriesTakeTheirRowsHeightAndColumnsAndGrowWithTheWindow)
     EXPECT_EQ(grid->gridSize(), QSize((grid->width() - 4) / 2, 40));
 }
 
+// ---- Layouts the window computes --------------------------------------------------------------
+
+TEST_F(FrameSteps, AControlPlacedByTheWindowScalesFromItsPlaceAndItsLetteringIsMeasurable)
+{
+    CalculatorFrame w(nullptr, stepOptions());
+    // As a window lays out its columns when it is made: at design coordinates.
+    const QRect list = w.controlRect("FruitList");
+    w.placeControl("CountSpin", QRect(list.right() + 12, 170, 60, 24));
+    EXPECT_EQ(w.controlFont("GridList").pixelSize(), 12);
+    showActive(w);
+    EXPECT_EQ(w.controlRect("CountSpin"), QRect(list.right() + 12, 170, 60, 24));
+    w.resize(w.designSize() * 2);
+    EXPECT_EQ(w.controlRect("CountSpin"), QRect((list.right() + 12) * 2, 340, 120, 48));
+    EXPECT_EQ(w.controlFont("GridList").pixelSize(), 24);
+}
+
 // ---- Buddies -----------------------------------------------------------------------------------
 
 TEST_F(FrameSteps, ANoteLabelsItsControlAndItsAcceleratorGivesThatTheFocus)
