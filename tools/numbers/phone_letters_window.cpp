@@ -4,7 +4,6 @@
 
 #include <QAbstractListModel>
 #include <QCheckBox>
-#include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -166,17 +165,14 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     list->setModel(m_model);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *solving = control<QLabel>("Solving");
-    auto *time = control<QLabel>("Time");
-    time->setWordWrap(true);
-    // The keypad that QZ names, and the solving labels while they are in sight.
-    onShown([this, image1, image2, solving, time](const Sheet &s) {
+    // The keypad that QZ names, and the solving notes while they are in sight.
+    onShown([this, image1, image2](const Sheet &s) {
         image2->setVisible(s.isOn("QZ"));
         image1->setVisible(!s.isOn("QZ"));
-        solving->setVisible(m_labelsShown);
-        time->setVisible(m_labelsShown);
+        showControl("Solving", m_labelsShown);
+        showControl("Time", m_labelsShown);
     });
-    solving->hide();
+    showControl("Solving", false);
 
     m_clock = new QTimer(this);
     m_clock->setInterval(56);
