@@ -152,23 +152,28 @@ bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
 
 void pullLine(QWidget *w, Sheet &s, const QString &name)
 {
-    s.setText(name, static_cast<QLineEdit *>(w)->text());
+    const auto *line = static_cast<QLineEdit *>(w);
+    s.setText(name, line->text());
+    s.setCaret(name, line->cursorPosition());
 }
 
 void pushLine(QWidget *w, const Sheet &s, const QString &name)
 {
     auto *line = static_cast<QLineEdit *>(w);
-    if (line->text() == s.text(name))
-        return;
-    if (name != s.typingField()) {
+    if (name == s.typingField()) {
+        if (line->text() == s.text(name))
+            return;
+        // The window rewrote the line being typed in: the caret stays by the
+        // characters after it.
+        const int fromEnd = int(line->text().size()) - line->cursorPosition();
         line->setText(s.text(name));
+        line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
         return;
     }
-    // The window rewrote the line being typed in: the caret stays by the
-    // characters after it.
-    const int fromEnd = int(line->text().size()) - line->cursorPosition();
-    line->setText(s.text(name));
-    line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
+    if (line->text() != s.text(name))
+        line->setText(s.text(name));
+    if (line->cursorPosition() != s.caret(name))
+        line->setCursorPosition(s.caret(name));
 }
 
 // A key that types a character the row does not take (design::Control::accepts):

@@ -47,6 +47,7 @@ constexpr design::Button StepButtons[] = {
     {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
     {.name = "PickBtn", .caption = "P&ick", .rect = {260, 110, 80, 24}},
     {.name = "NarrowBtn", .caption = "&Narrow", .rect = {100, 170, 80, 24}},
+    {.name = "InsertBtn", .caption = "In&sert", .rect = {190, 170, 80, 24}},
 };
 
 FrameOptions stepOptions()
@@ -81,6 +82,12 @@ public:
             s.setItems("TallList", {QStringLiteral("kiwi"), QStringLiteral("lime"), QStringLiteral("mango")});
         });
         onClick("NarrowBtn", [](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
+        // "00" typed in where the code's caret stands, the caret after it.
+        onClick("InsertBtn", [](Sheet &s) {
+            const int at = s.caret("CodeLine");
+            s.setText("CodeLine", s.text("CodeLine").insert(at, QStringLiteral("00")));
+            s.setCaret("CodeLine", at + 2);
+        });
         // A name written and selected, to be typed over.
         onClick("PickBtn", [this](Sheet &s) {
             s.setEditText("NameBox", QStringLiteral("fig"));
@@ -259,6 +266,26 @@ TEST_F(FrameSteps, TheWindowSeesAClickOnALineAndSelectsItsTextAtOnceOrAfterAHand
     name->setFocus();
     QTest::keyClicks(name->lineEdit(), QStringLiteral("kiwi"));
     EXPECT_EQ(name->currentText(), "kiwi") << "typed over the selection";
+}
+
+// ---- Carets ------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, AHandlerReadsWhereTheCaretOfALineStandsAndPutsItElsewhere)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1234"));
+    QTest::keyClick(code, Qt::Key_Home);
+    QTest::keyClick(code, Qt::Key_Right);
+    child<QPushButton>(w, "InsertBtn")->click();
+    EXPECT_EQ(code->text(), "100234");
+    EXPECT_EQ(code->cursorPosition(), 3);
+    // A text written without a caret shows it at its end, as ever.
+    child<QPushButton>(w, "FillBtn")->click();
+    EXPECT_EQ(code->text(), "77");
+    EXPECT_EQ(code->cursorPosition(), 2);
 }
 
 // ---- Limits ------------------------------------------------------------------------------------

@@ -365,8 +365,25 @@ void Sheet::setText(QAnyStringView name, const QString &text)
     Entry &e = entry(name, Kind::Text, "label");
     if (e.name == m_typing && !e.rewritable)
         return;
+    if (e.text != text)
+        e.caret = -1;   // a new text shows with the caret at its end
     e.text = text;
     e.written = true;
+}
+
+void Sheet::setCaret(QAnyStringView name, int position)
+{
+    Entry &e = entry(name, Kind::Text, "line of text");
+    if (e.name == m_typing && !e.rewritable)
+        return;
+    e.caret = std::clamp(position, 0, int(e.text.size()));
+    e.written = true;
+}
+
+int Sheet::caret(QAnyStringView name) const
+{
+    const Entry &e = entry(name);
+    return e.caret < 0 ? int(e.text.size()) : e.caret;
 }
 
 void Sheet::setIndex(QAnyStringView name, int index)

@@ -178,6 +178,28 @@ TEST(Sheet, ASpinBoxsLimitsSetByAHandlerKeepItsValueAndReadTypedText)
     EXPECT_TRUE(s.wasWritten(QStringLiteral("Places"))) << "the limits are shown";
 }
 
+TEST(Sheet, ALinesCaretStandsWhereSetAndANewTextShowsItAtTheEnd)
+{
+    Sheet s;
+    s.addText(QStringLiteral("Formula"), QStringLiteral("a+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 3) << "a text starts with the caret at its end";
+    s.setCaret(QStringLiteral("Formula"), 1);
+    s.setText(QStringLiteral("Formula"), QStringLiteral("a+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 1) << "the same text again keeps the caret";
+    s.setText(QStringLiteral("Formula"), QStringLiteral("sin(a)+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 8);
+    s.setCaret(QStringLiteral("Formula"), 99);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 8) << "no further than the text's end";
+    s.setCaret(QStringLiteral("Formula"), -4);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 0);
+    // The line being typed in keeps the caret the user put.
+    s.typing(QStringLiteral("Formula"));
+    s.takeWritten();
+    s.setCaret(QStringLiteral("Formula"), 5);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 0);
+    EXPECT_FALSE(s.wasWritten(QStringLiteral("Formula")));
+}
+
 // Every window tells a number it cannot take in the same words, whatever the
 // range's ends (both, one, a fraction, a huge one), and a text too long.
 TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)
