@@ -186,12 +186,6 @@ class SheetFrame : public ::testing::Test {
 protected:
     CalculatorTestEnvironment env;
 
-    static void showActive(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
     static NumericEdit *f(const QWidget &w, const char *name) { return field(w, QString::fromLatin1(name)); }
     // The texts of the messages asked for since `from`, one a line.
     std::string messagesSince(std::size_t from) const

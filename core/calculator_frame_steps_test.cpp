@@ -112,12 +112,6 @@ class FrameSteps : public ::testing::Test {
 protected:
     CalculatorTestEnvironment env;
 
-    static void showActive(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
     template <class T>
     static T *child(const QWidget &w, const char *name)
     {

@@ -108,12 +108,6 @@ protected:
         reportsTaken = 0;
     }
 
-    static void showActive(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
     void writeIni(const QString &section, const QString &key, int value)
     {
         IniFile(IniFileName).writeInteger(section, key, value);
