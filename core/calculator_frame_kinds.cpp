@@ -331,7 +331,6 @@ bool shownPages(const QWidget *w, QString &text)
     return pages;
 }
 
-
 // ---- Boxes: titles, panels, group boxes, page controls, pages, rules ------------------------
 
 void buildTitle(const Box &box, Building &b)

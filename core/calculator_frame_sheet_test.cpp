@@ -1426,7 +1426,6 @@ TEST_F(SheetFrame, ASolveForOneOfItsFieldsKeepsItsResultOnlyWhileItsInputsStand)
     EXPECT_EQ(f(w, "CountEdit")->text(), "2");
 }
 
-
 // The same solve chosen by a run of check boxes of which one at most is ticked.
 constexpr Field BoxSolverFields[] = {
     {.name = "PriceEdit", .rect = {140, 10, 100, 22}, .min = 0, .max = 1000, .start = -1},

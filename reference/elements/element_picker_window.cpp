@@ -28,7 +28,6 @@ std::span<const char *const> entries()
     return items.items();
 }
 
-
 constexpr design::Button Buttons[] = {
     {.name = "OKBtn", .caption = "OK", .hint = "Select the highlighted element"},
 };

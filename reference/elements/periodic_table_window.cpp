@@ -115,7 +115,6 @@ const Marker *markers()
 }
 constexpr int MarkerCount = 4;
 
-
 // The table's design: a button per element, the legend and the markers (they
 // do nothing and take no focus); the labels of groups, periods, series and
 // bands as notes (one line each).

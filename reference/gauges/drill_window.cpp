@@ -5,7 +5,6 @@
 
 #include "core/launcher.h"
 
-
 namespace velmar::gauges {
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "reference/gauges/sieves.h"
 
-
 namespace velmar::gauges {
 
 namespace {

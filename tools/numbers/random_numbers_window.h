@@ -18,7 +18,6 @@ class TRandNumN : public CalculatorFrame {
 public:
     explicit TRandNumN(QWidget *owner = nullptr);
 
-
 private:
     void generate(Sheet &s);
     void limitPlaces(Sheet &s) const;
