@@ -3,9 +3,6 @@
 #include "calculators/construction/construction_pictures.h"
 #include "platform/message_service.h"
 
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
-
 namespace velmar::construction {
 
 namespace {
@@ -33,13 +30,6 @@ TRoofDlg::TRoofDlg(QWidget *owner)
     : CalculatorFrame(owner, RoofFrame)
 {
     onReport(roofReport);
-    // A fractional text holds whole inches, a space, a fraction and the
-    // bracketed remainder the window adds: any other key types nothing.
-    for (const char *name : {"RiFrIn", "RuFrIn"}) {
-        auto *edit = control<QLineEdit>(name);
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("\\d* ?\\d*/?\\d*( ?\\([0-9.,]*\\)?)?")), edit));
-    }
     auto *picture = new RoofPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(8, 40, 125, 125);

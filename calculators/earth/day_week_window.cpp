@@ -5,10 +5,8 @@
 #include "platform/message_service.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QSet>
 
 #include <algorithm>
@@ -56,15 +54,15 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
         return dayWeekReport(t);
     });
     // The second Display button stands in the gap the help text leaves for it.
-    auto *help = control<QLabel>("DayWeekHelpLabel");
-    const QFontMetrics metrics(help->font());
-    const QString text = help->text();
+    const QRect help = controlRect("DayWeekHelpLabel");
+    const QFontMetrics metrics(controlFont("DayWeekHelpLabel"));
+    const QString text = sheet().text(QStringLiteral("DayWeekHelpLabel"));
     const int gapStart = int(text.indexOf(QStringLiteral("press ")) + 6);
     const int gapEnd = int(text.indexOf(QStringLiteral("to calculate")));
-    const int x = help->x() + help->contentsMargins().left() + metrics.horizontalAdvance(text.left(gapStart));
+    const int x = help.x() + metrics.horizontalAdvance(text.left(gapStart));
     const int width = metrics.horizontalAdvance(text.mid(gapStart, gapEnd - gapStart));
     // It ends where the first line of text ends, so the second line stays in sight.
-    control("BitBtn2")->setGeometry(x + 2, help->y() - 5, std::max(40, width - 6), metrics.height() + 5);
+    placeControl("BitBtn2", QRect(x + 2, help.y() - 5, std::max(40, width - 6), metrics.height() + 5));
 
     onChange("DateFormat", dayWeekFormatChosen);
     onKeyUp("DayWeekEdit", [](Sheet &s, const KeyUp &up) {
@@ -83,10 +81,11 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
             if (!message.isEmpty())
                 messages().error(this, message);
         });
-    onClear(dayWeekCleared);
-    connect(button(FrameButton::Clear), &QPushButton::clicked, this, [this] {
-        control("DayWeekEdit")->setFocus();
-        control<QLineEdit>("DayWeekEdit")->setCursorPosition(0);
+    // Clear: the date typed again from its first position.
+    onClear([this](Sheet &s) {
+        dayWeekCleared(s);
+        s.setCaret("DayWeekEdit", 0);
+        focusControl("DayWeekEdit");
     });
     // The date field's edit mask follows the layout chosen.
     auto *date = control<QLineEdit>("DayWeekEdit");

@@ -101,6 +101,21 @@ TEST_F(DayWeekWindow, EnterDisplaysAsTheButtonDoes)
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
+TEST_F(DayWeekWindow, ClearTakesTheNextDateFromItsFirstPosition)
+{
+    typeDate("12252023");
+    display();
+    formats()->setFocus();
+    window.button(FrameButton::Clear)->click();
+    EXPECT_EQ(QApplication::focusWidget(), edit("DayWeekEdit"));
+    EXPECT_EQ(edit("DayWeekEdit")->cursorPosition(), 0);
+    // The keys go straight into the date, with no click to place the caret.
+    QTest::keyClicks(edit("DayWeekEdit"), "01012021");
+    display();
+    EXPECT_EQ(edit("DayWeekEdit")->text(), "01/01/2021");
+    EXPECT_EQ(edit("DayofWeek")->text(), "Friday");
+}
+
 TEST_F(DayWeekWindow, OneDigitMonthInTheOptionalLayout)
 {
     formats()->setCurrentIndex(2);   // MM/DD/yyyy

@@ -130,10 +130,8 @@ TResistDlg::TResistDlg(QWidget *owner)
     });
     run([](Sheet &) {});
 
-    QPushButton *print = button(FrameButton::Print);
-    print->setFocusPolicy(Qt::NoFocus);
-    disconnect(print, nullptr, this, nullptr);
-    connect(print, &QPushButton::clicked, this, [this] { ResistBtnClick(); });
+    button(FrameButton::Print)->setFocusPolicy(Qt::NoFocus);
+    onButton(FrameButton::Print, [this] { ResistBtnClick(); });
 }
 
 void TResistDlg::ResistBtnClick()
@@ -141,7 +139,7 @@ void TResistDlg::ResistBtnClick()
     // The text report in the font of the resistance display; once the target is
     // known and is not a text file, the question offers the picture of the window.
     const Report text = report();
-    QFont font = control("RValue")->font();
+    QFont font = controlFont("RValue");
     font.setFamily(QStringLiteral("Arial"));
     font.setPointSize(10);
     PrintJob job;

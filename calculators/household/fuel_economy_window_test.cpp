@@ -129,8 +129,9 @@ TEST_F(FuelWindow, GallonKindClearsAndIsKept)
     saveScreenshot(&window, "FuelEconomy_kind");
     typeInto(f("FuelMPGEdit"), "30");
     EXPECT_EQ(text("FuelKPLEdit"), "12.754");
-    kind->setCurrentIndex(1);
-    emit kind->activated(1);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentIndex(), 1);
     EXPECT_EQ(text("FuelKPLEdit"), "0.000") << "the other kind clears the window";
     typeInto(f("FuelMPGEdit"), "30");
     EXPECT_EQ(text("FuelKPLEdit"), "10.620");

@@ -34,7 +34,8 @@ constexpr Field Fields[] = {
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "GradeReceived", .parent = "ReceivedGroup", .label = "Grade received:",
      .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .max = 2, .hint = "Enter letter grade received"},
-    {.kind = ControlKind::Line, .name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24}},
+    {.kind = ControlKind::Line, .name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24},
+     .readOnly = true, .align = Align::Right},
 };
 
 constexpr Note Notes[] = {

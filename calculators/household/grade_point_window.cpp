@@ -116,15 +116,9 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     m_list.setDecimalSeparator(userSeparator());
 
     GradeReceived->setValidator(new LetterGradeValidator(GradeReceived));
-    GradeReceived->installEventFilter(this);
     connect(GradeReceived, &QLineEdit::inputRejected, this, [this] {
         messages().warning(this, QString::fromLatin1(InvalidGradeText), QStringLiteral("Grade Point"));
     });
-    auto *alg = control<QLineEdit>("ALG");
-    alg->setReadOnly(true);
-    alg->setFocusPolicy(Qt::ClickFocus);
-    alg->setAlignment(Qt::AlignRight);
-
     // The list of grades: a grid the design table has no row for.
     auto *grid = new QTableWidget(GradeRows, 3, control("ListGroup"));
     grid->setObjectName(QStringLiteral("GradeListGrid"));
@@ -156,18 +150,20 @@ TGradeDlg::TGradeDlg(QWidget *owner)
         clearGrades(s, m_list);
         focusControl("GradeReceived");
     });
-    connect(control<QPushButton>("SaveListbtn"), &QPushButton::clicked, this, [this] {
+    onClick("SaveListbtn", [this](Sheet &) {
         TSaveGradePtDlg points(this);
         points.exec();
-        GradeReceived->setFocus();
+        focusControl("GradeReceived");
     });
 }
 
 bool TGradeDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    // The letter stands selected when the field is entered or clicked, so the
+    // next one typed replaces it.
     if (watched == GradeReceived
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
-        QTimer::singleShot(0, GradeReceived, [edit = GradeReceived] { edit->selectAll(); });
+        QTimer::singleShot(0, this, [this] { selectText("GradeReceived"); });
     return CalculatorFrame::eventFilter(watched, event);
 }
 

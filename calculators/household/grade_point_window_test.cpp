@@ -107,6 +107,25 @@ TEST_F(GradeWindow, RefusedEntries)
     EXPECT_EQ(text("GPA"), "");
 }
 
+TEST_F(GradeWindow, TheLetterStandsSelectedWhenClickedAndTheAverageTakesNoTyping)
+{
+    QTest::keyClicks(letter(), "b");
+    f("HoursCredit")->setFocus();
+    QTest::mouseClick(letter(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(letter()->selectedText(), "B");
+    QTest::keyClicks(letter(), "c");
+    EXPECT_EQ(letter()->text(), "C") << "the letter typed replaces the one shown";
+
+    addGrade("a", "3");
+    auto *average = window.findChild<QLineEdit *>("ALG");
+    ASSERT_EQ(average->text(), "A");
+    QTest::mouseClick(average, Qt::LeftButton);
+    QTest::keyClicks(average, "x");
+    QTest::keyClick(average, Qt::Key_Backspace);
+    EXPECT_EQ(average->text(), "A") << "the average letter is shown, not typed";
+}
+
 TEST_F(GradeWindow, EnterAddsTheGrade)
 {
     QTest::keyClicks(letter(), "a");

@@ -6,9 +6,7 @@
 #include "platform/number_format.h"
 
 #include <QEvent>
-#include <QListWidget>
 #include <QPointer>
-#include <QPushButton>
 
 #include <utility>
 
@@ -85,25 +83,21 @@ TCalDlg::TCalDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {
     onReport(noReport);
-    auto *list = control<QListWidget>("RzCalList");
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFood(); });
-    connect(control<QPushButton>("OKBtn"), &QPushButton::clicked, this, [this] { chooseFood(); });
-    returnToTop();
+    onActivate("RzCalList", [this](Sheet &s) { chooseFood(s); });
+    onClick("OKBtn", [this](Sheet &s) { chooseFood(s); });
+    run([this](Sheet &s) { returnToTop(s); });
 }
 
-void TCalDlg::returnToTop()
+void TCalDlg::returnToTop(Sheet &s)
 {
-    run([](Sheet &s) { s.setIndex("RzCalList", 0); });
-    auto *list = control<QListWidget>("RzCalList");
-    list->scrollToTop();
-    list->setFocus();
+    // The first food chosen scrolls the list back to its top.
+    s.setIndex("RzCalList", 0);
+    focusControl("RzCalList");
 }
 
-void TCalDlg::chooseFood()
+void TCalDlg::chooseFood(Sheet &s)
 {
-    int row = -1;
-    run([&row](Sheet &s) { row = s.index("RzCalList"); });
+    const int row = s.index("RzCalList");
     if (row < 0 || row >= FoodCount)
         return;
     FoodChoice &choice = selectedFood();
@@ -119,7 +113,7 @@ void TCalDlg::chooseFood()
         return;
     }
     // Back from the data window: the list starts again at its first food.
-    returnToTop();
+    returnToTop(s);
 }
 
 QDialog *TCalDlg::openDataWindow()

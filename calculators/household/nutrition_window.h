@@ -11,14 +11,13 @@ class TCalDlg : public CalculatorFrame {
 public:
     explicit TCalDlg(QWidget *owner = nullptr);
 
-    // OK and a double-click: hands the chosen food to the data window and shows it.
-    void chooseFood();
-
     // The data window while it is shown (for tests), else null.
     static QDialog *openDataWindow();
 
 private:
-    void returnToTop();
+    // OK and a double-click: hands the chosen food to the data window and shows it.
+    void chooseFood(Sheet &s);
+    void returnToTop(Sheet &s);
 };
 
 class TCalData : public CalculatorFrame {

@@ -39,6 +39,11 @@ protected:
     // Runs `inData` in the data window the list opens, then `close` it.
     void inDataWindow(const std::function<void(QDialog *)> &inData)
     {
+        inDataWindow(inData, [this] { QTest::keyClick(foodList(), Qt::Key_Return); });
+    }
+    // The same, the data window opened by `open`.
+    void inDataWindow(const std::function<void(QDialog *)> &inData, const std::function<void()> &open)
+    {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             QDialog *data = TCalDlg::openDataWindow();
@@ -47,7 +52,7 @@ protected:
             inData(data);
             ran = true;
         });
-        QTest::keyClick(foodList(), Qt::Key_Return);
+        open();
         EXPECT_TRUE(ran);
     }
 
@@ -114,6 +119,25 @@ TEST_F(NutritionWindows, TypeAheadThenBackToTheTop)
         EXPECT_EQ(label(data, "ProperPortionDtaLabel"), "12.9");
         data->findChild<QPushButton *>("CalcClose")->click();
     });
+    EXPECT_EQ(foodList()->currentRow(), 0);
+    // The list is scrolled back to its top and takes the keys again.
+    EXPECT_EQ(foodList()->indexAt(QPoint(2, 2)).row(), 0);
+    EXPECT_EQ(list.focusWidget(), foodList());
+}
+
+// A double click on a food opens it, as OK and Enter do.
+TEST_F(NutritionWindows, ADoubleClickOpensTheFood)
+{
+    const QRect second = foodList()->visualItemRect(foodList()->item(1));
+    inDataWindow(
+        [](QDialog *data) {
+            EXPECT_EQ(selectedFood().index, 2);
+            data->findChild<QPushButton *>("CalcClose")->click();
+        },
+        [&] {
+            QTest::mouseClick(foodList()->viewport(), Qt::LeftButton, {}, second.center());
+            QTest::mouseDClick(foodList()->viewport(), Qt::LeftButton, {}, second.center());
+        });
     EXPECT_EQ(foodList()->currentRow(), 0);
 }
 

@@ -55,10 +55,11 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     onClear(clearRoad);
     run(clearRoad);
 
-    // F1 on any control opens the topic of the window's controls.
-    for (QWidget *w : findChildren<QWidget *>())
-        if (!w->objectName().isEmpty())
-            w->setProperty("helpContext", ControlsHelpContext);
+    // F1 on any control opens the topic of the window's controls: the pages
+    // hold them all, and the button row stands beside them.
+    helpFor({"RoadTabPanel"}, ControlsHelpContext);
+    for (const char *name : ButtonRow)
+        helpFor({name}, ControlsHelpContext);
 }
 
 } // namespace velmar::roads

@@ -220,6 +220,14 @@ TEST_F(RoadMaterialsWindow, CutbackAndPictures)
     EXPECT_EQ(text("CEL"), "504.71");
     // Untouched pages.
     EXPECT_EQ(text("AsTlA"), "0.00");
+
+    // F1 opens the topic of the window's controls, in a field as on a button
+    // of the row; the Help button opens the window's own.
+    for (QWidget *w : {static_cast<QWidget *>(f("CEFL")), static_cast<QWidget *>(window.button(FrameButton::Cancel))}) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+    }
+    window.button(FrameButton::Help)->click();
+    EXPECT_EQ(env.help.contexts(), std::vector<int>({137, 137, 136}));
     roads::testing::savePagePictures(window, "RoadMatTabs", QStringLiteral("RoadMatDlg"));
-    EXPECT_EQ(f("AsFW")->property("helpContext").toInt(), 137);
 }

@@ -47,7 +47,7 @@ constexpr Column Columns[] = {
 
 const Control Controls[] = {
     {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26},
-     .face = Face::Chemical},
+     .windowRewrites = true, .face = Face::Chemical},
     {.kind = ControlKind::Choice, .name = "WtConcCombo", .parent = "WtGroup", .rect = {10, 62, 266, 26},
      .items = EmissionUnitTexts, .start = EmissionStartUnit, .face = Face::Chemical},
 };

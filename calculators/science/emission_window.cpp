@@ -2,8 +2,6 @@
 
 #include "calculators/science/science_window_support.h"
 
-#include <QLineEdit>
-
 namespace velmar::science {
 
 namespace {
@@ -30,9 +28,8 @@ TEmissionDlg::TEmissionDlg(QWidget *owner)
     : CalculatorFrame(owner, EmissionFrame)
 {
     onReport(emissionReport);
-    makeFormulaField(control<QLineEdit>("FormulaEdit"));
-
     onKeyUp("FormulaEdit", [this](Sheet &s) {
+        enterFormulaGlyph(s, QStringLiteral("FormulaEdit"));
         const QString error = emissionFormulaTyped(s);
         if (!error.isEmpty())
             showApplicationError(this, error);

@@ -29,8 +29,8 @@ constexpr Note Notes[] = {
 // black on white.
 constexpr Control Lines[] = {
     {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
-     .hint = "Enter chemical formula.", .colour = Colour::Black, .background = Colour::White,
-     .face = Face::Chemical, .pixels = 19},
+     .hint = "Enter chemical formula.", .windowRewrites = true, .colour = Colour::Black,
+     .background = Colour::White, .face = Face::Chemical, .pixels = 19},
     {.kind = ControlKind::Line, .name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
      .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White,
      .pixels = 19},

@@ -3,8 +3,6 @@
 #include "calculators/science/formula_weight.h"
 #include "calculators/science/science_window_support.h"
 
-#include <QLineEdit>
-
 namespace velmar::science {
 
 namespace {
@@ -30,9 +28,8 @@ TFormulaWeight::TFormulaWeight(QWidget *owner)
     : CalculatorFrame(owner, FormulaWeightFrame)
 {
     onReport(formulaWeightReport);
-    makeFormulaField(control<QLineEdit>("FormulaEdit"));
-
     onKeyUp("FormulaEdit", [this](Sheet &s) {
+        enterFormulaGlyph(s, QStringLiteral("FormulaEdit"));
         const QString error = formulaTyped(s);
         if (!error.isEmpty())
             showApplicationError(this, error);

@@ -52,6 +52,18 @@ TEST_F(FormulaWindow, WeightWhileTypingAndTheChemicalCopy)
                            "Formula weight: 249.6806"}));
 }
 
+TEST_F(FormulaWindow, ADigitTypedInsideTheFormulaBecomesItsSubscriptWhereTyped)
+{
+    auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
+    typeInto(formula, "HO");
+    QTest::keyClick(formula, Qt::Key_Left);
+    QTest::keyClicks(formula, "2");
+    EXPECT_EQ(formula->text(), QString::fromUtf8("H\u00e8O"));
+    EXPECT_EQ(formula->cursorPosition(), 2) << "the caret stays after the subscript";
+    // Water, 18.015 g/mol.
+    EXPECT_NEAR(window.findChild<QLineEdit *>("WtLabel")->text().toDouble(), 18.015, 0.001);
+}
+
 TEST_F(FormulaWindow, AHydrateCountOfABlankIsReportedAndTheWeightKept)
 {
     auto *formula = window.findChild<QLineEdit *>("FormulaEdit");
