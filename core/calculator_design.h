@@ -340,6 +340,10 @@ struct Control {
     // Enter is pressed: never dropped, never a box while it is typed.
     const char *accepts = nullptr;
     const char *refusal = nullptr;
+    // Line, Choice (editable): the texts it holds, as a regular expression the
+    // whole text matches (null: any). A key that would make the text not
+    // match is refused (a number of digits only).
+    const char *pattern = nullptr;
     // Line, Text: the window's handler may rewrite the text while it is typed
     // in (a number it shows in its own form as it is typed, the caret kept);
     // otherwise a field being typed in keeps what the user typed.
@@ -354,6 +358,12 @@ struct Control {
     Align align = Align::Design;     // Line: of its text
     int visibleItems = 0;            // Choice: the most entries its open list shows (0: the toolkit's 10)
     Focus focus = Focus::Design;
+    // List, MultiList: every entry this many pixels high at the design size,
+    // growing and shrinking with the list's lettering (0: its text's own);
+    // the entries in `columns` columns across the list's width, filled top to
+    // bottom and scrolled sideways (0: one column, scrolled downwards).
+    int itemHeight = 0;
+    int columns = 0;
 };
 
 // A run of fields one under another in `parent`: row i stands at
@@ -395,6 +405,9 @@ struct Note {
     bool oneLine = false;            // stands on one line, not wrapped at the width of its rectangle
     const char *hint = nullptr;
     int indent = 0;                  // pixels before the text (0: the label's own)
+    // The control the note labels (its buddy): Alt and the note's accelerator
+    // ("&") put the focus on it, and it is the control's name to assistive tools.
+    const char *buddy = nullptr;
 };
 
 // A button beyond the frame's row (a Solve or Calculate button). Its caption

@@ -196,7 +196,10 @@ void CalculatorFrame::buildButtonRow()
     for (const auto &[which, name, caption, hint, clicked] : own) {
         if (which == FrameButton::Clear && name.isEmpty())
             continue;   // the window has no Clear
-        m_buttons[int(which)] = frame::makeButton(this, name, QString::fromLatin1(caption), hint);
+        const auto own = std::find_if(m_options.captions.begin(), m_options.captions.end(),
+                                      [which](const ButtonCaption &c) { return c.button == which; });
+        m_buttons[int(which)] = frame::makeButton(
+            this, name, QString::fromLatin1(own != m_options.captions.end() ? own->caption : caption), hint);
         connect(button(which), &QPushButton::clicked, this, clicked);
     }
     // A button of the frame's that the row leaves out is not the window's.
@@ -778,6 +781,8 @@ QStringList CalculatorFrame::pushSheet()
         show(m_sheet);
     if (QWidget *focus = std::exchange(m_focusAfterRun, nullptr))
         focus->setFocus();
+    for (QWidget *text : std::exchange(m_selectAfterRun, {}))
+        m_controls.value(text->objectName()).second->select(text);
     return written;
 }
 

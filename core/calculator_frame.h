@@ -84,6 +84,12 @@ class PageControl;
 
 enum class FrameButton { Clear, Print, Copy, Home, Cancel, Help };
 
+// A caption of one of the frame's own buttons where the window's differs.
+struct ButtonCaption {
+    FrameButton button = FrameButton::Cancel;
+    const char *caption = nullptr;
+};
+
 // Which key releases recompute.
 enum class KeyUpRule {
     EveryKey,            // every key released in the field, Tab and arrows too
@@ -256,6 +262,9 @@ struct FrameOptions {
     // (component names of the frame's buttons and of the design's); the frame's
     // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
+    // Captions of the frame's buttons where the window's differ from the
+    // frame's ("&Cancel" rather than "C&ancel").
+    std::span<const ButtonCaption> captions;
 };
 
 class CalculatorFrame : public QDialog {
@@ -369,6 +378,37 @@ public:
     // loses the focus).
     void onLeft(const char *name, SheetHandler handler);
 
+    // ---- Steps beyond the kinds' changes ------------------------------------------------
+    // Runs `handler` on the sheet when the user activates an entry of a list
+    // (a double click on it) or an item of a choice (picked from its open
+    // list, the one chosen already too: onChange does not run then). A
+    // list's click or a choice's pick runs the list's onChange handlers first.
+    void onActivate(const char *name, SheetHandler handler);
+    // Runs `handler` on the sheet whenever the user changes the text of a line
+    // of text or an editable choice (typing, pasting, cutting), not when a
+    // handler writes it.
+    void onEdit(const char *name, SheetHandler handler);
+    // Runs `step` in place of the frame's own when the frame's button `which`
+    // is clicked (or its accelerator pressed): a Copy that asks a question
+    // first. The step calls the frame's own where it still wants it
+    // (copyClicked(), cancelClicked() ...).
+    void onButton(FrameButton which, std::function<void()> step);
+    // Selects the whole text of a numeric field, a line of text or an editable
+    // choice: at once, or from a handler once what it wrote is shown (a
+    // choice's text stands selected after a pick). The window's eventFilter
+    // sees the events of every numeric field and line of text of its table
+    // (the frame watches them), so it may select on a click or on entering.
+    void selectText(const char *name);
+    // F1 on these controls of the table (or on what they hold) opens the help
+    // topic `context` rather than the window's.
+    void helpFor(std::initializer_list<const char *> names, int context);
+    // A layout the window computes: where a control of the table stands in
+    // its parent and the lettering it shows (to measure texts by), as the
+    // window is scaled now; the control put at `rect`.
+    QRect controlRect(const char *name) const;
+    QFont controlFont(const char *name) const;
+    void placeControl(const char *name, const QRect &rect);
+
 public slots:
     void helpClicked();
     void cancelClicked();
@@ -461,6 +501,7 @@ private:
     int m_running = 0;
     bool m_settingsPending = false;
     QWidget *m_focusAfterRun = nullptr;   // focusControl() from a handler
+    QList<QWidget *> m_selectAfterRun;    // selectText() from a handler
     // Fields whose handler asked for a message while a number was typed in
     // them: it runs again with its messages when the field is left.
     QSet<QString> m_quietMessages;

@@ -7,11 +7,13 @@
 #include "platform/numeric_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -132,28 +134,46 @@ QWidget *buildLine(const Control &row, QWidget *parent)
         line->setFocusPolicy(Qt::ClickFocus);
     if (row.align != Align::Design)
         line->setAlignment(toAlignment(row.align));
+    takeOnlyPattern(line, row);
     return line;
+}
+
+bool selectLine(QWidget *w)
+{
+    static_cast<QLineEdit *>(w)->selectAll();
+    return true;
+}
+
+bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
+{
+    QObject::connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, context, edited);
+    return true;
 }
 
 void pullLine(QWidget *w, Sheet &s, const QString &name)
 {
-    s.setText(name, static_cast<QLineEdit *>(w)->text());
+    const auto *line = static_cast<QLineEdit *>(w);
+    s.setText(name, line->text());
+    s.setCaret(name, line->cursorPosition());
 }
 
 void pushLine(QWidget *w, const Sheet &s, const QString &name)
 {
     auto *line = static_cast<QLineEdit *>(w);
-    if (line->text() == s.text(name))
-        return;
-    if (name != s.typingField()) {
+    if (name == s.typingField()) {
+        if (line->text() == s.text(name))
+            return;
+        // The window rewrote the line being typed in: the caret stays by the
+        // characters after it.
+        const int fromEnd = int(line->text().size()) - line->cursorPosition();
         line->setText(s.text(name));
+        line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
         return;
     }
-    // The window rewrote the line being typed in: the caret stays by the
-    // characters after it.
-    const int fromEnd = int(line->text().size()) - line->cursorPosition();
-    line->setText(s.text(name));
-    line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
+    if (line->text() != s.text(name))
+        line->setText(s.text(name));
+    if (line->cursorPosition() != s.caret(name))
+        line->setCursorPosition(s.caret(name));
 }
 
 // A key that types a character the row does not take (design::Control::accepts):
@@ -310,7 +330,8 @@ const KindAdapter Number{.kind = "numeric field",
                          .shown = shownNumber,
                          .bind = bindNumber,
                          .keys = numberKeys,
-                         .empty = emptyNumber};
+                         .empty = emptyNumber,
+                         .select = selectLine};
 const KindAdapter Line{.kind = "line of text",
                        .build = buildLine,
                        .pull = pullLine,
@@ -318,7 +339,9 @@ const KindAdapter Line{.kind = "line of text",
                        .surface = Surface::Editor,
                        .shown = shownLine,
                        .bind = bindTyped,
-                       .keys = typedKeys};
+                       .keys = typedKeys,
+                       .edit = editLine,
+                       .select = selectLine};
 const KindAdapter Text{.kind = "text",
                        .build = buildText,
                        .pull = pullText,
@@ -329,6 +352,17 @@ const KindAdapter Text{.kind = "text",
                        .keys = typedKeys};
 
 } // namespace
+
+void takeOnlyPattern(QWidget *control, const design::Control &row)
+{
+    if (!row.pattern)
+        return;
+    auto *validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(row.pattern)), control);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->setValidator(validator);
+    else if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setValidator(validator);
+}
 
 const KindAdapter &numberAdapter()
 {

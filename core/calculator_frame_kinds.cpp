@@ -4,22 +4,20 @@
 
 #include "core/window_fonts.h"
 
-#include "platform/incremental_list.h"
 #include "platform/numeric_edit.h"
 #include "platform/page_control.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 
 #include <algorithm>
 #include <optional>
@@ -127,56 +125,6 @@ void bindPages(QWidget *w, FrameHooks &hooks)
                 break;
             }
     });
-}
-
-// ---- Choices (drop-down lists) ------------------------------------------------------------
-
-QStringList comboItems(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-QWidget *buildChoice(const Control &row, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    if (row.editable) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-    }
-    const QStringList items = itemsOf(row);
-    box->addItems(items);
-    box->setCurrentIndex(row.start < items.size() ? row.start : 0);
-    if (row.visibleItems > 0)
-        box->setMaxVisibleItems(row.visibleItems);
-    return box;
-}
-
-void pullChoice(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *box = static_cast<QComboBox *>(w);
-    s.setIndex(name, box->currentIndex());
-    if (box->isEditable() && box->currentText() != s.text(name))
-        s.setEditText(name, box->currentText());
-}
-
-void pushChoice(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *box = static_cast<QComboBox *>(w);
-    if (comboItems(box) != s.items(name)) {
-        box->clear();
-        box->addItems(s.items(name));
-    }
-    box->setCurrentIndex(s.index(name));
-    if (box->isEditable() && box->currentText() != s.text(name))
-        box->setEditText(s.text(name));
-}
-
-void watchChoice(QWidget *w, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, context, changed);
 }
 
 // ---- Sliders ---------------------------------------------------------------------------------
@@ -356,94 +304,7 @@ void watchRadios(QWidget *w, QObject *context, const std::function<void()> &chan
         });
 }
 
-// ---- Lists ---------------------------------------------------------------------------------------
-
-QStringList listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
-
-QWidget *buildList(const Control &row, QWidget *parent)
-{
-    auto *list = row.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
-    list->addItems(itemsOf(row));
-    if (row.start < list->count())
-        list->setCurrentRow(row.start);
-    return list;
-}
-
-void pullList(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *list = static_cast<QListWidget *>(w);
-    s.setItems(name, listItems(list), list->currentRow());
-}
-
-void pushList(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *list = static_cast<QListWidget *>(w);
-    if (listItems(list) != s.items(name)) {
-        list->clear();
-        list->addItems(s.items(name));
-    }
-    list->setCurrentRow(s.index(name));
-}
-
-void watchList(QWidget *w, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::currentRowChanged, context, changed);
-}
-
-QWidget *buildMultiList(const Control &row, QWidget *parent)
-{
-    auto *list = new QListWidget(parent);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    list->addItems(itemsOf(row));
-    if (row.start >= 0 && row.start < list->count())
-        list->item(row.start)->setSelected(true);
-    return list;
-}
-
-void pullMultiList(QWidget *w, Sheet &s, const QString &name)
-{
-    auto *list = static_cast<QListWidget *>(w);
-    QList<int> chosen;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            chosen.append(i);
-    if (listItems(list) != s.items(name))
-        s.setItems(name, listItems(list));
-    s.setChosen(name, chosen);
-}
-
-void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
-{
-    auto *list = static_cast<QListWidget *>(w);
-    if (listItems(list) != s.items(name)) {
-        list->clear();
-        list->addItems(s.items(name));
-    }
-    const QList<int> chosen = s.chosen(name);
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(chosen.contains(i));
-}
-
-void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &changed)
-{
-    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemSelectionChanged, context, changed);
-}
-
 // ---- What a control the window made outside its table shows (its report text) -------------
-
-bool shownList(const QWidget *w, QString &text)
-{
-    const auto *list = qobject_cast<const QListWidget *>(w);
-    if (list)
-        text = list->currentItem() ? list->currentItem()->text() : QString();
-    return list;
-}
 
 bool shownLabel(const QWidget *w, QString &text)
 {
@@ -451,14 +312,6 @@ bool shownLabel(const QWidget *w, QString &text)
     if (label)
         text = label->text();
     return label;
-}
-
-bool shownChoice(const QWidget *w, QString &text)
-{
-    const auto *box = qobject_cast<const QComboBox *>(w);
-    if (box)
-        text = box->currentText();
-    return box;
 }
 
 bool shownCheck(const QWidget *w, QString &text)
@@ -477,7 +330,6 @@ bool shownPages(const QWidget *w, QString &text)
         text = pages->currentPage() ? pages->currentPage()->objectName() : QString();
     return pages;
 }
-
 
 // ---- Boxes: titles, panels, group boxes, page controls, pages, rules ------------------------
 
@@ -638,17 +490,11 @@ const KindAdapter Pages{.kind = "page control", .buildBox = buildPages, .pull = 
 const KindAdapter Page{.kind = "page", .buildBox = buildPage};
 const KindAdapter Rule{.kind = "rule", .buildBox = buildRule};
 
-const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
-                         .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice};
 const KindAdapter Check{.kind = "check box", .build = buildCheck, .pull = pullCheck, .push = pushCheck,
                         .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck, .bind = bindCheck,
                         .keys = checkKeys};
 const KindAdapter Radios{
     .kind = "radio group", .build = buildRadios, .pull = pullRadios, .push = pushRadios, .watch = watchRadios};
-const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
-                       .surface = Surface::Editor, .shown = shownList};
-const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
-                            .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor};
 const KindAdapter Slider{
     .kind = "slider", .build = buildSlider, .pull = pullSlider, .push = pushSlider, .watch = watchSlider};
 } // namespace
@@ -657,7 +503,7 @@ const KindAdapter &adapterOf(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Choice:
-        return Choice;
+        return choiceAdapter();
     case ControlKind::Spin:
         return spinAdapter();
     case ControlKind::Check:
@@ -665,9 +511,9 @@ const KindAdapter &adapterOf(ControlKind kind)
     case ControlKind::Radios:
         return Radios;
     case ControlKind::List:
-        return List;
+        return listAdapter();
     case ControlKind::MultiList:
-        return MultiList;
+        return multiListAdapter();
     case ControlKind::Line:
         return lineAdapter();
     case ControlKind::Text:
@@ -679,7 +525,7 @@ const KindAdapter &adapterOf(ControlKind kind)
     case ControlKind::DateTime:
         return momentAdapter();
     }
-    return Choice;
+    return choiceAdapter();
 }
 
 const KindAdapter &adapterOf(BoxKind kind)
@@ -777,6 +623,10 @@ void buildDesign(const Design &d, Building &window)
         buildButton(button, window);
     for (const Control &c : d.controls)
         buildControl(c, window);
+    // Made last: a note labels a control made after it.
+    for (const Note &note : d.notes)
+        if (note.buddy)
+            static_cast<QLabel *>(window.parentFor(note.name))->setBuddy(window.parentFor(note.buddy));
 }
 
 std::optional<QString> shownOutsideTable(const QWidget *control)
@@ -784,7 +634,8 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
     // The kinds a widget may be of, the more particular first (a numeric field
     // is a line of text, a list of several choices a list).
     for (const KindAdapter *adapter :
-         {&numberAdapter(), &lineAdapter(), &List, &Label, &Choice, &Check, &spinAdapter(), &Pages, &textAdapter()}) {
+         {&numberAdapter(), &lineAdapter(), &listAdapter(), &Label, &choiceAdapter(), &Check, &spinAdapter(), &Pages,
+          &textAdapter()}) {
         QString text;
         if (adapter->shown(control, text))
             return text;

@@ -13,7 +13,8 @@
 //
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
-// in calculator_frame_spin.cpp, the others in calculator_frame_kinds.cpp.
+// in calculator_frame_spin.cpp, those of the choices and lists in
+// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp.
 //
 // The row's entry on the sheet as the window opens is made without widgets
 // (designSheet, field_sheet.h), so the logic and its tests have it too; what a
@@ -84,7 +85,22 @@ struct KindAdapter {
     // Empties the entry of a control a compute wrote as one of its results,
     // when an input changes after it; null for a kind that is no result.
     void (*empty)(Sheet &sheet, const QString &name) = nullptr;
+    // Calls `activated` whenever the user activates an entry of the control:
+    // a double click on an entry of a list, an item of a choice picked from
+    // its open list (the one chosen already too). Null: the kind has none.
+    void (*activate)(QWidget *control, QObject *context, const std::function<void()> &activated) = nullptr;
+    // Calls `edited` whenever the user changes the text of the control
+    // (typing, pasting, cutting; not a handler's write); false for a control
+    // whose text is not typed (a choice that is not editable). Null: none.
+    bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
+    // Selects the whole text of the control; false for a control that holds
+    // no text the user types (a choice that is not editable). Null: none.
+    bool (*select)(QWidget *control) = nullptr;
 };
+
+// The key filter of a line of text or an editable choice whose row gives the
+// texts it holds (design::Control::pattern).
+void takeOnlyPattern(QWidget *control, const design::Control &row);
 
 // What an adapter asks of the window its control is in (CalculatorFrame gives
 // it): the window keeps the sheet, the handlers and the messages, and what its
@@ -195,7 +211,11 @@ const KindAdapter &numberAdapter();
 const KindAdapter &labelAdapter();
 const KindAdapter &buttonAdapter();
 // The adapters of the fields, lines and pages of text (calculator_frame_fields.cpp),
-// spin boxes and dates and times (calculator_frame_spin.cpp).
+// spin boxes and dates and times (calculator_frame_spin.cpp), choices and lists
+// (calculator_frame_lists.cpp).
+const KindAdapter &choiceAdapter();
+const KindAdapter &listAdapter();
+const KindAdapter &multiListAdapter();
 const KindAdapter &lineAdapter();
 const KindAdapter &textAdapter();
 const KindAdapter &spinAdapter();

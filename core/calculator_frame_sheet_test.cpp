@@ -186,12 +186,6 @@ class SheetFrame : public ::testing::Test {
 protected:
     CalculatorTestEnvironment env;
 
-    static void showActive(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
     static NumericEdit *f(const QWidget &w, const char *name) { return field(w, QString::fromLatin1(name)); }
     // The texts of the messages asked for since `from`, one a line.
     std::string messagesSince(std::size_t from) const
@@ -1431,7 +1425,6 @@ TEST_F(SheetFrame, ASolveForOneOfItsFieldsKeepsItsResultOnlyWhileItsInputsStand)
     EXPECT_EQ(f(w, "PriceEdit")->text(), "5.00");
     EXPECT_EQ(f(w, "CountEdit")->text(), "2");
 }
-
 
 // The same solve chosen by a run of check boxes of which one at most is ticked.
 constexpr Field BoxSolverFields[] = {

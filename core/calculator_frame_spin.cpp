@@ -64,7 +64,13 @@ void pullSpin(QWidget *w, Sheet &s, const QString &name)
 
 void pushSpin(QWidget *w, const Sheet &s, const QString &name)
 {
-    static_cast<QSpinBox *>(w)->setValue(s.index(name));
+    auto *spin = static_cast<QSpinBox *>(w);
+    // The limits a handler gave it; a number being typed into it stands.
+    const FieldRange limits = s.range(name);
+    if (spin->minimum() != int(limits.min) || spin->maximum() != int(limits.max))
+        spin->setRange(int(limits.min), int(limits.max));
+    if (name != s.typingField())
+        spin->setValue(s.index(name));
 }
 
 void watchSpin(QWidget *w, QObject *context, const std::function<void()> &changed)

@@ -108,12 +108,6 @@ protected:
         reportsTaken = 0;
     }
 
-    static void showActive(QWidget &w)
-    {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
     void writeIni(const QString &section, const QString &key, int value)
     {
         IniFile(IniFileName).writeInteger(section, key, value);
@@ -560,7 +554,7 @@ TEST_F(Frame, HelpOpensTheWindowsContextAndF1TheFocusedControls)
     ASSERT_EQ(env.help.shown.size(), 2u);
     EXPECT_EQ(env.help.shown[1].second, 140) << "a control without its own context takes the window's";
 
-    w.panel->setProperty("helpContext", 137);
+    w.helpFor({"TestPanel"}, 137);
     QTest::keyClick(w.input, Qt::Key_F1);
     ASSERT_EQ(env.help.shown.size(), 3u);
     EXPECT_EQ(env.help.shown[2].second, 137) << "the nearest parent with a context";

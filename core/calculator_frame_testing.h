@@ -126,6 +126,14 @@ inline NumericEdit *field(const QWidget &window, const QString &name)
     return window.findChild<NumericEdit *>(name);
 }
 
+// Shows a window and waits until it is the active one.
+inline void showActive(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 // A fixture for one calculator window in the test environment, shown and active.
 //   using ConcreteWindow = CalculatorWindowTest<TConcrete>;
 //   TEST_F(ConcreteWindow, ...) { typeInto(f("WFeetEdit"), "10"); EXPECT_EQ(text("CubicYardsEdit"), "..."); }

@@ -365,8 +365,25 @@ void Sheet::setText(QAnyStringView name, const QString &text)
     Entry &e = entry(name, Kind::Text, "label");
     if (e.name == m_typing && !e.rewritable)
         return;
+    if (e.text != text)
+        e.caret = -1;   // a new text shows with the caret at its end
     e.text = text;
     e.written = true;
+}
+
+void Sheet::setCaret(QAnyStringView name, int position)
+{
+    Entry &e = entry(name, Kind::Text, "line of text");
+    if (e.name == m_typing && !e.rewritable)
+        return;
+    e.caret = std::clamp(position, 0, int(e.text.size()));
+    e.written = true;
+}
+
+int Sheet::caret(QAnyStringView name) const
+{
+    const Entry &e = entry(name);
+    return e.caret < 0 ? int(e.text.size()) : e.caret;
 }
 
 void Sheet::setIndex(QAnyStringView name, int index)
@@ -431,6 +448,17 @@ void Sheet::setDecimals(QAnyStringView name, int decimals)
 {
     Entry &e = entry(name, Kind::Number, "numeric field");
     e.decimals = std::clamp(decimals, 0, 10);
+    e.written = true;
+}
+
+void Sheet::setLimits(QAnyStringView name, int min, int max)
+{
+    Entry &e = entry(name, Kind::Spin, "spin box");
+    e.min = min;
+    e.max = std::max(min, max);
+    e.range = {static_cast<long double>(e.min), static_cast<long double>(e.max)};
+    if (!dropped(e))
+        e.index = std::clamp(e.index, e.min, e.max);
     e.written = true;
 }
 

@@ -180,6 +180,8 @@ public:
     // invalid one), a label's text, a choice's chosen item, "1"/"0" for a check
     // box, a spin box's number.
     QString text(QAnyStringView name) const;
+    // Where the caret stands in a line of text (0: before its first character).
+    int caret(QAnyStringView name) const;
     // A choice's item chosen, whatever text is typed over an editable one.
     QString chosenText(QAnyStringView name) const;
     // A choice's index (-1: none), a spin box's or slider's value, the first
@@ -222,6 +224,10 @@ public:
     void clear(QAnyStringView name);
     void clear(std::initializer_list<const char *> names);
     void setText(QAnyStringView name, const QString &text);
+    // The caret of a line of text put before character `position` (a text
+    // written without it shows with the caret at its end). Dropped for the
+    // line being typed in.
+    void setCaret(QAnyStringView name, int position);
     void setIndex(QAnyStringView name, int index);
     void setOn(QAnyStringView name, bool on) { setIndex(name, on ? 1 : 0); }
     void setItems(QAnyStringView name, const QStringList &items, int index = -1);
@@ -235,6 +241,10 @@ public:
     void setTypingLimit(QAnyStringView name, int characters);
     // The decimals a numeric field shows (0 to 10).
     void setDecimals(QAnyStringView name, int decimals);
+    // The least and greatest whole numbers a spin box takes (its range): its
+    // value is kept within them, a number typed outside them is invalid. A
+    // number being typed into it stands.
+    void setLimits(QAnyStringView name, int min, int max);
     void setChosen(QAnyStringView name, const QList<int> &indexes);
     void setDate(QAnyStringView name, const QDate &date);
     void setTime(QAnyStringView name, const QTime &time);
@@ -309,6 +319,7 @@ private:
         Invalidity invalidity = Invalidity::None;
         long double value = 0;
         QString text;          // typed text, a label's text
+        int caret = -1;        // a line's caret (-1: at the end of its text)
         int index = 0;         // choice, check, spin
         int min = 0, max = 0;  // spin
         QStringList items;

@@ -158,6 +158,48 @@ TEST(Sheet, ATextTypedIntoASpinBoxIsReadAsAFieldsIs)
     EXPECT_EQ(s.text(QStringLiteral("Periods")), "9");
 }
 
+TEST(Sheet, ASpinBoxsLimitsSetByAHandlerKeepItsValueAndReadTypedText)
+{
+    Sheet s;
+    s.setSeparator(QLatin1Char('.'));
+    s.addSpin(QStringLiteral("Places"), 5, 0, 6);
+    s.setLimits(QStringLiteral("Places"), 0, 3);
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 3) << "the value kept within the new limits";
+    EXPECT_EQ(s.range(QStringLiteral("Places")).max, 3);
+    s.typeWholeNumber(QStringLiteral("Places"), QStringLiteral("4"));
+    EXPECT_EQ(s.invalidity(QStringLiteral("Places")), Invalidity::OutOfRange);
+    s.setLimits(QStringLiteral("Places"), 2, 9);
+    s.typeWholeNumber(QStringLiteral("Places"), QStringLiteral("9"));
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 9);
+    // A number being typed into the box stands, whatever the limits.
+    s.typing(QStringLiteral("Places"));
+    s.setLimits(QStringLiteral("Places"), 0, 4);
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 9);
+    EXPECT_TRUE(s.wasWritten(QStringLiteral("Places"))) << "the limits are shown";
+}
+
+TEST(Sheet, ALinesCaretStandsWhereSetAndANewTextShowsItAtTheEnd)
+{
+    Sheet s;
+    s.addText(QStringLiteral("Formula"), QStringLiteral("a+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 3) << "a text starts with the caret at its end";
+    s.setCaret(QStringLiteral("Formula"), 1);
+    s.setText(QStringLiteral("Formula"), QStringLiteral("a+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 1) << "the same text again keeps the caret";
+    s.setText(QStringLiteral("Formula"), QStringLiteral("sin(a)+b"));
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 8);
+    s.setCaret(QStringLiteral("Formula"), 99);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 8) << "no further than the text's end";
+    s.setCaret(QStringLiteral("Formula"), -4);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 0);
+    // The line being typed in keeps the caret the user put.
+    s.typing(QStringLiteral("Formula"));
+    s.takeWritten();
+    s.setCaret(QStringLiteral("Formula"), 5);
+    EXPECT_EQ(s.caret(QStringLiteral("Formula")), 0);
+    EXPECT_FALSE(s.wasWritten(QStringLiteral("Formula")));
+}
+
 // Every window tells a number it cannot take in the same words, whatever the
 // range's ends (both, one, a fraction, a huge one), and a text too long.
 TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)

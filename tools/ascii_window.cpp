@@ -3,11 +3,11 @@
 #include "tools/tool_fields.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace velmar::tools {
 
@@ -84,6 +84,10 @@ const FrameOptions AsciiFrame{
     .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
 };
 
+// The lines of text (the window's key and click rules are its own).
+constexpr const char *TypedLines[] = {"ASCIIEnter", "ASCIIEnterTer", "HexEnter", "DecEnter",
+                                      "OctEnter",   "BinEnter",      "VirEnter"};
+
 constexpr CodeField CodeFields[] = {CodeField::Hex, CodeField::Decimal, CodeField::Octal, CodeField::Binary};
 
 // The one character a key press types, or a null character.
@@ -107,10 +111,10 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
 
-    for (const char *name : {"ASCIIEnter", "ASCIIEnterTer", "HexEnter", "DecEnter", "OctEnter", "BinEnter", "VirEnter"}) {
-        control(name)->installEventFilter(this);
-        control(name)->setContextMenuPolicy(Qt::PreventContextMenu);   // a right click is reported
-    }
+    // The window sees the keys and clicks of its lines (eventFilter); a right
+    // click is reported, so the lines have no menu of their own.
+    for (const char *name : TypedLines)
+        control(name)->setContextMenuPolicy(Qt::PreventContextMenu);
     for (CodeField f : CodeFields)
         onKeyUp(CodeFieldNames[int(f)], [this, f](Sheet &s, const KeyUp &up) {
             if (!keyEditsText(up.key))
@@ -121,10 +125,14 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     onChange("ASCIIGroup", asciiModeChosen);
     onClear(asciiCleared);
     onShown([this](const Sheet &s) { showMode(s); });
-    // A mode chosen or Clear: the keyboard field of the mode takes the focus.
+    // A mode chosen (the one chosen already too) or Clear: the keyboard field
+    // of the mode takes the focus.
+    const SheetHandler focusKeyboard = [this](Sheet &s) {
+        focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
+    };
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
-        connect(control<QRadioButton>(name), &QRadioButton::clicked, this, [this] { focusKeyboardField(); });
-    onClear([this](Sheet &s) { focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter"); });
+        onClick(name, focusKeyboard);
+    onClear(focusKeyboard);
     run(asciiModeChosen);
 }
 
@@ -167,8 +175,10 @@ bool TASCIIDlg::keyboardKeyPress(QKeyEvent *key)
 
 bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *edit = qobject_cast<QLineEdit *>(watched);
     const QString name = watched->objectName();
+    const QByteArray line = name.toLatin1();
+    const bool edit = std::any_of(std::begin(TypedLines), std::end(TypedLines),
+                                  [&line](const char *typed) { return line == typed; });
     const bool keyboard = name == QLatin1String("ASCIIEnter") || name == QLatin1String("ASCIIEnterTer");
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -196,15 +206,15 @@ bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
             const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
             run([button](Sheet &s) { asciiMouseReleased(s, button); });
             if (name != QLatin1String("VirEnter") && button == Qt::LeftButton)
-                edit->selectAll();
+                selectText(line.constData());
         } else if (edit) {
-            edit->selectAll();
+            selectText(line.constData());
         }
         break;
     case QEvent::FocusIn:
         // Entering a number field or the ASCII keyboard field selects its text.
         if (edit && name != QLatin1String("ASCIIEnter") && name != QLatin1String("VirEnter"))
-            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            QTimer::singleShot(0, this, [this, line] { selectText(line.constData()); });
         break;
     default:
         break;

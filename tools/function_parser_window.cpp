@@ -8,8 +8,6 @@
 #include "core/design_builder.h"
 #include "platform/message_service.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace velmar::tools {
@@ -138,9 +136,7 @@ TParserForm::TParserForm(QWidget *owner)
     , Parser1(std::make_unique<TParser>())
 {
     onReport(parserReport);
-    auto *picker = control<QComboBox>("FunctionSelect");
-    for (const char *save : {"SaveGroup", "SaveBtn"})
-        control(save)->setProperty("helpContext", SaveRecallHelpContext);
+    helpFor({"SaveGroup", "SaveBtn"}, SaveRecallHelpContext);
 
     // Solve's result stands only beside the formula and values it came from.
     onCompute(
@@ -154,14 +150,14 @@ TParserForm::TParserForm(QWidget *owner)
         },
         AfterChange::Empty);
 
-    auto *formula = control<QLineEdit>("ExpressionEdit");
-    connect(formula, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { ExpressionCaret = now; });
-    onChange("FunctionSelect", [this](Sheet &s) { ExpressionCaret = templatePicked(s, ExpressionCaret); });
-    // The formula takes the focus back after a pick, its caret at the end.
-    connect(picker, &QComboBox::activated, this, [this, formula] {
-        formula->setFocus();
-        formula->setCursorPosition(ExpressionCaret);
+    // A template picked goes into the formula where its caret stood (it
+    // stays there while the picker has the focus); the formula takes the
+    // focus back, its caret at the end.
+    onChange("FunctionSelect", [this](Sheet &s) {
+        ExpressionCaret = templatePicked(s, s.caret("ExpressionEdit"));
+        s.setCaret("ExpressionEdit", ExpressionCaret);
     });
+    onActivate("FunctionSelect", [this](Sheet &) { focusControl("ExpressionEdit"); });
 
     // A name that is a predefined letter is told when the field is left (or on
     // Enter), and the row gets its own name back.

@@ -30,4 +30,8 @@ void concreteMetricKeyUp(Sheet &s);
 // MetricTabSheet), from the texts its fields show.
 Report concreteReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &concreteDesign();
+
 } // namespace velmar::construction

@@ -1,5 +1,4 @@
 #include "calculators/construction/concrete.h"
-#include "calculators/construction/concrete_window.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,6 @@
 
 namespace velmar::construction {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &concreteDesign();
-
 class TConcrete : public CalculatorFrame {
     Q_OBJECT
 public:

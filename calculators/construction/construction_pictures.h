@@ -2,6 +2,8 @@
 // The drawings of the construction windows: the roof of the Roof window and the
 // three tank shapes of the Tank Volume window, painted to the widget's size.
 
+#include "calculators/construction/tank.h"
+
 #include <QWidget>
 
 namespace velmar::construction {
@@ -13,8 +15,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
-
-enum class TankShape { Vertical, Horizontal, Rectangular };
 
 class TankPicture : public QWidget {
 public:

@@ -11,6 +11,10 @@
 
 #include <array>
 
+namespace velmar::design {
+class Builder;
+}
+
 namespace velmar::construction {
 
 inline constexpr int LumberSizes = 16;
@@ -25,6 +29,11 @@ extern const std::array<LumberSize, LumberSizes> ImperialLumberSizes;
 extern const std::array<LumberSize, LumberSizes> MetricLumberSizes;
 
 enum class LumberPage { BoardFeet, Imperial, Metric };
+
+// The inputs of the Board Feet page in Tab order: the imperial column, the
+// metric column, then the pieces.
+inline constexpr const char *BoardFeetInputs[] = {"TInchesEdit", "WInchesEdit", "LFeetEdit", "TCmEdit",
+                                                  "WCmEdit",     "LCmEdit",     "PiecesEdit"};
 
 // Field names of size i (1 to 16) on a cost page: row letter L, B, C, T or N,
 // with an M in front on the metric page ("L9", "MC7").
@@ -53,5 +62,11 @@ QString lumberCurrency(Number total);
 
 // The report of the active page (LumberTabs: BoardFeet, LumberCost or MLumberCost).
 Report lumberReport(const FieldTexts &t);
+
+// The window's design table, made at run time (the cost pages' rows are laid out
+// by loops), with the Tab order made with it; the window is built from it, and
+// the logic's tests start their sheet from it.
+const design::Builder &lumberTable();
+const design::Design &lumberDesign();
 
 } // namespace velmar::construction

@@ -1,5 +1,4 @@
 #include "calculators/construction/lumber.h"
-#include "calculators/construction/lumber_window.h"
 
 #include <QLocale>
 
@@ -123,7 +122,8 @@ TEST(Lumber, BoardFeetPage)
 class LumberCost : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    // The locale the tests after these find is the one they had (its grouping too).
+    void TearDown() override { QLocale::setDefault(m_locale); }
 
     void type(LumberPage page, int size, char row, const char *text, bool tab = false)
     {
@@ -139,6 +139,7 @@ protected:
         return s.text(page == LumberPage::Metric ? QStringLiteral("MTC") : QStringLiteral("TC")).toStdString();
     }
 
+    const QLocale m_locale;
     Sheet s = openingSheet();
 };
 

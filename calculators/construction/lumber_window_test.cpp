@@ -21,9 +21,13 @@ VELMAR_CALCULATOR_CONFORMANCE(TLumber, registerConstructionWindows)
 class LumberWindow : public CalculatorWindowTest<TLumber> {
 protected:
     LumberWindow() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~LumberWindow() override { QLocale::setDefault(QLocale::c()); }
+    // The locale the tests after these find is the one they had (its grouping too).
+    ~LumberWindow() override { QLocale::setDefault(m_locale); }
     QString label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
     void showPage(int index) { window.pageControl("LumberTabs")->setCurrentIndex(index); }
+
+private:
+    const QLocale m_locale;
 };
 
 TEST_F(LumberWindow, BoardFeetOfATwoByFourAndItsCopy)

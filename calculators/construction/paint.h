@@ -41,4 +41,8 @@ void paintKeyUp(Sheet &s, const QString &typed);
 // The report of the texts the fields show.
 Report paintReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &paintDesign();
+
 } // namespace velmar::construction

@@ -1,5 +1,4 @@
 #include "calculators/construction/paint.h"
-#include "calculators/construction/paint_window.h"
 
 #include <gtest/gtest.h>
 

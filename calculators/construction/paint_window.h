@@ -7,9 +7,6 @@
 
 namespace velmar::construction {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &paintDesign();
-
 class TPaintDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -68,4 +68,8 @@ QString roofFractionKeyUp(Sheet &s, RoofSide side, bool tab);
 // The report of the texts the window shows.
 Report roofReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &roofDesign();
+
 } // namespace velmar::construction

@@ -1,5 +1,4 @@
 #include "calculators/construction/roof.h"
-#include "calculators/construction/roof_window.h"
 
 #include <gtest/gtest.h>
 

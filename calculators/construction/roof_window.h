@@ -6,9 +6,6 @@
 
 namespace velmar::construction {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &roofDesign();
-
 class TRoofDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -225,6 +225,30 @@ std::optional<TankPage> tankPageFromName(const QString &pageName)
     return std::nullopt;
 }
 
+const char *tankPageName(TankPage page)
+{
+    return namesOf(page).page;
+}
+
+TankShape tankShape(TankPage page)
+{
+    switch (page) {
+    case TankPage::VerticalImperial:
+    case TankPage::VerticalMetric:
+        return TankShape::Vertical;
+    case TankPage::HorizontalImperial:
+    case TankPage::HorizontalMetric:
+        return TankShape::Horizontal;
+    default:
+        return TankShape::Rectangular;
+    }
+}
+
+std::span<const char *const, 3> tankVolumeFields(TankPage page)
+{
+    return namesOf(page).volumes;
+}
+
 FeetAndInches splitFeetAndInches(long double feet)
 {
     const WholeAndPart fi = splitCarried(feet, 12, 2);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace velmar::construction {
 
@@ -33,8 +34,21 @@ enum class TankPage {
     RectangularMetric,
 };
 
-// The page of a name of the window's page control.
+// The window's pages, in the order of its page control.
+inline constexpr TankPage TankPages[] = {TankPage::VerticalImperial,    TankPage::VerticalMetric,
+                                         TankPage::HorizontalImperial,  TankPage::HorizontalMetric,
+                                         TankPage::RectangularImperial, TankPage::RectangularMetric};
+
+// The tank a page holds, which its picture shows.
+enum class TankShape { Vertical, Horizontal, Rectangular };
+TankShape tankShape(TankPage page);
+
+// The page of a name of the window's page control, and the name of a page.
 std::optional<TankPage> tankPageFromName(const QString &name);
+const char *tankPageName(TankPage page);
+// A page's three volume fields: cubic feet, cubic yards and US gallons, or
+// cubic meters, liters and UK gallons.
+std::span<const char *const, 3> tankVolumeFields(TankPage page);
 
 // A length in feet as whole feet and inches rounded to hundredths, 12 inches
 // carried into the feet (9.99999896 ft is 10 ft 0.00 in).
@@ -72,5 +86,10 @@ void rectangularMetricLengthKeyUp(Sheet &s);
 
 // The report of the page shown (TankTabPage).
 Report tankReport(const FieldTexts &t);
+
+// The window's design table, made at run time (its six pages are laid out by
+// loops); the window is built from it, and the logic's tests start their sheet
+// from it.
+const design::Design &tankDesign();
 
 } // namespace velmar::construction

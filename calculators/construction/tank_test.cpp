@@ -1,5 +1,4 @@
 #include "calculators/construction/tank.h"
-#include "calculators/construction/tank_window.h"
 
 #include <gtest/gtest.h>
 

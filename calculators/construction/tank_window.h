@@ -7,9 +7,6 @@
 
 namespace velmar::construction {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &tankDesign();
-
 class TTankDlg : public CalculatorFrame {
     Q_OBJECT
 public:

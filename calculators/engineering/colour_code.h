@@ -19,6 +19,10 @@
 
 #include <array>
 
+namespace velmar::design {
+class Builder;
+}
+
 namespace velmar::engineering {
 
 struct Rgb {
@@ -97,5 +101,9 @@ QString capacitorToleranceText(const QString &tolerance, long double picofarads)
 
 // The report from the display texts ("RValue", "RTol", "CValue", "CTol", "CCoValue").
 Report colourCodeReport(const FieldTexts &t);
+
+// The window's design table, made at run time (a button for every colour of
+// the palettes), with the Tab order made with it.
+const design::Builder &colourCodeTable();
 
 } // namespace velmar::engineering

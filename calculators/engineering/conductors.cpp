@@ -1,6 +1,6 @@
 #include "calculators/engineering/conductors.h"
 
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 #include "core/report.h"
 
 #include <vector>

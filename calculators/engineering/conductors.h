@@ -68,4 +68,8 @@ void conductorsClear(Sheet &s);
 // "GaugeCombo") and the numeric fields.
 Report conductorsReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &conductorsDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/conductors.h"
-#include "calculators/engineering/conductors_window.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "calculators/engineering/electricity.h"
 
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 #include "core/report.h"
 
 #include <algorithm>

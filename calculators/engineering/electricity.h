@@ -37,4 +37,8 @@ Report electricityReport(ElecPage page, const FieldTexts &t);
 // The same for the active page of "ElecPageControl".
 Report electricityReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &electricityDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/electricity.h"
-#include "calculators/engineering/electricity_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

@@ -28,4 +28,8 @@ bool existingEfficiencyAboveZero(const Sheet &s);
 
 Report furnaceReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &furnaceDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/furnace.h"
-#include "calculators/engineering/furnace_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

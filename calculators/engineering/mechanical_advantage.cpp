@@ -1,6 +1,6 @@
 #include "calculators/engineering/mechanical_advantage.h"
 
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 #include "core/report.h"
 
 #include <Qt>
@@ -16,7 +16,7 @@ namespace {
 constexpr long double AdvantageNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
 
-const MachinePage pages[MachineCount] = {
+const MachinePage MachinePages[MachineCount] = {
     {"DiffPully", "  Differential Pulley  ", "DPTA", "DPBigR", "DPLittleR", "Radius of large pulley, R:",
      "Radius of small pulley, r:"},
     {"Gears", " Gears  ", "GTA", "GBigN", "GLittleN", "Number of gear teeth, N:", "Number of gear teeth, n:"},
@@ -38,7 +38,7 @@ long double rootOf(long double v)
 
 const MachinePage &machinePage(Machine m)
 {
-    return pages[int(m)];
+    return MachinePages[int(m)];
 }
 
 bool mechanicalEntryKey(int qtKey, bool keypad, QChar decimalSeparator)
@@ -167,7 +167,7 @@ void mechanicalKeyUp(Sheet &s, Machine m)
 Machine machineFromPage(const QString &pageName)
 {
     for (int i = 0; i < MachineCount; ++i)
-        if (pageName == QLatin1String(pages[i].page))
+        if (pageName == QLatin1String(MachinePages[i].page))
             return Machine(i);
     return Machine::DiffPully;
 }

@@ -86,4 +86,8 @@ Report mechanicalAdvantageReport(Machine m, const FieldTexts &t);
 // The same for the active page of "TAControl".
 Report mechanicalAdvantageReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &mechanicalAdvantageDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/mechanical_advantage.h"
-#include "calculators/engineering/mechanical_advantage_window.h"
 
 #include <QtGlobal>
 

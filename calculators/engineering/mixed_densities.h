@@ -57,4 +57,8 @@ void mixedDensitiesClear(Sheet &s);
 // The report from the texts exactly as shown (numbers not reformatted).
 Report mixedDensitiesReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &mixedDensitiesDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/mixed_densities.h"
-#include "calculators/engineering/mixed_densities_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

@@ -6,9 +6,6 @@
 
 namespace velmar::engineering {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &mixedDensitiesDesign();
-
 class TMixDenDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "calculators/engineering/own_cost.h"
 
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 
 #include <algorithm>
 #include <cmath>

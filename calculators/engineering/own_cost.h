@@ -58,4 +58,8 @@ Report ownCostReport(OwnKind kind, const FieldTexts &t);
 // The same with the basis from the text of "OwnKind".
 Report ownCostReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &ownCostDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/own_cost.h"
-#include "calculators/engineering/own_cost_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

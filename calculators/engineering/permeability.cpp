@@ -1,6 +1,6 @@
 #include "calculators/engineering/permeability.h"
 
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 #include "platform/number_format.h"
 #include "core/report.h"
 

@@ -38,4 +38,8 @@ void vapourKeyUp(Sheet &s, const QString &field);
 
 Report permeabilityReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &permeabilityDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/permeability.h"
-#include "calculators/engineering/permeability_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

@@ -7,9 +7,6 @@
 
 namespace velmar::engineering {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &permeabilityDesign();
-
 class TPermeabilityDlg : public CalculatorFrame {
     Q_OBJECT
 public:

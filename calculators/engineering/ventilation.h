@@ -59,4 +59,8 @@ void crossSectionWording(Sheet &s);
 // "CSGroupTriangular".
 Report ventilationReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &ventilationDesign();
+
 } // namespace velmar::engineering

@@ -1,5 +1,4 @@
 #include "calculators/engineering/ventilation.h"
-#include "calculators/engineering/ventilation_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

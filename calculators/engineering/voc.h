@@ -51,4 +51,8 @@ QStringList vocEmissionsKeyUp(Sheet &s, const QString &field);
 
 Report vocReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &vocDesign();
+
 } // namespace velmar::engineering

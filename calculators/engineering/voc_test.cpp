@@ -1,5 +1,4 @@
 #include "calculators/engineering/voc.h"
-#include "calculators/engineering/voc_window.h"
 
 #include "calculators/engineering/engineering_testing.h"
 

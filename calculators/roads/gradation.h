@@ -84,4 +84,8 @@ void clearSieves(Sheet &s);
 // percent retained is computed.
 Report gradationReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &gradationDesign();
+
 } // namespace velmar::roads

@@ -1,5 +1,4 @@
 #include "calculators/roads/gradation.h"
-#include "calculators/roads/gradation_window.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,10 @@
 #include <optional>
 #include <span>
 
+namespace velmar::design {
+class Builder;
+}
+
 namespace velmar::roads {
 
 enum class RoadPage { Asphalt, Aggregate, Cutback };
@@ -221,5 +225,11 @@ inline constexpr const char *CutbackPageName = "CutbackEmulsion";
 
 // The report of the page shown (RoadMatTabs), from the texts the window shows.
 Report roadMaterialsReport(const FieldTexts &t);
+
+// The window's design table, made at run time from the groups' fields, with the
+// Tab order made with it; the window is built from it, and the logic's tests
+// start their sheet from it.
+const design::Builder &roadMaterialsTable();
+const design::Design &roadMaterialsDesign();
 
 } // namespace velmar::roads

@@ -1,5 +1,4 @@
 #include "calculators/roads/road_materials.h"
-#include "calculators/roads/road_materials_window.h"
 #include "calculators/roads/roads_testing.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,6 @@
 
 namespace velmar::roads {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &roadMaterialsDesign();
-
 class TRoadMatDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "calculators/roads/road_materials_window.h"
 #include "calculators/roads/roads_registration.h"
 
-#include "calculators/roads/roads_testing.h"
+#include "calculators/roads/roads_window_testing.h"
 #include "core/calculator_frame_testing.h"
 #include "platform/page_control.h"
 

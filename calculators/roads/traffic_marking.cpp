@@ -36,6 +36,12 @@ Number quotient(Number a, Number b)
 
 } // namespace
 
+bool trafficComputedAlone(const char *name)
+{
+    return QLatin1String(name) == QLatin1String("PCostperFt") || QLatin1String(name) == QLatin1String("PCostperMeter")
+           || QLatin1String(name) == QLatin1String("PCTC");
+}
+
 ProjectCaptions projectCaptions(ProjectMaterial material)
 {
     if (material == ProjectMaterial::Thermoplastic)

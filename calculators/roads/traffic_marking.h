@@ -22,6 +22,10 @@
 
 #include <span>
 
+namespace velmar::design {
+class Builder;
+}
+
 namespace velmar::roads {
 
 // One numeric field of the window: component name, label, decimals, and the
@@ -143,6 +147,10 @@ inline constexpr std::span<const TrafficFieldRow> TrafficFieldGroups[] = {
     SolidLineRows,   SkipLineRows,        GapRows,            DashRows,      ProjectCostRows,
 };
 
+// Whether a field is one the window computes alone (the costs per foot and per
+// metre, the project's total): a result, never typed into.
+bool trafficComputedAlone(const char *name);
+
 // Constants of the window.
 inline constexpr long double GallonCubicFeet = 0.13368055;    // one US gallon in cubic feet
 inline constexpr long double LitresPerUSGallon = 3.785306;
@@ -246,5 +254,11 @@ private:
 // "ProjectTab"), from the texts the fields show; the project page's material
 // is the caption of Label61.
 Report trafficMarkingReport(const FieldTexts &t);
+
+// The window's design table, made at run time from the groups' fields, with the
+// Tab order made with it; the window is built from it, and the logic's tests
+// start their sheet from it.
+const design::Builder &trafficMarkingTable();
+const design::Design &trafficMarkingDesign();
 
 } // namespace velmar::roads

@@ -1,6 +1,5 @@
 #include "calculators/roads/traffic_marking.h"
 #include "calculators/roads/roads_testing.h"
-#include "calculators/roads/traffic_marking_window.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,6 @@
 
 namespace velmar::roads {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &trafficMarkingDesign();
-
 class TTrafficMarkDlg : public CalculatorFrame {
     Q_OBJECT
 public:

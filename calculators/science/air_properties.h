@@ -68,4 +68,8 @@ void airTyped(Sheet &s, AirField typed);
 // The report from the shown texts. The file version names VPas "Viscosity".
 Report airPropertiesReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &airPropertiesDesign();
+
 } // namespace velmar::science

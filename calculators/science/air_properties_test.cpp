@@ -1,5 +1,4 @@
 #include "calculators/science/air_properties.h"
-#include "calculators/science/air_properties_window.h"
 #include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"

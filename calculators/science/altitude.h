@@ -88,4 +88,8 @@ void stationAltitudeTyped(Sheet &s, StationAltitudeUnit unit);
 // The report of the twenty fields' texts (PreInHg ... AltSet).
 Report altitudeReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &altitudeDesign();
+
 } // namespace velmar::science

@@ -1,5 +1,4 @@
 #include "calculators/science/altitude.h"
-#include "calculators/science/altitude_window.h"
 #include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>

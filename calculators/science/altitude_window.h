@@ -9,9 +9,6 @@
 
 namespace velmar::science {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &altitudeDesign();
-
 class TAltitudeDlg : public CalculatorFrame {
     Q_OBJECT
 public:

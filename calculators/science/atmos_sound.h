@@ -54,4 +54,8 @@ void atmosTyped(Sheet &s, AtmosField typed);
 
 Report atmosSoundReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &atmosSoundDesign();
+
 } // namespace velmar::science

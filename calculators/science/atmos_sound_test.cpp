@@ -1,5 +1,4 @@
 #include "calculators/science/atmos_sound.h"
-#include "calculators/science/atmos_sound_window.h"
 #include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"

@@ -68,4 +68,8 @@ Report depthOfFieldReport(bool digital, const FieldTexts &t);
 // The same, digital when FormatBox shows "Digital".
 Report depthOfFieldWindowReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &depthOfFieldDesign();
+
 } // namespace velmar::science

@@ -1,5 +1,4 @@
 #include "calculators/science/depth_of_field.h"
-#include "calculators/science/depth_of_field_window.h"
 #include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>

@@ -64,4 +64,8 @@ void emissionUnitChosen(Sheet &s);
 
 Report emissionReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &emissionDesign();
+
 } // namespace velmar::science

@@ -1,5 +1,4 @@
 #include "calculators/science/emission.h"
-#include "calculators/science/emission_window.h"
 
 #include "calculators/science/formula_weight.h"
 #include "calculators/science/science_testing.h"

@@ -7,9 +7,6 @@
 
 namespace velmar::science {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &emissionDesign();
-
 class TEmissionDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -80,4 +80,8 @@ QString formulaTyped(Sheet &s);
 // formula as the window holds it, glyph characters included) and WtLabel.
 Report formulaWeightReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &formulaWeightDesign();
+
 } // namespace velmar::science

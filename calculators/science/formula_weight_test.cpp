@@ -1,5 +1,4 @@
 #include "calculators/science/formula_weight.h"
-#include "calculators/science/formula_weight_window.h"
 
 #include "platform/cp1252.h"
 

@@ -56,4 +56,8 @@ Report hydrometerReport(int page, const FieldTexts &t);
 // The report of the page the page control "HydroPageControl" shows.
 Report hydrometerWindowReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &hydrometerDesign();
+
 } // namespace velmar::science

@@ -1,5 +1,4 @@
 #include "calculators/science/hydrometer.h"
-#include "calculators/science/hydrometer_window.h"
 #include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"

@@ -50,4 +50,8 @@ void partsTyped(Sheet &s, PartsField edited);
 
 Report partsReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &partsDesign();
+
 } // namespace velmar::science

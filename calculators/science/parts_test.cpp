@@ -1,5 +1,4 @@
 #include "calculators/science/parts.h"
-#include "calculators/science/parts_window.h"
 #include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"

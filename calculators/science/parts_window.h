@@ -6,9 +6,6 @@
 
 namespace velmar::science {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &partsDesign();
-
 class TPartsDlg : public CalculatorFrame {
     Q_OBJECT
 public:

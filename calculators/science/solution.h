@@ -109,4 +109,8 @@ Report solutionReport(SolutionPage page, const FieldTexts &t);
 // The report of the page the page control "Solutions" shows.
 Report solutionWindowReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &solutionDesign();
+
 } // namespace velmar::science

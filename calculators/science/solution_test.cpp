@@ -1,5 +1,4 @@
 #include "calculators/science/solution.h"
-#include "calculators/science/solution_window.h"
 #include "calculators/science/science_testing.h"
 
 #include "platform/number_format.h"

@@ -64,4 +64,8 @@ Number soundPower(Number meters, Number decibels);
 
 Report soundReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &soundDesign();
+
 } // namespace velmar::science

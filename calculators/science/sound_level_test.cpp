@@ -1,5 +1,4 @@
 #include "calculators/science/sound_level.h"
-#include "calculators/science/sound_level_window.h"
 #include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>

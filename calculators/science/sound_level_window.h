@@ -7,9 +7,6 @@
 
 namespace velmar::science {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &soundDesign();
-
 class TSoundDlg : public CalculatorFrame {
     Q_OBJECT
 public:

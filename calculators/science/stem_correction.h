@@ -38,4 +38,8 @@ void stemTyped(Sheet &s);
 // SCEdit and TTEdit.
 Report stemCorrectionReport(const FieldTexts &t);
 
+// The window's design table (the window is built from it; the logic's tests
+// start their sheet from it).
+const design::Design &stemCorrectionDesign();
+
 } // namespace velmar::science

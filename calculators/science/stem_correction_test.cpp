@@ -1,5 +1,4 @@
 #include "calculators/science/stem_correction.h"
-#include "calculators/science/stem_correction_window.h"
 #include "calculators/science/science_testing.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,6 @@
 
 namespace velmar::science {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &stemCorrectionDesign();
-
 class TTempCorrDlg : public CalculatorFrame {
     Q_OBJECT
 public:

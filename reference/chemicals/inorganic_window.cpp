@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 
 #include <utility>
@@ -57,8 +56,8 @@ const Control *pickerControls()
          .pixels = 15},
         // The search string, shown (it takes no typing of its own), lime on black.
         {.kind = ControlKind::Line, .name = SearchShown, .rect = {236, 364, 260, 26},
-         .hint = "Press 'ESC' to clear search string.", .colour = Colour::Lime, .background = Colour::Black,
-         .bold = true, .pixels = 15},
+         .hint = "Press 'ESC' to clear search string.", .readOnly = true, .colour = Colour::Lime,
+         .background = Colour::Black, .bold = true, .pixels = 15, .focus = Focus::None},
     };
     return list;
 }
@@ -181,16 +180,11 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     list->setBeepOnNoMatch(false);
     list->setScrollHint(QAbstractItemView::PositionAtTop);
 
-    auto *search = control<QLineEdit>(SearchShown);
-    search->setReadOnly(true);
-    search->setFocusPolicy(Qt::NoFocus);
-    search->installEventFilter(this);
-
     showControl("EscButton", false);
 
     onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
     onClick("EscButton", [this](Sheet &s) { startAgain(s); });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { openSheetOfChosen(s); }); });
+    onActivate(PickerList, [this](Sheet &s) { openSheetOfChosen(s); });
     connect(list, &IncrementalListBox::searchStringChanged, this,
             [this](const QString &typed) { run([typed](Sheet &s) { showSearch(s, typed); }); });
     connect(list, &IncrementalListBox::keyReleased, this, [this](int key) {
@@ -254,7 +248,8 @@ void TMiscDlg::keyPressEvent(QKeyEvent *event)
 
 bool TMiscDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == findChild<QLineEdit *>(QString::fromLatin1(SearchShown))) {
+    // A click on the search string (the window sees its line's events) shows how to clear it.
+    if (watched->objectName() == QLatin1String(SearchShown)) {
         if (event->type() == QEvent::MouseButtonPress)
             showControl("EscNote", true);
         else if (event->type() == QEvent::MouseButtonRelease)

@@ -6,21 +6,15 @@
 
 #include "core/design_builder.h"
 #include "core/global.h"
-#include "platform/elastic_form.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QListWidget>
 
-#include <algorithm>
 #include <span>
 
 namespace velmar::elements {
 
 namespace {
-
-constexpr int ListColumns = 4;
-constexpr int ItemHeight = 19;
 
 // The entries, "Actinium (Ac)" ... "Zirconium (Zr)".
 std::span<const char *const> entries()
@@ -33,7 +27,6 @@ std::span<const char *const> entries()
     }());
     return items.items();
 }
-
 
 constexpr design::Button Buttons[] = {
     {.name = "OKBtn", .caption = "OK", .hint = "Select the highlighted element"},
@@ -49,7 +42,9 @@ const FrameOptions &pickerFrame()
         {.kind = design::ControlKind::List, .name = "ElementList",
          .rect = {8, 8, 614, 348},
          .items = entries(), .hint = "Select an element . . .", .colour = design::Colour::Black,
-         .background = design::Colour::ListColour, .bold = true, .face = design::Face::TimesNewRoman, .pixels = 16},
+         .background = design::Colour::ListColour, .bold = true, .face = design::Face::TimesNewRoman, .pixels = 16,
+         // Four columns, filled top to bottom, scrolled sideways.
+         .itemHeight = 19, .columns = 4},
     };
     static const FrameOptions frame = [] {
         FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
@@ -70,20 +65,6 @@ TElementDlg::TElementDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
     onReport(noReport);
-    // Four columns, filled top to bottom, scrolled sideways, in Times New Roman.
-    auto *list = control<QListWidget>("ElementList");
-    list->setFlow(QListView::TopToBottom);
-    list->setWrapping(true);
-    list->setResizeMode(QListView::Adjust);
-    list->setUniformItemSizes(true);
-    list->setGridSize(QSize((list->width() - 4) / ListColumns, ItemHeight));
-    // The four columns and the item height grow and shrink with the window.
-    connect(elasticForm(), &ElasticForm::afterResize, this, [list] {
-        const int pixels = list->font().pixelSize();
-        const int height = pixels > 0 ? (ItemHeight * pixels + 8) / 16 : ItemHeight;
-        list->setGridSize(QSize((list->width() - 4) / ListColumns, std::max(height, 1)));
-    });
-
     // The sheet of the entry chosen (nothing with none), by OK or a double
     // click on the entry; back from it the list starts again at its first entry.
     const SheetHandler choose = [this](Sheet &s) {
@@ -94,7 +75,7 @@ TElementDlg::TElementDlg(QWidget *owner)
         s.setIndex("ElementList", 0);
     };
     onClick("OKBtn", choose);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, choose] { run(choose); });
+    onActivate("ElementList", choose);
 }
 
 bool TElementDlg::event(QEvent *event)

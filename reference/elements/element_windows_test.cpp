@@ -385,6 +385,11 @@ protected:
         delete table;
         clearRegistrations();
     }
+    // The button of an element, by symbol ("Hg").
+    QPushButton *elementButton(const QString &symbol) const
+    {
+        return table->findChild<QPushButton *>(symbol + QStringLiteral("Btn"));
+    }
     GlobalsGuard globals;
     ElementState state;
     CalculatorTestEnvironment env;
@@ -396,7 +401,7 @@ TEST_F(PeriodicTableWindow, EveryElementButtonWithItsHintColourAndPlace)
     EXPECT_EQ(table->windowTitle(), "Periodic Table of the Elements");
     EXPECT_EQ(table->size(), QSize(552, 406));
     for (const TableElement &e : tableElements()) {
-        QPushButton *b = table->elementButton(QString::fromLatin1(e.symbol));
+        QPushButton *b = elementButton(QString::fromLatin1(e.symbol));
         ASSERT_NE(b, nullptr) << e.symbol;
         EXPECT_EQ(b->text(), QLatin1String(e.symbol));
         EXPECT_EQ(b->toolTip(), QLatin1String(e.name));
@@ -408,7 +413,7 @@ TEST_F(PeriodicTableWindow, EveryElementButtonWithItsHintColourAndPlace)
     };
     for (const Colour &c : {Colour{"Hg", Qt::blue}, Colour{"Br", Qt::blue}, Colour{"Ne", Qt::red},
                             Colour{"H", Qt::red}, Colour{"Fe", Qt::black}, Colour{"Lr", Qt::black}})
-        EXPECT_EQ(table->elementButton(c.symbol)->palette().color(QPalette::ButtonText), c.colour) << c.symbol;
+        EXPECT_EQ(elementButton(c.symbol)->palette().color(QPalette::ButtonText), c.colour) << c.symbol;
 
     struct Inert {
         const char *name;
@@ -448,7 +453,7 @@ TEST_F(PeriodicTableWindow, MarkersAndLegendOpenNothing)
 
 TEST_F(PeriodicTableWindow, MercurysButtonOpensMercurysSheetAndCancelReturnsToTheTable)
 {
-    inSheet([&] { table->elementButton("Hg")->click(); },
+    inSheet([&] { elementButton("Hg")->click(); },
             [&](TElementForm *sheet) {
                 EXPECT_EQ(ElementNumber, 80);
                 EXPECT_FALSE(TableFlag);
@@ -463,7 +468,7 @@ TEST_F(PeriodicTableWindow, MercurysButtonOpensMercurysSheetAndCancelReturnsToTh
 
 TEST_F(PeriodicTableWindow, HomeOnTheSheetClosesTheTableToo)
 {
-    inSheet([&] { table->elementButton("Lr")->click(); },
+    inSheet([&] { elementButton("Lr")->click(); },
             [&](TElementForm *sheet) {
                 EXPECT_EQ(labelText(sheet, "ElName"), "Lawrencium");
                 sheet->button(FrameButton::Home)->click();

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 #include <vector>
 
@@ -115,7 +114,6 @@ const Marker *markers()
     return list;
 }
 constexpr int MarkerCount = 4;
-
 
 // The table's design: a button per element, the legend and the markers (they
 // do nothing and take no focus); the labels of groups, periods, series and
@@ -224,11 +222,6 @@ void TTable::addBandEnds()
             picture->setScaledContents(true);
         }
     }
-}
-
-QPushButton *TTable::elementButton(const QString &symbol) const
-{
-    return findChild<QPushButton *>(symbol + QStringLiteral("Btn"));
 }
 
 void TTable::showElement(int number)

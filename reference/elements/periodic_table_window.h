@@ -5,17 +5,12 @@
 
 #include "core/calculator_frame.h"
 
-class QPushButton;
-
 namespace velmar::elements {
 
 class TTable : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TTable(QWidget *owner = nullptr);
-
-    // The button of an element, by symbol ("Hg"), or null.
-    QPushButton *elementButton(const QString &symbol) const;
 
     // An element button's click: shows the sheet of element `number`.
     void showElement(int number);

@@ -5,8 +5,6 @@
 
 #include "core/launcher.h"
 
-#include <QLabel>
-
 namespace velmar::gauges {
 
 namespace {
@@ -42,7 +40,8 @@ constexpr int rowY(int i)
 constexpr std::array<Note, 6 + 4 * 3> makeNotes()
 {
     std::array<Note, 6 + 4 * 3> notes{{
-        {.name = "Label1", .text = "Screw Size", .rect = {106, 8, 76, 24}, .align = Align::Right},
+        {.name = "Label1", .text = "Screw Size", .rect = {106, 8, 76, 24}, .align = Align::Right,
+         .buddy = "ScrewSizeCombo"},
         {.name = "DrillPanel", .text = "Drill Size\nNumber\nLetter\nFraction", .rect = {8, 8, 90, 72},
          .colour = Colour::Black, .align = Align::Centre, .background = Colour::White, .edge = Edge::Raised},
         // The ends of the title show the drill chosen.
@@ -119,7 +118,6 @@ TDrillDlg::TDrillDlg(QWidget *owner)
     : CalculatorFrame(owner, DrillFrame)
 {
     onReport(twistDrillReport);
-    control<QLabel>("Label1")->setBuddy(control("ScrewSizeCombo"));
     showControl("DrillOK", false);
 
     const SheetHandler show = readingGaugeFile(this, drillChosen);

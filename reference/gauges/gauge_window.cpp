@@ -3,8 +3,6 @@
 #include "reference/gauges/gauges.h"
 #include "reference/gauges/gauges_window_support.h"
 
-#include <QLabel>
-
 namespace velmar::gauges {
 
 namespace {
@@ -133,18 +131,17 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
 // caption stands whole in its own column, its value under it.
 void TGaugeDlg::placeColumns()
 {
-    QWidget *inchPanel = control("GagePanel");
     QStringList captions;
     for (const GaugeColumn &c : Columns)
         captions << QString::fromLatin1(c.caption);
-    const QList<int> widths = columnWidths(captions, control<QLabel>(Columns[0].inchCaption)->font(),
-                                           inchPanel->width() - 2 * ColumnMargin, ColumnGap);
+    const QList<int> widths = columnWidths(captions, controlFont(Columns[0].inchCaption),
+                                           controlRect("GagePanel").width() - 2 * ColumnMargin, ColumnGap);
     int x = ColumnMargin;
     for (int i = 0; i < ColumnCount; ++i) {
         const GaugeColumn &c = Columns[i];
         for (const char *name : {c.inchCaption, c.centimetreCaption, c.inches, c.centimetres}) {
-            QWidget *w = control(name);
-            w->setGeometry(x, w->y(), widths[i], w->height());
+            const QRect r = controlRect(name);
+            placeControl(name, QRect(x, r.y(), widths[i], r.height()));
         }
         x += widths[i] + ColumnGap;
     }

@@ -2,8 +2,6 @@
 
 #include "reference/gauges/sieves.h"
 
-#include <QListWidget>
-
 namespace velmar::gauges {
 
 namespace {
@@ -27,7 +25,8 @@ constexpr Note Notes[] = {
 constexpr Control Controls[] = {
     // Lines in a face whose columns line up.
     {.kind = ControlKind::List, .name = "SieveList", .rect = {8, 72, 579, 180}, .items = SieveListEntries,
-     .start = -1, .colour = Colour::Black, .background = Colour::ListColour, .face = Face::CourierNew},
+     .start = -1, .colour = Colour::Black, .background = Colour::ListColour, .face = Face::CourierNew,
+     .itemHeight = 25},
 };
 
 const FrameOptions SieveFrame{
@@ -52,11 +51,6 @@ TSieveDlg::TSieveDlg(QWidget *owner)
     : CalculatorFrame(owner, SieveFrame)
 {
     onReport(sieveReport);
-    // Lines of fixed height.
-    auto *list = control<QListWidget>("SieveList");
-    list->setUniformItemSizes(true);
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSizeHint(QSize(0, 25));
 }
 
 } // namespace velmar::gauges

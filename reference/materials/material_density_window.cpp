@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -76,6 +75,7 @@ Report noReport(const FieldTexts &)
 
 // The list has no Copy or Print: its row holds OK, Clear Selections, Home, Cancel and Help.
 constexpr const char *ListButtonRow[] = {"OKBtn", "ClrSelectBtn", "MatDenHomeBtn", "CancelBtn", "HelpBtn"};
+constexpr ButtonCaption ListCaptions[] = {{FrameButton::Cancel, "&Cancel"}};
 
 // Made at first use: the list's entries come from the density table.
 const FrameOptions &listFrame()
@@ -94,6 +94,7 @@ const FrameOptions &listFrame()
         .altOnlyAccelerators = false,
         .computeButton = "OKBtn",
         .buttonRow = ListButtonRow,
+        .captions = ListCaptions,
     };
     return options;
 }
@@ -259,8 +260,10 @@ protected:
 // closes it.
 void watchResultButtons(CalculatorFrame *window)
 {
-    QObject::connect(window->button(FrameButton::Cancel), &QPushButton::pressed, window,
-                     [] { densityHandOver().cancelled = true; });
+    window->onButton(FrameButton::Cancel, [window] {
+        densityHandOver().cancelled = true;
+        window->cancelClicked();
+    });
     window->installEventFilter(new EscapeCancels(window));
     window->onHome([] { densityHandOver().homeClicked = true; });
 }
@@ -274,7 +277,6 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
 {
     onReport(noReport);
     auto *list = control<QListWidget>(MaterialList);
-    button(FrameButton::Cancel)->setText(QStringLiteral("&Cancel"));
 
     onChange(MaterialList, [this](Sheet &s) { pickToggled(s); });
     onClick("OKBtn", [this](Sheet &s) { OKBtnClick(s); });
@@ -282,7 +284,7 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
         m_picks.clear();
         showPicks(s);
     });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this] { run([this](Sheet &s) { OKBtnClick(s); }); });
+    onActivate(MaterialList, [this](Sheet &s) { OKBtnClick(s); });
     list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 

@@ -4,10 +4,6 @@
 
 #include "core/design_builder.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
-
 namespace velmar::materials {
 
 namespace {
@@ -48,7 +44,9 @@ const design::Items TypeTexts(expansionTypes());
 // The list is filled with the first type's materials when the window opens.
 const Control Controls[] = {
     {.kind = ControlKind::Choice, .name = "ExpCombo", .parent = "Panel1", .rect = {10, 10, 290, 26},
-     .items = TypeTexts.items(), .hint = "Select a material type", .editable = true},
+     .items = TypeTexts.items(), .hint = "Select a material type", .editable = true,
+     // Typed text can only be (the start of) a type name: letters, commas and spaces.
+     .pattern = "[A-Za-z ,]*"},
     {.kind = ControlKind::List, .name = "CoeffExpListBox", .parent = "Panel1", .rect = {10, 42, 290, 286},
      .hint = "Select a material"},
 };
@@ -96,9 +94,6 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     : CalculatorFrame(owner, ExpansionFrame)
 {
     onReport(expansionWindowReport);
-    auto *types = control<QComboBox>("ExpCombo");
-    // Typed text can only be (the start of) a type name: letters, commas and spaces.
-    types->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ,]*")), types));
 
     // Pair 1 always stands; pairs 2 to 6 while the material has them.
     onShown([this](const Sheet &s) {
@@ -110,8 +105,8 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
     });
 
     // A type chosen from the box, even the one chosen before typing into it.
-    connect(types, &QComboBox::activated, this, [this] { run(expansionTypeChosen); });
-    connect(types->lineEdit(), &QLineEdit::textEdited, this, [this] { run(expansionTypeTyped); });
+    onActivate("ExpCombo", expansionTypeChosen);
+    onEdit("ExpCombo", expansionTypeTyped);
     onChange("CoeffExpListBox", expansionMaterialChosen);
     run(expansionTypeChosen);
 }

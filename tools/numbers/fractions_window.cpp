@@ -2,7 +2,6 @@
 
 #include "tools/numbers/fractions.h"
 
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -43,7 +42,7 @@ constexpr Note Notes[] = {
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
-     .hint = "Enter fractional value."},
+     .hint = "Enter fractional value.", .align = Align::Right},
     {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
      .items = FractionDenominatorChoices, .start = 1, .hint = "Select denominator.", .editable = true},
 };
@@ -98,14 +97,9 @@ TFraction::TFraction(QWidget *owner)
 {
     onReport(fractionReport);
     auto *fraction = control<QLineEdit>("FractionEdit");
-    fraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fraction->setValidator(new FractionKeys(fraction));
-    // Tabbing into the fraction (either way) leaves the whole number and the
-    // fraction for editing, the caret at the end.
-    fraction->installEventFilter(this);
     // A denominator chosen stands selected.
-    auto *choice = control<QComboBox>("FracSelect");
-    connect(choice, &QComboBox::currentIndexChanged, this, [choice] { choice->lineEdit()->selectAll(); });
+    onChange("FracSelect", [this](Sheet &) { selectText("FracSelect"); });
     // Clear puts the focus back on the decimal value.
     onClear([this](Sheet &) { focusControl("DecimalEdit"); });
 
@@ -118,6 +112,9 @@ TFraction::TFraction(QWidget *owner)
     onClear([](Sheet &s) { s.setText("FractionEdit", QString()); });
 }
 
+// Tabbing into the fraction (either way) leaves the whole number and the
+// fraction for editing, the caret at the end. (The window sees the events of
+// its lines of text.)
 bool TFraction::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched->objectName() == QLatin1String("FractionEdit")) {

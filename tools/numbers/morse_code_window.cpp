@@ -111,9 +111,8 @@ TMorseDlg::TMorseDlg(QWidget *owner)
 
     // Stop stands in Play's place (shown while a sound plays), with the arrow
     // while the window shows the wait cursor.
-    QWidget *stop = control("MorseStopBtn");
-    stop->setGeometry(control("MorsePlayBtn")->geometry());
-    stop->setCursor(Qt::ArrowCursor);
+    placeControl("MorseStopBtn", controlRect("MorsePlayBtn"));
+    control("MorseStopBtn")->setCursor(Qt::ArrowCursor);
     showControl("MorseStopBtn", false);
     enableControl("MorseStopBtn", false);
 

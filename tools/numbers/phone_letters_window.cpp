@@ -4,12 +4,9 @@
 
 #include <QAbstractListModel>
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace velmar::numbers {
@@ -70,9 +67,9 @@ constexpr Note Notes[] = {
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*"},
     {.kind = ControlKind::Line, .name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits"},
+     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*"},
     {.kind = ControlKind::Check, .name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
     {.kind = ControlKind::Check, .name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
      .hint = "Check box to halt calculation process"},
@@ -150,12 +147,6 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     : CalculatorFrame(owner, PhoneFrame)
 {
     onReport([this](const FieldTexts &t) { return phoneReport(t["Edit3"], t["Edit4"], m_model->items()); });
-    auto *edit3 = control<QLineEdit>("Edit3");
-    auto *edit4 = control<QLineEdit>("Edit4");
-    // Only digits can be typed into the number.
-    for (QLineEdit *edit : {edit3, edit4})
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-
     // The keypad pictures and the list of combinations (filled in steps by a
     // model of its own: up to 1,048,576 lines) are made here.
     auto *image1 = new KeypadPicture(this, false);
@@ -174,17 +165,14 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     list->setModel(m_model);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto *solving = control<QLabel>("Solving");
-    auto *time = control<QLabel>("Time");
-    time->setWordWrap(true);
-    // The keypad that QZ names, and the solving labels while they are in sight.
-    onShown([this, image1, image2, solving, time](const Sheet &s) {
+    // The keypad that QZ names, and the solving notes while they are in sight.
+    onShown([this, image1, image2](const Sheet &s) {
         image2->setVisible(s.isOn("QZ"));
         image1->setVisible(!s.isOn("QZ"));
-        solving->setVisible(m_labelsShown);
-        time->setVisible(m_labelsShown);
+        showControl("Solving", m_labelsShown);
+        showControl("Time", m_labelsShown);
     });
-    solving->hide();
+    showControl("Solving", false);
 
     m_clock = new QTimer(this);
     m_clock->setInterval(56);
@@ -196,8 +184,8 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
     connect(m_stepper, &QTimer::timeout, this, [this] { run([this](Sheet &s) { solveStep(s); }); });
 
     // A change of either number unticks Stop.
-    for (QLineEdit *edit : {edit3, edit4})
-        connect(edit, &QLineEdit::textEdited, this, [this] { run([](Sheet &s) { s.setOn("Stop", false); }); });
+    for (const char *name : {"Edit3", "Edit4"})
+        onEdit(name, [](Sheet &s) { s.setOn("Stop", false); });
     onChange("QZ", [](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
     onClick("PhoneCalcBtn", [this](Sheet &s) { solve(s); });
     onClear(
@@ -213,7 +201,7 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
         },
         ClearRule::WindowOwn);
     // The number has the focus from the start, before the window is first activated.
-    edit3->setFocus();
+    focusControl("Edit3");
 }
 
 TPhoneDlg::~TPhoneDlg() = default;

@@ -6,13 +6,8 @@
 #include "core/window_fonts.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
-#include "platform/numeric_edit.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 
 #include <algorithm>
 
@@ -110,25 +105,21 @@ TRandNumN::TRandNumN(QWidget *owner)
     auto *list = control<QListWidget>("RanNumList");
     list->setUniformItemSizes(true);
 
-    // The minimum and the maximum show as many decimals as Places says; set
-    // before the handler below runs, so what it writes shows with them.
-    auto *places = control<QSpinBox>("Places");
-    connect(places, &QSpinBox::valueChanged, this, [this](int n) {
-        for (const char *name : {"RandMin", "RandMax"})
-            field(name)->setDecimals(n);
-    });
     onChange("Places", [this](Sheet &s) {
+        // The minimum and the maximum show as many decimals as Places says,
+        // what is written into them below too.
+        for (const char *name : {"RandMin", "RandMax"})
+            s.setDecimals(name, s.index("Places"));
         if (randomPlacesChanged(s))
             m_placesLimit = 6;
+        limitPlaces(s);
     });
     // The maximum typed limits the decimal places (6 from 999 ... 0 from 999,999,999).
     onKeyUp("RandMax", [this](Sheet &s) {
         if (const Number v = s["RandMax"])
             m_placesLimit = placesLimitForMaximum(*v, m_placesLimit);
+        limitPlaces(s);
     });
-    // The spin box goes no higher than the limit, but keeps a value above it
-    // (Generate refuses what the maximum field cannot hold at those places).
-    onShown([this, places](const Sheet &) { places->setMaximum(std::max(m_placesLimit, places->value())); });
 
     onClick("GenerateBtn", [this](Sheet &s) { generate(s); });
     onClick("SortBtn", [this](Sheet &s) {
@@ -141,14 +132,18 @@ TRandNumN::TRandNumN(QWidget *owner)
         s.setIndex("GenNumber", 100);
         s.setItems("RanNumList", {});
         m_placesLimit = 6;
+        limitPlaces(s);
     });
 
-    QPushButton *copy = button(FrameButton::Copy);
-    disconnect(copy, nullptr, this, nullptr);
-    connect(copy, &QPushButton::clicked, this, [this] { copyWithQuestion(); });
-    QPushButton *print = button(FrameButton::Print);
-    disconnect(print, nullptr, this, nullptr);
-    connect(print, &QPushButton::clicked, this, [this] { printWithQuestion(); });
+    onButton(FrameButton::Copy, [this] { copyWithQuestion(); });
+    onButton(FrameButton::Print, [this] { printWithQuestion(); });
+}
+
+// The spin box goes no higher than the limit, but keeps a value above it
+// (Generate refuses what the maximum field cannot hold at those places).
+void TRandNumN::limitPlaces(Sheet &s) const
+{
+    s.setLimits("Places", 0, std::max(m_placesLimit, s.index("Places")));
 }
 
 void TRandNumN::generate(Sheet &s)

@@ -18,9 +18,9 @@ class TRandNumN : public CalculatorFrame {
 public:
     explicit TRandNumN(QWidget *owner = nullptr);
 
-
 private:
     void generate(Sheet &s);
+    void limitPlaces(Sheet &s) const;
     void copyWithQuestion();
     void printWithQuestion();
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the engineering windows share beyond the calculator frame: a field's
-// shown text with its decimals.
+// Number texts of the engineering reports: a field's shown text with its
+// decimals.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "calculators/engineering/engineering_window_support.h"
+#include "calculators/engineering/engineering_numbers.h"
 
 #include "core/field_sheet.h"
 #include "platform/number_format.h"

@@ -1,0 +1,286 @@
+// The adapters of the rows that offer entries to choose from: drop-down
+// choices, lists and lists of several choices (calculator_frame_kinds.h).
+
+#include "core/calculator_frame_kinds.h"
+
+#include "core/design_texts.h"
+
+#include "platform/incremental_list.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace velmar::frame {
+
+namespace {
+
+using namespace design;
+
+// ---- Choices (drop-down lists) ------------------------------------------------------------
+
+QStringList comboItems(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+QWidget *buildChoice(const Control &row, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    if (row.editable) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    const QStringList items = itemsOf(row);
+    box->addItems(items);
+    box->setCurrentIndex(row.start < items.size() ? row.start : 0);
+    if (row.visibleItems > 0)
+        box->setMaxVisibleItems(row.visibleItems);
+    takeOnlyPattern(box, row);
+    return box;
+}
+
+void pullChoice(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *box = static_cast<QComboBox *>(w);
+    s.setIndex(name, box->currentIndex());
+    if (box->isEditable() && box->currentText() != s.text(name))
+        s.setEditText(name, box->currentText());
+}
+
+void pushChoice(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *box = static_cast<QComboBox *>(w);
+    if (comboItems(box) != s.items(name)) {
+        box->clear();
+        box->addItems(s.items(name));
+    }
+    box->setCurrentIndex(s.index(name));
+    if (box->isEditable() && box->currentText() != s.text(name))
+        box->setEditText(s.text(name));
+}
+
+void watchChoice(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, context, changed);
+}
+
+// The text typed into an editable choice.
+bool editChoice(QWidget *w, QObject *context, const std::function<void()> &edited)
+{
+    QLineEdit *line = static_cast<QComboBox *>(w)->lineEdit();
+    if (line)
+        QObject::connect(line, &QLineEdit::textEdited, context, edited);
+    return line;
+}
+
+bool selectChoice(QWidget *w)
+{
+    QLineEdit *line = static_cast<QComboBox *>(w)->lineEdit();
+    if (line)
+        line->selectAll();
+    return line;
+}
+
+// A pick from the open list, the item chosen already too.
+void activateChoice(QWidget *w, QObject *context, const std::function<void()> &activated)
+{
+    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, context, activated);
+}
+
+// ---- Lists ---------------------------------------------------------------------------------------
+
+QStringList listItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+QWidget *buildList(const Control &row, QWidget *parent)
+{
+    auto *list = row.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
+    list->addItems(itemsOf(row));
+    if (row.start < list->count())
+        list->setCurrentRow(row.start);
+    return list;
+}
+
+// The entries of a list of the height (and in the columns) its row gives,
+// following its width and lettering as the window scales.
+class EntryGrid : public QObject {
+public:
+    EntryGrid(QListWidget *list, int itemHeight, int columns)
+        : QObject(list)
+        , m_list(list)
+        , m_itemHeight(itemHeight)
+        , m_columns(columns)
+        , m_designPixels(list->font().pixelSize())
+    {
+        list->setUniformItemSizes(true);
+        if (columns > 0) {
+            list->setFlow(QListView::TopToBottom);
+            list->setWrapping(true);
+            list->setResizeMode(QListView::Adjust);
+        }
+        list->installEventFilter(this);
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { apply(); });
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        const int pixels = m_list->font().pixelSize();
+        const int height = pixels > 0 && m_designPixels > 0
+                               ? (m_itemHeight * pixels + m_designPixels / 2) / m_designPixels
+                               : m_itemHeight;
+        if (m_columns > 0) {
+            m_list->setGridSize(QSize((m_list->width() - 4) / m_columns, std::max(height, 1)));
+            return;
+        }
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setSizeHint(QSize(0, std::max(height, 1)));
+    }
+
+    QListWidget *m_list;
+    int m_itemHeight;
+    int m_columns;
+    int m_designPixels;   // of the lettering the row gives it
+};
+
+// Once its lettering is given: the entries' height and columns.
+void bindList(QWidget *w, FrameHooks &window)
+{
+    const Control *row = window.row(w->objectName());
+    if (row && (row->itemHeight > 0 || row->columns > 0))
+        new EntryGrid(static_cast<QListWidget *>(w), row->itemHeight, row->columns);
+}
+
+void pullList(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    s.setItems(name, listItems(list), list->currentRow());
+}
+
+void pushList(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    if (listItems(list) != s.items(name)) {
+        list->clear();
+        list->addItems(s.items(name));
+    }
+    list->setCurrentRow(s.index(name));
+}
+
+void watchList(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::currentRowChanged, context, changed);
+}
+
+QWidget *buildMultiList(const Control &row, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->addItems(itemsOf(row));
+    if (row.start >= 0 && row.start < list->count())
+        list->item(row.start)->setSelected(true);
+    return list;
+}
+
+void pullMultiList(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    QList<int> chosen;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            chosen.append(i);
+    if (listItems(list) != s.items(name))
+        s.setItems(name, listItems(list));
+    s.setChosen(name, chosen);
+}
+
+void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    if (listItems(list) != s.items(name)) {
+        list->clear();
+        list->addItems(s.items(name));
+    }
+    const QList<int> chosen = s.chosen(name);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(chosen.contains(i));
+}
+
+void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemSelectionChanged, context, changed);
+}
+
+// A double click on an entry (not on the list's empty space).
+void activateList(QWidget *w, QObject *context, const std::function<void()> &activated)
+{
+    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemDoubleClicked, context, activated);
+}
+
+// ---- What a control the window made outside its table shows (its report text) -------------
+
+bool shownList(const QWidget *w, QString &text)
+{
+    const auto *list = qobject_cast<const QListWidget *>(w);
+    if (list)
+        text = list->currentItem() ? list->currentItem()->text() : QString();
+    return list;
+}
+
+bool shownChoice(const QWidget *w, QString &text)
+{
+    const auto *box = qobject_cast<const QComboBox *>(w);
+    if (box)
+        text = box->currentText();
+    return box;
+}
+
+const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
+                         .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
+                         .activate = activateChoice, .edit = editChoice, .select = selectChoice};
+const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
+                       .surface = Surface::Editor, .shown = shownList, .bind = bindList,
+                       .activate = activateList};
+const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
+                            .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
+                            .bind = bindList, .activate = activateList};
+
+} // namespace
+
+const KindAdapter &choiceAdapter()
+{
+    return Choice;
+}
+
+const KindAdapter &listAdapter()
+{
+    return List;
+}
+
+const KindAdapter &multiListAdapter()
+{
+    return MultiList;
+}
+
+} // namespace velmar::frame

@@ -1,0 +1,386 @@
+// The calculator frame's steps beyond the changes of its kinds, tested once for
+// all calculators through a small window: what a user's double click, pick,
+// key or click runs, and what the handler sees of it on the sheet.
+
+#include "core/calculator_frame.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace {
+
+using namespace velmar::design;
+
+constexpr const char *const StepFruits[] = {"apple", "banana", "cherry"};
+constexpr Control StepControls[] = {
+    {.kind = ControlKind::List, .name = "FruitList", .rect = {8, 8, 150, 90}, .items = StepFruits},
+    {.kind = ControlKind::MultiList, .name = "BasketList", .rect = {170, 8, 150, 90}, .items = StepFruits},
+    {.kind = ControlKind::Choice, .name = "SizeBox", .rect = {8, 110, 150, 24}, .items = StepFruits, .start = 1},
+    // Digits only; a name of small letters.
+    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {8, 140, 100, 22}, .pattern = "[0-9]*"},
+    {.kind = ControlKind::Choice, .name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
+     .pattern = "[a-z]*"},
+    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .start = 3},
+    // Entries of a height of their own: in two columns, in one.
+    {.kind = ControlKind::List, .name = "GridList", .rect = {330, 8, 150, 50}, .items = StepFruits, .pixels = 12,
+     .itemHeight = 20, .columns = 2},
+    {.kind = ControlKind::List, .name = "TallList", .rect = {330, 70, 150, 90}, .items = StepFruits, .pixels = 12,
+     .itemHeight = 24},
+};
+constexpr Note StepNotes[] = {
+    {.name = "CountLabel", .text = "Co&unt:", .rect = {100, 200, 80, 24}, .buddy = "CountSpin"},
+};
+constexpr design::Button StepButtons[] = {
+    {.name = "FillBtn", .caption = "&Fill", .rect = {170, 110, 80, 24}},
+    {.name = "PickBtn", .caption = "P&ick", .rect = {260, 110, 80, 24}},
+    {.name = "NarrowBtn", .caption = "&Narrow", .rect = {100, 170, 80, 24}},
+    {.name = "InsertBtn", .caption = "In&sert", .rect = {190, 170, 80, 24}},
+};
+
+FrameOptions stepOptions()
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = QStringLiteral("Steps"),
+                        .helpButton = QStringLiteral("StepHelpBtn"),
+                        .cancelButton = QStringLiteral("StepCloseBtn"),
+                        .copyButton = QStringLiteral("StepCopyBtn"),
+                        .printButton = QStringLiteral("StepPrintBtn"),
+                        .design = {.notes = StepNotes, .buttons = StepButtons, .controls = StepControls}};
+}
+
+// What each handler saw, in the order they ran.
+class StepCalculator : public CalculatorFrame {
+public:
+    StepCalculator()
+        : CalculatorFrame(nullptr, stepOptions())
+    {
+        onChange("FruitList", [this](Sheet &s) { seen << "change " + s.text("FruitList"); });
+        onActivate("FruitList", [this](Sheet &s) { seen << "activate " + s.text("FruitList"); });
+        onActivate("BasketList", [this](Sheet &s) {
+            seen << QStringLiteral("activate basket %1").arg(s.chosen("BasketList").value(0, -1));
+        });
+        onChange("SizeBox", [this](Sheet &s) { seen << "change " + s.text("SizeBox"); });
+        onActivate("SizeBox", [this](Sheet &s) { seen << "activate " + s.text("SizeBox"); });
+        onEdit("CodeLine", [this](Sheet &s) { seen << "edit " + s.text("CodeLine"); });
+        onEdit("NameBox", [this](Sheet &s) { seen << "edit " + s.text("NameBox"); });
+        onClick("FillBtn", [](Sheet &s) {
+            s.setText("CodeLine", QStringLiteral("77"));
+            s.setEditText("NameBox", QStringLiteral("plum"));
+            s.setItems("TallList", {QStringLiteral("kiwi"), QStringLiteral("lime"), QStringLiteral("mango")});
+        });
+        onClick("NarrowBtn", [](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
+        // "00" typed in where the code's caret stands, the caret after it.
+        onClick("InsertBtn", [](Sheet &s) {
+            const int at = s.caret("CodeLine");
+            s.setText("CodeLine", s.text("CodeLine").insert(at, QStringLiteral("00")));
+            s.setCaret("CodeLine", at + 2);
+        });
+        // A name written and selected, to be typed over.
+        onClick("PickBtn", [this](Sheet &s) {
+            s.setEditText("NameBox", QStringLiteral("fig"));
+            selectText("NameBox");
+        });
+    }
+    QStringList seen;
+
+protected:
+    // A click on the line of text selects it whole.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("CodeLine")) {
+            seen << QStringLiteral("click");
+            selectText("CodeLine");
+        }
+        return CalculatorFrame::eventFilter(watched, event);
+    }
+};
+
+class FrameSteps : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+
+    template <class T>
+    static T *child(const QWidget &w, const char *name)
+    {
+        auto *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+// ---- Activations -------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ADoubleClickOnAListEntryActivatesItAfterTheClickChoseIt)
+{
+    StepCalculator w;
+    showActive(w);
+    // A double click: its first click, then the second.
+    const auto doubleClick = [](QListWidget *list, const QPoint &at) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    const auto activations = [&w] {
+        return std::count_if(w.seen.begin(), w.seen.end(), [](const QString &t) { return t.startsWith("activate"); });
+    };
+    auto *list = child<QListWidget>(w, "FruitList");
+    const QPoint cherry = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cherry);
+    EXPECT_EQ(w.seen, QStringList{"change cherry"}) << "a single click activates nothing";
+    w.seen.clear();
+    doubleClick(list, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(w.seen, (QStringList{"change banana", "activate banana"}));
+    // The space below the last entry is no entry.
+    w.seen.clear();
+    doubleClick(list, QPoint(cherry.x(), list->viewport()->height() - 2));
+    EXPECT_EQ(activations(), 0) << w.seen.join(", ").toStdString();
+
+    // A list of several choices.
+    auto *basket = child<QListWidget>(w, "BasketList");
+    doubleClick(basket, basket->visualItemRect(basket->item(2)).center());
+    EXPECT_EQ(activations(), 1);
+    EXPECT_TRUE(w.seen.value(w.seen.size() - 1).startsWith("activate basket")) << w.seen.join(", ").toStdString();
+}
+
+TEST_F(FrameSteps, PickingAChoicesItemActivatesItAlsoWhenItWasChosenAlready)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *box = child<QComboBox>(w, "SizeBox");
+    auto pick = [box](int index) {
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+    pick(1);   // the item shown already: no change, but an activation
+    EXPECT_EQ(w.seen, QStringList{"activate banana"});
+    w.seen.clear();
+    pick(2);
+    EXPECT_EQ(w.seen, (QStringList{"change cherry", "activate cherry"}));
+    // A step of the arrows on the closed box changes it without a pick.
+    w.seen.clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(w.seen.value(0), "change banana");
+}
+
+// ---- Edits -------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, AnEditOfATextRunsItsHandlerAndAKeyOutsideItsPatternIsRefused)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1a2"));
+    EXPECT_EQ(code->text(), "12");
+    EXPECT_EQ(w.seen, (QStringList{"edit 1", "edit 12"})) << "the refused key edits nothing";
+    QTest::keyClick(code, Qt::Key_Backspace);
+    EXPECT_EQ(w.seen.value(2), "edit 1");
+
+    auto *name = child<QComboBox>(w, "NameBox");
+    name->setFocus();
+    name->lineEdit()->clear();
+    w.seen.clear();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Fig"));
+    EXPECT_EQ(name->currentText(), "ig");
+    EXPECT_EQ(w.seen, (QStringList{"edit i", "edit ig"}));
+
+    // What a handler writes is no edit of the user's.
+    w.seen.clear();
+    child<QPushButton>(w, "FillBtn")->click();
+    EXPECT_EQ(code->text(), "77");
+    EXPECT_EQ(name->currentText(), "plum");
+    EXPECT_TRUE(w.seen.isEmpty()) << w.seen.join(", ").toStdString();
+}
+
+// ---- The frame's own buttons ----------------------------------------------------------------
+
+TEST_F(FrameSteps, AFrameButtonRunsTheWindowsStepInPlaceOfItsOwnAndTakesTheWindowsCaption)
+{
+    constexpr ButtonCaption Captions[] = {{FrameButton::Cancel, "Cl&ose"}};
+    FrameOptions o = stepOptions();
+    o.captions = Captions;
+    CalculatorFrame w(nullptr, o);
+    w.onReport([](const FieldTexts &) { return Report{.clipboard = {" Steps"}}; });
+    int asked = 0;
+    w.onButton(FrameButton::Copy, [&] {
+        // A question first; the frame's Copy on the second time.
+        if (++asked == 2)
+            w.copyClicked();
+    });
+    showActive(w);
+    EXPECT_EQ(w.button(FrameButton::Cancel)->text(), "Cl&ose");
+    EXPECT_EQ(w.button(FrameButton::Print)->text(), "&Print") << "the others keep the frame's captions";
+
+    w.button(FrameButton::Copy)->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(env.clipboard.content.isEmpty()) << "the frame's own Copy did not run";
+    // Its accelerator runs the window's step too.
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(asked, 2);
+    EXPECT_NE(env.clipboardText().find("Steps"), std::string::npos) << "the step ran the frame's Copy";
+    // The Cancel recaptioned is still Cancel, on the letter of its caption.
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!w.isVisible());
+}
+
+// ---- Selections --------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, TheWindowSeesAClickOnALineAndSelectsItsTextAtOnceOrAfterAHandlersWrite)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("2468"));
+    w.seen.clear();
+    QTest::mouseClick(code, Qt::LeftButton, {}, QPoint(5, code->height() / 2));
+    EXPECT_EQ(w.seen, QStringList{"click"}) << "the window's eventFilter sees the line's events";
+    EXPECT_EQ(code->selectedText(), "2468");
+
+    // From a handler: what it wrote is selected, not what stood before.
+    auto *name = child<QComboBox>(w, "NameBox");
+    child<QPushButton>(w, "PickBtn")->click();
+    EXPECT_EQ(name->currentText(), "fig");
+    EXPECT_EQ(name->lineEdit()->selectedText(), "fig");
+    name->setFocus();
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("kiwi"));
+    EXPECT_EQ(name->currentText(), "kiwi") << "typed over the selection";
+}
+
+// ---- Carets ------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, AHandlerReadsWhereTheCaretOfALineStandsAndPutsItElsewhere)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *code = child<QLineEdit>(w, "CodeLine");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("1234"));
+    QTest::keyClick(code, Qt::Key_Home);
+    QTest::keyClick(code, Qt::Key_Right);
+    child<QPushButton>(w, "InsertBtn")->click();
+    EXPECT_EQ(code->text(), "100234");
+    EXPECT_EQ(code->cursorPosition(), 3);
+    // A text written without a caret shows it at its end, as ever.
+    child<QPushButton>(w, "FillBtn")->click();
+    EXPECT_EQ(code->text(), "77");
+    EXPECT_EQ(code->cursorPosition(), 2);
+}
+
+// ---- Limits ------------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ASpinBoxStepsAndReadsWithinTheLimitsAHandlerGaveIt)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *count = child<QSpinBox>(w, "CountSpin");
+    child<QPushButton>(w, "NarrowBtn")->click();
+    count->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(count, Qt::Key_Up);
+    EXPECT_EQ(count->value(), 4) << "the arrows stop at the new greatest value";
+    w.run([](Sheet &) {});
+    EXPECT_EQ(w.sheet().index("CountSpin"), 4);
+    EXPECT_EQ(w.sheet().range("CountSpin").min, 1);
+}
+
+// ---- Entries of a list ------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ListEntriesTakeTheirRowsHeightAndColumnsAndGrowWithTheWindow)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *grid = child<QListWidget>(w, "GridList");
+    EXPECT_EQ(grid->gridSize(), QSize((grid->width() - 4) / 2, 20));
+    // apple and banana in the first column, cherry at the top of the second.
+    const QRect apple = grid->visualItemRect(grid->item(0));
+    const QRect cherry = grid->visualItemRect(grid->item(2));
+    EXPECT_EQ(cherry.top(), apple.top());
+    EXPECT_GT(cherry.left(), apple.left());
+
+    auto *tall = child<QListWidget>(w, "TallList");
+    EXPECT_EQ(tall->visualItemRect(tall->item(0)).height(), 24);
+    child<QPushButton>(w, "FillBtn")->click();
+    ASSERT_EQ(tall->count(), 3);
+    EXPECT_EQ(tall->visualItemRect(tall->item(2)).height(), 24) << "the entries a handler writes too";
+
+    // At double size the lettering and the entries are twice as high.
+    w.resize(w.designSize() * 2);
+    ASSERT_EQ(tall->font().pixelSize(), 24);
+    EXPECT_EQ(tall->visualItemRect(tall->item(0)).height(), 48);
+    EXPECT_EQ(grid->gridSize(), QSize((grid->width() - 4) / 2, 40));
+}
+
+// ---- Layouts the window computes --------------------------------------------------------------
+
+TEST_F(FrameSteps, AControlPlacedByTheWindowScalesFromItsPlaceAndItsLetteringIsMeasurable)
+{
+    CalculatorFrame w(nullptr, stepOptions());
+    // As a window lays out its columns when it is made: at design coordinates.
+    const QRect list = w.controlRect("FruitList");
+    w.placeControl("CountSpin", QRect(list.right() + 12, 170, 60, 24));
+    EXPECT_EQ(w.controlFont("GridList").pixelSize(), 12);
+    showActive(w);
+    EXPECT_EQ(w.controlRect("CountSpin"), QRect(list.right() + 12, 170, 60, 24));
+    w.resize(w.designSize() * 2);
+    EXPECT_EQ(w.controlRect("CountSpin"), QRect((list.right() + 12) * 2, 340, 120, 48));
+    EXPECT_EQ(w.controlFont("GridList").pixelSize(), 24);
+}
+
+// ---- Buddies -----------------------------------------------------------------------------------
+
+TEST_F(FrameSteps, ANoteLabelsItsControlAndItsAcceleratorGivesThatTheFocus)
+{
+    StepCalculator w;
+    showActive(w);
+    auto *label = child<QLabel>(w, "CountLabel");
+    auto *count = child<QSpinBox>(w, "CountSpin");
+    EXPECT_EQ(label->buddy(), count);
+    child<QListWidget>(w, "FruitList")->setFocus();
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(count->hasFocus());
+}
+
+TEST(FrameStepsDeathTest, AStepOnAControlOfAnotherKindStopsWithItsName)
+{
+    CalculatorTestEnvironment env;
+    constexpr Field Fields[] = {{.name = "PlainEdit", .rect = {8, 8, 80, 22}}};
+    FrameOptions o = stepOptions();
+    o.design = {.fields = Fields};
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, o);
+            w.onActivate("PlainEdit", [](Sheet &) {});
+        },
+        "\"PlainEdit\" is no list or choice");
+    // A choice that takes no typing has no text to edit or select.
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, stepOptions());
+            w.onEdit("SizeBox", [](Sheet &) {});
+        },
+        "\"SizeBox\" is no line of text or editable choice");
+    EXPECT_DEATH(
+        {
+            CalculatorFrame w(nullptr, stepOptions());
+            w.selectText("SizeBox");
+        },
+        "\"SizeBox\" holds no text to select");
+}
+
+} // namespace
