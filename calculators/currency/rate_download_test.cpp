@@ -2,6 +2,7 @@
 // the rates; every failure leaves rates.dta byte for byte as it was.
 #include "calculators/currency/rate_download.h"
 
+#include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rates_testing.h"
 
