@@ -121,4 +121,7 @@ void asciiMouseReleased(Sheet &s, Qt::MouseButton button);
 // OctEnter, BinEnter, VirEnter and the mode buttons ASCIIRadio / VirtualRadio.
 Report asciiReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &asciiDesign();
+
 } // namespace velmar::tools

@@ -11,9 +11,6 @@ class QKeyEvent;
 
 namespace velmar::tools {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &asciiDesign();
-
 class TASCIIDlg : public CalculatorFrame {
     Q_OBJECT
 public:

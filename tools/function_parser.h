@@ -136,4 +136,7 @@ bool userRowReported(const QString &name, const QString &formula);
 // User8 and ParserResult.
 Report parserReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &parserDesign();
+
 } // namespace velmar::tools

@@ -1,5 +1,4 @@
 #include "tools/function_parser.h"
-#include "tools/function_parser_window.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,6 @@
 
 namespace velmar::tools {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &parserDesign();
-
 class TParserForm : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -79,4 +79,7 @@ void baseCleared(Sheet &s);
 // Copy and Print of the texts DecimalMemo, HexMemo, BinaryMemo, OctalMemo.
 Report baseConversionReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &baseConversionDesign();
+
 } // namespace velmar::tools

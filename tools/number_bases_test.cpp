@@ -1,5 +1,4 @@
 #include "tools/number_bases.h"
-#include "tools/number_bases_window.h"
 
 #include <gtest/gtest.h>
 

@@ -3,64 +3,9 @@
 #include "tools/number_bases.h"
 #include "tools/tool_fields.h"
 
-
 namespace velmar::tools {
 
 namespace {
-
-using namespace design;
-
-constexpr Box Boxes[] = {
-    title("Panel2", "Base Conversion", {8, 6, 495, 36}),
-    panel("Panel1", {8, 48, 495, 152}),
-};
-
-constexpr Note Notes[] = {
-    {.name = "DecimalLabel", .text = "Decimal:", .rect = {10, 26, 96, 24}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "HexLabel", .text = "Hexadecimal:", .rect = {10, 56, 96, 24}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "BinaryLabel", .text = "Binary:", .rect = {10, 86, 96, 24}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "OctalLabel", .text = "Octal:", .rect = {10, 116, 96, 24}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Right},
-    {.name = "DigitsLabel", .text = "Digits", .rect = {420, 4, 56, 20}, .parent = "Panel1",
-     .colour = Colour::ConversionText, .align = Align::Centre},
-    // The counters of significant digits, by BaseField, white and sunken as the fields, one line each.
-    {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show number of decimal digits"},
-    {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show number of hex digits"},
-    {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show the number of binary digits"},
-    {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show the number of octal digits"},
-};
-
-// The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
-// takes any character typed and is judged as it stands: a character that is no
-// digit of its base (or a number beyond 32 bits) converts nothing and is told
-// when the field is left or on Enter. The window rewrites the field typed in to
-// its own form (hexadecimal upper-cased, octal and binary without leading zeros,
-// a lone 0 emptied).
-constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .max = 11,
-     .hint = "Enter the decimal value", .windowRewrites = true,
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .max = 8,
-     .hint = "Enter the hexadecimal value", .windowRewrites = true,
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .max = 32,
-     .hint = "Enter the binary value", .windowRewrites = true,
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .max = 11,
-     .hint = "Enter the octal value", .windowRewrites = true,
-     .align = Align::Right},
-};
 
 const FrameOptions BaseFrame{
     .className = "TBaseConv",
@@ -71,17 +16,12 @@ const FrameOptions BaseFrame{
     .printButton = QStringLiteral("BinHexPrint"),
     .clearButton = QStringLiteral("BaseClearBtn"),
     .exitItem = QStringLiteral("BinHexPopMenu"),
-    .design = {.boxes = Boxes, .notes = Notes, .controls = Controls},
+    .design = baseConversionDesign(),
     .firstFocus = "DecimalMemo",
     .reportFont = QStringLiteral("Chemical"),
 };
 
 } // namespace
-
-const design::Design &baseConversionDesign()
-{
-    return BaseFrame.design;
-}
 
 TBaseConv::TBaseConv(QWidget *owner)
     : CalculatorFrame(owner, BaseFrame)

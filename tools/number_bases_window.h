@@ -7,9 +7,6 @@
 
 namespace velmar::tools {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &baseConversionDesign();
-
 class TBaseConv : public CalculatorFrame {
     Q_OBJECT
 public:

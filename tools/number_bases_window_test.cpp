@@ -1,4 +1,5 @@
 #include "tools/number_bases_window.h"
+#include "tools/number_bases.h"
 #include "tools/tool_registration.h"
 
 #include "core/calculator_frame_testing.h"

@@ -64,4 +64,7 @@ Report romanReport(const FieldTexts &t);
 // The index of an operation box text ("  +" ... "  ÷"); -1 for none.
 int romanOperationIndex(const QString &text);
 
+// The window's design table.
+const design::Design &romanDesign();
+
 } // namespace velmar::tools

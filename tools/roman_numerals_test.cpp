@@ -1,5 +1,4 @@
 #include "tools/roman_numerals.h"
-#include "tools/roman_numerals_window.h"
 
 #include <gtest/gtest.h>
 

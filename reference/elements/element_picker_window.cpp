@@ -4,7 +4,6 @@
 #include "reference/elements/element_sheet_window.h"
 #include "reference/elements/periodic_table.h"
 
-#include "core/design_builder.h"
 #include "core/global.h"
 
 #include <QEvent>
@@ -16,39 +15,15 @@ namespace velmar::elements {
 
 namespace {
 
-// The entries, "Actinium (Ac)" ... "Zirconium (Zr)".
-std::span<const char *const> entries()
-{
-    static const design::Items items([] {
-        QStringList t;
-        for (const TableElement *e : pickerOrder())
-            t.append(pickerEntry(*e));
-        return t;
-    }());
-    return items.items();
-}
-
-constexpr design::Button Buttons[] = {
-    {.name = "OKBtn", .caption = "OK", .hint = "Select the highlighted element"},
-};
-
 // The row holds OK, Home and Help.
 constexpr const char *PickerButtonRow[] = {"OKBtn", "HomeBtn", "HelpBtn"};
 
 // Made when the picker first opens, not before the program starts.
 const FrameOptions &pickerFrame()
 {
-    static const design::Control controls[] = {
-        {.kind = design::ControlKind::List, .name = "ElementList",
-         .rect = {8, 8, 614, 348},
-         .items = entries(), .hint = "Select an element . . .", .colour = design::Colour::Black,
-         .background = design::Colour::ListColour, .bold = true, .face = design::Face::TimesNewRoman, .pixels = 16,
-         // Four columns, filled top to bottom, scrolled sideways.
-         .itemHeight = 19, .columns = 4},
-    };
     static const FrameOptions frame = [] {
         FrameOptions o = elementFrame("TElementDlg", QStringLiteral("Elements"));
-        o.design = {.buttons = Buttons, .controls = controls};
+        o.design = elementPickerDesign();
         // The list has the focus when the picker opens; coming back to the picker
         // (from the sheet or Help) the focus is where it was.
         o.firstFocus = "ElementList";

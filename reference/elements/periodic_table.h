@@ -4,6 +4,8 @@
 // alphabetical list. Also the two values the table and the picker hand to the
 // data sheet.
 
+#include "core/calculator_design.h"
+
 #include <QString>
 
 #include <span>
@@ -53,5 +55,8 @@ inline int ElementNumber = 1;      // the element the sheet shows, 1 to 103
 inline bool TableFlag = false;     // true: the sheet was opened from the picker
 // Set by the sheet's Home: the window that opened it closes too.
 inline bool SheetHomeClicked = false;
+
+// The element picker's design table.
+const design::Design &elementPickerDesign();
 
 } // namespace velmar::elements

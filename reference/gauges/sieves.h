@@ -8,6 +8,7 @@
 // designation (inches or mesh) where there is one, the opening in inches and the
 // wire diameter in millimetres.
 
+#include "core/calculator_design.h"
 #include "core/report.h"
 
 #include <QStringList>
@@ -29,5 +30,8 @@ QStringList sieveListLines();
 // The printed (and copied) table: heading, column captions, the 56 sieve lines
 // and the footnote.
 Report sieveReport(const FieldTexts &t);
+
+// The window's design table.
+const design::Design &sieveDesign();
 
 } // namespace velmar::gauges

@@ -83,4 +83,7 @@ void hardnessCalculate(Sheet &s);
 // The report (MetalTypeCombo, HardFromEdit, HardFromUnit, HardToEdit, HardToUnit).
 Report hardnessReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &hardnessDesign();
+
 } // namespace velmar::materials

@@ -1,5 +1,4 @@
 #include "reference/materials/hardness.h"
-#include "reference/materials/hardness_window.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,6 @@
 
 namespace velmar::materials {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &hardnessDesign();
-
 class THardDlg : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -25,6 +25,8 @@ struct Material {
 };
 
 inline constexpr int MaterialCount = 637;
+// The name of the list window's list of materials.
+inline constexpr const char *MaterialList = "MatDenList";
 
 // The 637 rows in list order (row p - 1 is list position p).
 const std::array<Material, MaterialCount> &materialTable();
@@ -111,5 +113,11 @@ Report singleDensityReport(const FieldTexts &t);
 // The report of the comparison window (FromLabel, ToLabel, FromGroup, ToGroup,
 // ComparisonLabel, CompareRatioLabel1..3 and the eight volume fields).
 Report densityComparisonReport(const FieldTexts &t);
+
+// The list window's design table.
+const design::Design &densityListDesign();
+
+// The comparison window's design table.
+const design::Design &densityComparisonDesign();
 
 } // namespace velmar::materials

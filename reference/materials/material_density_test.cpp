@@ -1,5 +1,4 @@
 #include "reference/materials/material_density.h"
-#include "reference/materials/material_density_window.h"
 
 #include "reference/materials/materials_testing.h"
 

@@ -33,41 +33,6 @@ constexpr design::Colour MatDenValueTextColour = design::Colour::setting(&MatDen
 
 // ---- The list ---------------------------------------------------------------------------
 
-constexpr const char *MaterialList = "MatDenList";
-
-constexpr Box ListBoxes[] = {
-    panel("MatDenPanel", {8, 8, 622, 318}),
-};
-
-constexpr Button ListButtons[] = {
-    {.name = "OKBtn", .caption = "OK", .hint = "Selec the highlighted material"},
-    // Wider than the row's other buttons: its caption is longer.
-    {.name = "ClrSelectBtn", .caption = "C&lear Selections", .rect = {0, 0, 120, 25}},
-};
-
-// The names in list order, as the list's entries.
-std::span<const char *const> materialNames()
-{
-    static const std::array<const char *, MaterialCount> names = [] {
-        std::array<const char *, MaterialCount> n{};
-        for (int i = 0; i < MaterialCount; ++i)
-            n[i] = materialTable()[i].name;
-        return n;
-    }();
-    return names;
-}
-
-const Control *listControls()
-{
-    // Nothing is chosen when the window opens.
-    static const Control list[] = {
-        {.kind = ControlKind::MultiList, .name = MaterialList, .parent = "MatDenPanel", .rect = {6, 6, 610, 306},
-         .items = materialNames(), .start = -1, .hint = "Select the material to obtain density . . .",
-         .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman},
-    };
-    return list;
-}
-
 Report noReport(const FieldTexts &)
 {
     return {};
@@ -88,7 +53,7 @@ const FrameOptions &listFrame()
         .homeButton = QStringLiteral("MatDenHomeBtn"),
         .copyButton = QStringLiteral("MatDenListCopy"),
         .printButton = QStringLiteral("MatDenListPrint"),
-        .design = {.boxes = ListBoxes, .buttons = ListButtons, .controls = std::span(listControls(), 1)},
+        .design = densityListDesign(),
         .firstFocus = MaterialList,
         .focusWhen = FocusWhen::EveryActivation,
         .altOnlyAccelerators = false,
@@ -166,60 +131,6 @@ const FrameOptions SingleFrame{
 
 // ---- The comparison window -----------------------------------------------------------------
 
-constexpr Box CompareBoxes[] = {
-    panel("ComparePanel", {8, 36, 624, 104}),
-    group("FromGroup", "", {8, 148, 286, 200}),
-    group("ToGroup", "", {346, 148, 286, 200}),
-};
-
-// Volumes are not negative; up to 10^12 a volume keeps the five decimals its
-// field shows (18 digits, what an extended number holds exactly).
-constexpr double LargestVolume = 1e12;
-
-constexpr Field volumeField(const char *name, const char *parent, const char *label, int row, const char *hint,
-                            const char *what)
-{
-    return {.name = name, .parent = parent, .label = label, .labelRect = {10, 20 + row * 44, 260, 18},
-            .rect = {10, 38 + row * 44, 160, 24}, .decimals = 5, .hint = hint, .min = 0, .max = LargestVolume,
-            .start = parent[0] == 'F' ? 1.0 : 0.0, .what = what};
-}
-
-constexpr Field CompareFields[] = {
-    volumeField("FromCIEdit", "FromGroup", "Cubic Inches, in³", 0, "Enter volume in cubic inches",
-                "The first material's cubic inches"),
-    volumeField("FromCFEdit", "FromGroup", "Cubic Feet, ft³", 1, "Enter volume in cubic feet",
-                "The first material's cubic feet"),
-    volumeField("FromCCEdit", "FromGroup", "Cubic Centimeters, cm³", 2, "Enter volume in cubic centimeters",
-                "The first material's cubic centimeters"),
-    volumeField("FromCMEdit", "FromGroup", "Cubic Meters, m³", 3, "Enter volume in cubic meters",
-                "The first material's cubic meters"),
-    volumeField("ToCIEdit", "ToGroup", "Cubic Inches, in³", 0, "Enter volume in cubic inches",
-                "The second material's cubic inches"),
-    volumeField("ToCFEdit", "ToGroup", "Cubic Feet, ft³", 1, "Enter volume in cubic feet",
-                "The second material's cubic feet"),
-    volumeField("ToCCEdit", "ToGroup", "Cubic Centimeters, cm³", 2, "Enter volume in cubic centimeters",
-                "The second material's cubic centimeters"),
-    volumeField("ToCMEdit", "ToGroup", "Cubic Meters, m³", 3, "Enter volume in cubic meters",
-                "The second material's cubic meters"),
-};
-
-constexpr Note CompareNotes[] = {
-    {.name = "FromLabel", .text = "", .rect = {8, 8, 272, 22}, .align = Align::Right},
-    {.name = "ComparedToLabel", .text = "Compared To", .rect = {284, 8, 90, 22}, .colour = Colour::Red,
-     .align = Align::Centre},
-    {.name = "ToLabel", .text = "", .rect = {378, 8, 254, 22}},
-    {.name = "ComparisonLabel", .text = "", .rect = {4, 4, 616, 22}, .parent = "ComparePanel", .align = Align::Centre},
-    {.name = "CompareRatioLabel1", .text = "", .rect = {4, 28, 616, 22}, .parent = "ComparePanel",
-     .align = Align::Centre},
-    {.name = "CompareRatioLabel2", .text = "", .rect = {4, 52, 616, 22}, .parent = "ComparePanel",
-     .align = Align::Centre},
-    {.name = "CompareRatioLabel3", .text = "", .rect = {4, 76, 616, 22}, .parent = "ComparePanel",
-     .align = Align::Centre},
-    // The caption between the groups stands upright, one letter a line.
-    {.name = "EquatesLabel", .text = "E\nQ\nU\nA\nT\nE\nS\n \n \nT\nO\n \nM\nA\nS\nS\n \nO\nF",
-     .rect = {298, 140, 44, 214}, .align = Align::Centre, .bold = true, .pixels = 8},
-};
-
 const FrameOptions CompareFrame{
     .className = "TMatDenCDlg",
     .caption = QStringLiteral("Material Density Comparison"),
@@ -230,7 +141,7 @@ const FrameOptions CompareFrame{
     .printButton = QStringLiteral("MatDenCompPrintBtn"),
     .popupMenu = QStringLiteral("MatDenCPop"),
     .printHint = QStringLiteral("Print the data"),
-    .design = {.boxes = CompareBoxes, .fields = CompareFields, .notes = CompareNotes},
+    .design = densityComparisonDesign(),
     .firstFocus = "FromCIEdit",
     .altOnlyAccelerators = false,
 };
@@ -360,11 +271,6 @@ TMatDenSDlg::TMatDenSDlg(QWidget *owner)
 }
 
 // ---- TMatDenCDlg --------------------------------------------------------------------------
-
-const design::Design &densityComparisonDesign()
-{
-    return CompareFrame.design;
-}
 
 TMatDenCDlg::TMatDenCDlg(QWidget *owner)
     : CalculatorFrame(owner, CompareFrame)

@@ -26,10 +26,6 @@ private:
     DensityPicks m_picks;
 };
 
-// The comparison window's design table (the logic's tests start their sheet
-// from it).
-const design::Design &densityComparisonDesign();
-
 class TMatDenSDlg : public CalculatorFrame {
     Q_OBJECT
 public:

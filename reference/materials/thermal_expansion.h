@@ -16,6 +16,10 @@ namespace velmar::materials {
 
 inline constexpr int ExpansionTypeCount = 8;
 inline constexpr int MaxExpansionPairs = 6;
+// The window's names of each pair's condition and coefficient.
+inline constexpr const char *ExpansionConditionNames[MaxExpansionPairs] = {"EL1", "EL2", "EL3", "EL4", "EL5", "EL6"};
+inline constexpr const char *ExpansionCoefficientNames[MaxExpansionPairs] = {"EE1", "EE2", "EE3",
+                                                                             "EE4", "EE5", "EE6"};
 
 struct ExpansionPair {
     QString condition;
@@ -44,5 +48,8 @@ void expansionMaterialChosen(Sheet &s);
 
 // The report of the texts shown: title, heading and the pairs in sight.
 Report thermalExpansionReport(const QString &title, const QString &heading, const QList<ExpansionPair> &pairs);
+
+// The window's design table.
+const design::Design &thermalExpansionDesign();
 
 } // namespace velmar::materials

@@ -1,5 +1,4 @@
 #include "reference/materials/thermal_expansion.h"
-#include "reference/materials/thermal_expansion_window.h"
 
 #include "reference/materials/materials_testing.h"
 

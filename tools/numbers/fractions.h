@@ -70,4 +70,7 @@ QString decimalOfFraction(Sheet &s, int key);
 // The report of the window (DecimalEdit, FractionEdit).
 Report fractionReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &fractionDesign();
+
 } // namespace velmar::numbers

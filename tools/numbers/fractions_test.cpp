@@ -1,5 +1,4 @@
 #include "tools/numbers/fractions.h"
-#include "tools/numbers/fractions_window.h"
 
 #include <gtest/gtest.h>
 

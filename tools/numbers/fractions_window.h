@@ -7,9 +7,6 @@
 
 namespace velmar::numbers {
 
-// The window's controls, for the logic tests of its sheet.
-const design::Design &fractionDesign();
-
 class TFraction : public CalculatorFrame {
     Q_OBJECT
 public:

@@ -64,4 +64,7 @@ QString morseCodeTyped(Sheet &s);
 // The report of the window (MorseFrom, MorseTo).
 Report morseReport(const FieldTexts &t);
 
+// The window's design table.
+const design::Design &morseDesign();
+
 } // namespace velmar::numbers

@@ -1,5 +1,4 @@
 #include "tools/numbers/morse_code.h"
-#include "tools/numbers/morse_code_window.h"
 
 #include <QStringList>
 

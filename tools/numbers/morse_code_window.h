@@ -9,9 +9,6 @@ namespace velmar::numbers {
 
 struct MorseSound;
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &morseDesign();
-
 class TMorseDlg : public CalculatorFrame {
     Q_OBJECT
 public:

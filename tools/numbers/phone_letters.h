@@ -3,6 +3,7 @@
 // combinations of a number in keypad order (the last digit varying fastest),
 // the elapsed-time text and the report.
 
+#include "core/calculator_design.h"
 #include "core/report.h"
 
 #include <QString>
@@ -49,5 +50,8 @@ QString phoneElapsedText(long long milliseconds);
 // The number line and the report: the two fields' texts and the combinations.
 QString phoneNumberLine(const QString &first, const QString &second);
 Report phoneReport(const QString &first, const QString &second, const QStringList &combinations);
+
+// The window's design table.
+const design::Design &phoneLettersDesign();
 
 } // namespace velmar::numbers

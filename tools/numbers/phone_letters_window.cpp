@@ -44,40 +44,9 @@ private:
 
 namespace {
 
-using namespace design;
-
 // Combinations added per step of the search; the window answers between steps.
 constexpr int StepSize = 20000;
 constexpr int StopCheckDigits = 5;
-
-constexpr Box Boxes[] = {
-    title("PhoneTitlePanel", "Phone Number to Alpha", {8, 6, 577, 34}),
-    group("NumberGroup", " Phone Number to Convert ", {8, 46, 276, 64}),
-};
-
-constexpr Note Notes[] = {
-    {.name = "DashLabel", .text = "  -  ", .rect = {110, 26, 44, 24}, .parent = "NumberGroup", .align = Align::Centre},
-    {.name = "PhoneNote",
-     .text = "Enter telephone number above, then 'Solve' for all permutations of the number in Alpha format.  Note "
-             "that entering 10 numbers may require up to 30 minutes to solve.",
-     .rect = {8, 340, 577, 38}, .colour = Colour::Blue, .align = Align::Centre},
-    {.name = "Solving", .text = "Solving. . .", .rect = {448, 294, 137, 18}},
-    {.name = "Time", .text = "", .rect = {448, 312, 137, 28}, .pixels = 10},
-};
-
-constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*"},
-    {.kind = ControlKind::Line, .name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*"},
-    {.kind = ControlKind::Check, .name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
-    {.kind = ControlKind::Check, .name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
-     .hint = "Check box to halt calculation process"},
-};
-
-constexpr Button Buttons[] = {
-    {.name = "PhoneCalcBtn", .caption = "Sol&ve", .hint = "Calculate all possible alphanumeric phrases"},
-};
 
 // Solve stands in the button row.
 constexpr const char *ButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
@@ -91,7 +60,7 @@ const FrameOptions PhoneFrame{
     .copyButton = QStringLiteral("PhoneCopyBtn"),
     .printButton = QStringLiteral("PhonePrintBtn"),
     .clearButton = QStringLiteral("PhoneClearBtn"),
-    .design = {.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls},
+    .design = phoneLettersDesign(),
     .firstFocus = "Edit3",
     .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,

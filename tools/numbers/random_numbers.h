@@ -122,4 +122,7 @@ struct RandomReportTexts {
 };
 Report randomReport(const RandomReportTexts &t);
 
+// The window's design table.
+const design::Design &randomNumbersDesign();
+
 } // namespace velmar::numbers

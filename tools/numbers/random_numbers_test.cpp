@@ -1,5 +1,4 @@
 #include "tools/numbers/random_numbers.h"
-#include "tools/numbers/random_numbers_window.h"
 
 #include <QSet>
 

@@ -10,9 +10,6 @@
 
 namespace velmar::numbers {
 
-// The window's controls, for the logic tests of its sheet.
-const design::Design &randomNumbersDesign();
-
 class TRandNumN : public CalculatorFrame {
     Q_OBJECT
 public:
