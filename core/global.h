@@ -4,18 +4,14 @@
 // Everything starts zeroed (0, false, empty) when the process starts; the start-up
 // code fills the settings (readCentralSettings) and the file locations.
 
+#include "core/file_locations.h"
+
 #include <QColor>
 #include <QString>
 
 #include <array>
 
 namespace velmar {
-
-// ---- File locations -------------------------------------------------------
-inline QString IniFileName;   // program folder + "custom.ini"
-inline QString ProgramDir;    // program folder, with a trailing "/"
-inline QString WorkDir;       // working folder at start, with a trailing "/"
-inline QString HelpFile;      // the application's help file: WorkDir + "pvelmar.hlp"
 
 // ---- Central settings -----------------------------------------------------
 inline bool SplashStat = false;

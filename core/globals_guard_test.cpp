@@ -14,19 +14,22 @@ using velmar::testing::GlobalsGuard;
 
 namespace {
 
-// The variables global.h declares, read from its text beside this test.
+// The variables global.h and the file locations it includes declare, read from
+// their text beside this test.
 std::set<std::string> variablesOfGlobalHeader()
 {
-    const std::filesystem::path header = std::filesystem::path(VELMAR_DATA_DIR).parent_path() / "core" / "global.h";
-    std::ifstream in(header);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
     const std::regex declaration(R"(^inline\s+(?!QColor\b)[\w:<>, ]+?\s+(\w+)\s*(=[^;]*|\{\})?;)",
                                  std::regex::multiline);
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    for (const char *file : {"global.h", "file_locations.h"}) {
+        const std::filesystem::path header = std::filesystem::path(VELMAR_DATA_DIR).parent_path() / "core" / file;
+        std::ifstream in(header);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it)
+            names.insert((*it)[1]);
+    }
     return names;
 }
 

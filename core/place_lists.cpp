@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/file_utils.h"
-#include "core/global.h"
+#include "core/file_locations.h"
 
 #include <QFile>
 

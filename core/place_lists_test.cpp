@@ -1,6 +1,6 @@
 #include "core/place_lists.h"
 
-#include "core/global.h"
+#include "core/file_locations.h"
 
 #include <QFile>
 #include <QTemporaryDir>
