@@ -1,6 +1,6 @@
 #include "calculators/earth/lunar_data.h"
 
-#include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/earth_places_testing.h"
 #include "calculators/earth/world_time_texts.h"
 #include "core/place_lists.h"
 

@@ -1,6 +1,6 @@
 #include "calculators/earth/world_time.h"
 
-#include "calculators/earth/earth_window_testing.h"
+#include "calculators/earth/earth_places_testing.h"
 #include "core/place_lists.h"
 #include "platform/ini_file.h"
 
