@@ -1,7 +1,6 @@
 #include "tools/ascii_codes.h"
 
 #include "tools/ascii_tables.h"
-#include "tools/ascii_window.h"
 
 #include <gtest/gtest.h>
 

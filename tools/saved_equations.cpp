@@ -1,6 +1,6 @@
 #include "tools/saved_equations.h"
 
-#include "core/global.h"
+#include "core/file_locations.h"
 #include "platform/ini_file.h"
 
 #include <algorithm>
