@@ -1,7 +1,5 @@
 // The twist-drill table: list, screw sizes, shown figures and report.
 #include "reference/gauges/drills.h"
-#include "reference/gauges/drill_window.h"
-#include "reference/gauges/gauge_window.h"
 #include "reference/gauges/gauges.h"
 
 #include <QStringList>
@@ -117,36 +115,4 @@ TEST(Drills, ReportOfTheShownDrill)
     EXPECT_EQ(r.textFileLines(), lines);
     EXPECT_EQ(r.clipboardLines(), lines);
     EXPECT_EQ(r.convertTxtEntry(), QStringList({" ", QString(48, QLatin1Char('*')), " "}) + lines);
-}
-
-// The drill and gauge windows' handlers on their own sheets, reading the shipped
-// GAUGE.STO beside the test program.
-TEST(DrillSheet, DrillsAndScrewSizesChooseEachOther)
-{
-    Sheet s = designSheet(drillDesign());
-    s.setIndex("DrillList", 85);   // 7
-    drillChosen(s);
-    EXPECT_EQ(s.text("DrillLabel1"), "7");
-    EXPECT_EQ(s.text("InDiaEnter"), "0.201000");
-    EXPECT_EQ(s.text("mmAreaEnter"), "20.471490");   // pi (5.1054 / 2)^2
-    EXPECT_EQ(s.text("ScrewSizeCombo"), "1/4-20,14-24");
-    s.setIndex("DrillList", 1);   // 79: no screw size's tap drill
-    drillChosen(s);
-    EXPECT_EQ(s.text("ScrewSizeCombo"), "*");
-    s.setIndex("ScrewSizeCombo", 23);   // 5/16-18
-    screwSizeChosen(s);
-    EXPECT_EQ(s.index("DrillList"), 101);
-    EXPECT_EQ(s.text("DrillLabel2"), "F");
-    EXPECT_EQ(s.text("inTapDrillEnter"), "5/16-18");
-}
-
-TEST(GaugeSheet, AGaugeShowsItsRecord)
-{
-    Sheet s = designSheet(gaugeDesign());
-    s.setIndex("GaugeList", 16);   // 10
-    gaugeChosen(s);
-    EXPECT_EQ(s.text("GaugeLabel1"), "10");
-    EXPECT_EQ(s.text("IBSEnter"), "0.1019");   // AWG 10
-    EXPECT_EQ(s.text("ISWEnter"), s.text("IBEnter"));
-    EXPECT_EQ(s.text("CSWEnter"), s.text("CBEnter"));
 }

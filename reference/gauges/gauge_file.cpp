@@ -1,6 +1,6 @@
 #include "reference/gauges/gauge_file.h"
 
-#include "core/global.h"
+#include "core/file_locations.h"
 #include "platform/file_utils.h"
 #include "platform/number_format.h"
 
