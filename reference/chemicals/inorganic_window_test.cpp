@@ -1,4 +1,5 @@
 #include "reference/chemicals/chemical_registration.h"
+#include "reference/chemicals/chemical_text.h"
 #include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 #include "reference/chemicals/inorganic_window.h"
