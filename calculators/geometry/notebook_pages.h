@@ -1,17 +1,13 @@
 #pragma once
 // The pages of the two picture notebooks, "Geometric Formulae" and "Constants":
 // reference sheets described as text (a title, columns of lines, an optional
-// figure from figure_pictures.h) and drawn with QPainter at any size. The design
+// figure from figure_pictures.h), drawn by notebook_page_pictures.h. The design
 // size of every page is 599 x 323 pixels, black on white.
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <span>
-
-class QPainter;
-class QRectF;
 
 namespace velmar::geometry {
 
@@ -29,10 +25,5 @@ struct NotebookPage {
 
 std::span<const NotebookPage> geometryPages();   // 15 pages
 std::span<const NotebookPage> constantPages();   // 8 pages
-
-// Draws a page into `target` (scaled from the design size).
-void paintNotebookPage(QPainter &painter, const NotebookPage &page, const QRectF &target);
-// The page as a 599 x 323 monochrome bitmap (one bit per pixel, black on white).
-QImage notebookPageBitmap(const NotebookPage &page);
 
 } // namespace velmar::geometry

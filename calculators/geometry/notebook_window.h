@@ -5,7 +5,7 @@
 // monochrome bitmap) and Home. The tabs wrap onto rows, as on a multi-row tab
 // control, so every tab is in sight.
 
-#include "calculators/geometry/notebook_pages.h"
+#include "calculators/geometry/notebook_page_pictures.h"
 
 #include <QDialog>
 #include <QWidget>
