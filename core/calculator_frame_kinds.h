@@ -96,6 +96,11 @@ struct KindAdapter {
     // Selects the whole text of the control; false for a control that holds
     // no text the user types (a choice that is not editable). Null: none.
     bool (*select)(QWidget *control) = nullptr;
+    // Calls `listed` with the control's entries and the one it shows chosen
+    // whenever entries come into it from outside the window's handlers (the
+    // window's opener fills it). Null: the kind has no entries.
+    void (*listed)(QWidget *control, QObject *context,
+                   const std::function<void(const QStringList &entries, int chosen)> &listed) = nullptr;
 };
 
 // The key filter of a line of text or an editable choice whose row gives the
