@@ -312,7 +312,8 @@ public:
 
     // ---- Lists ----------------------------------------------------------------------
     // The letters typed into a type-ahead list to find an entry; empty once
-    // it forgot them (a pause, a click, Esc, a key that moves in the list).
+    // it forgot them (a click, Esc, a key that moves in the list; a letter
+    // typed after a pause starts a new search).
     QString search(QAnyStringView name) const { return entry(name).search; }
     // The user typed `typed` into a type-ahead list (the window's side).
     void typeSearch(QAnyStringView name, const QString &typed);
