@@ -361,10 +361,23 @@ struct Control {
     // List, MultiList: every entry this many pixels high at the design size,
     // growing and shrinking with the list's lettering (0: its text's own);
     // the entries in `columns` columns across the list's width, filled top to
-    // bottom and scrolled sideways (0: one column, scrolled downwards).
+    // bottom and scrolled sideways (0: one column, scrolled downwards;
+    // FittedColumns: each column as wide as its widest entry, as many as the
+    // entries need, the scroll bar across its foot always shown).
     int itemHeight = 0;
     int columns = 0;
+    // ---- Type-ahead lists (typeAhead): the entry a search finds stands at
+    // the top of the list. A typed letter that finds no entry is dropped with
+    // a beep, or without one (`quiet`: the window shows the search). Esc
+    // forgets the search and goes on to the window (its Cancel);
+    // `escapeClears`: it leaves no entry chosen and stays in the list (a
+    // window that does not close on Esc).
+    bool quiet = false;
+    bool escapeClears = false;
 };
+
+// Control::columns of a list whose columns are as wide as their entries.
+constexpr int FittedColumns = -1;
 
 // A run of fields one under another in `parent`: row i stands at
 // top + i * step, its label (if any) at labelX, the field at fieldX, its unit

@@ -409,6 +409,21 @@ public:
     QFont controlFont(const char *name) const;
     void placeControl(const char *name, const QRect &rect);
 
+    // ---- Lists and choices -----------------------------------------------------------
+    // (onEdit runs for a type-ahead list when its search, Sheet::search,
+    // changes: a letter that finds an entry, Backspace, the release of Esc.)
+    // Runs `handler` on the sheet when entries come into a list or choice of
+    // the table from outside the window's handlers (the window's opener fills
+    // it after making it): the sheet holds them, and the one it shows chosen.
+    void onEntries(const char *name, SheetHandler handler);
+    // The lists `names` scroll up and down together, row i of each level with
+    // row i of the others: no scroll bar across the foot of one takes a row's
+    // height from it alone.
+    void scrollTogether(std::initializer_list<const char *> names);
+    // The size a control of the table takes to show whole what it shows now
+    // (a one-line note sized to its text, then placed with placeControl).
+    QSize fittedSize(const char *name) const;
+
 public slots:
     void helpClicked();
     void cancelClicked();

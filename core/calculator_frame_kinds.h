@@ -90,12 +90,18 @@ struct KindAdapter {
     // its open list (the one chosen already too). Null: the kind has none.
     void (*activate)(QWidget *control, QObject *context, const std::function<void()> &activated) = nullptr;
     // Calls `edited` whenever the user changes the text of the control
-    // (typing, pasting, cutting; not a handler's write); false for a control
-    // whose text is not typed (a choice that is not editable). Null: none.
+    // (typing, pasting, cutting; not a handler's write) or a type-ahead
+    // list's search; false for a control whose text is not typed (a choice
+    // that is not editable, a list without type-ahead). Null: none.
     bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
     // Selects the whole text of the control; false for a control that holds
     // no text the user types (a choice that is not editable). Null: none.
     bool (*select)(QWidget *control) = nullptr;
+    // Calls `listed` with the control's entries and the one it shows chosen
+    // whenever entries come into it from outside the window's handlers (the
+    // window's opener fills it). Null: the kind has no entries.
+    void (*listed)(QWidget *control, QObject *context,
+                   const std::function<void(const QStringList &entries, int chosen)> &listed) = nullptr;
 };
 
 // The key filter of a line of text or an editable choice whose row gives the

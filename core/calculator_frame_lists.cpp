@@ -1,16 +1,20 @@
 // The adapters of the rows that offer entries to choose from: drop-down
-// choices, lists and lists of several choices (calculator_frame_kinds.h).
+// choices, lists and lists of several choices (calculator_frame_kinds.h), and
+// the frame's steps of lists (calculator_frame.h).
 
+#include "core/calculator_frame.h"
 #include "core/calculator_frame_kinds.h"
 
 #include "core/design_texts.h"
 
 #include "platform/incremental_list.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -94,6 +98,22 @@ void activateChoice(QWidget *w, QObject *context, const std::function<void()> &a
     QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, context, activated);
 }
 
+// Entries added to the control other than by the sheet (whose writes come
+// with the control's signals blocked).
+void watchEntries(QWidget *w, QAbstractItemModel *model, QObject *context, const std::function<void()> &added)
+{
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, context, [w, added] {
+        if (!w->signalsBlocked())
+            added();
+    });
+}
+
+void listedChoice(QWidget *w, QObject *context, const std::function<void(const QStringList &, int)> &listed)
+{
+    auto *box = static_cast<QComboBox *>(w);
+    watchEntries(w, box->model(), context, [box, listed] { listed(comboItems(box), box->currentIndex()); });
+}
+
 // ---- Lists ---------------------------------------------------------------------------------------
 
 QStringList listItems(const QListWidget *list)
@@ -106,7 +126,22 @@ QStringList listItems(const QListWidget *list)
 
 QWidget *buildList(const Control &row, QWidget *parent)
 {
-    auto *list = row.typeAhead ? new IncrementalListBox(parent) : new QListWidget(parent);
+    QListWidget *list = nullptr;
+    if (row.typeAhead) {
+        auto *typed = new IncrementalListBox(parent);
+        typed->setScrollHint(QAbstractItemView::PositionAtTop);
+        typed->setBeepOnNoMatch(!row.quiet);
+        typed->setEscapeClearsSelection(row.escapeClears);
+        list = typed;
+    } else {
+        list = new QListWidget(parent);
+    }
+    if (row.columns == FittedColumns) {
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     list->addItems(itemsOf(row));
     if (row.start < list->count())
         list->setCurrentRow(row.start);
@@ -176,6 +211,8 @@ void pullList(QWidget *w, Sheet &s, const QString &name)
 {
     auto *list = static_cast<QListWidget *>(w);
     s.setItems(name, listItems(list), list->currentRow());
+    if (const auto *typed = qobject_cast<const IncrementalListBox *>(list))
+        s.typeSearch(name, typed->searchString());
 }
 
 void pushList(QWidget *w, const Sheet &s, const QString &name)
@@ -186,6 +223,29 @@ void pushList(QWidget *w, const Sheet &s, const QString &name)
         list->addItems(s.items(name));
     }
     list->setCurrentRow(s.index(name));
+    if (auto *typed = qobject_cast<IncrementalListBox *>(list); typed && s.search(name).isEmpty())
+        typed->forgetSearch();
+}
+
+// A type-ahead list's search changed: a letter found an entry, Backspace,
+// and the release of Esc, which forgot it.
+bool editList(QWidget *w, QObject *context, const std::function<void()> &edited)
+{
+    auto *typed = qobject_cast<IncrementalListBox *>(w);
+    if (!typed)
+        return false;
+    QObject::connect(typed, &IncrementalListBox::searchStringChanged, context, edited);
+    QObject::connect(typed, &IncrementalListBox::keyReleased, context, [edited](int key) {
+        if (key == Qt::Key_Escape)
+            edited();
+    });
+    return true;
+}
+
+void listedList(QWidget *w, QObject *context, const std::function<void(const QStringList &, int)> &listed)
+{
+    auto *list = static_cast<QListWidget *>(w);
+    watchEntries(w, list->model(), context, [list, listed] { listed(listItems(list), list->currentRow()); });
 }
 
 void watchList(QWidget *w, QObject *context, const std::function<void()> &changed)
@@ -213,6 +273,7 @@ void pullMultiList(QWidget *w, Sheet &s, const QString &name)
     if (listItems(list) != s.items(name))
         s.setItems(name, listItems(list));
     s.setChosen(name, chosen);
+    s.setCaret(name, list->currentRow());
 }
 
 void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
@@ -225,6 +286,8 @@ void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
     const QList<int> chosen = s.chosen(name);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSelected(chosen.contains(i));
+    if (list->currentRow() != s.caret(name))
+        list->setCurrentRow(s.caret(name), QItemSelectionModel::NoUpdate);
 }
 
 void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &changed)
@@ -258,13 +321,14 @@ bool shownChoice(const QWidget *w, QString &text)
 
 const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
-                         .activate = activateChoice, .edit = editChoice, .select = selectChoice};
+                         .activate = activateChoice, .edit = editChoice, .select = selectChoice,
+                         .listed = listedChoice};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
                        .surface = Surface::Editor, .shown = shownList, .bind = bindList,
-                       .activate = activateList};
+                       .activate = activateList, .edit = editList, .listed = listedList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
                             .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
-                            .bind = bindList, .activate = activateList};
+                            .bind = bindList, .activate = activateList, .listed = listedList};
 
 } // namespace
 
@@ -284,3 +348,48 @@ const KindAdapter &multiListAdapter()
 }
 
 } // namespace velmar::frame
+
+namespace velmar {
+
+void CalculatorFrame::onEntries(const char *name, SheetHandler handler)
+{
+    const auto [control, kind] = m_controls.value(QString::fromLatin1(name));
+    if (!control || !kind->listed)
+        qFatal("%s: \"%s\" is no list or choice", m_options.className, name);
+    kind->listed(control, this,
+                 [this, key = QString::fromLatin1(name), handler = std::move(handler)](const QStringList &entries,
+                                                                                      int chosen) {
+                     runOnSheet(nullptr, [&](Sheet &s) {
+                         if (s.items(key) != entries)
+                             s.setItems(key, entries, chosen);
+                         handler(s);
+                     });
+                 });
+}
+
+void CalculatorFrame::scrollTogether(std::initializer_list<const char *> names)
+{
+    QList<QAbstractScrollArea *> lists;
+    for (const char *name : names) {
+        auto *list = qobject_cast<QAbstractScrollArea *>(control(name));
+        if (!list)
+            qFatal("%s: \"%s\" does not scroll", m_options.className, name);
+        // A scroll bar across the foot of one would take a row's height from it alone.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lists.append(list);
+    }
+    for (QAbstractScrollArea *list : lists)
+        for (QAbstractScrollArea *other : lists)
+            if (other != list)
+                connect(list->verticalScrollBar(), &QScrollBar::valueChanged, other->verticalScrollBar(),
+                        &QScrollBar::setValue);
+}
+
+QSize CalculatorFrame::fittedSize(const char *name) const
+{
+    const QWidget *shown = control(name);
+    shown->ensurePolished();
+    return shown->sizeHint();
+}
+
+} // namespace velmar

@@ -373,7 +373,14 @@ void Sheet::setText(QAnyStringView name, const QString &text)
 
 void Sheet::setCaret(QAnyStringView name, int position)
 {
-    Entry &e = entry(name, Kind::Text, "line of text");
+    Entry &e = entry(name);
+    if (e.kind == Kind::Selection) {
+        e.caret = position >= 0 && position < e.items.size() ? position : -1;
+        e.written = true;
+        return;
+    }
+    if (e.kind != Kind::Text)
+        qFatal("Sheet: \"%s\" is not a line of text or list of several choices", qPrintable(name.toString()));
     if (e.name == m_typing && !e.rewritable)
         return;
     e.caret = std::clamp(position, 0, int(e.text.size()));
@@ -383,6 +390,8 @@ void Sheet::setCaret(QAnyStringView name, int position)
 int Sheet::caret(QAnyStringView name) const
 {
     const Entry &e = entry(name);
+    if (e.kind == Kind::Selection)
+        return e.caret;
     return e.caret < 0 ? int(e.text.size()) : e.caret;
 }
 
@@ -421,6 +430,8 @@ void Sheet::setItems(QAnyStringView name, const QStringList &items, int index)
     Entry &e = entry(name);
     if (e.kind != Kind::Choice && e.kind != Kind::Selection)
         qFatal("Sheet: \"%s\" is not a choice", qPrintable(name.toString()));
+    if (e.kind == Kind::Selection && e.items != items)
+        e.caret = -1;
     e.items = items;
     if (e.kind == Kind::Selection) {
         setChosen(name, index >= 0 && index < items.size() ? QList<int>{index} : QList<int>{});
@@ -769,6 +780,18 @@ FieldRange rangeOf(const design::Field &field)
     if (field.kind != design::Kind::Input)
         return {};
     return FieldRange{field.min, field.max};
+}
+
+void Sheet::typeSearch(QAnyStringView name, const QString &typed)
+{
+    entry(name, Kind::Choice, "list").search = typed;
+}
+
+void Sheet::forgetSearch(QAnyStringView name)
+{
+    Entry &e = entry(name, Kind::Choice, "list");
+    e.search.clear();
+    e.written = true;
 }
 
 } // namespace velmar

@@ -180,7 +180,9 @@ public:
     // invalid one), a label's text, a choice's chosen item, "1"/"0" for a check
     // box, a spin box's number.
     QString text(QAnyStringView name) const;
-    // Where the caret stands in a line of text (0: before its first character).
+    // Where the caret stands in a line of text (0: before its first character);
+    // in a list of several choices, the entry its cursor (the focus mark) is
+    // on (-1: none).
     int caret(QAnyStringView name) const;
     // A choice's item chosen, whatever text is typed over an editable one.
     QString chosenText(QAnyStringView name) const;
@@ -226,7 +228,8 @@ public:
     void setText(QAnyStringView name, const QString &text);
     // The caret of a line of text put before character `position` (a text
     // written without it shows with the caret at its end). Dropped for the
-    // line being typed in.
+    // line being typed in. In a list of several choices, the cursor put on
+    // entry `position`, which it does not choose (new entries: on none).
     void setCaret(QAnyStringView name, int position);
     void setIndex(QAnyStringView name, int index);
     void setOn(QAnyStringView name, bool on) { setIndex(name, on ? 1 : 0); }
@@ -307,6 +310,16 @@ public:
     // and "." grouping digits in threes); false when the text holds none.
     static bool readNumber(const QString &text, QChar separator, long double &value);
 
+    // ---- Lists ----------------------------------------------------------------------
+    // The letters typed into a type-ahead list to find an entry; empty once
+    // it forgot them (a click, Esc, a key that moves in the list; a letter
+    // typed after a pause starts a new search).
+    QString search(QAnyStringView name) const { return entry(name).search; }
+    // The user typed `typed` into a type-ahead list (the window's side).
+    void typeSearch(QAnyStringView name, const QString &typed);
+    // The list forgets its search: the next letter typed starts a new one.
+    void forgetSearch(QAnyStringView name);
+
 private:
     enum class Kind { Number, Text, Choice, Check, Spin, Selection, Moment };
     struct Entry {
@@ -319,7 +332,8 @@ private:
         Invalidity invalidity = Invalidity::None;
         long double value = 0;
         QString text;          // typed text, a label's text
-        int caret = -1;        // a line's caret (-1: at the end of its text)
+        int caret = -1;        // a line's caret (-1: at the end of its text), a selection's cursor
+        QString search;        // a type-ahead list's
         int index = 0;         // choice, check, spin
         int min = 0, max = 0;  // spin
         QStringList items;

@@ -200,6 +200,40 @@ TEST(Sheet, ALinesCaretStandsWhereSetAndANewTextShowsItAtTheEnd)
     EXPECT_FALSE(s.wasWritten(QStringLiteral("Formula")));
 }
 
+TEST(Sheet, AListOfSeveralKeepsItsCursorApartFromWhatIsChosenUntilItsEntriesChange)
+{
+    Sheet s;
+    const QStringList fruits{QStringLiteral("fig"), QStringLiteral("kiwi"), QStringLiteral("lime")};
+    s.addSelection(QStringLiteral("Basket"), fruits, {0});
+    EXPECT_EQ(s.caret(QStringLiteral("Basket")), -1) << "no entry under the cursor at the start";
+    s.setCaret(QStringLiteral("Basket"), 2);
+    EXPECT_EQ(s.caret(QStringLiteral("Basket")), 2);
+    EXPECT_EQ(s.chosen(QStringLiteral("Basket")), QList<int>{0}) << "the cursor chooses nothing";
+    EXPECT_TRUE(s.wasWritten(QStringLiteral("Basket")));
+    s.setItems(QStringLiteral("Basket"), fruits);
+    EXPECT_EQ(s.caret(QStringLiteral("Basket")), 2) << "the same entries keep it";
+    s.setItems(QStringLiteral("Basket"), {QStringLiteral("plum")});
+    EXPECT_EQ(s.caret(QStringLiteral("Basket")), -1) << "new entries: on none";
+    for (const int outside : {1, -3}) {
+        s.setCaret(QStringLiteral("Basket"), outside);
+        EXPECT_EQ(s.caret(QStringLiteral("Basket")), -1) << outside;
+    }
+}
+
+TEST(Sheet, ATypeAheadListsSearchIsReadAndForgotten)
+{
+    Sheet s;
+    s.addChoice(QStringLiteral("Terms"), {QStringLiteral("degree"), QStringLiteral("metre")}, 0);
+    EXPECT_EQ(s.search(QStringLiteral("Terms")), "");
+    s.typeSearch(QStringLiteral("Terms"), QStringLiteral("me"));
+    EXPECT_EQ(s.search(QStringLiteral("Terms")), "me");
+    EXPECT_FALSE(s.wasWritten(QStringLiteral("Terms"))) << "what the user typed is no change to show";
+    s.forgetSearch(QStringLiteral("Terms"));
+    EXPECT_EQ(s.search(QStringLiteral("Terms")), "");
+    EXPECT_TRUE(s.wasWritten(QStringLiteral("Terms"))) << "the list is told to forget it";
+    EXPECT_EQ(s.index(QStringLiteral("Terms")), 0) << "the entry chosen stays";
+}
+
 // Every window tells a number it cannot take in the same words, whatever the
 // range's ends (both, one, a fraction, a huge one), and a text too long.
 TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)

@@ -25,6 +25,7 @@ public:
 
     // A character that matches nothing beeps (the default) or passes quietly.
     void setBeepOnNoMatch(bool beep) { m_beep = beep; }
+    bool beepsOnNoMatch() const { return m_beep; }
     // Esc leaves no entry selected and stays in the list (the default), or only
     // forgets the string and goes on to the window (whose cancel button it presses).
     void setEscapeClearsSelection(bool clears) { m_escapeClears = clears; }

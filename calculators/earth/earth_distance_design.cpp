@@ -99,8 +99,9 @@ constexpr Control Controls[] = {
      .buttons = ToEastWest, .layout = Layout::TwoColumns},
     {.kind = ControlKind::Radios, .name = "ToLatRadio", .parent = "ToGroup", .rect = {192, 52, 98, 38},
      .buttons = ToNorthSouth, .layout = Layout::TwoColumns},
+    // The places in columns across, scrolled sideways.
     {.kind = ControlKind::List, .name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
-     .hint = "Select item for data paste."},
+     .hint = "Select item for data paste.", .columns = FittedColumns},
     {.kind = ControlKind::Choice, .name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
      .items = UnitItems, .hint = "Select distance units.", .setting = {"Earth", "EarthUnit"}},
 };

@@ -8,8 +8,6 @@
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
 
-#include <QListWidget>
-
 #include <algorithm>
 
 namespace velmar::earth {
@@ -45,12 +43,6 @@ TEarthDis::TEarthDis(QWidget *owner)
     : CalculatorFrame(owner, EarthFrame)
 {
     onReport(earthDistanceReport);
-    // The place list in two columns across, scrolled sideways.
-    auto *places = control<QListWidget>("EarthLocList");
-    places->setFlow(QListView::TopToBottom);
-    places->setWrapping(true);
-    places->setResizeMode(QListView::Adjust);
-    places->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // The places (a place file that cannot be read is reported; the window
     // still opens, without places); the first one chosen.

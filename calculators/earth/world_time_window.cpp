@@ -7,7 +7,6 @@
 #include "platform/message_service.h"
 #include "platform/services.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QTimer>
 
@@ -48,13 +47,7 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
         m_place = {index, s.text("EarthLocList")};
         entered(s, WorldClock::Local);
     });
-    auto *places = control<QComboBox>("EarthLocList");
-    connect(places->model(), &QAbstractItemModel::rowsInserted, this, [this, places] {
-        QStringList names;
-        for (int i = 0; i < places->count(); ++i)
-            names << places->itemText(i);
-        placesListed(names);
-    });
+    onEntries("EarthLocList", [this](Sheet &s) { placesListed(s); });
     connect(this, &QDialog::finished, this, [] {
         LocationCoords.clear();
         LocationRest.clear();
@@ -73,14 +66,12 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
 
 // The saved place is chosen in the places listed: it stays as it was read
 // until the user chooses, as the opener may list the places in more than one step.
-void TWTimeDlg::placesListed(const QStringList &places)
+void TWTimeDlg::placesListed(Sheet &s)
 {
-    run([this, places](Sheet &s) {
-        const int index = worldPlaceIndex(m_place, places);
-        s.setItems("EarthLocList", places, index);
-        if (index >= 0)
-            entered(s, WorldClock::Local);
-    });
+    const int index = worldPlaceIndex(m_place, s.items("EarthLocList"));
+    s.setIndex("EarthLocList", index);
+    if (index >= 0)
+        entered(s, WorldClock::Local);
 }
 
 void TWTimeDlg::entered(Sheet &s, WorldClock changed)

@@ -18,7 +18,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void placesListed(const QStringList &places);
+    void placesListed(Sheet &s);
     // The clock `changed` entered, with the chosen place's clock.
     void entered(Sheet &s, WorldClock changed);
 

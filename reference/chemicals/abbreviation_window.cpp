@@ -2,7 +2,6 @@
 
 #include "reference/chemicals/abbreviations.h"
 #include "reference/chemicals/chemical_text.h"
-#include "platform/incremental_list.h"
 
 #include "core/design_builder.h"
 #include "core/global.h"
@@ -10,9 +9,7 @@
 #include "platform/web_address.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <span>
 
@@ -120,15 +117,6 @@ TAbbreviation::TAbbreviation(QWidget *owner)
 {
     onReport(abbreviationReport);
 
-    for (const char *name : {"NameList", "AbbrList"}) {
-        auto *list = control<IncrementalListBox>(name);
-        list->setScrollHint(QAbstractItemView::PositionAtTop);
-        list->setEscapeClearsSelection(false);   // Esc is the window's Cancel
-        // Rows stay beside their partners: no horizontal scroll bar takes a row's height
-        // from one list only (a long term shows whole in the display).
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
     // Lime on green, as a flat face in a green darker than the standard one:
     // lime does not read on the standard green, nor on the lighter gradient the
     // style draws from a button's own colour.
@@ -139,11 +127,9 @@ TAbbreviation::TAbbreviation(QWidget *owner)
     // display into line.
     onChange("NameList", followTerm);
     onChange("AbbrList", followAbbreviation);
-    // Row i of one list stands beside row i of the other.
-    QScrollBar *names = control<IncrementalListBox>("NameList")->verticalScrollBar();
-    QScrollBar *abbreviations = control<IncrementalListBox>("AbbrList")->verticalScrollBar();
-    connect(names, &QScrollBar::valueChanged, abbreviations, &QScrollBar::setValue);
-    connect(abbreviations, &QScrollBar::valueChanged, names, &QScrollBar::setValue);
+    // Row i of one list stands beside row i of the other (a long term shows
+    // whole in the display).
+    scrollTogether({"NameList", "AbbrList"});
     connect(elasticForm(), &ElasticForm::afterResize, this, [this] { centreDisplay(); });
     onShown([this](const Sheet &) { centreDisplay(); });
 
@@ -153,9 +139,9 @@ TAbbreviation::TAbbreviation(QWidget *owner)
 void TAbbreviation::centreDisplay()
 {
     // The display sizes itself to its text and stands centred in the window.
-    auto *display = control<QLabel>("AbbrDisplay");
-    display->adjustSize();
-    display->move(width() / 2 - display->width() / 2, display->y());
+    const QSize fit = fittedSize("AbbrDisplay");
+    placeControl("AbbrDisplay",
+                 QRect(width() / 2 - fit.width() / 2, controlRect("AbbrDisplay").y(), fit.width(), fit.height()));
 }
 
 } // namespace velmar::chemicals

@@ -1,7 +1,6 @@
 #include "reference/chemicals/inorganic_window.h"
 
 #include "reference/chemicals/chemical_text.h"
-#include "platform/incremental_list.h"
 #include "reference/chemicals/inorganic.h"
 
 #include "core/design_builder.h"
@@ -53,7 +52,7 @@ const Control *pickerControls()
         {.kind = ControlKind::List, .name = PickerList, .parent = "ListPanel", .rect = {6, 6, 612, 336},
          .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true,
          .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::Chemical,
-         .pixels = 15},
+         .pixels = 15, .quiet = true, .escapeClears = true},
         // The search string, shown (it takes no typing of its own), lime on black.
         {.kind = ControlKind::Line, .name = SearchShown, .rect = {236, 364, 260, 26},
          .hint = "Press 'ESC' to clear search string.", .readOnly = true, .colour = Colour::Lime,
@@ -167,6 +166,7 @@ void showSearch(Sheet &s, const QString &search)
 
 void startPickerAgain(Sheet &s)
 {
+    s.forgetSearch(QString::fromLatin1(PickerList));
     showSearch(s, QString());
     if (!s.items(QString::fromLatin1(PickerList)).isEmpty())
         s.setIndex(QString::fromLatin1(PickerList), 0);
@@ -176,38 +176,22 @@ TMiscDlg::TMiscDlg(QWidget *owner)
     : CalculatorFrame(owner, pickerFrame())
 {
     onReport(noReport);
-    auto *list = control<IncrementalListBox>(PickerList);
-    list->setBeepOnNoMatch(false);
-    list->setScrollHint(QAbstractItemView::PositionAtTop);
 
     showControl("EscButton", false);
 
     onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
     onClick("EscButton", [this](Sheet &s) { startAgain(s); });
     onActivate(PickerList, [this](Sheet &s) { openSheetOfChosen(s); });
-    connect(list, &IncrementalListBox::searchStringChanged, this,
-            [this](const QString &typed) { run([typed](Sheet &s) { showSearch(s, typed); }); });
-    connect(list, &IncrementalListBox::keyReleased, this, [this](int key) {
-        if (key == Qt::Key_Escape)
-            run([](Sheet &s) { showSearch(s, QString()); });
-    });
-    // The list starts again from its top, its search forgotten and the focus in it.
-    onShown([this](const Sheet &) {
-        if (!std::exchange(m_startedAgain, false))
-            return;
-        auto *list = control<IncrementalListBox>(PickerList);
-        list->forgetSearch();
-        list->setVisible(true);
-        list->scrollToTop();
-        list->setFocus();
-    });
+    // The display follows the search after each key the list takes, and
+    // empties at the release of Esc.
+    onEdit(PickerList, [](Sheet &s) { showSearch(s, s.search(QString::fromLatin1(PickerList))); });
     run([this](Sheet &s) { startAgain(s); });
 }
 
 void TMiscDlg::startAgain(Sheet &s)
 {
     startPickerAgain(s);
-    m_startedAgain = true;
+    focusControl(PickerList);
 }
 
 void TMiscDlg::openSheetOfChosen(Sheet &s)
@@ -238,8 +222,10 @@ void TMiscDlg::keyPressEvent(QKeyEvent *event)
 {
     // The window has no cancel button: Esc only empties the search display.
     if (event->key() == Qt::Key_Escape) {
-        control<IncrementalListBox>(PickerList)->forgetSearch();
-        run([](Sheet &s) { showSearch(s, QString()); });
+        run([](Sheet &s) {
+            s.forgetSearch(QString::fromLatin1(PickerList));
+            showSearch(s, QString());
+        });
         event->accept();
         return;
     }

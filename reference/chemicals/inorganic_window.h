@@ -12,7 +12,8 @@ const design::Design &inorganicPickerDesign();
 
 // What the search display shows of the list's search string (in capitals).
 void showSearch(Sheet &s, const QString &search);
-// The list from its top again: the first entry chosen, no search shown.
+// The list from its top again: the first entry chosen, its search forgotten
+// and none shown.
 void startPickerAgain(Sheet &s);
 
 class TMiscDlg : public CalculatorFrame {
@@ -31,10 +32,8 @@ private:
     // OK, a double-click and Enter: the data sheet of the highlighted entry; with
     // no entry highlighted nothing opens.
     void openSheetOfChosen(Sheet &s);
-    // startPickerAgain, and the list's search forgotten and the focus in it.
+    // startPickerAgain, and the focus in the list.
     void startAgain(Sheet &s);
-
-    bool m_startedAgain = false;
 };
 
 class TInorgData : public CalculatorFrame {

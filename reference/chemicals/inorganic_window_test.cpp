@@ -32,17 +32,19 @@ VELMAR_CALCULATOR_CONFORMANCE(TInorgData, registerChemicalWindows)
 VELMAR_CALCULATOR_CONFORMANCE(TMiscDlg, registerChemicalWindows)
 
 // The picker's handlers on its own sheet: the search shown in capitals, and the
-// list started again from its first entry with no search shown.
+// list started again from its first entry, its search forgotten and none shown.
 TEST(InorganicPickerSheet, ShowsTheSearchInCapitalsAndStartsAgainAtTheTop)
 {
     Sheet s = designSheet(inorganicPickerDesign());
     ASSERT_EQ(s.items("RzInorgList"), inorganicList());
     s.setIndex("RzInorgList", 40);
+    s.typeSearch("RzInorgList", QString::fromUtf8("sodium c\u00e9"));
     showSearch(s, QString::fromUtf8("sodium c\u00e9"));
     EXPECT_EQ(s.text("InorgSearchStr"), QString::fromUtf8("SODIUM C\u00c9"));
     startPickerAgain(s);
     EXPECT_EQ(s.index("RzInorgList"), 0);
     EXPECT_EQ(s.text("InorgSearchStr"), "");
+    EXPECT_EQ(s.search("RzInorgList"), "") << "the next letter starts a new search";
 }
 
 std::int64_t testNow = 0;

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QListWidget>
 
 #include <algorithm>
 #include <array>
@@ -187,7 +186,6 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
     : CalculatorFrame(owner, listFrame())
 {
     onReport(noReport);
-    auto *list = control<QListWidget>(MaterialList);
 
     onChange(MaterialList, [this](Sheet &s) { pickToggled(s); });
     onClick("OKBtn", [this](Sheet &s) { OKBtnClick(s); });
@@ -196,7 +194,8 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
         showPicks(s);
     });
     onActivate(MaterialList, [this](Sheet &s) { OKBtnClick(s); });
-    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // The focus mark on the first material, none chosen.
+    run([](Sheet &s) { s.setCaret(MaterialList, 0); });
 }
 
 void TMatDenDlg::pickToggled(Sheet &s)

@@ -396,6 +396,9 @@ TEST_F(DensityWindows, EscInAResultWindowEmptiesTheSelectionAsCancelDoes)
 
 TEST_F(DensityWindows, NothingSelectedOpensNothing)
 {
+    // The focus mark stands on the first material, which is not chosen.
+    EXPECT_EQ(materialList()->currentRow(), 0);
+    EXPECT_TRUE(materialList()->selectedItems().isEmpty());
     EXPECT_FALSE(okAndThen([](QDialog *w) { w->close(); }));
     click("Gold");
     list.findChild<QPushButton *>("ClrSelectBtn")->click();

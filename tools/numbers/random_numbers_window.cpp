@@ -7,7 +7,6 @@
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 
-#include <QListWidget>
 
 #include <algorithm>
 
@@ -57,9 +56,6 @@ TRandNumN::TRandNumN(QWidget *owner)
                              .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
                              .data = data});
     });
-    auto *list = control<QListWidget>("RanNumList");
-    list->setUniformItemSizes(true);
-
     onChange("Places", [this](Sheet &s) {
         // The minimum and the maximum show as many decimals as Places says,
         // what is written into them below too.
