@@ -181,6 +181,7 @@ void CalculatorFrame::buildDesign()
     for (const auto &[control, adapter] : std::as_const(built.bound))
         if (adapter->bind)
             adapter->bind(control, *m_hooks);
+    raiseOverRadioGroups();
 }
 
 void CalculatorFrame::buildButtonRow()

@@ -424,6 +424,25 @@ public:
     // (a one-line note sized to its text, then placed with placeControl).
     QSize fittedSize(const char *name) const;
 
+    // ---- Fields, lines, check boxes and buttons as the user works them ------------------
+    // What a numeric field, a line of text or an editable choice given the
+    // focus shows selected: what entering it selects (a field showing zero
+    // selects it, to be typed over), or nothing, the caret in it to type on
+    // (the field the user typed in last, taken up again after the window's own
+    // work). At once, or from a handler once what it wrote is shown.
+    enum class FocusText { AsEntered, Unselected };
+    void focusControl(const char *name, FocusText text);
+    // Runs `step` in place of the control's own response when the user clicks
+    // it with the mouse (the left button released over it): a check box whose
+    // click chooses more than its own tick. Its keys keep theirs (Space still
+    // ticks the box alone, and runs its onChange handlers).
+    void onMouseClick(const char *name, std::function<void()> step);
+    // A change of these choices, lists, radio groups or check boxes by the user
+    // runs `handler` on the sheet (as onChange) and then the compute button
+    // `button`, as a click on it does: a choice that solves at once.
+    void computeOnChange(std::initializer_list<const char *> names, const char *button,
+                         const SheetHandler &handler = {});
+
 public slots:
     void helpClicked();
     void cancelClicked();
@@ -443,6 +462,7 @@ protected:
 
 private:
     void buildDesign();
+    void raiseOverRadioGroups();
     void buildSheet();
     void readSettings();
     void writeSettings();

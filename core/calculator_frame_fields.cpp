@@ -150,28 +150,68 @@ bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
     return true;
 }
 
+// The character a line's edit mask shows in a blank position.
+QChar maskBlank(const QString &mask)
+{
+    const qsizetype semicolon = mask.lastIndexOf(QLatin1Char(';'));
+    return semicolon >= 0 && semicolon + 1 < mask.size() ? mask.at(semicolon + 1) : QLatin1Char(' ');
+}
+
+// A line's text on the sheet: with an edit mask, what it shows, a blank
+// position as a space (its own text leaves the blanks out).
+QString lineText(const QLineEdit *line, const QString &mask)
+{
+    if (mask.isEmpty())
+        return line->text();
+    return line->displayText().replace(maskBlank(mask), QLatin1Char(' '));
+}
+
+void setLineText(QLineEdit *line, const QString &mask, const QString &text)
+{
+    if (mask.isEmpty()) {
+        line->setText(text);
+        return;
+    }
+    // Position by position: the line's own setText would close up the blank
+    // positions.
+    line->setText(QString());
+    const QChar blank = maskBlank(mask);
+    for (int i = 0; i < int(text.size()) && i < int(line->displayText().size()); ++i)
+        if (text.at(i) != QLatin1Char(' ') && line->displayText().at(i) == blank) {
+            line->setCursorPosition(i);
+            line->insert(text.at(i));
+        }
+}
+
 void pullLine(QWidget *w, Sheet &s, const QString &name)
 {
     const auto *line = static_cast<QLineEdit *>(w);
-    s.setText(name, line->text());
+    s.setText(name, lineText(line, s.mask(name)));
     s.setCaret(name, line->cursorPosition());
 }
 
 void pushLine(QWidget *w, const Sheet &s, const QString &name)
 {
     auto *line = static_cast<QLineEdit *>(w);
+    const QString mask = s.mask(name);
+    // The mask a handler gave it; the property keeps it as given (the line's
+    // own form leaves out a blank that is a space).
+    if (line->property("sheetMask").toString() != mask) {
+        line->setInputMask(mask);
+        line->setProperty("sheetMask", mask);
+    }
     if (name == s.typingField()) {
-        if (line->text() == s.text(name))
+        if (lineText(line, mask) == s.text(name))
             return;
         // The window rewrote the line being typed in: the caret stays by the
         // characters after it.
         const int fromEnd = int(line->text().size()) - line->cursorPosition();
-        line->setText(s.text(name));
+        setLineText(line, mask, s.text(name));
         line->setCursorPosition(std::max(0, int(line->text().size()) - fromEnd));
         return;
     }
-    if (line->text() != s.text(name))
-        line->setText(s.text(name));
+    if (lineText(line, mask) != s.text(name))
+        setLineText(line, mask, s.text(name));
     if (line->cursorPosition() != s.caret(name))
         line->setCursorPosition(s.caret(name));
 }

@@ -1,12 +1,21 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
 // activations of lists and choices, edits and selections of texts, the frame's
-// buttons, help topics of controls, layouts the window computes.
+// buttons, help topics of controls, layouts the window computes; fields, lines,
+// check boxes and buttons as the user works them.
 
 #include "core/calculator_frame.h"
 
 #include "core/calculator_frame_kinds.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
+
+#include <utility>
 
 namespace velmar {
 
@@ -63,6 +72,153 @@ QFont CalculatorFrame::controlFont(const char *name) const
 void CalculatorFrame::placeControl(const char *name, const QRect &rect)
 {
     control(name)->setGeometry(rect);
+}
+
+// ---- Fields, lines, check boxes and buttons as the user works them -------------------------
+
+namespace {
+
+// The text a control of the table holds to select: a field's or line's, an
+// editable choice's; null for a control without one.
+QLineEdit *textOf(QWidget *control)
+{
+    if (auto *choice = qobject_cast<QComboBox *>(control))
+        return choice->lineEdit();
+    return qobject_cast<QLineEdit *>(control);
+}
+
+// The next time the line gets the focus, it takes it as ever (its own and
+// the window's watchers see it), and then nothing of its text stands selected.
+class UnselectedOnFocus final : public QObject {
+public:
+    explicit UnselectedOnFocus(QLineEdit *line)
+        : QObject(line)
+    {
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        static_cast<QLineEdit *>(watched)->deselect();
+        deleteLater();
+        return true;
+    }
+};
+
+// Runs a window's step in place of a control's response to a click of the
+// mouse's left button released over it.
+class MouseClickStep final : public QObject {
+public:
+    MouseClickStep(QWidget *control, std::function<void()> step)
+        : QObject(control)
+        , m_step(std::move(step))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *control = static_cast<QWidget *>(watched);
+        if (mouse->button() != Qt::LeftButton || !control->rect().contains(mouse->position().toPoint()))
+            return false;
+        // The press showed the button down; the release is the step's.
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setDown(false);
+        m_step();
+        return true;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
+void CalculatorFrame::focusControl(const char *name, FocusText text)
+{
+    QLineEdit *line = textOf(control(name));
+    if (!line)
+        qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
+    if (text == FocusText::Unselected) {
+        // Focused already (no focus comes to it): nothing selected now, and a
+        // handler's text written over it selects nothing either.
+        if (line->hasFocus())
+            line->deselect();
+        else
+            new UnselectedOnFocus(line);
+    }
+    focusControl(name);
+}
+
+void CalculatorFrame::onMouseClick(const char *name, std::function<void()> step)
+{
+    new MouseClickStep(control(name), std::move(step));
+}
+
+void CalculatorFrame::computeOnChange(std::initializer_list<const char *> names, const char *button,
+                                      const SheetHandler &handler)
+{
+    if (!m_computes.contains(QString::fromLatin1(button)))
+        qFatal("%s: \"%s\" is no compute button", m_options.className, button);
+    auto *compute = control<QAbstractButton>(button);
+    for (const char *name : names) {
+        // Not a spin box, a date or a text: what is typed key by key would
+        // compute at every key.
+        const design::Control *row = m_controlRows.value(QString::fromLatin1(name));
+        using design::ControlKind;
+        if (!row
+            || !QList{ControlKind::Choice, ControlKind::List, ControlKind::MultiList, ControlKind::Radios,
+                      ControlKind::Check}
+                    .contains(row->kind))
+            qFatal("%s: \"%s\" is no choice, list or box that computes when changed", m_options.className, name);
+        const auto bound = m_controls.value(QString::fromLatin1(name));
+        bound.second->watch(bound.first, this, [this, handler, compute] {
+            if (handler) {
+                // The change is computed at once: the figures of the last
+                // compute stay for it to work from (the amount beside the
+                // year changed), as they do for a click of the button.
+                const QString last = std::exchange(m_lastCompute, QString());
+                const QStringList computed = std::exchange(m_computed, QStringList());
+                runOnSheet(nullptr, handler);
+                m_lastCompute = last;
+                m_computed = computed;
+            }
+            compute->click();
+        });
+    }
+}
+
+void CalculatorFrame::raiseOverRadioGroups()
+{
+    // A field or note standing in a radio group's box (the amount a choice
+    // names, a choice's second line) stands above the box, to be seen and
+    // clicked: the box is made after them.
+    QSet<QString> over;
+    design::forEachField(m_options.design, [&over](const design::Field &f, auto &&...) {
+        const QString name = QString::fromLatin1(f.name);
+        over << name << name + QStringLiteral("Label") << name + QStringLiteral("Unit");
+    });
+    for (const design::Note &note : m_options.design.notes)
+        over << QString::fromLatin1(note.name);
+    for (const design::Control &row : m_options.design.controls) {
+        if (row.kind != design::ControlKind::Radios)
+            continue;
+        QWidget *group = control(row.name);
+        const QObjectList siblings = group->parentWidget()->children();
+        for (QObject *sibling : siblings)
+            if (auto *w = qobject_cast<QWidget *>(sibling);
+                w && over.contains(w->objectName()) && w->geometry().intersects(group->geometry()))
+                w->raise();
+    }
 }
 
 } // namespace velmar

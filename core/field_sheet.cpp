@@ -387,6 +387,13 @@ void Sheet::setCaret(QAnyStringView name, int position)
     e.written = true;
 }
 
+void Sheet::setMask(QAnyStringView name, const QString &mask)
+{
+    Entry &e = entry(name, Kind::Text, "line of text");
+    e.mask = mask;
+    e.written = true;
+}
+
 int Sheet::caret(QAnyStringView name) const
 {
     const Entry &e = entry(name);

@@ -320,6 +320,14 @@ public:
     // The list forgets its search: the next letter typed starts a new one.
     void forgetSearch(QAnyStringView name);
 
+    // ---- Lines of text with an edit mask ------------------------------------------------
+    // A line's edit mask, in the line's own terms ("99/99/0000;_": 0 a digit to
+    // be typed, 9 one that may be left blank, the character after ';' shown in
+    // a blank position); empty: none. The line's text is then what it shows,
+    // every position in its place, a blank one as a space (" 7/12/2024").
+    void setMask(QAnyStringView name, const QString &mask);
+    QString mask(QAnyStringView name) const { return entry(name).mask; }
+
 private:
     enum class Kind { Number, Text, Choice, Check, Spin, Selection, Moment };
     struct Entry {
@@ -334,6 +342,7 @@ private:
         QString text;          // typed text, a label's text
         int caret = -1;        // a line's caret (-1: at the end of its text), a selection's cursor
         QString search;        // a type-ahead list's
+        QString mask;          // a line's edit mask
         int index = 0;         // choice, check, spin
         int min = 0, max = 0;  // spin
         QStringList items;

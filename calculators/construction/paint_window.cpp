@@ -1,8 +1,5 @@
 #include "calculators/construction/paint_window.h"
 
-#include <QCheckBox>
-#include <QMouseEvent>
-
 namespace velmar::construction {
 
 namespace {
@@ -33,26 +30,13 @@ TPaintDlg::TPaintDlg(QWidget *owner)
     onReport(paintReport);
     for (const char *name : FieldNames)
         onKeyUp(name, paintKeyUp, KeyUpFrom::ShownValue);
-    for (const design::Control &box : paintDesign().controls)
-        control(box.name)->installEventFilter(this);
-}
-
-bool TPaintDlg::eventFilter(QObject *watched, QEvent *event)
-{
     // A mouse click on a box chooses its group and clears every field; the
     // space bar toggles the box alone.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *b = qobject_cast<QCheckBox *>(watched);
-        if (b && mouse->button() == Qt::LeftButton && b->rect().contains(mouse->position().toPoint())) {
-            b->setDown(false);
-            const PaintGroup group = paintGroupOf(b->objectName());
+    for (const design::Control &box : paintDesign().controls)
+        onMouseClick(box.name, [this, group = paintGroupOf(QString::fromLatin1(box.name))] {
             run([group](Sheet &s) { choosePaintGroup(s, group); });
             clearClicked();
-            return true;
-        }
-    }
-    return CalculatorFrame::eventFilter(watched, event);
+        });
 }
 
 } // namespace velmar::construction

@@ -11,9 +11,6 @@ class TPaintDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TPaintDlg(QWidget *owner = nullptr);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace velmar::construction

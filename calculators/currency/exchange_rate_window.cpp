@@ -362,11 +362,8 @@ void TExRateDlg::OpenBtnClick()
         else if (ExRateLastTyped == 2)
             exchangeFromAmount(s, ISO);
     });
-    if (ExRateLastTyped == 1 || ExRateLastTyped == 2) {
-        NumericEdit *focus = field(ExRateLastTyped == 1 ? "CurFromEdit" : "CurToEdit");
-        focus->setFocus(Qt::OtherFocusReason);
-        focus->deselect();
-    }
+    if (ExRateLastTyped == 1 || ExRateLastTyped == 2)
+        focusControl(ExRateLastTyped == 1 ? "CurFromEdit" : "CurToEdit", FocusText::Unselected);
 }
 
 // ---- Settings and closing -------------------------------------------------------------------

@@ -498,10 +498,15 @@ TEST_F(ExchangeRateWindow, SaveWritesTheRatesAndLoadTakesOnlyValidFiles)
     other.replace("0.99109457265249", "1.1");
     ASSERT_TRUE(writeFile(env.folder + "other.dta", other));
     env.fileDialogs.openName = env.folder + "other.dta";
+    list("CurTo")->setFocus();
     window->OpenBtnClick();
     EXPECT_TRUE(env.messages.requests.empty());
     EXPECT_EQ(list("CurFrom")->currentIndex(), 13);
     EXPECT_EQ(text("CurToEdit"), shown("110.00"));
+    // The amount typed last has the focus again, nothing selected: the next
+    // key goes on with it.
+    EXPECT_EQ(QApplication::focusWidget(), f("CurFromEdit"));
+    EXPECT_FALSE(f("CurFromEdit")->hasSelectedText()) << f("CurFromEdit")->selectedText().toStdString();
     EXPECT_EQ(window->iso(), rateFileLines(other));
     EXPECT_EQ(readFile(rates()), shippedRates()) << "loading changes no file";
 

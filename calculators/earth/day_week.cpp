@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace velmar::earth {
 
 namespace {
@@ -65,6 +67,13 @@ QString dayWeekMask(int formatIndex)
     case 4: return QStringLiteral("!0000/00/00;1;_");
     default: return QStringLiteral("!00/00/0000;1;_");
     }
+}
+
+QString dayWeekLineMask(int formatIndex)
+{
+    QString mask = dayWeekMask(formatIndex);
+    mask.remove(QLatin1Char('!'));
+    return mask.left(mask.indexOf(QLatin1Char(';'))) + QStringLiteral(";_");
 }
 
 bool isLeapYear(int year)
@@ -175,6 +184,7 @@ void dayWeekCleared(Sheet &s)
 
 void dayWeekFormatChosen(Sheet &s)
 {
+    s.setMask("DayWeekEdit", dayWeekLineMask(std::max(0, s.index("DateFormat"))));
     dayWeekCleared(s);
 }
 

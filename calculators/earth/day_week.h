@@ -17,6 +17,10 @@ inline constexpr int LastDayNumber = 876581; // 31 December 3999
 // The layouts of the format box, in order, and the edit mask each puts on the date field.
 const QStringList &dayWeekFormats();
 QString dayWeekMask(int formatIndex);
+// The same mask in the date line's own terms: 0 a digit that must be typed,
+// 9 one that may be left blank, "_" shown for a blank position. On the sheet
+// the line's text has a blank position as a space.
+QString dayWeekLineMask(int formatIndex);
 inline const QString DayWeekDefaultFormat = QStringLiteral("mm/dd/yyyy");
 
 bool isLeapYear(int year);
@@ -58,7 +62,8 @@ QString maskedDateText(const QString &text, const QString &picture);
 // A key in the date, or Clear: the results are emptied (the date too on Clear).
 void dayWeekDateTyped(Sheet &s);
 void dayWeekCleared(Sheet &s);
-// Another layout chosen: the date and the results are emptied.
+// Another layout chosen (and the window's start): the date takes the layout's
+// edit mask (dayWeekLineMask), and it and the results are emptied.
 void dayWeekFormatChosen(Sheet &s);
 // Display: the day of the week (the user's day name), of the year and the week
 // number; returns the message of an improper date, or empty.

@@ -19,6 +19,16 @@ TEST(DayWeek, FormatsAndMasks)
     EXPECT_EQ(dayWeekMask(0), "!00/00/0000;1;_");
     EXPECT_EQ(dayWeekMask(3), "!99/99/0000;1;_");
     EXPECT_EQ(dayWeekMask(4), "!0000/00/00;1;_");
+    // The date line's own form, as a layout chosen gives it on the sheet.
+    EXPECT_EQ(dayWeekLineMask(0), "00/00/0000;_");
+    EXPECT_EQ(dayWeekLineMask(3), "99/99/0000;_");
+    EXPECT_EQ(dayWeekLineMask(4), "0000/00/00;_");
+    Sheet s = designSheet(dayWeekDesign());
+    s.setText("DayWeekEdit", QStringLiteral("12/25/2023"));
+    s.setIndex("DateFormat", 4);
+    dayWeekFormatChosen(s);
+    EXPECT_EQ(s.mask("DayWeekEdit"), "0000/00/00;_");
+    EXPECT_EQ(s.text("DayWeekEdit"), "");
 }
 
 TEST(DayWeek, DayNumbers)
@@ -74,6 +84,7 @@ TEST(DayWeek, LayoutsAndTypedForms)
         {"25/12/2023", "dd/mm/yyyy", true, 1, 359, 52},
         {"25/12/2023", "DD/MM/yyyy", true, 1, 359, 52},
         {" 1/ 5/2024", "MM/DD/yyyy", true, 5, 5, 1},          // a blank before a one-digit month and day
+        {"1 /5 /2024", "MM/DD/yyyy", true, 5, 5, 1},          // or after it, as the line shows it
         {"01/01/2021", "mm/dd/yyyy", true, 5, 1, 53},
         {"12/31/2024", "mm/dd/yyyy", true, 2, 366, 1},
         {"02/29/2008", "mm/dd/yyyy", true, 5, 60, 9},

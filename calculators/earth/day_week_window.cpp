@@ -5,7 +5,6 @@
 #include "platform/message_service.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 
@@ -32,27 +31,12 @@ const FrameOptions DayWeekFrame{
     .computeButton = "DayWeekBtn",
 };
 
-// The edit mask of a layout in the field's own terms: 0 a digit that must be
-// typed, 9 one that may be left blank, "_" shown for a blank position.
-QString qtMask(int formatIndex)
-{
-    QString mask = dayWeekMask(formatIndex);
-    mask.remove(QLatin1Char('!'));
-    return mask.left(mask.indexOf(QLatin1Char(';'))) + QStringLiteral(";_");
-}
-
 } // namespace
 
 TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     : CalculatorFrame(owner, DayWeekFrame)
 {
-    onReport([this](const FieldTexts &shown) {
-        // The date as the field shows it, a blank for each position left empty.
-        FieldTexts t = shown;
-        t.set(QStringLiteral("DayWeekEdit"),
-              control<QLineEdit>("DayWeekEdit")->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
-        return dayWeekReport(t);
-    });
+    onReport(dayWeekReport);
     // The second Display button stands in the gap the help text leaves for it.
     const QRect help = controlRect("DayWeekHelpLabel");
     const QFontMetrics metrics(controlFont("DayWeekHelpLabel"));
@@ -87,17 +71,8 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
         s.setCaret("DayWeekEdit", 0);
         focusControl("DayWeekEdit");
     });
-    // The date field's edit mask follows the layout chosen.
-    auto *date = control<QLineEdit>("DayWeekEdit");
-    onShown([this, date](const Sheet &s) {
-        const int layout = std::max(0, s.index("DateFormat"));
-        if (layout == m_maskLayout)
-            return;
-        m_maskLayout = layout;
-        date->setInputMask(qtMask(layout));
-        date->clear();
-    });
-    run([](Sheet &) {});
+    // The date field's edit mask is the layout's.
+    run(dayWeekFormatChosen);
 }
 
 } // namespace velmar::earth

@@ -10,9 +10,6 @@ class TDayWeekDlg : public CalculatorFrame {
     Q_OBJECT
 public:
     explicit TDayWeekDlg(QWidget *owner = nullptr);
-
-private:
-    int m_maskLayout = -1;   // the layout whose edit mask the date field has
 };
 
 } // namespace velmar::earth

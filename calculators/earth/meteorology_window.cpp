@@ -2,8 +2,6 @@
 
 #include "calculators/earth/meteorology.h"
 
-#include "platform/numeric_edit.h"
-
 namespace velmar::earth {
 
 namespace {
@@ -40,15 +38,6 @@ THumidityDlg::THumidityDlg(QWidget *owner)
     onKeyUp({"WindSpeedEnter", "WindTempEnter"}, windChillStep);
     onChange({"WindTempUnits", "WindSpeedUnits"}, windChillStep);
     onClear(meteorologyPageCleared, ClearRule::WindowOwn);
-    // A field that a computation emptied and that the user then types empty
-    // again (after an entry out of its range) reads as holding the computed
-    // empty value, so the sheet would keep the refused entry: the sheet is told
-    // of the empty text itself. (The temperature pairs empty each other.)
-    for (NumericEdit *edit : findChildren<NumericEdit *>())
-        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
-            if (text.isEmpty())
-                run([name = edit->objectName()](Sheet &s) { s.type(name, QString()); });
-        });
     // The units kept from the last time: the pressure's label and value, the cautions.
     run([](Sheet &s) {
         humidityUnitShown(s);

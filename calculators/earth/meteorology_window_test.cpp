@@ -245,5 +245,24 @@ TEST_F(MeteorologyWindow, CopyOfTheShownPage)
     EXPECT_EQ(env.convertTxt(), " \n" + std::string(48, '*') + "\n \n" + lines);
 }
 
-} // namespace
+TEST_F(MeteorologyWindow, AFieldEmptiedByTheUserAfterAComputationEmptiedItIsEmpty)
+{
+    window.findChild<PageControl *>("MetroPageControl")->setCurrentIndex(1);
+    typeInto(f("AirTempCEnter"), "20");
+    typeInto(f("AirTempFEnter"), "500");
+    EXPECT_EQ(text("AirTempCEnter"), "") << "the Fahrenheit out of range empties the Celsius";
+    // Typed out of range into the emptied field, then emptied by the keys:
+    // the entry refused is gone, and leaving the field tells of nothing.
+    clickAndType(f("AirTempCEnter"), "999");
+    emptyByKeys(f("AirTempCEnter"));
+    EXPECT_EQ(window.sheet().text("AirTempCEnter"), "");
+    env.messages.requests.clear();
+    pressTab(f("AirTempCEnter"));
+    QApplication::processEvents();
+    for (const auto &request : env.messages.requests)
+        EXPECT_FALSE(request.text.contains(QStringLiteral("(\u00b0C)"))) << request.text.toStdString();
+    typeInto(f("AirTempFEnter"), "68");
+    EXPECT_EQ(text("AirTempCEnter"), "20.0");
+}
 
+} // namespace

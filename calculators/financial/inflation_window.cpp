@@ -5,9 +5,6 @@
 #include "core/invalid_fields.h"
 #include "platform/message_service.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-
 #include <utility>
 
 namespace velmar::financial {
@@ -75,22 +72,16 @@ TInflatForm::TInflatForm(QWidget *owner)
     // without the tape: the amount beside the year changed is kept and the
     // other one computed; a new country starts at its first and last year.
     auto solveFor = [this](InflationDirection direction, bool newCountry) {
-        return [this, direction, newCountry] {
+        return [this, direction, newCountry](Sheet &) {
             if (direction != InflationDirection::None)
                 m_direction = direction;
             m_newCountry = newCountry;
             m_skipTape = true;
-            control<QAbstractButton>("SolveButton")->click();
         };
     };
-    for (const char *list : {"FromYearCombo", "AusFromYearCombo"})
-        connect(control<QComboBox>(list), &QComboBox::currentIndexChanged, this,
-                solveFor(InflationDirection::Power, false));
-    for (const char *list : {"ToYearCombo", "AusToYearCombo"})
-        connect(control<QComboBox>(list), &QComboBox::currentIndexChanged, this,
-                solveFor(InflationDirection::Dollar, false));
-    connect(control<QComboBox>("CountryCombo"), &QComboBox::currentIndexChanged, this,
-            solveFor(InflationDirection::None, true));
+    computeOnChange({"FromYearCombo", "AusFromYearCombo"}, "SolveButton", solveFor(InflationDirection::Power, false));
+    computeOnChange({"ToYearCombo", "AusToYearCombo"}, "SolveButton", solveFor(InflationDirection::Dollar, false));
+    computeOnChange({"CountryCombo"}, "SolveButton", solveFor(InflationDirection::None, true));
     onClear(resetInflationYears);
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {

@@ -34,8 +34,6 @@ TInvestForm::TInvestForm(QWidget *owner)
     : CalculatorFrame(owner, InvestFrame)
 {
     onReport(investmentReport);
-    for (const char *name : {"StartEnter", "TargetEnter", "AmountEnter", "PeriodicLabel", "HowOftenLabel"})
-        control(name)->raise();
 
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},

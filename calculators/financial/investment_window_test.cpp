@@ -136,3 +136,12 @@ TEST(InvestmentSettings, CompoundingOutsideTheListSelectsTheDefault)
     TInvestForm again;
     EXPECT_EQ(again.findChild<QComboBox *>("IntComp")->currentText(), "Monthly");
 }
+
+TEST_F(InvestmentWindow, TheAmountsAndLabelsInTheChoicesBoxesAreSeenAndClicked)
+{
+    for (const char *name : {"StartEnter", "TargetEnter", "AmountEnter", "PeriodicLabel", "HowOftenLabel"}) {
+        auto *entry = window.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->parentWidget()->childAt(entry->geometry().center()), entry) << name;
+    }
+}

@@ -34,9 +34,6 @@ TLoanForm::TLoanForm(QWidget *owner)
     : CalculatorFrame(owner, LoanFrame)
 {
     onReport(loanReport);
-    // The two second lines of the choices stand over the group's empty space.
-    control("IntPanel")->raise();
-    control("DownPayPanel")->raise();
 
     arrangeMoneyButtons(*this, QString(),
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},

@@ -314,3 +314,12 @@ TEST(LoanColours, ReadableUnderTheDarkSchemesAtDoubleSize)
         saveScreenshot(&window, QStringLiteral("LoanForm_scheme%1_double").arg(int(scheme)));
     }
 }
+
+TEST_F(LoanWindow, TheChoicesSecondLinesStandOverTheirBox)
+{
+    for (const char *name : {"IntPanel", "DownPayPanel"}) {
+        auto *line = window.findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_EQ(line->parentWidget()->childAt(line->geometry().center()), line) << name;
+    }
+}
