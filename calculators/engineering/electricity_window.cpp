@@ -57,7 +57,7 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
     onClear(electricityClearPage, ClearRule::WindowOwn);
     // A page shown puts the focus into its first field.
     onChange("ElecPageControl", [this](Sheet &s) {
-        const QStringList fields = electricityPageFields(ElecPage(s.index(QStringLiteral("ElecPageControl"))));
+        const QStringList fields = electricityPageFields(ElecPage(s.index("ElecPageControl")));
         if (!fields.isEmpty())
             focusControl(fields.first().toLatin1().constData());
     });

@@ -52,7 +52,7 @@ bool TFuelEconomy::event(QEvent *event)
     if (event->type() == QEvent::WindowDeactivate) {
         try {
             IniFile(IniFileName).writeString(FuelTypeSection, FuelTypeKey,
-                                             sheet().text(QStringLiteral("GalType")).left(10));
+                                             sheet().text("GalType").left(10));
         } catch (const IniWriteError &) {
             // The geometry written at the same moment has reported it already.
         }
