@@ -38,7 +38,7 @@ namespace {
 
 // ---- Components ------------------------------------------------------------------------
 
-TEST_F(Frame, ButtonsMenuAndIdentityFollowTheSpecAndTheModuleTable)
+TEST_F(Frame, ButtonsMenuAndIdentityFollowTheDesignAndTheModuleTable)
 {
     FrameOptions frameOptions = testOptions("TConcrete");
     frameOptions.copyHint = "Copy concrete data to clipboard and file";
