@@ -2,6 +2,7 @@
 // What the windowing system tells of the screen the program's windows stand on,
 // for the display probe (ProbeOptions::screen).
 
+#include "sysinfo/screen_figures.h"
 #include "sysinfo/system_info.h"
 
 namespace velmar::sysinfo {
@@ -14,15 +15,5 @@ namespace velmar::sysinfo {
 // never taken. Without a display (the offscreen and minimal platforms) nothing
 // is present.
 ScreenFacts liveScreenFacts();
-
-// The font resolution that X resources (the RESOURCE_MANAGER text, "Xft.dpi:
-// 120" lines) set, rounded to whole dots per inch; 0 when they set none.
-int fontResolutionOfResources(const QByteArray &resources);
-
-// The refresh rate of an X video mode, rounded to whole hertz, as xrandr
-// computes it: the pixel clock over the pixels of a frame (a double-scanned mode
-// draws every line twice, an interlaced one half the lines a field); 0 when the
-// mode gives no clock or no totals.
-int modeRefreshRate(quint32 dotClock, int htotal, int vtotal, quint32 modeFlags);
 
 } // namespace velmar::sysinfo

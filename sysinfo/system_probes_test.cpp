@@ -1,8 +1,8 @@
 // The probes read the fixture machine's files.
 
 #include "sysinfo/info_tree.h"
-#include "sysinfo/live_screen.h"
 #include "sysinfo/overview_pages.h"
+#include "sysinfo/screen_figures.h"
 #include "sysinfo/sysinfo_fixture_testing.h"
 #include "sysinfo/sysinfo_report.h"
 #include "sysinfo/system_info.h"

@@ -5,151 +5,11 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include <algorithm>
-#include <vector>
-
 namespace velmar::geometry {
 
 namespace {
 
-// How a symbol is drawn in its 80 x 32 box.
-enum class Kind {
-    Outlet,        // ceiling outlet: a circle with letters; the wall form beside it
-    Convenience,   // a circle with two strokes through it, and letters
-    Special,       // special purpose outlet: a triangle in a circle
-    Floor,         // a circle in a square
-    LightingPanel, // a rectangle, half filled
-    PowerPanel,    // a rectangle, cross-hatched
-    Switch,        // S with a subscript
-    Contact,       // two terminals and a blade, with a mark
-    ClosedContact, // two terminals, blade and a slash
-    Breaker,       // a blade with an arc, poles given by the count
-    PoleSwitch,    // ganged blades, poles given by the count
-    Crossing,      // two wires crossing without a joint
-    Joint,         // two wires joined by a dot
-    Ticks,         // a run with short ticks for its conductors
-    Thick,         // a heavy line
-    Dashed,        // a dashed line
-    HomeRun,       // a line ending in an arrow
-    Underground,   // dash-dot line
-    CurrentTransformer,
-    PotentialTransformer,
-    Solenoid,
-    Capacitor,
-    Heater,
-    Blowout,
-    Coil,
-    Ground,
-    Battery,
-    Machine,       // a circle with a letter (motor, generator, instrument)
-    Transformer,
-    Controller,
-    Isolator,
-};
-
-struct Symbol {
-    Kind kind;
-    const char *mark;   // letters in or beside the symbol
-    const char *name;
-    int count = 1;
-};
-
-struct Section {
-    const char *heading;
-    std::vector<Symbol> symbols;
-};
-
-const std::vector<Section> &sections()
-{
-    static const std::vector<Section> table = {
-        {"Ceiling and Wall Outlets",
-         {{Kind::Outlet, "", "Outlet"},
-          {Kind::Outlet, "D", "Drop cord"},
-          {Kind::Outlet, "J", "Junction box"},
-          {Kind::Outlet, "F", "Fan outlet"},
-          {Kind::Outlet, "L", "Lamp holder"},
-          {Kind::Outlet, "B", "Blanked outlet"},
-          {Kind::Outlet, "PS", "Pull switch"},
-          {Kind::Outlet, "X", "Exit light"},
-          {Kind::Outlet, "V", "Vapor discharge switch"},
-          {Kind::Outlet, "C", "Clock outlet"},
-          {Kind::Outlet, "LPS", "Lamp holder with pull switch"}}},
-        {"Convenience Outlets",
-         {{Kind::Convenience, "", "Duplex convenience outlet"},
-          {Kind::Convenience, "S", "Switch and convenience outlet"},
-          {Kind::Convenience, "1", "Single convenience outlet"},
-          {Kind::Convenience, "3", "Triplex convenience outlet"},
-          {Kind::Convenience, "R", "Range outlet"},
-          {Kind::Convenience, "WP", "Weatherproof outlet"},
-          {Kind::Convenience, "RA", "Radio outlet"},
-          {Kind::Special, "", "Special purpose outlet"},
-          {Kind::Floor, "", "Floor outlet"},
-          {Kind::LightingPanel, "", "Lighting panel"},
-          {Kind::PowerPanel, "", "Power panel"}}},
-        {"Switch Outlets",
-         {{Kind::Switch, "", "Single pole switch"},
-          {Kind::Switch, "2", "Double pole switch"},
-          {Kind::Switch, "3", "Three way switch"},
-          {Kind::Switch, "4", "Four way switch"},
-          {Kind::Switch, "D", "Automatic door switch"},
-          {Kind::Switch, "K", "Key operated switch"},
-          {Kind::Switch, "P", "Switch and pilot light"},
-          {Kind::Switch, "WP", "Weather proof switch"},
-          {Kind::Switch, "WF", "Weather proof fused switch"},
-          {Kind::Switch, "E", "Electrolier switch"},
-          {Kind::Switch, "CB", "Circuit breaker"},
-          {Kind::Switch, "WCB", "Weather proof circuit breaker"},
-          {Kind::Switch, "MC", "Momentary contact switch"},
-          {Kind::Switch, "F", "Fused switch"},
-          {Kind::Switch, "RC", "Remote control switch"}}},
-        {"Control Switches and Contacts",
-         {{Kind::Contact, "foot", "Foot switch"},
-          {Kind::Contact, "float", "Liquid level switch"},
-          {Kind::Contact, "T", "Timed contact"},
-          {Kind::Contact, "flag", "Flow switch"},
-          {Kind::Contact, "", "Single break contact"},
-          {Kind::Contact, "double", "Double break contact"},
-          {Kind::Contact, "bellows", "Vacuum switch"},
-          {Kind::Contact, "HOA", "Hand-off-automatic switch"},
-          {Kind::Contact, "temp", "Temperature actuated switch"},
-          {Kind::Contact, "limit", "Limit switch"},
-          {Kind::Contact, "mushroom", "Momentary contact, mushroom head"},
-          {Kind::Contact, "two", "Two position contact"},
-          {Kind::PoleSwitch, "", "One-pole switch", 1},
-          {Kind::PoleSwitch, "", "Two-pole switch", 2},
-          {Kind::PoleSwitch, "", "Three-pole switch", 3},
-          {Kind::Breaker, "", "One-pole circuit breaker", 1},
-          {Kind::Breaker, "", "Two-pole circuit breaker", 2},
-          {Kind::Breaker, "", "Three-pole circuit breaker", 3}}},
-        {"Conductors",
-         {{Kind::Crossing, "", "Conductors not connected"},
-          {Kind::Joint, "", "Conductors connected"},
-          {Kind::Ticks, "", "Number of conductors in conduit or raceway", 3},
-          {Kind::Thick, "", "Power cable"},
-          {Kind::Dashed, "", "Control cable"},
-          {Kind::HomeRun, "", "Home run to panel"},
-          {Kind::Underground, "", "Underground"},
-          {Kind::Dashed, "floor", "Concealed in floor"}}},
-        {"Components",
-         {{Kind::CurrentTransformer, "", "Current transformer"},
-          {Kind::PotentialTransformer, "", "Potential transformer"},
-          {Kind::Solenoid, "", "Solenoid"},
-          {Kind::Capacitor, "", "Capacitor"},
-          {Kind::Heater, "", "Thermal overload heaters"},
-          {Kind::Blowout, "", "Blowout coil"},
-          {Kind::ClosedContact, "", "Normally closed contact"},
-          {Kind::Coil, "", "Coil"},
-          {Kind::Ground, "", "Ground"},
-          {Kind::Battery, "", "Battery"},
-          {Kind::Machine, "M", "Motor"},
-          {Kind::Machine, "G", "Generator"},
-          {Kind::Transformer, "", "Transformer"},
-          {Kind::Machine, "A", "Instrument (A ammeter, V voltmeter)"},
-          {Kind::Controller, "", "Controller"},
-          {Kind::Isolator, "", "Isolating switch"}}},
-    };
-    return table;
-}
+using namespace symbol_chart;
 
 constexpr double Top = 48;
 constexpr double HeadingHeight = 34;
@@ -416,7 +276,7 @@ void paintSymbolChart(QPainter &painter, const QRectF &target)
     text(painter, QRectF(0, 8, SymbolChartWidth, 30), QStringLiteral("Electrical Architectural Symbols"), 18, true);
 
     double y = Top;
-    for (const Section &section : sections()) {
+    for (const Section &section : symbolChartTable()) {
         painter.fillRect(QRectF(6, y + 6, SymbolChartWidth - 12, HeadingHeight - 10), Qt::black);
         painter.setPen(Qt::white);
         text(painter, QRectF(6, y + 6, SymbolChartWidth - 12, HeadingHeight - 10), QString::fromLatin1(section.heading),
@@ -447,40 +307,6 @@ QImage symbolChartBitmap()
         paintSymbolChart(painter, QRectF(0, 0, SymbolChartWidth, SymbolChartHeight));
     }
     return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-}
-
-QStringList symbolChartSections()
-{
-    QStringList list;
-    for (const Section &s : sections())
-        list << QString::fromLatin1(s.heading);
-    return list;
-}
-
-QStringList symbolChartNames()
-{
-    QStringList list;
-    for (const Section &s : sections())
-        for (const Symbol &symbol : s.symbols)
-            list << QString::fromLatin1(symbol.name);
-    return list;
-}
-
-int chartCeilDiv(int a, int b)
-{
-    if (b == 0)
-        return 0;
-    return (a + b - 1) / b;   // whole numbers, the quotient truncated toward zero
-}
-
-int chartScrollMaximum(int imageHeight, int panelHeight, int step)
-{
-    return std::max(0, chartCeilDiv(imageHeight - panelHeight, step));
-}
-
-int chartScrollLargeChange(int maximum, int step)
-{
-    return chartCeilDiv(maximum, step);
 }
 
 } // namespace velmar::geometry

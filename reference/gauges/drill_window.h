@@ -7,9 +7,6 @@
 
 namespace velmar::gauges {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &drillDesign();
-
 class TDrillDlg : public CalculatorFrame {
     Q_OBJECT
 public:

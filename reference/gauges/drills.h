@@ -52,4 +52,7 @@ void screwSizeChosen(Sheet &s);
 // The printed report of the shown drill (DrillLabel1 and the value labels).
 Report twistDrillReport(const FieldTexts &t);
 
+// The twist-drill window's design table.
+const design::Design &drillDesign();
+
 } // namespace velmar::gauges

@@ -1,12 +1,9 @@
 // The drill, gauge and tap drill fit windows' handlers on the windows' own
 // sheets, reading the shipped GAUGE.STO beside the test program. The sheets
-// start from the windows' design tables, which the window files hold.
-#include "reference/gauges/drill_window.h"
+// start from the windows' design tables.
 #include "reference/gauges/drills.h"
-#include "reference/gauges/gauge_window.h"
 #include "reference/gauges/gauges.h"
 #include "reference/gauges/tap_drill_fit.h"
-#include "reference/gauges/tap_drill_fit_window.h"
 
 #include "core/file_locations.h"
 

@@ -36,4 +36,7 @@ void gaugeChosen(Sheet &s);
 // Copy appends them to convert.txt after the standard lead-in.
 Report gaugeReport(const FieldTexts &t);
 
+// The wire and sheet gauge window's design table.
+const design::Design &gaugeDesign();
+
 } // namespace velmar::gauges

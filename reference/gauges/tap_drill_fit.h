@@ -83,4 +83,7 @@ bool keyEntersValue(int key);
 // spaces, 48 asterisks, a blank line and " -------- CALCULATE TAP DRILL FIT --------".
 Report tapDrillFitReport(const FieldTexts &t);
 
+// The tap drill fit window's design table.
+const design::Design &tapDrillFitDesign();
+
 } // namespace velmar::gauges

@@ -9,9 +9,6 @@
 
 namespace velmar::gauges {
 
-// The window's design table (the logic's tests start their sheet from it).
-const design::Design &tapDrillFitDesign();
-
 class TDrillFit : public CalculatorFrame {
     Q_OBJECT
 public:
