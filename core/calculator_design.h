@@ -116,15 +116,26 @@ public:
         c.m_setting = value;
         return c;
     }
+    // A colour of the window's own that no setting changes, by its red, green
+    // and blue (0 to 255): the colours of a table of the logic's.
+    static constexpr Colour rgb(int red, int green, int blue)
+    {
+        Colour c;
+        c.m_number = (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+        return c;
+    }
 
     constexpr Named named() const { return m_named; }
     // The setting's value, null for a named colour.
     constexpr const int *settingValue() const { return m_setting; }
+    // The colour number (0x00BBGGRR) of an rgb() colour, -1 for any other.
+    constexpr int number() const { return m_number; }
     friend constexpr bool operator==(const Colour &, const Colour &) = default;
 
 private:
     Named m_named = Design;
     const int *m_setting = nullptr;
+    int m_number = -1;
 };
 
 // The face of a text: a face the windows' design names, drawn with the family
@@ -140,11 +151,15 @@ enum class Face {
     Chemical,        // the chemistry windows' font "Chemical" where it is added, else sans serif
 };
 
-// The edge of a note.
+// The edge of a note or a button.
 enum class Edge {
-    None,
-    Sunken,   // a sunken panel's edge
-    Raised,   // a raised panel's edge
+    None,     // a note: none; a button: its style's own
+    Sunken,   // a note: a sunken panel's edge
+    Raised,   // a note: a raised panel's edge
+    // A thin line around it: a note's in its text colour; a button's (one
+    // with a background) dark grey around a flat face, a thicker dotted black
+    // line while it has the focus.
+    Line,
 };
 
 enum class Align {
@@ -374,6 +389,14 @@ struct Control {
     // window that does not close on Esc).
     bool quiet = false;
     bool escapeClears = false;
+    // Radios: its box drawn flat, as the style draws a flat group box (no room
+    // kept above the buttons for a caption): radio buttons that stand on the
+    // window itself.
+    bool flat = false;
+    // Text: its lines break at its width; false: each line stands whole and
+    // is scrolled sideways, the vertical scroll bar always in place (a
+    // listing, whose lines keep their width whatever its length).
+    bool wraps = true;
 };
 
 // Control::columns of a list whose columns are as wide as their entries.
@@ -433,7 +456,9 @@ struct Button {
     const char *parent = nullptr;
     const char *hint = nullptr;
     Colour colour = Colour::Design;      // of the caption
-    Colour background = Colour::Design;  // of the face
+    // Of the face: the style's face shaded from that colour, or (edge Line) a
+    // flat swatch of it, painted by a style sheet.
+    Colour background = Colour::Design;
     int pixels = 0;                      // as a field's
     bool bold = false;
     bool italic = false;
@@ -441,6 +466,7 @@ struct Button {
     // ---- Looks beyond the common ones
     Focus focus = Focus::Design;
     bool repeats = false;                // held down, it clicks again and again (arrows stepping a value)
+    Edge edge = Edge::None;              // with a background: Line frames a colour swatch
 };
 
 // Inputs that are each in range but do not go together (a dew point above the

@@ -199,8 +199,8 @@ void CalculatorFrame::buildButtonRow()
             continue;   // the window has no Clear
         const auto own = std::find_if(m_options.captions.begin(), m_options.captions.end(),
                                       [which](const ButtonCaption &c) { return c.button == which; });
-        m_buttons[int(which)] = frame::makeButton(
-            this, name, QString::fromLatin1(own != m_options.captions.end() ? own->caption : caption), hint);
+        m_buttons[int(which)] =
+            frame::makeFrameButton(this, name, caption, hint, own != m_options.captions.end() ? &*own : nullptr);
         connect(button(which), &QPushButton::clicked, this, clicked);
     }
     // A button of the frame's that the row leaves out is not the window's.

@@ -84,10 +84,12 @@ class PageControl;
 
 enum class FrameButton { Clear, Print, Copy, Home, Cancel, Help };
 
-// A caption of one of the frame's own buttons where the window's differs.
+// One of the frame's own buttons where the window's differs: its caption
+// (null: the frame's), how it takes the focus (a Print that never takes it).
 struct ButtonCaption {
     FrameButton button = FrameButton::Cancel;
     const char *caption = nullptr;
+    design::Focus focus = design::Focus::Design;
 };
 
 // Which key releases recompute.
@@ -263,7 +265,7 @@ struct FrameOptions {
     // buttons it leaves out are hidden. Empty: the frame's own row.
     std::span<const char *const> buttonRow;
     // Captions of the frame's buttons where the window's differ from the
-    // frame's ("&Cancel" rather than "C&ancel").
+    // frame's ("&Cancel" rather than "C&ancel"), and how they take the focus.
     std::span<const ButtonCaption> captions;
 };
 

@@ -243,6 +243,10 @@ QWidget *buildText(const Control &row, QWidget *parent)
     auto *text = new QPlainTextEdit(parent);
     text->setReadOnly(row.readOnly);
     text->setTabChangesFocus(true);
+    if (!row.wraps) {
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     if (row.readOnly)
         text->setFocusPolicy(Qt::ClickFocus);
     if (row.max > 0) {

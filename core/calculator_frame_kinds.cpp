@@ -1,5 +1,6 @@
 #include "core/calculator_frame_kinds.h"
 
+#include "core/calculator_frame.h"
 #include "core/design_texts.h"
 
 #include "core/window_fonts.h"
@@ -129,12 +130,17 @@ void bindPages(QWidget *w, FrameHooks &hooks)
 
 // ---- Sliders ---------------------------------------------------------------------------------
 
+// A track bar: a tick below each of its steps, and the hand over it (it is
+// dragged), also while the window shows another cursor.
 QWidget *buildSlider(const Control &row, QWidget *parent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(row.min, row.max);
     slider->setPageStep(1);
     slider->setValue(row.start);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setCursor(Qt::PointingHandCursor);
     return slider;
 }
 
@@ -244,6 +250,7 @@ void setRadioTabStop(QWidget *group)
 QWidget *buildRadios(const Control &row, QWidget *parent)
 {
     auto *group = new QGroupBox(utf8(row.caption), parent);
+    group->setFlat(row.flat);
     for (std::size_t i = 0; i < row.buttons.size(); ++i) {
         const Item &item = row.buttons[i];
         auto *radio = new QRadioButton(utf8(item.caption), group);
@@ -438,7 +445,9 @@ void buildNote(const Note &note, Building &b)
         label->setToolTip(utf8(note.hint));
     if (note.indent > 0)
         label->setIndent(note.indent);
-    if (note.edge != Edge::None)
+    if (note.edge == Edge::Line)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else if (note.edge != Edge::None)
         label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
     b.bind(label, labelAdapter());
     b.look(label, &labelAdapter(), note.colour, note.background,
@@ -454,6 +463,7 @@ void buildButton(const Button &row, Building &b)
     b.bind(button, buttonAdapter());
     b.look(button, &buttonAdapter(), row.colour, row.background,
            {.pixels = row.pixels, .underline = row.underline, .bold = row.bold, .italic = row.italic});
+    b.looks.last().edge = row.edge;
 }
 
 void buildControl(const Control &c, Building &b)
@@ -480,7 +490,7 @@ void buildControl(const Control &c, Building &b)
 // ---- The table of kinds -----------------------------------------------------------------------
 
 const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel, .empty = emptyLabel};
-const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Button};
+const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Face};
 
 const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel, .empty = emptyLabel};
 const KindAdapter Panel{.kind = "panel", .buildBox = buildPanel};
@@ -669,6 +679,15 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     // Enter in a field presses nothing; only Esc has a meaning of its own.
     b->setAutoDefault(false);
     b->setDefault(false);
+    return b;
+}
+
+QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
+                             const velmar::ButtonCaption *own)
+{
+    QPushButton *b = makeButton(window, name, QString::fromLatin1(own && own->caption ? own->caption : caption), hint);
+    if (own)
+        setFocusRule(b, own->focus);
     return b;
 }
 

@@ -45,6 +45,10 @@ class QRect;
 class QSize;
 class QWidget;
 
+namespace velmar {
+struct ButtonCaption;
+}
+
 namespace velmar::frame {
 
 class Building;
@@ -283,6 +287,10 @@ Qt::Alignment toAlignment(design::Align align);
 // A button as the frame's own and the design's are made: Enter in a field
 // presses none of them.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
+// One of the frame's own buttons, with the caption and focus the window's
+// options give it where they differ (`own`, null: none differs).
+QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
+                             const ButtonCaption *own);
 // Places the button row at the foot of a window of `window` (design
 // coordinates): every button `button` in size, but a button of the design
 // whose rectangle is wider keeps its width, with equal gaps between them.

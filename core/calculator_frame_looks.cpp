@@ -74,6 +74,21 @@ void showSettingColours(const Look &look)
     }
 }
 
+namespace {
+
+// The style sheet of a swatch: its colour, the caption's where one is asked,
+// a thin line round it, dotted while it has the focus.
+QString swatchSheet(int background, int text)
+{
+    QString face = QStringLiteral("background-color: %1;").arg(colorFromSetting(background).name());
+    if (text >= 0)
+        face += QStringLiteral(" color: %1;").arg(colorFromSetting(text).name());
+    return QStringLiteral("QPushButton { %1 border: 1px solid #404040; } QPushButton:focus { border: 2px dotted #000000; }")
+        .arg(face);
+}
+
+} // namespace
+
 bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
 {
     QWidget *w = look.widget;
@@ -104,6 +119,15 @@ bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
         return shown;
     look.shownText = text;
     look.shownBackground = background;
+    if (look.surface == Surface::Face && background >= 0 && look.edge == design::Edge::Line) {
+        // The caption's colour with the face's, in the sheet that paints it
+        // (the readable shade is written into it: keepTextsLegible).
+        if (const QString face = swatchSheet(background, text); face != look.faceSheet) {
+            w->setStyleSheet(face);
+            look.faceSheet = face;
+        }
+        return true;
+    }
     if (background >= 0) {
         if (look.surface != Surface::Plain) {
             QPalette p = w->palette();
@@ -133,6 +157,8 @@ int colourNumber(design::Colour colour)
     using design::Colour;
     if (const int *setting = colour.settingValue())
         return *setting;
+    if (colour.number() >= 0)
+        return colour.number();
     switch (colour.named()) {
     case Colour::Design: return -1;
     case Colour::Black: return 0x000000;

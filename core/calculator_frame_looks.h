@@ -38,8 +38,10 @@ void letter(QWidget *control, const Lettering &lettering);
 void setFace(QFont &font, design::Face face);
 
 // Where a control shows its colours: on its window role (labels, panels,
-// groups), on the base and text roles of an editor, on a button's face.
-enum class Surface { Plain, Editor, Button };
+// groups), on the base and text roles of an editor, on a box's or button's
+// face; a push button given a background and a Line edge is a swatch that a
+// style sheet paints (Face).
+enum class Surface { Plain, Editor, Button, Face };
 
 // The colour settings the window gives a control each time it is shown,
 // before its own look.
@@ -58,6 +60,8 @@ struct Look {
     SettingColours settings = SettingColours::None;
     QPalette designPalette;
     bool coloured = false;   // the frame has given it a colour of the design or a handler
+    design::Edge edge = design::Edge::None;   // a face's frame
+    QString faceSheet;       // the style sheet that paints its face, as last given
     // What was last shown: a write that changes none of it leaves the
     // widget and the window's readable shades as they are.
     int shownText = -2, shownBackground = -2;

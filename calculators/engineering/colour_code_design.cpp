@@ -48,8 +48,9 @@ const char *const PalettePanels[] = {"Color2", "Color3", "Color4", "Color5", "Co
 
 } // namespace colour_code_design
 
-// The colour buttons, one column in each palette; Tab takes them palette by
-// palette, the tolerance's grey button (38) after the others of its palette.
+// The colour buttons, one column in each palette, each a swatch of its colour;
+// Tab takes them palette by palette, the tolerance's grey button (38) after the
+// others of its palette.
 const design::Builder &colourCodeTable()
 {
     using namespace colour_code_design;
@@ -64,7 +65,8 @@ const design::Builder &colourCodeTable()
             // The swatch marked "N" (none) carries its letter small enough for the swatch.
             r.buttons.push_back({.name = name, .caption = b.number == 33 ? "N" : "",
                                  .rect = {10, 4 + row[palette]++ * 15, 90, 14}, .parent = PalettePanels[palette],
-                                 .pixels = b.number == 33 ? 10 : 0});
+                                 .background = Colour::rgb(b.colour.r, b.colour.g, b.colour.b),
+                                 .pixels = b.number == 33 ? 10 : 0, .edge = Edge::Line});
             if (b.number == 38)
                 grey = name;
             else

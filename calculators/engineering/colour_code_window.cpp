@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
 
 #include <string>
 #include <vector>
@@ -14,6 +13,9 @@
 namespace velmar::engineering {
 
 namespace {
+
+// Print never takes the focus.
+constexpr ButtonCaption PrintWithoutFocus[] = {{FrameButton::Print, nullptr, design::Focus::None}};
 
 const FrameOptions &resistFrame()
 {
@@ -31,6 +33,7 @@ const FrameOptions &resistFrame()
         .firstFocus = "ColorButton1",
         .altOnlyAccelerators = false,
         .tabOrder = colourCodeTable().tabOrder,
+        .captions = PrintWithoutFocus,
     };
     return options;
 }
@@ -108,10 +111,6 @@ TResistDlg::TResistDlg(QWidget *owner)
 
     for (const ColourButton &b : colourButtons()) {
         const std::string name = "ColorButton" + std::to_string(b.number);
-        auto *button = control<QPushButton>(name.c_str());
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }"
-                                             "QPushButton:focus { border: 2px dotted #000000; }")
-                                  .arg(colourOf(b.colour).name()));
         const int number = b.number;
         // A pick paints its bands and shows the values at once.
         onClick(name.c_str(), [this, number](Sheet &s) {
@@ -130,7 +129,6 @@ TResistDlg::TResistDlg(QWidget *owner)
     });
     run([](Sheet &) {});
 
-    button(FrameButton::Print)->setFocusPolicy(Qt::NoFocus);
     onButton(FrameButton::Print, [this] { ResistBtnClick(); });
 }
 

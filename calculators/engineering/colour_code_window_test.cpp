@@ -76,4 +76,24 @@ TEST_F(ResistWindow, PrintAsksForThePictureOnlyAfterTheTargetIsKnown)
     EXPECT_TRUE(bool(env.prints.printed[1].job.paint)) << "Yes prints the picture";
 }
 
+TEST_F(ResistWindow, PrintNeverTakesTheFocus)
+{
+    // Round the whole Tab order: the swatches and the frame's buttons, but not Print.
+    window.control("ColorButton1")->setFocus();
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(reached.contains(window.button(FrameButton::Copy)));
+    EXPECT_TRUE(reached.contains(window.button(FrameButton::Cancel)));
+    EXPECT_FALSE(reached.contains(window.button(FrameButton::Print)));
+    // Its accelerator still prints, the focus staying on the swatch.
+    env.prints.dialogAnswer = {false, false};
+    window.control("ColorButton7")->setFocus();
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(env.prints.dialogCount, 1);
+    EXPECT_EQ(QApplication::focusWidget(), window.control("ColorButton7"));
+}
+
 } // namespace

@@ -50,7 +50,8 @@ constexpr design::Button Buttons[] = {
 };
 
 // The direction of Solve: two radio buttons left and right of the title, shown
-// on the Results page. Each stands in a group of its own, so Tab reaches both.
+// on the Results page. Each stands in a flat group of its own (the buttons on
+// the window itself), so Tab reaches both.
 constexpr Item RetainedButton[] = {
     {.name = "PRRadio", .caption = "Percent Retained", .rect = {4, 4, 134, 18}, .hint = "Select Percent Retained gradation"},
 };
@@ -95,9 +96,9 @@ const Builder &gradationTable()
                                   .items = SieveItems, .start = -1, .hint = "Enter sieve size", .editable = true});
         }
         d.controls.push_back({.kind = ControlKind::Radios, .name = "PRGroup", .rect = {4, 8, 142, 26},
-                              .buttons = RetainedButton, .start = -1, .colour = Colour::Blue});
+                              .buttons = RetainedButton, .start = -1, .colour = Colour::Blue, .flat = true});
         d.controls.push_back({.kind = ControlKind::Radios, .name = "TPPGroup", .rect = {434, 8, 142, 26},
-                              .buttons = PassingButton, .start = 0, .colour = Colour::Red});
+                              .buttons = PassingButton, .start = 0, .colour = Colour::Red, .flat = true});
         d.finish({.boxes = Boxes, .notes = Headings, .buttons = Buttons});
         return d;
     }();

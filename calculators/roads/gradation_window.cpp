@@ -1,7 +1,5 @@
 #include "calculators/roads/gradation_window.h"
 
-#include <QGroupBox>
-
 namespace velmar::roads {
 
 namespace {
@@ -35,8 +33,6 @@ TGradDlg::TGradDlg(QWidget *owner)
     : CalculatorFrame(owner, gradationFrame())
 {
     onReport(gradationReport);
-    for (const char *group : DirectionGroups)
-        control<QGroupBox>(group)->setFlat(true);
 
     onCompute("CalcBtn", solveGradation, AfterChange::Empty);
     // Each result follows exactly the inputs it was computed from.

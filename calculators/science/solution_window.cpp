@@ -3,10 +3,6 @@
 #include "calculators/science/solution.h"
 
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
-#include "platform/page_control.h"
-
-#include <QTabBar>
 
 #include <algorithm>
 
@@ -36,7 +32,6 @@ TSolutionDlg::TSolutionDlg(QWidget *owner)
     : CalculatorFrame(owner, SolutionFrame)
 {
     onReport(solutionWindowReport);
-    pageControl("Solutions")->tabBar()->setUsesScrollButtons(false);
 
     // What Solve found goes as soon as an input it was solved from changes.
     onCompute(

@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <utility>
@@ -95,11 +94,12 @@ constexpr design::Button Buttons[] = {
     {.name = "LastBtn", .caption = ">|", .rect = {browseX(3), 346, BrowseWidth, 28}, .hint = "Go to last element"},
 };
 
-// The 25 text lines: a read-only text box that scrolls, in the properties colours.
+// The 25 text lines: a read-only text box that scrolls, its lines whole, in the
+// properties colours.
 constexpr design::Control Controls[] = {
     {.kind = design::ControlKind::Text, .name = "ElementMemo", .rect = {8, 166, 528, 174}, .readOnly = true,
      .colour = PropertiesTextColour, .background = PropertiesBackColour,
-     .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14},
+     .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14, .wraps = false},
 };
 
 const FrameOptions SheetFrame = [] {
@@ -120,10 +120,6 @@ TElementForm::TElementForm(QWidget *owner)
 {
     onReport(sheetReport);
     shownSheet = this;
-
-    auto *memo = control<QPlainTextEdit>("ElementMemo");
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     onClick("FirstBtn", [this](Sheet &s) { browseTo(s, firstElement()); });
     onClick("BackBtn", [this](Sheet &s) { browseTo(s, previousElement(ElementNumber)); });

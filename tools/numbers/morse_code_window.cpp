@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSlider>
 
 namespace velmar::numbers {
 
@@ -49,12 +48,6 @@ TMorseDlg::TMorseDlg(QWidget *owner)
     : CalculatorFrame(owner, MorseFrame)
 {
     onReport(morseReport);
-    for (const char *name : Tracks) {
-        auto *track = control<QSlider>(name);
-        track->setTickPosition(QSlider::TicksBelow);
-        track->setTickInterval(1);
-        track->setCursor(Qt::PointingHandCursor);
-    }
 
     // Stop stands in Play's place (shown while a sound plays), with the arrow
     // while the window shows the wait cursor.
