@@ -13,7 +13,6 @@
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
-#include "platform/page_control.h"
 #include "platform/services.h"
 
 #include <QContextMenuEvent>
@@ -138,7 +137,7 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     buildSheet();
     readSettings();
     if (m_options.computeButton)
-        control<QPushButton>(m_options.computeButton)->setDefault(true);
+        frame::makeDefault(m_controls, m_options.className, m_options.computeButton);
 
     // The pop-up menu with its one item.
     m_popup = new QMenu(this);
@@ -237,16 +236,6 @@ void CalculatorFrame::wrongType(const char *name, const char *type) const
     qFatal("%s: the control \"%s\" is not a %s", m_options.className, name, type);
 }
 
-NumericEdit *CalculatorFrame::field(const char *name) const
-{
-    return control<NumericEdit>(name);
-}
-
-PageControl *CalculatorFrame::pageControl(const char *name) const
-{
-    return control<PageControl>(name);
-}
-
 void CalculatorFrame::showControl(const char *name, bool shown)
 {
     control(name)->setVisible(shown);
@@ -282,15 +271,16 @@ void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const K
 
 void CalculatorFrame::onClick(const char *name, SheetHandler handler)
 {
-    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
-            [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::clicked, "button or check box", this,
+                  [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
 }
 
 void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterChange afterChange)
 {
     const QString button = QString::fromLatin1(name);
     m_computes.insert(button, {handler, afterChange});
-    connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this, [this, button, handler] {
+    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::clicked, "button", this,
+                  [this, button, handler] {
         if (m_closing)
             return;
         // An input that holds nothing valid is told of first (once, as on
@@ -483,7 +473,8 @@ void CalculatorFrame::onHome(std::function<void()> before)
 
 void CalculatorFrame::onLeft(const char *name, SheetHandler handler)
 {
-    connect(field(name), &NumericEdit::left, this, [this, handler = std::move(handler)] { run(handler); });
+    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::left, "numeric field", this,
+                  [this, handler = std::move(handler)] { run(handler); });
 }
 
 void CalculatorFrame::exitClicked()
@@ -546,7 +537,7 @@ void CalculatorFrame::setFirstFocus()
     }
     if (!first)
         return;
-    PageControl::showPageOf(first);
+    frame::revealPageOf(m_controls, first);
     first->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,7 +2,8 @@
 // The calculator frame's row kinds (part of the frame, calculator_frame.h):
 // one adapter per kind of row of the design -- title, panel, group box, page
 // control, page, rule, numeric field, note and label, button, and the twelve
-// control kinds -- the only place that knows a kind's widget. An adapter
+// control kinds -- the only place of the frame that knows a kind's widget
+// (beside the accessors field() and pageControl() it gives windows). An adapter
 // builds the control of its row (buildDesign), gives it its look (where its
 // colours show, calculator_frame_looks.h), watches its keys where it is typed
 // in (the characters it refuses, Enter, a number typed key by key), reads what
@@ -14,7 +15,9 @@
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
 // in calculator_frame_spin.cpp, those of the choices and lists in
-// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp.
+// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp; the
+// steps the frame takes through them (a click, the default button, a field
+// left, the page a control is on) in calculator_frame_adapter_steps.cpp.
 //
 // The row's entry on the sheet as the window opens is made without widgets
 // (designSheet, field_sheet.h), so the logic and its tests have it too; what a
@@ -106,7 +109,36 @@ struct KindAdapter {
     // window's opener fills it). Null: the kind has no entries.
     void (*listed)(QWidget *control, QObject *context,
                    const std::function<void(const QStringList &entries, int chosen)> &listed) = nullptr;
+    // Calls `clicked` whenever the user clicks the control (a button, a check
+    // box). Null: the kind has no click.
+    void (*clicked)(QWidget *control, QObject *context, const std::function<void()> &clicked) = nullptr;
+    // Makes the control the window's default button (Enter presses it). Null: none.
+    void (*makeDefault)(QWidget *control) = nullptr;
+    // Calls `left` whenever the user leaves the control (a numeric field, as it
+    // tells of a text that is no valid value). Null: none.
+    void (*left)(QWidget *control, QObject *context, const std::function<void()> &left) = nullptr;
+    // Shows the page of the control (a page control) that `inside` stands on,
+    // directly or within a box of the page. Null: the kind has no pages.
+    void (*reveal)(QWidget *control, const QWidget *inside) = nullptr;
 };
+
+// The steps above of a button, a check box, a numeric field and a page control.
+void clickedButton(QWidget *control, QObject *context, const std::function<void()> &clicked);
+void makeDefaultButton(QWidget *control);
+void leftNumber(QWidget *control, QObject *context, const std::function<void()> &left);
+void revealPage(QWidget *control, const QWidget *inside);
+
+// The frame's steps of a control of its table through the control's kind
+// (`controls`: the table's, by name, with their adapters). A name the table
+// does not have, or a control whose kind has not the step, stops the program
+// with a message naming the window (`className`) and the control.
+using BoundControls = QHash<QString, std::pair<QWidget *, const KindAdapter *>>;
+using Notice = void (*)(QWidget *, QObject *, const std::function<void()> &);
+void onStep(const BoundControls &controls, const char *className, const char *name, Notice KindAdapter::*step,
+            const char *type, QObject *context, const std::function<void()> &fn);
+void makeDefault(const BoundControls &controls, const char *className, const char *name);
+// Every page control of the table shows the page `control` stands on.
+void revealPageOf(const BoundControls &controls, const QWidget *control);
 
 // The key filter of a line of text or an editable choice whose row gives the
 // texts it holds (design::Control::pattern).
