@@ -10,9 +10,9 @@
 
 #include "platform/color_dialog.h"
 #include "platform/elastic_form.h"
+#include "platform/field_number.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
-#include "platform/numeric_edit.h"
 #include "platform/services.h"
 
 #include <QContextMenuEvent>
