@@ -1,37 +1,17 @@
-#include "platform/time_zone.h"
+#include "platform/time_zone_testing.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 using namespace velmar;
+using velmar::testing::newYorkZone;
+using velmar::testing::sydneyZone;
 
 namespace {
 
 constexpr double Minute = 1.0 / 1440;
 constexpr double Second = 1.0 / 86400;
-
-// New York's rule: second Sunday of March 2:00 to first Sunday of November 2:00.
-TimeZoneInformation newYork()
-{
-    TimeZoneInformation z;
-    z.Bias = 300;
-    z.StandardDate = {0, 11, 0, 1, 2, 0, 0, 0};
-    z.DaylightDate = {0, 3, 0, 2, 2, 0, 0, 0};
-    z.DaylightBias = -60;
-    return z;
-}
-
-// Sydney's rule: first Sunday of April 3:00 back, first Sunday of October 2:00 forward.
-TimeZoneInformation sydney()
-{
-    TimeZoneInformation z;
-    z.Bias = -600;
-    z.StandardDate = {0, 4, 0, 1, 3, 0, 0, 0};
-    z.DaylightDate = {0, 10, 0, 1, 2, 0, 0, 0};
-    z.DaylightBias = -60;
-    return z;
-}
 
 TEST(TimeZone, DateNumbersCountDaysFrom30December1899)
 {
@@ -70,7 +50,7 @@ TEST(TimeZone, ChangesFallOnTheNthOrLastWeekday)
 
 TEST(TimeZone, LocalToUniversalAroundTheChangesOfANorthernZone)
 {
-    const TimeZoneInformation z = newYork();
+    const TimeZoneInformation z = newYorkZone();
     // January: standard time, UT = local + 5 h; July: daylight time, + 4 h.
     EXPECT_NEAR(localToUniversalPreferDaylight(z, encodeDateTime(2026, 1, 15, 12)),
                 encodeDateTime(2026, 1, 15, 17), Second);
@@ -93,7 +73,7 @@ TEST(TimeZone, UniversalToLocalAgreesWithTheTimeZoneDatabase)
     const struct {
         const char *id;
         TimeZoneInformation rule;
-    } zones[] = {{"America/New_York", newYork()}, {"Australia/Sydney", sydney()}};
+    } zones[] = {{"America/New_York", newYorkZone()}, {"Australia/Sydney", sydneyZone()}};
     for (const auto &zone : zones) {
         const QTimeZone tz(zone.id);
         ASSERT_TRUE(tz.isValid()) << zone.id;
@@ -108,13 +88,13 @@ TEST(TimeZone, UniversalToLocalAgreesWithTheTimeZoneDatabase)
 
 TEST(TimeZone, DaylightTestFollowsTheOrderOfTheChanges)
 {
-    EXPECT_FALSE(isDaylightTime(newYork(), encodeDateTime(2026, 1, 10)));
-    EXPECT_TRUE(isDaylightTime(newYork(), encodeDateTime(2026, 7, 10)));
-    EXPECT_TRUE(isDaylightTime(newYork(), encodeDateTime(2026, 3, 8, 2, 0)));
-    EXPECT_FALSE(isDaylightTime(newYork(), encodeDateTime(2026, 11, 1, 2, 0)));
+    EXPECT_FALSE(isDaylightTime(newYorkZone(), encodeDateTime(2026, 1, 10)));
+    EXPECT_TRUE(isDaylightTime(newYorkZone(), encodeDateTime(2026, 7, 10)));
+    EXPECT_TRUE(isDaylightTime(newYorkZone(), encodeDateTime(2026, 3, 8, 2, 0)));
+    EXPECT_FALSE(isDaylightTime(newYorkZone(), encodeDateTime(2026, 11, 1, 2, 0)));
     // Southern pattern: summer is January.
-    EXPECT_TRUE(isDaylightTime(sydney(), encodeDateTime(2026, 1, 10)));
-    EXPECT_FALSE(isDaylightTime(sydney(), encodeDateTime(2026, 7, 10)));
+    EXPECT_TRUE(isDaylightTime(sydneyZone(), encodeDateTime(2026, 1, 10)));
+    EXPECT_FALSE(isDaylightTime(sydneyZone(), encodeDateTime(2026, 7, 10)));
     // Without a rule: never.
     TimeZoneInformation kolkata;
     kolkata.Bias = -330;
