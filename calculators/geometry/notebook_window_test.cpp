@@ -16,26 +16,21 @@ namespace {
 
 using velmar::testing::CalculatorTestEnvironment;
 
+// The shared window fixture, with the buttons and pictures of these windows.
 template <class Window>
-class PictureWindowTest : public ::testing::Test {
+class PictureWindowTest : public velmar::testing::CalculatorWindowTest<Window> {
 protected:
-    CalculatorTestEnvironment env;
-    Window window;
-
-    void SetUp() override
+    QPushButton *button(const char *name)
     {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        return this->window.template findChild<QPushButton *>(QString::fromLatin1(name));
     }
-    QPushButton *button(const char *name) { return window.template findChild<QPushButton *>(QString::fromLatin1(name)); }
     void shoot(const QString &name)
     {
-        saveScreenshot(&window, name);
-        const QSize size = window.size();
-        window.resize(size * 3 / 2);
-        saveScreenshot(&window, name + QStringLiteral("_large"));
-        window.resize(size);
+        saveScreenshot(&this->window, name);
+        const QSize size = this->window.size();
+        this->window.resize(size * 3 / 2);
+        saveScreenshot(&this->window, name + QStringLiteral("_large"));
+        this->window.resize(size);
     }
 };
 
