@@ -1,6 +1,6 @@
 #include "conversion/calculation.h"
 
-#include "core/global.h"
+#include "core/conversion_globals.h"
 #include "conversion/conversion_input.h"
 #include "conversion/unit_factors.h"
 

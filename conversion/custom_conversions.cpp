@@ -1,7 +1,7 @@
 #include "conversion/custom_conversions.h"
 
 #include "conversion/conversion_input.h"
-#include "core/global.h"
+#include "core/file_locations.h"
 #include "platform/file_utils.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"

@@ -1,9 +1,11 @@
 #pragma once
 // Shared state of the whole run: the central settings of custom.ini, the colour
-// settings, the file locations, and the values that windows hand to each other.
+// settings, the file locations, and the values that windows hand to each other
+// (those of the unit conversions in conversion_globals.h).
 // Everything starts zeroed (0, false, empty) when the process starts; the start-up
 // code fills the settings (readCentralSettings) and the file locations.
 
+#include "core/conversion_globals.h"
 #include "core/file_locations.h"
 
 #include <QColor>
@@ -25,8 +27,6 @@ inline bool PersistentCalculator = false;
 inline int WhichAnimation = 0;
 inline bool RemoveIcon = false;
 inline bool DeleteTxt = false;
-inline int DecimalPlaces = 0;
-inline bool ThousandsSeparator = false;
 inline bool ShowDT = false;
 inline bool HotButtons = false;
 inline bool HideUnusedForms = false;
@@ -91,26 +91,6 @@ inline bool CalculatorOpen = false;      // the pop-up calculator is open
 inline bool CalculatorCreated = false;   // the pop-up calculator window exists
 inline bool CalcFromTray = false;        // the tray menu's "Calculator" is opening it
 inline bool HotButtonBusy = false;       // hot-button throttle, cleared every 250 ms
-
-// ---- Conversion state ------------------------------------------------------
-// The last conversion, kept by the Calculation window when it closes.
-inline QString LastFromValue;
-inline QString LastFromUnit;
-inline QString LastToValue;
-inline QString LastToUnit;
-
-// Navigation: the menu window a Calculation window came from, and the picks of
-// Find and Go to.
-inline bool CalcFromMisc1 = false;
-inline bool CalcFromMisc2 = false;
-inline bool MiscSwitch = false;
-inline int FindCategory = 0;
-inline int FindUnitIndex = 0;
-inline int GoToModule = 0;
-
-// Values handed between the pop-up calculator and the Calculation window.
-inline long double ValueToCalculation = 0;
-inline long double ValueToCalculator = 0;
 
 // ---- The colour table ------------------------------------------------------
 struct ColorSetting {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -11,19 +12,21 @@
 
 using namespace velmar;
 using velmar::testing::GlobalsGuard;
+using velmar::testing::LogicGlobalsGuard;
 
 namespace {
 
-// The variables global.h and the file locations it includes declare, read from
-// their text beside this test.
-std::set<std::string> variablesOfGlobalHeader()
+// The variables that the headers of Global declare (global.h and the QtCore
+// headers it includes), read from their text beside this test.
+std::set<std::string> variablesOf(std::initializer_list<const char *> files)
 {
     const std::regex declaration(R"(^inline\s+(?!QColor\b)[\w:<>, ]+?\s+(\w+)\s*(=[^;]*|\{\})?;)",
                                  std::regex::multiline);
     std::set<std::string> names;
-    for (const char *file : {"global.h", "file_locations.h"}) {
+    for (const char *file : files) {
         const std::filesystem::path header = std::filesystem::path(VELMAR_DATA_DIR).parent_path() / "core" / file;
         std::ifstream in(header);
+        EXPECT_TRUE(in.good()) << header;
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
@@ -39,12 +42,17 @@ std::set<std::string> variablesOfGlobalHeader()
 // test into the next.
 TEST(GlobalsGuardTest, KeepsEveryVariableOfGlobal)
 {
-    const std::set<std::string> declared = variablesOfGlobalHeader();
+    const std::set<std::string> declared = variablesOf({"global.h", "file_locations.h", "conversion_globals.h"});
     ASSERT_GT(declared.size(), 80u) << "global.h was not read";
     GlobalsGuard guard;
     const std::set<std::string> kept(guard.globalNames().begin(), guard.globalNames().end());
     EXPECT_EQ(kept.size(), guard.globalNames().size()) << "a variable kept twice";
     EXPECT_EQ(kept, declared);
+
+    // The logic's tests keep those of the headers without widgets.
+    LogicGlobalsGuard logicGuard;
+    const std::set<std::string> keptByLogic(logicGuard.globalNames().begin(), logicGuard.globalNames().end());
+    EXPECT_EQ(keptByLogic, variablesOf({"file_locations.h", "conversion_globals.h"}));
 }
 
 TEST(GlobalsGuardTest, PutsBackWhatATestChanged)
