@@ -2,6 +2,7 @@
 
 #include "core/conversion_globals.h"
 #include "conversion/conversion_input.h"
+#include "conversion/custom_conversions.h"
 #include "conversion/unit_factors.h"
 
 #include <cmath>
@@ -159,10 +160,10 @@ void Calculation::chooseToRow(int row)
     m_toRow = row >= 0 && row < m_toItems.size() ? row : -1;
 }
 
-void Calculation::fetchFactors()
+QString Calculation::fetchFactors()
 {
     if (!m_category || !m_category->toCalc)
-        return;
+        return QString();
     const bool custom = m_category->toListRule == ToListRule::CustomPartner;
     const ConversionFactors answer = custom ? m_category->toCalc(m_fromRow, m_toRow)
                                             : m_category->toCalc(m_fromRow + 1, m_toRow + 1);
@@ -171,6 +172,7 @@ void Calculation::fetchFactors()
         m_state.FromFactor = *answer.from;
     if (answer.to)
         m_state.ToFactor = *answer.to;
+    return custom ? customRowProblem(m_fromRow) : QString();
 }
 
 bool Calculation::compute(bool forward, long double v, long double &result)
@@ -222,7 +224,7 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         update.otherText = text;
     };
 
-    fetchFactors();
+    update.factorProblem = fetchFactors();
     m_state.LastEditFrom = forward;
 
     // With no To list there is nothing to convert from: the To field keeps

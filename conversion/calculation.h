@@ -30,6 +30,9 @@ struct FieldUpdate {
     bool setOther = false;     // replace the other field's text
     QString otherText;
     bool complete = false;     // a complete conversion: the result was written
+    // Why the chosen units convert nothing (a custom factor that cannot be used):
+    // an error the window shows at once, typing or not, before anything else.
+    QString factorProblem;
 };
 
 // What one Calculation window keeps of its conversion: the kind and the two
@@ -109,8 +112,9 @@ public:
     void chooseToRow(int row);
 
     // Calls the category's unit-factor function for the chosen rows and keeps its
-    // answer.
-    void fetchFactors();
+    // answer. Returns why the chosen units convert nothing (a custom factor that
+    // cannot be used); empty when they do, or no unit is chosen.
+    QString fetchFactors();
     const ConversionState &state() const { return m_state; }
 
     // Key release in the From field or the To field, with that field's present text.

@@ -423,6 +423,8 @@ void TCalc1::showMessage(FieldUpdate::Message message, const QString &notANumber
 
 void TCalc1::applyUpdate(const FieldUpdate &update, CalcValueEdit *typed, CalcValueEdit *other)
 {
+    if (!update.factorProblem.isEmpty())
+        messages().error(this, update.factorProblem);
     if (update.message != FieldUpdate::Message::None)
         showMessage(update.message, update.messageText);
     if (update.setTyped) {

@@ -1,10 +1,12 @@
 #include "conversion/calculation_window.h"
 
 #include "conversion/conversion_input.h"
+#include "conversion/custom_conversions.h"
 #include "conversion/conversion_registration.h"
 #include "conversion/conversion_state_testing.h"
 #include "core/global.h"
 #include "core/launcher.h"
+#include "platform/ini_file.h"
 #include "platform/message_service.h"
 #include "core/module_table.h"
 #include "platform/number_format.h"
@@ -806,3 +808,28 @@ TEST_F(CalculationWindowTest, CleanScreenGraphLeavesTheCalculationWindowOpen)
 }
 
 } // namespace
+
+// A stored custom factor that is no number (a file written by hand) is named in
+// an error box as soon as its unit is chosen; the window shows no result for it,
+// and a good entry next to it still converts.
+TEST_F(CalculationWindowTest, ACustomFactorThatIsNoNumberIsNamedWhenItsUnitIsChosen)
+{
+    loadCustomConversions(IniFile::inMemory("[Custom Conversion No. 1]\nFrom=span\nFactor=2\nTo=hand\n"
+                                            "[Custom Conversion No. 2]\nFrom=rod\nFactor=abc\nTo=chain\n"));
+    auto w = openWindow(CustomCategory);
+    w->setFromList(CustomStList);
+    pick(*w, "ConvertFromList", "rod");
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.requests[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(boxes.requests[0].text,
+              QStringLiteral("The conversion factor \"abc\" is not a number. Enter a number such as 201.168 or 2.5E-3."));
+    type(w->fromField(), QStringLiteral("3"));
+    EXPECT_TRUE(w->toField()->text().isEmpty());
+
+    boxes.requests.clear();
+    pick(*w, "ConvertFromList", "hand");
+    type(w->fromField(), QStringLiteral("3"));
+    EXPECT_EQ(w->toField()->text(), formatCalculationResult(1.5L, '.'));
+    EXPECT_TRUE(boxes.requests.empty());
+}

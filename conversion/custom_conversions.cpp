@@ -4,7 +4,6 @@
 #include "core/file_locations.h"
 #include "platform/file_utils.h"
 #include "platform/ini_file.h"
-#include "platform/message_service.h"
 #include "platform/number_format.h"
 
 #include <algorithm>
@@ -170,21 +169,35 @@ void deleteCustomEntry(int number)
     IniFile(customConversionFile()).eraseSection(customSectionName(number));
 }
 
-ConversionFactors CustomToCalc(int from, int /*to*/)
+namespace {
+
+// The factor text of the Custom list's row `from`; nothing when no such row is
+// listed.
+std::optional<QString> listedFactor(int from)
 {
     const int listed = static_cast<int>(CustomStList.size()) / 2;
     if (listed == 0 || from < 0 || from / 2 >= listed)
-        return {};
-    const int number = CustomIndex[static_cast<std::size_t>(from / 2)];
-    const QString text = customEntry(number).factor;
+        return std::nullopt;
+    return customEntry(CustomIndex[static_cast<std::size_t>(from / 2)]).factor;
+}
+
+} // namespace
+
+ConversionFactors CustomToCalc(int from, int /*to*/)
+{
+    const std::optional<QString> text = listedFactor(from);
     long double value = 0;
-    if (factorFault(text, value) != FactorFault::None) {
-        // Nothing to compute with (a file written by hand or elsewhere): the
-        // window shows no result.
-        messages().error(nullptr, customFactorProblem(text));
+    // A factor that cannot be used (a file written by hand or elsewhere) leaves
+    // nothing to compute with: the window shows no result.
+    if (!text || factorFault(*text, value) != FactorFault::None)
         return {};
-    }
     return {from % 2 == 0 ? KindMultiply : KindDivide, value, std::nullopt};
+}
+
+QString customRowProblem(int from)
+{
+    const std::optional<QString> text = listedFactor(from);
+    return text ? customFactorProblem(*text) : QString();
 }
 
 } // namespace velmar

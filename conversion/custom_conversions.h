@@ -84,9 +84,14 @@ void deleteCustomEntry(int number);
 // From list (`to` is not used): an even row (a From name) answers kind 2 (value x
 // factor), an odd row (a To name) kind 3 (value / factor), with the entry's factor
 // read in the user's number format as the From factor. No row chosen, or a row
-// beyond the list, answers no kind and no factor. A factor that is no number is
-// reported (customFactorProblem's message) and answers no kind and no factor
-// either, so no result is shown.
+// beyond the list, answers no kind and no factor. A factor that is no number
+// answers no kind and no factor either, so no result is shown; customRowProblem
+// names it.
 ConversionFactors CustomToCalc(int from, int to);
+
+// Why the Custom list's row `from` converts nothing: customFactorProblem's message
+// for its entry's factor. Empty when the row converts, and when no such row is
+// listed.
+QString customRowProblem(int from);
 
 } // namespace velmar

@@ -5,7 +5,6 @@
 #include "conversion/conversion_categories.h"
 #include "core/global.h"
 #include "platform/ini_file.h"
-#include "platform/message_service.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +19,6 @@ namespace {
 class CustomConversionsTest : public velmar::testing::ConversionFixture {
 protected:
     QTemporaryDir dir;
-    RecordingMessages messages;
 
     void SetUp() override
     {
@@ -189,10 +187,8 @@ TEST_F(CustomConversionsTest, AStoredFactorOfZeroOrBeyondTheRangeIsNamed)
             "1E450."},
     };
     for (const auto &c : cases) {
-        messages.requests.clear();
         EXPECT_EQ(CustomToCalc(c.row, 0), nothing) << c.row;
-        ASSERT_EQ(messages.requests.size(), 1u) << c.row;
-        EXPECT_EQ(messages.requests[0].text, c.message);
+        EXPECT_EQ(customRowProblem(c.row), c.message);
     }
     EXPECT_EQ(customFactorProblem("1e-4932"), "The conversion factor \"1e-4932\" is too small for a conversion: its "
                                               "size must lie between 1E-450 and 1E450.");
@@ -210,25 +206,31 @@ TEST_F(CustomConversionsTest, FactorFunctionWithoutAChoiceOrANumber)
     EXPECT_EQ(CustomToCalc(-1, 0), nothing) << "no unit chosen converts nothing";
     EXPECT_EQ(CustomToCalc(4, 0), nothing) << "a row beyond the list";
     EXPECT_EQ(CustomToCalc(1, 0), (ConversionFactors{KindDivide, 2.0L, std::nullopt}));
-    EXPECT_TRUE(messages.requests.empty());
+    for (const int row : {-1, 0, 1, 4})
+        EXPECT_TRUE(customRowProblem(row).isEmpty()) << row;
 
     // A factor that is no number: the message, no kind to compute with.
+    const QString problem = "The conversion factor \"abc\" is not a number. Enter a number such as 201.168 or 2.5E-3.";
     EXPECT_EQ(CustomToCalc(2, 0), nothing);
-    ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text,
-              "The conversion factor \"abc\" is not a number. Enter a number such as 201.168 or 2.5E-3.");
+    EXPECT_EQ(customRowProblem(2), problem);
+    EXPECT_EQ(customRowProblem(3), problem);
 
-    // In the window: no result, and the factor of the last good answer is kept.
+    // In the window: no result, the message handed to the window with every
+    // conversion from that unit, and the factor of the last good answer kept.
     Calculation calc(CustomCategory, '.');
     calc.setFromItems(CustomStList);
     calc.chooseFromRow(1);
     calc.chooseToRow(0);
-    EXPECT_TRUE(calc.convertFromField("3").complete);
+    const FieldUpdate good = calc.convertFromField("3");
+    EXPECT_TRUE(good.complete);
+    EXPECT_TRUE(good.factorProblem.isEmpty());
     calc.chooseFromRow(2);
     calc.chooseToRow(0);
     const FieldUpdate u = calc.convertFromField("3");
     EXPECT_FALSE(u.complete);
     EXPECT_TRUE(u.otherText.isEmpty());
+    EXPECT_EQ(u.factorProblem, problem);
+    EXPECT_EQ(calc.convertFromField("").factorProblem, problem);
     EXPECT_EQ(calc.state().ConversionKind, 0);
     EXPECT_EQ(calc.state().FromFactor, 2.0L);
 }

@@ -6,12 +6,8 @@
 
 #include "conversion/custom_conversions.h"
 
-#include "core/global.h"
-
 #include "platform/ini_file.h"
 #include "platform/number_format.h"
-
-#include "platform/message_service.h"
 
 #include <cmath>
 
@@ -19,7 +15,6 @@ using namespace velmar;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static RecordingMessages messages;
     CustomConversions = {};
     loadCustomConversions(IniFile::inMemory(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
     fuzz::check(CustomStList.size() % 2 == 0 && CustomStList.size() <= 2 * CustomConversionCount,
@@ -33,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     for (int row = -1; row <= static_cast<int>(CustomStList.size()); ++row) {
-        messages.requests.clear();
         const ConversionFactors answer = CustomToCalc(row, 0);
         fuzz::check(answer.kind == 0 || answer.kind == 2 || answer.kind == 3, "kind 2 or 3 or none");
         fuzz::check((answer.kind == 0) != answer.from.has_value(), "a factor with every kind, none without");
+        const bool listed = row >= 0 && row < static_cast<int>(CustomStList.size());
+        fuzz::check(customRowProblem(row).isEmpty() == (!listed || answer.kind != 0),
+                    "a listed row that converts nothing is named, no other");
     }
-    messages.requests.clear();
     return 0;
 }
