@@ -1,7 +1,7 @@
 #include "conversion/calculation.h"
 
 #include "conversion/conversion_state_testing.h"
-#include "core/global.h"
+#include "core/conversion_globals.h"
 #include "platform/number_format.h"
 
 #include <gtest/gtest.h>

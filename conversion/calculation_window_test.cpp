@@ -3,7 +3,7 @@
 #include "conversion/conversion_input.h"
 #include "conversion/custom_conversions.h"
 #include "conversion/conversion_registration.h"
-#include "conversion/conversion_state_testing.h"
+#include "conversion/conversion_window_testing.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "platform/ini_file.h"
@@ -58,7 +58,7 @@ protected:
 
     void TearDown() override { QLocale::setDefault(savedLocale); }
 
-    velmar::testing::ConversionStateGuard globals;
+    velmar::testing::ConversionWindowGuard globals;
 
     // Opens a category the way its button does, without the modal loop.
     std::unique_ptr<TCalc1> openWindow(int category)

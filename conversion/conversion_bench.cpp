@@ -19,7 +19,7 @@
 
 #include "conversion/calculation.h"
 #include "conversion/conversion_categories.h"
-#include "core/global.h"
+#include "core/conversion_globals.h"
 #include "platform/number_format.h"
 
 #include <algorithm>

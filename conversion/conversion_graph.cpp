@@ -2,6 +2,8 @@
 
 #include "platform/ini_file.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,6 +95,13 @@ AxisWindow manualAxisWindow(const GraphPointArray &points, int pointsPerValue, b
 QString graphSaveFolder(const QString &savePath, const QString &programDir)
 {
     return savePath.isEmpty() ? programDir : savePath;
+}
+
+QString withDefaultExtension(const QString &name, const QString &extension)
+{
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + QLatin1Char('.') + extension;
 }
 
 } // namespace velmar

@@ -105,8 +105,19 @@ struct ConversionGraphSource {
     bool toValueEmpty = true;                  // the To value field holds no text
 };
 
+// ---- Copies to a file ----------------------------------------------------------
+// The save dialog's texts of the bitmap and metafile copies.
+inline const QString SaveGraphTitle = QStringLiteral("Save Graphic to File");
+inline const QString BitmapFilter = QStringLiteral("BitMaps (*.bmp)");
+inline const QString BitmapExtension = QStringLiteral("bmp");
+inline const QString MetafileFilter = QStringLiteral("Enhanced Metafiles (*.emf)");
+inline const QString MetafileExtension = QStringLiteral("emf");
+
 // The folder a save dialog starts in: SavePath, or the program's folder when it
 // is empty.
 QString graphSaveFolder(const QString &savePath, const QString &programDir);
+
+// `name` with `extension` appended when it has no extension of its own.
+QString withDefaultExtension(const QString &name, const QString &extension);
 
 } // namespace velmar

@@ -1,6 +1,5 @@
 #include "conversion/conversion_graph_copy.h"
 
-#include <QFileInfo>
 #include <QImage>
 
 #include <cstdint>
@@ -137,13 +136,6 @@ QByteArray bitmapMetafile(const QImage &source, int dotsPerInch)
     put32(out, 16);                 // their offset
     put32(out, EofSize);            // size of this record, again
     return out;
-}
-
-QString withDefaultExtension(const QString &name, const QString &extension)
-{
-    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name + QLatin1Char('.') + extension;
 }
 
 } // namespace velmar

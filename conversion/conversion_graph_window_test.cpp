@@ -1,5 +1,5 @@
 #include "conversion/conversion_graph_window.h"
-#include "conversion/conversion_state_testing.h"
+#include "conversion/conversion_window_testing.h"
 
 #include "conversion/conversion_graph_test_support.h"
 #include "conversion/graph_options_window.h"
@@ -63,7 +63,7 @@ protected:
         resetGraphState();
     }
 
-    velmar::testing::ConversionStateGuard globals;
+    velmar::testing::ConversionWindowGuard globals;
 
     // The graph window as the Graph button opens it, shown (not modally).
     TGraphDlg &openGraph()

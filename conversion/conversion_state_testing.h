@@ -1,12 +1,14 @@
 #pragma once
-// Test support (tests only): a GlobalsGuard that also keeps the conversion
-// library's own state of the run (the custom conversions and what the Axis Limits
-// window remembers), so a conversion test may leave any of it changed.
+// Test support (tests only): a guard of the shared variables that also keeps the
+// conversion library's own state of the run (the custom conversions and what the
+// Axis Limits window remembers), so a conversion test may leave any of it
+// changed. The logic's tests keep the globals they read (ConversionStateGuard),
+// the windows' tests every global (conversion_window_testing.h).
 
 #include "conversion/conversion_graph.h"
 #include "conversion/custom_conversions.h"
-#include "core/global.h"
-#include "core/globals_guard_testing.h"
+#include "core/conversion_globals.h"
+#include "core/logic_globals_guard_testing.h"
 
 #include <QString>
 
@@ -22,16 +24,16 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 namespace velmar::testing {
 
-class ConversionStateGuard : public GlobalsGuard {
+template <typename Guard>
+class WithConversionState : public Guard {
 public:
-    ConversionStateGuard()
-    {
-        keep(CustomConversions, CustomIndex, CustomStList, axisLimitsMemory());
-    }
+    WithConversionState() { this->keep(CustomConversions, CustomIndex, CustomStList, axisLimitsMemory()); }
 };
 
+using ConversionStateGuard = WithConversionState<LogicGlobalsGuard>;
+
 // A fixture for the conversion logic: 15 decimals as the program's default, no unit
-// chosen by Find, and every shared variable put back after each test.
+// chosen by Find, and every shared variable it reads put back after each test.
 class ConversionFixture : public ::testing::Test {
 protected:
     void SetUp() override

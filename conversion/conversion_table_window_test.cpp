@@ -1,5 +1,5 @@
 #include "conversion/conversion_table_window.h"
-#include "conversion/conversion_state_testing.h"
+#include "conversion/conversion_window_testing.h"
 
 #include "conversion/conversion_graph_test_support.h"
 #include "core/launcher.h"
@@ -53,7 +53,7 @@ protected:
         QDir::setCurrent(savedFolder);
     }
 
-    velmar::testing::ConversionStateGuard globals;
+    velmar::testing::ConversionWindowGuard globals;
 
     // Rows for the values 1 and 2, then 3 typed into the From field.
     void collectTwoRows()

@@ -3,7 +3,7 @@
 
 #include "conversion/calculation.h"
 #include "conversion/conversion_categories.h"
-#include "core/global.h"
+#include "core/file_locations.h"
 #include "platform/ini_file.h"
 
 #include <QFile>

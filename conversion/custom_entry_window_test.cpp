@@ -1,5 +1,5 @@
 #include "conversion/custom_entry_window.h"
-#include "conversion/conversion_state_testing.h"
+#include "conversion/conversion_window_testing.h"
 
 #include "conversion/conversion_registration.h"
 #include "conversion/custom_conversions.h"
@@ -32,7 +32,7 @@ namespace {
 
 class CustomEntryTest : public ::testing::Test {
 protected:
-    velmar::testing::ConversionStateGuard globals;
+    velmar::testing::ConversionWindowGuard globals;
     QTemporaryDir dir;
     RecordingMessages messages;
     HelpDouble help;

@@ -2,7 +2,6 @@
 // window converts them.
 #include "conversion/calculation.h"
 #include "conversion/conversion_categories.h"
-#include "core/global.h"
 #include "conversion/menu_unit_tables.h"
 #include "conversion/conversion_state_testing.h"
 

@@ -2,8 +2,8 @@
 
 #include "conversion/calculation.h"
 #include "conversion/conversion_categories.h"
-#include "core/global.h"
-#include "core/globals_guard_testing.h"
+#include "core/conversion_globals.h"
+#include "core/logic_globals_guard_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ enum Interval { IC = 1, IF = 2, IK = 3, IR = 4, IRe = 5 };    // codes of kind 5
 // The result as the Calculation window shows it with 15 decimal places.
 std::string shown(long double v)
 {
-    velmar::testing::GlobalsGuard globals;
+    velmar::testing::LogicGlobalsGuard globals;
     DecimalPlaces = 15;
     ThousandsSeparator = false;
     return formatCalculationResult(v, '.').toStdString();
@@ -152,7 +152,7 @@ TEST(TemperatureConversionTest, MissingScaleLeavesResultAndPoints)
 // in the To unit is held at the floor of the From unit, an interval is not.
 TEST(TemperatureConversionTest, TheToFieldConvertsBack)
 {
-    velmar::testing::GlobalsGuard globals;
+    velmar::testing::LogicGlobalsGuard globals;
     DecimalPlaces = 15;
     ThousandsSeparator = false;
     const auto back = [](int category, int fromRow, int toRow, const char *typed) {
