@@ -445,6 +445,17 @@ public:
     void computeOnChange(std::initializer_list<const char *> names, const char *button,
                          const SheetHandler &handler = {});
 
+    // ---- The mouse's buttons and a window at work ----------------------------------------
+    // onMouseClick for a click of any of the mouse's buttons, handed to `step`
+    // (a line that reports the button clicked in it): a right click is the
+    // step's too, so the control has no menu of its own.
+    void onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step);
+    // While `busy` (a sound playing, a file being written) the window shows the
+    // wait cursor, but each control that stays enabled to stop or steer the
+    // work (a Stop button) the arrow; a control with a cursor of its own (a
+    // track bar's hand) keeps it. false: the usual cursors again.
+    void showBusy(bool busy);
+
 public slots:
     void helpClicked();
     void cancelClicked();
@@ -555,6 +566,8 @@ private:
     // The radio groups and the runs of check boxes choosing the field the
     // compute solves for (design::Unknown): no inputs of its results.
     QSet<QString> m_unknownChoosers;
+    // The controls that keep the arrow while the window is busy (showBusy).
+    QList<QWidget *> m_busyArrows;
 };
 
 // Shows an error that a handler did not catch in the application's error box:

@@ -58,14 +58,47 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 
 // ---- Labels and captions ------------------------------------------------------------------
 
+// A note's caption with an accelerator ("C&lear": "&" before the letter, "&&"
+// for an ampersand) shows the letter underlined, as a button's caption does.
+// A note with a buddy underlines it itself (and Alt and the letter reach the
+// buddy); one without shows it drawn as rich text, which takes no key: the
+// letter stays the accelerator of the button the note names. The caption as
+// written is kept beside it, for the sheet.
+constexpr const char *CaptionProperty = "noteCaption";
+
+QString acceleratorMarkup(const QString &caption)
+{
+    QString markup;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            markup += QString(caption.at(i)).toHtmlEscaped();
+        } else if (++i < caption.size()) {
+            const QString letter = QString(caption.at(i)).toHtmlEscaped();
+            markup += caption.at(i) == u'&' ? letter : QStringLiteral("<u>") + letter + QStringLiteral("</u>");
+        }
+    }
+    return markup;
+}
+
+void showCaption(QLabel *label, const QString &caption)
+{
+    label->setProperty(CaptionProperty, caption);
+    label->setText(acceleratorMarkup(caption));
+}
+
 void pullLabel(QWidget *w, Sheet &s, const QString &name)
 {
-    s.setText(name, static_cast<QLabel *>(w)->text());
+    const QVariant caption = w->property(CaptionProperty);
+    s.setText(name, caption.isValid() ? caption.toString() : static_cast<QLabel *>(w)->text());
 }
 
 void pushLabel(QWidget *w, const Sheet &s, const QString &name)
 {
-    static_cast<QLabel *>(w)->setText(s.text(name));
+    auto *label = static_cast<QLabel *>(w);
+    if (label->property(CaptionProperty).isValid())
+        showCaption(label, s.text(name));
+    else
+        label->setText(s.text(name));
 }
 
 void emptyLabel(Sheet &s, const QString &name)
@@ -445,6 +478,10 @@ void buildNote(const Note &note, Building &b)
         label->setToolTip(utf8(note.hint));
     if (note.indent > 0)
         label->setIndent(note.indent);
+    if (!note.buddy && label->text().contains(u'&')) {
+        label->setTextFormat(Qt::RichText);
+        showCaption(label, label->text());
+    }
     if (note.edge == Edge::Line)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     else if (note.edge != Edge::None)

@@ -1,7 +1,8 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
 // activations of lists and choices, edits and selections of texts, the frame's
 // buttons, help topics of controls, layouts the window computes; fields, lines,
-// check boxes and buttons as the user works them.
+// check boxes and buttons as the user works them, with any of the mouse's
+// buttons; the cursors of a window at work.
 
 #include "core/calculator_frame.h"
 
@@ -110,12 +111,13 @@ protected:
     }
 };
 
-// Runs a window's step in place of a control's response to a click of the
-// mouse's left button released over it.
+// Runs a window's step in place of a control's response to a click of one of
+// the mouse's `buttons` released over it.
 class MouseClickStep final : public QObject {
 public:
-    MouseClickStep(QWidget *control, std::function<void()> step)
+    MouseClickStep(QWidget *control, Qt::MouseButtons buttons, std::function<void(Qt::MouseButton)> step)
         : QObject(control)
+        , m_buttons(buttons)
         , m_step(std::move(step))
     {
         control->installEventFilter(this);
@@ -128,17 +130,18 @@ protected:
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         auto *control = static_cast<QWidget *>(watched);
-        if (mouse->button() != Qt::LeftButton || !control->rect().contains(mouse->position().toPoint()))
+        if (!(m_buttons & mouse->button()) || !control->rect().contains(mouse->position().toPoint()))
             return false;
         // The press showed the button down; the release is the step's.
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setDown(false);
-        m_step();
+        m_step(mouse->button());
         return true;
     }
 
 private:
-    std::function<void()> m_step;
+    Qt::MouseButtons m_buttons;
+    std::function<void(Qt::MouseButton)> m_step;
 };
 
 } // namespace
@@ -161,7 +164,38 @@ void CalculatorFrame::focusControl(const char *name, FocusText text)
 
 void CalculatorFrame::onMouseClick(const char *name, std::function<void()> step)
 {
-    new MouseClickStep(control(name), std::move(step));
+    new MouseClickStep(control(name), Qt::LeftButton, [step = std::move(step)](Qt::MouseButton) { step(); });
+}
+
+void CalculatorFrame::onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step)
+{
+    QWidget *clicked = control(name);
+    clicked->setContextMenuPolicy(Qt::PreventContextMenu);
+    new MouseClickStep(clicked, Qt::AllButtons, std::move(step));
+}
+
+void CalculatorFrame::showBusy(bool busy)
+{
+    for (QWidget *w : std::as_const(m_busyArrows))
+        w->unsetCursor();
+    m_busyArrows.clear();
+    if (!busy) {
+        unsetCursor();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    QList<QWidget *> controls;
+    for (const auto &bound : std::as_const(m_controls))
+        controls.append(bound.first);
+    for (QPushButton *own : m_buttons)
+        if (own)
+            controls.append(own);
+    // Notes, boxes and panels take no input: they show the wait cursor.
+    for (QWidget *w : std::as_const(controls))
+        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->testAttribute(Qt::WA_SetCursor)) {
+            w->setCursor(Qt::ArrowCursor);
+            m_busyArrows.append(w);
+        }
 }
 
 void CalculatorFrame::computeOnChange(std::initializer_list<const char *> names, const char *button,

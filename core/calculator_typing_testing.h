@@ -13,6 +13,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -161,6 +162,19 @@ inline void pressTab(QWidget *control)
     QTest::keyPress(control, Qt::Key_Tab);
     QWidget *now = QApplication::focusWidget();
     QTest::keyRelease(now ? now : control, Qt::Key_Tab);
+}
+
+// A click of `button` in the middle of `control` as the platform sends it: a
+// right button's press asks for the control's menu too.
+inline void clickWith(QWidget *control, Qt::MouseButton button)
+{
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, button, {}, at);
+    if (button == Qt::RightButton) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &menu);
+    }
+    QTest::mouseRelease(control, button, {}, at);
 }
 
 // True when a text shows "nan" or "inf" as a word.

@@ -3,7 +3,6 @@
 #include "tools/tool_fields.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,10 +46,19 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
     // F1 in a keyboard field is a key to report; elsewhere the frame's F1 opens help.
     setProperty("handlesHelpKey", true);
 
-    // The window sees the keys and clicks of its lines (eventFilter); a right
-    // click is reported, so the lines have no menu of their own.
+    // The window sees the keys of its lines (eventFilter) and takes the clicks
+    // of every mouse button in them: the keyboard field of virtual-key mode
+    // and the number fields report the button (a left click then selects a
+    // number), the keyboard field of ASCII mode selects its character.
     for (const char *name : TypedLines)
-        control(name)->setContextMenuPolicy(Qt::PreventContextMenu);
+        onMouseClick(name, [this, name](Qt::MouseButton button) {
+            const QLatin1String line(name);
+            const bool terminal = line == QLatin1String("ASCIIEnterTer");
+            if (!terminal)
+                run([button](Sheet &s) { asciiMouseReleased(s, button); });
+            if (terminal || (line != QLatin1String("VirEnter") && button == Qt::LeftButton))
+                selectText(name);
+        });
     for (CodeField f : CodeFields)
         onKeyUp(CodeFieldNames[int(f)], [this, f](Sheet &s, const KeyUp &up) {
             if (!keyEditsText(up.key))
@@ -135,16 +143,6 @@ bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
                 const int code = virtualKeyOf(key->key(), key->modifiers());
                 run([code](Sheet &s) { asciiKeyReleased(s, code); });
             }
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (edit && name != QLatin1String("ASCIIEnterTer")) {
-            const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
-            run([button](Sheet &s) { asciiMouseReleased(s, button); });
-            if (name != QLatin1String("VirEnter") && button == Qt::LeftButton)
-                selectText(line.constData());
-        } else if (edit) {
-            selectText(line.constData());
         }
         break;
     case QEvent::FocusIn:

@@ -68,6 +68,38 @@ TEST_F(AsciiWindow, KeysInVirtualKeyMode)
     EXPECT_EQ(shown("ASCIIEnterTer"), "Left Mouse");
 }
 
+TEST_F(AsciiWindow, EveryMouseButtonsClickIsReportedAndNoLineOpensAMenu)
+{
+    struct Case {
+        const char *line;
+        Qt::MouseButton button;
+        const char *all;
+    };
+    const Case cases[] = {
+        {"HexEnter", Qt::RightButton, "Right Mouse|2|2|2|10|VK_RBUTTON|"},
+        {"VirEnter", Qt::MiddleButton, "Middle Mouse|4|4|4|100|VK_MBUTTON|"},
+        {"ASCIIEnter", Qt::RightButton, "Right Mouse|2|2|2|10|VK_RBUTTON|"},
+        {"BinEnter", Qt::LeftButton, "Left Mouse|1|1|1|1|VK_LBUTTON|"},
+    };
+    for (const Case &c : cases) {
+        clickWith(line(c.line), c.button);
+        EXPECT_EQ(all(), c.all) << c.line;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.line << ": no menu of the line's own";
+    }
+    // A left click selects the number clicked.
+    EXPECT_EQ(line("BinEnter")->selectedText(), "1");
+
+    // In ASCII mode a click selects the character of the keyboard field and
+    // reports no button.
+    asciiMode();
+    pressAndRelease(line("ASCIIEnterTer"), Qt::Key_A, QStringLiteral("A"), Qt::ShiftModifier);
+    line("ASCIIEnterTer")->deselect();
+    clickWith(line("ASCIIEnterTer"), Qt::RightButton);
+    EXPECT_EQ(line("ASCIIEnterTer")->selectedText(), "A");
+    EXPECT_EQ(all("ASCIIEnterTer"), "A|41|65|101|1000001|Undefined for ASCII|");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(AsciiWindow, NumbersInVirtualKeyMode)
 {
     typeInto(line("HexEnter"), "1b");

@@ -9,7 +9,6 @@
 #include "platform/web_address.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 #include <span>
 
@@ -37,9 +36,12 @@ constexpr Note Notes[] = {
      .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .oneLine = true},
 };
 
+// Lime on a face shaded from a green darker than the standard one: lime does
+// not read on the shades of the standard green.
 constexpr Button Buttons[] = {
     {.name = "WebSiteBtn", .caption = "Acronym Finder", .rect = {220, 286, 200, 26},
-     .hint = "Look up an acronym at www.acronymfinder.com", .italic = true, .underline = true},
+     .hint = "Look up an acronym at www.acronymfinder.com", .colour = Colour::Lime,
+     .background = Colour::rgb(0, 0x60, 0), .italic = true, .underline = true},
 };
 
 const Control *controls()
@@ -117,10 +119,6 @@ TAbbreviation::TAbbreviation(QWidget *owner)
 {
     onReport(abbreviationReport);
 
-    // Lime on green, as a flat face in a green darker than the standard one:
-    // lime does not read on the standard green, nor on the lighter gradient the
-    // style draws from a button's own colour.
-    control("WebSiteBtn")->setStyleSheet(QStringLiteral("QPushButton { background-color: #006000; color: lime; }"));
     onClick("WebSiteBtn", [](Sheet &) { siteOpener(AcronymSite); });
 
     // Each selection, by click, key or type-ahead, brings the other list and the

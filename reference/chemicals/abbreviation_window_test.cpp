@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace velmar;
@@ -197,6 +198,12 @@ TEST(AbbreviationWindowSchemes, ListsAndDisplayReadUnderDarkSchemesAndAtDoubleSi
 
 TEST_F(AbbreviationWindow, TheSiteButtonOpensTheLookupSite)
 {
+    // A dark green face.
+    const QImage face = window.findChild<QPushButton *>("WebSiteBtn")->grab().toImage();
+    const QColor left = face.pixelColor(face.width() / 10, face.height() / 2);
+    EXPECT_GT(left.green(), 2 * std::max(left.red(), left.blue())) << left.name().toStdString();
+    EXPECT_LT(left.green(), 0xC0) << left.name().toStdString();
+
     setSiteOpener(recordSite);
     opened.clear();
     window.findChild<QPushButton *>("WebSiteBtn")->click();

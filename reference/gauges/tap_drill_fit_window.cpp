@@ -4,9 +4,6 @@
 
 #include "platform/message_service.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 namespace velmar::gauges {
 
 namespace {
@@ -51,11 +48,6 @@ TDrillFit::TDrillFit(QWidget *owner)
             }
         });
     onClear([this](Sheet &s) { clearTapFit(s, m_state); });
-
-    // The note names Clear with its accelerator underlined, as the button does.
-    auto *note = control<QLabel>("Label9");
-    note->setTextFormat(Qt::RichText);
-    note->setText(note->text().toHtmlEscaped().replace(QStringLiteral("C&amp;lear"), QStringLiteral("C<u>l</u>ear")));
 }
 
 } // namespace velmar::gauges

@@ -3,7 +3,10 @@
 
 #include "core/calculator_frame_testing.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace velmar;
 using namespace velmar::gauges;
@@ -234,6 +237,26 @@ TEST_F(TapDrillFitWindow, ClearForgetsWhatWasTyped)
     // With the flags gone, typing the percentage alone solves nothing.
     typeInto(f("FTEdit"), "75");
     EXPECT_EQ(text("DSEdit"), "0.0000");
+}
+
+TEST_F(TapDrillFitWindow, TheNoteNamesClearWithItsAcceleratorAndAltLClears)
+{
+    QTextDocument shown;
+    shown.setHtml(window.findChild<QLabel *>(QStringLiteral("Label9"))->text());
+    EXPECT_TRUE(shown.toPlainText().endsWith(QStringLiteral("Clear between calculations.")))
+        << shown.toPlainText().toStdString();
+    const int letter = int(shown.toPlainText().lastIndexOf(QStringLiteral("Clear"))) + 1;
+    QTextCursor under(&shown);
+    under.setPosition(letter + 1);
+    EXPECT_TRUE(under.charFormat().fontUnderline()) << "the l of Clear";
+    under.setPosition(letter);
+    EXPECT_FALSE(under.charFormat().fontUnderline()) << "the C of Clear";
+
+    // Alt+L is Clear's alone.
+    typeInto(f("ODEdit"), "0.25");
+    ASSERT_TRUE(window.entered().diameter);
+    QTest::keyClick(f("ODEdit"), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(!window.entered().diameter);
 }
 
 TEST(TapDrillFitFlags, EachNewWindowStartsWithNoValuesTyped)

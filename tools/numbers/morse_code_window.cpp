@@ -49,10 +49,8 @@ TMorseDlg::TMorseDlg(QWidget *owner)
 {
     onReport(morseReport);
 
-    // Stop stands in Play's place (shown while a sound plays), with the arrow
-    // while the window shows the wait cursor.
+    // Stop stands in Play's place (shown while a sound plays).
     placeControl("MorseStopBtn", controlRect("MorsePlayBtn"));
-    control("MorseStopBtn")->setCursor(Qt::ArrowCursor);
     showControl("MorseStopBtn", false);
     enableControl("MorseStopBtn", false);
 
@@ -95,10 +93,8 @@ void TMorseDlg::setBusy(bool busy, bool playing)
     enableControl("MorseStopBtn", playing);
     for (const char *track : Tracks)
         enableControl(track, !busy || playing);
-    if (busy)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    // The wait cursor, but the arrow on Stop while it plays.
+    showBusy(busy);
 }
 
 void TMorseDlg::play(const Sheet &sheet)

@@ -143,8 +143,17 @@ TEST_F(MorseWindow, PlayAndStop)
     EXPECT_FALSE(window.button(FrameButton::Cancel)->isEnabled());
     EXPECT_FALSE(window.exitAction()->isEnabled());
     EXPECT_FALSE(box("MorseFrom")->isEnabled());
+    // The wait cursor over the window, but the arrow on Stop and the hand on
+    // the track bars, which still steer the sound.
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(named("SpeedLabel")->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(window.button(FrameButton::Cancel)->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(named("MorseStopBtn")->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(named("MorseVolumeTrack")->cursor().shape(), Qt::PointingHandCursor);
     static_cast<QPushButton *>(named("MorseStopBtn"))->click();
     EXPECT_FALSE(window.isPlaying());
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(named("MorsePlayBtn")->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(named("MorsePlayBtn")->isVisible());
     EXPECT_FALSE(named("MorseStopBtn")->isVisible());
     EXPECT_TRUE(window.button(FrameButton::Cancel)->isEnabled());
