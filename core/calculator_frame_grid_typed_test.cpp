@@ -209,6 +209,13 @@ TEST_F(FrameGridTyped, ALinesRuleRewritesWhatIsTypedAndRefusesWhatItDoesNotTakeT
     EXPECT_EQ(mark->text(), "B+");
     EXPECT_TRUE(env.messages.requests.empty());
 
+    // A key past the line's most characters is told of too.
+    QTest::keyClicks(mark, QStringLiteral("+"));
+    EXPECT_EQ(mark->text(), "B+");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "That is no mark.");
+    env.messages.requests.clear();
+
     // Refused: the text stays, the message comes at once (the key is gone).
     QTest::keyClick(mark, Qt::Key_Backspace);
     QTest::keyClicks(mark, QStringLiteral("x"));
