@@ -31,8 +31,8 @@
 // by its component name; no parent is the window itself. Entries are made in
 // table order (boxes first, then fields, columns, notes, buttons), so a parent
 // comes before what it holds. Other controls (choices, spins, check boxes,
-// radio groups, lists, lines and pages of text, sliders, dates and times) are
-// rows of `controls`, made last.
+// radio groups, lists, lines and pages of text, sliders, dates and times,
+// grids) are rows of `controls`, made last.
 //
 // Beyond the controls a design may name checks between fields (a dew point not
 // above the air temperature), runs of linked fields (computed from whichever
