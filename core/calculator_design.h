@@ -31,8 +31,8 @@
 // by its component name; no parent is the window itself. Entries are made in
 // table order (boxes first, then fields, columns, notes, buttons), so a parent
 // comes before what it holds. Other controls (choices, spins, check boxes,
-// radio groups, lists, lines and pages of text, sliders, dates and times) are
-// rows of `controls`, made last.
+// radio groups, lists, lines and pages of text, sliders, dates and times,
+// grids) are rows of `controls`, made last.
 //
 // Beyond the controls a design may name checks between fields (a dew point not
 // above the air temperature), runs of linked fields (computed from whichever
@@ -41,6 +41,8 @@
 
 #include <limits>
 #include <span>
+
+class QString;
 
 namespace velmar {
 class Sheet;
@@ -301,7 +303,17 @@ enum class ControlKind {
     Date,       // a date (QDateEdit with a calendar, in the user's long form), from `earliest` to `latest`
     Time,       // a time of day to the second (QTimeEdit)
     DateTime,   // a date and a time (QDateTimeEdit)
+    // A grid of text cells (QTableWidget) of `columns` columns and `max` rows,
+    // each `itemHeight` pixels high, its columns sharing its width: no fixed
+    // row or column (notes head its columns), the current row (`start`)
+    // chosen whole, no cell typed into; Tab leaves it, the arrows move the row.
+    Grid,
 };
+
+// A line's rule of what the user types (Control::typed): given the text a key,
+// a paste or a cut would make, with its caret, and the text before, it may
+// rewrite the text and the caret, and takes the change (true) or refuses it.
+using TypedRule = bool (*)(QString &text, int &caret, const QString &before);
 
 // How a radio group places its buttons within its box.
 enum class Layout {
@@ -330,7 +342,7 @@ struct Control {
     std::span<const char *const> items;   // Choice, List
     std::span<const Item> buttons;        // Radios
     int min = 0;                     // Spin
-    int max = 0;                     // Spin; Line: the most characters (0: no limit)
+    int max = 0;                     // Spin; Line: the most characters (0: no limit); Grid: its rows
     int start = 0;                   // Spin: the value; Choice, List, Radios: the index chosen; Check: 1 ticked
     const char *caption = nullptr;   // Check, Radios
     const char *hint = nullptr;
@@ -353,6 +365,8 @@ struct Control {
     // among them goes in with a beep, and the line is told of with `refusal`
     // (or a message naming the field and the characters) when it is left or
     // Enter is pressed: never dropped, never a box while it is typed.
+    // (`refusal` is also what a line tells at once of a change its `typed`
+    // rule refuses.)
     const char *accepts = nullptr;
     const char *refusal = nullptr;
     // Line, Choice (editable): the texts it holds, as a regular expression the
@@ -378,7 +392,8 @@ struct Control {
     // the entries in `columns` columns across the list's width, filled top to
     // bottom and scrolled sideways (0: one column, scrolled downwards;
     // FittedColumns: each column as wide as its widest entry, as many as the
-    // entries need, the scroll bar across its foot always shown).
+    // entries need, the scroll bar across its foot always shown). Grid: its
+    // rows this high and its columns, at every size of the window.
     int itemHeight = 0;
     int columns = 0;
     // ---- Type-ahead lists (typeAhead): the entry a search finds stands at
@@ -397,6 +412,12 @@ struct Control {
     // is scrolled sideways, the vertical scroll bar always in place (a
     // listing, whose lines keep their width whatever its length).
     bool wraps = true;
+    // Line: the rule of what the user types (TypedRule; null: any text). A
+    // change it refuses leaves the line as it was, and is told at once with
+    // `refusal` where the row gives one (the key is gone; a key past the
+    // line's most characters is told so too). Plain code on texts, so the
+    // logic's tests try it without a window.
+    TypedRule typed = nullptr;
 };
 
 // Control::columns of a list whose columns are as wide as their entries.

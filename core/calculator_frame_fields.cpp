@@ -16,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -124,6 +125,37 @@ bool numberKeys(QWidget *w, QEvent *event, FrameHooks &window)
 
 // ---- Lines and pages of text -------------------------------------------------------------------
 
+// A line's typed-text rule (design::Control::typed) on each change the user
+// makes. The line holds the changed text already when it asks, so the text
+// before is taken as each event comes to it (a key, its menu, a drop).
+class TypedTextRule final : public QValidator {
+public:
+    TypedTextRule(QLineEdit *line, TypedRule rule)
+        : QValidator(line)
+        , m_line(line)
+        , m_rule(rule)
+    {
+        line->installEventFilter(this);
+    }
+    State validate(QString &input, int &caret) const override
+    {
+        return m_rule(input, caret, m_before) ? Acceptable : Invalid;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            m_before = m_line->text();
+        return false;
+    }
+
+private:
+    QLineEdit *m_line;
+    TypedRule m_rule;
+    QString m_before;
+};
+
 QWidget *buildLine(const Control &row, QWidget *parent)
 {
     auto *line = new QLineEdit(parent);
@@ -135,6 +167,8 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     if (row.align != Align::Design)
         line->setAlignment(toAlignment(row.align));
     takeOnlyPattern(line, row);
+    if (row.typed)
+        line->setValidator(new TypedTextRule(line, row.typed));
     return line;
 }
 
@@ -340,6 +374,12 @@ void tellStrayCharacters(const QString &name, FrameHooks &window)
 void bindTyped(QWidget *w, FrameHooks &window)
 {
     w->installEventFilter(window.window());
+    // A change the line's typed-text rule refuses is told at once where its
+    // row gives a message: the key is gone, nothing is left to tell of later.
+    const Control *row = window.row(w->objectName());
+    if (auto *line = qobject_cast<QLineEdit *>(w); line && row && row->typed && row->refusal)
+        QObject::connect(line, &QLineEdit::inputRejected, window.window(),
+                         [&window, message = QString::fromUtf8(row->refusal)] { window.tell(message); });
 }
 
 // A character the line does not take goes in with a beep, and is told of

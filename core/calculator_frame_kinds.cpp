@@ -572,6 +572,8 @@ const KindAdapter &adapterOf(ControlKind kind)
     case ControlKind::Time:
     case ControlKind::DateTime:
         return momentAdapter();
+    case ControlKind::Grid:
+        return gridAdapter();
     }
     return choiceAdapter();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator frame's row kinds (part of the frame, calculator_frame.h):
 // one adapter per kind of row of the design -- title, panel, group box, page
-// control, page, rule, numeric field, note and label, button, and the twelve
+// control, page, rule, numeric field, note and label, button, and the thirteen
 // control kinds -- the only place of the frame that knows a kind's widget
 // (beside the accessors field() and pageControl() it gives windows). An adapter
 // builds the control of its row (buildDesign), gives it its look (where its
@@ -14,7 +14,7 @@
 //
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
-// in calculator_frame_spin.cpp, those of the choices and lists in
+// in calculator_frame_spin.cpp, those of the choices, lists and grids in
 // calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp; the
 // steps the frame takes through them (a click, the default button, a field
 // left, the page a control is on) in calculator_frame_adapter_steps.cpp.
@@ -253,8 +253,8 @@ const KindAdapter &numberAdapter();
 const KindAdapter &labelAdapter();
 const KindAdapter &buttonAdapter();
 // The adapters of the fields, lines and pages of text (calculator_frame_fields.cpp),
-// spin boxes and dates and times (calculator_frame_spin.cpp), choices and lists
-// (calculator_frame_lists.cpp).
+// spin boxes and dates and times (calculator_frame_spin.cpp), choices, lists
+// and grids (calculator_frame_lists.cpp).
 const KindAdapter &choiceAdapter();
 const KindAdapter &listAdapter();
 const KindAdapter &multiListAdapter();
@@ -262,6 +262,7 @@ const KindAdapter &lineAdapter();
 const KindAdapter &textAdapter();
 const KindAdapter &spinAdapter();
 const KindAdapter &momentAdapter();
+const KindAdapter &gridAdapter();
 
 // The report text of a control the window made outside its table, by the
 // first kind it is of; none for a widget of no kind (a panel, a frame).

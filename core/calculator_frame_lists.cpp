@@ -1,6 +1,6 @@
 // The adapters of the rows that offer entries to choose from: drop-down
-// choices, lists and lists of several choices (calculator_frame_kinds.h), and
-// the frame's steps of lists (calculator_frame.h).
+// choices, lists, lists of several choices and grids of text cells
+// (calculator_frame_kinds.h), and the frame's steps of lists (calculator_frame.h).
 
 #include "core/calculator_frame.h"
 #include "core/calculator_frame_kinds.h"
@@ -12,9 +12,11 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -301,6 +303,67 @@ void activateList(QWidget *w, QObject *context, const std::function<void()> &act
     QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemDoubleClicked, context, activated);
 }
 
+// ---- Grids of text cells -------------------------------------------------------------------------
+
+// No fixed row or column, the current row chosen whole, no cell typed into;
+// Tab leaves the grid and the arrows move its row.
+QWidget *buildGrid(const Control &row, QWidget *parent)
+{
+    auto *grid = new QTableWidget(row.max, std::max(row.columns, 1), parent);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (row.itemHeight > 0)
+        grid->verticalHeader()->setDefaultSectionSize(row.itemHeight);
+    if (row.start >= 0 && row.start < row.max)
+        grid->setCurrentCell(row.start, 0);
+    return grid;
+}
+
+void pullGrid(QWidget *w, Sheet &s, const QString &name)
+{
+    auto *grid = static_cast<QTableWidget *>(w);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem *item = grid->item(r, c))
+                s.setCell(name, r, c, item->text());
+    s.setIndex(name, grid->currentRow());
+}
+
+void pushGrid(QWidget *w, const Sheet &s, const QString &name)
+{
+    auto *grid = static_cast<QTableWidget *>(w);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString text = s.cell(name, r, c);
+            QTableWidgetItem *item = grid->item(r, c);
+            if (!item && text.isEmpty())
+                continue;
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r, c, item);
+            }
+            if (item->text() != text)
+                item->setText(text);
+        }
+    if (grid->currentRow() != s.index(name))
+        grid->setCurrentCell(s.index(name), std::max(grid->currentColumn(), 0));
+}
+
+// Another row made current (a click, an arrow); a move within the row is none.
+void watchGrid(QWidget *w, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(static_cast<QTableWidget *>(w), &QTableWidget::currentCellChanged, context,
+                     [changed](int row, int, int previousRow, int) {
+                         if (row != previousRow)
+                             changed();
+                     });
+}
+
 // ---- What a control the window made outside its table shows (its report text) -------------
 
 bool shownList(const QWidget *w, QString &text)
@@ -329,6 +392,8 @@ const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .pu
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
                             .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
                             .bind = bindList, .activate = activateList, .listed = listedList};
+const KindAdapter Grid{.kind = "grid", .build = buildGrid, .pull = pullGrid, .push = pushGrid, .watch = watchGrid,
+                       .surface = Surface::Editor};
 
 } // namespace
 
@@ -345,6 +410,11 @@ const KindAdapter &listAdapter()
 const KindAdapter &multiListAdapter()
 {
     return MultiList;
+}
+
+const KindAdapter &gridAdapter()
+{
+    return Grid;
 }
 
 } // namespace velmar::frame

@@ -102,6 +102,10 @@ void enterControl(Sheet &s, const Control &row, const QDateTime &now)
     case ControlKind::DateTime:
         enterMoment(s, row, now);
         return;
+    case ControlKind::Grid:
+        s.addGrid(utf8(row.name), row.columns, row.max);
+        s.setIndex(utf8(row.name), row.start);
+        return;
     }
 }
 

@@ -114,6 +114,33 @@ void Sheet::addSelection(QAnyStringView name, const QStringList &items, const QL
     e.written = false;
 }
 
+void Sheet::addGrid(QAnyStringView name, int columns, int rows)
+{
+    Entry &e = add(Kind::Grid, name);
+    e.columns = std::max(columns, 1);
+    e.items = QStringList(qsizetype(std::max(rows, 0)) * e.columns, QString());
+    e.index = rows > 0 ? 0 : -1;
+}
+
+QString Sheet::cell(QAnyStringView name, int row, int column) const
+{
+    const Entry &e = entry(name);
+    if (e.kind != Kind::Grid)
+        qFatal("Sheet: \"%s\" is not a grid", qPrintable(name.toString()));
+    const qsizetype at = qsizetype(row) * e.columns + column;
+    return row >= 0 && column >= 0 && column < e.columns && at < e.items.size() ? e.items.at(at) : QString();
+}
+
+void Sheet::setCell(QAnyStringView name, int row, int column, const QString &text)
+{
+    Entry &e = entry(name, Kind::Grid, "grid");
+    const qsizetype at = qsizetype(row) * e.columns + column;
+    if (row < 0 || column < 0 || column >= e.columns || at >= e.items.size())
+        qFatal("Sheet: the grid \"%s\" has no cell %d, %d", qPrintable(e.name), row, column);
+    e.items[at] = text;
+    e.written = true;
+}
+
 void Sheet::addMoment(QAnyStringView name, MomentParts parts, const QDate &date, const QTime &time)
 {
     Entry &e = add(Kind::Moment, name);
@@ -294,6 +321,8 @@ QString Sheet::text(QAnyStringView name) const
     }
     case Kind::Moment:
         return momentText(e);
+    case Kind::Grid:
+        return e.index < 0 ? QString() : e.items.mid(qsizetype(e.index) * e.columns, e.columns).join(QLatin1Char('\t'));
     }
     return {};
 }
@@ -343,6 +372,10 @@ void Sheet::clear(QAnyStringView name)
     case Kind::Moment:
         e.date = QDate();
         e.time = QTime();
+        e.written = true;
+        break;
+    case Kind::Grid:
+        e.items.fill(QString());
         e.written = true;
         break;
     case Kind::Text:
@@ -424,6 +457,9 @@ void Sheet::setIndex(QAnyStringView name, int index)
     case Kind::Selection:
         setChosen(name, index >= 0 ? QList<int>{index} : QList<int>{});
         return;
+    case Kind::Grid:
+        e.index = index >= 0 && index < e.items.size() / e.columns ? index : -1;
+        break;
     case Kind::Number:
     case Kind::Text:
     case Kind::Moment:
@@ -713,6 +749,8 @@ QString Sheet::settingText(QAnyStringView name) const
             return e.date.toString(DateKeyFormat) + QLatin1Char(' ') + e.time.toString(TimeKeyFormat);
         }
         break;
+    case Kind::Grid:
+        break;
     }
     return {};
 }
@@ -778,6 +816,8 @@ bool Sheet::takeSetting(QAnyStringView name, const QString &stored)
         e.written = true;
         return true;
     }
+    case Kind::Grid:
+        break;
     }
     return false;
 }

@@ -19,7 +19,8 @@
 // the index chosen, -1 for none, and its items), a list in which several may be
 // chosen (the indexes chosen), a check box (on or off), a spin box or slider (a
 // whole number; a spin box typed into holding no whole number in its range is
-// Invalid, as a numeric field is), a date, a time or both (QDate, QTime). Every entry may carry
+// Invalid, as a numeric field is), a date, a time or both (QDate, QTime), a
+// grid of text cells (its cells and its current row). Every entry may carry
 // a colour, a weight and a hint a handler gives it (a verdict in red, bold).
 //
 // Checks between fields (design::Check) make the typed fields they name invalid
@@ -187,7 +188,7 @@ public:
     // A choice's item chosen, whatever text is typed over an editable one.
     QString chosenText(QAnyStringView name) const;
     // A choice's index (-1: none), a spin box's or slider's value, the first
-    // index chosen in a list of several (-1: none).
+    // index chosen in a list of several (-1: none), a grid's current row (-1: none).
     int index(QAnyStringView name) const;
     bool isOn(QAnyStringView name) const { return entry(name).index != 0; }
     QStringList items(QAnyStringView name) const { return entry(name).items; }
@@ -328,8 +329,18 @@ public:
     void setMask(QAnyStringView name, const QString &mask);
     QString mask(QAnyStringView name) const { return entry(name).mask; }
 
+    // ---- Grids of text cells -----------------------------------------------------------
+    // A grid of `rows` rows of `columns` cells, all empty, its current row
+    // (index, setIndex) the first. Its text is its current row's cells
+    // separated by tabs; it keeps no setting.
+    void addGrid(QAnyStringView name, int columns, int rows);
+    // A cell's text (empty for a cell outside the grid).
+    QString cell(QAnyStringView name, int row, int column) const;
+    // Writes a cell's text; a cell outside the grid stops the program.
+    void setCell(QAnyStringView name, int row, int column, const QString &text);
+
 private:
-    enum class Kind { Number, Text, Choice, Check, Spin, Selection, Moment };
+    enum class Kind { Number, Text, Choice, Check, Spin, Selection, Moment, Grid };
     struct Entry {
         Kind kind = Kind::Number;
         QString name;
@@ -348,6 +359,7 @@ private:
         QStringList items;
         QStringList itemNames; // a radio group's buttons
         QList<int> chosen;     // selection
+        int columns = 1;       // a grid's; its cells are `items`, row by row
         QDate date;            // moment
         QTime time;
         MomentParts parts = MomentParts::Date;

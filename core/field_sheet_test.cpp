@@ -367,6 +367,7 @@ constexpr Control KindControls[] = {
     {.kind = ControlKind::Time, .name = "TimePick"},
     {.kind = ControlKind::Slider, .name = "Level", .min = 0, .max = 10, .start = 4},
     {.kind = ControlKind::Text, .name = "Notes"},
+    {.kind = ControlKind::Grid, .name = "MarkGrid", .max = 3, .start = 1, .columns = 2},
 };
 constexpr Check KindChecks[] = {
     {.fields = {"DewEdit", "AirEdit"},
@@ -434,6 +435,31 @@ TEST(DesignSheet, ListsOfSeveralDatesAndTimesAreHeldAsPlainData)
     EXPECT_EQ(s.text(QStringLiteral("TimePick")), "07:05:09");
     s.setIndex(QStringLiteral("Level"), 40);
     EXPECT_EQ(s.index(QStringLiteral("Level")), 10) << "a slider keeps to its range";
+}
+
+// A grid's cells are texts by row and column; its current row is its index.
+TEST(DesignSheet, AGridHoldsItsCellsAndItsCurrentRow)
+{
+    Sheet s = kindSheet();
+    EXPECT_EQ(s.index("MarkGrid"), 1) << "the row's start";
+    EXPECT_EQ(s.text("MarkGrid"), "\t") << "two empty cells";
+    s.setCell("MarkGrid", 1, 0, "B+");
+    s.setCell("MarkGrid", 1, 1, "3.3");
+    s.setCell("MarkGrid", 2, 1, "4");
+    EXPECT_EQ(s.cell("MarkGrid", 1, 1), "3.3");
+    EXPECT_EQ(s.text("MarkGrid"), "B+\t3.3") << "the current row's cells, for a report";
+    EXPECT_EQ(s.cell("MarkGrid", 3, 0), "") << "no such row";
+    EXPECT_EQ(s.cell("MarkGrid", 0, 2), "") << "no such column";
+    s.setIndex("MarkGrid", 2);
+    EXPECT_EQ(s.text("MarkGrid"), "\t4");
+    s.setIndex("MarkGrid", 3);
+    EXPECT_EQ(s.index("MarkGrid"), -1) << "a row beyond the grid: none is current";
+    EXPECT_EQ(s.text("MarkGrid"), "");
+    s.clear("MarkGrid");
+    EXPECT_EQ(s.cell("MarkGrid", 1, 0), "");
+    EXPECT_EQ(s.cell("MarkGrid", 2, 1), "");
+    EXPECT_EQ(s.settingText("MarkGrid"), "") << "a grid keeps no setting";
+    EXPECT_FALSE(s.takeSetting("MarkGrid", "1"));
 }
 
 TEST(DesignSheet, SettingsKeepEveryKindAndRefuseWhatItCannotHold)

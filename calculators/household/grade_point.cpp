@@ -32,6 +32,12 @@ QString capitaliseFirst(const QString &text)
     return text.left(1).toUpper() + text.mid(1);
 }
 
+bool letterGradeTyped(QString &text, int &, const QString &)
+{
+    text = capitaliseFirst(text);
+    return text.isEmpty() || letterGradeIndex(text) >= 0;
+}
+
 QString averageLetter(long double shown)
 {
     if (std::fabs(shown - 4.3L) < 1e-9L)
@@ -170,6 +176,17 @@ void showAverage(Sheet &s, const std::optional<long double> &average)
     s.setText("ALG", average ? averageLetter(shownValue(*average, 2)) : QString());
 }
 
+// The list's rows in the grid: the letter, the points and the hours.
+void showGrades(Sheet &s, const GradeList &list)
+{
+    for (int r = 0; r < GradeRows; ++r) {
+        const GradeRow &row = list.rows()[std::size_t(r)];
+        s.setCell("GradeListGrid", r, 0, row.grade);
+        s.setCell("GradeListGrid", r, 1, row.points);
+        s.setCell("GradeListGrid", r, 2, row.hours);
+    }
+}
+
 } // namespace
 
 QString addGrade(Sheet &s, GradeList &list)
@@ -196,6 +213,7 @@ QString addGrade(Sheet &s, GradeList &list)
     case AddOutcome::Added:
         break;
     }
+    showGrades(s, list);
     const std::optional<long double> average = list.average();
     if (!average)
         return QString::fromLatin1(DivideByZeroText);
@@ -203,15 +221,17 @@ QString addGrade(Sheet &s, GradeList &list)
     return QString();
 }
 
-void deleteGrade(Sheet &s, GradeList &list, int row)
+void deleteGrade(Sheet &s, GradeList &list)
 {
-    list.deleteRow(row);
+    list.deleteRow(s.index("GradeListGrid"));
+    showGrades(s, list);
     showAverage(s, list.average());
 }
 
 void clearGrades(Sheet &s, GradeList &list)
 {
     list.clear();
+    showGrades(s, list);
     s.setText("GradeReceived", QString());
     s.setText("ALG", QString());
     // Clear leaves no hours (the next Add asks for them).

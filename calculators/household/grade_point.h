@@ -25,6 +25,10 @@ std::array<double, LetterGradeCount> &gradePoints();
 int letterGradeIndex(const QString &text);
 // The entry as it is shown: its first character in upper case.
 QString capitaliseFirst(const QString &text);
+// The letter as it is typed (the rule of its line): its first character in
+// upper case; only an empty text or a letter grade is taken (each grade's
+// first letter is one too).
+bool letterGradeTyped(QString &text, int &caret, const QString &before);
 
 // The average letter of an average as shown (two decimals).
 QString averageLetter(long double shownAverage);
@@ -80,16 +84,17 @@ inline constexpr const char *DivideByZeroText = "A divide by zero error has occu
 inline constexpr const char *NoPointsText = "Enter the points for the grade before you add it to the list!";
 
 // The window's handlers on its sheet (GradeReceived, PointsGrade, HoursCredit,
-// GPA and ALG) and its list of grades.
+// GPA and ALG, and the grid GradeListGrid, which shows the list's rows) and
+// its list of grades.
 // A letter typed: the points of the letter grade in PointsGrade.
 void gradeTyped(Sheet &s);
 // Add: the letter with its points and hours (as the fields show them) into the
 // list, then the average and its letter. The message of an entry refused (or
 // of a full list, which still sets the letter), or empty.
 QString addGrade(Sheet &s, GradeList &list);
-// Delete Row: the row, when its three cells are filled, then the average of
-// the rows left (none without a row).
-void deleteGrade(Sheet &s, GradeList &list, int row);
+// Delete Row: the grid's current row, when its three cells are filled, then
+// the average of the rows left (none without a row).
+void deleteGrade(Sheet &s, GradeList &list);
 // After the frame's Clear: no letter, no grades, 0 hours.
 void clearGrades(Sheet &s, GradeList &list);
 

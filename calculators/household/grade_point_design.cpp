@@ -29,13 +29,17 @@ constexpr Field Fields[] = {
      .rect = {6, 36, 100, 24}, .decimals = 2, .kind = Kind::Result, .colour = Colour::Blue},
 };
 
-// The letter typed (a letter grade, two characters at most) and the average's
-// letter, which the window writes.
+// The letter typed (a letter grade, two characters at most; anything else is
+// refused with its message at once), the average's letter, which the window
+// writes, and the list of grades.
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "GradeReceived", .parent = "ReceivedGroup", .label = "Grade received:",
-     .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .max = 2, .hint = "Enter letter grade received"},
+     .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .max = 2, .hint = "Enter letter grade received",
+     .refusal = InvalidGradeText, .typed = letterGradeTyped},
     {.kind = ControlKind::Line, .name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24},
      .readOnly = true, .align = Align::Right},
+    {.kind = ControlKind::Grid, .name = "GradeListGrid", .parent = "ListGroup", .rect = {8, 40, 229, 232},
+     .max = GradeRows, .hint = "Displays list of grades entered", .itemHeight = 20, .columns = 3},
 };
 
 constexpr Note Notes[] = {

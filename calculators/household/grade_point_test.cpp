@@ -28,6 +28,53 @@ TEST(GradePoint, LettersAndTheirDefaultPoints)
     }
 }
 
+// The letter's line: the first letter in upper case, and only an empty text
+// or a letter grade taken, whatever the change (a key, a deletion, a paste).
+TEST(GradePoint, TheLettersLineTakesOnlyLetterGrades)
+{
+    const struct {
+        const char *typed;
+        const char *before;
+        const char *shown;
+        bool taken;
+    } rows[] = {
+        {"b", "", "B", true},     {"B+", "B", "B+", true}, {"a-", "", "A-", true},  {"", "B", "", true},
+        {"Bx", "B", "Bx", false}, {"z", "", "Z", false},   {"+", "B+", "+", false}, {"E", "", "E", false},
+        {"B++", "B+", "B++", false},
+    };
+    for (const auto &r : rows) {
+        QString text = QString::fromLatin1(r.typed);
+        int caret = int(text.size());
+        EXPECT_EQ(letterGradeTyped(text, caret, QString::fromLatin1(r.before)), r.taken) << r.typed;
+        EXPECT_EQ(text, r.shown) << r.typed;
+    }
+}
+
+// Delete Row takes the row current in the grid; the rows below move up.
+TEST(GradePoint, DeleteRowTakesTheGridsCurrentRow)
+{
+    gradePoints() = DefaultGradePoints;
+    Sheet s = designSheet(gradePointDesign());
+    GradeList list;
+    for (const char *letter : {"A", "B", "C"}) {
+        s.setText("GradeReceived", QString::fromLatin1(letter));
+        gradeTyped(s);
+        ASSERT_EQ(addGrade(s, list), "") << letter;
+    }
+    EXPECT_EQ(s.index("GradeListGrid"), 0) << "adding moves no row";
+    s.setIndex("GradeListGrid", 1);
+    deleteGrade(s, list);
+    EXPECT_EQ(s.cell("GradeListGrid", 0, 0), "A");
+    EXPECT_EQ(s.cell("GradeListGrid", 1, 0), "C");
+    EXPECT_EQ(s.cell("GradeListGrid", 1, 1), "2");
+    EXPECT_EQ(s.cell("GradeListGrid", 2, 0), "");
+    EXPECT_EQ(s.text("GPA"), "3.00") << "(4 x 1 + 2 x 1) / 2";
+    clearGrades(s, list);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(s.cell("GradeListGrid", r, c), "") << r << "," << c;
+}
+
 TEST(GradePoint, AverageLetters)
 {
     const struct {
@@ -91,6 +138,7 @@ TEST(GradePoint, TheWindowsHandlersOnItsSheet)
     EXPECT_EQ(addGrade(s, list), "");
     EXPECT_EQ(s.text("GPA"), "3.30");
     EXPECT_EQ(s.text("ALG"), "B+");
+    EXPECT_EQ(s.text("GradeListGrid"), "B+\t3.3\t1") << "the grid's first row: letter, points, hours";
 
     // Refused: no hours, no points, hours out of range (its field has told).
     s.type(QStringLiteral("HoursCredit"), QString());
@@ -104,8 +152,10 @@ TEST(GradePoint, TheWindowsHandlersOnItsSheet)
     EXPECT_EQ(list.rowCount(), 1);
 
     // Deleting the last row leaves no average; Clear leaves no hours.
-    deleteGrade(s, list, 0);
+    s.setIndex("GradeListGrid", 0);
+    deleteGrade(s, list);
     EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(s.cell("GradeListGrid", 0, 0), "");
     EXPECT_EQ(s.text("GPA"), "");
     EXPECT_EQ(s.text("ALG"), "");
     clearGrades(s, list);

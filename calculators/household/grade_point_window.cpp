@@ -14,13 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
-#include <QValidator>
 
 namespace velmar::household {
 
@@ -47,36 +43,6 @@ QChar userSeparator()
 {
     return QLatin1Char(userDecimalSeparator());
 }
-
-// The list's rows in the grid.
-void showList(QTableWidget *grid, const GradeList &list)
-{
-    for (int r = 0; r < GradeRows; ++r) {
-        const GradeRow &row = list.rows()[std::size_t(r)];
-        const QString cells[3] = {row.grade, row.points, row.hours};
-        for (int c = 0; c < 3; ++c) {
-            QTableWidgetItem *item = grid->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r, c, item);
-            }
-            item->setText(cells[c]);
-        }
-    }
-}
-
-// A letter grade as it is typed: the first letter in upper case, and only what
-// is one of the letter grades (each grade's first letter is one too). A key
-// that would make anything else is refused with the message.
-class LetterGradeValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = capitaliseFirst(input);
-        return input.isEmpty() || letterGradeIndex(input) >= 0 ? Acceptable : Invalid;
-    }
-};
 
 } // namespace
 
@@ -109,33 +75,10 @@ void writeGradePointSettings()
 
 TGradeDlg::TGradeDlg(QWidget *owner)
     : CalculatorFrame(owner, GradeFrame)
-    , GradeReceived(control<QLineEdit>("GradeReceived"))
 {
     onReport([this](const FieldTexts &t) { return gradePointReport(m_list.rows(), t["GPA"], t["ALG"], userSeparator()); });
     readGradePointSettings();
     m_list.setDecimalSeparator(userSeparator());
-
-    GradeReceived->setValidator(new LetterGradeValidator(GradeReceived));
-    connect(GradeReceived, &QLineEdit::inputRejected, this, [this] {
-        messages().warning(this, QString::fromLatin1(InvalidGradeText), QStringLiteral("Grade Point"));
-    });
-    // The list of grades: a grid the design table has no row for.
-    auto *grid = new QTableWidget(GradeRows, 3, control("ListGroup"));
-    grid->setObjectName(QStringLiteral("GradeListGrid"));
-    grid->setToolTip(QStringLiteral("Displays list of grades entered"));
-    grid->setGeometry(8, 40, 229, 232);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setTabKeyNavigation(false);   // Tab leaves the list: its cells take no typing
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setCurrentCell(0, 0);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { m_currentRow = row; });
-    showList(grid, m_list);
-    onShown([this, grid](const Sheet &) { showList(grid, m_list); });
 
     onKeyUp("GradeReceived", [](Sheet &s) { gradeTyped(s); });
     // The focus goes back to the letter after Add, Clear and the points list.
@@ -145,7 +88,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
             messages().warning(this, message, QStringLiteral("Grade Point"));
         focusControl("GradeReceived");
     });
-    onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list, m_currentRow); });
+    onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list); });
     onClear([this](Sheet &s) {
         clearGrades(s, m_list);
         focusControl("GradeReceived");
@@ -161,7 +104,7 @@ bool TGradeDlg::eventFilter(QObject *watched, QEvent *event)
 {
     // The letter stands selected when the field is entered or clicked, so the
     // next one typed replaces it.
-    if (watched == GradeReceived
+    if (watched->objectName() == QLatin1String("GradeReceived")
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
         QTimer::singleShot(0, this, [this] { selectText("GradeReceived"); });
     return CalculatorFrame::eventFilter(watched, event);

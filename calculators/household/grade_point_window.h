@@ -8,8 +8,6 @@
 
 #include <QDialog>
 
-class QLineEdit;
-
 namespace velmar {
 class NumericEdit;
 }
@@ -29,8 +27,6 @@ protected:
 
 private:
     GradeList m_list;
-    int m_currentRow = 0;   // the grid's row Delete Row takes
-    QLineEdit *GradeReceived;
 };
 
 class TSaveGradePtDlg : public QDialog {

@@ -68,9 +68,9 @@ TEST_F(GradeWindow, ThreeGradesAverageAndCopy)
     EXPECT_EQ(env.clipboardText(), lines);
     EXPECT_EQ(env.convertTxt(), lines);
 
-    // Delete the first row: the others move up.
+    // Delete the first row, clicked: the others move up.
     auto *grid = window.findChild<QTableWidget *>("GradeListGrid");
-    grid->setCurrentCell(0, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
     window.findChild<QPushButton *>("DeleteRowBtn")->click();
     EXPECT_EQ(grid->item(0, 0)->text(), "B+");
     EXPECT_EQ(text("GPA"), "2.87");

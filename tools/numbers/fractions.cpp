@@ -2,6 +2,7 @@
 
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -99,6 +100,16 @@ QString collapseDoubledBlanks(const QString &text)
     while (s.contains(QStringLiteral("  ")))
         s.replace(QStringLiteral("  "), QStringLiteral(" "));
     return s;
+}
+
+bool fractionTyped(QString &text, int &caret, const QString &before)
+{
+    if (text.size() < before.size())
+        return true;
+    const QString collapsed = collapseDoubledBlanks(text);
+    caret = std::clamp<int>(caret - int(text.size() - collapsed.size()), 0, int(collapsed.size()));
+    text = collapsed;
+    return fractionTextEndsWell(text);
 }
 
 FractionReading fractionTextToDecimal(const QString &text)

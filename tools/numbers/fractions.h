@@ -53,6 +53,11 @@ bool fractionTextEndsWell(const QString &text);
 // The text with a doubled blank typed at its end collapsed into one (the
 // character before the last one removed), once per further blank.
 QString collapseDoubledBlanks(const QString &text);
+// The fraction as it is typed (the rule of its line): a doubled blank closes
+// up into one (the caret with it), and a text whose last character may not
+// stay is refused (letters, points and signs typed at the end vanish);
+// deleting is always taken.
+bool fractionTyped(QString &text, int &caret, const QString &before);
 
 // The decimal values the window takes: the whole part is a 32-bit integer.
 inline constexpr long double FractionWholeLimit = 2147483647;

@@ -34,7 +34,7 @@ constexpr Note Notes[] = {
 
 constexpr Control Controls[] = {
     {.kind = ControlKind::Line, .name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
-     .hint = "Enter fractional value.", .align = Align::Right},
+     .hint = "Enter fractional value.", .align = Align::Right, .typed = fractionTyped},
     {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
      .items = FractionDenominatorChoices, .start = 1, .hint = "Select denominator.", .editable = true},
 };

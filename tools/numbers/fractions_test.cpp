@@ -131,6 +131,37 @@ TEST(Fractions, TypingRules)
     EXPECT_EQ(collapseDoubledBlanks(QStringLiteral("3   9/64")), QStringLiteral("3 9/64"));
 }
 
+// The fraction's line as it is typed: the text a change would make, its
+// caret and the text before, and what the line then shows.
+TEST(Fractions, TheFractionsLineClosesUpBlanksAndRefusesStrayEnds)
+{
+    const struct {
+        const char *typed;
+        int caret;
+        const char *before;
+        const char *shown;
+        int caretAfter;
+        bool taken;
+    } cases[] = {
+        {"3 ", 2, "3", "3 ", 2, true},
+        {"3  ", 3, "3 ", "3 ", 2, true},              // a doubled blank closes up, the caret with it
+        {"3 9/6", 5, "3 9/", "3 9/6", 5, true},
+        {"3 9/6a", 6, "3 9/6", "3 9/6a", 6, false},   // a letter at the end
+        {"3.", 2, "3", "3.", 2, false},
+        {"-", 1, "", "-", 1, false},
+        {"3 9/", 4, "3 9/6", "3 9/", 4, true},        // deleting is taken
+        {"3a", 2, "3a7", "3a", 2, true},              // even where a stray end is left
+        {"", 0, "3", "", 0, true},
+    };
+    for (const auto &c : cases) {
+        QString text = QString::fromLatin1(c.typed);
+        int caret = c.caret;
+        EXPECT_EQ(fractionTyped(text, caret, QString::fromLatin1(c.before)), c.taken) << c.typed;
+        EXPECT_EQ(text, c.shown) << c.typed;
+        EXPECT_EQ(caret, c.caretAfter) << c.typed;
+    }
+}
+
 // The window's handlers on its own sheet, typed into as the user would.
 TEST(FractionsSheet, DecimalValueToFraction)
 {

@@ -4,9 +4,6 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QValidator>
-
-#include <algorithm>
 
 namespace velmar::numbers {
 
@@ -25,38 +22,12 @@ const FrameOptions FractionFrame{
     .firstFocus = "DecimalEdit",
 };
 
-// The fraction field's key filter: a character typed at the end that is no
-// digit, blank or "/" is refused (letters, points and signs vanish again), and
-// a doubled blank collapses into one. Deleting is always allowed.
-class FractionKeys : public QValidator {
-public:
-    explicit FractionKeys(QLineEdit *edit)
-        : QValidator(edit)
-        , m_edit(edit)
-    {
-    }
-    State validate(QString &input, int &pos) const override
-    {
-        if (input.size() < m_edit->text().size())
-            return Acceptable;
-        const QString collapsed = collapseDoubledBlanks(input);
-        pos = std::clamp<int>(pos - int(input.size() - collapsed.size()), 0, int(collapsed.size()));
-        input = collapsed;
-        return fractionTextEndsWell(input) ? Acceptable : Invalid;
-    }
-
-private:
-    QLineEdit *m_edit;
-};
-
 } // namespace
 
 TFraction::TFraction(QWidget *owner)
     : CalculatorFrame(owner, FractionFrame)
 {
     onReport(fractionReport);
-    auto *fraction = control<QLineEdit>("FractionEdit");
-    fraction->setValidator(new FractionKeys(fraction));
     // A denominator chosen stands selected.
     onChange("FracSelect", [this](Sheet &) { selectText("FracSelect"); });
     // Clear puts the focus back on the decimal value.

@@ -118,6 +118,19 @@ TEST_F(FractionWindow, KeysThatTypeNothingLeaveTheFractionAlone)
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
+TEST_F(FractionWindow, ADoubledBlankClosesUpAndDeletingIsTaken)
+{
+    fraction()->setFocus();
+    QTest::keyClicks(fraction(), "3  9/64");
+    EXPECT_EQ(fraction()->text(), "3 9/64");
+    EXPECT_EQ(text("DecimalEdit"), "3.140625");
+    QTest::keyClick(fraction(), Qt::Key_Backspace);
+    QTest::keyClick(fraction(), Qt::Key_Backspace);
+    EXPECT_EQ(fraction()->text(), "3 9/");
+    EXPECT_EQ(text("DecimalEdit"), "3.000000") << "no denominator: the whole number";
+    EXPECT_TRUE(env.messages.requests.empty());
+}
+
 TEST_F(FractionWindow, CopyAndClear)
 {
     clickAndType(f("DecimalEdit"), "3.14159");

@@ -1,0 +1,253 @@
+// The calculator frame's grid of text cells and the typed-text rule of a
+// line, tested once for all calculators through a small window: what the
+// grid shows and which row is current are on the sheet, the user moves the
+// row with the mouse and the arrows, Tab leaves it, and its cells take no
+// typing; a line's rule rewrites or refuses what the user types, telling a
+// refusal where its row gives a message.
+
+#include "core/calculator_frame.h"
+#include "core/calculator_frame_testing.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmar;
+using namespace velmar::testing;
+
+namespace frame_grid_typed {
+
+using namespace velmar::design;
+
+// A mark: "A", "B" or "C", a "+" after it; the first letter in upper case.
+bool markTyped(QString &text, int &, const QString &)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    static const QStringList marks{"A", "A+", "B", "B+", "C", "C+"};
+    return text.isEmpty() || marks.contains(text);
+}
+
+// A code of digits and single blanks: a doubled blank closes up (the caret
+// with it), anything else typed at the end is refused; deleting is taken.
+bool codeTyped(QString &text, int &caret, const QString &before)
+{
+    if (text.size() < before.size())
+        return true;
+    const qsizetype at = text.indexOf(QStringLiteral("  "));
+    if (at >= 0) {
+        text.remove(at, 1);
+        caret = std::min(caret - 1, int(text.size()));
+    }
+    return text.isEmpty() || text.back().isDigit() || text.back() == QLatin1Char(' ');
+}
+
+constexpr Control GridControls[] = {
+    {.kind = ControlKind::Line, .name = "MarkEdit", .rect = {8, 8, 60, 24}, .max = 2, .hint = "Type a mark",
+     .refusal = "That is no mark.", .typed = markTyped},
+    {.kind = ControlKind::Line, .name = "CodeEdit", .rect = {80, 8, 120, 24}, .typed = codeTyped},
+    {.kind = ControlKind::Grid, .name = "MarkGrid", .rect = {8, 40, 229, 112}, .max = 5, .hint = "The marks given",
+     .itemHeight = 20, .columns = 3},
+    {.kind = ControlKind::Line, .name = "AfterEdit", .rect = {8, 160, 60, 24}},
+};
+constexpr design::Button GridButtons[] = {
+    {.name = "AddBtn", .caption = "&Add", .rect = {250, 192, 80, 24}},
+    {.name = "TakeBtn", .caption = "&Take", .rect = {250, 224, 80, 24}},
+};
+
+FrameOptions gridOptions()
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = QStringLiteral("Marks"),
+                        .helpButton = QStringLiteral("MarkHelpBtn"),
+                        .cancelButton = QStringLiteral("MarkCloseBtn"),
+                        .copyButton = QStringLiteral("MarkCopyBtn"),
+                        .printButton = QStringLiteral("MarkPrintBtn"),
+                        .design = {.buttons = GridButtons, .controls = GridControls}};
+}
+
+// Add writes the mark typed into the grid's next row; Take and a change of
+// the current row tell what the handlers see of the grid.
+class GridCalculator : public CalculatorFrame {
+public:
+    GridCalculator()
+        : CalculatorFrame(nullptr, gridOptions())
+    {
+        onClick("AddBtn", [this](Sheet &s) {
+            s.setCell("MarkGrid", added, 0, s.text("MarkEdit"));
+            s.setCell("MarkGrid", added, 1, QString::number(added + 1));
+            s.setCell("MarkGrid", added, 2, QStringLiteral("kept"));
+            ++added;
+        });
+        onClick("TakeBtn", [this](Sheet &s) {
+            const int row = s.index("MarkGrid");
+            seen << QStringLiteral("take %1: %2 %3").arg(row).arg(s.cell("MarkGrid", row, 0), s.cell("MarkGrid", row, 1));
+        });
+        onChange("MarkGrid", [this](Sheet &s) { seen << QStringLiteral("row %1").arg(s.index("MarkGrid")); });
+    }
+    int added = 0;
+    QStringList seen;
+};
+
+class FrameGridTyped : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+    GridCalculator w;
+
+    void SetUp() override { showActive(w); }
+
+    template <class T>
+    T *child(const char *name)
+    {
+        auto *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QTableWidget *grid() { return child<QTableWidget>("MarkGrid"); }
+    QLineEdit *line(const char *name) { return child<QLineEdit>(name); }
+    // Types a mark and adds it with the button, as the user does.
+    void add(const QString &mark)
+    {
+        line("MarkEdit")->setFocus();
+        line("MarkEdit")->selectAll();
+        QTest::keyClicks(line("MarkEdit"), mark);
+        child<QPushButton>("AddBtn")->click();
+    }
+    QRect rowRect(int row) { return grid()->visualRect(grid()->model()->index(row, 1)); }
+};
+
+// ---- The grid --------------------------------------------------------------------------------------
+
+TEST_F(FrameGridTyped, AGridShowsTheCellsAHandlerWritesAndItsRowsAsTheRowAsks)
+{
+    QTableWidget *g = grid();
+    EXPECT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(g->columnCount(), 3);
+    EXPECT_TRUE(g->horizontalHeader()->isHidden()) << "no fixed row";
+    EXPECT_TRUE(g->verticalHeader()->isHidden()) << "no fixed column";
+    EXPECT_EQ(g->rowHeight(3), 20);
+    EXPECT_EQ(g->toolTip(), "The marks given");
+    EXPECT_EQ(g->currentRow(), 0);
+
+    add("a");
+    add("b+");
+    ASSERT_NE(g->item(1, 0), nullptr);
+    EXPECT_EQ(g->item(0, 0)->text(), "A");
+    EXPECT_EQ(g->item(1, 0)->text(), "B+");
+    EXPECT_EQ(g->item(1, 1)->text(), "2");
+    EXPECT_EQ(w.sheet().cell("MarkGrid", 1, 2), "kept");
+    EXPECT_EQ(w.sheet().cell("MarkGrid", 4, 2), "") << "a row not written is empty";
+    EXPECT_TRUE(w.seen.isEmpty()) << "a handler's write moves no row: " << w.seen.join('|').toStdString();
+}
+
+TEST_F(FrameGridTyped, AClickAndTheArrowsMoveTheWholeRowAndTheSheetSeesIt)
+{
+    add("a");
+    add("b");
+    add("c");
+    QTableWidget *g = grid();
+
+    // A click on the second row's middle cell: the row is current and chosen whole.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowRect(1).center());
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(1, {})) << "the whole row";
+    EXPECT_EQ(w.seen, QStringList{"row 1"});
+    child<QPushButton>("TakeBtn")->click();
+    EXPECT_EQ(w.seen.value(1), "take 1: B 2");
+
+    // The arrows move the row, one at a time.
+    w.seen.clear();
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(w.seen, (QStringList{"row 2", "row 3", "row 2"}));
+    child<QPushButton>("TakeBtn")->click();
+    EXPECT_EQ(w.seen.value(3), "take 2: C 3");
+    // Sideways the row stays.
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(2, {}));
+}
+
+TEST_F(FrameGridTyped, TabLeavesTheGridAndItsCellsTakeNoTyping)
+{
+    add("a");
+    QTableWidget *g = grid();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowRect(0).center());
+    ASSERT_EQ(QApplication::focusWidget(), g);
+
+    // Letters, F2, Enter and a double click change no cell.
+    QTest::keyClicks(g, QStringLiteral("zz"));
+    QTest::keyClick(g, Qt::Key_F2);
+    QTest::keyClick(g, Qt::Key_Return);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, rowRect(0).center());
+    EXPECT_EQ(g->item(0, 0)->text(), "A");
+    EXPECT_EQ(g->item(0, 1)->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), g) << "no editor opened in a cell";
+
+    // Tab goes on to the next control, not to the next cell; Shift+Tab comes back.
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), line("AfterEdit"));
+    QTest::keyClick(line("AfterEdit"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(g->currentRow(), 0);
+}
+
+// ---- A line's typed-text rule ---------------------------------------------------------------------
+
+TEST_F(FrameGridTyped, ALinesRuleRewritesWhatIsTypedAndRefusesWhatItDoesNotTakeTellingAtOnce)
+{
+    QLineEdit *mark = line("MarkEdit");
+    mark->setFocus();
+    QTest::keyClicks(mark, QStringLiteral("b"));
+    EXPECT_EQ(mark->text(), "B") << "rewritten as typed";
+    QTest::keyClicks(mark, QStringLiteral("+"));
+    EXPECT_EQ(mark->text(), "B+");
+    EXPECT_TRUE(env.messages.requests.empty());
+
+    // A key past the line's most characters is told of too.
+    QTest::keyClicks(mark, QStringLiteral("+"));
+    EXPECT_EQ(mark->text(), "B+");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "That is no mark.");
+    env.messages.requests.clear();
+
+    // Refused: the text stays, the message comes at once (the key is gone).
+    QTest::keyClick(mark, Qt::Key_Backspace);
+    QTest::keyClicks(mark, QStringLiteral("x"));
+    EXPECT_EQ(mark->text(), "B");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "That is no mark.");
+
+    // Deleting that would leave no mark is refused too.
+    mark->setCursorPosition(1);
+    QTest::keyClicks(mark, QStringLiteral("+"));
+    mark->setCursorPosition(1);
+    QTest::keyClick(mark, Qt::Key_Backspace);
+    EXPECT_EQ(mark->text(), "B+") << "\"+\" alone is no mark";
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+}
+
+TEST_F(FrameGridTyped, ALinesRuleClosesUpADoubledBlankAndRefusesAStrayCharacterSilently)
+{
+    QLineEdit *code = line("CodeEdit");
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("12 "));
+    QTest::keyClick(code, Qt::Key_Space);
+    EXPECT_EQ(code->text(), "12 ") << "the doubled blank closes up";
+    EXPECT_EQ(code->cursorPosition(), 3);
+    QTest::keyClicks(code, QStringLiteral("7x."));
+    EXPECT_EQ(code->text(), "12 7") << "a letter and a point typed at the end are refused";
+    // Deleting is always taken, even where it leaves a stray character at the end.
+    code->setText(QStringLiteral("12a7"));
+    code->end(false);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    EXPECT_EQ(code->text(), "12a");
+    EXPECT_TRUE(env.messages.requests.empty()) << "a line without a refusal message tells nothing";
+}
+
+} // namespace frame_grid_typed
