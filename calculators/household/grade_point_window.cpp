@@ -85,7 +85,7 @@ TGradeDlg::TGradeDlg(QWidget *owner)
     onClick("AddBtn", [this](Sheet &s) {
         const QString message = addGrade(s, m_list);
         if (!message.isEmpty())
-            messages().warning(this, message, QStringLiteral("Grade Point"));
+            messages().warning(this, message, windowTitle());
         focusControl("GradeReceived");
     });
     onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list); });

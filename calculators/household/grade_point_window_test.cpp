@@ -82,12 +82,14 @@ TEST_F(GradeWindow, RefusedEntries)
     EXPECT_EQ(letter()->text(), "");
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, InvalidGradeText);
+    EXPECT_EQ(env.messages.requests[0].title, "Grade Point Average");
 
     // An empty letter adds no row.
     typeInto(f("HoursCredit"), "3");
     window.findChild<QPushButton *>("AddBtn")->click();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, NoLetterText);
+    EXPECT_EQ(env.messages.requests[1].title, "Grade Point Average");
     EXPECT_EQ(window.list().rowCount(), 0);
 
     // After Clear the hours are 0.
