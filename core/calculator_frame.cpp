@@ -774,7 +774,7 @@ QStringList CalculatorFrame::pushSheet()
     if (QWidget *focus = std::exchange(m_focusAfterRun, nullptr))
         focus->setFocus();
     for (QWidget *text : std::exchange(m_selectAfterRun, {}))
-        m_controls.value(text->objectName()).second->select(text);
+        m_controls.value(text->objectName()).second->select(text, frame::Selection::Whole);
     return written;
 }
 

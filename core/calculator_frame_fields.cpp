@@ -172,11 +172,44 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     return line;
 }
 
-bool selectLine(QWidget *w)
+// The next time the line gets the focus, it takes it as ever (its own and
+// the window's watchers see it), and then nothing of its text stands selected.
+class UnselectedOnFocus final : public QObject {
+public:
+    explicit UnselectedOnFocus(QLineEdit *line)
+        : QObject(line)
+    {
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        static_cast<QLineEdit *>(watched)->deselect();
+        deleteLater();
+        return true;
+    }
+};
+
+} // namespace
+
+bool selectLine(QWidget *w, Selection how)
 {
-    static_cast<QLineEdit *>(w)->selectAll();
+    auto *line = static_cast<QLineEdit *>(w);
+    if (how == Selection::Whole)
+        line->selectAll();
+    else if (line->hasFocus())
+        line->deselect();
+    else
+        new UnselectedOnFocus(line);
     return true;
 }
+
+namespace {
 
 bool editLine(QWidget *w, QObject *context, const std::function<void()> &edited)
 {

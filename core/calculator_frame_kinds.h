@@ -3,7 +3,9 @@
 // one adapter per kind of row of the design -- title, panel, group box, page
 // control, page, rule, numeric field, note and label, button, and the thirteen
 // control kinds -- the only place of the frame that knows a kind's widget
-// (beside the accessors field() and pageControl() it gives windows). An adapter
+// (beside the accessors field() and pageControl() it gives windows, and a
+// button as Qt's buttons all are: the compute button a changed choice clicks,
+// a button let up when a window's step takes its click). An adapter
 // builds the control of its row (buildDesign), gives it its look (where its
 // colours show, calculator_frame_looks.h), watches its keys where it is typed
 // in (the characters it refuses, Enter, a number typed key by key), reads what
@@ -57,6 +59,9 @@ namespace velmar::frame {
 class Building;
 class FrameHooks;
 
+// What the select step of a kind does with a control's text.
+enum class Selection { Whole, None };
+
 struct KindAdapter {
     // The kind's name in messages.
     const char *kind = "";
@@ -101,9 +106,12 @@ struct KindAdapter {
     // list's search; false for a control whose text is not typed (a choice
     // that is not editable, a list without type-ahead). Null: none.
     bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
-    // Selects the whole text of the control; false for a control that holds
-    // no text the user types (a choice that is not editable). Null: none.
-    bool (*select)(QWidget *control) = nullptr;
+    // Selects the whole text of the control, or (Selection::None) leaves
+    // nothing of it selected, now if it has the focus, else as the focus next
+    // comes to it (its own and the window's watchers see the focus come as
+    // ever); false for a control that holds no text the user types (a choice
+    // that is not editable). Null: none.
+    bool (*select)(QWidget *control, Selection how) = nullptr;
     // Calls `listed` with the control's entries and the one it shows chosen
     // whenever entries come into it from outside the window's handlers (the
     // window's opener fills it). Null: the kind has no entries.
@@ -126,6 +134,8 @@ struct KindAdapter {
 void clickedButton(QWidget *control, QObject *context, const std::function<void()> &clicked);
 void makeDefaultButton(QWidget *control);
 void leftNumber(QWidget *control, QObject *context, const std::function<void()> &left);
+// The select step of a line (a numeric field's, a line of text's, an editable choice's).
+bool selectLine(QWidget *line, Selection how);
 void revealPage(QWidget *control, const QWidget *inside);
 
 // The frame's steps of a control of its table through the control's kind

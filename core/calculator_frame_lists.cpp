@@ -86,12 +86,10 @@ bool editChoice(QWidget *w, QObject *context, const std::function<void()> &edite
     return line;
 }
 
-bool selectChoice(QWidget *w)
+bool selectChoice(QWidget *w, Selection how)
 {
     QLineEdit *line = static_cast<QComboBox *>(w)->lineEdit();
-    if (line)
-        line->selectAll();
-    return line;
+    return line && selectLine(line, how);
 }
 
 // A pick from the open list, the item chosen already too.

@@ -9,9 +9,7 @@
 #include "core/calculator_frame_kinds.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
@@ -48,7 +46,7 @@ void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
 void CalculatorFrame::selectText(const char *name)
 {
     const auto [control, kind] = m_controls.value(QString::fromLatin1(name));
-    if (!control || !kind->select || (m_running == 0 && !kind->select(control)))
+    if (!control || !kind->select || (m_running == 0 && !kind->select(control, frame::Selection::Whole)))
         qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
     if (m_running > 0)
         m_selectAfterRun.append(control);
@@ -78,38 +76,6 @@ void CalculatorFrame::placeControl(const char *name, const QRect &rect)
 // ---- Fields, lines, check boxes and buttons as the user works them -------------------------
 
 namespace {
-
-// The text a control of the table holds to select: a field's or line's, an
-// editable choice's; null for a control without one.
-QLineEdit *textOf(QWidget *control)
-{
-    if (auto *choice = qobject_cast<QComboBox *>(control))
-        return choice->lineEdit();
-    return qobject_cast<QLineEdit *>(control);
-}
-
-// The next time the line gets the focus, it takes it as ever (its own and
-// the window's watchers see it), and then nothing of its text stands selected.
-class UnselectedOnFocus final : public QObject {
-public:
-    explicit UnselectedOnFocus(QLineEdit *line)
-        : QObject(line)
-    {
-        line->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        watched->removeEventFilter(this);
-        QCoreApplication::sendEvent(watched, event);
-        static_cast<QLineEdit *>(watched)->deselect();
-        deleteLater();
-        return true;
-    }
-};
 
 // Runs a window's step in place of a control's response to a click of one of
 // the mouse's `buttons` released over it.
@@ -148,17 +114,10 @@ private:
 
 void CalculatorFrame::focusControl(const char *name, FocusText text)
 {
-    QLineEdit *line = textOf(control(name));
-    if (!line)
+    const auto [control, kind] = m_controls.value(QString::fromLatin1(name));
+    if (!control || !kind->select
+        || (text == FocusText::Unselected && !kind->select(control, frame::Selection::None)))
         qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
-    if (text == FocusText::Unselected) {
-        // Focused already (no focus comes to it): nothing selected now, and a
-        // handler's text written over it selects nothing either.
-        if (line->hasFocus())
-            line->deselect();
-        else
-            new UnselectedOnFocus(line);
-    }
     focusControl(name);
 }
 
