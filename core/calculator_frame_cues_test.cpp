@@ -43,14 +43,8 @@ constexpr design::Button CueButtons[] = {
 
 FrameOptions cueOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Cues"),
-                        .helpButton = QStringLiteral("CueHelpBtn"),
-                        .cancelButton = QStringLiteral("CueCloseBtn"),
-                        .copyButton = QStringLiteral("CueCopyBtn"),
-                        .printButton = QStringLiteral("CuePrintBtn"),
-                        .clearButton = QStringLiteral("CueClearBtn"),
-                        .design = {.notes = CueNotes, .buttons = CueButtons, .controls = CueControls}};
+    return smallWindowOptions(QStringLiteral("Cues"), QStringLiteral("Cue"),
+                              {.notes = CueNotes, .buttons = CueButtons, .controls = CueControls}, true);
 }
 
 // What the handlers and steps saw, in the order they ran.

@@ -60,13 +60,8 @@ constexpr design::Button GridButtons[] = {
 
 FrameOptions gridOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Marks"),
-                        .helpButton = QStringLiteral("MarkHelpBtn"),
-                        .cancelButton = QStringLiteral("MarkCloseBtn"),
-                        .copyButton = QStringLiteral("MarkCopyBtn"),
-                        .printButton = QStringLiteral("MarkPrintBtn"),
-                        .design = {.buttons = GridButtons, .controls = GridControls}};
+    return smallWindowOptions(QStringLiteral("Marks"), QStringLiteral("Mark"),
+                              {.buttons = GridButtons, .controls = GridControls});
 }
 
 // Add writes the mark typed into the grid's next row; Take and a change of

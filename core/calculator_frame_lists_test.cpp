@@ -66,13 +66,8 @@ constexpr design::Button ListButtons[] = {
 
 FrameOptions listOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Lists"),
-                        .helpButton = QStringLiteral("ListHelpBtn"),
-                        .cancelButton = QStringLiteral("ListCloseBtn"),
-                        .copyButton = QStringLiteral("ListCopyBtn"),
-                        .printButton = QStringLiteral("ListPrintBtn"),
-                        .design = {.notes = ListNotes, .buttons = ListButtons, .controls = ListControls}};
+    return smallWindowOptions(QStringLiteral("Lists"), QStringLiteral("List"),
+                              {.notes = ListNotes, .buttons = ListButtons, .controls = ListControls});
 }
 
 // What each handler saw, in the order they ran.

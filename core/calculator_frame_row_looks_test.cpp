@@ -59,14 +59,10 @@ constexpr ButtonCaption AspectCaptions[] = {{FrameButton::Print, nullptr, Focus:
 
 FrameOptions aspectOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Looks"),
-                        .helpButton = QStringLiteral("LookHelpBtn"),
-                        .cancelButton = QStringLiteral("LookCloseBtn"),
-                        .copyButton = QStringLiteral("LookCopyBtn"),
-                        .printButton = QStringLiteral("LookPrintBtn"),
-                        .design = {.notes = AspectNotes, .buttons = AspectButtons, .controls = AspectControls},
-                        .captions = AspectCaptions};
+    FrameOptions options = smallWindowOptions(QStringLiteral("Looks"), QStringLiteral("Look"),
+                                              {.notes = AspectNotes, .buttons = AspectButtons, .controls = AspectControls});
+    options.captions = AspectCaptions;
+    return options;
 }
 
 // What the handlers saw, in the order they ran.

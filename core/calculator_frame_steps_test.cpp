@@ -53,13 +53,8 @@ constexpr design::Button StepButtons[] = {
 
 FrameOptions stepOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Steps"),
-                        .helpButton = QStringLiteral("StepHelpBtn"),
-                        .cancelButton = QStringLiteral("StepCloseBtn"),
-                        .copyButton = QStringLiteral("StepCopyBtn"),
-                        .printButton = QStringLiteral("StepPrintBtn"),
-                        .design = {.notes = StepNotes, .buttons = StepButtons, .controls = StepControls}};
+    return smallWindowOptions(QStringLiteral("Steps"), QStringLiteral("Step"),
+                              {.notes = StepNotes, .buttons = StepButtons, .controls = StepControls});
 }
 
 // What each handler saw, in the order they ran.
@@ -417,16 +412,9 @@ constexpr design::Button BehaviourButtons[] = {
 
 FrameOptions behaviourOptions()
 {
-    return FrameOptions{.className = "TConcrete",
-                        .caption = QStringLiteral("Behaviours"),
-                        .helpButton = QStringLiteral("BehaviourHelpBtn"),
-                        .cancelButton = QStringLiteral("BehaviourCloseBtn"),
-                        .copyButton = QStringLiteral("BehaviourCopyBtn"),
-                        .printButton = QStringLiteral("BehaviourPrintBtn"),
-                        .design = {.fields = BehaviourFields,
-                                   .notes = BehaviourNotes,
-                                   .buttons = BehaviourButtons,
-                                   .controls = BehaviourControls}};
+    return smallWindowOptions(QStringLiteral("Behaviours"), QStringLiteral("Behaviour"),
+                              {.fields = BehaviourFields, .notes = BehaviourNotes, .buttons = BehaviourButtons,
+                               .controls = BehaviourControls});
 }
 
 // What each step and handler saw, in the order they ran.

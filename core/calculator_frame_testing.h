@@ -223,4 +223,20 @@ inline QStringList linesPaintedBy(const PrintJob &job)
     return device.engine.lines;
 }
 
+// The options of a small window a frame test builds: its caption and design,
+// the frame's buttons named after `stem` ("<stem>HelpBtn", "<stem>CloseBtn",
+// "<stem>CopyBtn", "<stem>PrintBtn", and "<stem>ClearBtn" with `clear`).
+inline FrameOptions smallWindowOptions(const QString &caption, const QString &stem, const design::Design &design,
+                                       bool clear = false)
+{
+    return FrameOptions{.className = "TConcrete",
+                        .caption = caption,
+                        .helpButton = stem + QStringLiteral("HelpBtn"),
+                        .cancelButton = stem + QStringLiteral("CloseBtn"),
+                        .copyButton = stem + QStringLiteral("CopyBtn"),
+                        .printButton = stem + QStringLiteral("PrintBtn"),
+                        .clearButton = clear ? stem + QStringLiteral("ClearBtn") : QString(),
+                        .design = design};
+}
+
 } // namespace velmar::testing
