@@ -21,6 +21,8 @@
 #include "app/program_folder_testing.h"
 #include "app/startup.h"
 
+#include "calculators/earth/world_time.h"
+
 #include "core/calculator_frame_testing.h"
 #include "core/calculator_launch.h"
 #include "core/color_schemes.h"
@@ -64,6 +66,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace velmar {
 namespace {
@@ -452,6 +455,11 @@ class TextContrast : public ::testing::TestWithParam<ColorScheme> {
 protected:
     void SetUp() override
     {
+        // The computer's clock in UTC without daylight saving, on every
+        // machine: the moon's figures and the clocks that Lunar Data and World
+        // Time show at the test's fixed time, and so the digits measured in
+        // their pictures, do not depend on the machine's time zone.
+        savedZone = std::exchange(earth::computerZoneSource(), [](int) { return TimeZoneInformation{}; });
         ASSERT_TRUE(program.isValid());
         clearRegistrations();
         registerAllWindows();
@@ -463,6 +471,7 @@ protected:
     }
     void TearDown() override
     {
+        earth::computerZoneSource() = savedZone;
         clearRegistrations();
         setPopupCalculatorFactory({});
         setCalculatorAboutBox({});
@@ -482,6 +491,7 @@ protected:
     GlobalsGuard globals;
     CalculatorTestEnvironment env;
     ProgramFolderCopy program;
+    earth::ZoneOfYear savedZone;
 };
 
 TEST_P(TextContrast, EveryTextOfEveryWindowReadsOnWhatIsBehindIt)
