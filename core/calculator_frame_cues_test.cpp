@@ -76,18 +76,7 @@ public:
     QStringList seen;
 };
 
-class FrameCues : public ::testing::Test {
-protected:
-    CalculatorTestEnvironment env;
-
-    template <class T>
-    static T *child(const QWidget &w, const char *name)
-    {
-        auto *c = w.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-};
+using FrameCues = SmallWindowTest;
 
 // What a label shows: its text as the label lays it out, and the places of
 // the underlined characters in it.

@@ -104,18 +104,7 @@ protected:
     }
 };
 
-class FrameSteps : public ::testing::Test {
-protected:
-    CalculatorTestEnvironment env;
-
-    template <class T>
-    static T *child(const QWidget &w, const char *name)
-    {
-        auto *c = w.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-};
+using FrameSteps = SmallWindowTest;
 
 // ---- Activations -------------------------------------------------------------------------------
 

@@ -239,4 +239,19 @@ inline FrameOptions smallWindowOptions(const QString &caption, const QString &st
                         .design = design};
 }
 
+// The fixture of a frame test on a small window: the service doubles, and a
+// named child of the window (a failure where it is missing).
+class SmallWindowTest : public ::testing::Test {
+protected:
+    CalculatorTestEnvironment env;
+
+    template <class T>
+    static T *child(const QWidget &w, const char *name)
+    {
+        auto *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
 } // namespace velmar::testing
