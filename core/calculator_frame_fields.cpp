@@ -157,12 +157,39 @@ private:
     QString m_before;
 };
 
+// The most characters a line takes, over the rules it has besides. Qt's own
+// limit (maxLength) cuts a pasted text to what fits, which leaves a shorter
+// number than the one copied (and converts it); here a change that would make
+// the text too long is refused whole, with a beep, as a key past the limit is.
+class LengthLimit final : public QValidator {
+public:
+    LengthLimit(QLineEdit *line, int most)
+        : QValidator(line)
+        , m_inner(line->validator())
+        , m_most(most)
+    {
+        connect(line, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    }
+    State validate(QString &input, int &caret) const override
+    {
+        const State inner = m_inner ? m_inner->validate(input, caret) : Acceptable;
+        return input.size() > m_most ? Invalid : inner;
+    }
+    void fixup(QString &input) const override
+    {
+        if (m_inner)
+            m_inner->fixup(input);
+    }
+
+private:
+    QPointer<const QValidator> m_inner;
+    int m_most;
+};
+
 QWidget *buildLine(const Control &row, QWidget *parent)
 {
     auto *line = new QLineEdit(parent);
     keepOnOneLine(line);
-    if (row.max > 0)
-        line->setMaxLength(row.max);
     line->setReadOnly(row.readOnly);
     if (row.readOnly)
         line->setFocusPolicy(Qt::ClickFocus);
@@ -171,6 +198,8 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     takeOnlyPattern(line, row);
     if (row.typed)
         line->setValidator(new TypedTextRule(line, row.typed));
+    if (row.max > 0)
+        line->setValidator(new LengthLimit(line, row.max));
     return line;
 }
 

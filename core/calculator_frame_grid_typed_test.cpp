@@ -8,6 +8,8 @@
 #include "core/calculator_frame.h"
 #include "core/calculator_frame_testing.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +54,7 @@ constexpr Control GridControls[] = {
     {.kind = ControlKind::Grid, .name = "MarkGrid", .rect = {8, 40, 229, 112}, .max = 5, .hint = "The marks given",
      .itemHeight = 20, .columns = 3},
     {.kind = ControlKind::Line, .name = "AfterEdit", .rect = {8, 160, 60, 24}},
+    {.kind = ControlKind::Line, .name = "DigitsEdit", .rect = {80, 160, 60, 24}, .max = 4, .pattern = "[0-9]*"},
 };
 constexpr design::Button GridButtons[] = {
     {.name = "AddBtn", .caption = "&Add", .rect = {250, 192, 80, 24}},
@@ -243,6 +246,41 @@ TEST_F(FrameGridTyped, ALinesRuleClosesUpADoubledBlankAndRefusesAStrayCharacterS
     QTest::keyClick(code, Qt::Key_Backspace);
     EXPECT_EQ(code->text(), "12a");
     EXPECT_TRUE(env.messages.requests.empty()) << "a line without a refusal message tells nothing";
+}
+
+// A line's most characters: a paste that does not fit is refused whole (a
+// shorter number than the one copied would be taken for it), as a key past
+// the limit is; what fits goes in, and the line's other rules still hold.
+TEST_F(FrameGridTyped, ALineRefusesAPasteTooLongWholeRatherThanCuttingIt)
+{
+    QLineEdit *digits = line("DigitsEdit");
+    digits->setFocus();
+    const auto paste = [&](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(digits, QKeySequence::Paste);
+    };
+    paste(QStringLiteral("12345"));
+    EXPECT_EQ(digits->text(), "") << "not cut to 1234";
+    paste(QStringLiteral("123"));
+    EXPECT_EQ(digits->text(), "123");
+    paste(QStringLiteral("45"));
+    EXPECT_EQ(digits->text(), "123") << "two more do not fit";
+    QTest::keyClicks(digits, QStringLiteral("45"));
+    EXPECT_EQ(digits->text(), "1234") << "a key past the limit is refused";
+    digits->selectAll();
+    paste(QStringLiteral("9876"));
+    EXPECT_EQ(digits->text(), "9876") << "a paste over the selection replaces it";
+    digits->selectAll();
+    paste(QStringLiteral("7a"));
+    EXPECT_EQ(digits->text(), "9876") << "the line's pattern still refuses a letter";
+    // The typed-text rule of a line with a limit keeps telling a refused change.
+    line("MarkEdit")->setFocus();
+    QTest::keyClicks(line("MarkEdit"), QStringLiteral("a"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("+++"));
+    QTest::keySequence(line("MarkEdit"), QKeySequence::Paste);
+    EXPECT_EQ(line("MarkEdit")->text(), "A");
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "That is no mark.");
 }
 
 } // namespace frame_grid_typed
