@@ -118,6 +118,39 @@ if(VELMAR_TESTS AND VELMAR_PCH)
   velmar_test_pch(velmar_test_pch <gtest/gtest.h> <QTest> [["core/calculator_frame_testing.h"]])
 endif()
 
+# Qt's moc runs only for the targets that need it. AUTOMOC (on for every
+# target) adds to each a step that scans its sources and runs the compiler once
+# for its predefined macros, and a translation unit of the moc files it made;
+# for a target without a class of Qt's meta-object system both are empty work,
+# and the unit still loads the target's precompiled header: about a sixth of
+# the test build's time on two cores. The check looks where moc looks: the
+# target's sources and the header of the same name beside each source file.
+# (A target that needs moc and does not get it fails to link, naming the
+# class's staticMetaObject or vtable.)
+function(velmar_moc_where_needed target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(f ${sources})
+    if(NOT IS_ABSOLUTE ${f})
+      set(f ${folder}/${f})
+    endif()
+    set(candidates ${f})
+    if(f MATCHES "\\.cpp$")
+      string(REGEX REPLACE "\\.cpp$" ".h" header ${f})
+      list(APPEND candidates ${header})
+    endif()
+    foreach(c ${candidates})
+      if(EXISTS ${c})
+        file(STRINGS ${c} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include +[\"<][^\">]*moc")
+        if(hits)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 function(velmar_unity target)
   if(NOT VELMAR_UNITY)
     return()
@@ -174,6 +207,7 @@ function(velmar_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  velmar_moc_where_needed(${name})
   # Whether the library is the core or built on it (its tests may use the
   # frame's test helpers); the libraries are added below the ones they use.
   set(on_core OFF)
@@ -207,6 +241,7 @@ function(velmar_add_library name)
     add_executable(${name}_test EXCLUDE_FROM_ALL ${ARG_TESTS})
   elseif(ARG_TESTS)
     add_executable(${name}_test ${ARG_TESTS})
+    velmar_moc_where_needed(${name}_test)
     if(ARG_NO_WIDGETS)
       target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_LIBS} velmar_logic_test_main GTest::gtest)
     else()
@@ -252,4 +287,5 @@ function(velmar_add_program name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  velmar_moc_where_needed(${name})
 endfunction()
