@@ -372,7 +372,7 @@ bool TGraphDlg::saveImage(const QString &filter, const QString &extension, const
                           const QImage *image)
 {
     QString &savePath = m_settings.GraphSavePath;
-    savePath = graphSaveFolder(savePath, ProgramDir);
+    savePath = graphSaveFolder(savePath, saveFolder());
     QString selected = filter;
     QString name = services().fileDialogs->getSaveFileName(this, SaveGraphTitle, savePath, filter, &selected);
     if (name.isEmpty())

@@ -4,6 +4,7 @@
 #include "conversion/conversion_graph_test_support.h"
 #include "conversion/graph_options_window.h"
 #include "platform/ini_file.h"
+#include "core/file_locations_testing.h"
 #include "core/launcher.h"
 #include "platform/message_service.h"
 #include "platform/numeric_edit.h"
@@ -619,6 +620,23 @@ TEST_F(GraphWindowTest, EscapeInTheCopyTypeWindowCopiesNothing)
     g.GraphCopyBtnClick();
     EXPECT_TRUE(clipboard.images.empty());
     EXPECT_TRUE(fileDialogs.requests.empty());
+}
+
+// In an installation for all users the program folder cannot be written:
+// the dialog starts in the user's home, where the file can be saved.
+TEST_F(GraphWindowTest, CopyToAFileStartsAtHomeWhenTheProgramFolderIsReadOnly)
+{
+    QTemporaryDir home;
+    velmar::testing::UserFoldersEnvironment user(home.path(), home.filePath(QStringLiteral("cfg")));
+    velmar::testing::FolderWritableOverride readOnlyProgram(
+        [](const QString &folder) { return QDir::cleanPath(folder) != QDir::cleanPath(ProgramDir); });
+    TGraphDlg &g = openGraph();
+    fileDialogs.saveName = home.filePath(QStringLiteral("graph"));
+    chooseCopy("CopyFileBMP");
+    g.GraphCopyBtnClick();
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].folderOrName, home.path() + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("graph.bmp"))));
 }
 
 TEST_F(GraphWindowTest, CopyToABitmapFileStartsInTheProgramFolder)

@@ -53,6 +53,12 @@ QString folderOrCurrent(const QString &folder)
     return withTrailingSlash(folder.isEmpty() ? QDir::currentPath() : folder);
 }
 
+// The program folder (before the locations are decided: the executable's).
+QString programFolder()
+{
+    return ProgramDir.isEmpty() ? executableFolder() : withTrailingSlash(ProgramDir);
+}
+
 } // namespace
 
 bool folderWritable(const QString &folder)
@@ -103,14 +109,14 @@ QString settingsFolder()
 {
     if (!UserSettingsDir.isEmpty())
         return UserSettingsDir;
-    return ProgramDir.isEmpty() ? executableFolder() : withTrailingSlash(ProgramDir);
+    return programFolder();
 }
 
 QString dataFolder()
 {
     if (!UserDataDir.isEmpty())
         return UserDataDir;
-    return ProgramDir.isEmpty() ? executableFolder() : withTrailingSlash(ProgramDir);
+    return programFolder();
 }
 
 QString userFilePath(const QString &folder, const QString &name)
@@ -120,9 +126,8 @@ QString userFilePath(const QString &folder, const QString &name)
                           || (!UserDataDir.isEmpty() && withTrailingSlash(folder) == UserDataDir);
     if (!usersOwn || QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return path;
-    const QString programFolder = ProgramDir.isEmpty() ? executableFolder() : withTrailingSlash(ProgramDir);
     // Looked up without regard to case, as the program's other files are.
-    QFile installed(findFileNoCase(programFolder, name));
+    QFile installed(findFileNoCase(programFolder(), name));
     if (QFileInfo(installed.fileName()).isFile() && installed.open(QIODevice::ReadOnly)) {
         // Written as the user's own file (the installed one may be read-only);
         // a copy that fails leaves no file, and the program goes on with the
@@ -133,15 +138,30 @@ QString userFilePath(const QString &folder, const QString &name)
     return path;
 }
 
-QString reportFolder()
+namespace {
+
+// `first` when it can be written, else the user's documents folder when there
+// is one that can be written, else the home folder.
+QString writableOrUsersOwn(const QString &first)
 {
-    const QString work = folderOrCurrent(WorkDir);
-    if (folderWritable(work))
-        return work;
+    if (folderWritable(first))
+        return first;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir() && folderWritable(documents))
         return withTrailingSlash(documents);
     return withTrailingSlash(QDir::homePath());
+}
+
+} // namespace
+
+QString reportFolder()
+{
+    return writableOrUsersOwn(folderOrCurrent(WorkDir));
+}
+
+QString saveFolder()
+{
+    return writableOrUsersOwn(programFolder());
 }
 
 } // namespace velmar

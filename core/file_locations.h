@@ -71,4 +71,10 @@ QString userFilePath(const QString &folder, const QString &name);
 // is one that can be written, else the home folder; with a trailing "/".
 QString reportFolder();
 
+// Where a window's Save dialog starts: the program folder when it can be
+// written, else (an installation for all users) the user's documents folder
+// when there is one that can be written, else the home folder; with a
+// trailing "/".
+QString saveFolder();
+
 } // namespace velmar

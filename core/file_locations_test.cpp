@@ -162,6 +162,27 @@ TEST_F(FileLocationsTest, ReportsGoWhereTheUserCanWrite)
     EXPECT_EQ(reportFolder().toStdString(), QString(documents + "/").toStdString());
 }
 
+// A Save dialog starts in the program folder when it can be written; in an
+// installation for all users, in the user's documents folder, else the home.
+TEST_F(FileLocationsTest, SaveDialogsStartWhereTheUserCanWrite)
+{
+    UserFoldersEnvironment environment(home, dir.filePath("cfg"));
+    put(dir.filePath("cfg/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    const QString documents = home + "/Papers";
+    ProgramDir = program + "/";
+    EXPECT_EQ(saveFolder().toStdString(), QString(program + "/").toStdString());
+    readOnly = {program};
+    EXPECT_EQ(saveFolder().toStdString(), QString(home + "/").toStdString()) << "no documents folder yet";
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(saveFolder().toStdString(), QString(documents + "/").toStdString());
+    readOnly = {program, documents};
+    EXPECT_EQ(saveFolder().toStdString(), QString(home + "/").toStdString());
+    // The working folder has no say.
+    WorkDir = work + "/";
+    readOnly = {program};
+    EXPECT_EQ(saveFolder().toStdString(), QString(documents + "/").toStdString());
+}
+
 // The real probe: a folder the process may write, and one that is missing.
 TEST(FileLocations, TheRealProbeAsksTheSystem)
 {

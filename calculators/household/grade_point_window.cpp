@@ -9,7 +9,6 @@
 #include "platform/numeric_edit.h"
 #include "platform/services.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -183,7 +182,7 @@ void TSaveGradePtDlg::save()
 {
     QString filter;
     const QString name = services().fileDialogs->getSaveFileName(
-        this, QStringLiteral("Save Grade Point Data"), QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+        this, QStringLiteral("Save Grade Point Data"), saveFolder(),
         QStringLiteral("Grade Point files (*.pnt)"), &filter);
     if (name.isEmpty())
         return;
@@ -201,7 +200,7 @@ void TSaveGradePtDlg::open()
 {
     QString filter;
     const QString name = services().fileDialogs->getOpenFileName(
-        this, QStringLiteral("Open"), QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+        this, QStringLiteral("Open"), saveFolder(),
         QStringLiteral("Grade Point files (*.pnt)"), &filter);
     if (name.isEmpty())
         return;

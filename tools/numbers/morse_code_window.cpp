@@ -135,7 +135,7 @@ void TMorseDlg::saveWave(const Sheet &sheet)
     }
     setBusy(true, false);
     QString filter = QStringLiteral("Wav files (*.wav)");
-    QString name = services().fileDialogs->getSaveFileName(this, QStringLiteral("Save Morse to Wave File"), ProgramDir,
+    QString name = services().fileDialogs->getSaveFileName(this, QStringLiteral("Save Morse to Wave File"), saveFolder(),
                                                             QStringLiteral("Wav files (*.wav)"), &filter);
     if (!name.isEmpty()) {
         if (QFileInfo(name).suffix().isEmpty())
