@@ -128,7 +128,7 @@ bool shownSpin(const QWidget *w, QString &text)
 
 QDateTime now()
 {
-    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    return clockNow();
 }
 
 QTime toTheSecond(const QTime &t)

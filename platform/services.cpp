@@ -80,6 +80,11 @@ Services &services()
     return current();
 }
 
+QDateTime clockNow()
+{
+    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
+}
+
 ServicesOverride::ServicesOverride(const Services &replacement)
     : m_saved(current())
 {

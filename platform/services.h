@@ -56,6 +56,9 @@ struct Services {
 // The services in use; the real ones unless a test installed others.
 Services &services();
 
+// The time now by the clock in use (a test's), else the system's.
+QDateTime clockNow();
+
 // Installs replacements for the lifetime of the guard (null members keep the
 // present service).
 class ServicesOverride {

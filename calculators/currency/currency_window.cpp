@@ -121,11 +121,6 @@ QStringList ratesInUse()
     return rateFileLines(file.read(RateFileMaxBytes));
 }
 
-QDate today()
-{
-    return services().clock ? services().clock->now().date() : QDate::currentDate();
-}
-
 } // namespace
 
 // ---- The currency window --------------------------------------------------------------------
@@ -296,7 +291,7 @@ void TCurrencyForm::showRatesDate()
                 keepRatesDate(*date);
         }
     }
-    RatesDateLabel->setText(date ? currencyRatesNote(*date, today()) : QString());
+    RatesDateLabel->setText(date ? currencyRatesNote(*date, clockNow().date()) : QString());
 }
 
 void TCurrencyForm::keepRatesDate(const QDate &date)

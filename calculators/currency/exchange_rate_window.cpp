@@ -63,14 +63,9 @@ QString keptCurrenciesText(const QStringList &kept)
     return text;
 }
 
-QDate today()
-{
-    return services().clock ? services().clock->now().date() : QDate::currentDate();
-}
-
 QDate todayUtc()
 {
-    return services().clock ? services().clock->now().toUTC().date() : QDateTime::currentDateTimeUtc().date();
+    return clockNow().toUTC().date();
 }
 
 // Both amounts in the places chosen: a figure shown again in them, a text
@@ -114,7 +109,7 @@ void showRatesAge(Sheet &s, const QStringList &iso)
                                                     .arg(why));
         return;
     }
-    const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), today());
+    const QString age = ratesAgeNote(rateFileDate(rateDate(iso)), clockNow().date());
     s.setText("InfoLabel2",
               age.isEmpty() ? QString()
                             : age + QStringLiteral(" Download the latest exchange rates before relying on them."));
@@ -298,7 +293,7 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
             s.setText("InfoLabel3", QStringLiteral("Currency data compliments of Lumora Software"));
         }
         // Even new rates may be old ones (a source that stopped publishing).
-        if (const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), today()); !age.isEmpty())
+        if (const QString age = ratesAgeNote(rateFileDate(rateDate(ISO)), clockNow().date()); !age.isEmpty())
             s.setText("InfoLabel", s.text("InfoLabel") + QStringLiteral(". ") + age);
         s.set("CurFromEdit", 0);
         s.set("CurToEdit", 0);
