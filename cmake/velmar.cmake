@@ -21,11 +21,13 @@
 # Batched compilation (VELMAR_UNITY, on in scripts/build): the sources of a
 # library, and those of its tests, are compiled VELMAR_UNITY_BATCH at a time as
 # one translation unit, so Qt's and GoogleTest's headers are read once per batch
-# instead of once per file. That is most of the compile time. It asks one thing
-# of the code: names local to a .cpp file (anonymous namespace, static) must not
-# repeat a local name of another file of the same library or test program.
-# Window files (*_window.cpp, *_dialog.cpp) are compiled on their own, since
-# every window names its design tables alike (Boxes, Fields, Columns, Notes).
+# instead of once per file, and the precompiled header (a file of about 160 MB)
+# is loaded once per batch: a window file compiled on its own spends half its
+# time loading it. That is most of the compile time. It asks one thing of the
+# code: names local to a .cpp file (anonymous namespace, static) must not
+# repeat a local name of another file of the same library or test program
+# (a window's design tables are in a namespace of their own, in its design
+# file; its button row or Tab order takes the window's name: VocTabOrder).
 # A library whose files cannot share a unit says NO_UNITY.
 #
 # VELMAR_TEST_CXX_FLAGS are added to the test programs' own sources only (the
@@ -162,13 +164,6 @@ function(velmar_unity target)
   # A test fixture in an anonymous namespace is fine in a batch; g++ only warns
   # because the file holding it is included by another.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  get_target_property(sources ${target} SOURCES)
-  foreach(f ${sources})
-    if(f MATCHES "_(window|dialog)\\.cpp$")
-      set_source_files_properties(${f} TARGET_DIRECTORY ${target}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
 endfunction()
 
 # One CTest test per GoogleTest suite of the test program `target`, found when

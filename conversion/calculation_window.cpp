@@ -37,7 +37,7 @@ namespace velmar {
 namespace {
 
 const QString GeometryPrefixCalc1 = QStringLiteral("Calc1");
-const QString FormName = QStringLiteral("Calc1");
+const QString CalculationFormName = QStringLiteral("Calc1");
 constexpr int Silver = 0xC0C0C0;   // colour number
 
 // Design coordinates of the window's controls.
@@ -105,7 +105,7 @@ TCalc1::TCalc1(QWidget *owner)
     : QDialog(owner)
     , m_calc(0, userDecimalSeparator(), userDigitGroupSeparator())
 {
-    setObjectName(FormName);
+    setObjectName(CalculationFormName);
     setWindowTitle(QStringLiteral("Calculation"));
     setFont(arialFont(13, true));
     setBackgroundColor(this, Silver);
@@ -709,7 +709,7 @@ void TCalc1::Exit1Click()
 
 TCalc1 *Calc1()
 {
-    return qobject_cast<TCalc1 *>(formVariable(FormName));
+    return qobject_cast<TCalc1 *>(formVariable(CalculationFormName));
 }
 
 void ShowCalc(TCalc1 *calc)

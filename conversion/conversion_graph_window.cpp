@@ -29,7 +29,7 @@ namespace velmar {
 
 namespace {
 
-const QString FormName = QStringLiteral("GraphDlg");
+const QString GraphFormName = QStringLiteral("GraphDlg");
 
 double asDouble(long double v)
 {
@@ -43,7 +43,7 @@ TGraphDlg::TGraphDlg(QWidget *owner, const ConversionGraphSource &source, const 
     , m_source(source)
     , m_settings(settings)
 {
-    setObjectName(FormName);
+    setObjectName(GraphFormName);
     setWindowTitle(QStringLiteral("Unit Graphics"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

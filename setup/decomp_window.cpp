@@ -9,7 +9,7 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QColor &color, const QRect &rect)
+QLabel *makeBoldLabel(QWidget *parent, const char *name, const QString &text, const QColor &color, const QRect &rect)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -53,12 +53,12 @@ TDecompMessage::TDecompMessage(QWidget *parent)
     setPalette(pal);
 
     Panel1 = makePanel(this, "Panel1", QRect(12, 12, 356, 46));
-    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("SETUP is decompressing files. Please be patient..."),
+    Label1 = makeBoldLabel(Panel1, "Label1", QStringLiteral("SETUP is decompressing files. Please be patient..."),
                        QColor(128, 0, 0), QRect(4, 4, 348, 38));
     Panel2 = makePanel(this, "Panel2", QRect(12, 70, 356, 78));
-    Label2 = makeLabel(Panel2, "Label2", QStringLiteral("Decompressing file:"), QColor(0, 0, 128),
+    Label2 = makeBoldLabel(Panel2, "Label2", QStringLiteral("Decompressing file:"), QColor(0, 0, 128),
                        QRect(4, 6, 348, 26));
-    Label3 = makeLabel(Panel2, "Label3", QString(), QColor(0, 128, 0), QRect(4, 38, 348, 30));
+    Label3 = makeBoldLabel(Panel2, "Label3", QString(), QColor(0, 128, 0), QRect(4, 38, 348, 30));
 }
 
 void TDecompMessage::showEvent(QShowEvent *event)

@@ -58,7 +58,7 @@ QPixmap logoPicture()
     return pix;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QColor &color, const QRect &rect)
+QLabel *makeColouredLabel(QWidget *parent, const char *name, const QString &text, const QColor &color, const QRect &rect)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -170,20 +170,20 @@ TDriveNDlg::TDriveNDlg(SetupApp &app, QWidget *parent)
     Logo->setObjectName(QStringLiteral("Logo"));
     Logo->setPixmap(logoPicture());
     Logo->setGeometry(16, 12, 64, 64);
-    ProductLabel = makeLabel(this, "ProductLabel", QStringLiteral("Velmar"), Qt::yellow, QRect(96, 4, 300, 48));
+    ProductLabel = makeColouredLabel(this, "ProductLabel", QStringLiteral("Velmar"), Qt::yellow, QRect(96, 4, 300, 48));
     QFont serif(QStringLiteral("Liberation Serif"));
     serif.setPointSize(28);
     serif.setBold(true);
     ProductLabel->setFont(serif);
-    CompanyLabel = makeLabel(this, "CompanyLabel", QStringLiteral("The Orvantis"), Lime, QRect(98, 52, 300, 18));
-    VersionLabel = makeLabel(this, "VersionLabel", QStringLiteral("Version 10.0"), Lime, QRect(98, 70, 300, 18));
+    CompanyLabel = makeColouredLabel(this, "CompanyLabel", QStringLiteral("The Orvantis"), Lime, QRect(98, 52, 300, 18));
+    VersionLabel = makeColouredLabel(this, "VersionLabel", QStringLiteral("Version 10.0"), Lime, QRect(98, 70, 300, 18));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Installing from:"), Qt::white, QRect(16, 100, 488, 18));
+    Label1 = makeColouredLabel(this, "Label1", QStringLiteral("Installing from:"), Qt::white, QRect(16, 100, 488, 18));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
     Edit1->setGeometry(16, 118, 488, 24);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Installing to:"), Qt::white, QRect(16, 150, 488, 18));
+    Label3 = makeColouredLabel(this, "Label3", QStringLiteral("Installing to:"), Qt::white, QRect(16, 150, 488, 18));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(16, 168, 388, 24);
@@ -191,7 +191,7 @@ TDriveNDlg::TDriveNDlg(SetupApp &app, QWidget *parent)
     BrowseBtn->setObjectName(QStringLiteral("BrowseBtn"));
     BrowseBtn->setGeometry(412, 166, 92, 28);
 
-    Label2 = makeLabel(this, "Label2", FirstMessage, Qt::blue, QRect(16, 204, 488, 112));
+    Label2 = makeColouredLabel(this, "Label2", FirstMessage, Qt::blue, QRect(16, 204, 488, 112));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = Label2->font();

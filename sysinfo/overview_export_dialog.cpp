@@ -16,7 +16,7 @@
 namespace velmar {
 
 namespace {
-constexpr int HelpContext = 89;
+constexpr int ExportHelpContext = 89;
 }
 
 Tdlg_msi_EO::Tdlg_msi_EO(QWidget *owner)
@@ -54,7 +54,7 @@ Tdlg_msi_EO::Tdlg_msi_EO(QWidget *owner)
     connect(exit, &QAction::triggered, this, &Tdlg_msi_EO::Exit1Click);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { services().help->showContext(this, HelpFile, HelpContext); });
+    connect(help, &QShortcut::activated, this, [this] { services().help->showContext(this, HelpFile, ExportHelpContext); });
 
     ElasticFormOV = new ElasticForm(this);
     m_geometry = new GeometryKeeper(this, QStringLiteral("SysInfoOV"));

@@ -35,7 +35,7 @@ namespace velmar {
 
 namespace {
 
-constexpr int HelpContext = 89;
+constexpr int OverviewHelpContext = 89;
 
 // The detail dialog: a check list or a two-column list, read-only.
 void showDetail(QWidget *owner, const sysinfo::DetailButton &button)
@@ -291,11 +291,11 @@ TfrmMSI_Overview::TfrmMSI_Overview(QWidget *owner)
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     m_cancel->setToolTip(QStringLiteral("Return to main SI window"));
     m_cancel->setGeometry(314, 496, 75, 25);
-    connect(m_help, &QPushButton::clicked, this, [this] { services().help->showContext(this, HelpFile, HelpContext); });
+    connect(m_help, &QPushButton::clicked, this, [this] { services().help->showContext(this, HelpFile, OverviewHelpContext); });
     connect(m_refresh, &QPushButton::clicked, this, &TfrmMSI_Overview::RefreshClick);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { services().help->showContext(this, HelpFile, HelpContext); });
+    connect(help, &QShortcut::activated, this, [this] { services().help->showContext(this, HelpFile, OverviewHelpContext); });
 
     SysInfoSIPop = new QMenu(this);
     SysInfoSIPop->setObjectName(QStringLiteral("SysInfoSIPop"));

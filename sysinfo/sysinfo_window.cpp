@@ -44,7 +44,7 @@ namespace velmar {
 
 namespace {
 
-constexpr int HelpContext = 89;
+constexpr int SysinfoHelpContext = 89;
 constexpr int StyleRole = Qt::UserRole;        // a row's style (RowStyle)
 constexpr int DescriptionRole = Qt::UserRole + 1;
 constexpr int NodeRole = Qt::UserRole + 2;      // a tree item's node in the info tree
@@ -600,7 +600,7 @@ void Twnd_msi_Main::SICancelClick()
 
 void Twnd_msi_Main::SIHelpClick()
 {
-    services().help->showContext(this, HelpFile, HelpContext);
+    services().help->showContext(this, HelpFile, SysinfoHelpContext);
 }
 
 void Twnd_msi_Main::Exit1Click()

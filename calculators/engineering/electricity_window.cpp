@@ -8,11 +8,11 @@ namespace velmar::engineering {
 
 namespace {
 
-constexpr const char *ButtonRow[] = {"ElecPrint", "CopyButton", "ElecClear", "ElecSolve",
+constexpr const char *ElectricityButtonRow[] = {"ElecPrint", "CopyButton", "ElecClear", "ElecSolve",
                                      "ElecClass", "ElecCancel", "ElecHelp"};
 
 // On the horsepower pages the volts come first, below the efficiency at the top.
-constexpr const char *TabOrder[] = {
+constexpr const char *ElectricityTabOrder[] = {
     "HoursUsedEnter",  "KWUsedEnter",     "CostPerKWHEnter", "CostforUsedEnter", "VoltsEnter",
     "AmpsEnter",       "OhmsEnter",       "WattsEnter",      "HPDCVoltsEnter",   "HPDCEffEnter",
     "HPDCAmpsEnter",   "HPDCHPEnter",     "HPSPVoltsEnter",  "HPSPAmpsEnter",    "HPSPHPEnter",
@@ -36,9 +36,9 @@ const FrameOptions ElectricityFrame{
     .clearHint = QStringLiteral("Clear all entered values"),
     .design = electricityDesign(),
     .firstFocus = "HoursUsedEnter",
-    .tabOrder = TabOrder,
+    .tabOrder = ElectricityTabOrder,
     .computeButton = "ElecSolve",
-    .buttonRow = ButtonRow,
+    .buttonRow = ElectricityButtonRow,
 };
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 // Tab runs down the left column and then the right one, group by group, and
 // ends at the operating cost, not across the two columns row by row.
-constexpr const char *TabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit",  "RVEdit",      "AIREdit",
+constexpr const char *OwnCostTabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit",  "RVEdit",      "AIREdit",
                                     "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
                                     "TaxCostEdit", "TaxHEdit",  "OCEdit"};
 
@@ -23,7 +23,7 @@ const FrameOptions OwnCostFrame{
     .printHint = QStringLiteral("Print calculated results to default printer"),
     .design = ownCostDesign(),
     .firstFocus = "DPEdit",
-    .tabOrder = TabOrder,
+    .tabOrder = OwnCostTabOrder,
 };
 
 } // namespace
@@ -32,7 +32,7 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     : CalculatorFrame(owner, OwnCostFrame)
 {
     onReport(ownCostReport);
-    for (const char *name : TabOrder)
+    for (const char *name : OwnCostTabOrder)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ownCostKeyUp(s, field); });
     // The basis changes only the wording: labels, group captions and hints.
     onChange("OwnKind", ownKindChosen);

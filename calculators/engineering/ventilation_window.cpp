@@ -7,7 +7,7 @@ namespace velmar::engineering {
 namespace {
 
 // Tab runs down the left column (cross section, space, rates), then the fan.
-constexpr const char *TabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt",    "LenM",     "WidFt",
+constexpr const char *VentilationTabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt",    "LenM",     "WidFt",
                                     "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
                                     "TACperDay",     "CFM",               "CMM"};
 
@@ -26,7 +26,7 @@ const FrameOptions VentilationFrame{
     .design = ventilationDesign(),
     .firstFocus = "TACperHr",
     .altOnlyAccelerators = false,
-    .tabOrder = TabOrder,
+    .tabOrder = VentilationTabOrder,
 };
 
 } // namespace

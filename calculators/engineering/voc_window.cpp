@@ -7,12 +7,12 @@ namespace velmar::engineering {
 
 namespace {
 
-constexpr const char *ButtonRow[] = {"VOCClearBtn",        "VOCPrint",    "VOCCopyBtn", "VOCSolve",
+constexpr const char *VocButtonRow[] = {"VOCClearBtn",        "VOCPrint",    "VOCCopyBtn", "VOCSolve",
                                      "VOCCloseToClassBtn", "VOCCloseBtn", "VOCHelpBtn"};
 
 // Tab runs down the coating's column and then the other one, not across the two
 // columns row by row; each group's box after its first field.
-constexpr const char *TabOrder[] = {
+constexpr const char *VocTabOrder[] = {
     "SCEdit",         "SolidsCk",     "LbpGPtEdit", "WpGBPCk",     "KgpLPtEdit",    "PercentECEdit", "NECCk",
     "LbpGERedEdit",   "WpGERedCk",    "KgpLERedEdit", "PercentWatEdit", "WinPCk",    "VOClbpGalEdit", "VOCCk",
     "VOCKgpLEdit",    "GUpYEdit",     "LUpYEdit",   "LbEpYEdit",   "KgEpYEdit",
@@ -37,9 +37,9 @@ const FrameOptions VocFrame{
                     QStringLiteral("KgEpYEdit")},
     .design = vocDesign(),
     .firstFocus = "SCEdit",
-    .tabOrder = TabOrder,
+    .tabOrder = VocTabOrder,
     .computeButton = "VOCSolve",
-    .buttonRow = ButtonRow,
+    .buttonRow = VocButtonRow,
 };
 
 } // namespace

@@ -14,7 +14,7 @@ Report financialSheetReport(const Sheet &s)
     return financialReport(financialTexts(s));
 }
 
-constexpr const char *TabOrder[] = {"APVEnter", "AFVEnter", "AIREnter", "APayEnter", "FinDropDownBox", "YearEdit"};
+constexpr const char *FinancialTabOrder[] = {"APVEnter", "AFVEnter", "AIREnter", "APayEnter", "FinDropDownBox", "YearEdit"};
 
 const FrameOptions FinancialFrame{
     .className = "TFinancialForm",
@@ -28,7 +28,7 @@ const FrameOptions FinancialFrame{
     .firstFocus = "APVEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
-    .tabOrder = TabOrder,
+    .tabOrder = FinancialTabOrder,
     .computeButton = "FinSolveButton",
 };
 

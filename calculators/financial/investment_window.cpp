@@ -8,7 +8,7 @@ namespace velmar::financial {
 
 namespace {
 
-constexpr const char *TabOrder[] = {"StartEnter",  "TargetEnter", "NumberPeriodsSpin", "TypePeriod",
+constexpr const char *InvestmentTabOrder[] = {"StartEnter",  "TargetEnter", "NumberPeriodsSpin", "TypePeriod",
                                     "ReturnEnter", "IntComp",     "AmountEnter",       "PeriodDropDownBox",
                                     "TaxEnter",    "InflationEnter", "DaysInYear"};
 
@@ -24,7 +24,7 @@ const FrameOptions InvestFrame{
     .firstFocus = "StartEnter",
     .altOnlyAccelerators = false,
     .paintBackground = &CalcFinancialBack,
-    .tabOrder = TabOrder,
+    .tabOrder = InvestmentTabOrder,
     .computeButton = "SolveButton",
 };
 

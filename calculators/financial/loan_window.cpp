@@ -10,7 +10,7 @@ namespace {
 
 // The boxes first, then the period, the term and the payment number; the
 // choice of what to solve after them.
-constexpr const char *TabOrder[] = {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter",   "DownPayEnter",
+constexpr const char *LoanTabOrder[] = {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter",   "DownPayEnter",
                                     "LoanDropDownBox", "NoPerSpin",  "AfterPayNoSpin"};
 
 const FrameOptions LoanFrame{
@@ -24,7 +24,7 @@ const FrameOptions LoanFrame{
     .design = loanDesign(),
     .firstFocus = "LoanPrinEnter",
     .paintBackground = &CalcFinancialBack,
-    .tabOrder = TabOrder,
+    .tabOrder = LoanTabOrder,
     .computeButton = "LoanSolveButton",
 };
 

@@ -28,8 +28,8 @@ namespace velmar::geometry {
 
 namespace {
 
-constexpr int DesignWidth = 630;
-constexpr int DesignHeight = 449;
+constexpr int NotebookDesignWidth = 630;
+constexpr int NotebookDesignHeight = 449;
 
 } // namespace
 
@@ -72,10 +72,10 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
     , m_layout(layout)
 {
     setWindowTitle(QString::fromUtf8(layout.caption));
-    resize(DesignWidth, DesignHeight);
+    resize(NotebookDesignWidth, NotebookDesignHeight);
     setProperty("helpContext", layout.helpContext);
 
-    TabbedNotebook1 = new PageControl(this, QStringLiteral("TabbedNotebook1"), QRect(4, 4, DesignWidth - 8, 392));
+    TabbedNotebook1 = new PageControl(this, QStringLiteral("TabbedNotebook1"), QRect(4, 4, NotebookDesignWidth - 8, 392));
     QFont tabFont(QStringLiteral("Liberation Sans Narrow"));
     tabFont.setPixelSize(12);
     TabbedNotebook1->tabBar()->setFont(tabFont);
@@ -84,7 +84,7 @@ NotebookWindow::NotebookWindow(QWidget *owner, const Layout &layout)
         QWidget *sheet = TabbedNotebook1->addPage(QString::fromLatin1(page.picture) + QStringLiteral("Page"),
                                                   QString::fromUtf8(page.tab));
         auto *picture = new NotebookSheet(sheet, page);
-        picture->setGeometry(0, 0, DesignWidth - 8, 392 - PageControl::DefaultTabHeight);
+        picture->setGeometry(0, 0, NotebookDesignWidth - 8, 392 - PageControl::DefaultTabHeight);
     }
     // The rows stand in for the page control's scrolling row of tabs, which
     // stays hidden and keeps the current page: a fixed number of tabs to a row,

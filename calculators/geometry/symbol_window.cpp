@@ -24,8 +24,8 @@ namespace velmar::geometry {
 
 namespace {
 
-constexpr int DesignWidth = 510;
-constexpr int DesignHeight = 450;
+constexpr int SymbolDesignWidth = 510;
+constexpr int SymbolDesignHeight = 450;
 constexpr int ImageDesignWidth = 458;
 constexpr int PanelDesignHeight = 318;
 constexpr int ScrollBarWidth = 18;
@@ -50,12 +50,12 @@ TSymbolDlg::TSymbolDlg(QWidget *owner)
     : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Electrical Symbols"));
-    resize(DesignWidth, DesignHeight);
+    resize(SymbolDesignWidth, SymbolDesignHeight);
     setProperty("helpContext", HelpContext);
 
     SymbolTitle = new QLabel(QStringLiteral("Electrical Architectural Symbols"), this);
     SymbolTitle->setObjectName(QStringLiteral("SymbolTitle"));
-    SymbolTitle->setGeometry(8, 6, DesignWidth - 16, 34);
+    SymbolTitle->setGeometry(8, 6, SymbolDesignWidth - 16, 34);
     SymbolTitle->setAlignment(Qt::AlignCenter);
     SymbolTitle->setFrameShape(QFrame::Panel);
     SymbolTitle->setFrameShadow(QFrame::Raised);
@@ -67,14 +67,14 @@ TSymbolDlg::TSymbolDlg(QWidget *owner)
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 46, DesignWidth - 16, PanelDesignHeight + 16);
+    Panel1->setGeometry(8, 46, SymbolDesignWidth - 16, PanelDesignHeight + 16);
     Panel1->setFrameShape(QFrame::Box);
     Panel1->setAutoFillBackground(true);
     Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: navy; }"));
 
     ImgPanel = new QFrame(Panel1);
     ImgPanel->setObjectName(QStringLiteral("ImgPanel"));
-    ImgPanel->setGeometry(8, 8, DesignWidth - 32, PanelDesignHeight);
+    ImgPanel->setGeometry(8, 8, SymbolDesignWidth - 32, PanelDesignHeight);
     ImgPanel->setFrameShape(QFrame::NoFrame);
     ImgPanel->setAutoFillBackground(true);
     ImgPanel->setStyleSheet(QStringLiteral("QFrame#ImgPanel { background: white; }"));
@@ -128,7 +128,7 @@ TSymbolDlg::TSymbolDlg(QWidget *owner)
 void TSymbolDlg::layOutImage()
 {
     // The image control scales with the window like the panel around it.
-    const double rx = double(ImgPanel->width()) / (DesignWidth - 32);
+    const double rx = double(ImgPanel->width()) / (SymbolDesignWidth - 32);
     const double ry = double(ImgPanel->height()) / PanelDesignHeight;
     SymbolImage->resize(qRound(ImageDesignWidth * rx), qRound(SymbolChartHeight * ry));
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char *DirectionGroups[] = {"PRGroup", "TPPGroup"};
 
-constexpr const char *ButtonRow[] = {"CalcBtn",         "GradClearBtn", "GradPrintBtn", "GradCopyBtn",
+constexpr const char *GradationButtonRow[] = {"CalcBtn",         "GradClearBtn", "GradPrintBtn", "GradCopyBtn",
                                      "CloseToClassBtn", "GradCloseBtn", "GradHelpBtn"};
 
 const FrameOptions &gradationFrame()
@@ -22,7 +22,7 @@ const FrameOptions &gradationFrame()
         .design = gradationDesign(),
         .firstFocus = "S1",
         .computeButton = "CalcBtn",
-        .buttonRow = ButtonRow,
+        .buttonRow = GradationButtonRow,
     };
     return options;
 }

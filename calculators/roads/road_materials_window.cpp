@@ -9,7 +9,7 @@ namespace velmar::roads {
 
 namespace {
 
-constexpr const char *ButtonRow[] = {"RoadMatClearBtn", "RoadMatPrint",    "RoadMatCopyBtn", "RoadMatSolve",
+constexpr const char *RoadMaterialsButtonRow[] = {"RoadMatClearBtn", "RoadMatPrint",    "RoadMatCopyBtn", "RoadMatSolve",
                                      "CloseToClassBtn", "RoadMatCloseBtn", "RoadMatHelpBtn"};
 
 // F1 on the window's controls opens this topic (the Help button the window's 136).
@@ -29,7 +29,7 @@ const FrameOptions &roadFrame()
         .design = roadMaterialsDesign(),
         .tabOrder = roadMaterialsTable().tabOrder,
         .computeButton = "RoadMatSolve",
-        .buttonRow = ButtonRow,
+        .buttonRow = RoadMaterialsButtonRow,
     };
     return options;
 }
@@ -58,7 +58,7 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     // F1 on any control opens the topic of the window's controls: the pages
     // hold them all, and the button row stands beside them.
     helpFor({"RoadTabPanel"}, ControlsHelpContext);
-    for (const char *name : ButtonRow)
+    for (const char *name : RoadMaterialsButtonRow)
         helpFor({name}, ControlsHelpContext);
 }
 

@@ -17,7 +17,7 @@ namespace velmar::numbers {
 namespace {
 
 // Play (and Stop in its place) stands in the button row.
-constexpr const char *ButtonRow[] = {"MorsePlayBtn",    "MorseClearBtn", "MorsePrintBtn", "MorseCopyBtn",
+constexpr const char *MorseButtonRow[] = {"MorsePlayBtn",    "MorseClearBtn", "MorsePrintBtn", "MorseCopyBtn",
                                      "CloseToClassBtn", "MorseCloseBtn", "MorseHelpBtn"};
 
 const FrameOptions MorseFrame{
@@ -31,7 +31,7 @@ const FrameOptions MorseFrame{
     .design = morseDesign(),
     .firstFocus = "MorseFrom",
     .focusWhen = FocusWhen::EveryActivation,
-    .buttonRow = ButtonRow,
+    .buttonRow = MorseButtonRow,
 };
 
 constexpr const char *Tracks[] = {"MorseSpeedTrack", "MorseDurationTrack", "MorseVolumeTrack"};

@@ -49,7 +49,7 @@ constexpr int StepSize = 20000;
 constexpr int StopCheckDigits = 5;
 
 // Solve stands in the button row.
-constexpr const char *ButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
+constexpr const char *PhoneLettersButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
                                      "CloseToClassBtn", "PhoneCloseBtn", "PhoneHelpBtn"};
 
 const FrameOptions PhoneFrame{
@@ -65,7 +65,7 @@ const FrameOptions PhoneFrame{
     .focusWhen = FocusWhen::EveryActivation,
     .altOnlyAccelerators = false,
     .computeButton = "PhoneCalcBtn",
-    .buttonRow = ButtonRow,
+    .buttonRow = PhoneLettersButtonRow,
 };
 
 // The keypad picture: twelve keys with their digits and letters.

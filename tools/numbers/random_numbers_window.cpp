@@ -17,7 +17,7 @@ namespace {
 constexpr int RandHelpContext = 104;
 
 // Sort stands in the button row.
-constexpr const char *ButtonRow[] = {"SortBtn",      "RandClearBtn", "RandPrintBtn", "RandCopyBtn",
+constexpr const char *RandomNumbersButtonRow[] = {"SortBtn",      "RandClearBtn", "RandPrintBtn", "RandCopyBtn",
                                      "CloseToClassBtn", "RandCloseBtn", "RandHelpBtn"};
 
 const FrameOptions RandomFrame{
@@ -32,7 +32,7 @@ const FrameOptions RandomFrame{
     .design = randomNumbersDesign(),
     .firstFocus = "RandMin",
     .computeButton = "GenerateBtn",
-    .buttonRow = ButtonRow,
+    .buttonRow = RandomNumbersButtonRow,
 };
 
 // The printed list's face: the list's, the fixed-pitch family the windows
