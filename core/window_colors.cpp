@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QRegion>
 #include <QHeaderView>
 #include <QFrame>
 #include <QImage>
@@ -345,8 +346,17 @@ void widen(Shades &shades, const QImage &picture, const QRect &area)
     }
 }
 
-// The containers drawn alone over a colour during one keepTextsLegible() pass.
-QHash<std::pair<const QWidget *, int>, QImage> *containerPictures = nullptr;
+// The containers drawn alone over a colour during one keepTextsLegible() pass,
+// each with the part of it that was drawn.
+struct ContainerPicture {
+    QImage image;
+    QRegion drawn;
+};
+QHash<std::pair<const QWidget *, int>, ContainerPicture> *containerPictures = nullptr;
+// The parts of each container that texts stand on during that pass: a container
+// is drawn only there (a group box's frame and tint cost a drawing of the whole
+// box otherwise).
+QHash<const QWidget *, QRegion> *containerAreas = nullptr;
 
 // What the style paints as the face of a push button of face colour `colour`: a
 // button drawn once offscreen and read from its pixels, with the plain colour
@@ -394,6 +404,38 @@ bool drawsNothingInside(const QWidget *x)
     return false;
 }
 
+// Calls `each` with every container between `w` and the widget that fills the
+// background behind it, and the area of the container under `w`'s text.
+template <typename Each>
+void forEachContainerUnder(const QWidget *w, Each each)
+{
+    const QRect own = w->contentsRect().adjusted(1, 1, -1, -1);
+    if (own.isEmpty())
+        return;
+    for (QWidget *x = w->parentWidget(); x && !fillsBackground(x); x = x->parentWidget()) {
+        const QRect area = QRect(w->mapTo(x, own.topLeft()), own.size()).intersected(x->rect());
+        if (area.isEmpty() || drawsNothingInside(x))
+            continue;
+        each(x, area);
+    }
+}
+
+// Container `x` drawn alone, without its children, over `colour`, at least
+// where `area` is.
+ContainerPicture drawContainer(QWidget *x, int colour, const QRect &area)
+{
+    QRegion part;
+    if (containerAreas)
+        part = containerAreas->value(x);
+    if (!part.contains(area))
+        part = x->rect();
+    ContainerPicture picture{QImage(x->size(), QImage::Format_RGB32), part};
+    picture.image.fill(colorFromNumber(colour));
+    // Drawn from the part's top left at the same place in the picture.
+    x->render(&picture.image, part.boundingRect().topLeft(), part, QWidget::RenderFlags());
+    return picture;
+}
+
 // The background `colour` behind `w` as the containers between `w` and the widget
 // that fills it paint over it (a group box or a page tints its inside): each is
 // drawn alone, without its children, over the colour, and the pixels under `w`
@@ -401,25 +443,17 @@ bool drawsNothingInside(const QWidget *x)
 Shades shadesUnder(const QWidget *w, int colour)
 {
     Shades shades = flat(colour);
-    const QRect own = w->contentsRect().adjusted(1, 1, -1, -1);
-    if (own.isEmpty())
-        return shades;
-    for (QWidget *x = w->parentWidget(); x && !fillsBackground(x); x = x->parentWidget()) {
-        const QRect area = QRect(w->mapTo(x, own.topLeft()), own.size()).intersected(x->rect());
-        if (area.isEmpty() || drawsNothingInside(x))
-            continue;
-        QImage drawn;
+    forEachContainerUnder(w, [&](QWidget *x, const QRect &area) {
+        ContainerPicture picture;
         if (containerPictures)
-            drawn = containerPictures->value({x, colour});
-        if (drawn.isNull()) {
-            drawn = QImage(x->size(), QImage::Format_RGB32);
-            drawn.fill(colorFromNumber(colour));
-            x->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            picture = containerPictures->value({x, colour});
+        if (picture.image.isNull() || !picture.drawn.contains(area)) {
+            picture = drawContainer(x, colour, area);
             if (containerPictures)
-                containerPictures->insert({x, colour}, drawn);
+                containerPictures->insert({x, colour}, picture);
         }
-        widen(shades, drawn, area);
-    }
+        widen(shades, picture.image, area);
+    });
     return shades;
 }
 
@@ -546,9 +580,9 @@ void keepTextsLegible(QWidget *window)
         return;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
-    QHash<std::pair<const QWidget *, int>, QImage> pictures;
-    containerPictures = &pictures;
-    const auto forget = qScopeGuard([] { containerPictures = nullptr; });
+    // The texts kept, with their roles; where they stand on the containers.
+    QList<std::pair<QWidget *, TextRole>> texts;
+    QHash<const QWidget *, QRegion> areas;
     for (QWidget *w : std::as_const(widgets)) {
         if (w != window && w->isWindow())
             continue;   // a window of its own is kept on its own
@@ -559,10 +593,22 @@ void keepTextsLegible(QWidget *window)
         const std::optional<TextRole> role = textRoleOf(w);
         if (!role)
             continue;
+        texts.append({w, *role});
+        if (!role->ownBackground)
+            forEachContainerUnder(w, [&areas](QWidget *x, const QRect &area) { areas[x] += area; });
+    }
+    QHash<std::pair<const QWidget *, int>, ContainerPicture> pictures;
+    containerPictures = &pictures;
+    containerAreas = &areas;
+    const auto forget = qScopeGuard([] {
+        containerPictures = nullptr;
+        containerAreas = nullptr;
+    });
+    for (const auto &[w, role] : std::as_const(texts)) {
         if (styleSheetColour().match(w->styleSheet()).hasMatch())
-            keepStyleSheetLegible(w, *role);
+            keepStyleSheetLegible(w, role);
         else if (!colouredByAncestorSheet(w))
-            keepLegible(w, *role);
+            keepLegible(w, role);
     }
 }
 
