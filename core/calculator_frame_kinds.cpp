@@ -12,10 +12,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
@@ -616,21 +620,75 @@ Building::Building(QWidget *window, const char *className, Colour labelColour)
 {
 }
 
+namespace {
+
+// The names of a window while buildDesign() builds its table: the names its
+// widgets had before, the names the rows give, and the parents found by name,
+// so that a row's name and parent are not looked for through the whole window
+// again at every row.
+struct Naming {
+    const Building *building = nullptr;
+    QWidget *window = nullptr;   // known at the first row
+    QSet<QString> before;
+    QSet<QString> given;
+    QHash<QString, QPointer<QWidget>> parents;
+};
+Naming *naming = nullptr;
+
+Naming *namingOf(const Building *building, QWidget *window)
+{
+    if (!naming || naming->building != building)
+        return nullptr;
+    if (!naming->window) {
+        naming->window = window;
+        for (const QWidget *w : window->findChildren<QWidget *>())
+            if (!w->objectName().isEmpty())
+                naming->before.insert(w->objectName());
+    }
+    return naming;
+}
+
+[[noreturn]] void namedTwice(const char *className, const char *name)
+{
+    qFatal("%s: the design names \"%s\" twice (or not at all)", className, name ? name : "");
+}
+
+} // namespace
+
 QWidget *Building::parentFor(const char *name) const
 {
     if (!name)
         return m_window;
-    QWidget *w = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+    const QString n = QString::fromLatin1(name);
+    Naming *names = namingOf(this, m_window);
+    if (names) {
+        const QPointer<QWidget> known = names->parents.value(n);
+        if (known && known->objectName() == n && m_window->isAncestorOf(known))
+            return known;
+    }
+    QWidget *w = m_window->findChild<QWidget *>(n);
     if (!w)
         qFatal("%s: the window has no control named \"%s\"", m_className, name);
+    if (names)
+        names->parents.insert(n, w);
     return w;
 }
 
 QString Building::newName(const char *name) const
 {
-    if (!name || m_window->findChild<QWidget *>(QString::fromLatin1(name)))
-        qFatal("%s: the design names \"%s\" twice (or not at all)", m_className, name ? name : "");
-    return QString::fromLatin1(name);
+    if (!name)
+        namedTwice(m_className, name);
+    const QString n = QString::fromLatin1(name);
+    if (Naming *names = namingOf(this, m_window)) {
+        // A widget named so by other means while the table is built is found
+        // when it is done (buildDesign).
+        if (names->before.contains(n) || names->given.contains(n))
+            namedTwice(m_className, name);
+        names->given.insert(n);
+    } else if (m_window->findChild<QWidget *>(n)) {
+        namedTwice(m_className, name);
+    }
+    return n;
 }
 
 void Building::bind(QWidget *control, const KindAdapter &adapter)
@@ -658,7 +716,10 @@ QLabel *Building::label(QWidget *parent, const QString &name, const char *text, 
     return label;
 }
 
-void buildDesign(const Design &d, Building &window)
+namespace {
+
+// The rows of a design's table, built in their order.
+void buildRows(const Design &d, Building &window)
 {
     for (const Box &box : d.boxes) {
         adapterOf(box.kind).buildBox(box, window);
@@ -677,6 +738,30 @@ void buildDesign(const Design &d, Building &window)
     for (const Note &note : d.notes)
         if (note.buddy)
             static_cast<QLabel *>(window.parentFor(note.name))->setBuddy(window.parentFor(note.buddy));
+}
+
+} // namespace
+
+void buildDesign(const Design &d, Building &window)
+{
+    Naming names;
+    names.building = &window;
+    Naming *const outer = naming;
+    naming = &names;
+    const auto restore = qScopeGuard([outer] { naming = outer; });
+    buildRows(d, window);
+    // Each name a row gave is the name of one widget alone.
+    if (names.window) {
+        QSet<QString> seen;
+        for (const QWidget *w : names.window->findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (!names.given.contains(name))
+                continue;
+            if (seen.contains(name))
+                namedTwice(window.className(), name.toLatin1().constData());
+            seen.insert(name);
+        }
+    }
 }
 
 std::optional<QString> shownOutsideTable(const QWidget *control)

@@ -456,6 +456,35 @@ TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)
         "the control \"TestTitle\" is not a velmar::NumericEdit");
 }
 
+// A design that gives one name to two widgets stops with that name: a name the
+// table gives twice, a row named as a label that another row made before it,
+// and a row whose name a label made after it takes.
+constexpr Field TwiceFields[] = {{.name = "Twice", .rect = {8, 8, 80, 22}}, {.name = "Twice", .rect = {8, 40, 80, 22}}};
+constexpr Field LabelledFields[] = {{.name = "Len", .label = "Length :", .rect = {80, 8, 80, 22}}};
+constexpr Note LabelNamedNotes[] = {{.name = "LenLabel", .text = "Note", .rect = {8, 60, 80, 20}}};
+constexpr Box LabelNamedBoxes[] = {panel("LenLabel", {8, 60, 80, 20})};
+
+TEST(FrameDeathTest, ANameGivenToTwoWidgetsStopsWithTheName)
+{
+    CalculatorTestEnvironment env;
+    const struct {
+        const char *what;
+        Design design;
+    } cases[] = {
+        {"two fields", {.fields = TwiceFields}},
+        {"a note named as a field's label", {.fields = LabelledFields, .notes = LabelNamedNotes}},
+        {"a panel named as a field's label made after it", {.boxes = LabelNamedBoxes, .fields = LabelledFields}},
+    };
+    for (const auto &c : cases) {
+        FrameOptions o = testOptions("TConcrete");
+        o.design = c.design;
+        const char *name = c.design.fields.data() == TwiceFields ? "Twice" : "LenLabel";
+        EXPECT_DEATH({ CalculatorFrame w(nullptr, o); },
+                     std::string("TConcrete: the design names \"") + name + "\" twice")
+            << c.what;
+    }
+}
+
 // ---- Help -------------------------------------------------------------------------------
 
 TEST_F(Frame, HelpOpensTheWindowsContextAndF1TheFocusedControls)
