@@ -173,7 +173,10 @@ void keepCaptionInProportion(QWidget *control, const QFont &designFont, qreal ra
             f.setPointSizeF(f.pointSizeF() - 0.25);
         }
     }
-    control->setFont(f);
+    // A caption that fits keeps its font (the same font set again still counts
+    // as a change, which lays the control out again).
+    if (f != control->font())
+        control->setFont(f);
 }
 
 } // namespace
