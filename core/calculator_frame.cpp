@@ -282,18 +282,17 @@ void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const K
         onKeyUp(name, handler, from);
 }
 
-void CalculatorFrame::onClick(const char *name, SheetHandler handler)
+void CalculatorFrame::clickStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
 {
-    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::clicked, "button or check box", this,
-                  [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
+    kind->clicked(control, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
 }
 
-void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterChange afterChange)
+void CalculatorFrame::computeStep(const char *name, QWidget *control, const frame::KindAdapter *kind,
+                                  SheetHandler handler, AfterChange afterChange)
 {
     const QString button = QString::fromLatin1(name);
     m_computes.insert(button, {handler, afterChange});
-    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::clicked, "button", this,
-                  [this, button, handler] {
+    kind->clicked(control, this, [this, button, handler] {
         if (m_closing)
             return;
         // An input that holds nothing valid is told of first (once, as on
@@ -329,12 +328,9 @@ void CalculatorFrame::onCompute(const char *name, SheetHandler handler, AfterCha
     });
 }
 
-void CalculatorFrame::onChange(const char *name, SheetHandler handler)
+void CalculatorFrame::changeStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
 {
-    const auto bound = m_controls.value(QString::fromLatin1(name));
-    if (!bound.first || !bound.second->watch)
-        qFatal("%s: \"%s\" is no control that changes", m_options.className, name);
-    frame::runChanges(bound.first, *bound.second, std::move(handler), *m_hooks);
+    frame::runChanges(control, *kind, std::move(handler), *m_hooks);
 }
 
 void CalculatorFrame::emptyComputed(Sheet &s)
@@ -342,12 +338,6 @@ void CalculatorFrame::emptyComputed(Sheet &s)
     for (const QString &name : std::as_const(m_computed))
         if (const frame::KindAdapter *kind = m_controls.value(name).second; kind && kind->empty && s.contains(name))
             kind->empty(s, name);
-}
-
-void CalculatorFrame::onChange(std::initializer_list<const char *> names, const SheetHandler &handler)
-{
-    for (const char *name : names)
-        onChange(name, handler);
 }
 
 void CalculatorFrame::onClear(SheetHandler handler, ClearRule rule)
@@ -484,10 +474,9 @@ void CalculatorFrame::onHome(std::function<void()> before)
     m_beforeHome.append(std::move(before));
 }
 
-void CalculatorFrame::onLeft(const char *name, SheetHandler handler)
+void CalculatorFrame::leftStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
 {
-    frame::onStep(m_controls, m_options.className, name, &frame::KindAdapter::left, "numeric field", this,
-                  [this, handler = std::move(handler)] { run(handler); });
+    kind->left(control, this, [this, handler = std::move(handler)] { run(handler); });
 }
 
 void CalculatorFrame::exitClicked()

@@ -20,7 +20,7 @@
 //   - opens its help context by the Help button, and F1 the context of the focused
 //     control (its "helpContext" property, else its parent's, else the window's);
 //   - recomputes on key releases in its fields (onKeyUp) and on its compute
-//     buttons (onCompute), never rewriting the field being typed in; a field
+//     buttons (ButtonControl::onCompute), never rewriting the field being typed in; a field
 //     that holds no number or one outside its range is told of when it is left,
 //     on Enter or on the compute button, never under the caret;
 //   - turns its fields' texts into a report (report.h) that Copy puts on the
@@ -42,6 +42,13 @@
 //       onKeyUp("USBSEnter", usTyped);
 //       onKeyUp("EUBSEnter", europeanTyped);
 //   }
+//
+// The steps a kind of control has are on a handle of its kind, asked for by
+// the control's name where the window is built (TableControl):
+// buttonControl("SolveBtn").onCompute(solve), choice("UnitBox").onChange(chosen),
+// numberField("DownPayEnter").onLeft(left). A name of a control of another
+// kind stops the program there with its name and kind; a step the kind has
+// not does not compile.
 //
 // The frame copies the controls into the sheet before a handler and shows what
 // it wrote after it; an input outside its range or holding no number counts as
@@ -271,23 +278,19 @@ struct FrameOptions {
     std::span<const ButtonCaption> captions;
 };
 
-// A control of a window's table that holds entries, a choice or a list, as
-// the window's steps on it take it (CalculatorFrame::choice, list): the steps
-// only these kinds take.
-class EntriesControl {
+// A control of a window's table as the window's steps on it take it: a handle
+// of its kind (CalculatorFrame::buttonControl, checkBox, radioGroup, choice,
+// list, spinBox, dateTime, slider, grid, pages, numberField, line). A handle
+// is asked for where the window is built, and a control of another kind
+// stops the program there with its name and kind; a step the kind has not is
+// not among the handle's, so it does not compile. Each family below makes
+// public the steps of the base its kinds have.
+class TableControl {
 public:
-    // Runs `handler` on the sheet when entries come into the control from
-    // outside the window's handlers (the window's opener fills it after
-    // making it): the sheet holds them, and the one it shows chosen.
-    void onEntries(std::function<void(Sheet &)> handler) const;
-    // Runs `handler` on the sheet when the user activates an entry of a list
-    // (a double click on it) or an item of a choice (picked from its open
-    // list, the one chosen already too: onChange does not run then). A
-    // list's click or a choice's pick runs its onChange handlers first.
-    void onActivate(std::function<void(Sheet &)> handler) const;
+    using SheetHandler = std::function<void(Sheet &)>;
 
 protected:
-    EntriesControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+    TableControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
         : m_window(&window)
         , m_name(name)
         , m_control(control)
@@ -295,14 +298,129 @@ protected:
     {
     }
 
+    // Runs `handler` on the sheet at a click of the control (a button, a check
+    // box), by the mouse, its accelerator or a key on it.
+    void onClick(SheetHandler handler) const;
+    // Runs `handler` on the sheet whenever the user changes the text of the
+    // control (typing, pasting, cutting; not a handler's write): a line of
+    // text, an editable choice, or a type-ahead list's search (Sheet::search:
+    // a letter that finds an entry, Backspace, the release of Esc). A choice
+    // that takes no typing, or a list without type-ahead, stops the program.
+    void onEdit(SheetHandler handler) const;
+    // Selects the whole text of the control (a numeric field, a line, an
+    // editable choice): at once, or from a handler once what it wrote is shown
+    // (a choice's text stands selected after a pick). The window's
+    // eventFilter sees the events of every numeric field and line of text of
+    // its table (the frame watches them), so it may select on a click or on
+    // entering. A choice that takes no typing stops the program.
+    void selectText() const;
+
     CalculatorFrame *m_window;
     const char *m_name;
     QWidget *m_control;
     const frame::KindAdapter *m_kind;
 };
 
+// A button of the table, or one the window made beside it (a radio group's
+// button clicked when it is chosen already too).
+class ButtonControl : public TableControl {
+public:
+    using TableControl::onClick;
+    // A compute button (Solve, Calculate): before its handler runs, an input
+    // that is invalid is told of (its range or check message); after it, the
+    // fields and labels it wrote are its results, which follow every later
+    // change of an input as `afterChange` says (the results stay only while
+    // the inputs are those they were computed from).
+    void onCompute(SheetHandler handler, AfterChange afterChange = AfterChange::Empty) const;
+
+private:
+    friend class CalculatorFrame;
+    friend class ChoosingControl;   // the compute button a change clicks
+    ButtonControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : TableControl(window, name, control, kind)
+    {
+    }
+};
+
+// A control the user changes: a spin box, a date or time, a slider, a grid,
+// a page control, and the kinds of ChoosingControl.
+class ChangingControl : public TableControl {
+public:
+    // Runs `handler` on the sheet at each change of the control by the user.
+    // A spin box's number typed key by key runs it at each key with its
+    // messages held until the box is left or Enter is pressed (then it runs
+    // again with them); a step of its arrows shows them at once.
+    void onChange(SheetHandler handler) const;
+
+
+protected:
+    friend class CalculatorFrame;
+    ChangingControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : TableControl(window, name, control, kind)
+    {
+    }
+};
+
+// A control the user changes by choosing: a choice, a list, a radio group, a
+// check box. What is typed key by key (a spin box, a date) would compute at
+// every key, so only these compute on a change.
+class ChoosingControl : public ChangingControl {
+public:
+    // A change by the user runs `handler` on the sheet (as onChange) and then
+    // the compute button `compute` (given its onCompute first), as a click on
+    // it does, the last compute's figures kept for the handler to work from:
+    // a choice that solves at once.
+    void computeOnChange(const ButtonControl &compute, const SheetHandler &handler = {}) const;
+
+
+protected:
+    friend class CalculatorFrame;
+    ChoosingControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : ChangingControl(window, name, control, kind)
+    {
+    }
+};
+
+// A check box of the table: its click chooses more than its tick where the
+// window says so.
+class CheckControl : public ChoosingControl {
+public:
+    using TableControl::onClick;
+
+private:
+    friend class CalculatorFrame;
+    CheckControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : ChoosingControl(window, name, control, kind)
+    {
+    }
+};
+
+// A control of the table that holds entries: a choice or a list.
+class EntriesControl : public ChoosingControl {
+public:
+    // Runs `handler` on the sheet when entries come into the control from
+    // outside the window's handlers (the window's opener fills it after
+    // making it): the sheet holds them, and the one it shows chosen.
+    void onEntries(SheetHandler handler) const;
+    // Runs `handler` on the sheet when the user activates an entry of a list
+    // (a double click on it) or an item of a choice (picked from its open
+    // list, the one chosen already too: onChange does not run then). A
+    // list's click or a choice's pick runs its onChange handlers first.
+    void onActivate(SheetHandler handler) const;
+
+protected:
+    EntriesControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : ChoosingControl(window, name, control, kind)
+    {
+    }
+};
+
 // A choice of the table.
 class ChoiceControl : public EntriesControl {
+public:
+    using TableControl::onEdit;
+    using TableControl::selectText;
+
 private:
     friend class CalculatorFrame;
     ChoiceControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
@@ -314,6 +432,7 @@ private:
 // A list of the table (of one choice or of several).
 class ListControl : public EntriesControl {
 public:
+    using TableControl::onEdit;
     // This list and `other` scroll up and down together, row i of the one
     // level with row i of the other: no scroll bar across the foot of either
     // takes a row's height from it alone.
@@ -323,6 +442,36 @@ private:
     friend class CalculatorFrame;
     ListControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
         : EntriesControl(window, name, control, kind)
+    {
+    }
+};
+
+// A numeric field of the table, or one the window made beside it.
+class NumberControl : public TableControl {
+public:
+    // Runs `handler` on the sheet when the user leaves the field for another
+    // control of the window (not when the window itself loses the focus).
+    void onLeft(SheetHandler handler) const;
+    using TableControl::selectText;
+
+private:
+    friend class CalculatorFrame;
+    NumberControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : TableControl(window, name, control, kind)
+    {
+    }
+};
+
+// A line of text of the table.
+class LineControl : public TableControl {
+public:
+    using TableControl::onEdit;
+    using TableControl::selectText;
+
+private:
+    friend class CalculatorFrame;
+    LineControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+        : TableControl(window, name, control, kind)
     {
     }
 };
@@ -391,20 +540,6 @@ public:
                  KeyUpFrom from = KeyUpFrom::AnyKey);
     // Tab, Shift+Tab and Shift: releases that only bring the focus into a field.
     static bool movesFocusOnly(int key);
-    // A click on a button of the design.
-    void onClick(const char *name, SheetHandler handler);
-    // A compute button (Solve, Calculate): before its handler runs, an input
-    // that is invalid is told of (its range or check message); after it, the
-    // fields and labels it wrote are its results, which follow every later
-    // change of an input as `afterChange` says (the results stay only while
-    // the inputs are those they were computed from).
-    void onCompute(const char *name, SheetHandler handler, AfterChange afterChange = AfterChange::Empty);
-    // A change of a choice, radio group, list, check box, spin box or page control.
-    // A spin box's number typed key by key runs the handler at each key with
-    // its messages held until the box is left or Enter is pressed (then it
-    // runs again with them); a step of its arrows shows them at once.
-    void onChange(const char *name, SheetHandler handler);
-    void onChange(std::initializer_list<const char *> names, const SheetHandler &handler);
     // Clear: after the frame has put every input back to its start and emptied
     // every result (flags, stored values), or a Clear of the window's own in
     // place of the frame's (the page in front).
@@ -440,27 +575,13 @@ public:
     // accelerator, homeClicked()), before the window closes: a window opened
     // from another tells the opener to go home too.
     void onHome(std::function<void()> before);
-    // Runs `handler` on the sheet when the user leaves the numeric field
-    // `name` for another control of the window (not when the window itself
-    // loses the focus).
-    void onLeft(const char *name, SheetHandler handler);
-
-    // ---- Steps beyond the kinds' changes ------------------------------------------------
-    // Runs `handler` on the sheet whenever the user changes the text of a line
-    // of text or an editable choice (typing, pasting, cutting), not when a
-    // handler writes it.
-    void onEdit(const char *name, SheetHandler handler);
     // Runs `step` in place of the frame's own when the frame's button `which`
     // is clicked (or its accelerator pressed): a Copy that asks a question
     // first. The step calls the frame's own where it still wants it
     // (copyClicked(), cancelClicked() ...).
     void onButton(FrameButton which, std::function<void()> step);
-    // Selects the whole text of a numeric field, a line of text or an editable
-    // choice: at once, or from a handler once what it wrote is shown (a
-    // choice's text stands selected after a pick). The window's eventFilter
-    // sees the events of every numeric field and line of text of its table
-    // (the frame watches them), so it may select on a click or on entering.
-    void selectText(const char *name);
+
+    // ---- Help topics and layouts of the table's controls --------------------------------
     // F1 on these controls of the table (or on what they hold) opens the help
     // topic `context` rather than the window's.
     void helpFor(std::initializer_list<const char *> names, int context);
@@ -470,18 +591,27 @@ public:
     QRect controlRect(const char *name) const;
     QFont controlFont(const char *name) const;
     void placeControl(const char *name, const QRect &rect);
-
-    // ---- Lists and choices -----------------------------------------------------------
-    // (onEdit runs for a type-ahead list when its search, Sheet::search,
-    // changes: a letter that finds an entry, Backspace, the release of Esc.)
-    // The list or choice of the table named `name`, for the steps only its
-    // kind takes (ListControl, ChoiceControl); a control of another kind stops
-    // the program with its name and kind.
-    ListControl list(const char *name);
-    ChoiceControl choice(const char *name);
     // The size a control of the table takes to show whole what it shows now
     // (a one-line note sized to its text, then placed with placeControl).
     QSize fittedSize(const char *name) const;
+
+    // ---- Controls of the table by kind, for their own steps ----------------------------
+    // The control of the table named `name` as a handle of its kind
+    // (TableControl): a control of another kind, or a name the window has
+    // not, stops the program with its name and kind. A button or numeric
+    // field the window made beside its table (by its name) is one too.
+    ButtonControl buttonControl(const char *name);
+    CheckControl checkBox(const char *name);
+    ChoosingControl radioGroup(const char *name);
+    ChoiceControl choice(const char *name);
+    ListControl list(const char *name);   // of one choice or of several
+    ChangingControl spinBox(const char *name);
+    ChangingControl dateTime(const char *name);   // a date, a time, or both
+    ChangingControl slider(const char *name);
+    ChangingControl grid(const char *name);
+    ChangingControl pages(const char *name);   // a page control: its page chosen
+    NumberControl numberField(const char *name);
+    LineControl line(const char *name);
 
     // ---- Fields, lines, check boxes and buttons as the user works them ------------------
     // Runs `step` with the button in place of the control's own response when
@@ -492,11 +622,6 @@ public:
     // among them, its click is the step's too: the control has no menu of its own.
     void onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step,
                       Qt::MouseButtons buttons = Qt::LeftButton);
-    // A change of these choices, lists, radio groups or check boxes by the user
-    // runs `handler` on the sheet (as onChange) and then the compute button
-    // `button`, as a click on it does: a choice that solves at once.
-    void computeOnChange(std::initializer_list<const char *> names, const char *button,
-                         const SheetHandler &handler = {});
 
     // ---- A window at work --------------------------------------------------------------
     // While `busy` (a sound playing, a file being written) the window shows the
@@ -555,7 +680,23 @@ private:
     std::pair<QWidget *, const frame::KindAdapter *> boundOf(const char *name,
                                                              std::initializer_list<const frame::KindAdapter *> kinds,
                                                              const char *what) const;
+    // The steps of the handles of the table's controls (TableControl), on the
+    // control and its kind.
+    friend class TableControl;
+    friend class ButtonControl;
+    friend class ChangingControl;
+    friend class ChoosingControl;
     friend class EntriesControl;
+    friend class NumberControl;
+    void clickStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
+    void computeStep(const char *name, QWidget *control, const frame::KindAdapter *kind, SheetHandler handler,
+                     AfterChange afterChange);
+    void changeStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
+    void computeOnChangeStep(QWidget *control, const frame::KindAdapter *kind, const char *button,
+                             const SheetHandler &handler);
+    void leftStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
+    void editStep(const char *name, QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
+    void selectStep(const char *name, QWidget *control, const frame::KindAdapter *kind);
 
     FrameOptions m_options;
     const ModuleEntry *m_module = nullptr;

@@ -65,27 +65,6 @@ const KindAdapter &kindWith(const BoundControls &controls, const char *className
 
 } // namespace
 
-void onStep(const BoundControls &controls, const char *className, const char *name, Notice KindAdapter::*step,
-            const char *type, QObject *context, const std::function<void()> &fn)
-{
-    std::pair<QWidget *, const KindAdapter *> bound = controls.value(QString::fromLatin1(name));
-    if (!bound.first) {
-        // A button or field the window made outside its table: the kind of its widget.
-        QWidget *own = context->findChild<QWidget *>(QString::fromLatin1(name));
-        if (qobject_cast<QAbstractButton *>(own))
-            bound = {own, &buttonAdapter()};
-        else if (qobject_cast<NumericEdit *>(own))
-            bound = {own, &numberAdapter()};
-        if (own && !bound.first)
-            qFatal("%s: the control \"%s\" is not a %s", className, name, type);
-    }
-    if (!bound.first)
-        qFatal("%s: the window has no control named \"%s\"", className, name);
-    if (!(bound.second->*step))
-        qFatal("%s: the control \"%s\" is a %s, not a %s", className, name, bound.second->kind, type);
-    (bound.second->*step)(bound.first, context, fn);
-}
-
 void makeDefault(const BoundControls &controls, const char *className, const char *name)
 {
     const std::pair<QWidget *, const KindAdapter *> bound = controls.value(QString::fromLatin1(name));

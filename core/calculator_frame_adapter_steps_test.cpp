@@ -1,7 +1,7 @@
 // The frame's steps taken through a control's kind: a click of a check box runs
-// its handler, and a step asked of a control whose kind has none (a click of a
-// field, a field's leaving of a check box) stops the window with the control's
-// name and kind rather than crashing later.
+// its handler, and a handle of a kind asked of a control of another kind (a
+// button's of a field, a field's of a check box) stops the window as it is
+// built, with the control's name and kind, rather than crashing later.
 
 #include "core/calculator_frame.h"
 #include "core/calculator_frame_testing.h"
@@ -40,7 +40,7 @@ TEST(FrameAdapterStepsTest, AClickOfACheckBoxRunsItsHandlerOnTheSheet)
     CalculatorTestEnvironment env;
     CalculatorFrame w(nullptr, adapterOptions("GoBtn"));
     QStringList seen;
-    w.onClick("RoundCk", [&seen](Sheet &s) { seen << "round " + s.text("RoundCk"); });
+    w.checkBox("RoundCk").onClick([&seen](Sheet &s) { seen << "round " + s.text("RoundCk"); });
     w.show();
     auto *box = w.findChild<QCheckBox *>(QStringLiteral("RoundCk"));
     ASSERT_NE(box, nullptr);
@@ -49,7 +49,7 @@ TEST(FrameAdapterStepsTest, AClickOfACheckBoxRunsItsHandlerOnTheSheet)
     EXPECT_EQ(seen, QStringList({"round 1", "round 0"}));
 }
 
-TEST(FrameAdapterStepsDeathTest, AStepTheControlsKindHasNotStopsWithItsNameAndKind)
+TEST(FrameAdapterStepsDeathTest, AHandleOfAnotherKindStopsWithTheControlsNameAndKind)
 {
     CalculatorTestEnvironment env;
     struct Case {
@@ -58,13 +58,21 @@ TEST(FrameAdapterStepsDeathTest, AStepTheControlsKindHasNotStopsWithItsNameAndKi
         const char *message;
     };
     const Case cases[] = {
-        {nullptr, [](CalculatorFrame &w) { w.onClick("AmountEdt", [](Sheet &) {}); },
-         "TConcrete: the control \"AmountEdt\" is a numeric field, not a button or check box"},
-        {nullptr, [](CalculatorFrame &w) { w.onCompute("AmountEdt", [](Sheet &) {}); },
-         "the control \"AmountEdt\" is a numeric field, not a button"},
-        {nullptr, [](CalculatorFrame &w) { w.onLeft("RoundCk", [](Sheet &) {}); },
+        {nullptr, [](CalculatorFrame &w) { w.buttonControl("AmountEdt"); },
+         "TConcrete: the control \"AmountEdt\" is a numeric field, not a button"},
+        {nullptr, [](CalculatorFrame &w) { w.checkBox("GoBtn"); },
+         "the control \"GoBtn\" is a button, not a check box"},
+        {nullptr, [](CalculatorFrame &w) { w.numberField("RoundCk"); },
          "the control \"RoundCk\" is a check box, not a numeric field"},
-        {nullptr, [](CalculatorFrame &w) { w.onClick("NoSuchBtn", [](Sheet &) {}); },
+        {nullptr, [](CalculatorFrame &w) { w.radioGroup("RoundCk"); },
+         "the control \"RoundCk\" is a check box, not a radio group"},
+        {nullptr, [](CalculatorFrame &w) { w.spinBox("AmountEdt"); },
+         "the control \"AmountEdt\" is a numeric field, not a spin box"},
+        {nullptr, [](CalculatorFrame &w) { w.line("AmountEdt"); },
+         "the control \"AmountEdt\" is a numeric field, not a line of text"},
+        {nullptr, [](CalculatorFrame &w) { w.pages("GoBtn"); },
+         "the control \"GoBtn\" is a button, not a page control"},
+        {nullptr, [](CalculatorFrame &w) { w.buttonControl("NoSuchBtn"); },
          "TConcrete: the window has no control named \"NoSuchBtn\""},
         // The default button of the window is a button, not a check box.
         {"RoundCk", [](CalculatorFrame &) {}, "the control \"RoundCk\" is a check box, not a button"},

@@ -58,18 +58,18 @@ public:
             "CodeLine",
             [this](Qt::MouseButton button) {
                 seen << QStringLiteral("click %1").arg(int(button));
-                selectText("CodeLine");
+                line("CodeLine").selectText();
             },
             Qt::AllButtons);
         // Go starts the work: Go and the line off, Stop on; Stop ends it.
         enableControl("StopBtn", false);
-        onClick("GoBtn", [this](Sheet &) {
+        buttonControl("GoBtn").onClick([this](Sheet &) {
             enableControl("GoBtn", false);
             enableControl("CodeLine", false);
             enableControl("StopBtn", true);
             showBusy(true);
         });
-        onClick("StopBtn", [this](Sheet &) {
+        buttonControl("StopBtn").onClick([this](Sheet &) {
             enableControl("GoBtn", true);
             enableControl("CodeLine", true);
             enableControl("StopBtn", false);

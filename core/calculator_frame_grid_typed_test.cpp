@@ -74,17 +74,17 @@ public:
     GridCalculator()
         : CalculatorFrame(nullptr, gridOptions())
     {
-        onClick("AddBtn", [this](Sheet &s) {
+        buttonControl("AddBtn").onClick([this](Sheet &s) {
             s.setCell("MarkGrid", added, 0, s.text("MarkEdit"));
             s.setCell("MarkGrid", added, 1, QString::number(added + 1));
             s.setCell("MarkGrid", added, 2, QStringLiteral("kept"));
             ++added;
         });
-        onClick("TakeBtn", [this](Sheet &s) {
+        buttonControl("TakeBtn").onClick([this](Sheet &s) {
             const int row = s.index("MarkGrid");
             seen << QStringLiteral("take %1: %2 %3").arg(row).arg(s.cell("MarkGrid", row, 0), s.cell("MarkGrid", row, 1));
         });
-        onChange("MarkGrid", [this](Sheet &s) { seen << QStringLiteral("row %1").arg(s.index("MarkGrid")); });
+        grid("MarkGrid").onChange([this](Sheet &s) { seen << QStringLiteral("row %1").arg(s.index("MarkGrid")); });
     }
     int added = 0;
     QStringList seen;

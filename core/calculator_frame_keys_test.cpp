@@ -433,7 +433,7 @@ public:
         : CalculatorFrame(nullptr, smallWindow("Alarm", Design{.fields = AlarmFields, .controls = AlarmControls},
                                                nullptr, "AlarmPick"))
     {
-        onChange("AlarmPick", [this](Sheet &s) {
+        dateTime("AlarmPick").onChange([this](Sheet &s) {
             const int minute = s.time(QStringLiteral("AlarmPick")).minute();
             s.set("MinuteEdit", Number(minute));
             if (minute > 30)
@@ -601,8 +601,9 @@ public:
                                                       .controls = TallyControls},
                                                "SumBtn", "ValueEdit"))
     {
-        onChange({"CountSpin", "AmountSpin"}, [](Sheet &s) { s.clear("SumEdit"); });
-        onCompute("SumBtn", [](Sheet &s) {
+        for (const char *name : {"CountSpin", "AmountSpin"})
+            spinBox(name).onChange([](Sheet &s) { s.clear("SumEdit"); });
+        buttonControl("SumBtn").onCompute([](Sheet &s) {
             s.set("SumEdit", s["ValueEdit"] + Number(s.index(QStringLiteral("CountSpin")))
                                  + Number(s.index(QStringLiteral("AmountSpin"))));
         });

@@ -138,14 +138,11 @@ void leftNumber(QWidget *control, QObject *context, const std::function<void()> 
 bool selectLine(QWidget *line, Selection how);
 void revealPage(QWidget *control, const QWidget *inside);
 
-// The frame's steps of a control of its table through the control's kind
+// The window's default button (Enter presses it), through its kind
 // (`controls`: the table's, by name, with their adapters). A name the table
-// does not have, or a control whose kind has not the step, stops the program
+// does not have, or a control of a kind that is no button, stops the program
 // with a message naming the window (`className`) and the control.
 using BoundControls = QHash<QString, std::pair<QWidget *, const KindAdapter *>>;
-using Notice = void (*)(QWidget *, QObject *, const std::function<void()> &);
-void onStep(const BoundControls &controls, const char *className, const char *name, Notice KindAdapter::*step,
-            const char *type, QObject *context, const std::function<void()> &fn);
 void makeDefault(const BoundControls &controls, const char *className, const char *name);
 // Every page control of the table shows the page `control` stands on.
 void revealPageOf(const BoundControls &controls, const QWidget *control);

@@ -619,31 +619,7 @@ const KindAdapter &gridAdapter()
 
 namespace velmar {
 
-std::pair<QWidget *, const frame::KindAdapter *>
-CalculatorFrame::boundOf(const char *name, std::initializer_list<const frame::KindAdapter *> kinds,
-                         const char *what) const
-{
-    const auto bound = m_controls.value(QString::fromLatin1(name));
-    if (!bound.first)
-        qFatal("%s: the window has no control named \"%s\"", m_options.className, name);
-    if (std::find(kinds.begin(), kinds.end(), bound.second) == kinds.end())
-        qFatal("%s: the control \"%s\" is a %s, not a %s", m_options.className, name, bound.second->kind, what);
-    return bound;
-}
-
-ListControl CalculatorFrame::list(const char *name)
-{
-    const auto [control, kind] = boundOf(name, {&frame::listAdapter(), &frame::multiListAdapter()}, "list");
-    return ListControl(*this, name, control, kind);
-}
-
-ChoiceControl CalculatorFrame::choice(const char *name)
-{
-    const auto [control, kind] = boundOf(name, {&frame::choiceAdapter()}, "choice");
-    return ChoiceControl(*this, name, control, kind);
-}
-
-void EntriesControl::onEntries(std::function<void(Sheet &)> handler) const
+void EntriesControl::onEntries(SheetHandler handler) const
 {
     CalculatorFrame *window = m_window;
     m_kind->listed(m_control, window,
@@ -657,7 +633,7 @@ void EntriesControl::onEntries(std::function<void(Sheet &)> handler) const
                    });
 }
 
-void EntriesControl::onActivate(std::function<void(Sheet &)> handler) const
+void EntriesControl::onActivate(SheetHandler handler) const
 {
     CalculatorFrame *window = m_window;
     m_kind->activate(m_control, window,

@@ -81,25 +81,26 @@ public:
         : CalculatorFrame(nullptr, listOptions())
     {
         list("TermList").scrollWith(list("SymbolList"));
-        onEdit("FruitList", [this](Sheet &s) {
+        list("FruitList").onEdit([this](Sheet &s) {
             seen << QStringLiteral("search \"%1\" at %2").arg(s.search("FruitList"), s.text("FruitList"));
         });
-        onClick("ForgetBtn", [](Sheet &s) { s.forgetSearch("FruitList"); });
-        onChange("BasketList", [this](Sheet &s) {
+        buttonControl("ForgetBtn").onClick([](Sheet &s) { s.forgetSearch("FruitList"); });
+        list("BasketList").onChange([this](Sheet &s) {
             seen << QStringLiteral("cursor %1 chosen %2").arg(s.caret("BasketList")).arg(s.chosen("BasketList").size());
         });
-        onClick("CursorBtn", [](Sheet &s) { s.setCaret("BasketList", 2); });
+        buttonControl("CursorBtn").onClick([](Sheet &s) { s.setCaret("BasketList", 2); });
         choice("PlaceBox").onEntries([this](Sheet &s) {
             seen << QStringLiteral("entries %1 at %2").arg(s.items("PlaceBox").join(',')).arg(s.index("PlaceBox"));
         });
         list("PlaceList").onEntries([this](Sheet &s) {
             seen << QStringLiteral("entries %1 at %2").arg(s.items("PlaceList").size()).arg(s.text("PlaceList"));
         });
-        onClick("RefillBtn", [](Sheet &s) {
+        buttonControl("RefillBtn").onClick([](Sheet &s) {
             s.setItems("PlaceBox", {QStringLiteral("Lima")}, 0);
             s.setItems("PlaceList", {QStringLiteral("Quito")}, 0);
         });
-        onClick("LongBtn", [](Sheet &s) { s.setText("Display", QStringLiteral("A pair far wider than its place")); });
+        buttonControl("LongBtn").onClick(
+            [](Sheet &s) { s.setText("Display", QStringLiteral("A pair far wider than its place")); });
     }
     QStringList seen;
 };

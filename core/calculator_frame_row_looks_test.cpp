@@ -71,10 +71,12 @@ public:
     AspectCalculator()
         : CalculatorFrame(nullptr, aspectOptions())
     {
-        onChange("SideGroup", [this](Sheet &s) { seen << QStringLiteral("side %1").arg(s.index("SideGroup")); });
-        onChange("PitchTrack", [this](Sheet &s) { seen << QStringLiteral("pitch %1").arg(s.index("PitchTrack")); });
+        radioGroup("SideGroup").onChange(
+            [this](Sheet &s) { seen << QStringLiteral("side %1").arg(s.index("SideGroup")); });
+        slider("PitchTrack").onChange(
+            [this](Sheet &s) { seen << QStringLiteral("pitch %1").arg(s.index("PitchTrack")); });
         // The swatch's caption turns navy, and back.
-        onClick("SwatchBtn", [this](Sheet &s) {
+        buttonControl("SwatchBtn").onClick([this](Sheet &s) {
             seen << QStringLiteral("swatch");
             s.setColour("SwatchBtn", s.colour("SwatchBtn") == Colour::Navy ? Colour::Design : Colour::Navy);
         });

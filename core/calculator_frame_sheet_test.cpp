@@ -192,7 +192,7 @@ public:
                           smallWindow("Solve For", Design{.controls = SolveForBoxes, .oneTicked = SolveForRuns}))
     {
         // The window's own handler sees the run as the rule has left it.
-        onClick("WidthCk", [this](Sheet &s) { seenByHandler = ticked(s); });
+        checkBox("WidthCk").onClick([this](Sheet &s) { seenByHandler = ticked(s); });
     }
     static QString ticked(const Sheet &s)
     {

@@ -95,10 +95,10 @@ public:
                                                       .unknowns = SolverUnknowns},
                                                "SolveBtn"))
     {
-        onCompute("SolveBtn", solvePriceCountTotal);
-        onChange("TaxSpin", solvePriceCountTotal);
-        onChange("HalfCheck", [](Sheet &s) { s.set("TaxEdit", s["TaxEdit"] / 2); });
-        onChange("UnknownGroup", [](Sheet &s) {
+        buttonControl("SolveBtn").onCompute(solvePriceCountTotal);
+        spinBox("TaxSpin").onChange(solvePriceCountTotal);
+        checkBox("HalfCheck").onChange([](Sheet &s) { s.set("TaxEdit", s["TaxEdit"] / 2); });
+        radioGroup("UnknownGroup").onChange([](Sheet &s) {
             s.setText(QStringLiteral("SolvesNote"), QStringLiteral("Solves for ") + s.text(QStringLiteral("UnknownGroup")));
         });
     }
@@ -210,9 +210,9 @@ public:
                 s.set("TotalEdit", s["PriceEdit"] * s["CountEdit"]);
         };
         if (solveFollowsInputs)
-            onCompute("SolveBtn", solve);
+            buttonControl("SolveBtn").onCompute(solve);
         else
-            onClick("SolveBtn", solve);
+            buttonControl("SolveBtn").onClick(solve);
     }
 };
 
@@ -301,7 +301,7 @@ public:
                                                       .unknowns = AreaSolverUnknowns},
                                                "SolveBtn"))
     {
-        onCompute("SolveBtn", solveLengthWidthArea);
+        buttonControl("SolveBtn").onCompute(solveLengthWidthArea);
     }
 };
 

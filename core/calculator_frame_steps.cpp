@@ -18,11 +18,11 @@
 
 namespace velmar {
 
-void CalculatorFrame::onEdit(const char *name, SheetHandler handler)
+void CalculatorFrame::editStep(const char *name, QWidget *control, const frame::KindAdapter *kind,
+                               SheetHandler handler)
 {
-    const auto bound = m_controls.value(QString::fromLatin1(name));
-    if (!bound.first || !bound.second->edit
-        || !bound.second->edit(bound.first, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); }))
+    const auto edited = [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); };
+    if (!kind->edit || !kind->edit(control, this, edited))
         qFatal("%s: \"%s\" is no line of text or editable choice", m_options.className, name);
 }
 
@@ -35,10 +35,9 @@ void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
     connect(own, &QPushButton::clicked, this, std::move(step));
 }
 
-void CalculatorFrame::selectText(const char *name)
+void CalculatorFrame::selectStep(const char *name, QWidget *control, const frame::KindAdapter *kind)
 {
-    const auto [control, kind] = m_controls.value(QString::fromLatin1(name));
-    if (!control || !kind->select || (m_running == 0 && !kind->select(control, frame::Selection::Whole)))
+    if (!kind->select || (m_running == 0 && !kind->select(control, frame::Selection::Whole)))
         qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
     if (m_running > 0)
         m_selectAfterRun.append(control);
@@ -137,37 +136,25 @@ void CalculatorFrame::showBusy(bool busy)
         }
 }
 
-void CalculatorFrame::computeOnChange(std::initializer_list<const char *> names, const char *button,
-                                      const SheetHandler &handler)
+void CalculatorFrame::computeOnChangeStep(QWidget *control, const frame::KindAdapter *kind, const char *button,
+                                          const SheetHandler &handler)
 {
     if (!m_computes.contains(QString::fromLatin1(button)))
         qFatal("%s: \"%s\" is no compute button", m_options.className, button);
-    auto *compute = control<QAbstractButton>(button);
-    for (const char *name : names) {
-        // Not a spin box, a date or a text: what is typed key by key would
-        // compute at every key.
-        const design::Control *row = m_controlRows.value(QString::fromLatin1(name));
-        using design::ControlKind;
-        if (!row
-            || !QList{ControlKind::Choice, ControlKind::List, ControlKind::MultiList, ControlKind::Radios,
-                      ControlKind::Check}
-                    .contains(row->kind))
-            qFatal("%s: \"%s\" is no choice, list or box that computes when changed", m_options.className, name);
-        const auto bound = m_controls.value(QString::fromLatin1(name));
-        bound.second->watch(bound.first, this, [this, handler, compute] {
-            if (handler) {
-                // The change is computed at once: the figures of the last
-                // compute stay for it to work from (the amount beside the
-                // year changed), as they do for a click of the button.
-                const QString last = std::exchange(m_lastCompute, QString());
-                const QStringList computed = std::exchange(m_computed, QStringList());
-                runOnSheet(nullptr, handler);
-                m_lastCompute = last;
-                m_computed = computed;
-            }
-            compute->click();
-        });
-    }
+    auto *compute = this->control<QAbstractButton>(button);
+    kind->watch(control, this, [this, handler, compute] {
+        if (handler) {
+            // The change is computed at once: the figures of the last
+            // compute stay for it to work from (the amount beside the
+            // year changed), as they do for a click of the button.
+            const QString last = std::exchange(m_lastCompute, QString());
+            const QStringList computed = std::exchange(m_computed, QStringList());
+            runOnSheet(nullptr, handler);
+            m_lastCompute = last;
+            m_computed = computed;
+        }
+        compute->click();
+    });
 }
 
 void CalculatorFrame::raiseOverRadioGroups()

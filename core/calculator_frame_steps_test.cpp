@@ -63,31 +63,31 @@ public:
     StepCalculator()
         : CalculatorFrame(nullptr, stepOptions())
     {
-        onChange("FruitList", [this](Sheet &s) { seen << "change " + s.text("FruitList"); });
+        list("FruitList").onChange([this](Sheet &s) { seen << "change " + s.text("FruitList"); });
         list("FruitList").onActivate([this](Sheet &s) { seen << "activate " + s.text("FruitList"); });
         list("BasketList").onActivate([this](Sheet &s) {
             seen << QStringLiteral("activate basket %1").arg(s.chosen("BasketList").value(0, -1));
         });
-        onChange("SizeBox", [this](Sheet &s) { seen << "change " + s.text("SizeBox"); });
+        choice("SizeBox").onChange([this](Sheet &s) { seen << "change " + s.text("SizeBox"); });
         choice("SizeBox").onActivate([this](Sheet &s) { seen << "activate " + s.text("SizeBox"); });
-        onEdit("CodeLine", [this](Sheet &s) { seen << "edit " + s.text("CodeLine"); });
-        onEdit("NameBox", [this](Sheet &s) { seen << "edit " + s.text("NameBox"); });
-        onClick("FillBtn", [](Sheet &s) {
+        line("CodeLine").onEdit([this](Sheet &s) { seen << "edit " + s.text("CodeLine"); });
+        choice("NameBox").onEdit([this](Sheet &s) { seen << "edit " + s.text("NameBox"); });
+        buttonControl("FillBtn").onClick([](Sheet &s) {
             s.setText("CodeLine", QStringLiteral("77"));
             s.setEditText("NameBox", QStringLiteral("plum"));
             s.setItems("TallList", {QStringLiteral("kiwi"), QStringLiteral("lime"), QStringLiteral("mango")});
         });
-        onClick("NarrowBtn", [](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
+        buttonControl("NarrowBtn").onClick([](Sheet &s) { s.setLimits("CountSpin", 1, 4); });
         // "00" typed in where the code's caret stands, the caret after it.
-        onClick("InsertBtn", [](Sheet &s) {
+        buttonControl("InsertBtn").onClick([](Sheet &s) {
             const int at = s.caret("CodeLine");
             s.setText("CodeLine", s.text("CodeLine").insert(at, QStringLiteral("00")));
             s.setCaret("CodeLine", at + 2);
         });
         // A name written and selected, to be typed over.
-        onClick("PickBtn", [this](Sheet &s) {
+        buttonControl("PickBtn").onClick([this](Sheet &s) {
             s.setEditText("NameBox", QStringLiteral("fig"));
-            selectText("NameBox");
+            choice("NameBox").selectText();
         });
     }
     QStringList seen;
@@ -98,7 +98,7 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("CodeLine")) {
             seen << QStringLiteral("click");
-            selectText("CodeLine");
+            line("CodeLine").selectText();
         }
         return CalculatorFrame::eventFilter(watched, event);
     }
@@ -357,13 +357,13 @@ TEST(FrameStepsDeathTest, AStepOnAControlOfAnotherKindStopsWithItsName)
     EXPECT_DEATH(
         {
             CalculatorFrame w(nullptr, stepOptions());
-            w.onEdit("SizeBox", [](Sheet &) {});
+            w.choice("SizeBox").onEdit([](Sheet &) {});
         },
         "\"SizeBox\" is no line of text or editable choice");
     EXPECT_DEATH(
         {
             CalculatorFrame w(nullptr, stepOptions());
-            w.selectText("SizeBox");
+            w.choice("SizeBox").selectText();
         },
         "\"SizeBox\" holds no text to select");
 }
@@ -420,19 +420,20 @@ public:
                 s.setOn("TallCheck", true);
             });
         });
-        onChange("WideCheck", [this](Sheet &s) { seen << "change " + s.text("WideCheck"); });
-        onCompute("TotalBtn", [this](Sheet &s) {
+        checkBox("WideCheck").onChange([this](Sheet &s) { seen << "change " + s.text("WideCheck"); });
+        buttonControl("TotalBtn").onCompute([this](Sheet &s) {
             seen << "total " + s.text("RateBox");
             s.set("TotalEdit", s["AmountEdit"] * (s.index("RateBox") + 1));
         });
-        computeOnChange({"RateBox"}, "TotalBtn", [this](Sheet &s) { seen << "change " + s.text("RateBox"); });
+        choice("RateBox").computeOnChange(buttonControl("TotalBtn"),
+                                          [this](Sheet &s) { seen << "change " + s.text("RateBox"); });
         // The amount written back, the caret left for the user to go on typing.
-        onClick("BackBtn", [this](Sheet &s) {
+        buttonControl("BackBtn").onClick([this](Sheet &s) {
             s.set("AmountEdit", 0);
             focusControl("AmountEdit", FocusText::Unselected);
         });
         // The date's layout: day first, or year first, each with its mask.
-        onClick("LayoutBtn", [](Sheet &s) {
+        buttonControl("LayoutBtn").onClick([](Sheet &s) {
             const bool toYearFirst = s.mask("DateLine") == QLatin1String("99/99/0000;_");
             s.setMask("DateLine", toYearFirst ? QStringLiteral("0000/99/99;_") : QStringLiteral("99/99/0000;_"));
             s.setText("DateLine", QString());
@@ -599,13 +600,7 @@ TEST(FrameStepsDeathTest, AStepForFieldsAndBoxesOnAControlOfAnotherKindStopsWith
     EXPECT_DEATH(
         {
             BehaviourCalculator w;
-            w.computeOnChange({"AmountEdit"}, "TotalBtn");
-        },
-        "\"AmountEdit\" is no choice, list or box that computes when changed");
-    EXPECT_DEATH(
-        {
-            BehaviourCalculator w;
-            w.computeOnChange({"RateBox"}, "BackBtn");
+            w.choice("RateBox").computeOnChange(w.buttonControl("BackBtn"));
         },
         "\"BackBtn\" is no compute button");
 }

@@ -409,7 +409,7 @@ TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersOnTheSheet)
     CalculatorFrame w(nullptr, pagedOptions());
     showActive(w);
     int solved = 0;
-    w.onClick("SolveBtn", [&](Sheet &s) {
+    w.buttonControl("SolveBtn").onClick([&](Sheet &s) {
         ++solved;
         s.set("RowC", s["RowA"] + Number(1));
     });
@@ -578,7 +578,7 @@ TEST_F(Frame, LeavingAFieldRunsItsHandlerOnTheSheet)
     TestCalculator w(testOptions("TConcrete"));
     showActive(w);
     QStringList seen;
-    w.onLeft("InEdit", [&seen](Sheet &s) { seen << s.text("InEdit"); });
+    w.numberField("InEdit").onLeft([&seen](Sheet &s) { seen << s.text("InEdit"); });
     w.input->setFocus();
     QTest::keyClicks(w.input, "3");
     EXPECT_TRUE(seen.isEmpty()) << "typing is no leaving";

@@ -139,15 +139,15 @@ public:
             s.setColour(QStringLiteral("VerdictNote"), Colour::Red);
         };
         if (solveFollowsInputs)
-            onCompute("SolveBtn", solve, afterSolve);
+            buttonControl("SolveBtn").onCompute(solve, afterSolve);
         else
-            onClick("SolveBtn", solve);
-        onClick("FailBtn", [this](Sheet &s) {
+            buttonControl("SolveBtn").onClick(solve);
+        buttonControl("FailBtn").onClick([this](Sheet &s) {
             s.setText(QStringLiteral("StatusNote"), QStringLiteral("Failed : connection refused"));
             s.setText(QStringLiteral("CodeLine"), QStringLiteral("101"));
             messages().error(this, QStringLiteral("The download failed."));
         });
-        onChange("SideGroup", [this](Sheet &s) { chosenSide = s.text(QStringLiteral("SideGroup")); });
+        radioGroup("SideGroup").onChange([this](Sheet &s) { chosenSide = s.text(QStringLiteral("SideGroup")); });
     }
     int solves = 0;
     QString chosenSide;
@@ -186,7 +186,7 @@ public:
         : CalculatorFrame(nullptr, smallWindow("Count", Design{.fields = CountFields, .controls = CountControls},
                                                nullptr, "CountSpin"))
     {
-        onChange("CountSpin", [this](Sheet &s) {
+        spinBox("CountSpin").onChange([this](Sheet &s) {
             const int count = s.index(QStringLiteral("CountSpin"));
             s.set("TwiceEdit", Number(2 * count));
             if (count > 100)

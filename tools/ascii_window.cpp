@@ -59,7 +59,7 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
                 if (!terminal)
                     run([button](Sheet &s) { asciiMouseReleased(s, button); });
                 if (terminal || (line != QLatin1String("VirEnter") && button == Qt::LeftButton))
-                    selectText(name);
+                    this->line(name).selectText();
             },
             Qt::AllButtons);
     for (CodeField f : CodeFields)
@@ -69,7 +69,7 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
             if (const QString message = asciiNumberTyped(s, f); !message.isEmpty())
                 showPlainMessage(this, message);
         });
-    onChange("ASCIIGroup", asciiModeChosen);
+    radioGroup("ASCIIGroup").onChange(asciiModeChosen);
     onClear(asciiCleared);
     onShown([this](const Sheet &s) { showMode(s); });
     // A mode chosen (the one chosen already too) or Clear: the keyboard field
@@ -78,7 +78,7 @@ TASCIIDlg::TASCIIDlg(QWidget *owner)
         focusControl(asciiModeOf(s) == AsciiMode::Ascii ? "ASCIIEnterTer" : "ASCIIEnter");
     };
     for (const char *name : {"ASCIIRadio", "VirtualRadio"})
-        onClick(name, focusKeyboard);
+        buttonControl(name).onClick(focusKeyboard);
     onClear(focusKeyboard);
     run(asciiModeChosen);
 }
@@ -151,7 +151,7 @@ bool TASCIIDlg::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         // Entering a number field or the ASCII keyboard field selects its text.
         if (edit && name != QLatin1String("ASCIIEnter") && name != QLatin1String("VirEnter"))
-            QTimer::singleShot(0, this, [this, line] { selectText(line.constData()); });
+            QTimer::singleShot(0, this, [this, line] { this->line(line.constData()).selectText(); });
         break;
     default:
         break;

@@ -45,8 +45,7 @@ TParserForm::TParserForm(QWidget *owner)
     helpFor({"SaveGroup", "SaveBtn"}, SaveRecallHelpContext);
 
     // Solve's result stands only beside the formula and values it came from.
-    onCompute(
-        "ParserSolveBtn",
+    buttonControl("ParserSolveBtn").onCompute(
         [this](Sheet &s) {
             const SolveOutcome o = solveOnSheet(*Parser1, s);
             if (o.kind == SolveOutcome::TooLong)
@@ -59,7 +58,7 @@ TParserForm::TParserForm(QWidget *owner)
     // A template picked goes into the formula where its caret stood (it
     // stays there while the picker has the focus); the formula takes the
     // focus back, its caret at the end.
-    onChange("FunctionSelect", [this](Sheet &s) {
+    choice("FunctionSelect").onChange([this](Sheet &s) {
         ExpressionCaret = templatePicked(s, s.caret("ExpressionEdit"));
         s.setCaret("ExpressionEdit", ExpressionCaret);
     });
@@ -74,7 +73,7 @@ TParserForm::TParserForm(QWidget *owner)
                 showPlainMessage(this, PredefinedNameWarning);
         });
 
-    onClick("SaveBtn", [this](Sheet &s) {
+    buttonControl("SaveBtn").onClick([this](Sheet &s) {
         SavedFormula saved{s.text("ExpressionEdit"), {}};
         for (int row = 0; row < UserRowCount; ++row)
             saved.names[std::size_t(row)] = s.text(userNameField(row));

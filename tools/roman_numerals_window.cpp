@@ -32,7 +32,7 @@ TRomanNum::TRomanNum(QWidget *owner)
     onKeyUp("Roman2Edit", [](Sheet &s) { romanTyped(s, 2); });
     onKeyUp("DecimalEdit", [](Sheet &s) { romanDecimalTyped(s, 1); });
     onKeyUp("Decimal2Edit", [](Sheet &s) { romanDecimalTyped(s, 2); });
-    onChange("FunctionPick", romanComputeResult);
+    choice("FunctionPick").onChange(romanComputeResult);
     onClear(romanStart);
     run(romanStart);
 }

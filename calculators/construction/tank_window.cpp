@@ -51,7 +51,7 @@ TTankDlg::TTankDlg(QWidget *owner)
     onKeyUp("RMLMetersEdit", rectangularMetricLengthKeyUp);
     // What Solve found is emptied as soon as an input changes: no volume or
     // dimension stays beside inputs it was not found from.
-    onCompute("TankSolveBtn", [this](Sheet &s) {
+    buttonControl("TankSolveBtn").onCompute([this](Sheet &s) {
         const TankMessage message = solveTank(s);
         if (message.hint)
             messages().information(this, message.text, windowTitle());

@@ -159,14 +159,14 @@ TExRateDlg::TExRateDlg(QWidget *owner)
         ExRateLastTyped = 2;
         exchangeFromAmount(s, ISO);
     });
-    onChange("CurTo", [this](Sheet &s) { exchangeToAmount(s, ISO); });
-    onChange("CurFrom", [this](Sheet &s) { exchangeFromAmount(s, ISO); });
+    choice("CurTo").onChange([this](Sheet &s) { exchangeToAmount(s, ISO); });
+    choice("CurFrom").onChange([this](Sheet &s) { exchangeFromAmount(s, ISO); });
     // Both amounts show the places chosen.
-    onChange("CurSpin", showPlaces);
-    onClick("HttpBut", [this](Sheet &) { HttpButClick(); });
-    onClick("AbortBtn", [this](Sheet &) { AbortBtnClick(); });
-    onClick("SaveBtn", [this](Sheet &) { SaveBtnClick(); });
-    onClick("OpenBtn", [this](Sheet &) { OpenBtnClick(); });
+    spinBox("CurSpin").onChange(showPlaces);
+    buttonControl("HttpBut").onClick([this](Sheet &) { HttpButClick(); });
+    buttonControl("AbortBtn").onClick([this](Sheet &) { AbortBtnClick(); });
+    buttonControl("SaveBtn").onClick([this](Sheet &) { SaveBtnClick(); });
+    buttonControl("OpenBtn").onClick([this](Sheet &) { OpenBtnClick(); });
 
     // Creation: the settings, then the rate file.
     const IniFile ini(IniFileName);

@@ -24,7 +24,7 @@ TChirpDlg::TChirpDlg(QWidget *owner)
     : CalculatorFrame(owner, ChirpFrame)
 {
     onReport(chirpReport);
-    onChange("ChirpSpin", chirpCountChanged);
+    spinBox("ChirpSpin").onChange(chirpCountChanged);
 }
 
 } // namespace velmar::earth

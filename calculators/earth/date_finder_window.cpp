@@ -47,13 +47,14 @@ TDateDlg::TDateDlg(QWidget *owner)
     run([](Sheet &s) { dateFinderReset(s, now()); });
     onClear([](Sheet &s) { dateFinderReset(s, now()); });
     // A picker changed: the reset keeping the dates, then the days and weeks between.
-    onChange({"StartDatePick", "StartTimePick", "EndDatePick", "EndTimePick"}, [](Sheet &s) {
-        dateFinderReset(s, std::nullopt);
-        dateFinderShowDaysBetween(s);
-    });
+    for (const char *name : {"StartDatePick", "StartTimePick", "EndDatePick", "EndTimePick"})
+        dateTime(name).onChange([](Sheet &s) {
+            dateFinderReset(s, std::nullopt);
+            dateFinderShowDaysBetween(s);
+        });
     for (const char *name : DateAmountNames)
-        onChange(name, [this](Sheet &s) { tell(dateFinderCompute(s, now())); });
-    onChange("DirectionCombo", [this](Sheet &s) { tell(dateFinderDirectionChanged(s, now())); });
+        spinBox(name).onChange([this](Sheet &s) { tell(dateFinderCompute(s, now())); });
+    choice("DirectionCombo").onChange([this](Sheet &s) { tell(dateFinderDirectionChanged(s, now())); });
 }
 
 void TDateDlg::tell(const QString &message)

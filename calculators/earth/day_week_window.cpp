@@ -48,7 +48,7 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
     // It ends where the first line of text ends, so the second line stays in sight.
     placeControl("BitBtn2", QRect(x + 2, help.y() - 5, std::max(40, width - 6), metrics.height() + 5));
 
-    onChange("DateFormat", dayWeekFormatChosen);
+    choice("DateFormat").onChange(dayWeekFormatChosen);
     onKeyUp("DayWeekEdit", [](Sheet &s, const KeyUp &up) {
         // A change of the date empties the results; Enter (which displays), Tab
         // and the keys that only move the caret do not.
@@ -60,7 +60,7 @@ TDayWeekDlg::TDayWeekDlg(QWidget *owner)
             dayWeekDateTyped(s);
     });
     for (const char *button : {"DayWeekBtn", "BitBtn2"})
-        onClick(button, [this](Sheet &s) {
+        buttonControl(button).onClick([this](Sheet &s) {
             const QString message = dayWeekDisplay(s);
             if (!message.isEmpty())
                 messages().error(this, message);

@@ -65,12 +65,14 @@ TEarthDis::TEarthDis(QWidget *owner)
         };
         if (from) {
             onKeyUp({"FromLongDeg", "FromLongMin", "FromLatDeg", "FromLatMin"}, compute);
-            onChange({"FromLongRadio", "FromLatRadio"}, compute);
+            for (const char *name : {"FromLongRadio", "FromLatRadio"})
+                radioGroup(name).onChange(compute);
         } else {
             onKeyUp({"ToLongDeg", "ToLongMin", "ToLatDeg", "ToLatMin"}, compute);
-            onChange({"ToLongRadio", "ToLatRadio"}, compute);
+            for (const char *name : {"ToLongRadio", "ToLatRadio"})
+                radioGroup(name).onChange(compute);
         }
-        onClick(from ? "FromPasteBtn" : "ToPasteBtn", [this, from](Sheet &s) {
+        buttonControl(from ? "FromPasteBtn" : "ToPasteBtn").onClick([this, from](Sheet &s) {
             // Nothing listed or chosen: nothing to paste.
             const int row = s.index("EarthLocList");
             if (row < 0 || row >= m_coordinates.size() || !earthPaste(s, from, m_coordinates[row]))
@@ -80,7 +82,7 @@ TEarthDis::TEarthDis(QWidget *owner)
                       earthPastedCaption(from, s.items("EarthLocList").at(row)));
         });
     }
-    onChange("UnitCombo", earthDistanceCompute);
+    choice("UnitCombo").onChange(earthDistanceCompute);
     onClear([](Sheet &s) {
         earthDistanceCleared(s);
         s.setText("FromGroup", earthGroupCaption(true));

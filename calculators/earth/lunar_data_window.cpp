@@ -104,8 +104,12 @@ TMoonShine::TMoonShine(QWidget *owner)
     // Typed coordinates name the place there, or the nearest one.
     const auto coordinates = [this](Sheet &s) { coordinatesChanged(s); };
     onKeyUp({"MoonLong", "MoonLat", "MoonLongMin", "MoonLatMin"}, coordinates);
-    onChange({"EastWestGroup", "NorthSouthGroup"}, coordinates);
-    onChange({"DisplayDropDown", "MoonDate", "MoonTime"}, [this](Sheet &s) { refresh(s); });
+    for (const char *name : {"EastWestGroup", "NorthSouthGroup"})
+        radioGroup(name).onChange(coordinates);
+    const auto refreshed = [this](Sheet &s) { refresh(s); };
+    choice("DisplayDropDown").onChange(refreshed);
+    for (const char *name : {"MoonDate", "MoonTime"})
+        dateTime(name).onChange(refreshed);
     connect(EarthLocList, &QComboBox::activated, this,
             [this](int index) { run([this, index](Sheet &s) { choosePlace(s, index); }); });
     // The opener fills the place box after creating the window: the box then

@@ -26,12 +26,12 @@ TMapScaleDlg::TMapScaleDlg(QWidget *owner)
     : CalculatorFrame(owner, MapScaleFrame)
 {
     onReport(mapScaleReport);
-    onChange("ScaleBox", mapSeriesChosen);
+    choice("ScaleBox").onChange(mapSeriesChosen);
     onKeyUp("Scale", mapScaleTyped, KeyUpFrom::ShownValue);
     onKeyUp("InEdit", mapInchesTyped, KeyUpFrom::ShownValue);
     onKeyUp("CmEdit", mapCentimetresTyped, KeyUpFrom::ShownValue);
     onKeyUp("FInEdit", mapFractionTyped);
-    onChange("FracSelect", mapPrecisionChosen);
+    choice("FracSelect").onChange(mapPrecisionChosen);
     onClear(mapScaleCleared);
 }
 

@@ -34,9 +34,10 @@ THumidityDlg::THumidityDlg(QWidget *owner)
     for (const char *name : {"HeatIndexHumidityEnter", "HeatIndexTempCEnter", "HeatIndexTempFEnter"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { heatIndexKeyUp(s, name); });
     onKeyUp({"DryBulbEnter", "WetBulbEnter", "PressureEnter"}, relativeHumidityStep);
-    onChange("TempUnits", humidityUnitChanged);
+    choice("TempUnits").onChange(humidityUnitChanged);
     onKeyUp({"WindSpeedEnter", "WindTempEnter"}, windChillStep);
-    onChange({"WindTempUnits", "WindSpeedUnits"}, windChillStep);
+    for (const char *name : {"WindTempUnits", "WindSpeedUnits"})
+        choice(name).onChange(windChillStep);
     onClear(meteorologyPageCleared, ClearRule::WindowOwn);
     // The units kept from the last time: the pressure's label and value, the cautions.
     run([](Sheet &s) {

@@ -83,7 +83,7 @@ TOceanDlg::TOceanDlg(QWidget *owner)
     for (const char *name : DistanceFields)
         onKeyUp(name, [this](Sheet &s, const QString &field) { keyUp(s, field); }, KeyUpFrom::ShownValue);
     for (const char *box : OceanBoxes)
-        onClick(box, [name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
+        checkBox(box).onClick([name = QString::fromLatin1(box)](Sheet &s) { oceanBoxClicked(s, name); });
     // Clear puts the focus on the viewing height.
     onClear([this](Sheet &) { focusControl("ViewIn"); });
 }

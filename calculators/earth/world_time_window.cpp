@@ -36,10 +36,12 @@ TWTimeDlg::TWTimeDlg(QWidget *owner)
     onReport(worldTimeSheetReport);
     m_place = readWorldTimePlace(IniFileName);
 
-    onChange({"WTimeDate", "WTimeTime"}, [this](Sheet &s) { entered(s, WorldClock::Local); });
-    onChange("GMT", [this](Sheet &s) { entered(s, WorldClock::Universal); });
-    onChange({"WorldDate", "WorldTime"}, [this](Sheet &s) { entered(s, WorldClock::World); });
-    onChange("EarthLocList", [this](Sheet &s) {
+    for (const char *name : {"WTimeDate", "WTimeTime"})
+        dateTime(name).onChange([this](Sheet &s) { entered(s, WorldClock::Local); });
+    dateTime("GMT").onChange([this](Sheet &s) { entered(s, WorldClock::Universal); });
+    for (const char *name : {"WorldDate", "WorldTime"})
+        dateTime(name).onChange([this](Sheet &s) { entered(s, WorldClock::World); });
+    choice("EarthLocList").onChange([this](Sheet &s) {
         // The box filling up as the opener lists the places is no choice.
         const int index = s.index("EarthLocList");
         if (index < 0)

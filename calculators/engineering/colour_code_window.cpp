@@ -113,7 +113,7 @@ TResistDlg::TResistDlg(QWidget *owner)
         const std::string name = "ColorButton" + std::to_string(b.number);
         const int number = b.number;
         // A pick paints its bands and shows the values at once.
-        onClick(name.c_str(), [this, number](Sheet &s) {
+        buttonControl(name.c_str()).onClick([this, number](Sheet &s) {
             m_code.pick(number);
             s.setText("RValue", m_code.RValue());
             s.setText("RTol", m_code.RTol());

@@ -26,8 +26,8 @@ TResConDlg::TResConDlg(QWidget *owner)
     : CalculatorFrame(owner, ResConFrame)
 {
     onReport(conductorsReport);
-    onChange("ConductorDropDown", conductorMaterialPicked);
-    onChange("GaugeCombo", conductorGaugePicked);
+    choice("ConductorDropDown").onChange(conductorMaterialPicked);
+    choice("GaugeCombo").onChange(conductorGaugePicked);
     for (const char *name : {"ResistivityEdit", "CirMilEdit", "SqInEdit", "ResMeterEdit", "ResFeetEdit",
                              "ResInchEdit", "ResEdit", "ConEdit"})
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { conductorKeyUp(s, field); });

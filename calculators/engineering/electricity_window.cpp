@@ -49,14 +49,14 @@ TElectricityDlg::TElectricityDlg(QWidget *owner)
     onReport(electricityReport);
     // Nothing is computed while typing: Solve (or Enter) solves the page shown;
     // what it solved goes as soon as an input it was solved from changes.
-    onCompute("ElecSolve", [this](Sheet &s) {
+    buttonControl("ElecSolve").onCompute([this](Sheet &s) {
         if (const QString needs = electricitySolve(s); !needs.isEmpty() && !holdsInvalidField(s))
             messages().information(this, needs, windowTitle());
     }, AfterChange::Empty);
     // Clear sets the fields of the page in front to 0; the other pages keep theirs.
     onClear(electricityClearPage, ClearRule::WindowOwn);
     // A page shown puts the focus into its first field.
-    onChange("ElecPageControl", [this](Sheet &s) {
+    pages("ElecPageControl").onChange([this](Sheet &s) {
         const QStringList fields = electricityPageFields(ElecPage(s.index("ElecPageControl")));
         if (!fields.isEmpty())
             focusControl(fields.first().toLatin1().constData());

@@ -35,7 +35,7 @@ TOwnCostDlg::TOwnCostDlg(QWidget *owner)
     for (const char *name : OwnCostTabOrder)
         onKeyUp(name, [field = QString::fromLatin1(name)](Sheet &s) { ownCostKeyUp(s, field); });
     // The basis changes only the wording: labels, group captions and hints.
-    onChange("OwnKind", ownKindChosen);
+    choice("OwnKind").onChange(ownKindChosen);
     run(ownKindChosen);   // the basis kept from the last time
 }
 

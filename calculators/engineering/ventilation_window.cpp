@@ -49,11 +49,11 @@ TVentilationDlg::TVentilationDlg(QWidget *owner)
         });
         // The arrows step the rate (their rows: no focus, as a spin field's, and repeating).
         const QString top = field + QStringLiteral("Top"), bottom = field + QStringLiteral("Bottom");
-        onClick(top.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, +1); });
-        onClick(bottom.toLatin1().constData(), [field](Sheet &s) { stepAirChangeRate(s, field, -1); });
+        buttonControl(top.toLatin1().constData()).onClick([field](Sheet &s) { stepAirChangeRate(s, field, +1); });
+        buttonControl(bottom.toLatin1().constData()).onClick([field](Sheet &s) { stepAirChangeRate(s, field, -1); });
     }
     // A new cross section names the width pair anew and gives the volumes of its shape.
-    onChange("CSGroup", [](Sheet &s) {
+    radioGroup("CSGroup").onChange([](Sheet &s) {
         crossSectionWording(s);
         ventilationCalc(s);
     });

@@ -56,7 +56,7 @@ TVOCDlg::TVOCDlg(QWidget *owner)
         onKeyUp(name, [this, field = QString::fromLatin1(name)](Sheet &s) { showMessages(vocEmissionsKeyUp(s, field)); });
     // What Solve found goes as soon as a quantity it was found from changes;
     // ticking another box to solve for next keeps it.
-    onCompute("VOCSolve", [this](Sheet &s) { showMessages(vocSolve(s)); }, AfterChange::Empty);
+    buttonControl("VOCSolve").onCompute([this](Sheet &s) { showMessages(vocSolve(s)); }, AfterChange::Empty);
 }
 
 void TVOCDlg::showMessages(const QStringList &shown)

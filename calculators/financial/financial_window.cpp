@@ -42,14 +42,14 @@ TFinancialForm::TFinancialForm(QWidget *owner)
                         {{QStringLiteral("FinSolveButton"), QStringLiteral("FinancialClear"), QStringLiteral("FinHelpButton")},
                          {QStringLiteral("FinCopyButton"), QStringLiteral("FinPrintButton"), QStringLiteral("FinCloseButton")}});
 
-    onCompute("FinSolveButton", [this](Sheet &s) {
+    buttonControl("FinSolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"APVEnter", "AFVEnter", "AIREnter", "APayEnter"}, {},
                      [&s] { return solveFinancial(financialProblem(s)); },
                      [&s](const FieldTexts &) { return financialTape(financialTexts(s)); });
     });
-    onChange("FinSelectGroup", financialTypeChosen);
-    onChange("RateType", financialRateTypeChosen);
-    onChange("AnnuityGroup", [this](Sheet &s) {
+    radioGroup("FinSelectGroup").onChange(financialTypeChosen);
+    radioGroup("RateType").onChange(financialRateTypeChosen);
+    radioGroup("AnnuityGroup").onChange([this](Sheet &s) {
         if (financialCompound(s) && s.index("AnnuityGroup") == int(FinancialUnknown::Payment)) {
             messages().error(this, PaymentForCompoundRefused, ErrorTitle);
             s.setIndex("AnnuityGroup", int(FinancialUnknown::FutureValue));

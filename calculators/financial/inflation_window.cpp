@@ -47,7 +47,7 @@ TInflatForm::TInflatForm(QWidget *owner)
                           QStringLiteral("BitBtn2")}});
 
     // A solution; the tape gets its lines unless a list's change asked for it.
-    onCompute("SolveButton", [this](Sheet &s) {
+    buttonControl("SolveButton").onCompute([this](Sheet &s) {
         if (m_newCountry)
             showCountryYears(s);
         m_newCountry = false;
@@ -79,9 +79,12 @@ TInflatForm::TInflatForm(QWidget *owner)
             m_skipTape = true;
         };
     };
-    computeOnChange({"FromYearCombo", "AusFromYearCombo"}, "SolveButton", solveFor(InflationDirection::Power, false));
-    computeOnChange({"ToYearCombo", "AusToYearCombo"}, "SolveButton", solveFor(InflationDirection::Dollar, false));
-    computeOnChange({"CountryCombo"}, "SolveButton", solveFor(InflationDirection::None, true));
+    const ButtonControl solve = buttonControl("SolveButton");
+    for (const char *name : {"FromYearCombo", "AusFromYearCombo"})
+        choice(name).computeOnChange(solve, solveFor(InflationDirection::Power, false));
+    for (const char *name : {"ToYearCombo", "AusToYearCombo"})
+        choice(name).computeOnChange(solve, solveFor(InflationDirection::Dollar, false));
+    choice("CountryCombo").computeOnChange(solve, solveFor(InflationDirection::None, true));
     onClear(resetInflationYears);
     // The lists of the country chosen are the ones shown.
     onShown([this](const Sheet &s) {

@@ -39,19 +39,19 @@ TInvestForm::TInvestForm(QWidget *owner)
                         {{QStringLiteral("SolveButton"), QStringLiteral("InvestmentClear"), QStringLiteral("BitBtn1")},
                          {QStringLiteral("InvestCopyButton"), QStringLiteral("InvestPrintButton"),
                           QStringLiteral("BitBtn2")}});
-    onCompute("SolveButton", [this](Sheet &s) {
+    buttonControl("SolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"StartEnter", "TargetEnter", "ReturnEnter", "AmountEnter", "TaxEnter", "InflationEnter"},
                      {"InterestShow", "FutureShow"}, [&s] { return solveInvestment(investmentProblem(s)); },
                      investmentTape);
     });
     // The three ways to solve exclude each other.
-    onChange("InvestStartGroup", [](Sheet &s) { s.setIndex("PeriodicGroup", -1); });
-    onChange("PeriodicGroup", [](Sheet &s) { s.setIndex("InvestStartGroup", -1); });
+    radioGroup("InvestStartGroup").onChange([](Sheet &s) { s.setIndex("PeriodicGroup", -1); });
+    radioGroup("PeriodicGroup").onChange([](Sheet &s) { s.setIndex("InvestStartGroup", -1); });
     // The return, amount, tax and inflation boxes hold "0" at the start, after
     // Clear, and when left empty.
     run(investmentZeros);
     for (const char *name : InvestmentZeroBoxes)
-        onLeft(name, investmentZeros);
+        numberField(name).onLeft(investmentZeros);
     // Clear: the term back to 1, no periodic choice, "Annual" how often.
     onClear([](Sheet &s) {
         investmentZeros(s);

@@ -39,13 +39,13 @@ TLoanForm::TLoanForm(QWidget *owner)
                         {{QStringLiteral("LoanSolveButton"), QStringLiteral("LoanClear"), QStringLiteral("HelpButton")},
                          {QStringLiteral("LoanCopyButton"), QStringLiteral("LoanPrintButton"),
                           QStringLiteral("LoanCloseButton")}});
-    onCompute("LoanSolveButton", [this](Sheet &s) {
+    buttonControl("LoanSolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter", "DownPayEnter"},
                      {"LoanBalanceShow", "AccruedInterestShow", "IntInPmtShow", "PrinInPayShow"},
                      [&s] { return solveLoan(loanProblem(s)); }, loanTape);
     });
-    onLeft("DownPayEnter", loanDownPaymentLeft);
-    onChange("AfterPayNoSpin", loanPaymentNumberChanged);
+    numberField("DownPayEnter").onLeft(loanDownPaymentLeft);
+    spinBox("AfterPayNoSpin").onChange(loanPaymentNumberChanged);
 }
 
 } // namespace velmar::financial

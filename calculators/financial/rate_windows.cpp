@@ -76,7 +76,7 @@ TInterestForm::TInterestForm(QWidget *owner)
     setUpSolver(*this, {QStringLiteral("InterestSolveButton"), QStringLiteral("InterestClear"),
                  QStringLiteral("InterestHelpButton"), QStringLiteral("InterestCopyButton"),
                  QStringLiteral("InterestPrintButton"), QStringLiteral("CloseInterestButton")});
-    onCompute("InterestSolveButton", [this](Sheet &s) {
+    buttonControl("InterestSolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"NominalRateEnter", "ActualRateEnter"}, {}, [&s] { return interestSolve(s); },
                      interestTape);
     });
@@ -90,7 +90,7 @@ TDividendForm::TDividendForm(QWidget *owner)
     onReport(dividendReport);
     setUpSolver(*this, {QStringLiteral("DivSolveButton"), QStringLiteral("DividendClear"), QStringLiteral("DivHelpButton"),
                  QStringLiteral("DivCopyButton"), QStringLiteral("DivPrintButton"), QStringLiteral("DivExitButton")});
-    onCompute("DivSolveButton", [this](Sheet &s) {
+    buttonControl("DivSolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"DivEnter", "PriceEnter", "YieldEnter"}, {}, [&s] { return dividendSolve(s); },
                      dividendTape);
     });
@@ -103,7 +103,7 @@ TPricingForm::TPricingForm(QWidget *owner)
     setUpSolver(*this, {QStringLiteral("SolveButton"), QStringLiteral("BitBtn1"), QStringLiteral("HelpButton"),
                  QStringLiteral("PricingCopyButton"), QStringLiteral("PricingPrintButton"),
                  QStringLiteral("CloseButton")});
-    onCompute("SolveButton", [this](Sheet &s) {
+    buttonControl("SolveButton").onCompute([this](Sheet &s) {
         solveOnSheet(this, s, {"CostEnter", "SellEnter", "ProfitEnter"}, {}, [&s] { return pricingSolve(s); },
                      pricingTape);
     });

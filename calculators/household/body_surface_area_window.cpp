@@ -30,7 +30,7 @@ TBodySurfaceAreaDlg::TBodySurfaceAreaDlg(QWidget *owner)
     onReport(bodySurfaceAreaReport);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "BSAftEdit", "BSAmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { bsaKeyUp(s, name); });
-    onChange("Formula", bsaRecompute);
+    choice("Formula").onChange(bsaRecompute);
     onClear(bsaCleared);
 }
 

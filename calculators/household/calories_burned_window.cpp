@@ -34,7 +34,7 @@ TCalBurnDlg::TCalBurnDlg(QWidget *owner)
     for (const char *name : {"PoundEdit", "KiloEdit", "OunceEdit", "GramEdit", "HoursEdit", "MinutesEdit", "CalEdit",
                              "kJEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { caloriesKeyUp(s, name); });
-    onChange("TypeBox", caloriesRecompute);
+    choice("TypeBox").onChange(caloriesRecompute);
     onClear(caloriesCleared);
 }
 

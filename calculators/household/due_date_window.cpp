@@ -47,7 +47,7 @@ TDueDateDlg::TDueDateDlg(QWidget *owner)
             messages().warning(this, message, windowTitle());
     };
     onKeyUp({"Cycle", "Luteal"}, recompute);
-    onChange("DatePicker", recompute);
+    dateTime("DatePicker").onChange(recompute);
     // Clear: the date back to today (the lengths go back to their start and
     // the two dates empty with the frame's Clear; the labels stay).
     onClear([](Sheet &s) {

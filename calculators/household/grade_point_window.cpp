@@ -81,18 +81,18 @@ TGradeDlg::TGradeDlg(QWidget *owner)
 
     onKeyUp("GradeReceived", [](Sheet &s) { gradeTyped(s); });
     // The focus goes back to the letter after Add, Clear and the points list.
-    onClick("AddBtn", [this](Sheet &s) {
+    buttonControl("AddBtn").onClick([this](Sheet &s) {
         const QString message = addGrade(s, m_list);
         if (!message.isEmpty())
             messages().warning(this, message, windowTitle());
         focusControl("GradeReceived");
     });
-    onClick("DeleteRowBtn", [this](Sheet &s) { deleteGrade(s, m_list); });
+    buttonControl("DeleteRowBtn").onClick([this](Sheet &s) { deleteGrade(s, m_list); });
     onClear([this](Sheet &s) {
         clearGrades(s, m_list);
         focusControl("GradeReceived");
     });
-    onClick("SaveListbtn", [this](Sheet &) {
+    buttonControl("SaveListbtn").onClick([this](Sheet &) {
         TSaveGradePtDlg points(this);
         points.exec();
         focusControl("GradeReceived");
@@ -105,7 +105,7 @@ bool TGradeDlg::eventFilter(QObject *watched, QEvent *event)
     // next one typed replaces it.
     if (watched->objectName() == QLatin1String("GradeReceived")
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease))
-        QTimer::singleShot(0, this, [this] { selectText("GradeReceived"); });
+        QTimer::singleShot(0, this, [this] { line("GradeReceived").selectText(); });
     return CalculatorFrame::eventFilter(watched, event);
 }
 

@@ -29,7 +29,7 @@ TIdealBodyWeightDlg::TIdealBodyWeightDlg(QWidget *owner)
     onReport(idealBodyWeightReport);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { ibwKeyUp(s, name); });
-    onChange("Sex", ibwRecompute);
+    choice("Sex").onChange(ibwRecompute);
     onClear(ibwCleared);
 }
 

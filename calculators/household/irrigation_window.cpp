@@ -38,7 +38,7 @@ TIrrigDlg::TIrrigDlg(QWidget *owner)
             onKeyUp(f.name, [name = QString::fromLatin1(f.name)](Sheet &s) { irrigationKeyUp(s, name); });
     // Too little known to find the fourth quantity: the hint says what Solve
     // needs (a field holding nonsense has had its own message).
-    onCompute("IrrigateSolveBtn", [this](Sheet &s) {
+    buttonControl("IrrigateSolveBtn").onCompute([this](Sheet &s) {
         if (!irrigationSolve(s) && !holdsInvalidField(s))
             messages().information(this, s.text("HintLabel"), windowTitle());
     });

@@ -31,7 +31,7 @@ TLeanBodyWeightDlg::TLeanBodyWeightDlg(QWidget *owner)
     onReport(leanBodyWeightReport);
     for (const char *name : {"FtEdit", "InEdit", "cmEdit", "lbEdit", "kgEdit", "LBWlbEdit", "LBWkgEdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { lbwKeyUp(s, name); });
-    onChange("Sex", lbwRecompute);
+    choice("Sex").onChange(lbwRecompute);
     onClear(lbwCleared);
 }
 

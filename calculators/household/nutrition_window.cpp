@@ -84,7 +84,7 @@ TCalDlg::TCalDlg(QWidget *owner)
 {
     onReport(noReport);
     list("RzCalList").onActivate([this](Sheet &s) { chooseFood(s); });
-    onClick("OKBtn", [this](Sheet &s) { chooseFood(s); });
+    buttonControl("OKBtn").onClick([this](Sheet &s) { chooseFood(s); });
     run([this](Sheet &s) { returnToTop(s); });
 }
 

@@ -36,7 +36,7 @@ TRingDlg::TRingDlg(QWidget *owner)
             s.setEditText(QString::fromLatin1(t.box), QString::fromUtf8(t.text));
     });
     for (const SizeColumn &c : ringTable().columns)
-        onChange(c.box, [box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, ringTable(), box); });
+        choice(c.box).onChange([box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, ringTable(), box); });
 }
 
 } // namespace velmar::household

@@ -33,7 +33,7 @@ TShoeDlg::TShoeDlg(QWidget *owner)
     for (int t = 0; t < ShoeTabs; ++t) {
         const SizeTable &table = shoeTable(t);
         for (const SizeColumn &c : table.columns)
-            onChange(c.box, [&table, box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, table, box); });
+            choice(c.box).onChange([&table, box = QString::fromLatin1(c.box)](Sheet &s) { alignSizes(s, table, box); });
     }
 }
 

@@ -36,7 +36,7 @@ TTireDlg::TTireDlg(QWidget *owner)
                              "MTSW", "MTAR", "MTRD", "MTTD", "MTTDcm", "CRTR", "CRTCR", "CRAR", "CRCR"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { tireKeyUp(s, name); });
     // Each page opens with its first field focused.
-    onChange("TirePageControl", [this](Sheet &s) {
+    pages("TirePageControl").onChange([this](Sheet &s) {
         const int index = s.index("TirePageControl");
         if (index >= 0 && index < 4)
             focusControl(FirstFieldOfPage[index]);

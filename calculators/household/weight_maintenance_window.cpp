@@ -31,7 +31,7 @@ TWeightDlg::TWeightDlg(QWidget *owner)
     onReport(weightMaintenanceReport);
     for (const char *name : {"LbEdit", "KgEdit", "FtEdit", "InEdit", "CmEdit", "YearsEdit", "BMREdit"})
         onKeyUp(name, [name = QString::fromLatin1(name)](Sheet &s) { maintenanceKeyUp(s, name); });
-    onChange("ALCombo", maintenanceRecompute);
+    choice("ALCombo").onChange(maintenanceRecompute);
 }
 
 } // namespace velmar::household

@@ -34,16 +34,16 @@ TGradDlg::TGradDlg(QWidget *owner)
 {
     onReport(gradationReport);
 
-    onCompute("CalcBtn", solveGradation, AfterChange::Empty);
+    buttonControl("CalcBtn").onCompute(solveGradation, AfterChange::Empty);
     // Each result follows exactly the inputs it was computed from.
     for (int i = 1; i <= GradationRows; ++i)
         for (const char *input : {"F%d", "F%dB", "F%dR"}) {
             const QString name = QString::asprintf(input, i);
             onKeyUp(name.toLatin1().constData(), [name](Sheet &s) { gradationInputTyped(s, name); });
         }
-    onChange("PRGroup", retainedChosen);
-    onChange("TPPGroup", passingChosen);
-    onChange("PageControl", gradationPageChosen);
+    radioGroup("PRGroup").onChange(retainedChosen);
+    radioGroup("TPPGroup").onChange(passingChosen);
+    pages("PageControl").onChange(gradationPageChosen);
     onClear(clearSieves);
     // The direction shows on the Results page only.
     onShown([this](const Sheet &s) {

@@ -43,11 +43,11 @@ TRoadMatDlg::TRoadMatDlg(QWidget *owner)
     for (const RoadGroup &g : RoadGroups)
         for (const RoadField &f : g.fields)
             onKeyUp(f.name, roadKeyUp, KeyUpFrom::ShownValue);
-    onChange("AgType", aggregateTypeChosen);
-    onChange("AgSize", aggregateSizeChosen);
+    choice("AgType").onChange(aggregateTypeChosen);
+    choice("AgSize").onChange(aggregateSizeChosen);
     // What Solve found goes as soon as a group it was found from changes;
     // ticking another group to solve for next keeps it.
-    onCompute("RoadMatSolve", [this](Sheet &s) {
+    buttonControl("RoadMatSolve").onCompute([this](Sheet &s) {
         const QString message = solveRoad(s);
         if (!message.isEmpty())
             messages().information(this, message, QStringLiteral("Velmar"));

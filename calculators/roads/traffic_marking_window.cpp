@@ -44,7 +44,7 @@ TTrafficMarkDlg::TTrafficMarkDlg(QWidget *owner)
                 onKeyUp(row.name, [this](Sheet &s, const QString &name) { m_logic.keyUp(s, name); }, KeyUpFrom::ShownValue);
     onKeyUp("ThermoSpin", [this](Sheet &s) { m_logic.gravityChanged(s); });
     for (const char *box : {"PaintCk", "ThermoCK"})
-        onClick(box, [this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });
+        checkBox(box).onClick([this, name = QString::fromLatin1(box)](Sheet &s) { m_logic.importClicked(s, name); });
     onClear([this](Sheet &s) {
         s.setOn("PaintCk", false);
         s.setOn("ThermoCK", false);

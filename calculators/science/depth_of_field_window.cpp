@@ -38,12 +38,13 @@ TDepthFieldDlg::TDepthFieldDlg(QWidget *owner)
 {
     onReport(depthOfFieldWindowReport);
 
-    onChange("FormatBox", [this](Sheet &s) {
+    choice("FormatBox").onChange([this](Sheet &s) {
         dofCompute(s);
         if (dofDigital(s))
             messages().information(this, QString::fromUtf8(DigitalMessage), QStringLiteral("Velmar"));
     });
-    onChange({"FocalBox", "AperBox"}, dofCompute);
+    for (const char *name : {"FocalBox", "AperBox"})
+        choice(name).onChange(dofCompute);
     onKeyUp("DSFEnter", [](Sheet &s) { dofDistanceTyped(s, true); });
     onKeyUp("DSMEnter", [](Sheet &s) { dofDistanceTyped(s, false); });
     onKeyUp({"LMFAFLEnter", "LMFEFLEnter"}, dofCompute);

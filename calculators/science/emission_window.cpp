@@ -38,7 +38,7 @@ TEmissionDlg::TEmissionDlg(QWidget *owner)
     onKeyUp("WtConcEdit", emissionConcentrationTyped);
     for (int i = 0; i < 4; ++i)
         onKeyUp(VolumeFields[std::size_t(i)], [i](Sheet &s) { emissionVolumeTyped(s, VolumeField(i)); });
-    onChange("WtConcCombo", emissionUnitChosen);
+    choice("WtConcCombo").onChange(emissionUnitChosen);
     // Clear: the formula emptied and the first unit chosen.
     onClear([](Sheet &s) {
         s.clear("FormulaEdit");

@@ -34,15 +34,14 @@ TSolutionDlg::TSolutionDlg(QWidget *owner)
     onReport(solutionWindowReport);
 
     // What Solve found goes as soon as an input it was solved from changes.
-    onCompute(
-        "SolSolve",
+    buttonControl("SolSolve").onCompute(
         [this](Sheet &s) {
             const QString warning = solutionSolved(s);
             if (!warning.isEmpty())
                 messages().warning(this, warning);
         },
         AfterChange::Empty);
-    onChange("TypeCombo", solutionUnitsChosen);
+    choice("TypeCombo").onChange(solutionUnitsChosen);
     // Clear starts the page in front afresh; the other pages keep their values.
     onClear([](Sheet &s) { solutionPageCleared(s, std::clamp(s.index("Solutions"), 0, 3)); },
             ClearRule::WindowOwn);

@@ -27,7 +27,7 @@ TTempCorrDlg::TTempCorrDlg(QWidget *owner)
 {
     onReport(stemCorrectionReport);
     onKeyUp({"DALEdit", "ATREdit", "ATSEdit"}, stemTyped);
-    onChange("TempCorrDropDown", stemTyped);
+    choice("TempCorrDropDown").onChange(stemTyped);
 }
 
 } // namespace velmar::science

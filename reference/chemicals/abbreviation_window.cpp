@@ -119,12 +119,12 @@ TAbbreviation::TAbbreviation(QWidget *owner)
 {
     onReport(abbreviationReport);
 
-    onClick("WebSiteBtn", [](Sheet &) { siteOpener(AcronymSite); });
+    buttonControl("WebSiteBtn").onClick([](Sheet &) { siteOpener(AcronymSite); });
 
     // Each selection, by click, key or type-ahead, brings the other list and the
     // display into line.
-    onChange("NameList", followTerm);
-    onChange("AbbrList", followAbbreviation);
+    list("NameList").onChange(followTerm);
+    list("AbbrList").onChange(followAbbreviation);
     // Row i of one list stands beside row i of the other (a long term shows
     // whole in the display).
     list("NameList").scrollWith(list("AbbrList"));

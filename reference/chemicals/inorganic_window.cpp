@@ -179,12 +179,12 @@ TMiscDlg::TMiscDlg(QWidget *owner)
 
     showControl("EscButton", false);
 
-    onClick("OKBtn", [this](Sheet &s) { openSheetOfChosen(s); });
-    onClick("EscButton", [this](Sheet &s) { startAgain(s); });
+    buttonControl("OKBtn").onClick([this](Sheet &s) { openSheetOfChosen(s); });
+    buttonControl("EscButton").onClick([this](Sheet &s) { startAgain(s); });
     list(PickerList).onActivate([this](Sheet &s) { openSheetOfChosen(s); });
     // The display follows the search after each key the list takes, and
     // empties at the release of Esc.
-    onEdit(PickerList, [](Sheet &s) { showSearch(s, s.search(QString::fromLatin1(PickerList))); });
+    list(PickerList).onEdit([](Sheet &s) { showSearch(s, s.search(QString::fromLatin1(PickerList))); });
     run([this](Sheet &s) { startAgain(s); });
 }
 

@@ -49,7 +49,7 @@ TElementDlg::TElementDlg(QWidget *owner)
         openElementSheet(this, number, true);
         s.setIndex("ElementList", 0);
     };
-    onClick("OKBtn", choose);
+    buttonControl("OKBtn").onClick(choose);
     list("ElementList").onActivate(choose);
 }
 

@@ -121,10 +121,10 @@ TElementForm::TElementForm(QWidget *owner)
     onReport(sheetReport);
     shownSheet = this;
 
-    onClick("FirstBtn", [this](Sheet &s) { browseTo(s, firstElement()); });
-    onClick("BackBtn", [this](Sheet &s) { browseTo(s, previousElement(ElementNumber)); });
-    onClick("ForwardBtn", [this](Sheet &s) { browseTo(s, nextElement(ElementNumber)); });
-    onClick("LastBtn", [this](Sheet &s) { browseTo(s, lastElement()); });
+    buttonControl("FirstBtn").onClick([this](Sheet &s) { browseTo(s, firstElement()); });
+    buttonControl("BackBtn").onClick([this](Sheet &s) { browseTo(s, previousElement(ElementNumber)); });
+    buttonControl("ForwardBtn").onClick([this](Sheet &s) { browseTo(s, nextElement(ElementNumber)); });
+    buttonControl("LastBtn").onClick([this](Sheet &s) { browseTo(s, lastElement()); });
 
     // Home closes the window that opened the sheet too.
     onHome([] { SheetHomeClicked = true; });

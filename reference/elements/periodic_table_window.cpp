@@ -204,7 +204,7 @@ TTable::TTable(QWidget *owner)
     for (const TableElement &e : tableElements()) {
         const QByteArray name = QByteArray(e.symbol) + "Btn";
         const int number = e.number;
-        onClick(name.constData(), [this, number](Sheet &) { showElement(number); });
+        buttonControl(name.constData()).onClick([this, number](Sheet &) { showElement(number); });
     }
 }
 

@@ -30,10 +30,10 @@ TDrillDlg::TDrillDlg(QWidget *owner)
     showControl("DrillOK", false);
 
     const SheetHandler show = readingGaugeFile(this, drillChosen);
-    onChange("DrillList", show);
-    onClick("DrillOK", show);
-    onChange("ScrewSizeCombo", readingGaugeFile(this, screwSizeChosen));
-    onClick("CalcTapBtn", [this](Sheet &) { launchWindow(this, QStringLiteral("TDrillFit")); });
+    list("DrillList").onChange(show);
+    buttonControl("DrillOK").onClick(show);
+    choice("ScrewSizeCombo").onChange(readingGaugeFile(this, screwSizeChosen));
+    buttonControl("CalcTapBtn").onClick([this](Sheet &) { launchWindow(this, QStringLiteral("TDrillFit")); });
 
     // The window opens on the first drill; coming back to it (from the tap drill
     // fit, Help or a message) keeps the drill the user chose.

@@ -33,8 +33,8 @@ TGaugeDlg::TGaugeDlg(QWidget *owner)
     showControl("GaugeOK", false);
 
     const SheetHandler show = readingGaugeFile(this, gaugeChosen);
-    onChange("GaugeList", show);
-    onClick("GaugeOK", show);
+    list("GaugeList").onChange(show);
+    buttonControl("GaugeOK").onClick(show);
     // The window opens on the first gauge; coming back to it (from Help or a
     // message) keeps the gauge the user chose.
     run(show);

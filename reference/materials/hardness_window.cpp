@@ -31,8 +31,9 @@ THardDlg::THardDlg(QWidget *owner)
     : CalculatorFrame(owner, HardFrame)
 {
     onReport(hardnessReport);
-    onChange("MetalTypeCombo", metalTypeChosen);
-    onChange({"HardFromUnit", "HardToUnit"}, hardnessCalculate);
+    choice("MetalTypeCombo").onChange(metalTypeChosen);
+    for (const char *name : {"HardFromUnit", "HardToUnit"})
+        choice(name).onChange(hardnessCalculate);
     onKeyUp("HardFromEdit", hardnessCalculate);
     run(hardnessOpened);
 }

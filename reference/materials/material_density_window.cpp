@@ -187,9 +187,9 @@ TMatDenDlg::TMatDenDlg(QWidget *owner)
 {
     onReport(noReport);
 
-    onChange(MaterialList, [this](Sheet &s) { pickToggled(s); });
-    onClick("OKBtn", [this](Sheet &s) { OKBtnClick(s); });
-    onClick("ClrSelectBtn", [this](Sheet &s) {
+    list(MaterialList).onChange([this](Sheet &s) { pickToggled(s); });
+    buttonControl("OKBtn").onClick([this](Sheet &s) { OKBtnClick(s); });
+    buttonControl("ClrSelectBtn").onClick([this](Sheet &s) {
         m_picks.clear();
         showPicks(s);
     });

@@ -56,8 +56,8 @@ TCoeffExpDlg::TCoeffExpDlg(QWidget *owner)
 
     // A type chosen from the box, even the one chosen before typing into it.
     choice("ExpCombo").onActivate(expansionTypeChosen);
-    onEdit("ExpCombo", expansionTypeTyped);
-    onChange("CoeffExpListBox", expansionMaterialChosen);
+    choice("ExpCombo").onEdit(expansionTypeTyped);
+    list("CoeffExpListBox").onChange(expansionMaterialChosen);
     run(expansionTypeChosen);
 }
 

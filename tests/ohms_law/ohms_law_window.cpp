@@ -25,7 +25,7 @@ TOhmsLawDlg::TOhmsLawDlg(QWidget *owner)
     : CalculatorFrame(owner, OhmsLawFrame)
 {
     onReport(ohmsLawReport);
-    onCompute("OhmsLawSolveBtn", solveOhmsLaw);
+    buttonControl("OhmsLawSolveBtn").onCompute(solveOhmsLaw);
 }
 
 } // namespace velmar::ohms_law

@@ -29,12 +29,12 @@ TFraction::TFraction(QWidget *owner)
 {
     onReport(fractionReport);
     // A denominator chosen stands selected.
-    onChange("FracSelect", [this](Sheet &) { selectText("FracSelect"); });
+    choice("FracSelect").onChange([this](Sheet &) { choice("FracSelect").selectText(); });
     // Clear puts the focus back on the decimal value.
     onClear([this](Sheet &) { focusControl("DecimalEdit"); });
 
     onKeyUp("DecimalEdit", fractionOfDecimal);
-    onChange("FracSelect", fractionOfDecimal);
+    choice("FracSelect").onChange(fractionOfDecimal);
     onKeyUp("FractionEdit", [this](Sheet &s, const KeyUp &up) {
         if (const QString error = decimalOfFraction(s, up.key); !error.isEmpty())
             showApplicationError(this, error);

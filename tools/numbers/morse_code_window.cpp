@@ -60,9 +60,9 @@ TMorseDlg::TMorseDlg(QWidget *owner)
             messages().show(this, {.kind = MessageKind::Information, .title = QStringLiteral("Velmar"),
                                    .text = message, .buttons = QMessageBox::Ok});
     });
-    onClick("MorsePlayBtn", [this](Sheet &s) { play(s); });
-    onClick("MorseStopBtn", [](Sheet &) { morsePlayer().stop(); });
-    onClick("SaveWav", [this](Sheet &s) { saveWave(s); });
+    buttonControl("MorsePlayBtn").onClick([this](Sheet &s) { play(s); });
+    buttonControl("MorseStopBtn").onClick([](Sheet &) { morsePlayer().stop(); });
+    buttonControl("SaveWav").onClick([this](Sheet &s) { saveWave(s); });
     onClear([](Sheet &s) {
         s.setText("MorseFrom", QString());
         s.setText("MorseTo", QString());

@@ -154,9 +154,9 @@ TPhoneDlg::TPhoneDlg(QWidget *owner)
 
     // A change of either number unticks Stop.
     for (const char *name : {"Edit3", "Edit4"})
-        onEdit(name, [](Sheet &s) { s.setOn("Stop", false); });
-    onChange("QZ", [](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
-    onClick("PhoneCalcBtn", [this](Sheet &s) { solve(s); });
+        line(name).onEdit([](Sheet &s) { s.setOn("Stop", false); });
+    checkBox("QZ").onChange([](Sheet &) {});   // the keypad picture follows it; the combinations listed stay
+    buttonControl("PhoneCalcBtn").onClick([this](Sheet &s) { solve(s); });
     onClear(
         [this](Sheet &s) {
             endSearch();

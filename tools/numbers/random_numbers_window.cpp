@@ -56,7 +56,7 @@ TRandNumN::TRandNumN(QWidget *owner)
                              .places = t["Places"], .unique = t["Unique"] == QLatin1String("1"), .sorted = m_sorted,
                              .data = data});
     });
-    onChange("Places", [this](Sheet &s) {
+    spinBox("Places").onChange([this](Sheet &s) {
         // The minimum and the maximum show as many decimals as Places says,
         // what is written into them below too.
         for (const char *name : {"RandMin", "RandMax"})
@@ -72,13 +72,13 @@ TRandNumN::TRandNumN(QWidget *owner)
         limitPlaces(s);
     });
 
-    onClick("GenerateBtn", [this](Sheet &s) { generate(s); });
-    onClick("SortBtn", [this](Sheet &s) {
+    buttonControl("GenerateBtn").onClick([this](Sheet &s) { generate(s); });
+    buttonControl("SortBtn").onClick([this](Sheet &s) {
         m_sorted = true;
         m_reportList = sortRandomCells(m_reportList, s.index("Places"), s.separator().toLatin1());
         s.setItems("RanNumList", randomListLines(s, m_reportList));
     });
-    onChange("Unique", [](Sheet &s) { s.setItems("RanNumList", {}); });
+    checkBox("Unique").onChange([](Sheet &s) { s.setItems("RanNumList", {}); });
     onClear([this](Sheet &s) {
         s.setIndex("GenNumber", 100);
         s.setItems("RanNumList", {});
