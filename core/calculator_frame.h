@@ -290,6 +290,8 @@ public:
     using SheetHandler = std::function<void(Sheet &)>;
 
 protected:
+    // Made by the window alone (each family takes this constructor over).
+    friend class CalculatorFrame;
     TableControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
         : m_window(&window)
         , m_name(name)
@@ -334,12 +336,8 @@ public:
     void onCompute(SheetHandler handler, AfterChange afterChange = AfterChange::Empty) const;
 
 private:
-    friend class CalculatorFrame;
     friend class ChoosingControl;   // the compute button a change clicks
-    ButtonControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : TableControl(window, name, control, kind)
-    {
-    }
+    using TableControl::TableControl;
 };
 
 // A control the user changes: a spin box, a date or time, a slider, a grid,
@@ -352,13 +350,8 @@ public:
     // again with them); a step of its arrows shows them at once.
     void onChange(SheetHandler handler) const;
 
-
 protected:
-    friend class CalculatorFrame;
-    ChangingControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : TableControl(window, name, control, kind)
-    {
-    }
+    using TableControl::TableControl;
 };
 
 // A control the user changes by choosing: a choice, a list, a radio group, a
@@ -372,13 +365,8 @@ public:
     // a choice that solves at once.
     void computeOnChange(const ButtonControl &compute, const SheetHandler &handler = {}) const;
 
-
 protected:
-    friend class CalculatorFrame;
-    ChoosingControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : ChangingControl(window, name, control, kind)
-    {
-    }
+    using ChangingControl::ChangingControl;
 };
 
 // A check box of the table: its click chooses more than its tick where the
@@ -388,11 +376,7 @@ public:
     using TableControl::onClick;
 
 private:
-    friend class CalculatorFrame;
-    CheckControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : ChoosingControl(window, name, control, kind)
-    {
-    }
+    using ChoosingControl::ChoosingControl;
 };
 
 // A control of the table that holds entries: a choice or a list.
@@ -409,10 +393,7 @@ public:
     void onActivate(SheetHandler handler) const;
 
 protected:
-    EntriesControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : ChoosingControl(window, name, control, kind)
-    {
-    }
+    using ChoosingControl::ChoosingControl;
 };
 
 // A choice of the table.
@@ -422,11 +403,7 @@ public:
     using TableControl::selectText;
 
 private:
-    friend class CalculatorFrame;
-    ChoiceControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : EntriesControl(window, name, control, kind)
-    {
-    }
+    using EntriesControl::EntriesControl;
 };
 
 // A list of the table (of one choice or of several).
@@ -439,11 +416,7 @@ public:
     void scrollWith(const ListControl &other) const;
 
 private:
-    friend class CalculatorFrame;
-    ListControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : EntriesControl(window, name, control, kind)
-    {
-    }
+    using EntriesControl::EntriesControl;
 };
 
 // A numeric field of the table, or one the window made beside it.
@@ -455,11 +428,7 @@ public:
     using TableControl::selectText;
 
 private:
-    friend class CalculatorFrame;
-    NumberControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : TableControl(window, name, control, kind)
-    {
-    }
+    using TableControl::TableControl;
 };
 
 // A line of text of the table.
@@ -469,11 +438,7 @@ public:
     using TableControl::selectText;
 
 private:
-    friend class CalculatorFrame;
-    LineControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
-        : TableControl(window, name, control, kind)
-    {
-    }
+    using TableControl::TableControl;
 };
 
 class CalculatorFrame : public QDialog {
