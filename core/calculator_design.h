@@ -182,6 +182,57 @@ enum class Focus {
     None,     // never: the mouse alone works it
 };
 
+// A property of a control's Qt widget by Qt's own name, set once the frame
+// has built the control (so over anything the frame set): what one window asks
+// of a widget that the table has no word for. The value is a truth, a whole
+// number or a text (a text also names an enumeration's key):
+//   .qt = {{"maxVisibleItems", 15}}      a choice whose open list shows 15 entries
+//   .qt = {{"wordWrap", false}}          a note that stands on one line
+//   .qt = {{"focusPolicy", "NoFocus"}}
+// A name the widget has no property of, or a value its property does not
+// take, stops the window's build with a message naming both. What the frame
+// shows from the sheet (a text, a value, a tooltip) and the looks it keeps
+// (colours, lettering) are the table's to say, not a property's.
+class QtValue {
+public:
+    enum Type { None, Bool, Int, Text };
+
+    constexpr QtValue() = default;
+    constexpr QtValue(bool value)   // NOLINT: a truth is a value
+        : m_type(Bool)
+        , m_int(value)
+    {
+    }
+    constexpr QtValue(int value)   // NOLINT: a whole number is a value
+        : m_type(Int)
+        , m_int(value)
+    {
+    }
+    constexpr QtValue(const char *value)   // NOLINT: a text (UTF-8) is a value
+        : m_type(Text)
+        , m_text(value)
+    {
+    }
+
+    constexpr Type type() const { return m_type; }
+    constexpr bool toBool() const { return m_int != 0; }
+    constexpr int toInt() const { return m_int; }
+    constexpr const char *text() const { return m_text; }
+
+private:
+    Type m_type = None;
+    int m_int = 0;
+    const char *m_text = nullptr;
+};
+
+struct QtProperty {
+    const char *name = nullptr;   // null: none (the rest of a row's properties)
+    QtValue value;
+};
+
+// The most Qt properties one row sets.
+inline constexpr int MostQtProperties = 3;
+
 // Panels that hold other controls.
 enum class BoxKind {
     Title,   // title panel: centred caption, text TitleText on ListColor
@@ -209,6 +260,7 @@ struct Box {
     int pixels = 0;
     // ---- Looks beyond the common ones
     const char *hint = nullptr;      // a panel, title or group: its tooltip
+    QtProperty qt[MostQtProperties] = {};   // of the panel, group box, page control or page
 };
 
 constexpr Box title(const char *name, const char *caption, Rect rect, const char *parent = nullptr)
@@ -290,6 +342,7 @@ struct Field {
     Align align = Align::Design;         // of its text
     Focus focus = Focus::Design;
     bool labelWraps = false;             // its label breaks into lines at its width
+    QtProperty qt[MostQtProperties] = {};   // of the field (a QLineEdit)
 };
 
 // Controls other than numeric fields, made from the table like them. Each kind
@@ -363,11 +416,6 @@ struct Control {
     Layout layout = Layout::Placed;  // Radios
     const char *earliest = nullptr;  // Date, DateTime: the first date it takes ("1583-01-01"; null: 1601-01-01)
     const char *latest = nullptr;    // Date, DateTime: the last ("9999-12-31" when null)
-    // Spin: its number counts once it is typed in full (the box left, Enter)
-    // or stepped, not at each digit: for a window whose handler starts over
-    // (a reset) on a value it cannot take, which must not break into the
-    // number being typed.
-    bool countsWhenLeft = false;
     bool readOnly = false;           // Line, Text: shows a result, not typed into
     // Line, Text: the characters it takes (null: any). A key typed that is not
     // among them goes in with a beep, and the line is told of with `refusal`
@@ -393,7 +441,6 @@ struct Control {
     int pixels = 0;
     // ---- Looks beyond the common ones
     Align align = Align::Design;     // Line: of its text
-    int visibleItems = 0;            // Choice: the most entries its open list shows (0: the toolkit's 10)
     Focus focus = Focus::Design;
     // List, MultiList: every entry this many pixels high at the design size,
     // growing and shrinking with the list's lettering (0: its text's own);
@@ -412,10 +459,6 @@ struct Control {
     // window that does not close on Esc).
     bool quiet = false;
     bool escapeClears = false;
-    // Radios: its box drawn flat, as the style draws a flat group box (no room
-    // kept above the buttons for a caption): radio buttons that stand on the
-    // window itself.
-    bool flat = false;
     // Text: its lines break at its width; false: each line stands whole and
     // is scrolled sideways, the vertical scroll bar always in place (a
     // listing, whose lines keep their width whatever its length).
@@ -426,6 +469,13 @@ struct Control {
     // line's most characters is told so too). Plain code on texts, so the
     // logic's tests try it without a window.
     TypedRule typed = nullptr;
+    // Of its widget (a QComboBox, QSpinBox, QGroupBox ...). A spin box whose
+    // number counts only once it is typed in full (the box left, Enter) or
+    // stepped, not at each digit, says {"keyboardTracking", false}: for a
+    // window whose handler starts over on a value it cannot take, which must
+    // not break into the number being typed. A radio group drawn flat (its
+    // buttons standing on the window itself) says {"flat", true}.
+    QtProperty qt[MostQtProperties] = {};
 };
 
 // Control::columns of a list whose columns are as wide as their entries.
@@ -467,12 +517,14 @@ struct Note {
     Edge edge = Edge::None;
     bool italic = false;
     // ---- Looks beyond the common ones
-    bool oneLine = false;            // stands on one line, not wrapped at the width of its rectangle
     const char *hint = nullptr;
-    int indent = 0;                  // pixels before the text (0: the label's own)
     // The control the note labels (its buddy): Alt and the note's accelerator
     // ("&") put the focus on it, and it is the control's name to assistive tools.
     const char *buddy = nullptr;
+    // Of its QLabel: a note wraps at the width of its rectangle; one that
+    // stands on one line says {"wordWrap", false}, one with pixels before its
+    // text {"indent", 4}.
+    QtProperty qt[MostQtProperties] = {};
 };
 
 // A button beyond the frame's row (a Solve or Calculate button). Its caption
@@ -494,8 +546,10 @@ struct Button {
     bool underline = false;
     // ---- Looks beyond the common ones
     Focus focus = Focus::Design;
-    bool repeats = false;                // held down, it clicks again and again (arrows stepping a value)
     Edge edge = Edge::None;              // with a background: Line frames a colour swatch
+    // Of its QPushButton: one that clicks again and again while held down
+    // (arrows stepping a value) says {"autoRepeat", true}.
+    QtProperty qt[MostQtProperties] = {};
 };
 
 // Inputs that are each in range but do not go together (a dew point above the

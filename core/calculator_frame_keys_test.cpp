@@ -589,7 +589,7 @@ constexpr Control TallyControls[] = {
     {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .start = 1,
      .what = "The count"},
     {.kind = ControlKind::Spin, .name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
-     .countsWhenLeft = true, .what = "The amount"},
+     .what = "The amount", .qt = {{"keyboardTracking", false}}},
 };
 constexpr design::Button TallyButtons[] = {{.name = "SumBtn", .caption = "&Sum", .rect = {200, 10, 80, 26}}};
 

@@ -23,9 +23,11 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
+#include <QVariant>
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace velmar {
 
@@ -48,6 +50,39 @@ void setFocusRule(QWidget *control, Focus focus)
         control->setFocusPolicy(Qt::ClickFocus);
     else if (focus == Focus::None)
         control->setFocusPolicy(Qt::NoFocus);
+}
+
+QVariant toVariant(const QtValue &value)
+{
+    switch (value.type()) {
+    case QtValue::Bool:
+        return value.toBool();
+    case QtValue::Int:
+        return value.toInt();
+    case QtValue::Text:
+        return QString::fromUtf8(value.text());
+    case QtValue::None:
+        break;
+    }
+    return {};
+}
+
+// The Qt properties a row sets on its control. A name the widget's class does
+// not declare is refused: setProperty would keep it as a dynamic property that
+// does nothing, and the row's mistake would pass unseen.
+void setQtProperties(QWidget *control, std::span<const QtProperty> properties, const char *className)
+{
+    for (const QtProperty &p : properties) {
+        if (!p.name)
+            break;
+        const char *widgetClass = control->metaObject()->className();
+        if (control->metaObject()->indexOfProperty(p.name) < 0)
+            qFatal("%s: \"%s\" (a %s) has no Qt property \"%s\"", className, qPrintable(control->objectName()),
+                   widgetClass, p.name);
+        if (!control->setProperty(p.name, toVariant(p.value)))
+            qFatal("%s: the Qt property \"%s\" of \"%s\" (a %s) does not take the value the design gives",
+                   className, p.name, qPrintable(control->objectName()), widgetClass);
+    }
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
@@ -287,7 +322,6 @@ void setRadioTabStop(QWidget *group)
 QWidget *buildRadios(const Control &row, QWidget *parent)
 {
     auto *group = new QGroupBox(utf8(row.caption), parent);
-    group->setFlat(row.flat);
     for (std::size_t i = 0; i < row.buttons.size(); ++i) {
         const Item &item = row.buttons[i];
         auto *radio = new QRadioButton(utf8(item.caption), group);
@@ -464,6 +498,7 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
     if (f.align != Align::Design)
         edit->setAlignment(toAlignment(f.align));
     setFocusRule(edit, f.focus);
+    setQtProperties(edit, f.qt, b.className());
     b.bind(edit, numberAdapter());
     b.look(edit, &numberAdapter(), f.colour, f.background, {.face = f.face, .pixels = f.pixels, .bold = f.bold});
     if (f.setting.isSet())
@@ -477,11 +512,9 @@ void buildNote(const Note &note, Building &b)
 {
     QLabel *label = makeLabel(b.parentFor(note.parent), b.newName(note.name), utf8(note.text), toRect(note.rect),
                               toAlignment(note.align));
-    label->setWordWrap(!note.oneLine);
+    label->setWordWrap(true);
     if (note.hint)
         label->setToolTip(utf8(note.hint));
-    if (note.indent > 0)
-        label->setIndent(note.indent);
     if (!note.buddy && label->text().contains(u'&')) {
         label->setTextFormat(Qt::RichText);
         showCaption(label, label->text());
@@ -490,6 +523,7 @@ void buildNote(const Note &note, Building &b)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     else if (note.edge != Edge::None)
         label->setFrameStyle(QFrame::Panel | (note.edge == Edge::Sunken ? QFrame::Sunken : QFrame::Raised));
+    setQtProperties(label, note.qt, b.className());
     b.bind(label, labelAdapter());
     b.look(label, &labelAdapter(), note.colour, note.background,
            {note.face, note.pixels, note.underline, note.bold, note.italic}, note.shownWithText);
@@ -500,7 +534,7 @@ void buildButton(const Button &row, Building &b)
     QPushButton *button = makeButton(b.parentFor(row.parent), b.newName(row.name), utf8(row.caption), utf8(row.hint));
     button->setGeometry(toRect(row.rect));
     setFocusRule(button, row.focus);
-    button->setAutoRepeat(row.repeats);
+    setQtProperties(button, row.qt, b.className());
     b.bind(button, buttonAdapter());
     b.look(button, &buttonAdapter(), row.colour, row.background,
            {.pixels = row.pixels, .underline = row.underline, .bold = row.bold, .italic = row.italic});
@@ -519,6 +553,7 @@ void buildControl(const Control &c, Building &b)
     w->setGeometry(toRect(c.rect));
     w->setToolTip(utf8(c.hint));
     setFocusRule(w, c.focus);
+    setQtProperties(w, c.qt, b.className());
     b.bind(w, adapter);
     b.look(w, &adapter, c.colour, c.background, {.face = c.face, .pixels = c.pixels, .bold = c.bold});
     b.controlRows.insert(name, &c);
@@ -723,8 +758,10 @@ void buildRows(const Design &d, Building &window)
 {
     for (const Box &box : d.boxes) {
         adapterOf(box.kind).buildBox(box, window);
+        QWidget *made = window.parentFor(box.name);
         if (box.hint)
-            window.parentFor(box.name)->setToolTip(utf8(box.hint));
+            made->setToolTip(utf8(box.hint));
+        setQtProperties(made, box.qt, window.className());
     }
     forEachField(d, [&window](const Field &f, const char *parent, Rect rect, Rect labelRect, Rect unitRect,
                               int labelPixels) { buildField(f, parent, rect, labelRect, unitRect, labelPixels, window); });

@@ -138,8 +138,6 @@ QWidget *buildChoice(const Control &row, QWidget *parent)
     const QStringList items = itemsOf(row);
     box->addItems(items);
     box->setCurrentIndex(startIndex(row) < items.size() ? startIndex(row) : 0);
-    if (row.visibleItems > 0)
-        box->setMaxVisibleItems(row.visibleItems);
     takeOnlyPattern(box, row);
     return box;
 }

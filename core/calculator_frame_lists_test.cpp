@@ -59,7 +59,7 @@ constexpr Control ListControls[] = {
     {.kind = ControlKind::Choice, .name = "FruitBox", .rect = {250, 140, 150, 24}, .items = Fruits, .editable = true},
 };
 constexpr Note ListNotes[] = {
-    {.name = "Display", .text = "Pair", .rect = {320, 150, 60, 24}, .oneLine = true},
+    {.name = "Display", .text = "Pair", .rect = {320, 150, 60, 24}, .qt = {{"wordWrap", false}}},
 };
 constexpr design::Button ListButtons[] = {
     {.name = "ForgetBtn", .caption = "&Forget", .rect = {410, 8, 80, 24}},

@@ -37,7 +37,7 @@ constexpr Item AspectEnds[] = {{.name = "TopRadio", .caption = "Left", .rect = {
                                {.name = "BottomRadio", .caption = "Right", .rect = {80, 4, 70, 18}}};
 constexpr Control AspectControls[] = {
     {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {8, 8, 160, 30}, .buttons = AspectSides, .start = 0,
-     .flat = true},
+     .qt = {{"flat", true}}},
     {.kind = ControlKind::Radios, .name = "EndGroup", .rect = {180, 8, 160, 30}, .buttons = AspectEnds, .start = 0},
     {.kind = ControlKind::Text, .name = "ListingText", .rect = {8, 60, 160, 80}, .wraps = false},
     {.kind = ControlKind::Text, .name = "WrappedText", .rect = {180, 60, 160, 80}},

@@ -46,7 +46,6 @@ QWidget *buildSpin(const Control &row, QWidget *parent)
     // narrow for its text and arrows.
     spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     spin->setMinimumWidth(0);
-    spin->setKeyboardTracking(!row.countsWhenLeft);
     return spin;
 }
 

@@ -252,15 +252,17 @@ constexpr Field LookFields[] = {
 constexpr Note LookNotes[] = {
     {.name = "WrappedNote", .text = "Several words that wrap", .rect = {320, 8, 60, 60}},
     {.name = "OneLineNote", .text = "Several words on one line", .rect = {320, 70, 60, 60}, .align = Align::BottomCentre,
-     .oneLine = true, .hint = "Read it", .indent = 4},
+     .hint = "Read it", .qt = {{"wordWrap", false}, {"indent", 4}}},
 };
 constexpr Button LookButtons[] = {
-    {.name = "ArrowBtn", .caption = "+", .rect = {320, 140, 20, 20}, .focus = Focus::None, .repeats = true},
+    {.name = "ArrowBtn", .caption = "+", .rect = {320, 140, 20, 20}, .focus = Focus::None,
+     .qt = {{"autoRepeat", true}}},
     {.name = "PlainBtn", .caption = "=", .rect = {350, 140, 20, 20}},
 };
 constexpr const char *const Letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
 constexpr Control LookControls[] = {
-    {.kind = ControlKind::Choice, .name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters, .visibleItems = 4},
+    {.kind = ControlKind::Choice, .name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters,
+     .qt = {{"maxVisibleItems", 4}}},
     {.kind = ControlKind::Choice, .name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
     {.kind = ControlKind::Line, .name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
     {.kind = ControlKind::Line, .name = "PlainLine", .rect = {400, 104, 80, 24}},
@@ -316,6 +318,54 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
 
     EXPECT_EQ(w.control<QComboBox>("ShortList")->maxVisibleItems(), 4);
     EXPECT_EQ(w.control<QComboBox>("LongList")->maxVisibleItems(), 10) << "the toolkit's";
+}
+
+// Qt properties a row sets by their own names, on every kind of row, after
+// the frame has built the control: what the frame set itself is overridden
+// (a result field's focus by a click, a note's wrapping).
+constexpr Box QtBoxes[] = {
+    {.kind = BoxKind::Group, .name = "FlatGroup", .caption = "Flat", .rect = {8, 8, 200, 100}, .qt = {{"flat", true}}},
+};
+constexpr Field QtFields[] = {
+    {.name = "ResultField", .parent = "FlatGroup", .rect = {10, 30, 100, 22}, .kind = Kind::Result,
+     .qt = {{"focusPolicy", "NoFocus"}, {"placeholderText", "none yet"}}},
+};
+constexpr Note QtNotes[] = {
+    {.name = "MarginNote", .text = "Margin", .rect = {220, 8, 80, 24},
+     .qt = {{"wordWrap", false}, {"margin", 3}, {"openExternalLinks", true}}},
+};
+constexpr Button QtButtons[] = {
+    {.name = "CheckableBtn", .caption = "On", .rect = {220, 40, 40, 24}, .qt = {{"checkable", true}}},
+};
+constexpr Control QtControls[] = {
+    {.kind = ControlKind::Spin, .name = "StepSpin", .rect = {220, 72, 60, 24}, .min = 0, .max = 100,
+     .qt = {{"singleStep", 5}, {"keyboardTracking", false}}},
+};
+
+TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
+{
+    FrameOptions options = testOptions("TConcrete");
+    options.design = {.boxes = QtBoxes, .fields = QtFields, .notes = QtNotes, .buttons = QtButtons,
+                      .controls = QtControls};
+    CalculatorFrame w(nullptr, options);
+    showActive(w);
+    EXPECT_TRUE(w.control<QGroupBox>("FlatGroup")->isFlat());
+
+    QLineEdit *result = w.field("ResultField");
+    EXPECT_EQ(result->focusPolicy(), Qt::NoFocus) << "an enumeration by its key, over the frame's click focus";
+    EXPECT_TRUE(result->isReadOnly()) << "what the row does not name stays the frame's";
+    EXPECT_EQ(result->placeholderText(), "none yet");
+
+    auto *note = w.control<QLabel>("MarginNote");
+    EXPECT_FALSE(note->wordWrap());
+    EXPECT_EQ(note->margin(), 3);
+    EXPECT_TRUE(note->openExternalLinks()) << "the third of a row's properties is set too";
+
+    EXPECT_TRUE(w.control<QPushButton>("CheckableBtn")->isCheckable());
+
+    auto *spin = w.control<QSpinBox>("StepSpin");
+    EXPECT_EQ(spin->singleStep(), 5);
+    EXPECT_FALSE(spin->keyboardTracking());
 }
 
 TEST_F(Frame, ColoursOfTheTableAndOfItsLabelsAreAppliedWhenShown)
@@ -483,6 +533,39 @@ TEST(FrameDeathTest, ANameGivenToTwoWidgetsStopsWithTheName)
                      std::string("TConcrete: the design names \"") + name + "\" twice")
             << c.what;
     }
+}
+
+TEST(FrameDeathTest, AQtPropertyTheWidgetLacksOrCannotTakeStopsTheBuildNamingIt)
+{
+    CalculatorTestEnvironment env;
+    // Misspelt (Qt's names begin in lower case): setProperty alone would keep
+    // it as a dynamic property that does nothing.
+    constexpr Control Misspelt[] = {{.kind = ControlKind::Choice, .name = "CurFrom", .rect = {8, 8, 80, 24},
+                                     .qt = {{"MaxVisibleItems", 12}}}};
+    FrameOptions misspelt = testOptions("TConcrete");
+    misspelt.design = {.controls = Misspelt};
+    EXPECT_DEATH({ CalculatorFrame w(nullptr, misspelt); },
+                 "TConcrete: \"CurFrom\" \\(a QComboBox\\) has no Qt property \"MaxVisibleItems\"");
+
+    // Another kind's property: a note is no button.
+    constexpr Note NotAButton[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24},
+                                    .qt = {{"autoRepeat", true}}}};
+    FrameOptions notAButton = testOptions("TConcrete");
+    notAButton.design = {.notes = NotAButton};
+    EXPECT_DEATH({ CalculatorFrame w(nullptr, notAButton); },
+                 "\"Plain\" \\(a QLabel\\) has no Qt property \"autoRepeat\"");
+
+    // A text where a whole number belongs, and a key its enumeration lacks.
+    constexpr Control NotANumber[] = {{.kind = ControlKind::Choice, .name = "CurTo", .rect = {8, 8, 80, 24},
+                                       .qt = {{"maxVisibleItems", "twelve"}}}};
+    FrameOptions notANumber = testOptions("TConcrete");
+    notANumber.design = {.controls = NotANumber};
+    EXPECT_DEATH({ CalculatorFrame w(nullptr, notANumber); },
+                 "the Qt property \"maxVisibleItems\" of \"CurTo\" \\(a QComboBox\\) does not take the value");
+    constexpr Field NoSuchKey[] = {{.name = "InEdt", .rect = {8, 8, 80, 22}, .qt = {{"focusPolicy", "Sometimes"}}}};
+    FrameOptions noSuchKey = testOptions("TConcrete");
+    noSuchKey.design = {.fields = NoSuchKey};
+    EXPECT_DEATH({ CalculatorFrame w(nullptr, noSuchKey); }, "the Qt property \"focusPolicy\" of \"InEdt\"");
 }
 
 // ---- Help -------------------------------------------------------------------------------

@@ -25,12 +25,12 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "Virtual Key Code:", .rect = {188, 182, 116, 24}, .parent = "Panel1",
      .align = Align::Right},
     {.name = "Label12", .text = "Maximum Values", .rect = {380, 6, 106, 20}, .parent = "Panel1", .align = Align::Centre,
-     .oneLine = true},
+     .qt = {{"wordWrap", false}}},
     // The maximum of each number field, by CodeField (set with the conversion type).
-    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1", .oneLine = true},
-    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1", .oneLine = true},
-    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1", .oneLine = true},
-    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1", .oneLine = true},
+    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
+    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
+    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
+    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
 };
 
 constexpr Item ConversionTypes[] = {

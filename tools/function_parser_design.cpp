@@ -93,7 +93,7 @@ const design::Design &parserDesign()
          .hint = "Enter equation - see Help for rules", .what = "The equation"},
         // The descriptions stand in one column: the list is in a face of fixed pitch.
         {.kind = ControlKind::Choice, .name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = pickerList.items(),
-         .opensEmpty = true, .face = Face::FixedPitch, .pixels = 12, .visibleItems = 15},
+         .opensEmpty = true, .face = Face::FixedPitch, .pixels = 12, .qt = {{"maxVisibleItems", 15}}},
         VELMAR_NAME(1, 0), VELMAR_NAME(2, 1), VELMAR_NAME(3, 2), VELMAR_NAME(4, 3),
         VELMAR_NAME(5, 4), VELMAR_NAME(6, 5), VELMAR_NAME(7, 6), VELMAR_NAME(8, 7),
     };

@@ -24,17 +24,17 @@ constexpr Note Notes[] = {
      .colour = Colour::ConversionText, .align = Align::Centre},
     // The counters of significant digits, by BaseField, white and sunken as the fields, one line each.
     {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show number of decimal digits"},
+     .background = Colour::White, .edge = Edge::Sunken, .hint = "Show number of decimal digits",
+     .qt = {{"wordWrap", false}}},
     {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show number of hex digits"},
+     .background = Colour::White, .edge = Edge::Sunken, .hint = "Show number of hex digits",
+     .qt = {{"wordWrap", false}}},
     {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show the number of binary digits"},
+     .background = Colour::White, .edge = Edge::Sunken, .hint = "Show the number of binary digits",
+     .qt = {{"wordWrap", false}}},
     {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
-     .background = Colour::White, .edge = Edge::Sunken, .oneLine = true,
-     .hint = "Show the number of octal digits"},
+     .background = Colour::White, .edge = Edge::Sunken, .hint = "Show the number of octal digits",
+     .qt = {{"wordWrap", false}}},
 };
 
 // The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each

@@ -56,12 +56,14 @@ constexpr Button Buttons[] = {
 // [Exchange] keys keep the choices, the places and the proxy; they are applied
 // again whenever rates are loaded.
 constexpr Control Controls[] = {
+    // [docs: qt properties]
     {.kind = ControlKind::Choice, .name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
      .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew,
-     .visibleItems = 12},
+     .qt = {{"maxVisibleItems", 12}}},
+    // [docs end]
     {.kind = ControlKind::Choice, .name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
      .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew,
-     .visibleItems = 12},
+     .qt = {{"maxVisibleItems", 12}}},
     {.kind = ControlKind::Spin, .name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
      .max = ExRateMaxPlaces, .start = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
      .setting = {"Exchange", "Places"}, .what = "Decimal places"},

@@ -46,8 +46,8 @@ constexpr Control amount(const char *name, const char *label, int row, int min, 
 {
     return {.kind = ControlKind::Spin, .name = name, .parent = "TimeGroupBox", .label = label,
             .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 90, 24}, .min = min, .max = max,
-            .countsWhenLeft = true, .colour = Colour::ConversionEditText,
-            .background = Colour::ConversionEditWindow};
+            .colour = Colour::ConversionEditText,
+            .background = Colour::ConversionEditWindow, .qt = {{"keyboardTracking", false}}};
 }
 
 // The upper pair is the moment entered, the lower pair the moment computed;

@@ -90,17 +90,17 @@ constexpr Rect arrow(int row, bool up)
 }
 constexpr design::Button Buttons[] = {
     {.name = "TACperHrTop", .caption = "\u25b4", .rect = arrow(0, true), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
     {.name = "TACperHrBottom", .caption = "\u25be", .rect = arrow(0, false), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
     {.name = "TACperMinTop", .caption = "\u25b4", .rect = arrow(1, true), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
     {.name = "TACperMinBottom", .caption = "\u25be", .rect = arrow(1, false), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
     {.name = "TACperDayTop", .caption = "\u25b4", .rect = arrow(2, true), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
     {.name = "TACperDayBottom", .caption = "\u25be", .rect = arrow(2, false), .parent = "GroupBox2",
-     .focus = Focus::None, .repeats = true},
+     .focus = Focus::None, .qt = {{"autoRepeat", true}}},
 };
 
 constexpr Item CrossSections[] = {

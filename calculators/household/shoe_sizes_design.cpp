@@ -77,7 +77,7 @@ const design::Design &shoeSizesDesign()
                                .label = captionOf(table.columns[i].box), .labelRect = {x, y, 82, 24},
                                .rect = {x + 84, y, 104, 24}, .items = table.columns[i].items,
                                .hint = "Select a measure from the drop down list", .editable = true,
-                               .visibleItems = 16});
+                               .qt = {{"maxVisibleItems", 16}}});
             }
         }
         return all;

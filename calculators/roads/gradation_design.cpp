@@ -96,9 +96,10 @@ const Builder &gradationTable()
                                   .items = SieveItems, .opensEmpty = true, .hint = "Enter sieve size", .editable = true});
         }
         d.controls.push_back({.kind = ControlKind::Radios, .name = "PRGroup", .rect = {4, 8, 142, 26},
-                              .buttons = RetainedButton, .opensEmpty = true, .colour = Colour::Blue, .flat = true});
+                              .buttons = RetainedButton, .opensEmpty = true, .colour = Colour::Blue,
+                              .qt = {{"flat", true}}});
         d.controls.push_back({.kind = ControlKind::Radios, .name = "TPPGroup", .rect = {434, 8, 142, 26},
-                              .buttons = PassingButton, .start = 0, .colour = Colour::Red, .flat = true});
+                              .buttons = PassingButton, .start = 0, .colour = Colour::Red, .qt = {{"flat", true}}});
         d.finish({.boxes = Boxes, .notes = Headings, .buttons = Buttons});
         return d;
     }();

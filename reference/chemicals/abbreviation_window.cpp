@@ -33,7 +33,7 @@ constexpr Box Boxes[] = {
 constexpr Note Notes[] = {
     // Sized to its text and centred in the window when shown (centreDisplay).
     {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}, .bold = true, .background = Colour::ListColour,
-     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .oneLine = true},
+     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}},
 };
 
 // Lime on a face shaded from a green darker than the standard one: lime does

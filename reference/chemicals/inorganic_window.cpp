@@ -113,7 +113,7 @@ constexpr Note sheetFigure(const char *name, int y)
 {
     return {.name = name, .text = "", .rect = {212, y, 404, 24}, .parent = "InorgPanel",
             .colour = Colour::ConversionEditText, .bold = true, .background = Colour::ConversionEditWindow,
-            .face = Face::Chemical, .pixels = 15, .indent = 4};
+            .face = Face::Chemical, .pixels = 15, .qt = {{"indent", 4}}};
 }
 
 constexpr Note SheetNotes[] = {

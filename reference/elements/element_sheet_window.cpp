@@ -73,7 +73,8 @@ constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
                             .colour = DataTextColour, .align = Align::Centre, .background = DataBackColour};
         notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26},
                             .colour = DataTextColour, .align = Align::Centre, .bold = true,
-                            .background = DataValueBackColour, .edge = design::Edge::Sunken, .oneLine = true};
+                            .background = DataValueBackColour, .edge = design::Edge::Sunken,
+                            .qt = {{"wordWrap", false}}};
     }
     return notes;
 }

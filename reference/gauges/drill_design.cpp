@@ -58,10 +58,10 @@ constexpr std::array<Note, 6 + 4 * 3> makeNotes()
         // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = Rows[i].inches, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel1", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
+                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
         notes[n++] = {.name = Rows[i].millimetres, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
+                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
     }
     return notes;
 }

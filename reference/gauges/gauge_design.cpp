@@ -46,10 +46,10 @@ constexpr std::array<Note, 5 + 4 * ColumnCount> makeNotes()
         // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = c.inches, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26}, .parent = "GagePanel",
                       .colour = Colour::Black, .align = Align::Centre, .background = Colour::White,
-                      .edge = Edge::Sunken, .oneLine = true};
+                      .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
         notes[n++] = {.name = c.centimetres, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26},
                       .parent = "GaugePanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .oneLine = true};
+                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
     }
     return notes;
 }

@@ -26,11 +26,12 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
     for (int k = 0; k < MaxExpansionPairs; ++k) {
         notes[2 + 2 * k] = {.name = ExpansionConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
                             .parent = "Panel1", .align = Align::Centre, .face = Face::Chemical, .pixels = 13,
-                            .oneLine = true};
+                            .qt = {{"wordWrap", false}}};
         notes[3 + 2 * k] = {.name = ExpansionCoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
                             .parent = "Panel1", .colour = Colour::Black, .align = Align::Centre,
                             .background = Colour::White, .face = Face::Chemical, .pixels = 13,
-                            .edge = Edge::Sunken, .oneLine = true, .hint = "Read the coefficient of expansion"};
+                            .edge = Edge::Sunken, .hint = "Read the coefficient of expansion",
+                            .qt = {{"wordWrap", false}}};
     }
     return notes;
 }
