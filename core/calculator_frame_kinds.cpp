@@ -79,7 +79,9 @@ void setQtProperties(QWidget *control, std::span<const QtProperty> properties, c
         if (control->metaObject()->indexOfProperty(p.name) < 0)
             qFatal("%s: \"%s\" (a %s) has no Qt property \"%s\"", className, qPrintable(control->objectName()),
                    widgetClass, p.name);
-        if (!control->setProperty(p.name, toVariant(p.value)))
+        // No value would set the property to its type's empty one (a false,
+        // a zero) unseen.
+        if (p.value.type() == QtValue::None || !control->setProperty(p.name, toVariant(p.value)))
             qFatal("%s: the Qt property \"%s\" of \"%s\" (a %s) does not take the value the design gives",
                    className, p.name, qPrintable(control->objectName()), widgetClass);
     }

@@ -542,30 +542,32 @@ TEST(FrameDeathTest, AQtPropertyTheWidgetLacksOrCannotTakeStopsTheBuildNamingIt)
     // it as a dynamic property that does nothing.
     constexpr Control Misspelt[] = {{.kind = ControlKind::Choice, .name = "CurFrom", .rect = {8, 8, 80, 24},
                                      .qt = {{"MaxVisibleItems", 12}}}};
-    FrameOptions misspelt = testOptions("TConcrete");
-    misspelt.design = {.controls = Misspelt};
-    EXPECT_DEATH({ CalculatorFrame w(nullptr, misspelt); },
-                 "TConcrete: \"CurFrom\" \\(a QComboBox\\) has no Qt property \"MaxVisibleItems\"");
-
-    // Another kind's property: a note is no button.
     constexpr Note NotAButton[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24},
                                     .qt = {{"autoRepeat", true}}}};
-    FrameOptions notAButton = testOptions("TConcrete");
-    notAButton.design = {.notes = NotAButton};
-    EXPECT_DEATH({ CalculatorFrame w(nullptr, notAButton); },
-                 "\"Plain\" \\(a QLabel\\) has no Qt property \"autoRepeat\"");
-
-    // A text where a whole number belongs, and a key its enumeration lacks.
     constexpr Control NotANumber[] = {{.kind = ControlKind::Choice, .name = "CurTo", .rect = {8, 8, 80, 24},
                                        .qt = {{"maxVisibleItems", "twelve"}}}};
-    FrameOptions notANumber = testOptions("TConcrete");
-    notANumber.design = {.controls = NotANumber};
-    EXPECT_DEATH({ CalculatorFrame w(nullptr, notANumber); },
-                 "the Qt property \"maxVisibleItems\" of \"CurTo\" \\(a QComboBox\\) does not take the value");
+    constexpr Note NoValue[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24}, .qt = {{"wordWrap"}}}};
     constexpr Field NoSuchKey[] = {{.name = "InEdt", .rect = {8, 8, 80, 22}, .qt = {{"focusPolicy", "Sometimes"}}}};
-    FrameOptions noSuchKey = testOptions("TConcrete");
-    noSuchKey.design = {.fields = NoSuchKey};
-    EXPECT_DEATH({ CalculatorFrame w(nullptr, noSuchKey); }, "the Qt property \"focusPolicy\" of \"InEdt\"");
+    struct Refused {
+        const char *what;
+        Design design;
+        const char *message;
+    };
+    const Refused refused[] = {
+        {"misspelt", {.controls = Misspelt},
+         "TConcrete: \"CurFrom\" \\(a QComboBox\\) has no Qt property \"MaxVisibleItems\""},
+        {"another kind's", {.notes = NotAButton}, "\"Plain\" \\(a QLabel\\) has no Qt property \"autoRepeat\""},
+        {"a text for a number", {.controls = NotANumber},
+         "the Qt property \"maxVisibleItems\" of \"CurTo\" \\(a QComboBox\\) does not take the value"},
+        // It would set the property to false unseen.
+        {"no value", {.notes = NoValue}, "the Qt property \"wordWrap\" of \"Plain\""},
+        {"a key its enumeration lacks", {.fields = NoSuchKey}, "the Qt property \"focusPolicy\" of \"InEdt\""},
+    };
+    for (const Refused &r : refused) {
+        FrameOptions options = testOptions("TConcrete");
+        options.design = r.design;
+        EXPECT_DEATH({ CalculatorFrame w(nullptr, options); }, r.message) << r.what;
+    }
 }
 
 // ---- Help -------------------------------------------------------------------------------
