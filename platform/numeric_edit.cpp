@@ -23,7 +23,14 @@ NumericEdit::NumericEdit(QWidget *parent, int decimals)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(decimals);
-    setValue(0);
+    // It opens showing zero, fitted to its room once it has one: at its first
+    // resize or change of lettering. Fitted now, to the size every new widget
+    // has, it would be fitted again as soon as it is laid out.
+    m_computed = 0;
+    m_computedKnown = true;
+    m_fullText = formatValue(0, m_decimals, m_separator);
+    setText(m_fullText);
+    m_computedText = text();
     // What the user edits is no longer the value the window set, even when it
     // comes back to the same text (a field emptied by the window, typed into
     // and emptied again holds what was typed last: nothing).
