@@ -9,16 +9,16 @@ namespace velmar::engineering {
 namespace {
 
 constexpr const char *ElectricityButtonRow[] = {"ElecPrint", "CopyButton", "ElecClear", "ElecSolve",
-                                     "ElecClass", "ElecCancel", "ElecHelp"};
+                                                "ElecClass", "ElecCancel", "ElecHelp"};
 
 // On the horsepower pages the volts come first, below the efficiency at the top.
 constexpr const char *ElectricityTabOrder[] = {
-    "HoursUsedEnter",  "KWUsedEnter",     "CostPerKWHEnter", "CostforUsedEnter", "VoltsEnter",
-    "AmpsEnter",       "OhmsEnter",       "WattsEnter",      "HPDCVoltsEnter",   "HPDCEffEnter",
-    "HPDCAmpsEnter",   "HPDCHPEnter",     "HPSPVoltsEnter",  "HPSPAmpsEnter",    "HPSPHPEnter",
-    "HPSPEffEnter",    "HPSPPFEnter",     "HPTPVoltsEnter",  "HPTPAmpsEnter",    "HPTPHPEnter",
-    "HPTPEffEnter",    "HPTPPFEnter",     "HPThPVoltsEnter", "HPThPAmpsEnter",   "HPThPHPEnter",
-    "HPThPEffEnter",   "HPThPPFEnter",
+               "HoursUsedEnter",  "KWUsedEnter",     "CostPerKWHEnter", "CostforUsedEnter", "VoltsEnter",
+               "AmpsEnter",       "OhmsEnter",       "WattsEnter",      "HPDCVoltsEnter",   "HPDCEffEnter",
+               "HPDCAmpsEnter",   "HPDCHPEnter",     "HPSPVoltsEnter",  "HPSPAmpsEnter",    "HPSPHPEnter",
+               "HPSPEffEnter",    "HPSPPFEnter",     "HPTPVoltsEnter",  "HPTPAmpsEnter",    "HPTPHPEnter",
+               "HPTPEffEnter",    "HPTPPFEnter",     "HPThPVoltsEnter", "HPThPAmpsEnter",   "HPThPHPEnter",
+               "HPThPEffEnter",   "HPThPPFEnter",
 };
 
 const FrameOptions ElectricityFrame{

@@ -7,8 +7,8 @@ namespace {
 // Tab runs down the left column and then the right one, group by group, and
 // ends at the operating cost, not across the two columns row by row.
 constexpr const char *OwnCostTabOrder[] = {"DPEdit",      "RVDPEdit",  "RVPerCentEdit",  "RVEdit",      "AIREdit",
-                                    "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
-                                    "TaxCostEdit", "TaxHEdit",  "OCEdit"};
+                                           "IntHEdit",    "IntULEdit", "IntPerCentEdit", "InsCostEdit", "InsHEdit",
+                                           "TaxCostEdit", "TaxHEdit",  "OCEdit"};
 
 const FrameOptions OwnCostFrame{
     .className = "TOwnCostDlg",

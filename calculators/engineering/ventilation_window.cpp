@@ -8,8 +8,8 @@ namespace {
 
 // Tab runs down the left column (cross section, space, rates), then the fan.
 constexpr const char *VentilationTabOrder[] = {"CSGroupSquare", "CSGroupTriangular", "LenFt",    "LenM",     "WidFt",
-                                    "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
-                                    "TACperDay",     "CFM",               "CMM"};
+                                               "WidM",          "HeiFt",             "HeiM",     "TACperHr", "TACperMin",
+                                               "TACperDay",     "CFM",               "CMM"};
 
 const FrameOptions VentilationFrame{
     .className = "TVentilationDlg",

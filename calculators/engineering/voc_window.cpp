@@ -8,14 +8,14 @@ namespace velmar::engineering {
 namespace {
 
 constexpr const char *VocButtonRow[] = {"VOCClearBtn",        "VOCPrint",    "VOCCopyBtn", "VOCSolve",
-                                     "VOCCloseToClassBtn", "VOCCloseBtn", "VOCHelpBtn"};
+                                        "VOCCloseToClassBtn", "VOCCloseBtn", "VOCHelpBtn"};
 
 // Tab runs down the coating's column and then the other one, not across the two
 // columns row by row; each group's box after its first field.
 constexpr const char *VocTabOrder[] = {
-    "SCEdit",         "SolidsCk",     "LbpGPtEdit", "WpGBPCk",     "KgpLPtEdit",    "PercentECEdit", "NECCk",
-    "LbpGERedEdit",   "WpGERedCk",    "KgpLERedEdit", "PercentWatEdit", "WinPCk",    "VOClbpGalEdit", "VOCCk",
-    "VOCKgpLEdit",    "GUpYEdit",     "LUpYEdit",   "LbEpYEdit",   "KgEpYEdit",
+       "SCEdit",         "SolidsCk",     "LbpGPtEdit", "WpGBPCk",     "KgpLPtEdit",    "PercentECEdit", "NECCk",
+       "LbpGERedEdit",   "WpGERedCk",    "KgpLERedEdit", "PercentWatEdit", "WinPCk",    "VOClbpGalEdit", "VOCCk",
+       "VOCKgpLEdit",    "GUpYEdit",     "LUpYEdit",   "LbEpYEdit",   "KgEpYEdit",
 };
 
 const FrameOptions VocFrame{

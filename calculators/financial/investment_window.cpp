@@ -9,8 +9,8 @@ namespace velmar::financial {
 namespace {
 
 constexpr const char *InvestmentTabOrder[] = {"StartEnter",  "TargetEnter", "NumberPeriodsSpin", "TypePeriod",
-                                    "ReturnEnter", "IntComp",     "AmountEnter",       "PeriodDropDownBox",
-                                    "TaxEnter",    "InflationEnter", "DaysInYear"};
+                                              "ReturnEnter", "IntComp",     "AmountEnter",       "PeriodDropDownBox",
+                                              "TaxEnter",    "InflationEnter", "DaysInYear"};
 
 const FrameOptions InvestFrame{
     .className = "TInvestForm",

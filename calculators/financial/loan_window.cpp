@@ -11,7 +11,7 @@ namespace {
 // The boxes first, then the period, the term and the payment number; the
 // choice of what to solve after them.
 constexpr const char *LoanTabOrder[] = {"LoanPrinEnter", "LoanAPREnter", "LoanPayEnter",   "DownPayEnter",
-                                    "LoanDropDownBox", "NoPerSpin",  "AfterPayNoSpin"};
+                                        "LoanDropDownBox", "NoPerSpin",  "AfterPayNoSpin"};
 
 const FrameOptions LoanFrame{
     .className = "TLoanForm",

@@ -7,7 +7,7 @@ namespace {
 constexpr const char *DirectionGroups[] = {"PRGroup", "TPPGroup"};
 
 constexpr const char *GradationButtonRow[] = {"CalcBtn",         "GradClearBtn", "GradPrintBtn", "GradCopyBtn",
-                                     "CloseToClassBtn", "GradCloseBtn", "GradHelpBtn"};
+                                              "CloseToClassBtn", "GradCloseBtn", "GradHelpBtn"};
 
 const FrameOptions &gradationFrame()
 {

@@ -10,7 +10,7 @@ namespace velmar::roads {
 namespace {
 
 constexpr const char *RoadMaterialsButtonRow[] = {"RoadMatClearBtn", "RoadMatPrint",    "RoadMatCopyBtn", "RoadMatSolve",
-                                     "CloseToClassBtn", "RoadMatCloseBtn", "RoadMatHelpBtn"};
+                                                  "CloseToClassBtn", "RoadMatCloseBtn", "RoadMatHelpBtn"};
 
 // F1 on the window's controls opens this topic (the Help button the window's 136).
 constexpr int ControlsHelpContext = 137;

@@ -18,7 +18,7 @@ namespace {
 
 // Play (and Stop in its place) stands in the button row.
 constexpr const char *MorseButtonRow[] = {"MorsePlayBtn",    "MorseClearBtn", "MorsePrintBtn", "MorseCopyBtn",
-                                     "CloseToClassBtn", "MorseCloseBtn", "MorseHelpBtn"};
+                                          "CloseToClassBtn", "MorseCloseBtn", "MorseHelpBtn"};
 
 const FrameOptions MorseFrame{
     .className = "TMorseDlg",

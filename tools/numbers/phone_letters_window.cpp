@@ -50,7 +50,7 @@ constexpr int StopCheckDigits = 5;
 
 // Solve stands in the button row.
 constexpr const char *PhoneLettersButtonRow[] = {"PhoneCalcBtn",    "PhoneClearBtn", "PhonePrintBtn", "PhoneCopyBtn",
-                                     "CloseToClassBtn", "PhoneCloseBtn", "PhoneHelpBtn"};
+                                                 "CloseToClassBtn", "PhoneCloseBtn", "PhoneHelpBtn"};
 
 const FrameOptions PhoneFrame{
     .className = "TPhoneDlg",

@@ -18,7 +18,7 @@ constexpr int RandHelpContext = 104;
 
 // Sort stands in the button row.
 constexpr const char *RandomNumbersButtonRow[] = {"SortBtn",      "RandClearBtn", "RandPrintBtn", "RandCopyBtn",
-                                     "CloseToClassBtn", "RandCloseBtn", "RandHelpBtn"};
+                                                  "CloseToClassBtn", "RandCloseBtn", "RandHelpBtn"};
 
 const FrameOptions RandomFrame{
     .className = "TRandNumN",
