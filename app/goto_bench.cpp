@@ -28,8 +28,9 @@
 // always).
 //
 // With VELMAR_BENCH_SHOTS naming a folder, a picture of each window as its
-// first opening left it is saved there (<row>-<form>.png), to compare the
-// windows of one build with another's.
+// first opening left it is saved there (<row>-<form>.png), and one as the last
+// left it (<row>-<form>-last.png), to compare the windows of one build with
+// another's.
 
 #include "app/goto_dialog.h"
 #include "app/goto_dialog_modules.h"
@@ -283,7 +284,12 @@ int main(int argc, char **argv)
         // "%1" is the window's form, filled in when it is known.
         const QString picture = shots.isEmpty() ? QString() : shots + QLatin1Char('/') + QString::number(row) + QStringLiteral("-%1.png");
         for (int i = 0; i < openings; ++i) {
-            const Measure m = measure(watch, open, count && i == 1, name.toUtf8(), i == 0 ? picture : QString());
+            QString shot;
+            if (!picture.isEmpty() && i == 0)
+                shot = picture;
+            else if (!picture.isEmpty() && i == openings - 1)
+                shot = shots + QLatin1Char('/') + QString::number(row) + QStringLiteral("-%1-last.png");
+            const Measure m = measure(watch, open, count && i == 1, name.toUtf8(), shot);
             if (!m.ok) {
                 std::fprintf(stderr, "%s did not open\n", qPrintable(name));
                 return;

@@ -19,7 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QProxyStyle>
 #include <QScopeGuard>
+#include <QSet>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,7 +31,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace velmar {
 
@@ -55,8 +61,18 @@ const char *recordName(QPalette::ColorRole role)
     }
 }
 
+// The controls that have a record: most have none, and looking a property up
+// by its name goes through every property of the control's classes.
+QSet<const QObject *> &recordedControls()
+{
+    static QSet<const QObject *> controls;
+    return controls;
+}
+
 std::optional<LegibleRecord> recordOf(const QWidget *w, QPalette::ColorRole role)
 {
+    if (!recordedControls().contains(w))
+        return std::nullopt;
     const QVariant v = w->property(recordName(role));
     if (!v.isValid())
         return std::nullopt;
@@ -66,22 +82,45 @@ std::optional<LegibleRecord> recordOf(const QWidget *w, QPalette::ColorRole role
 
 void setRecord(QWidget *w, QPalette::ColorRole role, const LegibleRecord &r)
 {
+    if (!recordedControls().contains(w)) {
+        recordedControls().insert(w);
+        QObject::connect(w, &QObject::destroyed, [w = static_cast<const QObject *>(w)] { recordedControls().remove(w); });
+    }
     w->setProperty(recordName(role), QVariantList{r.shown, r.asked, r.inherited});
 }
+
+// The colours askedColor() found during one keepTextsLegible() pass, until the
+// pass changes a colour: the texts of a window share their containers.
+QHash<std::pair<const QWidget *, int>, QColor> *askedColors = nullptr;
 
 // The text colour asked for: the widget's own, or what it inherits, where the
 // shown one is a readable stand-in.
 QColor askedColor(const QWidget *w, QPalette::ColorRole role)
 {
+    if (askedColors) {
+        if (const auto it = askedColors->constFind({w, int(role)}); it != askedColors->cend())
+            return *it;
+    }
     const QColor current = w->palette().color(QPalette::Active, role);
+    QColor asked = current;
     if (const std::optional<LegibleRecord> r = recordOf(w, role); r && r->shown == current) {
         if (r->inherited && !w->isWindow() && w->parentWidget())
-            return askedColor(w->parentWidget(), role);
-        return r->asked;
+            asked = askedColor(w->parentWidget(), role);
+        else
+            asked = r->asked;
+    } else if (!w->palette().isBrushSet(QPalette::Active, role) && !w->isWindow() && w->parentWidget()) {
+        asked = askedColor(w->parentWidget(), role);
     }
-    if (!w->palette().isBrushSet(QPalette::Active, role) && !w->isWindow() && w->parentWidget())
-        return askedColor(w->parentWidget(), role);
-    return current;
+    if (askedColors)
+        askedColors->insert({w, int(role)}, asked);
+    return asked;
+}
+
+// A colour changed during the pass may change what the controls inside ask for.
+void forgetAskedColors()
+{
+    if (askedColors)
+        askedColors->clear();
 }
 
 // Sets a text role of `p` to the colour asked for, unless the widget already
@@ -324,8 +363,14 @@ void widen(Shades &shades, const QImage &picture, const QRect &area)
     double lightest = contrastRatio(shades.lightest, 0x000000);
     bool any = false;
     QRgb last = 0;
+    const auto bytes = size_t(r.width()) * sizeof(QRgb);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        // A row like the one above it has no colour that row had not: the
+        // inside of a box is row after row of the same.
+        if (y > r.top() &&
+            std::memcmp(line + r.left(), reinterpret_cast<const QRgb *>(rgb.constScanLine(y - 1)) + r.left(), bytes) == 0)
+            continue;
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb pixel = line[x];
             if (any && pixel == last)
@@ -420,6 +465,23 @@ void forEachContainerUnder(const QWidget *w, Each each)
     }
 }
 
+// A group box that draws itself as every group box does: no class of its own,
+// no style sheet.
+const QGroupBox *plainGroupBox(const QWidget *x)
+{
+    if (x->metaObject() != &QGroupBox::staticMetaObject || x->testAttribute(Qt::WA_StyleSheet))
+        return nullptr;
+    return static_cast<const QGroupBox *>(x);
+}
+
+// The style option a group box paints itself with.
+struct GroupBoxOption : QGroupBox {
+    static void of(const QGroupBox *box, QStyleOptionGroupBox &option)
+    {
+        (box->*(&GroupBoxOption::initStyleOption))(&option);
+    }
+};
+
 // Container `x` drawn alone, without its children, over `colour`, at least
 // where `area` is.
 ContainerPicture drawContainer(QWidget *x, int colour, const QRect &area)
@@ -431,10 +493,124 @@ ContainerPicture drawContainer(QWidget *x, int colour, const QRect &area)
         part = x->rect();
     ContainerPicture picture{QImage(x->size(), QImage::Format_RGB32), part};
     picture.image.fill(colorFromNumber(colour));
+    if (auto *box = plainGroupBox(x)) {
+        // What its paint event draws, without a paint event's round trip.
+        QStyleOptionGroupBox option;
+        GroupBoxOption::of(box, option);
+        QStylePainter painter(&picture.image, x);
+        painter.setClipRegion(part);
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        return picture;
+    }
     // Drawn from the part's top left at the same place in the picture.
     x->render(&picture.image, part.boundingRect().topLeft(), part, QWidget::RenderFlags());
     return picture;
 }
+
+// `x` drawn over `colour`, at least where `area` is: once per pass.
+ContainerPicture pictureOf(QWidget *x, int colour, const QRect &area)
+{
+    if (!containerPictures)
+        return drawContainer(x, colour, area);
+    ContainerPicture &picture = (*containerPictures)[{x, colour}];
+    if (picture.image.isNull() || !picture.drawn.contains(area))
+        picture = drawContainer(x, colour, area);
+    return picture;
+}
+
+// The darkest and the lightest of the colours of `area` (not empty, within
+// `picture`), each the first met of its kind.
+Shades shadesOf(const QImage &picture, const QRect &area)
+{
+    const QRgb first = picture.pixel(area.topLeft());
+    Shades shades = flat(qRed(first) | qGreen(first) << 8 | qBlue(first) << 16);
+    widen(shades, picture, area);
+    return shades;
+}
+
+// `shades` widened by the colours of an area whose own extremes are `more`:
+// what widening by the area's pixels one by one gives.
+void widen(Shades &shades, const Shades &more)
+{
+    if (contrastRatio(more.darkest, 0x000000) < contrastRatio(shades.darkest, 0x000000))
+        shades.darkest = more.darkest;
+    if (contrastRatio(more.lightest, 0x000000) > contrastRatio(shades.lightest, 0x000000))
+        shades.lightest = more.lightest;
+}
+
+// The bytes of a key made of plain values and texts.
+class KeyBytes {
+public:
+    template <typename T>
+        requires std::is_trivially_copyable_v<T>
+    KeyBytes &operator<<(const T &value)
+    {
+        m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+        return *this;
+    }
+    KeyBytes &operator<<(const QString &text)
+    {
+        *this << text.size();
+        m_bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+        return *this;
+    }
+    QByteArray bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// What a plain group box's drawing depends on: its style, its size, state,
+// palette, lettering, title and the parts it draws. Boxes alike are drawn
+// alike, in every window and at every opening. None for a box whose palette
+// holds more than plain colours.
+std::optional<QByteArray> drawingKey(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    GroupBoxOption::of(box, option);
+    KeyBytes key;
+    const QStyle *style = box->style();
+    key << style << style->name();
+    if (auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        key << proxy->baseStyle() << proxy->baseStyle()->name();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush &brush = option.palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return std::nullopt;
+            key << brush.style() << brush.color().rgba64();
+        }
+    }
+    key << option.rect.size() << option.state.toInt() << option.direction << box->font().key()
+        << box->logicalDpiX() << box->logicalDpiY() << option.text << option.textAlignment.toInt()
+        << option.textColor.rgba64() << option.lineWidth << option.midLineWidth << option.features.toInt()
+        << option.subControls.toInt() << option.activeSubControls.toInt() << box->isCheckable() << box->isChecked()
+        << box->isFlat() << box->foregroundRole() << box->backgroundRole();
+    return key.bytes();
+}
+
+// The shades under areas of plain group boxes drawn over colours: by the
+// box's drawing key, the colour and the area.
+struct BoxAreaKey {
+    QByteArray drawing;
+    int colour;
+    QRect area;
+    bool operator==(const BoxAreaKey &) const = default;
+};
+size_t qHash(const BoxAreaKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.drawing, k.colour, k.area.x(), k.area.y(), k.area.width(), k.area.height());
+}
+// The drawing keys of the boxes met during one keepTextsLegible() pass.
+QHash<const QWidget *, std::optional<QByteArray>> *drawingKeys = nullptr;
+
+QHash<BoxAreaKey, Shades> &boxShades()
+{
+    static QHash<BoxAreaKey, Shades> shades;
+    return shades;
+}
+// Kept at most; past that the memory starts again.
+constexpr qsizetype MaxBoxShades = 4096;
 
 // The background `colour` behind `w` as the containers between `w` and the widget
 // that fills it paint over it (a group box or a page tints its inside): each is
@@ -444,15 +620,28 @@ Shades shadesUnder(const QWidget *w, int colour)
 {
     Shades shades = flat(colour);
     forEachContainerUnder(w, [&](QWidget *x, const QRect &area) {
-        ContainerPicture picture;
-        if (containerPictures)
-            picture = containerPictures->value({x, colour});
-        if (picture.image.isNull() || !picture.drawn.contains(area)) {
-            picture = drawContainer(x, colour, area);
-            if (containerPictures)
-                containerPictures->insert({x, colour}, picture);
+        std::optional<QByteArray> drawing;
+        if (const QGroupBox *box = plainGroupBox(x)) {
+            if (!drawingKeys)
+                drawing = drawingKey(box);
+            else if (const auto known = drawingKeys->constFind(box); known != drawingKeys->cend())
+                drawing = *known;
+            else
+                drawing = *drawingKeys->insert(box, drawingKey(box));
         }
-        widen(shades, picture.image, area);
+        if (!drawing) {
+            widen(shades, pictureOf(x, colour, area).image, area);
+            return;
+        }
+        BoxAreaKey key{*drawing, colour, area};
+        auto &known = boxShades();
+        auto it = known.constFind(key);
+        if (it == known.cend()) {
+            if (known.size() >= MaxBoxShades)
+                known.clear();
+            it = known.insert(std::move(key), shadesOf(pictureOf(x, colour, area).image, area));
+        }
+        widen(shades, *it);
     });
     return shades;
 }
@@ -543,6 +732,7 @@ void keepStyleSheetLegible(QWidget *w, const TextRole &role)
         return;
     w->setProperty("_legibleStyleSheet", QVariantList{sheet, asked});
     w->setStyleSheet(sheet);
+    forgetAskedColors();
 }
 
 void keepLegible(QWidget *w, const TextRole &role)
@@ -562,6 +752,7 @@ void keepLegible(QWidget *w, const TextRole &role)
         p.setColor(group, role.text, shown);
     setRecord(w, role.text, {shown, asked, inherited});
     w->setPalette(p);
+    forgetAskedColors();
 }
 
 } // namespace
@@ -598,11 +789,17 @@ void keepTextsLegible(QWidget *window)
             forEachContainerUnder(w, [&areas](QWidget *x, const QRect &area) { areas[x] += area; });
     }
     QHash<std::pair<const QWidget *, int>, ContainerPicture> pictures;
+    QHash<std::pair<const QWidget *, int>, QColor> asked;
+    QHash<const QWidget *, std::optional<QByteArray>> drawings;
+    drawingKeys = &drawings;
     containerPictures = &pictures;
     containerAreas = &areas;
+    askedColors = &asked;
     const auto forget = qScopeGuard([] {
         containerPictures = nullptr;
         containerAreas = nullptr;
+        askedColors = nullptr;
+        drawingKeys = nullptr;
     });
     for (const auto &[w, role] : std::as_const(texts)) {
         if (styleSheetColour().match(w->styleSheet()).hasMatch())

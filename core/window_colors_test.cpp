@@ -99,6 +99,69 @@ TEST(LegibleTexts, AnInheritedTextColourFollowsItsParentAfterAStandIn)
     EXPECT_EQ(shownText(d.onWindow), 0x000080);
 }
 
+// A note at the right of a group box inside a white window: in a box 100
+// pixels wide it stands on the box's frame line, in one 200 wide on its inside.
+struct BoxedNote {
+    QWidget window;
+    QGroupBox *box = new QGroupBox(QStringLiteral(" Box "), &window);
+    QLabel *note = new QLabel(QStringLiteral("Wi"), box);
+
+    BoxedNote(int boxWidth, int textColour)
+    {
+        window.resize(300, 200);
+        box->setGeometry(10, 10, boxWidth, 120);
+        note->setGeometry(88, 60, 13, 20);
+        setBackgroundColor(&window, 0xFFFFFF);
+        setTextColor(note, textColour);
+    }
+
+    // The darkest colour the box draws under the note, drawn as it paints itself.
+    int darkestUnderNote()
+    {
+        QImage picture(box->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        box->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        int darkest = 0xFFFFFF;
+        const QRect area = note->geometry().adjusted(1, 1, -1, -1);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const int c = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+                if (contrastRatio(c, 0x000000) < contrastRatio(darkest, 0x000000))
+                    darkest = c;
+            }
+        return darkest;
+    }
+};
+
+// Group boxes alike are read once for all windows; boxes that differ are each
+// read as they are drawn, whichever came first.
+TEST(LegibleTexts, EachGroupBoxIsReadAsItIsDrawn)
+{
+    // The lightest grey that reads on the inside of the wide box.
+    const int inside = BoxedNote(200, 0).darkestUnderNote();
+    const int line = BoxedNote(100, 0).darkestUnderNote();
+    int grey = 0;
+    for (int level = 0; level < 256; ++level) {
+        const int g = level * 0x010101;
+        if (legibleTextColor(g, inside) == g)
+            grey = g;
+    }
+    ASSERT_NE(legibleTextColor(grey, line), grey) << "the frame line is darker than the inside";
+    for (const bool narrowFirst : {true, false}) {
+        for (int i = 0; i < 2; ++i) {
+            const bool narrow = (i == 0) == narrowFirst;
+            BoxedNote n(narrow ? 100 : 200, grey);
+            keepTextsLegible(&n.window);
+            if (narrow)
+                EXPECT_EQ(shownText(n.note), legibleTextColor(grey, line)) << "first narrow: " << narrowFirst;
+            else
+                EXPECT_EQ(shownText(n.note), grey) << "first narrow: " << narrowFirst;
+            EXPECT_EQ(textColorOf(n.note), grey);
+        }
+    }
+}
+
 TEST(LegibleTexts, ButtonsStandOnTheirFaceAndStyleSheetColoursAreRewritten)
 {
     QWidget window;

@@ -44,10 +44,11 @@ bool unicodeToWindows1252(char32_t c, unsigned char &byte)
 
 QString fromWindows1252(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // Every byte is one character of the basic plane.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (const char b : bytes)
-        text += QChar(windows1252ToUnicode(static_cast<unsigned char>(b)));
+        *out++ = QChar(windows1252ToUnicode(static_cast<unsigned char>(b)));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/elastic_form.h"
 
+#include "platform/numeric_edit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -31,7 +33,15 @@ void ElasticForm::record(QWidget *control)
     const QFont f = control->font();
     d.pointSize = f.pointSizeF();
     d.pixelSize = f.pixelSize();
+    if (!m_design.contains(control))
+        m_order.append(control);
     m_design.insert(control, d);
+}
+
+void ElasticForm::forget(QWidget *control)
+{
+    m_design.remove(control);
+    m_order.removeOne(control);
 }
 
 namespace {
@@ -65,6 +75,7 @@ void ElasticForm::captureDesign()
 void ElasticForm::captureDesign(const QSize &designSize)
 {
     m_design.clear();
+    m_order.clear();
     m_designSize = designSize;
     const QFont f = m_form->font();
     m_formFont.pointSize = f.pointSizeF();
@@ -87,6 +98,7 @@ void ElasticForm::setDesignFromCurrent(QWidget *control)
     if (!m_design.contains(control)) {
         d.pointSize = control->font().pointSizeF();
         d.pixelSize = control->font().pixelSize();
+        m_order.append(control);
     }
     m_design.insert(control, d);
 }
@@ -151,17 +163,32 @@ QString captionOf(const QWidget *w)
     return QString();
 }
 
+} // namespace
+
 // Text does not widen in proportion to its font (glyph widths are rounded per
 // size), so a caption that just fitted at the design size can be cut when the
-// window grows. Such a caption's font is made smaller until its text is no
-// wider, relative to the design, than the control has grown.
-void keepCaptionInProportion(QWidget *control, const QFont &designFont, qreal ratio)
+// window grows. Such a caption's font (`scaled`, the font of the control's
+// size) is made smaller until its text is no wider, relative to the design,
+// than the control has grown. The font the control is to have.
+QFont ElasticForm::captionFontInProportion(const QWidget *control, Design &d, const QFont &scaled, qreal ratio)
 {
     const QString caption = captionOf(control);
     if (caption.isEmpty())
-        return;
-    const qreal allowed = QFontMetricsF(designFont).horizontalAdvance(caption) * ratio + 0.5;
-    QFont f = control->font();
+        return scaled;
+    // A window scaled again and again measures the same caption in the same
+    // two fonts: each is measured once.
+    const auto advance = [&caption](Design::Measured &m, const QFont &font) {
+        if (m.caption != caption || m.font != font) {
+            m.caption = caption;
+            m.font = font;
+            m.advance = QFontMetricsF(font).horizontalAdvance(caption);
+        }
+        return m.advance;
+    };
+    const qreal allowed = advance(d.atDesign, scaledFont(scaled, d.pointSize, d.pixelSize, 1)) * ratio + 0.5;
+    if (advance(d.atPresent, scaled) <= allowed)
+        return scaled;
+    QFont f = scaled;
     for (int step = 0; step < 12 && QFontMetricsF(f).horizontalAdvance(caption) > allowed; ++step) {
         if (f.pixelSize() > 0) {
             if (f.pixelSize() <= 1)
@@ -173,15 +200,10 @@ void keepCaptionInProportion(QWidget *control, const QFont &designFont, qreal ra
             f.setPointSizeF(f.pointSizeF() - 0.25);
         }
     }
-    // A caption that fits keeps its font (the same font set again still counts
-    // as a change, which lays the control out again).
-    if (f != control->font())
-        control->setFont(f);
+    return f;
 }
 
-} // namespace
-
-void ElasticForm::applyTo(QWidget *control, const Design &d, qreal rx, qreal ry)
+void ElasticForm::applyTo(QWidget *control, Design &d, qreal rx, qreal ry)
 {
     const QRect g = d.geometry;
     const int left = qRound(g.x() * rx);
@@ -190,15 +212,16 @@ void ElasticForm::applyTo(QWidget *control, const Design &d, qreal rx, qreal ry)
     const int bottom = qRound((g.y() + g.height()) * ry);
     control->setGeometry(left, top, right - left, bottom - top);
     const qreal ratio = std::min(rx, ry);
-    // A control that already shows the font of its size keeps it as it has it
-    // (mostly from its window): setting the very same font of its own would
-    // still count as a change, for which a combo box makes its drop-down list
-    // and lays out every entry of it.
-    const QFont scaled = scaledFont(control->font(), d.pointSize, d.pixelSize, ratio);
-    if (scaled != control->font())
-        control->setFont(scaled);
+    QFont font = scaledFont(control->font(), d.pointSize, d.pixelSize, ratio);
     if (ratio != 1)
-        keepCaptionInProportion(control, scaledFont(control->font(), d.pointSize, d.pixelSize, 1), ratio);
+        font = captionFontInProportion(control, d, font, ratio);
+    // Set once, as it is to be: every change of a container's font is handed
+    // to each control inside it. A control that already shows the font keeps
+    // it as it has it (mostly from its window): setting the very same font of
+    // its own would still count as a change, for which a combo box makes its
+    // drop-down list and lays out every entry of it.
+    if (font != control->font())
+        control->setFont(font);
 }
 
 void ElasticForm::rescale()
@@ -208,10 +231,22 @@ void ElasticForm::rescale()
     m_layingOut = true;
     const qreal rx = qreal(m_form->width()) / m_designSize.width();
     const qreal ry = qreal(m_form->height()) / m_designSize.height();
-    for (auto it = m_design.cbegin(); it != m_design.cend(); ++it) {
-        QWidget *control = it.key();
-        if (!isExcluded(control))
-            applyTo(control, it.value(), rx, ry);
+    {
+        const NumericEdit::FittingDeferred fitOnce;
+        // A copy: a control removed while the others are scaled is forgotten.
+        const QList<QWidget *> order = m_order;
+        for (QWidget *control : order) {
+            const auto it = m_design.constFind(control);
+            if (it == m_design.cend() || isExcluded(control))
+                continue;
+            // Worked on a copy, as a handler of the events may add controls.
+            Design d = *it;
+            applyTo(control, d, rx, ry);
+            if (const auto kept = m_design.find(control); kept != m_design.end()) {
+                kept->atDesign = d.atDesign;
+                kept->atPresent = d.atPresent;
+            }
+        }
     }
     m_layingOut = false;
     emit afterResize();
@@ -229,11 +264,11 @@ bool ElasticForm::eventFilter(QObject *watched, QEvent *event)
             rescale();
         } else if (event->type() == QEvent::ChildRemoved) {
             // Forget controls that are gone.
-            for (auto it = m_design.begin(); it != m_design.end();) {
-                if (it.key()->parent() == nullptr || it.key() == static_cast<QChildEvent *>(event)->child())
-                    it = m_design.erase(it);
-                else
-                    ++it;
+            const QObject *removed = static_cast<QChildEvent *>(event)->child();
+            const QList<QWidget *> controls = m_order;
+            for (QWidget *control : controls) {
+                if (control->parent() == nullptr || control == removed)
+                    forget(control);
             }
         }
     }

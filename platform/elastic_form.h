@@ -66,14 +66,28 @@ private:
         QRect geometry;
         qreal pointSize = -1;
         int pixelSize = -1;
+        // The width of the control's caption in the last font it was measured
+        // in, at the design size and at the present one.
+        struct Measured {
+            QString caption;
+            QFont font;
+            qreal advance = 0;
+        };
+        Measured atDesign, atPresent;
     };
     void record(QWidget *control);
     void recordTree(QWidget *root);
-    void applyTo(QWidget *control, const Design &d, qreal rx, qreal ry);
+    void forget(QWidget *control);
+    void applyTo(QWidget *control, Design &d, qreal rx, qreal ry);
+    static QFont captionFontInProportion(const QWidget *control, Design &d, const QFont &scaled, qreal ratio);
 
     QWidget *m_form;
     QSize m_designSize;
     QHash<QWidget *, Design> m_design;
+    // The controls of m_design, each after the one it stands in: scaled in this
+    // order, a control that takes its lettering from its container has the
+    // scaled lettering already when its turn comes.
+    QList<QWidget *> m_order;
     QSet<QWidget *> m_excluded;
     int m_suspended = 0;
     bool m_layingOut = false;

@@ -203,3 +203,41 @@ TEST(ElasticForm, AControlAtItsFontsSizeIsNotGivenItAgain)
     f.window.resize(200, 100);
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), designSize);
 }
+
+// A group box whose caption is made smaller than its size's font: the box and
+// the controls in it change their font once for each new size, and not at all
+// when the window is scaled again at the same size.
+TEST(ElasticForm, EachControlChangesItsFontOncePerSize)
+{
+    const QString title = QStringLiteral(" Space to Ventilate - Rectangular Cross Section ");
+    QWidget window;
+    window.resize(300, 200);
+    auto *box = new QGroupBox(title, &window);
+    auto *label = new QLabel(QStringLiteral("Width :"), box);
+    for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(label)}) {
+        QFont f = w->font();
+        f.setPixelSize(11);
+        w->setFont(f);
+    }
+    box->setGeometry(0, 0, int(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(title))) + 16, 80);
+    label->setGeometry(10, 30, 60, 20);
+    auto *elastic = new ElasticForm(&window);
+    window.show();
+    FontChanges boxChanges(box), labelChanges(label);
+    bool shrunk = false;
+    for (const qreal ratio : {1.1, 1.25, 1.5, 1.75, 2.0, 2.5}) {
+        boxChanges.count = labelChanges.count = 0;
+        window.resize(qRound(300 * ratio), qRound(200 * ratio));
+        const qreal scale = std::min(window.width() / 300.0, window.height() / 200.0);
+        const int sized = qRound(11 * scale);
+        EXPECT_EQ(label->font().pixelSize(), sized) << "at " << ratio;
+        EXPECT_EQ(labelChanges.count, 1) << "at " << ratio;
+        EXPECT_EQ(boxChanges.count, 1) << "at " << ratio;
+        shrunk = shrunk || box->font().pixelSize() < sized;
+        boxChanges.count = labelChanges.count = 0;
+        elastic->rescale();
+        EXPECT_EQ(boxChanges.count, 0) << "at " << ratio;
+        EXPECT_EQ(labelChanges.count, 0) << "at " << ratio;
+    }
+    EXPECT_TRUE(shrunk) << "the caption was made smaller at some size";
+}

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QLocale>
 #include <QStyle>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace velmar {
 
@@ -205,18 +207,59 @@ void NumericEdit::showFitted()
     m_fittedText = m_computedText;
 }
 
+namespace {
+
+int fittingDeferrals = 0;
+QList<QPointer<NumericEdit>> &fieldsToRefit()
+{
+    static QList<QPointer<NumericEdit>> fields;
+    return fields;
+}
+
+} // namespace
+
+NumericEdit::FittingDeferred::FittingDeferred()
+{
+    ++fittingDeferrals;
+}
+
+NumericEdit::FittingDeferred::~FittingDeferred()
+{
+    if (--fittingDeferrals > 0)
+        return;
+    const QList<QPointer<NumericEdit>> fields = std::exchange(fieldsToRefit(), {});
+    for (NumericEdit *field : fields) {
+        if (!field)
+            continue;
+        field->m_refitPending = false;
+        field->refit();
+    }
+}
+
+void NumericEdit::refit()
+{
+    if (fittingDeferrals > 0) {
+        if (!m_refitPending) {
+            m_refitPending = true;
+            fieldsToRefit().append(this);
+        }
+        return;
+    }
+    if (showsSetValue() && !m_held)
+        showFitted();
+}
+
 void NumericEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    if (showsSetValue() && !m_held)
-        showFitted();
+    refit();
 }
 
 void NumericEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && showsSetValue() && !m_held)
-        showFitted();
+    if (event->type() == QEvent::FontChange)
+        refit();
 }
 
 QString NumericEdit::zeroText() const

@@ -86,6 +86,18 @@ public:
     // The width in pixels the field has for its text.
     int textWidthAvailable() const;
 
+    // While one of these lives, a field whose size or lettering changes is
+    // fitted once, when the last of them ends, rather than at every change (a
+    // window scaled to its size changes both for every field, one after the
+    // other). A value set meanwhile is still fitted at once.
+    class FittingDeferred {
+    public:
+        FittingDeferred();
+        ~FittingDeferred();
+        FittingDeferred(const FittingDeferred &) = delete;
+        FittingDeferred &operator=(const FittingDeferred &) = delete;
+    };
+
     void setEmptyAllowed(bool on) { m_emptyAllowed = on; }
 
     // While held, setValue() does not change the text (see above).
@@ -128,6 +140,8 @@ protected:
 private:
     void editByKey(QKeyEvent *event);
     void showFitted();
+    // Fitted again for a new size or lettering: now, or when the deferral ends.
+    void refit();
     void typeCharacter(QChar c);
     void insertTyped(const QString &s);
     bool showsZero() const;
@@ -138,6 +152,7 @@ private:
     int m_typingLimit = NoTypingLimit;
     QChar m_separator;
     bool m_held = false;
+    bool m_refitPending = false;
     bool m_emptyAllowed = false;
     bool m_computedKnown = false;
     long double m_computed = 0;

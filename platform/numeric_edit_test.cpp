@@ -476,3 +476,45 @@ TEST_F(NumericEditTyping, AValueTooWideForTheFieldIsShownShorterNeverCut)
     first->resize(first->width() * 3, first->height());
     EXPECT_EQ(first->text(), "-123456789012.34567");
 }
+
+// A window scaled to its size changes every field's size and lettering one
+// after the other: in a deferral each field is fitted once, at its end, to what
+// it then has, as a field changed outside one shows after each change.
+TEST(NumericEdit, AFieldChangedInADeferralIsFittedOnceWhenItEnds)
+{
+    QWidget window;
+    NumericEdit deferred(&window, 5), atOnce(&window, 5);
+    QFont larger = deferred.font();
+    larger.setPixelSize(20);
+    for (NumericEdit *e : {&deferred, &atOnce}) {
+        e->setDecimalSeparator('.');
+        e->setGeometry(0, 0, 200, 24);
+        e->setValue(1.0L / 3);
+    }
+    window.show();
+    ASSERT_EQ(deferred.text(), "0.33333");
+    QSignalSpy changes(&deferred, &QLineEdit::textChanged);
+    {
+        const NumericEdit::FittingDeferred once;
+        deferred.resize(60, 24);
+        deferred.setFont(larger);
+        EXPECT_EQ(deferred.text(), "0.33333") << "not yet fitted";
+        {
+            const NumericEdit::FittingDeferred nested;
+            deferred.resize(50, 24);
+        }
+        EXPECT_EQ(changes.count(), 0) << "the inner deferral is not the end";
+    }
+    atOnce.resize(60, 24);
+    atOnce.setFont(larger);
+    atOnce.resize(50, 24);
+    EXPECT_NE(atOnce.text(), "0.33333") << "too wide for 50 pixels";
+    EXPECT_EQ(deferred.text(), atOnce.text());
+    EXPECT_EQ(changes.count(), 1);
+
+    // A value set meanwhile is shown at once.
+    const NumericEdit::FittingDeferred once;
+    deferred.setValue(2);
+    atOnce.setValue(2);
+    EXPECT_EQ(deferred.text(), atOnce.text());
+}
