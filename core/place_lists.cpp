@@ -79,7 +79,7 @@ bool readAngle(const QString &text, qsizetype &pos, int &degrees, int &minutes, 
     if (degree < 0)
         return false;
     bool ok = false;
-    degrees = text.mid(pos, std::min<qsizetype>(degree - pos, 5)).trimmed().toInt(&ok);
+    degrees = QStringView(text).mid(pos, std::min<qsizetype>(degree - pos, 5)).trimmed().toInt(&ok);
     if (!ok)
         return false;
     pos = degree + 2;
@@ -88,7 +88,7 @@ bool readAngle(const QString &text, qsizetype &pos, int &degrees, int &minutes, 
         ++pos;
     if (pos == minutesStart || pos >= text.size())
         return false;
-    minutes = text.mid(minutesStart, pos - minutesStart).toInt(&ok);
+    minutes = QStringView(text).mid(minutesStart, pos - minutesStart).toInt(&ok);
     if (!ok)
         return false;
     pos += 2;   // the minute mark and one character
@@ -138,7 +138,7 @@ std::optional<TimeZoneInformation> ParsePlaceRule(const QString &rule)
     bool ok = true;
     auto field = [&](int column, int width) {
         bool fieldOk = false;
-        const int v = rule.mid(column - 1, width).trimmed().toInt(&fieldOk);
+        const int v = QStringView(rule).mid(column - 1, width).trimmed().toInt(&fieldOk);
         ok = ok && fieldOk;
         return v;
     };
@@ -180,31 +180,50 @@ std::optional<PlaceList> loadPlaceList(const QString &programFolder, PlaceListVa
             *error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
         return std::nullopt;
     }
+    // The windows that list places read the file at every opening: the same
+    // bytes give the same list, split once.
+    struct Read {
+        QString path;
+        QByteArray bytes;
+        PlaceList list;
+        QString damage;
+    };
+    static Read lastRead[2];
+    Read &last = lastRead[variant == PlaceListVariant::WorldTime ? 1 : 0];
+    if (!last.bytes.isNull() && last.path == path && last.bytes == bytes) {
+        if (error)
+            *error = last.damage;
+        return last.list;
+    }
     const QString text = decodeTextBytes(bytes);
-    QStringList lines = splitLines(text);
+    const QStringList lines = splitLines(text);
     // A file cut short ends within its last line; a damaged line has no
     // coordinates or no rules. Said once, for the first such line; every line
     // still keeps its entry, so box item i and list entry i stay one place.
     QString damage;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         damage = QStringLiteral("it ends within line %1").arg(lines.size());
-    for (qsizetype i = 0; i < lines.size() && damage.isEmpty(); ++i) {
-        const PlaceLine place = splitPlaceLine(lines.at(i));
-        if (!lines.at(i).trimmed().isEmpty()
+    PlaceList list;
+    list.names.reserve(lines.size());
+    list.coords.reserve(lines.size());
+    list.rests.reserve(lines.size());
+    // The world-time window leaves the first line out.
+    const qsizetype first = variant == PlaceListVariant::WorldTime ? 1 : 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        PlaceLine place = splitPlaceLine(lines.at(i));
+        if (damage.isEmpty() && !lines.at(i).trimmed().isEmpty()
             && (!ParsePlaceCoordinates(place.coords) || !lines.at(i).contains(PlaceRuleSeparator)))
             damage = QStringLiteral("line %1 is not a place with its coordinates and time-zone rules").arg(i + 1);
+        if (i < first)
+            continue;
+        list.names.append(std::move(place.name));
+        list.coords.append(std::move(place.coords));
+        list.rests.append(std::move(place.rest));
     }
+    const QString message = damage.isEmpty() ? QString() : damagedFileMessage(path, damage);
     if (error)
-        *error = damage.isEmpty() ? QString() : damagedFileMessage(path, damage);
-    if (variant == PlaceListVariant::WorldTime && !lines.isEmpty())
-        lines.removeFirst();
-    PlaceList list;
-    for (const QString &line : lines) {
-        PlaceLine place = splitPlaceLine(line);
-        list.names.append(place.name);
-        list.coords.append(place.coords);
-        list.rests.append(place.rest);
-    }
+        *error = message;
+    last = Read{path, bytes, list, message};
     return list;
 }
 

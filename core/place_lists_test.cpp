@@ -228,6 +228,45 @@ TEST_F(PlaceListTest, AFileCutShortOrDamagedIsNamed)
     EXPECT_EQ(LocationCoords.size(), names->size());
 }
 
+// A file read again as it was gives the same list and the same message; one
+// changed since, even to as many bytes, is read as it now is.
+TEST_F(PlaceListTest, AFileReadAgainIsReadAsItNowIs)
+{
+    QFile shipped(QStringLiteral(VELMAR_DATA_DIR "/LatLong.sto"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bytes = shipped.readAll();
+    const qsizetype secondLine = bytes.indexOf('\n') + 1;
+    ASSERT_GT(secondLine, 1);
+    QByteArray renamed = bytes;
+    renamed[secondLine] = renamed[secondLine] == 'Z' ? 'Y' : 'Z';   // the second place's name
+    const QByteArray cut = bytes.left(bytes.size() - 20);
+    for (const PlaceListVariant variant : {PlaceListVariant::Lunar, PlaceListVariant::WorldTime}) {
+        const int second = variant == PlaceListVariant::Lunar ? 1 : 0;
+        QString error;
+        write(bytes);
+        const auto first = loadPlaceList(dir.path(), variant, &error);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(loadPlaceList(dir.path(), variant)->names, first->names);
+        write(renamed);
+        const auto changed = loadPlaceList(dir.path(), variant, &error);
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(changed->names.size(), first->names.size());
+        EXPECT_EQ(changed->names.at(second).at(0), QLatin1Char(renamed[secondLine]));
+        EXPECT_EQ(changed->names.mid(second + 1), first->names.mid(second + 1));
+        // A damaged file keeps its message when it is read again unchanged.
+        write(cut);
+        for (int again = 0; again < 2; ++again) {
+            error.clear();
+            ASSERT_TRUE(loadPlaceList(dir.path(), variant, &error));
+            EXPECT_TRUE(error.contains(QStringLiteral("it ends within line"))) << again;
+        }
+        write(bytes);
+        EXPECT_EQ(loadPlaceList(dir.path(), variant, &error)->names, first->names);
+        EXPECT_EQ(error, QString());
+    }
+}
+
 // The place file the program ships: every line reads, and the rules give the
 // switch moments of the time-zone database for the year the file was made.
 TEST(ShippedPlaceFile, EveryLineReadsAndRulesMatchTheTimeZoneDatabase)

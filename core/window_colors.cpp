@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QSet>
@@ -837,14 +838,15 @@ protected:
 private:
     void schedule(QWidget *window)
     {
-        // Marked on the window itself: a new window may take a closed one's address.
-        if (window->property("_legiblePending").toBool())
+        // A window gone leaves a null guard: a new window may take its address.
+        if (const auto it = m_pending.constFind(window); it != m_pending.cend() && !it->isNull())
             return;
-        window->setProperty("_legiblePending", true);
-        QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] {
+        m_pending.insert(window, window);
+        QTimer::singleShot(0, this, [this, window, w = QPointer<QWidget>(window)] {
+            if (const auto it = m_pending.constFind(window); it != m_pending.cend() && *it == w)
+                m_pending.erase(it);
             if (!w)
                 return;
-            w->setProperty("_legiblePending", QVariant());
             m_busy = true;
             keepTextsLegible(w);
             m_busy = false;
@@ -852,6 +854,8 @@ private:
     }
 
     bool m_busy = false;
+    // The windows a pass is due for, each with its guard.
+    QHash<QWidget *, QPointer<QWidget>> m_pending;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace velmar {
 
@@ -163,6 +164,30 @@ QString captionOf(const QWidget *w)
     return QString();
 }
 
+// The width of `text` in `font` on `control`'s screen: a window opened again
+// measures its captions in the same fonts as before, and windows share fonts.
+qreal advanceOf(const QWidget *control, const QFont &font, const QString &text)
+{
+    struct Key {
+        QFont font;
+        QString text;
+        int dpi;
+        bool operator==(const Key &) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.font, k.text, k.dpi); }
+    };
+    static std::unordered_map<Key, qreal, Hash> measured;
+    Key key{font, text, control->logicalDpiX()};
+    if (const auto it = measured.find(key); it != measured.end())
+        return it->second;
+    if (measured.size() >= 4096)
+        measured.clear();
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    measured.emplace(std::move(key), width);
+    return width;
+}
+
 } // namespace
 
 // Text does not widen in proportion to its font (glyph widths are rounded per
@@ -177,11 +202,11 @@ QFont ElasticForm::captionFontInProportion(const QWidget *control, Design &d, co
         return scaled;
     // A window scaled again and again measures the same caption in the same
     // two fonts: each is measured once.
-    const auto advance = [&caption](Design::Measured &m, const QFont &font) {
+    const auto advance = [&](Design::Measured &m, const QFont &font) {
         if (m.caption != caption || m.font != font) {
             m.caption = caption;
             m.font = font;
-            m.advance = QFontMetricsF(font).horizontalAdvance(caption);
+            m.advance = advanceOf(control, font, caption);
         }
         return m.advance;
     };
@@ -189,7 +214,7 @@ QFont ElasticForm::captionFontInProportion(const QWidget *control, Design &d, co
     if (advance(d.atPresent, scaled) <= allowed)
         return scaled;
     QFont f = scaled;
-    for (int step = 0; step < 12 && QFontMetricsF(f).horizontalAdvance(caption) > allowed; ++step) {
+    for (int step = 0; step < 12 && advanceOf(control, f, caption) > allowed; ++step) {
         if (f.pixelSize() > 0) {
             if (f.pixelSize() <= 1)
                 break;
@@ -249,6 +274,7 @@ void ElasticForm::rescale()
         }
     }
     m_layingOut = false;
+    ++m_rescales;
     emit afterResize();
 }
 
@@ -260,8 +286,11 @@ bool ElasticForm::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::Show && m_hasInitial) {
             m_hasInitial = false;
             m_form->move(m_initial.topLeft());
+            const int scaled = m_rescales;
             m_form->resize(m_initial.size());
-            rescale();
+            // Scaled already where the size changed.
+            if (m_rescales == scaled)
+                rescale();
         } else if (event->type() == QEvent::ChildRemoved) {
             // Forget controls that are gone.
             const QObject *removed = static_cast<QChildEvent *>(event)->child();

@@ -92,6 +92,7 @@ private:
     int m_suspended = 0;
     bool m_layingOut = false;
     bool m_hasInitial = false;
+    int m_rescales = 0;   // scalings done
     QRect m_initial;
     Design m_formFont;
 };

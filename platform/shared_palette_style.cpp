@@ -21,14 +21,14 @@ constexpr int MaxSharedPalettes = 256;
 
 constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Disabled, QPalette::Inactive};
 
+// Of the active colours: palettes alike there are alike in the others mostly,
+// and the candidates are compared whole.
 size_t contentHash(const QPalette &p)
 {
     size_t h = 0;
-    for (QPalette::ColorGroup g : Groups) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const QBrush &b = p.brush(g, QPalette::ColorRole(r));
-            h = qHashMulti(h, b.color().rgba64(), int(b.style()));
-        }
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const QBrush &b = p.brush(QPalette::Active, QPalette::ColorRole(r));
+        h = qHashMulti(h, b.color().rgba(), int(b.style()));
     }
     return h;
 }

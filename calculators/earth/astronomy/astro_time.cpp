@@ -65,8 +65,38 @@ long double NormalizeDegrees(long double x)
     return r + 0.0L;  // no negative zero
 }
 
-long double SinD(long double degrees) { return std::sin(NormalizeDegrees(degrees) * kDegToRad); }
-long double CosD(long double degrees) { return std::cos(NormalizeDegrees(degrees) * kDegToRad); }
+namespace {
+
+// An angle of 0..360 degrees as a quarter turn (0 to 4) and what is left of it
+// (-45 to 45 degrees, in radians): the sine and cosine of so small an angle
+// need no reduction by pi/2, which is most of what a sine of a larger one
+// takes. The quarter is taken off in degrees, exactly.
+struct QuarterTurns {
+    int quarters;
+    long double rest;
+};
+
+QuarterTurns quarterTurns(long double degrees)
+{
+    const long double q = std::nearbyint(degrees / 90.0L);
+    return {int(q) & 3, (degrees - 90.0L * q) * kDegToRad};
+}
+
+}  // namespace
+
+long double SinD(long double degrees)
+{
+    const auto [quarters, rest] = quarterTurns(NormalizeDegrees(degrees));
+    const long double s = quarters % 2 == 0 ? std::sin(rest) : std::cos(rest);
+    return (quarters >= 2 ? -s : s) + 0.0L;  // no negative zero
+}
+
+long double CosD(long double degrees)
+{
+    const auto [quarters, rest] = quarterTurns(NormalizeDegrees(degrees));
+    const long double c = quarters % 2 == 0 ? std::cos(rest) : std::sin(rest);
+    return (quarters == 1 || quarters == 2 ? -c : c) + 0.0L;
+}
 long double TanD(long double degrees) { return std::tan(NormalizeDegrees(degrees) * kDegToRad); }
 // Rounding can carry a sine or cosine built from other terms a hair past 1.
 long double ArcSinD(long double x) { return std::asin(std::clamp(x, -1.0L, 1.0L)) * kRadToDeg; }

@@ -51,6 +51,47 @@ TEST(DegreeTrigonometry, WorksInDegreesOnNormalisedAngles)
     EXPECT_NEAR(ArcCosD(-1 - 1e-15L), 180, 1e-9L);
 }
 
+// Sine and cosine in every quarter turn, on both sides of each quarter and at
+// the eighths between, given as whole turns away too (values from bc -l).
+TEST(DegreeTrigonometry, EveryQuarterTurnHasItsSignsAndValues)
+{
+    struct Case {
+        long double degrees, sine, cosine;
+    };
+    const Case cases[] = {
+        {10, 0.17364817766693034885L, 0.98480775301220805937L},
+        {100, 0.98480775301220805937L, -0.17364817766693034885L},
+        {190, -0.17364817766693034885L, -0.98480775301220805937L},
+        {280, -0.98480775301220805937L, 0.17364817766693034885L},
+        {310, -0.76604444311897803520L, 0.64278760968653932632L},
+        {89, 0.99984769515639123916L, 0.01745240643728351282L},
+        {91, 0.99984769515639123916L, -0.01745240643728351282L},
+        {179, 0.01745240643728351282L, -0.99984769515639123916L},
+        {181, -0.01745240643728351282L, -0.99984769515639123916L},
+        {269, -0.99984769515639123916L, -0.01745240643728351282L},
+        {271, -0.99984769515639123916L, 0.01745240643728351282L},
+        {359, -0.01745240643728351282L, 0.99984769515639123916L},
+        {45, 0.70710678118654752440L, 0.70710678118654752440L},
+        {135, 0.70710678118654752440L, -0.70710678118654752440L},
+        {225, -0.70710678118654752440L, -0.70710678118654752440L},
+        {315, -0.70710678118654752440L, 0.70710678118654752440L},
+    };
+    for (const Case &c : cases) {
+        for (const long double turns : {0.0L, -1.0L, 3.0L, 2777.0L}) {
+            const long double degrees = c.degrees + 360 * turns;
+            EXPECT_NEAR(SinD(degrees), c.sine, 2e-18L) << double(degrees);
+            EXPECT_NEAR(CosD(degrees), c.cosine, 2e-18L) << double(degrees);
+        }
+    }
+    // The quarters themselves, without a negative zero.
+    EXPECT_EQ(SinD(0), 0);
+    EXPECT_EQ(CosD(90), 0);
+    EXPECT_FALSE(std::signbit(SinD(180)));
+    EXPECT_FALSE(std::signbit(CosD(270)));
+    EXPECT_EQ(SinD(270), -1);
+    EXPECT_EQ(CosD(180), -1);
+}
+
 TEST(DateTimeValues, EncodeAndDecodeAreInverse)
 {
     EXPECT_EQ(EncodeDateTime(1899, 12, 30), 0.0);
