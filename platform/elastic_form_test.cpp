@@ -147,10 +147,19 @@ TEST(ElasticForm, InitialGeometryAppliesOnceWhenShown)
 {
     Form f;
     f.window.hide();
+    int scalings = 0;
+    QObject::connect(f.elastic, &ElasticForm::afterResize, [&] { ++scalings; });
     f.elastic->setInitialGeometry(QRect(30, 40, 400, 200));
     f.window.show();
     EXPECT_EQ(f.window.size(), QSize(400, 200));
     EXPECT_EQ(f.label->geometry(), QRect(20, 40, 100, 30));
+    EXPECT_EQ(scalings, 1) << "scaled once, when its size changed";
+    // At the size it has already, it is still scaled once when shown.
+    f.window.hide();
+    f.elastic->setInitialGeometry(QRect(30, 40, 400, 200));
+    scalings = 0;
+    f.window.show();
+    EXPECT_EQ(scalings, 1);
     f.window.hide();
     f.window.resize(200, 100);
     f.window.show();

@@ -55,8 +55,17 @@ long double NormalizeDegrees(long double x)
 {
     if (!std::isfinite(x))
         return 0;
-    // Ties to even under the default rounding mode.
-    const long double n = std::nearbyint(x / 360.0L);
+    // Most angles are within a turn of the range already: what the reduction
+    // below gives them, without a division.
+    if (x >= 0 && x < 360.0L)
+        return x + 0.0L;
+    if (x >= -360.0L && x < 0) {
+        const long double r = x + 360.0L;
+        return r < 360.0L ? r : 0;
+    }
+    // Ties to even under the default rounding mode (rint, as nearbyint, but
+    // without saving and restoring the whole floating-point state each time).
+    const long double n = std::rint(x / 360.0L);
     long double r = x - 360.0L * n;
     for (int i = 0; i < 4 && r < 0; ++i)
         r += 360.0L;
@@ -78,8 +87,10 @@ struct QuarterTurns {
 
 QuarterTurns quarterTurns(long double degrees)
 {
-    const long double q = std::nearbyint(degrees / 90.0L);
-    return {int(q) & 3, (degrees - 90.0L * q) * kDegToRad};
+    // The nearest quarter, a tie to the even one (45 and 225 down, 135 and
+    // 315 up).
+    const int q = (degrees > 45.0L) + (degrees >= 135.0L) + (degrees > 225.0L) + (degrees >= 315.0L);
+    return {q & 3, (degrees - 90.0L * q) * kDegToRad};
 }
 
 }  // namespace
@@ -89,6 +100,14 @@ long double SinD(long double degrees)
     const auto [quarters, rest] = quarterTurns(NormalizeDegrees(degrees));
     const long double s = quarters % 2 == 0 ? std::sin(rest) : std::cos(rest);
     return (quarters >= 2 ? -s : s) + 0.0L;  // no negative zero
+}
+
+void SinCosD(long double degrees, long double &sine, long double &cosine)
+{
+    const auto [quarters, rest] = quarterTurns(NormalizeDegrees(degrees));
+    const long double s = std::sin(rest), c = std::cos(rest);
+    sine = (quarters % 2 == 0 ? s : c) * (quarters >= 2 ? -1 : 1) + 0.0L;
+    cosine = (quarters % 2 == 0 ? c : s) * (quarters == 1 || quarters == 2 ? -1 : 1) + 0.0L;
 }
 
 long double CosD(long double degrees)
@@ -245,8 +264,10 @@ NutationValues NutationAt(long double jde)
     long double dpsi = 0, deps = 0;
     for (const auto &row : tables::kNutation) {
         const long double a = row.d * d + row.m * m + row.mp * mp + row.f * f + row.node * node;
-        dpsi += SinD(a) * (row.sine + row.sineRate * t * 0.1L);
-        deps += CosD(a) * (row.cosine + row.cosineRate * t * 0.1L);
+        long double sine = 0, cosine = 0;
+        SinCosD(a, sine, cosine);
+        dpsi += sine * (row.sine + row.sineRate * t * 0.1L);
+        deps += cosine * (row.cosine + row.cosineRate * t * 0.1L);
     }
     NutationValues result;
     result.longitude = dpsi * 0.0001L / 3600.0L;

@@ -29,6 +29,8 @@ struct TSkyPosition {
 long double NormalizeDegrees(long double x);  // 0 <= result < 360
 long double SinD(long double degrees);
 long double CosD(long double degrees);
+// Both at once: what SinD and CosD give, for one reduction of the angle.
+void SinCosD(long double degrees, long double &sine, long double &cosine);
 long double TanD(long double degrees);
 long double ArcSinD(long double x);            // -90..90
 long double ArcCosD(long double x);            // 0..180

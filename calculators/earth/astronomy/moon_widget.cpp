@@ -24,7 +24,6 @@ TMoon::TMoon(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_date = CurrentUniversalTime();
-    m_angle = MoonPictureAngle(m_date, Mirrored);
     setMoonSize(ms64);
 }
 
@@ -33,32 +32,45 @@ void TMoon::setMoonSize(TMoonSize size)
     m_size = size;
     const MoonSizeRow &row = MoonSizeInfo(size);
     setFixedSize(row.size, row.size);
-    Redraw();
+    m_picture = QImage();
+    update();
 }
 
 void TMoon::setDate(TDateTime date)
 {
     m_date = date;
-    m_angle = MoonPictureAngle(date, Mirrored);
-    Redraw();
+    m_mirroredAtDate = Mirrored;
+    m_angle.reset();
+    m_picture = QImage();
+    update();
+}
+
+long double TMoon::PhaseAngle() const
+{
+    // Worked out when asked for: a window sets its date more than once as it
+    // opens, and the phase takes the moon's and the sun's places.
+    if (!m_angle)
+        m_angle = MoonPictureAngle(m_date, m_mirroredAtDate);
+    return *m_angle;
+}
+
+const QImage &TMoon::Picture() const
+{
+    if (m_picture.isNull())
+        m_picture = MoonPhaseImage(m_size, PhaseAngle());
+    return m_picture;
 }
 
 QIcon TMoon::Icon() const
 {
     const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
-    return QIcon(QPixmap::fromImage(MoonIconImage(m_angle, QSize(extent, extent))));
-}
-
-void TMoon::Redraw()
-{
-    m_picture = MoonPhaseImage(m_size, m_angle);
-    update();
+    return QIcon(QPixmap::fromImage(MoonIconImage(PhaseAngle(), QSize(extent, extent))));
 }
 
 void TMoon::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_picture);
+    p.drawImage(0, 0, Picture());
 }
 
 }  // namespace velmar::moon

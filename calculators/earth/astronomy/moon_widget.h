@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 namespace velmar::moon {
 
 class TMoon : public QWidget {
@@ -24,9 +26,9 @@ public:
     void setDate(TDateTime date);
 
     // The picture shown: the full moon with the unlit part painted black.
-    const QImage &Picture() const { return m_picture; }
+    const QImage &Picture() const;
     // Phase angle of the picture, 0..360 (after mirroring).
-    long double PhaseAngle() const { return m_angle; }
+    long double PhaseAngle() const;
     // Icon of the current phase at the style's large icon size.
     QIcon Icon() const;
 
@@ -38,12 +40,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Redraw();
-
     TMoonSize m_size = ms64;
     TDateTime m_date = 0;
-    long double m_angle = 0;
-    QImage m_picture;
+    bool m_mirroredAtDate = false;   // Mirrored as it was at setDate
+    // Of m_date and m_size, once asked for.
+    mutable std::optional<long double> m_angle;
+    mutable QImage m_picture;
 };
 
 }  // namespace velmar::moon

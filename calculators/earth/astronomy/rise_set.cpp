@@ -183,7 +183,9 @@ long double DaySky::HourAngle(long double m) const
 long double DaySky::Altitude(long double m) const
 {
     const long double delta = InterpolateThree(pos[0].Declination, pos[1].Declination, pos[2].Declination, m);
-    return ArcSinD(sinLatitude * SinD(delta) + cosLatitude * CosD(delta) * CosD(HourAngle(m)));
+    long double sinDelta = 0, cosDelta = 0;
+    SinCosD(delta, sinDelta, cosDelta);
+    return ArcSinD(sinLatitude * sinDelta + cosLatitude * cosDelta * CosD(HourAngle(m)));
 }
 
 long double MoonParallax(const TSkyPosition &moon)

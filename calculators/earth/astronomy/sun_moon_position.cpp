@@ -72,8 +72,10 @@ void MoonPositionAt(TSkyPosition &position, long double jde)
     for (const auto &row : tables::kMoonLongitudeDistance) {
         const long double arg = row.d * d + row.m * m + row.mp * mp + row.f * f;
         const long double factor = EccentricityFactor(row.m, e);
-        sumL += row.longitude * factor * SinD(arg);
-        sumR += row.distance * factor * CosD(arg);
+        long double sine = 0, cosine = 0;
+        SinCosD(arg, sine, cosine);
+        sumL += row.longitude * factor * sine;
+        sumR += row.distance * factor * cosine;
     }
     for (const auto &row : tables::kMoonLatitude) {
         const long double arg = row.d * d + row.m * m + row.mp * mp + row.f * f;
