@@ -973,7 +973,14 @@ QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &o
         std::reverse(steps.begin(), steps.end());
         return steps;
     };
-    std::stable_sort(controls.begin(), controls.end(), [&path](QWidget *a, QWidget *b) { return path(a) < path(b); });
+    // Each control's path worked out once, not at every comparison.
+    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget *>> keyed;
+    keyed.reserve(size_t(controls.size()));
+    for (QWidget *w : std::as_const(controls))
+        keyed.emplace_back(path(w), w);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i] = keyed[size_t(i)].second;
     return controls;
 }
 

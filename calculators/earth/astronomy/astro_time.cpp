@@ -76,10 +76,10 @@ long double NormalizeDegrees(long double x)
 
 namespace {
 
-// An angle of 0..360 degrees as a quarter turn (0 to 4) and what is left of it
-// (-45 to 45 degrees, in radians): the sine and cosine of so small an angle
-// need no reduction by pi/2, which is most of what a sine of a larger one
-// takes. The quarter is taken off in degrees, exactly.
+// An angle of 0..360 degrees as the nearest quarter turn (0 to 3 round the
+// circle) and what is left of it (-45 to 45 degrees, in radians): the sine and
+// cosine of so small an angle need no reduction by pi/2, which is most of what
+// a sine of a larger one takes. The quarter is taken off in degrees, exactly.
 struct QuarterTurns {
     int quarters;
     long double rest;
