@@ -121,12 +121,18 @@ Report pagedReport(const FieldTexts &t)
     return Report{.clipboard = {" PAGE " + t["PagedPages"], " A " + t["RowA"] + " " + t["RowAUnit"]}};
 }
 
-FrameOptions pagedOptions()
+// The test window's options with `design` for its table.
+FrameOptions optionsWith(const design::Design &design)
 {
     FrameOptions options = testOptions("TConcrete");
-    options.design = {.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
-                   .buttons = PagedButtons};
+    options.design = design;
     return options;
+}
+
+FrameOptions pagedOptions()
+{
+    return optionsWith({.boxes = PagedBoxes, .fields = PagedFields, .columns = PagedColumns, .notes = PagedNotes,
+                        .buttons = PagedButtons});
 }
 
 TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
@@ -272,10 +278,8 @@ constexpr Control LookControls[] = {
 
 TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
 {
-    FrameOptions options = testOptions("TConcrete");
-    options.design = {.boxes = LookBoxes, .fields = LookFields, .notes = LookNotes, .buttons = LookButtons,
-                      .controls = LookControls};
-    CalculatorFrame w(nullptr, options);
+    CalculatorFrame w(nullptr, optionsWith({.boxes = LookBoxes, .fields = LookFields, .notes = LookNotes,
+                                            .buttons = LookButtons, .controls = LookControls}));
     showActive(w);
     EXPECT_EQ(w.control("HintedPanel")->toolTip(), "Shows the data");
 
@@ -344,10 +348,8 @@ constexpr Control QtControls[] = {
 
 TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
 {
-    FrameOptions options = testOptions("TConcrete");
-    options.design = {.boxes = QtBoxes, .fields = QtFields, .notes = QtNotes, .buttons = QtButtons,
-                      .controls = QtControls};
-    CalculatorFrame w(nullptr, options);
+    CalculatorFrame w(nullptr, optionsWith({.boxes = QtBoxes, .fields = QtFields, .notes = QtNotes,
+                                            .buttons = QtButtons, .controls = QtControls}));
     showActive(w);
     EXPECT_TRUE(w.control<QGroupBox>("FlatGroup")->isFlat());
 
@@ -564,8 +566,7 @@ TEST(FrameDeathTest, AQtPropertyTheWidgetLacksOrCannotTakeStopsTheBuildNamingIt)
         {"a key its enumeration lacks", {.fields = NoSuchKey}, "the Qt property \"focusPolicy\" of \"InEdt\""},
     };
     for (const Refused &r : refused) {
-        FrameOptions options = testOptions("TConcrete");
-        options.design = r.design;
+        const FrameOptions options = optionsWith(r.design);
         EXPECT_DEATH({ CalculatorFrame w(nullptr, options); }, r.message) << r.what;
     }
 }
