@@ -421,6 +421,52 @@ TEST_F(DamagedSettingsTest, AReadOnlyProgramFolder)
         << "no temporary file left behind";
 }
 
+// An installation for all users whose user has no usable folder of the
+// user's own (here a file where ~/.config/Velmar should be): the start says
+// once which folder, from which variable, why, and where the settings are read
+// from instead; the save that then fails says the same, not the program
+// folder's path as if it were the user's; the installed file stays as it was.
+TEST_F(DamagedSettingsTest, AUsersFolderThatCannotBeUsedIsNamedOnce)
+{
+    velmar::testing::LogicGlobalsGuard globals;
+    QTemporaryDir home;
+    velmar::testing::UserFoldersEnvironment environment(home.path());
+    ASSERT_TRUE(QDir().mkpath(home.filePath(".config")));
+    {
+        QFile f(home.filePath(".config/Velmar"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    writeIni(keptSettings());
+    const QByteArray before = keptSettings();
+    QTemporaryDir current;
+    velmar::testing::FolderWritableOverride readOnlyProgram(
+        [this](const QString &folder) { return QDir::cleanPath(folder) != QDir::cleanPath(dir.path()); });
+    auto main = startVelmar({dir.path(), current.path()});
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(DecimalPlaces, 7);
+    for (const char *prefix : {"Calc1", "Concrete"}) {
+        QDialog w;
+        w.resize(300, 200);
+        saveWindowGeometry(&w, QString::fromLatin1(prefix));
+    }
+    main->close();
+
+    const QString problem = "your folder " + home.path() + "/.config/Velmar/ (from $HOME) cannot be used: it is a "
+                            "file, not a folder";
+    QStringList told;
+    for (const MessageRequest &r : doubles.messages.requests)
+        told << r.text;
+    EXPECT_EQ(told, (QStringList{"Velmar cannot keep your files where it should: " + problem
+                                     + ". Your settings and exchange rates are read from the program's folder "
+                                     + dir.path() + "/ instead, and changes you make to them are not kept.",
+                                 "Unable to write to custom.ini: " + problem
+                                     + ". custom.ini is read from the program's folder " + dir.path()
+                                     + "/ instead, and changes to it are not kept."}));
+    QFile ini(dir.filePath("custom.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), before);
+}
+
 // A full disk: custom.ini of 12,100 bytes with a section of the user's own; the
 // program starts, windows are left one after another, and it ends. The file
 // stays byte for byte as it was, no temporary file is left, and one message
