@@ -13,6 +13,7 @@
 #include "core/service_doubles.h"
 #include "core/tray_menu.h"
 #include "core/window_geometry.h"
+#include "core/write_refusal.h"
 
 #include "platform/full_disk_testing.h"
 #include "platform/ini_file.h"
@@ -37,7 +38,11 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <cstring>
 
 #include <linux/capability.h>
@@ -465,6 +470,40 @@ TEST_F(DamagedSettingsTest, AUsersFolderThatCannotBeUsedIsNamedOnce)
     QFile ini(dir.filePath("custom.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), before);
+}
+
+// Another copy of Velmar keeps the settings file's lock (one stopped in the
+// middle of a save): the program's writes wait briefly, save all the same, and
+// the user is told once in the run, after the write.
+TEST_F(DamagedSettingsTest, ALockKeptByAnotherCopyIsToldOnce)
+{
+    velmar::testing::LogicGlobalsGuard globals;
+    writeIni(keptSettings());
+    auto main = startVelmar(folders());
+    ASSERT_TRUE(main->isVisible());
+    const int oldWait = IniFile::setLockWait(50);
+    const int other = ::open(QFile::encodeName(dir.filePath(".velmar-lock-custom.ini")).constData(),
+                             O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    doubles.messages.requests.clear();
+    for (const char *prefix : {"Calc1", "Concrete", "Lumber"}) {
+        QDialog w;
+        w.resize(300 + int(std::strlen(prefix)), 200);
+        saveWindowGeometry(&w, QString::fromLatin1(prefix));
+    }
+    QTest::qWait(10);
+    ::close(other);
+    IniFile::setLockWait(oldWait);
+    QStringList told;
+    for (const MessageRequest &r : doubles.messages.requests)
+        told << r.text;
+    EXPECT_EQ(told, QStringList{settingsHeldMessage(IniFileName)});
+    EXPECT_EQ(told.value(0), "Another copy of Velmar held " + IniFileName
+                                 + " while your changes were being saved. They were saved without waiting longer for "
+                                   "it.");
+    EXPECT_EQ(IniFile(IniFileName).readInteger("Location", "LumberWidth", 0), 306);
+    main->close();
 }
 
 // A full disk: custom.ini of 12,100 bytes with a section of the user's own; the
