@@ -4,8 +4,11 @@
 
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -464,38 +467,79 @@ std::shared_ptr<const ParsedFile> current(const QString &path, bool onDisk = fal
 // (the file itself is replaced at each write and cannot carry the lock), reads
 // the file again under it, applies its changes and writes.
 //
-// The lock file is removed when the write is done, so it is seen only while a
-// write runs. A writer that got the lock on a lock file that has since been
-// removed (its holder was done with it) takes the new one instead. A lock that
-// cannot be had (a folder the user cannot write, where the write fails anyway)
-// or that another copy keeps beyond reason does not stop the write.
+// The lock file is named by the program alone (".velmar-lock-" + the file's
+// name, beside the file), so no file of the user's is taken for it. The copy
+// that made it removes it when its write is done, so it is seen only while a
+// write runs; a lock file the copy did not make (left by a copy that was
+// stopped, or made by another) is never removed. A writer that got the lock on
+// a lock file that has since been removed (its maker was done with it) takes
+// the new one instead.
+//
+// A lock that cannot be had (a folder the user cannot write, where the write
+// fails anyway) does not stop the write, nor does one that another copy keeps
+// longer than lockWait: the write waits that long at most, the window's
+// painting and timers going on meanwhile, then writes all the same, and the
+// lock-busy notice is told.
+
+std::atomic<int> lockWaitMs{1500};
+std::function<void(const QString &)> lockBusyNotice;
+std::mutex noticeMutex;
+
+// A short pause in the wait for the lock: on the program's main thread the
+// window goes on answering (painting, timers; no user input, which could start
+// another write midway).
+void pauseForLock()
+{
+    using namespace std::chrono;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    std::this_thread::sleep_for(milliseconds(2));
+}
 
 class WriteLock {
 public:
     explicit WriteLock(const QString &path)
-        : m_lockPath(QFile::encodeName(path + QStringLiteral(".velmar-lock")))
     {
         using namespace std::chrono;
         if (path.isEmpty())
             return;
-        const auto giveUp = steady_clock::now() + seconds(10);
+        const QFileInfo file(path);
+        m_lockPath = QFile::encodeName(file.absolutePath() + QStringLiteral("/.velmar-lock-") + file.fileName());
+        const auto giveUp = steady_clock::now() + milliseconds(lockWaitMs.load());
         while (true) {
             // Opened for reading, which the lock needs no more than: another
-            // user's lock file can be locked too.
-            const int fd = ::open(m_lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+            // user's lock file can be locked too. Never through a link.
+            bool made = true;
+            int fd = ::open(m_lockPath.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0 && errno == EEXIST) {
+                made = false;
+                fd = ::open(m_lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            }
             if (fd < 0)
                 return;
+            struct stat held {};
+            if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+                ::close(fd);
+                return;
+            }
             while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() > giveUp) {
+                if (errno != EWOULDBLOCK && errno != EINTR) {
                     ::close(fd);
                     return;
                 }
-                std::this_thread::sleep_for(milliseconds(1));
+                if (steady_clock::now() > giveUp) {
+                    ::close(fd);
+                    m_heldElsewhere = true;
+                    return;
+                }
+                pauseForLock();
             }
-            struct stat held {}, named {};
-            if (::fstat(fd, &held) == 0 && ::stat(m_lockPath.constData(), &named) == 0 && held.st_dev == named.st_dev
+            struct stat named {};
+            if (::lstat(m_lockPath.constData(), &named) == 0 && held.st_dev == named.st_dev
                 && held.st_ino == named.st_ino) {
                 m_fd = fd;
+                m_made = made;
                 return;
             }
             ::close(fd);
@@ -505,23 +549,28 @@ public:
     {
         if (m_fd < 0)
             return;
-        ::unlink(m_lockPath.constData());
+        if (m_made)
+            ::unlink(m_lockPath.constData());
         ::close(m_fd);
     }
     WriteLock(const WriteLock &) = delete;
     WriteLock &operator=(const WriteLock &) = delete;
 
+    // Another copy held the lock longer than the wait allows.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+
 private:
     QByteArray m_lockPath;
     int m_fd = -1;
+    bool m_made = false;
+    bool m_heldElsewhere = false;
 };
 
-// Writes the file with `changes` applied to it as it is on disk, under the
-// lock; throws IniWriteError, and forgets the copy, when the file cannot be
-// written whole.
-void save(const QString &path, const std::vector<Change> &changes)
+// Writes the file with `changes` applied to it as it is on disk (the caller
+// holds the lock); throws IniWriteError, and forgets the copy, when the file
+// cannot be written whole.
+void saveLocked(const QString &path, const std::vector<Change> &changes)
 {
-    const WriteLock lock(path);
     auto file = std::make_shared<ParsedFile>(*current(path, true));
     for (const Change &change : changes)
         change(*file);
@@ -538,6 +587,25 @@ void save(const QString &path, const std::vector<Change> &changes)
     file->bytes = std::move(bytes);
     std::lock_guard guard(cacheMutex);
     cache[path] = std::move(file);
+}
+
+// The same under the lock between processes; tells the lock-busy notice when
+// another copy kept the lock too long.
+void save(const QString &path, const std::vector<Change> &changes)
+{
+    {
+        const WriteLock lock(path);
+        saveLocked(path, changes);
+        if (!lock.heldElsewhere())
+            return;
+    }
+    std::function<void(const QString &)> notice;
+    {
+        std::lock_guard guard(noticeMutex);
+        notice = lockBusyNotice;
+    }
+    if (notice)
+        notice(path);
 }
 
 // The text an IniFile works on: its own in memory, or the file's as it is now.
@@ -653,9 +721,23 @@ void removeKey(ParsedFile &file, const QString &section, const QString &key)
 
 } // namespace
 
+namespace {
+
+// "Unable to write to <path>", or, where the program keeps from writing the file
+// (an installed file read in place of the user's own), the file's name and why.
+QString refusedWriteMessage(const QString &path)
+{
+    const QString why = writeRefusal(path);
+    if (why.isEmpty())
+        return QStringLiteral("Unable to write to %1").arg(path);
+    return QStringLiteral("Unable to write to %1: %2").arg(QFileInfo(path).fileName(), why);
+}
+
+} // namespace
+
 IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
-    , m_message(QStringLiteral("Unable to write to %1").arg(path))
+    : std::runtime_error(refusedWriteMessage(path).toStdString())
+    , m_message(refusedWriteMessage(path))
 {
 }
 
@@ -801,6 +883,18 @@ void IniFile::deleteKey(const QString &section, const QString &key)
     if (!document(m_path, m_memory)->value(section, key))
         return;
     change(m_path, m_memory, [section, key](ParsedFile &file) { removeKey(file, section, key); });
+}
+
+int IniFile::setLockWait(int ms)
+{
+    return lockWaitMs.exchange(ms);
+}
+
+IniFile::LockBusyNotice IniFile::setLockBusyNotice(LockBusyNotice notice)
+{
+    std::lock_guard guard(noticeMutex);
+    std::swap(notice, lockBusyNotice);
+    return notice;
 }
 
 quint64 IniFile::writeCount()
