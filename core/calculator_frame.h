@@ -518,6 +518,10 @@ public:
     // The sheet as the controls stood at the last handler (for the window's own
     // drawing and for tests).
     const Sheet &sheet() const { return m_sheet; }
+    // The name a message gives a control: its row's `what`, else its label as
+    // the window shows it (without accelerator mark and colon), else its
+    // component name.
+    QString fieldName(const QString &name) const;
     // Called after every handler's results are shown: what the window draws of
     // the sheet beyond the controls' texts (colours of a verdict, a picture).
     void onShown(std::function<void(const Sheet &)> show);
@@ -629,7 +633,6 @@ private:
     void clearSheet();
     void checkRange(QWidget *field);
     bool tellInvalid(const QString &name);
-    QString fieldName(const QString &name) const;
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();

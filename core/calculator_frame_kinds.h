@@ -296,7 +296,8 @@ private:
 };
 
 // Runs `work`, then puts back every numeric field among the inputs that held
-// a text the user typed that it cannot take (Invalid) and has lost it.
+// a text the user typed that it cannot take (Invalid), and every line that
+// held more characters than it takes, that has lost it.
 void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work);
 
 // A spin box among the inputs holds a text that is no number it takes: it

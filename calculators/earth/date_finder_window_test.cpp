@@ -142,16 +142,18 @@ TEST_F(DateWindow, AnAmountThatIsNoWholeNumberIsToldAndGivesNoEndingTime)
     auto *endDate = window.findChild<QDateEdit *>("EndDatePick");
     amount("HoursEdit", "2");
     ASSERT_EQ(endTime->time(), QTime(11, 30));
-    for (const auto &[box, typed] : {std::pair{"HoursEdit", "1,5"}, std::pair{"DaysEdit", "2,5"},
-                                     std::pair{"DaysEdit", "1,00"}}) {
+    // Named by the label beside the box; a whole number is what it takes.
+    const char *const cases[][3] = {{"HoursEdit", "1,5", "Hours must be a whole number: \"1,5\" is not one."},
+                                    {"DaysEdit", "2,5", "Days must be a whole number: \"2,5\" is not one."},
+                                    {"DaysEdit", "1,00", "Days must be a whole number: \"1,00\" is not one."}};
+    for (const auto &[box, typed, message] : cases) {
         SCOPED_TRACE(typed);
         amount(box, "0");   // a number first: each text is told once
         const std::size_t before = env.messages.requests.size();
         amount(box, typed);
         EXPECT_EQ(window.findChild<QSpinBox *>(box)->text(), typed);
         ASSERT_EQ(env.messages.requests.size(), before + 1);
-        EXPECT_EQ(env.messages.requests.back().text,
-                  notANumberMessage(QLatin1String(typed)));
+        EXPECT_EQ(env.messages.requests.back().text, message);
         EXPECT_EQ(endTime->text().trimmed(), "") << "no ending time";
         EXPECT_EQ(endDate->text().trimmed(), "") << "no ending date";
         EXPECT_EQ(line("DaysBetweenEdit"), "");
