@@ -349,6 +349,12 @@ public:
     // messages held until the box is left or Enter is pressed (then it runs
     // again with them); a step of its arrows shows them at once.
     void onChange(SheetHandler handler) const;
+    // A spin box: the fields, dates and times its handlers write, where the
+    // window showed them before the handlers first ran (on opening). While a
+    // spin box of the window holds a text that is no number it takes, they
+    // are empty from the first key on (what the handlers wrote since is
+    // emptied in any case).
+    void writes(const QStringList &results) const;
 
 protected:
     using TableControl::TableControl;

@@ -274,6 +274,10 @@ const KindAdapter &multiListAdapter();
 const KindAdapter &lineAdapter();
 const KindAdapter &textAdapter();
 const KindAdapter &spinAdapter();
+// The fields, dates and times the handlers of spin box `box` write, known
+// before they first run (what the window showed on opening): emptied while a
+// spin box of the window holds a text that is no number it takes.
+void spinWrites(QWidget *box, const QStringList &results);
 const KindAdapter &momentAdapter();
 const KindAdapter &gridAdapter();
 
