@@ -355,7 +355,7 @@ enum class ControlKind {
     Radios,     // a group box with `caption` holding one radio button per `buttons` row, laid out by `layout`
     List,       // a list box of `items`
     MultiList,  // a list box of `items` in which several may be chosen (start: the index chosen first)
-    Line,       // a line of plain text (QLineEdit), at most `max` characters when max > 0
+    Line,       // a line of plain text (QLineEdit), at most `max` characters when max > 0 (see maxIsValue)
     Text,       // several lines of plain text (QPlainTextEdit), at most `max` characters when max > 0
     Slider,     // a whole number from `min` to `max` on a horizontal slider
     Date,       // a date (QDateEdit with a calendar, in the user's long form), from `earliest` to `latest`
@@ -401,6 +401,13 @@ struct Control {
     std::span<const Item> buttons;        // Radios
     int min = 0;                     // Spin
     int max = 0;                     // Spin; Line: the most characters (0: no limit); Grid: its rows
+    // Line: `max` only bounds the number the line holds (the largest number it
+    // converts has that many digits): a longer text is judged by its value,
+    // and the window's handler tells of a number too large, naming the
+    // largest and the text typed. Otherwise a text longer than `max` is kept
+    // as typed, converts nothing, and the frame tells "<what> takes at most
+    // <max> characters." when the line is left or on Enter.
+    bool maxIsValue = false;
     int start = 0;                   // Spin: the value; Choice, List, Radios: the index chosen; Check: 1 ticked
     // Choice, List, MultiList, Radios, Grid: nothing chosen when the window opens
     // (and after Clear), whatever `start` says.

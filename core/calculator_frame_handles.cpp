@@ -134,6 +134,13 @@ void ChangingControl::onChange(SheetHandler handler) const
     m_window->changeStep(m_control, m_kind, std::move(handler));
 }
 
+void ChangingControl::writes(const QStringList &results) const
+{
+    if (m_kind != &frame::spinAdapter())
+        qFatal("%s is no spin box: only a spin box's results are declared", m_name);
+    frame::spinWrites(m_control, results);
+}
+
 void ChoosingControl::computeOnChange(const ButtonControl &compute, const SheetHandler &handler) const
 {
     m_window->computeOnChangeStep(m_control, m_kind, compute.m_name, handler);
