@@ -237,6 +237,30 @@ TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(readRaw(), "[a]\nk=ab\nc=2\n[b]\nx=1\n");
 }
 
+// A section is split into its lines only when it is first read or written:
+// the sections around it, never read, are written back line for line, and
+// read later as they were.
+TEST_F(IniFileTest, SectionsNeverReadAreWrittenBackAsTheyWere)
+{
+    const QByteArray before = "; settings\r\n\r\n[one]\r\na=1\r\n\r\n ; note\r\n  [ two ]  \r\n"
+                              "b = 2\r\nc=x=y\r\n\r\n\r\n[three]\r\n[four]\r\nd=4";
+    const QByteArray after = "; settings\n\n[one]\na=1\n\n ; note\n  [ two ]  \nb = 2\nc=x=y\n\n\n"
+                             "[three]\nnew=5\n[four]\nd=4\n";
+    writeRaw(before);
+    IniFile(path()).writeInteger("three", "new", 5);
+    EXPECT_EQ(readRaw(), after);
+    // Read again from the file as it was before, in another order.
+    writeRaw(before);
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readSection("two"), (QStringList{"b", "c"}));
+    EXPECT_EQ(ini.readString("TWO", "c", ""), "x=y");
+    EXPECT_EQ(ini.readInteger("four", "d", 0), 4);
+    EXPECT_EQ(ini.readInteger("one", "a", 0), 1);
+    EXPECT_TRUE(ini.sectionExists("three"));
+    EXPECT_TRUE(ini.readSection("three").isEmpty());
+    EXPECT_EQ(ini.readSections(), (QStringList{"one", "two", "three", "four"}));
+}
+
 // ---- The file kept in memory -------------------------------------------------------
 
 // A text in memory follows the same rules as the file: the same writes give the
