@@ -79,7 +79,8 @@ private:
         QString text;
         if (auto *box = qobject_cast<QMessageBox *>(top))
             text = QStringLiteral(" saying \"") + box->text().left(200) + QLatin1Char('"');
-        ADD_FAILURE() << "a modal window that the test does not expect waited " << m_idle.elapsed() / 1000.0
+        const QString seconds = QString::number(m_idle.elapsed() / 1000.0, 'f', 1);
+        ADD_FAILURE() << "a modal window that the test does not expect waited " << seconds.toStdString()
                       << " s with nothing to close it: " << top->metaObject()->className() << " \""
                       << top->objectName().toStdString() << "\" titled \"" << top->windowTitle().toStdString()
                       << "\"" << text.toStdString() << " (closed)";
