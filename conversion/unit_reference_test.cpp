@@ -2,7 +2,6 @@
 // unit's factor against an independent definition, or against the stated ratio
 // to another unit of its table; and the check itself on small fixture tables.
 
-#include "conversion/menu_unit_tables.h"
 #include "conversion/unit_reference_testing.h"
 #include "conversion/unit_table.h"
 
@@ -117,44 +116,7 @@ TEST(UnitReferenceCheck, FileWithoutItsHeaderIsRefused)
 // Every table shipped, each with its reference file; a missing file fails.
 TEST(UnitReferenceCheck, EveryShippedTableAgreesWithItsReferenceFile)
 {
-    const struct {
-        const char *file;
-        std::span<const Unit> units;
-    } tables[] = {
-        {"acceleration", accelerationUnits()},
-        {"angle", angleUnits()},
-        {"area", areaUnits()},
-        {"capacity", capacityUnits()},
-        {"concentration", concentrationUnits()},
-        {"datarate", dataRateUnits()},
-        {"datasize", dataSizeUnits()},
-        {"density", densityUnits()},
-        {"elecmag", elecMagUnits()},
-        {"energy", energyUnits()},
-        {"energy_ua_time", energyUATimeUnits()},
-        {"flow", flowUnits()},
-        {"force", forceUnits()},
-        {"force_ul", forceULUnits()},
-        {"heat", heatUnits()},
-        {"length", lengthUnits()},
-        {"light", lightUnits()},
-        {"mass", massUnits()},
-        {"mass_ua", massUAUnits()},
-        {"mass_ul", massULUnits()},
-        {"metprefix", metPrefixUnits()},
-        {"numname", numNameUnits()},
-        {"paper", paperUnits()},
-        {"power", powerUnits()},
-        {"pressure", pressureUnits()},
-        {"radiation", radiationUnits()},
-        {"temperature", temperatureUnits()},
-        {"tempint", tempIntUnits()},
-        {"time", timeUnits()},
-        {"torque", torqueUnits()},
-        {"velocity", velocityUnits()},
-        {"viscosity", viscosityUnits()},
-    };
-    for (const auto &t : tables) {
+    for (const ReferenceTable &t : referenceTables()) {
         const std::string path = std::string(VELMAR_UNIT_REFERENCE_DIR "/") + t.file + ".tsv";
         SCOPED_TRACE(path);
         std::ifstream in(path, std::ios::binary);
@@ -164,7 +126,7 @@ TEST(UnitReferenceCheck, EveryShippedTableAgreesWithItsReferenceFile)
         }
         std::ostringstream text;
         text << in.rdbuf();
-        const std::vector<std::string> faults = checkTableAgainstReference(t.units, parseReferenceFile(text.str()));
+        const std::vector<std::string> faults = checkTableAgainstReference(t.units(), parseReferenceFile(text.str()));
         EXPECT_TRUE(faults.empty()) << lines(faults);
     }
 }
