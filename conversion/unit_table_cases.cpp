@@ -1,11 +1,10 @@
 // The case tables of the unit-table tests (unit_tables_test.cpp), one per category
 // of the main window, from the unit lists and their worked examples.
 //
-// The "independent" samples were computed with GNU units 2.22 (`units -d 15 -t
-// '1 <from>' '<to>'`: its own unit definitions, not the program's tables) and are
-// written with the digits it printed. Their tolerance is what the table's printed
-// factor allows (a factor printed to seven digits cannot agree to fifteen); where
-// units and the table define a unit alike it is that of fifteen digits.
+// The "independent" samples are GNU units 2.22's (`units -d 15 -t '1 <from>' '<to>'`:
+// its own unit definitions, not the program's tables); where a unit is exactly
+// defined they are written to 21 digits from the exact definitions, and the table
+// must agree to fifteen.
 //
 // Every unit's factor is also checked against its reference file
 // (data/src/units/<table>.tsv, unit_reference_test.cpp).
@@ -202,12 +201,11 @@ std::vector<CategoryCase> makeCases()
             {1, "kilogram per cubic foot (kg/ft³)", "kilogram per cubic meter (kg/m³)", 35.3146667214886L},
         },
         .independent = {
-            // The table's figures have seven digits.
             gnuUnits(1, "slug per cubic foot (slug/ft³)", "kilogram per cubic meter (kg/m³)", 515.378818393196203441L),
-            gnuUnits(1, "ton (short) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)", 1186.55284251557L,
-                     5e-7L),
-            gnuUnits(1, "ton (long) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)", 1328.93918361743L,
-                     5e-7L),
+            gnuUnits(1, "ton (short) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)",
+                     1186.55284251556589479L),
+            gnuUnits(1, "ton (long) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)",
+                     1328.93918361743380216L),
         },
     });
 
@@ -257,7 +255,6 @@ std::vector<CategoryCase> makeCases()
         .independent = {
             gnuUnits(1, "calorie (cal) (thermochemical)", "joule (J)", 4.184L),
             gnuUnits(1, "therm (U.S.)", "kilowatt hour (kW•h)", 29.3001111111111L),
-            // The table's 1055.056, 1.355818 and 0.04214011 have seven digits.
             gnuUnits(1, "British Thermal Unit (BTU) (International Table)", "joule (J)", 1055.05585262L),
             gnuUnits(1, "ft•lbf", "joule (J)", 1.3558179483314004L),
             gnuUnits(1, "foot-poundal", "joule (J)", 0.0421401100938048L),
@@ -272,10 +269,9 @@ std::vector<CategoryCase> makeCases()
         },
         .independent = {
             gnuUnits(1, "calorie (cal (thermochemical)/per cm²•s))", "Watt per square meter (W/m²)", 41840),
-            // The table's 1550.003 and 11356.53 have seven digits.
             gnuUnits(1, "Watt per square inch (W/in²)", "Watt per square meter (W/m²)", 1550.00310000620001240L),
-            gnuUnits(1, "BTU (International Table) per (ft²•s)", "Watt per square meter (W/m²)", 11356.526682227L,
-                     5e-7L),
+            gnuUnits(1, "BTU (International Table) per (ft²•s)", "Watt per square meter (W/m²)",
+                     11356.5266822269755651L),
         },
     });
     cases.push_back({
@@ -309,7 +305,6 @@ std::vector<CategoryCase> makeCases()
             gnuUnits(1, "cubic meter per hour (m³/h)", "liter per second (L/s)", 0.277777777777778L),
             // A million U.S. liquid gallons a day (`units 'mega usgallon/day' 'm^3/s'`).
             gnuUnits(1, "million gallons (U.S.) per day", "cubic meter per second (m³/s)", 0.0438126363888889L),
-            // The table's 0.0001259979 has seven digits.
             gnuUnits(1, "pound per hour (lb/h)", "kilogram per second (kg/s)", 0.000125997880555555555556L),
         },
     });
@@ -444,7 +439,6 @@ std::vector<CategoryCase> makeCases()
             {3, "candles (International)", "decimal candles", 3.0L, false, 7},
         },
         .independent = {
-            // The table's 3.426259 and 3183.099 have seven digits.
             gnuUnits(1, "foot-lambert", "candela per square meter (cd/m²)", 3.42625909963539052692L),
             gnuUnits(1, "lambert", "candela per square centimeter (cd/cm²)", 0.318309886183790671538L),
         },
@@ -521,7 +515,6 @@ std::vector<CategoryCase> makeCases()
         },
         .independent = {
             gnuUnits(1, "erg per second (erg/s)", "watt (W) (power)", 1e-7L),
-            // The table's 0.2930711 and 745.6999 have seven digits.
             gnuUnits(1, "Btu (International Table) / hour (Btu/h)", "watt (W) (power)", 0.293071070172222222222L),
             gnuUnits(1, "horsepower (550 [ft•lbf]/s) (hp)", "watt (W) (power)", 745.69987158227022L),
         },
@@ -547,7 +540,6 @@ std::vector<CategoryCase> makeCases()
         .independent = {
             gnuUnits(1, "atmosphere, technical (= 1 kgf/cm²) (atm)", "kilopascal (kPa)", 98.0665L),
             gnuUnits(1, "ounce force per square inch", "pascal (Pa)", 430.922330823022L),
-            // The table's 133.3224 has seven digits, its 3386.38 six.
             gnuUnits(1, "torr (mmHg, 0°C)", "pascal (Pa)", 133.322368421052631579L),
             gnuUnits(1, "inch of mercury (32°F)", "pascal (Pa)", 3386.388640341L),
         },
@@ -604,7 +596,6 @@ std::vector<CategoryCase> makeCases()
             gnuUnits(1, "fortnight", "hour (h) (mean solar)", 336),
             gnuUnits(1, "year (yr) (365 days)", "day (d) (mean solar)", 365),
             gnuUnits(1, "avge year", "day (d) (mean solar)", 365.25L),
-            // The table's 86164.09 has seven digits.
             gnuUnits(1, "day (d) (sidereal)", "second (s)", 86164.09054L),
         },
     });
@@ -665,11 +656,9 @@ std::vector<CategoryCase> makeCases()
         .independent = {
             gnuUnits(1, "poise (P)", "pascal second (Pa•s)", 0.1L),
             gnuUnits(1, "stoke (St)", "square meter per second (m²/s) (viscosity)", 1e-4L),
-            // The table writes 0.092903040000001; its 47.88026 has seven digits.
-            gnuUnits(1, "square foot per second (ft²/s)", "square meter per second (m²/s) (viscosity)", 0.09290304L,
-                     5e-14L),
-            gnuUnits(1, "pound force-second per square foot ([lbf•s]/ft²)", "pascal second (Pa•s)", 47.8802589803358L,
-                     2e-7L),
+            gnuUnits(1, "square foot per second (ft²/s)", "square meter per second (m²/s) (viscosity)", 0.09290304L),
+            gnuUnits(1, "pound force-second per square foot ([lbf•s]/ft²)", "pascal second (Pa•s)",
+                     47.8802589803358426161L),
         },
     });
     return cases;

@@ -33,7 +33,7 @@ from long_double import from_hex, nearest  # noqa: E402
 UNITS = pathlib.Path(__file__).resolve().parent.parent / "data/src/units"
 VALUES = ["1", "3", "0.3", "12", "-5"]
 SMALLEST_SHOWN = Fraction(5, 10**16)   # below it the window writes the exponent form
-TIE_MARGIN = Fraction(1, 100)          # of a unit of the last digit shown
+TIE_MARGIN = Fraction(1, 1000)         # of a unit of the last digit shown
 WORKERS = max(1, min(4, os.cpu_count() or 1))
 
 
