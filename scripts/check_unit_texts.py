@@ -34,6 +34,7 @@ UNITS = pathlib.Path(__file__).resolve().parent.parent / "data/src/units"
 VALUES = ["1", "3", "0.3", "12", "-5"]
 SMALLEST_SHOWN = Fraction(5, 10**16)   # below it the window writes the exponent form
 TIE_MARGIN = Fraction(1, 1000)         # of a unit of the last digit shown
+TIE_NUMERATOR_2, TIE_DENOMINATOR = 2 * TIE_MARGIN.numerator, TIE_MARGIN.denominator
 WORKERS = max(1, min(4, os.cpu_count() or 1))
 
 
@@ -91,7 +92,7 @@ def rounded(num, den, decimals):
     whole, rest = divmod(num, den)
     # rest/den against 1/2, with a margin of TIE_MARGIN
     distance = 2 * rest - den
-    if abs(distance) * TIE_MARGIN.denominator < den * 2 * TIE_MARGIN.numerator:
+    if abs(distance) * TIE_DENOMINATOR < den * TIE_NUMERATOR_2:
         return {sign * whole, sign * (whole + 1)}
     return {sign * (whole + (distance > 0))}
 
@@ -107,11 +108,11 @@ def exponent_of(num, den):
     return k
 
 
-def general(num, den, precision=15):
-    """The general form(s) of num/den: 15 significant digits, trailing zeros
-    dropped, fixed from 0.0001 up to 15 digits before the separator."""
+def general(num, den, k, precision=15):
+    """The general form(s) of num/den, whose exponent is k: 15 significant
+    digits, trailing zeros dropped, fixed from 0.0001 up to 15 digits before
+    the separator."""
     texts = set()
-    k = exponent_of(num, den)
     for n in rounded(num, den, precision - k):
         digits = str(abs(n))
         kk = k + (len(digits) - precision)
@@ -138,22 +139,22 @@ def window_texts(num, den):
     decimals or 15 significant digits, whichever keeps fewer, and padded
     with zeros to d decimals; results below 5e-16, and those of 1e15 and more,
     take the general form."""
-    if abs(num) * SMALLEST_SHOWN.denominator < den * SMALLEST_SHOWN.numerator:
-        return general(num, den)
-    texts = set()
     k = exponent_of(num, den)
-    for g in general(num, den):
+    if abs(num) * SMALLEST_SHOWN.denominator < den * SMALLEST_SHOWN.numerator:
+        return general(num, den, k)
+    texts = set()
+    for g in general(num, den, k):
         c = 0 if len(g) > 1 and g[1] in ".E" else len(g.split(".")[0])
         d = max(0, min(15, 15 - c))
         places = min(d, 15 - k)
         if places < 0:
-            texts |= general(num, den)
+            texts |= general(num, den, k)
             continue
         for n in rounded(num, den, places):
             digits = str(abs(n)).rjust(places + 1, "0")
             whole = digits[: len(digits) - places]
             if len(whole) > 15:
-                texts |= general(num, den)
+                texts |= general(num, den, k)
                 continue
             decimals = (digits[len(digits) - places:] + "0" * d)[:d]
             texts.add(("-" if n < 0 else "") + whole + ("." + decimals if d else ""))
@@ -162,7 +163,7 @@ def window_texts(num, den):
 
 def check_texts(lines, sizes):
     """The faults of the window's texts, and the counts of pairs, texts and ties."""
-    values = [Fraction(v) for v in VALUES]
+    values = [(Fraction(v).numerator, Fraction(v).denominator, v) for v in VALUES]
     faults, pairs, texts, ties = [], 0, 0, 0
     for line in lines:
         table, source, target, kind, *shown = line.split("\t")
@@ -170,11 +171,10 @@ def check_texts(lines, sizes):
             continue
         pairs += 1
         ratio = sizes[table][source] / sizes[table][target]
-        for value, text in zip(values, shown):
+        p, q = ratio.numerator, ratio.denominator
+        for (a, b, value), text in zip(values, shown):
             texts += 1
-            num = value.numerator * ratio.numerator
-            den = value.denominator * ratio.denominator
-            expected = window_texts(num, den)
+            expected = window_texts(a * p, b * q)
             ties += len(expected) > 1
             if text not in expected:
                 faults.append(f"{table}: {value} {source!r} -> {target!r}: shows {text}, "
