@@ -35,7 +35,7 @@ VALUES = ["1", "3", "0.3", "12", "-5"]
 SMALLEST_SHOWN = Fraction(5, 10**16)   # below it the window writes the exponent form
 TIE_MARGIN = Fraction(1, 1000)         # of a unit of the last digit shown
 TIE_NUMERATOR_2, TIE_DENOMINATOR = 2 * TIE_MARGIN.numerator, TIE_MARGIN.denominator
-WORKERS = max(1, min(4, os.cpu_count() or 1))
+WORKERS = max(1, min(2, os.cpu_count() or 1))
 
 
 def factor_expression(text):
@@ -165,16 +165,18 @@ def check_texts(lines, sizes):
     """The faults of the window's texts, and the counts of pairs, texts and ties."""
     values = [(Fraction(v).numerator, Fraction(v).denominator, v) for v in VALUES]
     faults, pairs, texts, ties = [], 0, 0, 0
+    known = {}   # the texts of one ratio, which many pairs share
     for line in lines:
         table, source, target, kind, *shown = line.split("\t")
         if kind != "1":
             continue
         pairs += 1
         ratio = sizes[table][source] / sizes[table][target]
-        p, q = ratio.numerator, ratio.denominator
-        for (a, b, value), text in zip(values, shown):
+        if ratio not in known:
+            p, q = ratio.numerator, ratio.denominator
+            known[ratio] = [window_texts(a * p, b * q) for a, b, _ in values]
+        for (_, _, value), text, expected in zip(values, shown, known[ratio]):
             texts += 1
-            expected = window_texts(a * p, b * q)
             ties += len(expected) > 1
             if text not in expected:
                 faults.append(f"{table}: {value} {source!r} -> {target!r}: shows {text}, "
@@ -202,7 +204,9 @@ def main(tool):
     out = subprocess.run([tool, "texts", *VALUES], input=request, capture_output=True, text=True,
                          check=True).stdout
     lines = out.splitlines()
-    chunks = [lines[i::WORKERS] for i in range(WORKERS)]
+    # In blocks, so that the pairs of one table, which share ratios, stay together.
+    size = len(lines) // WORKERS + 1
+    chunks = [lines[i:i + size] for i in range(0, len(lines), size)]
     with multiprocessing.Pool(WORKERS) as pool:
         results = pool.starmap(check_texts, [(chunk, sizes) for chunk in chunks])
     pairs = texts = ties = 0
