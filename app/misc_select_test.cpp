@@ -306,7 +306,7 @@ TEST_F(MenuWindowTest, ConversionListsThroughTheCalculationWindow)
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(caption1, "Calculation for Data Size Units");
     EXPECT_TRUE(cancelShown);
-    EXPECT_EQ(dataSize, "1023.99999997579");
+    EXPECT_EQ(dataSize, "1024.00000000000");
     EXPECT_TRUE(menuBackAfterCancel);
     EXPECT_TRUE(mainHiddenAfterCancel);
     EXPECT_EQ(caption2, "Calculation for Numbers by Name");
