@@ -158,7 +158,7 @@ std::span<const Unit> lengthUnits()
         {"league (U.K., nautical)", 5559.552L},
         {"league (statute)", 19008000.0L / 3937},
         {"legua (Spanish)", 5572.7L},
-        {"li (Chinese)", 536.45191L},
+        {"li (Chinese)", 16093.44L / 27.8L},
         {"lieue (Swiss)", 4800L},
         {"light seconds", 299792458L},
         {"light year", 9.4607304725808e+15L},
