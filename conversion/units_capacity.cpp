@@ -33,7 +33,7 @@ std::span<const Unit> capacityUnits()
         {"barrel (bbl) (dry,cranberries)", 0.095471034864L},
         {"barrel (bbl) (oil, 42 gal)", 0.158987294928L},
         {"barrel (bbl) (U.K.)", 0.16365924L},
-        {"barrel (bbl) (U.K., wine)", 0.143201835L},
+        {"barrel (bbl) (U.K., wine)", 0.11923984917493854956L},
         {"barrel (bbl) (U.S., dry)", 0.115627123584L},
         {"barrel (bbl) (U.S., liquid)", 0.119240471196L},
         {"barrel (bbl) (U.S., oil)", 0.158987294928L},
