@@ -185,7 +185,7 @@ std::span<const Unit> capacityUnits()
         {"hemina (Roman)", 0.0002643006L},
         {"hin (Israeli)", 0.0061452L},
         {"hogshead (capacity)", 0.238480942392L},
-        {"hogshead (U.K. capacity)", 0.2863L},
+        {"hogshead (U.K. capacity)", 0.238669725L},
         {"holzklafter (Swiss)", 0.2931972596L},
         {"homer (dry) (Israeli)", 0.396450648L},
         {"immi (Swiss)", 0.0015L},
