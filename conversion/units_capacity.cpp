@@ -335,7 +335,7 @@ std::span<const Unit> capacityUnits()
         {"shot", 0.0000295735295625L},
         {"spann (Swedish)", 0.073276L},
         {"stack", 3.058219431936L},
-        {"standard", 0.471950208L},
+        {"standard", 4.67227968768L},
         {"standard (British)", 4.67227968768L},
         {"stere", 1L},
         {"stimpart", 0.0022025036L},
