@@ -49,7 +49,7 @@ std::span<const Unit> capacityUnits()
         {"bottle (wine)", 454609.0L / 600000000},
         {"bottle (U.K.)", 454609.0L / 600000000},
         {"boutylka (Russian)", 0.0007689117L},
-        {"breakfast cup (U.K.)", 0.00454609L / 20},
+        {"breakfast cup (U.K.)", 0.0002273045L},
         {"bu (Israeli)", 0.0368712L},
         {"buckets (U.K.)", 0.01818436L},
         {"bulk barrel", 0.1415850624L},
