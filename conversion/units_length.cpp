@@ -194,7 +194,7 @@ std::span<const Unit> lengthUnits()
         {"mile (mi) (International air)", 1852.0416L},
         {"mile (mi) (International nautical)", 1852L},
         {"mile (mi) (Irish)", 2048.256L},
-        {"mile (mi) (Postal)", 7586.4627L},
+        {"mile (mi) (Postal)", 7585.93536L},
         {"mile (mi) (Swedish)", 10000L},
         {"mile (mi) (U.K. nautical)", 1853.184L},
         {"mile (mi) (U.S. nautical)", 1852L},
