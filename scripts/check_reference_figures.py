@@ -101,11 +101,6 @@ SETTLED = {
             "the CRC table's 1.51 against the list's 1.46 (the CRC's own 1.45); the water adds 11.4 cm³/mol, "
             "within what the table's other hydrates give, and no source at hand contradicts it",
     },
-    "composition": {
-        "expansion 0 Iron-Nickel-Cobalt, 60% Fe-32% Ni-6% Co, 20°C to 100°C":
-            "the window's own pair: 2 % short of 100, as an alloy's unnamed minor parts may be; no source at "
-            "hand names the alloy; kept as the window fixes it",
-    },
     "element": {
         "density list 383 Neptunium":
             "the material table's 20.45 is alpha-neptunium's (GNU units); the CRC table's 20.2 and "
@@ -550,7 +545,8 @@ def check_compositions(densities, expansions):
     """Compositions that name every part ("70% Cu-30% Ni", "(90/10)") add up to 100 %."""
     found = []
     for type_index, material, condition, _ in expansions:
-        for composition in re.findall(r"\d+(?:\.\d+)?% [A-Z][a-z]?(?:-\d+(?:\.\d+)?% [A-Z][a-z]?)+", condition):
+        for composition in re.findall(r"\d+(?:\.\d+)?% [A-Z][a-z]?(?:-\d+(?:\.\d+)?% (?:[A-Z][a-z]?|other))+",
+                                      condition):
             total = sum(float(x) for x in re.findall(r"(\d+(?:\.\d+)?)%", composition))
             if abs(total - 100) > 1:
                 found.append(("expansion %d %s, %s" % (type_index, material, condition),

@@ -70,18 +70,18 @@ TEST(ShoeSizes, PicksShowTheirPositionInEveryBox)
         std::vector<std::pair<const char *, const char *>> shown;
     } rows[] = {
         {0, "US", "10", 14,
-         {{"AU", "9½"}, {"CA", "10"}, {"EU", "44"}, {"JP", "28"}, {"KO", "270"}, {"MX", "8.5"}, {"RU", "--"},
-          {"UR", "--"}, {"UK", "9½"}, {"Inch", "10.625"}, {"Cm", "27.0"}, {"Mondo", "270"}}},
-        {0, "US", "14", 22, {{"RU", ""}, {"UR", ""}, {"AU", "13½"}, {"EU", "48½"}, {"JP", "31.5"}}},
-        {0, "US", "3½", 1, {{"AU", "3"}, {"RU", "33½"}, {"MX", "--"}, {"Mondo", "228"}}},
+         {{"AU", "9½"}, {"CA", "10"}, {"EU", "44"}, {"JP", "27.5"}, {"KO", "275"}, {"MX", "8.5"}, {"RU", "--"},
+          {"UR", "--"}, {"UK", "9½"}, {"Inch", "10.833"}, {"Cm", "27.5"}, {"Mondo", "275"}}},
+        {0, "US", "14", 22, {{"RU", ""}, {"UR", ""}, {"AU", "13½"}, {"EU", "48½"}, {"JP", "31"}}},
+        {0, "US", "3½", 1, {{"AU", "3"}, {"RU", "33½"}, {"MX", "--"}, {"Mondo", "220"}}},
         {1, "CAW", "16", 23,
          {{"USW", "16"}, {"JPW", ""}, {"AUW", ""}, {"EUW", ""}, {"KOW", ""}, {"MondoW", ""}, {"InchW", ""}}},
-        {1, "USW", "8", 7, {{"AUW", "6½"}, {"UKW", "5½"}, {"EUW", "38½"}, {"JPW", "24"}, {"CmW", "24.8"}}},
+        {1, "USW", "8", 7, {{"AUW", "6½"}, {"UKW", "5½"}, {"EUW", "38½"}, {"JPW", "24"}, {"CmW", "24.1"}}},
         {2, "EUB", "33", 6,
-         {{"CAB", "1"}, {"JPB", "19"}, {"UKB", "13.5"}, {"USB", "1"}, {"InchB", "7.94"}, {"CmB", "20.2"},
+         {{"CAB", "1"}, {"JPB", "20"}, {"UKB", "13.5"}, {"USB", "1"}, {"InchB", "7.94"}, {"CmB", "20.2"},
           {"MondoB", "202"}}},
         {3, "USG", "1", 10,
-         {{"CAG", "1"}, {"EUG", "31"}, {"JPG", "19"}, {"UKG", "12.5"}, {"InchG", "7.94"}, {"CmG", "20.2"},
+         {{"CAG", "1"}, {"EUG", "31"}, {"JPG", "20"}, {"UKG", "12.5"}, {"InchG", "7.94"}, {"CmG", "20.2"},
           {"MondoG", "202"}}},
     };
     for (const auto &r : rows) {
@@ -105,7 +105,7 @@ TEST(ShoeSizes, APickOnTheWindowsSheetAlignsItsTabOnly)
         << "every box shows its first size";
     s.setIndex(QStringLiteral("US"), 13);   // "10"
     alignSizes(s, shoeTable(0), QStringLiteral("US"));
-    EXPECT_EQ(differences(s, {{"AU", "9½"}, {"RU", "--"}, {"Cm", "27.0"}, {"Mondo", "270"}, {"USW", "5"}}),
+    EXPECT_EQ(differences(s, {{"AU", "9½"}, {"RU", "--"}, {"Cm", "27.5"}, {"Mondo", "275"}, {"USW", "5"}}),
               std::vector<std::string>{});
     s.setIndex(QStringLiteral("US"), 21);   // "14": the Russian list ends before it
     alignSizes(s, shoeTable(0), QStringLiteral("US"));
@@ -116,28 +116,98 @@ TEST(ShoeSizes, APickOnTheWindowsSheetAlignsItsTabOnly)
     EXPECT_EQ(differences(s, {{"AU", ""}, {"Mondo", ""}, {"USW", "5"}}), std::vector<std::string>{});
 }
 
-TEST(ShoeSizes, AgreeWithIndependentLengths)
+// The items of a tab's box by its name without the tab's suffix ("Inch" finds
+// "InchW" on the women's tab).
+const SizeColumn &shoeColumn(const SizeTable &table, std::string_view system)
 {
-    // Mondopoint (ISO 9407) is the foot length in millimetres: ten times the
-    // centimetres; the inches are the same length within a millimetre.
+    for (const SizeColumn &c : table.columns) {
+        const std::string_view box(c.box);
+        if (box.starts_with(system) && box.size() <= system.size() + 1)
+            return c;
+    }
+    ADD_FAILURE() << "no box " << system;
+    return table.columns.front();
+}
+
+// "9½" is 9.5.
+double shoeNumber(const char *text)
+{
+    QString t = QString::fromUtf8(text);
+    const bool half = t.endsWith(QChar(0x00BD));
+    if (half)
+        t.chop(1);
+    return (t.isEmpty() ? 0 : t.toDouble()) + (half ? 0.5 : 0);
+}
+
+TEST(ShoeSizes, LengthsAreOneFootLengthInEveryUnit)
+{
+    // Mondopoint (ISO 9407) is the foot length in millimetres, as the Korean size;
+    // the Japanese size (JIS S 5037) is the foot length in half centimetres. So on
+    // every tab the centimetres are the inches, the Mondopoint and Korean sizes ten
+    // times the centimetres, and the Japanese size the centimetres to half a
+    // centimetre.
     for (int tab = 0; tab < ShoeTabs; ++tab) {
         const SizeTable &table = shoeTable(tab);
-        const SizeColumn *inch = nullptr, *cm = nullptr, *mondo = nullptr;
-        for (const SizeColumn &c : table.columns) {
-            const std::string_view box(c.box);
-            if (box.starts_with("Inch"))
-                inch = &c;
-            else if (box.starts_with("Cm"))
-                cm = &c;
-            else if (box.starts_with("Mondo"))
-                mondo = &c;
+        const SizeColumn &inch = shoeColumn(table, "Inch");
+        const SizeColumn &cm = shoeColumn(table, "Cm");
+        const SizeColumn &mondo = shoeColumn(table, "Mondo");
+        const SizeColumn &japan = shoeColumn(table, "JP");
+        for (size_t i = 0; i < cm.items.size(); ++i) {
+            const double centimetres = std::stod(cm.items[i]);
+            EXPECT_EQ(std::lround(centimetres * 10), std::stol(mondo.items[i])) << tab << " row " << i + 1;
+            EXPECT_NEAR(std::stod(inch.items[i]) * 2.54, centimetres, 0.1) << tab << " row " << i + 1;
+            EXPECT_NEAR(std::stod(japan.items[i]), centimetres, 0.25 + 0.05) << tab << " row " << i + 1;
+            if (tab < 2) {
+                EXPECT_STREQ(shoeColumn(table, "KO").items[i], mondo.items[i]) << tab << " row " << i + 1;
+            }
         }
-        ASSERT_TRUE(inch && cm && mondo);
-        for (size_t i = 0; i < cm->items.size(); ++i) {
-            const double centimetres = std::stod(cm->items[i]);
-            EXPECT_EQ(std::lround(centimetres * 10), std::stol(mondo->items[i])) << tab << " row " << i + 1;
-            EXPECT_NEAR(std::stod(inch->items[i]) * 2.54, centimetres, 0.1) << tab << " row " << i + 1;
+    }
+}
+
+TEST(ShoeSizes, AdultLengthsFollowTheBarleycorn)
+{
+    // A U.K. size is a barleycorn, a third of an inch: the last of adult size n is
+    // n + 25 barleycorns, the foot two barleycorns (the toe allowance) shorter.
+    // Every half size is a sixth of an inch.
+    for (int tab : {0, 1}) {
+        const SizeTable &table = shoeTable(tab);
+        const SizeColumn &uk = shoeColumn(table, "UK");
+        for (size_t i = 0; i < uk.items.size(); ++i) {
+            const double inches = (shoeNumber(uk.items[i]) + 25 - 2) / 3;
+            EXPECT_NEAR(std::stod(shoeColumn(table, "Inch").items[i]), inches, 0.0005) << tab << " row " << i + 1;
+            EXPECT_NEAR(std::stod(shoeColumn(table, "Cm").items[i]), inches * 2.54, 0.05 + 1e-9)
+                << tab << " row " << i + 1;
+            EXPECT_NEAR(std::stod(shoeColumn(table, "Mondo").items[i]), inches * 25.4, 0.5 + 1e-9)
+                << tab << " row " << i + 1;
+            EXPECT_NEAR(std::stod(shoeColumn(table, "JP").items[i]), inches * 2.54, 0.25 + 1e-9)
+                << tab << " row " << i + 1;
         }
+    }
+    // Worked by hand: U.K. 7 is a last of 32 barleycorns, 10 2/3 inches, and a
+    // foot of 10 inches, 25.4 cm; U.K. 3 a foot of 8 2/3 inches (22.01 cm),
+    // 13½ one of 12 1/6 inches (30.90 cm).
+    const struct {
+        int tab;
+        const char *uk;
+        const char *inch, *cm, *mondo, *japan;
+    } rows[] = {
+        {0, "7", "10", "25.4", "254", "25.5"},
+        {0, "3", "8.667", "22.0", "220", "22"},
+        {0, "13½", "12.167", "30.9", "309", "31"},
+        {1, "2½", "8.5", "21.6", "216", "21.5"},
+    };
+    for (const auto &r : rows) {
+        const SizeTable &table = shoeTable(r.tab);
+        const char *box = r.tab == 0 ? "UK" : "UKW";
+        const int position = positionOf(table, box, QString::fromUtf8(r.uk));
+        ASSERT_GT(position, 0) << r.uk;
+        const FieldTexts t = afterPick(table, position);
+        const QString w = r.tab == 0 ? QString() : QStringLiteral("W");
+        EXPECT_EQ(t[QStringLiteral("Inch") + w], QString::fromUtf8(r.inch)) << r.uk;
+        EXPECT_EQ(t[QStringLiteral("Cm") + w], QString::fromUtf8(r.cm)) << r.uk;
+        EXPECT_EQ(t[QStringLiteral("Mondo") + w], QString::fromUtf8(r.mondo)) << r.uk;
+        EXPECT_EQ(t[QStringLiteral("KO") + w], QString::fromUtf8(r.mondo)) << r.uk;
+        EXPECT_EQ(t[QStringLiteral("JP") + w], QString::fromUtf8(r.japan)) << r.uk;
     }
 }
 
@@ -149,7 +219,7 @@ TEST(ShoeSizes, ReportOfTheTabShowing)
     const QStringList lines = {" GIRL'S SHOE SIZES",
                                " Canadian Shoe Size: 1",
                                " European Shoe Size: 31",
-                               " Japanese Shoe Size: 19",
+                               " Japanese Shoe Size: 20",
                                " United Kingdom Shoe Size: 12.5",
                                " United States Shoe Size: 1",
                                " Shoe Size in Inches, In.: 7.94",
@@ -166,7 +236,7 @@ TEST(ShoeSizes, ReportOfTheTabShowing)
     EXPECT_EQ(menLines[0], " MEN'S SHOE SIZES");
     EXPECT_EQ(menLines[1], QString::fromUtf8(" Australian Shoe Size: 9½"));
     EXPECT_EQ(menLines[8], " Ukranian Shoe Size: --");
-    EXPECT_EQ(menLines[13], " Shoe Size in Mondopoints: 270");
+    EXPECT_EQ(menLines[13], " Shoe Size in Mondopoints: 275");
 }
 
 TEST(RingSizes, TableRowsAndPicks)

@@ -43,7 +43,7 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     pick(box(window, "US"), "10");
     EXPECT_EQ(box(window, "AU")->currentText(), QString::fromUtf8("9½"));
     EXPECT_EQ(box(window, "RU")->currentText(), "--");
-    EXPECT_EQ(box(window, "Mondo")->currentText(), "270");
+    EXPECT_EQ(box(window, "Mondo")->currentText(), "275");
     pick(box(window, "US"), "14");
     EXPECT_EQ(box(window, "RU")->currentText(), "");
 
@@ -51,7 +51,7 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     pick(box(window, "USG"), "1");
     EXPECT_EQ(box(window, "EUG")->currentText(), "31");
     // The other tabs keep what they showed.
-    EXPECT_EQ(box(window, "Mondo")->currentText(), "292");
+    EXPECT_EQ(box(window, "Mondo")->currentText(), "309");
     EXPECT_EQ(box(window, "CAW")->currentText(), "5");
     saveScreenshot(&window, "ShoeDlg_girls");
 
@@ -59,7 +59,7 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     const std::string lines = " GIRL'S SHOE SIZES\n"
                               " Canadian Shoe Size: 1\n"
                               " European Shoe Size: 31\n"
-                              " Japanese Shoe Size: 19\n"
+                              " Japanese Shoe Size: 20\n"
                               " United Kingdom Shoe Size: 12.5\n"
                               " United States Shoe Size: 1\n"
                               " Shoe Size in Inches, In.: 7.94\n"
@@ -74,7 +74,7 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     QTest::keyClicks(box(window, "EUG")->lineEdit(), "33");
     QTest::keyClick(box(window, "EUG"), Qt::Key_Return);
     EXPECT_EQ(box(window, "USG")->currentText(), "2.5");
-    EXPECT_EQ(box(window, "Mondo")->currentText(), "292") << "the other tabs keep theirs";
+    EXPECT_EQ(box(window, "Mondo")->currentText(), "309") << "the other tabs keep theirs";
 }
 
 using RingWindow = CalculatorWindowTest<TRingDlg>;

@@ -69,11 +69,12 @@ TEST(ThermalExpansionTable, ListedPairs)
         {0, "Aluminum-Copper", {{"9.9% Cu, 20°C to 300°C", "23.8 X 10²ö"}, {"33.2% Cu, 20°C to 300°C", "20.8 X 10²ö"}}},
         {0, "Invar", {{"64% Fe-36% Ni, 0°C to 100°C", "0 to 2 X 10²ö"}}},   // Invar is FeNi36
         // The first pair's coefficient is Super Invar's (Fe-32Ni-5Co); the window's
-        // "64% Fe-34% Ni-6% Co" added up to 104 %.
+        // "64% Fe-34% Ni-6% Co" added up to 104 %. No source at hand names the other
+        // two alloys; their compositions call the per cent or two they leave out "other".
         {0, "Iron-Nickel-Cobalt",
          {{"63% Fe-32% Ni-5% Co, 20°C", "0.0 to 0.5 X 10²ö"},
-          {"60% Fe-32% Ni-6% Co, 20°C to 100°C", "0.9 X 10²ö"},
-          {"59% Fe-32% Ni-8% Co, 20°C to 200°C", "1.7 X 10²ö"}}},
+          {"60% Fe-32% Ni-6% Co-2% other, 20-100°C", "0.9 X 10²ö"},
+          {"59% Fe-32% Ni-8% Co-1% other, 20-200°C", "1.7 X 10²ö"}}},
         {1, "Antimony",
          {{"Parallel to axis, -215°C to 20°C", "16.0 X 10²ö"}, {"Perpendicular to axis, -215°C to 20°C", "7.0 X 10²ö"},
           {"Parallel to axis, 0°C to 100°C", "16.8 X 10²ö"}, {"Perpendicular to axis, 20°C to 400°C", "8.1 X 10²ö"}}},
@@ -140,6 +141,27 @@ TEST(ThermalExpansionTable, CoefficientTextsHaveTheirTypesForm)
             }
         }
     }
+}
+
+// An alloy's composition ("70% Cu-30% Ni", "60% Fe-32% Ni-6% Co-2% other") names
+// every part, so its parts add up to 100 %.
+TEST(ThermalExpansionTable, AlloyCompositionsAddUpToTheWhole)
+{
+    const QRegularExpression chain(
+        QStringLiteral("\\d+(\\.\\d+)?% [A-Z][a-z]?(-\\d+(\\.\\d+)?% ([A-Z][a-z]?|other))+"));
+    const QRegularExpression part(QStringLiteral("(\\d+(\\.\\d+)?)%"));
+    const QStringList alloys = expansionMaterials(0);
+    int chains = 0;
+    for (int i = 0; i < alloys.size(); ++i)
+        for (const ExpansionPair &p : expansionPairs(0, i))
+            for (const QRegularExpressionMatch &c : chain.globalMatch(p.condition)) {
+                double total = 0;
+                for (const QRegularExpressionMatch &m : part.globalMatch(c.captured()))
+                    total += m.captured(1).toDouble();
+                EXPECT_NEAR(total, 100, 1e-9) << alloys[i].toStdString() << ": " << p.condition.toStdString();
+                ++chains;
+            }
+    EXPECT_GE(chains, 6) << "the Invar, Copper-Nickel, Manganin, Nickel-Chromium and Iron-Nickel-Cobalt rows";
 }
 
 // The authored figures against second sources: the cubical coefficients of
