@@ -56,30 +56,46 @@ using namespace velmar;
 
 namespace {
 
-// Watches the screen for the splash window while the start runs.
-class SplashWatch {
+// Watches for the splash window while the start runs: when it is shown, and
+// when it is hidden or freed. Taken from the window's own events, not by looking
+// now and then, so a busy machine does not shorten what is measured.
+class SplashWatch : public QObject {
 public:
     SplashWatch()
     {
         clock.start();
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->objectName() == "SplashScreen" && w->isVisible()) {
-                    if (firstSeen < 0)
-                        firstSeen = clock.elapsed();
-                    lastSeen = clock.elapsed();
-                    size = w->size();
-                }
-            }
-        });
-        timer.start();
+        qApp->installEventFilter(this);
     }
+    ~SplashWatch() override { stop(); }
+    void stop() { qApp->removeEventFilter(this); }
+
     QElapsedTimer clock;
-    QTimer timer;
     qint64 firstSeen = -1;
     qint64 lastSeen = -1;
     QSize size;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || !w->isWindow() || w->objectName() != QLatin1String("SplashScreen"))
+            return false;
+        if (event->type() == QEvent::Show && firstSeen < 0) {
+            firstSeen = clock.elapsed();
+            size = w->size();
+            connect(w, &QObject::destroyed, this, [this] { seenLast(); });
+        } else if (event->type() == QEvent::Hide) {
+            seenLast();
+        }
+        return false;
+    }
+
+private:
+    void seenLast()
+    {
+        if (firstSeen >= 0 && lastSeen < 0)
+            lastSeen = clock.elapsed();
+    }
 };
 
 // The keys of a settings file in file order, as "section/key".
@@ -118,9 +134,11 @@ TEST_F(StartupTest, WithoutCustomIniTheSplashComesThenTheMainWindowCentred)
 {
     SplashWatch watch;
     auto main = startVelmar(folders());
-    watch.timer.stop();
+    watch.stop();
     ASSERT_GE(watch.firstSeen, 0) << "the splash was shown";
-    EXPECT_GE(watch.lastSeen - watch.firstSeen, 490) << "for more than half a second";
+    ASSERT_GE(watch.lastSeen, 0) << "the splash went";
+    // Half a second, to the whole milliseconds both clocks count in.
+    EXPECT_GE(watch.lastSeen - watch.firstSeen, 499) << "for half a second";
     EXPECT_EQ(watch.size, QSize(359, 287));
     EXPECT_TRUE(SplashScreen.isNull()) << "freed by the main window's creation";
 
@@ -158,7 +176,7 @@ TEST_F(StartupTest, AMinimizedStartShowsNoSplashAndKeepsTheWindowHidden)
     SplashWatch watch;
     auto main = startVelmar(folders());
     QCoreApplication::processEvents();
-    watch.timer.stop();
+    watch.stop();
     EXPECT_LT(watch.firstSeen, 0) << "no splash";
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(RemoveIcon);
@@ -175,7 +193,7 @@ TEST_F(StartupTest, WithoutTheSplashTheWindowComesAtOnce)
     QElapsedTimer took;
     took.start();
     auto main = startVelmar(folders());
-    watch.timer.stop();
+    watch.stop();
     EXPECT_LT(watch.firstSeen, 0);
     EXPECT_LT(took.elapsed(), 500) << "no wait";
     EXPECT_TRUE(main->isVisible());
