@@ -170,7 +170,7 @@ endfunction()
 # CTest starts (cmake/velmar_test_suites.cmake). A suite's time limit is the one
 # scripts/test gives ctest (a test's own limit overrides ctest's --timeout): the
 # slowest suites (Road Materials' conformance test, each half of the window
-# walk) take about 70 s of processor time, so a suite still running after five
+# walk) take 70 to 95 s of processor time, so a suite still running after five
 # minutes is stuck, and stops there rather than keep the run waiting.
 function(velmar_register_suites target)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
