@@ -568,20 +568,19 @@ void buildControl(const Control &c, Building &b)
 // ---- The table of kinds -----------------------------------------------------------------------
 
 const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel, .empty = emptyLabel};
-const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Face,
-                                .clicked = clickedButton, .makeDefault = makeDefaultButton};
+const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Face};
 
 const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel, .empty = emptyLabel};
 const KindAdapter Panel{.kind = "panel", .buildBox = buildPanel};
 const KindAdapter Group{.kind = "group box", .buildBox = buildGroup, .pull = pullCaption, .push = pushCaption};
 const KindAdapter Pages{.kind = "page control", .buildBox = buildPages, .pull = pullPages, .push = pushPages,
-                        .watch = watchPages, .shown = shownPages, .bind = bindPages, .reveal = revealPage};
+                        .watch = watchPages, .shown = shownPages, .bind = bindPages};
 const KindAdapter Page{.kind = "page", .buildBox = buildPage};
 const KindAdapter Rule{.kind = "rule", .buildBox = buildRule};
 
 const KindAdapter Check{.kind = "check box", .build = buildCheck, .pull = pullCheck, .push = pushCheck,
                         .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck, .bind = bindCheck,
-                        .keys = checkKeys, .clicked = clickedButton};
+                        .keys = checkKeys};
 const KindAdapter Radios{
     .kind = "radio group", .build = buildRadios, .pull = pullRadios, .push = pushRadios, .watch = watchRadios};
 const KindAdapter Slider{

@@ -1,5 +1,5 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
-// edits and selections of texts, the frame's buttons, help topics of controls,
+// a compute button's click, the frame's buttons, help topics of controls,
 // layouts the window computes; fields, lines, check boxes and buttons as the
 // user works them, with any of the mouse's buttons; the cursors of a window at
 // work.
@@ -18,14 +18,6 @@
 
 namespace velmar {
 
-void CalculatorFrame::editStep(const char *name, QWidget *control, const frame::KindAdapter *kind,
-                               SheetHandler handler)
-{
-    const auto edited = [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); };
-    if (!kind->edit || !kind->edit(control, this, edited))
-        qFatal("%s: \"%s\" is no line of text or editable choice", m_options.className, name);
-}
-
 void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
 {
     QPushButton *own = button(which);
@@ -33,14 +25,6 @@ void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
         qFatal("%s: the window has no such button of the frame's", m_options.className);
     disconnect(own, &QPushButton::clicked, this, nullptr);
     connect(own, &QPushButton::clicked, this, std::move(step));
-}
-
-void CalculatorFrame::selectStep(const char *name, QWidget *control, const frame::KindAdapter *kind)
-{
-    if (!kind->select || (m_running == 0 && !kind->select(control, frame::Selection::Whole)))
-        qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
-    if (m_running > 0)
-        m_selectAfterRun.append(control);
 }
 
 void CalculatorFrame::helpFor(std::initializer_list<const char *> names, int context)
@@ -136,25 +120,40 @@ void CalculatorFrame::showBusy(bool busy)
         }
 }
 
-void CalculatorFrame::computeOnChangeStep(QWidget *control, const frame::KindAdapter *kind, const char *button,
-                                          const SheetHandler &handler)
+void CalculatorFrame::compute(const QString &button, const SheetHandler &handler)
 {
-    if (!m_computes.contains(QString::fromLatin1(button)))
-        qFatal("%s: \"%s\" is no compute button", m_options.className, button);
-    auto *compute = this->control<QAbstractButton>(button);
-    kind->watch(control, this, [this, handler, compute] {
-        if (handler) {
-            // The change is computed at once: the figures of the last
-            // compute stay for it to work from (the amount beside the
-            // year changed), as they do for a click of the button.
-            const QString last = std::exchange(m_lastCompute, QString());
-            const QStringList computed = std::exchange(m_computed, QStringList());
-            runOnSheet(nullptr, handler);
-            m_lastCompute = last;
-            m_computed = computed;
-        }
-        compute->click();
-    });
+    if (m_closing)
+        return;
+    // An input that holds nothing valid is told of first (once, as on
+    // leaving it); its results stay empty.
+    pullSheet();
+    for (const QString &input : std::as_const(m_inputs))
+        if (m_sheet.contains(input) && tellInvalid(input))
+            break;
+    // A spin box holding no number it takes still has its last one: the
+    // compute does not run from that, and its results go.
+    if (frame::holdsStaleNumber(*m_hooks, m_sheet)) {
+        runOnSheet(nullptr, [this](Sheet &s) { emptyComputed(s); });
+        m_lastCompute.clear();
+        m_computed.clear();
+        return;
+    }
+    const QString lastCompute = std::exchange(m_lastCompute, QString());
+    const QStringList computed = std::exchange(m_computed, QStringList());
+    const QStringList written = runOnSheet(nullptr, handler);
+    if (written.isEmpty() && !lastCompute.isEmpty()) {
+        // Nothing found (the compute said what it needs): the figures of
+        // the last one stand as they were, and go as they would have.
+        m_lastCompute = lastCompute;
+        m_computed = computed;
+        return;
+    }
+    m_lastCompute = button;
+    m_computed = written;
+    m_computedFrom = inputTexts();
+    m_computedShown.clear();
+    for (const QString &name : written)
+        m_computedShown.insert(name, m_sheet.text(name));
 }
 
 void CalculatorFrame::raiseOverRadioGroups()

@@ -1,5 +1,5 @@
-// The frame's steps taken through a control's kind: a click of a check box runs
-// its handler, and a handle of a kind asked of a control of another kind (a
+// The handles of the table's controls by kind: a click of a check box runs its
+// handler, and a handle of a kind asked of a control of another kind (a
 // button's of a field, a field's of a check box) stops the window as it is
 // built, with the control's name and kind, rather than crashing later.
 
