@@ -22,7 +22,7 @@ using namespace velmar::design;
 
 constexpr Field AdapterFields[] = {{.name = "AmountEdt", .rect = {8, 8, 80, 22}}};
 constexpr Control AdapterControls[] = {
-    {.kind = ControlKind::Check, .name = "RoundCk", .rect = {8, 40, 120, 22}, .caption = "Round"},
+    CheckBox{.name = "RoundCk", .rect = {8, 40, 120, 22}, .caption = "Round"},
 };
 constexpr design::Button AdapterButtons[] = {{.name = "GoBtn", .caption = "&Go", .rect = {100, 8, 80, 24}}};
 

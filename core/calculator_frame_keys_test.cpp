@@ -320,8 +320,8 @@ TEST_F(SheetFrame, AKeyAFieldCannotTakeStaysAndIsToldOnceWhenTheFieldIsLeft)
 // case): a letter typed in the middle stays where it was typed and the caret
 // after it, not at either end of the text.
 constexpr Control RewrittenControls[] = {
-    {.kind = ControlKind::Line, .name = "WordLine", .rect = {8, 8, 200, 24}, .windowRewrites = true},
-    {.kind = ControlKind::Text, .name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
+    Line{.name = "WordLine", .rect = {8, 8, 200, 24}, .windowRewrites = true},
+    Text{.name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
 };
 
 FrameOptions rewritingOptions()
@@ -420,7 +420,7 @@ TEST_F(SheetFrame, ASpinBoxHoldsItsMessagesWhileANumberIsTypedAndTellsOnLeaving)
 // A time whose handler writes a result at every change and warns of a time
 // past the half hour.
 constexpr Control AlarmControls[] = {
-    {.kind = ControlKind::Time, .name = "AlarmPick", .rect = {90, 10, 160, 22}},
+    Time{.name = "AlarmPick", .rect = {90, 10, 160, 22}},
 };
 constexpr Field AlarmFields[] = {
     {.name = "MinuteEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
@@ -586,10 +586,10 @@ constexpr Field TallyFields[] = {
     {.name = "SumEdit", .rect = {90, 100, 100, 22}, .decimals = 0, .kind = Kind::Result},
 };
 constexpr Control TallyControls[] = {
-    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .start = 1,
-     .what = "The count"},
-    {.kind = ControlKind::Spin, .name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
-     .what = "The amount", .qt = {{"keyboardTracking", false}}},
+    SpinBox{.name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .value = 1,
+            .what = "The count"},
+    SpinBox{.name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
+            .what = "The amount", .qt = {{"keyboardTracking", false}}},
 };
 constexpr design::Button TallyButtons[] = {{.name = "SumBtn", .caption = "&Sum", .rect = {200, 10, 80, 26}}};
 

@@ -2,19 +2,24 @@
 // a compute button's click, the frame's buttons, help topics of controls,
 // layouts the window computes; fields, lines, check boxes and buttons as the
 // user works them, with any of the mouse's buttons; the cursors of a window at
-// work.
+// work; the button row, the Tab order and accelerators.
 
 #include "core/calculator_frame.h"
 
 #include "core/calculator_frame_kinds.h"
 
+#include "platform/page_control.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace velmar {
 
@@ -179,5 +184,98 @@ void CalculatorFrame::raiseOverRadioGroups()
                 w->raise();
     }
 }
+
+// ---- The button row, the Tab order and accelerators -----------------------------------------
+
+namespace frame {
+
+void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QRect &window, const QSize &button,
+                    int bottomMargin)
+{
+    // Every button of the row is as wide as the frame's, but a button of the
+    // design whose rectangle is wider (a longer caption) keeps its width; the
+    // gaps between them are equal.
+    QList<int> widths;
+    int total = 0;
+    for (QWidget *b : row) {
+        int width = button.width();
+        for (const design::Button &r : d.buttons)
+            if (b->objectName() == QLatin1String(r.name))
+                width = std::max(width, r.rect.width);
+        widths.append(width);
+        total += width;
+    }
+    const int n = int(row.size());
+    const int gap = (window.width() - total) / (n + 1);
+    const int top = window.height() - button.height() - bottomMargin;
+    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
+        row[i]->setGeometry(x, top, widths[i], button.height());
+}
+
+bool isPushButton(const QWidget *control)
+{
+    return qobject_cast<const QPushButton *>(control);
+}
+
+bool isButton(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control);
+}
+
+bool takesTyping(const QWidget *control)
+{
+    return control && control->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+bool clickAccelerator(QWidget *window, const QString &letter)
+{
+    const QString mnemonic = QLatin1Char('&') + letter.toLower();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->isEnabled() && b->text().toLower().contains(mnemonic)) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton *>(w);
+        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !w->isWindow() && !others.contains(w))
+            controls.append(w);
+    }
+    // By the places of a control and its parents up to the window: a page by
+    // its number in its page control, any other by its row and column.
+    auto path = [window](const QWidget *w) {
+        std::vector<std::pair<int, int>> steps;
+        for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
+            int page = -1;
+            for (const QWidget *up = a->parentWidget(); up && up != window && page < 0; up = up->parentWidget())
+                if (const auto *pages = qobject_cast<const PageControl *>(up)) {
+                    page = pages->indexOf(a);
+                    break;
+                }
+            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
+        }
+        std::reverse(steps.begin(), steps.end());
+        return steps;
+    };
+    // Each control's path worked out once, not at every comparison.
+    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget *>> keyed;
+    keyed.reserve(size_t(controls.size()));
+    for (QWidget *w : std::as_const(controls))
+        keyed.emplace_back(path(w), w);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i] = keyed[size_t(i)].second;
+    return controls;
+}
+
+} // namespace frame
 
 } // namespace velmar

@@ -188,8 +188,8 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
 constexpr const char *HelpAndCancelRow[] = {"TestHelpBtn", "TestCloseBtn"};
 constexpr const char *const Fruits[] = {"apple", "banana", "cherry", "cranberry"};
 constexpr Control FruitLists[] = {
-    {.kind = ControlKind::List, .name = "TypedFruit", .rect = {320, 45, 120, 60}, .items = Fruits, .typeAhead = true},
-    {.kind = ControlKind::List, .name = "PlainFruit", .rect = {320, 110, 120, 60}, .items = Fruits},
+    List{.name = "TypedFruit", .rect = {320, 45, 120, 60}, .items = Fruits, .typeAhead = true},
+    List{.name = "PlainFruit", .rect = {320, 110, 120, 60}, .items = Fruits},
 };
 
 TEST_F(Frame, AButtonRowOfItsOwnHidesTheOtherFrameButtonsAndAListRowCanFindTypedEntries)
@@ -252,13 +252,13 @@ constexpr Field LookFields[] = {
     {.name = "RightField", .parent = "HintedPanel", .rect = {10, 10, 100, 22}},
     {.name = "LeftField", .parent = "HintedPanel", .rect = {10, 40, 100, 22}, .align = Align::Left},
     {.name = "ClickField", .parent = "HintedPanel", .label = "A label of several words", .labelRect = {120, 70, 60, 40},
-     .rect = {10, 70, 100, 22}, .focus = Focus::Click, .labelWraps = true},
+     .rect = {10, 70, 100, 22}, .focus = Focus::Click, .wraps = true},
     {.name = "LastField", .parent = "HintedPanel", .rect = {10, 120, 100, 22}},
 };
 constexpr Note LookNotes[] = {
     {.name = "WrappedNote", .text = "Several words that wrap", .rect = {320, 8, 60, 60}},
     {.name = "OneLineNote", .text = "Several words on one line", .rect = {320, 70, 60, 60}, .align = Align::BottomCentre,
-     .hint = "Read it", .qt = {{"wordWrap", false}, {"indent", 4}}},
+     .hint = "Read it", .wraps = false, .qt = {{"indent", 4}}},
 };
 constexpr Button LookButtons[] = {
     {.name = "ArrowBtn", .caption = "+", .rect = {320, 140, 20, 20}, .focus = Focus::None,
@@ -267,13 +267,13 @@ constexpr Button LookButtons[] = {
 };
 constexpr const char *const Letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
 constexpr Control LookControls[] = {
-    {.kind = ControlKind::Choice, .name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters,
-     .qt = {{"maxVisibleItems", 4}}},
-    {.kind = ControlKind::Choice, .name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
-    {.kind = ControlKind::Line, .name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "PlainLine", .rect = {400, 104, 80, 24}},
-    {.kind = ControlKind::Line, .name = "NoFocusLine", .rect = {400, 136, 80, 24}, .readOnly = true,
-     .focus = Focus::None},
+    Choice{.name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters,
+           .qt = {{"maxVisibleItems", 4}}},
+    Choice{.name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
+    Line{.name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
+    Line{.name = "PlainLine", .rect = {400, 104, 80, 24}},
+    Line{.name = "NoFocusLine", .rect = {400, 136, 80, 24}, .readOnly = true,
+         .focus = Focus::None},
 };
 
 TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
@@ -336,14 +336,14 @@ constexpr Field QtFields[] = {
 };
 constexpr Note QtNotes[] = {
     {.name = "MarginNote", .text = "Margin", .rect = {220, 8, 80, 24},
-     .qt = {{"wordWrap", false}, {"margin", 3}, {"openExternalLinks", true}}},
+     .wraps = false, .qt = {{"margin", 3}, {"openExternalLinks", true}, {"indent", 6}}},
 };
 constexpr Button QtButtons[] = {
     {.name = "CheckableBtn", .caption = "On", .rect = {220, 40, 40, 24}, .qt = {{"checkable", true}}},
 };
 constexpr Control QtControls[] = {
-    {.kind = ControlKind::Spin, .name = "StepSpin", .rect = {220, 72, 60, 24}, .min = 0, .max = 100,
-     .qt = {{"singleStep", 5}, {"keyboardTracking", false}}},
+    SpinBox{.name = "StepSpin", .rect = {220, 72, 60, 24}, .min = 0, .max = 100,
+            .qt = {{"singleStep", 5}, {"keyboardTracking", false}}},
 };
 
 TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
@@ -361,7 +361,8 @@ TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
     auto *note = w.control<QLabel>("MarginNote");
     EXPECT_FALSE(note->wordWrap());
     EXPECT_EQ(note->margin(), 3);
-    EXPECT_TRUE(note->openExternalLinks()) << "the third of a row's properties is set too";
+    EXPECT_TRUE(note->openExternalLinks());
+    EXPECT_EQ(note->indent(), 6) << "the third of a row's properties is set too";
 
     EXPECT_TRUE(w.control<QPushButton>("CheckableBtn")->isCheckable());
 
@@ -542,12 +543,12 @@ TEST(FrameDeathTest, AQtPropertyTheWidgetLacksOrCannotTakeStopsTheBuildNamingIt)
     CalculatorTestEnvironment env;
     // Misspelt (Qt's names begin in lower case): setProperty alone would keep
     // it as a dynamic property that does nothing.
-    constexpr Control Misspelt[] = {{.kind = ControlKind::Choice, .name = "CurFrom", .rect = {8, 8, 80, 24},
-                                     .qt = {{"MaxVisibleItems", 12}}}};
+    constexpr Control Misspelt[] = {Choice{.name = "CurFrom", .rect = {8, 8, 80, 24},
+                                           .qt = {{"MaxVisibleItems", 12}}}};
     constexpr Note NotAButton[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24},
                                     .qt = {{"autoRepeat", true}}}};
-    constexpr Control NotANumber[] = {{.kind = ControlKind::Choice, .name = "CurTo", .rect = {8, 8, 80, 24},
-                                       .qt = {{"maxVisibleItems", "twelve"}}}};
+    constexpr Control NotANumber[] = {Choice{.name = "CurTo", .rect = {8, 8, 80, 24},
+                                             .qt = {{"maxVisibleItems", "twelve"}}}};
     constexpr Note NoValue[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24}, .qt = {{"wordWrap"}}}};
     constexpr Field NoSuchKey[] = {{.name = "InEdt", .rect = {8, 8, 80, 22}, .qt = {{"focusPolicy", "Sometimes"}}}};
     struct Refused {

@@ -25,12 +25,12 @@ constexpr Note Notes[] = {
     {.name = "Label6", .text = "Virtual Key Code:", .rect = {188, 182, 116, 24}, .parent = "Panel1",
      .align = Align::Right},
     {.name = "Label12", .text = "Maximum Values", .rect = {380, 6, 106, 20}, .parent = "Panel1", .align = Align::Centre,
-     .qt = {{"wordWrap", false}}},
+     .wraps = false},
     // The maximum of each number field, by CodeField (set with the conversion type).
-    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
-    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
-    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
-    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1", .qt = {{"wordWrap", false}}},
+    {.name = "Label9", .text = "", .rect = {402, 62, 80, 24}, .parent = "Panel1", .wraps = false},
+    {.name = "Label8", .text = "", .rect = {402, 92, 80, 24}, .parent = "Panel1", .wraps = false},
+    {.name = "Label10", .text = "", .rect = {402, 122, 80, 24}, .parent = "Panel1", .wraps = false},
+    {.name = "Label11", .text = "", .rect = {402, 152, 80, 24}, .parent = "Panel1", .wraps = false},
 };
 
 constexpr Item ConversionTypes[] = {
@@ -44,23 +44,23 @@ constexpr Item ConversionTypes[] = {
 // the digits of their base only, and tell of any other key with a message
 // when they are left.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
-     .hint = "Enter a character with the keyboard", .windowRewrites = true},
-    {.kind = ControlKind::Line, .name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24},
-     .windowRewrites = true, .face = Face::Terminal, .pixels = 15},
-    {.kind = ControlKind::Line, .name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .max = 3,
-     .accepts = "0123456789ABCDEFabcdef",
-     .refusal = "Hexadecimal takes the digits 0 to 9 and A to F only.", .what = "Hexadecimal"},
-    {.kind = ControlKind::Line, .name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .max = 4,
-     .accepts = "0123456789", .refusal = "Decimal takes the digits 0 to 9 only.", .what = "Decimal"},
-    {.kind = ControlKind::Line, .name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .max = 4,
-     .accepts = "01234567", .refusal = "Octal takes the digits 0 to 7 only.", .what = "Octal"},
-    {.kind = ControlKind::Line, .name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .max = 9,
-     .accepts = "01", .refusal = "Binary takes the digits 0 and 1 only.", .what = "Binary"},
-    {.kind = ControlKind::Line, .name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24},
-     .readOnly = true, .colour = Colour::Blue, .focus = Focus::None},
-    {.kind = ControlKind::Radios, .name = "ASCIIGroup", .parent = "Panel1", .rect = {188, 206, 294, 46},
-     .buttons = ConversionTypes, .start = 1, .caption = " Input Conversion Type "},
+    Line{.name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
+         .hint = "Enter a character with the keyboard", .windowRewrites = true},
+    Line{.name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24},
+         .windowRewrites = true, .face = Face::Terminal, .pixels = 15},
+    Line{.name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .maxLength = 3,
+         .accepts = "0123456789ABCDEFabcdef",
+         .refusal = "Hexadecimal takes the digits 0 to 9 and A to F only.", .what = "Hexadecimal"},
+    Line{.name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .maxLength = 4,
+         .accepts = "0123456789", .refusal = "Decimal takes the digits 0 to 9 only.", .what = "Decimal"},
+    Line{.name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .maxLength = 4,
+         .accepts = "01234567", .refusal = "Octal takes the digits 0 to 7 only.", .what = "Octal"},
+    Line{.name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .maxLength = 9,
+         .accepts = "01", .refusal = "Binary takes the digits 0 and 1 only.", .what = "Binary"},
+    Line{.name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24},
+         .readOnly = true, .colour = Colour::Blue, .focus = Focus::None},
+    RadioGroup{.name = "ASCIIGroup", .parent = "Panel1", .rect = {188, 206, 294, 46},
+               .buttons = ConversionTypes, .index = 1, .caption = " Input Conversion Type "},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .controls = Controls};
