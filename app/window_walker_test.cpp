@@ -303,8 +303,7 @@ public:
                 const QString where = QStringLiteral("field %1, typing %2").arg(nameOf(f), typed);
                 setStep(m_name, where);
                 emptyFirst(f);
-                const QString shown = value ? typed.toUpper() : typed;
-                const QString fault = testing::keysKeptUntilLeft(f, typed, shown, m_env);
+                const QString fault = testing::keysKeptUntilLeft(f, typed, typed, m_env);
                 if (!fault.isEmpty())
                     fail(where, fault);
                 check(where, nullptr);

@@ -5,6 +5,7 @@
 
 #include "platform/elastic_form.h"
 #include "platform/field_number.h"
+#include "platform/numeric_edit.h"
 #include "core/global.h"
 #include "core/launcher.h"
 #include "platform/message_service.h"
@@ -68,16 +69,9 @@ CalcValueEdit::CalcValueEdit(QWidget *parent)
 {
     // No length limit cuts what is typed or pasted: a text longer than a
     // number may be is kept, converts nothing and is told of on leaving.
-    // Letters become capitals as they are typed or pasted; a pasted line
-    // break does not stay in the line (pastedOnOneLine).
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString upper = pastedOnOneLine(text).toUpper();
-        if (upper != text) {
-            const int pos = cursorPosition();
-            setText(upper);
-            setCursorPosition(pos);
-        }
-    });
+    // Letters stay as typed (the reader takes "e" and "E" alike); a pasted
+    // line break does not stay in the line.
+    keepOnOneLine(this);
 }
 
 void CalcValueEdit::keyReleaseEvent(QKeyEvent *event)

@@ -25,7 +25,7 @@ inline constexpr char kNoGraphUnitsMessage[] =
 class ElasticForm;
 class GeometryKeeper;
 
-// A value field: letters typed become capitals, and every key release (of any
+// A value field: what is typed stays as typed, and every key release (of any
 // key), double-click and leaving of the field is reported.
 class CalcValueEdit : public QLineEdit {
     Q_OBJECT

@@ -273,7 +273,7 @@ TEST_F(CalculationWindowTest, LongPastedAndBrokenTextsAreKeptAndToldNeverCut)
     }
 }
 
-// Whatever is typed stays where it was typed (letters in capitals): a text that
+// Whatever is typed stays where and as it was typed (letters too): a text that
 // is no number, or a value beyond the range, converts nothing, opens no box
 // while it is typed, and is told once when the field is left or on Enter.
 TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
@@ -284,8 +284,9 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
     pick(*w, "ConvertFromList", "meter per second squared (m/s²)");
     pick(*w, "ConvertToList", "centimeter per second squared (cm/s²)");
 
-    for (const auto &[typed, shown] : {std::pair{"12a", "12A"}, std::pair{"e", "E"}, std::pair{"123-4", "123-4"},
-                                       std::pair{"$1,200", "$1,200"}, std::pair{"1a5", "1A5"}}) {
+    for (const auto &[typed, shown] : {std::pair{"12a", "12a"}, std::pair{"e", "e"}, std::pair{"123-4", "123-4"},
+                                       std::pair{"$1,200", "$1,200"}, std::pair{"1a5", "1a5"},
+                                       std::pair{"1e5-", "1e5-"}}) {
         SCOPED_TRACE(typed);
         const std::size_t before = boxes.requests.size();
         type(w->fromField(), QString::fromLatin1(typed));
@@ -299,9 +300,17 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
         EXPECT_EQ(w->fromField()->text(), QString::fromUtf8(shown));
     }
 
-    type(w->fromField(), QStringLiteral("1e2"));
-    EXPECT_EQ(w->fromField()->text(), QStringLiteral("1E2"));
-    EXPECT_EQ(w->toField()->text(), QStringLiteral("10000.0000000000"));
+    // "e" and "E" read alike, and each stays as typed.
+    for (const char *typed : {"1e2", "1E2"}) {
+        type(w->fromField(), QString::fromLatin1(typed));
+        EXPECT_EQ(w->fromField()->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(w->toField()->text(), QStringLiteral("10000.0000000000")) << typed;
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5e-3"));
+    w->fromField()->selectAll();
+    QTest::keyClick(w->fromField(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->fromField()->text(), QStringLiteral("2.5e-3")) << "a paste stays as pasted";
+    EXPECT_EQ(w->toField()->text(), QStringLiteral("0.250000000000000"));
 
     const std::size_t before = boxes.requests.size();
     type(w->fromField(), QStringLiteral("2E450"));
@@ -458,7 +467,7 @@ TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
     EXPECT_TRUE(w->fromField()->text().isEmpty());
     EXPECT_EQ(w->toField()->text(), QStringLiteral("7"));
     CalcValueEdit *field = w->toField();
-    for (const auto &[typed, shown] : {std::pair{"1a5", "1A5"}, std::pair{"123-4", "123-4"}}) {
+    for (const auto &[typed, shown] : {std::pair{"1a5", "1a5"}, std::pair{"123-4", "123-4"}}) {
         SCOPED_TRACE(typed);
         const std::size_t before = boxes.requests.size();
         type(field, QString::fromLatin1(typed));

@@ -483,13 +483,14 @@ TEST_F(GraphWindowTest, ALimitThatIsNoNumberIsToldWhenLeftAndAtOk)
         QApplication::processEvents();
         EXPECT_EQ(d->minX()->text(), "2,5x") << "the text stays as typed";
         ASSERT_EQ(messages.requests.size(), 1u);
-        EXPECT_EQ(messages.requests[0].text, notANumberMessage(QStringLiteral("2,5x")));
+        EXPECT_EQ(messages.requests[0].text, notANumberMessage(QStringLiteral("X Axis Min"), QStringLiteral("2,5x")))
+            << "named by what the user sees beside it";
         EXPECT_EQ(messages.requests[0].title, "Axis Limits");
         QTest::mouseClick(ok, Qt::LeftButton);
         QApplication::processEvents();
         closedOnBadText = !d->isVisible();
         ASSERT_EQ(messages.requests.size(), 2u) << "OK says why it does not close";
-        EXPECT_EQ(messages.requests[1].text, notANumberMessage(QStringLiteral("2,5x")));
+        EXPECT_EQ(messages.requests[1].text, notANumberMessage(QStringLiteral("X Axis Min"), QStringLiteral("2,5x")));
         EXPECT_EQ(QApplication::focusWidget(), d->minX());
 
         // The y axis fitted to the data: its limits are not read.

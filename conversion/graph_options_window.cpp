@@ -322,11 +322,14 @@ TGraphAxisLmtsDlg::TGraphAxisLmtsDlg(TGraphDlg *graph, AxisLimitsMemory &memory)
         minEdit = new NumericEdit(g);
         minEdit->setObjectName(QLatin1String(minName));
         minEdit->setToolTip(minHint);
+        // Its name in messages: what the user sees beside it ("X Axis Min").
+        minEdit->setAccessibleName(caption.trimmed() + QStringLiteral(" Min"));
         minEdit->setGeometry(42, 66, 130, 22);
         makeLabel(g, QStringLiteral("Max:"), QRect(184, 68, 30, 20));
         maxEdit = new NumericEdit(g);
         maxEdit->setObjectName(QLatin1String(maxName));
         maxEdit->setToolTip(maxHint);
+        maxEdit->setAccessibleName(caption.trimmed() + QStringLiteral(" Max"));
         maxEdit->setGeometry(216, 66, 130, 22);
         fit = new MouseUpCheckBox(QStringLiteral("Fit to data"), g);
         fit->setObjectName(QLatin1String(autoName));
@@ -490,7 +493,7 @@ bool TGraphAxisLmtsDlg::tellNoNumber(NumericEdit *field, bool again)
     if (again || !m_told.contains(field)) {
         if (!m_told.contains(field))
             m_told.append(field);
-        messages().warning(this, notANumberMessage(field->text()), windowTitle());
+        messages().warning(this, notANumberMessage(field->accessibleName(), field->text()), windowTitle());
     }
     return true;
 }

@@ -548,6 +548,13 @@ struct MultiList {
 struct Line {
     VELMAR_LABELLED_ROW
     int maxLength = 0;               // the most characters (0: no limit)
+    // `maxLength` only bounds the number the line holds (the largest number
+    // it converts has that many digits): a longer text is judged by its
+    // value, and the window's handler tells of a number too large, naming the
+    // largest and the text typed. Otherwise a text longer than `maxLength` is
+    // kept as typed, converts nothing, and the frame tells "<what> takes at
+    // most <maxLength> characters." when the line is left or on Enter.
+    bool maxIsValue = false;
     const char *hint = nullptr;
     Setting setting{};               // keeps the text
     bool readOnly = false;
@@ -656,6 +663,7 @@ public:
     std::span<const Item> buttons;        // RadioGroup
     int min = 0;                     // SpinBox, Slider
     int max = 0;                     // SpinBox, Slider; Line, Text: maxLength; Grid: rows
+    bool maxIsValue = false;         // Line
     int start = 0;                   // SpinBox, Slider: value; CheckBox: ticked (1); the others: index
     bool opensEmpty = false;
     const char *caption = nullptr;
@@ -720,6 +728,8 @@ private:
         }
         if constexpr (requires { r.maxLength; })
             max = r.maxLength;
+        if constexpr (requires { r.maxIsValue; })
+            maxIsValue = r.maxIsValue;
         if constexpr (requires { r.rows; })
             max = r.rows;
         if constexpr (requires { r.index; })
@@ -890,7 +900,7 @@ struct Unknown {
     const char *with = nullptr;
 };
 
-// Check boxes (controls of kind Check) of which one at most is ticked: the one
+// Check boxes (CheckBox rows) of which one at most is ticked: the one
 // quantity a Solve computes. A click leaves the box clicked the only one
 // ticked (a click on the ticked box keeps it); a character typed on one of them
 // (without Alt) clears them all, so Space, whose own toggle follows, leaves

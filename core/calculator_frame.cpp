@@ -926,8 +926,18 @@ QString CalculatorFrame::fieldName(const QString &name) const
 QString CalculatorFrame::rangeMessage(const QString &name) const
 {
     const design::Field *row = m_fieldRows.value(name);
+    const bool spin = m_hooks->kindOf(name) == &frame::spinAdapter();
+    const Invalidity why = m_sheet.invalidity(name);
+    if (spin && (why == Invalidity::NotANumber || why == Invalidity::NotWhole)) {
+        // A spin box takes whole numbers: a fraction is told as such, with
+        // the box's range where the number lies outside it too.
+        long double v = 0;
+        const bool outside =
+            Sheet::readNumber(m_sheet.text(name), m_sheet.separator(), v) && !m_sheet.range(name).contains(v);
+        return notAWholeNumberMessage(fieldName(name), m_sheet.text(name), m_sheet.range(name), outside);
+    }
     if (m_sheet.invalidity(name) == Invalidity::NotANumber)
-        return notANumberMessage(m_sheet.text(name));
+        return notANumberMessage(fieldName(name), m_sheet.text(name));
     if (m_sheet.invalidity(name) == Invalidity::Conflict)
         return m_sheet.conflictMessage(name);
     if (m_sheet.invalidity(name) == Invalidity::TooLong)

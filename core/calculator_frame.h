@@ -353,6 +353,12 @@ public:
     // messages held until the box is left or Enter is pressed (then it runs
     // again with them); a step of its arrows shows them at once.
     void onChange(SheetHandler handler) const;
+    // A spin box: the fields, dates and times its handlers write, where the
+    // window showed them before the handlers first ran (on opening). While a
+    // spin box of the window holds a text that is no number it takes, they
+    // are empty from the first key on (what the handlers wrote since is
+    // emptied in any case).
+    void writes(const QStringList &results) const;
 
 protected:
     using TableControl::TableControl;
@@ -520,6 +526,10 @@ public:
     // The sheet as the controls stood at the last handler (for the window's own
     // drawing and for tests).
     const Sheet &sheet() const { return m_sheet; }
+    // The name a message gives a control: its row's `what`, else its label as
+    // the window shows it (without accelerator mark and colon), else its
+    // component name.
+    QString fieldName(const QString &name) const;
     // Called after every handler's results are shown: what the window draws of
     // the sheet beyond the controls' texts (colours of a verdict, a picture).
     void onShown(std::function<void(const Sheet &)> show);
@@ -631,7 +641,6 @@ private:
     void clearSheet();
     void checkRange(QWidget *field);
     bool tellInvalid(const QString &name);
-    QString fieldName(const QString &name) const;
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();

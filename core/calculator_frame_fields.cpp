@@ -2,6 +2,7 @@
 // lines and pages of text (calculator_frame_kinds.h).
 
 #include "core/calculator_frame_kinds.h"
+#include "core/field_messages.h"
 
 #include "platform/field_number.h"
 #include "platform/numeric_edit.h"
@@ -157,35 +158,6 @@ private:
     QString m_before;
 };
 
-// The most characters a line takes, over the rules it has besides. Qt's own
-// limit (maxLength) cuts a pasted text to what fits, which leaves a shorter
-// number than the one copied (and converts it); here a change that would make
-// the text too long is refused whole, with a beep, as a key past the limit is.
-class LengthLimit final : public QValidator {
-public:
-    LengthLimit(QLineEdit *line, int most)
-        : QValidator(line)
-        , m_inner(line->validator())
-        , m_most(most)
-    {
-        connect(line, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
-    }
-    State validate(QString &input, int &caret) const override
-    {
-        const State inner = m_inner ? m_inner->validate(input, caret) : Acceptable;
-        return input.size() > m_most ? Invalid : inner;
-    }
-    void fixup(QString &input) const override
-    {
-        if (m_inner)
-            m_inner->fixup(input);
-    }
-
-private:
-    QPointer<const QValidator> m_inner;
-    int m_most;
-};
-
 QWidget *buildLine(const Control &row, QWidget *parent)
 {
     auto *line = new QLineEdit(parent);
@@ -198,8 +170,9 @@ QWidget *buildLine(const Control &row, QWidget *parent)
     takeOnlyPattern(line, row);
     if (row.typed)
         line->setValidator(new TypedTextRule(line, row.typed));
-    if (row.max > 0)
-        line->setValidator(new LengthLimit(line, row.max));
+    // No limit cuts or refuses what is typed or pasted: a text longer than
+    // the line takes (row.max) is kept, converts nothing, and is told of
+    // when the line is left (tellStrayCharacters).
     return line;
 }
 
@@ -417,18 +390,43 @@ public:
     QString typed;
 };
 
+// Whether a line tells of a text longer than it takes (design::Control::max):
+// not where the most characters only bound a number its handler judges.
+bool tellsLength(const Control &row)
+{
+    return row.kind == ControlKind::Line && row.max > 0 && !row.maxIsValue && !row.readOnly;
+}
+
+// The text a line told of is forgotten when the line holds another.
+void forgetToldUnless(QWidget *line, const QString &text)
+{
+    if (StrayCharacters *kept = keptBy<StrayCharacters>(line); kept && kept->told != text)
+        kept->told.clear();
+}
+
 // A line that takes only some characters (design::Control::accepts): the
 // first character of its text that it does not take, or one typed that the
-// window's handler has taken out again, told of once for a text.
+// window's handler has taken out again, told of once for a text; then a
+// text longer than the line takes, told of once too.
 void tellStrayCharacters(QWidget *line, FrameHooks &window)
 {
     const QString name = line->objectName();
     const Control *row = window.row(name);
-    if (!row || !row->accepts || !window.sheet().contains(name))
+    if (!row || !(row->accepts || tellsLength(*row)) || !window.sheet().contains(name))
         return;
     window.pull();
     const QString text = window.sheet().text(name);
     QString stray = strayCharacter(*row, text);
+    if (stray.isEmpty() && tellsLength(*row) && text.size() > row->max) {
+        StrayCharacters &kept = keptFor<StrayCharacters>(line);
+        kept.typed.clear();
+        if (kept.told == text)
+            return;   // once for a text
+        kept.told = text;
+        window.dropMessages(name);
+        window.tell(tooLongMessage(window.fieldName(name), row->max));
+        return;
+    }
     // A character typed that the window's handler has taken out again is
     // told of all the same: no key goes in silence.
     StrayCharacters *kept = keptBy<StrayCharacters>(line);
@@ -453,6 +451,12 @@ void tellStrayCharacters(QWidget *line, FrameHooks &window)
 void bindTyped(QWidget *w, FrameHooks &window)
 {
     w->installEventFilter(window.window());
+    // A text told of is told again once the line has held another in between
+    // (the user mended it; see typedKeys for a text the window wrote).
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        QObject::connect(line, &QLineEdit::textEdited, window.window(), [line](const QString &text) {
+            forgetToldUnless(line, text);
+        });
     // A change the line's typed-text rule refuses is told at once where its
     // row gives a message: the key is gone, nothing is left to tell of later.
     const Control *row = window.row(w->objectName());
@@ -471,6 +475,9 @@ bool typedKeys(QWidget *w, QEvent *event, FrameHooks &window)
         return false;
     if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
+        // The window may have written the line since it was told of.
+        if (const auto *line = qobject_cast<const QLineEdit *>(w))
+            forgetToldUnless(w, line->text());
         if (refusesKey(*row, press)) {
             QApplication::beep();
             keptFor<StrayCharacters>(w).typed = press->text();
@@ -561,10 +568,18 @@ void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::functio
     for (const QString &input : window.inputs())
         if (window.kindOf(input) == &Number && s.state(input) == FieldState::Invalid)
             kept.insert(input, s.text(input));
+    // A line holding more than it takes is still to be told of too.
+    QHash<QString, QString> keptLines;
+    for (const QString &name : s.names())
+        if (window.kindOf(name) == &Line && s.isTooLong(name))
+            keptLines.insert(name, s.text(name));
     work();
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         if (s.text(it.key()) != it.value())
             s.type(it.key(), it.value());
+    for (auto it = keptLines.cbegin(); it != keptLines.cend(); ++it)
+        if (s.text(it.key()) != it.value())
+            s.setText(it.key(), it.value());
 }
 
 } // namespace velmar::frame

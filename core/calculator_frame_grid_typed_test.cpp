@@ -54,7 +54,8 @@ constexpr Control GridControls[] = {
     Grid{.name = "MarkGrid", .rect = {8, 40, 229, 112}, .rows = 5, .hint = "The marks given",
          .itemHeight = 20, .columns = 3},
     Line{.name = "AfterEdit", .rect = {8, 160, 60, 24}},
-    Line{.name = "DigitsEdit", .rect = {80, 160, 60, 24}, .maxLength = 4, .pattern = "[0-9]*"},
+    Line{.name = "DigitsEdit", .rect = {80, 160, 60, 24}, .maxLength = 4, .pattern = "[0-9]*",
+         .what = "The code"},
 };
 constexpr design::Button GridButtons[] = {
     {.name = "AddBtn", .caption = "&Add", .rect = {250, 192, 80, 24}},
@@ -248,10 +249,11 @@ TEST_F(FrameGridTyped, ALinesRuleClosesUpADoubledBlankAndRefusesAStrayCharacterS
     EXPECT_TRUE(env.messages.requests.empty()) << "a line without a refusal message tells nothing";
 }
 
-// A line's most characters: a paste that does not fit is refused whole (a
-// shorter number than the one copied would be taken for it), as a key past
-// the limit is; what fits goes in, and the line's other rules still hold.
-TEST_F(FrameGridTyped, ALineRefusesAPasteTooLongWholeRatherThanCuttingIt)
+// A line's most characters cut nothing: a paste or keys past them are kept
+// whole (a shorter number than the one copied would be taken for it), no box
+// opens while it is typed, and the line tells once, when it is left or on
+// Enter, how many characters it takes; the line's other rules still hold.
+TEST_F(FrameGridTyped, ALineKeepsAPasteOrKeysPastItsLengthAndTellsOnLeaving)
 {
     QLineEdit *digits = line("DigitsEdit");
     digits->setFocus();
@@ -260,16 +262,35 @@ TEST_F(FrameGridTyped, ALineRefusesAPasteTooLongWholeRatherThanCuttingIt)
         QTest::keySequence(digits, QKeySequence::Paste);
     };
     paste(QStringLiteral("12345"));
-    EXPECT_EQ(digits->text(), "") << "not cut to 1234";
-    paste(QStringLiteral("123"));
-    EXPECT_EQ(digits->text(), "123");
-    paste(QStringLiteral("45"));
-    EXPECT_EQ(digits->text(), "123") << "two more do not fit";
-    QTest::keyClicks(digits, QStringLiteral("45"));
-    EXPECT_EQ(digits->text(), "1234") << "a key past the limit is refused";
+    EXPECT_EQ(digits->text(), "12345") << "not cut to 1234, nor refused";
+    EXPECT_TRUE(env.messages.requests.empty()) << "no box while typing";
+    EXPECT_TRUE(w.sheet().isTooLong(QStringLiteral("DigitsEdit")));
+    pressTab(digits);
+    QApplication::processEvents();
+    ASSERT_EQ(env.messages.requests.size(), 1u);
+    EXPECT_EQ(env.messages.requests[0].text, "The code takes at most 4 characters.");
+    digits->setFocus(Qt::TabFocusReason);
+    pressTab(digits);
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.size(), 1u) << "once for a text";
+
+    // Keys past the limit go in too, and Enter tells of them.
+    digits->setFocus();
     digits->selectAll();
-    paste(QStringLiteral("9876"));
-    EXPECT_EQ(digits->text(), "9876") << "a paste over the selection replaces it";
+    QTest::keyClicks(digits, QStringLiteral("987654"));
+    EXPECT_EQ(digits->text(), "987654");
+    EXPECT_EQ(env.messages.requests.size(), 1u);
+    QTest::keyClick(digits, Qt::Key_Return);
+    ASSERT_EQ(env.messages.requests.size(), 2u);
+    EXPECT_EQ(env.messages.requests[1].text, "The code takes at most 4 characters.");
+    // Mended, nothing more is told; the line's pattern still refuses a letter.
+    QTest::keyClick(digits, Qt::Key_Backspace);
+    QTest::keyClick(digits, Qt::Key_Backspace);
+    EXPECT_FALSE(w.sheet().isTooLong(QStringLiteral("DigitsEdit")));
+    pressTab(digits);
+    QApplication::processEvents();
+    EXPECT_EQ(env.messages.requests.size(), 2u);
+    digits->setFocus();
     digits->selectAll();
     paste(QStringLiteral("7a"));
     EXPECT_EQ(digits->text(), "9876") << "the line's pattern still refuses a letter";
@@ -279,8 +300,8 @@ TEST_F(FrameGridTyped, ALineRefusesAPasteTooLongWholeRatherThanCuttingIt)
     QGuiApplication::clipboard()->setText(QStringLiteral("+++"));
     QTest::keySequence(line("MarkEdit"), QKeySequence::Paste);
     EXPECT_EQ(line("MarkEdit")->text(), "A");
-    ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, "That is no mark.");
+    ASSERT_EQ(env.messages.requests.size(), 3u);
+    EXPECT_EQ(env.messages.requests[2].text, "That is no mark.");
 }
 
 } // namespace frame_grid_typed

@@ -146,6 +146,13 @@ void ChangingControl::onChange(SheetHandler handler) const
     frame::runChanges(m_control, *m_kind, std::move(handler), *m_window);
 }
 
+void ChangingControl::writes(const QStringList &results) const
+{
+    if (m_kind != &frame::spinAdapter())
+        qFatal("%s is no spin box: only a spin box's results are declared", m_name);
+    frame::spinWrites(m_control, results);
+}
+
 void ChoosingControl::computeOnChange(const ButtonControl &compute, const SheetHandler &handler) const
 {
     frame::FrameHooks *window = m_window;

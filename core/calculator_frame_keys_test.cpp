@@ -239,7 +239,7 @@ TEST_F(SheetFrame, ThousandsTypedKeyByKeyAreReadAndATextOfNoShapeIsNoNumber)
     EXPECT_TRUE(env.messages.requests.empty());
     pressTab(air);
     QApplication::processEvents();
-    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("2,5")).toStdString());
+    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("2,5")).toStdString());
     EXPECT_EQ(air->text(), "2,5") << "left as typed";
 }
 
@@ -268,7 +268,7 @@ TEST_F(SheetFrame, ASignTypedAfterTheFirstCharacterStaysWhereItWasTyped)
         EXPECT_EQ(messagesSince(before), "") << "no box while typing";
         pressTab(air);
         QApplication::processEvents();
-        EXPECT_EQ(messagesSince(before), notANumberMessage(QString::fromLatin1(typed)).toStdString());
+        EXPECT_EQ(messagesSince(before), notANumberMessage(QStringLiteral("The air temperature"), QString::fromLatin1(typed)).toStdString());
         EXPECT_EQ(air->text(), QString::fromLatin1(typed)) << "left as typed";
         EXPECT_EQ(f(w, "SpreadEdit")->text(), "");
     }
@@ -293,7 +293,7 @@ TEST_F(SheetFrame, AKeyAFieldCannotTakeStaysAndIsToldOnceWhenTheFieldIsLeft)
     EXPECT_EQ(messagesSince(0), "") << "no box while typing";
     pressTab(air);
     QApplication::processEvents();
-    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("1x2")).toStdString());
+    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("1x2")).toStdString());
     EXPECT_EQ(air->text(), "1x2") << "left as typed";
     air->setFocus(Qt::TabFocusReason);
     pressTab(air);
@@ -490,15 +490,20 @@ TEST_F(SheetFrame, ASpinBoxReadsTypedTextAsAFieldDoes)
         QString message;
     };
     const Case cases[] = {
-        {"2,5", notANumberMessage(QStringLiteral("2,5"))},
-        {"1,00", notANumberMessage(QStringLiteral("1,00"))},
+        {"2,5", "The count must be a whole number: \"2,5\" is not one."},
+        {"1,00", "The count must be a whole number: \"1,00\" is not one."},
         {"-5", "The count must be between 1 and "},
         {"0", "The count must be between 1 and "},
-        {"1a5", notANumberMessage(QStringLiteral("1a5"))},
-        {"123-4", notANumberMessage(QStringLiteral("123-4"))},
-        {"5-", notANumberMessage(QStringLiteral("5-"))},
-        {"12.5-", notANumberMessage(QStringLiteral("12.5-"))},
-        {"1-2-3", notANumberMessage(QStringLiteral("1-2-3"))},
+        {"1a5", "The count must be a whole number: \"1a5\" is not one."},
+        {"123-4", "The count must be a whole number: \"123-4\" is not one."},
+        {"5-", "The count must be a whole number: \"5-\" is not one."},
+        {"12.5-", "The count must be a whole number: \"12.5-\" is not one."},
+        {"1-2-3", "The count must be a whole number: \"1-2-3\" is not one."},
+        // A fraction or an exponent giving one: whole numbers, with the
+        // range where that is broken too.
+        {"2.5", "The count must be a whole number: \"2.5\" is not one."},
+        {"1e-5", "The count must be a whole number between 1 and "},
+        {"5000.5", "The count must be a whole number between 1 and "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -677,7 +682,13 @@ TEST_F(SheetFrame, EachBadTextIsToldOnceWhenItsInputIsLeftOrEnteredOrComputed)
             ASSERT_EQ(env.messages.requests.size(), before + step.told) << messagesSince(before);
             if (step.told == 0)
                 continue;
-            EXPECT_EQ(messagesSince(before), notANumberMessage(typed).toStdString());
+            // Named by the row's own words; a spin box takes whole numbers.
+            const QString what = w.fieldName(QString::fromLatin1(name));
+            EXPECT_EQ(messagesSince(before), (qobject_cast<QSpinBox *>(input)
+                                                  ? notAWholeNumberMessage(what, typed, {}, false)
+                                                  : notANumberMessage(what, typed))
+                                                 .toStdString());
+            EXPECT_TRUE(what.startsWith(QLatin1String("The "))) << "its words, not its component name";
             QTest::mouseClick(button, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(env.messages.requests.size(), before + 1) << "the compute tells no more";
@@ -693,7 +704,8 @@ TEST_F(SheetFrame, EachBadTextIsToldOnceWhenItsInputIsLeftOrEnteredOrComputed)
 
 // Where "," is the decimal separator (German), "2,5" typed key by key is two
 // and a half and "1.000" a thousand, in a field and in a spin box alike; "1,5"
-// in a box of whole numbers is a number, but none it takes.
+// in a box of whole numbers is a number, but none it takes: it is told that
+// it takes whole numbers.
 TEST_F(SheetFrame, InAGermanLocaleTheCommaIsTheDecimalSeparatorAndThePointGroups)
 {
     const QLocale saved;
@@ -721,11 +733,8 @@ TEST_F(SheetFrame, InAGermanLocaleTheCommaIsTheDecimalSeparatorAndThePointGroups
             EXPECT_EQ(f(w, "SpreadEdit")->text(), "");
             pressTab(f(w, "AirEdit"));
             QApplication::processEvents();
-            EXPECT_EQ(messagesSince(before),
-                      "\"" + std::string(typed)
-                          + "\" is not a number. Type digits with \",\" before the decimals and \"E\" before an "
-                            "exponent; \".\" may group the digits before the \",\" in threes, as in 1.234.567,5 or "
-                            "2,5E-3.");
+            EXPECT_EQ(messagesSince(before), "The air temperature must be a number, such as 1234,5: \""
+                                                 + std::string(typed) + "\" is not one.");
         }
     }
     CountCalculator w;
@@ -740,8 +749,12 @@ TEST_F(SheetFrame, InAGermanLocaleTheCommaIsTheDecimalSeparatorAndThePointGroups
     EXPECT_EQ(f(w, "TwiceEdit")->text(), "");
     pressTab(spin);
     QApplication::processEvents();
-    EXPECT_TRUE(QString::fromStdString(messagesSince(told)).startsWith(QStringLiteral("The count must be between 1 and")))
-        << messagesSince(told);
+    EXPECT_EQ(messagesSince(told), "The count must be a whole number: \"1,5\" is not one.");
+    // A fraction outside the range names the range too, in the user's form.
+    typeInto(spin, QStringLiteral("6000,5"));
+    pressTab(spin);
+    QApplication::processEvents();
+    EXPECT_EQ(messagesSince(told + 1), "The count must be a whole number between 1 and 5.000: \"6000,5\" is not one.");
 }
 
 } // namespace

@@ -248,6 +248,10 @@ const KindAdapter &multiListAdapter();
 const KindAdapter &lineAdapter();
 const KindAdapter &textAdapter();
 const KindAdapter &spinAdapter();
+// The fields, dates and times the handlers of spin box `box` write, known
+// before they first run (what the window showed on opening): emptied while a
+// spin box of the window holds a text that is no number it takes.
+void spinWrites(QWidget *box, const QStringList &results);
 const KindAdapter &momentAdapter();
 const KindAdapter &gridAdapter();
 
@@ -270,7 +274,8 @@ private:
 };
 
 // Runs `work`, then puts back every numeric field among the inputs that held
-// a text the user typed that it cannot take (Invalid) and has lost it.
+// a text the user typed that it cannot take (Invalid), and every line that
+// held more characters than it takes, that has lost it.
 void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work);
 
 // A spin box among the inputs holds a text that is no number it takes: it

@@ -394,6 +394,12 @@ const KindAdapter &momentAdapter()
     return Moment;
 }
 
+void spinWrites(QWidget *box, const QStringList &results)
+{
+    for (const QString &name : results)
+        keptFor<BoxMemory>(box).results.insert(name);
+}
+
 bool holdsStaleNumber(const FrameHooks &window, const Sheet &s)
 {
     const QStringList &inputs = window.inputs();

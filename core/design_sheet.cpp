@@ -63,6 +63,8 @@ void enterText(Sheet &s, const Control &row)
     const QString name = utf8(row.name);
     s.addText(name);
     s.setRewritable(name, row.windowRewrites);
+    if (row.kind == ControlKind::Line && row.max > 0)
+        s.setTypingLimit(name, row.max);
 }
 
 void enterMoment(Sheet &s, const Control &row, const QDateTime &start)

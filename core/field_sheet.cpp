@@ -25,21 +25,35 @@ QString rangeEndText(long double v)
     return locale.toString(double(v), 'g', 10);
 }
 
+// "between <min> and <max>", "at least <min>" or "at most <max>".
+QString rangeWords(const FieldRange &range)
+{
+    if (std::isfinite(range.min) && std::isfinite(range.max))
+        return QStringLiteral("between %1 and %2").arg(rangeEndText(range.min), rangeEndText(range.max));
+    if (std::isfinite(range.min))
+        return QStringLiteral("at least %1").arg(rangeEndText(range.min));
+    return QStringLiteral("at most %1").arg(rangeEndText(range.max));
+}
+
 } // namespace
 
 QString rangeMessage(const QString &what, const FieldRange &range)
 {
-    if (std::isfinite(range.min) && std::isfinite(range.max))
-        return QStringLiteral("%1 must be between %2 and %3.")
-            .arg(what, rangeEndText(range.min), rangeEndText(range.max));
-    if (std::isfinite(range.min))
-        return QStringLiteral("%1 must be at least %2.").arg(what, rangeEndText(range.min));
-    return QStringLiteral("%1 must be at most %2.").arg(what, rangeEndText(range.max));
+    return QStringLiteral("%1 must be %2.").arg(what, rangeWords(range));
 }
 
-QString notANumberMessage(const QString &text)
+QString notANumberMessage(const QString &what, const QString &text)
 {
-    return notANumberText(text, userDecimalSeparator(), userGroupSeparator());
+    const QString example = QStringLiteral("1234") + QLatin1Char(userDecimalSeparator()) + QLatin1Char('5');
+    return QStringLiteral("%1 must be a number, such as %2: \"%3\" is not one.").arg(what, example, text.trimmed());
+}
+
+QString notAWholeNumberMessage(const QString &what, const QString &text, const FieldRange &range, bool outside)
+{
+    if (!outside)
+        return QStringLiteral("%1 must be a whole number: \"%2\" is not one.").arg(what, text.trimmed());
+    return QStringLiteral("%1 must be a whole number %2: \"%3\" is not one.")
+        .arg(what, rangeWords(range), text.trimmed());
 }
 
 QString tooLongMessage(const QString &what, int limit)
@@ -612,7 +626,10 @@ void Sheet::typeWholeNumber(QAnyStringView name, const QString &text)
     } else if (!readNumber(text, m_separator, v)) {
         e.state = FieldState::Invalid;
         e.invalidity = Invalidity::NotANumber;
-    } else if (v != std::floor(v) || !e.range.contains(v)) {
+    } else if (v != std::floor(v)) {
+        e.state = FieldState::Invalid;
+        e.invalidity = Invalidity::NotWhole;
+    } else if (!e.range.contains(v)) {
         e.state = FieldState::Invalid;
         e.invalidity = Invalidity::OutOfRange;
     } else {
@@ -627,7 +644,18 @@ void Sheet::typeWholeNumber(QAnyStringView name, const QString &text)
 
 void Sheet::setTypingLimit(QAnyStringView name, int characters)
 {
-    entry(name, Kind::Number, "numeric field").typingLimit = std::max(0, characters);
+    Entry &e = entry(name);
+    if (e.kind != Kind::Number && e.kind != Kind::Text)
+        qFatal("Sheet: \"%s\" is no numeric field or line", qPrintable(e.name));
+    e.typingLimit = std::max(0, characters);
+}
+
+bool Sheet::isTooLong(QAnyStringView name) const
+{
+    const Entry &e = entry(name);
+    if (e.kind == Kind::Number)
+        return e.invalidity == Invalidity::TooLong;
+    return e.typingLimit > 0 && e.text.size() > e.typingLimit;
 }
 
 void Sheet::type(QAnyStringView name, long double value)

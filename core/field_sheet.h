@@ -130,6 +130,7 @@ enum class Invalidity {
     OutOfRange,
     Conflict,   // in range, but not with another field (a check of the design)
     TooLong,    // more characters typed than the field takes
+    NotWhole,   // a spin box's number with a fraction ("2.5", "1e-5"), in its range or not
 };
 
 // What a date-and-time entry holds.
@@ -173,8 +174,11 @@ public:
     bool isEmpty(QAnyStringView name) const { return entry(name).state == FieldState::Empty; }
     bool isTyped(QAnyStringView name) const { return entry(name).state == FieldState::Typed; }
     int decimals(QAnyStringView name) const { return entry(name).decimals; }
-    // The most characters the user may type into the field (0: no limit).
+    // The most characters the user may type into the field or line (0: no limit).
     int typingLimit(QAnyStringView name) const { return entry(name).typingLimit; }
+    // Whether the field or line holds more characters than that: such a text
+    // is kept as typed, and nothing is computed from it.
+    bool isTooLong(QAnyStringView name) const;
     FieldRange range(QAnyStringView name) const { return entry(name).range; }
     // What the control shows: a number with the field's decimals and the user's
     // decimal separator (empty for an empty field, the typed text for a typed or
@@ -240,8 +244,9 @@ public:
     void setEditText(QAnyStringView name, const QString &text);
     // The report takes the choice's item chosen rather than a text typed over it.
     void setReportsChosen(QAnyStringView name) { entry(name, Kind::Choice, "choice").reportsChosen = true; }
-    // The most characters a user types into a numeric field (0: no limit); a
-    // typed text longer is invalid (a value a handler writes is not).
+    // The most characters a user types into a numeric field or a line (0: no
+    // limit); a typed number longer is invalid (a value a handler writes is
+    // not), a line's longer text isTooLong.
     void setTypingLimit(QAnyStringView name, int characters);
     // The decimals a numeric field shows (0 to 10).
     void setDecimals(QAnyStringView name, int decimals);
@@ -267,9 +272,9 @@ public:
     void type(QAnyStringView name, const QString &text);
     void type(QAnyStringView name, long double value);
     // The user typed `text` into a spin box: its whole number, read by the one
-    // reader; a text that is no number, a number with decimals or one outside
-    // the box's range leaves it Invalid (its value the last one it held, its
-    // text what was typed) until a valid one is typed or set.
+    // reader; a text that is no number, a number with a fraction (NotWhole) or
+    // one outside the box's range leaves it Invalid (its value the last one it
+    // held, its text what was typed) until a valid one is typed or set.
     void typeWholeNumber(QAnyStringView name, const QString &text);
     // The field being typed in: writes to it are dropped until typing(QString()).
     void typing(QAnyStringView name) { m_typing = name.toString(); }

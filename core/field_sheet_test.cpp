@@ -140,7 +140,9 @@ TEST(Sheet, ATextTypedIntoASpinBoxIsReadAsAFieldsIs)
         {"36", Invalidity::None, 36},       {"1,000", Invalidity::None, 1000},
         {"2,5", Invalidity::NotANumber, 1000}, {"1,00", Invalidity::NotANumber, 1000},
         {"1a5", Invalidity::NotANumber, 1000}, {"-5", Invalidity::OutOfRange, 1000},
-        {"0", Invalidity::OutOfRange, 1000},   {"2.5", Invalidity::OutOfRange, 1000},
+        {"0", Invalidity::OutOfRange, 1000},   {"2.5", Invalidity::NotWhole, 1000},
+        {"1e-5", Invalidity::NotWhole, 1000},  {"6000.5", Invalidity::NotWhole, 1000},
+        {"1e3", Invalidity::None, 1000},       {"1e5", Invalidity::OutOfRange, 1000},
         {"", Invalidity::OutOfRange, 1000},    {"7", Invalidity::None, 7},
     };
     for (const Case &c : cases) {
@@ -245,17 +247,18 @@ TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)
               "The temperature must be at least -273.15.");
     EXPECT_EQ(rangeMessage(QStringLiteral("Volume (V)"), {-inf, 1e45L}), "Volume (V) must be at most 1e+45.");
     EXPECT_EQ(rangeMessage(QStringLiteral("Radius (r)"), {0, 1e15L}), "Radius (r) must be between 0 and 1e+15.");
-    // What is no number is quoted, with how a number is written where "." or
-    // "," is the decimal separator.
-    EXPECT_EQ(notANumberText(u"2,5", '.', ','),
-              "\"2,5\" is not a number. Type digits with \".\" before the decimals and \"E\" before an exponent; "
-              "\",\" may group the digits before the \".\" in threes, as in 1,234,567.5 or 2.5E-3.");
-    EXPECT_EQ(notANumberText(u" 2.5 ", ',', '.'),
-              "\"2.5\" is not a number. Type digits with \",\" before the decimals and \"E\" before an exponent; "
-              "\".\" may group the digits before the \",\" in threes, as in 1.234.567,5 or 2,5E-3.");
-    EXPECT_EQ(notANumberMessage(QStringLiteral("2,5")),
-              notANumberText(u"2,5", userDecimalSeparator(), userGroupSeparator()))
-        << "in the user's locale";
+    // What is no number is named by the field's label, says what it takes in
+    // one sentence (an example with the user's decimal separator) and quotes
+    // what was typed.
+    const QString point = QString(QLatin1Char(userDecimalSeparator()));
+    EXPECT_EQ(notANumberMessage(QStringLiteral("Width (feet)"), QStringLiteral(" 123-4 ")),
+              "Width (feet) must be a number, such as 1234" + point + "5: \"123-4\" is not one.");
+    // A spin box's: a whole number, with the range where that is broken too.
+    EXPECT_EQ(notAWholeNumberMessage(QStringLiteral("Decimal places"), QStringLiteral("2.5"), {0, 10}, false),
+              "Decimal places must be a whole number: \"2.5\" is not one.");
+    EXPECT_EQ(notAWholeNumberMessage(QStringLiteral("Days"), QStringLiteral("100000.5"), {-9999, 99999}, true),
+              "Days must be a whole number " + rangeMessage(QString(), {-9999, 99999}).mid(9).chopped(1)
+                  + ": \"100000.5\" is not one.");
     EXPECT_EQ(tooLongMessage(QStringLiteral("Height (h)"), 15), "Height (h) takes at most 15 characters.");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmar::tools {
 
@@ -250,25 +251,31 @@ QString maximumLabel(AsciiMode mode, CodeField field)
     return QString();
 }
 
-std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value)
+std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value, const QString &typed)
 {
     if (value <= maximumCode(mode))
         return std::nullopt;
     const bool ascii = mode == AsciiMode::Ascii;
+    QString message;
     switch (field) {
     case CodeField::Hex:
-        return ascii ? QStringLiteral("The maximum hexadecimal value for ASCII is FE")
-                     : QStringLiteral("The maximum hexadecimal value for a virtual key code is FF");
+        message = ascii ? QStringLiteral("The maximum hexadecimal value for ASCII is FE")
+                        : QStringLiteral("The maximum hexadecimal value for a virtual key code is FF");
+        break;
     case CodeField::Decimal:
-        return ascii ? QStringLiteral("The maximum decimal value for ASCII is 254")
-                     : QStringLiteral("The maximum decimal value for a virtual key code is 255");
+        message = ascii ? QStringLiteral("The maximum decimal value for ASCII is 254")
+                        : QStringLiteral("The maximum decimal value for a virtual key code is 255");
+        break;
     case CodeField::Octal:
     case CodeField::Binary:
-        return QStringLiteral("The maximum %1 value is %2")
-            .arg(field == CodeField::Octal ? QStringLiteral("octal") : QStringLiteral("binary"),
-                 maximumLabel(mode, field));
+        message = QStringLiteral("The maximum %1 value is %2")
+                      .arg(field == CodeField::Octal ? QStringLiteral("octal") : QStringLiteral("binary"),
+                           maximumLabel(mode, field));
+        break;
     }
-    return std::nullopt;
+    if (!typed.isEmpty())
+        message += QStringLiteral(": \"%1\" is larger.").arg(typed);
+    return message;
 }
 
 namespace {
@@ -297,13 +304,21 @@ bool allDigitsOf(const QString &text, int base)
 
 std::optional<long long> codeFieldValue(CodeField field, const QString &text)
 {
-    if (text.isEmpty() || text.size() > 18 || !allDigitsOf(text, radixOf(field)))
+    if (text.isEmpty() || !allDigitsOf(text, radixOf(field)))
         return std::nullopt;
+    // Leading zeros count nothing; a number of more digits than a code ever
+    // has is read as the largest value, beyond every code.
+    qsizetype first = 0;
+    while (first + 1 < text.size() && text.at(first) == QLatin1Char('0'))
+        ++first;
+    const QString digits = text.mid(first);
+    if (digits.size() > 15)
+        return std::numeric_limits<long long>::max();
     switch (field) {
-    case CodeField::Hex: return HexToCode(text);
-    case CodeField::Decimal: return DecimalToCode(text);
-    case CodeField::Octal: return OctalToCode(text);
-    case CodeField::Binary: return BinaryToCode(text);
+    case CodeField::Hex: return HexToCode(digits);
+    case CodeField::Decimal: return DecimalToCode(digits);
+    case CodeField::Octal: return OctalToCode(digits);
+    case CodeField::Binary: return BinaryToCode(digits);
     }
     return std::nullopt;
 }
@@ -387,7 +402,7 @@ QString asciiNumberTyped(Sheet &s, CodeField source)
     const std::optional<long long> value = codeFieldValue(source, typed);
     if (!value)
         return QStringLiteral("'%1' is not a valid integer value").arg(typed);
-    if (const std::optional<QString> refused = rangeGuard(asciiModeOf(s), source, *value))
+    if (const std::optional<QString> refused = rangeGuard(asciiModeOf(s), source, *value, typed))
         return *refused;
     const long long v = *value;
     setCode(s, v);   // the source keeps its text: the sheet drops the write

@@ -82,11 +82,15 @@ int maximumCode(AsciiMode mode);
 // The maximum labels right of the fields.
 QString maximumLabel(AsciiMode mode, CodeField field);
 
-// The range guard: the message when the field's value is above the mode's maximum.
-std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value);
+// The range guard: the message when the field's value is above the mode's
+// maximum, naming the text typed where there is one ("... is 255: "300" is
+// larger.").
+std::optional<QString> rangeGuard(AsciiMode mode, CodeField field, long long value,
+                                  const QString &typed = QString());
 
 // The value of a field's text in its base; none when a character is no digit
-// of it (a pasted letter is never read as a 0).
+// of it (a pasted letter is never read as a 0). Leading zeros are allowed; a
+// number of more than 15 digits reads as the largest long long.
 std::optional<long long> codeFieldValue(CodeField field, const QString &text);
 
 inline const QString UndefinedForAscii = QStringLiteral("Undefined for ASCII");

@@ -223,10 +223,20 @@ TEST(AsciiCodes, HandlersOnTheWindowsSheet)
     EXPECT_EQ(text("VirEnter"), "VK_ESCAPE");
 
     typed("HexEnter", "100");
-    EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Hex)), "The maximum hexadecimal value for a virtual key code is FF");
+    EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Hex)),
+              "The maximum hexadecimal value for a virtual key code is FF: \"100\" is larger.");
     EXPECT_EQ(text("HexEnter"), "100");
     EXPECT_EQ(text("DecEnter"), "");
     EXPECT_EQ(text("VirEnter"), "");
+    // However many digits, the value is judged, never a part of the text;
+    // leading zeros count nothing.
+    typed("DecEnter", std::string(40, '9').c_str());
+    EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Decimal)),
+              "The maximum decimal value for a virtual key code is 255: \"" + std::string(40, '9') + "\" is larger.");
+    EXPECT_EQ(text("HexEnter"), "");
+    typed("BinEnter", "0000011011");
+    EXPECT_TRUE(asciiNumberTyped(s, CodeField::Binary).isEmpty());
+    EXPECT_EQ(text("DecEnter"), "27");
     typed("BinEnter", "12");
     EXPECT_EQ(asciiStd(asciiNumberTyped(s, CodeField::Binary)), "'12' is not a valid integer value");
     EXPECT_EQ(text("DecEnter"), "");

@@ -42,20 +42,25 @@ constexpr Item ConversionTypes[] = {
 // ASCIIEnterTer (in a fixed-pitch face) for ASCII characters; one is shown.
 // The window writes them from the keys pressed in them. The number fields take
 // the digits of their base only, and tell of any other key with a message
-// when they are left.
+// when they are left; a number above the mode's maximum, however many digits
+// it has, is kept as typed and told of naming the maximum and the text.
 constexpr Control Controls[] = {
     Line{.name = "ASCIIEnter", .parent = "Panel1", .rect = {308, 30, 174, 24},
          .hint = "Enter a character with the keyboard", .windowRewrites = true},
     Line{.name = "ASCIIEnterTer", .parent = "Panel1", .rect = {308, 30, 174, 24},
          .windowRewrites = true, .face = Face::Terminal, .pixels = 15},
     Line{.name = "HexEnter", .parent = "Panel1", .rect = {308, 62, 86, 24}, .maxLength = 3,
+         .maxIsValue = true,
          .accepts = "0123456789ABCDEFabcdef",
          .refusal = "Hexadecimal takes the digits 0 to 9 and A to F only.", .what = "Hexadecimal"},
     Line{.name = "DecEnter", .parent = "Panel1", .rect = {308, 92, 86, 24}, .maxLength = 4,
+         .maxIsValue = true,
          .accepts = "0123456789", .refusal = "Decimal takes the digits 0 to 9 only.", .what = "Decimal"},
     Line{.name = "OctEnter", .parent = "Panel1", .rect = {308, 122, 86, 24}, .maxLength = 4,
+         .maxIsValue = true,
          .accepts = "01234567", .refusal = "Octal takes the digits 0 to 7 only.", .what = "Octal"},
     Line{.name = "BinEnter", .parent = "Panel1", .rect = {308, 152, 86, 24}, .maxLength = 9,
+         .maxIsValue = true,
          .accepts = "01", .refusal = "Binary takes the digits 0 and 1 only.", .what = "Binary"},
     Line{.name = "VirEnter", .parent = "Panel1", .rect = {308, 182, 174, 24},
          .readOnly = true, .colour = Colour::Blue, .focus = Focus::None},

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 using namespace velmar;
@@ -113,7 +116,8 @@ TEST_F(AsciiWindow, NumbersInVirtualKeyMode)
     pressTab(line("DecEnter"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text.toStdString(), "The maximum decimal value for a virtual key code is 255");
+    EXPECT_EQ(env.messages.requests[0].text.toStdString(),
+              "The maximum decimal value for a virtual key code is 255: \"300\" is larger.");
     EXPECT_EQ(all(), "||300||||");
     typeInto(line("DecEnter"), "255");
     EXPECT_EQ(all(), "\u00FF|FF|255|377|11111111||");
@@ -193,6 +197,36 @@ TEST_F(AsciiWindow, ModesKeepTheKeyboardFieldReachableAndCopy)
 
 } // namespace
 
+// The number fields keep a number of any length, typed or pasted: "12345" is
+// never cut to 1234 and converted. Nothing is converted from it and the
+// message, when the field is left, names the maximum and the text typed.
+TEST_F(AsciiWindow, ANumberPastTheFieldsLengthIsKeptAndToldWithItsMaximum)
+{
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        typeInto(line("DecEnter"), "27");
+        ASSERT_EQ(shown("HexEnter"), "1B");
+        env.messages.requests.clear();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+            line("DecEnter")->selectAll();
+            QTest::keyClick(line("DecEnter"), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(line("DecEnter"), "12345");
+        }
+        EXPECT_EQ(all(), "||12345||||");
+        EXPECT_TRUE(env.messages.requests.empty());
+        pressTab(line("DecEnter"));
+        QApplication::processEvents();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text.toStdString(),
+                  "The maximum decimal value for a virtual key code is 255: \"12345\" is larger.");
+    }
+    // Leading zeros count nothing: a code of more digits than the field takes.
+    typeInto(line("BinEnter"), "0000011011");
+    EXPECT_EQ(shown("DecEnter"), "27");
+}
+
 namespace {
 
 // Each mode says its limit as it is: the maximum shown beside the decimal
@@ -227,7 +261,8 @@ TEST_F(AsciiWindow, TheLimitToldIsTheLimitShownAndTaken)
             pressTab(line("DecEnter"));
             QApplication::processEvents();
             ASSERT_EQ(env.messages.requests.size(), 1u) << beyond.toStdString();
-            EXPECT_EQ(env.messages.requests[0].text.toStdString(), m.message) << beyond.toStdString();
+            EXPECT_EQ(env.messages.requests[0].text, QString::fromLatin1(m.message)
+                                                         + QStringLiteral(": \"%1\" is larger.").arg(beyond));
         }
     }
 }

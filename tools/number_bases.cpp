@@ -26,20 +26,35 @@ int digitValue(QChar c, int base)
 }
 
 // The value of a text of digits in `base`; false when a character is no digit
-// of it or the text is empty. Texts here are at most 32 digits of base 2, 11 of
-// base 8 or 10, 8 of base 16, far inside 64 bits.
+// of it or the text is empty. A value beyond BaseMaximum, however many digits
+// it has, reads as BaseMaximum + 1.
 bool readDigits(const QString &text, int base, std::uint64_t &value)
 {
-    if (text.isEmpty() || text.size() > 32)
+    if (text.isEmpty())
         return false;
     value = 0;
     for (QChar c : text) {
         const int d = digitValue(c, base);
         if (d < 0)
             return false;
-        value = value * std::uint64_t(base) + std::uint64_t(d);
+        value = std::min(value * std::uint64_t(base) + std::uint64_t(d), BaseMaximum + 1);
     }
     return true;
+}
+
+// The most characters a field whose limit is its length takes (hexadecimal
+// and binary: the digits of the largest number); 0 for a field judged by its
+// value (decimal and octal, whose largest number has fewer digits than a
+// number beyond it).
+int lengthLimitOf(BaseField f)
+{
+    switch (f) {
+    case BaseField::Hex: return 8;
+    case BaseField::Binary: return 32;
+    case BaseField::Decimal:
+    case BaseField::Octal: return 0;
+    }
+    return 0;
 }
 
 std::uint64_t valueOf(const QString &text, int base)
@@ -92,6 +107,14 @@ const QString &digitsMessageOf(BaseField f)
 
 } // namespace
 
+QString tooLargeMessage(BaseField field, const QString &typed)
+{
+    const QString largest = field == BaseField::Octal
+                                ? QStringLiteral("Error! Octal values can be no larger than 37777777777")
+                                : QStringLiteral("Decimal value can be no larger than 4,294,967,295");
+    return largest + QStringLiteral(": \"%1\" is larger.").arg(typed);
+}
+
 QString DecimalToHex(const QString &decimal)
 {
     return digitsOf(valueOf(decimal, 10) & 0xFFFFFFFFu, 4, 8);
@@ -141,6 +164,13 @@ BaseUpdate convertBase(BaseField source, const QString &typed)
     if (text.isEmpty() || text == QLatin1String("0"))
         return u;   // every field empty, every counter 0
 
+    if (lengthLimitOf(source) > 0 && text.size() > lengthLimitOf(source)) {
+        // More characters than the field takes: kept as typed, converts
+        // nothing; the window tells so when the field is left.
+        u.tooLong = true;
+        u.texts[at(source)] = typed;
+        return u;
+    }
     if (source == BaseField::Hex)
         text = text.toUpper();
     if (source == BaseField::Octal || source == BaseField::Binary)
@@ -158,7 +188,7 @@ BaseUpdate convertBase(BaseField source, const QString &typed)
     if (value > BaseMaximum) {
         // Checked on every release: a pasted number is never converted unchecked.
         u.refused = true;
-        u.message = source == BaseField::Octal ? OctalTooLargeMessage : DecimalTooLargeMessage;
+        u.message = tooLargeMessage(source, typed);
         u.texts[at(source)] = typed;
         return u;
     }

@@ -40,19 +40,26 @@ struct BaseUpdate {
     std::array<int, 4> digits{};      // the counters
     // Nothing is converted: the source keeps what was typed, the other three
     // are empty and `message` says why. Either the source holds a number beyond
-    // 4,294,967,295 (refused) or a character that is no digit of its base (a
+    // 4,294,967,295 (refused), or a character that is no digit of its base (a
     // letter, a sign, a point: notADigit), never dropped to convert the digits
-    // left around it.
+    // left around it, or more characters than the hexadecimal or binary field
+    // takes (tooLong; no message: the window's line tells of its length).
     bool refused = false;
     bool notADigit = false;
+    bool tooLong = false;
     QString message;
 };
 
 // The conversion from `source` holding `text`: hexadecimal is upper-cased, octal
-// and binary lose their leading zeros; an empty field or a lone "0" empties all four.
+// and binary lose their leading zeros; an empty field or a lone "0" empties all
+// four. Hexadecimal takes at most 8 characters and binary 32; decimal and
+// octal are judged by their value, leading zeros allowed.
 BaseUpdate convertBase(BaseField source, const QString &text);
 
-inline const QString DecimalTooLargeMessage = QStringLiteral("Decimal value can be no larger than 4,294,967,295.");
+// The message of a number too large typed into the decimal or octal field,
+// naming the largest number and the text typed:
+// "Decimal value can be no larger than 4,294,967,295: "4294967296" is larger."
+QString tooLargeMessage(BaseField field, const QString &typed);
 // What each field takes, by BaseField, told when a character is no digit of its base.
 inline const QString DecimalDigitsMessage =
     QStringLiteral("Decimal takes a whole number from 0 to 4,294,967,295: the digits 0 to 9 only, "
@@ -63,7 +70,6 @@ inline const QString BinaryDigitsMessage =
     QStringLiteral("Binary takes a whole number of up to 32 digits: 0 and 1 only.");
 inline const QString OctalDigitsMessage =
     QStringLiteral("Octal takes a whole number of up to 11 digits: 0 to 7 only.");
-inline const QString OctalTooLargeMessage = QStringLiteral("Error! Octal values can be no larger than 37777777777.");
 
 // The four fields and their digit counters on the window's sheet, by BaseField.
 inline constexpr const char *BaseMemos[] = {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"};

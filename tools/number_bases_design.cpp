@@ -39,22 +39,25 @@ constexpr Note Notes[] = {
 
 // The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
 // takes any character typed and is judged as it stands: a character that is no
-// digit of its base (or a number beyond 32 bits) converts nothing and is told
-// when the field is left or on Enter. The window rewrites the field typed in to
-// its own form (hexadecimal upper-cased, octal and binary without leading zeros,
-// a lone 0 emptied).
+// digit of its base, a number beyond 32 bits or (hexadecimal, binary) more
+// digits than it takes converts nothing and is told when the field is left or
+// on Enter. Decimal and octal are judged by their value (the largest number's
+// digits are fewer than a larger one's): the message names the largest and the
+// text typed. The window rewrites the field typed in to its own form
+// (hexadecimal upper-cased, octal and binary without leading zeros, a lone 0
+// emptied).
 constexpr Control Controls[] = {
     Line{.name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .maxLength = 11,
-         .hint = "Enter the decimal value", .windowRewrites = true,
+         .maxIsValue = true, .hint = "Enter the decimal value", .windowRewrites = true, .what = "Decimal",
          .align = Align::Right},
     Line{.name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .maxLength = 8,
-         .hint = "Enter the hexadecimal value", .windowRewrites = true,
+         .hint = "Enter the hexadecimal value", .windowRewrites = true, .what = "Hexadecimal",
          .align = Align::Right},
     Line{.name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .maxLength = 32,
-         .hint = "Enter the binary value", .windowRewrites = true,
+         .hint = "Enter the binary value", .windowRewrites = true, .what = "Binary",
          .align = Align::Right},
     Line{.name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .maxLength = 11,
-         .hint = "Enter the octal value", .windowRewrites = true,
+         .maxIsValue = true, .hint = "Enter the octal value", .windowRewrites = true, .what = "Octal",
          .align = Align::Right},
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace velmar::tools {
 namespace {
 
@@ -104,14 +107,24 @@ TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
 {
     struct Case {
         BaseField source;
-        const char *typed;
+        std::string typed;
         bool notADigit;
         QString message;
     };
     const Case cases[] = {
-        {BaseField::Decimal, "4294967296", false, DecimalTooLargeMessage},
-        {BaseField::Decimal, "99999999999", false, DecimalTooLargeMessage},
-        {BaseField::Octal, "40000000000", false, OctalTooLargeMessage},
+        {BaseField::Decimal, "4294967296", false,
+         "Decimal value can be no larger than 4,294,967,295: \"4294967296\" is larger."},
+        {BaseField::Decimal, "99999999999", false,
+         "Decimal value can be no larger than 4,294,967,295: \"99999999999\" is larger."},
+        // However many digits: the text is judged whole, never cut.
+        {BaseField::Decimal, "1" + std::string(40, '0'), false,
+         QStringLiteral("Decimal value can be no larger than 4,294,967,295: \"1%1\" is larger.")
+             .arg(QString(40, QLatin1Char('0')))},
+        {BaseField::Octal, "40000000000", false,
+         "Error! Octal values can be no larger than 37777777777: \"40000000000\" is larger."},
+        {BaseField::Octal, std::string(20, '7'), false,
+         QStringLiteral("Error! Octal values can be no larger than 37777777777: \"%1\" is larger.")
+             .arg(QString(20, QLatin1Char('7')))},
         {BaseField::Decimal, "-5", true, DecimalDigitsMessage},
         {BaseField::Decimal, "1e300", true, DecimalDigitsMessage},
         {BaseField::Decimal, "12a", true, DecimalDigitsMessage},
@@ -127,22 +140,46 @@ TEST(NumberBases, ValuesBeyondThirtyTwoBitsAndStrayCharactersAreRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const BaseUpdate u = convertBase(c.source, QString::fromLatin1(c.typed));
+        const BaseUpdate u = convertBase(c.source, QString::fromStdString(c.typed));
         EXPECT_EQ(u.refused, !c.notADigit);
         EXPECT_EQ(u.notADigit, c.notADigit);
         EXPECT_EQ(u.message, c.message);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == c.source ? QString::fromLatin1(c.typed) : QString());
+            EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == c.source ? QString::fromStdString(c.typed) : QString());
             EXPECT_EQ(u.digits[std::size_t(i)], 0);
         }
     }
-    EXPECT_EQ(basesStd(OctalTooLargeMessage), "Error! Octal values can be no larger than 37777777777.");
-    EXPECT_EQ(basesStd(DecimalTooLargeMessage), "Decimal value can be no larger than 4,294,967,295.");
     // The limits themselves are numbers.
     EXPECT_FALSE(convertBase(BaseField::Decimal, QStringLiteral("4294967295")).refused);
     EXPECT_FALSE(convertBase(BaseField::Octal, QStringLiteral("37777777777")).refused);
     EXPECT_FALSE(convertBase(BaseField::Binary, QString(32, QLatin1Char('1'))).refused);
     EXPECT_FALSE(convertBase(BaseField::Hex, QStringLiteral("ffffffff")).refused);
+}
+
+// Hexadecimal and binary take as many characters as the largest number has
+// digits: a longer text is kept whole, converts nothing and brings no message
+// of the conversion's own (the window's line tells of its length). Decimal
+// and octal are judged by their value: leading zeros take nothing away.
+TEST(NumberBases, TextsLongerThanTheFieldTakesConvertNothing)
+{
+    for (const auto &[source, typed] : {std::pair{BaseField::Hex, QString(9, QLatin1Char('F'))},
+                                        std::pair{BaseField::Hex, QStringLiteral("0000000FF")},
+                                        std::pair{BaseField::Binary, QString(33, QLatin1Char('1'))}}) {
+        SCOPED_TRACE(typed.toStdString());
+        const BaseUpdate u = convertBase(source, typed);
+        EXPECT_TRUE(u.tooLong);
+        EXPECT_FALSE(u.refused);
+        EXPECT_EQ(u.message, QString());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(u.texts[std::size_t(i)], BaseField(i) == source ? typed : QString());
+            EXPECT_EQ(u.digits[std::size_t(i)], 0);
+        }
+    }
+    const BaseUpdate zeros = convertBase(BaseField::Decimal, QStringLiteral("000000000000255"));
+    EXPECT_FALSE(zeros.tooLong || zeros.refused);
+    EXPECT_EQ(zeros.texts[std::size_t(BaseField::Hex)], "000000FF");
+    EXPECT_EQ(convertBase(BaseField::Octal, QStringLiteral("0000000000017")).texts[std::size_t(BaseField::Decimal)],
+              "15");
 }
 
 // On the window's sheet the field typed in takes the window's own form (the

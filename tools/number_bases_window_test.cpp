@@ -5,6 +5,8 @@
 #include "core/calculator_frame_testing.h"
 #include "core/window_rows_testing.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,8 @@ TEST_F(BaseConvWindow, DecimalTypedKeyByKey)
     pressTab(memo("DecimalMemo"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
+    EXPECT_EQ(env.messages.requests[0].text,
+              "Decimal value can be no larger than 4,294,967,295: \"4294967296\" is larger.");
     EXPECT_EQ(shown("DecimalMemo"), "4294967296");
     EXPECT_EQ(shown("HexMemo"), "");
 
@@ -78,7 +81,7 @@ TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsToldOnEnterOrLeaving)
     EXPECT_TRUE(env.messages.requests.empty());
     QTest::keyClick(memo("DecimalMemo"), Qt::Key_Return);
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, DecimalTooLargeMessage);
+    EXPECT_EQ(env.messages.requests[0].text, tooLargeMessage(BaseField::Decimal, QStringLiteral("99999999999")));
     EXPECT_EQ(shown("DecimalMemo"), "99999999999");
     EXPECT_EQ(shown("HexMemo"), "");
     EXPECT_EQ(shown("BinaryMemo"), "");
@@ -95,7 +98,7 @@ TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsToldOnEnterOrLeaving)
     pressTab(memo("DecimalMemo"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 2u);
-    EXPECT_EQ(env.messages.requests[1].text, DecimalTooLargeMessage);
+    EXPECT_EQ(env.messages.requests[1].text, tooLargeMessage(BaseField::Decimal, QStringLiteral("5000000000")));
 
     // Octal beyond 37777777777: its own message.
     typeInto(memo("OctalMemo"), "40000000000");
@@ -103,7 +106,7 @@ TEST_F(BaseConvWindow, ANumberBeyondTheLimitIsToldOnEnterOrLeaving)
     pressTab(memo("OctalMemo"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 3u);
-    EXPECT_EQ(env.messages.requests[2].text, OctalTooLargeMessage);
+    EXPECT_EQ(env.messages.requests[2].text, tooLargeMessage(BaseField::Octal, QStringLiteral("40000000000")));
     EXPECT_EQ(shown("OctalMemo"), "40000000000");
     EXPECT_EQ(shown("DecimalMemo"), "");
     EXPECT_EQ(shown("HexMemo"), "");
@@ -280,6 +283,67 @@ TEST_F(BaseConvWindow, ReleasesOfKeysThatTypeNothingChangeNoValue)
     QTest::keyRelease(memo("DecimalMemo"), Qt::Key_Control);
     EXPECT_EQ(shown("DecimalMemo"), "65535");
     EXPECT_EQ(shown("HexMemo"), "0000FFFF");
+}
+
+// A line keeps every key and every paste past the most characters it takes:
+// hexadecimal and binary keep the whole text, convert nothing (the other
+// fields empty) and tell once, on leaving, how many characters they take;
+// decimal is judged by its value, and tells the largest number and the text
+// typed. Nothing is cut to a number the user did not type.
+TEST_F(BaseConvWindow, ALineKeepsWhatIsTypedOrPastedPastItsLengthAndConvertsNothing)
+{
+    struct Case {
+        const char *field;
+        QString text;
+        bool pasted;
+        QString message;
+    };
+    const QString forty(40, QLatin1Char('F'));
+    const QString big = QStringLiteral("1") + QString(40, QLatin1Char('0'));
+    const Case cases[] = {
+        {"HexMemo", forty, false, QStringLiteral("Hexadecimal takes at most 8 characters.")},
+        {"HexMemo", forty, true, QStringLiteral("Hexadecimal takes at most 8 characters.")},
+        {"BinaryMemo", QString(33, QLatin1Char('1')), true, QStringLiteral("Binary takes at most 32 characters.")},
+        {"DecimalMemo", big, false,
+         QStringLiteral("Decimal value can be no larger than 4,294,967,295: \"%1\" is larger.").arg(big)},
+        {"DecimalMemo", big, true,
+         QStringLiteral("Decimal value can be no larger than 4,294,967,295: \"%1\" is larger.").arg(big)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.pasted ? " pasted" : " typed"));
+        typeInto(memo("DecimalMemo"), "255");
+        ASSERT_EQ(shown("HexMemo"), "000000FF");
+        env.messages.requests.clear();
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.text);
+            memo(c.field)->setFocus(Qt::TabFocusReason);
+            memo(c.field)->selectAll();
+            QTest::keyClick(memo(c.field), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(memo(c.field), c.text);
+        }
+        EXPECT_EQ(memo(c.field)->text(), c.text) << "every key and the whole paste kept";
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+        for (const char *other : {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"})
+            if (std::string(other) != c.field) {
+                EXPECT_EQ(shown(other), "") << other << ": nothing converted";
+            }
+        EXPECT_EQ(counters(), "0 0 0 0 ");
+        pressTab(memo(c.field));
+        QApplication::processEvents();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, c.message);
+        memo(c.field)->setFocus(Qt::TabFocusReason);
+        pressTab(memo(c.field));
+        QApplication::processEvents();
+        EXPECT_EQ(env.messages.requests.size(), 1u) << "told once for a text";
+        EXPECT_EQ(memo(c.field)->text(), c.text);
+    }
+    // Mended to what the field takes, it converts again.
+    memo("HexMemo")->setFocus();
+    memo("HexMemo")->selectAll();
+    QTest::keyClicks(memo("HexMemo"), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(shown("DecimalMemo"), "4294967295");
 }
 
 } // namespace

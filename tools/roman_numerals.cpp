@@ -143,7 +143,9 @@ const RomanRow &romanRow(int row)
 void romanTyped(Sheet &s, int row)
 {
     const RomanRow &r = romanRow(row);
-    s.set(r.decimal, romanValue(s.text(r.roman)));
+    // A numeral longer than the field takes converts nothing (the window
+    // tells of its length when the field is left).
+    s.set(r.decimal, s.isTooLong(r.roman) ? Number() : romanValue(s.text(r.roman)));
     romanComputeResult(s);
 }
 

@@ -3,7 +3,9 @@
 
 #include "core/calculator_frame_testing.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,38 @@ TEST_F(RomanNumWindow, CopyAndClear)
     EXPECT_EQ(text("DecimalEqualEdit"), "");
     EXPECT_EQ(shown("RomanEqualEdit"), "");
     EXPECT_EQ(pick()->currentIndex(), 0);
+}
+
+// A numeral longer than the field takes is kept whole, typed or pasted (never
+// cut to 30 symbols and converted): the row's decimal value and the result
+// are empty, and the field tells once, when it is left, how many characters
+// it takes.
+TEST_F(RomanNumWindow, ANumeralPastTheFieldsLengthIsKeptAndConvertsNothing)
+{
+    const QString forty(40, QLatin1Char('M'));
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        typeInto(roman("RomanEdit"), "XX");
+        ASSERT_EQ(text("DecimalEdit"), "20");
+        env.messages.requests.clear();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(forty);
+            roman("RomanEdit")->selectAll();
+            QTest::keyClick(roman("RomanEdit"), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(roman("RomanEdit"), forty);
+        }
+        EXPECT_EQ(roman("RomanEdit")->text(), forty);
+        EXPECT_EQ(text("DecimalEdit"), "") << "nothing converted from a cut numeral";
+        EXPECT_EQ(text("DecimalEqualEdit"), "");
+        EXPECT_EQ(shown("RomanEqualEdit"), "");
+        EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
+        pressTab(roman("RomanEdit"));
+        QApplication::processEvents();
+        ASSERT_EQ(env.messages.requests.size(), 1u);
+        EXPECT_EQ(env.messages.requests[0].text, "The first Roman numeral takes at most 30 characters.");
+        EXPECT_EQ(roman("RomanEdit")->text(), forty);
+    }
 }
 
 } // namespace

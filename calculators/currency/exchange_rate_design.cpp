@@ -70,7 +70,7 @@ constexpr Control Controls[] = {
     Line{.name = "ProxyHostEdit", .parent = "ProxyGroup", .rect = {54, 22, 116, 22},
          .setting = {"Exchange", "Host"}},
     Line{.name = "ProxyPortEdit", .parent = "ProxyGroup", .rect = {246, 22, 38, 22}, .maxLength = 5,
-         .setting = {"Exchange", "Port"}},
+         .setting = {"Exchange", "Port"}, .what = "Proxy Port"},
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls};

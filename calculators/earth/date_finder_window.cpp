@@ -11,12 +11,11 @@ namespace velmar::earth {
 
 namespace {
 
-// From the first focus, the beginning date, through the first group: the
-// moments, then the direction above them; then the time to add beside them;
-// the buttons come last. So no control of the first group is reached after
-// the buttons.
-constexpr const char *DateTabOrder[] = {"StartDatePick", "StartTimePick", "EndDatePick", "EndTimePick",
-                                        "DirectionCombo"};
+// Tab reads the window from the top: the direction, the dates and times
+// below it, the time to add beside them, then the buttons. (The first focus
+// stays on the beginning date.)
+constexpr const char *DateTabOrder[] = {"DirectionCombo", "StartDatePick", "StartTimePick", "EndDatePick",
+                                        "EndTimePick"};
 
 const FrameOptions DateFrame{
     .className = "TDateDlg",
@@ -52,8 +51,13 @@ TDateDlg::TDateDlg(QWidget *owner)
             dateFinderReset(s, std::nullopt);
             dateFinderShowDaysBetween(s);
         });
-    for (const char *name : DateAmountNames)
+    // An amount that is no number takes every result with it, from the first
+    // key after opening: the ending moment and the days and weeks between.
+    for (const char *name : DateAmountNames) {
         spinBox(name).onChange([this](Sheet &s) { tell(dateFinderCompute(s, now())); });
+        spinBox(name).writes({QStringLiteral("EndDatePick"), QStringLiteral("EndTimePick"),
+                              QStringLiteral("DaysBetweenEdit"), QStringLiteral("WeeksBetweenEdit")});
+    }
     choice("DirectionCombo").onChange([this](Sheet &s) { tell(dateFinderDirectionChanged(s, now())); });
 }
 

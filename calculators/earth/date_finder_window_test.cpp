@@ -142,16 +142,18 @@ TEST_F(DateWindow, AnAmountThatIsNoWholeNumberIsToldAndGivesNoEndingTime)
     auto *endDate = window.findChild<QDateEdit *>("EndDatePick");
     amount("HoursEdit", "2");
     ASSERT_EQ(endTime->time(), QTime(11, 30));
-    for (const auto &[box, typed] : {std::pair{"HoursEdit", "1,5"}, std::pair{"DaysEdit", "2,5"},
-                                     std::pair{"DaysEdit", "1,00"}}) {
+    // Named by the label beside the box; a whole number is what it takes.
+    const char *const cases[][3] = {{"HoursEdit", "1,5", "Hours must be a whole number: \"1,5\" is not one."},
+                                    {"DaysEdit", "2,5", "Days must be a whole number: \"2,5\" is not one."},
+                                    {"DaysEdit", "1,00", "Days must be a whole number: \"1,00\" is not one."}};
+    for (const auto &[box, typed, message] : cases) {
         SCOPED_TRACE(typed);
         amount(box, "0");   // a number first: each text is told once
         const std::size_t before = env.messages.requests.size();
         amount(box, typed);
         EXPECT_EQ(window.findChild<QSpinBox *>(box)->text(), typed);
         ASSERT_EQ(env.messages.requests.size(), before + 1);
-        EXPECT_EQ(env.messages.requests.back().text,
-                  notANumberMessage(QLatin1String(typed)));
+        EXPECT_EQ(env.messages.requests.back().text, message);
         EXPECT_EQ(endTime->text().trimmed(), "") << "no ending time";
         EXPECT_EQ(endDate->text().trimmed(), "") << "no ending date";
         EXPECT_EQ(line("DaysBetweenEdit"), "");
@@ -271,28 +273,72 @@ TEST_F(DateWindow, DarkSchemeAtDoubleSize)
 
 namespace {
 
-// Tab goes through the first group from the first focus, the beginning date:
-// the moments, then the direction; then the time to add beside them, then the
-// buttons, Help last. Nothing of the first group comes after the buttons.
-// (Within a date or time Tab first steps through its parts.)
-TEST_F(DateWindow, TabGoesThroughTheFirstGroupFirst)
+// Tab reads the window from the top: the direction, the dates and times, the
+// time to add, then the buttons, Help last, and round again to the direction.
+// The first focus is the beginning date. (Within a date or time Tab first
+// steps through its parts.)
+TEST_F(DateWindow, TabReadsTheWindowFromTheTop)
 {
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "StartDatePick");
-    window.findChild<QDateEdit *>("StartDatePick")->setCurrentSectionIndex(0);
-    QStringList visited{"StartDatePick"};
+    window.findChild<QComboBox *>("DirectionCombo")->setFocus(Qt::TabFocusReason);
+    QStringList visited{"DirectionCombo"};
     for (int i = 0; i < 60 && visited.last() != "DateHelpBtn"; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QString now = QApplication::focusWidget()->objectName();
         if (visited.last() != now)
             visited << now;
     }
-    EXPECT_EQ(visited.mid(0, 13), (QStringList{"StartDatePick", "StartTimePick", "EndDatePick", "EndTimePick",
-                                               "DirectionCombo", "YearsEdit", "MonthsEdit", "WeeksEdit", "DaysEdit",
+    EXPECT_EQ(visited.mid(0, 13), (QStringList{"DirectionCombo", "StartDatePick", "StartTimePick", "EndDatePick",
+                                               "EndTimePick", "YearsEdit", "MonthsEdit", "WeeksEdit", "DaysEdit",
                                                "HoursEdit", "MinutesEdit", "SecondsEdit", "DateClearBtn"}));
     EXPECT_EQ(visited.last(), "DateHelpBtn");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "StartDatePick") << "after Help, back to the first focus";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "DirectionCombo") << "after Help, back to the top";
+}
+
+// Right after opening, before any amount was counted, the first key that
+// makes an amount no number empties every result at once: the ending date
+// and time and the days and weeks between, none left showing the beginning.
+TEST_F(DateWindow, AnAmountThatIsNoNumberEmptiesEveryResultFromTheFirstKeyAfterOpening)
+{
+    CalculatorTestEnvironment fresh;
+    fresh.clock.time = QDateTime(QDate(2008, 2, 29), QTime(9, 30));
+    TDateDlg opened;
+    showActive(opened);
+    auto *endDate = opened.findChild<QDateEdit *>("EndDatePick");
+    auto *endTime = opened.findChild<QTimeEdit *>("EndTimePick");
+    ASSERT_EQ(endDate->date(), QDate(2008, 2, 29));
+    auto *days = opened.findChild<QSpinBox *>("DaysEdit");
+    days->setFocus(Qt::TabFocusReason);
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("x"));
+    EXPECT_EQ(days->text(), "x");
+    EXPECT_EQ(endDate->text().trimmed(), "") << "no ending date beside an amount that is no number";
+    EXPECT_EQ(endTime->text().trimmed(), "");
+    EXPECT_EQ(opened.findChild<QLineEdit *>("DaysBetweenEdit")->text(), "");
+    EXPECT_EQ(opened.findChild<QLineEdit *>("WeeksBetweenEdit")->text(), "");
+    EXPECT_TRUE(fresh.messages.requests.empty()) << "told when the box is left, not before";
+    QTest::keyClick(days, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(fresh.messages.requests.size(), 1u);
+    EXPECT_EQ(fresh.messages.requests[0].text, "Days must be a whole number: \"x\" is not one.");
+    // "1e-5" is a number, but no whole one: the same.
+    days->setFocus(Qt::TabFocusReason);
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("1e-5"));
+    EXPECT_EQ(endDate->text().trimmed(), "");
+    QTest::keyClick(days, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(fresh.messages.requests.size(), 2u);
+    EXPECT_EQ(fresh.messages.requests[1].text, "Days must be a whole number: \"1e-5\" is not one.");
+    // A whole number again: the ending moment counts from it.
+    days->setFocus(Qt::TabFocusReason);
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("1"));
+    QTest::keyClick(days, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(endDate->date(), QDate(2008, 3, 1));
 }
 
 // The longest dates of the user's long form fit the date fields at the

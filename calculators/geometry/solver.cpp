@@ -36,7 +36,7 @@ QString invalidFieldMessage(const FieldLayout &field, const QString &text, char 
         return {};
     const std::optional<Real> value = typedNumber(text, separator);
     if (!value)
-        return notANumberMessage(text);
+        return notANumberMessage(fieldWhat(field), text);
     const FieldRange range = measureRange(field.measure);
     if (!range.contains(*value))
         return rangeMessage(fieldWhat(field), range);

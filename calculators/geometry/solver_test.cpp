@@ -32,11 +32,11 @@ TEST(SolverFieldRules, TextsThatAreNoValueOfTheirFieldAreToldByName)
          "Radius (r) must be between 0 and 1e+15."},
         // A comma that does not group thousands is no number, never 2.5 or 25.
         {volumeWindowLayout(), "Cone", {{"ConeVolVolumeEdit", "2,5"}, {"ConeVolRadiusEdit", "1"}}, 0, 0,
-         velmar::notANumberMessage(QStringLiteral("2,5"))},
+         velmar::notANumberMessage(QStringLiteral("Volume (V)"), QStringLiteral("2,5"))},
         // A field no rule needs still stops the solve.
         {volumeWindowLayout(), "Cone",
          {{"ConeVolVolumeEdit", "10"}, {"ConeVolRadiusEdit", "1"}, {"ConeVolHeightEdit", "abc"}}, 0, 2,
-         velmar::notANumberMessage(QStringLiteral("abc"))},
+         velmar::notANumberMessage(QStringLiteral("Height (h)"), QStringLiteral("abc"))},
         {volumeWindowLayout(), "Cube", {{"CubeVolumeEdit", "-8"}}, 0, 0, "Volume (V) must be between 0 and 1e+45."},
         {volumeWindowLayout(), "Frustum of Cone",
          {{"ConeVolFrustrumLREdit", "0"}, {"ConeVolFrustrumBREdit", "1"}, {"ConeVolFrustrumHEdit", "3E16"}}, 0, 3,

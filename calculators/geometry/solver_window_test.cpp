@@ -260,7 +260,7 @@ TEST_F(VolumeWindow, FrustumRadiusAndRefusalOnlyEmptiesItsPage)
     // A text that is not a number changes nothing.
     type("SphereVolVolumeEdit", "1x");
     press("Sphere", "Solve");
-    EXPECT_EQ(env.messages.requests.back().text, notANumberMessage(QStringLiteral("1x")));
+    EXPECT_EQ(env.messages.requests.back().text, notANumberMessage(QStringLiteral("Volume (V)"), QStringLiteral("1x")));
     EXPECT_EQ(text("SphereVolRadiusEdit"), "");
     shoot("Frustum of Cone", QStringLiteral("VolumeForm_frustum"));
 }
@@ -309,7 +309,7 @@ TEST_F(VolumeWindow, ConeFieldRulesByKeys)
     EXPECT_EQ(text("ConeVolHeightEdit"), "");
     QTest::keyClick(f("ConeVolRadiusEdit"), Qt::Key_Tab);
     ASSERT_EQ(messageCount(), 4u);
-    EXPECT_EQ(lastMessage(), notANumberMessage(QStringLiteral("abc")));
+    EXPECT_EQ(lastMessage(), notANumberMessage(QStringLiteral("Radius (r)"), QStringLiteral("abc")));
 
     // An emptied radius: no rule applies; nothing is written, and the page's
     // hint says what Solve needs.

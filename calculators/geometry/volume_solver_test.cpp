@@ -147,7 +147,7 @@ TEST(VolumeSolver, NoRuleNotANumberAndNoResult)
     const Solved bad = solve(V, "Cone", {{"ConeVolVolumeEdit", "10"}, {"ConeVolRadiusEdit", "1"}, {"ConeVolHeightEdit", "1,5"}});
     EXPECT_EQ(bad.result.outcome, Outcome::Invalid);
     EXPECT_EQ(bad.result.field, 2);
-    EXPECT_EQ(bad.result.message.text, velmar::notANumberMessage(QStringLiteral("1,5")));
+    EXPECT_EQ(bad.result.message.text, velmar::notANumberMessage(QStringLiteral("Height (h)"), QStringLiteral("1,5")));
     EXPECT_TRUE(bad.result.writes.empty());
     // Divisions by zero on pages without refusals: no result, nothing written.
     for (const auto &[page, in] : std::vector<std::pair<const char *, Texts>>{

@@ -2,6 +2,10 @@
 
 #include "tools/numbers/phone_letters.h"
 
+#include "core/field_messages.h"
+
+#include "platform/message_service.h"
+
 #include <QAbstractListModel>
 #include <QCheckBox>
 #include <QListView>
@@ -180,6 +184,15 @@ void TPhoneDlg::solve(Sheet &s)
     // A new search starts from an empty list and a fresh time.
     endSearch();
     m_model->clear();
+    // A part longer than its field takes is solved for nothing: it is told of.
+    for (const char *name : {"Edit3", "Edit4"})
+        if (s.isTooLong(name)) {
+            s.setText("Time", QString());
+            m_labelsShown = false;
+            messages().warning(this, tooLongMessage(fieldName(QString::fromLatin1(name)), PhoneFieldLength),
+                               windowTitle());
+            return;
+        }
     s.setText("Solving", QStringLiteral("Solving. . ."));
     s.setText("Time", QString());
     m_labelsShown = true;
