@@ -757,4 +757,54 @@ TEST_F(SheetFrame, InAGermanLocaleTheCommaIsTheDecimalSeparatorAndThePointGroups
     EXPECT_EQ(messagesSince(told + 1), "The count must be a whole number between 1 and 5.000: \"6000,5\" is not one.");
 }
 
+// A line of four characters whose handler doubles its number, and a spin box.
+// A careless handler reads the characters that fit (what a cutting line would
+// have left); a sound one converts nothing from a text too long.
+constexpr Field CodeFields[] = {
+    {.name = "TwiceCodeEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
+};
+constexpr Control CodeControls[] = {
+    Line{.name = "CodeEdit", .rect = {90, 10, 100, 22}, .maxLength = 4, .what = "The code"},
+    SpinBox{.name = "PartsSpin", .rect = {90, 70, 80, 22}, .min = 1, .max = 99, .value = 1,
+            .what = "The parts"},
+};
+
+class CodeCalculator : public CalculatorFrame {
+public:
+    explicit CodeCalculator(bool mindsLength)
+        : CalculatorFrame(nullptr, smallWindow("Codes", Design{.fields = CodeFields, .controls = CodeControls}))
+    {
+        onKeyUp("CodeEdit", [mindsLength](Sheet &s) {
+            bool read = false;
+            const int code = s.text("CodeEdit").left(4).toInt(&read);
+            s.set("TwiceCodeEdit", read && !(mindsLength && s.isTooLong("CodeEdit")) ? Number(code * 2) : Number());
+        });
+    }
+};
+
+// The battery's checks of lines past their length and of fractions in spin
+// boxes: a handler that converts what fits of a text too long is caught,
+// typed and pasted; a sound window passes both.
+TEST_F(SheetFrame, TheBatteryCatchesALineThatConvertsWhatFitsOfATextTooLong)
+{
+    {
+        CodeCalculator careless(false);
+        showActive(careless);
+        const std::string faults = lengthFaults(careless, env).join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(faults.find("CodeEdit typed 111111111: TwiceCodeEdit shows \"2222\", converted from it"),
+                  std::string::npos)
+            << faults;
+        EXPECT_NE(faults.find("CodeEdit pasted 111111111: TwiceCodeEdit shows \"2222\", converted from it"),
+                  std::string::npos)
+            << faults;
+    }
+    CodeCalculator sound(true);
+    showActive(sound);
+    EXPECT_EQ(lengthFaults(sound, env).join(QLatin1Char('\n')).toStdString(), "");
+    auto *parts = sound.findChild<NumericSpinBox *>(QStringLiteral("PartsSpin"));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(spinFractionFaults(sound, parts, env).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(env.messages.requests.back().text, "The parts must be a whole number between 1 and 99: \"1e-5\" is not one.");
+}
+
 } // namespace

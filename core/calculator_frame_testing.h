@@ -119,6 +119,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     checkFieldRules(w, env);
     checkTypedNumbers(w, env);
     checkStrayKeys(w, env);
+    checkLengths(w, env);
     if (options.design.unknowns.empty())
         checkComputedResults(w, env);
     else
