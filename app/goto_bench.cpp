@@ -1,33 +1,38 @@
 // Go to bench, run by hand (scripts/goto-bench builds and runs it, never the
-// tests): every window of Go to is opened as Go to opens it, over the main
-// window of a started program, and closed again; what each opening costs is
-// printed beside the same figure of the Calculation window on Length, the light
-// window the others are measured against.
+// tests): one window of Go to is opened as Go to opens it, over the main window
+// of a program just started, and closed again, a few times; the script runs one
+// such process for each window and for the Calculation window on Length (the
+// light window the others are measured against), in turn, and compares them.
 //
-//   velmar_goto_bench FOLDER [openings] [--count] [--only TEXT]
+//   velmar_goto_bench --list [--only TEXT]
+//   velmar_goto_bench FOLDER ROW [openings] [--count]
 //
-// FOLDER is made a program folder first: the data files from beside this
-// program and a custom.ini with the splash and the question before System
-// Information switched off. Each window is opened `openings` times (5 unless
-// given, at least 2). An opening is measured from the call that opens it until
-// its first paint is done and the events its showing queued are through (the
-// window is idle), then the window is closed. Printed, one line per window,
-// tab-separated: the row of Go to (-1 for the light window), its name, the wall
-// time of the first opening, the median wall time of the later ones and their
-// median processor time (user and system, which a busy machine does not
-// inflate), in milliseconds.
+// --list prints the rows of Go to, one "row<TAB>name" a line, the Calculation
+// window first as row -1; with --only, only the windows whose name holds TEXT
+// (and the Calculation window).
 //
-// With --count the second opening of each window is the one counted by
-// valgrind's callgrind: the bench runs under
+// Otherwise FOLDER is made a program folder first: the data files from beside
+// this program (copied when missing) and a new custom.ini with the splash and
+// the question before System Information switched off; then the program starts
+// and the window of Go to's row ROW (-1: the Calculation window) is opened
+// `openings` times (4 unless given, at least 2), the first time as the first
+// window the user opens after the start. An opening is measured from the call
+// that opens it until its first paint is done and the events its showing
+// queued are through (the window is idle), then the window is closed. Printed
+// on one line, tab-separated: the row, the window's name, the wall time and
+// the processor time (user and system of the whole process, which a busy
+// machine does not inflate) of the first opening, and the median wall and
+// processor time of the later ones, in milliseconds. A row not in this build
+// prints nothing and ends with status 3.
+//
+// With --count the first and the second opening are counted by valgrind's
+// callgrind: the bench runs under
 //   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=OUT ...
 // and each counted opening switches the instrumentation on, and dumps its
-// figures under the window's name (OUT.1, OUT.2 ...) when it is idle. Without
+// figures as "first NAME" and "later NAME" (OUT.1, OUT.2) when it is idle. Without
 // valgrind the requests do nothing.
 //
-// --only TEXT opens only the windows whose name holds TEXT (the light window
-// always).
-//
-// With VELMAR_BENCH_SHOTS naming a folder, a picture of each window as its
+// With VELMAR_BENCH_SHOTS naming a folder, a picture of the window as its
 // first opening left it is saved there (<row>-<form>.png), and one as the last
 // left it (<row>-<form>-last.png), to compare the windows of one build with
 // another's.
@@ -51,6 +56,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -223,8 +229,9 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The data files beside this program, and a settings file without the splash
-// and without the question before System Information.
+// The data files beside this program (those not there yet), and a new
+// settings file without the splash and without the question before System
+// Information.
 bool prepare(const QString &folder)
 {
     if (!QDir().mkpath(folder))
@@ -234,6 +241,8 @@ bool prepare(const QString &folder)
         if (f.isExecutable())
             continue;
         const QString to = folder + QLatin1Char('/') + f.fileName();
+        if (QFileInfo(to).size() == f.size())
+            continue;
         QFile::remove(to);
         if (!QFile::copy(f.filePath(), to))
             return false;
@@ -242,6 +251,10 @@ bool prepare(const QString &folder)
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     ini.write(QStringLiteral("[Splash]\nSplashStat=0\n[%1]\nDoNoSysInfo=1\n").arg(DoNotAskSection).toUtf8());
+    ini.close();
+    // A settings file changed within the last moments is read again at each
+    // look-up (platform/ini_file.cpp): the program starts after that.
+    QThread::msleep(80);
     return true;
 }
 
@@ -249,22 +262,39 @@ bool prepare(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [openings] [--count] [--only TEXT]\n", argv[0]);
-        return 2;
-    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    int openings = 5;
+    registerAllWindows();
+    const std::span<const GoToRow> rows = goToRows();
+    const QString reference = QStringLiteral("Calculation window (Length)");
+
+    if (argc >= 2 && std::strcmp(argv[1], "--list") == 0) {
+        const QString only = argc >= 4 && std::strcmp(argv[2], "--only") == 0 ? QString::fromLocal8Bit(argv[3]) : QString();
+        std::printf("-1\t%s\n", qPrintable(reference));
+        for (int i = 0; i < int(rows.size()); ++i) {
+            const QString name = QString::fromUtf8(rows[size_t(i)].name);
+            if (only.isEmpty() || name.contains(only, Qt::CaseInsensitive))
+                std::printf("%d\t%s\n", i, qPrintable(name));
+        }
+        return 0;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s --list [--only TEXT]\n       %s FOLDER ROW [openings] [--count]\n", argv[0],
+                     argv[0]);
+        return 2;
+    }
+    const int row = std::atoi(argv[2]);
+    int openings = 4;
     bool count = false;
-    QString only;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0)
             count = true;
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
-            only = QString::fromLocal8Bit(argv[++i]);
         else
             openings = std::max(2, std::atoi(argv[i]));
+    }
+    if (row < -1 || row >= int(rows.size())) {
+        std::fprintf(stderr, "no row %d in Go to\n", row);
+        return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!prepare(folder)) {
@@ -272,51 +302,42 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    registerAllWindows();
     std::unique_ptr<TClassListMain> main = startVelmar({folder, folder});
     runUntilIdle();
+    const QString name = row < 0 ? reference : QString::fromUtf8(rows[size_t(row)].name);
+    if (row >= 0 && !goToRowAvailable(rows[size_t(row)], main.get())) {
+        std::fprintf(stderr, "%s is not in this build\n", qPrintable(name));
+        return 3;
+    }
+    const std::function<void()> open = row < 0 ? std::function<void()>([&] { openCategory(main.get(), LengthCategory); })
+                                               : std::function<void()>([&] { openGoToModule(main.get(), row); });
     OpeningWatch watch(main.get());
 
     const QString shots = qEnvironmentVariable("VELMAR_BENCH_SHOTS");
-    const auto run = [&](int row, const QString &name, const std::function<void()> &open) {
-        std::vector<double> wall, cpu;
-        double first = 0;
+    std::vector<double> wall, cpu;
+    Measure first;
+    for (int i = 0; i < openings; ++i) {
         // "%1" is the window's form, filled in when it is known.
-        const QString picture = shots.isEmpty() ? QString() : shots + QLatin1Char('/') + QString::number(row) + QStringLiteral("-%1.png");
-        for (int i = 0; i < openings; ++i) {
-            QString shot;
-            if (!picture.isEmpty() && i == 0)
-                shot = picture;
-            else if (!picture.isEmpty() && i == openings - 1)
-                shot = shots + QLatin1Char('/') + QString::number(row) + QStringLiteral("-%1-last.png");
-            const Measure m = measure(watch, open, count && i == 1, name.toUtf8(), shot);
-            if (!m.ok) {
-                std::fprintf(stderr, "%s did not open\n", qPrintable(name));
-                return;
-            }
-            if (i == 0)
-                first = m.wallMs;
-            else {
-                wall.push_back(m.wallMs);
-                cpu.push_back(m.cpuMs);
-            }
+        QString shot;
+        if (!shots.isEmpty() && (i == 0 || i == openings - 1))
+            shot = shots + QLatin1Char('/') + QString::number(row) +
+                   (i == 0 ? QStringLiteral("-%1.png") : QStringLiteral("-%1-last.png"));
+        const QByteArray label = (i == 0 ? QStringLiteral("first ") : QStringLiteral("later ")).toUtf8() + name.toUtf8();
+        const Measure m = measure(watch, open, count && i < 2, label, shot);
+        if (!m.ok) {
+            std::fprintf(stderr, "%s did not open\n", qPrintable(name));
+            return 1;
         }
-        std::printf("%d\t%s\t%.2f\t%.2f\t%.2f\n", row, qPrintable(name), first, median(wall), median(cpu));
-        std::fflush(stdout);
-    };
-
-    run(-1, QStringLiteral("Calculation window (Length)"), [&] { openCategory(main.get(), LengthCategory); });
-    const std::span<const GoToRow> rows = goToRows();
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const QString name = QString::fromUtf8(rows[size_t(i)].name);
-        if (!only.isEmpty() && !name.contains(only, Qt::CaseInsensitive))
-            continue;
-        if (!goToRowAvailable(rows[size_t(i)], main.get())) {
-            std::fprintf(stderr, "%s is not in this build\n", qPrintable(name));
-            continue;
+        if (i == 0) {
+            first = m;
+        } else {
+            wall.push_back(m.wallMs);
+            cpu.push_back(m.cpuMs);
         }
-        run(i, name, [&] { openGoToModule(main.get(), i); });
     }
+    std::printf("%d\t%s\t%.3f\t%.3f\t%.3f\t%.3f\n", row, qPrintable(name), first.wallMs, first.cpuMs, median(wall),
+                median(cpu));
+    std::fflush(stdout);
     main.reset();
     return 0;
 }

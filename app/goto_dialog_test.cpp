@@ -5,6 +5,8 @@
 
 #include "platform/ini_file.h"
 #include "core/place_lists.h"
+#include "core/window_rows_testing.h"
+#include "tests/ohms_law/ohms_law_registration.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,22 +26,22 @@
 using namespace velmar;
 using namespace velmar::testing;
 
+// The test program's module table holds a window beyond the program's own, as
+// the table of a later build holds one more: every test of this program finds
+// Go to's rows, the menu windows' buttons and the windows by name.
+VELMAR_TEST_WINDOW_ROWS(velmar::ohms_law::ohmsLawWindows)
+
 TEST(GoToModulesTest, RowsHelpTopicsAndTabStops)
 {
     const auto rows = goToRows();
-    const auto indexOf = [&](const char *name) {
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (QLatin1String(rows[i].name) == QLatin1String(name))
-                return int(i);
-        return -1;
-    };
+    const auto indexOf = goToRowOf;
     const struct {
         const char *name;
         int help;
     } some[] = {
         {"Abbreviations", 86}, {"Calculator", 58}, {"Custom", 63},      {"Ocean Viewing Distance", 152},
         {"System Information", 89}, {"Ventilation", 153}, {"World Time", 116}, {"Velocity", 50},
-        {"Viscosity", 51},
+        {"Viscosity", 51}, {"Ohm's Law", 901} /* the test window */,
     };
     for (const auto &s : some) {
         const int i = indexOf(s.name);
@@ -47,10 +49,11 @@ TEST(GoToModulesTest, RowsHelpTopicsAndTabStops)
         EXPECT_EQ(goToHelpTopic(i), s.help) << s.name;
     }
     // By name, but the two conversion categories last, and these pairs as listed.
-    EXPECT_EQ(indexOf("Abbreviations"), 0);
+    EXPECT_LT(indexOf("Abbreviations"), indexOf("Acceleration"));
     EXPECT_EQ(indexOf("Velocity"), int(rows.size()) - 2);
     EXPECT_EQ(indexOf("Viscosity"), int(rows.size()) - 1);
-    EXPECT_EQ(indexOf("World Time"), int(rows.size()) - 3);
+    EXPECT_LT(indexOf("Ventilation"), indexOf("World Time"));
+    EXPECT_LT(indexOf("World Time"), indexOf("Velocity"));
     EXPECT_EQ(indexOf("Data Size"), indexOf("Data Transfer Rate") + 1);
     EXPECT_EQ(indexOf("Mass"), indexOf("Material Density") + 1);
     EXPECT_EQ(goToHelpTopic(-1), 122);
@@ -147,8 +150,9 @@ TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
     script.then("GoToDlg", [&](QDialog *w) {
         EXPECT_EQ(w->windowTitle(), "Go To Module");
         IncrementalListBox *l = list(w);
-        EXPECT_EQ(l->count(), 111);
-        EXPECT_EQ(l->item(0)->text(), "Abbreviations\tDatabase containing numerous abbreviations and acronyms.");
+        EXPECT_EQ(l->count(), int(goToRows().size()));
+        EXPECT_EQ(l->item(goToRowOf("Abbreviations"))->text(),
+                  "Abbreviations\tDatabase containing numerous abbreviations and acronyms.");
         QTest::keyClick(l, Qt::Key_V);
         afterV = l->currentRow();
         button(w, "GoToHelp")->click();
@@ -164,8 +168,8 @@ TEST_F(GoToDialogTest, TypeAheadHelpAndNoChoice)
     });
     GoTo1Click(main.get());
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(afterV, 102) << "Ventilation";
-    EXPECT_EQ(afterVel, 109) << "Velocity, after World Time";
+    EXPECT_EQ(afterV, goToRowOf("Ventilation"));
+    EXPECT_EQ(afterVel, goToRowOf("Velocity")) << "after World Time";
     EXPECT_EQ(shown, "VEL");
     EXPECT_EQ(afterEsc, 0);
     ASSERT_EQ(doubles.help.shown.size(), 3u);
@@ -233,7 +237,7 @@ TEST_F(GoToDialogTest, DataSizeOpensWithoutTheMenuWindow)
     int chosenRow = 0;
     bool noMenu = false;
     ModalScript script;
-    goTo(script, 24);
+    goTo(script, goToRowOf("Data Size"));
     script.then("Calc1", [&](QDialog *w) {
         caption = w->windowTitle();
         chosenRow = w->findChild<QListWidget *>("ConvertFromList")->currentRow();
@@ -261,17 +265,18 @@ TEST_F(GoToDialogTest, ADialogOwnedByTheMainWindow)
     });
     openMain();
     HideUnusedForms = true;
-    openGoToModule(main.get(), 58);
+    openGoToModule(main.get(), goToRowOf("Lumber"));
     EXPECT_EQ(owner, main.get());
     EXPECT_FALSE(mainVisibleDuring);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(formVariable("MiscSelect"), nullptr);
 
     // A row whose window is not part of the build opens nothing.
-    openGoToModule(main.get(), 17);   // Concrete
+    openGoToModule(main.get(), goToRowOf("Concrete"));
     EXPECT_EQ(formVariable("Concrete"), nullptr);
+    // Nor does one outside the list.
     openGoToModule(main.get(), -1);
-    openGoToModule(main.get(), 111);
+    openGoToModule(main.get(), int(goToRows().size()));
 }
 
 // System Information asks first: No opens nothing; Yes with the box ticked opens
@@ -282,7 +287,7 @@ TEST_F(GoToDialogTest, SystemInformationQuestion)
     standIn("Twnd_msi_Main", [&](QDialog *) { ++opened; });
     openMain();
     doubles.messages.answer(QMessageBox::No, true);
-    openGoToModule(main.get(), 92);
+    openGoToModule(main.get(), goToRowOf("System Information"));
     ASSERT_EQ(doubles.messages.requests.size(), 1u);
     const MessageRequest &q = doubles.messages.requests[0];
     EXPECT_EQ(q.title, "Time to Query System Information");
@@ -295,13 +300,13 @@ TEST_F(GoToDialogTest, SystemInformationQuestion)
     EXPECT_FALSE(IniFile(IniFileName).valueExists("DoNotAsk", "DoNoSysInfo")) << "No writes nothing";
 
     doubles.messages.answer(QMessageBox::Yes, true);
-    openGoToModule(main.get(), 92);
+    openGoToModule(main.get(), goToRowOf("System Information"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(IniFile(IniFileName).readString("DoNotAsk", "DoNoSysInfo", {}), "1");
     EXPECT_TRUE(DoNoSysInfo);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
 
-    openGoToModule(main.get(), 92);
+    openGoToModule(main.get(), goToRowOf("System Information"));
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(doubles.messages.requests.size(), 2u) << "silenced";
 }
@@ -325,7 +330,7 @@ TEST_F(GoToDialogTest, WorldTimePlaces)
     });
     openMain();
     HideUnusedForms = true;
-    openGoToModule(main.get(), 108);
+    openGoToModule(main.get(), goToRowOf("World Time"));
     ASSERT_EQ(doubles.messages.requests.size(), 1u);
     EXPECT_TRUE(doubles.messages.requests[0].text.startsWith("Cannot open file"));
     EXPECT_TRUE(main->isVisible());
@@ -336,7 +341,7 @@ TEST_F(GoToDialogTest, WorldTimePlaces)
     const QString y(QChar(0xFF));
     f.write(QString("Greenwich     N51°28' W0°00'" + y + "0\nParis     N48°52' E2°20'" + y + "1\nRome     N41°54' E12°29'" + y + "1\n").toUtf8());
     f.close();
-    openGoToModule(main.get(), 108);
+    openGoToModule(main.get(), goToRowOf("World Time"));
     EXPECT_EQ(offered, (QStringList{"Paris ", "Rome "}));
     EXPECT_EQ(LocationRest, (QStringList{"1", "1"}));
     EXPECT_TRUE(main->isVisible());
@@ -350,9 +355,11 @@ TEST_F(GoToDialogTest, MainWindowCommands)
     openMain();
     TGoToDlg dialog;
     dialog.updateAvailability(main.get());
-    EXPECT_FALSE(dialog.list()->item(19)->data(Qt::ForegroundRole).isValid()) << "Constants can be opened";
-    EXPECT_TRUE(dialog.list()->item(17)->data(Qt::ForegroundRole).isValid()) << "Concrete is greyed";
-    openGoToModule(main.get(), 19);
+    EXPECT_FALSE(dialog.list()->item(goToRowOf("Constants"))->data(Qt::ForegroundRole).isValid())
+        << "Constants can be opened";
+    EXPECT_TRUE(dialog.list()->item(goToRowOf("Concrete"))->data(Qt::ForegroundRole).isValid())
+        << "Concrete is greyed";
+    openGoToModule(main.get(), goToRowOf("Constants"));
     EXPECT_EQ(opened, 1);
 }
 
@@ -382,7 +389,8 @@ TEST_F(GoToDialogTest, DescriptionsLineUpWhateverTheFont)
     w.show();
     QCoreApplication::processEvents();
     IncrementalListBox *l = w.list();
-    const int rows[] = {0, 4, 5, 6, 11};   // Abbreviations, Angle, Angle/Pitch of Roof, Area, Body Surface Area
+    const int rows[] = {goToRowOf("Abbreviations"), goToRowOf("Angle"), goToRowOf("Angle/Pitch of Roof"),
+                        goToRowOf("Area"), goToRowOf("Body Surface Area")};
     QFont large = l->font();
     large.setPixelSize(21);
     large.setBold(true);
@@ -428,9 +436,10 @@ TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
     w.show();
     QCoreApplication::processEvents();
     IncrementalListBox *l = w.list();
-    ASSERT_FALSE(w.rowAvailable(17));   // Concrete: no window in this fixture
-    ASSERT_FALSE(w.rowAvailable(15));   // Concentrating
-    ASSERT_TRUE(w.rowAvailable(16));    // Concentration, a conversion category
+    const int concentration = goToRowOf("Concentration");
+    ASSERT_FALSE(w.rowAvailable(goToRowOf("Concrete")));        // no window in this fixture
+    ASSERT_FALSE(w.rowAvailable(goToRowOf("Concentrating")));
+    ASSERT_TRUE(w.rowAvailable(concentration));                 // a conversion category
 
     const std::function<void()> ways[] = {
         [&] { button(&w, "GoToOKBtn")->click(); },
@@ -441,8 +450,8 @@ TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         },
     };
-    const struct { int row; const char *name; } greyed[] = {{17, "Concrete"}, {15, "Concentrating"}};
-    for (const auto &g : greyed) {
+    for (const char *name : {"Concrete", "Concentrating"}) {
+        const struct { int row; const char *name; } g = {goToRowOf(name), name};
         for (size_t way = 0; way < std::size(ways); ++way) {
             SCOPED_TRACE(std::string(g.name) + ", way " + std::to_string(way));
             doubles.messages.requests.clear();
@@ -462,12 +471,12 @@ TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
     }
 
     doubles.messages.requests.clear();
-    l->setCurrentRow(16);
+    l->setCurrentRow(concentration);
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_TRUE(doubles.messages.requests.empty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), int(QDialog::Accepted));
-    EXPECT_EQ(GoToModule, 16);
+    EXPECT_EQ(GoToModule, concentration);
 }
 
 // Type-ahead goes to the first row that begins with the letters and can be
@@ -476,8 +485,8 @@ TEST_F(GoToDialogTest, AGreyedRowIsReportedNotChosen)
 TEST_F(GoToDialogTest, TypeAheadPrefersRowsThatCanBeOpened)
 {
     openMain();
-    struct Case { const char *keys; int row; const char *why; };
-    auto run = [&](const std::vector<Case> &cases, int openRow) {
+    struct Case { const char *keys; const char *row; const char *why; };
+    auto run = [&](const std::vector<Case> &cases, const char *openRow) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.keys) + ": " + c.why);
             TGoToDlg w;
@@ -486,31 +495,33 @@ TEST_F(GoToDialogTest, TypeAheadPrefersRowsThatCanBeOpened)
             w.activateWindow();
             QCoreApplication::processEvents();
             IncrementalListBox *l = w.list();
-            EXPECT_EQ(l->currentRow(), openRow) << "the row the list opens on";
+            EXPECT_EQ(l->currentRow(), goToRowOf(openRow)) << "the row the list opens on";
             for (const char *k = c.keys; *k; ++k) {
                 if (*k == '\b')
                     QTest::keyClick(l, Qt::Key_Backspace);
                 else
                     QTest::keyClick(l, *k);
             }
-            EXPECT_EQ(l->currentRow(), c.row);
-            EXPECT_TRUE(l->item(c.row)->isSelected());
+            const int row = goToRowOf(c.row);
+            EXPECT_EQ(l->currentRow(), row);
+            ASSERT_GE(row, 0);
+            EXPECT_TRUE(l->item(row)->isSelected());
         }
     };
     // Abbreviations, Concentrating and Ventilation have no window here.
-    run({{"conc", 16, "Concentration before the greyed Concentrating"},
-         {"CONC", 16, "capitals alike"},
-         {"concr", 17, "Concrete, greyed, is the only match"},
-         {"concr\b", 16, "Backspace goes back to Concentration"},
-         {"v", 109, "Velocity before the greyed Ventilation"},
-         {"vi", 110, "Viscosity"}},
-        1 /* Acceleration, the first category */);
+    run({{"conc", "Concentration", "before the greyed Concentrating"},
+         {"CONC", "Concentration", "capitals alike"},
+         {"concr", "Concrete", "greyed, is the only match"},
+         {"concr\b", "Concentration", "Backspace goes back"},
+         {"v", "Velocity", "before the greyed Ventilation"},
+         {"vi", "Viscosity", ""}},
+        "Acceleration" /* the first category */);
 
     standIn("TAbbreviation");
     standIn("TPartsDlg");
     standIn("TVentilationDlg");
-    run({{"conc", 15, "Concentrating first in list order"},
-         {"v", 102, "Ventilation"},
-         {"vel", 109, "Velocity"}},
-        0 /* Abbreviations */);
+    run({{"conc", "Concentrating", "first in list order"},
+         {"v", "Ventilation", ""},
+         {"vel", "Velocity", ""}},
+        "Abbreviations");
 }

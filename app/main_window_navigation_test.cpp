@@ -123,7 +123,7 @@ TEST_F(MainWindowNavigationTest, FindAndGoToOpenWhatWasPicked)
     goTo.then("GoToDlg",
               [](QDialog *w) {
                   auto *list = w->findChild<QListWidget *>("GoToList");
-                  list->setCurrentRow(56);   // Length
+                  list->setCurrentRow(goToRowOf("Length"));
                   button(w, "GoToOKBtn")->click();
               })
         .then("Calc1", [&](QDialog *w) {
@@ -149,9 +149,10 @@ TEST_F(MainWindowNavigationTest, GoToCalculatorRowOpensThePopUpCalculator)
     script
         .then("GoToDlg", [](QDialog *w) {
             auto *list = w->findChild<QListWidget *>("GoToList");
-            ASSERT_EQ(list->item(12)->text().section('\t', 0, 0), "Calculator");
-            EXPECT_FALSE(list->item(12)->data(Qt::ForegroundRole).isValid()) << "not greyed";
-            list->setCurrentRow(12);
+            const int row = goToRowOf("Calculator");
+            ASSERT_GE(row, 0);
+            EXPECT_FALSE(list->item(row)->data(Qt::ForegroundRole).isValid()) << "not greyed";
+            list->setCurrentRow(row);
             button(w, "GoToOKBtn")->click();
         })
         .then("calculator1", [&](QDialog *w) {

@@ -3,6 +3,7 @@
 // modal windows, a fixture with the real main window, and a stand-in window for
 // the module table's rows whose windows belong to other libraries.
 
+#include "app/goto_dialog_modules.h"
 #include "app/main_window.h"
 #include "app/misc_select_registration.h"
 
@@ -34,6 +35,19 @@
 #include <memory>
 
 namespace velmar::testing {
+
+// The Go to row listed under `name`, found by name as the user finds it: rows
+// move whenever a window is added. Fails the test and gives -1 when Go to has
+// no such row.
+inline int goToRowOf(const char *name)
+{
+    const auto rows = goToRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (QString::fromUtf8(rows[i].name) == QString::fromUtf8(name))
+            return int(i);
+    ADD_FAILURE() << "Go to has no row \"" << name << "\"";
+    return -1;
+}
 
 // Runs each step when the topmost modal window carries the step's form name and
 // is visible, so a test can drive windows that open modally inside each other.

@@ -11,6 +11,7 @@
 
 #include "core/global.h"
 #include "core/settings.h"
+#include "core/write_refusal.h"
 
 #include "platform/file_utils.h"
 #include "platform/shared_palette_style.h"
@@ -30,6 +31,7 @@ std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
     // The design's font families are found at once from the first window on.
     useDesignFonts();
     setFileLocations(folders.programFolder, folders.currentFolder);
+    tellUserFilesNotices(nullptr);
     readStartSettings();
     if (!MinimizeOnStart && SplashStat) {
         SplashScreen = new TSplashScreen;

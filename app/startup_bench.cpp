@@ -3,12 +3,16 @@
 //
 //   velmar_startup_bench bare           QApplication and a plain QMainWindow of
 //                                       the main window's size, shown and painted
-//   velmar_startup_bench prepare DIR    makes DIR a program folder for the runs
+//   velmar_startup_bench prepare DIR [--large-settings]
+//                                       makes DIR a program folder for the runs
 //                                       below: the data files from beside this
 //                                       program and a custom.ini with the splash
 //                                       switched off (the splash waits half a
 //                                       second on purpose, which would hide
-//                                       everything else)
+//                                       everything else); with --large-settings
+//                                       the custom.ini also holds 870 kB of
+//                                       sections the start does not read (a
+//                                       file grown over years of use)
 //   velmar_startup_bench velmar DIR     Velmar's own start in DIR: the
 //                                       single-instance guard, the registrations,
 //                                       the settings, the main window with its
@@ -95,7 +99,7 @@ int runBare(int argc, char **argv)
     return app.exec();
 }
 
-int prepare(int argc, char **argv, const char *folder)
+int prepare(int argc, char **argv, const char *folder, bool largeSettings)
 {
     QCoreApplication app(argc, argv);
     if (!QDir().mkpath(QString::fromLocal8Bit(folder)))
@@ -111,6 +115,14 @@ int prepare(int argc, char **argv, const char *folder)
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     ini.write("[Splash]\nSplashStat=0\n");
+    // Sections of ten keys each that no window reads at the start, up to 870 kB.
+    for (int section = 0; largeSettings && ini.size() < 870 * 1000; ++section) {
+        QByteArray block = "\n[Bench Entry " + QByteArray::number(section) + "]\n";
+        for (int key = 0; key < 10; ++key)
+            block += "Key" + QByteArray::number(key) + '=' + QByteArray::number(section * 10 + key) +
+                     ".125 unit text of entry " + QByteArray::number(section) + '\n';
+        ini.write(block);
+    }
     return 0;
 }
 
@@ -326,7 +338,7 @@ int main(int argc, char **argv)
     if (std::strcmp(mode, "bare") == 0)
         return runBare(argc, argv);
     if (std::strcmp(mode, "prepare") == 0 && argc > 2)
-        return prepare(argc, argv, argv[2]);
+        return prepare(argc, argv, argv[2], argc > 3 && std::strcmp(argv[3], "--large-settings") == 0);
     if (std::strcmp(mode, "velmar") == 0 && argc > 2)
         return runVelmar(argc, argv, argv[2], argc > 3 && std::strcmp(argv[3], "-v") == 0);
     if (std::strcmp(mode, "compare") == 0 && argc > 2) {
@@ -340,7 +352,7 @@ int main(int argc, char **argv)
         }
         return compare(argc, argv, argv[2], starts, instructions);
     }
-    std::fprintf(stderr, "usage: velmar_startup_bench bare | prepare DIR | velmar DIR [-v] |"
+    std::fprintf(stderr, "usage: velmar_startup_bench bare | prepare DIR [--large-settings] | velmar DIR [-v] |"
                          " compare DIR [STARTS] [--instructions]\n");
     return 2;
 }

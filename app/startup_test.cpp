@@ -13,6 +13,7 @@
 #include "core/service_doubles.h"
 #include "core/tray_menu.h"
 #include "core/window_geometry.h"
+#include "core/write_refusal.h"
 
 #include "platform/full_disk_testing.h"
 #include "platform/ini_file.h"
@@ -37,7 +38,11 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <cstring>
 
 #include <linux/capability.h>
@@ -419,6 +424,86 @@ TEST_F(DamagedSettingsTest, AReadOnlyProgramFolder)
     EXPECT_EQ(ini.readAll(), before) << "the settings file keeps what it held";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("custom"), QStringList{"custom.ini"})
         << "no temporary file left behind";
+}
+
+// An installation for all users whose user has no usable folder of the
+// user's own (here a file where ~/.config/Velmar should be): the start says
+// once which folder, from which variable, why, and where the settings are read
+// from instead; the save that then fails says the same, not the program
+// folder's path as if it were the user's; the installed file stays as it was.
+TEST_F(DamagedSettingsTest, AUsersFolderThatCannotBeUsedIsNamedOnce)
+{
+    velmar::testing::LogicGlobalsGuard globals;
+    QTemporaryDir home;
+    velmar::testing::UserFoldersEnvironment environment(home.path());
+    ASSERT_TRUE(QDir().mkpath(home.filePath(".config")));
+    {
+        QFile f(home.filePath(".config/Velmar"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    writeIni(keptSettings());
+    const QByteArray before = keptSettings();
+    QTemporaryDir current;
+    velmar::testing::FolderWritableOverride readOnlyProgram(
+        [this](const QString &folder) { return QDir::cleanPath(folder) != QDir::cleanPath(dir.path()); });
+    auto main = startVelmar({dir.path(), current.path()});
+    ASSERT_TRUE(main->isVisible());
+    EXPECT_EQ(DecimalPlaces, 7);
+    for (const char *prefix : {"Calc1", "Concrete"}) {
+        QDialog w;
+        w.resize(300, 200);
+        saveWindowGeometry(&w, QString::fromLatin1(prefix));
+    }
+    main->close();
+
+    const QString problem = "your folder " + home.path() + "/.config/Velmar/ (from $HOME) cannot be used: it is a "
+                            "file, not a folder";
+    QStringList told;
+    for (const MessageRequest &r : doubles.messages.requests)
+        told << r.text;
+    EXPECT_EQ(told, (QStringList{"Velmar cannot keep your files where it should: " + problem
+                                     + ". Your settings and exchange rates are read from the program's folder "
+                                     + dir.path() + "/ instead, and changes you make to them are not kept.",
+                                 "Unable to write to custom.ini: " + problem
+                                     + ". custom.ini is read from the program's folder " + dir.path()
+                                     + "/ instead, and changes to it are not kept."}));
+    QFile ini(dir.filePath("custom.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), before);
+}
+
+// Another copy of Velmar keeps the settings file's lock (one stopped in the
+// middle of a save): the program's writes wait briefly, save all the same, and
+// the user is told once in the run, after the write.
+TEST_F(DamagedSettingsTest, ALockKeptByAnotherCopyIsToldOnce)
+{
+    velmar::testing::LogicGlobalsGuard globals;
+    writeIni(keptSettings());
+    auto main = startVelmar(folders());
+    ASSERT_TRUE(main->isVisible());
+    const int oldWait = IniFile::setLockWait(50);
+    const int other = ::open(QFile::encodeName(dir.filePath(".velmar-lock-custom.ini")).constData(),
+                             O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    doubles.messages.requests.clear();
+    for (const char *prefix : {"Calc1", "Concrete", "Lumber"}) {
+        QDialog w;
+        w.resize(300 + int(std::strlen(prefix)), 200);
+        saveWindowGeometry(&w, QString::fromLatin1(prefix));
+    }
+    QTest::qWait(10);
+    ::close(other);
+    IniFile::setLockWait(oldWait);
+    QStringList told;
+    for (const MessageRequest &r : doubles.messages.requests)
+        told << r.text;
+    EXPECT_EQ(told, QStringList{settingsHeldMessage(IniFileName)});
+    EXPECT_EQ(told.value(0), "Another copy of Velmar held " + IniFileName
+                                 + " while your changes were being saved. They were saved without waiting longer for "
+                                   "it.");
+    EXPECT_EQ(IniFile(IniFileName).readInteger("Location", "LumberWidth", 0), 306);
+    main->close();
 }
 
 // A full disk: custom.ini of 12,100 bytes with a section of the user's own; the

@@ -143,12 +143,24 @@ TEST_F(WindowMemoryTest, OpeningAWindowAgainCostsNothing)
         SCOPED_TRACE(w.form);
         const auto open = [&] { w.open(main.get()); };
         // Each window on its own: the cache drops its oldest pictures once full.
+        // It also drops some by a timer of its own (a quarter of them when it
+        // has not changed for ten seconds), which a slow machine can reach
+        // between two openings: the window's own pictures are those of the
+        // fullest of its first openings, and later ones may hold fewer.
         QPixmapCache::clear();
-        cycle(w.form, open);
-        const Footprint once = footprint();
+        Footprint once;
+        for (int i = 0; i < 3; ++i) {
+            cycle(w.form, open);
+            const Footprint now = footprint();
+            if (i == 0 || now.pixmapCache > once.pixmapCache)
+                once = now;
+        }
         for (int i = 0; i < 20; ++i)
             cycle(w.form, open);
-        EXPECT_EQ(footprint(), once);
+        const Footprint after = footprint();
+        EXPECT_LE(after.pixmapCache, once.pixmapCache) << after << " against " << once;
+        EXPECT_EQ(after.widgets, once.widgets);
+        EXPECT_EQ(after.palettes, once.palettes);
         EXPECT_EQ(formVariable(QLatin1String(w.form)), nullptr) << "the window is gone";
     }
 }

@@ -489,16 +489,23 @@ private:
 
 // ---- The test cases -------------------------------------------------------------------
 
-// The class names that the program's registrations fill, in table order. The
-// slots and the hooks the registrations set are emptied again, so the other
-// tests of this program start as before (nothing is registered at start).
-std::vector<std::string> registeredWindows()
+// The class names that the program's registrations fill, in table order, of
+// the windows whose name (after its leading T) begins with a letter from
+// `first` to `last`: the walk is two suites, each well within a suite's time
+// limit on a small machine. The slots and the hooks the registrations set are
+// emptied again, so the other tests of this program start as before (nothing
+// is registered at start).
+std::vector<std::string> registeredWindows(char first, char last)
 {
     registerAllWindows();
     std::vector<std::string> names;
-    for (const ModuleEntry &e : moduleTable())
-        if (e.factory)
+    for (const ModuleEntry &e : moduleTable()) {
+        const QString name = QString::fromLatin1(e.className);
+        const QString rest = name.startsWith(QLatin1Char('T')) ? name.mid(1) : name;
+        const QChar initial = rest.isEmpty() ? QChar() : rest.front().toUpper();
+        if (e.factory && initial >= QLatin1Char(first) && initial <= QLatin1Char(last))
             names.emplace_back(e.className);
+    }
     clearRegistrations();
     setPopupCalculatorFactory({});
     setCalculatorAboutBox({});
@@ -607,10 +614,16 @@ TEST(RegisteredWindows, EachHasItsModuleAndGeometryRows)
     clearRegistrations();
     setPopupCalculatorFactory({});
     setCalculatorAboutBox({});
+    EXPECT_EQ(int(registeredWindows('A', 'L').size() + registeredWindows('M', 'Z').size()), windows)
+        << "the walk's two suites take every registered window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WindowWalker, ::testing::ValuesIn(registeredWindows()),
-                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+std::string classNameOf(const ::testing::TestParamInfo<std::string> &info)
+{
+    return info.param;
+}
+INSTANTIATE_TEST_SUITE_P(RegisteredAToL, WindowWalker, ::testing::ValuesIn(registeredWindows('A', 'L')), classNameOf);
+INSTANTIATE_TEST_SUITE_P(RegisteredMToZ, WindowWalker, ::testing::ValuesIn(registeredWindows('M', 'Z')), classNameOf);
 
 } // namespace
 } // namespace velmar

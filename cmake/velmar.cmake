@@ -167,13 +167,17 @@ function(velmar_unity target)
 endfunction()
 
 # One CTest test per GoogleTest suite of the test program `target`, found when
-# CTest starts (cmake/velmar_test_suites.cmake).
+# CTest starts (cmake/velmar_test_suites.cmake). A suite's time limit is the one
+# scripts/test gives ctest (a test's own limit overrides ctest's --timeout): the
+# slowest suites (Road Materials' conformance test, each half of the window
+# walk) take about 70 s of processor time, so a suite still running after five
+# minutes is stuck, and stops there rather than keep the run waiting.
 function(velmar_register_suites target)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(VELMAR_SUITE_NAME [==[${target}]==])
 set(VELMAR_SUITE_PROGRAM [==[$<TARGET_FILE:${target}>]==])
-set(VELMAR_SUITE_TIMEOUT 1500)
+set(VELMAR_SUITE_TIMEOUT 300)
 set(VELMAR_SUITE_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/velmar_test_suites.cmake]==])
 ")

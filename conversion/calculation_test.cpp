@@ -72,7 +72,7 @@ TEST_F(CalculationTest, WorkedExamplesOfTheFirstTables)
         {1, "celo", "feet per second squared (ft/s²)", "7.5", "7.500000000000000"},
         {1, "gal (archaic)", "Galileo", "1", "1.00000000000000"},
         {1, "Galileo", "centimeter per second squared (cm/s²)", "1", "1.00000000000000"},
-        {1, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", "3.6", "1.000000080000000"},
+        {1, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", "3.6", "1.00000000000000"},
         // The units built on pi hold 2 pi and its fractions to the last bit, so a
         // circle is 360 degrees and 4 quadrants on the display (the figures quoted with
         // the table, 360.000007021881 and 3.999999928, came from a circle 2e-8 too large).
@@ -84,6 +84,11 @@ TEST_F(CalculationTest, WorkedExamplesOfTheFirstTables)
         {2, "grade (to degrees)", "degree (to angular)", "100", "90.0000000000000"},
         {2, "degree (to angular)", "grade (to degrees)", "90", "100.000000000000"},
         {3, "acre (International)", "square meter (m²)", "1", "4046.85642240000"},
+        // Exact definitions show every digit right.
+        {26, "mile per hour (mi/h)", "kilometer per hour (km/h)", "1", "1.609344000000000"},
+        {26, "foot per second (ft/s)", "meter per second (m/s)", "1", "0.304800000000000"},
+        {9, "British Thermal Unit (BTU) (International Table)", "joule (J)", "1", "1055.05585262000"},
+        {21, "millimeter of mercury (0°C)", "pascal (Pa)", "1", "133.322387415000"},
         {3, "section (U.S. Statute)", "square mile (mi²) (U.S. statute)", "1", "1.00000000000000"},
         {3, "millibarn", "barn", "1", "0.001000000000000"},
         {3, "shed", "barn", "1", "1E-24"},

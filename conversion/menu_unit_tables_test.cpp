@@ -43,8 +43,9 @@ TEST_F(MenuListTest, WorkedExamples)
         const char *shown;
     } cases[] = {
         // The rounded binary sizes show in the last digits.
-        {DataSizeCategory, "terabyte", "gigabyte", "1", "1023.99999997579"},
-        {DataSizeCategory, "terabit", "gigabit", "1", "1024.00000020862"},
+        {DataSizeCategory, "terabyte", "gigabyte", "1", "1024.00000000000"},
+        {DataSizeCategory, "terabit", "gigabit", "1", "1024.00000000000"},
+        {DataSizeCategory, "terabit", "bit", "1", "1099511627776.00"},
         // Rates are decimal, sizes binary.
         {DataRateCategory, "gigabyte/second", "bit/second", "1", "8000000000.00000"},
         {DataSizeCategory, "gigabyte", "bit", "1", "8589934592.00000"},

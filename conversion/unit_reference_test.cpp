@@ -2,7 +2,6 @@
 // unit's factor against an independent definition, or against the stated ratio
 // to another unit of its table; and the check itself on small fixture tables.
 
-#include "conversion/menu_unit_tables.h"
 #include "conversion/unit_reference_testing.h"
 #include "conversion/unit_table.h"
 
@@ -10,6 +9,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,17 @@ std::string fixtureFile(const std::string &footRow, const std::string &yardRow)
 
 const std::string GoodFoot = "foot \tref\t0.3048 m\t0.3048\t1e-12\tthe definition\t";
 const std::string GoodYard = "yard\tratio\t3 * foot \t\t1e-12\tthree feet\t";
+
+// The reference file of a shipped table, read; nothing when it is missing.
+std::optional<ReferenceFile> shippedReferenceFile(const std::string &table)
+{
+    std::ifstream in(std::string(VELMAR_UNIT_REFERENCE_DIR "/") + table + ".tsv", std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseReferenceFile(text.str());
+}
 
 } // namespace
 
@@ -117,54 +129,59 @@ TEST(UnitReferenceCheck, FileWithoutItsHeaderIsRefused)
 // Every table shipped, each with its reference file; a missing file fails.
 TEST(UnitReferenceCheck, EveryShippedTableAgreesWithItsReferenceFile)
 {
-    const struct {
-        const char *file;
-        std::span<const Unit> units;
-    } tables[] = {
-        {"acceleration", accelerationUnits()},
-        {"angle", angleUnits()},
-        {"area", areaUnits()},
-        {"capacity", capacityUnits()},
-        {"concentration", concentrationUnits()},
-        {"datarate", dataRateUnits()},
-        {"datasize", dataSizeUnits()},
-        {"density", densityUnits()},
-        {"elecmag", elecMagUnits()},
-        {"energy", energyUnits()},
-        {"energy_ua_time", energyUATimeUnits()},
-        {"flow", flowUnits()},
-        {"force", forceUnits()},
-        {"force_ul", forceULUnits()},
-        {"heat", heatUnits()},
-        {"length", lengthUnits()},
-        {"light", lightUnits()},
-        {"mass", massUnits()},
-        {"mass_ua", massUAUnits()},
-        {"mass_ul", massULUnits()},
-        {"metprefix", metPrefixUnits()},
-        {"numname", numNameUnits()},
-        {"paper", paperUnits()},
-        {"power", powerUnits()},
-        {"pressure", pressureUnits()},
-        {"radiation", radiationUnits()},
-        {"temperature", temperatureUnits()},
-        {"tempint", tempIntUnits()},
-        {"time", timeUnits()},
-        {"torque", torqueUnits()},
-        {"velocity", velocityUnits()},
-        {"viscosity", viscosityUnits()},
-    };
-    for (const auto &t : tables) {
-        const std::string path = std::string(VELMAR_UNIT_REFERENCE_DIR "/") + t.file + ".tsv";
-        SCOPED_TRACE(path);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+    for (const ReferenceTable &t : referenceTables()) {
+        SCOPED_TRACE(t.file);
+        const std::optional<ReferenceFile> file = shippedReferenceFile(t.file);
+        if (!file) {
             ADD_FAILURE() << "the table has no reference file";
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::vector<std::string> faults = checkTableAgainstReference(t.units, parseReferenceFile(text.str()));
+        const std::vector<std::string> faults = checkTableAgainstReference(t.units(), *file);
         EXPECT_TRUE(faults.empty()) << lines(faults);
     }
+}
+
+// A unit that stands in two tables (the dyne centimeter as energy and as torque,
+// the watt per square meter as heat flux and as energy per area and time) has one
+// figure in both: every exact row of one definition ships one factor, whichever
+// table holds it. The elementary charge is the figure of the coulomb's electronic
+// charge and of the electronvolt in joules alike.
+TEST(UnitReferenceCheck, OneUnitInSeveralTablesHasOneFigure)
+{
+    struct Place {
+        std::string table;
+        std::string unit;
+        long double factor;
+    };
+    std::map<std::string, std::vector<Place>> byDefinition;
+    for (const ReferenceTable &t : referenceTables()) {
+        const std::optional<ReferenceFile> file = shippedReferenceFile(t.file);
+        ASSERT_TRUE(file) << t.file;
+        for (const ReferenceRow &row : file->rows) {
+            const auto units = t.units();
+            const auto unit =
+                std::find_if(units.begin(), units.end(), [&](const Unit &u) { return u.name == row.unit; });
+            if (row.kind == "ref" && row.tolerance == 0 && unit != units.end())
+                byDefinition[row.definition].push_back({t.file, row.unit, unit->factor});
+        }
+    }
+    const auto &charge = byDefinition["e"];
+    const auto &electronvolt = byDefinition["eV"];
+    ASSERT_EQ(charge.size(), 1u);
+    ASSERT_EQ(electronvolt.size(), 1u);
+    EXPECT_EQ(charge.front().factor, electronvolt.front().factor);
+    EXPECT_EQ(charge.front().factor, 1.602176634e-19L);
+
+    int shared = 0;
+    for (const auto &[definition, places] : byDefinition) {
+        for (const Place &p : places) {
+            if (p.table == places.front().table)
+                continue;
+            ++shared;
+            EXPECT_EQ(p.factor, places.front().factor)
+                << definition << ": \"" << p.unit << "\" of " << p.table << " and \"" << places.front().unit
+                << "\" of " << places.front().table;
+        }
+    }
+    EXPECT_GE(shared, 6) << "the units of two tables are found by their definitions";
 }

@@ -1,5 +1,7 @@
 #include "conversion/unit_reference_testing.h"
 
+#include "conversion/menu_unit_tables.h"
+
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -55,6 +57,42 @@ std::optional<long double> multiple(std::string_view text)
     return *a / *b;
 }
 
+// A reference factor: decimal numbers and powers of them ("2^40") joined by
+// "*" and "/", read left to right ("1609.344/3600", "127/1500000"), positive.
+std::optional<long double> factorExpression(std::string_view text)
+{
+    long double value = 1;
+    char op = '*';
+    while (true) {
+        const std::size_t next = text.find_first_of("*/");
+        std::string_view term = text.substr(0, next);
+        long double t = 0;
+        const std::size_t caret = term.find('^');
+        if (caret == std::string_view::npos) {
+            const auto n = number(term);
+            if (!n)
+                return std::nullopt;
+            t = *n;
+        } else {
+            const auto base = number(term.substr(0, caret));
+            int exponent = 0;
+            const std::string_view e = term.substr(caret + 1);
+            const auto [ptr, ec] = std::from_chars(e.data(), e.data() + e.size(), exponent);
+            if (!base || e.empty() || ec != std::errc() || ptr != e.data() + e.size())
+                return std::nullopt;
+            t = std::pow(*base, static_cast<long double>(exponent));
+        }
+        value = op == '*' ? value * t : value / t;
+        if (next == std::string_view::npos)
+            break;
+        op = text[next];
+        text.remove_prefix(next + 1);
+    }
+    if (!(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string figure(long double value)
 {
     std::ostringstream s;
@@ -68,6 +106,45 @@ bool within(long double shipped, long double expected, long double tolerance)
 }
 
 } // namespace
+
+std::span<const ReferenceTable> referenceTables()
+{
+    static constexpr ReferenceTable tables[] = {
+        {"acceleration", accelerationUnits},
+        {"angle", angleUnits},
+        {"area", areaUnits},
+        {"capacity", capacityUnits},
+        {"concentration", concentrationUnits},
+        {"datarate", dataRateUnits},
+        {"datasize", dataSizeUnits},
+        {"density", densityUnits},
+        {"elecmag", elecMagUnits},
+        {"energy", energyUnits},
+        {"energy_ua_time", energyUATimeUnits},
+        {"flow", flowUnits},
+        {"force", forceUnits},
+        {"force_ul", forceULUnits},
+        {"heat", heatUnits},
+        {"length", lengthUnits},
+        {"light", lightUnits},
+        {"mass", massUnits},
+        {"mass_ua", massUAUnits},
+        {"mass_ul", massULUnits},
+        {"metprefix", metPrefixUnits},
+        {"numname", numNameUnits},
+        {"paper", paperUnits},
+        {"power", powerUnits},
+        {"pressure", pressureUnits},
+        {"radiation", radiationUnits},
+        {"temperature", temperatureUnits},
+        {"tempint", tempIntUnits},
+        {"time", timeUnits},
+        {"torque", torqueUnits},
+        {"velocity", velocityUnits},
+        {"viscosity", viscosityUnits},
+    };
+    return tables;
+}
 
 ReferenceFile parseReferenceFile(std::string_view text)
 {
@@ -130,8 +207,8 @@ ReferenceFile parseReferenceFile(std::string_view text)
             row.tolerance = *tolerance;
         }
         if (row.kind == "ref") {
-            const auto factor = number(f[3]);
-            if (!factor || *factor <= 0) {
+            const auto factor = factorExpression(f[3]);
+            if (!factor) {
                 file.errors.push_back(who + "factor \"" + f[3] + "\" is no positive number");
                 continue;
             }

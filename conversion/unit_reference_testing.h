@@ -7,13 +7,20 @@
 //     unit  kind  definition  factor  tolerance  source  was
 // and lines starting with "#" are comments. A row's kind is
 //   ref    `factor` is the unit's size in the table's base unit (its group's in a
-//          mixed table), taken from the independent `definition`; the shipped
-//          factor must agree within the relative `tolerance`;
+//          mixed table), taken from the independent `definition`: decimal
+//          numbers and powers joined by "*" and "/" ("0.44704", "127/1500000",
+//          "2^40"); the shipped factor must agree within the relative
+//          `tolerance`;
 //   ratio  `definition` is "<number> * <unit>" or "<a>/<b> * <unit>", a stated
 //          ratio to another unit of the same table (and group); the shipped factor
 //          must be that multiple of the other unit's shipped factor within the
 //          relative `tolerance`;
 //   none   no independent figure is known; `source` gives the reason.
+// A tolerance of 0 says that the definition is exact (or, for pi and the like,
+// known to far more digits than a long double holds): the shipped factor must be
+// the long double nearest to it, and the check allows only the rounding of long
+// double arithmetic (a few parts in 10^19). A wider tolerance is for a definition
+// that is itself approximate, and the row's source says why.
 // `source` names where the definition comes from; `was` holds the figure (and
 // name) the table had before a correction, empty otherwise.
 
@@ -47,6 +54,13 @@ struct ReferenceFile {
 
 // Reads a reference file's text; every malformed line is named in `errors`.
 ReferenceFile parseReferenceFile(std::string_view text);
+
+// Every unit table with the name of its reference file (data/src/units/<file>.tsv).
+struct ReferenceTable {
+    const char *file;
+    std::span<const Unit> (*units)();
+};
+std::span<const ReferenceTable> referenceTables();
 
 // Compares a table with its reference file. Returns one message per fault: a
 // format error, a unit without a row or with two, a row naming no unit of the

@@ -3,9 +3,11 @@
 //
 // A category's list is an ordered array of units; a unit's position is its 1-based
 // place in the array. A unit's factor is its size in the base unit of its category
-// (or of its group in a mixed category), an 80-bit constant written as the decimal
-// literal of the table with an L suffix, so the compiler rounds it to the nearest
-// long double. Temperature and Temperature Interval hold scale codes instead.
+// (or of its group in a mixed category), an 80-bit constant: the long double nearest
+// to the unit's definition where that is exact, written so that it is rounded once
+// (a decimal literal with an L suffix, a quotient of two integers such as
+// 1852.0L / 3600, a power of two such as 0x1p40L). Temperature and Temperature
+// Interval hold scale codes instead.
 //
 // In a mixed category every unit carries the number of its group (1, 2, ...); a
 // value converts only between units of one group, and the To list shows the

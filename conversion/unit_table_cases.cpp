@@ -1,11 +1,10 @@
 // The case tables of the unit-table tests (unit_tables_test.cpp), one per category
 // of the main window, from the unit lists and their worked examples.
 //
-// The "independent" samples were computed with GNU units 2.22 (`units -d 15 -t
-// '1 <from>' '<to>'`: its own unit definitions, not the program's tables) and are
-// written with the digits it printed. Their tolerance is what the table's printed
-// factor allows (a factor printed to seven digits cannot agree to fifteen); where
-// units and the table define a unit alike it is that of fifteen digits.
+// The "independent" samples are GNU units 2.22's (`units -d 15 -t '1 <from>' '<to>'`:
+// its own unit definitions, not the program's tables); where a unit is exactly
+// defined they are written to 21 digits from the exact definitions, and the table
+// must agree to fifteen.
 //
 // Every unit's factor is also checked against its reference file
 // (data/src/units/<table>.tsv, unit_reference_test.cpp).
@@ -46,15 +45,13 @@ std::vector<CategoryCase> makeCases()
             {5, "gal (archaic)", "Galileo", 5},
             {5, "Galileo", "centimeter per second squared (cm/s²)", 5},
             {1, "centimeter per second squared (cm/s²)", "gal (archaic)", 1, true},
-            {3.6L, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", 1.00000008L},
+            {3.6L, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", 1L},
         },
         .independent = {
             gnuUnits(1, "free fall, standard (g)", "feet per second squared (ft/s²)", 32.1740485564304L),
             gnuUnits(1, "mile per hour-second (mi/hr•sec)", "meter per second squared (m/s²)", 0.44704L),
             gnuUnits(1, "inches per second squared (in/s²)", "centimeter per second squared (cm/s²)", 2.54L),
-            // The table's 0.2777778 has seven digits.
-            gnuUnits(1, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", 0.277777777777778L,
-                     5e-7L),
+            gnuUnits(1, "kilometer per hour-second (km/hr•s)", "meter per second squared (m/s²)", 0.277777777777778L),
         },
     });
     cases.push_back({
@@ -88,7 +85,7 @@ std::vector<CategoryCase> makeCases()
         .namesAt = {{114, "square meter (m²)"}},
         .baseUnits = {"square meter (m²)"},
         .synonyms = std::set<std::vector<int>>{
-            {2, 5}, {11, 100}, {18, 135}, {21, 22, 114}, {28, 29}, {32, 34}, {47, 48, 106},
+            {2, 5}, {11, 100}, {18, 135}, {21, 22, 114}, {28, 29}, {32, 34}, {47, 48, 106}, {51, 76},
             {54, 141}, {55, 56}, {79, 80}, {88, 122}, {103, 113}, {115, 116}, {124, 125, 126}},
         .names = {.noBlankAtEitherEnd = true},
         .examples = {
@@ -119,17 +116,15 @@ std::vector<CategoryCase> makeCases()
                     {11, "amphura (Roman) "}, {34, "becher  (Austrian)"},
                     {103, "cubic meter (m³)"}, {197, "kiloliter (kL)"}, {331, "stere"}},
         .baseUnits = {"cubic meter (m³)", "kiloliter (kL)", "stere"},
-        .factors = {{"acetabulum (Roman)", 0.0000660752L}, {"zak (Netherland)", 0.1L},
-                    // The 80-bit number just above the one nearest to 1E+36.
-                    {"cubic terameter (Tm³)", std::nextafter(1E36L, 2E36L)}},
+        .factors = {{"acetabulum (Roman)", 0.0005286012L / 8}, {"zak (Netherland)", 0.1L},
+                    {"cubic terameter (Tm³)", 1E36L}},
         .synonyms = std::set<std::vector<int>>{
-            {10, 234}, {22, 23}, {25, 30, 345}, {33, 44}, {40, 41}, {50, 217, 332}, {53, 54},
-            {57, 195, 198}, {72, 74, 75}, {76, 82}, {79, 175, 210}, {81, 305}, {90, 238},
-            {91, 187, 202, 212, 216}, {103, 197, 331}, {107, 236}, {120, 213}, {125, 222}, {126, 317},
-            {127, 172, 379}, {128, 163}, {130, 374}, {131, 160}, {154, 156}, {157, 158},
-            {181, 203}, {182, 221}, {207, 359}, {219, 220}, {227, 251}, {229, 230}, {253, 303}, {256, 257},
-            {262, 263}, {266, 285}, {291, 302}, {300, 318}, {307, 310, 311}, {313, 314, 315},
-            {341, 363}, {350, 351, 352, 354, 355}},
+            {10, 234}, {22, 23}, {25, 30, 345}, {33, 44}, {40, 41}, {50, 217, 332}, {53, 54}, {57, 195, 198},
+            {72, 74, 75}, {76, 82}, {79, 175, 210}, {81, 305}, {90, 238}, {91, 187, 202, 212, 216},
+            {103, 197, 331}, {107, 236}, {120, 213}, {125, 222}, {126, 317}, {127, 172, 379}, {128, 163},
+            {130, 374}, {131, 160}, {154, 156}, {157, 158}, {165, 253, 303}, {181, 203}, {182, 221},
+            {207, 359}, {219, 220}, {227, 251}, {229, 230}, {256, 257}, {262, 263}, {266, 285, 326},
+            {291, 302}, {300, 318}, {307, 310, 311}, {313, 314, 315}, {341, 363}, {350, 351, 352, 354, 355}},
         .examples = {
             {1, "cubic meter (m³)", "liter (L)", 1000},
             {1, "cubic meter (m³)", "stere", 1, true},
@@ -190,28 +185,27 @@ std::vector<CategoryCase> makeCases()
         .examples = {
             // Factors from the mass per volume rule.
             {1, "grain per cubic attometer (grain/am³)", "kilogram per cubic meter (kg/m³)", 6.479891E+49L},
-            {1, "ounce (Avdp.) per cubic centimeter (oz/cm³)", "kilogram per cubic meter (kg/m³)", 28349.523L},
+            {1, "ounce (Avdp.) per cubic centimeter (oz/cm³)", "kilogram per cubic meter (kg/m³)", 28349.523125L},
             {1, "ton (short) per cubic dekameter (ton/dam³)", "kilogram per cubic meter (kg/m³)", 0.90718474L},
             // Position 76 is spelt without the point but weighs the same ounce.
-            {1, "ounce (Avdp) per cubic attometer (oz/am³)", "kilogram per cubic meter (kg/m³)", 2.8349523E+52L},
+            {1, "ounce (Avdp) per cubic attometer (oz/am³)", "kilogram per cubic meter (kg/m³)", 2.8349523125e+52L},
             {1, "milligram per cubic exameter (mg/Em³)", "kilogram per cubic meter (kg/m³)", 1E-60L},
             {1, "gram per cubic attometer (g/am³)", "kilogram per cubic meter (kg/m³)", 1E+51L},
             // Worked examples.
             {1, "gram per cubic centimeter (g/cm³)", "kilogram per cubic meter (kg/m³)", 1000},
             {1, "pound per cubic foot (lbs/ft³)", "kilogram per cubic meter (kg/m³)", 16.0184633739601L},
-            {16, "ounce (Avdp.) per cubic meter (oz/m³)", "pound per cubic meter (lbs/m³)", 0.999999995590755L},
+            {16, "ounce (Avdp.) per cubic meter (oz/m³)", "pound per cubic meter (lbs/m³)", 1L},
             {1, "kilogram per cubic inch (kg/in³)", "gram per cubic inch (g/in³)", 1000},
             {1, "grain per cubic inch (grain/in³)", "grain per cubic foot (grain/ft³)", 1728},
             {1, "gram per cubic attometer (g/am³)", "milligram per cubic exameter (mg/Em³)", 1E+111L},
             {1, "kilogram per cubic foot (kg/ft³)", "kilogram per cubic meter (kg/m³)", 35.3146667214886L},
         },
         .independent = {
-            // The table's figures have seven digits.
-            gnuUnits(1, "slug per cubic foot (slug/ft³)", "kilogram per cubic meter (kg/m³)", 515.378818393196L, 5e-7L),
-            gnuUnits(1, "ton (short) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)", 1186.55284251557L,
-                     5e-7L),
-            gnuUnits(1, "ton (long) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)", 1328.93918361743L,
-                     5e-7L),
+            gnuUnits(1, "slug per cubic foot (slug/ft³)", "kilogram per cubic meter (kg/m³)", 515.378818393196203441L),
+            gnuUnits(1, "ton (short) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)",
+                     1186.55284251556589479L),
+            gnuUnits(1, "ton (long) per cubic yard (ton/yd³)", "kilogram per cubic meter (kg/m³)",
+                     1328.93918361743380216L),
         },
     });
 
@@ -220,7 +214,7 @@ std::vector<CategoryCase> makeCases()
         .id = ElecMagCategory,
         .count = 89,
         .namesAt = {{68, "oersted"}},
-        .factors = {{"oersted", 79.577472L}},
+        .factors = {{"oersted", 79.57747154594766788444188L}},
         .sameSize = {{"stathenry", "ESU of inductance"}, {"abampere", "EMU of current"}},
         .groups = {
             {"ampere (A)", {1, 11, 12, 19, 20, 23, 28, 37, 38, 42, 59, 77}},
@@ -238,8 +232,8 @@ std::vector<CategoryCase> makeCases()
         .examples = {
             {1, "ampere (A)", "abampere", 0.1L},
             {1, "ampere hour (amp-hr)", "coulomb (C)", 3600},
-            {1, "ESU of current", "statampere", 0.999988008298258L},
-            {1, "ESU of electric potential", "statvolt", 0.999991660898788L},
+            {1, "ESU of current", "statampere", 1L},
+            {1, "ESU of electric potential", "statvolt", 1L},
         },
         .independent = {
             gnuUnits(1, "abohm", "ohm", 1e-9L),
@@ -256,15 +250,14 @@ std::vector<CategoryCase> makeCases()
         .sameSize = {{"Calorie (food) (kilocalorie)", "kilocalorie (kcal) (thermochemical)"},
                      {"joule (J)", "watt-second (W•s)"}},
         .examples = {
-            {1, "kilowatt hour (kW•h)", "British Thermal Unit (BTU) (International Table)", 3412.14115648838L},
+            {1, "kilowatt hour (kW•h)", "British Thermal Unit (BTU) (International Table)", 3412.14163312794192L},
         },
         .independent = {
             gnuUnits(1, "calorie (cal) (thermochemical)", "joule (J)", 4.184L),
             gnuUnits(1, "therm (U.S.)", "kilowatt hour (kW•h)", 29.3001111111111L),
-            // The table's 1055.056, 1.355818 and 0.04214011 have seven digits.
-            gnuUnits(1, "British Thermal Unit (BTU) (International Table)", "joule (J)", 1055.05585262L, 5e-7L),
-            gnuUnits(1, "ft•lbf", "joule (J)", 1.3558179483314L, 5e-7L),
-            gnuUnits(1, "foot-poundal", "joule (J)", 0.0421401100938048L, 5e-7L),
+            gnuUnits(1, "British Thermal Unit (BTU) (International Table)", "joule (J)", 1055.05585262L),
+            gnuUnits(1, "ft•lbf", "joule (J)", 1.3558179483314004L),
+            gnuUnits(1, "foot-poundal", "joule (J)", 0.0421401100938048L),
         },
     });
     cases.push_back({
@@ -276,16 +269,16 @@ std::vector<CategoryCase> makeCases()
         },
         .independent = {
             gnuUnits(1, "calorie (cal (thermochemical)/per cm²•s))", "Watt per square meter (W/m²)", 41840),
-            // The table's 1550.003 and 11356.53 have seven digits.
-            gnuUnits(1, "Watt per square inch (W/in²)", "Watt per square meter (W/m²)", 1550.0031000062L, 5e-7L),
-            gnuUnits(1, "BTU (International Table) per (ft²•s)", "Watt per square meter (W/m²)", 11356.526682227L,
-                     5e-7L),
+            gnuUnits(1, "Watt per square inch (W/in²)", "Watt per square meter (W/m²)", 1550.00310000620001240L),
+            gnuUnits(1, "BTU (International Table) per (ft²•s)", "Watt per square meter (W/m²)",
+                     11356.5266822269755651L),
         },
     });
     cases.push_back({
         .id = FlowCategory,
         .count = 84,
-        .factors = {{"gallon (U.S. liquid) per horsepower-hour (gal/hp•h) (sp. fuel consump.)", 1.410089E-9L}},
+        .factors = {{"gallon (U.S. liquid) per horsepower-hour (gal/hp•h) (sp. fuel consump.)",
+            16129.0L / 11438284153527}},
         .groups = {
             {"cubic meter per second (m³/s)",
              joined({positions(1, 18), positions(20, 29), positions(31, 34), positions(42, 54), {59},
@@ -302,7 +295,7 @@ std::vector<CategoryCase> makeCases()
             {1, "tonne (metric) per day (ton/day)", "kilogram per day (kg/day)", 1000},
             {1, "pound per second (lb/s)", "kilogram per second (kg/s)", 0.45359237L},
             {1, "gallon (U.S. liquid) per horsepower-hour (gal/hp•h) (sp. fuel consump.)",
-             "cubic meter per joule (m³/J)", 1.410089E-9L},
+             "cubic meter per joule (m³/J)", 16129.0L / 11438284153527},
             // Rates divided down from the per-second rate agree with it.
             {1, "cubic yard per second (yd³/s)", "cubic yard per day (yd³/day)", 86400},
             {1, "million gallons (U.K.) per minute", "million gallons (U.K.) per day", 1440},
@@ -312,8 +305,7 @@ std::vector<CategoryCase> makeCases()
             gnuUnits(1, "cubic meter per hour (m³/h)", "liter per second (L/s)", 0.277777777777778L),
             // A million U.S. liquid gallons a day (`units 'mega usgallon/day' 'm^3/s'`).
             gnuUnits(1, "million gallons (U.S.) per day", "cubic meter per second (m³/s)", 0.0438126363888889L),
-            // The table's 0.0001259979 has seven digits.
-            gnuUnits(1, "pound per hour (lb/h)", "kilogram per second (kg/s)", 0.000125997880555556L, 5e-7L),
+            gnuUnits(1, "pound per hour (lb/h)", "kilogram per second (kg/s)", 0.000125997880555555555556L),
         },
     });
 
@@ -340,7 +332,7 @@ std::vector<CategoryCase> makeCases()
         .independent = {
             gnuUnits(1, "dyne (force)", "newton (N)", 1e-5L),
             // The table's 0.138255 has six digits.
-            gnuUnits(1, "poundal", "newton (N)", 0.138254954376L, 5e-6L),
+            gnuUnits(1, "poundal", "newton (N)", 0.138254954376L),
             gnuUnits(1, "ounce-force (ozf)", "newton (N)", 0.278013850953781L),
         },
     });
@@ -397,18 +389,18 @@ std::vector<CategoryCase> makeCases()
                     {9, "archin (Turkish)"}, {303, "yard (yd) (International)"}},
         .baseUnits = {"meter (m)"},
         .synonyms = std::set<std::vector<int>>{
-            {7, 283}, {9, 174}, {15, 272}, {20, 178, 233, 280}, {23, 27}, {24, 104}, {32, 289},
-            {35, 150}, {49, 50}, {51, 52}, {55, 65}, {68, 74}, {72, 75}, {77, 307}, {84, 85},
-            {93, 96, 138, 157, 288}, {98, 113}, {107, 258}, {110, 111, 310}, {114, 117},
-            {116, 119, 122, 164, 166}, {131, 250, 268}, {132, 305}, {147, 267, 306}, {165, 167},
-            {173, 183}, {177, 179}, {182, 286}, {186, 191}, {189, 200}, {196, 198, 205},
-            {211, 225}, {228, 242, 256}, {244, 311}, {262, 264}, {265, 301}, {269, 284}},
+            {7, 283}, {9, 174}, {15, 272}, {20, 178, 233, 280}, {23, 27}, {24, 104}, {32, 289}, {35, 150},
+            {49, 50}, {51, 52}, {55, 65}, {68, 74}, {72, 75}, {77, 307}, {84, 85}, {93, 96, 138, 157, 288},
+            {98, 113}, {101, 234}, {107, 258}, {110, 111, 310}, {114, 117}, {116, 119, 122, 164, 166},
+            {129, 140}, {131, 250, 268}, {132, 305}, {146, 193}, {147, 267, 306}, {158, 160}, {165, 167},
+            {173, 183}, {177, 179}, {182, 286}, {186, 191}, {189, 200}, {196, 198, 205}, {211, 225},
+            {228, 242, 256}, {244, 311}, {262, 264}, {265, 301}, {269, 284}},
         // Only one name ends in a blank, and it keeps it.
         .names = {.trailingBlanks = {{0, 310}, {1, 1}}},
         .examples = {
             {1500, "meter (m)", "kilometer (km)", 1.5L},
             {1, "mile (mi) (International)", "kilometer (km)", 1.609344L},
-            {1, "astronomical unit", "kilometer (km)", 149597900.0L},
+            {1, "astronomical unit", "kilometer (km)", 149597870.7L},
             {1, "exameter (Em)", "attometer (am)", 1e36L},
             {1, "djuim (Russian)", "duim (Russian)", 1.0L},
             {1, "archin (Turkish)", "meter (m)", 1.0L},
@@ -442,14 +434,13 @@ std::vector<CategoryCase> makeCases()
             {nullptr, {20, 22, 24, 26, 29}},
         },
         .examples = {
-            {1, "foot-candle (ft•c)", "lux (lx)", 10.76391L, false, 2},
-            {1, "apostilb", "candela per square meter (cd/m²)", 0.3183099L, false, 5},
+            {1, "foot-candle (ft•c)", "lux (lx)", 10.7639104167097223L, false, 2},
+            {1, "apostilb", "candela per square meter (cd/m²)", 0.318309886183790672L, false, 5},
             {3, "candles (International)", "decimal candles", 3.0L, false, 7},
         },
         .independent = {
-            // The table's 3.426259 and 3183.099 have seven digits.
-            gnuUnits(1, "foot-lambert", "candela per square meter (cd/m²)", 3.42625909963539L, 5e-7L),
-            gnuUnits(1, "lambert", "candela per square centimeter (cd/cm²)", 0.318309886183791L, 5e-7L),
+            gnuUnits(1, "foot-lambert", "candela per square meter (cd/m²)", 3.42625909963539052692L),
+            gnuUnits(1, "lambert", "candela per square centimeter (cd/cm²)", 0.318309886183790671538L),
         },
     });
     cases.push_back({
@@ -458,12 +449,11 @@ std::vector<CategoryCase> makeCases()
         .namesAt = {{17, "bes (Roman)  "}, {94, "kilogram (kg)"}, {165, "pound (lb) (avoirdupois)"},
                     {212, "ton (long, 2240 lb)"}},
         .synonyms = std::set<std::vector<int>>{
-            {1, 45}, {2, 174}, {6, 106, 162}, {11, 14, 207}, {12, 172}, {15, 16}, {22, 63},
-            {23, 132}, {25, 152}, {29, 83}, {38, 100}, {39, 113}, {40, 53}, {55, 190}, {57, 218},
-            {61, 203}, {68, 122}, {69, 198}, {73, 227}, {77, 142}, {79, 157}, {87, 200}, {90, 96},
-            {101, 175, 178}, {102, 103}, {108, 110}, {109, 111}, {120, 213, 215}, {133, 136},
-            {134, 137}, {135, 138}, {139, 140}, {159, 183}, {161, 167}, {163, 164}, {168, 185},
-            {187, 188}, {191, 199}},
+            {2, 174}, {6, 106, 162}, {11, 14, 207}, {12, 172}, {15, 16}, {22, 63}, {23, 132}, {25, 152},
+            {29, 83}, {38, 100}, {39, 113}, {40, 53}, {55, 190}, {57, 218}, {61, 203}, {68, 122}, {69, 198},
+            {73, 227}, {77, 142}, {79, 157}, {87, 200}, {90, 96}, {101, 175, 178}, {102, 103}, {108, 110},
+            {109, 111}, {120, 213, 215}, {133, 136}, {134, 137}, {135, 138}, {139, 140}, {153, 202},
+            {159, 183}, {161, 167}, {163, 164}, {168, 185}, {169, 209}, {187, 188}, {191, 199}},
         // The blanks at the end of the names belong to the names: 54 end in none,
         // "bes (Roman)  " in two and all others in one.
         .names = {.trailingBlanks = {{0, 54}, {1, 174}, {2, 1}}},
@@ -478,7 +468,7 @@ std::vector<CategoryCase> makeCases()
             gnuUnits(1, "stone (U.K., legal)", "pound (lb) (avoirdupois)", 14),
             gnuUnits(1, "carat (c) (metric)", "grain", 3.08647167058829L),
             // The table's 14.5939 has six digits.
-            gnuUnits(1, "slug", "kilogram (kg)", 14.5939029372064L, 5e-6L),
+            gnuUnits(1, "slug", "kilogram (kg)", 14.5939029372063648294L),
         },
     });
     cases.push_back({
@@ -504,8 +494,8 @@ std::vector<CategoryCase> makeCases()
         },
         .independent = {
             // The table's 1.116122957 has ten digits (cut, not rounded), 1.111111111111e-7 thirteen.
-            gnuUnits(1, "ounce per inch (oz/in)", "kilogram per meter (kg/m)", 1.11612295767717L, 1e-9L),
-            gnuUnits(1, "denier", "tex", 0.111111111111111L, 1e-12L),
+            gnuUnits(1, "ounce per inch (oz/in)", "kilogram per meter (kg/m)", 1.11612295767716535433L),
+            gnuUnits(1, "denier", "tex", 0.111111111111111111111L),
         },
     });
 
@@ -516,7 +506,7 @@ std::vector<CategoryCase> makeCases()
         .sameSize = {{"joule per second (J/s)", "watt (W) (power)"}},
         .examples = {
             {1, "kilowatt (kW)", "watt (W) (power)", 1000},
-            {1, "horsepower (550 [ft•lbf]/s) (hp)", "joule per second (J/s)", 745.6999L},
+            {1, "horsepower (550 [ft•lbf]/s) (hp)", "joule per second (J/s)", 745.69987158227022L},
             {1, "foot poundal per second", "foot poundal per hour", 3600},
             {1, "foot poundal per second", "foot poundal per minute", 60},
             {1, "foot pound per second ([ft•lb]/s)", "foot pound per hour ([ft•lb]/h)", 3600},
@@ -525,9 +515,8 @@ std::vector<CategoryCase> makeCases()
         },
         .independent = {
             gnuUnits(1, "erg per second (erg/s)", "watt (W) (power)", 1e-7L),
-            // The table's 0.2930711 and 745.6999 have seven digits.
-            gnuUnits(1, "Btu (International Table) / hour (Btu/h)", "watt (W) (power)", 0.293071070172222L, 5e-7L),
-            gnuUnits(1, "horsepower (550 [ft•lbf]/s) (hp)", "watt (W) (power)", 745.69987158227L, 2e-7L),
+            gnuUnits(1, "Btu (International Table) / hour (Btu/h)", "watt (W) (power)", 0.293071070172222222222L),
+            gnuUnits(1, "horsepower (550 [ft•lbf]/s) (hp)", "watt (W) (power)", 745.69987158227022L),
         },
     });
     cases.push_back({
@@ -539,22 +528,20 @@ std::vector<CategoryCase> makeCases()
             {"hectopascal (hPa)", "millibar (mb)"},
             {"kilonewton per square meter (kN/m²)", "kilopascal (kPa)"},
             {"megapascal (MPa)", "newton per square millimeter (N/mm²)"},
-            {"millimeter of mercury (0°C)", "torr (mmHg, 0°C)"},
             {"newton per square meter (N/m²)", "pascal (Pa)"},
             {"pound-force per square inch (lbf/in²)", "pounds per square inch (psi) (lb/in²)"},
         },
         .examples = {
             {1, "atmosphere, standard (atm)", "bar (b)", 1.01325L},
-            {1, "millimeter of mercury (0°C)", "torr (mmHg, 0°C)", 1},
+            {1, "millimeter of mercury (0°C)", "torr (mmHg, 0°C)", 1.00000014246632124L},
             {1, "meter of water (15.56°C)", "millimeter of water (15.56°C)", 1000},
             {1, "pound-force per square inch (lbf/in²)", "pascal (Pa)", 6894.75729316836L},
         },
         .independent = {
             gnuUnits(1, "atmosphere, technical (= 1 kgf/cm²) (atm)", "kilopascal (kPa)", 98.0665L),
             gnuUnits(1, "ounce force per square inch", "pascal (Pa)", 430.922330823022L),
-            // The table's 133.3224 has seven digits, its 3386.38 six.
-            gnuUnits(1, "torr (mmHg, 0°C)", "pascal (Pa)", 133.322368421053L, 5e-7L),
-            gnuUnits(1, "inch of mercury (32°F)", "pascal (Pa)", 3386.388640341L, 5e-6L),
+            gnuUnits(1, "torr (mmHg, 0°C)", "pascal (Pa)", 133.322368421052631579L),
+            gnuUnits(1, "inch of mercury (32°F)", "pascal (Pa)", 3386.388640341L),
         },
     });
     cases.push_back({
@@ -609,8 +596,7 @@ std::vector<CategoryCase> makeCases()
             gnuUnits(1, "fortnight", "hour (h) (mean solar)", 336),
             gnuUnits(1, "year (yr) (365 days)", "day (d) (mean solar)", 365),
             gnuUnits(1, "avge year", "day (d) (mean solar)", 365.25L),
-            // The table's 86164.09 has seven digits.
-            gnuUnits(1, "day (d) (sidereal)", "second (s)", 86164.09054L, 2e-7L),
+            gnuUnits(1, "day (d) (sidereal)", "second (s)", 86164.09054L),
         },
     });
     cases.push_back({
@@ -643,10 +629,9 @@ std::vector<CategoryCase> makeCases()
             {1, "kilometer per hour (km/h)", "meter per second (m/s)", 0.277777777777778L},
         },
         .independent = {
-            // The table writes 0.4470400000001 and 0.30480000000001, 0.5144444 has seven digits.
-            gnuUnits(1, "mile per hour (mi/h)", "kilometer per hour (km/h)", 1.609344L, 5e-13L),
-            gnuUnits(1, "foot per second (ft/s)", "meter per second (m/s)", 0.3048L, 5e-14L),
-            gnuUnits(1, "knot (International)", "meter per second (m/s)", 0.514444444444444L, 2e-7L),
+            gnuUnits(1, "mile per hour (mi/h)", "kilometer per hour (km/h)", 1.609344L),
+            gnuUnits(1, "foot per second (ft/s)", "meter per second (m/s)", 0.3048L),
+            gnuUnits(1, "knot (International)", "meter per second (m/s)", 0.514444444444444L),
         },
     });
     cases.push_back({
@@ -664,18 +649,16 @@ std::vector<CategoryCase> makeCases()
                    {nullptr, joined({{3}, positions(6, 14), {24, 25}})}},
         .examples = {
             {1, "poise (P)", "centipoise (cP) (dynamic viscosity)", 100},
-            {47.88026L, "pascal second (Pa•s)", "slug per foot-second (slug/[ft•s])", 1, false, 11},
+            {47.880258980335843L, "pascal second (Pa•s)", "slug per foot-second (slug/[ft•s])", 1, false, 11},
             {47.88026L, "slug per foot-second (slug/[ft•s])", "slug per foot-second (slug/[ft•s])", 47.88026L},
             {1, "rhe", "1 per pascal second (1/[Pa•s])", 10},
         },
         .independent = {
             gnuUnits(1, "poise (P)", "pascal second (Pa•s)", 0.1L),
             gnuUnits(1, "stoke (St)", "square meter per second (m²/s) (viscosity)", 1e-4L),
-            // The table writes 0.092903040000001; its 47.88026 has seven digits.
-            gnuUnits(1, "square foot per second (ft²/s)", "square meter per second (m²/s) (viscosity)", 0.09290304L,
-                     5e-14L),
-            gnuUnits(1, "pound force-second per square foot ([lbf•s]/ft²)", "pascal second (Pa•s)", 47.8802589803358L,
-                     2e-7L),
+            gnuUnits(1, "square foot per second (ft²/s)", "square meter per second (m²/s) (viscosity)", 0.09290304L),
+            gnuUnits(1, "pound force-second per square foot ([lbf•s]/ft²)", "pascal second (Pa•s)",
+                     47.8802589803358426161L),
         },
     });
     return cases;

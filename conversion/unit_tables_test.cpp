@@ -291,7 +291,7 @@ TEST(UnitFactorProtocolTest, ToPlacesCountWithinTheFromUnitsGroup)
         {VelocityCategory, 53, 5, KindFactor, "revolutions per minute (rpm or r/min)", "radian per second (rad/s)",
          joined({{2, 3}, positions(48, 54)}), 1, 0.104719755119659774615L},
         {ViscosityCategory, 15, 11, KindFactor, "pascal second (Pa•s)", "slug per foot-second (slug/[ft•s])",
-         {2, 4, 5, 15, 16, 17, 18, 19, 20, 21, 23}, 47.88026L, 1},
+         {2, 4, 5, 15, 16, 17, 18, 19, 20, 21, 23}, 47.880258980335843L, 1},
         // Angle: units 1 to 18 offer units 1 to 18; the pair offer each other.
         {AngleCategory, 13, 17, KindFactor, "second (\")", "radian (rad)", positions(1, 18)},
         {AngleCategory, 19, 1, KindMultiply, "grade (to degrees)", nullptr, {20}, 100, 90},

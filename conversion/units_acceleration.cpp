@@ -13,9 +13,9 @@ std::span<const Unit> accelerationUnits()
         {"gal (archaic)", 0.01L},
         {"Galileo", 0.01L},
         {"inches per second squared (in/s²)", 0.0254L},
-        {"kilometer per hour-second (km/hr•s)", 0.2777778L},
+        {"kilometer per hour-second (km/hr•s)", 5.0L / 18},
         {"meter per second squared (m/s²)", 1L},
-        {"mile per hour-minute (mi/hr•min)", 0.00745066666666667L},
+        {"mile per hour-minute (mi/hr•min)", 1397.0L / 187500},
         {"mile per hour-second (mi/hr•sec)", 0.44704L},
         {"millimeters/second squared (mm/s²)", 0.001L},
     };

@@ -14,7 +14,7 @@ std::span<const Unit> dataRateUnits()
         {"ethernet(gigabit)", 1000000000L},
         {"gigabit/second", 1000000000L},
         {"gigabyte/second", 8000000000L},
-        {"hartley/second", 3.321928095L},
+        {"hartley/second", 3.321928094887362347870319L},
         {"ISDN (64k)", 64000L},
         {"ISDN (128k)", 128000L},
         {"kilobit/second", 1000L},

@@ -3,9 +3,7 @@
 namespace velmar {
 
 // Data size: factors in bits. The plain kilo ... exa units are powers of 1024, the
-// units named with a power of ten of bytes are decimal. Values of 2^40 bits and
-// more, the DVD capacities and the hartley are kept rounded to ten significant
-// digits, as the list has always had them (1 terabyte is 1023.99999997579 gigabyte).
+// units named with a power of ten of bytes are decimal; both are exact.
 std::span<const Unit> dataSizeUnits()
 {
     static constexpr Unit units[] = {
@@ -18,8 +16,8 @@ std::span<const Unit> dataSizeUnits()
         {"DVD (double layer, single side)", 68000000000.0L},
         {"DVD (single layer, double side)", 75200000000.0L},
         {"DVD (single layer, single side)", 37600000000.0L},
-        {"exabit", 1.152921505e18L},
-        {"exabyte", 9.223372037e18L},
+        {"exabit", 0x1p60L},
+        {"exabyte", 0x1p63L},
         {"exabyte (10^18 bytes)", 8e18L},
         {"floppy diskette (3.5\", double density)", 5830656L},
         {"floppy diskette (3.5\", extra high density)", 23322624L},
@@ -29,7 +27,7 @@ std::span<const Unit> dataSizeUnits()
         {"gigabit", 1073741824L},
         {"gigabyte", 8589934592L},
         {"gigabyte (10^9 bytes)", 8000000000L},
-        {"hartley", 3.321928095L},
+        {"hartley", 3.321928094887362347870319L},
         {"kilobit", 1024L},
         {"kilobyte", 8192L},
         {"kilobyte (10^3 bytes)", 8000L},
@@ -37,12 +35,12 @@ std::span<const Unit> dataSizeUnits()
         {"megabyte", 8388608L},
         {"megabyte (10^6 bytes)", 8000000L},
         {"nibble", 4L},
-        {"petabit", 1.125899907e15L},
-        {"petabyte", 9.007199255e15L},
+        {"petabit", 0x1p50L},
+        {"petabyte", 0x1p53L},
         {"petabyte (10^15 bytes)", 8e15L},
         {"quadruple-word", 64L},
-        {"terabit", 1099511628000L},
-        {"terabyte", 8796093022000L},
+        {"terabit", 0x1p40L},
+        {"terabyte", 0x1p43L},
         {"terabyte (10^12 bytes)", 8000000000000L},
         {"word", 16L},
         {"Zip disk", 803454976L},

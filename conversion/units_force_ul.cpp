@@ -6,8 +6,8 @@ namespace velmar {
 std::span<const Unit> forceULUnits()
 {
     static constexpr Unit units[] = {
-        {"pound-force per foot (lbf/ft)", 14.5939029372064L},
-        {"pound-force per inch (lbf/in)", 175.126835246476L},
+        {"pound-force per foot (lbf/ft)", 8896443230521.0L / 609600000000},
+        {"pound-force per inch (lbf/in)", 8896443230521.0L / 50800000000},
         {"newton per meter (N/m)", 1L},
     };
     return units;

@@ -1,18 +1,17 @@
 #pragma once
 // The shared values the unit conversions read and hand on: how a result is
-// shown (two of the central settings of custom.ini), the last conversion, the
+// shown (two of the central settings of custom.ini, DecimalPlaces and
+// ThousandsSeparator, declared with the others in central_settings.h), the last conversion, the
 // way a Calculation window was reached, and the values handed between the pop-up
 // calculator and the Calculation window. Everything starts zeroed (0, false,
 // empty). Kept apart from the other shared state so that the conversion logic
 // and its tests need nothing but QtCore.
 
+#include "core/central_settings.h"
+
 #include <QString>
 
 namespace velmar {
-
-// ---- Result format (central settings) ----------------------------------------
-inline int DecimalPlaces = 0;
-inline bool ThousandsSeparator = false;
 
 // ---- Conversion state ------------------------------------------------------
 // The last conversion, kept by the Calculation window when it closes.

@@ -50,10 +50,22 @@ QString xdgDataFolder();
 
 // Decides where the files are kept and fills IniFileName, ProgramDir, WorkDir,
 // UserSettingsDir and UserDataDir. When the program's folder cannot be written
-// the user's folders are made (mode 0700) and used, custom.ini starting from the
-// installed copy; when they cannot be made or written either, the files stay
-// beside the program.
+// the user's folders are made (mode 0700; made earlier with more permissions,
+// they are made the user's alone) and used, custom.ini starting from the
+// installed copy; when they cannot be made or written either, the files are
+// read from beside the program and not written there (userFilesNotice says
+// so).
 void setFileLocations(const QString &programFolder, const QString &workFolder);
+
+// What the user is told once at start when the user's files cannot be kept as
+// they should: the user's folder that cannot be made or written (its path, the
+// variable it comes from, why) and where the files are read from instead, or
+// the installed files whose first copy into the user's folder failed (read
+// from the installed ones, changes not kept). Empty when all is well.
+QString userFilesNotice();
+
+// The installed file `name` beside the program (found without regard to case).
+QString installedFilePath(const QString &name);
 
 // The folder of custom.ini, vcustom.ini and Parser.ini, and the folder of the
 // rate files: the user's folder when one is in use, else the program folder
@@ -61,9 +73,12 @@ void setFileLocations(const QString &programFolder, const QString &workFolder);
 QString settingsFolder();
 QString dataFolder();
 
-// `name` in `folder`. When `folder` is one of the user's own folders and holds
-// no such file, the program folder's file of that name (the installed copy) is
-// copied there first, so the user starts from it.
+// `name` in `folder` (an existing file found without regard to case). When
+// `folder` is one of the user's own folders and holds no such file, the program
+// folder's file of that name (the installed copy) is copied there first, so the
+// user starts from it; when that copy cannot be made (a full disk), the
+// installed file itself, which is then read and never written, until a later
+// copy succeeds.
 QString userFilePath(const QString &folder, const QString &name);
 
 // Where reports are appended: the working folder (WorkDir, else the current

@@ -37,13 +37,34 @@ std::set<std::string> variablesOf(std::initializer_list<const char *> files)
     return names;
 }
 
+// The variables of the central settings, made by their list.
+std::set<std::string> centralSettingVariables()
+{
+    std::set<std::string> names;
+#define NAME_OF_SETTING(type, variable, ...) names.insert(#variable);
+#define NAME_OF_COLOUR(variable, defaultValue) names.insert(#variable);
+#define NAME_OF_CUSTOM_COLOURS(variable) names.insert(#variable);
+    VELMAR_CENTRAL_SETTINGS(NAME_OF_SETTING, NAME_OF_COLOUR, NAME_OF_CUSTOM_COLOURS)
+#undef NAME_OF_SETTING
+#undef NAME_OF_COLOUR
+#undef NAME_OF_CUSTOM_COLOURS
+    return names;
+}
+
+std::set<std::string> operator+(std::set<std::string> a, const std::set<std::string> &b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
 } // namespace
 
 // A variable added to Global without being added to the guard would leak from one
 // test into the next.
 TEST(GlobalsGuardTest, KeepsEveryVariableOfGlobal)
 {
-    const std::set<std::string> declared = variablesOf({"global.h", "file_locations.h", "conversion_globals.h"});
+    const std::set<std::string> declared =
+        variablesOf({"global.h", "file_locations.h", "conversion_globals.h"}) + centralSettingVariables();
     ASSERT_GT(declared.size(), 80u) << "global.h was not read";
     GlobalsGuard guard;
     const std::set<std::string> kept(guard.globalNames().begin(), guard.globalNames().end());
@@ -53,7 +74,7 @@ TEST(GlobalsGuardTest, KeepsEveryVariableOfGlobal)
     // The logic's tests keep those of the headers without widgets.
     LogicGlobalsGuard logicGuard;
     const std::set<std::string> keptByLogic(logicGuard.globalNames().begin(), logicGuard.globalNames().end());
-    EXPECT_EQ(keptByLogic, variablesOf({"file_locations.h", "conversion_globals.h"}));
+    EXPECT_EQ(keptByLogic, variablesOf({"file_locations.h", "conversion_globals.h"}) + centralSettingVariables());
 }
 
 TEST(GlobalsGuardTest, PutsBackWhatATestChanged)

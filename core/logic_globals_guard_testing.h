@@ -1,6 +1,7 @@
 #pragma once
 // Test support (tests only): LogicGlobalsGuard saves the shared variables that
-// logic without widgets reads (the file locations and the conversion globals)
+// logic without widgets reads (the file locations, the conversion globals and
+// the central settings)
 // when it is made, and puts each back when it goes. keep() adds variables of a
 // library's own state to the same guard. GlobalsGuard (globals_guard_testing.h)
 // keeps every shared variable of core/global.h besides.
@@ -27,10 +28,18 @@ public:
 #define KEEP(name) keepNamed(#name, name)
         KEEP(IniFileName); KEEP(ProgramDir); KEEP(WorkDir); KEEP(HelpFile); KEEP(UserSettingsDir);
         KEEP(UserDataDir);
-        KEEP(DecimalPlaces); KEEP(ThousandsSeparator); KEEP(LastFromValue); KEEP(LastFromUnit);
+        KEEP(LastFromValue); KEEP(LastFromUnit);
         KEEP(LastToValue); KEEP(LastToUnit); KEEP(CalcFromMisc1); KEEP(CalcFromMisc2); KEEP(MiscSwitch);
         KEEP(FindCategory); KEEP(FindUnitIndex); KEEP(GoToModule); KEEP(ValueToCalculation);
         KEEP(ValueToCalculator);
+        // Every central setting, from its declaration.
+#define KEEP_SETTING(type, variable, ...) KEEP(variable);
+#define KEEP_COLOUR(variable, defaultValue) KEEP(variable);
+#define KEEP_CUSTOM_COLOURS(variable) KEEP(variable);
+        VELMAR_CENTRAL_SETTINGS(KEEP_SETTING, KEEP_COLOUR, KEEP_CUSTOM_COLOURS)
+#undef KEEP_SETTING
+#undef KEEP_COLOUR
+#undef KEEP_CUSTOM_COLOURS
 #undef KEEP
     }
 

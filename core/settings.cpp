@@ -9,77 +9,108 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <span>
+#include <limits>
 
 namespace velmar {
 
 namespace {
 
-struct BoolSetting {
-    const char *section;
-    const char *key;
-    bool defaultValue;
-    bool *variable;
-};
-
-// The boolean and integer settings read after the splash decision, before the colours.
-const BoolSetting firstBlock[] = {
-    {"Speed Buttons", "State", true, &SpeedButtonsState},
-    {"Location", "CenterAll", true, &CenterAll},
-    {"Hints", "HintOn", true, &HintOn},
-    {"NumberLock", "NumLock", true, &NumLock},
-    {"AnimatedIcon", "AnimateIcon", false, &AnimateIcon},
-    {"PersCalc", "PersistentCalculator", false, &PersistentCalculator},
-};
-// WhichAnimation comes here, an integer.
-const BoolSetting secondBlock[] = {
-    {"RemovedIcon", "RemoveIcon", true, &RemoveIcon},
-    {"DeleteFile", "DeleteTxt", true, &DeleteTxt},
-};
-// Then the colours, then decimal places, then:
-const BoolSetting thirdBlock[] = {
-    {"Separator", "Thousands", false, &ThousandsSeparator},
-    {"DateTime", "ShowDT", false, &ShowDT},
-    {"HotButton", "HotButtons", true, &HotButtons},
-};
-
 const QString Colors = QStringLiteral("Colors");
 
-QString customColorKey(int i)
+// The range column of a setting's row.
+struct Range {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+};
+constexpr Range AnyValue{};
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+void readSetting(const IniFile &ini, const CentralSetting &s)
 {
-    return QString(QChar('A' + i));
+    std::visit(Overloaded{[&](bool *v) { *v = ini.readBool(s.section, s.key, std::get<bool>(s.defaultValue)); },
+                          [&](int *v) {
+                              *v = std::clamp(ini.readInteger(s.section, s.key, std::get<int>(s.defaultValue)),
+                                              s.lowest, s.highest);
+                          },
+                          [&](QString *v) { *v = ini.readString(s.section, s.key, std::get<QString>(s.defaultValue)); }},
+               s.variable);
 }
 
-QString defaultCustomColor(int i)
+void writeSetting(IniFile &ini, const CentralSetting &s)
 {
-    return QStringLiteral("Color%1=FFFFFF").arg(QChar('A' + i));
+    std::visit(Overloaded{[&](bool *v) { ini.writeBool(s.section, s.key, *v); },
+                          [&](int *v) { ini.writeInteger(s.section, s.key, *v); },
+                          [&](QString *v) { ini.writeString(s.section, s.key, *v); }},
+               s.variable);
 }
 
-void readBools(const IniFile &ini, std::span<const BoolSetting> settings)
+const void *address(const CentralSetting &s)
 {
-    for (const BoolSetting &s : settings)
-        *s.variable = ini.readBool(s.section, s.key, s.defaultValue);
+    return std::visit([](auto *v) -> const void * { return v; }, s.variable);
 }
 
-void writeBools(IniFile &ini, std::span<const BoolSetting> settings)
+// The setting whose variable is `variable`.
+const CentralSetting &settingOf(const void *variable)
 {
-    for (const BoolSetting &s : settings)
-        ini.writeBool(s.section, s.key, *s.variable);
+    for (const CentralSetting &s : centralSettings())
+        if (address(s) == variable)
+            return s;
+    qFatal("not a central setting");
+}
+
+bool isCustomColour(const CentralSetting &s)
+{
+    return std::holds_alternative<QString *>(s.variable) && s.section == Colors;
+}
+
+bool isColour(const CentralSetting &s)
+{
+    return std::holds_alternative<int *>(s.variable) && s.section == Colors;
 }
 
 void writeColors(IniFile &ini)
 {
-    for (const ColorSetting &c : colorSettings()) {
-        ini.writeInteger(Colors, c.key, *c.variable);
+    for (const CentralSetting &c : centralSettings()) {
+        if (!isColour(c))
+            continue;
+        writeSetting(ini, c);
         // The custom colours stand between ListColor and CalculatorBack.
-        if (QLatin1String(c.key) == QLatin1String("ListColor")) {
-            for (int i = 0; i < 16; ++i)
-                ini.writeString(Colors, customColorKey(i), CustomColors[i]);
+        if (c.key == QLatin1String("ListColor")) {
+            for (const CentralSetting &custom : centralSettings())
+                if (isCustomColour(custom))
+                    writeSetting(ini, custom);
         }
     }
 }
 
 } // namespace
+
+const std::vector<CentralSetting> &centralSettings()
+{
+    static const std::vector<CentralSetting> table = [] {
+        std::vector<CentralSetting> t;
+#define VELMAR_SETTING_ROW(type, variable, section, key, defaultValue, use, range)                                  \
+    t.push_back({#variable, QStringLiteral(section), QStringLiteral(key), &variable, type(defaultValue),          \
+                 SettingUse::use, (range).lowest, (range).highest});
+#define VELMAR_COLOUR_ROW(variable, defaultValue)                                                                  \
+    t.push_back({#variable, Colors, QStringLiteral(#variable), &variable, int(defaultValue), SettingUse::Central});
+#define VELMAR_CUSTOM_COLOUR_ROWS(variable)                                                                        \
+    for (int i = 0; i < int(variable.size()); ++i)                                                                 \
+        t.push_back({#variable, Colors, QString(QChar(u'A' + i)),                                                  \
+                     &variable[size_t(i)], QStringLiteral("Color%1=FFFFFF").arg(QChar(u'A' + i)),                   \
+                     SettingUse::Central});
+        VELMAR_CENTRAL_SETTINGS(VELMAR_SETTING_ROW, VELMAR_COLOUR_ROW, VELMAR_CUSTOM_COLOUR_ROWS)
+#undef VELMAR_SETTING_ROW
+#undef VELMAR_COLOUR_ROW
+#undef VELMAR_CUSTOM_COLOUR_ROWS
+        return t;
+    }();
+    return table;
+}
 
 void readStartSettings()
 {
@@ -94,44 +125,26 @@ void readStartSettings()
         }
     }
     const IniFile ini(IniFileName);
-    SplashStat = ini.readBool("Splash", "SplashStat", true);
-    MinimizeOnStart = ini.readBool("MinimizeOnStart", "MinimizeOnStart", false);
+    for (const CentralSetting &s : centralSettings())
+        if (s.use == SettingUse::AtStart)
+            readSetting(ini, s);
 }
 
 void readRemainingSettings()
 {
     const IniFile ini(IniFileName);
-    readBools(ini, firstBlock);
-    // A number outside 1..4 is kept: the tray then stays on its design animation.
-    WhichAnimation = ini.readInteger("AnimatedIcon", "WhichAnimation", 1);
-    readBools(ini, secondBlock);
-    for (const ColorSetting &c : colorSettings())
-        *c.variable = ini.readInteger(Colors, c.key, c.defaultValue);
-    // Results show at most 15 decimals; a value outside 0..15 cannot be shown.
-    DecimalPlaces = std::clamp(ini.readInteger("Decimal", "Decimal Places", 15), 0, 15);
-    readBools(ini, thirdBlock);
-    for (int i = 0; i < 16; ++i)
-        CustomColors[i] = ini.readString(Colors, customColorKey(i), defaultCustomColor(i));
-    HideUnusedForms = ini.readBool("HideUnusedForms", "HideUnusedForms", true);
-    ShowTape = ini.readBool("Tape", "ShowTape", true);
+    for (const CentralSetting &s : centralSettings())
+        if (s.use != SettingUse::AtStart)
+            readSetting(ini, s);
 }
 
 void writeCentralSettings()
 {
     IniFile::ChangeSet changes;
     IniFile ini(IniFileName);
-    ini.writeBool("Splash", "SplashStat", SplashStat);
-    ini.writeBool("MinimizeOnStart", "MinimizeOnStart", MinimizeOnStart);
-    writeBools(ini, firstBlock);
-    ini.writeInteger("AnimatedIcon", "WhichAnimation", WhichAnimation);
-    writeBools(ini, secondBlock);
-    for (const ColorSetting &c : colorSettings())
-        ini.writeInteger(Colors, c.key, *c.variable);
-    ini.writeInteger("Decimal", "Decimal Places", DecimalPlaces);
-    writeBools(ini, thirdBlock);
-    for (int i = 0; i < 16; ++i)
-        ini.writeString(Colors, customColorKey(i), CustomColors[i]);
-    ini.writeBool("HideUnusedForms", "HideUnusedForms", HideUnusedForms);
+    for (const CentralSetting &s : centralSettings())
+        if (s.use != SettingUse::ReadOnly)
+            writeSetting(ini, s);
     changes.commit();
 }
 
@@ -145,22 +158,13 @@ void writeClosingSettings()
     ini.writeInteger("Location", "ClassListMainHeight", g.height);
     ini.writeInteger("Location", "ClassListMainWidth", g.width);
     ini.writeBool("Location", "ClassListmainMax", g.max);
-    ini.writeBool("Speed Buttons", "State", SpeedButtonsState);
-    ini.writeBool("Location", "CenterAll", CenterAll);
-    ini.writeBool("Hints", "HintOn", HintOn);
-    ini.writeBool("NumberLock", "NumLock", NumLock);
-    ini.writeBool("AnimatedIcon", "AnimateIcon", AnimateIcon);
-    ini.writeInteger("AnimatedIcon", "WhichAnimation", WhichAnimation);
-    ini.writeBool("RemovedIcon", "RemoveIcon", RemoveIcon);
-    ini.writeBool("Splash", "SplashStat", SplashStat);
-    ini.writeBool("PersCalc", "PersistentCalculator", PersistentCalculator);
-    ini.writeBool("HideUnusedForms", "HideUnusedForms", HideUnusedForms);
-    ini.writeInteger("Decimal", "Decimal Places", DecimalPlaces);
-    ini.writeBool("Separator", "Thousands", ThousandsSeparator);
-    ini.writeBool("DateTime", "ShowDT", ShowDT);
-    ini.writeBool("HotButton", "HotButtons", HotButtons);
-    ini.writeBool("DeleteFile", "DeleteTxt", DeleteTxt);
-    ini.writeBool("MinimizeOnStart", "MinimizeOnStart", MinimizeOnStart);
+    // The settings the menus change, in the order the main window writes them.
+    const void *const closing[] = {&SpeedButtonsState, &CenterAll,          &HintOn,     &NumLock,
+                                   &AnimateIcon,       &WhichAnimation,     &RemoveIcon, &SplashStat,
+                                   &PersistentCalculator, &HideUnusedForms, &DecimalPlaces, &ThousandsSeparator,
+                                   &ShowDT,            &HotButtons,         &DeleteTxt,  &MinimizeOnStart};
+    for (const void *variable : closing)
+        writeSetting(ini, settingOf(variable));
     changes.commit();
 }
 

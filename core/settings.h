@@ -5,7 +5,36 @@
 
 #include <QString>
 
+#include <limits>
+#include <variant>
+#include <vector>
+
 namespace velmar {
+
+// How a central setting is read and written (its row in central_settings.h).
+enum class SettingUse {
+    AtStart,    // read before the splash window, written back with the rest
+    Central,    // read with the rest and written back with them
+    ReadOnly,   // read with the rest; its own window writes it
+};
+
+// One central setting: where it stands in custom.ini, its variable (whose type
+// is the setting's: bool, integer or string) and its default.
+struct CentralSetting {
+    const char *name;   // the variable's name
+    QString section;
+    QString key;
+    std::variant<bool *, int *, QString *> variable;
+    std::variant<bool, int, QString> defaultValue;
+    SettingUse use;
+    // An integer read outside these is brought within them.
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+};
+
+// Every central setting, made from the list of central_settings.h, in the order
+// they are read at start and written back; the sixteen custom colours one by one.
+const std::vector<CentralSetting> &centralSettings();
 
 // Reads SplashStat and MinimizeOnStart (the first two settings, read before the
 // splash window), then the rest, from IniFileName, with their defaults. The

@@ -10,6 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVariant>
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +201,252 @@ TEST_F(CentralSettings, RefusedWriteStopsAtTheFirstKey)
     readCentralSettings();
     EXPECT_THROW(writeCentralSettings(), IniWriteError);
     EXPECT_FALSE(QFile::exists(IniFileName));
+}
+
+// The files the two writers of the central settings make from the defaults, key
+// for key and line for line: the sections, keys, order and values the program
+// has always written (saveColors' order is the test above's).
+const char *const CentralFileOfDefaults = R"([Splash]
+SplashStat=1
+
+[MinimizeOnStart]
+MinimizeOnStart=0
+
+[Speed Buttons]
+State=1
+
+[Location]
+CenterAll=1
+
+[Hints]
+HintOn=1
+
+[NumberLock]
+NumLock=1
+
+[AnimatedIcon]
+AnimateIcon=0
+WhichAnimation=1
+
+[PersCalc]
+PersistentCalculator=0
+
+[RemovedIcon]
+RemoveIcon=1
+
+[DeleteFile]
+DeleteTxt=1
+
+[Colors]
+MainBackground=8421504
+MainButtonBackground=8404992
+MainButtonText=0
+MainButtonTextHilite=16711680
+HintBackground=8404992
+TimeText=0
+TitleText=128
+ListBackground=10930344
+ConversionBackground=16776960
+ConversionText=0
+ConversionEditWindow=0
+ConversionEditText=16777215
+ConversionListBackground=16777215
+ConversionListText=0
+TableBackground=8404992
+DataValueBack=0
+DataBack=8421440
+DataText=65408
+PropertiesBack=16777215
+PropertiesText=0
+CustomBackground=8421504
+CustomEditBackground=16777215
+CustomEditText=0
+CustomText=16777215
+MatDenBack=10930344
+MatDenTitleBack=0
+MatDenTitleText=65408
+MatDenHeaderBack=8421376
+MatDenHeaderText=16777215
+MatDenUnitLabelText=0
+MatDenValueText=16711680
+GeometryBack=10930344
+GeometryNoteText=0
+ConstantBack=10930344
+ConstantNoteText=0
+ListColor=12632256
+CalculatorBack=8421376
+DisplayBack=0
+DisplayText=65408
+CalcTapeBack=16777215
+CalcTapeText=0
+CalcFinancialBack=8421376
+A=ColorA=FFFFFF
+B=ColorB=FFFFFF
+C=ColorC=FFFFFF
+D=ColorD=FFFFFF
+E=ColorE=FFFFFF
+F=ColorF=FFFFFF
+G=ColorG=FFFFFF
+H=ColorH=FFFFFF
+I=ColorI=FFFFFF
+J=ColorJ=FFFFFF
+K=ColorK=FFFFFF
+L=ColorL=FFFFFF
+M=ColorM=FFFFFF
+N=ColorN=FFFFFF
+O=ColorO=FFFFFF
+P=ColorP=FFFFFF
+
+[Decimal]
+Decimal Places=15
+
+[Separator]
+Thousands=0
+
+[DateTime]
+ShowDT=0
+
+[HotButton]
+HotButtons=1
+
+[HideUnusedForms]
+HideUnusedForms=1
+)";
+const char *const ClosingFileOfDefaults = R"([Location]
+ClassListMainTop=0
+ClassListMainLeft=0
+ClassListMainHeight=0
+ClassListMainWidth=0
+ClassListmainMax=0
+CenterAll=1
+
+[Speed Buttons]
+State=1
+
+[Hints]
+HintOn=1
+
+[NumberLock]
+NumLock=1
+
+[AnimatedIcon]
+AnimateIcon=0
+WhichAnimation=1
+
+[RemovedIcon]
+RemoveIcon=1
+
+[Splash]
+SplashStat=1
+
+[PersCalc]
+PersistentCalculator=0
+
+[HideUnusedForms]
+HideUnusedForms=1
+
+[Decimal]
+Decimal Places=15
+
+[Separator]
+Thousands=0
+
+[DateTime]
+ShowDT=0
+
+[HotButton]
+HotButtons=1
+
+[DeleteFile]
+DeleteTxt=1
+
+[MinimizeOnStart]
+MinimizeOnStart=0
+)";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(CentralSettings, EachWriterMakesTheSameFileAsEver)
+{
+    const struct {
+        const char *writer;
+        void (*write)();
+        const char *file;
+    } writers[] = {
+        {"writeCentralSettings", writeCentralSettings, CentralFileOfDefaults},
+        {"writeClosingSettings", writeClosingSettings, ClosingFileOfDefaults},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.writer);
+        QFile::remove(IniFileName);
+        readCentralSettings();
+        w.write();
+        EXPECT_EQ(fileBytes(IniFileName).toStdString(), std::string(w.file));
+    }
+}
+
+// A value unlike the setting's default, within its range.
+void setOtherThanDefault(const CentralSetting &s, int n)
+{
+    std::visit(
+        [&](auto *variable) {
+            using T = std::remove_pointer_t<decltype(variable)>;
+            const T fallback = std::get<T>(s.defaultValue);
+            if constexpr (std::is_same_v<T, bool>)
+                *variable = !fallback;
+            else if constexpr (std::is_same_v<T, int>)
+                *variable = fallback == s.highest ? s.lowest + n % (s.highest - s.lowest) : fallback + 1 + n % 5;
+            else
+                *variable = fallback + QStringLiteral("-%1").arg(n);
+        },
+        s.variable);
+}
+
+QString valueOf(const CentralSetting &s)
+{
+    return std::visit([](auto *variable) { return QVariant::fromValue(*variable).toString(); }, s.variable);
+}
+
+// Every setting of the list is written under its section and key and read back
+// into its variable; a file read and written again is the same file, beside
+// the keys of others and a key spelt in other letters.
+TEST_F(CentralSettings, EveryDeclaredSettingRoundTripsAndTheFileStaysTheSame)
+{
+    velmar::testing::LogicGlobalsGuard globals;
+    writeRaw("[Location]\nClassListMainTop=12\ncenterall=0\n[Tape]\nShowTape=0\n[Other]\nKey=Value\n");
+    readCentralSettings();
+    const std::vector<CentralSetting> &settings = centralSettings();
+    std::map<std::string, QString> set;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        setOtherThanDefault(settings[i], int(i));
+        set[std::string(settings[i].name) + "/" + settings[i].key.toStdString()] = valueOf(settings[i]);
+    }
+    // The tape switch is written by the calculator alone.
+    const CentralSetting &tape = settings.back();
+    ASSERT_EQ(tape.use, SettingUse::ReadOnly);
+    set["ShowTape/ShowTape"] = QStringLiteral("false");
+    writeCentralSettings();
+    const QByteArray written = fileBytes(IniFileName);
+
+    // Each variable back at its default: what is read must come from the file.
+    for (const CentralSetting &s : settings)
+        std::visit([&](auto *variable) { *variable = std::get<std::remove_pointer_t<decltype(variable)>>(s.defaultValue); },
+                   s.variable);
+    readCentralSettings();
+    const IniFile ini(IniFileName);
+    for (const CentralSetting &s : settings) {
+        SCOPED_TRACE(std::string(s.name) + " [" + s.section.toStdString() + "] " + s.key.toStdString());
+        EXPECT_EQ(valueOf(s), set[std::string(s.name) + "/" + s.key.toStdString()]);
+        EXPECT_TRUE(ini.valueExists(s.section, s.key));
+    }
+    writeCentralSettings();
+    EXPECT_EQ(fileBytes(IniFileName).toStdString(), written.toStdString());
+    EXPECT_EQ(ini.readString("Other", "Key", {}), "Value");
+    EXPECT_EQ(ini.readString("Location", "ClassListMainTop", {}), "12");
 }
 
 } // namespace

@@ -19,4 +19,13 @@ class IniWriteError;
 // shown.
 bool reportRefusedSettingsWrite(QWidget *parent, const IniWriteError &error, const QString &path);
 
+// At start: tells the user once what userFilesNotice says (the user's folder
+// that cannot be used, or an installed file read in place of a copy that could
+// not be made), and from then on tells once in the run when another copy of
+// Velmar held a settings file while a write waited for it.
+void tellUserFilesNotices(QWidget *parent);
+
+// The message of a write that waited for another copy of Velmar.
+QString settingsHeldMessage(const QString &path);
+
 } // namespace velmar

@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace velmar {
@@ -46,16 +48,64 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+constexpr int RandomSuffixLength = 6;
+
 QString randomSuffix()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < RandomSuffixLength; ++i)
         suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return suffix;
 }
 
+QStringList &privateFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+WriteRefusal &refusalCheck()
+{
+    static WriteRefusal check;
+    return check;
+}
+
+bool inPrivateFolder(const QString &absolutePath)
+{
+    const QString folder = withTrailingSlash(QFileInfo(absolutePath).absolutePath());
+    return std::any_of(privateFolders().cbegin(), privateFolders().cend(),
+                       [&](const QString &f) { return withTrailingSlash(QDir::cleanPath(f)) == folder; });
+}
+
 } // namespace
+
+bool isTemporaryFileName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^%1.+-[A-Za-z0-9]{%2}$")
+            .arg(QRegularExpression::escape(TemporaryFilePrefix))
+            .arg(RandomSuffixLength));
+    return pattern.match(name).hasMatch();
+}
+
+void setPrivateFolders(const QStringList &folders)
+{
+    privateFolders() = folders;
+}
+
+WriteRefusal setWriteRefusal(WriteRefusal refusal)
+{
+    WriteRefusal old = std::move(refusalCheck());
+    refusalCheck() = std::move(refusal);
+    return old;
+}
+
+QString writeRefusal(const QString &path)
+{
+    const WriteRefusal &check = refusalCheck();
+    return check ? check(path) : QString();
+}
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -64,16 +114,22 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (asGiven.isSymLink() && !asGiven.symLinkTarget().isEmpty())
         target = asGiven.symLinkTarget();
     const QFileInfo info(target);
+    if (!writeRefusal(info.absoluteFilePath()).isEmpty() || !writeRefusal(path).isEmpty()) {
+        errno = EPERM;
+        return false;
+    }
     const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
     struct stat old {};
     const bool existed = ::stat(finalName.constData(), &old) == 0;
+    // In a private folder the file is its owner's alone, whoever made it before.
+    const mode_t keep = inPrivateFolder(info.absoluteFilePath()) ? 0700 : 07777;
 
     int fd = -1;
     QByteArray temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + TemporaryFilePrefix + info.fileName()
                                       + QLatin1Char('-') + randomSuffix());
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & keep);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -81,12 +137,15 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (ok && existed)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        ok = ::fchmod(fd, old.st_mode & keep) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = ::rename(temporary.constData(), finalName.constData()) == 0;
-    if (!ok)
+    if (!ok) {
+        const int why = errno;
         ::unlink(temporary.constData());
+        errno = why;
+    }
     return ok;
 }
 
@@ -102,9 +161,10 @@ int removeInterruptedWrites(const QString &folder)
     int removed = 0;
     const QStringList entries = dir.entryList({TemporaryFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QString &name : entries) {
-        // The pattern is matched without regard to case on some systems: the
-        // prefix is checked as written.
-        if (!name.startsWith(TemporaryFilePrefix))
+        // Only names exactly as writeFileAtomically makes them (the folder's
+        // filter may match without regard to case, and a user may name a file
+        // anything).
+        if (!isTemporaryFileName(name))
             continue;
         const QFileInfo info(dir.filePath(name));
         if (info.isFile() && !info.isSymLink() && info.lastModified().toUTC() < settled

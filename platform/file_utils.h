@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmar {
 
 // Text of a file's bytes: valid UTF-8 is taken as UTF-8, anything else as
@@ -16,20 +18,38 @@ QString decodeTextBytes(const QByteArray &bytes);
 // the disk before the rename, so a full disk leaves the old file as it was. The
 // temporary file is made beside the file under a name of the program's own
 // (TemporaryFilePrefix + the file's name + "-" + six random letters and digits);
-// the new file keeps the old one's permissions. A link is written through to the
-// file it names. False on failure, and then no temporary file is left.
+// the new file keeps the old one's permissions, except that in a private folder
+// (setPrivateFolders) it is the owner's alone (0600 for a new file). A link is
+// written through to the file it names. A file the write refusal names
+// (setWriteRefusal) is not touched. False on failure (errno tells why), and then
+// no temporary file is left.
 inline const QString TemporaryFilePrefix = QStringLiteral(".velmar-tmp-");
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// True when `name` is a temporary file name writeFileAtomically makes, exactly:
+// TemporaryFilePrefix, a file name, "-" and six letters or digits.
+bool isTemporaryFileName(const QString &name);
+
+// Folders whose files are their owner's alone: what writeFileAtomically writes
+// there gets no permissions for the group or others.
+void setPrivateFolders(const QStringList &folders);
+
+// Why the program does not write `path` (a file it only reads, such as an
+// installed file read in place of the user's own), as a sentence for the user;
+// empty when it may. The check is the program's to give (empty: none).
+using WriteRefusal = std::function<QString(const QString &path)>;
+WriteRefusal setWriteRefusal(WriteRefusal refusal);
+QString writeRefusal(const QString &path);
 
 // The message for a data file that is cut short or damaged: "The file <path> is
 // damaged: <what>." The reader goes on with what it could read.
 QString damagedFileMessage(const QString &path, const QString &what);
 
 // Removes what writes cut off midway (the program killed, the machine off) left
-// in `folder`: the program's own temporary files (names that begin with
-// TemporaryFilePrefix) older than a minute, so a write of another copy of the
-// program in progress (far shorter) goes on. Nothing else is touched: a user's
-// "custom.ini.bak001" stays. Returns how many went.
+// in `folder`: the program's own temporary files (isTemporaryFileName) older
+// than a minute, so a write of another copy of the program in progress (far
+// shorter) goes on. Nothing else is touched: a user's "custom.ini.bak001" or
+// ".velmar-tmp-notes.txt" stays. Returns how many went.
 int removeInterruptedWrites(const QString &folder);
 
 // Appends UTF-8 text to a file, creating it when absent. False on failure, and

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -163,9 +164,14 @@ TEST(FileUtils, OnlyTheProgramsOwnLeftoversAreRemoved)
     make(leftover, true);
     make(TemporaryFilePrefix + "vcustom.ini-Zk81pw", true);   // another file's, also the program's
     make(TemporaryFilePrefix + "rates.dta-Qq7Ll0", false);    // being written right now
-    // The user's own, however much they look like a temporary name.
+    // The user's own, however much they look like a temporary name: only the
+    // prefix, a file name, "-" and exactly six letters or digits are the
+    // program's.
     const QStringList users = {"custom.ini.bak001", "custom.ini.Backup", "custom.ini.2024v1", "vcustom.ini.orig01",
-                               "vcustom.ini.MyCopy", "custom.ini.aB3xQ9", ".velmar-tmp", ".Velmar-tmp-custom.ini-aB3xQ9"};
+                               "vcustom.ini.MyCopy", "custom.ini.aB3xQ9", ".velmar-tmp", ".Velmar-tmp-custom.ini-aB3xQ9",
+                               ".velmar-tmp-notes.txt", ".velmar-tmp-custom.ini-abc", ".velmar-tmp-custom.ini-abcdefg",
+                               ".velmar-tmp-custom.ini-ab_d.f", ".velmar-tmp--aB3xQ9", ".velmar-tmp-custom.ini-aB3xQ9~",
+                               "custom.ini.velmar-lock"};
     for (const QString &name : users)
         make(name, true);
     EXPECT_EQ(removeInterruptedWrites(dir.path()), 2);
@@ -191,4 +197,44 @@ TEST(FileUtils, AtomicWriteKeepsPermissionsAndLinks)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// In a private folder what is written is the owner's alone, also a file that
+// others could read before; elsewhere a new file takes the usual permissions.
+// A file the program only reads is refused, and errno says so.
+TEST(FileUtils, PrivateFoldersAndRefusedWrites)
+{
+    QTemporaryDir dir;
+    const QString mine = dir.filePath("mine");
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(mine) && QDir().mkpath(shared));
+    const mode_t mask = ::umask(022);
+    setPrivateFolders({mine + "/"});
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 07777u;
+    };
+    ASSERT_TRUE(writeFileAtomically(mine + "/custom.ini", "new"));
+    EXPECT_EQ(modeOf(mine + "/custom.ini"), 0600u);
+    ASSERT_TRUE(writeFileAtomically(mine + "/Parser.ini", "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(mine + "/Parser.ini").constData(), 0644), 0);
+    ASSERT_TRUE(writeFileAtomically(mine + "/Parser.ini", "rewritten"));
+    EXPECT_EQ(modeOf(mine + "/Parser.ini"), 0600u);
+    ASSERT_TRUE(writeFileAtomically(shared + "/custom.ini", "new"));
+    EXPECT_EQ(modeOf(shared + "/custom.ini"), 0644u);
+    setPrivateFolders({});
+    ::umask(mask);
+
+    const QString installed = shared + "/custom.ini";
+    const WriteRefusal old = setWriteRefusal([&](const QString &path) {
+        return path == installed ? QStringLiteral("it is the installed file") : QString();
+    });
+    errno = 0;
+    EXPECT_FALSE(writeFileAtomically(installed, "changed"));
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_EQ(writeRefusal(installed), "it is the installed file");
+    EXPECT_TRUE(writeFileAtomically(mine + "/custom.ini", "allowed"));
+    setWriteRefusal(old);
+    EXPECT_EQ(velmar::testing::fileBytes(installed), "new");
+    EXPECT_EQ(velmar::testing::folderEntries(shared), QStringList{"custom.ini"});
 }

@@ -4,8 +4,11 @@
 
 #include "platform/cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -100,7 +103,9 @@ QByteArray encodeSettings(const QString &text, Encoding &encoding)
 
 // ---- Lines ----------------------------------------------------------------------------
 
-std::vector<QString> splitLines(QString text)
+// The text with every leading byte-order mark taken off and each line ended
+// by a line feed alone.
+QString normalizedText(QString text)
 {
     // Strip every leading byte-order mark: one left behind would hide the first
     // line's section header, and a rewrite would put it back in front.
@@ -110,13 +115,26 @@ std::vector<QString> splitLines(QString text)
     text.remove(0, marks);
     // Lines end with LF, CRLF or a lone CR: a CR inside a value could not be
     // written back (a written value is one line), so it ends the line here too.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList parts = text.split(QLatin1Char('\n'));
-    std::vector<QString> lines(parts.cbegin(), parts.cend());
-    // A final line break leaves one empty piece behind: not a line of the file.
-    if (!lines.empty() && lines.back().isEmpty())
-        lines.pop_back();
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return text;
+}
+
+// The lines of a normalized text, each without its line feed (a final line
+// break leaves no empty line behind).
+std::vector<QString> splitLines(QStringView text)
+{
+    std::vector<QString> lines;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        lines.push_back(text.mid(from, end - from).toString());
+        from = end + 1;
+    }
     return lines;
 }
 
@@ -127,11 +145,11 @@ bool isHeader(QStringView line)
     return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
 }
 
-std::optional<QString> sectionName(const QString &line)
+std::optional<QString> sectionName(QStringView line)
 {
     if (!isHeader(line))
         return std::nullopt;
-    const QStringView t = QStringView(line).trimmed();
+    const QStringView t = line.trimmed();
     return t.mid(1, t.size() - 2).trimmed().toString();
 }
 
@@ -221,6 +239,22 @@ bool changedRecently(const FileStamp &stamp)
     return age < window;
 }
 
+// A name case-folded. Names are mostly ASCII, folded here by a lower-casing of
+// their letters, far cheaper than the general folding (a file of thousands of
+// sections folds every name when it is read).
+QString caseFolded(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+    }
+    return folded;
+}
+
 // A section or key name asked for, case-folded. Folding makes a string each
 // time, and the names asked for are few and asked for again and again (every
 // window reads its own): each is folded once.
@@ -231,7 +265,7 @@ const QString &foldedName(const QString &name)
         return *it;
     if (folded.size() >= 1024)
         folded.clear();
-    return *folded.insert(name, name.toCaseFolded());
+    return *folded.insert(name, caseFolded(name));
 }
 
 // Case-folded names and the first place each stands at (a key's line in its
@@ -275,28 +309,88 @@ private:
     QList<Entry> m_entries;
 };
 
-// One section: its header line and the lines up to the next header. The
-// index of its keys is made when a key of it is first looked up: a large file
-// costs its reading and the sections asked for, not an index of every key.
+// One section: its header line and the lines up to the next header. A block
+// read from a file keeps its lines as one piece of the file's text until one of
+// them is first asked for, and the index of its keys is made when a key of it
+// is first looked up: a large file costs its reading and the sections asked
+// for, not the splitting and indexing of every other.
 struct Block {
     std::optional<QString> name;   // none: the lines before the first header
     QString header;
-    std::vector<QString> body;
+
+    // The lines [from, to) of a normalized text (each ended by its line feed
+    // but perhaps the file's last), split when first asked for.
+    void takeLines(std::shared_ptr<const QString> text, qsizetype from, qsizetype to)
+    {
+        m_text = std::move(text);
+        m_from = from;
+        m_to = to;
+        m_body.clear();
+    }
+    const std::vector<QString> &body() const
+    {
+        std::lock_guard lock(linesMutex());
+        split();
+        return m_body;
+    }
+    // The lines to change, on a block of its own (ParsedFile::edit).
+    std::vector<QString> &editBody()
+    {
+        body();
+        return m_body;
+    }
+    // The block's lines, each followed by a line feed.
+    qsizetype textSize() const
+    {
+        std::lock_guard lock(linesMutex());
+        if (m_text)
+            return m_to - m_from + 1;
+        qsizetype size = 0;
+        for (const QString &line : m_body)
+            size += line.size() + 1;
+        return size;
+    }
+    void appendTo(QString &text) const
+    {
+        std::lock_guard lock(linesMutex());
+        if (m_text) {
+            const QStringView lines = QStringView(*m_text).mid(m_from, m_to - m_from);
+            text += lines;
+            if (!lines.isEmpty() && !lines.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char('\n');
+            return;
+        }
+        for (const QString &line : m_body)
+            text += line + QLatin1Char('\n');
+    }
 
     int find(const QString &key) const { return keys().find(foldedName(key)); }
     // After lines were added or removed: the index is made again when needed.
     void reindex() { m_keys.reset(); }
 
 private:
+    static std::mutex &linesMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    void split() const
+    {
+        if (!m_text)
+            return;
+        m_body = splitLines(QStringView(*m_text).mid(m_from, m_to - m_from));
+        m_text.reset();
+    }
     const FirstPlaces &keys() const
     {
         static std::mutex indexMutex;
         std::lock_guard lock(indexMutex);
         if (!m_keys) {
+            const std::vector<QString> &lines = body();
             QList<FirstPlaces::Entry> entries;
-            for (int i = 0; i < static_cast<int>(body.size()); ++i)
-                if (const auto kv = keyValueIn(body[static_cast<std::size_t>(i)]))
-                    entries.emplace_back(kv->first.toString().toCaseFolded(), i);
+            for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+                if (const auto kv = keyValueIn(lines[static_cast<std::size_t>(i)]))
+                    entries.emplace_back(caseFolded(kv->first), i);
             auto keys = std::make_shared<FirstPlaces>();
             keys->assign(std::move(entries));
             m_keys = std::move(keys);
@@ -304,6 +398,11 @@ private:
         return *m_keys;
     }
 
+    mutable std::vector<QString> m_body;
+    // The lines not split yet: a piece of the file's text.
+    mutable std::shared_ptr<const QString> m_text;
+    qsizetype m_from = 0;
+    qsizetype m_to = 0;
     // case-folded key -> its first line in the body; shared by copies
     mutable std::shared_ptr<const FirstPlaces> m_keys;
 };
@@ -319,18 +418,25 @@ struct ParsedFile {
     QByteArray bytes;
     Encoding encoding = Encoding::Utf8;
     std::vector<std::shared_ptr<const Block>> blocks;
-    FirstPlaces sections;   // case-folded section name -> its first block
+    // case-folded section name -> its first block (a file may hold thousands)
+    QHash<QString, int> sections;
 
     void indexSections()
     {
-        QList<FirstPlaces::Entry> entries;
+        sections.clear();
         for (int i = 0; i < static_cast<int>(blocks.size()); ++i)
             if (const auto &name = blocks[static_cast<std::size_t>(i)]->name)
-                entries.emplace_back(name->toCaseFolded(), i);
-        sections.assign(std::move(entries));
+                addSection(caseFolded(*name), i);
     }
 
-    int sectionIndex(const QString &name) const { return sections.find(foldedName(name)); }
+    // A section's block, unless an earlier block holds that section.
+    void addSection(const QString &folded, int i)
+    {
+        if (!sections.contains(folded))
+            sections.insert(folded, i);
+    }
+
+    int sectionIndex(const QString &name) const { return sections.value(foldedName(name), -1); }
 
     const Block *section(const QString &name) const
     {
@@ -346,12 +452,13 @@ struct ParsedFile {
         const int i = s->find(key);
         if (i < 0)
             return std::nullopt;
-        return keyValueIn(s->body[static_cast<std::size_t>(i)])->second.toString();
+        return keyValueIn(s->body()[static_cast<std::size_t>(i)])->second.toString();
     }
 
-    // A block to change in place: a copy of its own from now on.
+    // A block to change in place: a copy of its own from now on, its lines split.
     Block &edit(int i)
     {
+        blocks[static_cast<std::size_t>(i)]->body();
         auto copy = std::make_shared<Block>(*blocks[static_cast<std::size_t>(i)]);
         Block &block = *copy;
         blocks[static_cast<std::size_t>(i)] = std::move(copy);
@@ -361,18 +468,14 @@ struct ParsedFile {
     QString text() const
     {
         qsizetype size = 0;
-        for (const auto &b : blocks) {
-            size += b->header.size() + 1;
-            for (const QString &line : b->body)
-                size += line.size() + 1;
-        }
+        for (const auto &b : blocks)
+            size += b->header.size() + 1 + b->textSize();
         QString text;
         text.reserve(size);
         for (const auto &b : blocks) {
             if (b->name)
                 text += b->header + QLatin1Char('\n');
-            for (const QString &line : b->body)
-                text += line + QLatin1Char('\n');
+            b->appendTo(text);
         }
         return text;
     }
@@ -386,17 +489,33 @@ std::shared_ptr<ParsedFile> makeParsed(const FileStamp &stamp, QByteArray bytes,
     DecodedText decoded = decodeSettings(bytes);
     parsed->encoding = decoded.encoding;
     parsed->bytes = std::move(bytes);
+    // Only the section headers are looked for here, by their "[": the lines
+    // between them are split when their section is first read.
+    const auto text = std::make_shared<const QString>(normalizedText(std::move(decoded.text)));
+    const QStringView all(*text);
     std::shared_ptr<Block> block = std::make_shared<Block>();
-    for (QString &line : splitLines(std::move(decoded.text))) {
-        if (auto name = sectionName(line)) {
-            parsed->blocks.push_back(std::move(block));
-            block = std::make_shared<Block>();
-            block->name = std::move(name);
-            block->header = std::move(line);
-            continue;
+    qsizetype bodyFrom = 0;
+    for (qsizetype bracket = all.indexOf(QLatin1Char('[')); bracket >= 0;) {
+        qsizetype from = bracket;
+        while (from > 0 && all[from - 1] != QLatin1Char('\n') && all[from - 1].isSpace())
+            --from;
+        qsizetype end = all.indexOf(QLatin1Char('\n'), bracket);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.mid(from, end - from);
+        if (from == 0 || all[from - 1] == QLatin1Char('\n')) {
+            if (auto name = sectionName(line)) {
+                block->takeLines(text, bodyFrom, from);
+                parsed->blocks.push_back(std::move(block));
+                block = std::make_shared<Block>();
+                block->name = std::move(name);
+                block->header = line.toString();
+                bodyFrom = std::min(end + 1, all.size());
+            }
         }
-        block->body.push_back(std::move(line));
+        bracket = end < all.size() ? all.indexOf(QLatin1Char('['), end) : -1;
     }
+    block->takeLines(text, bodyFrom, all.size());
     parsed->blocks.push_back(std::move(block));
     parsed->indexSections();
     return parsed;
@@ -464,38 +583,79 @@ std::shared_ptr<const ParsedFile> current(const QString &path, bool onDisk = fal
 // (the file itself is replaced at each write and cannot carry the lock), reads
 // the file again under it, applies its changes and writes.
 //
-// The lock file is removed when the write is done, so it is seen only while a
-// write runs. A writer that got the lock on a lock file that has since been
-// removed (its holder was done with it) takes the new one instead. A lock that
-// cannot be had (a folder the user cannot write, where the write fails anyway)
-// or that another copy keeps beyond reason does not stop the write.
+// The lock file is named by the program alone (".velmar-lock-" + the file's
+// name, beside the file), so no file of the user's is taken for it. The copy
+// that made it removes it when its write is done, so it is seen only while a
+// write runs; a lock file the copy did not make (left by a copy that was
+// stopped, or made by another) is never removed. A writer that got the lock on
+// a lock file that has since been removed (its maker was done with it) takes
+// the new one instead.
+//
+// A lock that cannot be had (a folder the user cannot write, where the write
+// fails anyway) does not stop the write, nor does one that another copy keeps
+// longer than lockWait: the write waits that long at most, the window's
+// painting and timers going on meanwhile, then writes all the same, and the
+// lock-busy notice is told.
+
+std::atomic<int> lockWaitMs{1500};
+std::function<void(const QString &)> lockBusyNotice;
+std::mutex noticeMutex;
+
+// A short pause in the wait for the lock: on the program's main thread the
+// window goes on answering (painting, timers; no user input, which could start
+// another write midway).
+void pauseForLock()
+{
+    using namespace std::chrono;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    std::this_thread::sleep_for(milliseconds(2));
+}
 
 class WriteLock {
 public:
     explicit WriteLock(const QString &path)
-        : m_lockPath(QFile::encodeName(path + QStringLiteral(".velmar-lock")))
     {
         using namespace std::chrono;
         if (path.isEmpty())
             return;
-        const auto giveUp = steady_clock::now() + seconds(10);
+        const QFileInfo file(path);
+        m_lockPath = QFile::encodeName(file.absolutePath() + QStringLiteral("/.velmar-lock-") + file.fileName());
+        const auto giveUp = steady_clock::now() + milliseconds(lockWaitMs.load());
         while (true) {
             // Opened for reading, which the lock needs no more than: another
-            // user's lock file can be locked too.
-            const int fd = ::open(m_lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+            // user's lock file can be locked too. Never through a link.
+            bool made = true;
+            int fd = ::open(m_lockPath.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0 && errno == EEXIST) {
+                made = false;
+                fd = ::open(m_lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            }
             if (fd < 0)
                 return;
+            struct stat held {};
+            if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+                ::close(fd);
+                return;
+            }
             while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() > giveUp) {
+                if (errno != EWOULDBLOCK && errno != EINTR) {
                     ::close(fd);
                     return;
                 }
-                std::this_thread::sleep_for(milliseconds(1));
+                if (steady_clock::now() > giveUp) {
+                    ::close(fd);
+                    m_heldElsewhere = true;
+                    return;
+                }
+                pauseForLock();
             }
-            struct stat held {}, named {};
-            if (::fstat(fd, &held) == 0 && ::stat(m_lockPath.constData(), &named) == 0 && held.st_dev == named.st_dev
+            struct stat named {};
+            if (::lstat(m_lockPath.constData(), &named) == 0 && held.st_dev == named.st_dev
                 && held.st_ino == named.st_ino) {
                 m_fd = fd;
+                m_made = made;
                 return;
             }
             ::close(fd);
@@ -505,23 +665,28 @@ public:
     {
         if (m_fd < 0)
             return;
-        ::unlink(m_lockPath.constData());
+        if (m_made)
+            ::unlink(m_lockPath.constData());
         ::close(m_fd);
     }
     WriteLock(const WriteLock &) = delete;
     WriteLock &operator=(const WriteLock &) = delete;
 
+    // Another copy held the lock longer than the wait allows.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+
 private:
     QByteArray m_lockPath;
     int m_fd = -1;
+    bool m_made = false;
+    bool m_heldElsewhere = false;
 };
 
-// Writes the file with `changes` applied to it as it is on disk, under the
-// lock; throws IniWriteError, and forgets the copy, when the file cannot be
-// written whole.
-void save(const QString &path, const std::vector<Change> &changes)
+// Writes the file with `changes` applied to it as it is on disk (the caller
+// holds the lock); throws IniWriteError, and forgets the copy, when the file
+// cannot be written whole.
+void saveLocked(const QString &path, const std::vector<Change> &changes)
 {
-    const WriteLock lock(path);
     auto file = std::make_shared<ParsedFile>(*current(path, true));
     for (const Change &change : changes)
         change(*file);
@@ -538,6 +703,25 @@ void save(const QString &path, const std::vector<Change> &changes)
     file->bytes = std::move(bytes);
     std::lock_guard guard(cacheMutex);
     cache[path] = std::move(file);
+}
+
+// The same under the lock between processes; tells the lock-busy notice when
+// another copy kept the lock too long.
+void save(const QString &path, const std::vector<Change> &changes)
+{
+    {
+        const WriteLock lock(path);
+        saveLocked(path, changes);
+        if (!lock.heldElsewhere())
+            return;
+    }
+    std::function<void(const QString &)> notice;
+    {
+        std::lock_guard guard(noticeMutex);
+        notice = lockBusyNotice;
+    }
+    if (notice)
+        notice(path);
 }
 
 // The text an IniFile works on: its own in memory, or the file's as it is now.
@@ -610,23 +794,24 @@ void setValue(ParsedFile &file, const QString &section, const QString &key, cons
         // A new section at the end, after a blank line.
         const int last = static_cast<int>(file.blocks.size()) - 1;
         const Block &end = *file.blocks.back();
-        if (!end.body.empty() ? !end.body.back().trimmed().isEmpty() : end.name.has_value())
-            file.edit(last).body.push_back(QString());
+        if (!end.body().empty() ? !end.body().back().trimmed().isEmpty() : end.name.has_value())
+            file.edit(last).editBody().push_back(QString());
         auto block = std::make_shared<Block>();
         block->name = section;
         block->header = QLatin1Char('[') + section + QLatin1Char(']');
-        block->body.push_back(std::move(line));
+        block->editBody().push_back(std::move(line));
         file.blocks.push_back(std::move(block));
-        file.sections.append(section.toCaseFolded(), last + 1);
+        file.addSection(caseFolded(section), last + 1);
     } else if (const int i = file.blocks[static_cast<std::size_t>(s)]->find(key); i >= 0) {
-        file.edit(s).body[static_cast<std::size_t>(i)] = std::move(line);
+        file.edit(s).editBody()[static_cast<std::size_t>(i)] = std::move(line);
     } else {
         // After the last non-blank line of the section.
         Block &block = file.edit(s);
-        auto at = block.body.end();
-        while (at != block.body.begin() && (at - 1)->trimmed().isEmpty())
+        std::vector<QString> &body = block.editBody();
+        auto at = body.end();
+        while (at != body.begin() && (at - 1)->trimmed().isEmpty())
             --at;
-        block.body.insert(at, std::move(line));
+        body.insert(at, std::move(line));
         block.reindex();
     }
 }
@@ -647,15 +832,29 @@ void removeKey(ParsedFile &file, const QString &section, const QString &key)
     if (i < 0)
         return;
     Block &block = file.edit(s);
-    block.body.erase(block.body.begin() + i);
+    block.editBody().erase(block.editBody().begin() + i);
     block.reindex();
 }
 
 } // namespace
 
+namespace {
+
+// "Unable to write to <path>", or, where the program keeps from writing the file
+// (an installed file read in place of the user's own), the file's name and why.
+QString refusedWriteMessage(const QString &path)
+{
+    const QString why = writeRefusal(path);
+    if (why.isEmpty())
+        return QStringLiteral("Unable to write to %1").arg(path);
+    return QStringLiteral("Unable to write to %1: %2").arg(QFileInfo(path).fileName(), why);
+}
+
+} // namespace
+
 IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
-    , m_message(QStringLiteral("Unable to write to %1").arg(path))
+    : std::runtime_error(refusedWriteMessage(path).toStdString())
+    , m_message(refusedWriteMessage(path))
 {
 }
 
@@ -773,7 +972,7 @@ QStringList IniFile::readSection(const QString &section) const
 {
     QStringList keys;
     if (const Block *block = document(m_path, m_memory)->section(section)) {
-        for (const QString &line : block->body)
+        for (const QString &line : block->body())
             if (const auto kv = keyValueIn(line))
                 keys << kv->first.toString();
     }
@@ -801,6 +1000,18 @@ void IniFile::deleteKey(const QString &section, const QString &key)
     if (!document(m_path, m_memory)->value(section, key))
         return;
     change(m_path, m_memory, [section, key](ParsedFile &file) { removeKey(file, section, key); });
+}
+
+int IniFile::setLockWait(int ms)
+{
+    return lockWaitMs.exchange(ms);
+}
+
+IniFile::LockBusyNotice IniFile::setLockBusyNotice(LockBusyNotice notice)
+{
+    std::lock_guard guard(noticeMutex);
+    std::swap(notice, lockBusyNotice);
+    return notice;
 }
 
 quint64 IniFile::writeCount()

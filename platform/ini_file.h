@@ -10,10 +10,12 @@
 // - every write reaches the file at once, or, within a ChangeSet, once when the
 //   change set ends; the file is read again, changed and rewritten while a lock
 //   between processes is held, so two programs writing one file at once never
-//   lose each other's changes; it is rewritten through a temporary file and a rename,
+//   lose each other's changes (a copy that keeps the lock too long delays a
+//   write by a second or two at most: setLockWait); it is rewritten through a temporary file and a rename,
 //   with every byte on the disk before the rename, so it is never left
 //   half-written and a full disk leaves it as it was. A refused write throws
-//   IniWriteError with the text "Unable to write to <path>";
+//   IniWriteError with the text "Unable to write to <path>", or, for a file the
+//   program only reads (writeRefusal), "Unable to write to <name>: <why>";
 // - a file is read as UTF-16 when it starts with a UTF-16 byte-order mark, else
 //   as UTF-8 when it is valid UTF-8, else as Windows-1252; it is written back
 //   whole in that encoding, with a byte-order mark where it had one (a
@@ -30,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -94,6 +97,14 @@ public:
     // How many times a settings file has been written since the program
     // started (each a whole file through a temporary file and a rename).
     static quint64 writeCount();
+
+    // The lock between processes: a write waits at most `ms` for another copy
+    // that holds it (the window answering meanwhile), then writes all the same
+    // and calls the lock-busy notice with the file's path after the write.
+    // Each returns the setting it replaces.
+    static int setLockWait(int ms);
+    using LockBusyNotice = std::function<void(const QString &path)>;
+    static LockBusyNotice setLockBusyNotice(LockBusyNotice notice);
 
     // Integer rule of the settings file, exposed for other readers of numbers.
     static bool parseInteger(const QString &text, int &value);

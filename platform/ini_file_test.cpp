@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include <map>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,6 +235,30 @@ TEST_F(IniFileTest, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(ini.readInteger("a", "c", 0), 2);
     EXPECT_EQ(ini.readInteger("b", "x", 0), 1);
     EXPECT_EQ(readRaw(), "[a]\nk=ab\nc=2\n[b]\nx=1\n");
+}
+
+// A section is split into its lines only when it is first read or written:
+// the sections around it, never read, are written back line for line, and
+// read later as they were.
+TEST_F(IniFileTest, SectionsNeverReadAreWrittenBackAsTheyWere)
+{
+    const QByteArray before = "; settings\r\n\r\n[one]\r\na=1\r\n\r\n ; note\r\n  [ two ]  \r\n"
+                              "b = 2\r\nc=x=y\r\n\r\n\r\n[three]\r\n[four]\r\nd=4";
+    const QByteArray after = "; settings\n\n[one]\na=1\n\n ; note\n  [ two ]  \nb = 2\nc=x=y\n\n\n"
+                             "[three]\nnew=5\n[four]\nd=4\n";
+    writeRaw(before);
+    IniFile(path()).writeInteger("three", "new", 5);
+    EXPECT_EQ(readRaw(), after);
+    // Read again from the file as it was before, in another order.
+    writeRaw(before);
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readSection("two"), (QStringList{"b", "c"}));
+    EXPECT_EQ(ini.readString("TWO", "c", ""), "x=y");
+    EXPECT_EQ(ini.readInteger("four", "d", 0), 4);
+    EXPECT_EQ(ini.readInteger("one", "a", 0), 1);
+    EXPECT_TRUE(ini.sectionExists("three"));
+    EXPECT_TRUE(ini.readSection("three").isEmpty());
+    EXPECT_EQ(ini.readSections(), (QStringList{"one", "two", "three", "four"}));
 }
 
 // ---- The file kept in memory -------------------------------------------------------
@@ -581,4 +609,91 @@ TEST_F(IniFileTest, TwoProgramsWritingAtOnceLoseNothing)
     EXPECT_TRUE(missing.isEmpty()) << "lost: " << missing.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ini.readInteger("Mine", "Kept", 0), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"custom.ini"});
+}
+
+// The lock between copies is a file of the program's own name: a user's file
+// whatever its name (one called as earlier versions named their lock, a link
+// where the lock would be) is never removed or written through, and a lock
+// file the program did not make (left by a copy that was stopped) stays.
+TEST_F(IniFileTest, TheLockFileIsTheProgramsOwnAndOnlyWhatItMadeGoes)
+{
+    writeRaw("[Mine]\nKept=1\n");
+    const QString usersFile = dir.filePath("custom.ini.velmar-lock");
+    const QString target = dir.filePath("notes.txt");
+    for (const QString &file : {usersFile, target}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's");
+    }
+    IniFile(path()).writeInteger("Mine", "Written", 1);
+    QStringList expected{"custom.ini", "custom.ini.velmar-lock", "notes.txt"};
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+
+    const QString lock = dir.filePath(".velmar-lock-custom.ini");
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link in the lock's place" : "a lock file left by a stopped copy");
+        QFile::remove(lock);
+        if (link) {
+            ASSERT_TRUE(QFile::link(target, lock));
+        } else {
+            QFile f(lock);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        IniFile(path()).writeInteger("Mine", "Again", link ? 2 : 1);
+        EXPECT_EQ(IniFile(path()).readInteger("Mine", "Again", 0), link ? 2 : 1);
+        EXPECT_EQ(QFileInfo(lock).isSymLink(), link);
+        EXPECT_TRUE(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink());
+    }
+    for (const QString &file : {usersFile, target}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the user's") << file.toStdString();
+    }
+    EXPECT_EQ(IniFile(path()).readInteger("Mine", "Kept", 0), 1);
+}
+
+// A lock another copy keeps (one stopped in the middle of a save) delays a
+// write by the lock wait at most, the program's timers going on meanwhile;
+// then the write is made all the same and the lock-busy notice is told, after
+// the write. A free lock is taken at once and tells nothing.
+TEST_F(IniFileTest, ALockHeldElsewhereDelaysAWriteBrieflyAndIsTold)
+{
+    writeRaw("[Mine]\nKept=1\n");
+    const int oldWait = IniFile::setLockWait(200);
+    QStringList told;
+    const IniFile::LockBusyNotice oldNotice = IniFile::setLockBusyNotice([&](const QString &file) {
+        EXPECT_EQ(IniFile(file).readInteger("Mine", "Late", 0), 1) << "told before the write";
+        told << file;
+    });
+    // The other copy: its own open file of the lock, locked.
+    const QByteArray lockName = QFile::encodeName(dir.filePath(".velmar-lock-custom.ini"));
+    const int other = ::open(lockName.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    QElapsedTimer clock;
+    clock.start();
+    IniFile(path()).writeInteger("Mine", "Late", 1);
+    const qint64 waited = clock.elapsed();
+    timer.stop();
+    EXPECT_GE(waited, 190);
+    EXPECT_LT(waited, 1500);
+    EXPECT_GT(ticks, 0) << "nothing ran while the write waited";
+    EXPECT_EQ(told, QStringList{path()});
+    EXPECT_EQ(IniFile(path()).readInteger("Mine", "Kept", 0), 1);
+
+    ::close(other);
+    told.clear();
+    clock.restart();
+    IniFile(path()).writeInteger("Mine", "Free", 1);
+    EXPECT_LT(clock.elapsed(), 190);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(IniFile(path()).readInteger("Mine", "Free", 0), 1);
+    IniFile::setLockBusyNotice(oldNotice);
+    IniFile::setLockWait(oldWait);
 }

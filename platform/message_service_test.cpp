@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace velmar;
@@ -125,3 +128,32 @@ TEST(MessageBoxes, EnterPressesTheDefaultButton)
 }
 
 } // namespace
+
+// The test programs' main() watches for a modal window that nothing will close:
+// the test fails at once, naming the window, and the window is closed so that
+// the test goes on instead of waiting for the suite's time limit.
+TEST(StuckModalWatch, FailsATestThatLeavesAModalWindowWaiting)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Forgotten"), QStringLiteral("Nobody answers this."));
+            box.setObjectName(QStringLiteral("ForgottenBox"));
+            box.exec();
+        },
+        "\"ForgottenBox\" titled \"Forgotten\" saying \"Nobody answers this.\"");
+}
+
+// A modal window that a test is still driving, however long, is left alone.
+TEST(StuckModalWatch, LeavesAWindowThatATestIsDriving)
+{
+    QDialog dialog;
+    QElapsedTimer driven;
+    QTimer::singleShot(0, &dialog, [&] {
+        driven.start();
+        while (driven.elapsed() < 4000)
+            QTest::qWait(20);
+        dialog.accept();
+    });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_GE(driven.elapsed(), 4000);
+}

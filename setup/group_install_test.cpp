@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace velmar;
@@ -96,6 +98,14 @@ TEST_F(GroupFixture, FirstInstallationMakesTheGroupAndRecordsIt)
     const QByteArray file = readBytes(uninstallRecordPath(env));
     EXPECT_TRUE(file.startsWith("[Velmar]\nDisplayName=Velmar - The Orvantis\nInstallDir=" + install.toUtf8()))
         << file.constData();
+    // The folder is the one the program keeps the user's files in: the user's
+    // alone, as the program makes it.
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 07777u;
+    };
+    EXPECT_EQ(modeOf(QFileInfo(uninstallRecordPath(env)).path()), 0700u);
+    EXPECT_EQ(modeOf(uninstallRecordPath(env)), 0600u);
 }
 
 TEST_F(GroupFixture, TheRecordOfTheEarlierSetupReadsBack)

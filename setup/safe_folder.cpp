@@ -128,7 +128,7 @@ Walk stopped(FolderError error, const QByteArray &where)
 // at a time, never letting the system follow a link: a link is looked at (through
 // a descriptor of the link itself, so it cannot be swapped meanwhile) and followed
 // only when its owner is trusted. `where` is the path of `start`, for messages.
-Walk walkFolder(int start, QByteArray where, const QByteArray &path, bool create)
+Walk walkFolder(int start, QByteArray where, const QByteArray &path, bool create, mode_t createMode = 0777)
 {
     Walk w;
     std::deque<QByteArray> parts;
@@ -152,7 +152,7 @@ Walk walkFolder(int start, QByteArray where, const QByteArray &path, bool create
             if (next.get() >= 0)
                 break;
             if (errno == ENOENT && create && part != ".." && attempt < 4) {
-                if (::mkdirat(w.folder.get(), part.constData(), 0777) == 0 || errno == EEXIST)
+                if (::mkdirat(w.folder.get(), part.constData(), createMode) == 0 || errno == EEXIST)
                     continue;
                 return stopped(FolderError::CannotCreate, here);
             }
@@ -295,7 +295,7 @@ SafeFolder &SafeFolder::operator=(SafeFolder &&other) noexcept
 }
 
 SafeFolder SafeFolder::walked(int start, const QString &shownPath, const QString &base, const QString &way,
-                              bool create)
+                              bool create, mode_t createMode)
 {
     SafeFolder result;
     result.m_path = shownPath;
@@ -305,7 +305,7 @@ SafeFolder SafeFolder::walked(int start, const QString &shownPath, const QString
         result.m_errorPath = shownPath;
         return result;
     }
-    Walk w = walkFolder(start, QFile::encodeName(base), encoded, create);
+    Walk w = walkFolder(start, QFile::encodeName(base), encoded, create, createMode);
     if (w.error != FolderError::None) {
         result.m_error = w.error;
         result.m_errorPath = QDir::cleanPath(QFile::decodeName(w.where));
@@ -315,9 +315,9 @@ SafeFolder SafeFolder::walked(int start, const QString &shownPath, const QString
     return result;
 }
 
-SafeFolder SafeFolder::open(const QString &path, bool create)
+SafeFolder SafeFolder::open(const QString &path, bool create, mode_t createMode)
 {
-    return walked(AT_FDCWD, path, QString(), path, create);
+    return walked(AT_FDCWD, path, QString(), path, create, createMode);
 }
 
 SafeFolder SafeFolder::folder(const QString &relativePath, bool create) const

@@ -70,9 +70,10 @@ public:
     SafeFolder(const SafeFolder &) = delete;
     SafeFolder &operator=(const SafeFolder &) = delete;
 
-    // Opens the folder; with `create` every missing level is made. On failure the
-    // result is not open and tells why and where.
-    static SafeFolder open(const QString &path, bool create = false);
+    // Opens the folder; with `create` every missing level is made, with the
+    // permissions `createMode` (less the umask). On failure the result is not
+    // open and tells why and where.
+    static SafeFolder open(const QString &path, bool create = false, mode_t createMode = 0777);
     // A folder inside this one, by a path of names relative to it ("Accessories/Velmar").
     SafeFolder folder(const QString &relativePath, bool create = false) const;
 
@@ -113,7 +114,7 @@ public:
 private:
     // Walks `way` from the folder `start` (whose path is `base`).
     static SafeFolder walked(int start, const QString &shownPath, const QString &base, const QString &way,
-                             bool create);
+                             bool create, mode_t createMode = 0777);
 
     int m_fd = -1;
     QString m_path;

@@ -33,9 +33,11 @@ const std::array<std::pair<const char *, QString UninstallRecord::*>, 8> RecordK
     {"PriorUser", &UninstallRecord::PriorUser},
 }};
 
+// The user's Velmar folder, which the program also keeps the user's own files
+// in: made as the program makes it, for the user alone.
 SafeFolder recordFolder(const SetupEnvironment &env, bool create)
 {
-    return SafeFolder::open(QFileInfo(uninstallRecordPath(env)).path(), create);
+    return SafeFolder::open(QFileInfo(uninstallRecordPath(env)).path(), create, 0700);
 }
 
 } // namespace
@@ -90,7 +92,7 @@ UninstallRecord readUninstallRecord(const SetupEnvironment &env)
 
 void writeUninstallRecord(const SetupEnvironment &env, const UninstallRecord &r)
 {
-    if (!recordFolder(env, true).writeFile(RecordFileName, uninstallRecordBytes(r), 0644))
+    if (!recordFolder(env, true).writeFile(RecordFileName, uninstallRecordBytes(r), 0600))
         throw IniWriteError(uninstallRecordPath(env));
 }
 

@@ -99,10 +99,17 @@ void applyExchangeSettings(Sheet &s)
     showPlaces(s);
 }
 
-// InfoLabel2: what is wrong with the rate file in use (a file of an earlier
-// version, edited by hand), else how old its rates are, when older than a week.
-void showRatesAge(Sheet &s, const QStringList &iso)
+// InfoLabel2: that there is no rate file at `path`, what is wrong with the rate
+// file in use (a file of an earlier version, edited by hand), else how old its
+// rates are, when older than a week.
+void showRatesAge(Sheet &s, const QStringList &iso, const QString &path)
 {
+    if (iso.isEmpty() && !QFileInfo::exists(path)) {
+        s.setText("InfoLabel2", QStringLiteral("There is no rate file: %1 does not exist. Download the latest "
+                                               "exchange rates.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     if (const QString why = rateFileProblem(rateFileBytes(iso)); !why.isEmpty()) {
         s.setText("InfoLabel2", QStringLiteral("The rate file in use cannot be trusted: %1. Download the "
                                                                "latest exchange rates.")
@@ -219,7 +226,7 @@ void TExRateDlg::loadLists(Sheet &s, const QStringList &lines)
     s.setItems("CurTo", texts, 0);
     applyExchangeSettings(s);
     s.setText("Date", rateDate(lines));
-    showRatesAge(s, ISO);
+    showRatesAge(s, ISO, rateFilePath());
 }
 
 // ---- Download -----------------------------------------------------------------------------
@@ -230,7 +237,10 @@ void TExRateDlg::HttpButClick()
         return;
     run([this](Sheet &s) {
         RateDownloadSettings settings;
-        settings.folder = QFileInfo(rateFilePath()).absolutePath();
+        // Into the user's data folder, also while the rates are read from the
+        // installed file (its copy could not be made).
+        settings.folder = dataFolder();
+        settings.installedRates = installedFilePath(QStringLiteral("rates.dta"));
         settings.rateName = RateName;
         settings.basePath = RatePath;
         settings.proxyHost = s.text("ProxyHostEdit");
@@ -300,7 +310,7 @@ void TExRateDlg::downloadEnded(Sheet &s, const RateDownloadResult &result)
         return;
     }
     s.setText("InfoLabel3", QString());
-    showRatesAge(s, ISO);
+    showRatesAge(s, ISO, rateFilePath());
     if (result.declined) {
         // The user chose to keep the rates in use: said, not asked again.
         s.setColour("InfoLabel3", Colour::Green);

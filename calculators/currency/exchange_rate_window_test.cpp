@@ -12,6 +12,7 @@
 
 #include "core/window_rows_testing.h"
 #include "platform/http_client_testing.h"
+#include "platform/full_disk_testing.h"
 #include "platform/ini_file.h"
 #include "platform/number_format.h"
 
@@ -437,6 +438,52 @@ TEST_F(ExchangeRateWindow, WithoutARateFileTheListsAreEmptyAndNothingIsComputed)
     ASSERT_EQ(env.messages.requests.size(), 3u);
     EXPECT_EQ(env.messages.requests.at(2).text, "Exchange rate file does not exist. Try downloading again later.");
     EXPECT_FALSE(QFile::exists(rates()));
+    EXPECT_EQ(label("InfoLabel2"),
+              "There is no rate file: " + rates() + " does not exist. Download the latest exchange rates.");
+}
+
+// A user's data folder into which the installed rates could not be copied (a
+// full disk): the installed rates are read, not "missing"; a download later
+// writes the user's own file and leaves the installed one as it was.
+TEST_F(ExchangeRateWindow, AFailedFirstCopyShowsTheInstalledRates)
+{
+    QTemporaryDir user;
+    UserDataDir = user.path() + "/";
+    ASSERT_TRUE(writeFile(rates(), shippedRates()));
+    {
+        FileSizeLimit full(1024);
+        open(false);
+    }
+    EXPECT_TRUE(env.messages.requests.empty()) << env.messages.requests.at(0).text.toStdString();
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+    EXPECT_FALSE(QFile::exists(user.filePath("rates.dta")));
+    QByteArray fresh = shippedRates();
+    fresh.replace("Rates of 5 September 2022", "Rates of 4 March 2024");
+    window->HttpButClick();
+    http.last()->finish({HttpOutcome::Ok, 200, "OK", fresh});
+    EXPECT_EQ(readFile(user.filePath("rates.dta")), fresh);
+    EXPECT_EQ(readFile(rates()), shippedRates());
+    EXPECT_EQ(label("Date"), "Rates of 4 March 2024 (value in U.S. dollars)");
+}
+
+// A Name setting that differs from the rate file's name only in case names
+// that file: its rates are shown, and a download replaces it rather than
+// making a second file.
+TEST_F(ExchangeRateWindow, ANameInAnotherCaseIsTheRateFile)
+{
+    IniFile(IniFileName).writeString("Exchange Rate", "Name", "rates.DTA");
+    open();
+    EXPECT_TRUE(env.messages.requests.empty()) << env.messages.requests.at(0).text.toStdString();
+    EXPECT_EQ(list("CurFrom")->count(), 50);
+    QByteArray fresh = readFile(rates());
+    fresh.replace("Rates of 5 September 2022", "Rates of 4 March 2024");
+    window->HttpButClick();
+    EXPECT_EQ(http.last()->requests.at(0).url.toString(), "http://rates.example.org/velmar/rates.DTA");
+    http.last()->finish({HttpOutcome::Ok, 200, "OK", fresh});
+    EXPECT_EQ(readFile(rates()), fresh);
+    EXPECT_EQ(QDir(program.path()).entryList({"rates.*"}, QDir::Files, QDir::Name),
+              (QStringList{"rates.bak", "rates.dta", "rates.old"}));
+    EXPECT_EQ(label("Date"), "Rates of 4 March 2024 (value in U.S. dollars)");
 }
 
 // A rate file in use that an earlier version installed with a rate beyond the

@@ -2,6 +2,7 @@
 
 #include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
+#include "calculators/currency/shipped_rates.h"
 
 #include "platform/file_utils.h"
 #include "platform/http_client.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -27,6 +29,17 @@ QString inFolder(const QString &folder, const QString &name)
 
 // The address earlier versions stored as their default; no server answers it.
 const QString UnresolvableRatePath = QStringLiteral("https://rates.velmar.invalid/");
+
+// Why `path` cannot be written, as a download's failure says it: the program's
+// own reason where it keeps from writing there (the user's folder cannot be
+// used), else the path.
+QString cannotWrite(const QString &path)
+{
+    const QString why = writeRefusal(path);
+    if (why.isEmpty())
+        return QStringLiteral("cannot write %1").arg(path);
+    return QStringLiteral("cannot write %1: %2").arg(QFileInfo(path).fileName(), why.chopped(why.endsWith('.') ? 1 : 0));
+}
 
 // A web page (a provider's error or login page) rather than rates.
 bool looksLikeHtml(const QByteArray &bytes)
@@ -75,6 +88,23 @@ QString moveFigure(long double value)
     return QString::fromStdString(formatGeneral(value, 6, '.'));
 }
 
+// The lines of a complete rate file read from `path`, none otherwise.
+QStringList completeRateFile(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(RateFileMaxBytes + 1);
+    return rateFileProblem(bytes).isEmpty() ? rateFileLines(bytes) : QStringList();
+}
+
+// The shipped rates: the installed file, else the program's copy of it.
+QStringList shippedRates(const QString &installed)
+{
+    const QStringList lines = completeRateFile(installed);
+    return lines.isEmpty() ? rateFileLines(shippedRatesCopy()) : lines;
+}
+
 } // namespace
 
 std::optional<RateMove> farthestMove(const QStringList &inUse, const QStringList &offered, const QStringList &compared)
@@ -84,7 +114,7 @@ std::optional<RateMove> farthestMove(const QStringList &inUse, const QStringList
         QString unit;
         long double present = 0;
         long double offered = 0;
-        long double logMove = 0;
+        long double logMove = 0;   // the change of its rate, before a fixed point is chosen
     };
     const auto unitOf = [](const QString &line) {
         const QString code = currencyCodeOfLine(line);
@@ -97,55 +127,110 @@ std::optional<RateMove> farthestMove(const QStringList &inUse, const QStringList
         if (rate && !unit.isEmpty() && !present.contains(unit))
             present.insert(unit, *rate);
     }
-    std::vector<Currency> both;
+    std::vector<Currency> common;
     for (int i = FirstCurrencyLine; i < offered.size(); ++i) {
         const QString unit = unitOf(offered.at(i));
         const auto rate = rateOfLine(offered.at(i));
-        if (!rate || !present.contains(unit) || (!compared.isEmpty() && !compared.contains(unit))
-            || std::any_of(both.begin(), both.end(), [&](const Currency &c) { return c.unit == unit; }))
+        if (!rate || !present.contains(unit)
+            || std::any_of(common.begin(), common.end(), [&](const Currency &c) { return c.unit == unit; }))
             continue;
         const long double old = present.value(unit);
-        both.push_back({offered.at(i).left(CurrencyTextWidth).simplified(), unit, old, *rate,
-                        std::log(*rate) - std::log(old)});
+        common.push_back({offered.at(i).left(CurrencyTextWidth).simplified(), unit, old, *rate,
+                          std::log(*rate) - std::log(old)});
     }
+    const auto counts = [&](const Currency &c) { return compared.isEmpty() || compared.contains(c.unit); };
+    std::vector<const Currency *> both;
+    for (const Currency &c : common)
+        if (counts(c))
+            both.push_back(&c);
     if (both.size() < 2)
         return std::nullopt;
-    // The currency in the middle of all moves: what a change of the base (or
-    // nothing) moves every currency by.
-    std::vector<const Currency *> byMove;
-    for (const Currency &c : both)
-        byMove.push_back(&c);
-    std::sort(byMove.begin(), byMove.end(), [](const Currency *a, const Currency *b) { return a->logMove < b->logMove; });
-    const Currency *middle = byMove[(byMove.size() - 1) / 2];
-    const auto apart = [middle](const Currency &c) { return std::fabs(c.logMove - middle->logMove); };
-    const auto farthest = std::max_element(both.begin(), both.end(),
-                                           [&](const Currency &a, const Currency &b) { return apart(a) < apart(b); });
+
+    // The fixed point every move is measured against. Where both files state
+    // the same base (a currency of rate 1 in each), that base: whatever the
+    // download did to the other currencies, it did not move the base. Where
+    // they do not, the currency whose rate changed least. Never the middle of
+    // all moves: when half the currencies move together, the middle moves with
+    // them.
+    const Currency *fixed = nullptr;
+    for (const Currency &c : common)
+        if (c.present == 1 && c.offered == 1) {
+            fixed = &c;
+            break;
+        }
+    if (!fixed)
+        fixed = *std::min_element(both.begin(), both.end(), [](const Currency *a, const Currency *b) {
+            return std::fabs(a->logMove) < std::fabs(b->logMove);
+        });
+    const auto apart = [fixed](const Currency &c) { return std::fabs(c.logMove - fixed->logMove); };
+    const Currency *farthest
+        = *std::max_element(both.begin(), both.end(), [&](const Currency *a, const Currency *b) {
+              return apart(*a) < apart(*b);
+          });
     // A thousand times, give or take the last digits of the figures.
     if (apart(*farthest) < std::log(ImplausibleMove) - 1e-9L)
         return std::nullopt;
-    // Counted against the euro where it stayed with the middle, else against
-    // the middle currency.
-    const Currency *against = middle;
-    for (const Currency &c : both)
-        if (c.unit == QLatin1String("EUR") && apart(c) < std::log(ImplausibleMove) / 2)
-            against = &c;
-    return RateMove{farthest->text, farthest->unit, against->unit, against->present / farthest->present,
-                    against->offered / farthest->offered};
+
+    // What the user is told. Where most currencies moved far together, it is
+    // the fixed point that moved against them (a base whose own figure is
+    // wrong): it is named, counted against the euro where the euro is among
+    // them, else against the one in the middle of them. Otherwise the currency
+    // that moved farthest is named, counted against the euro where the euro
+    // stayed with the fixed point, else against the fixed point.
+    const long double far = std::log(ImplausibleMove) / 2;
+    std::vector<const Currency *> movedFar;
+    for (const Currency *c : both)
+        if (apart(*c) >= far)
+            movedFar.push_back(c);
+    const Currency *named = farthest;
+    const Currency *against = fixed;
+    const auto euroAmong = [&](const std::vector<const Currency *> &group, auto stays) -> const Currency * {
+        for (const Currency *c : group)
+            if (c->unit == QLatin1String("EUR") && stays(*c))
+                return c;
+        return nullptr;
+    };
+    if (2 * movedFar.size() > both.size()) {
+        named = fixed;
+        std::sort(movedFar.begin(), movedFar.end(),
+                  [](const Currency *a, const Currency *b) { return a->logMove < b->logMove; });
+        against = movedFar[(movedFar.size() - 1) / 2];
+        if (const Currency *euro = euroAmong(movedFar, [&](const Currency &c) {
+                return std::fabs(c.logMove - against->logMove) < far;
+            }))
+            against = euro;
+    } else if (const Currency *euro = euroAmong(both, [&](const Currency &c) { return apart(c) < far; })) {
+        against = euro;
+    }
+    return RateMove{named->text, named->unit, against->unit, against->present / named->present,
+                    against->offered / named->offered};
 }
+
+namespace {
+
+// Where the figures a download is compared with come from.
+QString comparedRates(const RateMove &move)
+{
+    return move.shipped ? QStringLiteral("the rates Velmar ships") : QStringLiteral("the rates in use");
+}
+
+} // namespace
 
 QString movedRatesQuestion(const RateMove &move)
 {
-    return QStringLiteral("The downloaded rates move %1 a thousand times or more: one %2 buys %3 %4 in the rates in "
-                          "use and %5 %4 in the downloaded rates. Rates that move so far are most likely wrong. Do "
-                          "you wish to install them?")
-        .arg(move.currency, move.against, moveFigure(move.present), move.unit, moveFigure(move.offered));
+    return QStringLiteral("The downloaded rates move %1 a thousand times or more: one %2 buys %3 %4 in %6 and %5 %4 "
+                          "in the downloaded rates. Rates that move so far are most likely wrong. Do you wish to "
+                          "install them?")
+        .arg(move.currency, move.against, moveFigure(move.present), move.unit, moveFigure(move.offered),
+             comparedRates(move));
 }
 
 QString movedRatesKeptMessage(const RateMove &move)
 {
-    return QStringLiteral("The downloaded rates, in which one %1 buys %2 %3 (%4 %3 in the rates in use), were not "
-                          "installed: the exchange rates in use were kept.")
-        .arg(move.against, moveFigure(move.offered), move.unit, moveFigure(move.present));
+    return QStringLiteral("The downloaded rates, in which one %1 buys %2 %3 (%4 %3 in %5), were not installed: %6")
+        .arg(move.against, moveFigure(move.offered), move.unit, moveFigure(move.present), comparedRates(move),
+             move.shipped ? QStringLiteral("the rate file was left as it was.")
+                          : QStringLiteral("the exchange rates in use were kept."));
 }
 
 QString transferFailure(const HttpResult &result)
@@ -307,7 +392,8 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
     RateDownloadResult r;
     r.bytes = body.size();
     r.infoLine = QStringLiteral("Bytes received: %1 bytes").arg(body.size());
-    const QString rateFile = inFolder(m_settings.folder, safeRateFileName(m_settings.rateName));
+    // The rate file in use, whatever the case of its name ("rates.DTA" is rates.dta).
+    const QString rateFile = findFileNoCase(m_settings.folder, safeRateFileName(m_settings.rateName));
     const QString received = inFolder(m_settings.folder, QStringLiteral("rates.bak"));
     const QString old = inFolder(m_settings.folder, QStringLiteral("rates.old"));
 
@@ -315,19 +401,12 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
     // that cannot be written (a full disk), nothing else is tried: the rate
     // files stay as they are.
     if (!writeFileAtomically(received, body)) {
-        r.message = downloadFailedMessage(QStringLiteral("cannot write %1").arg(received));
+        r.message = downloadFailedMessage(cannotWrite(received));
         return r;
     }
 
     // The rates in use, when they make a complete rate file.
-    QStringList current;
-    QFile inUse(rateFile);
-    if (inUse.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = inUse.read(RateFileMaxBytes + 1);
-        if (rateFileProblem(bytes).isEmpty())
-            current = rateFileLines(bytes);
-    }
-    inUse.close();
+    const QStringList current = completeRateFile(rateFile);
 
     QString problem;
     QStringList compared;
@@ -337,8 +416,11 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
         return r;
     }
     // Rates that move a currency a thousand times are far more likely a fault
-    // of the source than the currency's: not installed unasked.
-    if (const auto move = farthestMove(current, rateFileLines(newFile), compared)) {
+    // of the source than the currency's: not installed unasked. Without rates
+    // in use, the rates the distribution ships are the measure.
+    const QStringList reference = current.isEmpty() ? shippedRates(m_settings.installedRates) : current;
+    if (auto move = farthestMove(reference, rateFileLines(newFile), compared)) {
+        move->shipped = current.isEmpty();
         if (!(m_settings.confirmMove && m_settings.confirmMove(*move))) {
             r.declined = true;
             r.message = movedRatesKeptMessage(*move);
@@ -362,7 +444,7 @@ RateDownloadResult RateDownload::install(const QByteArray &body) const
         }
     }
     if (!writeFileAtomically(rateFile, newFile)) {
-        r.message = downloadFailedMessage(QStringLiteral("cannot write %1").arg(rateFile));
+        r.message = downloadFailedMessage(cannotWrite(rateFile));
         return r;
     }
     r.updated = true;

@@ -12,7 +12,7 @@
 //      file in its own base (applyEuroReferenceRates); either must be dated
 //      between the euro's first reference rates and tomorrow (UTC);
 //   4. rates that would move a currency a thousand times or more against the
-//      rates in use (confirmMove), or rates older than those in use
+//      rates in use, or the shipped rates where none are usable (confirmMove), or rates older than those in use
 //      (confirmOlder), replace them only when the user says so;
 //   5. only then the rate file is copied to "rates.old" and replaced at once
 //      (a new file written beside it and renamed over it).
@@ -43,15 +43,17 @@ inline const QString DefaultRatePath = QStringLiteral("https://www.ecb.europa.eu
 // the address that earlier versions stored, which names no server.
 QString ratePathSetting(const QString &stored);
 
-// The currency a download moves the farthest against the rates in use: how
-// many units of it one unit of `against` (a currency that did not move) buys
-// in the rates in use and in the rates received.
+// The currency a download moves the farthest against the rates it is compared
+// with (the rates in use, or the shipped ones where none are in use): how many
+// units of it one unit of `against` buys in those rates and in the rates
+// received.
 struct RateMove {
     QString currency;      // its text in the rate file ("United States Dollar USD")
     QString unit;          // its ISO 4217 code, or its text where the line has none
     QString against;       // the same of the currency it is counted against
     long double present = 0;
     long double offered = 0;
+    bool shipped = false;  // compared with the rates Velmar ships: no rates were in use
 };
 
 // A move of a thousand times or more is asked about.
@@ -61,9 +63,11 @@ inline constexpr long double ImplausibleMove = 1000;
 // rate file `inUse` (both their lines), when that is a thousand times or more;
 // none otherwise, or when the two have fewer than two currencies in common.
 // Currencies are matched by their ISO 4217 code, else by their text; only
-// those of `compared` count (all when it is empty). A move is measured
-// against the middle move of all currencies compared, so a new base currency
-// moves nothing, and a base currency whose own rate is wrong is named itself.
+// those of `compared` count (all when it is empty). Every move is measured
+// against a fixed point: the base both files state (a currency of rate 1 in
+// each), else the currency whose rate changed least. Where most currencies
+// moved far together it is the fixed point that is named (a base whose own
+// rate is wrong); otherwise the currency that moved farthest.
 std::optional<RateMove> farthestMove(const QStringList &inUse, const QStringList &offered,
                                      const QStringList &compared = {});
 
@@ -76,6 +80,10 @@ struct RateDownloadSettings {
     qint64 maxBytes = 0;  // 0: RateFileMaxBytes
     int timeoutMs = 0;    // 0: RateDownloadTimeoutMs
     QDate todayUtc;       // invalid: the clock's
+    // The rate file installed beside the program: where no usable rates are in
+    // use, a download is compared with it, or, when it too is missing or
+    // damaged, with the copy of its figures the program keeps.
+    QString installedRates;
     // Asked before rates dated `offered` replace those in use, dated `inUse`
     // (later); true installs them. Without it older rates are not installed.
     std::function<bool(const QDate &offered, const QDate &inUse)> confirmOlder;

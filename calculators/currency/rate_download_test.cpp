@@ -5,6 +5,7 @@
 #include "calculators/currency/euro_reference_rates.h"
 #include "calculators/currency/exchange_rates.h"
 #include "calculators/currency/rates_testing.h"
+#include "calculators/currency/shipped_rates.h"
 
 #include "platform/full_disk_testing.h"
 #include "platform/gzip_file.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -661,10 +663,11 @@ TEST_F(RateDownloadTest, RatesThatMoveACurrencyAThousandTimesAreInstalledOnlyOnA
     }
 }
 
-// The measure of a move: against the currencies that stayed together, so a
-// new base currency is no move, a base currency whose rate is wrong is named
-// itself, and a thousand times is the threshold.
-TEST_F(RateDownloadTest, AMoveIsMeasuredAgainstTheCurrenciesThatStayedTogether)
+// The measure of a move: against a fixed point (the common base, else the
+// currency that changed least), so a new base currency is no move, a base
+// currency whose rate is wrong is named itself, and a thousand times is the
+// threshold.
+TEST_F(RateDownloadTest, AMoveIsMeasuredAgainstAFixedPoint)
 {
     const auto lines = [](const QStringList &currencies) {
         return rateFileLines(rateFileOf(QStringLiteral("Rates of 1 March 2024"), currencies));
@@ -700,7 +703,196 @@ TEST_F(RateDownloadTest, AMoveIsMeasuredAgainstTheCurrenciesThatStayedTogether)
     ASSERT_TRUE(far);
     EXPECT_EQ(far->unit, "Two Land Double");
     EXPECT_EQ(far->against, "Base Land Unit");
-    // Only the currencies compared count; one in common is no comparison.
-    EXPECT_FALSE(farthestMove(inDollars, cheapDollar, {"EUR", "JPY", "CHF"}));
+    // A new base, and in it the old base's rate, or half the rates, a thousand
+    // times off.
+    const auto named = [&](const QStringList &offered) {
+        const auto m = farthestMove(inDollars, offered);
+        return m ? m->unit + " against " + m->against : QString("none");
+    };
+    EXPECT_EQ(named(lines({currencyLine("Euro Area Euro                 EUR", "1"),
+                           currencyLine("Japan Yen                      JPY", "0.00726467"),
+                           currencyLine("United States Dollar           USD", "1008.98543"),
+                           currencyLine("Swiss Franc                    CHF", "1.02916911")})),
+              "USD against EUR");
+    EXPECT_EQ(named(lines({currencyLine("Euro Area Euro                 EUR", "1"),
+                           currencyLine("Japan Yen                      JPY", "7.26467"),
+                           currencyLine("United States Dollar           USD", "1.00898543"),
+                           currencyLine("Swiss Franc                    CHF", "2058.33822")})),
+              "CHF against EUR");
+    // Only the currencies compared count (those the download gave): a move of
+    // one left out is none; the base both files state stays the fixed point
+    // also where it is not among them, so the cheap dollar is still named.
+    const QStringList dearYen = lines({currencyLine("Euro Area Euro                 EUR", "0.99109457"),
+                                       currencyLine("Japan Yen                      JPY", "7.2"),
+                                       currencyLine("United States Dollar           USD", "1"),
+                                       currencyLine("Swiss Franc                    CHF", "1.02")});
+    EXPECT_TRUE(farthestMove(inDollars, dearYen));
+    EXPECT_FALSE(farthestMove(inDollars, dearYen, {"EUR", "CHF"}));
+    const auto base = farthestMove(inDollars, cheapDollar, {"EUR", "JPY", "CHF"});
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->unit, "USD");
+    // One in common is no comparison.
     EXPECT_FALSE(farthestMove(plain, lines({currencyLine("Base Land Unit", "1"), currencyLine("Other", "2000")})));
+}
+
+namespace {
+
+// The ECB's file of 8 July 2022 with the rates of `codes` (all: every one)
+// multiplied by `factor`, written with ten significant digits.
+QByteArray ecbScaled(const QStringList &codes, double factor)
+{
+    QString xml = QString::fromUtf8(ecbRates());
+    static const QRegularExpression cube(QStringLiteral("currency='([A-Z]{3})' rate='([0-9.]+)'"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = cube.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out += xml.mid(at, m.capturedStart() - at);
+        const bool scaled = codes.isEmpty() || codes.contains(m.captured(1));
+        out += QStringLiteral("currency='%1' rate='%2'")
+                   .arg(m.captured(1), scaled ? QString::number(m.captured(2).toDouble() * factor, 'g', 10)
+                                              : m.captured(2));
+        at = m.capturedEnd();
+    }
+    return (out + xml.mid(at)).toUtf8();
+}
+
+// The codes of the ECB's file in its order.
+QStringList ecbCodes()
+{
+    QStringList codes;
+    static const QRegularExpression cube(QStringLiteral("currency='([A-Z]{3})'"));
+    for (auto it = cube.globalMatch(QString::fromUtf8(ecbRates())); it.hasNext();)
+        codes << it.next().captured(1);
+    return codes;
+}
+
+} // namespace
+
+// A fault of the source is asked about whatever the rates in use: against the
+// shipped rates (a few per cent from the ECB's, as on any first download) as
+// against rates equal to the ECB's. Moves are measured against the base both
+// files state, which no fault of the source moves, not against the middle of
+// all moves, which moves with half the currencies.
+TEST_F(RateDownloadTest, FaultsOfTheSourceAreAskedAboutAgainstAFixedPoint)
+{
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+    const QByteArray shipped = shippedRates();
+    ASSERT_TRUE(run(settings(server, 5000, EcbAddress)).updated);
+    const QByteArray served = read("rates.dta");   // the ECB's own figures, in euros
+    questions.clear();
+    const QStringList codes = ecbCodes();
+    ASSERT_EQ(codes.size(), 31);
+    struct Case {
+        const char *what;
+        QByteArray offered;
+    } cases[] = {
+        {"the US dollar at a thousandth", ecbScaled({"USD"}, 0.001)},
+        {"16 of 31 rates a thousand times", ecbScaled(codes.mid(0, 16), 1000)},
+        {"15 of 31 rates a thousand times", ecbScaled(codes.mid(16), 1000)},
+        {"every rate a ten-thousandth (the euro ten thousand times dearer)", ecbScaled({}, 0.0001)},
+    };
+    answerMove = false;
+    for (const Case &c : cases) {
+        for (const QByteArray &inUse : {shipped, served}) {
+            SCOPED_TRACE(std::string(c.what) + (inUse == shipped ? " against the shipped rates" : " against the served"));
+            server.respondWith(LocalHttpServer::response(200, "OK", c.offered, "text/xml"));
+            write("rates.dta", inUse);
+            QFile::remove(path("rates.old"));
+            questions.clear();
+            const RateDownloadResult r = run(settings(server, 5000, EcbAddress));
+            ASSERT_EQ(questions.size(), 1) << questions.join('\n').toStdString();
+            EXPECT_TRUE(questions.at(0).startsWith("The downloaded rates move ")) << questions.at(0).toStdString();
+            EXPECT_FALSE(r.updated);
+            EXPECT_TRUE(r.declined);
+            EXPECT_EQ(read("rates.dta"), inUse);
+            EXPECT_FALSE(QFile::exists(path("rates.old")));
+        }
+    }
+    // The dollar, base of the shipped file, is the one named: against the
+    // euro, which every other currency moved with.
+    server.respondWith(LocalHttpServer::response(200, "OK", cases[0].offered, "text/xml"));
+    write("rates.dta", shipped);
+    questions.clear();
+    run(settings(server, 5000, EcbAddress));
+    EXPECT_EQ(questions, QStringList{"The downloaded rates move United States Dollar USD a thousand times or more: "
+                                     "one EUR buys 0.991095 USD in the rates in use and 0.0010163 USD in the "
+                                     "downloaded rates. Rates that move so far are most likely wrong. Do you wish to "
+                                     "install them?"});
+}
+
+// Without usable rates in use (none, or a damaged file) a download is compared
+// with the rates the distribution ships: the installed rates.dta beside the
+// program, or, when that is missing or damaged too, the program's copy of its
+// figures. No leaves the rate file as it was.
+TEST_F(RateDownloadTest, WithoutRatesInUseTheShippedRatesAreTheMeasure)
+{
+    EXPECT_EQ(shippedRatesCopy(), shippedRates()) << "the program's copy is the shipped file";
+    QTemporaryDir program;
+    const QString installed = program.filePath("rates.dta");
+    LocalHttpServer server;
+    const QByteArray dearDollar = ecbScaled({"USD"}, 100000 / 1.0163);
+    const QByteArray damaged = "VELMAR EXCHANGE RATE DATA\nnot a rate file\n";
+    struct Case {
+        const char *what;
+        std::optional<QByteArray> inUse;       // none: no rate file
+        std::optional<QByteArray> installed;   // none: no installed file
+    } cases[] = {
+        {"no rate file, the installed one", std::nullopt, shippedRates()},
+        {"a damaged rate file, the installed one", damaged, shippedRates()},
+        {"no rate file, none installed", std::nullopt, std::nullopt},
+        {"a damaged rate file, a damaged installed one", damaged, damaged},
+    };
+    answerMove = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path("rates.dta"));
+        QFile::remove(installed);
+        if (c.inUse)
+            write("rates.dta", *c.inUse);
+        if (c.installed) {
+            ASSERT_TRUE(writeWholeFile(installed, *c.installed));
+        }
+        questions.clear();
+        server.respondWith(LocalHttpServer::response(200, "OK", dearDollar, "text/xml"));
+        RateDownloadSettings s = settings(server, 5000, EcbAddress);
+        s.installedRates = installed;
+        const RateDownloadResult r = run(s);
+        EXPECT_EQ(questions, QStringList{"The downloaded rates move US Dollar USD a thousand times or more: one EUR "
+                                         "buys 0.991095 USD in the rates Velmar ships and 100000 USD in the "
+                                         "downloaded rates. Rates that move so far are most likely wrong. Do you "
+                                         "wish to install them?"});
+        EXPECT_FALSE(r.updated);
+        EXPECT_EQ(r.message, "The downloaded rates, in which one EUR buys 100000 USD (0.991095 USD in the rates "
+                             "Velmar ships), were not installed: the rate file was left as it was.");
+        EXPECT_EQ(QFile::exists(path("rates.dta")), c.inUse.has_value());
+        if (c.inUse) {
+            EXPECT_EQ(read("rates.dta"), *c.inUse);
+        }
+
+        // The ECB's own figures are no move: installed unasked.
+        questions.clear();
+        server.respondWith(LocalHttpServer::response(200, "OK", ecbRates(), "text/xml"));
+        QFile::remove(path("rates.dta"));
+        EXPECT_TRUE(run(s).updated);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join('\n').toStdString();
+    }
+}
+
+// A Name setting that differs from the rate file's name only in case names
+// that file: the download replaces it rather than making a second one.
+TEST_F(RateDownloadTest, ANameInAnotherCaseReplacesTheRateFile)
+{
+    write("rates.dta", OldRates);
+    LocalHttpServer server;
+    server.respondWith(LocalHttpServer::response(200, "OK", NewRates));
+    RateDownloadSettings s = settings(server);
+    s.rateName = QStringLiteral("rates.DTA");
+    s.basePath = server.url("/velmar/rates.dta").toString();
+    const RateDownloadResult r = run(s);
+    ASSERT_TRUE(r.updated) << r.message.toStdString();
+    EXPECT_EQ(read("rates.dta"), NewRates);
+    EXPECT_EQ(read("rates.old"), OldRates);
+    EXPECT_EQ(QDir(dir.path()).entryList({"rates.*"}, QDir::Files), (QStringList{"rates.bak", "rates.dta", "rates.old"}));
 }

@@ -307,14 +307,20 @@ void writeLunarSettings(const QString &iniFileName, const LunarSettings &s)
     IniFile::ChangeSet changes;
     IniFile ini(iniFileName);
     const QString section = QStringLiteral("Moon");
-    ini.writeInteger(section, QStringLiteral("MoonLong"), s.longitude);
-    ini.writeInteger(section, QStringLiteral("MoonLat"), s.latitude);
-    ini.writeString(section, QStringLiteral("DisplayType"), s.displayType);
-    ini.writeInteger(section, QStringLiteral("LongMinutes"), s.longitudeMinutes);
-    ini.writeInteger(section, QStringLiteral("LatMinutes"), s.latitudeMinutes);
-    ini.writeInteger(section, QStringLiteral("ListIndex"), s.listIndex);
-    ini.writeString(section, QStringLiteral("EastWest"), s.eastWest);
-    ini.writeString(section, QStringLiteral("NorthSouth"), s.northSouth);
+    // Only what differs from the file is written: leaving the window unchanged
+    // writes nothing.
+    const auto put = [&](const QString &key, const QString &value) {
+        if (!ini.valueExists(section, key) || ini.readString(section, key, QString()) != value)
+            ini.writeString(section, key, value);
+    };
+    put(QStringLiteral("MoonLong"), QString::number(s.longitude));
+    put(QStringLiteral("MoonLat"), QString::number(s.latitude));
+    put(QStringLiteral("DisplayType"), s.displayType);
+    put(QStringLiteral("LongMinutes"), QString::number(s.longitudeMinutes));
+    put(QStringLiteral("LatMinutes"), QString::number(s.latitudeMinutes));
+    put(QStringLiteral("ListIndex"), QString::number(s.listIndex));
+    put(QStringLiteral("EastWest"), s.eastWest);
+    put(QStringLiteral("NorthSouth"), s.northSouth);
     changes.commit();
 }
 

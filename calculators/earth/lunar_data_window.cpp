@@ -260,20 +260,27 @@ void TMoonShine::saveSettings()
     m_settings = kept;
 }
 
-void TMoonShine::changeEvent(QEvent *event)
+bool TMoonShine::event(QEvent *event)
 {
-    CalculatorFrame::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || isActiveWindow() || m_savingSettings)
-        return;
-    // Each deactivation keeps the coordinates, place, sides and display type,
-    // in the texts the settings have always held ("East", "Universal").
+    // Each time the window is left, and as it closes (hidden while active),
+    // the coordinates, place, sides and display type are kept, in the texts
+    // the settings have always held ("East", "Universal"), in the same write
+    // as the window's place.
+    const bool leaving = event->type() == QEvent::WindowDeactivate || (event->type() == QEvent::Hide && isActiveWindow());
+    if (!leaving || m_savingSettings)
+        return CalculatorFrame::event(event);
     m_savingSettings = true;
+    bool handled = false;
     try {
+        IniFile::ChangeSet changes;
         saveSettings();
+        handled = CalculatorFrame::event(event);
+        changes.commit();
     } catch (const IniWriteError &e) {
         messages().error(this, e.message());
     }
     m_savingSettings = false;
+    return handled;
 }
 
 } // namespace velmar::earth

@@ -22,7 +22,7 @@ public:
     explicit TMoonShine(QWidget *owner = nullptr);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "calculators/earth/lunar_data.h"
 #include "core/calculator_frame_testing.h"
 #include "core/window_rows_testing.h"
+#include "platform/ini_file.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,6 +140,35 @@ TEST_F(LunarDataWindow, SettingsKeptAtDeactivation)
     EXPECT_EQ(s.eastWest, QStringLiteral("East"));
     EXPECT_EQ(s.northSouth, QStringLiteral("South"));
     EXPECT_EQ(s.displayType, QStringLiteral("Universal"));
+}
+
+// Leaving the window keeps its settings and its place in one write of the
+// settings file, and so does closing it; leaving it unchanged writes nothing.
+TEST_F(LunarDataWindow, LeavingAndClosingWriteTheSettingsFileOnce)
+{
+    const QString ini = env.folder + QStringLiteral("custom.ini");
+    chooseNextItem("EarthLocList");   // New York
+    window.move(window.x() + 7, window.y() + 5);
+    quint64 before = IniFile::writeCount();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(IniFile::writeCount() - before, 1u);
+    EXPECT_EQ(readLunarSettings(ini).listIndex, 1);
+    EXPECT_EQ(IniFile(ini).readInteger(QStringLiteral("Location"), QStringLiteral("MoonLeft"), -1), window.x());
+
+    before = IniFile::writeCount();
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(IniFile::writeCount() - before, 0u);
+
+    showActive(window);
+    chooseNextItem("EarthLocList");   // Sydney
+    before = IniFile::writeCount();
+    window.close();
+    QApplication::processEvents();
+    EXPECT_EQ(IniFile::writeCount() - before, 1u);
+    EXPECT_EQ(readLunarSettings(ini).listIndex, 2);
+    EXPECT_EQ(readLunarSettings(ini).eastWest, QStringLiteral("East"));
+    EXPECT_EQ(IniFile(ini).readInteger(QStringLiteral("Location"), QStringLiteral("MoonLeft"), -1), window.x());
 }
 
 TEST_F(LunarDataWindow, CaptionClock)
