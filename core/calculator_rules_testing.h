@@ -16,8 +16,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -454,14 +452,10 @@ inline QStringList lengthFaults(CalculatorFrame &w, CalculatorTestEnvironment &e
             empty(l.line);
             const QHash<QString, QString> before = shown(l.line);
             const std::size_t messages = env.messages.requests.size();
-            if (pasted) {
-                QGuiApplication::clipboard()->setText(text);
-                l.line->setFocus(Qt::TabFocusReason);
-                l.line->selectAll();
-                QTest::keyClick(l.line, Qt::Key_V, Qt::ControlModifier);
-            } else {
+            if (pasted)
+                pasteInto(l.line, text);
+            else
                 typeInto(l.line, text);
-            }
             if (l.line->text() != text)
                 faults << where + QStringLiteral(": cut or refused, the line shows \"%1\"").arg(l.line->text());
             if (env.messages.requests.size() != messages)
