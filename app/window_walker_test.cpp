@@ -10,7 +10,11 @@
 // typed key by key into every numeric field (the calculators' fields and spin
 // boxes, the Calculation window's value fields): a box that opens before the
 // field is left, a key lost, or a text that is no number not told of once when
-// the field is left fails the window.
+// the field is left fails the window; on a calculator's frame the message
+// must begin with the field's name as the window shows it. Every spin box
+// there takes "2.5" and "1e-5" and says it takes whole numbers, and every line
+// and field with a most number of characters keeps a text typed or pasted
+// past it, converts nothing from it and tells of it once on leaving.
 //
 // The windows come from the registrations themselves, so a window added to a
 // library's registration function is walked without a change here. Each window
@@ -290,6 +294,7 @@ public:
     // The stray keys typed into every numeric field in sight (see above).
     void strayKeys()
     {
+        auto *frame = qobject_cast<CalculatorFrame *>(m_window);
         for (QWidget *f : m_window->findChildren<QWidget *>()) {
             auto *edit = qobject_cast<NumericEdit *>(f);
             auto *value = qobject_cast<CalcValueEdit *>(f);
@@ -303,13 +308,30 @@ public:
                 const QString where = QStringLiteral("field %1, typing %2").arg(nameOf(f), typed);
                 setStep(m_name, where);
                 emptyFirst(f);
-                const QString fault = testing::keysKeptUntilLeft(f, typed, typed, m_env);
+                QString fault = testing::keysKeptUntilLeft(f, typed, typed, m_env);
+                if (fault.isEmpty() && frame)
+                    fault = testing::unnamedInMessage(*frame, f, m_env);
                 if (!fault.isEmpty())
                     fail(where, fault);
                 check(where, nullptr);
                 m_messagesSeen = m_env.messages.requests.size();
             }
+            if (spin && frame) {
+                setStep(m_name, QStringLiteral("field %1, a fraction").arg(nameOf(f)));
+                for (const QString &fault : testing::spinFractionFaults(*frame, spin, m_env))
+                    fail(QStringLiteral("field %1").arg(nameOf(f)), fault);
+                check(QStringLiteral("field %1, a fraction").arg(nameOf(f)), nullptr);
+                m_messagesSeen = m_env.messages.requests.size();
+            }
             emptyFirst(f);
+        }
+        if (frame && m_window->isVisible()) {
+            setStep(m_name, QStringLiteral("lines past their length"));
+            for (const QString &fault : testing::lengthFaults(*frame, m_env))
+                fail(QStringLiteral("lines past their length"), fault);
+            // (Its messages are checked; what the window shows afterwards is
+            // what it shows with the lines emptied, checked by the walk.)
+            checkMessages(QStringLiteral("lines past their length"));
         }
     }
 
@@ -413,6 +435,16 @@ private:
             if (!bad.isEmpty())
                 fail(where, QStringLiteral("%1 shows %2: \"%3\"").arg(nameOf(w), bad, text.left(200)));
         });
+        checkMessages(where);
+        for (const QString &stray : std::as_const(m_strayModals))
+            fail(where, stray);
+        m_strayModals.clear();
+    }
+
+    // The messages given since the last check: no "nan", "inf" or impossible
+    // exponent, no component name.
+    void checkMessages(const QString &where)
+    {
         for (; m_messagesSeen < m_env.messages.requests.size(); ++m_messagesSeen) {
             const MessageRequest &r = m_env.messages.requests[m_messagesSeen];
             const QString bad = badShownText(r.text);
@@ -421,9 +453,6 @@ private:
             if (const QString component = testing::componentNamedIn(*m_window, r.text); !component.isEmpty())
                 fail(where, QStringLiteral("a message names the component %1: \"%2\"").arg(component, r.text.left(200)));
         }
-        for (const QString &stray : std::as_const(m_strayModals))
-            fail(where, stray);
-        m_strayModals.clear();
     }
 
     void closeStrayModal()

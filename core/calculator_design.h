@@ -30,9 +30,10 @@
 // label is named <field>Label, the label after it <field>Unit. A parent is named
 // by its component name; no parent is the window itself. Entries are made in
 // table order (boxes first, then fields, columns, notes, buttons), so a parent
-// comes before what it holds. Other controls (choices, spins, check boxes,
-// radio groups, lists, lines and pages of text, sliders, dates and times,
-// grids) are rows of `controls`, made last.
+// comes before what it holds. Other controls (choices, spin boxes, check
+// boxes, radio groups, lists, lines and pages of text, sliders, dates and
+// times, grids) are rows of `controls`, a row of its kind each
+// (Choice{...}, SpinBox{...} ...), made last.
 //
 // Beyond the controls a design may name checks between fields (a dew point not
 // above the air temperature), runs of linked fields (computed from whichever
@@ -187,7 +188,7 @@ enum class Focus {
 // of a widget that the table has no word for. The value is a truth, a whole
 // number or a text (a text also names an enumeration's key):
 //   .qt = {{"maxVisibleItems", 15}}      a choice whose open list shows 15 entries
-//   .qt = {{"wordWrap", false}}          a note that stands on one line
+//   .qt = {{"indent", 4}}                a note with pixels before its text
 //   .qt = {{"focusPolicy", "NoFocus"}}
 // A name the widget has no property of, or a value its property does not
 // take, stops the window's build with a message naming both. What the frame
@@ -341,34 +342,28 @@ struct Field {
     // ---- Looks beyond the common ones
     Align align = Align::Design;         // of its text
     Focus focus = Focus::Design;
-    bool labelWraps = false;             // its label breaks into lines at its width
+    bool wraps = false;                  // its label breaks into lines at its width
     QtProperty qt[MostQtProperties] = {};   // of the field (a QLineEdit)
 };
 
-// Controls other than numeric fields, made from the table like them. Each kind
-// is one adapter of the frame (calculator_frame_kinds.h): how it is built,
-// what it puts on the sheet, how it is read and shown, what its setting keeps.
+// The kinds of the other controls (the rows below: Choice, SpinBox, CheckBox ...).
 enum class ControlKind {
-    Choice,     // a drop-down list of `items` (QComboBox); its text is the item chosen
-    Spin,       // a whole number from `min` to `max` with arrows (QSpinBox)
-    Check,      // a check box with `caption`; start 1 is ticked
-    Radios,     // a group box with `caption` holding one radio button per `buttons` row, laid out by `layout`
-    List,       // a list box of `items`
-    MultiList,  // a list box of `items` in which several may be chosen (start: the index chosen first)
-    Line,       // a line of plain text (QLineEdit), at most `max` characters when max > 0 (see maxIsValue)
-    Text,       // several lines of plain text (QPlainTextEdit), at most `max` characters when max > 0
-    Slider,     // a whole number from `min` to `max` on a horizontal slider
-    Date,       // a date (QDateEdit with a calendar, in the user's long form), from `earliest` to `latest`
-    Time,       // a time of day to the second (QTimeEdit)
-    DateTime,   // a date and a time (QDateTimeEdit)
-    // A grid of text cells (QTableWidget) of `columns` columns and `max` rows,
-    // each `itemHeight` pixels high, its columns sharing its width: no fixed
-    // row or column (notes head its columns), the current row (`start`)
-    // chosen whole, no cell typed into; Tab leaves it, the arrows move the row.
+    Choice,
+    Spin,
+    Check,
+    Radios,
+    List,
+    MultiList,
+    Line,
+    Text,
+    Slider,
+    Date,
+    Time,
+    DateTime,
     Grid,
 };
 
-// A line's rule of what the user types (Control::typed): given the text a key,
+// A line's rule of what the user types (Line::typed): given the text a key,
 // a paste or a cut would make, with its caret, and the text before, it may
 // rewrite the text and the caret, and takes the change (true) or refuses it.
 using TypedRule = bool (*)(QString &text, int &caret, const QString &before);
@@ -390,102 +385,403 @@ struct Item {
     const char *hint = nullptr;
 };
 
-struct Control {
-    ControlKind kind = ControlKind::Choice;
-    const char *name = nullptr;
-    const char *parent = nullptr;
-    const char *label = nullptr;     // before or above it (not for Check and Radios)
-    Rect labelRect{};
+// The other controls, a row of its own kind each: a choice, a spin box, a
+// check box, a radio group, a list, a list of several choices, a line or
+// several lines of text, a slider, a date, a time, a date and time, a grid.
+// A row has only the members its kind reads, so a member of another kind does
+// not compile. Every row has these, as a field's:
+//   name, parent, rect; label and labelRect (before or above it; not for a
+//   check box or a radio group, which have a caption); hint; setting (keeps
+//   its value, the index chosen, the text ...); what (its name in messages,
+//   default: its label or name); colour, background, bold (a handler may
+//   change them: Sheet::setColour, Sheet::setBold), face and pixels (as a
+//   field's); focus; qt (properties of its Qt widget).
+// They are made last, in table order, each by one adapter of the frame
+// (calculator_frame_kinds.h): how it is built, what it puts on the sheet, how
+// it is read and shown, what its setting keeps.
+//   constexpr Control Controls[] = {
+//       Choice{.name = "UnitBox", .rect = {8, 8, 120, 24}, .items = Units, .setting = {"Tank", "Units"}},
+//       CheckBox{.name = "RoundCk", .rect = {8, 40, 120, 22}, .ticked = true, .caption = "Round"},
+//   };
+
+// The members every row of a control has, around its kind's own: first its
+// name, parent and place (and the label before or above it, but for a check
+// box and a radio group, which have a caption), last its looks.
+#define VELMAR_UNLABELLED_ROW                                                                                     \
+    const char *name = nullptr;                                                                                   \
+    const char *parent = nullptr;                                                                                 \
     Rect rect{};
-    std::span<const char *const> items;   // Choice, List
-    std::span<const Item> buttons;        // Radios
-    int min = 0;                     // Spin
-    int max = 0;                     // Spin; Line: the most characters (0: no limit); Grid: its rows
-    // Line: `max` only bounds the number the line holds (the largest number it
-    // converts has that many digits): a longer text is judged by its value,
-    // and the window's handler tells of a number too large, naming the
-    // largest and the text typed. Otherwise a text longer than `max` is kept
-    // as typed, converts nothing, and the frame tells "<what> takes at most
-    // <max> characters." when the line is left or on Enter.
-    bool maxIsValue = false;
-    int start = 0;                   // Spin: the value; Choice, List, Radios: the index chosen; Check: 1 ticked
-    // Choice, List, MultiList, Radios, Grid: nothing chosen when the window opens
-    // (and after Clear), whatever `start` says.
-    bool opensEmpty = false;
-    const char *caption = nullptr;   // Check, Radios
-    const char *hint = nullptr;
-    Setting setting{};               // keeps the value or the index chosen
-    bool editable = false;           // Choice: its text can be typed too (choosing the item typed)
-    // Choice (editable): the report names the item chosen, not a text typed
-    // over the list that names no item (the handlers read both).
-    bool reportsChosen = false;
-    bool typeAhead = false;          // List: typed letters find the entry (IncrementalListBox)
-    Layout layout = Layout::Placed;  // Radios
-    const char *earliest = nullptr;  // Date, DateTime: the first date it takes ("1583-01-01"; null: 1601-01-01)
-    const char *latest = nullptr;    // Date, DateTime: the last ("9999-12-31" when null)
-    bool readOnly = false;           // Line, Text: shows a result, not typed into
-    // Line, Text: the characters it takes (null: any). A key typed that is not
-    // among them goes in with a beep, and the line is told of with `refusal`
-    // (or a message naming the field and the characters) when it is left or
-    // Enter is pressed: never dropped, never a box while it is typed.
-    // (`refusal` is also what a line tells at once of a change its `typed`
-    // rule refuses.)
-    const char *accepts = nullptr;
-    const char *refusal = nullptr;
-    // Line, Choice (editable): the texts it holds, as a regular expression the
-    // whole text matches (null: any). A key that would make the text not
-    // match is refused (a number of digits only).
-    const char *pattern = nullptr;
-    // Line, Text: the window's handler may rewrite the text while it is typed
-    // in (a number it shows in its own form as it is typed, the caret kept);
-    // otherwise a field being typed in keeps what the user typed.
-    bool windowRewrites = false;
-    const char *what = nullptr;      // the control's name in messages (default: its label or name)
-    Colour colour = Colour::Design;
-    Colour background = Colour::Design;
-    bool bold = false;               // a handler may change it (Sheet::setBold)
-    Face face = Face::Design;        // as a field's
-    int pixels = 0;
-    // ---- Looks beyond the common ones
-    Align align = Align::Design;     // Line: of its text
+#define VELMAR_LABELLED_ROW                                                                                       \
+    const char *name = nullptr;                                                                                   \
+    const char *parent = nullptr;                                                                                 \
+    const char *label = nullptr;                                                                                  \
+    Rect labelRect{};                                                                                             \
+    Rect rect{};
+#define VELMAR_ROW_LOOKS                                                                                          \
+    const char *what = nullptr;                                                                                   \
+    Colour colour = Colour::Design;                                                                               \
+    Colour background = Colour::Design;                                                                           \
+    bool bold = false;                                                                                            \
+    Face face = Face::Design;                                                                                     \
+    int pixels = 0;                                                                                               \
     Focus focus = Focus::Design;
-    // List, MultiList: every entry this many pixels high at the design size,
-    // growing and shrinking with the list's lettering (0: its text's own);
-    // the entries in `columns` columns across the list's width, filled top to
-    // bottom and scrolled sideways (0: one column, scrolled downwards;
-    // FittedColumns: each column as wide as its widest entry, as many as the
-    // entries need, the scroll bar across its foot always shown). Grid: its
-    // rows this high and its columns, at every size of the window.
-    int itemHeight = 0;
-    int columns = 0;
-    // ---- Type-ahead lists (typeAhead): the entry a search finds stands at
-    // the top of the list. A typed letter that finds no entry is dropped with
-    // a beep, or without one (`quiet`: the window shows the search). Esc
+
+// A drop-down list of `items` (QComboBox); its text is the item chosen.
+struct Choice {
+    VELMAR_LABELLED_ROW
+    std::span<const char *const> items;
+    int index = 0;                   // the item chosen when the window opens and after Clear
+    bool opensEmpty = false;         // none chosen then, whatever `index` says
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the index chosen
+    bool editable = false;           // its text can be typed too (choosing the item typed)
+    // Editable: the report names the item chosen, not a text typed over the
+    // list that names no item (the handlers read both).
+    bool reportsChosen = false;
+    // Editable: the texts it holds, as a regular expression the whole text
+    // matches (null: any). A key that would make the text not match is refused.
+    const char *pattern = nullptr;
+    VELMAR_ROW_LOOKS
+    QtProperty qt[MostQtProperties] = {};   // of its QComboBox
+};
+
+// A whole number from `min` to `max`: with arrows (SpinBox, a QSpinBox) or on
+// a horizontal slider (Slider, a track bar).
+template <int K>
+struct WholeNumber {
+    VELMAR_LABELLED_ROW
+    int min = 0;
+    int max = 0;
+    int value = 0;                   // when the window opens and after Clear
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the number
+    VELMAR_ROW_LOOKS
+    // A spin box whose number counts only once it is typed in full (the box
+    // left, Enter) or stepped, not at each digit, says {"keyboardTracking",
+    // false}: for a window whose handler starts over on a value it cannot
+    // take, which must not break into the number being typed.
+    QtProperty qt[MostQtProperties] = {};
+};
+using SpinBox = WholeNumber<0>;
+using Slider = WholeNumber<1>;
+
+// A check box with its caption.
+struct CheckBox {
+    VELMAR_UNLABELLED_ROW
+    bool ticked = false;             // when the window opens and after Clear
+    const char *caption = nullptr;
+    const char *hint = nullptr;
+    Setting setting{};               // keeps 1 ticked, 0 not
+    VELMAR_ROW_LOOKS
+    QtProperty qt[MostQtProperties] = {};
+};
+
+// A group box with its caption holding one radio button per `buttons` row,
+// placed by `layout`. One drawn flat (its buttons standing on the window
+// itself) says .qt = {{"flat", true}}.
+struct RadioGroup {
+    VELMAR_UNLABELLED_ROW
+    std::span<const Item> buttons;
+    int index = 0;                   // the button chosen when the window opens and after Clear
+    bool opensEmpty = false;         // none chosen then, whatever `index` says
+    const char *caption = nullptr;
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the index chosen
+    Layout layout = Layout::Placed;
+    VELMAR_ROW_LOOKS
+    QtProperty qt[MostQtProperties] = {};   // of its QGroupBox
+};
+
+// A list box of `items`: one chosen (List), or several (MultiList; `index`
+// the one chosen first). Every entry `itemHeight` pixels high at the design
+// size, growing and shrinking with the list's lettering (0: its text's own);
+// the entries in `columns` columns across the list's width, filled top to
+// bottom and scrolled sideways (0: one column, scrolled downwards;
+// FittedColumns: each column as wide as its widest entry, as many as the
+// entries need, the scroll bar across its foot always shown).
+struct List {
+    VELMAR_LABELLED_ROW
+    std::span<const char *const> items;
+    int index = 0;                   // the entry chosen when the window opens and after Clear
+    bool opensEmpty = false;         // none chosen then, whatever `index` says
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the index chosen
+    // Typed letters find the entry (IncrementalListBox), which stands at the
+    // top of the list. A typed letter that finds no entry is dropped with a
+    // beep, or without one (`quiet`: the window shows the search). Esc
     // forgets the search and goes on to the window (its Cancel);
     // `escapeClears`: it leaves no entry chosen and stays in the list (a
     // window that does not close on Esc).
+    bool typeAhead = false;
+    VELMAR_ROW_LOOKS
+    int itemHeight = 0;
+    int columns = 0;
     bool quiet = false;
     bool escapeClears = false;
-    // Text: its lines break at its width; false: each line stands whole and
-    // is scrolled sideways, the vertical scroll bar always in place (a
-    // listing, whose lines keep their width whatever its length).
-    bool wraps = true;
-    // Line: the rule of what the user types (TypedRule; null: any text). A
-    // change it refuses leaves the line as it was, and is told at once with
+    QtProperty qt[MostQtProperties] = {};
+};
+struct MultiList {
+    VELMAR_LABELLED_ROW
+    std::span<const char *const> items;
+    int index = 0;
+    bool opensEmpty = false;
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the indexes chosen
+    VELMAR_ROW_LOOKS
+    int itemHeight = 0;
+    int columns = 0;
+    QtProperty qt[MostQtProperties] = {};
+};
+
+// A line of plain text (Line, a QLineEdit) or several lines (Text, a
+// QPlainTextEdit).
+//   readOnly: shows a result, not typed into.
+//   accepts: the characters it takes (null: any). A key typed that is not
+//     among them goes in with a beep, and the line is told of with `refusal`
+//     (or a message naming the field and the characters) when it is left or
+//     Enter is pressed: never dropped, never a box while it is typed.
+//     (`refusal` is also what a line tells at once of a change its `typed`
+//     rule refuses.)
+//   windowRewrites: the window's handler may rewrite the text while it is
+//     typed in (a number it shows in its own form as it is typed, the caret
+//     kept); otherwise a field being typed in keeps what the user typed.
+struct Line {
+    VELMAR_LABELLED_ROW
+    int maxLength = 0;               // the most characters (0: no limit)
+    // `maxLength` only bounds the number the line holds (the largest number
+    // it converts has that many digits): a longer text is judged by its
+    // value, and the window's handler tells of a number too large, naming the
+    // largest and the text typed. Otherwise a text longer than `maxLength` is
+    // kept as typed, converts nothing, and the frame tells "<what> takes at
+    // most <maxLength> characters." when the line is left or on Enter.
+    bool maxIsValue = false;
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the text
+    bool readOnly = false;
+    const char *accepts = nullptr;
+    const char *refusal = nullptr;
+    // The texts it holds, as a regular expression the whole text matches
+    // (null: any). A key that would make the text not match is refused (a
+    // number of digits only).
+    const char *pattern = nullptr;
+    bool windowRewrites = false;
+    VELMAR_ROW_LOOKS
+    Align align = Align::Design;     // of its text (Design: left)
+    // The rule of what the user types (TypedRule; null: any text). A change
+    // it refuses leaves the line as it was, and is told at once with
     // `refusal` where the row gives one (the key is gone; a key past the
     // line's most characters is told so too). Plain code on texts, so the
     // logic's tests try it without a window.
     TypedRule typed = nullptr;
-    // Of its widget (a QComboBox, QSpinBox, QGroupBox ...). A spin box whose
-    // number counts only once it is typed in full (the box left, Enter) or
-    // stepped, not at each digit, says {"keyboardTracking", false}: for a
-    // window whose handler starts over on a value it cannot take, which must
-    // not break into the number being typed. A radio group drawn flat (its
-    // buttons standing on the window itself) says {"flat", true}.
+    QtProperty qt[MostQtProperties] = {};
+};
+struct Text {
+    VELMAR_LABELLED_ROW
+    int maxLength = 0;               // the most characters (0: no limit)
+    const char *hint = nullptr;
+    Setting setting{};               // keeps the text
+    bool readOnly = false;
+    const char *accepts = nullptr;
+    const char *refusal = nullptr;
+    bool windowRewrites = false;
+    VELMAR_ROW_LOOKS
+    // Its lines break at its width; false: each line stands whole and is
+    // scrolled sideways, the vertical scroll bar always in place (a listing,
+    // whose lines keep their width whatever its length).
+    bool wraps = true;
     QtProperty qt[MostQtProperties] = {};
 };
 
-// Control::columns of a list whose columns are as wide as their entries.
+// A date (Date: a QDateEdit with a calendar, in the user's long form), a time
+// of day to the second (Time: a QTimeEdit) or both (DateTime). It opens at
+// the clock's now.
+template <int K>
+struct Moment {
+    VELMAR_LABELLED_ROW
+    const char *hint = nullptr;
+    Setting setting{};               // keeps "yyyy-MM-dd", "HH:mm:ss"
+    // A date's first and last ("1583-01-01"; null: 1601-01-01 and 9999-12-31).
+    const char *earliest = nullptr;
+    const char *latest = nullptr;
+    VELMAR_ROW_LOOKS
+    QtProperty qt[MostQtProperties] = {};
+};
+using Date = Moment<0>;
+using DateTime = Moment<2>;
+struct Time {
+    VELMAR_LABELLED_ROW
+    const char *hint = nullptr;
+    Setting setting{};               // keeps "HH:mm:ss"
+    VELMAR_ROW_LOOKS
+    QtProperty qt[MostQtProperties] = {};
+};
+
+// A grid of text cells (QTableWidget) of `columns` columns and `rows` rows,
+// each `itemHeight` pixels high at every size of the window, its columns
+// sharing its width: no fixed row or column (notes head its columns), the
+// current row chosen whole, no cell typed into; Tab leaves it, the arrows
+// move the row.
+struct Grid {
+    VELMAR_LABELLED_ROW
+    int rows = 0;
+    int index = 0;                   // the current row when the window opens and after Clear
+    bool opensEmpty = false;         // none then, whatever `index` says
+    const char *hint = nullptr;
+    VELMAR_ROW_LOOKS
+    int itemHeight = 0;
+    int columns = 0;
+    QtProperty qt[MostQtProperties] = {};
+};
+
+// A row of the design's controls as the frame reads it, made from the row of
+// its kind (Choice, SpinBox, CheckBox ...), which a table writes:
+//   constexpr Control Controls[] = {Choice{...}, Line{...}};
+// The frame reads its members; a table never writes one directly.
+class Control {
+public:
+    constexpr Control(const Choice &row) : Control(ControlKind::Choice, row) {}            // NOLINT: a choice is a control
+    constexpr Control(const SpinBox &row) : Control(ControlKind::Spin, row) {}             // NOLINT
+    constexpr Control(const Slider &row) : Control(ControlKind::Slider, row) {}            // NOLINT
+    constexpr Control(const CheckBox &row) : Control(ControlKind::Check, row) {}           // NOLINT
+    constexpr Control(const RadioGroup &row) : Control(ControlKind::Radios, row) {}        // NOLINT
+    constexpr Control(const List &row) : Control(ControlKind::List, row) {}                // NOLINT
+    constexpr Control(const MultiList &row) : Control(ControlKind::MultiList, row) {}      // NOLINT
+    constexpr Control(const Line &row) : Control(ControlKind::Line, row) {}                // NOLINT
+    constexpr Control(const Text &row) : Control(ControlKind::Text, row) {}                // NOLINT
+    constexpr Control(const Date &row) : Control(ControlKind::Date, row) {}                // NOLINT
+    constexpr Control(const Time &row) : Control(ControlKind::Time, row) {}                // NOLINT
+    constexpr Control(const DateTime &row) : Control(ControlKind::DateTime, row) {}        // NOLINT
+    constexpr Control(const Grid &row) : Control(ControlKind::Grid, row) {}                // NOLINT
+
+    ControlKind kind = ControlKind::Choice;
+    const char *name = nullptr;
+    const char *parent = nullptr;
+    const char *label = nullptr;
+    Rect labelRect{};
+    Rect rect{};
+    std::span<const char *const> items;   // Choice, List, MultiList
+    std::span<const Item> buttons;        // RadioGroup
+    int min = 0;                     // SpinBox, Slider
+    int max = 0;                     // SpinBox, Slider; Line, Text: maxLength; Grid: rows
+    bool maxIsValue = false;         // Line
+    int start = 0;                   // SpinBox, Slider: value; CheckBox: ticked (1); the others: index
+    bool opensEmpty = false;
+    const char *caption = nullptr;
+    const char *hint = nullptr;
+    Setting setting{};
+    bool editable = false;
+    bool reportsChosen = false;
+    bool typeAhead = false;
+    Layout layout = Layout::Placed;
+    const char *earliest = nullptr;
+    const char *latest = nullptr;
+    bool readOnly = false;
+    const char *accepts = nullptr;
+    const char *refusal = nullptr;
+    const char *pattern = nullptr;
+    bool windowRewrites = false;
+    const char *what = nullptr;
+    Colour colour = Colour::Design;
+    Colour background = Colour::Design;
+    bool bold = false;
+    Face face = Face::Design;
+    int pixels = 0;
+    Align align = Align::Design;
+    Focus focus = Focus::Design;
+    int itemHeight = 0;
+    int columns = 0;
+    bool quiet = false;
+    bool escapeClears = false;
+    bool wraps = true;
+    TypedRule typed = nullptr;
+    QtProperty qt[MostQtProperties] = {};
+
+private:
+    // Takes every member the row of its kind has.
+    template <class Row>
+    constexpr Control(ControlKind k, const Row &r)
+        : kind(k)
+        , name(r.name)
+        , parent(r.parent)
+        , rect(r.rect)
+        , hint(r.hint)
+        , what(r.what)
+        , colour(r.colour)
+        , background(r.background)
+        , bold(r.bold)
+        , face(r.face)
+        , pixels(r.pixels)
+        , focus(r.focus)
+    {
+        if constexpr (requires { r.label; }) {
+            label = r.label;
+            labelRect = r.labelRect;
+        }
+        if constexpr (requires { r.items; })
+            items = r.items;
+        if constexpr (requires { r.buttons; })
+            buttons = r.buttons;
+        if constexpr (requires { r.min; }) {
+            min = r.min;
+            max = r.max;
+            start = r.value;
+        }
+        if constexpr (requires { r.maxLength; })
+            max = r.maxLength;
+        if constexpr (requires { r.maxIsValue; })
+            maxIsValue = r.maxIsValue;
+        if constexpr (requires { r.rows; })
+            max = r.rows;
+        if constexpr (requires { r.index; })
+            start = r.index;
+        if constexpr (requires { r.ticked; })
+            start = r.ticked ? 1 : 0;
+        if constexpr (requires { r.opensEmpty; })
+            opensEmpty = r.opensEmpty;
+        if constexpr (requires { r.caption; })
+            caption = r.caption;
+        if constexpr (requires { r.setting; })
+            setting = r.setting;
+        if constexpr (requires { r.editable; }) {
+            editable = r.editable;
+            reportsChosen = r.reportsChosen;
+        }
+        if constexpr (requires { r.typeAhead; }) {
+            typeAhead = r.typeAhead;
+            quiet = r.quiet;
+            escapeClears = r.escapeClears;
+        }
+        if constexpr (requires { r.layout; })
+            layout = r.layout;
+        if constexpr (requires { r.earliest; }) {
+            earliest = r.earliest;
+            latest = r.latest;
+        }
+        if constexpr (requires { r.readOnly; }) {
+            readOnly = r.readOnly;
+            accepts = r.accepts;
+            refusal = r.refusal;
+            windowRewrites = r.windowRewrites;
+        }
+        if constexpr (requires { r.pattern; })
+            pattern = r.pattern;
+        if constexpr (requires { r.align; })
+            align = r.align;
+        if constexpr (requires { r.itemHeight; }) {
+            itemHeight = r.itemHeight;
+            columns = r.columns;
+        }
+        if constexpr (requires { r.wraps; })
+            wraps = r.wraps;
+        if constexpr (requires { r.typed; })
+            typed = r.typed;
+        for (int i = 0; i < MostQtProperties; ++i)
+            qt[i] = r.qt[i];
+    }
+};
+
+// The columns of a list (List::columns, MultiList::columns) whose columns are
+// as wide as their entries.
 constexpr int FittedColumns = -1;
 
 // A run of fields one under another in `parent`: row i stands at
@@ -514,7 +810,7 @@ struct Note {
     Rect rect{};
     const char *parent = nullptr;
     Colour colour = Colour::Design;  // a handler may change it (Sheet::setColour)
-    Align align = Align::Left;       // notes wrap at the width of their rectangle
+    Align align = Align::Left;
     bool bold = false;               // a handler may change it (Sheet::setBold)
     Colour background = Colour::Design;
     bool shownWithText = false;      // shown only while it has a text
@@ -528,9 +824,10 @@ struct Note {
     // The control the note labels (its buddy): Alt and the note's accelerator
     // ("&") put the focus on it, and it is the control's name to assistive tools.
     const char *buddy = nullptr;
-    // Of its QLabel: a note wraps at the width of its rectangle; one that
-    // stands on one line says {"wordWrap", false}, one with pixels before its
-    // text {"indent", 4}.
+    // Its text breaks into lines at the width of its rectangle; false: it
+    // stands on one line (a value or a heading, wider than its place if need be).
+    bool wraps = true;
+    // Of its QLabel: one with pixels before its text says {"indent", 4}.
     QtProperty qt[MostQtProperties] = {};
 };
 
@@ -603,7 +900,7 @@ struct Unknown {
     const char *with = nullptr;
 };
 
-// Check boxes (controls of kind Check) of which one at most is ticked: the one
+// Check boxes (CheckBox rows) of which one at most is ticked: the one
 // quantity a Solve computes. A click leaves the box clicked the only one
 // ticked (a click on the ticked box keeps it); a character typed on one of them
 // (without Alt) clears them all, so Space, whose own toggle follows, leaves
@@ -685,5 +982,9 @@ void forEachField(const Design &d, F &&f)
         for (int i = 0; i < int(c.rows.size()); ++i)
             f(c.rows[i], c.parent, columnFieldRect(c, i), columnLabelRect(c, i), columnUnitRect(c, i), c.labelPixels);
 }
+
+#undef VELMAR_UNLABELLED_ROW
+#undef VELMAR_LABELLED_ROW
+#undef VELMAR_ROW_LOOKS
 
 } // namespace velmar::design

@@ -14,6 +14,7 @@
 #include "platform/field_number.h"
 #include "platform/ini_file.h"
 #include "platform/message_service.h"
+#include "platform/page_control.h"
 #include "platform/services.h"
 
 #include <QContextMenuEvent>
@@ -95,6 +96,22 @@ struct CalculatorFrame::Hooks final : frame::FrameHooks {
     const QStringList &inputs() const override { return f.m_inputs; }
     const frame::KindAdapter *kindOf(const QString &name) const override { return f.m_controls.value(name).second; }
     const design::Control *row(const QString &name) const override { return f.m_controlRows.value(name); }
+    const char *className() const override { return f.m_options.className; }
+    void addCompute(const QString &button, const Handler &handler, AfterChange afterChange) override
+    {
+        f.m_computes.insert(button, {handler, afterChange});
+    }
+    bool isCompute(const QString &button) const override { return f.m_computes.contains(button); }
+    void compute(const QString &button, const Handler &handler) override { f.compute(button, handler); }
+    void runBeforeCompute(const Handler &work) override
+    {
+        const QString last = std::exchange(f.m_lastCompute, QString());
+        const QStringList computed = std::exchange(f.m_computed, QStringList());
+        f.runOnSheet(nullptr, work);
+        f.m_lastCompute = last;
+        f.m_computed = computed;
+    }
+    void selectAfterRun(QWidget *control) override { f.m_selectAfterRun.append(control); }
 
     CalculatorFrame &f;
 };
@@ -140,7 +157,8 @@ CalculatorFrame::CalculatorFrame(QWidget *owner, const FrameOptions &options)
     buildSheet();
     readSettings();
     if (m_options.computeButton)
-        frame::makeDefault(m_controls, m_options.className, m_options.computeButton);
+        if (auto *enter = qobject_cast<QPushButton *>(TableControl::widgetOf(buttonControl(m_options.computeButton))))
+            enter->setDefault(true);
 
     // The pop-up menu with its one item.
     m_popup = new QMenu(this);
@@ -280,57 +298,6 @@ void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const K
 {
     for (const char *name : names)
         onKeyUp(name, handler, from);
-}
-
-void CalculatorFrame::clickStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
-{
-    kind->clicked(control, this, [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); });
-}
-
-void CalculatorFrame::computeStep(const char *name, QWidget *control, const frame::KindAdapter *kind,
-                                  SheetHandler handler, AfterChange afterChange)
-{
-    const QString button = QString::fromLatin1(name);
-    m_computes.insert(button, {handler, afterChange});
-    kind->clicked(control, this, [this, button, handler] {
-        if (m_closing)
-            return;
-        // An input that holds nothing valid is told of first (once, as on
-        // leaving it); its results stay empty.
-        pullSheet();
-        for (const QString &input : std::as_const(m_inputs))
-            if (m_sheet.contains(input) && tellInvalid(input))
-                break;
-        // A spin box holding no number it takes still has its last one: the
-        // compute does not run from that, and its results go.
-        if (frame::holdsStaleNumber(*m_hooks, m_sheet)) {
-            runOnSheet(nullptr, [this](Sheet &s) { emptyComputed(s); });
-            m_lastCompute.clear();
-            m_computed.clear();
-            return;
-        }
-        const QString lastCompute = std::exchange(m_lastCompute, QString());
-        const QStringList computed = std::exchange(m_computed, QStringList());
-        const QStringList written = runOnSheet(nullptr, handler);
-        if (written.isEmpty() && !lastCompute.isEmpty()) {
-            // Nothing found (the compute said what it needs): the figures of
-            // the last one stand as they were, and go as they would have.
-            m_lastCompute = lastCompute;
-            m_computed = computed;
-            return;
-        }
-        m_lastCompute = button;
-        m_computed = written;
-        m_computedFrom = inputTexts();
-        m_computedShown.clear();
-        for (const QString &name : written)
-            m_computedShown.insert(name, m_sheet.text(name));
-    });
-}
-
-void CalculatorFrame::changeStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
-{
-    frame::runChanges(control, *kind, std::move(handler), *m_hooks);
 }
 
 void CalculatorFrame::emptyComputed(Sheet &s)
@@ -474,11 +441,6 @@ void CalculatorFrame::onHome(std::function<void()> before)
     m_beforeHome.append(std::move(before));
 }
 
-void CalculatorFrame::leftStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler)
-{
-    kind->left(control, this, [this, handler = std::move(handler)] { run(handler); });
-}
-
 void CalculatorFrame::exitClicked()
 {
     exitProgram(this, m_module->exitVariant, [this] {
@@ -539,7 +501,13 @@ void CalculatorFrame::setFirstFocus()
     }
     if (!first)
         return;
-    frame::revealPageOf(m_controls, first);
+    // Every page control shows the page the control stands on.
+    for (const auto &[control, kind] : std::as_const(m_controls))
+        if (kind == &frame::adapterOf(design::BoxKind::Pages))
+            for (const QWidget *w = first; w; w = w->parentWidget())
+                if (auto *pages = static_cast<PageControl *>(control); w->parentWidget() == pages)
+                    if (const int i = pages->indexOf(w); i >= 0)
+                        pages->setCurrentIndex(i);
     first->setFocus(Qt::OtherFocusReason);
 }
 

@@ -83,13 +83,12 @@ namespace velmar {
 
 namespace frame {
 struct KindAdapter;
+class FrameHooks;
 }
 
 class CalculatorFrame;
 class ElasticForm;
 class GeometryKeeper;
-class NumericEdit;
-class PageControl;
 
 enum class FrameButton { Clear, Print, Copy, Home, Cancel, Help };
 
@@ -289,10 +288,14 @@ class TableControl {
 public:
     using SheetHandler = std::function<void(Sheet &)>;
 
+    const char *name() const { return m_name; }
+
 protected:
-    // Made by the window alone (each family takes this constructor over).
+    // Made by the window alone (each family takes this constructor over); a
+    // handle reaches the window through what the frame gives its controls'
+    // kinds (frame::FrameHooks).
     friend class CalculatorFrame;
-    TableControl(CalculatorFrame &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
+    TableControl(frame::FrameHooks &window, const char *name, QWidget *control, const frame::KindAdapter *kind)
         : m_window(&window)
         , m_name(name)
         , m_control(control)
@@ -316,8 +319,10 @@ protected:
     // its table (the frame watches them), so it may select on a click or on
     // entering. A choice that takes no typing stops the program.
     void selectText() const;
+    // The widget of another handle (the compute button a change clicks).
+    static QWidget *widgetOf(const TableControl &other) { return other.m_control; }
 
-    CalculatorFrame *m_window;
+    frame::FrameHooks *m_window;
     const char *m_name;
     QWidget *m_control;
     const frame::KindAdapter *m_kind;
@@ -336,7 +341,6 @@ public:
     void onCompute(SheetHandler handler, AfterChange afterChange = AfterChange::Empty) const;
 
 private:
-    friend class ChoosingControl;   // the compute button a change clicks
     using TableControl::TableControl;
 };
 
@@ -483,8 +487,6 @@ public:
             wrongType(name, T::staticMetaObject.className());
         return typed;
     }
-    NumericEdit *field(const char *name) const;
-    PageControl *pageControl(const char *name) const;
     // What a window changes of the table's controls beyond what they show: shown
     // or hidden, taking input or greyed out, the focus.
     void showControl(const char *name, bool shown);
@@ -654,23 +656,8 @@ private:
     std::pair<QWidget *, const frame::KindAdapter *> boundOf(const char *name,
                                                              std::initializer_list<const frame::KindAdapter *> kinds,
                                                              const char *what) const;
-    // The steps of the handles of the table's controls (TableControl), on the
-    // control and its kind.
-    friend class TableControl;
-    friend class ButtonControl;
-    friend class ChangingControl;
-    friend class ChoosingControl;
-    friend class EntriesControl;
-    friend class NumberControl;
-    void clickStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
-    void computeStep(const char *name, QWidget *control, const frame::KindAdapter *kind, SheetHandler handler,
-                     AfterChange afterChange);
-    void changeStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
-    void computeOnChangeStep(QWidget *control, const frame::KindAdapter *kind, const char *button,
-                             const SheetHandler &handler);
-    void leftStep(QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
-    void editStep(const char *name, QWidget *control, const frame::KindAdapter *kind, SheetHandler handler);
-    void selectStep(const char *name, QWidget *control, const frame::KindAdapter *kind);
+    // A click of the compute button `button` (ButtonControl::onCompute).
+    void compute(const QString &button, const SheetHandler &handler);
 
     FrameOptions m_options;
     const ModuleEntry *m_module = nullptr;

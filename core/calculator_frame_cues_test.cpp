@@ -25,10 +25,10 @@ namespace {
 using namespace velmar::design;
 
 constexpr Control CueControls[] = {
-    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {8, 8, 120, 22}},
-    {.kind = ControlKind::Line, .name = "NameLine", .rect = {140, 8, 120, 22}},
-    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 40, 80, 24}, .min = 0, .max = 10, .start = 3},
-    {.kind = ControlKind::Slider, .name = "PitchTrack", .rect = {140, 40, 160, 28}, .min = 1, .max = 5, .start = 3},
+    Line{.name = "CodeLine", .rect = {8, 8, 120, 22}},
+    Line{.name = "NameLine", .rect = {140, 8, 120, 22}},
+    SpinBox{.name = "CountSpin", .rect = {8, 40, 80, 24}, .min = 0, .max = 10, .value = 3},
+    Slider{.name = "PitchTrack", .rect = {140, 40, 160, 28}, .min = 1, .max = 5, .value = 3},
 };
 constexpr Note CueNotes[] = {
     // Names the frame's Clear ("C&lear", Alt+L).

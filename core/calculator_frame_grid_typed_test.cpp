@@ -48,14 +48,14 @@ bool codeTyped(QString &text, int &caret, const QString &before)
 }
 
 constexpr Control GridControls[] = {
-    {.kind = ControlKind::Line, .name = "MarkEdit", .rect = {8, 8, 60, 24}, .max = 2, .hint = "Type a mark",
-     .refusal = "That is no mark.", .typed = markTyped},
-    {.kind = ControlKind::Line, .name = "CodeEdit", .rect = {80, 8, 120, 24}, .typed = codeTyped},
-    {.kind = ControlKind::Grid, .name = "MarkGrid", .rect = {8, 40, 229, 112}, .max = 5, .hint = "The marks given",
-     .itemHeight = 20, .columns = 3},
-    {.kind = ControlKind::Line, .name = "AfterEdit", .rect = {8, 160, 60, 24}},
-    {.kind = ControlKind::Line, .name = "DigitsEdit", .rect = {80, 160, 60, 24}, .max = 4, .pattern = "[0-9]*",
-     .what = "The code"},
+    Line{.name = "MarkEdit", .rect = {8, 8, 60, 24}, .maxLength = 2, .hint = "Type a mark",
+         .refusal = "That is no mark.", .typed = markTyped},
+    Line{.name = "CodeEdit", .rect = {80, 8, 120, 24}, .typed = codeTyped},
+    Grid{.name = "MarkGrid", .rect = {8, 40, 229, 112}, .rows = 5, .hint = "The marks given",
+         .itemHeight = 20, .columns = 3},
+    Line{.name = "AfterEdit", .rect = {8, 160, 60, 24}},
+    Line{.name = "DigitsEdit", .rect = {80, 160, 60, 24}, .maxLength = 4, .pattern = "[0-9]*",
+         .what = "The code"},
 };
 constexpr design::Button GridButtons[] = {
     {.name = "AddBtn", .caption = "&Add", .rect = {250, 192, 80, 24}},

@@ -40,98 +40,110 @@ CalculatorFrame::boundOf(const char *name, std::initializer_list<const frame::Ki
 ButtonControl CalculatorFrame::buttonControl(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::buttonAdapter()}, "button");
-    return ButtonControl(*this, name, control, kind);
+    return ButtonControl(*m_hooks, name, control, kind);
 }
 
 CheckControl CalculatorFrame::checkBox(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::adapterOf(design::ControlKind::Check)}, "check box");
-    return CheckControl(*this, name, control, kind);
+    return CheckControl(*m_hooks, name, control, kind);
 }
 
 ChoosingControl CalculatorFrame::radioGroup(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::adapterOf(design::ControlKind::Radios)}, "radio group");
-    return ChoosingControl(*this, name, control, kind);
+    return ChoosingControl(*m_hooks, name, control, kind);
 }
 
 ChoiceControl CalculatorFrame::choice(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::choiceAdapter()}, "choice");
-    return ChoiceControl(*this, name, control, kind);
+    return ChoiceControl(*m_hooks, name, control, kind);
 }
 
 ListControl CalculatorFrame::list(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::listAdapter(), &frame::multiListAdapter()}, "list");
-    return ListControl(*this, name, control, kind);
+    return ListControl(*m_hooks, name, control, kind);
 }
 
 ChangingControl CalculatorFrame::spinBox(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::spinAdapter()}, "spin box");
-    return ChangingControl(*this, name, control, kind);
+    return ChangingControl(*m_hooks, name, control, kind);
 }
 
 ChangingControl CalculatorFrame::dateTime(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::momentAdapter()}, "date or time");
-    return ChangingControl(*this, name, control, kind);
+    return ChangingControl(*m_hooks, name, control, kind);
 }
 
 ChangingControl CalculatorFrame::slider(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::adapterOf(design::ControlKind::Slider)}, "slider");
-    return ChangingControl(*this, name, control, kind);
+    return ChangingControl(*m_hooks, name, control, kind);
 }
 
 ChangingControl CalculatorFrame::grid(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::gridAdapter()}, "grid");
-    return ChangingControl(*this, name, control, kind);
+    return ChangingControl(*m_hooks, name, control, kind);
 }
 
 ChangingControl CalculatorFrame::pages(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::adapterOf(design::BoxKind::Pages)}, "page control");
-    return ChangingControl(*this, name, control, kind);
+    return ChangingControl(*m_hooks, name, control, kind);
 }
 
 NumberControl CalculatorFrame::numberField(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::numberAdapter()}, "numeric field");
-    return NumberControl(*this, name, control, kind);
+    return NumberControl(*m_hooks, name, control, kind);
 }
 
 LineControl CalculatorFrame::line(const char *name)
 {
     const auto [control, kind] = boundOf(name, {&frame::lineAdapter()}, "line of text");
-    return LineControl(*this, name, control, kind);
+    return LineControl(*m_hooks, name, control, kind);
 }
 
 void TableControl::onClick(SheetHandler handler) const
 {
-    m_window->clickStep(m_control, m_kind, std::move(handler));
+    frame::FrameHooks *window = m_window;
+    QObject::connect(static_cast<QAbstractButton *>(m_control), &QAbstractButton::clicked, window->window(),
+                     [window, handler = std::move(handler)] { window->run(nullptr, handler); });
 }
 
 void TableControl::onEdit(SheetHandler handler) const
 {
-    m_window->editStep(m_name, m_control, m_kind, std::move(handler));
+    frame::FrameHooks *window = m_window;
+    const auto edited = [window, handler = std::move(handler)] { window->run(nullptr, handler); };
+    if (!m_kind->edit || !m_kind->edit(m_control, window->window(), edited))
+        qFatal("%s: \"%s\" is no line of text or editable choice", window->className(), m_name);
 }
 
 void TableControl::selectText() const
 {
-    m_window->selectStep(m_name, m_control, m_kind);
+    if (!m_kind->select || (!m_window->running() && !m_kind->select(m_control, frame::Selection::Whole)))
+        qFatal("%s: \"%s\" holds no text to select", m_window->className(), m_name);
+    if (m_window->running())
+        m_window->selectAfterRun(m_control);
 }
 
 void ButtonControl::onCompute(SheetHandler handler, AfterChange afterChange) const
 {
-    m_window->computeStep(m_name, m_control, m_kind, std::move(handler), afterChange);
+    frame::FrameHooks *window = m_window;
+    const QString button = QString::fromLatin1(m_name);
+    window->addCompute(button, handler, afterChange);
+    QObject::connect(static_cast<QAbstractButton *>(m_control), &QAbstractButton::clicked, window->window(),
+                     [window, button, handler] { window->compute(button, handler); });
 }
 
 void ChangingControl::onChange(SheetHandler handler) const
 {
-    m_window->changeStep(m_control, m_kind, std::move(handler));
+    frame::runChanges(m_control, *m_kind, std::move(handler), *m_window);
 }
 
 void ChangingControl::writes(const QStringList &results) const
@@ -143,12 +155,25 @@ void ChangingControl::writes(const QStringList &results) const
 
 void ChoosingControl::computeOnChange(const ButtonControl &compute, const SheetHandler &handler) const
 {
-    m_window->computeOnChangeStep(m_control, m_kind, compute.m_name, handler);
+    frame::FrameHooks *window = m_window;
+    if (!window->isCompute(QString::fromLatin1(compute.name())))
+        qFatal("%s: \"%s\" is no compute button", window->className(), compute.name());
+    auto *button = static_cast<QAbstractButton *>(widgetOf(compute));
+    m_kind->watch(m_control, window->window(), [window, handler, button] {
+        // The change is computed at once: the figures of the last compute
+        // stay for it to work from (the amount beside the year changed), as
+        // they do for a click of the button.
+        if (handler)
+            window->runBeforeCompute(handler);
+        button->click();
+    });
 }
 
 void NumberControl::onLeft(SheetHandler handler) const
 {
-    m_window->leftStep(m_control, m_kind, std::move(handler));
+    frame::FrameHooks *window = m_window;
+    QObject::connect(static_cast<NumericEdit *>(m_control), &NumericEdit::left, window->window(),
+                     [window, handler = std::move(handler)] { window->run(nullptr, handler); });
 }
 
 } // namespace velmar

@@ -320,8 +320,8 @@ TEST_F(SheetFrame, AKeyAFieldCannotTakeStaysAndIsToldOnceWhenTheFieldIsLeft)
 // case): a letter typed in the middle stays where it was typed and the caret
 // after it, not at either end of the text.
 constexpr Control RewrittenControls[] = {
-    {.kind = ControlKind::Line, .name = "WordLine", .rect = {8, 8, 200, 24}, .windowRewrites = true},
-    {.kind = ControlKind::Text, .name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
+    Line{.name = "WordLine", .rect = {8, 8, 200, 24}, .windowRewrites = true},
+    Text{.name = "WordsText", .rect = {8, 40, 200, 60}, .windowRewrites = true},
 };
 
 FrameOptions rewritingOptions()
@@ -420,7 +420,7 @@ TEST_F(SheetFrame, ASpinBoxHoldsItsMessagesWhileANumberIsTypedAndTellsOnLeaving)
 // A time whose handler writes a result at every change and warns of a time
 // past the half hour.
 constexpr Control AlarmControls[] = {
-    {.kind = ControlKind::Time, .name = "AlarmPick", .rect = {90, 10, 160, 22}},
+    Time{.name = "AlarmPick", .rect = {90, 10, 160, 22}},
 };
 constexpr Field AlarmFields[] = {
     {.name = "MinuteEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
@@ -591,10 +591,10 @@ constexpr Field TallyFields[] = {
     {.name = "SumEdit", .rect = {90, 100, 100, 22}, .decimals = 0, .kind = Kind::Result},
 };
 constexpr Control TallyControls[] = {
-    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .start = 1,
-     .what = "The count"},
-    {.kind = ControlKind::Spin, .name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
-     .what = "The amount", .qt = {{"keyboardTracking", false}}},
+    SpinBox{.name = "CountSpin", .rect = {90, 40, 80, 22}, .min = 1, .max = 5000, .value = 1,
+            .what = "The count"},
+    SpinBox{.name = "AmountSpin", .rect = {90, 70, 80, 22}, .min = -999, .max = 9999,
+            .what = "The amount", .qt = {{"keyboardTracking", false}}},
 };
 constexpr design::Button TallyButtons[] = {{.name = "SumBtn", .caption = "&Sum", .rect = {200, 10, 80, 26}}};
 
@@ -755,6 +755,56 @@ TEST_F(SheetFrame, InAGermanLocaleTheCommaIsTheDecimalSeparatorAndThePointGroups
     pressTab(spin);
     QApplication::processEvents();
     EXPECT_EQ(messagesSince(told + 1), "The count must be a whole number between 1 and 5.000: \"6000,5\" is not one.");
+}
+
+// A line of four characters whose handler doubles its number, and a spin box.
+// A careless handler reads the characters that fit (what a cutting line would
+// have left); a sound one converts nothing from a text too long.
+constexpr Field CodeFields[] = {
+    {.name = "TwiceCodeEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},
+};
+constexpr Control CodeControls[] = {
+    Line{.name = "CodeEdit", .rect = {90, 10, 100, 22}, .maxLength = 4, .what = "The code"},
+    SpinBox{.name = "PartsSpin", .rect = {90, 70, 80, 22}, .min = 1, .max = 99, .value = 1,
+            .what = "The parts"},
+};
+
+class CodeCalculator : public CalculatorFrame {
+public:
+    explicit CodeCalculator(bool mindsLength)
+        : CalculatorFrame(nullptr, smallWindow("Codes", Design{.fields = CodeFields, .controls = CodeControls}))
+    {
+        onKeyUp("CodeEdit", [mindsLength](Sheet &s) {
+            bool read = false;
+            const int code = s.text("CodeEdit").left(4).toInt(&read);
+            s.set("TwiceCodeEdit", read && !(mindsLength && s.isTooLong("CodeEdit")) ? Number(code * 2) : Number());
+        });
+    }
+};
+
+// The battery's checks of lines past their length and of fractions in spin
+// boxes: a handler that converts what fits of a text too long is caught,
+// typed and pasted; a sound window passes both.
+TEST_F(SheetFrame, TheBatteryCatchesALineThatConvertsWhatFitsOfATextTooLong)
+{
+    {
+        CodeCalculator careless(false);
+        showActive(careless);
+        const std::string faults = lengthFaults(careless, env).join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(faults.find("CodeEdit typed 111111111: TwiceCodeEdit shows \"2222\", converted from it"),
+                  std::string::npos)
+            << faults;
+        EXPECT_NE(faults.find("CodeEdit pasted 111111111: TwiceCodeEdit shows \"2222\", converted from it"),
+                  std::string::npos)
+            << faults;
+    }
+    CodeCalculator sound(true);
+    showActive(sound);
+    EXPECT_EQ(lengthFaults(sound, env).join(QLatin1Char('\n')).toStdString(), "");
+    auto *parts = sound.findChild<NumericSpinBox *>(QStringLiteral("PartsSpin"));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(spinFractionFaults(sound, parts, env).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(env.messages.requests.back().text, "The parts must be a whole number between 1 and 99: \"1e-5\" is not one.");
 }
 
 } // namespace

@@ -484,7 +484,7 @@ void buildField(const Field &f, const char *parentName, Rect rect, Rect labelRec
     if (f.label)
         b.label(parent, name + QStringLiteral("Label"), f.label, labelRect, &rect, {.pixels = labelPixels},
                 labelColour)
-            ->setWordWrap(f.labelWraps);
+            ->setWordWrap(f.wraps);
     auto *edit = new NumericEdit(parent, f.decimals);
     edit->setObjectName(name);
     edit->setGeometry(toRect(rect));
@@ -514,7 +514,7 @@ void buildNote(const Note &note, Building &b)
 {
     QLabel *label = makeLabel(b.parentFor(note.parent), b.newName(note.name), utf8(note.text), toRect(note.rect),
                               toAlignment(note.align));
-    label->setWordWrap(true);
+    label->setWordWrap(note.wraps);
     if (note.hint)
         label->setToolTip(utf8(note.hint));
     if (!note.buddy && label->text().contains(u'&')) {
@@ -568,20 +568,19 @@ void buildControl(const Control &c, Building &b)
 // ---- The table of kinds -----------------------------------------------------------------------
 
 const KindAdapter Label{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownLabel, .empty = emptyLabel};
-const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Face,
-                                .clicked = clickedButton, .makeDefault = makeDefaultButton};
+const KindAdapter ButtonCaption{.kind = "button", .pull = pullButton, .push = pushButton, .surface = Surface::Face};
 
 const KindAdapter Title{.kind = "title", .buildBox = buildTitle, .pull = pullLabel, .push = pushLabel, .empty = emptyLabel};
 const KindAdapter Panel{.kind = "panel", .buildBox = buildPanel};
 const KindAdapter Group{.kind = "group box", .buildBox = buildGroup, .pull = pullCaption, .push = pushCaption};
 const KindAdapter Pages{.kind = "page control", .buildBox = buildPages, .pull = pullPages, .push = pushPages,
-                        .watch = watchPages, .shown = shownPages, .bind = bindPages, .reveal = revealPage};
+                        .watch = watchPages, .shown = shownPages, .bind = bindPages};
 const KindAdapter Page{.kind = "page", .buildBox = buildPage};
 const KindAdapter Rule{.kind = "rule", .buildBox = buildRule};
 
 const KindAdapter Check{.kind = "check box", .build = buildCheck, .pull = pullCheck, .push = pushCheck,
                         .watch = watchCheck, .surface = Surface::Button, .shown = shownCheck, .bind = bindCheck,
-                        .keys = checkKeys, .clicked = clickedButton};
+                        .keys = checkKeys};
 const KindAdapter Radios{
     .kind = "radio group", .build = buildRadios, .pull = pullRadios, .push = pushRadios, .watch = watchRadios};
 const KindAdapter Slider{
@@ -855,29 +854,6 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
     return b;
 }
 
-void placeButtonRow(const QList<QWidget *> &row, const Design &d, const QRect &window, const QSize &button,
-                    int bottomMargin)
-{
-    // Every button of the row is as wide as the frame's, but a button of the
-    // design whose rectangle is wider (a longer caption) keeps its width; the
-    // gaps between them are equal.
-    QList<int> widths;
-    int total = 0;
-    for (QWidget *b : row) {
-        int width = button.width();
-        for (const Button &r : d.buttons)
-            if (b->objectName() == QLatin1String(r.name))
-                width = std::max(width, r.rect.width);
-        widths.append(width);
-        total += width;
-    }
-    const int n = int(row.size());
-    const int gap = (window.width() - total) / (n + 1);
-    const int top = window.height() - button.height() - bottomMargin;
-    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
-        row[i]->setGeometry(x, top, widths[i], button.height());
-}
-
 QString nameInMessages(const char *what, const char *label)
 {
     if (what)
@@ -918,70 +894,6 @@ QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
         choosers.insert(group);
     }
     return choosers;
-}
-
-bool isPushButton(const QWidget *control)
-{
-    return qobject_cast<const QPushButton *>(control);
-}
-
-bool isButton(const QWidget *control)
-{
-    return qobject_cast<const QAbstractButton *>(control);
-}
-
-bool takesTyping(const QWidget *control)
-{
-    return control && control->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-bool clickAccelerator(QWidget *window, const QString &letter)
-{
-    const QString mnemonic = QLatin1Char('&') + letter.toLower();
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (b->isVisible() && b->isEnabled() && b->text().toLower().contains(mnemonic)) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
-        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton *>(w);
-        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !w->isWindow() && !others.contains(w))
-            controls.append(w);
-    }
-    // By the places of a control and its parents up to the window: a page by
-    // its number in its page control, any other by its row and column.
-    auto path = [window](const QWidget *w) {
-        std::vector<std::pair<int, int>> steps;
-        for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
-            int page = -1;
-            for (const QWidget *up = a->parentWidget(); up && up != window && page < 0; up = up->parentWidget())
-                if (const auto *pages = qobject_cast<const PageControl *>(up)) {
-                    page = pages->indexOf(a);
-                    break;
-                }
-            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
-        }
-        std::reverse(steps.begin(), steps.end());
-        return steps;
-    };
-    // Each control's path worked out once, not at every comparison.
-    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget *>> keyed;
-    keyed.reserve(size_t(controls.size()));
-    for (QWidget *w : std::as_const(controls))
-        keyed.emplace_back(path(w), w);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (qsizetype i = 0; i < controls.size(); ++i)
-        controls[i] = keyed[size_t(i)].second;
-    return controls;
 }
 
 QStringList tickedAlone(const Design &d, const QString &box)

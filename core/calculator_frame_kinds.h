@@ -3,9 +3,8 @@
 // one adapter per kind of row of the design -- title, panel, group box, page
 // control, page, rule, numeric field, note and label, button, and the thirteen
 // control kinds -- the only place of the frame that knows a kind's widget
-// (beside the accessors field() and pageControl() it gives windows, and a
-// button as Qt's buttons all are: the compute button a changed choice clicks,
-// a button let up when a window's step takes its click). An adapter
+// (beside the handles of the kinds, TableControl, which work their own
+// widgets, and a button let up when a window's step takes its click). An adapter
 // builds the control of its row (buildDesign), gives it its look (where its
 // colours show, calculator_frame_looks.h), watches its keys where it is typed
 // in (the characters it refuses, Enter, a number typed key by key), reads what
@@ -17,9 +16,7 @@
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
 // in calculator_frame_spin.cpp, those of the choices, lists and grids in
-// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp; the
-// steps the frame takes through them (a click, the default button, a field
-// left, the page a control is on) in calculator_frame_adapter_steps.cpp.
+// calculator_frame_lists.cpp, the others in calculator_frame_kinds.cpp.
 //
 // The row's entry on the sheet as the window opens is made without widgets
 // (designSheet, field_sheet.h), so the logic and its tests have it too; what a
@@ -52,6 +49,7 @@ class QWidget;
 
 namespace velmar {
 struct ButtonCaption;
+enum class AfterChange;
 }
 
 namespace velmar::frame {
@@ -97,10 +95,6 @@ struct KindAdapter {
     // Empties the entry of a control a compute wrote as one of its results,
     // when an input changes after it; null for a kind that is no result.
     void (*empty)(Sheet &sheet, const QString &name) = nullptr;
-    // Calls `activated` whenever the user activates an entry of the control:
-    // a double click on an entry of a list, an item of a choice picked from
-    // its open list (the one chosen already too). Null: the kind has none.
-    void (*activate)(QWidget *control, QObject *context, const std::function<void()> &activated) = nullptr;
     // Calls `edited` whenever the user changes the text of the control
     // (typing, pasting, cutting; not a handler's write) or a type-ahead
     // list's search; false for a control whose text is not typed (a choice
@@ -112,40 +106,7 @@ struct KindAdapter {
     // ever); false for a control that holds no text the user types (a choice
     // that is not editable). Null: none.
     bool (*select)(QWidget *control, Selection how) = nullptr;
-    // Calls `listed` with the control's entries and the one it shows chosen
-    // whenever entries come into it from outside the window's handlers (the
-    // window's opener fills it). Null: the kind has no entries.
-    void (*listed)(QWidget *control, QObject *context,
-                   const std::function<void(const QStringList &entries, int chosen)> &listed) = nullptr;
-    // Calls `clicked` whenever the user clicks the control (a button, a check
-    // box). Null: the kind has no click.
-    void (*clicked)(QWidget *control, QObject *context, const std::function<void()> &clicked) = nullptr;
-    // Makes the control the window's default button (Enter presses it). Null: none.
-    void (*makeDefault)(QWidget *control) = nullptr;
-    // Calls `left` whenever the user leaves the control (a numeric field, as it
-    // tells of a text that is no valid value). Null: none.
-    void (*left)(QWidget *control, QObject *context, const std::function<void()> &left) = nullptr;
-    // Shows the page of the control (a page control) that `inside` stands on,
-    // directly or within a box of the page. Null: the kind has no pages.
-    void (*reveal)(QWidget *control, const QWidget *inside) = nullptr;
 };
-
-// The steps above of a button, a check box, a numeric field and a page control.
-void clickedButton(QWidget *control, QObject *context, const std::function<void()> &clicked);
-void makeDefaultButton(QWidget *control);
-void leftNumber(QWidget *control, QObject *context, const std::function<void()> &left);
-// The select step of a line (a numeric field's, a line of text's, an editable choice's).
-bool selectLine(QWidget *line, Selection how);
-void revealPage(QWidget *control, const QWidget *inside);
-
-// The window's default button (Enter presses it), through its kind
-// (`controls`: the table's, by name, with their adapters). A name the table
-// does not have, or a control of a kind that is no button, stops the program
-// with a message naming the window (`className`) and the control.
-using BoundControls = QHash<QString, std::pair<QWidget *, const KindAdapter *>>;
-void makeDefault(const BoundControls &controls, const char *className, const char *name);
-// Every page control of the table shows the page `control` stands on.
-void revealPageOf(const BoundControls &controls, const QWidget *control);
 
 // The key filter of a line of text or an editable choice whose row gives the
 // texts it holds (design::Control::pattern).
@@ -197,6 +158,19 @@ public:
     // design's controls; null for none.
     virtual const KindAdapter *kindOf(const QString &name) const = 0;
     virtual const design::Control *row(const QString &name) const = 0;
+    // The window's class, in the messages that stop the program.
+    virtual const char *className() const = 0;
+    // A compute button (ButtonControl::onCompute) and its handler, which
+    // `compute` runs at each click of the button.
+    virtual void addCompute(const QString &button, const Handler &handler, AfterChange afterChange) = 0;
+    virtual bool isCompute(const QString &button) const = 0;
+    virtual void compute(const QString &button, const Handler &handler) = 0;
+    // Runs `work` as a handler of a change that a compute follows at once:
+    // the figures of the last compute stay for it to work from.
+    virtual void runBeforeCompute(const Handler &work) = 0;
+    // Selects the whole text of `control` once the running handler's writes
+    // are shown.
+    virtual void selectAfterRun(QWidget *control) = 0;
 };
 
 // What a kind remembers of one of its controls between events: an object of

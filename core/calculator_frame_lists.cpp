@@ -183,27 +183,6 @@ bool selectChoice(QWidget *w, Selection how)
 }
 
 // A pick from the open list, the item chosen already too.
-void activateChoice(QWidget *w, QObject *context, const std::function<void()> &activated)
-{
-    QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, context, activated);
-}
-
-// Entries added to the control other than by the sheet (whose writes come
-// with the control's signals blocked).
-void watchEntries(QWidget *w, QAbstractItemModel *model, QObject *context, const std::function<void()> &added)
-{
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, context, [w, added] {
-        if (!w->signalsBlocked())
-            added();
-    });
-}
-
-void listedChoice(QWidget *w, QObject *context, const std::function<void(const QStringList &, int)> &listed)
-{
-    auto *box = static_cast<QComboBox *>(w);
-    watchEntries(w, box->model(), context, [box, listed] { listed(comboItems(box), box->currentIndex()); });
-}
-
 // ---- Lists ---------------------------------------------------------------------------------------
 
 QStringList listItems(const QListWidget *list)
@@ -440,12 +419,6 @@ bool editList(QWidget *w, QObject *context, const std::function<void()> &edited)
     return true;
 }
 
-void listedList(QWidget *w, QObject *context, const std::function<void(const QStringList &, int)> &listed)
-{
-    auto *list = static_cast<QListWidget *>(w);
-    watchEntries(w, list->model(), context, [list, listed] { listed(listItems(list), list->currentRow()); });
-}
-
 void watchList(QWidget *w, QObject *context, const std::function<void()> &changed)
 {
     QObject::connect(static_cast<QListWidget *>(w), &QListWidget::currentRowChanged, context, changed);
@@ -494,11 +467,6 @@ void watchMultiList(QWidget *w, QObject *context, const std::function<void()> &c
 }
 
 // A double click on an entry (not on the list's empty space).
-void activateList(QWidget *w, QObject *context, const std::function<void()> &activated)
-{
-    QObject::connect(static_cast<QListWidget *>(w), &QListWidget::itemDoubleClicked, context, activated);
-}
-
 // ---- Grids of text cells -------------------------------------------------------------------------
 
 // No fixed row or column, the current row chosen whole, no cell typed into;
@@ -580,14 +548,12 @@ bool shownChoice(const QWidget *w, QString &text)
 
 const KindAdapter Choice{.kind = "choice", .build = buildChoice, .pull = pullChoice, .push = pushChoice,
                          .watch = watchChoice, .surface = Surface::Editor, .shown = shownChoice,
-                         .activate = activateChoice, .edit = editChoice, .select = selectChoice,
-                         .listed = listedChoice};
+                         .edit = editChoice, .select = selectChoice};
 const KindAdapter List{.kind = "list", .build = buildList, .pull = pullList, .push = pushList, .watch = watchList,
-                       .surface = Surface::Editor, .shown = shownList, .bind = bindList,
-                       .activate = activateList, .edit = editList, .listed = listedList};
+                       .surface = Surface::Editor, .shown = shownList, .bind = bindList, .edit = editList};
 const KindAdapter MultiList{.kind = "list of several choices", .build = buildMultiList, .pull = pullMultiList,
                             .push = pushMultiList, .watch = watchMultiList, .surface = Surface::Editor,
-                            .bind = bindList, .activate = activateList, .listed = listedList};
+                            .bind = bindList};
 const KindAdapter Grid{.kind = "grid", .build = buildGrid, .pull = pullGrid, .push = pushGrid, .watch = watchGrid,
                        .surface = Surface::Editor};
 
@@ -619,23 +585,38 @@ namespace velmar {
 
 void EntriesControl::onEntries(SheetHandler handler) const
 {
-    CalculatorFrame *window = m_window;
-    m_kind->listed(m_control, window,
-                   [window, key = QString::fromLatin1(m_name), handler = std::move(handler)](const QStringList &entries,
-                                                                                            int chosen) {
-                       window->runOnSheet(nullptr, [&](Sheet &s) {
-                           if (s.items(key) != entries)
-                               s.setItems(key, entries, chosen);
-                           handler(s);
-                       });
-                   });
+    frame::FrameHooks *window = m_window;
+    const auto listed = [window, key = QString::fromLatin1(m_name),
+                         handler = std::move(handler)](const QStringList &entries, int chosen) {
+        window->run(nullptr, [&](Sheet &s) {
+            if (s.items(key) != entries)
+                s.setItems(key, entries, chosen);
+            handler(s);
+        });
+    };
+    // Entries added to the control other than by the sheet (whose writes
+    // come with the control's signals blocked).
+    QWidget *w = m_control;
+    const auto watch = [w, window](QAbstractItemModel *model, const std::function<void()> &added) {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, window->window(), [w, added] {
+            if (!w->signalsBlocked())
+                added();
+        });
+    };
+    if (auto *box = qobject_cast<QComboBox *>(w))
+        watch(box->model(), [box, listed] { listed(frame::comboItems(box), box->currentIndex()); });
+    else if (auto *list = qobject_cast<QListWidget *>(w))
+        watch(list->model(), [list, listed] { listed(frame::listItems(list), list->currentRow()); });
 }
 
 void EntriesControl::onActivate(SheetHandler handler) const
 {
-    CalculatorFrame *window = m_window;
-    m_kind->activate(m_control, window,
-                     [window, handler = std::move(handler)] { window->runOnSheet(nullptr, handler); });
+    frame::FrameHooks *window = m_window;
+    const auto activated = [window, handler = std::move(handler)] { window->run(nullptr, handler); };
+    if (auto *box = qobject_cast<QComboBox *>(m_control))
+        QObject::connect(box, &QComboBox::activated, window->window(), activated);
+    else if (auto *list = qobject_cast<QListWidget *>(m_control))
+        QObject::connect(list, &QListWidget::itemDoubleClicked, window->window(), activated);
 }
 
 void ListControl::scrollWith(const ListControl &other) const

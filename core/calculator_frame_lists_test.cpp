@@ -45,21 +45,21 @@ constexpr const char *const Places[] = {"Ayr",         "Bo",          "Cork",
 
 constexpr Control ListControls[] = {
     // Rows side by side (the second with an entry wider than it), each finding typed letters.
-    {.kind = ControlKind::List, .name = "TermList", .rect = {8, 8, 150, 64}, .items = Terms, .typeAhead = true},
-    {.kind = ControlKind::List, .name = "SymbolList", .rect = {160, 8, 80, 64}, .items = Symbols, .typeAhead = true},
+    List{.name = "TermList", .rect = {8, 8, 150, 64}, .items = Terms, .typeAhead = true},
+    List{.name = "SymbolList", .rect = {160, 8, 80, 64}, .items = Symbols, .typeAhead = true},
     // Its search shown by the window: quiet, and Esc chooses no entry.
-    {.kind = ControlKind::List, .name = "FruitList", .rect = {8, 80, 150, 64}, .items = Fruits, .typeAhead = true,
-     .quiet = true, .escapeClears = true},
-    {.kind = ControlKind::MultiList, .name = "BasketList", .rect = {250, 8, 150, 90}, .items = Fruits, .opensEmpty = true},
+    List{.name = "FruitList", .rect = {8, 80, 150, 64}, .items = Fruits, .typeAhead = true,
+         .quiet = true, .escapeClears = true},
+    MultiList{.name = "BasketList", .rect = {250, 8, 150, 90}, .items = Fruits, .opensEmpty = true},
     // Filled by the opener.
-    {.kind = ControlKind::Choice, .name = "PlaceBox", .rect = {250, 110, 150, 24}},
-    {.kind = ControlKind::List, .name = "PlaceList", .rect = {8, 150, 300, 64}, .items = Places,
-     .columns = FittedColumns},
+    Choice{.name = "PlaceBox", .rect = {250, 110, 150, 24}},
+    List{.name = "PlaceList", .rect = {8, 150, 300, 64}, .items = Places,
+         .columns = FittedColumns},
     // A choice that takes typing too.
-    {.kind = ControlKind::Choice, .name = "FruitBox", .rect = {250, 140, 150, 24}, .items = Fruits, .editable = true},
+    Choice{.name = "FruitBox", .rect = {250, 140, 150, 24}, .items = Fruits, .editable = true},
 };
 constexpr Note ListNotes[] = {
-    {.name = "Display", .text = "Pair", .rect = {320, 150, 60, 24}, .qt = {{"wordWrap", false}}},
+    {.name = "Display", .text = "Pair", .rect = {320, 150, 60, 24}, .wraps = false},
 };
 constexpr design::Button ListButtons[] = {
     {.name = "ForgetBtn", .caption = "&Forget", .rect = {410, 8, 80, 24}},

@@ -259,8 +259,8 @@ constexpr Column LettersColumns[] = {
 };
 constexpr const char *const LettersFoods[] = {"apple", "bread"};
 constexpr Control LettersControls[] = {
-    {.kind = ControlKind::List, .name = "FoodList", .rect = {200, 8, 150, 60}, .items = LettersFoods,
-     .colour = Colour::Black, .background = Colour::ListColour, .face = Face::FixedPitch},
+    List{.name = "FoodList", .rect = {200, 8, 150, 60}, .items = LettersFoods,
+         .colour = Colour::Black, .background = Colour::ListColour, .face = Face::FixedPitch},
 };
 constexpr Note LettersNotes[] = {
     {.name = "NumeralNote", .text = "MMXXVI", .rect = {8, 40, 180, 26}, .face = Face::TimesNewRoman, .pixels = 17,

@@ -36,12 +36,12 @@ constexpr Item AspectSides[] = {{.name = "LeftRadio", .caption = "Left", .rect =
 constexpr Item AspectEnds[] = {{.name = "TopRadio", .caption = "Left", .rect = {4, 4, 70, 18}},
                                {.name = "BottomRadio", .caption = "Right", .rect = {80, 4, 70, 18}}};
 constexpr Control AspectControls[] = {
-    {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {8, 8, 160, 30}, .buttons = AspectSides, .start = 0,
-     .qt = {{"flat", true}}},
-    {.kind = ControlKind::Radios, .name = "EndGroup", .rect = {180, 8, 160, 30}, .buttons = AspectEnds, .start = 0},
-    {.kind = ControlKind::Text, .name = "ListingText", .rect = {8, 60, 160, 80}, .wraps = false},
-    {.kind = ControlKind::Text, .name = "WrappedText", .rect = {180, 60, 160, 80}},
-    {.kind = ControlKind::Slider, .name = "PitchTrack", .rect = {8, 150, 160, 28}, .min = 1, .max = 5, .start = 3},
+    RadioGroup{.name = "SideGroup", .rect = {8, 8, 160, 30}, .buttons = AspectSides, .index = 0,
+               .qt = {{"flat", true}}},
+    RadioGroup{.name = "EndGroup", .rect = {180, 8, 160, 30}, .buttons = AspectEnds, .index = 0},
+    Text{.name = "ListingText", .rect = {8, 60, 160, 80}, .wraps = false},
+    Text{.name = "WrappedText", .rect = {180, 60, 160, 80}},
+    Slider{.name = "PitchTrack", .rect = {8, 150, 160, 28}, .min = 1, .max = 5, .value = 3},
 };
 constexpr Note AspectNotes[] = {
     {.name = "LinedNote", .text = "Framed", .rect = {180, 150, 80, 24}, .colour = Colour::Navy, .edge = Edge::Line},

@@ -177,11 +177,11 @@ TEST_F(SheetFrame, TheComputeButtonTellsOfAnInvalidInputFirst)
 // ---- Check boxes of which one at most is ticked ------------------------------------------------------
 
 constexpr Control SolveForBoxes[] = {
-    {.kind = ControlKind::Check, .name = "WidthCk", .rect = {8, 44, 120, 22}, .caption = "Width"},
-    {.kind = ControlKind::Check, .name = "LengthCk", .rect = {8, 70, 120, 22}, .start = 1, .caption = "Length"},
-    {.kind = ControlKind::Check, .name = "DepthCk", .rect = {8, 96, 120, 22}, .caption = "Depth"},
+    CheckBox{.name = "WidthCk", .rect = {8, 44, 120, 22}, .caption = "Width"},
+    CheckBox{.name = "LengthCk", .rect = {8, 70, 120, 22}, .ticked = true, .caption = "Length"},
+    CheckBox{.name = "DepthCk", .rect = {8, 96, 120, 22}, .caption = "Depth"},
     // Not of the run: the rule leaves it alone.
-    {.kind = ControlKind::Check, .name = "RoundCk", .rect = {8, 122, 120, 22}, .caption = "Round"},
+    CheckBox{.name = "RoundCk", .rect = {8, 122, 120, 22}, .caption = "Round"},
 };
 constexpr OneTicked SolveForRuns[] = {{.boxes = {"WidthCk", "LengthCk", "DepthCk"}}};
 

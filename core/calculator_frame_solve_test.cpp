@@ -60,10 +60,10 @@ constexpr Item SolverChoices[] = {
     {.name = "TotalItem", .caption = "Total:", .rect = {8, 62, 120, 20}},
 };
 constexpr Control SolverControls[] = {
-    {.kind = ControlKind::Radios, .name = "UnknownGroup", .rect = {0, 0, 130, 90}, .buttons = SolverChoices,
-     .start = 2},
-    {.kind = ControlKind::Spin, .name = "TaxSpin", .rect = {140, 114, 60, 22}, .min = 0, .max = 50, .start = 10},
-    {.kind = ControlKind::Check, .name = "HalfCheck", .rect = {210, 114, 100, 22}, .caption = "Half"},
+    RadioGroup{.name = "UnknownGroup", .rect = {0, 0, 130, 90}, .buttons = SolverChoices,
+               .index = 2},
+    SpinBox{.name = "TaxSpin", .rect = {140, 114, 60, 22}, .min = 0, .max = 50, .value = 10},
+    CheckBox{.name = "HalfCheck", .rect = {210, 114, 100, 22}, .caption = "Half"},
 };
 constexpr design::Button SolverButtons[] = {{.name = "SolveBtn", .caption = "&Solve", .rect = {8, 140, 80, 26}}};
 constexpr Note SolverNotes[] = {{.name = "SolvesNote", .text = "", .rect = {100, 140, 200, 22}}};
@@ -179,9 +179,9 @@ constexpr Field BoxSolverFields[] = {
     {.name = "TotalEdit", .rect = {140, 62, 100, 22}, .min = 0, .max = 1e6, .opensEmpty = true},
 };
 constexpr Control BoxSolverBoxes[] = {
-    {.kind = ControlKind::Check, .name = "PriceCk", .rect = {8, 10, 120, 20}, .caption = "Price"},
-    {.kind = ControlKind::Check, .name = "CountCk", .rect = {8, 36, 120, 20}, .caption = "Count"},
-    {.kind = ControlKind::Check, .name = "TotalCk", .rect = {8, 62, 120, 20}, .start = 1, .caption = "Total"},
+    CheckBox{.name = "PriceCk", .rect = {8, 10, 120, 20}, .caption = "Price"},
+    CheckBox{.name = "CountCk", .rect = {8, 36, 120, 20}, .caption = "Count"},
+    CheckBox{.name = "TotalCk", .rect = {8, 62, 120, 20}, .ticked = true, .caption = "Total"},
 };
 constexpr OneTicked BoxSolverRuns[] = {{.boxes = {"PriceCk", "CountCk", "TotalCk"}}};
 constexpr Unknown BoxSolverUnknowns[] = {

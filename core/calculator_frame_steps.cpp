@@ -1,30 +1,27 @@
 // The calculator frame's steps beyond the changes of its kinds (calculator_frame.h):
-// edits and selections of texts, the frame's buttons, help topics of controls,
+// a compute button's click, the frame's buttons, help topics of controls,
 // layouts the window computes; fields, lines, check boxes and buttons as the
 // user works them, with any of the mouse's buttons; the cursors of a window at
-// work.
+// work; the button row, the Tab order and accelerators.
 
 #include "core/calculator_frame.h"
 
 #include "core/calculator_frame_kinds.h"
 
+#include "platform/page_control.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace velmar {
-
-void CalculatorFrame::editStep(const char *name, QWidget *control, const frame::KindAdapter *kind,
-                               SheetHandler handler)
-{
-    const auto edited = [this, handler = std::move(handler)] { runOnSheet(nullptr, handler); };
-    if (!kind->edit || !kind->edit(control, this, edited))
-        qFatal("%s: \"%s\" is no line of text or editable choice", m_options.className, name);
-}
 
 void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
 {
@@ -33,14 +30,6 @@ void CalculatorFrame::onButton(FrameButton which, std::function<void()> step)
         qFatal("%s: the window has no such button of the frame's", m_options.className);
     disconnect(own, &QPushButton::clicked, this, nullptr);
     connect(own, &QPushButton::clicked, this, std::move(step));
-}
-
-void CalculatorFrame::selectStep(const char *name, QWidget *control, const frame::KindAdapter *kind)
-{
-    if (!kind->select || (m_running == 0 && !kind->select(control, frame::Selection::Whole)))
-        qFatal("%s: \"%s\" holds no text to select", m_options.className, name);
-    if (m_running > 0)
-        m_selectAfterRun.append(control);
 }
 
 void CalculatorFrame::helpFor(std::initializer_list<const char *> names, int context)
@@ -136,25 +125,40 @@ void CalculatorFrame::showBusy(bool busy)
         }
 }
 
-void CalculatorFrame::computeOnChangeStep(QWidget *control, const frame::KindAdapter *kind, const char *button,
-                                          const SheetHandler &handler)
+void CalculatorFrame::compute(const QString &button, const SheetHandler &handler)
 {
-    if (!m_computes.contains(QString::fromLatin1(button)))
-        qFatal("%s: \"%s\" is no compute button", m_options.className, button);
-    auto *compute = this->control<QAbstractButton>(button);
-    kind->watch(control, this, [this, handler, compute] {
-        if (handler) {
-            // The change is computed at once: the figures of the last
-            // compute stay for it to work from (the amount beside the
-            // year changed), as they do for a click of the button.
-            const QString last = std::exchange(m_lastCompute, QString());
-            const QStringList computed = std::exchange(m_computed, QStringList());
-            runOnSheet(nullptr, handler);
-            m_lastCompute = last;
-            m_computed = computed;
-        }
-        compute->click();
-    });
+    if (m_closing)
+        return;
+    // An input that holds nothing valid is told of first (once, as on
+    // leaving it); its results stay empty.
+    pullSheet();
+    for (const QString &input : std::as_const(m_inputs))
+        if (m_sheet.contains(input) && tellInvalid(input))
+            break;
+    // A spin box holding no number it takes still has its last one: the
+    // compute does not run from that, and its results go.
+    if (frame::holdsStaleNumber(*m_hooks, m_sheet)) {
+        runOnSheet(nullptr, [this](Sheet &s) { emptyComputed(s); });
+        m_lastCompute.clear();
+        m_computed.clear();
+        return;
+    }
+    const QString lastCompute = std::exchange(m_lastCompute, QString());
+    const QStringList computed = std::exchange(m_computed, QStringList());
+    const QStringList written = runOnSheet(nullptr, handler);
+    if (written.isEmpty() && !lastCompute.isEmpty()) {
+        // Nothing found (the compute said what it needs): the figures of
+        // the last one stand as they were, and go as they would have.
+        m_lastCompute = lastCompute;
+        m_computed = computed;
+        return;
+    }
+    m_lastCompute = button;
+    m_computed = written;
+    m_computedFrom = inputTexts();
+    m_computedShown.clear();
+    for (const QString &name : written)
+        m_computedShown.insert(name, m_sheet.text(name));
 }
 
 void CalculatorFrame::raiseOverRadioGroups()
@@ -180,5 +184,98 @@ void CalculatorFrame::raiseOverRadioGroups()
                 w->raise();
     }
 }
+
+// ---- The button row, the Tab order and accelerators -----------------------------------------
+
+namespace frame {
+
+void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QRect &window, const QSize &button,
+                    int bottomMargin)
+{
+    // Every button of the row is as wide as the frame's, but a button of the
+    // design whose rectangle is wider (a longer caption) keeps its width; the
+    // gaps between them are equal.
+    QList<int> widths;
+    int total = 0;
+    for (QWidget *b : row) {
+        int width = button.width();
+        for (const design::Button &r : d.buttons)
+            if (b->objectName() == QLatin1String(r.name))
+                width = std::max(width, r.rect.width);
+        widths.append(width);
+        total += width;
+    }
+    const int n = int(row.size());
+    const int gap = (window.width() - total) / (n + 1);
+    const int top = window.height() - button.height() - bottomMargin;
+    for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
+        row[i]->setGeometry(x, top, widths[i], button.height());
+}
+
+bool isPushButton(const QWidget *control)
+{
+    return qobject_cast<const QPushButton *>(control);
+}
+
+bool isButton(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control);
+}
+
+bool takesTyping(const QWidget *control)
+{
+    return control && control->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+bool clickAccelerator(QWidget *window, const QString &letter)
+{
+    const QString mnemonic = QLatin1Char('&') + letter.toLower();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->isEnabled() && b->text().toLower().contains(mnemonic)) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton *>(w);
+        if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !w->isWindow() && !others.contains(w))
+            controls.append(w);
+    }
+    // By the places of a control and its parents up to the window: a page by
+    // its number in its page control, any other by its row and column.
+    auto path = [window](const QWidget *w) {
+        std::vector<std::pair<int, int>> steps;
+        for (const QWidget *a = w; a && a != window; a = a->parentWidget()) {
+            int page = -1;
+            for (const QWidget *up = a->parentWidget(); up && up != window && page < 0; up = up->parentWidget())
+                if (const auto *pages = qobject_cast<const PageControl *>(up)) {
+                    page = pages->indexOf(a);
+                    break;
+                }
+            steps.emplace_back(page >= 0 ? std::pair(page, 0) : std::pair(a->y(), a->x()));
+        }
+        std::reverse(steps.begin(), steps.end());
+        return steps;
+    };
+    // Each control's path worked out once, not at every comparison.
+    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget *>> keyed;
+    keyed.reserve(size_t(controls.size()));
+    for (QWidget *w : std::as_const(controls))
+        keyed.emplace_back(path(w), w);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i] = keyed[size_t(i)].second;
+    return controls;
+}
+
+} // namespace frame
 
 } // namespace velmar

@@ -27,19 +27,19 @@ using namespace velmar::design;
 
 constexpr const char *const StepFruits[] = {"apple", "banana", "cherry"};
 constexpr Control StepControls[] = {
-    {.kind = ControlKind::List, .name = "FruitList", .rect = {8, 8, 150, 90}, .items = StepFruits},
-    {.kind = ControlKind::MultiList, .name = "BasketList", .rect = {170, 8, 150, 90}, .items = StepFruits},
-    {.kind = ControlKind::Choice, .name = "SizeBox", .rect = {8, 110, 150, 24}, .items = StepFruits, .start = 1},
+    List{.name = "FruitList", .rect = {8, 8, 150, 90}, .items = StepFruits},
+    MultiList{.name = "BasketList", .rect = {170, 8, 150, 90}, .items = StepFruits},
+    Choice{.name = "SizeBox", .rect = {8, 110, 150, 24}, .items = StepFruits, .index = 1},
     // Digits only; a name of small letters.
-    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {8, 140, 100, 22}, .pattern = "[0-9]*"},
-    {.kind = ControlKind::Choice, .name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
-     .pattern = "[a-z]*"},
-    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .start = 3},
+    Line{.name = "CodeLine", .rect = {8, 140, 100, 22}, .pattern = "[0-9]*"},
+    Choice{.name = "NameBox", .rect = {170, 140, 150, 24}, .items = StepFruits, .editable = true,
+           .pattern = "[a-z]*"},
+    SpinBox{.name = "CountSpin", .rect = {8, 170, 80, 24}, .min = 0, .max = 10, .value = 3},
     // Entries of a height of their own: in two columns, in one.
-    {.kind = ControlKind::List, .name = "GridList", .rect = {330, 8, 150, 50}, .items = StepFruits, .pixels = 12,
-     .itemHeight = 20, .columns = 2},
-    {.kind = ControlKind::List, .name = "TallList", .rect = {330, 70, 150, 90}, .items = StepFruits, .pixels = 12,
-     .itemHeight = 24},
+    List{.name = "GridList", .rect = {330, 8, 150, 50}, .items = StepFruits, .pixels = 12,
+         .itemHeight = 20, .columns = 2},
+    List{.name = "TallList", .rect = {330, 70, 150, 90}, .items = StepFruits, .pixels = 12,
+         .itemHeight = 24},
 };
 constexpr Note StepNotes[] = {
     {.name = "CountLabel", .text = "Co&unt:", .rect = {100, 200, 80, 24}, .buddy = "CountSpin"},
@@ -387,11 +387,11 @@ constexpr Note BehaviourNotes[] = {
     {.name = "OutsideNote", .text = "Outside", .rect = {220, 96, 80, 16}},
 };
 constexpr Control BehaviourControls[] = {
-    {.kind = ControlKind::Check, .name = "WideCheck", .rect = {8, 40, 100, 22}, .caption = "Wide"},
-    {.kind = ControlKind::Check, .name = "TallCheck", .rect = {120, 40, 100, 22}, .caption = "Tall"},
-    {.kind = ControlKind::Choice, .name = "RateBox", .rect = {230, 8, 100, 24}, .items = BehaviourLayouts},
-    {.kind = ControlKind::Radios, .name = "ShapeGroup", .rect = {8, 80, 200, 84}, .buttons = BehaviourShapes},
-    {.kind = ControlKind::Line, .name = "DateLine", .rect = {230, 40, 110, 22}},
+    CheckBox{.name = "WideCheck", .rect = {8, 40, 100, 22}, .caption = "Wide"},
+    CheckBox{.name = "TallCheck", .rect = {120, 40, 100, 22}, .caption = "Tall"},
+    Choice{.name = "RateBox", .rect = {230, 8, 100, 24}, .items = BehaviourLayouts},
+    RadioGroup{.name = "ShapeGroup", .rect = {8, 80, 200, 84}, .buttons = BehaviourShapes},
+    Line{.name = "DateLine", .rect = {230, 40, 110, 22}},
 };
 constexpr design::Button BehaviourButtons[] = {
     {.name = "TotalBtn", .caption = "&Total", .rect = {230, 170, 80, 24}},

@@ -140,7 +140,7 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
     CalculatorFrame w(nullptr, pagedOptions());
     EXPECT_EQ(w.control<QLabel>("PagedTitle")->text(), "Paged");
     EXPECT_EQ(w.control("PagedPanel")->geometry(), QRect(8, 40, 480, 220));
-    PageControl *pages = w.pageControl("PagedPages");
+    PageControl *pages = pageControl(w, "PagedPages");
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->currentPage(), w.control("FirstSheet")) << "the first page is active";
     EXPECT_EQ(pages->tabBar()->tabText(1), "Second");
@@ -152,7 +152,7 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
                         {"RowC", 70, 2, "C :", "yards"}};
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
-        NumericEdit *f = w.field(r.name);
+        NumericEdit *f = field(w, r.name);
         EXPECT_EQ(f->parentWidget(), w.control("FirstSheet"));
         EXPECT_EQ(f->geometry(), QRect(60, r.y, 90, 24));
         EXPECT_EQ(f->decimals(), r.decimals);
@@ -166,21 +166,21 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
         EXPECT_EQ(unit->text(), r.unit);
         EXPECT_EQ(unit->geometry(), QRect(156, r.y, 60, 24));
     }
-    EXPECT_EQ(w.field("RowA")->typingLimit(), 5);
-    EXPECT_EQ(w.field("RowA")->toolTip(), "Enter A");
-    EXPECT_FALSE(w.field("RowA")->isReadOnly());
-    EXPECT_TRUE(w.field("RowC")->isReadOnly());
-    EXPECT_EQ(w.field("RowC")->focusPolicy(), Qt::ClickFocus) << "a result is skipped by Tab";
+    EXPECT_EQ(field(w, "RowA")->typingLimit(), 5);
+    EXPECT_EQ(field(w, "RowA")->toolTip(), "Enter A");
+    EXPECT_FALSE(field(w, "RowA")->isReadOnly());
+    EXPECT_TRUE(field(w, "RowC")->isReadOnly());
+    EXPECT_EQ(field(w, "RowC")->focusPolicy(), Qt::ClickFocus) << "a result is skipped by Tab";
     EXPECT_TRUE(w.control<QLabel>("SecondLabel")->alignment() & Qt::AlignLeft) << "a label above its field";
-    EXPECT_EQ(w.field("Second")->parentWidget(), w.control("SecondSheet"));
+    EXPECT_EQ(field(w, "Second")->parentWidget(), w.control("SecondSheet"));
     EXPECT_TRUE(w.control<QLabel>("BlueNote")->wordWrap());
     EXPECT_EQ(w.control<QPushButton>("SolveBtn")->toolTip(), "Solve it");
 
     // The Tab order (set when the window is first shown): the fields in
     // reading order, page by page, then the row.
     w.show();
-    EXPECT_EQ(w.field("RowA")->nextInFocusChain(), w.field("RowB"));
-    EXPECT_EQ(w.field("RowB")->nextInFocusChain(), w.control("SolveBtn"));
+    EXPECT_EQ(field(w, "RowA")->nextInFocusChain(), field(w, "RowB"));
+    EXPECT_EQ(field(w, "RowB")->nextInFocusChain(), w.control("SolveBtn"));
 }
 
 // A button row of the window's own: the frame's buttons it leaves out are not
@@ -188,8 +188,8 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
 constexpr const char *HelpAndCancelRow[] = {"TestHelpBtn", "TestCloseBtn"};
 constexpr const char *const Fruits[] = {"apple", "banana", "cherry", "cranberry"};
 constexpr Control FruitLists[] = {
-    {.kind = ControlKind::List, .name = "TypedFruit", .rect = {320, 45, 120, 60}, .items = Fruits, .typeAhead = true},
-    {.kind = ControlKind::List, .name = "PlainFruit", .rect = {320, 110, 120, 60}, .items = Fruits},
+    List{.name = "TypedFruit", .rect = {320, 45, 120, 60}, .items = Fruits, .typeAhead = true},
+    List{.name = "PlainFruit", .rect = {320, 110, 120, 60}, .items = Fruits},
 };
 
 TEST_F(Frame, AButtonRowOfItsOwnHidesTheOtherFrameButtonsAndAListRowCanFindTypedEntries)
@@ -252,13 +252,13 @@ constexpr Field LookFields[] = {
     {.name = "RightField", .parent = "HintedPanel", .rect = {10, 10, 100, 22}},
     {.name = "LeftField", .parent = "HintedPanel", .rect = {10, 40, 100, 22}, .align = Align::Left},
     {.name = "ClickField", .parent = "HintedPanel", .label = "A label of several words", .labelRect = {120, 70, 60, 40},
-     .rect = {10, 70, 100, 22}, .focus = Focus::Click, .labelWraps = true},
+     .rect = {10, 70, 100, 22}, .focus = Focus::Click, .wraps = true},
     {.name = "LastField", .parent = "HintedPanel", .rect = {10, 120, 100, 22}},
 };
 constexpr Note LookNotes[] = {
     {.name = "WrappedNote", .text = "Several words that wrap", .rect = {320, 8, 60, 60}},
     {.name = "OneLineNote", .text = "Several words on one line", .rect = {320, 70, 60, 60}, .align = Align::BottomCentre,
-     .hint = "Read it", .qt = {{"wordWrap", false}, {"indent", 4}}},
+     .hint = "Read it", .wraps = false, .qt = {{"indent", 4}}},
 };
 constexpr Button LookButtons[] = {
     {.name = "ArrowBtn", .caption = "+", .rect = {320, 140, 20, 20}, .focus = Focus::None,
@@ -267,13 +267,13 @@ constexpr Button LookButtons[] = {
 };
 constexpr const char *const Letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
 constexpr Control LookControls[] = {
-    {.kind = ControlKind::Choice, .name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters,
-     .qt = {{"maxVisibleItems", 4}}},
-    {.kind = ControlKind::Choice, .name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
-    {.kind = ControlKind::Line, .name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "PlainLine", .rect = {400, 104, 80, 24}},
-    {.kind = ControlKind::Line, .name = "NoFocusLine", .rect = {400, 136, 80, 24}, .readOnly = true,
-     .focus = Focus::None},
+    Choice{.name = "ShortList", .rect = {400, 8, 80, 24}, .items = Letters,
+           .qt = {{"maxVisibleItems", 4}}},
+    Choice{.name = "LongList", .rect = {400, 40, 80, 24}, .items = Letters},
+    Line{.name = "RightLine", .rect = {400, 72, 80, 24}, .align = Align::Right},
+    Line{.name = "PlainLine", .rect = {400, 104, 80, 24}},
+    Line{.name = "NoFocusLine", .rect = {400, 136, 80, 24}, .readOnly = true,
+         .focus = Focus::None},
 };
 
 TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
@@ -306,16 +306,16 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
     EXPECT_TRUE(w.control<QLabel>("ClickFieldLabel")->wordWrap());
 
     // Tab passes by a field taken by a click only; a click still takes it.
-    w.field("LeftField")->setFocus();
-    QTest::keyClick(w.field("LeftField"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.field("LastField"));
-    QTest::mouseClick(w.field("ClickField"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), w.field("ClickField"));
+    field(w, "LeftField")->setFocus();
+    QTest::keyClick(field(w, "LeftField"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "LastField"));
+    QTest::mouseClick(field(w, "ClickField"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "ClickField"));
 
     // A button that takes no focus leaves it where it was, and repeats while held.
     auto *arrow = w.control<QPushButton>("ArrowBtn");
     QTest::mouseClick(arrow, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), w.field("ClickField"));
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "ClickField"));
     EXPECT_TRUE(arrow->autoRepeat());
     EXPECT_FALSE(w.control<QPushButton>("PlainBtn")->autoRepeat());
     EXPECT_EQ(w.control("NoFocusLine")->focusPolicy(), Qt::NoFocus);
@@ -336,14 +336,14 @@ constexpr Field QtFields[] = {
 };
 constexpr Note QtNotes[] = {
     {.name = "MarginNote", .text = "Margin", .rect = {220, 8, 80, 24},
-     .qt = {{"wordWrap", false}, {"margin", 3}, {"openExternalLinks", true}}},
+     .wraps = false, .qt = {{"margin", 3}, {"openExternalLinks", true}, {"indent", 6}}},
 };
 constexpr Button QtButtons[] = {
     {.name = "CheckableBtn", .caption = "On", .rect = {220, 40, 40, 24}, .qt = {{"checkable", true}}},
 };
 constexpr Control QtControls[] = {
-    {.kind = ControlKind::Spin, .name = "StepSpin", .rect = {220, 72, 60, 24}, .min = 0, .max = 100,
-     .qt = {{"singleStep", 5}, {"keyboardTracking", false}}},
+    SpinBox{.name = "StepSpin", .rect = {220, 72, 60, 24}, .min = 0, .max = 100,
+            .qt = {{"singleStep", 5}, {"keyboardTracking", false}}},
 };
 
 TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
@@ -353,7 +353,7 @@ TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
     showActive(w);
     EXPECT_TRUE(w.control<QGroupBox>("FlatGroup")->isFlat());
 
-    QLineEdit *result = w.field("ResultField");
+    QLineEdit *result = field(w, "ResultField");
     EXPECT_EQ(result->focusPolicy(), Qt::NoFocus) << "an enumeration by its key, over the frame's click focus";
     EXPECT_TRUE(result->isReadOnly()) << "what the row does not name stays the frame's";
     EXPECT_EQ(result->placeholderText(), "none yet");
@@ -361,7 +361,8 @@ TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
     auto *note = w.control<QLabel>("MarginNote");
     EXPECT_FALSE(note->wordWrap());
     EXPECT_EQ(note->margin(), 3);
-    EXPECT_TRUE(note->openExternalLinks()) << "the third of a row's properties is set too";
+    EXPECT_TRUE(note->openExternalLinks());
+    EXPECT_EQ(note->indent(), 6) << "the third of a row's properties is set too";
 
     EXPECT_TRUE(w.control<QPushButton>("CheckableBtn")->isCheckable());
 
@@ -445,13 +446,13 @@ TEST_F(Frame, TheReportTakesTheShownTextsByName)
     CalculatorFrame w(nullptr, pagedOptions());
     w.onReport(pagedReport);
     showActive(w);
-    typeInto(w.field("RowA"), "12");
+    typeInto(field(w, "RowA"), "12");
     const FieldTexts t = w.shownTexts();
     EXPECT_EQ(t["RowA"], "12");
     EXPECT_EQ(t["RowB"], "0.0000");
     EXPECT_EQ(t["PagedTitle"], "Paged");
     EXPECT_EQ(t["PagedPages"], "FirstSheet") << "a page control gives its active page";
-    w.pageControl("PagedPages")->setCurrentIndex(1);
+    pageControl(w, "PagedPages")->setCurrentIndex(1);
     w.button(FrameButton::Copy)->click();
     EXPECT_EQ(env.clipboardText(), " PAGE SecondSheet\n A 12 feet\n");
 }
@@ -465,10 +466,10 @@ TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersOnTheSheet)
         ++solved;
         s.set("RowC", s["RowA"] + Number(1));
     });
-    typeInto(w.field("RowA"), "4");
+    typeInto(field(w, "RowA"), "4");
     w.control<QPushButton>("SolveBtn")->click();
     EXPECT_EQ(solved, 1);
-    EXPECT_EQ(w.field("RowC")->text(), "5.00");
+    EXPECT_EQ(field(w, "RowC")->text(), "5.00");
     EXPECT_TRUE(env.messages.requests.empty());
 }
 
@@ -497,13 +498,13 @@ TEST(FrameDeathTest, AnUnknownNameStopsWithTheName)
     EXPECT_DEATH(
         {
             CalculatorFrame w(nullptr, testOptions("TConcrete"));
-            w.field("InEdt");
+            field(w, "InEdt");
         },
         "TConcrete: the window has no control named \"InEdt\"");
     EXPECT_DEATH(
         {
             CalculatorFrame w(nullptr, testOptions("TConcrete"));
-            w.field("TestTitle");
+            field(w, "TestTitle");
         },
         "the control \"TestTitle\" is not a velmar::NumericEdit");
 }
@@ -542,12 +543,12 @@ TEST(FrameDeathTest, AQtPropertyTheWidgetLacksOrCannotTakeStopsTheBuildNamingIt)
     CalculatorTestEnvironment env;
     // Misspelt (Qt's names begin in lower case): setProperty alone would keep
     // it as a dynamic property that does nothing.
-    constexpr Control Misspelt[] = {{.kind = ControlKind::Choice, .name = "CurFrom", .rect = {8, 8, 80, 24},
-                                     .qt = {{"MaxVisibleItems", 12}}}};
+    constexpr Control Misspelt[] = {Choice{.name = "CurFrom", .rect = {8, 8, 80, 24},
+                                           .qt = {{"MaxVisibleItems", 12}}}};
     constexpr Note NotAButton[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24},
                                     .qt = {{"autoRepeat", true}}}};
-    constexpr Control NotANumber[] = {{.kind = ControlKind::Choice, .name = "CurTo", .rect = {8, 8, 80, 24},
-                                       .qt = {{"maxVisibleItems", "twelve"}}}};
+    constexpr Control NotANumber[] = {Choice{.name = "CurTo", .rect = {8, 8, 80, 24},
+                                             .qt = {{"maxVisibleItems", "twelve"}}}};
     constexpr Note NoValue[] = {{.name = "Plain", .text = "x", .rect = {8, 8, 80, 24}, .qt = {{"wordWrap"}}}};
     constexpr Field NoSuchKey[] = {{.name = "InEdt", .rect = {8, 8, 80, 22}, .qt = {{"focusPolicy", "Sometimes"}}}};
     struct Refused {

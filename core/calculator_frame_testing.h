@@ -45,6 +45,16 @@
 
 namespace velmar::testing {
 
+// A numeric field and a page control of a window's table, by name.
+inline NumericEdit *field(const CalculatorFrame &w, const char *name)
+{
+    return w.control<NumericEdit>(name);
+}
+inline PageControl *pageControl(const CalculatorFrame &w, const char *name)
+{
+    return w.control<PageControl>(name);
+}
+
 // The checks on a window opened through the module table (see below).
 inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &env)
 {
@@ -109,6 +119,7 @@ inline void checkOpenCalculator(CalculatorFrame &w, CalculatorTestEnvironment &e
     checkFieldRules(w, env);
     checkTypedNumbers(w, env);
     checkStrayKeys(w, env);
+    checkLengths(w, env);
     if (options.design.unknowns.empty())
         checkComputedResults(w, env);
     else

@@ -7,6 +7,7 @@
 
 #include "core/calculator_frame.h"
 #include "core/calculator_typing_testing.h"
+#include "core/field_messages.h"
 
 #include "platform/number_format.h"
 #include "platform/numeric_edit.h"
@@ -342,6 +343,151 @@ inline QString keysKeptUntilLeft(QWidget *field, const QString &typed, const QSt
                                   + faults.join(QStringLiteral("; "));
 }
 
+// The last message a field or spin box gave when it was left holding no
+// number: a fault unless it begins with the field's name as the window shows
+// it (the words its range messages use), never a component name.
+inline QString unnamedInMessage(CalculatorFrame &w, QWidget *field, const CalculatorTestEnvironment &env)
+{
+    const QString name = w.fieldName(field->objectName());
+    const QString told = env.messages.requests.empty() ? QString() : env.messages.requests.back().text;
+    if (name == field->objectName())
+        return field->objectName() + QStringLiteral(": no label or words of its own to name it in messages");
+    if (!told.startsWith(name + QLatin1Char(' ')))
+        return field->objectName() + QStringLiteral(": the message does not begin with \"%1\": \"%2\"").arg(name, told);
+    return {};
+}
+
+// A spin box given a fraction or an exponent that makes one ("2.5", "1e-5"):
+// kept as typed, no box while it is typed, and told once when it is left
+// that it takes whole numbers, with its range where that is broken too, in
+// the user's locale.
+inline QStringList spinFractionFaults(CalculatorFrame &w, NumericSpinBox *spin, CalculatorTestEnvironment &env)
+{
+    QStringList faults;
+    const QString held = QString::number(spin->value());
+    const FieldRange range{static_cast<long double>(spin->minimum()), static_cast<long double>(spin->maximum())};
+    for (const QString &typed : {QStringLiteral("2.5"), QStringLiteral("1e-5")}) {
+        typeInto(spin, held);
+        pressTab(spin);
+        QApplication::processEvents();
+        QString fault = keysKeptUntilLeft(spin, typed, typed, env);
+        long double v = 0;
+        const bool outside =
+            Sheet::readNumber(typed, QLatin1Char(userDecimalSeparator()), v) && !range.contains(v);
+        const QString expected = notAWholeNumberMessage(w.fieldName(spin->objectName()), typed, range, outside);
+        if (fault.isEmpty() && env.messages.requests.back().text != expected)
+            fault = spin->objectName() + QStringLiteral(" typed %1: told \"%2\", not \"%3\"")
+                                             .arg(typed, env.messages.requests.back().text, expected);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    typeInto(spin, held);
+    pressTab(spin);
+    QApplication::processEvents();
+    return faults;
+}
+
+// ---- Lines and fields typed or pasted past their length ------------------------------------
+
+// A line of the table with a most number of characters (design::Control::max;
+// not one with a typed-text rule or an edit mask of its own) and every
+// numeric field with one (maxLength), typed key by key and pasted past it: every character stays, no
+// box opens while it is typed, nothing is converted from it (every other
+// field and line keeps what it showed, or is emptied), and it is told once
+// when it is left: "<what> takes at most <n> characters.", or, where the
+// limit only bounds a value (maxIsValue), a message quoting the text typed.
+// What went wrong, one line each.
+inline QStringList lengthFaults(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    struct Limited {
+        QLineEdit *line;
+        int most;
+        bool value;
+        QChar typed;   // a character the line takes
+    };
+    QList<Limited> limited;
+    for (const design::Control &c : w.frameOptions().design.controls) {
+        if (c.kind != design::ControlKind::Line || c.max <= 0 || c.readOnly || c.typed)
+            continue;
+        QChar typed = QLatin1Char('1');
+        if (c.accepts)
+            for (const QChar a : QString::fromUtf8(c.accepts))
+                if (a.isLetterOrNumber() && a != QLatin1Char('0')) {
+                    typed = a;
+                    break;
+                }
+        if (auto *line = w.findChild<QLineEdit *>(QString::fromLatin1(c.name)))
+            limited.append({line, c.max, c.maxIsValue, typed});
+    }
+    design::forEachField(w.frameOptions().design, [&](const design::Field &f, auto &&...) {
+        if (NumericEdit *edit = field(w, QString::fromLatin1(f.name)); edit && f.kind == design::Kind::Input && f.maxLength > 0)
+            limited.append({edit, f.maxLength, false, QLatin1Char('1')});
+    });
+    // What the other fields and lines show.
+    const auto shown = [&w](const QLineEdit *except) {
+        QHash<QString, QString> texts;
+        for (const QLineEdit *l : w.findChildren<QLineEdit *>())
+            if (l != except && !l->objectName().isEmpty() && !l->objectName().startsWith(QLatin1String("qt_"))
+                && l->isVisibleTo(&w))
+                texts.insert(l->objectName(), l->text());
+        return texts;
+    };
+    const auto empty = [](QLineEdit *line) {
+        typeInto(line, QString());
+        QTest::keyClick(line, Qt::Key_Backspace);
+        pressTab(line);
+        QApplication::processEvents();
+    };
+    QStringList faults;
+    for (const Limited &l : std::as_const(limited)) {
+        PageControl::showPageOf(l.line);
+        // (A line with an edit mask has the mask's positions, no length to pass.)
+        if (!l.line->isVisibleTo(&w) || !l.line->isEnabled() || l.line->isReadOnly()
+            || !l.line->inputMask().isEmpty())
+            continue;
+        const QString name = l.line->objectName();
+        const QString text(l.most + 5, l.typed);
+        for (const bool pasted : {false, true}) {
+            const QString where = name + (pasted ? QStringLiteral(" pasted ") : QStringLiteral(" typed ")) + text;
+            empty(l.line);
+            const QHash<QString, QString> before = shown(l.line);
+            const std::size_t messages = env.messages.requests.size();
+            if (pasted)
+                pasteInto(l.line, text);
+            else
+                typeInto(l.line, text);
+            if (l.line->text() != text)
+                faults << where + QStringLiteral(": cut or refused, the line shows \"%1\"").arg(l.line->text());
+            if (env.messages.requests.size() != messages)
+                faults << where + QStringLiteral(": a box opened before the line was left");
+            const QHash<QString, QString> after = shown(l.line);
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                if (!it.value().isEmpty() && it.value() != before.value(it.key()))
+                    faults << where + QStringLiteral(": %1 shows \"%2\", converted from it").arg(it.key(), it.value());
+            const std::size_t typing = env.messages.requests.size();
+            if (l.line->hasFocus())
+                pressTab(l.line);
+            QApplication::processEvents();
+            if (env.messages.requests.size() != typing + 1) {
+                faults << where + QStringLiteral(": %1 messages when it was left, not one")
+                                      .arg(env.messages.requests.size() - typing);
+                continue;
+            }
+            const QString told = env.messages.requests.back().text;
+            if (l.value ? !told.contains(text) : told != tooLongMessage(w.fieldName(name), l.most))
+                faults << where + QStringLiteral(": told \"%1\"").arg(told);
+        }
+        empty(l.line);
+    }
+    return faults;
+}
+
+// The conformance test's side of lengthFaults.
+inline void checkLengths(CalculatorFrame &w, CalculatorTestEnvironment &env)
+{
+    EXPECT_EQ(lengthFaults(w, env).join(QStringLiteral("\n")).toStdString(), "");
+}
+
 // Every input of a window on the sheet, numeric fields and spin boxes, takes
 // the texts of strayTypings() key by key without a box before it is left and
 // without losing a key, and says once when it is left that it holds no number.
@@ -351,7 +497,9 @@ inline void checkStrayKeys(CalculatorFrame &w, CalculatorTestEnvironment &env)
     for (const auto &[f, edit] : typedInputs(w)) {
         for (const QString &typed : strayTypings()) {
             emptyField(edit);
-            const QString fault = keysKeptUntilLeft(edit, typed, typed, env);
+            QString fault = keysKeptUntilLeft(edit, typed, typed, env);
+            if (fault.isEmpty())
+                fault = unnamedInMessage(w, edit, env);
             if (!fault.isEmpty())
                 faults << fault;
         }
@@ -377,10 +525,13 @@ inline void checkStrayKeys(CalculatorFrame &w, CalculatorTestEnvironment &env)
         pressTab(spin);
         QApplication::processEvents();
         for (const QString &typed : strayTypings()) {
-            const QString fault = keysKeptUntilLeft(spin, typed, typed, env);
+            QString fault = keysKeptUntilLeft(spin, typed, typed, env);
+            if (fault.isEmpty())
+                fault = unnamedInMessage(w, spin, env);
             if (!fault.isEmpty())
                 faults << fault + QStringLiteral(" (in a row)");
         }
+        faults << spinFractionFaults(w, spin, env);
         // A whole number beyond the box's range is told of when it is left.
         if (spin->maximum() < 1000000000) {
             const std::size_t before = env.messages.requests.size();

@@ -13,12 +13,14 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -136,6 +138,20 @@ inline void typeInto(QWidget *control, const QString &text)
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
         spin->selectAll();
     QTest::keyClicks(control, text);
+}
+
+// Gives the field the focus, selects its text and pastes `text` over it with
+// Ctrl+V, as the user does.
+inline void pasteInto(QWidget *control, const QString &text)
+{
+    PageControl::showPageOf(control);
+    QGuiApplication::clipboard()->setText(text);
+    control->setFocus(Qt::TabFocusReason);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+        spin->selectAll();
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Clicks into the field with the mouse, as the user does, then types `text`.

@@ -20,7 +20,7 @@
 // A list of entries alone (a choice filled from a data file) is an Items:
 //
 //   static const design::Items terms(abbreviationTerms());
-//   ... {.kind = ControlKind::List, .name = "NameList", .items = terms.items()} ...
+//   ... List{.name = "NameList", .items = terms.items()} ...
 
 #include "core/calculator_design.h"
 

@@ -374,14 +374,14 @@ constexpr Field KindFields[] = {
 constexpr const char *const KindFruits[] = {"apple", "banana", "cherry"};
 constexpr Item Sides[] = {{.name = "WestItem", .caption = "W"}, {.name = "EastItem", .caption = "E"}};
 constexpr Control KindControls[] = {
-    {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {0, 0, 100, 40}, .buttons = Sides, .start = 1,
-     .layout = Layout::Row},
-    {.kind = ControlKind::MultiList, .name = "FruitList", .items = KindFruits, .start = 2},
-    {.kind = ControlKind::Date, .name = "DayPick", .label = "Day :"},
-    {.kind = ControlKind::Time, .name = "TimePick"},
-    {.kind = ControlKind::Slider, .name = "Level", .min = 0, .max = 10, .start = 4},
-    {.kind = ControlKind::Text, .name = "Notes"},
-    {.kind = ControlKind::Grid, .name = "MarkGrid", .max = 3, .start = 1, .columns = 2},
+    RadioGroup{.name = "SideGroup", .rect = {0, 0, 100, 40}, .buttons = Sides, .index = 1,
+               .layout = Layout::Row},
+    MultiList{.name = "FruitList", .items = KindFruits, .index = 2},
+    Date{.name = "DayPick", .label = "Day :"},
+    Time{.name = "TimePick"},
+    Slider{.name = "Level", .min = 0, .max = 10, .value = 4},
+    Text{.name = "Notes"},
+    Grid{.name = "MarkGrid", .rows = 3, .index = 1, .columns = 2},
 };
 constexpr Check KindChecks[] = {
     {.fields = {"DewEdit", "AirEdit"},
@@ -579,8 +579,8 @@ constexpr design::Field OpeningFields[] = {
 constexpr design::Unknown OpeningUnknowns[] = {{.field = "Found"}, {.field = "FoundStarted", .with = "FoundWith"}};
 constexpr const char *OpeningItems[] = {"One", "Two"};
 constexpr design::Control OpeningControls[] = {
-    {.kind = design::ControlKind::Choice, .name = "Chosen", .items = OpeningItems, .start = 1},
-    {.kind = design::ControlKind::Choice, .name = "NoneChosen", .items = OpeningItems, .start = 1, .opensEmpty = true},
+    design::Choice{.name = "Chosen", .items = OpeningItems, .index = 1},
+    design::Choice{.name = "NoneChosen", .items = OpeningItems, .index = 1, .opensEmpty = true},
 };
 
 TEST(DesignSheet, WhatEachInputOpensWith)

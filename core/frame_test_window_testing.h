@@ -63,8 +63,8 @@ public:
         : CalculatorFrame(owner, frameOptions)
         , title(control<QLabel>("TestTitle"))
         , panel(control("TestPanel"))
-        , input(field("InEdit"))
-        , output(field("OutEdit"))
+        , input(control<NumericEdit>("InEdit"))
+        , output(control<NumericEdit>("OutEdit"))
     {
         onReport(testReport);
         onKeyUp("InEdit", [this](Sheet &s) {

@@ -50,24 +50,24 @@ constexpr Item SheetSides[] = {
 };
 constexpr const char *const SheetFruits[] = {"apple", "banana", "cherry"};
 constexpr Control SheetControls[] = {
-    {.kind = ControlKind::Radios, .name = "SideGroup", .rect = {8, 200, 200, 60}, .buttons = SheetSides,
-     .caption = " Side ", .layout = Layout::TwoColumns},
-    {.kind = ControlKind::Line, .name = "CodeLine", .rect = {220, 200, 100, 22}, .setting = {"Sheet", "Code"},
-     .accepts = "01", .what = "The code"},
-    {.kind = ControlKind::Date, .name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"}},
-    {.kind = ControlKind::Slider, .name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .start = 3},
-    {.kind = ControlKind::MultiList, .name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
-     .setting = {"Sheet", "Fruits"}},
+    RadioGroup{.name = "SideGroup", .rect = {8, 200, 200, 60}, .buttons = SheetSides,
+               .caption = " Side ", .layout = Layout::TwoColumns},
+    Line{.name = "CodeLine", .rect = {220, 200, 100, 22}, .setting = {"Sheet", "Code"},
+         .accepts = "01", .what = "The code"},
+    Date{.name = "DayPick", .rect = {8, 270, 200, 24}, .setting = {"Sheet", "Day"}},
+    Slider{.name = "Level", .rect = {220, 270, 100, 24}, .min = 0, .max = 10, .value = 3},
+    MultiList{.name = "FruitList", .rect = {330, 200, 150, 90}, .items = SheetFruits,
+              .setting = {"Sheet", "Fruits"}},
     // Editable choices: one whose report names the item chosen, one whose
     // report takes the text typed over the list.
-    {.kind = ControlKind::Choice, .name = "BasisBox", .rect = {330, 296, 150, 24}, .items = SheetFruits, .start = 1,
-     .editable = true, .reportsChosen = true},
-    {.kind = ControlKind::Choice, .name = "FormatBox", .rect = {330, 324, 150, 24}, .items = SheetFruits,
-     .editable = true},
+    Choice{.name = "BasisBox", .rect = {330, 296, 150, 24}, .items = SheetFruits, .index = 1,
+           .editable = true, .reportsChosen = true},
+    Choice{.name = "FormatBox", .rect = {330, 324, 150, 24}, .items = SheetFruits,
+           .editable = true},
     // As narrow and low as the smallest spin box of the calculators.
     // In the colours of the Calculation window's edit fields.
-    {.kind = ControlKind::Spin, .name = "AfterSpin", .rect = {220, 300, 80, 22}, .min = 1, .max = 5000, .start = 1,
-     .colour = Colour::ConversionEditText, .background = Colour::ConversionEditWindow},
+    SpinBox{.name = "AfterSpin", .rect = {220, 300, 80, 22}, .min = 1, .max = 5000, .value = 1,
+            .colour = Colour::ConversionEditText, .background = Colour::ConversionEditWindow},
 };
 constexpr Check SheetChecks[] = {
     {.fields = {"DewEdit", "AirEdit"},
@@ -172,8 +172,8 @@ protected:
 
 // A spin box whose handler writes a result at every change and warns above 100.
 constexpr Control CountControls[] = {
-    {.kind = ControlKind::Spin, .name = "CountSpin", .rect = {90, 10, 80, 22}, .min = 1, .max = 5000, .start = 1,
-     .what = "The count"},
+    SpinBox{.name = "CountSpin", .rect = {90, 10, 80, 22}, .min = 1, .max = 5000, .value = 1,
+            .what = "The count"},
 };
 constexpr Field CountFields[] = {
     {.name = "TwiceEdit", .rect = {90, 40, 100, 22}, .decimals = 0, .kind = Kind::Result},

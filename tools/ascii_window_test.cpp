@@ -6,9 +6,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 using namespace velmar;
@@ -207,13 +204,10 @@ TEST_F(AsciiWindow, ANumberPastTheFieldsLengthIsKeptAndToldWithItsMaximum)
         typeInto(line("DecEnter"), "27");
         ASSERT_EQ(shown("HexEnter"), "1B");
         env.messages.requests.clear();
-        if (pasted) {
-            QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
-            line("DecEnter")->selectAll();
-            QTest::keyClick(line("DecEnter"), Qt::Key_V, Qt::ControlModifier);
-        } else {
+        if (pasted)
+            pasteInto(line("DecEnter"), QStringLiteral("12345"));
+        else
             typeInto(line("DecEnter"), "12345");
-        }
         EXPECT_EQ(all(), "||12345||||");
         EXPECT_TRUE(env.messages.requests.empty());
         pressTab(line("DecEnter"));

@@ -76,9 +76,9 @@ constexpr Button Buttons[] = {
 constexpr const char *NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_ ";
 constexpr const char *NameRefusal = "A variable's name takes letters, digits and \"_\" only.";
 #define VELMAR_NAME(n, row)                                                                                          \
-    {.kind = ControlKind::Line, .name = "UserL" #n, .parent = "UserVariableGroup", .rect = userRow(row, 8, 134),    \
-     .accepts = NameCharacters, .refusal = NameRefusal, .windowRewrites = true,                    \
-     .what = "The name of user variable " #n}
+    Line{.name = "UserL" #n, .parent = "UserVariableGroup", .rect = userRow(row, 8, 134),    \
+         .accepts = NameCharacters, .refusal = NameRefusal, .windowRewrites = true,                    \
+         .what = "The name of user variable " #n}
 
 } // namespace function_parser_design
 
@@ -89,11 +89,11 @@ const design::Design &parserDesign()
     using namespace function_parser_design;
     static const Items pickerList(pickerItems());
     static const Control controls[] = {
-        {.kind = ControlKind::Line, .name = "ExpressionEdit", .rect = {8, 68, 624, 26},
-         .hint = "Enter equation - see Help for rules", .what = "The equation"},
+        Line{.name = "ExpressionEdit", .rect = {8, 68, 624, 26},
+             .hint = "Enter equation - see Help for rules", .what = "The equation"},
         // The descriptions stand in one column: the list is in a face of fixed pitch.
-        {.kind = ControlKind::Choice, .name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = pickerList.items(),
-         .opensEmpty = true, .face = Face::FixedPitch, .pixels = 12, .qt = {{"maxVisibleItems", 15}}},
+        Choice{.name = "FunctionSelect", .rect = {8, 120, 300, 28}, .items = pickerList.items(),
+               .opensEmpty = true, .face = Face::FixedPitch, .pixels = 12, .qt = {{"maxVisibleItems", 15}}},
         VELMAR_NAME(1, 0), VELMAR_NAME(2, 1), VELMAR_NAME(3, 2), VELMAR_NAME(4, 3),
         VELMAR_NAME(5, 4), VELMAR_NAME(6, 5), VELMAR_NAME(7, 6), VELMAR_NAME(8, 7),
     };

@@ -25,16 +25,16 @@ constexpr Note Notes[] = {
     // The counters of significant digits, by BaseField, white and sunken as the fields, one line each.
     {.name = "DecimalDigits", .text = "0", .rect = {420, 26, 56, 24}, .parent = "Panel1", .align = Align::Centre,
      .background = Colour::White, .edge = Edge::Sunken, .hint = "Show number of decimal digits",
-     .qt = {{"wordWrap", false}}},
+     .wraps = false},
     {.name = "HexDigits", .text = "0", .rect = {420, 56, 56, 24}, .parent = "Panel1", .align = Align::Centre,
      .background = Colour::White, .edge = Edge::Sunken, .hint = "Show number of hex digits",
-     .qt = {{"wordWrap", false}}},
+     .wraps = false},
     {.name = "BinaryDigits", .text = "0", .rect = {420, 86, 56, 24}, .parent = "Panel1", .align = Align::Centre,
      .background = Colour::White, .edge = Edge::Sunken, .hint = "Show the number of binary digits",
-     .qt = {{"wordWrap", false}}},
+     .wraps = false},
     {.name = "OctalDigits", .text = "0", .rect = {420, 116, 56, 24}, .parent = "Panel1", .align = Align::Centre,
      .background = Colour::White, .edge = Edge::Sunken, .hint = "Show the number of octal digits",
-     .qt = {{"wordWrap", false}}},
+     .wraps = false},
 };
 
 // The four numbers, by BaseField: decimal, hexadecimal, binary, octal. Each
@@ -47,18 +47,18 @@ constexpr Note Notes[] = {
 // (hexadecimal upper-cased, octal and binary without leading zeros, a lone 0
 // emptied).
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .max = 11,
-     .maxIsValue = true, .hint = "Enter the decimal value", .windowRewrites = true, .what = "Decimal",
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .max = 8,
-     .hint = "Enter the hexadecimal value", .windowRewrites = true, .what = "Hexadecimal",
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .max = 32,
-     .hint = "Enter the binary value", .windowRewrites = true, .what = "Binary",
-     .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .max = 11,
-     .maxIsValue = true, .hint = "Enter the octal value", .windowRewrites = true, .what = "Octal",
-     .align = Align::Right},
+    Line{.name = "DecimalMemo", .parent = "Panel1", .rect = {112, 26, 296, 24}, .maxLength = 11,
+         .maxIsValue = true, .hint = "Enter the decimal value", .windowRewrites = true, .what = "Decimal",
+         .align = Align::Right},
+    Line{.name = "HexMemo", .parent = "Panel1", .rect = {112, 56, 296, 24}, .maxLength = 8,
+         .hint = "Enter the hexadecimal value", .windowRewrites = true, .what = "Hexadecimal",
+         .align = Align::Right},
+    Line{.name = "BinaryMemo", .parent = "Panel1", .rect = {112, 86, 296, 24}, .maxLength = 32,
+         .hint = "Enter the binary value", .windowRewrites = true, .what = "Binary",
+         .align = Align::Right},
+    Line{.name = "OctalMemo", .parent = "Panel1", .rect = {112, 116, 296, 24}, .maxLength = 11,
+         .maxIsValue = true, .hint = "Enter the octal value", .windowRewrites = true, .what = "Octal",
+         .align = Align::Right},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .controls = Controls};

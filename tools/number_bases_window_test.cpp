@@ -5,8 +5,6 @@
 #include "core/calculator_frame_testing.h"
 #include "core/window_rows_testing.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -314,14 +312,10 @@ TEST_F(BaseConvWindow, ALineKeepsWhatIsTypedOrPastedPastItsLengthAndConvertsNoth
         typeInto(memo("DecimalMemo"), "255");
         ASSERT_EQ(shown("HexMemo"), "000000FF");
         env.messages.requests.clear();
-        if (c.pasted) {
-            QGuiApplication::clipboard()->setText(c.text);
-            memo(c.field)->setFocus(Qt::TabFocusReason);
-            memo(c.field)->selectAll();
-            QTest::keyClick(memo(c.field), Qt::Key_V, Qt::ControlModifier);
-        } else {
+        if (c.pasted)
+            pasteInto(memo(c.field), c.text);
+        else
             typeInto(memo(c.field), c.text);
-        }
         EXPECT_EQ(memo(c.field)->text(), c.text) << "every key and the whole paste kept";
         EXPECT_TRUE(env.messages.requests.empty()) << "no box under the caret";
         for (const char *other : {"DecimalMemo", "HexMemo", "BinaryMemo", "OctalMemo"})

@@ -36,18 +36,18 @@ constexpr const char *RomanRefusal =
     "A Roman numeral takes the symbols I V X L C D M and v x l c d m (thousands) only.";
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "RomanEdit", .parent = "Panel1", .rect = {126, 52, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal,
-     .what = "The first Roman numeral", .face = Face::TimesNewRoman, .pixels = 17, .align = Align::Right},
-    {.kind = ControlKind::Choice, .name = "FunctionPick", .parent = "Panel1", .rect = {200, 88, 90, 30},
-     .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true,
-     .face = Face::Arial, .pixels = 17},
-    {.kind = ControlKind::Line, .name = "Roman2Edit", .parent = "Panel1", .rect = {126, 124, 224, 28}, .max = 30,
-     .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal,
-     .what = "The second Roman numeral", .face = Face::TimesNewRoman, .pixels = 17, .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "RomanEqualEdit", .parent = "Panel1", .rect = {126, 196, 224, 28},
-     .max = 30, .readOnly = true, .colour = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 17,
-     .align = Align::Right},
+    Line{.name = "RomanEdit", .parent = "Panel1", .rect = {126, 52, 224, 28}, .maxLength = 30,
+         .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal,
+         .what = "The first Roman numeral", .face = Face::TimesNewRoman, .pixels = 17, .align = Align::Right},
+    Choice{.name = "FunctionPick", .parent = "Panel1", .rect = {200, 88, 90, 30},
+           .items = Operations, .hint = "Select the operation to perform.", .colour = Colour::Red, .bold = true,
+           .face = Face::Arial, .pixels = 17},
+    Line{.name = "Roman2Edit", .parent = "Panel1", .rect = {126, 124, 224, 28}, .maxLength = 30,
+         .hint = "Enter Roman numeral.", .accepts = RomanSymbols, .refusal = RomanRefusal,
+         .what = "The second Roman numeral", .face = Face::TimesNewRoman, .pixels = 17, .align = Align::Right},
+    Line{.name = "RomanEqualEdit", .parent = "Panel1", .rect = {126, 196, 224, 28},
+         .maxLength = 30, .readOnly = true, .colour = Colour::Navy, .face = Face::TimesNewRoman, .pixels = 17,
+         .align = Align::Right},
 };
 
 // Roman numerals count whole units: 2.5 has no numeral.

@@ -3,9 +3,7 @@
 
 #include "core/calculator_frame_testing.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -180,13 +178,10 @@ TEST_F(RomanNumWindow, ANumeralPastTheFieldsLengthIsKeptAndConvertsNothing)
         typeInto(roman("RomanEdit"), "XX");
         ASSERT_EQ(text("DecimalEdit"), "20");
         env.messages.requests.clear();
-        if (pasted) {
-            QGuiApplication::clipboard()->setText(forty);
-            roman("RomanEdit")->selectAll();
-            QTest::keyClick(roman("RomanEdit"), Qt::Key_V, Qt::ControlModifier);
-        } else {
+        if (pasted)
+            pasteInto(roman("RomanEdit"), forty);
+        else
             typeInto(roman("RomanEdit"), forty);
-        }
         EXPECT_EQ(roman("RomanEdit")->text(), forty);
         EXPECT_EQ(text("DecimalEdit"), "") << "nothing converted from a cut numeral";
         EXPECT_EQ(text("DecimalEqualEdit"), "");

@@ -22,12 +22,12 @@ VELMAR_CALCULATOR_CONFORMANCE(TConcrete, registerConstructionWindows)
 
 class ConcreteWindow : public CalculatorWindowTest<TConcrete> {
 protected:
-    void showMetric() { window.pageControl("ConcreteTabPage")->setCurrentIndex(1); }
+    void showMetric() { pageControl(window, "ConcreteTabPage")->setCurrentIndex(1); }
 };
 
 TEST_F(ConcreteWindow, OpensOnTheImperialPageReadyForTheWidth)
 {
-    EXPECT_EQ(window.pageControl("ConcreteTabPage")->currentPage()->objectName(), "ImperialTabSheet");
+    EXPECT_EQ(pageControl(window, "ConcreteTabPage")->currentPage()->objectName(), "ImperialTabSheet");
     EXPECT_EQ(QApplication::focusWidget(), f("WFeetEdit"));
     EXPECT_EQ(text("CubicYardsEdit"), "") << "no volume before any input";
     // Tab goes along the rows: feet, then the inches beside them.
@@ -143,7 +143,7 @@ TEST_F(ConcreteWindow, CubicMetersAndClear)
 
     // Clear: every dimension back to 0, the volumes empty, the page in front stays.
     window.button(FrameButton::Clear)->click();
-    EXPECT_EQ(window.pageControl("ConcreteTabPage")->currentIndex(), 1);
+    EXPECT_EQ(pageControl(window, "ConcreteTabPage")->currentIndex(), 1);
     EXPECT_EQ(text("WMetersEdit"), "0.000");
     EXPECT_EQ(text("CubicMeters"), "");
     typeInto(f("DMetersEdit"), "3");

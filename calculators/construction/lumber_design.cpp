@@ -143,7 +143,7 @@ const design::Builder &lumberTable()
                                    .align = Align::Centre,
                                    .bold = true,
                                    .background = Colour::Silver,
-                                   .pixels = 11, .qt = {{"wordWrap", false}}});   // a size header stands on one line
+                                   .pixels = 11, .wraps = false});   // a size header stands on one line
                 for (int r = 0; r < 5; ++r) {
                     const char row = Rows[r];
                     const CostRange range = costRange(page, row);

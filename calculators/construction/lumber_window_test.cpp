@@ -24,7 +24,7 @@ protected:
     // The locale the tests after these find is the one they had (its grouping too).
     ~LumberWindow() override { QLocale::setDefault(m_locale); }
     QString label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
-    void showPage(int index) { window.pageControl("LumberTabs")->setCurrentIndex(index); }
+    void showPage(int index) { pageControl(window, "LumberTabs")->setCurrentIndex(index); }
 
 private:
     const QLocale m_locale;

@@ -62,20 +62,20 @@ constexpr Column Columns[] = {
 
 // The check boxes, without captions, beside the fields they compute.
 constexpr Control CheckBoxes[] = {
-    {.kind = ControlKind::Check, .name = "SqFtBut", .parent = "PaintPanel", .rect = {266, 8, 20, 24},
-     .hint = "Check to compute square feet"},
-    {.kind = ControlKind::Check, .name = "SqMBut", .parent = "PaintPanel", .rect = {556, 8, 20, 24},
-     .hint = "Check to compute square meters"},
-    {.kind = ControlKind::Check, .name = "MilsBut", .parent = "PaintPanel", .rect = {266, 38, 20, 24},
-     .hint = "Check to compute wet film thickness in mils"},
-    {.kind = ControlKind::Check, .name = "MMBut", .parent = "PaintPanel", .rect = {556, 38, 20, 24},
-     .hint = "Check to compute wet film thickness in millimeters"},
-    {.kind = ControlKind::Check, .name = "GallonsBut", .parent = "PaintPanel", .rect = {266, 68, 20, 24}, .start = 1,
-     .hint = "Check to compute gallons of paint"},
-    {.kind = ControlKind::Check, .name = "LitersBut", .parent = "PaintPanel", .rect = {556, 68, 20, 24}, .start = 1,
-     .hint = "Check to compute liters of paint."},
-    {.kind = ControlKind::Check, .name = "GallonsUKBut", .parent = "PaintPanel", .rect = {266, 98, 20, 24},
-     .start = 1, .hint = "Check to compute gallons of paint"},
+    CheckBox{.name = "SqFtBut", .parent = "PaintPanel", .rect = {266, 8, 20, 24},
+             .hint = "Check to compute square feet"},
+    CheckBox{.name = "SqMBut", .parent = "PaintPanel", .rect = {556, 8, 20, 24},
+             .hint = "Check to compute square meters"},
+    CheckBox{.name = "MilsBut", .parent = "PaintPanel", .rect = {266, 38, 20, 24},
+             .hint = "Check to compute wet film thickness in mils"},
+    CheckBox{.name = "MMBut", .parent = "PaintPanel", .rect = {556, 38, 20, 24},
+             .hint = "Check to compute wet film thickness in millimeters"},
+    CheckBox{.name = "GallonsBut", .parent = "PaintPanel", .rect = {266, 68, 20, 24}, .ticked = true,
+             .hint = "Check to compute gallons of paint"},
+    CheckBox{.name = "LitersBut", .parent = "PaintPanel", .rect = {556, 68, 20, 24}, .ticked = true,
+             .hint = "Check to compute liters of paint."},
+    CheckBox{.name = "GallonsUKBut", .parent = "PaintPanel", .rect = {266, 98, 20, 24},
+             .ticked = true, .hint = "Check to compute gallons of paint"},
 };
 
 constexpr Note Notes[] = {

@@ -103,12 +103,12 @@ constexpr const char *FractionalInches = "\\d* ?\\d*/?\\d*( ?\\([0-9.,]*\\)?)?";
 
 // The fractional texts beside the whole feet, and the precision of the fractions.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "RiFrIn", .parent = "GroupBox1", .rect = {68, 172, 150, 24},
-     .hint = "Enter the inches of rise of the roof in fractional notation", .pattern = FractionalInches},
-    {.kind = ControlKind::Line, .name = "RuFrIn", .parent = "GroupBox2", .rect = {68, 172, 150, 24},
-     .hint = "Enter the inches of run of the roof in fractional notation", .pattern = FractionalInches},
-    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "Panel3", .rect = {4, 194, 142, 24},
-     .items = RoofPrecisions, .start = 1, .hint = "Select the format of fractional notation", .editable = true},
+    Line{.name = "RiFrIn", .parent = "GroupBox1", .rect = {68, 172, 150, 24},
+         .hint = "Enter the inches of rise of the roof in fractional notation", .pattern = FractionalInches},
+    Line{.name = "RuFrIn", .parent = "GroupBox2", .rect = {68, 172, 150, 24},
+         .hint = "Enter the inches of run of the roof in fractional notation", .pattern = FractionalInches},
+    Choice{.name = "FracSelect", .parent = "Panel3", .rect = {4, 194, 142, 24},
+           .items = RoofPrecisions, .index = 1, .hint = "Select the format of fractional notation", .editable = true},
 };
 
 constexpr Design RoofDesign{.boxes = Boxes, .fields = WholeFeet, .columns = Columns, .notes = Notes,

@@ -18,7 +18,7 @@ VELMAR_CALCULATOR_CONFORMANCE(TTankDlg, registerConstructionWindows)
 
 class TankWindow : public CalculatorWindowTest<TTankDlg> {
 protected:
-    void showPage(TankPage page) { window.pageControl("TankTabPage")->setCurrentIndex(int(page)); }
+    void showPage(TankPage page) { pageControl(window, "TankTabPage")->setCurrentIndex(int(page)); }
     void solve() { window.findChild<QPushButton *>("TankSolveBtn")->click(); }
     // The horizontal imperial page: a tank 10 ft long and 4 ft across holding
     // 1 ft of liquid, solved.
@@ -196,7 +196,7 @@ TEST_F(TankWindow, RectangularMetricLengthKeyGivesTheSolveFigures)
     EXPECT_EQ(text("RMUKGallonsEdit"), "5279.262");
     window.button(FrameButton::Clear)->click();
     EXPECT_EQ(text("RMUKGallonsEdit"), "0.000");
-    EXPECT_EQ(window.pageControl("TankTabPage")->currentPage()->objectName(), "RectangularMetricSheet");
+    EXPECT_EQ(pageControl(window, "TankTabPage")->currentPage()->objectName(), "RectangularMetricSheet");
 }
 
 TEST_F(TankWindow, ADimensionOutOfRangeIsToldAndSolvesNothing)

@@ -57,20 +57,20 @@ constexpr Button Buttons[] = {
 // again whenever rates are loaded.
 constexpr Control Controls[] = {
     // [docs: qt properties]
-    {.kind = ControlKind::Choice, .name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew,
-     .qt = {{"maxVisibleItems", 12}}},
+    Choice{.name = "CurFrom", .parent = "ExRatePanel", .rect = {156, 28, 422, 24},
+           .hint = "Select currency.", .setting = {"Exchange", "From"}, .bold = true, .face = Face::CourierNew,
+           .qt = {{"maxVisibleItems", 12}}},
     // [docs end]
-    {.kind = ControlKind::Choice, .name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
-     .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew,
-     .qt = {{"maxVisibleItems", 12}}},
-    {.kind = ControlKind::Spin, .name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
-     .max = ExRateMaxPlaces, .start = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
-     .setting = {"Exchange", "Places"}, .what = "Decimal places"},
-    {.kind = ControlKind::Line, .name = "ProxyHostEdit", .parent = "ProxyGroup", .rect = {54, 22, 116, 22},
-     .setting = {"Exchange", "Host"}},
-    {.kind = ControlKind::Line, .name = "ProxyPortEdit", .parent = "ProxyGroup", .rect = {246, 22, 38, 22}, .max = 5,
-     .setting = {"Exchange", "Port"}, .what = "Proxy Port"},
+    Choice{.name = "CurTo", .parent = "ExRatePanel", .rect = {156, 82, 422, 24},
+           .hint = "Select currency.", .setting = {"Exchange", "To"}, .bold = true, .face = Face::CourierNew,
+           .qt = {{"maxVisibleItems", 12}}},
+    SpinBox{.name = "CurSpin", .parent = "ExRatePanel", .rect = {524, 112, 54, 22}, .min = 0,
+            .max = ExRateMaxPlaces, .value = ExRateDefaultPlaces, .hint = "Set number of decimal places desired.",
+            .setting = {"Exchange", "Places"}, .what = "Decimal places"},
+    Line{.name = "ProxyHostEdit", .parent = "ProxyGroup", .rect = {54, 22, 116, 22},
+         .setting = {"Exchange", "Host"}},
+    Line{.name = "ProxyPortEdit", .parent = "ProxyGroup", .rect = {246, 22, 38, 22}, .maxLength = 5,
+         .setting = {"Exchange", "Port"}, .what = "Proxy Port"},
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .buttons = Buttons, .controls = Controls};

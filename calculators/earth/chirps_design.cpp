@@ -41,9 +41,9 @@ constexpr Note Notes[] = {
 // The count is typed or stepped by the arrows; -1 is reachable so that stepping
 // down from 0 shows the warning again.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Spin, .name = "ChirpSpin", .parent = "Panel1", .rect = {12, 14, 88, 24}, .min = -1,
-     .max = ChirpMaximum, .start = ChirpStart, .hint = "Enter cricket chirps in 15 seconds",
-     .what = "Cricket chirps per 15 seconds"},
+    SpinBox{.name = "ChirpSpin", .parent = "Panel1", .rect = {12, 14, 88, 24}, .min = -1,
+            .max = ChirpMaximum, .value = ChirpStart, .hint = "Enter cricket chirps in 15 seconds",
+            .what = "Cricket chirps per 15 seconds"},
 };
 
 constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls};

@@ -44,26 +44,27 @@ constexpr const char *Directions[] = {"Forward in time", "Back in time"};
 // starts the window over, which must not break into a number being typed.
 constexpr Control amount(const char *name, const char *label, int row, int min, int max)
 {
-    return {.kind = ControlKind::Spin, .name = name, .parent = "TimeGroupBox", .label = label,
-            .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 90, 24}, .min = min, .max = max,
-            .colour = Colour::ConversionEditText,
-            .background = Colour::ConversionEditWindow, .qt = {{"keyboardTracking", false}}};
+    return SpinBox{.name = name, .parent = "TimeGroupBox", .label = label,
+                   .labelRect = {6, 26 + row * 38, 66, 24}, .rect = {76, 26 + row * 38, 90, 24}, .min = min, .max = max,
+                   .colour = Colour::ConversionEditText,
+                   .background = Colour::ConversionEditWindow, .qt = {{"keyboardTracking", false}}};
 }
 
 // The upper pair is the moment entered, the lower pair the moment computed;
 // wide enough for the longest long date (a Wednesday in September).
-constexpr Control moment(ControlKind kind, const char *name, int y, const char *hint)
+template <class Moment>
+constexpr Moment moment(const char *name, int y, const char *hint)
 {
-    return {.kind = kind, .name = name, .parent = "Panel1", .rect = {140, y, 224, 24}, .hint = hint};
+    return {.name = name, .parent = "Panel1", .rect = {140, y, 224, 24}, .hint = hint};
 }
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "DirectionCombo", .parent = "Panel1", .rect = {140, 12, 224, 24},
-     .items = Directions},
-    moment(ControlKind::Date, "StartDatePick", 50, "Calculation date"),
-    moment(ControlKind::Time, "StartTimePick", 82, "Calculation time"),
-    moment(ControlKind::Date, "EndDatePick", 130, "Calculation date"),
-    moment(ControlKind::Time, "EndTimePick", 162, "Calculation time"),
+    Choice{.name = "DirectionCombo", .parent = "Panel1", .rect = {140, 12, 224, 24},
+           .items = Directions},
+    moment<Date>("StartDatePick", 50, "Calculation date"),
+    moment<Time>("StartTimePick", 82, "Calculation time"),
+    moment<Date>("EndDatePick", 130, "Calculation date"),
+    moment<Time>("EndTimePick", 162, "Calculation time"),
     amount("YearsEdit", "Years:", 0, -999, 9999),
     amount("MonthsEdit", "Months:", 1, -999, 9999),
     amount("WeeksEdit", "Weeks:", 2, -999, 9999),

@@ -310,28 +310,22 @@ TEST_F(DateWindow, AnAmountThatIsNoNumberEmptiesEveryResultFromTheFirstKeyAfterO
     auto *endTime = opened.findChild<QTimeEdit *>("EndTimePick");
     ASSERT_EQ(endDate->date(), QDate(2008, 2, 29));
     auto *days = opened.findChild<QSpinBox *>("DaysEdit");
-    days->setFocus(Qt::TabFocusReason);
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("x"));
-    EXPECT_EQ(days->text(), "x");
-    EXPECT_EQ(endDate->text().trimmed(), "") << "no ending date beside an amount that is no number";
-    EXPECT_EQ(endTime->text().trimmed(), "");
-    EXPECT_EQ(opened.findChild<QLineEdit *>("DaysBetweenEdit")->text(), "");
-    EXPECT_EQ(opened.findChild<QLineEdit *>("WeeksBetweenEdit")->text(), "");
-    EXPECT_TRUE(fresh.messages.requests.empty()) << "told when the box is left, not before";
-    QTest::keyClick(days, Qt::Key_Tab);
-    QApplication::processEvents();
-    ASSERT_EQ(fresh.messages.requests.size(), 1u);
-    EXPECT_EQ(fresh.messages.requests[0].text, "Days must be a whole number: \"x\" is not one.");
-    // "1e-5" is a number, but no whole one: the same.
-    days->setFocus(Qt::TabFocusReason);
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("1e-5"));
-    EXPECT_EQ(endDate->text().trimmed(), "");
-    QTest::keyClick(days, Qt::Key_Tab);
-    QApplication::processEvents();
-    ASSERT_EQ(fresh.messages.requests.size(), 2u);
-    EXPECT_EQ(fresh.messages.requests[1].text, "Days must be a whole number: \"1e-5\" is not one.");
+    // "x" is no number; "1e-5" is one, but no whole one: the same.
+    for (const QString &typed : {QStringLiteral("x"), QStringLiteral("1e-5")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const std::size_t before = fresh.messages.requests.size();
+        typeInto(days, typed);
+        EXPECT_EQ(days->text(), typed);
+        EXPECT_EQ(endDate->text().trimmed(), "") << "no ending date beside an amount that is no number";
+        EXPECT_EQ(endTime->text().trimmed(), "");
+        EXPECT_EQ(opened.findChild<QLineEdit *>("DaysBetweenEdit")->text(), "");
+        EXPECT_EQ(opened.findChild<QLineEdit *>("WeeksBetweenEdit")->text(), "");
+        EXPECT_EQ(fresh.messages.requests.size(), before) << "told when the box is left, not before";
+        QTest::keyClick(days, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(fresh.messages.requests.size(), before + 1);
+        EXPECT_EQ(fresh.messages.requests.back().text, "Days must be a whole number: \"" + typed + "\" is not one.");
+    }
     // A whole number again: the ending moment counts from it.
     days->setFocus(Qt::TabFocusReason);
     days->selectAll();

@@ -26,18 +26,18 @@ constexpr Rect LabelColumn(int y)
 }
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "DayWeekEdit", .parent = "Panel2", .label = "Enter date:",
-     .labelRect = LabelColumn(12), .rect = {166, 12, 120, 24}, .max = 10},
-    {.kind = ControlKind::Choice, .name = "DateFormat", .parent = "Panel2", .label = "Select date format:",
-     .labelRect = LabelColumn(44), .rect = {166, 44, 160, 24}, .items = Formats,
-     .setting = {"Day/Week", "Format"}, .editable = true, .background = Colour::Aqua},
+    Line{.name = "DayWeekEdit", .parent = "Panel2", .label = "Enter date:",
+         .labelRect = LabelColumn(12), .rect = {166, 12, 120, 24}, .maxLength = 10},
+    Choice{.name = "DateFormat", .parent = "Panel2", .label = "Select date format:",
+           .labelRect = LabelColumn(44), .rect = {166, 44, 160, 24}, .items = Formats,
+           .setting = {"Day/Week", "Format"}, .editable = true, .background = Colour::Aqua},
     // Day of the week and week number are read only; the day of the year can be typed over.
-    {.kind = ControlKind::Line, .name = "DayofWeek", .parent = "Panel2", .label = "Day of Week:",
-     .labelRect = LabelColumn(82), .rect = {166, 82, 160, 24}, .readOnly = true},
-    {.kind = ControlKind::Line, .name = "DayofYear", .parent = "Panel2", .label = "Day of Year:",
-     .labelRect = LabelColumn(112), .rect = {166, 112, 160, 24}},
-    {.kind = ControlKind::Line, .name = "WeekNo", .parent = "Panel2", .label = "Week Number:",
-     .labelRect = LabelColumn(142), .rect = {166, 142, 160, 24}, .readOnly = true},
+    Line{.name = "DayofWeek", .parent = "Panel2", .label = "Day of Week:",
+         .labelRect = LabelColumn(82), .rect = {166, 82, 160, 24}, .readOnly = true},
+    Line{.name = "DayofYear", .parent = "Panel2", .label = "Day of Year:",
+         .labelRect = LabelColumn(112), .rect = {166, 112, 160, 24}},
+    Line{.name = "WeekNo", .parent = "Panel2", .label = "Week Number:",
+         .labelRect = LabelColumn(142), .rect = {166, 142, 160, 24}, .readOnly = true},
 };
 
 constexpr Button Buttons[] = {

@@ -91,19 +91,19 @@ constexpr Item ToNorthSouth[] = {
 constexpr const char *UnitItems[] = {"Kilometers", "Miles", "Nautical Miles"};
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "FromLongRadio", .parent = "FromGroup", .rect = {192, 14, 98, 38},
-     .buttons = FromEastWest, .layout = Layout::TwoColumns},
-    {.kind = ControlKind::Radios, .name = "FromLatRadio", .parent = "FromGroup", .rect = {192, 52, 98, 38},
-     .buttons = FromNorthSouth, .layout = Layout::TwoColumns},
-    {.kind = ControlKind::Radios, .name = "ToLongRadio", .parent = "ToGroup", .rect = {192, 14, 98, 38},
-     .buttons = ToEastWest, .layout = Layout::TwoColumns},
-    {.kind = ControlKind::Radios, .name = "ToLatRadio", .parent = "ToGroup", .rect = {192, 52, 98, 38},
-     .buttons = ToNorthSouth, .layout = Layout::TwoColumns},
+    RadioGroup{.name = "FromLongRadio", .parent = "FromGroup", .rect = {192, 14, 98, 38},
+               .buttons = FromEastWest, .layout = Layout::TwoColumns},
+    RadioGroup{.name = "FromLatRadio", .parent = "FromGroup", .rect = {192, 52, 98, 38},
+               .buttons = FromNorthSouth, .layout = Layout::TwoColumns},
+    RadioGroup{.name = "ToLongRadio", .parent = "ToGroup", .rect = {192, 14, 98, 38},
+               .buttons = ToEastWest, .layout = Layout::TwoColumns},
+    RadioGroup{.name = "ToLatRadio", .parent = "ToGroup", .rect = {192, 52, 98, 38},
+               .buttons = ToNorthSouth, .layout = Layout::TwoColumns},
     // The places in columns across, scrolled sideways.
-    {.kind = ControlKind::List, .name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
-     .hint = "Select item for data paste.", .columns = FittedColumns},
-    {.kind = ControlKind::Choice, .name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
-     .items = UnitItems, .hint = "Select distance units.", .setting = {"Earth", "EarthUnit"}},
+    List{.name = "EarthLocList", .parent = "Panel2", .rect = {6, 130, 400, 156},
+         .hint = "Select item for data paste.", .columns = FittedColumns},
+    Choice{.name = "UnitCombo", .parent = "Panel2", .rect = {412, 256, 191, 26},
+           .items = UnitItems, .hint = "Select distance units.", .setting = {"Earth", "EarthUnit"}},
 };
 
 constexpr Button Buttons[] = {

@@ -54,15 +54,15 @@ constexpr const char *DisplayItems[] = {"Julian", "Standard", "Universal"};
 
 constexpr Control Controls[] = {
     // Wide enough for the longest long date (a Wednesday in September).
-    {.kind = ControlKind::Date, .name = "MoonDate", .rect = {182, 6, 200, 24}, .hint = "Select or enter a date.",
-     .earliest = "1583-01-01"},
-    {.kind = ControlKind::Time, .name = "MoonTime", .rect = {386, 6, 88, 24}, .hint = "Set the time."},
-    {.kind = ControlKind::Choice, .name = "DisplayDropDown", .label = "Time display:",
-     .labelRect = {476, 6, 70, 24}, .rect = {548, 6, 84, 24}, .items = DisplayItems, .start = 2},
-    {.kind = ControlKind::Radios, .name = "EastWestGroup", .rect = {318, 57, 134, 38}, .buttons = WestEast,
-     .layout = Layout::TwoColumns},
-    {.kind = ControlKind::Radios, .name = "NorthSouthGroup", .rect = {318, 95, 134, 38}, .buttons = NorthSouth,
-     .layout = Layout::TwoColumns},
+    Date{.name = "MoonDate", .rect = {182, 6, 200, 24}, .hint = "Select or enter a date.",
+         .earliest = "1583-01-01"},
+    Time{.name = "MoonTime", .rect = {386, 6, 88, 24}, .hint = "Set the time."},
+    Choice{.name = "DisplayDropDown", .label = "Time display:",
+           .labelRect = {476, 6, 70, 24}, .rect = {548, 6, 84, 24}, .items = DisplayItems, .index = 2},
+    RadioGroup{.name = "EastWestGroup", .rect = {318, 57, 134, 38}, .buttons = WestEast,
+               .layout = Layout::TwoColumns},
+    RadioGroup{.name = "NorthSouthGroup", .rect = {318, 95, 134, 38}, .buttons = NorthSouth,
+               .layout = Layout::TwoColumns},
 };
 
 constexpr Note Notes[] = {

@@ -66,15 +66,15 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "ScaleBox", .parent = "ScaleGroup", .rect = {8, 22, 326, 24},
-     .items = MapSeriesItems, .hint = "Select map scale", .editable = true},
-    {.kind = ControlKind::Line, .name = "FInEdit", .parent = "MeasuredGroup",
-     .label = "Fractional Notation Inches, In:", .labelRect = {6, 50, 190, 24}, .rect = {200, 50, 190, 24},
-     .hint = "Enter inches measured on map in fractional notation"},
-    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "MeasuredGroup",
-     .label = "Calculate fractional values to the nearest:", .labelRect = {6, 80, 280, 24},
-     .rect = {290, 80, 100, 24}, .items = FractionItems, .start = 1,
-     .hint = "Select the format of fractional notation"},
+    Choice{.name = "ScaleBox", .parent = "ScaleGroup", .rect = {8, 22, 326, 24},
+           .items = MapSeriesItems, .hint = "Select map scale", .editable = true},
+    Line{.name = "FInEdit", .parent = "MeasuredGroup",
+         .label = "Fractional Notation Inches, In:", .labelRect = {6, 50, 190, 24}, .rect = {200, 50, 190, 24},
+         .hint = "Enter inches measured on map in fractional notation"},
+    Choice{.name = "FracSelect", .parent = "MeasuredGroup",
+           .label = "Calculate fractional values to the nearest:", .labelRect = {6, 80, 280, 24},
+           .rect = {290, 80, 100, 24}, .items = FractionItems, .index = 1,
+           .hint = "Select the format of fractional notation"},
 };
 
 // The examples read each field as it is shown (the distances per inch from

@@ -197,15 +197,15 @@ constexpr const char *SpeedUnits[] = {"Kilometers per hour", "Miles per hour"};
 constexpr const char *UnitsSection = "HumidUnits";
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "TempUnits", .parent = "Humidity", .label = "Temperature Units:",
-     .labelRect = {6, 78, 320, 24}, .rect = {330, 78, 130, 24}, .items = TemperatureUnits,
-     .hint = "Select unit for temperature", .setting = {UnitsSection, "HumidTempUnits"}},
-    {.kind = ControlKind::Choice, .name = "WindTempUnits", .parent = "WindChill", .label = "Temperature Units:",
-     .labelRect = {202, 76, 124, 24}, .rect = {330, 76, 159, 24}, .items = TemperatureUnits,
-     .hint = "Select unit for temperature", .setting = {UnitsSection, "TempUnits"}},
-    {.kind = ControlKind::Choice, .name = "WindSpeedUnits", .parent = "WindChill", .label = "Wind Speed Units:",
-     .labelRect = {202, 106, 124, 24}, .rect = {330, 106, 159, 24}, .items = SpeedUnits, .hint = "Select wind speed",
-     .setting = {UnitsSection, "WindSpeedUnits"}, .editable = true},
+    Choice{.name = "TempUnits", .parent = "Humidity", .label = "Temperature Units:",
+           .labelRect = {6, 78, 320, 24}, .rect = {330, 78, 130, 24}, .items = TemperatureUnits,
+           .hint = "Select unit for temperature", .setting = {UnitsSection, "HumidTempUnits"}},
+    Choice{.name = "WindTempUnits", .parent = "WindChill", .label = "Temperature Units:",
+           .labelRect = {202, 76, 124, 24}, .rect = {330, 76, 159, 24}, .items = TemperatureUnits,
+           .hint = "Select unit for temperature", .setting = {UnitsSection, "TempUnits"}},
+    Choice{.name = "WindSpeedUnits", .parent = "WindChill", .label = "Wind Speed Units:",
+           .labelRect = {202, 106, 124, 24}, .rect = {330, 106, 159, 24}, .items = SpeedUnits, .hint = "Select wind speed",
+           .setting = {UnitsSection, "WindSpeedUnits"}, .editable = true},
 };
 
 // The heat index comes from the Fahrenheit temperature as shown (32.2 °C

@@ -69,12 +69,12 @@ constexpr Column Columns[] = {
 };
 
 constexpr Control CheckBoxes[] = {
-    {.kind = ControlKind::Check, .name = "ViewCk", .parent = "ViewGroup", .rect = {8, 20, 170, 22},
-     .caption = "Calculate", .hint = "Check box to calculate values in the viewing height group"},
-    {.kind = ControlKind::Check, .name = "ViewedCk", .parent = "ViewedGroup", .rect = {8, 20, 170, 22},
-     .caption = "Calculate", .hint = "Check box to calculate values in the height of viewed object group"},
-    {.kind = ControlKind::Check, .name = "MDCk", .parent = "MDGroup", .rect = {8, 20, 170, 22}, .start = 1,
-     .caption = "Calculate", .hint = "Check box to calculate values in the maximum distance group"},
+    CheckBox{.name = "ViewCk", .parent = "ViewGroup", .rect = {8, 20, 170, 22},
+             .caption = "Calculate", .hint = "Check box to calculate values in the viewing height group"},
+    CheckBox{.name = "ViewedCk", .parent = "ViewedGroup", .rect = {8, 20, 170, 22},
+             .caption = "Calculate", .hint = "Check box to calculate values in the height of viewed object group"},
+    CheckBox{.name = "MDCk", .parent = "MDGroup", .rect = {8, 20, 170, 22}, .ticked = true,
+             .caption = "Calculate", .hint = "Check box to calculate values in the maximum distance group"},
 };
 
 // The examples' figures come from each field as shown (6 ft shows 3.4660

@@ -36,23 +36,27 @@ constexpr Note Notes[] = {
 constexpr const char *Earliest = "1601-01-01";
 constexpr const char *Latest = "9998-12-31";
 
-constexpr Control clockRow(ControlKind kind, const char *name, Rect rect, const char *hint = nullptr)
+constexpr Date clockDate(const char *name, Rect rect, const char *hint = nullptr)
 {
-    return {.kind = kind, .name = name, .parent = "Panel1", .rect = rect, .hint = hint, .earliest = Earliest,
-            .latest = Latest};
+    return {.name = name, .parent = "Panel1", .rect = rect, .hint = hint, .earliest = Earliest, .latest = Latest};
+}
+
+constexpr Time clockTime(const char *name, Rect rect, const char *hint = nullptr)
+{
+    return {.name = name, .parent = "Panel1", .rect = rect, .hint = hint};
 }
 
 constexpr Control Controls[] = {
-    clockRow(ControlKind::Date, "WTimeDate", {200, 10, 220, 22}, "Date at your location."),
-    clockRow(ControlKind::Time, "WTimeTime", {200, 38, 130, 22}, "Time at your location."),
+    clockDate("WTimeDate", {200, 10, 220, 22}, "Date at your location."),
+    clockTime("WTimeTime", {200, 38, 130, 22}, "Time at your location."),
     // Universal time carries its own date, so a universal moment near midnight
     // is never taken on the wrong day.
-    clockRow(ControlKind::DateTime, "GMT", {200, 100, 300, 22}),
+    DateTime{.name = "GMT", .parent = "Panel1", .rect = {200, 100, 300, 22}, .earliest = Earliest, .latest = Latest},
     // The opener fills the place box after creating the window.
-    {.kind = ControlKind::Choice, .name = "EarthLocList", .parent = "Panel1", .rect = {200, 138, 300, 22},
-     .hint = "Select a world location."},
-    clockRow(ControlKind::Date, "WorldDate", {200, 178, 220, 22}),
-    clockRow(ControlKind::Time, "WorldTime", {200, 206, 130, 22}),
+    Choice{.name = "EarthLocList", .parent = "Panel1", .rect = {200, 138, 300, 22},
+           .hint = "Select a world location."},
+    clockDate("WorldDate", {200, 178, 220, 22}),
+    clockTime("WorldTime", {200, 206, 130, 22}),
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .controls = Controls, .labelColour = Colour::ConversionText};

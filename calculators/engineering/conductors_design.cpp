@@ -56,12 +56,12 @@ constexpr Note Notes[] = {
 };
 
 const Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "ConductorDropDown", .parent = "ConTypeGroup",
-     .label = "Select conductor type:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 282, 24},
-     .items = conductorMaterialNames(), .opensEmpty = true},
-    {.kind = ControlKind::Choice, .name = "GaugeCombo", .parent = "CrossSectionGroup",
-     .label = "Select wire gauge:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 150, 24},
-     .items = wireGaugeNames(), .opensEmpty = true},
+    Choice{.name = "ConductorDropDown", .parent = "ConTypeGroup",
+           .label = "Select conductor type:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 282, 24},
+           .items = conductorMaterialNames(), .opensEmpty = true},
+    Choice{.name = "GaugeCombo", .parent = "CrossSectionGroup",
+           .label = "Select wire gauge:", .labelRect = {6, 20, 280, 18}, .rect = {6, 42, 150, 24},
+           .items = wireGaugeNames(), .opensEmpty = true},
 };
 
 // Each quantity in its units: the field typed is never rewritten from another

@@ -26,7 +26,7 @@ TEST_F(ElectricityWindow, HorsepowerPagesTabFromTheVoltsThroughEveryField)
         {5, {"HPThPVoltsEnter", "HPThPAmpsEnter", "HPThPHPEnter", "HPThPEffEnter", "HPThPPFEnter"}},
     };
     for (const auto &p : pages) {
-        window.pageControl("ElecPageControl")->setCurrentIndex(p.page);
+        pageControl(window, "ElecPageControl")->setCurrentIndex(p.page);
         ASSERT_EQ(QApplication::focusWidget(), f(p.order.front())) << p.page;
         for (std::size_t i = 1; i < p.order.size(); ++i) {
             pressTab(QApplication::focusWidget());
@@ -38,7 +38,7 @@ TEST_F(ElectricityWindow, HorsepowerPagesTabFromTheVoltsThroughEveryField)
             pressTab(QApplication::focusWidget());
             ASSERT_TRUE(QApplication::focusWidget());
             if (!qobject_cast<QPushButton *>(QApplication::focusWidget())) {
-                EXPECT_TRUE(window.pageControl("ElecPageControl")->isAncestorOf(QApplication::focusWidget()))
+                EXPECT_TRUE(pageControl(window, "ElecPageControl")->isAncestorOf(QApplication::focusWidget()))
                     << p.page << " " << QApplication::focusWidget()->objectName().toStdString();
             }
         }
@@ -48,7 +48,7 @@ TEST_F(ElectricityWindow, HorsepowerPagesTabFromTheVoltsThroughEveryField)
 
 TEST_F(ElectricityWindow, OhmsLawEnterSolvesAndCopies)
 {
-    window.pageControl("ElecPageControl")->setCurrentIndex(1);
+    pageControl(window, "ElecPageControl")->setCurrentIndex(1);
     ASSERT_EQ(QApplication::focusWidget(), f("VoltsEnter"));
     QTest::keyClicks(f("VoltsEnter"), "12");
     clickAndType(f("OhmsEnter"), "4");
@@ -63,7 +63,7 @@ TEST_F(ElectricityWindow, OhmsLawEnterSolvesAndCopies)
 
 TEST_F(ElectricityWindow, APowerFactorAboveOneIsToldAndSolvesNothing)
 {
-    window.pageControl("ElecPageControl")->setCurrentIndex(5);
+    pageControl(window, "ElecPageControl")->setCurrentIndex(5);
     QTest::keyClicks(f("HPThPVoltsEnter"), "460");
     clickAndType(f("HPThPAmpsEnter"), "10");
     clickAndType(f("HPThPEffEnter"), "0.9");
@@ -84,7 +84,7 @@ TEST_F(ElectricityWindow, APowerFactorAboveOneIsToldAndSolvesNothing)
 
 TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
 {
-    auto *pages = window.pageControl("ElecPageControl");
+    auto *pages = pageControl(window, "ElecPageControl");
     clickAndType(f("HoursUsedEnter"), "10");
     clickAndType(f("KWUsedEnter"), "1.5");
     clickAndType(f("CostPerKWHEnter"), "12");
@@ -113,7 +113,7 @@ TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
 
 TEST_F(ElectricityWindow, ACostGoesWhenWhatItWasSolvedFromChanges)
 {
-    window.pageControl("ElecPageControl")->setCurrentIndex(0);
+    pageControl(window, "ElecPageControl")->setCurrentIndex(0);
     auto *solve = window.control<QPushButton>("ElecSolve");
     // 10 h x 1.5 kW at 12 cents a kWh = 180 cents (bc -l: 10 * 1.5 * 12 / 100 = 1.80 dollars).
     const auto typeUse = [this] {

@@ -17,7 +17,7 @@ using WorkWindow = CalculatorWindowTest<TWorkDlg>;
 TEST_F(WorkWindow, GearsAndScrewThroughTheKeys)
 {
     ASSERT_EQ(QApplication::focusWidget(), f("DPTA")) << "the first field of the first page";
-    window.pageControl("TAControl")->setCurrentIndex(1);
+    pageControl(window, "TAControl")->setCurrentIndex(1);
     clickAndType(f("GBigN"), "40");
     pressTab(f("GBigN"));
     QTest::keyClicks(QApplication::focusWidget(), "10");
@@ -27,7 +27,7 @@ TEST_F(WorkWindow, GearsAndScrewThroughTheKeys)
     typeInto(f("GTA"), "5");
     EXPECT_EQ(text("GLittleN"), "8.0000");
     EXPECT_EQ(text("GBigN"), "40");
-    window.pageControl("TAControl")->setCurrentIndex(5);
+    pageControl(window, "TAControl")->setCurrentIndex(5);
     clickAndType(f("SL"), "10");
     clickAndType(f("SH"), "0.5");
     EXPECT_EQ(text("STA"), "125.6637");

@@ -47,12 +47,12 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Units[] = {
-    {.kind = ControlKind::Line, .name = "Den1Unit", .parent = "DensityGroup", .rect = {276, 46, 120, 22},
-     .hint = "Enter units for density"},
-    {.kind = ControlKind::Line, .name = "Den2Unit", .parent = "DensityGroup", .rect = {276, 76, 120, 22},
-     .hint = "Enter units for density"},
-    {.kind = ControlKind::Line, .name = "DenComUnit", .parent = "ComDenGroup", .rect = {276, 40, 120, 22},
-     .hint = "Enter units for density"},
+    Line{.name = "Den1Unit", .parent = "DensityGroup", .rect = {276, 46, 120, 22},
+         .hint = "Enter units for density"},
+    Line{.name = "Den2Unit", .parent = "DensityGroup", .rect = {276, 76, 120, 22},
+         .hint = "Enter units for density"},
+    Line{.name = "DenComUnit", .parent = "ComDenGroup", .rect = {276, 40, 120, 22},
+         .hint = "Enter units for density"},
 };
 
 constexpr Check Checks[] = {

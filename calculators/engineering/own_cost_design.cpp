@@ -30,7 +30,7 @@ constexpr Field Fields[] = {
     {.name = "OCEdit", .parent = "OperatingCostGroup",
      .label = "Hourly operating cost (fuel, repairs, maintenance, etc.):", .labelRect = {4, 18, 182, 40},
      .rect = {190, 26, 104, 22}, .hint = "Enter total operating costs per hour", .min = 0, .max = 1e6,
-     .what = "The operating cost per unit of use", .labelWraps = true},
+     .what = "The operating cost per unit of use", .wraps = true},
     {.name = "THCOEdit", .parent = "Panel1", .label = "Ownership cost per hour:", .labelRect = {6, 296, 226, 22},
      .rect = {236, 296, 72, 22}, .kind = Kind::Result},
     {.name = "THCOOEdit", .parent = "Panel1", .label = "Owning and operating cost per hour:",
@@ -84,11 +84,11 @@ constexpr Column Columns[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "OwnKind", .rect = {472, 10, 160, 26}, .items = OwnKindItems,
-     .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true,
-     // The labels follow the item chosen, not text typed over the list, and so
-     // does the report: a text that names no basis leaves the chosen one in force.
-     .reportsChosen = true, .colour = Colour::Lime, .background = Colour::Black},
+    Choice{.name = "OwnKind", .rect = {472, 10, 160, 26}, .items = OwnKindItems,
+           .setting = {.section = "CostOwn", .key = "OwnKind"}, .editable = true,
+           // The labels follow the item chosen, not text typed over the list, and so
+           // does the report: a text that names no basis leaves the chosen one in force.
+           .reportsChosen = true, .colour = Colour::Lime, .background = Colour::Black},
 };
 
 // The price and the use per year stand in more than one field: the copy typed

@@ -108,9 +108,9 @@ constexpr Item CrossSections[] = {
     {.name = "CSGroupTriangular", .caption = CrossSectionItems[1], .rect = {8, 38, 228, 20}},
 };
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "CSGroup", .parent = "Panel1", .rect = {6, 4, 276, 62},
-     .buttons = CrossSections, .caption = " Cross Section ",
-     .hint = "Select the cross section of space to ventilate"},
+    RadioGroup{.name = "CSGroup", .parent = "Panel1", .rect = {6, 4, 276, 62},
+               .buttons = CrossSections, .caption = " Cross Section ",
+               .hint = "Select the cross section of space to ventilate"},
 };
 
 // Each measure in feet and in metres: the one typed is never rewritten from its

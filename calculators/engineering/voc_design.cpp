@@ -100,18 +100,18 @@ constexpr design::Button Buttons[] = {
 // The six boxes that choose the quantity solved for, one in each input group
 // (VocChoiceBoxes order); the VOC content is chosen when the window opens.
 constexpr Control Choices[] = {
-    {.kind = ControlKind::Check, .name = "VOCCk", .parent = "GroupBox7", .rect = {250, 20, 22, 22}, .start = 1,
-     .hint = "Select to calculate volatile organic compound (VOC) content of paint", .colour = Colour::Maroon},
-    {.kind = ControlKind::Check, .name = "SolidsCk", .parent = "GroupBox1", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate percent solids of base paint", .colour = Colour::Maroon},
-    {.kind = ControlKind::Check, .name = "WpGBPCk", .parent = "GroupBox2", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate weight per gallon/liter of base paint", .colour = Colour::Maroon},
-    {.kind = ControlKind::Check, .name = "WpGERedCk", .parent = "GroupBox9", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate weight per unit volume of exempt reducer", .colour = Colour::Maroon},
-    {.kind = ControlKind::Check, .name = "NECCk", .parent = "GroupBox3", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate percent exempt content of coating", .colour = Colour::Maroon},
-    {.kind = ControlKind::Check, .name = "WinPCk", .parent = "GroupBox6", .rect = {250, 20, 22, 22},
-     .hint = "Select to calculate water in paint or added to paint", .colour = Colour::Maroon},
+    CheckBox{.name = "VOCCk", .parent = "GroupBox7", .rect = {250, 20, 22, 22}, .ticked = true,
+             .hint = "Select to calculate volatile organic compound (VOC) content of paint", .colour = Colour::Maroon},
+    CheckBox{.name = "SolidsCk", .parent = "GroupBox1", .rect = {250, 20, 22, 22},
+             .hint = "Select to calculate percent solids of base paint", .colour = Colour::Maroon},
+    CheckBox{.name = "WpGBPCk", .parent = "GroupBox2", .rect = {250, 20, 22, 22},
+             .hint = "Select to calculate weight per gallon/liter of base paint", .colour = Colour::Maroon},
+    CheckBox{.name = "WpGERedCk", .parent = "GroupBox9", .rect = {250, 20, 22, 22},
+             .hint = "Select to calculate weight per unit volume of exempt reducer", .colour = Colour::Maroon},
+    CheckBox{.name = "NECCk", .parent = "GroupBox3", .rect = {250, 20, 22, 22},
+             .hint = "Select to calculate percent exempt content of coating", .colour = Colour::Maroon},
+    CheckBox{.name = "WinPCk", .parent = "GroupBox6", .rect = {250, 20, 22, 22},
+             .hint = "Select to calculate water in paint or added to paint", .colour = Colour::Maroon},
 };
 
 // The six boxes make one choice.

@@ -46,15 +46,15 @@ constexpr Item RateChoices[] = {
 
 // The term in whole years: 1 to 500.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "AnnuityGroup", .rect = {8, 14, 138, 150}, .buttons = ValueChoices,
-     .start = int(FinancialUnknown::PresentValue)},
-    {.kind = ControlKind::Radios, .name = "FinSelectGroup", .rect = {8, 172, 150, 84}, .buttons = TypeChoices,
-     .start = int(FinancialType::OrdinaryAnnuity), .caption = "Calculation Type"},
-    {.kind = ControlKind::Radios, .name = "RateType", .rect = {164, 172, 142, 62}, .buttons = RateChoices,
-     .caption = "Interest Rate"},
-    {.kind = ControlKind::Choice, .name = "FinDropDownBox", .rect = {164, 256, 142, 24}, .items = PeriodItems},
-    {.kind = ControlKind::Spin, .name = "YearEdit", .label = "Number of Years:", .labelRect = {8, 296, 140, 24},
-     .rect = {150, 296, 76, 24}, .min = 1, .max = 500, .start = 1},
+    RadioGroup{.name = "AnnuityGroup", .rect = {8, 14, 138, 150}, .buttons = ValueChoices,
+               .index = int(FinancialUnknown::PresentValue)},
+    RadioGroup{.name = "FinSelectGroup", .rect = {8, 172, 150, 84}, .buttons = TypeChoices,
+               .index = int(FinancialType::OrdinaryAnnuity), .caption = "Calculation Type"},
+    RadioGroup{.name = "RateType", .rect = {164, 172, 142, 62}, .buttons = RateChoices,
+               .caption = "Interest Rate"},
+    Choice{.name = "FinDropDownBox", .rect = {164, 256, 142, 24}, .items = PeriodItems},
+    SpinBox{.name = "YearEdit", .label = "Number of Years:", .labelRect = {8, 296, 140, 24},
+            .rect = {150, 296, 76, 24}, .min = 1, .max = 500, .value = 1},
 };
 
 constexpr Unknown Unknowns[] = {

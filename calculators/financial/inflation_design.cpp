@@ -38,18 +38,18 @@ constexpr const char *CountryItems[] = {"United States", "Australian"};
 const Control *controls()
 {
     static const Control c[] = {
-        {.kind = ControlKind::Choice, .name = "CountryCombo", .rect = {8, 16, 122, 24}, .items = CountryItems,
-         .setting = {"CPI", "Country"}},
-        {.kind = ControlKind::Choice, .name = "FromYearCombo", .rect = {36, 52, 82, 24},
-         .items = yearItems(Country::UnitedStates), .hint = "Select starting year"},
-        {.kind = ControlKind::Choice, .name = "AusFromYearCombo", .rect = {36, 52, 82, 24},
-         .items = yearItems(Country::Australian), .hint = "Select starting year"},
-        {.kind = ControlKind::Choice, .name = "ToYearCombo", .rect = {190, 88, 82, 24},
-         .items = yearItems(Country::UnitedStates), .start = int(yearItems(Country::UnitedStates).size()) - 1,
-         .hint = "Select ending year"},
-        {.kind = ControlKind::Choice, .name = "AusToYearCombo", .rect = {190, 88, 82, 24},
-         .items = yearItems(Country::Australian), .start = int(yearItems(Country::Australian).size()) - 1,
-         .hint = "Select ending year"},
+        Choice{.name = "CountryCombo", .rect = {8, 16, 122, 24}, .items = CountryItems,
+               .setting = {"CPI", "Country"}},
+        Choice{.name = "FromYearCombo", .rect = {36, 52, 82, 24},
+               .items = yearItems(Country::UnitedStates), .hint = "Select starting year"},
+        Choice{.name = "AusFromYearCombo", .rect = {36, 52, 82, 24},
+               .items = yearItems(Country::Australian), .hint = "Select starting year"},
+        Choice{.name = "ToYearCombo", .rect = {190, 88, 82, 24},
+               .items = yearItems(Country::UnitedStates), .index = int(yearItems(Country::UnitedStates).size()) - 1,
+               .hint = "Select ending year"},
+        Choice{.name = "AusToYearCombo", .rect = {190, 88, 82, 24},
+               .items = yearItems(Country::Australian), .index = int(yearItems(Country::Australian).size()) - 1,
+               .hint = "Select ending year"},
     };
     return c;
 }

@@ -61,21 +61,21 @@ constexpr const char *DaysInYearItems[] = {"365", "366"};
 constexpr int Bimonthly = 6, Years = 3;
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "InvestStartGroup", .rect = {8, 2, 296, 80}, .buttons = StartChoices,
-     .start = int(InvestmentUnknown::TargetAmount), .caption = "Starting Investment"},
-    {.kind = ControlKind::Spin, .name = "NumberPeriodsSpin", .rect = {150, 144, 70, 24}, .min = 1, .max = 10000,
-     .start = 1, .what = "The number of periods"},
-    {.kind = ControlKind::Choice, .name = "TypePeriod", .rect = {224, 144, 80, 24}, .items = TermUnitItems,
-     .start = Years},
-    {.kind = ControlKind::Choice, .name = "IntComp", .rect = {150, 204, 154, 24}, .items = CompoundingItems,
-     .start = DefaultCompounding, .setting = {"Investment", "Compounding"}},
+    RadioGroup{.name = "InvestStartGroup", .rect = {8, 2, 296, 80}, .buttons = StartChoices,
+               .index = int(InvestmentUnknown::TargetAmount), .caption = "Starting Investment"},
+    SpinBox{.name = "NumberPeriodsSpin", .rect = {150, 144, 70, 24}, .min = 1, .max = 10000,
+            .value = 1, .what = "The number of periods"},
+    Choice{.name = "TypePeriod", .rect = {224, 144, 80, 24}, .items = TermUnitItems,
+           .index = Years},
+    Choice{.name = "IntComp", .rect = {150, 204, 154, 24}, .items = CompoundingItems,
+           .index = DefaultCompounding, .setting = {"Investment", "Compounding"}},
     // No choice at the start: the starting group's is the one made.
-    {.kind = ControlKind::Radios, .name = "PeriodicGroup", .rect = {8, 232, 296, 80}, .buttons = PeriodicChoice,
-     .opensEmpty = true, .caption = "Periodic Investment"},
-    {.kind = ControlKind::Choice, .name = "PeriodDropDownBox", .parent = "PeriodicGroup", .rect = {110, 48, 178, 24},
-     .items = std::span(CompoundingItems).first(HowOftenCount), .start = Bimonthly},
-    {.kind = ControlKind::Choice, .name = "DaysInYear", .rect = {100, 348, 70, 24}, .items = DaysInYearItems,
-     .editable = true},
+    RadioGroup{.name = "PeriodicGroup", .rect = {8, 232, 296, 80}, .buttons = PeriodicChoice,
+               .opensEmpty = true, .caption = "Periodic Investment"},
+    Choice{.name = "PeriodDropDownBox", .parent = "PeriodicGroup", .rect = {110, 48, 178, 24},
+           .items = std::span(CompoundingItems).first(HowOftenCount), .index = Bimonthly},
+    Choice{.name = "DaysInYear", .rect = {100, 348, 70, 24}, .items = DaysInYearItems,
+           .editable = true},
 };
 
 constexpr Unknown Unknowns[] = {

@@ -62,13 +62,13 @@ constexpr Item LoanChoices[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Radios, .name = "LoanGroup", .rect = {8, 2, 150, 166}, .buttons = LoanChoices,
-     .start = int(LoanUnknown::Payment)},
-    {.kind = ControlKind::Choice, .name = "LoanDropDownBox", .rect = {164, 172, 150, 24}, .items = PeriodItems},
-    {.kind = ControlKind::Spin, .name = "NoPerSpin", .rect = {164, 199, 90, 24}, .min = 1, .max = 5000, .start = 1,
-     .what = "The number of periods"},
-    {.kind = ControlKind::Spin, .name = "AfterPayNoSpin", .parent = "BalanceGroup", .rect = {160, 20, 80, 22},
-     .min = 0, .max = 365, .what = "The payment number"},
+    RadioGroup{.name = "LoanGroup", .rect = {8, 2, 150, 166}, .buttons = LoanChoices,
+               .index = int(LoanUnknown::Payment)},
+    Choice{.name = "LoanDropDownBox", .rect = {164, 172, 150, 24}, .items = PeriodItems},
+    SpinBox{.name = "NoPerSpin", .rect = {164, 199, 90, 24}, .min = 1, .max = 5000, .value = 1,
+            .what = "The number of periods"},
+    SpinBox{.name = "AfterPayNoSpin", .parent = "BalanceGroup", .rect = {160, 20, 80, 22},
+            .min = 0, .max = 365, .what = "The payment number"},
 };
 
 constexpr Unknown Unknowns[] = {

@@ -39,11 +39,11 @@ constexpr Item InterestChoices[] = {
     {.name = "InterestGroupItem1", .caption = "Actual Rate (%):", .rect = choice(1)},
 };
 constexpr Control InterestControls[] = {
-    {.kind = ControlKind::Radios, .name = "InterestGroup", .rect = choiceGroup(2), .buttons = InterestChoices,
-     .start = int(InterestUnknown::ActualRate),
-     .hint = "Select \"Nominal Rate\" or \"Actual Rate\" given\ncompounding period and opposite value."},
-    {.kind = ControlKind::Choice, .name = "PeriodDropDown", .rect = {176, 96, 130, 24}, .items = PeriodItems,
-     .hint = "Select compounding period."},
+    RadioGroup{.name = "InterestGroup", .rect = choiceGroup(2), .buttons = InterestChoices,
+               .index = int(InterestUnknown::ActualRate),
+               .hint = "Select \"Nominal Rate\" or \"Actual Rate\" given\ncompounding period and opposite value."},
+    Choice{.name = "PeriodDropDown", .rect = {176, 96, 130, 24}, .items = PeriodItems,
+           .hint = "Select compounding period."},
 };
 constexpr Unknown InterestUnknowns[] = {
     {.field = "NominalRateEnter", .choice = "InterestGroupItem0"},
@@ -71,9 +71,9 @@ constexpr Item DividendChoices[] = {
     {.name = "DividendGroupItem2", .caption = "Yield (%):", .rect = choice(2)},
 };
 constexpr Control DividendControls[] = {
-    {.kind = ControlKind::Radios, .name = "DividendGroup", .rect = choiceGroup(3), .buttons = DividendChoices,
-     .start = int(DividendUnknown::Yield), .caption = "Dividend",
-     .hint = "Select one to calculate after entering other two."},
+    RadioGroup{.name = "DividendGroup", .rect = choiceGroup(3), .buttons = DividendChoices,
+               .index = int(DividendUnknown::Yield), .caption = "Dividend",
+               .hint = "Select one to calculate after entering other two."},
 };
 constexpr Unknown DividendUnknowns[] = {
     {.field = "DivEnter", .choice = "DividendGroupItem0"},
@@ -102,8 +102,8 @@ constexpr Item PricingChoices[] = {
     {.name = "ProfitGroupItem2", .caption = "Profit Margin (%):", .rect = choice(2)},
 };
 constexpr Control PricingControls[] = {
-    {.kind = ControlKind::Radios, .name = "ProfitGroup", .rect = choiceGroup(3), .buttons = PricingChoices,
-     .start = int(PricingUnknown::Cost), .caption = "Profit/Loss", .hint = "Select one to calculate after other two."},
+    RadioGroup{.name = "ProfitGroup", .rect = choiceGroup(3), .buttons = PricingChoices,
+               .index = int(PricingUnknown::Cost), .caption = "Profit/Loss", .hint = "Select one to calculate after other two."},
 };
 constexpr Unknown PricingUnknowns[] = {
     {.field = "CostEnter", .choice = "ProfitGroupItem0"},

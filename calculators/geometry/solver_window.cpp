@@ -74,9 +74,10 @@ TypedLengthLimit::TypedLengthLimit(int limit, QObject *parent)
 {
 }
 
-QValidator::State TypedLengthLimit::validate(QString &input, int &) const
+QValidator::State TypedLengthLimit::validate(QString &, int &) const
 {
-    return input.size() <= m_limit ? Acceptable : Invalid;
+    // A longer text is kept as typed or pasted, and told of (tooLongText).
+    return Acceptable;
 }
 
 FigurePicture::FigurePicture(QWidget *parent, const QString &figure)
@@ -190,13 +191,6 @@ void SolverWindow::buildPage(int index)
         const int field = int(c.fields.size());
         connect(edit, &QLineEdit::textEdited, this, [this, index, field] { fieldEdited(index, field); });
         connect(edit, &QLineEdit::returnPressed, this, [this, index] { solvePage(index); });
-        // A key beyond the typing limit is refused with the field's message, not in silence.
-        connect(edit, &QLineEdit::inputRejected, this, [this, fieldRow = &f] {
-            if (m_writing)
-                return;   // a result, which may be longer than what is typed
-            QApplication::beep();
-            messages().warning(this, tooLongMessage(fieldWhat(*fieldRow), fieldRow->maxLength), windowTitle());
-        });
         edit->installEventFilter(this);
         c.labels.push_back(label);
         c.fields.push_back(edit);
@@ -323,7 +317,23 @@ void SolverWindow::fieldLeft(int page, int field)
 {
     const PageControls &c = m_pages.at(page);
     QLineEdit *edit = c.fields.at(field);
-    tellInvalid(edit, invalidFieldMessage(m_layout.pages[page].fields[field], fieldText(edit), userDecimalSeparator()));
+    const QString tooLong = tooLongText(page, field);
+    tellInvalid(edit, !tooLong.isEmpty() ? tooLong
+                                         : invalidFieldMessage(m_layout.pages[page].fields[field], fieldText(edit),
+                                                               userDecimalSeparator()));
+}
+
+QString SolverWindow::tooLongText(int page, int field) const
+{
+    // A result the window wrote may be longer than what is typed; what the
+    // user typed or pasted past the field's length is kept, solved from never.
+    const QLineEdit *edit = m_pages.at(page).fields.at(field);
+    const FieldLayout &row = m_layout.pages[page].fields[field];
+    const auto fitted = m_fitted.constFind(edit);
+    const bool written = fitted != m_fitted.cend() && fitted->shown == edit->text();
+    if (written || row.maxLength <= 0 || edit->text().size() <= row.maxLength)
+        return {};
+    return tooLongMessage(fieldWhat(row), row.maxLength);
 }
 
 QString SolverWindow::fieldText(const QLineEdit *edit) const
@@ -420,6 +430,12 @@ void SolverWindow::solvePage(int page)
 {
     const PageLayout &layout = m_layout.pages[page];
     PageControls &c = m_pages.at(page);
+    for (int i = 0; i < int(c.fields.size()); ++i)
+        if (const QString tooLong = tooLongText(page, i); !tooLong.isEmpty()) {
+            m_told.remove(c.fields.at(i));
+            tellInvalid(c.fields.at(i), tooLong);
+            return;
+        }
     QStringList texts;
     for (QLineEdit *f : c.fields)
         texts << fieldText(f);

@@ -41,8 +41,9 @@ namespace velmar::geometry {
 
 class FigurePicture;
 
-// The most characters a user may type into a value field; texts the window
-// writes are not cut.
+// The most characters a value field takes typed: a longer text typed or
+// pasted is kept, told of and never solved from; a result the window writes
+// is shown in a form that fits it.
 class TypedLengthLimit : public QValidator {
     Q_OBJECT
 public:
@@ -114,6 +115,9 @@ private:
     void fieldLeft(int page, int field);
     // The message of a value field's text, once; true when told.
     bool tellInvalid(QLineEdit *edit, const QString &message);
+    // The message of a field holding more characters typed than it takes
+    // (empty when it does not).
+    QString tooLongText(int page, int field) const;
     // Writes a result: a text too wide for its field, or longer than it takes
     // typed, is shown with fewer digits, never cut (and fitted again when the field's size or font
     // changes); fieldText() gives the whole one.

@@ -335,10 +335,26 @@ TEST_F(VolumeWindow, ConeFieldRulesByKeys)
     EXPECT_EQ(messageCount(), 5u);
     EXPECT_EQ(calculator.tapeLines().size(), tapeBefore.size() + 21) << "three solves, seven lines each";
 
-    // A key beyond the typing limit is refused with the field's message.
+    // Keys beyond the typing limit are kept (never cut to a number not
+    // typed), nothing is solved from them, and the field says so when it is
+    // left and on Solve; a paste the same.
     type("ConeVolRadiusEdit", "1234567890123456");
-    EXPECT_EQ(text("ConeVolRadiusEdit"), "123456789012345");
+    EXPECT_EQ(text("ConeVolRadiusEdit"), "1234567890123456");
+    EXPECT_EQ(messageCount(), 5u) << "no box under the caret";
+    QTest::keyClick(f("ConeVolRadiusEdit"), Qt::Key_Tab);
+    QApplication::processEvents();
     ASSERT_EQ(messageCount(), 6u);
+    EXPECT_EQ(lastMessage(), "Radius (r) takes at most 15 characters.");
+    const QString volume = text("ConeVolVolumeEdit");
+    press("Cone", "Solve");
+    ASSERT_EQ(messageCount(), 7u);
+    EXPECT_EQ(lastMessage(), "Radius (r) takes at most 15 characters.");
+    EXPECT_EQ(text("ConeVolVolumeEdit"), volume) << "nothing solved";
+    velmar::testing::pasteInto(f("ConeVolRadiusEdit"), QStringLiteral("99999999999999999"));
+    EXPECT_EQ(text("ConeVolRadiusEdit"), "99999999999999999");
+    QTest::keyClick(f("ConeVolRadiusEdit"), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(messageCount(), 8u);
     EXPECT_EQ(lastMessage(), "Radius (r) takes at most 15 characters.");
 }
 

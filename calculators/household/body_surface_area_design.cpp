@@ -35,8 +35,8 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "Formula", .parent = "Panel2", .rect = {8, 164, 236, 26},
-     .items = BsaFormulaNames, .hint = "Select formula for calculation", .setting = {"BSA", "Formula"}},
+    Choice{.name = "Formula", .parent = "Panel2", .rect = {8, 164, 236, 26},
+           .items = BsaFormulaNames, .hint = "Select formula for calculation", .setting = {"BSA", "Formula"}},
 };
 
 // Each step reads the fields as they show them: 175 cm and 70 kg give

@@ -67,13 +67,13 @@ const design::Design &caloriesBurnedDesign()
 {
     using namespace calories_burned_design;
     static const Control controls[] = {
-        {.kind = ControlKind::Choice, .name = "TypeBox", .parent = "TypeGroup", .rect = {8, 22, 480, 26},
-         .items = activityNames(), .hint = "Select exercise type", .editable = true, .qt = {{"maxVisibleItems", 15}}},
+        Choice{.name = "TypeBox", .parent = "TypeGroup", .rect = {8, 22, 480, 26},
+               .items = activityNames(), .hint = "Select exercise type", .editable = true, .qt = {{"maxVisibleItems", 15}}},
         // "Energy Consumed" is chosen when the window opens; a change of the
         // type computes nothing until the next key.
-        {.kind = ControlKind::Radios, .name = "CalcTypeGroup", .parent = "Panel2", .rect = {8, 236, 245, 84},
-         .buttons = CalcTypes, .start = int(CalcType::Energy), .caption = " Calculation Type ",
-         .hint = "Select item to calculate"},
+        RadioGroup{.name = "CalcTypeGroup", .parent = "Panel2", .rect = {8, 236, 245, 84},
+                   .buttons = CalcTypes, .index = int(CalcType::Energy), .caption = " Calculation Type ",
+                   .hint = "Select item to calculate"},
     };
     static const Design table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = controls};
     return table;

@@ -61,12 +61,12 @@ constexpr Note Notes[] = {
 // The date of the last period (the user's long form, today at the start);
 // the two dates found are plain texts the window writes.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Date, .name = "DatePicker", .parent = "PeriodGroup", .rect = {8, 20, 264, 24},
-     .what = "The date of the last menstrual period"},
-    {.kind = ControlKind::Line, .name = "Conception", .parent = "ConceptionGroup", .rect = {8, 20, 264, 24},
-     .readOnly = true, .colour = Colour::Blue},
-    {.kind = ControlKind::Line, .name = "Due", .parent = "DueGroup", .rect = {8, 20, 264, 24}, .readOnly = true,
-     .colour = Colour::Blue},
+    Date{.name = "DatePicker", .parent = "PeriodGroup", .rect = {8, 20, 264, 24},
+         .what = "The date of the last menstrual period"},
+    Line{.name = "Conception", .parent = "ConceptionGroup", .rect = {8, 20, 264, 24},
+         .readOnly = true, .colour = Colour::Blue},
+    Line{.name = "Due", .parent = "DueGroup", .rect = {8, 20, 264, 24}, .readOnly = true,
+         .colour = Colour::Blue},
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls};

@@ -67,8 +67,8 @@ constexpr const char *GallonKinds[] = {"US Gallons", "UK Gallons"};
 // The gallon kind is kept as its text (section "Fuel Type", key Type), which
 // the launchers read too: the window writes it itself.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "GalType", .parent = "Panel1", .rect = {16, 172, 150, 26},
-     .items = GallonKinds, .colour = Colour::Blue},
+    Choice{.name = "GalType", .parent = "Panel1", .rect = {16, 172, 150, 26},
+           .items = GallonKinds, .colour = Colour::Blue},
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .columns = Columns, .notes = Notes, .controls = Controls,

@@ -33,13 +33,13 @@ constexpr Field Fields[] = {
 // refused with its message at once), the average's letter, which the window
 // writes, and the list of grades.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "GradeReceived", .parent = "ReceivedGroup", .label = "Grade received:",
-     .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .max = 2, .hint = "Enter letter grade received",
-     .refusal = InvalidGradeText, .typed = letterGradeTyped},
-    {.kind = ControlKind::Line, .name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24},
-     .readOnly = true, .align = Align::Right},
-    {.kind = ControlKind::Grid, .name = "GradeListGrid", .parent = "ListGroup", .rect = {8, 40, 229, 232},
-     .max = GradeRows, .hint = "Displays list of grades entered", .itemHeight = 20, .columns = 3},
+    Line{.name = "GradeReceived", .parent = "ReceivedGroup", .label = "Grade received:",
+         .labelRect = {6, 26, 110, 24}, .rect = {120, 26, 60, 24}, .maxLength = 2, .hint = "Enter letter grade received",
+         .refusal = InvalidGradeText, .typed = letterGradeTyped},
+    Line{.name = "ALG", .parent = "PointGroup", .rect = {6, 82, 100, 24},
+         .readOnly = true, .align = Align::Right},
+    Grid{.name = "GradeListGrid", .parent = "ListGroup", .rect = {8, 40, 229, 232},
+         .rows = GradeRows, .hint = "Displays list of grades entered", .itemHeight = 20, .columns = 3},
 };
 
 constexpr Note Notes[] = {

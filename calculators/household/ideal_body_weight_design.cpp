@@ -26,12 +26,12 @@ constexpr Note Notes[] = {
 
 // The two ranges are plain texts the window writes.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24},
-     .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
-    {.kind = ControlKind::Line, .name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24},
-     .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
-    {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {256, 132, 236, 26}, .items = SexNames,
-     .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
+    Line{.name = "IBWlbEdit", .parent = "IdealGroup", .rect = {8, 24, 112, 24},
+         .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
+    Line{.name = "IBWkgEdit", .parent = "IdealGroup", .rect = {8, 56, 112, 24},
+         .readOnly = true, .colour = Colour::Blue, .align = Align::Right},
+    Choice{.name = "Sex", .parent = "Panel2", .rect = {256, 132, 236, 26}, .items = SexNames,
+           .hint = "Select sex for calculation", .setting = {"IBW", "Formula"}},
 };
 
 constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls,

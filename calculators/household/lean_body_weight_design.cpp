@@ -38,8 +38,8 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "Sex", .parent = "Panel2", .rect = {8, 164, 236, 26}, .items = SexNames,
-     .hint = "Select sex", .setting = {"LBW", "Formula"}},
+    Choice{.name = "Sex", .parent = "Panel2", .rect = {8, 164, 236, 26}, .items = SexNames,
+           .hint = "Select sex", .setting = {"LBW", "Formula"}},
 };
 
 constexpr Design Table{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls,

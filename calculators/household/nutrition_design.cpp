@@ -61,9 +61,9 @@ const design::Design &nutritionListDesign()
 {
     using namespace nutrition_design;
     static const Control controls[] = {
-        {.kind = ControlKind::List, .name = "RzCalList", .parent = "Panel1", .rect = {6, 6, 472, 272},
-         .items = foodNames(), .hint = "Select the food item.", .colour = Colour::Black,
-         .background = Colour::ListColour},
+        List{.name = "RzCalList", .parent = "Panel1", .rect = {6, 6, 472, 272},
+             .items = foodNames(), .hint = "Select the food item.", .colour = Colour::Black,
+             .background = Colour::ListColour},
     };
     static const Design table{.boxes = ListBoxes, .buttons = ListButtons, .controls = controls};
     return table;

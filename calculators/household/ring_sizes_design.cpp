@@ -47,10 +47,10 @@ const design::Design &ringSizesDesign()
         std::vector<Control> all;
         const SizeTable &table = ringTable();
         for (std::size_t i = 0; i < places.size() && i < table.columns.size(); ++i)
-            all.push_back({.kind = ControlKind::Choice, .name = table.columns[i].box, .parent = places[i].parent,
-                           .label = places[i].caption, .labelRect = places[i].label, .rect = places[i].box,
-                           .items = table.columns[i].items, .opensEmpty = true, .hint = "Select a ring size to convert",
-                           .editable = true});
+            all.push_back(Choice{.name = table.columns[i].box, .parent = places[i].parent,
+                                 .label = places[i].caption, .labelRect = places[i].label, .rect = places[i].box,
+                                 .items = table.columns[i].items, .opensEmpty = true, .hint = "Select a ring size to convert",
+                                 .editable = true});
         return all;
     }();
     static const Design table{.boxes = Boxes, .notes = Notes, .controls = controls};

@@ -73,11 +73,11 @@ const design::Design &shoeSizesDesign()
                 const int row = column == 0 ? i : i - leftRows;
                 const int x = column == 0 ? 8 : 204;
                 const int y = 8 + row * 28;
-                all.push_back({.kind = ControlKind::Choice, .name = table.columns[i].box, .parent = PageNames[t],
-                               .label = captionOf(table.columns[i].box), .labelRect = {x, y, 82, 24},
-                               .rect = {x + 84, y, 104, 24}, .items = table.columns[i].items,
-                               .hint = "Select a measure from the drop down list", .editable = true,
-                               .qt = {{"maxVisibleItems", 16}}});
+                all.push_back(Choice{.name = table.columns[i].box, .parent = PageNames[t],
+                                     .label = captionOf(table.columns[i].box), .labelRect = {x, y, 82, 24},
+                                     .rect = {x + 84, y, 104, 24}, .items = table.columns[i].items,
+                                     .hint = "Select a measure from the drop down list", .editable = true,
+                                     .qt = {{"maxVisibleItems", 16}}});
             }
         }
         return all;

@@ -47,7 +47,7 @@ TEST_F(ShoeWindow, PicksOnEachTabAndCopyOfTheGirls)
     pick(box(window, "US"), "14");
     EXPECT_EQ(box(window, "RU")->currentText(), "");
 
-    window.pageControl("ShoeTab")->setCurrentIndex(3);
+    pageControl(window, "ShoeTab")->setCurrentIndex(3);
     pick(box(window, "USG"), "1");
     EXPECT_EQ(box(window, "EUG")->currentText(), "31");
     // The other tabs keep what they showed.

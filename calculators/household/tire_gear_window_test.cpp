@@ -25,7 +25,7 @@ TEST_F(TireWindow, GearRatioThenMetricTire)
     EXPECT_EQ(text("GRMPH"), "41");
     EXPECT_EQ(text("GRKPH"), "66");
 
-    window.pageControl("TirePageControl")->setCurrentIndex(2);
+    pageControl(window, "TirePageControl")->setCurrentIndex(2);
     EXPECT_EQ(QApplication::focusWidget(), f("MTSW"));
     QTest::keyClicks(f("MTSW"), "205");
     typeInto(f("MTAR"), "75");
@@ -72,7 +72,7 @@ TEST_F(TireWindow, TabThroughAComputedFieldChangesNothing)
 
 TEST_F(TireWindow, AnAspectRatioAbove100PercentGetsAMessageAndNoDiameter)
 {
-    window.pageControl("TirePageControl")->setCurrentIndex(2);
+    pageControl(window, "TirePageControl")->setCurrentIndex(2);
     typeInto(f("MTSW"), "205");
     typeInto(f("MTRD"), "15");
     typeInto(f("MTAR"), "75");

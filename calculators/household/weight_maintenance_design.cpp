@@ -52,9 +52,9 @@ constexpr Column Columns[] = {
 constexpr const char *ActivityNames[] = {ActivityLevels[0].name, ActivityLevels[1].name, ActivityLevels[2].name,
                                          ActivityLevels[3].name, ActivityLevels[4].name};
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "ALCombo", .parent = "MaintenanceGroup", .label = "Activity Level:",
-     .labelRect = {8, 24, 100, 24}, .rect = {112, 24, 400, 24}, .items = ActivityNames,
-     .hint = "Enter Activity Level"},
+    Choice{.name = "ALCombo", .parent = "MaintenanceGroup", .label = "Activity Level:",
+           .labelRect = {8, 24, 100, 24}, .rect = {112, 24, 400, 24}, .items = ActivityNames,
+           .hint = "Enter Activity Level"},
 };
 
 constexpr Note Notes[] = {

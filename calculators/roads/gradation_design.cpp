@@ -88,18 +88,18 @@ const Builder &gradationTable()
                 d.notes.push_back({.name = d.text(QStringLiteral("Dash%1_%2").arg(i + 1).arg(x)), .text = "--",
                                    .rect = {x, y, FBX - FX - RangeWidth, RowHeight}, .parent = "Specification",
                                    .align = Align::Centre});
-            d.controls.push_back({.kind = ControlKind::Choice, .name = d.text(sieveName(i + 1)),
-                                  .parent = "Specification", .rect = {SieveX, y, SieveWidth, RowHeight},
-                                  .items = SieveItems, .opensEmpty = true, .hint = "Select sieve", .editable = true});
-            d.controls.push_back({.kind = ControlKind::Choice, .name = d.text(resultsSieveName(i + 1)),
-                                  .parent = "Results", .rect = {SieveX, y, SieveWidth, RowHeight},
-                                  .items = SieveItems, .opensEmpty = true, .hint = "Enter sieve size", .editable = true});
+            d.controls.push_back(Choice{.name = d.text(sieveName(i + 1)),
+                                        .parent = "Specification", .rect = {SieveX, y, SieveWidth, RowHeight},
+                                        .items = SieveItems, .opensEmpty = true, .hint = "Select sieve", .editable = true});
+            d.controls.push_back(Choice{.name = d.text(resultsSieveName(i + 1)),
+                                        .parent = "Results", .rect = {SieveX, y, SieveWidth, RowHeight},
+                                        .items = SieveItems, .opensEmpty = true, .hint = "Enter sieve size", .editable = true});
         }
-        d.controls.push_back({.kind = ControlKind::Radios, .name = "PRGroup", .rect = {4, 8, 142, 26},
-                              .buttons = RetainedButton, .opensEmpty = true, .colour = Colour::Blue,
-                              .qt = {{"flat", true}}});
-        d.controls.push_back({.kind = ControlKind::Radios, .name = "TPPGroup", .rect = {434, 8, 142, 26},
-                              .buttons = PassingButton, .start = 0, .colour = Colour::Red, .qt = {{"flat", true}}});
+        d.controls.push_back(RadioGroup{.name = "PRGroup", .rect = {4, 8, 142, 26},
+                                        .buttons = RetainedButton, .opensEmpty = true, .colour = Colour::Blue,
+                                        .qt = {{"flat", true}}});
+        d.controls.push_back(RadioGroup{.name = "TPPGroup", .rect = {434, 8, 142, 26},
+                                        .buttons = PassingButton, .index = 0, .colour = Colour::Red, .qt = {{"flat", true}}});
         d.finish({.boxes = Boxes, .notes = Headings, .buttons = Buttons});
         return d;
     }();

@@ -83,10 +83,10 @@ constexpr design::Button Buttons[] = {
 };
 constexpr const char *ListsGroup = "AgKindGroup";
 constexpr Control Lists[] = {
-    {.kind = ControlKind::Choice, .name = "AgType", .parent = ListsGroup, .rect = {6, 18, 172, 24},
-     .items = AggregateTypes, .hint = "Select the aggregate type", .editable = true},
-    {.kind = ControlKind::Choice, .name = "AgSize", .parent = ListsGroup, .rect = {6, 46, 172, 24},
-     .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
+    Choice{.name = "AgType", .parent = ListsGroup, .rect = {6, 18, 172, 24},
+           .items = AggregateTypes, .hint = "Select the aggregate type", .editable = true},
+    Choice{.name = "AgSize", .parent = ListsGroup, .rect = {6, 46, 172, 24},
+           .items = AggregateSizes, .hint = "Select the agregate size", .editable = true},
 };
 
 } // namespace road_materials_design
@@ -118,11 +118,11 @@ const design::Builder &roadMaterialsTable()
             if (!stackedGroup)
                 columnRows.push_back(r.rows(std::move(rows)));
             const int width = g.kind == GroupKind::Density ? DensityGroupWidth : GroupWidth;
-            r.controls.push_back({.kind = ControlKind::Check, .name = g.checkBox, .parent = g.name,
-                                  .rect = {width - 22, HeaderHeight, 18, RowHeight},
-                                  // The amount group of each page is the one ticked at the start.
-                                  .start = g.kind == GroupKind::Amount || g.kind == GroupKind::Material ? 1 : 0,
-                                  .hint = "Select group to calculate"});
+            r.controls.push_back(CheckBox{.name = g.checkBox, .parent = g.name,
+                                          .rect = {width - 22, HeaderHeight, 18, RowHeight},
+                                          // The amount group of each page is the one ticked at the start.
+                                          .ticked = g.kind == GroupKind::Amount || g.kind == GroupKind::Material,
+                                          .hint = "Select group to calculate"});
             // Tab: the groups of each page in turn, each group's check box after
             // its fields, the lists before the aggregate density.
             if (QLatin1String(g.name) == QLatin1String("AgDensityGroup"))

@@ -131,10 +131,10 @@ constexpr Field Gravity[] = {
 };
 
 constexpr Control ImportBoxes[] = {
-    {.kind = ControlKind::Check, .name = "PaintCk", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 32, 200, 22},
-     .caption = "Import Paint Data", .hint = "Check to import data from paint page"},
-    {.kind = ControlKind::Check, .name = "ThermoCK", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 58, 200, 22},
-     .caption = "Import Thermoplastic Data", .hint = "Check to import data from thermoplastic page"},
+    CheckBox{.name = "PaintCk", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 32, 200, 22},
+             .caption = "Import Paint Data", .hint = "Check to import data from paint page"},
+    CheckBox{.name = "ThermoCK", .parent = "ProjectTab", .rect = {412, Top + 2 * groupHeight(4) + 58, 200, 22},
+             .caption = "Import Thermoplastic Data", .hint = "Check to import data from thermoplastic page"},
 };
 
 constexpr Note Notes[] = {

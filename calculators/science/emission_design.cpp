@@ -46,10 +46,10 @@ constexpr Column Columns[] = {
 };
 
 const Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26},
-     .windowRewrites = true, .face = Face::Chemical},
-    {.kind = ControlKind::Choice, .name = "WtConcCombo", .parent = "WtGroup", .rect = {10, 62, 266, 26},
-     .items = EmissionUnitTexts, .start = EmissionStartUnit, .face = Face::Chemical},
+    Line{.name = "FormulaEdit", .parent = "FormulaEditGroup", .rect = {10, 22, 266, 26},
+         .windowRewrites = true, .face = Face::Chemical},
+    Choice{.name = "WtConcCombo", .parent = "WtGroup", .rect = {10, 62, 266, 26},
+           .items = EmissionUnitTexts, .index = EmissionStartUnit, .face = Face::Chemical},
 };
 
 // The concentration by weight and by volume in four units: the one typed is

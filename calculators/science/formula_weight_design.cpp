@@ -28,12 +28,12 @@ constexpr Note Notes[] = {
 // The formula, and the weight shown as text (read-only, skipped by Tab), both
 // black on white.
 constexpr Control Lines[] = {
-    {.kind = ControlKind::Line, .name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
-     .hint = "Enter chemical formula.", .windowRewrites = true, .colour = Colour::Black,
-     .background = Colour::White, .face = Face::Chemical, .pixels = 19},
-    {.kind = ControlKind::Line, .name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
-     .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White,
-     .pixels = 19},
+    Line{.name = "FormulaEdit", .parent = "Panel1", .rect = {16, 40, 360, 30},
+         .hint = "Enter chemical formula.", .windowRewrites = true, .colour = Colour::Black,
+         .background = Colour::White, .face = Face::Chemical, .pixels = 19},
+    Line{.name = "WtLabel", .parent = "Panel1", .rect = {396, 40, 183, 30},
+         .hint = "Shows formula weight.", .readOnly = true, .colour = Colour::Black, .background = Colour::White,
+         .pixels = 19},
 };
 
 constexpr Design FormulaWeightDesign{.boxes = Boxes, .notes = Notes, .controls = Lines};

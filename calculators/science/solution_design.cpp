@@ -113,8 +113,8 @@ constexpr design::Button Buttons[] = {
 
 constexpr const char *UnitSystems[] = {"Imperial", "Metric"};
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "TypeCombo", .rect = {350, 10, 116, 26}, .items = UnitSystems,
-     .setting = {"Solution", "Type"}, .colour = Colour::Black, .background = Colour::Lime},
+    Choice{.name = "TypeCombo", .rect = {350, 10, 116, 26}, .items = UnitSystems,
+           .setting = {"Solution", "Type"}, .colour = Colour::Black, .background = Colour::Lime},
 };
 
 constexpr Check Checks[] = {

@@ -46,7 +46,7 @@ TEST_F(SolutionWindow, ConcentratingSolvedAndCopied)
 
 TEST_F(SolutionWindow, ClearStartsOnlyThePageInFrontAfresh)
 {
-    auto *pages = window.pageControl("Solutions");
+    auto *pages = pageControl(window, "Solutions");
     typeInto(f("SolStDes"), "10");
     typeInto(f("StSolute"), "90");
     typeInto(f("LbSolute"), "5");
@@ -75,7 +75,7 @@ TEST_F(SolutionWindow, ClearStartsOnlyThePageInFrontAfresh)
 
 TEST_F(SolutionWindow, ASolvedAmountGoesWithAChangeAndGravitiesOutOfOrderAreTold)
 {
-    window.pageControl("Solutions")->setCurrentIndex(2);
+    pageControl(window, "Solutions")->setCurrentIndex(2);
     typeInto(f("GalWeakSol"), "100");
     typeInto(f("SpGWeakSol"), "1.05");
     typeInto(f("SpGStrSol"), "1.3");
@@ -107,7 +107,7 @@ TEST_F(SolutionWindow, ASolvedAmountGoesWithAChangeAndGravitiesOutOfOrderAreTold
 
 TEST_F(SolutionWindow, WarningsLimitsAndTheUnitSystem)
 {
-    window.pageControl("Solutions")->setCurrentIndex(2);
+    pageControl(window, "Solutions")->setCurrentIndex(2);
     typeInto(f("GalWeakSol"), "100");
     typeInto(f("SpGWeakSol"), "0");
     typeInto(f("SpGStrSol"), "1.3");

@@ -39,9 +39,9 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Choice, .name = "TempCorrDropDown", .parent = "Panel1", .rect = {175, 44, 160, 26},
-     .items = StemScales, .hint = "Set the temperature scale of thermometer",
-     .setting = {"Temperature Correction", "TempCorrUnits"}},
+    Choice{.name = "TempCorrDropDown", .parent = "Panel1", .rect = {175, 44, 160, 26},
+           .items = StemScales, .hint = "Set the temperature scale of thermometer",
+           .setting = {"Temperature Correction", "TempCorrUnits"}},
 };
 
 constexpr Design StemCorrectionDesign{.boxes = Boxes, .columns = Columns, .notes = Notes, .controls = Controls};

@@ -33,7 +33,7 @@ constexpr Box Boxes[] = {
 constexpr Note Notes[] = {
     // Sized to its text and centred in the window when shown (centreDisplay).
     {.name = "AbbrDisplay", .text = "", .rect = {8, 46, 624, 28}, .bold = true, .background = Colour::ListColour,
-     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}},
+     .face = Face::Chemical, .pixels = 15, .edge = Edge::Sunken, .wraps = false},
 };
 
 // Lime on a face shaded from a green darker than the standard one: lime does
@@ -49,12 +49,12 @@ const Control *controls()
     static const Items terms(abbreviationTerms());
     static const Items abbreviations(abbreviationTexts());
     static const Control list[] = {
-        {.kind = ControlKind::List, .name = "NameList", .rect = {8, 80, 408, 200}, .items = terms.items(),
-         .hint = "Select a term to show abbreviation", .typeAhead = true, .background = Colour::ListColour,
-         .face = Face::Chemical},
-        {.kind = ControlKind::List, .name = "AbbrList", .rect = {424, 80, 208, 200}, .items = abbreviations.items(),
-         .hint = "Select an abbreviation to show term", .typeAhead = true, .background = Colour::ListColour,
-         .face = Face::Chemical},
+        List{.name = "NameList", .rect = {8, 80, 408, 200}, .items = terms.items(),
+             .hint = "Select a term to show abbreviation", .typeAhead = true, .background = Colour::ListColour,
+             .face = Face::Chemical},
+        List{.name = "AbbrList", .rect = {424, 80, 208, 200}, .items = abbreviations.items(),
+             .hint = "Select an abbreviation to show term", .typeAhead = true, .background = Colour::ListColour,
+             .face = Face::Chemical},
     };
     return list;
 }

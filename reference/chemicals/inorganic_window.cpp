@@ -49,14 +49,14 @@ const Control *pickerControls()
 {
     static const Items entries(inorganicList());
     static const Control list[] = {
-        {.kind = ControlKind::List, .name = PickerList, .parent = "ListPanel", .rect = {6, 6, 612, 336},
-         .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true,
-         .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::Chemical,
-         .pixels = 15, .quiet = true, .escapeClears = true},
+        List{.name = PickerList, .parent = "ListPanel", .rect = {6, 6, 612, 336},
+             .items = entries.items(), .hint = "Select the inorganic chemical", .typeAhead = true,
+             .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::Chemical,
+             .pixels = 15, .quiet = true, .escapeClears = true},
         // The search string, shown (it takes no typing of its own), lime on black.
-        {.kind = ControlKind::Line, .name = SearchShown, .rect = {236, 364, 260, 26},
-         .hint = "Press 'ESC' to clear search string.", .readOnly = true, .colour = Colour::Lime,
-         .background = Colour::Black, .bold = true, .pixels = 15, .focus = Focus::None},
+        Line{.name = SearchShown, .rect = {236, 364, 260, 26},
+             .hint = "Press 'ESC' to clear search string.", .readOnly = true, .colour = Colour::Lime,
+             .background = Colour::Black, .bold = true, .pixels = 15, .focus = Focus::None},
     };
     return list;
 }

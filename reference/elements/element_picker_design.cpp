@@ -28,12 +28,12 @@ const design::Design &elementPickerDesign()
         return t;
     }());
     static const Control controls[] = {
-        {.kind = ControlKind::List, .name = "ElementList",
-         .rect = {8, 8, 614, 348},
-         .items = entries.items(), .hint = "Select an element . . .", .colour = Colour::Black,
-         .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman, .pixels = 16,
-         // Four columns, filled top to bottom, scrolled sideways.
-         .itemHeight = 19, .columns = 4},
+        List{.name = "ElementList",
+             .rect = {8, 8, 614, 348},
+             .items = entries.items(), .hint = "Select an element . . .", .colour = Colour::Black,
+             .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman, .pixels = 16,
+             // Four columns, filled top to bottom, scrolled sideways.
+             .itemHeight = 19, .columns = 4},
     };
     static const Design table{.buttons = Buttons, .controls = controls};
     return table;

@@ -74,7 +74,7 @@ constexpr std::array<design::Note, 2 + 2 * 6> makeNotes()
         notes[3 + 2 * i] = {.name = Values[i].name, .text = "", .rect = {x, y + 20, 168, 26},
                             .colour = DataTextColour, .align = Align::Centre, .bold = true,
                             .background = DataValueBackColour, .edge = design::Edge::Sunken,
-                            .qt = {{"wordWrap", false}}};
+                            .wraps = false};
     }
     return notes;
 }
@@ -98,9 +98,9 @@ constexpr design::Button Buttons[] = {
 // The 25 text lines: a read-only text box that scrolls, its lines whole, in the
 // properties colours.
 constexpr design::Control Controls[] = {
-    {.kind = design::ControlKind::Text, .name = "ElementMemo", .rect = {8, 166, 528, 174}, .readOnly = true,
-     .colour = PropertiesTextColour, .background = PropertiesBackColour,
-     .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14, .wraps = false},
+    design::Text{.name = "ElementMemo", .rect = {8, 166, 528, 174}, .readOnly = true,
+                 .colour = PropertiesTextColour, .background = PropertiesBackColour,
+                 .bold = true, .face = design::Face::TimesNewRoman, .pixels = 14, .wraps = false},
 };
 
 const FrameOptions SheetFrame = [] {

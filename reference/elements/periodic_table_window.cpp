@@ -125,7 +125,7 @@ const design::Builder &tableDesign()
         auto label = [&t](const QString &name, const char *text, design::Rect rect, Colour colour,
                           Align align = Align::Centre, Colour background = Colour::Design, int pixels = 0) {
             t.notes.push_back({.name = t.text(name), .text = text, .rect = rect, .colour = colour, .align = align,
-                               .background = background, .pixels = pixels, .qt = {{"wordWrap", false}}});
+                               .background = background, .pixels = pixels, .wraps = false});
         };
         for (const Legend &l : Legends) {
             t.buttons.push_back(

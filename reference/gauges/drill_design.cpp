@@ -58,10 +58,10 @@ constexpr std::array<Note, 6 + 4 * 3> makeNotes()
         // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = Rows[i].inches, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel1", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
+                      .background = Colour::White, .edge = Edge::Sunken, .wraps = false};
         notes[n++] = {.name = Rows[i].millimetres, .text = "", .rect = {30, rowY(i) + 34, 140, 24},
                       .parent = "DrillPanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
+                      .background = Colour::White, .edge = Edge::Sunken, .wraps = false};
     }
     return notes;
 }
@@ -84,10 +84,10 @@ const std::array<const char *, ScrewSizeCount> ScrewSizeTexts = [] {
 
 constexpr Control Controls[] = {
     // The screw sizes in lime on black.
-    {.kind = ControlKind::Choice, .name = "ScrewSizeCombo", .rect = {188, 8, 140, 24}, .items = ScrewSizeTexts,
-     .hint = "Select screw size.", .colour = Colour::Lime, .background = Colour::Black},
-    {.kind = ControlKind::List, .name = "DrillList", .rect = {8, 84, 90, 224}, .items = DrillDesignations,
-     .hint = "Select the drill size.", .colour = Colour::Black, .background = Colour::ListColour},
+    Choice{.name = "ScrewSizeCombo", .rect = {188, 8, 140, 24}, .items = ScrewSizeTexts,
+           .hint = "Select screw size.", .colour = Colour::Lime, .background = Colour::Black},
+    List{.name = "DrillList", .rect = {8, 84, 90, 224}, .items = DrillDesignations,
+         .hint = "Select the drill size.", .colour = Colour::Black, .background = Colour::ListColour},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls};

@@ -46,10 +46,10 @@ constexpr std::array<Note, 5 + 4 * ColumnCount> makeNotes()
         // The values: black on white in a sunken edge, each on its line.
         notes[n++] = {.name = c.inches, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26}, .parent = "GagePanel",
                       .colour = Colour::Black, .align = Align::Centre, .background = Colour::White,
-                      .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
+                      .edge = Edge::Sunken, .wraps = false};
         notes[n++] = {.name = c.centimetres, .text = "", .rect = {columnX(i), 90, ColumnWidth, 26},
                       .parent = "GaugePanel2", .colour = Colour::Black, .align = Align::Centre,
-                      .background = Colour::White, .edge = Edge::Sunken, .qt = {{"wordWrap", false}}};
+                      .background = Colour::White, .edge = Edge::Sunken, .wraps = false};
     }
     return notes;
 }
@@ -61,8 +61,8 @@ constexpr Button Buttons[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::List, .name = "GaugeList", .rect = {8, 40, 84, 268}, .items = GaugeNames,
-     .hint = "Select the gauge", .colour = Colour::Black, .background = Colour::ListColour},
+    List{.name = "GaugeList", .rect = {8, 40, 84, 268}, .items = GaugeNames,
+         .hint = "Select the gauge", .colour = Colour::Black, .background = Colour::ListColour},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls};

@@ -22,9 +22,9 @@ constexpr Note Notes[] = {
 // Highlighting a line does nothing: the list starts with none highlighted.
 constexpr Control Controls[] = {
     // Lines in a face whose columns line up.
-    {.kind = ControlKind::List, .name = "SieveList", .rect = {8, 72, 579, 180}, .items = SieveListEntries,
-     .opensEmpty = true, .colour = Colour::Black, .background = Colour::ListColour, .face = Face::CourierNew,
-     .itemHeight = 25},
+    List{.name = "SieveList", .rect = {8, 72, 579, 180}, .items = SieveListEntries,
+         .opensEmpty = true, .colour = Colour::Black, .background = Colour::ListColour, .face = Face::CourierNew,
+         .itemHeight = 25},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .controls = Controls};

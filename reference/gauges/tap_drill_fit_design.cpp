@@ -64,12 +64,12 @@ constexpr Column Columns[] = {
 
 // The designations: read-only lines of text.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "SmallerBit", .parent = "GroupBox2", .label = "Smaller Bit Designation:",
-     .labelRect = {6, 34, 162, 24}, .rect = {172, 34, 100, 24}, .hint = "Read smaller bit designation",
-     .readOnly = true, .focus = Focus::None},
-    {.kind = ControlKind::Line, .name = "LargerBit", .parent = "GroupBox2", .label = "Larger Bit Designation:",
-     .labelRect = {6, 78, 162, 24}, .rect = {172, 78, 100, 24}, .hint = "Read larger bit designation",
-     .readOnly = true, .focus = Focus::None},
+    Line{.name = "SmallerBit", .parent = "GroupBox2", .label = "Smaller Bit Designation:",
+         .labelRect = {6, 34, 162, 24}, .rect = {172, 34, 100, 24}, .hint = "Read smaller bit designation",
+         .readOnly = true, .focus = Focus::None},
+    Line{.name = "LargerBit", .parent = "GroupBox2", .label = "Larger Bit Designation:",
+         .labelRect = {6, 78, 162, 24}, .rect = {172, 78, 100, 24}, .hint = "Read larger bit designation",
+         .readOnly = true, .focus = Focus::None},
 };
 
 constexpr Note Notes[] = {

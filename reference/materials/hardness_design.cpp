@@ -45,12 +45,12 @@ const design::Design &hardnessDesign()
     // them before the window shows.
     static const std::vector<const char *> scaleRoom(std::size_t(mostHardnessScales()), "");
     static const Control controls[] = {
-        {.kind = ControlKind::Choice, .name = "MetalTypeCombo", .parent = "MetalTypeGroup", .rect = {10, 20, 520, 26},
-         .items = hardnessMetalNames(), .setting = {"Hardness", "MetalType"}},
-        {.kind = ControlKind::Choice, .name = "HardFromUnit", .parent = "HardnessGroup", .rect = {118, 10, 412, 24},
-         .items = scaleRoom, .setting = {"Hardness", "FromUnit"}},
-        {.kind = ControlKind::Choice, .name = "HardToUnit", .parent = "HardnessGroup", .rect = {118, 90, 412, 24},
-         .items = scaleRoom, .setting = {"Hardness", "ToUnit"}},
+        Choice{.name = "MetalTypeCombo", .parent = "MetalTypeGroup", .rect = {10, 20, 520, 26},
+               .items = hardnessMetalNames(), .setting = {"Hardness", "MetalType"}},
+        Choice{.name = "HardFromUnit", .parent = "HardnessGroup", .rect = {118, 10, 412, 24},
+               .items = scaleRoom, .setting = {"Hardness", "FromUnit"}},
+        Choice{.name = "HardToUnit", .parent = "HardnessGroup", .rect = {118, 90, 412, 24},
+               .items = scaleRoom, .setting = {"Hardness", "ToUnit"}},
     };
     static const Design table{.boxes = Boxes, .fields = fields, .notes = Notes, .controls = controls};
     return table;

@@ -37,9 +37,9 @@ const Control *listControls()
 {
     // Nothing is chosen when the window opens.
     static const Control list[] = {
-        {.kind = ControlKind::MultiList, .name = MaterialList, .parent = "MatDenPanel", .rect = {6, 6, 610, 306},
-         .items = materialNames(), .opensEmpty = true, .hint = "Select the material to obtain density . . .",
-         .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman},
+        MultiList{.name = MaterialList, .parent = "MatDenPanel", .rect = {6, 6, 610, 306},
+                  .items = materialNames(), .opensEmpty = true, .hint = "Select the material to obtain density . . .",
+                  .colour = Colour::Black, .background = Colour::ListColour, .bold = true, .face = Face::TimesNewRoman},
     };
     return list;
 }

@@ -26,12 +26,12 @@ constexpr std::array<Note, 2 + 2 * MaxExpansionPairs> makeNotes()
     for (int k = 0; k < MaxExpansionPairs; ++k) {
         notes[2 + 2 * k] = {.name = ExpansionConditionNames[k], .text = "", .rect = {308, 60 + k * 46, 308, 20},
                             .parent = "Panel1", .align = Align::Centre, .face = Face::Chemical, .pixels = 13,
-                            .qt = {{"wordWrap", false}}};
+                            .wraps = false};
         notes[3 + 2 * k] = {.name = ExpansionCoefficientNames[k], .text = "", .rect = {358, 80 + k * 46, 208, 22},
                             .parent = "Panel1", .colour = Colour::Black, .align = Align::Centre,
                             .background = Colour::White, .face = Face::Chemical, .pixels = 13,
                             .edge = Edge::Sunken, .hint = "Read the coefficient of expansion",
-                            .qt = {{"wordWrap", false}}};
+                            .wraps = false};
     }
     return notes;
 }
@@ -46,12 +46,12 @@ const design::Design &thermalExpansionDesign()
     static const Items typeTexts(expansionTypes());
     // The list is filled with the first type's materials when the window opens.
     static const Control controls[] = {
-        {.kind = ControlKind::Choice, .name = "ExpCombo", .parent = "Panel1", .rect = {10, 10, 290, 26},
-         .items = typeTexts.items(), .hint = "Select a material type", .editable = true,
-         // Typed text can only be (the start of) a type name: letters, commas and spaces.
-         .pattern = "[A-Za-z ,]*"},
-        {.kind = ControlKind::List, .name = "CoeffExpListBox", .parent = "Panel1", .rect = {10, 42, 290, 286},
-         .hint = "Select a material"},
+        Choice{.name = "ExpCombo", .parent = "Panel1", .rect = {10, 10, 290, 26},
+               .items = typeTexts.items(), .hint = "Select a material type", .editable = true,
+               // Typed text can only be (the start of) a type name: letters, commas and spaces.
+               .pattern = "[A-Za-z ,]*"},
+        List{.name = "CoeffExpListBox", .parent = "Panel1", .rect = {10, 42, 290, 286},
+             .hint = "Select a material"},
     };
     static const Design table{.boxes = Boxes, .notes = Notes, .controls = controls};
     return table;

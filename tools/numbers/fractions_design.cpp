@@ -33,10 +33,10 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
-     .hint = "Enter fractional value.", .align = Align::Right, .typed = fractionTyped},
-    {.kind = ControlKind::Choice, .name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
-     .items = FractionDenominatorChoices, .start = 1, .hint = "Select denominator.", .editable = true},
+    Line{.name = "FractionEdit", .parent = "FractPanel", .rect = {338, 96, 204, 26},
+         .hint = "Enter fractional value.", .align = Align::Right, .typed = fractionTyped},
+    Choice{.name = "FracSelect", .parent = "FractPanel", .rect = {334, 140, 96, 26},
+           .items = FractionDenominatorChoices, .index = 1, .hint = "Select denominator.", .editable = true},
 };
 
 constexpr Design Table{.boxes = Boxes, .fields = Fields, .notes = Notes, .controls = Controls,

@@ -35,21 +35,21 @@ constexpr Button Buttons[] = {
 // key with a message when they are left; the window shows the text in upper
 // case as it is typed.
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Text, .name = "MorseFrom", .parent = "FromGroup", .rect = {8, 22, 560, 82},
-     .hint = "Enter text to convert to Morse code", .accepts = MorseTextCharacters,
-     .refusal = "The text takes the letters A to Z, the digits, blanks and . , : ? ' - / \\ [ ] \" @ \u00C4 "
-                "\u00C0 \u00C9 \u00D6 \u00DC ! only: nothing else has a Morse code.",
-     .windowRewrites = true, .pixels = 16},
-    {.kind = ControlKind::Text, .name = "MorseTo", .parent = "ToGroup", .rect = {8, 22, 560, 82},
-     .hint = "Enter Morse code to convert to text", .accepts = MorseCodeCharacters,
-     .refusal = "Morse code takes dots (.), dashes (-) and blanks only.", .windowRewrites = true, .bold = true,
-     .face = Face::FixedPitch, .pixels = 16},
-    {.kind = ControlKind::Slider, .name = "MorseSpeedTrack", .rect = {30, 308, 160, 28}, .min = 1, .max = 11,
-     .start = 6, .hint = "Adjust the frequency or tone of playback", .setting = {"MorseSound", "Frequency"}},
-    {.kind = ControlKind::Slider, .name = "MorseDurationTrack", .rect = {216, 308, 160, 28}, .min = 1, .max = 11,
-     .start = 6, .hint = "Adjust the speed of playback", .setting = {"MorseSound", "Speed"}},
-    {.kind = ControlKind::Slider, .name = "MorseVolumeTrack", .rect = {402, 308, 160, 28}, .min = 1, .max = 11,
-     .start = 6, .hint = "Adjust the volume of playback", .setting = {"MorseSound", "Volume"}},
+    Text{.name = "MorseFrom", .parent = "FromGroup", .rect = {8, 22, 560, 82},
+         .hint = "Enter text to convert to Morse code", .accepts = MorseTextCharacters,
+         .refusal = "The text takes the letters A to Z, the digits, blanks and . , : ? ' - / \\ [ ] \" @ \u00C4 "
+                    "\u00C0 \u00C9 \u00D6 \u00DC ! only: nothing else has a Morse code.",
+         .windowRewrites = true, .pixels = 16},
+    Text{.name = "MorseTo", .parent = "ToGroup", .rect = {8, 22, 560, 82},
+         .hint = "Enter Morse code to convert to text", .accepts = MorseCodeCharacters,
+         .refusal = "Morse code takes dots (.), dashes (-) and blanks only.", .windowRewrites = true, .bold = true,
+         .face = Face::FixedPitch, .pixels = 16},
+    Slider{.name = "MorseSpeedTrack", .rect = {30, 308, 160, 28}, .min = 1, .max = 11,
+           .value = 6, .hint = "Adjust the frequency or tone of playback", .setting = {"MorseSound", "Frequency"}},
+    Slider{.name = "MorseDurationTrack", .rect = {216, 308, 160, 28}, .min = 1, .max = 11,
+           .value = 6, .hint = "Adjust the speed of playback", .setting = {"MorseSound", "Speed"}},
+    Slider{.name = "MorseVolumeTrack", .rect = {402, 308, 160, 28}, .min = 1, .max = 11,
+           .value = 6, .hint = "Adjust the volume of playback", .setting = {"MorseSound", "Volume"}},
 };
 
 constexpr Design Table{.boxes = Boxes, .notes = Notes, .buttons = Buttons, .controls = Controls};

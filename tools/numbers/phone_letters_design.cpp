@@ -22,15 +22,15 @@ constexpr Note Notes[] = {
 };
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Line, .name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*",
-     .what = "The first part of the phone number"},
-    {.kind = ControlKind::Line, .name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
-     .max = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*",
-     .what = "The second part of the phone number"},
-    {.kind = ControlKind::Check, .name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
-    {.kind = ControlKind::Check, .name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
-     .hint = "Check box to halt calculation process"},
+    Line{.name = "Edit3", .parent = "NumberGroup", .rect = {12, 26, 96, 24},
+         .maxLength = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*",
+         .what = "The first part of the phone number"},
+    Line{.name = "Edit4", .parent = "NumberGroup", .rect = {158, 26, 96, 24},
+         .maxLength = PhoneFieldLength, .hint = "Enter maximum of 5 digits", .pattern = "[0-9]*",
+         .what = "The second part of the phone number"},
+    CheckBox{.name = "QZ", .rect = {296, 72, 200, 22}, .caption = "Phone Pad with 'Q' and 'Z'"},
+    CheckBox{.name = "Stop", .rect = {296, 96, 140, 22}, .caption = "Stop Solve",
+             .hint = "Check box to halt calculation process"},
 };
 
 constexpr Button Buttons[] = {

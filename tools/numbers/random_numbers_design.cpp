@@ -27,17 +27,17 @@ constexpr Field Fields[] = {
 constexpr const char *StartLine[] = {""};   // the list holds one empty line at the start
 
 constexpr Control Controls[] = {
-    {.kind = ControlKind::Spin, .name = "GenNumber", .parent = "Panel1", .label = "Number to generate:",
-     .labelRect = {266, 8, 136, 24}, .rect = {406, 8, 64, 24}, .min = 0, .max = 999, .start = 100,
-     .hint = "Enter number of numbers to generate"},
-    {.kind = ControlKind::Check, .name = "Unique", .parent = "Panel1", .rect = {478, 8, 126, 24},
-     .caption = "&Unique Numbers", .hint = "Generate unique number list?"},
-    {.kind = ControlKind::Spin, .name = "Places", .parent = "Panel1", .label = "Decimal places:",
-     .labelRect = {266, 40, 136, 24}, .rect = {406, 40, 64, 24}, .min = 0, .max = 6,
-     .hint = "Enter number of decimal places in random numbers"},
+    SpinBox{.name = "GenNumber", .parent = "Panel1", .label = "Number to generate:",
+            .labelRect = {266, 8, 136, 24}, .rect = {406, 8, 64, 24}, .min = 0, .max = 999, .value = 100,
+            .hint = "Enter number of numbers to generate"},
+    CheckBox{.name = "Unique", .parent = "Panel1", .rect = {478, 8, 126, 24},
+             .caption = "&Unique Numbers", .hint = "Generate unique number list?"},
+    SpinBox{.name = "Places", .parent = "Panel1", .label = "Decimal places:",
+            .labelRect = {266, 40, 136, 24}, .rect = {406, 40, 64, 24}, .min = 0, .max = 6,
+            .hint = "Enter number of decimal places in random numbers"},
     // A terminal's face, so the cells stand in columns.
-    {.kind = ControlKind::List, .name = "RanNumList", .parent = "Panel1", .rect = {6, 74, 596, 176},
-     .items = StartLine, .opensEmpty = true, .face = Face::Terminal, .pixels = 12},
+    List{.name = "RanNumList", .parent = "Panel1", .rect = {6, 74, 596, 176},
+         .items = StartLine, .opensEmpty = true, .face = Face::Terminal, .pixels = 12},
 };
 
 constexpr Button Buttons[] = {

@@ -1,5 +1,5 @@
-// The frame's steps taken through a control's kind: a click of a check box runs
-// its handler, and a handle of a kind asked of a control of another kind (a
+// The handles of the table's controls by kind: a click of a check box runs its
+// handler, and a handle of a kind asked of a control of another kind (a
 // button's of a field, a field's of a check box) stops the window as it is
 // built, with the control's name and kind, rather than crashing later.
 
@@ -22,7 +22,7 @@ using namespace velmar::design;
 
 constexpr Field AdapterFields[] = {{.name = "AmountEdt", .rect = {8, 8, 80, 22}}};
 constexpr Control AdapterControls[] = {
-    {.kind = ControlKind::Check, .name = "RoundCk", .rect = {8, 40, 120, 22}, .caption = "Round"},
+    CheckBox{.name = "RoundCk", .rect = {8, 40, 120, 22}, .caption = "Round"},
 };
 constexpr design::Button AdapterButtons[] = {{.name = "GoBtn", .caption = "&Go", .rect = {100, 8, 80, 24}}};
 
