@@ -239,7 +239,8 @@ TEST_F(SheetFrame, ThousandsTypedKeyByKeyAreReadAndATextOfNoShapeIsNoNumber)
     EXPECT_TRUE(env.messages.requests.empty());
     pressTab(air);
     QApplication::processEvents();
-    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("2,5")).toStdString());
+    EXPECT_EQ(messagesSince(0),
+              notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("2,5")).toStdString());
     EXPECT_EQ(air->text(), "2,5") << "left as typed";
 }
 
@@ -268,7 +269,8 @@ TEST_F(SheetFrame, ASignTypedAfterTheFirstCharacterStaysWhereItWasTyped)
         EXPECT_EQ(messagesSince(before), "") << "no box while typing";
         pressTab(air);
         QApplication::processEvents();
-        EXPECT_EQ(messagesSince(before), notANumberMessage(QStringLiteral("The air temperature"), QString::fromLatin1(typed)).toStdString());
+        EXPECT_EQ(messagesSince(before),
+                  notANumberMessage(QStringLiteral("The air temperature"), QString::fromLatin1(typed)).toStdString());
         EXPECT_EQ(air->text(), QString::fromLatin1(typed)) << "left as typed";
         EXPECT_EQ(f(w, "SpreadEdit")->text(), "");
     }
@@ -293,7 +295,8 @@ TEST_F(SheetFrame, AKeyAFieldCannotTakeStaysAndIsToldOnceWhenTheFieldIsLeft)
     EXPECT_EQ(messagesSince(0), "") << "no box while typing";
     pressTab(air);
     QApplication::processEvents();
-    EXPECT_EQ(messagesSince(0), notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("1x2")).toStdString());
+    EXPECT_EQ(messagesSince(0),
+              notANumberMessage(QStringLiteral("The air temperature"), QStringLiteral("1x2")).toStdString());
     EXPECT_EQ(air->text(), "1x2") << "left as typed";
     air->setFocus(Qt::TabFocusReason);
     pressTab(air);
@@ -804,7 +807,8 @@ TEST_F(SheetFrame, TheBatteryCatchesALineThatConvertsWhatFitsOfATextTooLong)
     auto *parts = sound.findChild<NumericSpinBox *>(QStringLiteral("PartsSpin"));
     ASSERT_NE(parts, nullptr);
     EXPECT_EQ(spinFractionFaults(sound, parts, env).join(QLatin1Char('\n')).toStdString(), "");
-    EXPECT_EQ(env.messages.requests.back().text, "The parts must be a whole number between 1 and 99: \"1e-5\" is not one.");
+    EXPECT_EQ(env.messages.requests.back().text,
+              "The parts must be a whole number between 1 and 99: \"1e-5\" is not one.");
 }
 
 } // namespace

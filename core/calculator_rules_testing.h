@@ -420,7 +420,8 @@ inline QStringList lengthFaults(CalculatorFrame &w, CalculatorTestEnvironment &e
             limited.append({line, c.max, c.maxIsValue, typed});
     }
     design::forEachField(w.frameOptions().design, [&](const design::Field &f, auto &&...) {
-        if (NumericEdit *edit = field(w, QString::fromLatin1(f.name)); edit && f.kind == design::Kind::Input && f.maxLength > 0)
+        NumericEdit *edit = field(w, QString::fromLatin1(f.name));
+        if (edit && f.kind == design::Kind::Input && f.maxLength > 0)
             limited.append({edit, f.maxLength, false, QLatin1Char('1')});
     });
     // What the other fields and lines show.

@@ -127,7 +127,8 @@ TEST_F(ConcreteWindow, AThousandsCommaIsReadAsGroupingNeverAsADecimalPoint)
     pressTab(f("WFeetEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, notANumberMessage(window.fieldName(QStringLiteral("WFeetEdit")), QStringLiteral("1,20")));
+    EXPECT_EQ(env.messages.requests[0].text,
+              notANumberMessage(window.fieldName(QStringLiteral("WFeetEdit")), QStringLiteral("1,20")));
     EXPECT_EQ(text("CubicYardsEdit"), "");
 }
 

@@ -131,7 +131,8 @@ TEST_F(MapScaleWithComma, ReadsTheUsersDecimalSeparatorAndThePoint)
     pressTab(f("InEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, notANumberMessage(window.fieldName(QStringLiteral("InEdit")), QStringLiteral("2.5")));
+    EXPECT_EQ(env.messages.requests[0].text,
+              notANumberMessage(window.fieldName(QStringLiteral("InEdit")), QStringLiteral("2.5")));
 }
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(FurnaceWindow, ACostTypedWithItsDollarSignKeepsEveryKeyAndIsToldOnLeaving
     pressTab(f("CHDahc"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, notANumberMessage(window.fieldName(QStringLiteral("CHDahc")), QStringLiteral("$1,200")));
+    EXPECT_EQ(env.messages.requests[0].text,
+              notANumberMessage(window.fieldName(QStringLiteral("CHDahc")), QStringLiteral("$1,200")));
     EXPECT_EQ(text("CHDahc"), "$1,200");
     // Without its sign it is 1200 dollars.
     typeInto(f("CHDahc"), "1,200");

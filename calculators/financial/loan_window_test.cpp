@@ -251,7 +251,8 @@ TEST_F(LoanWindow, PeriodsOutsideTheRangeOrNoNumberAreToldWhenTheBoxIsLeft)
     }
     EXPECT_EQ(env.messages.requests[0].text, "The number of periods must be between 1 and 5,000.");
     EXPECT_EQ(env.messages.requests[1].text, "The number of periods must be between 1 and 5,000.");
-    EXPECT_EQ(env.messages.requests[2].text, QStringLiteral("The number of periods must be a whole number: \"2,5\" is not one."));
+    EXPECT_EQ(env.messages.requests[2].text,
+              QStringLiteral("The number of periods must be a whole number: \"2,5\" is not one."));
     const qsizetype lines = tape().size();
     click("LoanSolveButton");
     EXPECT_EQ(text("LoanPayEnter"), "");

@@ -54,7 +54,8 @@ TEST_F(FuelWindow, ALetterAmongTheDigitsKeepsTheKeysAfterItAndIsToldOnLeaving)
     pressTab(f("FuelMilesEdit"));
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
-    EXPECT_EQ(env.messages.requests[0].text, notANumberMessage(window.fieldName(QStringLiteral("FuelMilesEdit")), QStringLiteral("1a5")));
+    EXPECT_EQ(env.messages.requests[0].text,
+              notANumberMessage(window.fieldName(QStringLiteral("FuelMilesEdit")), QStringLiteral("1a5")));
     EXPECT_EQ(text("FuelMilesEdit"), "1a5");
     typeInto(f("FuelMilesEdit"), "15");
     EXPECT_EQ(text("FuelMPGEdit"), "1.500");

@@ -159,7 +159,8 @@ TEST(AltitudeSeparators, TheUsersSeparatorAndThePoint)
         pressTab(inHg);
         QApplication::processEvents();
         ASSERT_EQ(env.messages.requests.size(), 1u);
-        EXPECT_EQ(env.messages.requests[0].text, notANumberMessage(window.fieldName(QStringLiteral("PreInHg")), QStringLiteral("29.92")));
+        EXPECT_EQ(env.messages.requests[0].text,
+                  notANumberMessage(window.fieldName(QStringLiteral("PreInHg")), QStringLiteral("29.92")));
         EXPECT_EQ(inHg->text(), "29.92") << "what was typed stays to be mended";
     }
     QLocale::setDefault(saved);
