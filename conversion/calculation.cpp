@@ -244,7 +244,7 @@ FieldUpdate Calculation::convert(bool forward, const QString &typedText)
         // The text stays as typed, so no digit is lost; the box comes once.
         if (!refusing) {
             update.message = FieldUpdate::Message::NotANumber;
-            update.messageText = notANumberMessage(typedText, m_separator, m_groupSeparator);
+            update.messageText = notANumberMessage(forward ? QStringLiteral("From") : QStringLiteral("To"), typedText, m_separator);
         }
         refusing = true;
         setOther(QString());

@@ -185,7 +185,7 @@ TEST_F(CalculationTest, TypedTextIsCleanedBeforeConverting)
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());
     EXPECT_FALSE(u.complete);
     EXPECT_EQ(u.message, FieldUpdate::Message::NotANumber);
-    EXPECT_EQ(u.messageText, notANumberMessage(u"1,5", '.', 0));
+    EXPECT_EQ(u.messageText, QStringLiteral("From must be a number, such as 1234.5: \"1,5\" is not one."));
     u = calc.convertFromField(QStringLiteral("1,55"));
     EXPECT_EQ(u.message, FieldUpdate::Message::None);
     EXPECT_TRUE(u.setOther && u.otherText.isEmpty());

@@ -530,11 +530,10 @@ void TCalc1::tellOnLeaving(CalcValueEdit *field)
     if (message == FieldUpdate::Message::None || text == m_told[i])
         return;
     m_told[i] = text;
+    const QString label = field == m_maskEdit1 ? QStringLiteral("From") : QStringLiteral("To");
     showMessage(message, message == FieldUpdate::Message::TooLong
-                             ? QStringLiteral("%1 takes at most %2 characters.")
-                                   .arg(field == m_maskEdit1 ? QStringLiteral("From") : QStringLiteral("To"))
-                                   .arg(kValueFieldLimit)
-                             : notANumberMessage(text, userDecimalSeparator(), userDigitGroupSeparator()));
+                             ? QStringLiteral("%1 takes at most %2 characters.").arg(label).arg(kValueFieldLimit)
+                             : notANumberMessage(label, text, userDecimalSeparator()));
 }
 
 void TCalc1::fillToList()

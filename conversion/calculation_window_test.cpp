@@ -237,11 +237,11 @@ TEST_F(CalculationWindowTest, LongPastedAndBrokenTextsAreKeptAndToldNeverCut)
         {false, true, digits35, digits35, {}, QStringLiteral("To takes at most 30 characters.")},
         {true, true, QString(300, QLatin1Char('9')), QString(300, QLatin1Char('9')), {}, tooLongFrom},
         {true, true, QStringLiteral(" 1 200 "), QStringLiteral(" 1 200 "), {},
-         notANumberMessage(u" 1 200 ", '.', ',')},
+         QStringLiteral("From must be a number, such as 1234.5: \"1 200\" is not one.")},
         {true, true, QStringLiteral("1,200 "), QStringLiteral("1,200 "), QStringLiteral("120000.000000000"), {}},
         {true, true, QStringLiteral("12\n"), QStringLiteral("12"), QStringLiteral("1200.00000000000"), {}},
-        {true, true, QStringLiteral("1\r\n2"), QStringLiteral("1 2"), {}, notANumberMessage(u"1 2", '.', ',')},
-        {true, false, QStringLiteral("123-4"), QStringLiteral("123-4"), {}, notANumberMessage(u"123-4", '.', ',')},
+        {true, true, QStringLiteral("1\r\n2"), QStringLiteral("1 2"), {}, notANumberMessage(QStringLiteral("From"), u"1 2", '.')},
+        {true, false, QStringLiteral("123-4"), QStringLiteral("123-4"), {}, QStringLiteral("From must be a number, such as 1234.5: \"123-4\" is not one.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.fromField ? "From " : "To ") + c.text.left(40).toStdString() + (c.pasted ? " pasted" : " typed"));
@@ -296,7 +296,7 @@ TEST_F(CalculationWindowTest, TypedLettersAndBadInput)
         QTest::keyClick(w->fromField(), Qt::Key_Tab);
         QApplication::processEvents();
         ASSERT_EQ(boxes.requests.size(), before + 1) << "told when the field is left";
-        EXPECT_EQ(boxes.requests.back().text, notANumberMessage(QString::fromUtf8(shown), '.', ','));
+        EXPECT_EQ(boxes.requests.back().text, notANumberMessage(QStringLiteral("From"), QString::fromUtf8(shown), '.'));
         EXPECT_EQ(w->fromField()->text(), QString::fromUtf8(shown));
     }
 
@@ -373,7 +373,7 @@ TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
     EXPECT_TRUE(boxes.requests.empty());
     QTest::keyClick(w->fromField(), Qt::Key_Return);
     ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests[0].text, notANumberMessage(u"1,2345", '.', ','));
+    EXPECT_EQ(boxes.requests[0].text, QStringLiteral("From must be a number, such as 1234.5: \"1,2345\" is not one."));
     EXPECT_EQ(boxes.requests[0].buttons, QMessageBox::Ok | QMessageBox::Help);
     QTest::keyClick(w->fromField(), Qt::Key_6);   // still no number: no box
     EXPECT_EQ(boxes.requests.size(), 1u);
@@ -390,7 +390,7 @@ TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
     EXPECT_EQ(boxes.requests.size(), 1u);
     QTest::keyClick(w->fromField(), Qt::Key_Return);
     ASSERT_EQ(boxes.requests.size(), 2u);
-    EXPECT_EQ(boxes.requests[1].text, notANumberMessage(u"2,5", '.', ','));
+    EXPECT_EQ(boxes.requests[1].text, notANumberMessage(QStringLiteral("From"), u"2,5", '.'));
 
     // Where "," is the decimal separator it is read as one, and "." groups:
     // "2,5" is two and a half, "1.000" a thousand.
@@ -408,7 +408,7 @@ TEST_F(CalculationWindowTest, GroupedDigitsAreReadOrRefusedWithAMessage)
     EXPECT_EQ(boxes.requests.size(), 2u);
     QTest::keyClick(german->fromField(), Qt::Key_Return);
     ASSERT_EQ(boxes.requests.size(), 3u);
-    EXPECT_TRUE(boxes.requests[2].text.startsWith(QStringLiteral("\"1,234.5\" is not a number.")));
+    EXPECT_EQ(boxes.requests[2].text, QStringLiteral("From must be a number, such as 1234,5: \"1,234.5\" is not one."));
 }
 
 // Tab leaves a value field that holds a value, forward and back, so the lists
@@ -477,7 +477,7 @@ TEST_F(CalculationWindowTest, FreshWindowConvertsNothing)
         QTest::keyClick(field, Qt::Key_Tab);
         QApplication::processEvents();
         ASSERT_EQ(boxes.requests.size(), before + 1) << "told when the field is left";
-        EXPECT_EQ(boxes.requests.back().text, notANumberMessage(QString::fromLatin1(shown), '.', ','));
+        EXPECT_EQ(boxes.requests.back().text, QStringLiteral("To must be a number, such as 1234.5: \"%1\" is not one.").arg(QString::fromLatin1(shown)));
         EXPECT_EQ(field->text(), QString::fromLatin1(shown));
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field, Qt::Key_Tab);

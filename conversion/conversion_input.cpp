@@ -218,9 +218,11 @@ std::optional<long double> readConversionNumber(QStringView fieldText, char deci
     return value;
 }
 
-QString notANumberMessage(QStringView fieldText, char decimalSeparator, char groupSeparator)
+QString notANumberMessage(const QString &label, QStringView fieldText, char decimalSeparator)
 {
-    return notANumberText(fieldText, decimalSeparator, groupSeparator);
+    const QString example = QStringLiteral("1234") + QLatin1Char(decimalSeparator) + QLatin1Char('5');
+    return QStringLiteral("%1 must be a number, such as %2: \"%3\" is not one.")
+        .arg(label, example, fieldText.trimmed().toString());
 }
 
 } // namespace velmar

@@ -97,7 +97,9 @@ ConversionInput readConversionInput(QStringView fieldText, char decimalSeparator
 std::optional<long double> readConversionNumber(QStringView fieldText, char decimalSeparator,
                                                 char groupSeparator = 0);
 
-// The message for a refused text: what was typed and how a number is written.
-QString notANumberMessage(QStringView fieldText, char decimalSeparator, char groupSeparator);
+// The message for a refused text in the field the user knows as `label` ("From"
+// or "To"): the field, what a number looks like with the decimal separator in
+// use, and what was typed, in the words the calculators' fields use.
+QString notANumberMessage(const QString &label, QStringView fieldText, char decimalSeparator);
 
 } // namespace velmar

@@ -322,24 +322,18 @@ TEST(ConversionInput, DigitGroupsAreReadOrTheTextIsRefused)
     }
 }
 
-TEST(ConversionInput, RefusalSaysWhatWasTypedAndHowNumbersAreWritten)
+TEST(ConversionInput, RefusalNamesTheFieldAndShowsANumberAsTheUserWritesIt)
 {
-    EXPECT_EQ(notANumberMessage(u"1,2345", '.', ','),
-              QStringLiteral("\"1,2345\" is not a number. Type digits with \".\" before the decimals and \"E\" before "
-                             "an exponent; \",\" may group the digits before the \".\" in threes, as in 1,234,567.5 or "
-                             "2.5E-3."));
-    EXPECT_EQ(notANumberMessage(u"1.5", ',', 0),
-              QStringLiteral("\"1.5\" is not a number. Type digits with \",\" before the decimals and \"E\" before "
-                             "an exponent, as in 1234,5 or 2,5E-3."));
-    // Every example the message gives is itself read as a number.
-    for (const auto &[decimal, group, examples] :
-         {std::tuple{'.', ',', std::array{u"1,234,567.5", u"2.5E-3"}},
-          std::tuple{',', '.', std::array{u"1.234.567,5", u"2,5E-3"}},
-          std::tuple{',', '\0', std::array{u"1234,5", u"2,5E-3"}}}) {
-        for (const char16_t *example : examples) {
-            EXPECT_TRUE(notANumberMessage(u"x", decimal, group).contains(QString::fromUtf16(example)));
-            EXPECT_TRUE(readConversionNumber(QString::fromUtf16(example), decimal, group));
-        }
+    EXPECT_EQ(notANumberMessage(QStringLiteral("From"), u" 1,2345 ", '.'),
+              QStringLiteral("From must be a number, such as 1234.5: \"1,2345\" is not one."));
+    EXPECT_EQ(notANumberMessage(QStringLiteral("To"), u"1.5", ','),
+              QStringLiteral("To must be a number, such as 1234,5: \"1.5\" is not one."));
+    // The example the message gives is itself read as a number, grouped or not.
+    for (const auto &[decimal, group] : {std::pair{'.', ','}, std::pair{',', '.'}, std::pair{',', '\0'}}) {
+        const QString message = notANumberMessage(QStringLiteral("From"), u"x", decimal);
+        const QString example = message.section(QStringLiteral("such as "), 1).section(QLatin1Char(':'), 0, 0);
+        EXPECT_EQ(example, QStringLiteral("1234") + QLatin1Char(decimal) + QLatin1Char('5'));
+        EXPECT_TRUE(readConversionNumber(example, decimal, group));
     }
 }
 

@@ -146,23 +146,6 @@ QString pastedOnOneLine(const QString &text)
     return line;
 }
 
-QString notANumberText(QStringView text, char decimalSeparator, char group)
-{
-    const QString d(QLatin1Char{decimalSeparator});
-    const auto quoted = [](const QString &t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
-    QString message = quoted(text.trimmed().toString()) + QStringLiteral(" is not a number. Type digits with ")
-                      + quoted(d) + QStringLiteral(" before the decimals and \"E\" before an exponent");
-    if (group != 0) {
-        const QString g(QLatin1Char{group});
-        message += QStringLiteral("; ") + quoted(g) + QStringLiteral(" may group the digits before the ") + quoted(d)
-                   + QStringLiteral(" in threes, as in 1") + g + QStringLiteral("234") + g + QStringLiteral("567") + d
-                   + QStringLiteral("5 or 2") + d + QStringLiteral("5E-3.");
-    } else {
-        message += QStringLiteral(", as in 1234") + d + QStringLiteral("5 or 2") + d + QStringLiteral("5E-3.");
-    }
-    return message;
-}
-
 QString fieldValueText(long double value, int decimals, char decimalSeparator)
 {
     if (!std::isfinite(value))

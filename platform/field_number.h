@@ -65,14 +65,6 @@ std::optional<long double> typedNumber(QStringView text, char decimalSeparator, 
 // The same with the group separator that goes with the decimal separator.
 std::optional<long double> typedNumber(QStringView text, char decimalSeparator);
 
-// The message for a typed text that is no number: the text, and how a number
-// is written with the decimal separator `decimalSeparator` and the group
-// separator `group` (0: digits not grouped), as in
-// "2.5" is not a number. Type digits with "," before the decimals and "E"
-// before an exponent; "." may group the digits before the "," in threes, as
-// in 1.234.567,5 or 2,5E-3.
-QString notANumberText(QStringView text, char decimalSeparator, char group);
-
 // A text pasted into a one-line field: a line break at its end is dropped, one
 // inside it becomes a blank ("12\n" is "12", "1\r\n2" is "1 2", which is no
 // number and is told of as such).
