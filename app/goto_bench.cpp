@@ -262,6 +262,8 @@ bool prepare(const QString &folder)
 
 int main(int argc, char **argv)
 {
+    // As the program's main does.
+    velmar::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     registerAllWindows();

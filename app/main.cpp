@@ -17,6 +17,7 @@
 
 int main(int argc, char **argv)
 {
+    velmar::keepFreedMemory();
     // Only one copy runs: a second start hands its command line to the running
     // copy, which comes to the front, and ends before anything is shown.
     velmar::SingleInstanceGuard guard;

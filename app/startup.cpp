@@ -19,7 +19,24 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmar {
+
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    // Blocks up to the largest size malloc allows (a window's backing image
+    // among them) come from the heap, and the heap gives back only a free top
+    // of more than that: the system's defaults hand both back as soon as they
+    // are freed, and every opening of a window faults them in anew.
+    constexpr int Kept = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, Kept);
+    mallopt(M_TRIM_THRESHOLD, Kept);
+#endif
+}
 
 std::unique_ptr<TClassListMain> startVelmar(const StartupFolders &folders)
 {

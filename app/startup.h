@@ -15,6 +15,13 @@ struct StartupFolders {
     QString currentFolder;   // the current folder at start (the working folder)
 };
 
+// Lets the heap keep the memory the program frees, for what it allocates next,
+// instead of handing it back to the system at once: a window closed and opened
+// again (its controls, the images it is painted into) reuses pages the process
+// already has rather than having fresh ones faulted in. Called first in main,
+// before anything is allocated.
+void keepFreedMemory();
+
 // Runs the start in order: the settings file's path, SplashStat and
 // MinimizeOnStart; the splash for more than 500 ms when it is on and the start is
 // not minimised; the remaining central settings; ProgramDir; the title; the main

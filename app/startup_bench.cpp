@@ -130,6 +130,8 @@ int runVelmar(int argc, char **argv, const char *folder, bool verbose)
 {
     QElapsedTimer clock;
     clock.start();
+    // As the program's main does.
+    velmar::keepFreedMemory();
     // A guard folder of the bench's own, so a running Velmar is left alone.
     QTemporaryDir guardFolder;
     velmar::SingleInstanceGuard guard(guardFolder.path() + QStringLiteral("/guard"));

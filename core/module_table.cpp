@@ -5,6 +5,7 @@
 #include "core/window_geometry.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <algorithm>
 #include <deque>
@@ -14,10 +15,14 @@ namespace velmar {
 namespace {
 
 // The declared windows: the entries stay where they are once made (a window
-// keeps a pointer to its own), the table lists them in class-name order.
+// keeps a pointer to its own), the table lists them in class-name order. The
+// start declares every folder's windows in turn: the list is put in order
+// when it is next read, once, not after each folder.
 struct Table {
     std::deque<ModuleEntry> entries;
+    QHash<QString, ModuleEntry *> byClassName;
     ModuleRows ordered;
+    bool inOrder = true;
     int version = 0;
 };
 
@@ -31,11 +36,7 @@ CategoryOpener theCategoryOpener = nullptr;
 
 ModuleEntry *findEntry(const QString &className)
 {
-    for (ModuleEntry &m : table().entries) {
-        if (className == QLatin1String(m.className))
-            return &m;
-    }
-    return nullptr;
+    return table().byClassName.value(className);
 }
 
 QStringList &refused()
@@ -63,7 +64,14 @@ bool sameRow(const WindowRow &a, const WindowRow &b)
 
 const ModuleRows &moduleTable()
 {
-    return table().ordered;
+    Table &t = table();
+    if (!t.inOrder) {
+        std::stable_sort(t.ordered.begin(), t.ordered.end(), [](const ModuleEntry &a, const ModuleEntry &b) {
+            return QLatin1String(a.className).compare(QLatin1String(b.className), Qt::CaseInsensitive) < 0;
+        });
+        t.inOrder = true;
+    }
+    return t.ordered;
 }
 
 const ModuleEntry *findModule(const QString &className)
@@ -89,14 +97,13 @@ void declareWindows(std::span<const WindowRow> rows)
         }
         t.entries.push_back(ModuleEntry{row.className, row.formName, row.caption, row.geometry.prefix,
                                         row.exitVariant, row.menu, row.helpContext, nullptr, &row});
+        t.byClassName.insert(className, &t.entries.back());
         t.ordered.push_back(std::cref(t.entries.back()));
         added = true;
     }
     if (!added)
         return;
-    std::stable_sort(t.ordered.begin(), t.ordered.end(), [](const ModuleEntry &a, const ModuleEntry &b) {
-        return QLatin1String(a.className).compare(QLatin1String(b.className), Qt::CaseInsensitive) < 0;
-    });
+    t.inOrder = false;
     ++t.version;
 }
 

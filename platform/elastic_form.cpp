@@ -228,7 +228,7 @@ QFont ElasticForm::captionFontInProportion(const QWidget *control, Design &d, co
     return f;
 }
 
-void ElasticForm::applyTo(QWidget *control, Design &d, qreal rx, qreal ry)
+void ElasticForm::placeAt(QWidget *control, const Design &d, qreal rx, qreal ry)
 {
     const QRect g = d.geometry;
     const int left = qRound(g.x() * rx);
@@ -236,7 +236,10 @@ void ElasticForm::applyTo(QWidget *control, Design &d, qreal rx, qreal ry)
     const int right = qRound((g.x() + g.width()) * rx);
     const int bottom = qRound((g.y() + g.height()) * ry);
     control->setGeometry(left, top, right - left, bottom - top);
-    const qreal ratio = std::min(rx, ry);
+}
+
+void ElasticForm::letterAt(QWidget *control, Design &d, qreal ratio)
+{
     QFont font = scaledFont(control->font(), d.pointSize, d.pixelSize, ratio);
     if (ratio != 1)
         font = captionFontInProportion(control, d, font, ratio);
@@ -260,13 +263,25 @@ void ElasticForm::rescale()
         const NumericEdit::FittingDeferred fitOnce;
         // A copy: a control removed while the others are scaled is forgotten.
         const QList<QWidget *> order = m_order;
+        // Places first, containers before what they hold (a container may
+        // arrange its children when it is resized).
         for (QWidget *control : order) {
+            const auto it = m_design.constFind(control);
+            if (it != m_design.cend() && !isExcluded(control))
+                placeAt(control, *it, rx, ry);
+        }
+        // Then the lettering, inner controls before their containers: a
+        // control that has its font already keeps it when its container's
+        // font changes, so each control takes in one change of font, not one
+        // from every container around it and then its own.
+        for (auto c = order.crbegin(); c != order.crend(); ++c) {
+            QWidget *control = *c;
             const auto it = m_design.constFind(control);
             if (it == m_design.cend() || isExcluded(control))
                 continue;
             // Worked on a copy, as a handler of the events may add controls.
             Design d = *it;
-            applyTo(control, d, rx, ry);
+            letterAt(control, d, std::min(rx, ry));
             if (const auto kept = m_design.find(control); kept != m_design.end()) {
                 kept->atDesign = d.atDesign;
                 kept->atPresent = d.atPresent;

@@ -78,7 +78,8 @@ private:
     void record(QWidget *control);
     void recordTree(QWidget *root);
     void forget(QWidget *control);
-    void applyTo(QWidget *control, Design &d, qreal rx, qreal ry);
+    void placeAt(QWidget *control, const Design &d, qreal rx, qreal ry);
+    void letterAt(QWidget *control, Design &d, qreal ratio);
     static QFont captionFontInProportion(const QWidget *control, Design &d, const QFont &scaled, qreal ratio);
 
     QWidget *m_form;

@@ -215,7 +215,9 @@ TEST(ElasticForm, AControlAtItsFontsSizeIsNotGivenItAgain)
 
 // A group box whose caption is made smaller than its size's font: the box and
 // the controls in it change their font once for each new size, and not at all
-// when the window is scaled again at the same size.
+// when the window is scaled again at the same size. That holds for a control
+// with a font of its own and for one that takes the box's font (which once
+// took the box's smaller caption font first, and then its own).
 TEST(ElasticForm, EachControlChangesItsFontOncePerSize)
 {
     const QString title = QStringLiteral(" Space to Ventilate - Rectangular Cross Section ");
@@ -223,6 +225,7 @@ TEST(ElasticForm, EachControlChangesItsFontOncePerSize)
     window.resize(300, 200);
     auto *box = new QGroupBox(title, &window);
     auto *label = new QLabel(QStringLiteral("Width :"), box);
+    auto *taking = new QLabel(QStringLiteral("Height :"), box);
     for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(label)}) {
         QFont f = w->font();
         f.setPixelSize(11);
@@ -230,23 +233,28 @@ TEST(ElasticForm, EachControlChangesItsFontOncePerSize)
     }
     box->setGeometry(0, 0, int(std::ceil(QFontMetricsF(box->font()).horizontalAdvance(title))) + 16, 80);
     label->setGeometry(10, 30, 60, 20);
+    taking->setGeometry(10, 55, 60, 20);
+    ASSERT_FALSE(taking->testAttribute(Qt::WA_SetFont));
     auto *elastic = new ElasticForm(&window);
     window.show();
-    FontChanges boxChanges(box), labelChanges(label);
+    FontChanges boxChanges(box), labelChanges(label), takingChanges(taking);
     bool shrunk = false;
     for (const qreal ratio : {1.1, 1.25, 1.5, 1.75, 2.0, 2.5}) {
-        boxChanges.count = labelChanges.count = 0;
+        boxChanges.count = labelChanges.count = takingChanges.count = 0;
         window.resize(qRound(300 * ratio), qRound(200 * ratio));
         const qreal scale = std::min(window.width() / 300.0, window.height() / 200.0);
         const int sized = qRound(11 * scale);
         EXPECT_EQ(label->font().pixelSize(), sized) << "at " << ratio;
+        EXPECT_EQ(taking->font().pixelSize(), sized) << "at " << ratio;
         EXPECT_EQ(labelChanges.count, 1) << "at " << ratio;
+        EXPECT_EQ(takingChanges.count, 1) << "at " << ratio;
         EXPECT_EQ(boxChanges.count, 1) << "at " << ratio;
         shrunk = shrunk || box->font().pixelSize() < sized;
-        boxChanges.count = labelChanges.count = 0;
+        boxChanges.count = labelChanges.count = takingChanges.count = 0;
         elastic->rescale();
         EXPECT_EQ(boxChanges.count, 0) << "at " << ratio;
         EXPECT_EQ(labelChanges.count, 0) << "at " << ratio;
+        EXPECT_EQ(takingChanges.count, 0) << "at " << ratio;
     }
     EXPECT_TRUE(shrunk) << "the caption was made smaller at some size";
 }
