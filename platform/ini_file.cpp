@@ -631,6 +631,9 @@ public:
             if (fd < 0 && errno == EEXIST) {
                 made = false;
                 fd = ::open(m_lockPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                // Its maker removed it between the two opens: make it anew.
+                if (fd < 0 && errno == ENOENT && steady_clock::now() <= giveUp)
+                    continue;
             }
             if (fd < 0)
                 return;
