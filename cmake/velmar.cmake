@@ -172,12 +172,20 @@ endfunction()
 # slowest suites (Road Materials' conformance test, each half of the window
 # walk) take 70 to 95 s of processor time, so a suite still running after five
 # minutes is stuck, and stops there rather than keep the run waiting.
+# The sanitizer build runs three to four times slower (Road Materials'
+# conformance test about 260 s on eight busy cores), and scripts/test gives it
+# fifteen minutes.
+if(VELMAR_SANITIZE)
+  set(VELMAR_SUITE_LIMIT 900)
+else()
+  set(VELMAR_SUITE_LIMIT 300)
+endif()
 function(velmar_register_suites target)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(VELMAR_SUITE_NAME [==[${target}]==])
 set(VELMAR_SUITE_PROGRAM [==[$<TARGET_FILE:${target}>]==])
-set(VELMAR_SUITE_TIMEOUT 300)
+set(VELMAR_SUITE_TIMEOUT ${VELMAR_SUITE_LIMIT})
 set(VELMAR_SUITE_ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/velmar_test_suites.cmake]==])
 ")
