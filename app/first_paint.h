@@ -4,9 +4,10 @@
 // has been handled. At that moment it calls velmar_first_paint_reached(), a
 // mark for valgrind (--dump-before=velmar_first_paint_reached counts the
 // instructions of the process up to there), and with the environment variable
-// VELMAR_BENCH_REPORT set it prints "first paint <ns> <ns>" on standard output:
-// the monotonic clock and the processor time the process has used, in
-// nanoseconds, for the bench's timing of whole starts.
+// VELMAR_BENCH_REPORT set it prints "first paint <ns> <ns> <faults>" on
+// standard output: the monotonic clock and the processor time the process has
+// used, in nanoseconds, and the page faults it has taken (those served from
+// memory, without a read), for the bench's timing of whole starts.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include <sys/resource.h>
 
 extern "C" [[gnu::noinline]] inline void velmar_first_paint_reached()
 {
@@ -42,9 +45,12 @@ protected:
                     clock_gettime(CLOCK_MONOTONIC, &now);
                     timespec used{};
                     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-                    std::printf("first paint %lld %lld\n",
+                    rusage usage{};
+                    getrusage(RUSAGE_SELF, &usage);
+                    std::printf("first paint %lld %lld %ld\n",
                                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                                static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec);
+                                static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec,
+                                usage.ru_minflt);
                     std::fflush(stdout);
                 }
                 QCoreApplication::exit(0);

@@ -25,8 +25,11 @@
 //                                       given), interleaved: the wall time from
 //                                       the spawn of the process to its first
 //                                       paint and the processor time it used
-//                                       by then, median and quartiles, and the
-//                                       ratios. With --instructions also the
+//                                       by then, median and quartiles, the
+//                                       page faults it took by then (served
+//                                       from memory; steady from start to
+//                                       start), median, and the ratios. With
+//                                       --instructions also the
 //                                       instructions each executes up to its
 //                                       first paint, loading included, counted
 //                                       by valgrind's callgrind (three runs
@@ -215,8 +218,9 @@ bool runProcess(const std::vector<std::string> &args, std::string &output, bool 
 // Milliseconds from the spawn of the process to its first paint; negative when
 // the run failed. `cpuMs` receives the processor time the process had used by
 // then (user and system): on a busy machine it counts what the start costs
-// without the time spent waiting for a processor.
-double timeStart(const std::vector<std::string> &args, double *cpuMs)
+// without the time spent waiting for a processor; `faults` the page faults it
+// had taken (served from memory), which stay the same from start to start.
+double timeStart(const std::vector<std::string> &args, double *cpuMs, double *faults)
 {
     std::string output;
     const long long spawned = monotonicNanoseconds();
@@ -227,7 +231,8 @@ double timeStart(const std::vector<std::string> &args, double *cpuMs)
         return -1;
     char *end = nullptr;
     const long long painted = std::strtoll(output.c_str() + at + 12, &end, 10);
-    *cpuMs = double(std::strtoll(end, nullptr, 10)) / 1e6;
+    *cpuMs = double(std::strtoll(end, &end, 10)) / 1e6;
+    *faults = double(std::strtoll(end, nullptr, 10));
     return double(painted - spawned) / 1e6;
 }
 
@@ -280,23 +285,27 @@ int compare(int argc, char **argv, const char *folder, int starts, bool instruct
     setenv("VELMAR_BENCH_REPORT", "1", 1);
     // One start of each first, unmeasured: the files come into the page cache.
     double cpu = 0;
-    timeStart(plain, &cpu);
-    timeStart(velmar, &cpu);
+    double faults = 0;
+    timeStart(plain, &cpu, &faults);
+    timeStart(velmar, &cpu, &faults);
     std::vector<double> plainTimes;
     std::vector<double> velmarTimes;
     std::vector<double> plainCpu;
     std::vector<double> velmarCpu;
+    std::vector<double> plainFaults;
+    std::vector<double> velmarFaults;
     for (int i = 0; i < starts; ++i) {
         // Interleaved, each going first every other time.
         for (int k = 0; k < 2; ++k) {
             const bool isPlain = (i + k) % 2 == 0;
-            const double ms = timeStart(isPlain ? plain : velmar, &cpu);
+            const double ms = timeStart(isPlain ? plain : velmar, &cpu, &faults);
             if (ms < 0) {
                 std::fprintf(stderr, "a %s start failed\n", isPlain ? "plain" : "velmar");
                 return 1;
             }
             (isPlain ? plainTimes : velmarTimes).push_back(ms);
             (isPlain ? plainCpu : velmarCpu).push_back(cpu);
+            (isPlain ? plainFaults : velmarFaults).push_back(faults);
         }
     }
     unsetenv("VELMAR_BENCH_REPORT");
@@ -311,6 +320,12 @@ int compare(int argc, char **argv, const char *folder, int starts, bool instruct
     std::printf("%d interleaved starts each\n", starts);
     show("wall time from spawn to first paint", plainTimes, velmarTimes);
     show("processor time to the first paint, user and system", plainCpu, velmarCpu);
+    const double pf = spreadOf(plainFaults).median;
+    const double vf = spreadOf(velmarFaults).median;
+    std::printf("page faults to the first paint (served from memory, median)\n");
+    std::printf("  plain Qt program  %7.0f\n", pf);
+    std::printf("  Velmar            %7.0f\n", vf);
+    std::printf("  ratio             %7.3f\n", vf / pf);
     if (!instructions)
         return 0;
     std::vector<double> plainCounts;

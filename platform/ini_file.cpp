@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <ctime>
@@ -48,23 +49,18 @@ enum class Encoding { Utf8, Utf8WithMark, Windows1252, Utf16LE, Utf16BE };
 
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-struct DecodedText {
-    QString text;
-    Encoding encoding = Encoding::Utf8;
-};
-
-DecodedText decodeSettings(const QByteArray &bytes)
+// The encoding of a file's bytes. UTF-8 only when the whole file is: a file
+// whose last character is cut short (a Windows-1252 file ending in an accented
+// letter) is not.
+Encoding encodingOf(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const bool little = bytes.startsWith("\xFF\xFE");
-        QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return {decode(bytes.mid(2)), little ? Encoding::Utf16LE : Encoding::Utf16BE};
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return {std::move(text), bytes.startsWith(Utf8Mark) ? Encoding::Utf8WithMark : Encoding::Utf8};
-    return {fromWindows1252(bytes), Encoding::Windows1252};
+    if (bytes.startsWith("\xFF\xFE"))
+        return Encoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Encoding::Utf16BE;
+    if (QByteArrayView(bytes).isValidUtf8())
+        return bytes.startsWith(Utf8Mark) ? Encoding::Utf8WithMark : Encoding::Utf8;
+    return Encoding::Windows1252;
 }
 
 bool fitsWindows1252(const QString &text)
@@ -103,23 +99,27 @@ QByteArray encodeSettings(const QString &text, Encoding &encoding)
 
 // ---- Lines ----------------------------------------------------------------------------
 
-// The text with every leading byte-order mark taken off and each line ended
-// by a line feed alone.
-QString normalizedText(QString text)
+// The text with each line ended by a line feed alone. Lines end with LF, CRLF
+// or a lone CR: a CR inside a value could not be written back (a written value
+// is one line), so it ends the line here too.
+QString normalizedBreaks(QString text)
 {
-    // Strip every leading byte-order mark: one left behind would hide the first
-    // line's section header, and a rewrite would put it back in front.
-    qsizetype marks = 0;
-    while (marks < text.size() && text[marks] == QChar(0xFEFF))
-        ++marks;
-    text.remove(0, marks);
-    // Lines end with LF, CRLF or a lone CR: a CR inside a value could not be
-    // written back (a written value is one line), so it ends the line here too.
     if (text.contains(QLatin1Char('\r'))) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     return text;
+}
+
+// The same with every leading byte-order mark taken off: one left behind would
+// hide the first line's section header, and a rewrite would put it back in front.
+QString normalizedText(QString text)
+{
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF))
+        ++marks;
+    text.remove(0, marks);
+    return normalizedBreaks(std::move(text));
 }
 
 // The lines of a normalized text, each without its line feed (a final line
@@ -185,7 +185,10 @@ std::optional<std::pair<QStringView, QStringView>> keyValueIn(QStringView line)
 // The copy is a list of blocks, one a section (the lines before the first header
 // are a block without one), each with an index of its keys (made when first
 // needed) and shared between copies until one is changed: a write copies and
-// re-indexes one section, not the whole file.
+// re-indexes one section, not the whole file. A file just read keeps its bytes
+// and where its headers stand (SectionIndex): a section is decoded and split
+// when it is first looked up, so the sections a start never reads cost the
+// search for their headers alone.
 
 struct FileStamp {
     bool exists = false;
@@ -309,6 +312,31 @@ private:
     QList<Entry> m_entries;
 };
 
+// A file's text as read, taken in pieces. A UTF-8 or Windows-1252 file is kept
+// as its bytes, where every line break, bracket and blank of a header is a byte
+// of its own (UTF-8 puts no byte below 0x80 inside a character), and a piece is
+// decoded when it is first asked for; a UTF-16 file is decoded whole.
+struct Source {
+    QByteArray bytes;
+    QString text;   // a UTF-16 file's, decoded and normalized
+    bool wide = false;
+    bool windows1252 = false;
+
+    // The text [from, to), decoded, each line ended by a line feed alone.
+    QString piece(qsizetype from, qsizetype to) const
+    {
+        if (wide)
+            return text.mid(from, to - from);
+        const QByteArrayView raw = QByteArrayView(bytes).sliced(from, to - from);
+        if (windows1252)
+            return normalizedBreaks(fromWindows1252(raw.toByteArray()));
+        // A mark at the start of a piece is a character of the line it starts,
+        // as it was in the whole file's text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return normalizedBreaks(utf8.decode(raw));
+    }
+};
+
 // One section: its header line and the lines up to the next header. A block
 // read from a file keeps its lines as one piece of the file's text until one of
 // them is first asked for, and the index of its keys is made when a key of it
@@ -316,11 +344,12 @@ private:
 // for, not the splitting and indexing of every other.
 struct Block {
     std::optional<QString> name;   // none: the lines before the first header
+    QString folded;                // the name case-folded
     QString header;
 
-    // The lines [from, to) of a normalized text (each ended by its line feed
-    // but perhaps the file's last), split when first asked for.
-    void takeLines(std::shared_ptr<const QString> text, qsizetype from, qsizetype to)
+    // The lines [from, to) of a file's text (each ended by its line break but
+    // perhaps the file's last), split when first asked for.
+    void takeLines(std::shared_ptr<const Source> text, qsizetype from, qsizetype to)
     {
         m_text = std::move(text);
         m_from = from;
@@ -339,7 +368,8 @@ struct Block {
         body();
         return m_body;
     }
-    // The block's lines, each followed by a line feed.
+    // The size of the block's lines, each followed by a line feed (for lines
+    // not split yet, a bound above it: a byte is at most one unit of text).
     qsizetype textSize() const
     {
         std::lock_guard lock(linesMutex());
@@ -354,7 +384,7 @@ struct Block {
     {
         std::lock_guard lock(linesMutex());
         if (m_text) {
-            const QStringView lines = QStringView(*m_text).mid(m_from, m_to - m_from);
+            const QString lines = m_text->piece(m_from, m_to);
             text += lines;
             if (!lines.isEmpty() && !lines.endsWith(QLatin1Char('\n')))
                 text += QLatin1Char('\n');
@@ -378,7 +408,7 @@ private:
     {
         if (!m_text)
             return;
-        m_body = splitLines(QStringView(*m_text).mid(m_from, m_to - m_from));
+        m_body = splitLines(m_text->piece(m_from, m_to));
         m_text.reset();
     }
     const FirstPlaces &keys() const
@@ -400,11 +430,181 @@ private:
 
     mutable std::vector<QString> m_body;
     // The lines not split yet: a piece of the file's text.
-    mutable std::shared_ptr<const QString> m_text;
+    mutable std::shared_ptr<const Source> m_text;
     qsizetype m_from = 0;
     qsizetype m_to = 0;
     // case-folded key -> its first line in the body; shared by copies
     mutable std::shared_ptr<const FirstPlaces> m_keys;
+};
+
+// A name's hash, the same for the folded name asked for and for an ASCII
+// name's bytes lowered in the file.
+template <typename Unit>
+quint32 nameHash(const Unit *name, qsizetype size, bool lower)
+{
+    quint32 hash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t u = static_cast<char16_t>(name[i]);
+        if (lower && u >= 'A' && u <= 'Z')
+            u = char16_t(u + ('a' - 'A'));
+        hash = (hash ^ u) * 16777619u;
+    }
+    return hash;
+}
+
+quint32 nameHash(const QString &folded)
+{
+    return nameHash(folded.utf16(), folded.size(), false);
+}
+
+template <typename Unit>
+bool isAsciiBlank(Unit u)
+{
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+// The sections of a file as it was read: where each header and its lines
+// stand in the text, and a table of their names' hashes. Reading a file finds
+// its headers and no more; a section's block (its name, header and lines) is
+// made when the section is first looked up, and the blocks made are kept here,
+// shared by every copy of the file, until the file is changed (ParsedFile).
+class SectionIndex {
+public:
+    // Finds the headers of `text` from `start` (past any byte-order marks).
+    SectionIndex(std::shared_ptr<const Source> text, qsizetype start)
+        : m_text(std::move(text))
+        , m_start(start)
+    {
+        if (m_text->wide)
+            findHeaders(reinterpret_cast<const char16_t *>(m_text->text.utf16()), m_text->text.size());
+        else
+            findHeaders(m_text->bytes.constData(), m_text->bytes.size());
+        std::size_t tableSize = 8;
+        while (tableSize < 2 * m_spans.size())
+            tableSize *= 2;
+        m_slots.assign(tableSize, -1);
+        // In file order along each chain: the first section of a name is met first.
+        for (int i = 0; i < static_cast<int>(m_spans.size()); ++i) {
+            std::size_t at = m_spans[static_cast<std::size_t>(i)].hash & (tableSize - 1);
+            while (m_slots[at] >= 0)
+                at = (at + 1) & (tableSize - 1);
+            m_slots[at] = i;
+        }
+    }
+
+    // Blocks: the lines before the first header, then one a section.
+    int count() const { return static_cast<int>(m_spans.size()) + 1; }
+
+    std::shared_ptr<const Block> block(int i) const
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_made.empty())
+            m_made.resize(static_cast<std::size_t>(count()));
+        auto &made = m_made[static_cast<std::size_t>(i)];
+        if (!made) {
+            auto block = std::make_shared<Block>();
+            if (i == 0) {
+                block->takeLines(m_text, m_start, m_spans.empty() ? end() : m_spans.front().line);
+            } else {
+                const Span &span = m_spans[static_cast<std::size_t>(i - 1)];
+                block->header = m_text->piece(span.line, span.lineEnd);
+                block->name = sectionName(block->header);
+                block->folded = caseFolded(*block->name);
+                block->takeLines(m_text, span.body,
+                                 i < static_cast<int>(m_spans.size()) ? m_spans[static_cast<std::size_t>(i)].line : end());
+            }
+            made = std::move(block);
+        }
+        return made;
+    }
+
+    // The first block of a case-folded section name; -1 for none.
+    int find(const QString &folded) const
+    {
+        const quint32 hash = nameHash(folded);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask; m_slots[at] >= 0; at = (at + 1) & mask) {
+            const int i = m_slots[at];
+            if (m_spans[static_cast<std::size_t>(i)].hash == hash && block(i + 1)->folded == folded)
+                return i + 1;
+        }
+        return -1;
+    }
+
+private:
+    // A header line [line, lineEnd), its section's lines from `body`, and the
+    // hash of its folded name.
+    struct Span {
+        qsizetype line;
+        qsizetype lineEnd;
+        qsizetype body;
+        quint32 hash;
+    };
+
+    qsizetype end() const { return m_text->wide ? m_text->text.size() : m_text->bytes.size(); }
+
+    // A header is a line that, blanks taken off, is "[name]"; lines end at LF,
+    // CR or CRLF. Only the lines holding a "[" are looked at.
+    template <typename Unit>
+    void findHeaders(const Unit *text, qsizetype size)
+    {
+        const auto isBreak = [](Unit u) { return u == '\n' || u == '\r'; };
+        for (qsizetype at = m_start; at < size;) {
+            const Unit *bracket = nullptr;
+            if constexpr (sizeof(Unit) == 1)
+                bracket = static_cast<const Unit *>(std::memchr(text + at, '[', static_cast<std::size_t>(size - at)));
+            else if (const Unit *found = std::find(text + at, text + size, Unit('[')); found != text + size)
+                bracket = found;
+            if (!bracket)
+                break;
+            qsizetype from = bracket - text;
+            while (from > m_start && !isBreak(text[from - 1]))
+                --from;
+            qsizetype lineEnd = bracket - text;
+            while (lineEnd < size && !isBreak(text[lineEnd]))
+                ++lineEnd;
+            if (const auto hash = headerHash(text, from, lineEnd)) {
+                qsizetype body = lineEnd;
+                if (body < size)
+                    body += text[body] == '\r' && body + 1 < size && text[body + 1] == '\n' ? 2 : 1;
+                m_spans.push_back({from, lineEnd, body, *hash});
+            }
+            at = lineEnd;
+        }
+    }
+
+    // The hash of the folded name of the header [from, to); nullopt for a line
+    // that is no header. An ASCII line is looked at in place.
+    template <typename Unit>
+    std::optional<quint32> headerHash(const Unit *text, qsizetype from, qsizetype to) const
+    {
+        if (std::any_of(text + from, text + to, [](Unit u) { return static_cast<char16_t>(u) >= 0x80; })) {
+            const std::optional<QString> name = sectionName(m_text->piece(from, to));
+            if (!name)
+                return std::nullopt;
+            return nameHash(caseFolded(*name));
+        }
+        while (from < to && isAsciiBlank(text[from]))
+            ++from;
+        while (to > from && isAsciiBlank(text[to - 1]))
+            --to;
+        if (to - from < 2 || text[from] != '[' || text[to - 1] != ']')
+            return std::nullopt;
+        ++from;
+        --to;
+        while (from < to && isAsciiBlank(text[from]))
+            ++from;
+        while (to > from && isAsciiBlank(text[to - 1]))
+            --to;
+        return nameHash(text + from, to - from, true);
+    }
+
+    std::shared_ptr<const Source> m_text;
+    qsizetype m_start = 0;
+    std::vector<Span> m_spans;
+    std::vector<int> m_slots;   // open addressing by hash: a span, or -1
+    mutable std::mutex m_mutex;
+    mutable std::vector<std::shared_ptr<const Block>> m_made;
 };
 
 struct ParsedFile {
@@ -417,9 +617,29 @@ struct ParsedFile {
     bool pending = false;
     QByteArray bytes;
     Encoding encoding = Encoding::Utf8;
+    // The sections as read, while the copy is unchanged; dropped when it is
+    // first changed, its blocks (made then) going to `blocks`.
+    std::shared_ptr<const SectionIndex> read;
     std::vector<std::shared_ptr<const Block>> blocks;
-    // case-folded section name -> its first block (a file may hold thousands)
+    // case-folded section name -> its first block, in `blocks`
     QHash<QString, int> sections;
+
+    int blockCount() const { return read ? read->count() : static_cast<int>(blocks.size()); }
+    // The block at `i`, kept for as long as this copy.
+    const Block &blockAt(int i) const { return read ? *read->block(i) : *blocks[static_cast<std::size_t>(i)]; }
+
+    // Ready to be changed: every block made (their lines still unsplit) and
+    // indexed by name here.
+    void makeBlocks()
+    {
+        if (!read)
+            return;
+        blocks.reserve(static_cast<std::size_t>(read->count()));
+        for (int i = 0; i < read->count(); ++i)
+            blocks.push_back(read->block(i));
+        read.reset();
+        indexSections();
+    }
 
     void indexSections()
     {
@@ -440,12 +660,15 @@ struct ParsedFile {
             sections.insert(folded, i);
     }
 
-    int sectionIndex(const QString &name) const { return sections.value(foldedName(name), -1); }
+    int sectionIndex(const QString &name) const
+    {
+        return read ? read->find(foldedName(name)) : sections.value(foldedName(name), -1);
+    }
 
     const Block *section(const QString &name) const
     {
         const int i = sectionIndex(name);
-        return i < 0 ? nullptr : blocks[static_cast<std::size_t>(i)].get();
+        return i < 0 ? nullptr : &blockAt(i);
     }
 
     std::optional<QString> value(const QString &sectionName, const QString &key) const
@@ -462,6 +685,7 @@ struct ParsedFile {
     // A block to change in place: a copy of its own from now on, its lines split.
     Block &edit(int i)
     {
+        makeBlocks();
         blocks[static_cast<std::size_t>(i)]->body();
         auto copy = std::make_shared<Block>(*blocks[static_cast<std::size_t>(i)]);
         Block &block = *copy;
@@ -472,14 +696,15 @@ struct ParsedFile {
     QString text() const
     {
         qsizetype size = 0;
-        for (const auto &b : blocks)
-            size += b->header.size() + 1 + b->textSize();
+        for (int i = 0; i < blockCount(); ++i)
+            size += blockAt(i).header.size() + 1 + blockAt(i).textSize();
         QString text;
         text.reserve(size);
-        for (const auto &b : blocks) {
-            if (b->name)
-                text += b->header + QLatin1Char('\n');
-            b->appendTo(text);
+        for (int i = 0; i < blockCount(); ++i) {
+            const Block &b = blockAt(i);
+            if (b.name)
+                text += b.header + QLatin1Char('\n');
+            b.appendTo(text);
         }
         return text;
     }
@@ -490,38 +715,32 @@ std::shared_ptr<ParsedFile> makeParsed(const FileStamp &stamp, QByteArray bytes,
     auto parsed = std::make_shared<ParsedFile>();
     parsed->stamp = stamp;
     parsed->settled = settled;
-    DecodedText decoded = decodeSettings(bytes);
-    parsed->encoding = decoded.encoding;
-    parsed->bytes = std::move(bytes);
-    // Only the section headers are looked for here, by their "[": the lines
-    // between them are split when their section is first read.
-    const auto text = std::make_shared<const QString>(normalizedText(std::move(decoded.text)));
-    const QStringView all(*text);
-    std::shared_ptr<Block> block = std::make_shared<Block>();
-    qsizetype bodyFrom = 0;
-    for (qsizetype bracket = all.indexOf(QLatin1Char('[')); bracket >= 0;) {
-        qsizetype from = bracket;
-        while (from > 0 && all[from - 1] != QLatin1Char('\n') && all[from - 1].isSpace())
-            --from;
-        qsizetype end = all.indexOf(QLatin1Char('\n'), bracket);
-        if (end < 0)
-            end = all.size();
-        const QStringView line = all.mid(from, end - from);
-        if (from == 0 || all[from - 1] == QLatin1Char('\n')) {
-            if (auto name = sectionName(line)) {
-                block->takeLines(text, bodyFrom, from);
-                parsed->blocks.push_back(std::move(block));
-                block = std::make_shared<Block>();
-                block->name = std::move(name);
-                block->header = line.toString();
-                bodyFrom = std::min(end + 1, all.size());
-            }
-        }
-        bracket = end < all.size() ? all.indexOf(QLatin1Char('['), end) : -1;
+    parsed->encoding = encodingOf(bytes);
+    auto text = std::make_shared<Source>();
+    qsizetype start = 0;
+    switch (parsed->encoding) {
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        QStringDecoder decode(parsed->encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        text->text = normalizedText(decode(QByteArrayView(bytes).sliced(2)));
+        text->wide = true;
+        break;
     }
-    block->takeLines(text, bodyFrom, all.size());
-    parsed->blocks.push_back(std::move(block));
-    parsed->indexSections();
+    case Encoding::Utf8WithMark:
+        while (QByteArrayView(bytes).sliced(start).startsWith(Utf8Mark))
+            start += Utf8Mark.size();
+        text->bytes = bytes;
+        break;
+    case Encoding::Utf8:
+        text->bytes = bytes;
+        break;
+    case Encoding::Windows1252:
+        text->bytes = bytes;
+        text->windows1252 = true;
+        break;
+    }
+    parsed->bytes = std::move(bytes);
+    parsed->read = std::make_shared<const SectionIndex>(std::move(text), start);
     return parsed;
 }
 
@@ -797,6 +1016,7 @@ void setValue(ParsedFile &file, const QString &section, const QString &key, cons
     QString v = value;
     v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QString line = key + QLatin1Char('=') + v;
+    file.makeBlocks();
     if (const int s = file.sectionIndex(section); s < 0) {
         // A new section at the end, after a blank line.
         const int last = static_cast<int>(file.blocks.size()) - 1;
@@ -805,6 +1025,7 @@ void setValue(ParsedFile &file, const QString &section, const QString &key, cons
             file.edit(last).editBody().push_back(QString());
         auto block = std::make_shared<Block>();
         block->name = section;
+        block->folded = caseFolded(section);
         block->header = QLatin1Char('[') + section + QLatin1Char(']');
         block->editBody().push_back(std::move(line));
         file.blocks.push_back(std::move(block));
@@ -825,6 +1046,7 @@ void setValue(ParsedFile &file, const QString &section, const QString &key, cons
 
 void removeSection(ParsedFile &file, const QString &section)
 {
+    file.makeBlocks();
     const int s = file.sectionIndex(section);
     if (s < 0)
         return;
@@ -834,6 +1056,7 @@ void removeSection(ParsedFile &file, const QString &section)
 
 void removeKey(ParsedFile &file, const QString &section, const QString &key)
 {
+    file.makeBlocks();
     const int s = file.sectionIndex(section);
     const int i = s < 0 ? -1 : file.blocks[static_cast<std::size_t>(s)]->find(key);
     if (i < 0)
@@ -989,9 +1212,10 @@ QStringList IniFile::readSection(const QString &section) const
 QStringList IniFile::readSections() const
 {
     QStringList names;
-    for (const auto &block : document(m_path, m_memory)->blocks)
-        if (block->name)
-            names << *block->name;
+    const auto file = document(m_path, m_memory);
+    for (int i = 0; i < file->blockCount(); ++i)
+        if (const auto &name = file->blockAt(i).name)
+            names << *name;
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/cp1252.h"
 #include "platform/full_disk_testing.h"
 
 #include <QDateTime>
@@ -465,6 +466,141 @@ TEST_F(IniFileTest, FilesAreWrittenBackInTheEncodingTheyWereReadIn)
     ini.writeString("Mine", "Name", QString::fromUtf8("Ωmega"));
     EXPECT_EQ(readRaw(), QString::fromUtf8("[Decimal]\nDecimal Places=7\n[Mine]\nUnit=µm °C\nNote=é\nName=Ωmega\n").toUtf8());
     EXPECT_EQ(IniFile(path()).readString("Mine", "Note", ""), QString::fromUtf8("é"));
+}
+
+// Headers in every encoding a file may come in: blanks around them (a
+// no-break space among them), names in another case or beyond ASCII, a second
+// section of a name (the first holds it), brackets that make no header, keys
+// before the first header, and every kind of line end. Each section is read as
+// it stands, before and after a write, and the file is written back whole.
+TEST_F(IniFileTest, HeadersAreFoundAsTheyStandInEveryEncoding)
+{
+    const QString text = QString::fromUtf8("top=1\r\n[Alpha]\r\na=1\r\n \t[ beta ] \t\r\nb=2\rx=[delta]\n"
+                                           "[delta] tail\n[ALPHA]\na=9\nc=3\n[Ärger]\nd=ä\n\u00A0[gamma]\u00A0\r\ng=5");
+    const QString after = QString::fromUtf8("top=1\n[Alpha]\na=1\n \t[ beta ] \t\nb=2\nx=[delta]\n[delta] tail\nn=7\n"
+                                            "[ALPHA]\na=9\nc=3\n[Ärger]\nD=Ä\n\u00A0[gamma]\u00A0\ng=5\n");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"UTF-8", text.toUtf8(), after.toUtf8()},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + text.toUtf8(), "\xEF\xBB\xBF" + after.toUtf8()},
+        {"UTF-16LE", encoded(text, QStringConverter::Utf16LE), encoded(after, QStringConverter::Utf16LE)},
+        {"UTF-16BE", encoded(text, QStringConverter::Utf16BE), encoded(after, QStringConverter::Utf16BE)},
+        {"Windows-1252", toWindows1252(text), toWindows1252(after)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(c.bytes);
+        const auto check = [](const IniFile &ini, bool written) {
+            EXPECT_EQ(ini.readSections(), QString::fromUtf8("Alpha beta ALPHA Ärger gamma").split(' '));
+            EXPECT_EQ(ini.readInteger("alpha", "a", 0), 1);
+            EXPECT_FALSE(ini.valueExists("Alpha", "c")) << "c belongs to the second [ALPHA]";
+            EXPECT_EQ(ini.readSection("BETA"), (written ? QStringList{"b", "x", "n"} : QStringList{"b", "x"}));
+            EXPECT_EQ(ini.readString("beta", "x", ""), "[delta]");
+            EXPECT_EQ(ini.readString(QString::fromUtf8("äRGER"), "d", ""), QString::fromUtf8(written ? "Ä" : "ä"));
+            EXPECT_EQ(ini.readInteger("Gamma", "g", 0), 5);
+            EXPECT_FALSE(ini.sectionExists("delta"));
+            EXPECT_FALSE(ini.valueExists("", "top")) << "keys before the first header belong to no section";
+        };
+        // The last section read first, then the rest.
+        const IniFile ini(path());
+        EXPECT_EQ(ini.readInteger("Gamma", "g", 0), 5);
+        check(ini, false);
+        IniFile writer(path());
+        writer.writeInteger("Beta", "n", 7);
+        writer.writeString(QString::fromUtf8("ÄRGER"), "D", QString::fromUtf8("Ä"));
+        EXPECT_EQ(readRaw(), c.expected);
+        check(IniFile(path()), true);
+        EXPECT_EQ(IniFile::inMemory(c.bytes).readSections(), QString::fromUtf8("Alpha beta ALPHA Ärger gamma").split(' '));
+    }
+}
+
+// A file of Windows-1252 that ends in an accented letter is no UTF-8 with its
+// last character cut short: the letter is read, and kept when it is written.
+TEST_F(IniFileTest, AWindows1252FileEndingInAnAccentedLetterKeepsIt)
+{
+    for (const QByteArray &end : {QByteArray("Caf\xE9"), QByteArray("\xC3"), QByteArray("x\xE2\x82")}) {
+        SCOPED_TRACE(end.toHex().toStdString());
+        writeRaw("[Mine]\r\nNote=" + end);
+        IniFile ini(path());
+        EXPECT_EQ(ini.readString("Mine", "Note", ""), fromWindows1252(end));
+        ini.writeInteger("Mine", "N", 1);
+        EXPECT_EQ(readRaw(), "[Mine]\nNote=" + end + "\nN=1\n");
+    }
+}
+
+// A file of thousands of sections, most never read, some of one name in two
+// spellings: every section is found by its name in any case, the first of a
+// name holding it, whichever is read first; sections read after others were
+// changed in a change set (not yet written) read what the file holds.
+TEST_F(IniFileTest, ManySectionsAreFoundInAnyOrderBeforeAndAfterChanges)
+{
+    constexpr int Sections = 3000;
+    QByteArray bytes = "[Splash]\nSplashStat=0\n";
+    QStringList names{"Splash"};
+    for (int i = 0; i < Sections; ++i) {
+        bytes += "\n[Entry " + QByteArray::number(i) + "]\nv=" + QByteArray::number(i) + "\nw=x\n";
+        names << QStringLiteral("Entry %1").arg(i);
+        if (i % 7 == 0) {
+            bytes += "[ENTRY " + QByteArray::number(i) + "]\nv=-1\nonly=1\n";
+            names << QStringLiteral("ENTRY %1").arg(i);
+        }
+    }
+    writeRaw(bytes);
+    const auto readsAsWritten = [&](const IniFile &ini, int changed) {
+        // From the last section to the first, each name in another case.
+        for (int i = Sections - 1; i >= 0; --i) {
+            const QString name = (i % 2 ? QStringLiteral("entry %1") : QStringLiteral("ENTRY %1")).arg(i);
+            ASSERT_EQ(ini.readInteger(name, "V", -2), i == changed ? -5 : i) << i;
+            ASSERT_FALSE(ini.valueExists(name, "only")) << i;
+        }
+        EXPECT_FALSE(ini.sectionExists("Entry 3000"));
+        EXPECT_FALSE(ini.sectionExists("Entry"));
+    };
+    const IniFile ini(path());
+    EXPECT_FALSE(ini.readBool("splash", "splashstat", true));
+    EXPECT_TRUE(ini.sectionExists("entry 2999"));
+    EXPECT_EQ(ini.readSections(), names);
+    readsAsWritten(ini, -1);
+
+    writeRaw(bytes);
+    {
+        IniFile::ChangeSet changes;
+        IniFile(path()).writeInteger("entry 14", "v", -5);
+        IniFile(path()).writeString("New", "k", "n");
+        EXPECT_EQ(readRaw(), bytes) << "nothing written before the end";
+        readsAsWritten(IniFile(path()), 14);
+        EXPECT_EQ(IniFile(path()).readString("new", "K", ""), "n");
+        changes.commit();
+    }
+    EXPECT_EQ(IniFile(path()).readSections(), names + QStringList{"New"});
+    readsAsWritten(IniFile(path()), 14);
+    QByteArray expected = bytes;
+    expected.replace("[Entry 14]\nv=14\n", "[Entry 14]\nv=-5\n");
+    EXPECT_EQ(readRaw(), expected + "\n[New]\nk=n\n");
+}
+
+// A file changed on disk between two reads, keeping its size: the sections read
+// before and those not read yet are read as they are now, not as a section
+// found in the file as it was.
+TEST_F(IniFileTest, ASectionReadBeforeTheFileChangedIsReadAgain)
+{
+    writeRaw("[a]\nk=1\n[b]\nk=2\n[c]\nk=3\n");
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readInteger("b", "k", 0), 2);
+    EXPECT_TRUE(ini.sectionExists("c"));
+    writeRaw("[c]\nk=4\n[a]\nk=5\n[B]\nk=6\n");
+    EXPECT_EQ(ini.readInteger("b", "k", 0), 6);
+    EXPECT_EQ(ini.readInteger("c", "k", 0), 4);
+    EXPECT_EQ(ini.readInteger("a", "k", 0), 5);
+    EXPECT_EQ(ini.readSections(), (QStringList{"c", "a", "B"}));
+    writeRaw("[c]\nk=7\n[x]\nk=8\n[a]\nk=9\n");
+    EXPECT_FALSE(ini.sectionExists("b"));
+    EXPECT_EQ(ini.readInteger("x", "k", 0), 8);
+    EXPECT_EQ(ini.readInteger("C", "K", 0), 7);
 }
 
 // A change set writes its file once, at its end, with every write in it; the
