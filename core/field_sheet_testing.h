@@ -3,6 +3,7 @@
 
 #include "core/field_sheet.h"
 
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -19,6 +20,15 @@ void typeAndRun(Sheet &s, const char *name, const Text &text, Handler &&handler)
     s.typing(field);
     std::forward<Handler>(handler)(s);
     s.typing(QString());
+}
+
+// Every entry's text by name.
+inline QHash<QString, QString> texts(const Sheet &s)
+{
+    QHash<QString, QString> all;
+    for (const QString &name : s.names())
+        all.insert(name, s.text(name));
+    return all;
 }
 
 } // namespace velmar::testing
