@@ -61,12 +61,6 @@ QString tooLongMessage(const QString &what, int limit)
     return QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(limit);
 }
 
-Sheet::Sheet(std::initializer_list<std::pair<const char *, int>> numbers)
-{
-    for (const auto &[name, decimals] : numbers)
-        addNumber(QString::fromLatin1(name), decimals);
-}
-
 Sheet::Entry &Sheet::add(Kind kind, QAnyStringView view)
 {
     const QString name = view.toString();

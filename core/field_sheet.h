@@ -37,8 +37,10 @@
 // what the handler wrote after it. A write to the field being typed in is
 // dropped: the user's text is never rewritten under the caret.
 //
-// Logic tests make a sheet of the fields they need and type into it:
-//   Sheet s{{"WInchesEdit", 3}, {"TInchesEdit", 3}, {"LFeetEdit", 2}, {"PiecesEdit", 0}, {"NumFeetEdit", 2}};
+// Logic tests make a sheet of the fields they need (core/field_sheet_testing.h)
+// and type into it:
+//   Sheet s = numbers({{"WInchesEdit", 3}, {"TInchesEdit", 3}, {"LFeetEdit", 2},
+//                      {"PiecesEdit", 0}, {"NumFeetEdit", 2}});
 //   s.type("WInchesEdit", 6); ...
 //   boardFeetKeyUp(s);
 //   EXPECT_EQ(s.text("NumFeetEdit"), "10.42");
@@ -138,10 +140,6 @@ enum class MomentParts { Date, Time, DateTime };
 
 class Sheet {
 public:
-    Sheet() = default;
-    // Numeric fields by hand: name and decimals.
-    Sheet(std::initializer_list<std::pair<const char *, int>> numbers);
-
     // ---- Building (the frame builds it from the window's design) ---------------------
     // A numeric field, empty, showing `decimals` decimals.
     void addNumber(QAnyStringView name, int decimals, FieldRange range = {});

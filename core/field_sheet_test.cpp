@@ -60,7 +60,7 @@ TEST(Number, ApplyNeedsEveryArgumentAndAFiniteResult)
 
 TEST(Sheet, TypedTextsTakeTheirStateAndValue)
 {
-    Sheet s{{"Width", 2}};
+    Sheet s = testing::numbers({{"Width", 2}});
     s.setSeparator(QLatin1Char(','));
     struct Case {
         const char *typed;
@@ -264,7 +264,7 @@ TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)
 
 TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)
 {
-    Sheet s{{"Density", 2}};
+    Sheet s = testing::numbers({{"Density", 2}});
     s.setSeparator(QLatin1Char('.'));
     s.set("Density", 4.72734L);
     EXPECT_EQ(s.text(QStringLiteral("Density")), "4.73");
@@ -287,7 +287,7 @@ TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)
 
 TEST(Sheet, TheFieldBeingTypedInIsNeverRewritten)
 {
-    Sheet s{{"PerHour", 2}, {"Total", 2}};
+    Sheet s = testing::numbers({{"PerHour", 2}, {"Total", 2}});
     s.type(QStringLiteral("PerHour"), QStringLiteral("12"));
     s.typing(QStringLiteral("PerHour"));
     s.set("PerHour", 6);
@@ -301,7 +301,7 @@ TEST(Sheet, TheFieldBeingTypedInIsNeverRewritten)
 
 TEST(Sheet, WrittenEntriesAreTakenOnceInTheirOrder)
 {
-    Sheet s{{"A", 0}, {"B", 0}};
+    Sheet s = testing::numbers({{"A", 0}, {"B", 0}});
     s.addText(QStringLiteral("Verdict"));
     s.addChoice(QStringLiteral("Unit"), {QStringLiteral("feet"), QStringLiteral("metres")});
     s.addCheck(QStringLiteral("Metric"));
@@ -346,7 +346,7 @@ TEST(Sheet, AResultShownInAFormOfItsOwn)
 
 TEST(Sheet, ATypedNumberIsTakenExactly)
 {
-    Sheet s{{"X", 2}};
+    Sheet s = testing::numbers({{"X", 2}});
     s.type(QStringLiteral("X"), 0.1L);
     EXPECT_EQ(*s["X"], 0.1L);
     EXPECT_TRUE(s.isTyped(QStringLiteral("X")));
