@@ -223,6 +223,40 @@ TEST(Sheet, AListOfSeveralKeepsItsCursorApartFromWhatIsChosenUntilItsEntriesChan
     }
 }
 
+TEST(Sheet, NewItemsChooseTheIndexGivenOrNoneWhereItIsNoItem)
+{
+    Sheet s;
+    s.addChoice(QStringLiteral("Unit"), {QStringLiteral("ft")}, 0);
+    s.addSelection(QStringLiteral("Basket"), {QStringLiteral("fig")}, {0});
+    const QStringList three{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const struct {
+        int index;
+        int chosen;
+    } cases[] = {{2, 2}, {0, 0}, {3, -1}, {-1, -1}, {-7, -1}};
+    for (const auto &c : cases) {
+        s.setEditText(QStringLiteral("Unit"), QStringLiteral("typed over"));
+        s.setItems(QStringLiteral("Unit"), three, c.index);
+        EXPECT_EQ(s.index(QStringLiteral("Unit")), c.chosen) << c.index;
+        EXPECT_EQ(s.text(QStringLiteral("Unit")), c.chosen < 0 ? QString() : three.at(c.chosen)) << c.index;
+        s.setItems(QStringLiteral("Basket"), three, c.index);
+        EXPECT_EQ(s.chosen(QStringLiteral("Basket")), c.chosen < 0 ? QList<int>{} : QList<int>{c.chosen}) << c.index;
+    }
+    EXPECT_EQ(s.takeWritten(), (QStringList{QStringLiteral("Unit"), QStringLiteral("Basket")}));
+}
+
+TEST(Sheet, ASpinBoxTakesOnlyASettingWithinItsLimits)
+{
+    Sheet s;
+    s.addSpin(QStringLiteral("Places"), 2, 0, 6);
+    s.setLimits(QStringLiteral("Places"), 4, 1);   // reversed: the box takes 4 alone
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 4);
+    for (const char *stored : {"3", "5", "x"})
+        EXPECT_FALSE(s.takeSetting(QStringLiteral("Places"), QString::fromLatin1(stored))) << stored;
+    s.setLimits(QStringLiteral("Places"), 1, 5);
+    EXPECT_TRUE(s.takeSetting(QStringLiteral("Places"), QStringLiteral("5")));
+    EXPECT_EQ(s.settingText(QStringLiteral("Places")), "5");
+}
+
 TEST(Sheet, ATypeAheadListsSearchIsReadAndForgotten)
 {
     Sheet s;
