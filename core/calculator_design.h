@@ -797,40 +797,19 @@ struct Design {
     Colour labelColour = Colour::Design;
 };
 
-// The place of row `i` of a column: its field, label and unit rectangles.
-constexpr Rect columnFieldRect(const Column &c, int i)
-{
-    return {c.fieldX, c.top + i * c.step, c.fieldWidth, c.height};
-}
-constexpr Rect columnLabelRect(const Column &c, int i)
-{
-    return {c.labelX, c.top + i * c.step, c.labelWidth, c.height};
-}
-constexpr Rect columnUnitRect(const Column &c, int i)
-{
-    return {c.unitX, c.top + i * c.step, c.unitWidth, c.height};
-}
-
-// Whether a field is one a Solve of the design finds.
-constexpr bool isUnknown(const Design &d, std::string_view field)
-{
-    for (const Unknown &u : d.unknowns) {
-        if ((u.field && field == u.field) || (u.with && field == u.with))
-            return true;
-    }
-    return false;
-}
-
 // The value an input opens at and Clear brings back, before its range is
-// checked; none: it opens empty (as a result does).
+// checked; none: it opens empty (as a result does, and a field a Solve of the
+// design finds).
 constexpr std::optional<double> openingValue(const Design &d, const Field &f)
 {
     if (f.kind != Kind::Input || f.opensEmpty)
         return std::nullopt;
     if (f.start)
         return f.start;
-    if (f.name && isUnknown(d, f.name))
-        return std::nullopt;
+    const std::string_view name = f.name ? f.name : "";
+    for (const Unknown &u : d.unknowns)
+        if (f.name && ((u.field && name == u.field) || (u.with && name == u.with)))
+            return std::nullopt;
     return 0.0;
 }
 
@@ -843,8 +822,11 @@ void forEachField(const Design &d, F &&f)
     for (const Field &field : d.fields)
         f(field, field.parent, field.rect, field.labelRect, field.unitRect, 0);
     for (const Column &c : d.columns)
-        for (int i = 0; i < int(c.rows.size()); ++i)
-            f(c.rows[i], c.parent, columnFieldRect(c, i), columnLabelRect(c, i), columnUnitRect(c, i), c.labelPixels);
+        for (int i = 0; i < int(c.rows.size()); ++i) {
+            const int y = c.top + i * c.step;
+            f(c.rows[i], c.parent, Rect{c.fieldX, y, c.fieldWidth, c.height}, Rect{c.labelX, y, c.labelWidth, c.height},
+              Rect{c.unitX, y, c.unitWidth, c.height}, c.labelPixels);
+        }
 }
 
 #undef VELMAR_UNLABELLED_ROW

@@ -15,20 +15,17 @@ QTime toTheSecond(const QTime &t)
 }
 
 // The entry of each kind of control row, as the window opens (dates and
-// times at `now`).
+// times at `now`). An index out of range chooses none.
 void enter(Sheet &s, const Choice &row, const QDateTime &)
 {
-    const QStringList items = itemsOf(row.items);
-    const QString name = utf8(row.name);
-    s.addChoice(name, items, startIndex(row) < items.size() ? startIndex(row) : -1);
+    s.addChoice(utf8(row.name), itemsOf(row.items), startIndex(row));
     if (row.reportsChosen)
-        s.setReportsChosen(name);
+        s.setReportsChosen(utf8(row.name));
 }
 
 void enter(Sheet &s, const List &row, const QDateTime &)
 {
-    const QStringList items = itemsOf(row.items);
-    s.addChoice(utf8(row.name), items, startIndex(row) < items.size() ? startIndex(row) : -1);
+    s.addChoice(utf8(row.name), itemsOf(row.items), startIndex(row));
 }
 
 template <int K>
@@ -50,14 +47,12 @@ void enter(Sheet &s, const RadioGroup &row, const QDateTime &)
         captions.append(utf8(item.caption));
         names.append(QString::fromLatin1(item.name));
     }
-    s.addRadios(utf8(row.name), captions, names, startIndex(row) < captions.size() ? startIndex(row) : -1);
+    s.addRadios(utf8(row.name), captions, names, startIndex(row));
 }
 
 void enter(Sheet &s, const MultiList &row, const QDateTime &)
 {
-    const QStringList items = itemsOf(row.items);
-    s.addSelection(utf8(row.name), items,
-                   startIndex(row) >= 0 && startIndex(row) < items.size() ? QList<int>{row.index} : QList<int>{});
+    s.addSelection(utf8(row.name), itemsOf(row.items), {startIndex(row)});
 }
 
 void enter(Sheet &s, const Line &row, const QDateTime &)
@@ -75,19 +70,17 @@ void enter(Sheet &s, const Text &row, const QDateTime &)
     s.setRewritable(utf8(row.name), row.windowRewrites);
 }
 
-void enter(Sheet &s, const Date &row, const QDateTime &now)
+// Date is Moment<0>, DateTime Moment<2>: their places among the parts.
+static_assert(MomentParts(0) == MomentParts::Date && MomentParts(2) == MomentParts::DateTime);
+template <int K>
+void enter(Sheet &s, const Moment<K> &row, const QDateTime &now)
 {
-    s.addMoment(utf8(row.name), MomentParts::Date, now.date(), toTheSecond(now.time()));
+    s.addMoment(utf8(row.name), MomentParts(K), now.date(), toTheSecond(now.time()));
 }
 
 void enter(Sheet &s, const Time &row, const QDateTime &now)
 {
     s.addMoment(utf8(row.name), MomentParts::Time, now.date(), toTheSecond(now.time()));
-}
-
-void enter(Sheet &s, const DateTime &row, const QDateTime &now)
-{
-    s.addMoment(utf8(row.name), MomentParts::DateTime, now.date(), toTheSecond(now.time()));
 }
 
 void enter(Sheet &s, const Grid &row, const QDateTime &)

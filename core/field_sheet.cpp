@@ -61,12 +61,6 @@ QString tooLongMessage(const QString &what, int limit)
     return QStringLiteral("%1 takes at most %2 characters.").arg(what).arg(limit);
 }
 
-Sheet::Sheet(std::initializer_list<std::pair<const char *, int>> numbers)
-{
-    for (const auto &[name, decimals] : numbers)
-        addNumber(QString::fromLatin1(name), decimals);
-}
-
 Sheet::Entry &Sheet::add(Kind kind, QAnyStringView view)
 {
     const QString name = view.toString();
@@ -108,8 +102,6 @@ void Sheet::addCheck(QAnyStringView name, bool on)
 void Sheet::addSpin(QAnyStringView name, int value, int min, int max)
 {
     Entry &e = add(Kind::Spin, name);
-    e.min = min;
-    e.max = max;
     e.index = std::clamp(value, min, max);
     e.range = {static_cast<long double>(min), static_cast<long double>(max)};
 }
@@ -138,16 +130,14 @@ void Sheet::addGrid(QAnyStringView name, int columns, int rows)
 
 QString Sheet::cell(QAnyStringView name, int row, int column) const
 {
-    const Entry &e = entry(name);
-    if (e.kind != Kind::Grid)
-        qFatal("Sheet: \"%s\" is not a grid", qPrintable(name.toString()));
+    const Entry &e = entry(name, {Kind::Grid}, "grid");
     const qsizetype at = qsizetype(row) * e.columns + column;
     return row >= 0 && column >= 0 && column < e.columns && at < e.items.size() ? e.items.at(at) : QString();
 }
 
 void Sheet::setCell(QAnyStringView name, int row, int column, const QString &text)
 {
-    Entry &e = entry(name, Kind::Grid, "grid");
+    Entry &e = entry(name, {Kind::Grid}, "grid");
     const qsizetype at = qsizetype(row) * e.columns + column;
     if (row < 0 || column < 0 || column >= e.columns || at >= e.items.size())
         qFatal("Sheet: the grid \"%s\" has no cell %d, %d", qPrintable(e.name), row, column);
@@ -168,7 +158,7 @@ void Sheet::addMoment(QAnyStringView name, MomentParts parts, const QDate &date,
 void Sheet::addFieldCheck(const QStringList &fields, bool (*holds)(const Sheet &), const QString &message)
 {
     for (const QString &field : fields)
-        entry(field, Kind::Number, "numeric field");
+        entry(field, {Kind::Number}, "numeric field");
     m_checks.push_back({fields, holds, message});
     applyChecks();
 }
@@ -177,7 +167,7 @@ void Sheet::addLinked(const QStringList &fields)
 {
     const int run = int(m_typedLast.size());
     for (const QString &field : fields)
-        entry(field, Kind::Number, "numeric field").linked = run;
+        entry(field, {Kind::Number}, "numeric field").linked = run;
     m_typedLast.emplace_back();
 }
 
@@ -202,12 +192,17 @@ Sheet::Entry &Sheet::entry(QAnyStringView name)
     return const_cast<Entry &>(std::as_const(*this).entry(name));
 }
 
-Sheet::Entry &Sheet::entry(QAnyStringView name, Kind kind, const char *what)
+const Sheet::Entry &Sheet::entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what) const
 {
-    Entry &e = entry(name);
-    if (e.kind != kind)
+    const Entry &e = entry(name);
+    if (std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end())
         qFatal("Sheet: \"%s\" is not a %s", qPrintable(name.toString()), what);
     return e;
+}
+
+Sheet::Entry &Sheet::entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what)
+{
+    return const_cast<Entry &>(std::as_const(*this).entry(name, kinds, what));
 }
 
 bool Sheet::dropped(const Entry &e) const
@@ -343,17 +338,19 @@ QString Sheet::text(QAnyStringView name) const
 
 QString Sheet::chosenText(QAnyStringView name) const
 {
-    const Entry &e = entry(name);
-    if (e.kind != Kind::Choice)
-        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name.toString()));
+    const Entry &e = entry(name, {Kind::Choice}, "choice");
     return e.index >= 0 && e.index < e.items.size() ? e.items.at(e.index) : QString();
 }
 
 void Sheet::set(QAnyStringView name, Number value)
 {
-    Entry &e = entry(name, Kind::Number, "numeric field");
-    if (dropped(e))
-        return;
+    Entry &e = entry(name, {Kind::Number}, "numeric field");
+    if (!dropped(e))
+        compute(e, value);
+}
+
+void Sheet::compute(Entry &e, Number value)
+{
     e.state = value ? FieldState::Computed : FieldState::Empty;
     e.invalidity = Invalidity::None;
     e.conflict = -1;
@@ -365,7 +362,7 @@ void Sheet::set(QAnyStringView name, Number value)
 
 void Sheet::setShown(QAnyStringView name, const QString &text)
 {
-    Entry &e = entry(name, Kind::Number, "numeric field");
+    Entry &e = entry(name, {Kind::Number}, "numeric field");
     if (dropped(e))
         return;
     readTyped(e, text);
@@ -409,7 +406,7 @@ void Sheet::clear(std::initializer_list<const char *> names)
 
 void Sheet::setText(QAnyStringView name, const QString &text)
 {
-    Entry &e = entry(name, Kind::Text, "label");
+    Entry &e = entry(name, {Kind::Text}, "label");
     if (e.name == m_typing && !e.rewritable)
         return;
     if (e.text != text)
@@ -420,23 +417,19 @@ void Sheet::setText(QAnyStringView name, const QString &text)
 
 void Sheet::setCaret(QAnyStringView name, int position)
 {
-    Entry &e = entry(name);
-    if (e.kind == Kind::Selection) {
+    Entry &e = entry(name, {Kind::Text, Kind::Selection}, "line of text or list of several choices");
+    if (e.kind == Kind::Selection)
         e.caret = position >= 0 && position < e.items.size() ? position : -1;
-        e.written = true;
+    else if (e.name == m_typing && !e.rewritable)
         return;
-    }
-    if (e.kind != Kind::Text)
-        qFatal("Sheet: \"%s\" is not a line of text or list of several choices", qPrintable(name.toString()));
-    if (e.name == m_typing && !e.rewritable)
-        return;
-    e.caret = std::clamp(position, 0, int(e.text.size()));
+    else
+        e.caret = std::clamp(position, 0, int(e.text.size()));
     e.written = true;
 }
 
 void Sheet::setMask(QAnyStringView name, const QString &mask)
 {
-    Entry &e = entry(name, Kind::Text, "line of text");
+    Entry &e = entry(name, {Kind::Text}, "line of text");
     e.mask = mask;
     e.written = true;
 }
@@ -463,13 +456,13 @@ void Sheet::setIndex(QAnyStringView name, int index)
     case Kind::Spin:
         if (dropped(e))   // a number being typed into it stands
             return;
-        e.index = std::clamp(index, e.min, e.max);
+        e.index = std::clamp(index, int(e.range.min), int(e.range.max));
         e.state = FieldState::Empty;
         e.invalidity = Invalidity::None;
         e.text.clear();
         break;
     case Kind::Selection:
-        setChosen(name, index >= 0 ? QList<int>{index} : QList<int>{});
+        setChosen(name, {index});
         return;
     case Kind::Grid:
         e.index = index >= 0 && index < e.items.size() / e.columns ? index : -1;
@@ -484,24 +477,16 @@ void Sheet::setIndex(QAnyStringView name, int index)
 
 void Sheet::setItems(QAnyStringView name, const QStringList &items, int index)
 {
-    Entry &e = entry(name);
-    if (e.kind != Kind::Choice && e.kind != Kind::Selection)
-        qFatal("Sheet: \"%s\" is not a choice", qPrintable(name.toString()));
+    Entry &e = entry(name, {Kind::Choice, Kind::Selection}, "choice");
     if (e.kind == Kind::Selection && e.items != items)
         e.caret = -1;
     e.items = items;
-    if (e.kind == Kind::Selection) {
-        setChosen(name, index >= 0 && index < items.size() ? QList<int>{index} : QList<int>{});
-        return;
-    }
-    e.index = index >= 0 && index < items.size() ? index : -1;
-    e.text = QString();
-    e.written = true;
+    setIndex(name, index);
 }
 
 void Sheet::setEditText(QAnyStringView name, const QString &text)
 {
-    Entry &e = entry(name, Kind::Choice, "choice");
+    Entry &e = entry(name, {Kind::Choice}, "choice");
     const int item = int(e.items.indexOf(text));
     if (item >= 0) {
         e.index = item;
@@ -514,25 +499,24 @@ void Sheet::setEditText(QAnyStringView name, const QString &text)
 
 void Sheet::setDecimals(QAnyStringView name, int decimals)
 {
-    Entry &e = entry(name, Kind::Number, "numeric field");
+    Entry &e = entry(name, {Kind::Number}, "numeric field");
     e.decimals = std::clamp(decimals, 0, 10);
     e.written = true;
 }
 
 void Sheet::setLimits(QAnyStringView name, int min, int max)
 {
-    Entry &e = entry(name, Kind::Spin, "spin box");
-    e.min = min;
-    e.max = std::max(min, max);
-    e.range = {static_cast<long double>(e.min), static_cast<long double>(e.max)};
+    Entry &e = entry(name, {Kind::Spin}, "spin box");
+    max = std::max(min, max);
+    e.range = {static_cast<long double>(min), static_cast<long double>(max)};
     if (!dropped(e))
-        e.index = std::clamp(e.index, e.min, e.max);
+        e.index = std::clamp(e.index, min, max);
     e.written = true;
 }
 
 void Sheet::setChosen(QAnyStringView name, const QList<int> &indexes)
 {
-    Entry &e = entry(name, Kind::Selection, "list of several choices");
+    Entry &e = entry(name, {Kind::Selection}, "list of several choices");
     e.chosen.clear();
     for (int i : indexes)
         if (i >= 0 && i < e.items.size() && !e.chosen.contains(i))
@@ -543,7 +527,7 @@ void Sheet::setChosen(QAnyStringView name, const QList<int> &indexes)
 
 void Sheet::setDate(QAnyStringView name, const QDate &date)
 {
-    Entry &e = entry(name, Kind::Moment, "date");
+    Entry &e = entry(name, {Kind::Moment}, "date");
     if (e.parts == MomentParts::Time)
         qFatal("Sheet: \"%s\" holds no date", qPrintable(name.toString()));
     e.date = date;
@@ -552,7 +536,7 @@ void Sheet::setDate(QAnyStringView name, const QDate &date)
 
 void Sheet::setTime(QAnyStringView name, const QTime &time)
 {
-    Entry &e = entry(name, Kind::Moment, "time");
+    Entry &e = entry(name, {Kind::Moment}, "time");
     if (e.parts == MomentParts::Date)
         qFatal("Sheet: \"%s\" holds no time", qPrintable(name.toString()));
     e.time = time;
@@ -581,34 +565,36 @@ void Sheet::setHint(QAnyStringView name, const QString &hint)
     e.written = true;
 }
 
+Invalidity Sheet::judged(const QString &text, const FieldRange &range, bool whole, long double &v) const
+{
+    if (!readNumber(text, m_separator, v))
+        return Invalidity::NotANumber;
+    if (whole && v != std::floor(v))
+        return Invalidity::NotWhole;
+    return range.contains(v) ? Invalidity::None : Invalidity::OutOfRange;
+}
+
 void Sheet::readTyped(Entry &e, const QString &text, bool byUser)
 {
     e.text = text;
-    e.invalidity = Invalidity::None;
     e.conflict = -1;
     long double v = 0;
     if (text.trimmed().isEmpty()) {
         e.state = FieldState::Empty;
+        e.invalidity = Invalidity::None;
         e.text.clear();
-    } else if (byUser && e.typingLimit > 0 && text.size() > e.typingLimit) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::TooLong;
-    } else if (!readNumber(text, m_separator, v)) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::NotANumber;
-    } else if (!e.range.contains(v)) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::OutOfRange;
-        e.value = v;
-    } else {
-        e.state = FieldState::Typed;
-        e.value = v;
+        return;
     }
+    const bool tooLong = byUser && e.typingLimit > 0 && text.size() > e.typingLimit;
+    e.invalidity = tooLong ? Invalidity::TooLong : judged(text, e.range, false, v);
+    e.state = e.invalidity == Invalidity::None ? FieldState::Typed : FieldState::Invalid;
+    if (e.invalidity == Invalidity::None || e.invalidity == Invalidity::OutOfRange)
+        e.value = v;
 }
 
 void Sheet::type(QAnyStringView name, const QString &text)
 {
-    Entry &e = entry(name, Kind::Number, "numeric field");
+    Entry &e = entry(name, {Kind::Number}, "numeric field");
     // A linked field whose text the user changed is the one typed last.
     if (e.linked >= 0 && text != this->text(name))
         m_typedLast[std::size_t(e.linked)] = name.toString();
@@ -618,35 +604,20 @@ void Sheet::type(QAnyStringView name, const QString &text)
 
 void Sheet::typeWholeNumber(QAnyStringView name, const QString &text)
 {
-    Entry &e = entry(name, Kind::Spin, "spin box");
+    Entry &e = entry(name, {Kind::Spin}, "spin box");
     long double v = 0;
-    if (text.trimmed().isEmpty()) {
-        e.state = FieldState::Invalid;   // a box emptied: its range says what it takes
-        e.invalidity = Invalidity::OutOfRange;
-    } else if (!readNumber(text, m_separator, v)) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::NotANumber;
-    } else if (v != std::floor(v)) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::NotWhole;
-    } else if (!e.range.contains(v)) {
-        e.state = FieldState::Invalid;
-        e.invalidity = Invalidity::OutOfRange;
-    } else {
-        e.state = FieldState::Empty;
-        e.invalidity = Invalidity::None;
+    // A box emptied: its range says what it takes.
+    e.invalidity = text.trimmed().isEmpty() ? Invalidity::OutOfRange : judged(text, e.range, true, v);
+    const bool whole = e.invalidity == Invalidity::None;
+    e.state = whole ? FieldState::Empty : FieldState::Invalid;
+    e.text = whole ? QString() : text;
+    if (whole)
         e.index = int(v);
-        e.text.clear();
-        return;
-    }
-    e.text = text;
 }
 
 void Sheet::setTypingLimit(QAnyStringView name, int characters)
 {
-    Entry &e = entry(name);
-    if (e.kind != Kind::Number && e.kind != Kind::Text)
-        qFatal("Sheet: \"%s\" is no numeric field or line", qPrintable(e.name));
+    Entry &e = entry(name, {Kind::Number, Kind::Text}, "numeric field or line");
     e.typingLimit = std::max(0, characters);
 }
 
@@ -712,14 +683,6 @@ void Sheet::markAllWritten()
 {
     for (Entry &e : m_entries)
         e.written = true;
-}
-
-QHash<QString, QString> Sheet::texts() const
-{
-    QHash<QString, QString> all;
-    for (const Entry &e : m_entries)
-        all.insert(e.name, text(e.name));
-    return all;
 }
 
 FieldTexts Sheet::reportTexts() const
@@ -794,12 +757,7 @@ bool Sheet::takeSetting(QAnyStringView name, const QString &stored)
             v = typedNumber(stored, m_separator.toLatin1());
         if (!v || !e.range.contains(*v))
             return false;
-        e.state = FieldState::Computed;
-        e.invalidity = Invalidity::None;
-        e.value = *v;
-        e.text.clear();
-        e.written = true;
-        applyChecks();
+        compute(e, *v);
         return true;
     }
     case Kind::Text:
@@ -812,7 +770,7 @@ bool Sheet::takeSetting(QAnyStringView name, const QString &stored)
         bool ok = false;
         const int index = stored.toInt(&ok);
         const bool fits = e.kind == Kind::Choice ? index >= 0 && index < e.items.size()
-                          : e.kind == Kind::Spin ? index >= e.min && index <= e.max
+                          : e.kind == Kind::Spin ? e.range.contains(index)
                                                  : index == 0 || index == 1;
         if (!ok || !fits)
             return false;
@@ -859,12 +817,12 @@ FieldRange rangeOf(const design::Field &field)
 
 void Sheet::typeSearch(QAnyStringView name, const QString &typed)
 {
-    entry(name, Kind::Choice, "list").search = typed;
+    entry(name, {Kind::Choice}, "list").search = typed;
 }
 
 void Sheet::forgetSearch(QAnyStringView name)
 {
-    Entry &e = entry(name, Kind::Choice, "list");
+    Entry &e = entry(name, {Kind::Choice}, "list");
     e.search.clear();
     e.written = true;
 }

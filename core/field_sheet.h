@@ -37,8 +37,10 @@
 // what the handler wrote after it. A write to the field being typed in is
 // dropped: the user's text is never rewritten under the caret.
 //
-// Logic tests make a sheet of the fields they need and type into it:
-//   Sheet s{{"WInchesEdit", 3}, {"TInchesEdit", 3}, {"LFeetEdit", 2}, {"PiecesEdit", 0}, {"NumFeetEdit", 2}};
+// Logic tests make a sheet of the fields they need (core/field_sheet_testing.h)
+// and type into it:
+//   Sheet s = numbers({{"WInchesEdit", 3}, {"TInchesEdit", 3}, {"LFeetEdit", 2},
+//                      {"PiecesEdit", 0}, {"NumFeetEdit", 2}});
 //   s.type("WInchesEdit", 6); ...
 //   boardFeetKeyUp(s);
 //   EXPECT_EQ(s.text("NumFeetEdit"), "10.42");
@@ -138,10 +140,6 @@ enum class MomentParts { Date, Time, DateTime };
 
 class Sheet {
 public:
-    Sheet() = default;
-    // Numeric fields by hand: name and decimals.
-    Sheet(std::initializer_list<std::pair<const char *, int>> numbers);
-
     // ---- Building (the frame builds it from the window's design) ---------------------
     // A numeric field, empty, showing `decimals` decimals.
     void addNumber(QAnyStringView name, int decimals, FieldRange range = {});
@@ -243,7 +241,7 @@ public:
     // typed, or one the window put there); a choice of an item shows the item.
     void setEditText(QAnyStringView name, const QString &text);
     // The report takes the choice's item chosen rather than a text typed over it.
-    void setReportsChosen(QAnyStringView name) { entry(name, Kind::Choice, "choice").reportsChosen = true; }
+    void setReportsChosen(QAnyStringView name) { entry(name, {Kind::Choice}, "choice").reportsChosen = true; }
     // The most characters a user types into a numeric field or a line (0: no
     // limit); a typed number longer is invalid (a value a handler writes is
     // not), a line's longer text isTooLong.
@@ -279,7 +277,7 @@ public:
     // The field being typed in: writes to it are dropped until typing(QString()).
     void typing(QAnyStringView name) { m_typing = name.toString(); }
     QString typingField() const { return m_typing; }
-    // A line of text the window may rewrite while it is typed in (design::Control::windowRewrites).
+    // A line of text the window may rewrite while it is typed in (design::Line::windowRewrites).
     void setRewritable(QAnyStringView name, bool on) { entry(name).rewritable = on; }
     // Forgets which linked fields were typed (Clear).
     void forgetTyping();
@@ -299,8 +297,6 @@ public:
     bool wasWritten(QAnyStringView name) const { return entry(name).written; }
     // Marks every entry written (to show the whole sheet).
     void markAllWritten();
-    // Every entry's text by name.
-    QHash<QString, QString> texts() const;
     // The texts a report takes, by component name: every entry's text, and a
     // radio group's buttons each "1" or "0".
     FieldTexts reportTexts() const;
@@ -351,7 +347,7 @@ private:
         QString name;
         int decimals = 2;
         int typingLimit = 0;
-        FieldRange range;
+        FieldRange range;      // a numeric field's, a spin box's (whole numbers)
         FieldState state = FieldState::Empty;
         Invalidity invalidity = Invalidity::None;
         long double value = 0;
@@ -360,7 +356,6 @@ private:
         QString search;        // a type-ahead list's
         QString mask;          // a line's edit mask
         int index = 0;         // choice, check, spin
-        int min = 0, max = 0;  // spin
         QStringList items;
         QStringList itemNames; // a radio group's buttons
         QList<int> chosen;     // selection
@@ -386,8 +381,14 @@ private:
     Entry &add(Kind kind, QAnyStringView name);
     const Entry &entry(QAnyStringView name) const;
     Entry &entry(QAnyStringView name);
-    Entry &entry(QAnyStringView name, Kind kind, const char *what);
+    const Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what) const;
+    Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what);
     bool dropped(const Entry &e) const;
+    // A computed value written (an empty Number empties the field).
+    void compute(Entry &e, Number value);
+    // Why `text` is no number in `range` (`whole`: no whole number), None
+    // when it is one: `v`.
+    Invalidity judged(const QString &text, const FieldRange &range, bool whole, long double &v) const;
     void readTyped(Entry &e, const QString &text, bool byUser = false);
     void applyChecks();
     QString momentText(const Entry &e) const;

@@ -60,7 +60,7 @@ TEST(Number, ApplyNeedsEveryArgumentAndAFiniteResult)
 
 TEST(Sheet, TypedTextsTakeTheirStateAndValue)
 {
-    Sheet s{{"Width", 2}};
+    Sheet s = testing::numbers({{"Width", 2}});
     s.setSeparator(QLatin1Char(','));
     struct Case {
         const char *typed;
@@ -223,6 +223,40 @@ TEST(Sheet, AListOfSeveralKeepsItsCursorApartFromWhatIsChosenUntilItsEntriesChan
     }
 }
 
+TEST(Sheet, NewItemsChooseTheIndexGivenOrNoneWhereItIsNoItem)
+{
+    Sheet s;
+    s.addChoice(QStringLiteral("Unit"), {QStringLiteral("ft")}, 0);
+    s.addSelection(QStringLiteral("Basket"), {QStringLiteral("fig")}, {0});
+    const QStringList three{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const struct {
+        int index;
+        int chosen;
+    } cases[] = {{2, 2}, {0, 0}, {3, -1}, {-1, -1}, {-7, -1}};
+    for (const auto &c : cases) {
+        s.setEditText(QStringLiteral("Unit"), QStringLiteral("typed over"));
+        s.setItems(QStringLiteral("Unit"), three, c.index);
+        EXPECT_EQ(s.index(QStringLiteral("Unit")), c.chosen) << c.index;
+        EXPECT_EQ(s.text(QStringLiteral("Unit")), c.chosen < 0 ? QString() : three.at(c.chosen)) << c.index;
+        s.setItems(QStringLiteral("Basket"), three, c.index);
+        EXPECT_EQ(s.chosen(QStringLiteral("Basket")), c.chosen < 0 ? QList<int>{} : QList<int>{c.chosen}) << c.index;
+    }
+    EXPECT_EQ(s.takeWritten(), (QStringList{QStringLiteral("Unit"), QStringLiteral("Basket")}));
+}
+
+TEST(Sheet, ASpinBoxTakesOnlyASettingWithinItsLimits)
+{
+    Sheet s;
+    s.addSpin(QStringLiteral("Places"), 2, 0, 6);
+    s.setLimits(QStringLiteral("Places"), 4, 1);   // reversed: the box takes 4 alone
+    EXPECT_EQ(s.index(QStringLiteral("Places")), 4);
+    for (const char *stored : {"3", "5", "x"})
+        EXPECT_FALSE(s.takeSetting(QStringLiteral("Places"), QString::fromLatin1(stored))) << stored;
+    s.setLimits(QStringLiteral("Places"), 1, 5);
+    EXPECT_TRUE(s.takeSetting(QStringLiteral("Places"), QStringLiteral("5")));
+    EXPECT_EQ(s.settingText(QStringLiteral("Places")), "5");
+}
+
 TEST(Sheet, ATypeAheadListsSearchIsReadAndForgotten)
 {
     Sheet s;
@@ -264,7 +298,7 @@ TEST(FieldMessages, RangeAndNotANumberReadTheSameEverywhere)
 
 TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)
 {
-    Sheet s{{"Density", 2}};
+    Sheet s = testing::numbers({{"Density", 2}});
     s.setSeparator(QLatin1Char('.'));
     s.set("Density", 4.72734L);
     EXPECT_EQ(s.text(QStringLiteral("Density")), "4.73");
@@ -287,7 +321,7 @@ TEST(Sheet, ComputedValuesAreReadUnroundedUnlessTheWindowFollowsTheRoundedChain)
 
 TEST(Sheet, TheFieldBeingTypedInIsNeverRewritten)
 {
-    Sheet s{{"PerHour", 2}, {"Total", 2}};
+    Sheet s = testing::numbers({{"PerHour", 2}, {"Total", 2}});
     s.type(QStringLiteral("PerHour"), QStringLiteral("12"));
     s.typing(QStringLiteral("PerHour"));
     s.set("PerHour", 6);
@@ -301,7 +335,7 @@ TEST(Sheet, TheFieldBeingTypedInIsNeverRewritten)
 
 TEST(Sheet, WrittenEntriesAreTakenOnceInTheirOrder)
 {
-    Sheet s{{"A", 0}, {"B", 0}};
+    Sheet s = testing::numbers({{"A", 0}, {"B", 0}});
     s.addText(QStringLiteral("Verdict"));
     s.addChoice(QStringLiteral("Unit"), {QStringLiteral("feet"), QStringLiteral("metres")});
     s.addCheck(QStringLiteral("Metric"));
@@ -346,7 +380,7 @@ TEST(Sheet, AResultShownInAFormOfItsOwn)
 
 TEST(Sheet, ATypedNumberIsTakenExactly)
 {
-    Sheet s{{"X", 2}};
+    Sheet s = testing::numbers({{"X", 2}});
     s.type(QStringLiteral("X"), 0.1L);
     EXPECT_EQ(*s["X"], 0.1L);
     EXPECT_TRUE(s.isTyped(QStringLiteral("X")));

@@ -40,7 +40,7 @@ TEST(BodyMeasures, InchesRoundHalvesToEven)
 
 TEST(BodyMeasures, HeightAndWeightFieldsFollowEachOtherAndCountOnlyWhatWasTyped)
 {
-    Sheet s{{"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}, {"lb", 0}, {"kg", 1}};
+    Sheet s = velmar::testing::numbers({{"FtEdit", 0}, {"InEdit", 0}, {"cmEdit", 0}, {"lb", 0}, {"kg", 1}});
     const auto keyUp = [](Sheet &sheet, const QString &field) {
         if (!heightKeyUp(sheet, field))
             weightKeyUp(sheet, field, "lb", "kg");

@@ -1,5 +1,6 @@
 #include "calculators/roads/road_materials.h"
 #include "calculators/roads/roads_testing.h"
+#include "core/field_sheet_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -281,9 +282,9 @@ TEST(RoadMaterialsSolver, GuardsNameTheFieldThatIsZero)
         typeKeys(m, everything);
         typeKeys(m, c.keys);
         tick(m, c.page, c.box);
-        const auto before = m.texts();
+        const auto before = velmar::testing::texts(m);
         EXPECT_EQ(solveRoad(m), QString::fromLatin1(c.message)) << c.box << " " << c.keys[0].field;
-        const auto after = m.texts();
+        const auto after = velmar::testing::texts(m);
         for (const QString &name : m.names())
             EXPECT_EQ(after[name], before[name]) << c.box << ": a failed guard changes nothing (" << name.toStdString()
                                                  << ")";
@@ -342,7 +343,7 @@ namespace {
 FieldTexts windowTexts(const Sheet &m, const char *page)
 {
     FieldTexts t;
-    const auto texts = m.texts();
+    const auto texts = velmar::testing::texts(m);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         t.set(it.key(), it.value());
     t.set(QStringLiteral("RoadMatTabs"), QString::fromLatin1(page));

@@ -1,5 +1,6 @@
 #include "calculators/roads/traffic_marking.h"
 #include "calculators/roads/roads_testing.h"
+#include "core/field_sheet_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ public:
     FieldTexts texts() const
     {
         FieldTexts t;
-        const QHash<QString, QString> all = s.texts();
+        const QHash<QString, QString> all = velmar::testing::texts(s);
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             t.set(it.key(), it.value());
         return t;
