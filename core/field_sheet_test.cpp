@@ -568,6 +568,18 @@ TEST(DesignSheet, InputsThatDoNotGoTogetherAreInvalidWhileTheyDisagree)
     // A check is asked only when every field it names holds a value.
     s.type(QStringLiteral("AirEdit"), QString());
     EXPECT_EQ(*s["DewEdit"], 10);
+
+    // A saved setting taken into a field in conflict mends it: no message is
+    // left behind for either field.
+    s.type(QStringLiteral("AirEdit"), QStringLiteral("-5"));
+    ASSERT_EQ(s.invalidity(QStringLiteral("AirEdit")), Invalidity::Conflict);
+    ASSERT_TRUE(s.takeSetting(QStringLiteral("AirEdit"), QStringLiteral("25")));
+    EXPECT_EQ(*s["AirEdit"], 25);
+    for (const char *field : {"AirEdit", "DewEdit"}) {
+        EXPECT_EQ(s.invalidity(QString::fromLatin1(field)), Invalidity::None) << field;
+        EXPECT_EQ(s.conflictMessage(QString::fromLatin1(field)), QString()) << field;
+        EXPECT_TRUE(s.conflictFields(QString::fromLatin1(field)).isEmpty()) << field;
+    }
 }
 
 TEST(DesignSheet, OfLinkedFieldsTheOneTypedLastIsKnownAndNeverRewritten)
