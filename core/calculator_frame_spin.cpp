@@ -15,18 +15,14 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QTimeEdit>
-#include <QTimer>
-
-#include <memory>
-#include <optional>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace velmar::frame {
 
@@ -123,16 +119,6 @@ QString spinText(const QSpinBox *spin)
 
 // ---- Dates and times ----------------------------------------------------------------------------
 
-QDateTime now()
-{
-    return clockNow();
-}
-
-QTime toTheSecond(const QTime &t)
-{
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
 QWidget *buildMoment(const Control &row, QWidget *parent)
 {
     QDateTimeEdit *edit = nullptr;
@@ -163,8 +149,9 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
             }
         },
         row);
-    const QDateTime start = now();
-    edit->setDateTime(QDateTime(start.date(), toTheSecond(start.time())));
+    const QDateTime start = clockNow();
+    const QTime at = start.time();
+    edit->setDateTime(QDateTime(start.date(), QTime(at.hour(), at.minute(), at.second())));
     return edit;
 }
 
@@ -267,17 +254,11 @@ bool boxKeys(QWidget *box, QEvent *event, FrameHooks &window)
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             kept->typing = false;
         break;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
         kept->typing = false;
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (window.holdsMessages(box->objectName()) && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, window.window(), [&window, box = QPointer<QWidget>(box)] {
-                if (box && window.idle())
-                    runBoxHandlers(box, window);
-            });
+        if (window.holdsMessages(box->objectName()) && leftForAnother(event))
+            whenIdle(window, box, [&window](QWidget *left) { runBoxHandlers(left, window); });
         break;
-    }
     default:
         break;
     }
@@ -343,15 +324,12 @@ void bindSpin(QWidget *w, FrameHooks &window)
 {
     auto *spin = static_cast<NumericSpinBox *>(w);
     QWidget *context = window.window();
-    QObject::connect(spin, &NumericSpinBox::committed, context,
-                     [&window, context, spin = QPointer<NumericSpinBox>(spin)] {
-                         QTimer::singleShot(0, context, [&window, spin] {
-                             if (spin && window.idle()) {
-                                 window.pull();
-                                 window.tellInvalid(spin->objectName());
-                             }
-                         });
-                     });
+    QObject::connect(spin, &NumericSpinBox::committed, context, [&window, spin] {
+        whenIdle(window, spin, [&window](QWidget *box) {
+            window.pull();
+            window.tellInvalid(box->objectName());
+        });
+    });
     const auto followed = [&window, spin] {
         if (window.computed() && !keptBy<BoxMemory>(spin))
             window.run(nullptr, [](Sheet &) {});
