@@ -62,6 +62,20 @@ private:
     bool m_held = false;
 };
 
+// The name of a field or control in messages: its row's `what`, else its
+// label without its accelerator mark, colon and blanks.
+QString nameInMessages(const char *what, const char *label)
+{
+    if (what)
+        return QString::fromUtf8(what);
+    QString name = QString::fromUtf8(label);
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 } // namespace
 
 // What the frame gives the adapters of its controls (frame::FrameHooks).
@@ -815,14 +829,14 @@ void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)
 QString CalculatorFrame::fieldName(const QString &name) const
 {
     if (const design::Field *row = m_fieldRows.value(name); row && (row->what || row->label))
-        return frame::nameInMessages(row->what, row->label);
+        return nameInMessages(row->what, row->label);
     if (const design::Control *row = m_controlRows.value(name))
         return std::visit(
             [&name](const auto &r) {
                 const char *label = nullptr;
                 if constexpr (requires { r.label; })
                     label = r.label;
-                return r.what || label ? frame::nameInMessages(r.what, label) : name;
+                return r.what || label ? nameInMessages(r.what, label) : name;
             },
             *row);
     return name;
@@ -830,10 +844,8 @@ QString CalculatorFrame::fieldName(const QString &name) const
 
 QString CalculatorFrame::rangeMessage(const QString &name) const
 {
-    const design::Field *row = m_fieldRows.value(name);
-    const bool spin = m_hooks->kindOf(name) == &frame::SpinKind;
     const Invalidity why = m_sheet.invalidity(name);
-    if (spin && (why == Invalidity::NotANumber || why == Invalidity::NotWhole)) {
+    if (m_hooks->kindOf(name) == &frame::SpinKind && (why == Invalidity::NotANumber || why == Invalidity::NotWhole)) {
         // A spin box takes whole numbers: a fraction is told as such, with
         // the box's range where the number lies outside it too.
         long double v = 0;
@@ -841,13 +853,13 @@ QString CalculatorFrame::rangeMessage(const QString &name) const
             Sheet::readNumber(m_sheet.text(name), m_sheet.separator(), v) && !m_sheet.range(name).contains(v);
         return notAWholeNumberMessage(fieldName(name), m_sheet.text(name), m_sheet.range(name), outside);
     }
-    if (m_sheet.invalidity(name) == Invalidity::NotANumber)
+    if (why == Invalidity::NotANumber)
         return notANumberMessage(fieldName(name), m_sheet.text(name));
-    if (m_sheet.invalidity(name) == Invalidity::Conflict)
+    if (why == Invalidity::Conflict)
         return m_sheet.conflictMessage(name);
-    if (m_sheet.invalidity(name) == Invalidity::TooLong)
+    if (why == Invalidity::TooLong)
         return tooLongMessage(fieldName(name), m_sheet.typingLimit(name));
-    if (row && row->rangeMessage)
+    if (const design::Field *row = m_fieldRows.value(name); row && row->rangeMessage)
         return QString::fromUtf8(row->rangeMessage);
     return velmar::rangeMessage(fieldName(name), m_sheet.range(name));
 }

@@ -794,19 +794,6 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
     return b;
 }
 
-QString nameInMessages(const char *what, const char *label)
-{
-    if (what)
-        return QString::fromUtf8(what);
-    // The label without its accelerator mark, colon and blanks.
-    QString name = QString::fromUtf8(label);
-    name.remove(QLatin1Char('&'));
-    name = name.trimmed();
-    while (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name.trimmed();
-}
-
 QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
 {
     for (const OneTicked &run : window.design().oneTicked)

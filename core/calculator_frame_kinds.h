@@ -308,10 +308,6 @@ Qt::Alignment toAlignment(design::Align align);
 QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
                              const ButtonCaption *own);
 
-// The name of a field or control in messages: its row's `what`, else its
-// label without its accelerator mark, colon and blanks.
-QString nameInMessages(const char *what, const char *label);
-
 // The entries that choose what a compute of the window solves for
 // (design::Unknown): radio groups, and the boxes of runs of which one at most
 // is ticked. A design whose unknowns or runs name another kind of control

@@ -596,11 +596,4 @@ void ListControl::scrollWith(const ListControl &other) const
                      &QScrollBar::setValue);
 }
 
-QSize CalculatorFrame::fittedSize(const char *name) const
-{
-    const QWidget *shown = control(name);
-    shown->ensurePolished();
-    return shown->sizeHint();
-}
-
 } // namespace velmar

@@ -86,29 +86,23 @@ void watchSpin(QWidget *w, QObject *context, const std::function<void()> &change
     // again, though the box's value never changed.
     if (spin->keyboardTracking()) {
         QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, changed);
-    } else {
-        auto emptiedAt = std::make_shared<std::optional<int>>();
-        QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, [spin, changed, emptiedAt] {
-            int v = 0;
-            if (!spin->readsWholeNumber(v)) {
-                *emptiedAt = spin->value();
-                changed();
-            }
-        });
-        QObject::connect(spin, &QSpinBox::valueChanged, context, [emptiedAt] { emptiedAt->reset(); });
-        QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed, emptiedAt] {
-            int v = 0;
-            if (!spin->readsWholeNumber(v) || (*emptiedAt && **emptiedAt == v)) {
-                emptiedAt->reset();
-                changed();
-            }
-        });
         return;
     }
-    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed] {
+    auto emptiedAt = std::make_shared<std::optional<int>>();
+    QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, [spin, changed, emptiedAt] {
         int v = 0;
-        if (!spin->keyboardTracking() && !spin->readsWholeNumber(v))
+        if (!spin->readsWholeNumber(v)) {
+            *emptiedAt = spin->value();
             changed();
+        }
+    });
+    QObject::connect(spin, &QSpinBox::valueChanged, context, [emptiedAt] { emptiedAt->reset(); });
+    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed, emptiedAt] {
+        int v = 0;
+        if (!spin->readsWholeNumber(v) || (*emptiedAt && **emptiedAt == v)) {
+            emptiedAt->reset();
+            changed();
+        }
     });
 }
 

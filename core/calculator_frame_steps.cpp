@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,13 @@ QRect CalculatorFrame::controlRect(const char *name) const
 QFont CalculatorFrame::controlFont(const char *name) const
 {
     return control(name)->font();
+}
+
+QSize CalculatorFrame::fittedSize(const char *name) const
+{
+    const QWidget *shown = control(name);
+    shown->ensurePolished();
+    return shown->sizeHint();
 }
 
 void CalculatorFrame::placeControl(const char *name, const QRect &rect)
@@ -112,15 +120,12 @@ void CalculatorFrame::showBusy(bool busy)
         return;
     }
     setCursor(Qt::WaitCursor);
-    QList<QWidget *> controls;
+    QList<QWidget *> controls(std::begin(m_buttons), std::end(m_buttons));
     for (const auto &bound : std::as_const(m_controls))
         controls.append(bound.first);
-    for (QPushButton *own : m_buttons)
-        if (own)
-            controls.append(own);
     // Notes, boxes and panels take no input: they show the wait cursor.
     for (QWidget *w : std::as_const(controls))
-        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->testAttribute(Qt::WA_SetCursor)) {
+        if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->testAttribute(Qt::WA_SetCursor)) {
             w->setCursor(Qt::ArrowCursor);
             m_busyArrows.append(w);
         }
