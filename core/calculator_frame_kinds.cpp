@@ -25,6 +25,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -768,20 +769,13 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
 
 Qt::Alignment toAlignment(Align a)
 {
-    switch (a) {
-    case Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::Centre:
-        return Qt::AlignCenter;
-    case Align::TopLeft:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case Align::BottomCentre:
-        return Qt::AlignHCenter | Qt::AlignBottom;
-    case Align::Left:
-    case Align::Design:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    // In the order of Align: Left, Right, Centre, TopLeft, BottomCentre, and
+    // the design's own (left).
+    static constexpr Qt::Alignment Alignments[] = {
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,  Qt::AlignCenter,
+        Qt::AlignLeft | Qt::AlignTop,     Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter};
+    static_assert(std::size(Alignments) == std::size_t(Align::Design) + 1);
+    return Alignments[int(a)];
 }
 
 

@@ -79,17 +79,10 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-            if (!m_done)
-                complete();
-            break;
-        default:
-            break;
-        }
+        const QEvent::Type type = event->type();
+        if (!m_done && (type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod
+                        || type == QEvent::MouseButtonPress))
+            complete();
         return false;
     }
 

@@ -117,17 +117,12 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
 {
     QDateTimeEdit *edit = nullptr;
     const ControlKind kind = kindOf(row);
-    switch (kind) {
-    case ControlKind::Date:
+    if (kind == ControlKind::Date)
         edit = new QDateEdit(parent);
-        break;
-    case ControlKind::Time:
+    else if (kind == ControlKind::Time)
         edit = new QTimeEdit(parent);
-        break;
-    default:
+    else
         edit = new QDateTimeEdit(parent);
-        break;
-    }
     const QLocale locale;
     const QString date = locale.dateFormat(QLocale::LongFormat);
     const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
@@ -163,14 +158,10 @@ void pullMoment(QWidget *w, Sheet &s, const QString &name)
         s.clear(name);
         return;
     }
-    if (qobject_cast<QTimeEdit *>(edit)) {
-        s.setTime(name, edit->time());
-    } else if (qobject_cast<QDateEdit *>(edit)) {
+    if (!qobject_cast<QTimeEdit *>(edit))
         s.setDate(name, edit->date());
-    } else {
-        s.setDate(name, edit->date());
+    if (!qobject_cast<QDateEdit *>(edit))
         s.setTime(name, edit->time());
-    }
 }
 
 void pushMoment(QWidget *w, const Sheet &s, const QString &name)
