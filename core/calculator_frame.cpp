@@ -18,13 +18,12 @@
 #include "platform/services.h"
 
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 
@@ -34,10 +33,6 @@
 namespace velmar {
 
 namespace {
-
-// Order of the button row, left to right.
-constexpr FrameButton ButtonOrder[] = {FrameButton::Clear, FrameButton::Print, FrameButton::Copy,
-                                       FrameButton::Home,  FrameButton::Cancel, FrameButton::Help};
 
 // While a number is being typed a handler's messages wait: the boxes it asks
 // for are not shown (questions still are), and the frame is told, so that the
@@ -67,6 +62,20 @@ private:
     bool m_held = false;
 };
 
+// The name of a field or control in messages: its row's `what`, else its
+// label without its accelerator mark, colon and blanks.
+QString nameInMessages(const char *what, const char *label)
+{
+    if (what)
+        return QString::fromUtf8(what);
+    QString name = QString::fromUtf8(label);
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
 } // namespace
 
 // What the frame gives the adapters of its controls (frame::FrameHooks).
@@ -91,7 +100,7 @@ struct CalculatorFrame::Hooks final : frame::FrameHooks {
     void pull() override { f.pullSheet(); }
     bool holdsMessages(const QString &name) const override { return f.m_quietMessages.contains(name); }
     void dropMessages(const QString &name) override { f.m_quietMessages.remove(name); }
-    bool computed() const override { return !f.m_lastCompute.isEmpty(); }
+    bool computed() const override { return !f.m_last.button.isEmpty(); }
     const design::Design &design() const override { return f.m_options.design; }
     const QStringList &inputs() const override { return f.m_inputs; }
     const frame::KindAdapter *kindOf(const QString &name) const override { return f.m_controls.value(name).second; }
@@ -105,11 +114,9 @@ struct CalculatorFrame::Hooks final : frame::FrameHooks {
     void compute(const QString &button, const Handler &handler) override { f.compute(button, handler); }
     void runBeforeCompute(const Handler &work) override
     {
-        const QString last = std::exchange(f.m_lastCompute, QString());
-        const QStringList computed = std::exchange(f.m_computed, QStringList());
+        LastCompute last = std::exchange(f.m_last, {});
         f.runOnSheet(nullptr, work);
-        f.m_lastCompute = last;
-        f.m_computed = computed;
+        f.m_last = std::move(last);
     }
     void selectAfterRun(QWidget *control) override { f.m_selectAfterRun.append(control); }
 
@@ -204,39 +211,6 @@ void CalculatorFrame::buildDesign()
     raiseOverRadioGroups();
 }
 
-void CalculatorFrame::buildButtonRow()
-{
-    // Made in this order (the focus chain's until the Tab order is set).
-    const std::tuple<FrameButton, QString, const char *, QString, void (CalculatorFrame::*)()> own[] = {
-        {FrameButton::Help, m_options.helpButton, "&Help", m_options.helpHint, &CalculatorFrame::helpClicked},
-        {FrameButton::Cancel, m_options.cancelButton, "C&ancel", "Exit this window", &CalculatorFrame::cancelClicked},
-        {FrameButton::Home, m_options.homeButton, "Ho&me", "Return to home", &CalculatorFrame::homeClicked},
-        {FrameButton::Copy, m_options.copyButton, "&Copy", m_options.copyHint, &CalculatorFrame::copyClicked},
-        {FrameButton::Print, m_options.printButton, "&Print", m_options.printHint, &CalculatorFrame::printClicked},
-        {FrameButton::Clear, m_options.clearButton, "C&lear", m_options.clearHint, &CalculatorFrame::clearClicked}};
-    for (const auto &[which, name, caption, hint, clicked] : own) {
-        if (which == FrameButton::Clear && name.isEmpty())
-            continue;   // the window has no Clear
-        const auto own = std::find_if(m_options.captions.begin(), m_options.captions.end(),
-                                      [which](const ButtonCaption &c) { return c.button == which; });
-        m_buttons[int(which)] =
-            frame::makeFrameButton(this, name, caption, hint, own != m_options.captions.end() ? &*own : nullptr);
-        connect(button(which), &QPushButton::clicked, this, clicked);
-    }
-    // A button of the frame's that the row leaves out is not the window's.
-    const QList<QWidget *> row = rowButtons();
-    for (QPushButton *b : m_buttons)
-        if (b && !row.contains(b))
-            b->hide();
-    frame::placeButtonRow(row, m_options.design, QRect(0, 0, m_designSize.width(), m_designSize.height()),
-                          QSize(ButtonWidth, ButtonHeight), ButtonBottomMargin);
-}
-
-QPushButton *CalculatorFrame::button(FrameButton which) const
-{
-    return m_buttons[int(which)];
-}
-
 // ---- Controls by name ------------------------------------------------------------------
 
 QWidget *CalculatorFrame::control(const char *name) const
@@ -250,11 +224,6 @@ QWidget *CalculatorFrame::control(const char *name) const
     if (!w)
         qFatal("%s: the window has no control named \"%s\"", m_options.className, name);
     return w;
-}
-
-void CalculatorFrame::wrongType(const char *name, const char *type) const
-{
-    qFatal("%s: the control \"%s\" is not a %s", m_options.className, name, type);
 }
 
 void CalculatorFrame::showControl(const char *name, bool shown)
@@ -297,7 +266,7 @@ void CalculatorFrame::onKeyUp(std::initializer_list<const char *> names, const K
 
 void CalculatorFrame::emptyComputed(Sheet &s)
 {
-    for (const QString &name : std::as_const(m_computed))
+    for (const QString &name : std::as_const(m_last.written))
         if (const frame::KindAdapter *kind = m_controls.value(name).second; kind && kind->empty && s.contains(name))
             kind->empty(s, name);
 }
@@ -335,7 +304,9 @@ void CalculatorFrame::runKeyHandler(QWidget *control, int key, bool keypad)
             return;
         handler.handler(s, released);
     };
-    const frame::HeldText hold(control);
+    // However the handler ends.
+    frame::holdText(control, true);
+    const auto release = qScopeGuard([control] { frame::holdText(control, false); });
     guarded([&] {
         // Only Enter and the field's own rounding on leaving (key 0) show a
         // handler's messages. A key that edits holds them until the field is
@@ -402,12 +373,12 @@ bool CalculatorFrame::guarded(const std::function<void()> &work)
 
 void CalculatorFrame::helpClicked()
 {
-    services().help->showContext(this, HelpFile, helpContext());
+    services().help->showContext(this, HelpFile, m_module->helpContext);
 }
 
 void CalculatorFrame::helpForFocus()
 {
-    int context = helpContext();
+    int context = m_module->helpContext;
     for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget()) {
         const QVariant v = w->property("helpContext");
         if (v.isValid()) {
@@ -459,8 +430,7 @@ void CalculatorFrame::printClicked()
 void CalculatorFrame::clearClicked()
 {
     if (m_sheetOwnClear) {
-        m_lastCompute.clear();
-        m_computed.clear();
+        m_last = {};
         runOnSheet(nullptr, [this](Sheet &s) {
             s.forgetTyping();
             m_sheetOwnClear(s);
@@ -473,8 +443,6 @@ void CalculatorFrame::clearClicked()
 void CalculatorFrame::applyColours()
 {
     setWidgetColour(this, ListBackground, true);
-    for (const frame::Look &look : std::as_const(m_looks))
-        frame::showSettingColours(look);
     for (auto it = m_looks.begin(); it != m_looks.end(); ++it)
         frame::showLook(it.value(), m_sheet, it.key(), true);
 }
@@ -580,13 +548,6 @@ bool CalculatorFrame::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void CalculatorFrame::keyPressEvent(QKeyEvent *event)
-{
-    if (!m_options.altOnlyAccelerators && frame::clickAccelerator(this, event))
-        return;
-    QDialog::keyPressEvent(event);
-}
-
 void CalculatorFrame::contextMenuEvent(QContextMenuEvent *event)
 {
     m_popup->popup(event->globalPos());
@@ -601,51 +562,19 @@ bool CalculatorFrame::eventFilter(QObject *watched, QEvent *event)
         bound.first == watched && bound.second->keys && bound.second->keys(bound.first, event, *m_hooks))
         return QDialog::eventFilter(watched, event);
     // A line of text left after its handler held a message: it runs again with it.
-    if (event->type() == QEvent::FocusOut && m_controlRows.contains(name) && m_quietMessages.contains(name)) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *line = static_cast<QWidget *>(watched);
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this, line] {
-                // (Unless the characters it does not take were told of first.)
-                if (isVisible() && !m_closing && m_running == 0 && m_quietMessages.contains(line->objectName()))
-                    runKeyHandler(line, 0);
-            });
-    }
+    if (event->type() == QEvent::FocusOut && m_controlRows.contains(name) && m_quietMessages.contains(name)
+        && frame::leftForAnother(event))
+        frame::whenIdle(*m_hooks, static_cast<QWidget *>(watched), [this](QWidget *line) {
+            // (Unless the characters it does not take were told of first.)
+            if (m_quietMessages.contains(line->objectName()))
+                runKeyHandler(line, 0);
+        });
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat())
             runKeyHandler(static_cast<QWidget *>(watched), key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
     }
     return QDialog::eventFilter(watched, event);
-}
-
-QList<QWidget *> CalculatorFrame::rowButtons() const
-{
-    QList<QWidget *> row;
-    if (!m_options.buttonRow.empty()) {
-        for (const char *name : m_options.buttonRow)
-            row.append(control(name));
-    } else {
-        for (FrameButton b : ButtonOrder)
-            if (QPushButton *pb = button(b))
-                row.append(pb);
-    }
-    return row;
-}
-
-QList<QWidget *> CalculatorFrame::readingOrder() const
-{
-    // The window's own order first, then the others in reading order; the
-    // buttons of the row come last, in the row's order.
-    const QList<QWidget *> row = rowButtons();
-    QList<QWidget *> controls = frame::inReadingOrder(this, row);
-    QList<QWidget *> order;
-    for (const char *name : m_options.tabOrder) {
-        QWidget *w = control(name);
-        controls.removeOne(w);
-        order.append(w);
-    }
-    return order + controls + row;
 }
 
 // ---- The sheet ----------------------------------------------------------------------------
@@ -759,8 +688,8 @@ QStringList CalculatorFrame::runOnSheet(QWidget *typedIn, const std::function<vo
     pullSheet();
     // A field the compute wrote and the user has now typed over is an input
     // again: what the compute found from the value it held goes.
-    if (!typed.isEmpty() && m_computed.contains(typed) && m_sheet.text(typed) != m_computedShown.value(typed))
-        m_computed.removeAll(typed);
+    if (!typed.isEmpty() && m_last.written.contains(typed) && m_sheet.text(typed) != m_last.shown.value(typed))
+        m_last.written.removeAll(typed);
     m_sheet.typing(typed);
     std::optional<QuietMessages> held;
     if (quiet != Quiet::No)
@@ -795,7 +724,7 @@ QHash<QString, QString> CalculatorFrame::inputTexts() const
 {
     QHash<QString, QString> texts;
     for (const QString &name : m_inputs)
-        if (!m_computed.contains(name) && !m_unknownChoosers.contains(name))
+        if (!m_last.written.contains(name) && !m_unknownChoosers.contains(name))
             texts.insert(name, m_sheet.text(name));
     return texts;
 }
@@ -832,35 +761,34 @@ void CalculatorFrame::followCompute()
     const auto computedFromStands = [&] {
         const QHash<QString, QString> now = inputTexts();
         for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            const auto was = m_computedFrom.constFind(it.key());
-            if ((was == m_computedFrom.cend() || !sameValue(*was, it.value())) && !emptiedUnknown(it.key()))
+            const auto was = m_last.from.constFind(it.key());
+            if ((was == m_last.from.cend() || !sameValue(*was, it.value())) && !emptiedUnknown(it.key()))
                 return false;
         }
-        return std::all_of(m_computedFrom.keyBegin(), m_computedFrom.keyEnd(),
+        return std::all_of(m_last.from.keyBegin(), m_last.from.keyEnd(),
                            [&now](const QString &name) { return now.contains(name); });
     };
-    if (m_lastCompute.isEmpty() || computedFromStands())
+    if (m_last.button.isEmpty() || computedFromStands())
         return;
-    const Compute &compute = m_computes[m_lastCompute];
+    const Compute &compute = m_computes[m_last.button];
     if (compute.afterChange == AfterChange::Recompute) {
         compute.handler(m_sheet);
-        m_computedFrom = inputTexts();
+        m_last.from = inputTexts();
         return;
     }
     // The handler of the change wrote every result again: it brought them up
     // to date (a payment number's balance), and they stay.
-    if (!m_computed.isEmpty()
-        && std::all_of(m_computed.cbegin(), m_computed.cend(), [this](const QString &name) {
+    if (!m_last.written.isEmpty()
+        && std::all_of(m_last.written.cbegin(), m_last.written.cend(), [this](const QString &name) {
                return m_sheet.contains(name) && m_sheet.wasWritten(name);
            })) {
-        m_computedFrom = inputTexts();
-        for (const QString &name : std::as_const(m_computed))
-            m_computedShown.insert(name, m_sheet.text(name));
+        m_last.from = inputTexts();
+        for (const QString &name : std::as_const(m_last.written))
+            m_last.shown.insert(name, m_sheet.text(name));
         return;
     }
     emptyComputed(m_sheet);
-    m_lastCompute.clear();
-    m_computed.clear();
+    m_last = {};
 }
 
 void CalculatorFrame::run(const SheetHandler &work)
@@ -872,8 +800,7 @@ void CalculatorFrame::clearSheet()
 {
     pullSheet();
     m_sheet.forgetTyping();
-    m_lastCompute.clear();
-    m_computed.clear();
+    m_last = {};
     m_quietMessages.clear();
     for (auto it = m_fieldRows.cbegin(); it != m_fieldRows.cend(); ++it) {
         const QString &name = it.key();
@@ -902,14 +829,14 @@ void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)
 QString CalculatorFrame::fieldName(const QString &name) const
 {
     if (const design::Field *row = m_fieldRows.value(name); row && (row->what || row->label))
-        return frame::nameInMessages(row->what, row->label);
+        return nameInMessages(row->what, row->label);
     if (const design::Control *row = m_controlRows.value(name))
         return std::visit(
             [&name](const auto &r) {
                 const char *label = nullptr;
                 if constexpr (requires { r.label; })
                     label = r.label;
-                return r.what || label ? frame::nameInMessages(r.what, label) : name;
+                return r.what || label ? nameInMessages(r.what, label) : name;
             },
             *row);
     return name;
@@ -917,10 +844,8 @@ QString CalculatorFrame::fieldName(const QString &name) const
 
 QString CalculatorFrame::rangeMessage(const QString &name) const
 {
-    const design::Field *row = m_fieldRows.value(name);
-    const bool spin = m_hooks->kindOf(name) == &frame::SpinKind;
     const Invalidity why = m_sheet.invalidity(name);
-    if (spin && (why == Invalidity::NotANumber || why == Invalidity::NotWhole)) {
+    if (m_hooks->kindOf(name) == &frame::SpinKind && (why == Invalidity::NotANumber || why == Invalidity::NotWhole)) {
         // A spin box takes whole numbers: a fraction is told as such, with
         // the box's range where the number lies outside it too.
         long double v = 0;
@@ -928,13 +853,13 @@ QString CalculatorFrame::rangeMessage(const QString &name) const
             Sheet::readNumber(m_sheet.text(name), m_sheet.separator(), v) && !m_sheet.range(name).contains(v);
         return notAWholeNumberMessage(fieldName(name), m_sheet.text(name), m_sheet.range(name), outside);
     }
-    if (m_sheet.invalidity(name) == Invalidity::NotANumber)
+    if (why == Invalidity::NotANumber)
         return notANumberMessage(fieldName(name), m_sheet.text(name));
-    if (m_sheet.invalidity(name) == Invalidity::Conflict)
+    if (why == Invalidity::Conflict)
         return m_sheet.conflictMessage(name);
-    if (m_sheet.invalidity(name) == Invalidity::TooLong)
+    if (why == Invalidity::TooLong)
         return tooLongMessage(fieldName(name), m_sheet.typingLimit(name));
-    if (row && row->rangeMessage)
+    if (const design::Field *row = m_fieldRows.value(name); row && row->rangeMessage)
         return QString::fromUtf8(row->rangeMessage);
     return velmar::rangeMessage(fieldName(name), m_sheet.range(name));
 }

@@ -460,8 +460,6 @@ public:
     ~CalculatorFrame() override;
 
     const FrameOptions &frameOptions() const { return m_options; }
-    const ModuleEntry &module() const { return *m_module; }
-    int helpContext() const { return m_module->helpContext; }
     // The client size at which the controls stand at their design coordinates.
     QSize designSize() const { return m_designSize; }
 
@@ -470,17 +468,8 @@ public:
     ElasticForm *elasticForm() const { return m_elastic; }
 
     // ---- Controls by component name ---------------------------------------------------
-    // A name the window does not have (or a control of another type) stops the
-    // program with a message naming it.
+    // A name the window does not have stops the program with a message naming it.
     QWidget *control(const char *name) const;
-    template <class T>
-    T *control(const char *name) const
-    {
-        T *typed = qobject_cast<T *>(control(name));
-        if (!typed)
-            wrongType(name, T::staticMetaObject.className());
-        return typed;
-    }
     // What a window changes of the table's controls beyond what they show: shown
     // or hidden, taking input or greyed out, the focus.
     void showControl(const char *name, bool shown);
@@ -643,7 +632,6 @@ private:
     void setFirstFocus();
     void runKeyHandler(QWidget *control, int key, bool keypad = false);
     void helpForFocus();
-    [[noreturn]] void wrongType(const char *name, const char *type) const;
     // The handle of the control of the table named `name`, of one of `kinds`
     // (`what` in the message that stops the program for another).
     template <class Handle>
@@ -702,16 +690,20 @@ private:
     // Fields whose handler asked for a message while a number was typed in
     // them: it runs again with its messages when the field is left.
     QSet<QString> m_quietMessages;
-    // The compute buttons, and what the last compute wrote and from what.
+    // The compute buttons, and the last compute: its button, the fields and
+    // labels it wrote and what it wrote into them, and the inputs it was
+    // computed from.
     struct Compute {
         SheetHandler handler;
         AfterChange afterChange = AfterChange::Empty;
     };
     QHash<QString, Compute> m_computes;
-    QString m_lastCompute;
-    QStringList m_computed;
-    QHash<QString, QString> m_computedFrom;
-    QHash<QString, QString> m_computedShown;   // what the compute wrote into them
+    struct LastCompute {
+        QString button;
+        QStringList written;
+        QHash<QString, QString> shown;
+        QHash<QString, QString> from;
+    } m_last;
     // The radio groups and the runs of check boxes choosing the field the
     // compute solves for (design::Unknown): no inputs of its results.
     QSet<QString> m_unknownChoosers;

@@ -34,14 +34,6 @@ bool isEnter(const QKeyEvent *press)
     return press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
 }
 
-// The window's controls lose the focus to a message box or a menu of their
-// own: that is no leaving.
-bool leftForAnother(const QEvent *event)
-{
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 // ---- Numeric fields ---------------------------------------------------------------------
 
 void pullNumber(QWidget *w, Sheet &s, const QString &name)
@@ -105,12 +97,8 @@ void bindNumber(QWidget *w, FrameHooks &window)
     QWidget *context = window.window();
     edit->installEventFilter(context);
     QObject::connect(edit, &NumericEdit::normalised, context, [&window, edit] { window.keyReleased(edit, 0, false); });
-    QObject::connect(edit, &NumericEdit::left, context, [&window, context, edit] {
-        QTimer::singleShot(0, context, [&window, edit] {
-            if (window.idle())
-                window.left(edit);
-        });
-    });
+    QObject::connect(edit, &NumericEdit::left, context,
+                     [&window, edit] { whenIdle(window, edit, [&window](QWidget *field) { window.left(field); }); });
 }
 
 // Enter tells of a value the field cannot take.
@@ -374,11 +362,6 @@ void pushText(QWidget *w, const Sheet &s, const QString &name)
     text->setTextCursor(caret);
 }
 
-QString editText(const QLineEdit *edit)
-{
-    return edit->text();
-}
-
 bool shownText(const QWidget *w, QString &text)
 {
     if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
@@ -493,10 +476,7 @@ bool typedKeys(QWidget *w, QEvent *event, FrameHooks &window)
             tellStrayCharacters(w, window);
     }
     if (event->type() == QEvent::FocusOut && leftForAnother(event))
-        QTimer::singleShot(0, window.window(), [&window, line = QPointer<QWidget>(w)] {
-            if (line && window.idle())
-                tellStrayCharacters(line, window);
-        });
+        whenIdle(window, w, [&window](QWidget *line) { tellStrayCharacters(line, window); });
     return false;
 }
 
@@ -506,7 +486,7 @@ const KindAdapter NumberKind{.kind = "numeric field", .pull = pullNumber, .push 
                              .surface = Surface::Editor, .shown = shownAs<NumericEdit, numberText>, .bind = bindNumber,
                              .keys = numberKeys, .empty = emptyNumber, .select = selectLine};
 const KindAdapter LineKind{.kind = "line of text", .build = built<design::Line, buildLine>, .pull = pullLine,
-                           .push = pushLine, .surface = Surface::Editor, .shown = shownAs<QLineEdit, editText>,
+                           .push = pushLine, .surface = Surface::Editor, .shown = shownAs<QLineEdit, &QLineEdit::text>,
                            .bind = bindTyped, .keys = typedKeys, .edit = editLine, .select = selectLine};
 const KindAdapter TextKind{.kind = "text", .build = built<design::Text, buildText>, .pull = pullText, .push = pushText,
                            .surface = Surface::Editor, .shown = shownText, .bind = bindTyped, .keys = typedKeys};
@@ -522,17 +502,24 @@ void takeOnlyPattern(QWidget *control, const char *pattern)
         box->setValidator(validator);
 }
 
-HeldText::HeldText(QWidget *control)
-    : m_control(qobject_cast<NumericEdit *>(control))
+bool leftForAnother(const QEvent *focusOut)
 {
-    if (m_control)
-        static_cast<NumericEdit *>(m_control)->holdText(true);
+    const auto reason = static_cast<const QFocusEvent *>(focusOut)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-HeldText::~HeldText()
+void whenIdle(FrameHooks &window, QWidget *control, const std::function<void(QWidget *)> &step)
 {
-    if (m_control)
-        static_cast<NumericEdit *>(m_control)->holdText(false);
+    QTimer::singleShot(0, window.window(), [&window, control = QPointer<QWidget>(control), step] {
+        if (control && window.idle())
+            step(control);
+    });
+}
+
+void holdText(QWidget *control, bool held)
+{
+    if (auto *number = qobject_cast<NumericEdit *>(control))
+        number->holdText(held);
 }
 
 void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work)

@@ -19,22 +19,18 @@ template <class Handle>
 Handle CalculatorFrame::handle(const char *name, std::initializer_list<const frame::KindAdapter *> kinds,
                                const char *what)
 {
-    auto [control, kind] = m_controls.value(QString::fromLatin1(name));
-    if (!control) {
-        // A button or numeric field the window made beside its table: the kind of its widget.
-        control = findChild<QWidget *>(QString::fromLatin1(name));
-        if (qobject_cast<QAbstractButton *>(control))
-            kind = &frame::ButtonKind;
-        else if (qobject_cast<NumericEdit *>(control))
-            kind = &frame::NumberKind;
-        else if (control)
-            qFatal("%s: the control \"%s\" is not a %s", m_options.className, name, what);
-    }
-    if (!control)
-        qFatal("%s: the window has no control named \"%s\"", m_options.className, name);
+    QWidget *widget = control(name);   // a name the window has not stops the program
+    const frame::KindAdapter *kind = m_controls.value(QString::fromLatin1(name)).second;
+    // A button or numeric field the window made beside its table: the kind of its widget.
+    if (!kind && qobject_cast<QAbstractButton *>(widget))
+        kind = &frame::ButtonKind;
+    else if (!kind && qobject_cast<NumericEdit *>(widget))
+        kind = &frame::NumberKind;
+    else if (!kind)
+        qFatal("%s: the control \"%s\" is not a %s", m_options.className, name, what);
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
         qFatal("%s: the control \"%s\" is a %s, not a %s", m_options.className, name, kind->kind, what);
-    return Handle(*m_hooks, name, control, kind);
+    return Handle(*m_hooks, name, widget, kind);
 }
 
 ButtonControl CalculatorFrame::buttonControl(const char *name)

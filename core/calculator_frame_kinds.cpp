@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -26,6 +25,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -95,6 +95,19 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     label->setGeometry(rect);
     label->setAlignment(alignment);
     return label;
+}
+
+// A button as the frame's own and the design's are made: Enter in a field
+// presses none of them.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    // Enter in a field presses nothing; only Esc has a meaning of its own.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 // The entry of a kind that is one text of its widget (a button's caption, a
@@ -234,6 +247,17 @@ QStringList runBoxes(const OneTicked &run)
     return boxes;
 }
 
+// The check boxes of the last run of which one at most is ticked that holds
+// `box`; empty for a box of no run.
+QStringList tickedAlone(const Design &d, const QString &box)
+{
+    QStringList last;
+    for (const OneTicked &run : d.oneTicked)
+        if (const QStringList boxes = runBoxes(run); boxes.contains(box))
+            last = boxes;
+    return last;
+}
+
 // A box of a run of which one at most is ticked: a click ticks the box alone
 // (before the window's own click handlers run); a character typed on it
 // clears them all (checkKeys).
@@ -289,6 +313,39 @@ void setRadioTabStop(QWidget *group)
         b->setFocusPolicy(b->isChecked() || (!chosen && b == radios.first()) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// The place of a radio group's button in its group box (design coordinates)
+// by the row's layout.
+Rect radioRect(const RadioGroup &row, int index)
+{
+    const int n = int(row.buttons.size());
+    int columns = 1;
+    switch (row.layout) {
+    case Layout::Placed:
+        return row.buttons[std::size_t(index)].rect;
+    case Layout::OneColumn:
+        columns = 1;
+        break;
+    case Layout::TwoColumns:
+        columns = 2;
+        break;
+    case Layout::Row:
+        columns = std::max(1, n);
+        break;
+    }
+    const int rows = std::max(1, (n + columns - 1) / columns);
+    // Below the caption, within the frame.
+    constexpr int Side = 8;
+    constexpr int Top = 18;
+    constexpr int Bottom = 4;
+    const int cellWidth = std::max(1, (row.rect.width - 2 * Side) / columns);
+    const int cellHeight = std::max(1, (row.rect.height - Top - Bottom) / rows);
+    const int buttonHeight = std::min(cellHeight, 22);
+    const int column = index % columns;
+    const int line = index / columns;
+    return {Side + column * cellWidth, Top + line * cellHeight + (cellHeight - buttonHeight) / 2, cellWidth - 4,
+            buttonHeight};
+}
+
 QWidget *buildRadios(const RadioGroup &row, QWidget *parent)
 {
     auto *group = new QGroupBox(utf8(row.caption), parent);
@@ -296,7 +353,7 @@ QWidget *buildRadios(const RadioGroup &row, QWidget *parent)
         const Item &item = row.buttons[i];
         auto *radio = new QRadioButton(utf8(item.caption), group);
         radio->setObjectName(QString::fromLatin1(item.name));
-        const Rect r = radioRect(row, int(i), row.rect.width, row.rect.height);
+        const Rect r = radioRect(row, int(i));
         radio->setGeometry(r.x, r.y, r.width, r.height);
         radio->setToolTip(utf8(item.hint));
         radio->setChecked(int(i) == startIndex(row));
@@ -354,11 +411,6 @@ void watchRadios(QWidget *w, QObject *context, const std::function<void()> &chan
 
 // ---- What a control the window made outside its table shows (its report text) -------------
 
-QString labelText(const QLabel *label)
-{
-    return label->text();
-}
-
 bool shownCheck(const QWidget *w, QString &text)
 {
     const auto *check = qobject_cast<const QAbstractButton *>(w);
@@ -383,7 +435,7 @@ void buildTitle(const Box &box, Building &b)
     title->setFont(arialFont(21, true));
     const KindAdapter &adapter = adapterOf(BoxKind::Title);
     b.bind(title, adapter);
-    b.look(title, &adapter, Colour::Design, Colour::Design, {.pixels = box.pixels}, false, SettingColours::Title);
+    b.look(title, &adapter, Colour::Design, Colour::Design, {.pixels = box.pixels}, false, true);
 }
 
 void buildPanel(const Box &box, Building &b)
@@ -541,8 +593,8 @@ void buildControl(const Control &row, Building &b)
 
 // ---- The table of kinds -----------------------------------------------------------------------
 
-const KindAdapter LabelKind{.kind = "label", .pull = pullLabel, .push = pushLabel, .shown = shownAs<QLabel, labelText>,
-                            .empty = emptyLabel};
+const KindAdapter LabelKind{.kind = "label", .pull = pullLabel, .push = pushLabel,
+                            .shown = shownAs<QLabel, &QLabel::text>, .empty = emptyLabel};
 const KindAdapter ButtonKind{.kind = "button", .pull = pullWidgetText<QAbstractButton, &QAbstractButton::text>,
                              .push = pushWidgetText<QAbstractButton, &QAbstractButton::setText>,
                              .surface = Surface::Face};
@@ -593,35 +645,12 @@ Building::Building(QWidget *window, const char *className, Colour labelColour)
     , m_window(window)
     , m_className(className)
 {
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            m_before.insert(w->objectName());
 }
 
 namespace {
-
-// The names of a window while buildDesign() builds its table: the names its
-// widgets had before, the names the rows give, and the parents found by name,
-// so that a row's name and parent are not looked for through the whole window
-// again at every row.
-struct Naming {
-    const Building *building = nullptr;
-    QWidget *window = nullptr;   // known at the first row
-    QSet<QString> before;
-    QSet<QString> given;
-    QHash<QString, QPointer<QWidget>> parents;
-};
-Naming *naming = nullptr;
-
-Naming *namingOf(const Building *building, QWidget *window)
-{
-    if (!naming || naming->building != building)
-        return nullptr;
-    if (!naming->window) {
-        naming->window = window;
-        for (const QWidget *w : window->findChildren<QWidget *>())
-            if (!w->objectName().isEmpty())
-                naming->before.insert(w->objectName());
-    }
-    return naming;
-}
 
 [[noreturn]] void namedTwice(const char *className, const char *name)
 {
@@ -635,34 +664,24 @@ QWidget *Building::parentFor(const char *name) const
     if (!name)
         return m_window;
     const QString n = QString::fromLatin1(name);
-    Naming *names = namingOf(this, m_window);
-    if (names) {
-        const QPointer<QWidget> known = names->parents.value(n);
-        if (known && known->objectName() == n && m_window->isAncestorOf(known))
-            return known;
-    }
+    if (const QPointer<QWidget> known = m_parents.value(n);
+        known && known->objectName() == n && m_window->isAncestorOf(known))
+        return known;
     QWidget *w = m_window->findChild<QWidget *>(n);
     if (!w)
         qFatal("%s: the window has no control named \"%s\"", m_className, name);
-    if (names)
-        names->parents.insert(n, w);
+    m_parents.insert(n, w);
     return w;
 }
 
-QString Building::newName(const char *name) const
+QString Building::newName(const char *name)
 {
-    if (!name)
-        namedTwice(m_className, name);
     const QString n = QString::fromLatin1(name);
-    if (Naming *names = namingOf(this, m_window)) {
-        // A widget named so by other means while the table is built is found
-        // when it is done (buildDesign).
-        if (names->before.contains(n) || names->given.contains(n))
-            namedTwice(m_className, name);
-        names->given.insert(n);
-    } else if (m_window->findChild<QWidget *>(n)) {
+    // A widget named so by other means while the table is built is found
+    // when it is done (buildDesign).
+    if (!name || m_before.contains(n) || m_given.contains(n))
         namedTwice(m_className, name);
-    }
+    m_given.insert(n);
     return n;
 }
 
@@ -672,11 +691,11 @@ void Building::bind(QWidget *control, const KindAdapter &adapter)
 }
 
 void Building::look(QWidget *control, const KindAdapter *adapter, Colour colour, Colour background,
-                    const Lettering &lettering, bool shownWithText, SettingColours settings)
+                    const Lettering &lettering, bool shownWithText, bool titleColours)
 {
     letter(control, lettering);
     looks.append(Look{control, adapter ? adapter->surface : Surface::Plain, colour, background, shownWithText,
-                      settings, control->palette()});
+                      titleColours, control->palette()});
 }
 
 QLabel *Building::label(QWidget *parent, const QString &name, const char *text, const Rect &rect, const Rect *field,
@@ -721,23 +740,16 @@ void buildRows(const Design &d, Building &window)
 
 void buildDesign(const Design &d, Building &window)
 {
-    Naming names;
-    names.building = &window;
-    Naming *const outer = naming;
-    naming = &names;
-    const auto restore = qScopeGuard([outer] { naming = outer; });
     buildRows(d, window);
     // Each name a row gave is the name of one widget alone.
-    if (names.window) {
-        QSet<QString> seen;
-        for (const QWidget *w : names.window->findChildren<QWidget *>()) {
-            const QString name = w->objectName();
-            if (!names.given.contains(name))
-                continue;
-            if (seen.contains(name))
-                namedTwice(window.className(), name.toLatin1().constData());
-            seen.insert(name);
-        }
+    QSet<QString> seen;
+    for (const QWidget *w : window.parentFor(nullptr)->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!window.gave(name))
+            continue;
+        if (seen.contains(name))
+            namedTwice(window.className(), name.toLatin1().constData());
+        seen.insert(name);
     }
 }
 
@@ -757,32 +769,15 @@ std::optional<QString> shownOutsideTable(const QWidget *control)
 
 Qt::Alignment toAlignment(Align a)
 {
-    switch (a) {
-    case Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::Centre:
-        return Qt::AlignCenter;
-    case Align::TopLeft:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case Align::BottomCentre:
-        return Qt::AlignHCenter | Qt::AlignBottom;
-    case Align::Left:
-    case Align::Design:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    // In the order of Align: Left, Right, Centre, TopLeft, BottomCentre, and
+    // the design's own (left).
+    static constexpr Qt::Alignment Alignments[] = {
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,  Qt::AlignCenter,
+        Qt::AlignLeft | Qt::AlignTop,     Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter};
+    static_assert(std::size(Alignments) == std::size_t(Align::Design) + 1);
+    return Alignments[int(a)];
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    // Enter in a field presses nothing; only Esc has a meaning of its own.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
 
 QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
                              const velmar::ButtonCaption *own)
@@ -791,19 +786,6 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
     if (own)
         setFocusRule(b, own->focus);
     return b;
-}
-
-QString nameInMessages(const char *what, const char *label)
-{
-    if (what)
-        return QString::fromUtf8(what);
-    // The label without its accelerator mark, colon and blanks.
-    QString name = QString::fromUtf8(label);
-    name.remove(QLatin1Char('&'));
-    name = name.trimmed();
-    while (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name.trimmed();
 }
 
 QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
@@ -835,45 +817,7 @@ QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
     return choosers;
 }
 
-QStringList tickedAlone(const Design &d, const QString &box)
-{
-    QStringList last;
-    for (const OneTicked &run : d.oneTicked)
-        if (const QStringList boxes = runBoxes(run); boxes.contains(box))
-            last = boxes;
-    return last;
-}
 
-Rect radioRect(const RadioGroup &row, int index, int width, int height)
-{
-    const int n = int(row.buttons.size());
-    int columns = 1;
-    switch (row.layout) {
-    case Layout::Placed:
-        return row.buttons[std::size_t(index)].rect;
-    case Layout::OneColumn:
-        columns = 1;
-        break;
-    case Layout::TwoColumns:
-        columns = 2;
-        break;
-    case Layout::Row:
-        columns = std::max(1, n);
-        break;
-    }
-    const int rows = std::max(1, (n + columns - 1) / columns);
-    // Below the caption, within the frame.
-    constexpr int Side = 8;
-    constexpr int Top = 18;
-    constexpr int Bottom = 4;
-    const int cellWidth = std::max(1, (width - 2 * Side) / columns);
-    const int cellHeight = std::max(1, (height - Top - Bottom) / rows);
-    const int buttonHeight = std::min(cellHeight, 22);
-    const int column = index % columns;
-    const int line = index / columns;
-    return {Side + column * cellWidth, Top + line * cellHeight + (cellHeight - buttonHeight) / 2, cellWidth - 4,
-            buttonHeight};
-}
 
 } // namespace frame
 

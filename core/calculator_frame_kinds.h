@@ -34,6 +34,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -42,11 +43,8 @@
 #include <utility>
 
 class QEvent;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
-class QRect;
-class QSize;
 class QWidget;
 
 namespace velmar {
@@ -118,13 +116,13 @@ void watchSignal(QWidget *control, QObject *context, const std::function<void()>
 }
 
 // A kind's report text (KindAdapter::shown) of a widget of its class, as
-// `text` gives it.
-template <class Widget, QString (*Text)(const Widget *)>
+// `Text` (a function or a member function of the widget's) gives it.
+template <class Widget, auto Text>
 bool shownAs(const QWidget *control, QString &text)
 {
     const auto *widget = qobject_cast<const Widget *>(control);
     if (widget)
-        text = Text(widget);
+        text = std::invoke(Text, widget);
     return widget;
 }
 
@@ -134,6 +132,17 @@ QWidget *built(const design::Control &row, QWidget *parent)
 {
     return Build(std::get<Row>(row), parent);
 }
+
+// Selects the whole text of a line (KindAdapter::select), or leaves nothing of it selected.
+bool selectLine(QWidget *line, Selection how);
+
+// The window's controls lose the focus to a message box or a menu of their
+// own: that is no leaving.
+bool leftForAnother(const QEvent *focusOut);
+// Runs `step` on `control` once the events of the moment are done (the focus
+// has moved, so a message box does not stand in its way), if the control is
+// still there and the window idle.
+void whenIdle(FrameHooks &window, QWidget *control, const std::function<void(QWidget *)> &step);
 
 // The key filter of a line of text or an editable choice whose row gives the
 // texts it holds (its `pattern`; null: none).
@@ -228,12 +237,13 @@ public:
     // The control a row names as its parent; the window for none.
     QWidget *parentFor(const char *name) const;
     // A row's name, new in the window (a name repeated or missing stops the program).
-    QString newName(const char *name) const;
+    QString newName(const char *name);
+    bool gave(const QString &name) const { return m_given.contains(name); }
     // A control on the sheet, by its adapter.
     void bind(QWidget *control, const KindAdapter &adapter);
     // The look a row asks for (the control's lettering is given at once).
     void look(QWidget *control, const KindAdapter *adapter, design::Colour colour, design::Colour background,
-              const Lettering &lettering, bool shownWithText = false, SettingColours settings = SettingColours::None);
+              const Lettering &lettering, bool shownWithText = false, bool titleColours = false);
     // The label before or above a field or control (`<name>Label`) and after a field (`<name>Unit`).
     // `field` (null for a unit): a label on the field's line, left of it, stands right-aligned by it.
     QLabel *label(QWidget *parent, const QString &name, const char *text, const design::Rect &rect,
@@ -252,6 +262,12 @@ public:
 private:
     QWidget *m_window;
     const char *m_className;
+    // The names the window's widgets had before, the names the rows give, and
+    // the parents found by name, so that a row's name and parent are not
+    // looked for through the whole window again at every row.
+    QSet<QString> m_before;
+    QSet<QString> m_given;
+    mutable QHash<QString, QPointer<QWidget>> m_parents;
 };
 
 // Builds every row of the design in `window`, in the table's order (boxes,
@@ -271,19 +287,9 @@ extern const KindAdapter NumberKind, LabelKind, ButtonKind, ChoiceKind, ListKind
 // first kind it is of; none for a widget of no kind (a panel, a frame).
 std::optional<QString> shownOutsideTable(const QWidget *control);
 
-// Holds a numeric field's text while its key-up handler runs, however the
-// handler ends: the handler's writes to it are not shown (no other kind holds
-// its text).
-class HeldText {
-public:
-    explicit HeldText(QWidget *control);
-    ~HeldText();
-    HeldText(const HeldText &) = delete;
-    HeldText &operator=(const HeldText &) = delete;
-
-private:
-    QWidget *m_control;
-};
+// Holds a numeric field's text while its key-up handler runs (`held`), or lets
+// it go: the handler's writes to it are not shown (no other kind holds its text).
+void holdText(QWidget *control, bool held);
 
 // Runs `work`, then puts back every numeric field among the inputs that held
 // a text the user typed that it cannot take (Invalid), and every line that
@@ -294,51 +300,18 @@ void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::functio
 // still has its last number, which a compute must not run from.
 bool holdsStaleNumber(const FrameHooks &window, const Sheet &s);
 
-
-// The check boxes of the last run of which one at most is ticked that holds
-// `box`; empty for a box of no run.
-QStringList tickedAlone(const design::Design &d, const QString &box);
-
-// The controls of `window` that take a place in its Tab order, but `others`,
-// in reading order: the controls of a group, panel or page together, groups
-// and controls side by side from left to right, rows from top to bottom,
-// pages in their order. Every button of a radio group keeps its place (the
-// chosen one is the group's Tab stop).
-QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others);
-// A letter or digit typed without Alt, Ctrl or Meta where the focus is on no
-// control that takes typing: clicks the shown, enabled button or box of
-// `window` whose caption has it as its accelerator (marked by "&"); whether
-// there was one.
-bool clickAccelerator(QWidget *window, const QKeyEvent *event);
-
 // The alignment of a text a row asks for.
 Qt::Alignment toAlignment(design::Align align);
 
-// A button as the frame's own and the design's are made: Enter in a field
-// presses none of them.
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
 // One of the frame's own buttons, with the caption and focus the window's
 // options give it where they differ (`own`, null: none differs).
 QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
                              const ButtonCaption *own);
-// Places the button row at the foot of a window of `window` (design
-// coordinates): every button `button` in size, but a button of the design
-// whose rectangle is wider keeps its width, with equal gaps between them.
-void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QRect &window, const QSize &button,
-                    int bottomMargin);
-
-// The name of a field or control in messages: its row's `what`, else its
-// label without its accelerator mark, colon and blanks.
-QString nameInMessages(const char *what, const char *label);
 
 // The entries that choose what a compute of the window solves for
 // (design::Unknown): radio groups, and the boxes of runs of which one at most
 // is ticked. A design whose unknowns or runs name another kind of control
 // stops the program with a message naming it.
 QSet<QString> unknownChoosers(const FrameHooks &window, const char *className);
-
-// The places of a radio group's buttons in a group box of `width` x `height`
-// (design coordinates) by the row's layout.
-design::Rect radioRect(const design::RadioGroup &row, int index, int width, int height);
 
 } // namespace velmar::frame

@@ -79,17 +79,10 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-            if (!m_done)
-                complete();
-            break;
-        default:
-            break;
-        }
+        const QEvent::Type type = event->type();
+        if (!m_done && (type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod
+                        || type == QEvent::MouseButtonPress))
+            complete();
         return false;
     }
 
@@ -177,7 +170,6 @@ bool selectChoice(QWidget *w, Selection how)
     return line && selectLine(line, how);
 }
 
-// A pick from the open list, the item chosen already too.
 // ---- Lists ---------------------------------------------------------------------------------------
 
 QStringList listItems(const QListWidget *list)
@@ -459,7 +451,6 @@ void pushMultiList(QWidget *w, const Sheet &s, const QString &name)
         list->setCurrentRow(s.caret(name), QItemSelectionModel::NoUpdate);
 }
 
-// A double click on an entry (not on the list's empty space).
 // ---- Grids of text cells -------------------------------------------------------------------------
 
 // No fixed row or column, the current row chosen whole, no cell typed into;
@@ -528,17 +519,12 @@ QString listText(const QListWidget *list)
     return list->currentItem() ? list->currentItem()->text() : QString();
 }
 
-QString choiceText(const QComboBox *box)
-{
-    return box->currentText();
-}
-
 } // namespace
 
 const KindAdapter ChoiceKind{.kind = "choice", .build = built<design::Choice, buildChoice>, .pull = pullChoice,
                              .push = pushChoice, .watch = watchSignal<QComboBox, &QComboBox::currentIndexChanged>,
-                             .surface = Surface::Editor, .shown = shownAs<QComboBox, choiceText>, .edit = editChoice,
-                             .select = selectChoice};
+                             .surface = Surface::Editor, .shown = shownAs<QComboBox, &QComboBox::currentText>,
+                             .edit = editChoice, .select = selectChoice};
 const KindAdapter ListKind{.kind = "list", .build = built<design::List, buildList>, .pull = pullList, .push = pushList,
                            .watch = watchSignal<QListWidget, &QListWidget::currentRowChanged>,
                            .surface = Surface::Editor, .shown = shownAs<QListWidget, listText>, .bind = bindList,
@@ -601,13 +587,6 @@ void ListControl::scrollWith(const ListControl &other) const
                      &QScrollBar::setValue);
     QObject::connect(two->verticalScrollBar(), &QScrollBar::valueChanged, one->verticalScrollBar(),
                      &QScrollBar::setValue);
-}
-
-QSize CalculatorFrame::fittedSize(const char *name) const
-{
-    const QWidget *shown = control(name);
-    shown->ensurePolished();
-    return shown->sizeHint();
 }
 
 } // namespace velmar

@@ -11,8 +11,12 @@
 #include <QFont>
 #include <QWidget>
 
+#include <iterator>
+
 namespace velmar {
 namespace frame {
+
+namespace {
 
 // A face the design names on a font (its size and weight kept): the family
 // named, which useDesignFonts() resolved to an installed one, with the kind of
@@ -42,6 +46,19 @@ void setFace(QFont &font, design::Face face)
     }
 }
 
+// The style sheet of a swatch: its colour, the caption's where one is asked,
+// a thin line round it, dotted while it has the focus.
+QString swatchSheet(int background, int text)
+{
+    QString face = QStringLiteral("background-color: %1;").arg(colorFromSetting(background).name());
+    if (text >= 0)
+        face += QStringLiteral(" color: %1;").arg(colorFromSetting(text).name());
+    return QStringLiteral("QPushButton { %1 border: 1px solid #404040; } QPushButton:focus { border: 2px dotted #000000; }")
+        .arg(face);
+}
+
+} // namespace
+
 void letter(QWidget *control, const Lettering &lettering)
 {
     if (lettering.face == design::Face::Design && lettering.pixels <= 0 && !lettering.underline && !lettering.bold
@@ -62,36 +79,13 @@ void letter(QWidget *control, const Lettering &lettering)
     control->setFont(font);
 }
 
-void showSettingColours(const Look &look)
-{
-    switch (look.settings) {
-    case SettingColours::None:
-        break;
-    case SettingColours::Title:
-        setWidgetColour(look.widget, ListColor, true);
-        setWidgetColour(look.widget, TitleText, false);
-        break;
-    }
-}
-
-namespace {
-
-// The style sheet of a swatch: its colour, the caption's where one is asked,
-// a thin line round it, dotted while it has the focus.
-QString swatchSheet(int background, int text)
-{
-    QString face = QStringLiteral("background-color: %1;").arg(colorFromSetting(background).name());
-    if (text >= 0)
-        face += QStringLiteral(" color: %1;").arg(colorFromSetting(text).name());
-    return QStringLiteral("QPushButton { %1 border: 1px solid #404040; } QPushButton:focus { border: 2px dotted #000000; }")
-        .arg(face);
-}
-
-} // namespace
-
 bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
 {
     QWidget *w = look.widget;
+    if (force && look.titleColours) {
+        setWidgetColour(w, ListColor, true);
+        setWidgetColour(w, TitleText, false);
+    }
     bool shown = false;
     if (look.shownWithText) {
         const bool visible = sheet.contains(name) ? !sheet.text(name).isEmpty() : true;
@@ -159,31 +153,18 @@ int colourNumber(design::Colour colour)
         return *setting;
     if (colour.number() >= 0)
         return colour.number();
-    switch (colour.named()) {
-    case Colour::Design: return -1;
-    case Colour::Black: return 0x000000;
-    case Colour::Maroon: return 0x000080;
-    case Colour::Green: return 0x008000;
-    case Colour::Olive: return 0x008080;
-    case Colour::Navy: return 0x800000;
-    case Colour::Purple: return 0x800080;
-    case Colour::Teal: return 0x808000;
-    case Colour::Gray: return 0x808080;
-    case Colour::Silver: return 0xC0C0C0;
-    case Colour::Red: return 0x0000FF;
-    case Colour::Lime: return 0x00FF00;
-    case Colour::Yellow: return 0x00FFFF;
-    case Colour::Blue: return 0xFF0000;
-    case Colour::Fuchsia: return 0xFF00FF;
-    case Colour::Aqua: return 0xFFFF00;
-    case Colour::White: return 0xFFFFFF;
-    case Colour::ConversionText: return ConversionText;
-    case Colour::ConversionEditWindow: return ConversionEditWindow;
-    case Colour::ConversionEditText: return ConversionEditText;
-    case Colour::MainButtonText: return MainButtonText;
-    case Colour::ListColour: return ListColor;
-    }
-    return -1;
+    // In the order of Colour::Named: Design (none), Black, Maroon, Green, Olive,
+    // Navy, Purple, Teal, Gray, Silver, Red, Lime, Yellow, Blue, Fuchsia, Aqua
+    // and White, then the colour settings.
+    static constexpr int Fixed[] = {-1,       0x000000, 0x000080, 0x008000, 0x008080, 0x800000,
+                                    0x800080, 0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00,
+                                    0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    static_assert(std::size(Fixed) == Colour::White + 1);
+    static const int *const Settings[] = {&ConversionText, &ConversionEditWindow, &ConversionEditText, &MainButtonText,
+                                          &ListColor};
+    static_assert(std::size(Settings) == Colour::ListColour - Colour::White);
+    const int named = colour.named();
+    return named <= Colour::White ? Fixed[named] : *Settings[named - Colour::White - 1];
 }
 
 void setWidgetColour(QWidget *widget, int colourSetting, bool background)

@@ -34,21 +34,12 @@ struct Lettering {
 // Gives a control the face, size and weight its row asks for; only what the
 // row asks is the control's own, the rest it takes from its parent.
 void letter(QWidget *control, const Lettering &lettering);
-// A face the design names on a font (its size and weight kept).
-void setFace(QFont &font, design::Face face);
 
 // Where a control shows its colours: on its window role (labels, panels,
 // groups), on the base and text roles of an editor, on a box's or button's
 // face; a push button given a background and a Line edge is a swatch that a
 // style sheet paints (Face).
 enum class Surface { Plain, Editor, Button, Face };
-
-// The colour settings the window gives a control each time it is shown,
-// before its own look.
-enum class SettingColours {
-    None,
-    Title,            // TitleText on ListColor
-};
 
 // What a control of the table asks of its look, and what was last shown of it.
 struct Look {
@@ -57,7 +48,8 @@ struct Look {
     design::Colour colour = design::Colour::Design;
     design::Colour background = design::Colour::Design;
     bool shownWithText = false;
-    SettingColours settings = SettingColours::None;
+    // A title: TitleText on ListColor each time the window is shown, before its own look.
+    bool titleColours = false;
     QPalette designPalette;
     bool coloured = false;   // the frame has given it a colour of the design or a handler
     design::Edge edge = design::Edge::None;   // a face's frame
@@ -68,8 +60,6 @@ struct Look {
     bool shownVisible = true;
 };
 
-// Gives the control the colours of the settings its look names.
-void showSettingColours(const Look &look);
 // Shows a control's colours, weight and visibility from the sheet (`name`'s
 // entry, where it has one); whether any of them changed (`force`: shown again
 // as the colour settings stand).

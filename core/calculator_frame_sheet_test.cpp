@@ -206,7 +206,7 @@ public:
     {
         QString on;
         for (const char *box : {"WidthCk", "LengthCk", "DepthCk", "RoundCk"})
-            if (control<QCheckBox>(box)->isChecked())
+            if (velmar::testing::controlAs<QCheckBox>(*this, box)->isChecked())
                 on += QString::fromLatin1(box).chopped(2) + QLatin1Char(' ');
         return on.trimmed();
     }

@@ -15,18 +15,14 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QTimeEdit>
-#include <QTimer>
-
-#include <memory>
-#include <optional>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace velmar::frame {
 
@@ -90,29 +86,23 @@ void watchSpin(QWidget *w, QObject *context, const std::function<void()> &change
     // again, though the box's value never changed.
     if (spin->keyboardTracking()) {
         QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, changed);
-    } else {
-        auto emptiedAt = std::make_shared<std::optional<int>>();
-        QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, [spin, changed, emptiedAt] {
-            int v = 0;
-            if (!spin->readsWholeNumber(v)) {
-                *emptiedAt = spin->value();
-                changed();
-            }
-        });
-        QObject::connect(spin, &QSpinBox::valueChanged, context, [emptiedAt] { emptiedAt->reset(); });
-        QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed, emptiedAt] {
-            int v = 0;
-            if (!spin->readsWholeNumber(v) || (*emptiedAt && **emptiedAt == v)) {
-                emptiedAt->reset();
-                changed();
-            }
-        });
         return;
     }
-    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed] {
+    auto emptiedAt = std::make_shared<std::optional<int>>();
+    QObject::connect(spin, &NumericSpinBox::typedWithoutValue, context, [spin, changed, emptiedAt] {
         int v = 0;
-        if (!spin->keyboardTracking() && !spin->readsWholeNumber(v))
+        if (!spin->readsWholeNumber(v)) {
+            *emptiedAt = spin->value();
             changed();
+        }
+    });
+    QObject::connect(spin, &QSpinBox::valueChanged, context, [emptiedAt] { emptiedAt->reset(); });
+    QObject::connect(spin, &NumericSpinBox::committed, context, [spin, changed, emptiedAt] {
+        int v = 0;
+        if (!spin->readsWholeNumber(v) || (*emptiedAt && **emptiedAt == v)) {
+            emptiedAt->reset();
+            changed();
+        }
     });
 }
 
@@ -123,31 +113,16 @@ QString spinText(const QSpinBox *spin)
 
 // ---- Dates and times ----------------------------------------------------------------------------
 
-QDateTime now()
-{
-    return clockNow();
-}
-
-QTime toTheSecond(const QTime &t)
-{
-    return QTime(t.hour(), t.minute(), t.second());
-}
-
 QWidget *buildMoment(const Control &row, QWidget *parent)
 {
     QDateTimeEdit *edit = nullptr;
     const ControlKind kind = kindOf(row);
-    switch (kind) {
-    case ControlKind::Date:
+    if (kind == ControlKind::Date)
         edit = new QDateEdit(parent);
-        break;
-    case ControlKind::Time:
+    else if (kind == ControlKind::Time)
         edit = new QTimeEdit(parent);
-        break;
-    default:
+    else
         edit = new QDateTimeEdit(parent);
-        break;
-    }
     const QLocale locale;
     const QString date = locale.dateFormat(QLocale::LongFormat);
     const QString time = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
@@ -163,8 +138,9 @@ QWidget *buildMoment(const Control &row, QWidget *parent)
             }
         },
         row);
-    const QDateTime start = now();
-    edit->setDateTime(QDateTime(start.date(), toTheSecond(start.time())));
+    const QDateTime start = clockNow();
+    const QTime at = start.time();
+    edit->setDateTime(QDateTime(start.date(), QTime(at.hour(), at.minute(), at.second())));
     return edit;
 }
 
@@ -182,14 +158,10 @@ void pullMoment(QWidget *w, Sheet &s, const QString &name)
         s.clear(name);
         return;
     }
-    if (qobject_cast<QTimeEdit *>(edit)) {
-        s.setTime(name, edit->time());
-    } else if (qobject_cast<QDateEdit *>(edit)) {
+    if (!qobject_cast<QTimeEdit *>(edit))
         s.setDate(name, edit->date());
-    } else {
-        s.setDate(name, edit->date());
+    if (!qobject_cast<QDateEdit *>(edit))
         s.setTime(name, edit->time());
-    }
 }
 
 void pushMoment(QWidget *w, const Sheet &s, const QString &name)
@@ -267,17 +239,11 @@ bool boxKeys(QWidget *box, QEvent *event, FrameHooks &window)
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             kept->typing = false;
         break;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
         kept->typing = false;
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (window.holdsMessages(box->objectName()) && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, window.window(), [&window, box = QPointer<QWidget>(box)] {
-                if (box && window.idle())
-                    runBoxHandlers(box, window);
-            });
+        if (window.holdsMessages(box->objectName()) && leftForAnother(event))
+            whenIdle(window, box, [&window](QWidget *left) { runBoxHandlers(left, window); });
         break;
-    }
     default:
         break;
     }
@@ -343,15 +309,12 @@ void bindSpin(QWidget *w, FrameHooks &window)
 {
     auto *spin = static_cast<NumericSpinBox *>(w);
     QWidget *context = window.window();
-    QObject::connect(spin, &NumericSpinBox::committed, context,
-                     [&window, context, spin = QPointer<NumericSpinBox>(spin)] {
-                         QTimer::singleShot(0, context, [&window, spin] {
-                             if (spin && window.idle()) {
-                                 window.pull();
-                                 window.tellInvalid(spin->objectName());
-                             }
-                         });
-                     });
+    QObject::connect(spin, &NumericSpinBox::committed, context, [&window, spin] {
+        whenIdle(window, spin, [&window](QWidget *box) {
+            window.pull();
+            window.tellInvalid(box->objectName());
+        });
+    });
     const auto followed = [&window, spin] {
         if (window.computed() && !keptBy<BoxMemory>(spin))
             window.run(nullptr, [](Sheet &) {});

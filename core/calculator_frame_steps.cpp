@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,13 @@ QRect CalculatorFrame::controlRect(const char *name) const
 QFont CalculatorFrame::controlFont(const char *name) const
 {
     return control(name)->font();
+}
+
+QSize CalculatorFrame::fittedSize(const char *name) const
+{
+    const QWidget *shown = control(name);
+    shown->ensurePolished();
+    return shown->sizeHint();
 }
 
 void CalculatorFrame::placeControl(const char *name, const QRect &rect)
@@ -112,15 +120,12 @@ void CalculatorFrame::showBusy(bool busy)
         return;
     }
     setCursor(Qt::WaitCursor);
-    QList<QWidget *> controls;
+    QList<QWidget *> controls(std::begin(m_buttons), std::end(m_buttons));
     for (const auto &bound : std::as_const(m_controls))
         controls.append(bound.first);
-    for (QPushButton *own : m_buttons)
-        if (own)
-            controls.append(own);
     // Notes, boxes and panels take no input: they show the wait cursor.
     for (QWidget *w : std::as_const(controls))
-        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->testAttribute(Qt::WA_SetCursor)) {
+        if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !w->testAttribute(Qt::WA_SetCursor)) {
             w->setCursor(Qt::ArrowCursor);
             m_busyArrows.append(w);
         }
@@ -140,26 +145,21 @@ void CalculatorFrame::compute(const QString &button, const SheetHandler &handler
     // compute does not run from that, and its results go.
     if (frame::holdsStaleNumber(*m_hooks, m_sheet)) {
         runOnSheet(nullptr, [this](Sheet &s) { emptyComputed(s); });
-        m_lastCompute.clear();
-        m_computed.clear();
+        m_last = {};
         return;
     }
-    const QString lastCompute = std::exchange(m_lastCompute, QString());
-    const QStringList computed = std::exchange(m_computed, QStringList());
+    LastCompute last = std::exchange(m_last, {});
     const QStringList written = runOnSheet(nullptr, handler);
-    if (written.isEmpty() && !lastCompute.isEmpty()) {
+    if (written.isEmpty() && !last.button.isEmpty()) {
         // Nothing found (the compute said what it needs): the figures of
         // the last one stand as they were, and go as they would have.
-        m_lastCompute = lastCompute;
-        m_computed = computed;
+        m_last = std::move(last);
         return;
     }
-    m_lastCompute = button;
-    m_computed = written;
-    m_computedFrom = inputTexts();
-    m_computedShown.clear();
+    m_last = {button, written};
     for (const QString &name : written)
-        m_computedShown.insert(name, m_sheet.text(name));
+        m_last.shown.insert(name, m_sheet.text(name));
+    m_last.from = inputTexts();
 }
 
 void CalculatorFrame::raiseOverRadioGroups()
@@ -188,18 +188,18 @@ void CalculatorFrame::raiseOverRadioGroups()
 
 // ---- The button row, the Tab order and accelerators -----------------------------------------
 
-namespace frame {
+namespace {
 
-void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QRect &window, const QSize &button,
-                    int bottomMargin)
+// Places the button row at the foot of a window of `window` (design
+// coordinates): every button of the row is as wide as the frame's, but a
+// button of the design whose rectangle is wider (a longer caption) keeps its
+// width; the gaps between them are equal.
+void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const QSize &window)
 {
-    // Every button of the row is as wide as the frame's, but a button of the
-    // design whose rectangle is wider (a longer caption) keeps its width; the
-    // gaps between them are equal.
     QList<int> widths;
     int total = 0;
     for (QWidget *b : row) {
-        int width = button.width();
+        int width = CalculatorFrame::ButtonWidth;
         for (const design::Button &r : d.buttons)
             if (b->objectName() == QLatin1String(r.name))
                 width = std::max(width, r.rect.width);
@@ -208,15 +208,18 @@ void placeButtonRow(const QList<QWidget *> &row, const design::Design &d, const 
     }
     const int n = int(row.size());
     const int gap = (window.width() - total) / (n + 1);
-    const int top = window.height() - button.height() - bottomMargin;
+    const int top = window.height() - CalculatorFrame::ButtonHeight - CalculatorFrame::ButtonBottomMargin;
     for (int i = 0, x = gap; i < n; x += widths[i] + gap, ++i)
-        row[i]->setGeometry(x, top, widths[i], button.height());
+        row[i]->setGeometry(x, top, widths[i], CalculatorFrame::ButtonHeight);
 }
 
+// A letter or digit typed without Alt, Ctrl or Meta where the focus is on no
+// control that takes typing: clicks the shown, enabled button or box of
+// `window` whose caption has it as its accelerator (marked by "&"); whether
+// there was one. Alt+letter goes its usual way; a letter typed into a control
+// that takes typing is the control's.
 bool clickAccelerator(QWidget *window, const QKeyEvent *event)
 {
-    // Alt+letter goes its usual way; a letter typed into a control that takes
-    // typing is the control's.
     const QString typed = event->text();
     const QWidget *focus = window->focusWidget();
     if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) || typed.size() != 1
@@ -232,12 +235,16 @@ bool clickAccelerator(QWidget *window, const QKeyEvent *event)
     return false;
 }
 
+// The controls of `window` that take a place in its Tab order, but `others`,
+// in reading order: the controls of a group, panel or page together, groups
+// and controls side by side from left to right, rows from top to bottom,
+// pages in their order. Every button of a radio group keeps its place (the
+// chosen one is the group's Tab stop).
 QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &others)
 {
     QList<QWidget *> controls;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        // Every button of a radio group keeps its place: the chosen one is the Tab stop.
         const bool stop = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton *>(w);
         if (stop && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !w->isWindow() && !others.contains(w))
             controls.append(w);
@@ -269,6 +276,78 @@ QList<QWidget *> inReadingOrder(const QWidget *window, const QList<QWidget *> &o
     return controls;
 }
 
-} // namespace frame
+// Order of the button row, left to right.
+constexpr FrameButton ButtonOrder[] = {FrameButton::Clear, FrameButton::Print, FrameButton::Copy,
+                                       FrameButton::Home,  FrameButton::Cancel, FrameButton::Help};
+
+} // namespace
+
+void CalculatorFrame::buildButtonRow()
+{
+    // Made in this order (the focus chain's until the Tab order is set).
+    const std::tuple<FrameButton, QString, const char *, QString, void (CalculatorFrame::*)()> own[] = {
+        {FrameButton::Help, m_options.helpButton, "&Help", m_options.helpHint, &CalculatorFrame::helpClicked},
+        {FrameButton::Cancel, m_options.cancelButton, "C&ancel", "Exit this window", &CalculatorFrame::cancelClicked},
+        {FrameButton::Home, m_options.homeButton, "Ho&me", "Return to home", &CalculatorFrame::homeClicked},
+        {FrameButton::Copy, m_options.copyButton, "&Copy", m_options.copyHint, &CalculatorFrame::copyClicked},
+        {FrameButton::Print, m_options.printButton, "&Print", m_options.printHint, &CalculatorFrame::printClicked},
+        {FrameButton::Clear, m_options.clearButton, "C&lear", m_options.clearHint, &CalculatorFrame::clearClicked}};
+    for (const auto &[which, name, caption, hint, clicked] : own) {
+        if (which == FrameButton::Clear && name.isEmpty())
+            continue;   // the window has no Clear
+        const auto own = std::find_if(m_options.captions.begin(), m_options.captions.end(),
+                                      [which](const ButtonCaption &c) { return c.button == which; });
+        m_buttons[int(which)] =
+            frame::makeFrameButton(this, name, caption, hint, own != m_options.captions.end() ? &*own : nullptr);
+        connect(button(which), &QPushButton::clicked, this, clicked);
+    }
+    // A button of the frame's that the row leaves out is not the window's.
+    const QList<QWidget *> row = rowButtons();
+    for (QPushButton *b : m_buttons)
+        if (b && !row.contains(b))
+            b->hide();
+    placeButtonRow(row, m_options.design, m_designSize);
+}
+
+QPushButton *CalculatorFrame::button(FrameButton which) const
+{
+    return m_buttons[int(which)];
+}
+
+QList<QWidget *> CalculatorFrame::rowButtons() const
+{
+    QList<QWidget *> row;
+    if (!m_options.buttonRow.empty()) {
+        for (const char *name : m_options.buttonRow)
+            row.append(control(name));
+    } else {
+        for (FrameButton b : ButtonOrder)
+            if (QPushButton *pb = button(b))
+                row.append(pb);
+    }
+    return row;
+}
+
+QList<QWidget *> CalculatorFrame::readingOrder() const
+{
+    // The window's own order first, then the others in reading order; the
+    // buttons of the row come last, in the row's order.
+    const QList<QWidget *> row = rowButtons();
+    QList<QWidget *> controls = inReadingOrder(this, row);
+    QList<QWidget *> order;
+    for (const char *name : m_options.tabOrder) {
+        QWidget *w = control(name);
+        controls.removeOne(w);
+        order.append(w);
+    }
+    return order + controls + row;
+}
+
+void CalculatorFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_options.altOnlyAccelerators && clickAccelerator(this, event))
+        return;
+    QDialog::keyPressEvent(event);
+}
 
 } // namespace velmar

@@ -47,7 +47,7 @@ TEST_F(Frame, ButtonsMenuAndIdentityFollowTheDesignAndTheModuleTable)
     EXPECT_EQ(w.objectName(), "Concrete") << "the form name of the table row";
     EXPECT_EQ(w.windowTitle(), "Test Calculator");
     EXPECT_EQ(geometryPrefix(w), "Concrete");
-    EXPECT_EQ(w.helpContext(), 75);
+    EXPECT_EQ(helpContext(w), 75);
     EXPECT_EQ(w.designSize(), QSize(511, 317));
 
     struct Expected {
@@ -138,13 +138,13 @@ FrameOptions pagedOptions()
 TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
 {
     CalculatorFrame w(nullptr, pagedOptions());
-    EXPECT_EQ(w.control<QLabel>("PagedTitle")->text(), "Paged");
+    EXPECT_EQ(controlAs<QLabel>(w, "PagedTitle")->text(), "Paged");
     EXPECT_EQ(w.control("PagedPanel")->geometry(), QRect(8, 40, 480, 220));
     PageControl *pages = pageControl(w, "PagedPages");
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->currentPage(), w.control("FirstSheet")) << "the first page is active";
     EXPECT_EQ(pages->tabBar()->tabText(1), "Second");
-    EXPECT_EQ(w.control<QGroupBox>("ListGroup")->title(), " Coloured ");
+    EXPECT_EQ(controlAs<QGroupBox>(w, "ListGroup")->title(), " Coloured ");
 
     // The column places its rows one under another.
     struct Row { const char *name; int y; int decimals; const char *label, *unit; };
@@ -158,11 +158,11 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
         EXPECT_EQ(f->decimals(), r.decimals);
         // An input starts at its start value, a result empty.
         EXPECT_EQ(f->text(), f->isReadOnly() ? QString() : f->zeroText());
-        auto *label = w.control<QLabel>((QString(r.name) + "Label").toLatin1().constData());
+        auto *label = controlAs<QLabel>(w, (QString(r.name) + "Label").toLatin1().constData());
         EXPECT_EQ(label->text(), r.label);
         EXPECT_EQ(label->geometry(), QRect(4, r.y, 50, 24));
         EXPECT_TRUE(label->alignment() & Qt::AlignRight) << "a label before its field stands by it";
-        auto *unit = w.control<QLabel>((QString(r.name) + "Unit").toLatin1().constData());
+        auto *unit = controlAs<QLabel>(w, (QString(r.name) + "Unit").toLatin1().constData());
         EXPECT_EQ(unit->text(), r.unit);
         EXPECT_EQ(unit->geometry(), QRect(156, r.y, 60, 24));
     }
@@ -171,10 +171,10 @@ TEST_F(Frame, EveryRowOfTheTableBecomesANamedControlAtItsDesignPlace)
     EXPECT_FALSE(field(w, "RowA")->isReadOnly());
     EXPECT_TRUE(field(w, "RowC")->isReadOnly());
     EXPECT_EQ(field(w, "RowC")->focusPolicy(), Qt::ClickFocus) << "a result is skipped by Tab";
-    EXPECT_TRUE(w.control<QLabel>("SecondLabel")->alignment() & Qt::AlignLeft) << "a label above its field";
+    EXPECT_TRUE(controlAs<QLabel>(w, "SecondLabel")->alignment() & Qt::AlignLeft) << "a label above its field";
     EXPECT_EQ(field(w, "Second")->parentWidget(), w.control("SecondSheet"));
-    EXPECT_TRUE(w.control<QLabel>("BlueNote")->wordWrap());
-    EXPECT_EQ(w.control<QPushButton>("SolveBtn")->toolTip(), "Solve it");
+    EXPECT_TRUE(controlAs<QLabel>(w, "BlueNote")->wordWrap());
+    EXPECT_EQ(controlAs<QPushButton>(w, "SolveBtn")->toolTip(), "Solve it");
 
     // The Tab order (set when the window is first shown): the fields in
     // reading order, page by page, then the row.
@@ -227,7 +227,7 @@ TEST_F(Frame, ARowButtonOfTheDesignKeepsAWiderWidth)
     options.buttonRow = RowWithAWideButton;
     CalculatorFrame w(nullptr, options);
     showActive(w);
-    auto *wide = w.control<QPushButton>("WideBtn");
+    auto *wide = controlAs<QPushButton>(w, "WideBtn");
     QPushButton *help = w.button(FrameButton::Help);
     QPushButton *close = w.button(FrameButton::Cancel);
     EXPECT_EQ(wide->width(), 120);
@@ -288,12 +288,12 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
     const Aligned aligned[] = {{"RightField", Qt::AlignRight}, {"LeftField", Qt::AlignLeft},
                                {"RightLine", Qt::AlignRight}, {"PlainLine", Qt::AlignLeft}};
     for (const Aligned &a : aligned)
-        EXPECT_EQ(w.control<QLineEdit>(a.name)->alignment() & Qt::AlignHorizontal_Mask, a.horizontal) << a.name;
+        EXPECT_EQ(controlAs<QLineEdit>(w, a.name)->alignment() & Qt::AlignHorizontal_Mask, a.horizontal) << a.name;
 
     // Notes wrap at their width unless they stand on one line; a field's label
     // wraps where its row asks.
-    auto *wrapped = w.control<QLabel>("WrappedNote");
-    auto *oneLine = w.control<QLabel>("OneLineNote");
+    auto *wrapped = controlAs<QLabel>(w, "WrappedNote");
+    auto *oneLine = controlAs<QLabel>(w, "OneLineNote");
     EXPECT_TRUE(wrapped->wordWrap());
     EXPECT_FALSE(oneLine->wordWrap());
     EXPECT_GT(oneLine->sizeHint().width(), oneLine->width()) << "its text stands on one line, wider than its place";
@@ -303,7 +303,7 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
     EXPECT_EQ(oneLine->toolTip(), "Read it");
     EXPECT_EQ(oneLine->indent(), 4);
     EXPECT_EQ(wrapped->indent(), -1) << "the label's own indent";
-    EXPECT_TRUE(w.control<QLabel>("ClickFieldLabel")->wordWrap());
+    EXPECT_TRUE(controlAs<QLabel>(w, "ClickFieldLabel")->wordWrap());
 
     // Tab passes by a field taken by a click only; a click still takes it.
     field(w, "LeftField")->setFocus();
@@ -313,15 +313,15 @@ TEST_F(Frame, LooksARowAsksBeyondItsColoursReachItsControl)
     EXPECT_EQ(QApplication::focusWidget(), field(w, "ClickField"));
 
     // A button that takes no focus leaves it where it was, and repeats while held.
-    auto *arrow = w.control<QPushButton>("ArrowBtn");
+    auto *arrow = controlAs<QPushButton>(w, "ArrowBtn");
     QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), field(w, "ClickField"));
     EXPECT_TRUE(arrow->autoRepeat());
-    EXPECT_FALSE(w.control<QPushButton>("PlainBtn")->autoRepeat());
+    EXPECT_FALSE(controlAs<QPushButton>(w, "PlainBtn")->autoRepeat());
     EXPECT_EQ(w.control("NoFocusLine")->focusPolicy(), Qt::NoFocus);
 
-    EXPECT_EQ(w.control<QComboBox>("ShortList")->maxVisibleItems(), 4);
-    EXPECT_EQ(w.control<QComboBox>("LongList")->maxVisibleItems(), 10) << "the toolkit's";
+    EXPECT_EQ(controlAs<QComboBox>(w, "ShortList")->maxVisibleItems(), 4);
+    EXPECT_EQ(controlAs<QComboBox>(w, "LongList")->maxVisibleItems(), 10) << "the toolkit's";
 }
 
 // Qt properties a row sets by their own names, on every kind of row, after
@@ -351,22 +351,22 @@ TEST_F(Frame, ARowsQtPropertiesAreSetByTheirOwnNamesOverWhatTheFrameSet)
     CalculatorFrame w(nullptr, optionsWith({.boxes = QtBoxes, .fields = QtFields, .notes = QtNotes,
                                             .buttons = QtButtons, .controls = QtControls}));
     showActive(w);
-    EXPECT_TRUE(w.control<QGroupBox>("FlatGroup")->isFlat());
+    EXPECT_TRUE(controlAs<QGroupBox>(w, "FlatGroup")->isFlat());
 
     QLineEdit *result = field(w, "ResultField");
     EXPECT_EQ(result->focusPolicy(), Qt::NoFocus) << "an enumeration by its key, over the frame's click focus";
     EXPECT_TRUE(result->isReadOnly()) << "what the row does not name stays the frame's";
     EXPECT_EQ(result->placeholderText(), "none yet");
 
-    auto *note = w.control<QLabel>("MarginNote");
+    auto *note = controlAs<QLabel>(w, "MarginNote");
     EXPECT_FALSE(note->wordWrap());
     EXPECT_EQ(note->margin(), 3);
     EXPECT_TRUE(note->openExternalLinks());
     EXPECT_EQ(note->indent(), 6) << "the third of a row's properties is set too";
 
-    EXPECT_TRUE(w.control<QPushButton>("CheckableBtn")->isCheckable());
+    EXPECT_TRUE(controlAs<QPushButton>(w, "CheckableBtn")->isCheckable());
 
-    auto *spin = w.control<QSpinBox>("StepSpin");
+    auto *spin = controlAs<QSpinBox>(w, "StepSpin");
     EXPECT_EQ(spin->singleStep(), 5);
     EXPECT_FALSE(spin->keyboardTracking());
 }
@@ -467,7 +467,7 @@ TEST_F(Frame, ButtonsOfTheTableRunTheirHandlersOnTheSheet)
         s.set("RowC", s["RowA"] + Number(1));
     });
     typeInto(field(w, "RowA"), "4");
-    w.control<QPushButton>("SolveBtn")->click();
+    controlAs<QPushButton>(w, "SolveBtn")->click();
     EXPECT_EQ(solved, 1);
     EXPECT_EQ(field(w, "RowC")->text(), "5.00");
     EXPECT_TRUE(env.messages.requests.empty());

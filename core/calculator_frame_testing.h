@@ -46,23 +46,42 @@
 
 namespace velmar::testing {
 
+// A control of a window's table (or another child of the window) by name, as
+// the widget class it is: a name the window does not have, or a control of
+// another class, stops the program with a message naming it.
+template <class T>
+T *controlAs(const CalculatorFrame &w, const char *name)
+{
+    T *typed = qobject_cast<T *>(w.control(name));
+    if (!typed)
+        qFatal("%s: the control \"%s\" is not a %s", w.frameOptions().className, name,
+               T::staticMetaObject.className());
+    return typed;
+}
+
 // A numeric field and a page control of a window's table, by name.
 inline NumericEdit *field(const CalculatorFrame &w, const char *name)
 {
-    return w.control<NumericEdit>(name);
+    return controlAs<NumericEdit>(w, name);
 }
 inline PageControl *pageControl(const CalculatorFrame &w, const char *name)
 {
-    return w.control<PageControl>(name);
+    return controlAs<PageControl>(w, name);
 }
-// The window's pop-up menu, and the prefix of its geometry keys.
+// The window's pop-up menu, the prefix of its geometry keys and its help
+// context (of its row of the module table).
 inline QMenu *popupMenu(const CalculatorFrame &w)
 {
     return w.findChild<QMenu *>(w.frameOptions().popupMenu);
 }
 inline QString geometryPrefix(const CalculatorFrame &w)
 {
-    return QString::fromLatin1(w.module().geometryPrefix ? w.module().geometryPrefix : "");
+    const ModuleEntry *row = findModule(QString::fromLatin1(w.frameOptions().className));
+    return QString::fromLatin1(row->geometryPrefix ? row->geometryPrefix : "");
+}
+inline int helpContext(const CalculatorFrame &w)
+{
+    return findModule(QString::fromLatin1(w.frameOptions().className))->helpContext;
 }
 
 // The checks on a window opened through the module table (see below).

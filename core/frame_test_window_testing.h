@@ -61,10 +61,10 @@ class TestCalculator : public CalculatorFrame {
 public:
     explicit TestCalculator(const FrameOptions &frameOptions, QWidget *owner = nullptr)
         : CalculatorFrame(owner, frameOptions)
-        , title(control<QLabel>("TestTitle"))
+        , title(testing::controlAs<QLabel>(*this, "TestTitle"))
         , panel(control("TestPanel"))
-        , input(control<NumericEdit>("InEdit"))
-        , output(control<NumericEdit>("OutEdit"))
+        , input(testing::controlAs<NumericEdit>(*this, "InEdit"))
+        , output(testing::controlAs<NumericEdit>(*this, "OutEdit"))
     {
         onReport(testReport);
         onKeyUp("InEdit", [this](Sheet &s) {

@@ -19,12 +19,12 @@ using ResistWindow = CalculatorWindowTest<TResistDlg>;
 TEST_F(ResistWindow, YellowVioletRedGold)
 {
     ASSERT_EQ(QApplication::focusWidget(), window.control("ColorButton1"));
-    EXPECT_EQ(window.control<QLabel>("RValue")->text(), "") << "nothing before the first pick";
+    EXPECT_EQ(controlAs<QLabel>(window, "RValue")->text(), "") << "nothing before the first pick";
     for (const char *button : {"ColorButton5", "ColorButton18", "ColorButton23", "ColorButton39"})
-        QTest::mouseClick(window.control<QPushButton>(button), Qt::LeftButton);
-    EXPECT_EQ(window.control<QLabel>("RValue")->text(), "4,700");
-    EXPECT_EQ(window.control<QLabel>("RTol")->text(), "5");
-    EXPECT_EQ(window.control<QLabel>("CTol")->text(), "20");
+        QTest::mouseClick(controlAs<QPushButton>(window, button), Qt::LeftButton);
+    EXPECT_EQ(controlAs<QLabel>(window, "RValue")->text(), "4,700");
+    EXPECT_EQ(controlAs<QLabel>(window, "RTol")->text(), "5");
+    EXPECT_EQ(controlAs<QLabel>(window, "CTol")->text(), "20");
     EXPECT_EQ(window.control("R1")->palette().color(QPalette::Window), QColor(255, 255, 0)) << "the yellow band";
     EXPECT_EQ(window.control("R4")->palette().color(QPalette::Window), QColor(251, 218, 30)) << "the gold band";
     // The displays: bold lime on black, the temperature coefficient red.
@@ -49,7 +49,7 @@ TEST_F(ResistWindow, TabRunsPaletteByPaletteWithTheGreyToleranceLast)
     EXPECT_EQ(order.join(' ').toStdString(), "ColorButton39 ColorButton40 ColorButton41 ColorButton38 ColorButton43");
     // Space on a focused button picks it, as a click does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(window.control<QLabel>("CCoValue")->text(), "0");
+    EXPECT_EQ(controlAs<QLabel>(window, "CCoValue")->text(), "0");
 }
 
 TEST_F(ResistWindow, PrintAsksForThePictureOnlyAfterTheTargetIsKnown)

@@ -16,7 +16,7 @@ namespace {
 
 class ResConWindow : public CalculatorWindowTest<TResConDlg> {
 protected:
-    QComboBox *list(const char *name) { return window.control<QComboBox>(name); }
+    QComboBox *list(const char *name) { return controlAs<QComboBox>(window, name); }
     // Picks an item with the keyboard, as a user does on the focused list.
     void pick(const char *listName, const QString &item)
     {

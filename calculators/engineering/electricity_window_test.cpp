@@ -74,7 +74,7 @@ TEST_F(ElectricityWindow, APowerFactorAboveOneIsToldAndSolvesNothing)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Power Factor (PF) must be between 0 and 1.");
-    window.control<QPushButton>("ElecSolve")->click();
+    controlAs<QPushButton>(window, "ElecSolve")->click();
     EXPECT_EQ(text("HPThPHPEnter"), "0.0000") << "the power factor typed is no value";
     typeInto(f("HPThPPFEnter"), "0.85");
     QTest::keyClick(f("HPThPPFEnter"), Qt::Key_Enter);
@@ -99,7 +99,7 @@ TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
 
     // The kept values still solve: 10 h x 1.5 kW at 12 cents = 180 cents.
     pages->setCurrentIndex(0);
-    window.control<QPushButton>("ElecSolve")->click();
+    controlAs<QPushButton>(window, "ElecSolve")->click();
     EXPECT_EQ(text("CostforUsedEnter"), "1.80");
 
     // And the other way round: Clear on Energy Cost leaves Ohm's law alone.
@@ -114,7 +114,7 @@ TEST_F(ElectricityWindow, ClearEmptiesOnlyThePageInFront)
 TEST_F(ElectricityWindow, ACostGoesWhenWhatItWasSolvedFromChanges)
 {
     pageControl(window, "ElecPageControl")->setCurrentIndex(0);
-    auto *solve = window.control<QPushButton>("ElecSolve");
+    auto *solve = controlAs<QPushButton>(window, "ElecSolve");
     // 10 h x 1.5 kW at 12 cents a kWh = 180 cents (bc -l: 10 * 1.5 * 12 / 100 = 1.80 dollars).
     const auto typeUse = [this] {
         typeInto(f("HoursUsedEnter"), "10");

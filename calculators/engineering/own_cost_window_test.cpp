@@ -68,13 +68,13 @@ TEST_F(OwnCostWindow, ANegativePriceIsToldAndItsCostsStayEmpty)
 
 TEST_F(OwnCostWindow, TheBasisRelabelsTheWindowAndIsKept)
 {
-    auto *basis = window.control<QComboBox>("OwnKind");
+    auto *basis = controlAs<QComboBox>(window, "OwnKind");
     // The basis stands out: lime on black, its typed line too.
     EXPECT_EQ(basis->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(basis->lineEdit()->palette().color(QPalette::Text), QColor(0, 255, 0));
     basis->setCurrentIndex(2);
-    EXPECT_EQ(window.control<QGroupBox>("InterestCostGroup")->title(), "Interest Cost and Depreciation per Mile");
-    EXPECT_EQ(window.control<QLabel>("IntHEditLabel")->text(), "Miles use per year:");
+    EXPECT_EQ(controlAs<QGroupBox>(window, "InterestCostGroup")->title(), "Interest Cost and Depreciation per Mile");
+    EXPECT_EQ(controlAs<QLabel>(window, "IntHEditLabel")->text(), "Miles use per year:");
     EXPECT_EQ(f("OCEdit")->toolTip(), "Enter total operating costs per mile");
     // Text typed over the list adds no basis, and the report keeps the chosen one.
     basis->setFocus();
@@ -91,8 +91,8 @@ TEST_F(OwnCostWindow, TheBasisRelabelsTheWindowAndIsKept)
     window.close();
     EXPECT_EQ(IniFile(env.folder + "custom.ini").readInteger("CostOwn", "OwnKind", 0), 2);
     TOwnCostDlg next;
-    EXPECT_EQ(next.control<QComboBox>("OwnKind")->currentIndex(), 2);
-    EXPECT_EQ(next.control<QLabel>("THCOEditLabel")->text(), "Ownership cost per mile:");
+    EXPECT_EQ(controlAs<QComboBox>(next, "OwnKind")->currentIndex(), 2);
+    EXPECT_EQ(controlAs<QLabel>(next, "THCOEditLabel")->text(), "Ownership cost per mile:");
 }
 
 TEST_F(OwnCostWindow, TabRunsDownEachColumnInTurn)

@@ -102,15 +102,15 @@ TEST_F(VentilationWindow, PerHourTakesTwelveAfterSelectAllAndAfterBackspaces)
 TEST_F(VentilationWindow, ArrowsStepTheRatesWithinTheirLimits)
 {
     clickAndType(f("TACperHr"), "6");
-    window.control<QPushButton>("TACperHrTop")->click();
+    controlAs<QPushButton>(window, "TACperHrTop")->click();
     EXPECT_EQ(text("TACperHr"), "6.10");
     EXPECT_EQ(text("TACperDay"), "146.4");
     QTest::keyClick(f("TACperHr"), Qt::Key_Down);
     EXPECT_EQ(text("TACperHr"), "6.00");
-    window.control<QPushButton>("TACperMinBottom")->click();   // 0.10 per minute less 1 stops at 0
+    controlAs<QPushButton>(window, "TACperMinBottom")->click();   // 0.10 per minute less 1 stops at 0
     EXPECT_EQ(text("TACperMin"), "0.00");
     EXPECT_EQ(text("TACperHr"), "0.00");
-    window.control<QPushButton>("TACperMinTop")->click();
+    controlAs<QPushButton>(window, "TACperMinTop")->click();
     EXPECT_EQ(text("TACperMin"), "1.00");
     EXPECT_EQ(text("TACperHr"), "60.00");
     EXPECT_EQ(QApplication::focusWidget(), f("TACperHr")) << "the arrows take no focus";

@@ -16,7 +16,7 @@ namespace {
 
 class VocWindow : public CalculatorWindowTest<TVOCDlg> {
 protected:
-    QCheckBox *box(const char *name) { return window.control<QCheckBox>(name); }
+    QCheckBox *box(const char *name) { return controlAs<QCheckBox>(window, name); }
     QString checked()
     {
         QStringList names;
@@ -46,7 +46,7 @@ TEST_F(VocWindow, ContentLessWaterAndExemptFromTheUnroundedContent)
 
 TEST_F(VocWindow, WhatSolveFoundStaysBesideItsOwnInputsOnly)
 {
-    auto solve = [this] { window.control<QPushButton>("VOCSolve")->click(); };
+    auto solve = [this] { controlAs<QPushButton>(window, "VOCSolve")->click(); };
     clickAndType(f("SCEdit"), "60");
     clickAndType(f("LbpGPtEdit"), "10");
     solve();
@@ -86,7 +86,7 @@ TEST_F(VocWindow, APercentageAboveAHundredIsToldAndSolvesNothing)
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "% Solids Content must be between 0 and 100.");
-    window.control<QPushButton>("VOCSolve")->click();
+    controlAs<QPushButton>(window, "VOCSolve")->click();
     ASSERT_EQ(env.messages.requests.size(), 2u);
     EXPECT_EQ(env.messages.requests[1].text, VocCannotCalculate);
     EXPECT_EQ(text("VOClbpGalEdit"), "") << "no content from a nonsense solids figure";
@@ -110,7 +110,7 @@ TEST_F(VocWindow, ClearKeepsTheYearlyFieldsAndTheChoice)
 {
     clickAndType(f("SCEdit"), "60");
     clickAndType(f("LbpGPtEdit"), "10");
-    window.control<QPushButton>("VOCSolve")->click();
+    controlAs<QPushButton>(window, "VOCSolve")->click();
     EXPECT_EQ(text("VOClbpGalEdit"), "4.00");
     clickAndType(f("GUpYEdit"), "1000");
     EXPECT_EQ(text("LbEpYEdit"), "4000");
@@ -142,7 +142,7 @@ TEST_F(VocWindow, TypingOnABoxLeavesOnlySpaceToChoose)
     clickAndType(f("VOClbpGalEdit"), "4");
     clickAndType(f("GUpYEdit"), "10");
     clickAndType(f("SCEdit"), "50");
-    window.control<QPushButton>("VOCSolve")->click();
+    controlAs<QPushButton>(window, "VOCSolve")->click();
     EXPECT_EQ(text("SCEdit"), "50");
     EXPECT_EQ(text("LbEpYEdit"), "40");
 }

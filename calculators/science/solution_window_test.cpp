@@ -99,7 +99,7 @@ TEST_F(SolutionWindow, ASolvedAmountGoesWithAChangeAndGravitiesOutOfOrderAreTold
     QApplication::processEvents();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, WeakGravityMessage);
-    window.control<QPushButton>("SolSolve")->click();
+    controlAs<QPushButton>(window, "SolSolve")->click();
     EXPECT_EQ(text("GalStrongNeeded"), "");
     EXPECT_EQ(text("SpGWeakSol"), "1.4");
     EXPECT_EQ(text("GalWeakSol"), "100");
@@ -113,7 +113,7 @@ TEST_F(SolutionWindow, WarningsLimitsAndTheUnitSystem)
     typeInto(f("SpGStrSol"), "1.3");
     typeInto(f("StWeakSol"), "10");
     typeInto(f("StStrongSol"), "40");
-    window.control<QPushButton>("SolSolve")->click();
+    controlAs<QPushButton>(window, "SolSolve")->click();
     ASSERT_EQ(env.messages.requests.size(), 1u);
     EXPECT_EQ(env.messages.requests[0].text, "Entries cannot equal zero!");
     EXPECT_EQ(text("GalStrongNeeded"), "");

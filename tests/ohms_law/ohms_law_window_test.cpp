@@ -44,8 +44,8 @@ TEST_F(OhmsLawWindow, F1OpensItsTopic)
     env.help.shown.clear();
     QTest::keyClick(f("VoltsEdit"), Qt::Key_F1);
     ASSERT_EQ(env.help.shown.size(), 1u);
-    EXPECT_EQ(env.help.shown[0].second, window.helpContext());
-    EXPECT_EQ(window.helpContext(), 901);
+    EXPECT_EQ(env.help.shown[0].second, helpContext(window));
+    EXPECT_EQ(helpContext(window), 901);
 }
 
 } // namespace
