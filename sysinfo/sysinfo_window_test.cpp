@@ -500,6 +500,34 @@ TEST_F(SysinfoWindowTest, ReportsAreSavedUnderTheChosenNames)
     EXPECT_TRUE(env.messages.requests[0].text.startsWith("Cannot create file \""));
 }
 
+// No page of the tree shows the installed software or the processes: the window
+// reads them when a report or the overview asks for them, and the report holds
+// them as a whole reading's report does.
+TEST_F(SysinfoWindowTest, SoftwareAndProcessesAreReadForTheReportAndTheOverview)
+{
+    Twnd_msi_Main w;
+    w.waitForReading();
+    EXPECT_TRUE(w.systemInfo().hasRest());
+    env.fileDialogs.saveName = env.folder + "report.txt";
+    w.N2Click();
+    EXPECT_FALSE(w.systemInfo().hasRest());
+    const QString report = QString::fromStdString(Environment::readFile(env.folder + "report.txt"));
+    for (const char *text : {"bash", "5.2.15-2+b7", "my (odd) app", "4242"})
+        EXPECT_TRUE(report.contains(text)) << text;
+
+    Twnd_msi_Main overviewFirst;
+    overviewFirst.waitForReading();
+    onNextModal([](QWidget *modal) {
+        auto *overview = qobject_cast<TfrmMSI_Overview *>(modal);
+        ASSERT_NE(overview, nullptr);
+        overview->reject();
+    });
+    overviewFirst.cmSystemSummary();
+    EXPECT_FALSE(overviewFirst.systemInfo().hasRest());
+    ASSERT_FALSE(overviewFirst.systemInfo().software.isEmpty());
+    EXPECT_EQ(overviewFirst.systemInfo().software[0].name, "bash");
+}
+
 TEST_F(SysinfoWindowTest, ExportDialogShowsAndCopiesTheOverview)
 {
     Twnd_msi_Main w;

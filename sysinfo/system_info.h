@@ -315,10 +315,18 @@ public:
     static QString copyrightNotice();
     QString about() const;   // "_About"
 
-    // Re-reads every probe from the files under `root`.
-    void refresh(const ProbeRoot &root, const ProbeOptions &options = {});
+    // What a refresh reads: every probe, or the parts that the tree's pages
+    // show, leaving the installed software and the processes (the overview's and
+    // the report's alone, and the slowest to read) to readRest().
+    enum class Parts { All, TreePages };
+    // Re-reads every probe from the files under `root` (or those of `parts`).
+    void refresh(const ProbeRoot &root, const ProbeOptions &options = {}, Parts parts = Parts::All);
     // Re-reads every probe from the same root with the same options.
     void refresh();
+    // Reads the parts that the last refresh left out, if any.
+    void readRest();
+    // Whether the last refresh left parts to readRest().
+    bool hasRest() const { return !m_softwareRead || !m_processesRead; }
     // Re-reads the memory figures only (the load labels' sampling).
     void refreshMemory();
     const ProbeRoot &root() const { return m_root; }
@@ -357,6 +365,8 @@ private:
 
     ProbeRoot m_root;
     ProbeOptions m_options;
+    bool m_softwareRead = true;
+    bool m_processesRead = true;
 };
 
 // ---- The probes, one function each (system_probes.cpp, device_probes.cpp) ----------

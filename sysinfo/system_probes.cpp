@@ -813,11 +813,28 @@ QString SystemInfo::about() const
         + copyrightNotice();
 }
 
-void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options)
+void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options, Parts parts)
 {
     m_root = root;
     m_options = options;
     refreshFrom(root.readingEachFileOnce(), options);
+    if (parts == Parts::All) {
+        software = readSoftware(root);
+        processes = readProcesses(root);
+    } else {
+        software.clear();
+        processes.clear();
+    }
+    m_softwareRead = m_processesRead = parts == Parts::All;
+}
+
+void SystemInfo::readRest()
+{
+    if (!m_softwareRead)
+        software = readSoftware(m_root);
+    if (!m_processesRead)
+        processes = readProcesses(m_root);
+    m_softwareRead = m_processesRead = true;
 }
 
 void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
@@ -833,7 +850,6 @@ void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
     memory = readMemory(root);
     os = readOs(root, options);
     machine = readMachine(root, options);
-    software = readSoftware(root);
     network = readNetwork(root, options);
     monitors = readMonitors(root);
     display = readDisplay(root, devices, monitors, options.screen ? options.screen() : ScreenFacts{});
@@ -842,7 +858,6 @@ void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
     printers = readPrinters(root);
     startup = readStartup(root, options);
     disks = readDisks(root);
-    processes = readProcesses(root);
 }
 
 void SystemInfo::refresh()
@@ -870,6 +885,7 @@ void SystemInfo::refreshUsb()
 void SystemInfo::refreshProcesses()
 {
     processes = readProcesses(m_root);
+    m_processesRead = true;
 }
 
 QString SystemInfo::osText() const

@@ -198,6 +198,54 @@ TEST_F(ProbeTest, PrintersSoftwareStartupProcesses)
     EXPECT_EQ(info.processes[0].workingSet, 411 * sysconf(_SC_PAGESIZE));
 }
 
+// A reading of the tree's pages leaves the installed software and the processes
+// for later: read then, they are what a whole reading reads, and a later reading
+// of the tree's pages leaves them out again. What it reads is the whole
+// reading's.
+TEST_F(ProbeTest, ATreePagesReadingLeavesSoftwareAndProcessesForLater)
+{
+    const auto names = [](const SystemInfo &i) {
+        QStringList out;
+        for (const SoftwareProduct &p : i.software)
+            out << "software " + p.name + " " + p.version;
+        for (const ProcessRecord &p : i.processes)
+            out << QStringLiteral("process %1 %2").arg(p.pid).arg(p.name);
+        return out;
+    };
+    ASSERT_FALSE(info.hasRest());
+    const QStringList whole = names(info);
+    ASSERT_EQ(whole.size(), 4);
+
+    SystemInfo tree;
+    tree.refresh(machine.probeRoot(), FixtureMachine::options(), SystemInfo::Parts::TreePages);
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_TRUE(names(tree).isEmpty());
+    EXPECT_EQ(tree.machine.name, info.machine.name);
+    EXPECT_EQ(tree.printers.names, info.printers.names);
+    EXPECT_EQ(tree.startup.size(), info.startup.size());
+    EXPECT_EQ(tree.devices.size(), info.devices.size());
+
+    // The overview's own re-reading of the processes leaves the software to read.
+    tree.refreshProcesses();
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_EQ(tree.processes.size(), 2);
+    tree.readRest();
+    EXPECT_FALSE(tree.hasRest());
+    EXPECT_EQ(names(tree), whole);
+    // Read once: a second call reads nothing anew.
+    machine.write("/var/lib/dpkg/status", "");
+    tree.readRest();
+    EXPECT_EQ(names(tree), whole);
+
+    tree.refresh(machine.probeRoot(), FixtureMachine::options(), SystemInfo::Parts::TreePages);
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_TRUE(names(tree).isEmpty());
+    tree.refresh();
+    EXPECT_FALSE(tree.hasRest());
+    EXPECT_EQ(tree.processes.size(), 2);
+    EXPECT_TRUE(tree.software.isEmpty());   // the emptied status file
+}
+
 // The resident memory of a process is the kernel's exact count: VmRSS of its
 // status file, else the resident pages of statm; a kernel thread, which has no
 // memory of its own (no VmRSS line), uses none.
