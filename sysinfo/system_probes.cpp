@@ -270,7 +270,14 @@ QString connectionTypeOf(const ProbeRoot &root)
 
 } // namespace
 
-OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
+void nameTimeZone(TimeZoneInfo &tz)
+{
+    tz.standardName = tz.zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
+    tz.daylightName = tz.zone.hasDaylightTime() ? tz.zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName)
+                                                : tz.standardName;
+}
+
+OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options, bool zoneNames)
 {
     OsInfo os;
     QStringList release = root.readLines(QStringLiteral("/etc/os-release"), 200, 64 * 1024);
@@ -352,10 +359,10 @@ OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
         zone = QTimeZone::utc();
     TimeZoneInfo &tz = os.timeZone;
     const QDateTime now = options.now.isValid() ? options.now : QDateTime::currentDateTime();
+    tz.zone = zone;
     tz.displayName = QString::fromUtf8(zone.id());
-    tz.standardName = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
-    tz.daylightName = zone.hasDaylightTime() ? zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName)
-                                              : tz.standardName;
+    if (zoneNames)
+        nameTimeZone(tz);
     const QDateTime yearStart(QDate(now.date().year(), 1, 1), QTime(0, 0), QTimeZone::utc());
     const int standardOffset = zone.standardTimeOffset(now);
     tz.standardBias = 0;
@@ -817,27 +824,30 @@ void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options, Par
 {
     m_root = root;
     m_options = options;
-    refreshFrom(root.readingEachFileOnce(), options);
+    refreshFrom(root.readingEachFileOnce(), options, parts);
     if (parts == Parts::All) {
         software = readSoftware(root);
         processes = readProcesses(root);
+        m_rest = 0;
     } else {
         software.clear();
         processes.clear();
+        m_rest = RestSoftware | RestProcesses | RestZoneNames;
     }
-    m_softwareRead = m_processesRead = parts == Parts::All;
 }
 
 void SystemInfo::readRest()
 {
-    if (!m_softwareRead)
+    if (m_rest & RestSoftware)
         software = readSoftware(m_root);
-    if (!m_processesRead)
+    if (m_rest & RestProcesses)
         processes = readProcesses(m_root);
-    m_softwareRead = m_processesRead = true;
+    if (m_rest & RestZoneNames)
+        nameTimeZone(os.timeZone);
+    m_rest = 0;
 }
 
-void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
+void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options, Parts parts)
 {
     // Several probes read the same files (/proc/mounts, /proc/net/route, the
     // host name, the monitors' status, the drivers' versions): `root` reads each
@@ -848,7 +858,7 @@ void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
     engines = EnginesInfo{};
     cpu = readCpu(root);
     memory = readMemory(root);
-    os = readOs(root, options);
+    os = readOs(root, options, parts == Parts::All);
     machine = readMachine(root, options);
     network = readNetwork(root, options);
     monitors = readMonitors(root);
@@ -885,7 +895,7 @@ void SystemInfo::refreshUsb()
 void SystemInfo::refreshProcesses()
 {
     processes = readProcesses(m_root);
-    m_processesRead = true;
+    m_rest &= ~RestProcesses;
 }
 
 QString SystemInfo::osText() const

@@ -198,10 +198,10 @@ TEST_F(ProbeTest, PrintersSoftwareStartupProcesses)
     EXPECT_EQ(info.processes[0].workingSet, 411 * sysconf(_SC_PAGESIZE));
 }
 
-// A reading of the tree's pages leaves the installed software and the processes
-// for later: read then, they are what a whole reading reads, and a later reading
-// of the tree's pages leaves them out again. What it reads is the whole
-// reading's.
+// A reading of the tree's pages leaves the installed software, the processes and
+// the time zone's names for later: read then, they are what a whole reading
+// reads, and a later reading of the tree's pages leaves them out again. What it
+// reads is the whole reading's.
 TEST_F(ProbeTest, ATreePagesReadingLeavesSoftwareAndProcessesForLater)
 {
     const auto names = [](const SystemInfo &i) {
@@ -210,11 +210,13 @@ TEST_F(ProbeTest, ATreePagesReadingLeavesSoftwareAndProcessesForLater)
             out << "software " + p.name + " " + p.version;
         for (const ProcessRecord &p : i.processes)
             out << QStringLiteral("process %1 %2").arg(p.pid).arg(p.name);
+        if (!i.os.timeZone.standardName.isEmpty() || !i.os.timeZone.daylightName.isEmpty())
+            out << "zone " + i.os.timeZone.standardName + " / " + i.os.timeZone.daylightName;
         return out;
     };
     ASSERT_FALSE(info.hasRest());
     const QStringList whole = names(info);
-    ASSERT_EQ(whole.size(), 4);
+    ASSERT_EQ(whole.size(), 5);
 
     SystemInfo tree;
     tree.refresh(machine.probeRoot(), FixtureMachine::options(), SystemInfo::Parts::TreePages);
@@ -224,6 +226,8 @@ TEST_F(ProbeTest, ATreePagesReadingLeavesSoftwareAndProcessesForLater)
     EXPECT_EQ(tree.printers.names, info.printers.names);
     EXPECT_EQ(tree.startup.size(), info.startup.size());
     EXPECT_EQ(tree.devices.size(), info.devices.size());
+    EXPECT_EQ(tree.os.timeZone.displayName, "Europe/Berlin");
+    EXPECT_EQ(tree.os.timeZone.daylightStart, info.os.timeZone.daylightStart);
 
     // The overview's own re-reading of the processes leaves the software to read.
     tree.refreshProcesses();
