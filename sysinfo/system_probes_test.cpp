@@ -729,6 +729,8 @@ TEST(ProbeRootReads, AreBounded)
     machine.write("/big", QByteArray(100000, 'x'));
     const ProbeRoot root = machine.probeRoot();
     EXPECT_EQ(root.readBytes("/big", 1000).size(), 1000);
+    EXPECT_EQ(root.readBytes("/big", 20000), QByteArray(20000, 'x'));   // more than one read's worth
+    EXPECT_EQ(root.readBytes("/big"), QByteArray(100000, 'x'));
     EXPECT_EQ(root.readBytes("/missing").size(), 0);
     EXPECT_EQ(root.readInt("/missing", -7), -7);
     machine.write("/hex", "0x1f\n");
@@ -738,6 +740,7 @@ TEST(ProbeRootReads, AreBounded)
         machine.write(QStringLiteral("/many/card%1").arg(i), "");
     EXPECT_EQ(root.list("/many", 3), QStringList({"card0", "card1", "card2"}));
     EXPECT_EQ(root.list("/many").at(10), "card10");
+    EXPECT_TRUE(root.readBytes("/many").isEmpty());   // a folder reads as nothing
 }
 
 // One reading of the machine reads each file once: a later read of the same file
