@@ -63,7 +63,6 @@ private:
     QByteArray m_bytes;
     std::shared_ptr<const void> m_owner;   // what holds the bytes, when not m_bytes
     Encoding m_encoding = Encoding::Utf8;
-    bool m_ascii = true;   // every byte below 0x80: a line's text is its bytes
     // The start of each line in m_bytes, then one past the end of the last line
     // and its "\n" (if any): line i ends before m_starts[i + 1] - 1. The first
     // line starts after a byte-order mark that the decoding leaves out.
