@@ -72,7 +72,7 @@ qsizetype utf8Length(QByteArrayView bytes)
 } // namespace
 
 NameList::NameList(const QString &text)
-    : NameList(text.toUtf8(), Encoding::Utf8, 0)
+    : NameList(text.toUtf8(), true)
 {
 }
 
@@ -88,79 +88,98 @@ NameList::NameList(const QStringList &lines)
 
 NameList NameList::fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner)
 {
-    Encoding encoding = Encoding::Windows1252;
-    qsizetype skip = 0;
-    qsizetype size = bytes.size();
-    if (const qsizetype cut = utf8Length(bytes); cut >= 0) {
-        encoding = Encoding::Utf8;
-        size = cut;
-        // A byte-order mark at the start is no part of the text where the
-        // decoder leaves it out.
-        static const QByteArrayView bom("\xEF\xBB\xBF");
-        if (bytes.startsWith(bom) && QString(QStringDecoder(QStringDecoder::Utf8).decode(bom)).isEmpty())
-            skip = bom.size();
-    }
-    // (A copy only where the text ends in the middle of a character.)
-    NameList list(size < bytes.size() ? bytes.first(size) : bytes, encoding, skip);
-    if (!list.isEmpty())
+    NameList list(bytes, false);
+    if (!bytes.isEmpty())
         list.m_owner = std::move(owner);
     return list;
 }
 
-NameList::NameList(const QByteArray &bytes, Encoding encoding, qsizetype skip)
+NameList::NameList(const QByteArray &bytes, bool text)
     : m_bytes(bytes)
-    , m_encoding(encoding)
+    , m_text(text)
 {
-    // The start of each piece between the "\n"s, as many pieces as the list
-    // may hold and one more, then the end of the last piece and its "\n" plus
-    // one. (Both encodings keep a "\n" and a "\r" of their own byte: no byte of
-    // a longer UTF-8 sequence is below 0x80.)
-    const qsizetype size = m_bytes.size();
-    QList<quint32> starts;
-    starts.reserve(qMin(size / 24, qsizetype(MaxNameListLines)) + 2);
-    starts.push_back(quint32(skip));
-    bool cut = false;
-    // A "\n" at `at`: false once the pieces are more than the list may hold.
-    const auto newline = [&](qsizetype at) {
-        starts.push_back(quint32(at + 1));
-        cut = starts.size() > qsizetype(MaxNameListLines) + 1;
-        return !cut;
-    };
-    const char *const begin = m_bytes.constData();
-    const char *const end = begin + size;
-    const auto next = [&](const char *from) {
-        return from < end ? static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from))) : nullptr;
-    };
-    const char *at = next(begin + skip);
-    while (at && newline(at - begin))
-        at = next(at + 1);
-    if (!cut)
-        starts.push_back(quint32(size + 1));
-    m_starts = std::move(starts);
-    qsizetype count = m_starts.size() - 1;
-    if (!cut && lineBytes(count - 1).isEmpty())
-        --count;
-    count = qMin(count, qsizetype(MaxNameListLines));
-    m_starts.resize(count + 1);
-    if (count == 0) {
-        m_starts.clear();
-        m_bytes.clear();
-    }
+    if (!m_bytes.isEmpty())
+        m_lines = std::make_shared<Lines>();
 }
 
-QByteArrayView NameList::lineBytes(qsizetype i) const
+const NameList::Lines &NameList::found() const
 {
-    const qsizetype start = m_starts[i];
-    qsizetype end = qsizetype(m_starts[i + 1]) - 1;
+    if (!m_lines) {
+        static const Lines none;
+        return none;
+    }
+    std::call_once(m_lines->found, [this] {
+        Lines &found = *m_lines;
+        qsizetype skip = 0;
+        qsizetype size = m_bytes.size();
+        if (m_text) {
+            found.encoding = Encoding::Utf8;
+        } else if (const qsizetype length = utf8Length(m_bytes); length >= 0) {
+            found.encoding = Encoding::Utf8;
+            size = length;
+            // A byte-order mark at the start is no part of the text where the
+            // decoder leaves it out.
+            static const QByteArrayView bom("\xEF\xBB\xBF");
+            if (m_bytes.startsWith(bom) && QString(QStringDecoder(QStringDecoder::Utf8).decode(bom)).isEmpty())
+                skip = bom.size();
+        } else {
+            found.encoding = Encoding::Windows1252;
+        }
+        // The start of each piece between the "\n"s, as many pieces as the list
+        // may hold and one more, then the end of the last piece and its "\n"
+        // plus one. (Both encodings keep a "\n" and a "\r" of their own byte: no
+        // byte of a longer UTF-8 sequence is below 0x80.)
+        QList<quint32> starts;
+        starts.reserve(qMin(size / 24, qsizetype(MaxNameListLines)) + 2);
+        starts.push_back(quint32(skip));
+        bool cut = false;
+        // A "\n" at `at`: false once the pieces are more than the list may hold.
+        const auto newline = [&](qsizetype at) {
+            starts.push_back(quint32(at + 1));
+            cut = starts.size() > qsizetype(MaxNameListLines) + 1;
+            return !cut;
+        };
+        const char *const begin = m_bytes.constData();
+        const char *const end = begin + size;
+        const auto next = [&](const char *from) {
+            return from < end ? static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from))) : nullptr;
+        };
+        const char *at = next(begin + skip);
+        while (at && newline(at - begin))
+            at = next(at + 1);
+        if (!cut)
+            starts.push_back(quint32(size + 1));
+        found.starts = std::move(starts);
+        qsizetype count = found.starts.size() - 1;
+        if (!cut && lineBytes(found, count - 1).isEmpty())
+            --count;
+        count = qMin(count, qsizetype(MaxNameListLines));
+        found.starts.resize(count + 1);
+        if (count == 0)
+            found.starts.clear();
+    });
+    return *m_lines;
+}
+
+qsizetype NameList::lineCount() const
+{
+    const Lines &lines = found();
+    return lines.starts.isEmpty() ? 0 : lines.starts.size() - 1;
+}
+
+QByteArrayView NameList::lineBytes(const Lines &lines, qsizetype i) const
+{
+    const qsizetype start = lines.starts[i];
+    qsizetype end = qsizetype(lines.starts[i + 1]) - 1;
     if (end > start && m_bytes[end - 1] == '\r')
         --end;
     return QByteArrayView(m_bytes).sliced(start, end - start);
 }
 
-QString NameList::line(qsizetype i) const
+QString NameList::decoded(const Lines &lines, qsizetype i) const
 {
-    const QByteArrayView bytes = lineBytes(i);
-    if (m_encoding == Encoding::Windows1252)
+    const QByteArrayView bytes = lineBytes(lines, i);
+    if (lines.encoding == Encoding::Windows1252)
         return fromWindows1252(bytes.toByteArray());
     // A mark at the start of a line is a character of the text (the first
     // line starts after the one the decoding leaves out).
@@ -168,23 +187,31 @@ QString NameList::line(qsizetype i) const
     return QString(utf8.decode(bytes));
 }
 
+QString NameList::line(qsizetype i) const
+{
+    return decoded(found(), i);
+}
+
 QStringList NameList::lines() const
 {
+    const Lines &lines = found();
     QStringList result;
     result.reserve(lineCount());
     for (qsizetype i = 0; i < lineCount(); ++i)
-        result.append(line(i));
+        result.append(decoded(lines, i));
     return result;
 }
 
 qsizetype NameList::indexOfLineStartingWith(QStringView prefix, qsizetype from) const
 {
     const qsizetype n = prefix.size();
+    const qsizetype count = lineCount();
     if (n == 0)
-        return from < lineCount() ? from : -1;
+        return from < count ? from : -1;
+    const Lines &lines = found();
     if (!isAscii(prefix)) {
-        for (qsizetype i = from, count = lineCount(); i < count; ++i)
-            if (line(i).startsWith(prefix))
+        for (qsizetype i = from; i < count; ++i)
+            if (decoded(lines, i).startsWith(prefix))
                 return i;
         return -1;
     }
@@ -194,12 +221,12 @@ qsizetype NameList::indexOfLineStartingWith(QStringView prefix, qsizetype from) 
     // prefix.
     const QByteArray key = prefix.toLatin1();
     const char *bytes = m_bytes.constData();
-    const quint32 *starts = m_starts.constData();
-    for (qsizetype i = from, count = lineCount(); i < count; ++i) {
+    const quint32 *starts = lines.starts.constData();
+    for (qsizetype i = from; i < count; ++i) {
         const char *p = bytes + starts[i];
         if (qsizetype(starts[i + 1] - 1 - starts[i]) < n || p[0] != key[0])
             continue;
-        if (std::memcmp(p + 1, key.constData() + 1, std::size_t(n - 1)) == 0 && lineBytes(i).size() >= n)
+        if (std::memcmp(p + 1, key.constData() + 1, std::size_t(n - 1)) == 0 && lineBytes(lines, i).size() >= n)
             return i;
     }
     return -1;
@@ -209,8 +236,9 @@ qsizetype NameList::indexOfName(QStringView name) const
 {
     const qsizetype n = name.size();
     const bool plainName = isAscii(name);
+    const Lines &lines = found();
     for (qsizetype i = 0, count = lineCount(); i < count; ++i) {
-        const QByteArrayView bytes = lineBytes(i);
+        const QByteArrayView bytes = lineBytes(lines, i);
         const qsizetype equals = bytes.indexOf('=');
         if (equals < 0)
             continue;
@@ -221,7 +249,7 @@ qsizetype NameList::indexOfName(QStringView name) const
             continue;
         }
         // Other characters are compared as Qt compares them, in the line's text.
-        const QString text = line(i);
+        const QString text = decoded(lines, i);
         if (text.size() > n && text[n] == QLatin1Char('=') && !QStringView(text).first(n).contains(u'=')
             && QStringView(text).first(n).compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 
 namespace velmar::sysinfo {
 
@@ -29,8 +30,11 @@ inline constexpr int MaxNameListLines = 500000;
 // The text is UTF-8, or Windows-1252 where the bytes are no UTF-8 (as
 // decodeTextBytes() reads a file), but only the lines asked for are decoded: the
 // PCI and USB lists are 1.5 MB of some 44,000 lines, of which a window looks up
-// a few dozen, and the lookups compare the bytes in place. Copies share the
-// bytes.
+// a few dozen, and the lookups compare the bytes in place. Which encoding, and
+// where the lines start, is found when the list is first read (a list never
+// looked in is never read: a machine without USB devices never reads the USB
+// list). Copies share the bytes and what is found, and may be read on any
+// thread.
 class NameList {
 public:
     NameList() = default;
@@ -44,7 +48,7 @@ public:
     static NameList fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner = {});
 
     bool isEmpty() const { return lineCount() == 0; }
-    qsizetype lineCount() const { return m_starts.isEmpty() ? 0 : m_starts.size() - 1; }
+    qsizetype lineCount() const;
     QString line(qsizetype i) const;
     QStringList lines() const;
 
@@ -56,17 +60,27 @@ public:
 
 private:
     enum class Encoding { Utf8, Windows1252 };
-    NameList(const QByteArray &bytes, Encoding encoding, qsizetype skip);
+    // The encoding and the lines, found once for the list and its copies.
+    struct Lines {
+        std::once_flag found;
+        Encoding encoding = Encoding::Utf8;
+        // The start of each line in the bytes, then one past the end of the
+        // last line and its "\n" (if any): line i ends before starts[i + 1] - 1.
+        // The first line starts after a byte-order mark that the decoding
+        // leaves out.
+        QList<quint32> starts;
+    };
+    // `text`: the bytes are the UTF-8 of a text given, not of a file.
+    NameList(const QByteArray &bytes, bool text);
+    const Lines &found() const;
     // The bytes of line i (its "\r" cut).
-    QByteArrayView lineBytes(qsizetype i) const;
+    QByteArrayView lineBytes(const Lines &lines, qsizetype i) const;
+    QString decoded(const Lines &lines, qsizetype i) const;
 
     QByteArray m_bytes;
     std::shared_ptr<const void> m_owner;   // what holds the bytes, when not m_bytes
-    Encoding m_encoding = Encoding::Utf8;
-    // The start of each line in m_bytes, then one past the end of the last line
-    // and its "\n" (if any): line i ends before m_starts[i + 1] - 1. The first
-    // line starts after a byte-order mark that the decoding leaves out.
-    QList<quint32> m_starts;
+    bool m_text = false;
+    std::shared_ptr<Lines> m_lines;
 };
 
 // Loads a list by its name (found without regard to case) from the first folder

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <thread>
 
 namespace velmar::sysinfo {
 namespace {
@@ -255,7 +256,12 @@ TEST(DeviceNames, LookupsInFileBytes)
             {0, 0x1000, "", "Virtio network device"},
         };
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        // A list is read when first looked in, by whichever copy on whichever
+        // thread looks first.
+        const NameList copy = pci;
+        std::thread other([&] { expectPciLookups(copy, pciCases); });
         expectPciLookups(pci, pciCases);
+        other.join();
 
         const NameList usb = NameList::fromBytes(mark + "0001=Fry's Electronics\n"
                                                  "0001:7778=Counterfeit flash drive\n"
