@@ -1,10 +1,15 @@
 #include "sysinfo/device_names.h"
 
+#include "platform/cp1252.h"
 #include "platform/file_utils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
 
 namespace velmar::sysinfo {
 
@@ -15,61 +20,60 @@ QString hex4(int value)
     return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 char16_t asciiLower(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-// Whether `a` and `b`, of one length, are equal ignoring case as Qt compares
-// them; plain letters and digits are compared here, anything else by Qt.
-bool sameIgnoringCase(QStringView a, QStringView b)
+// Whether the plain bytes `a` spell `b`, of plain characters, ignoring case.
+bool sameIgnoringCase(QByteArrayView a, QStringView b)
 {
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if ((x | y) >= 0x80)
-            return a.compare(b, Qt::CaseInsensitive) == 0;
-        if (x != y && asciiLower(x) != asciiLower(y))
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (asciiLower(char16_t(a[i])) != asciiLower(b[i].unicode()))
             return false;
-    }
     return true;
+}
+
+// The length of the UTF-8 text of `bytes`, as QStringDecoder reads them whole:
+// all of them where they are UTF-8, less a sequence cut short at their end
+// (which the decoder keeps for bytes to come, and so leaves out); -1 where they
+// are no UTF-8.
+qsizetype utf8Length(QByteArrayView bytes)
+{
+    if (bytes.isValidUtf8())
+        return bytes.size();
+    // The start of the last sequence, if it is cut short: a leading byte
+    // followed by fewer bytes than it needs, all of them of the sequence.
+    qsizetype start = bytes.size();
+    while (start > 0 && bytes.size() - start < 3 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start == 0 || static_cast<unsigned char>(bytes[start - 1]) < 0xC0)
+        return -1;
+    --start;
+    if (!bytes.first(start).isValidUtf8())
+        return -1;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString tail = utf8.decode(bytes.sliced(start));
+    return tail.isEmpty() && !utf8.hasError() ? start : -1;
 }
 
 } // namespace
 
 NameList::NameList(const QString &text)
-    : m_text(text)
+    : NameList(text.toUtf8(), true)
 {
-    // The start of each piece between the "\n"s, as many pieces as the list
-    // may hold and one more, then the end of the last piece and its "\n" plus
-    // one.
-    const qsizetype size = m_text.size();
-    QList<quint32> starts;
-    starts.reserve(qMin(size / 24, qsizetype(MaxNameListLines)) + 2);
-    starts.push_back(0);
-    bool cut = false;
-    // A "\n" at `at`: false once the pieces are more than the list may hold.
-    const auto newline = [&](qsizetype at) {
-        starts.push_back(quint32(at + 1));
-        cut = starts.size() > qsizetype(MaxNameListLines) + 1;
-        return !cut;
-    };
-    const QStringView all(m_text);
-    qsizetype at = all.indexOf(u'\n');
-    while (at >= 0 && newline(at))
-        at = all.indexOf(u'\n', at + 1);
-    if (!cut)
-        starts.push_back(quint32(size + 1));
-    m_starts = std::move(starts);
-    qsizetype count = m_starts.size() - 1;
-    if (!cut && line(count - 1).isEmpty())
-        --count;
-    count = qMin(count, qsizetype(MaxNameListLines));
-    m_starts.resize(count + 1);
-    if (count == 0) {
-        m_starts.clear();
-        m_text.clear();
-    }
 }
 
 NameList::NameList(std::initializer_list<QString> lines)
@@ -82,42 +86,147 @@ NameList::NameList(const QStringList &lines)
 {
 }
 
-QStringView NameList::line(qsizetype i) const
+NameList NameList::fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner)
 {
-    const qsizetype start = m_starts[i];
-    qsizetype end = qsizetype(m_starts[i + 1]) - 1;
-    if (end > start && m_text[end - 1] == QLatin1Char('\r'))
+    NameList list(bytes, false);
+    if (!bytes.isEmpty())
+        list.m_owner = std::move(owner);
+    return list;
+}
+
+NameList::NameList(const QByteArray &bytes, bool text)
+    : m_bytes(bytes)
+    , m_text(text)
+{
+    if (!m_bytes.isEmpty())
+        m_lines = std::make_shared<Lines>();
+}
+
+const NameList::Lines &NameList::found() const
+{
+    if (!m_lines) {
+        static const Lines none;
+        return none;
+    }
+    std::call_once(m_lines->found, [this] {
+        Lines &found = *m_lines;
+        qsizetype skip = 0;
+        qsizetype size = m_bytes.size();
+        if (m_text) {
+            found.encoding = Encoding::Utf8;
+        } else if (const qsizetype length = utf8Length(m_bytes); length >= 0) {
+            found.encoding = Encoding::Utf8;
+            size = length;
+            // A byte-order mark at the start is no part of the text where the
+            // decoder leaves it out.
+            static const QByteArrayView bom("\xEF\xBB\xBF");
+            if (m_bytes.startsWith(bom) && QString(QStringDecoder(QStringDecoder::Utf8).decode(bom)).isEmpty())
+                skip = bom.size();
+        } else {
+            found.encoding = Encoding::Windows1252;
+        }
+        // The start of each piece between the "\n"s, as many pieces as the list
+        // may hold and one more, then the end of the last piece and its "\n"
+        // plus one. (Both encodings keep a "\n" and a "\r" of their own byte: no
+        // byte of a longer UTF-8 sequence is below 0x80.)
+        QList<quint32> starts;
+        starts.reserve(qMin(size / 24, qsizetype(MaxNameListLines)) + 2);
+        starts.push_back(quint32(skip));
+        bool cut = false;
+        // A "\n" at `at`: false once the pieces are more than the list may hold.
+        const auto newline = [&](qsizetype at) {
+            starts.push_back(quint32(at + 1));
+            cut = starts.size() > qsizetype(MaxNameListLines) + 1;
+            return !cut;
+        };
+        const char *const begin = m_bytes.constData();
+        const char *const end = begin + size;
+        const auto next = [&](const char *from) {
+            return from < end ? static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from))) : nullptr;
+        };
+        const char *at = next(begin + skip);
+        while (at && newline(at - begin))
+            at = next(at + 1);
+        if (!cut)
+            starts.push_back(quint32(size + 1));
+        found.starts = std::move(starts);
+        qsizetype count = found.starts.size() - 1;
+        if (!cut && lineBytes(found, count - 1).isEmpty())
+            --count;
+        count = qMin(count, qsizetype(MaxNameListLines));
+        found.starts.resize(count + 1);
+        if (count == 0)
+            found.starts.clear();
+    });
+    return *m_lines;
+}
+
+qsizetype NameList::lineCount() const
+{
+    const Lines &lines = found();
+    return lines.starts.isEmpty() ? 0 : lines.starts.size() - 1;
+}
+
+QByteArrayView NameList::lineBytes(const Lines &lines, qsizetype i) const
+{
+    const qsizetype start = lines.starts[i];
+    qsizetype end = qsizetype(lines.starts[i + 1]) - 1;
+    if (end > start && m_bytes[end - 1] == '\r')
         --end;
-    return QStringView(m_text).sliced(start, end - start);
+    return QByteArrayView(m_bytes).sliced(start, end - start);
+}
+
+QString NameList::decoded(const Lines &lines, qsizetype i) const
+{
+    const QByteArrayView bytes = lineBytes(lines, i);
+    if (lines.encoding == Encoding::Windows1252)
+        return fromWindows1252(bytes.toByteArray());
+    // A mark at the start of a line is a character of the text (the first
+    // line starts after the one the decoding leaves out).
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8.decode(bytes));
+}
+
+QString NameList::line(qsizetype i) const
+{
+    return decoded(found(), i);
 }
 
 QStringList NameList::lines() const
 {
+    const Lines &lines = found();
     QStringList result;
     result.reserve(lineCount());
     for (qsizetype i = 0; i < lineCount(); ++i)
-        result.append(line(i).toString());
+        result.append(decoded(lines, i));
     return result;
 }
 
 qsizetype NameList::indexOfLineStartingWith(QStringView prefix, qsizetype from) const
 {
-    // Compared with the pieces between the "\n"s first, then with the line
-    // (its "\r" cut) only where a piece starts with the prefix.
     const qsizetype n = prefix.size();
+    const qsizetype count = lineCount();
     if (n == 0)
-        return from < lineCount() ? from : -1;
-    const char16_t *text = reinterpret_cast<const char16_t *>(m_text.constData());
-    const char16_t *key = prefix.utf16();
-    const quint32 *starts = m_starts.constData();
-    for (qsizetype i = from, count = lineCount(); i < count; ++i) {
-        const char16_t *p = text + starts[i];
+        return from < count ? from : -1;
+    const Lines &lines = found();
+    if (!isAscii(prefix)) {
+        for (qsizetype i = from; i < count; ++i)
+            if (decoded(lines, i).startsWith(prefix))
+                return i;
+        return -1;
+    }
+    // Plain characters start a line's text where their bytes start its bytes,
+    // in either encoding. Compared with the pieces between the "\n"s first,
+    // then with the line (its "\r" cut) only where a piece starts with the
+    // prefix.
+    const QByteArray key = prefix.toLatin1();
+    const char *bytes = m_bytes.constData();
+    const quint32 *starts = lines.starts.constData();
+    for (qsizetype i = from; i < count; ++i) {
+        const char *p = bytes + starts[i];
         if (qsizetype(starts[i + 1] - 1 - starts[i]) < n || p[0] != key[0])
             continue;
-        qsizetype k = 1;
-        while (k < n && p[k] == key[k])
-            ++k;
-        if (k == n && line(i).size() >= n)
+        if (std::memcmp(p + 1, key.constData() + 1, std::size_t(n - 1)) == 0 && lineBytes(lines, i).size() >= n)
             return i;
     }
     return -1;
@@ -126,16 +235,23 @@ qsizetype NameList::indexOfLineStartingWith(QStringView prefix, qsizetype from) 
 qsizetype NameList::indexOfName(QStringView name) const
 {
     const qsizetype n = name.size();
-    const char16_t *text = reinterpret_cast<const char16_t *>(m_text.constData());
-    const quint32 *starts = m_starts.constData();
+    const bool plainName = isAscii(name);
+    const Lines &lines = found();
     for (qsizetype i = 0, count = lineCount(); i < count; ++i) {
-        const char16_t *p = text + starts[i];
-        // The "=" after the name, the line's first: the piece holds it where
-        // the line does (a "\r" cut from the end is no "=").
-        if (qsizetype(starts[i + 1] - 1 - starts[i]) <= n || p[n] != u'=')
+        const QByteArrayView bytes = lineBytes(lines, i);
+        const qsizetype equals = bytes.indexOf('=');
+        if (equals < 0)
             continue;
-        const QStringView head(p, n);
-        if (!head.contains(u'=') && sameIgnoringCase(head, name))
+        const QByteArrayView head = bytes.first(equals);
+        if (plainName && isAscii(head)) {
+            if (equals == n && sameIgnoringCase(head, name))
+                return i;
+            continue;
+        }
+        // Other characters are compared as Qt compares them, in the line's text.
+        const QString text = decoded(lines, i);
+        if (text.size() > n && text[n] == QLatin1Char('=') && !QStringView(text).first(n).contains(u'=')
+            && QStringView(text).first(n).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -147,10 +263,16 @@ NameList loadNameList(const QStringList &folders, const QString &fileName)
         if (folder.isEmpty())
             continue;
         const QString path = findFileNoCase(folder, fileName);
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        auto file = std::make_shared<QFile>(path);
+        if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly))
             continue;
-        return NameList(decodeTextBytes(file.read(MaxNameListBytes)));
+        // The mapping lasts as long as the file object, which the list's
+        // copies hold.
+        const qint64 size = qMin(file->size(), MaxNameListBytes);
+        if (uchar *mapped = size > 0 ? file->map(0, size) : nullptr)
+            return NameList::fromBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size),
+                                       std::move(file));
+        return NameList::fromBytes(file->read(MaxNameListBytes));
     }
     return {};
 }
@@ -167,7 +289,7 @@ void lookupPciNames(const NameList &lines, int vendorId, int deviceId, QString &
         const QString key = QStringLiteral("V\t") + hex4(vendorId) + QLatin1Char('\t');
         const qsizetype i = lines.indexOfLineStartingWith(key);
         if (i >= 0) {
-            vendorName = lines.line(i).mid(key.size(), 255).toString();
+            vendorName = lines.line(i).mid(key.size(), 255);
             start = i;
         }
     }
@@ -175,7 +297,7 @@ void lookupPciNames(const NameList &lines, int vendorId, int deviceId, QString &
         const QString key = QStringLiteral("D\t") + hex4(deviceId) + QLatin1Char('\t');
         const qsizetype i = lines.indexOfLineStartingWith(key, start);
         if (i >= 0)
-            deviceName = lines.line(i).mid(key.size(), 255).toString();
+            deviceName = lines.line(i).mid(key.size(), 255);
     }
 }
 
@@ -187,7 +309,7 @@ bool findValue(const NameList &lines, const QString &name, QString &value)
     const qsizetype i = lines.indexOfName(name);
     if (i < 0)
         return false;
-    value = lines.line(i).mid(name.size() + 1).toString();
+    value = lines.line(i).mid(name.size() + 1);
     return true;
 }
 

@@ -8,23 +8,33 @@
 //   MONDEVS.TXT  "DEL4062=DELL U2410" model lines
 // A missing list is empty, and every lookup in an empty list gives an empty name.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 
 namespace velmar::sysinfo {
 
 inline constexpr qint64 MaxNameListBytes = 16 << 20;
 inline constexpr int MaxNameListLines = 500000;
 
-// A name list: its text as read, and where each of its lines starts. The lines
+// A name list: its bytes as read, and where each of its lines starts. The lines
 // are those of the text split at "\n", each without a "\r" at its end, the
 // empty piece after a last "\n" left out, and at most MaxNameListLines of them.
-// The lookups read the text in place: the PCI and USB lists are 1.5 MB of some
-// 44,000 lines, of which a window looks up a few dozen. Copies share the text.
+// The text is UTF-8, or Windows-1252 where the bytes are no UTF-8 (as
+// decodeTextBytes() reads a file), but only the lines asked for are decoded: the
+// PCI and USB lists are 1.5 MB of some 44,000 lines, of which a window looks up
+// a few dozen, and the lookups compare the bytes in place. Which encoding, and
+// where the lines start, is found when the list is first read (a list never
+// looked in is never read: a machine without USB devices never reads the USB
+// list). Copies share the bytes and what is found, and may be read on any
+// thread.
 class NameList {
 public:
     NameList() = default;
@@ -32,10 +42,14 @@ public:
     // The lines given (each taken as it is if it holds no "\n").
     NameList(std::initializer_list<QString> lines);
     explicit NameList(const QStringList &lines);
+    // A list of the bytes of a file, read as decodeTextBytes() reads them.
+    // `owner`, when given, keeps the bytes alive as long as a copy of the list
+    // is (a mapping of the file the bytes are read from in place).
+    static NameList fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner = {});
 
     bool isEmpty() const { return lineCount() == 0; }
-    qsizetype lineCount() const { return m_starts.isEmpty() ? 0 : m_starts.size() - 1; }
-    QStringView line(qsizetype i) const;
+    qsizetype lineCount() const;
+    QString line(qsizetype i) const;
     QStringList lines() const;
 
     // The first line from `from` on that starts with `prefix`; -1 when none does.
@@ -45,14 +59,34 @@ public:
     qsizetype indexOfName(QStringView name) const;
 
 private:
-    QString m_text;
-    // The start of each line in m_text, then one past the end of the last line
-    // and its "\n" (if any): line i ends before m_starts[i + 1] - 1.
-    QList<quint32> m_starts;
+    enum class Encoding { Utf8, Windows1252 };
+    // The encoding and the lines, found once for the list and its copies.
+    struct Lines {
+        std::once_flag found;
+        Encoding encoding = Encoding::Utf8;
+        // The start of each line in the bytes, then one past the end of the
+        // last line and its "\n" (if any): line i ends before starts[i + 1] - 1.
+        // The first line starts after a byte-order mark that the decoding
+        // leaves out.
+        QList<quint32> starts;
+    };
+    // `text`: the bytes are the UTF-8 of a text given, not of a file.
+    NameList(const QByteArray &bytes, bool text);
+    const Lines &found() const;
+    // The bytes of line i (its "\r" cut).
+    QByteArrayView lineBytes(const Lines &lines, qsizetype i) const;
+    QString decoded(const Lines &lines, qsizetype i) const;
+
+    QByteArray m_bytes;
+    std::shared_ptr<const void> m_owner;   // what holds the bytes, when not m_bytes
+    bool m_text = false;
+    std::shared_ptr<Lines> m_lines;
 };
 
 // Loads a list by its name (found without regard to case) from the first folder
-// that holds it; empty when none does.
+// that holds it; empty when none does. The file is mapped and read in place,
+// where the system lets it be mapped: only the pages looked at are read, and
+// they are those the system keeps of the file anyway.
 NameList loadNameList(const QStringList &folders, const QString &fileName);
 
 // Vendor and device names of a PCI device (LookupPCINames).

@@ -3,9 +3,12 @@
 #include "sysinfo/device_names.h"
 #include "sysinfo/sysinfo_fixture_testing.h"
 
+#include "platform/file_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
+#include <thread>
 
 namespace velmar::sysinfo {
 namespace {
@@ -184,6 +187,100 @@ TEST(DeviceNames, LookupsInListFiles)
     };
     for (const UsbCase &c : usbCases)
         EXPECT_EQ(lookupUsbName(usb, c.vendor, c.product), c.name) << c.vendor << " " << c.product;
+}
+
+// The lines of a file's bytes: those of its text as decodeTextBytes() reads the
+// whole file (UTF-8, else Windows-1252), split at "\n", each without a "\r" at
+// its end, and the last left out when that leaves it empty.
+QStringList linesOfDecodedText(const QByteArray &bytes)
+{
+    QStringList lines = decodeTextBytes(bytes).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A list keeps a file's bytes and decodes only the lines looked at: each line is
+// the text the whole file decodes to, whichever encoding the file turns out to
+// be in, wherever a byte-order mark or an odd byte stands.
+TEST(DeviceNames, LinesOfFileBytesAreThoseOfTheDecodedText)
+{
+    const QByteArray cases[] = {
+        "V\t8086\tIntel\r\nD\t1234\tCaf\xC3\xA9 \xE2\x82\xAC\r\n",   // UTF-8
+        "V\t8086\tCaf\xE9 \x80\nD\t1234\t\x81\x8D\x9D\xFF",            // Windows-1252
+        "\xEF\xBB\xBFV\t8086\tIntel\n",                                  // a mark, UTF-8
+        "\xEF\xBB\xBFV\t8086\tIntel\n\xFF\n",                            // a mark, not UTF-8
+        "a\n\xEF\xBB\xBF" "b\n",                                         // a mark further on
+        "\xEF\xBB\xBF",
+        "a\xC0\xAF\n",           // an overlong "/"
+        "a\xED\xA0\x80\n",       // a surrogate
+        "a\n\xE2\x82",           // a sequence cut at the end of the file
+        "a\n\xF0\x9F\x98",
+        "\xEF\xBB",
+        "a\n\xE2\x82\xAC\xE2",
+        "a\n\xE2\x82\x41",       // ... and one broken off
+        "a\xE2\x82\n\xAC",       // ... and at a line's end
+        QByteArray("a\0b\r\n\0", 7),
+        "\r\n\r\n\r",
+    };
+    for (const QByteArray &bytes : cases) {
+        const NameList list = NameList::fromBytes(bytes);
+        const QStringList expected = linesOfDecodedText(bytes);
+        EXPECT_EQ(list.lines(), expected) << bytes.toHex(' ').constData();
+        EXPECT_EQ(list.lineCount(), expected.size()) << bytes.toHex(' ').constData();
+    }
+}
+
+// Lookups in the bytes of lists in either encoding, at the file's first and last
+// lines, past a vendor without devices, and of names that are not plain ASCII.
+TEST(DeviceNames, LookupsInFileBytes)
+{
+    for (const bool utf8 : {true, false}) {
+        const QByteArray e = utf8 ? "\xC3\xA9" : "\xE9";   // "é"
+        const QByteArray E = utf8 ? "\xC3\x89" : "\xC9";   // "É"
+        const QByteArray mark = utf8 ? "\xEF\xBB\xBF" : "";
+        const NameList pci = NameList::fromBytes(mark + "V\t1af4\tRed Hat, Inc.\r\n"
+                                                 "D\t1000\tVirtio network device\r\n"
+                                                 "V\t1b36\tSoci" + e + "t" + e + " without devices\r\n"
+                                                 "V\t8086\tIntel Corporation\r\n"
+                                                 "D\t10d3\t82574L Gigabit Network Connection\r\n"
+                                                 "D\t1d6b\tA device at the end " + e);
+        const PciCase pciCases[] = {
+            {0x1af4, 0x1000, "Red Hat, Inc.", "Virtio network device"},
+            {0x1b36, 0x10d3, "Soci\u00e9t\u00e9 without devices", "82574L Gigabit Network Connection"},
+            {0x8086, 0x1d6b, "Intel Corporation", "A device at the end \u00e9"},
+            {0x8086, 0x1000, "Intel Corporation", ""},
+            {0, 0x1000, "", "Virtio network device"},
+        };
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        // A list is read when first looked in, by whichever copy on whichever
+        // thread looks first.
+        const NameList copy = pci;
+        std::thread other([&] { expectPciLookups(copy, pciCases); });
+        expectPciLookups(pci, pciCases);
+        other.join();
+
+        const NameList usb = NameList::fromBytes(mark + "0001=Fry's Electronics\n"
+                                                 "0001:7778=Counterfeit flash drive\n"
+                                                 "f" + e + "00=A vendor of an odd number\n"
+                                                 "ffee=Soci" + e + "t" + e + "\n"
+                                                 "ffee:0100=Card Reader");
+        EXPECT_EQ(lookupUsbName(usb, 0x0001, 0x7778), "Counterfeit flash drive");
+        EXPECT_EQ(lookupUsbName(usb, 0x0001, 0), "Fry's Electronics");
+        EXPECT_EQ(lookupUsbName(usb, 0xffee, 0x0100), "Card Reader");
+        EXPECT_EQ(lookupUsbName(usb, 0xffee, 0x0200), "Soci\u00e9t\u00e9");
+        EXPECT_EQ(lookupUsbName(usb, 0xf000, 0), "");
+
+        // A model of letters that are not plain ASCII is compared as Qt
+        // compares text, ignoring case.
+        const NameList monitors = NameList::fromBytes(mark + E + "AB0001=Accented\nDEL4062=DELL U2410");
+        EXPECT_EQ(lookupMonitorName(monitors, QString::fromUtf8("\xC3\xA9" "ab0001")), "Accented");
+        EXPECT_EQ(lookupMonitorName(monitors, "del4062"), "DELL U2410");
+        EXPECT_EQ(lookupMonitorName(monitors, "EAB0001"), "");
+    }
 }
 
 // The lists the program ships.

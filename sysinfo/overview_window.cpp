@@ -372,6 +372,8 @@ void TfrmMSI_Overview::fillPage(int index)
         m_info->refreshUsb();
     else if (index == 18)
         m_info->refreshProcesses();
+    else if (index == 15 || index == 17)
+        m_info->readRest();   // the time zone's names, the software: a window's reading leaves them out
     const sysinfo::OverviewPage page = sysinfo::overviewPage(*m_info, index);
     QWidget *w = m_pageWidgets[index];
     QLayout *layout = w->layout();

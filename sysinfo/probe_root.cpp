@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace velmar::sysinfo {
@@ -108,20 +111,29 @@ QByteArray ProbeRoot::readBytes(const QString &machinePath, qint64 limit) const
 
 QByteArray ProbeRoot::readFile(const QString &machinePath, qint64 limit) const
 {
-    QFile file(path(machinePath));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read with the system's calls: a reading reads a few hundred small files,
+    // and QFile asks the system for each file's status twice besides.
+    const QByteArray name = QFile::encodeName(path(machinePath));
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
         return {};
     // sysfs and procfs files report a size of 0 or 4096, so read until the end
-    // or the limit rather than trusting the size.
+    // or the limit rather than trusting the size. (A folder reads as empty.)
     QByteArray out;
     char buffer[16384];
     while (out.size() < limit) {
         const qint64 want = std::min<qint64>(sizeof buffer, limit - out.size());
-        const qint64 got = file.read(buffer, want);
+        const ssize_t got = ::read(fd, buffer, std::size_t(want));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             break;
-        out.append(buffer, static_cast<int>(got));
+        out.append(buffer, qsizetype(got));
     }
+    ::close(fd);
     return out;
 }
 

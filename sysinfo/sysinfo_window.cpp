@@ -349,7 +349,9 @@ void Twnd_msi_Main::RefreshData()
         r->names = deviceNameLists(folders);
         if (options.pciNames.isEmpty())
             options.pciNames = r->names.pci;
-        r->info.refresh(root, options);
+        // The installed software and the processes are read when a report or
+        // the overview asks for them: no page of the tree shows them.
+        r->info.refresh(root, options, sysinfo::SystemInfo::Parts::TreePages);
         r->done = true;
         QMetaObject::invokeMethod(this, &Twnd_msi_Main::readingDone, Qt::QueuedConnection);
     });
@@ -518,6 +520,7 @@ void Twnd_msi_Main::Printtoxml1Click()
 void Twnd_msi_Main::saveReport(bool xml)
 {
     waitForReading();   // a report of the whole machine, never of a part
+    SystemInfo.readRest();
     const QString xmlFilter = QStringLiteral("XML files (*.xml)");
     const QString txtFilter = QStringLiteral("TXT files (*.txt)");
     QString selected = xml ? xmlFilter : txtFilter;
@@ -541,6 +544,7 @@ void Twnd_msi_Main::saveReport(bool xml)
 void Twnd_msi_Main::showOverviewPages(quint32 pages)
 {
     waitForReading();
+    SystemInfo.readRest();
     showOverview(this, SystemInfo, pages);
 }
 

@@ -500,6 +500,38 @@ TEST_F(SysinfoWindowTest, ReportsAreSavedUnderTheChosenNames)
     EXPECT_TRUE(env.messages.requests[0].text.startsWith("Cannot create file \""));
 }
 
+// No page of the tree shows the installed software, the processes or the time
+// zone's names: the window reads them when a report or the overview asks for
+// them, and the report holds them.
+TEST_F(SysinfoWindowTest, SoftwareAndProcessesAreReadForTheReportAndTheOverview)
+{
+    Twnd_msi_Main w;
+    w.waitForReading();
+    EXPECT_TRUE(w.systemInfo().hasRest());
+    EXPECT_TRUE(w.systemInfo().os.timeZone.standardName.isEmpty());
+    env.fileDialogs.saveName = env.folder + "report.txt";
+    w.N2Click();
+    EXPECT_FALSE(w.systemInfo().hasRest());
+    const QString zone = w.systemInfo().os.timeZone.standardName;
+    EXPECT_FALSE(zone.isEmpty());
+    const QString report = QString::fromStdString(Environment::readFile(env.folder + "report.txt"));
+    for (const QString &text : {QStringLiteral("bash"), QStringLiteral("5.2.15-2+b7"), QStringLiteral("my (odd) app"),
+                                QStringLiteral("4242"), zone})
+        EXPECT_TRUE(report.contains(text)) << text.toStdString();
+
+    Twnd_msi_Main overviewFirst;
+    overviewFirst.waitForReading();
+    onNextModal([](QWidget *modal) {
+        auto *overview = qobject_cast<TfrmMSI_Overview *>(modal);
+        ASSERT_NE(overview, nullptr);
+        overview->reject();
+    });
+    overviewFirst.cmSystemSummary();
+    EXPECT_FALSE(overviewFirst.systemInfo().hasRest());
+    ASSERT_FALSE(overviewFirst.systemInfo().software.isEmpty());
+    EXPECT_EQ(overviewFirst.systemInfo().software[0].name, "bash");
+}
+
 TEST_F(SysinfoWindowTest, ExportDialogShowsAndCopiesTheOverview)
 {
     Twnd_msi_Main w;

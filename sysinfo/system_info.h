@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -44,6 +45,7 @@ struct MachineInfo {
 
 // ---- Operating system --------------------------------------------------------------
 struct TimeZoneInfo {
+    QTimeZone zone;   // the zone, whose names nameTimeZone() gives
     QString displayName, standardName, daylightName;
     QDateTime standardStart, daylightStart;
     int standardBias = 0, daylightBias = 0;   // minutes
@@ -315,10 +317,19 @@ public:
     static QString copyrightNotice();
     QString about() const;   // "_About"
 
-    // Re-reads every probe from the files under `root`.
-    void refresh(const ProbeRoot &root, const ProbeOptions &options = {});
+    // What a refresh reads: every probe, or the parts that the tree's pages
+    // show, leaving the installed software, the processes and the time zone's
+    // names (the overview's and the report's alone, and the slowest to read) to
+    // readRest().
+    enum class Parts { All, TreePages };
+    // Re-reads every probe from the files under `root` (or those of `parts`).
+    void refresh(const ProbeRoot &root, const ProbeOptions &options = {}, Parts parts = Parts::All);
     // Re-reads every probe from the same root with the same options.
     void refresh();
+    // Reads the parts that the last refresh left out, if any.
+    void readRest();
+    // Whether the last refresh left parts to readRest().
+    bool hasRest() const { return m_rest != 0; }
     // Re-reads the memory figures only (the load labels' sampling).
     void refreshMemory();
     const ProbeRoot &root() const { return m_root; }
@@ -353,15 +364,23 @@ public:
     void refreshProcesses();
 
 private:
-    void refreshFrom(const ProbeRoot &root, const ProbeOptions &options);
+    void refreshFrom(const ProbeRoot &root, const ProbeOptions &options, Parts parts);
 
     ProbeRoot m_root;
     ProbeOptions m_options;
+    // The parts left to readRest().
+    enum Rest : quint8 { RestSoftware = 1, RestProcesses = 2, RestZoneNames = 4 };
+    quint8 m_rest = 0;
 };
 
 // ---- The probes, one function each (system_probes.cpp, device_probes.cpp) ----------
 MachineInfo readMachine(const ProbeRoot &root, const ProbeOptions &options);
-OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options);
+// With `zoneNames` false the time zone's standard and daylight names are left
+// empty, for nameTimeZone() to give.
+OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options, bool zoneNames = true);
+// Gives the time zone its standard and daylight names (the system's names of
+// them, in its language).
+void nameTimeZone(TimeZoneInfo &tz);
 CpuInfo readCpu(const ProbeRoot &root);
 MemoryInfo readMemory(const ProbeRoot &root);
 QList<MonitorRecord> readMonitors(const ProbeRoot &root);

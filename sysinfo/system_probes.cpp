@@ -270,7 +270,14 @@ QString connectionTypeOf(const ProbeRoot &root)
 
 } // namespace
 
-OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
+void nameTimeZone(TimeZoneInfo &tz)
+{
+    tz.standardName = tz.zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
+    tz.daylightName = tz.zone.hasDaylightTime() ? tz.zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName)
+                                                : tz.standardName;
+}
+
+OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options, bool zoneNames)
 {
     OsInfo os;
     QStringList release = root.readLines(QStringLiteral("/etc/os-release"), 200, 64 * 1024);
@@ -352,10 +359,10 @@ OsInfo readOs(const ProbeRoot &root, const ProbeOptions &options)
         zone = QTimeZone::utc();
     TimeZoneInfo &tz = os.timeZone;
     const QDateTime now = options.now.isValid() ? options.now : QDateTime::currentDateTime();
+    tz.zone = zone;
     tz.displayName = QString::fromUtf8(zone.id());
-    tz.standardName = zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName);
-    tz.daylightName = zone.hasDaylightTime() ? zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName)
-                                              : tz.standardName;
+    if (zoneNames)
+        nameTimeZone(tz);
     const QDateTime yearStart(QDate(now.date().year(), 1, 1), QTime(0, 0), QTimeZone::utc());
     const int standardOffset = zone.standardTimeOffset(now);
     tz.standardBias = 0;
@@ -813,14 +820,34 @@ QString SystemInfo::about() const
         + copyrightNotice();
 }
 
-void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options)
+void SystemInfo::refresh(const ProbeRoot &root, const ProbeOptions &options, Parts parts)
 {
     m_root = root;
     m_options = options;
-    refreshFrom(root.readingEachFileOnce(), options);
+    refreshFrom(root.readingEachFileOnce(), options, parts);
+    if (parts == Parts::All) {
+        software = readSoftware(root);
+        processes = readProcesses(root);
+        m_rest = 0;
+    } else {
+        software.clear();
+        processes.clear();
+        m_rest = RestSoftware | RestProcesses | RestZoneNames;
+    }
 }
 
-void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
+void SystemInfo::readRest()
+{
+    if (m_rest & RestSoftware)
+        software = readSoftware(m_root);
+    if (m_rest & RestProcesses)
+        processes = readProcesses(m_root);
+    if (m_rest & RestZoneNames)
+        nameTimeZone(os.timeZone);
+    m_rest = 0;
+}
+
+void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options, Parts parts)
 {
     // Several probes read the same files (/proc/mounts, /proc/net/route, the
     // host name, the monitors' status, the drivers' versions): `root` reads each
@@ -831,9 +858,8 @@ void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
     engines = EnginesInfo{};
     cpu = readCpu(root);
     memory = readMemory(root);
-    os = readOs(root, options);
+    os = readOs(root, options, parts == Parts::All);
     machine = readMachine(root, options);
-    software = readSoftware(root);
     network = readNetwork(root, options);
     monitors = readMonitors(root);
     display = readDisplay(root, devices, monitors, options.screen ? options.screen() : ScreenFacts{});
@@ -842,7 +868,6 @@ void SystemInfo::refreshFrom(const ProbeRoot &root, const ProbeOptions &options)
     printers = readPrinters(root);
     startup = readStartup(root, options);
     disks = readDisks(root);
-    processes = readProcesses(root);
 }
 
 void SystemInfo::refresh()
@@ -870,6 +895,7 @@ void SystemInfo::refreshUsb()
 void SystemInfo::refreshProcesses()
 {
     processes = readProcesses(m_root);
+    m_rest &= ~RestProcesses;
 }
 
 QString SystemInfo::osText() const

@@ -198,6 +198,58 @@ TEST_F(ProbeTest, PrintersSoftwareStartupProcesses)
     EXPECT_EQ(info.processes[0].workingSet, 411 * sysconf(_SC_PAGESIZE));
 }
 
+// A reading of the tree's pages leaves the installed software, the processes and
+// the time zone's names for later: read then, they are what a whole reading
+// reads, and a later reading of the tree's pages leaves them out again. What it
+// reads is the whole reading's.
+TEST_F(ProbeTest, ATreePagesReadingLeavesSoftwareAndProcessesForLater)
+{
+    const auto names = [](const SystemInfo &i) {
+        QStringList out;
+        for (const SoftwareProduct &p : i.software)
+            out << "software " + p.name + " " + p.version;
+        for (const ProcessRecord &p : i.processes)
+            out << QStringLiteral("process %1 %2").arg(p.pid).arg(p.name);
+        if (!i.os.timeZone.standardName.isEmpty() || !i.os.timeZone.daylightName.isEmpty())
+            out << "zone " + i.os.timeZone.standardName + " / " + i.os.timeZone.daylightName;
+        return out;
+    };
+    ASSERT_FALSE(info.hasRest());
+    const QStringList whole = names(info);
+    ASSERT_EQ(whole.size(), 5);
+
+    SystemInfo tree;
+    tree.refresh(machine.probeRoot(), FixtureMachine::options(), SystemInfo::Parts::TreePages);
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_TRUE(names(tree).isEmpty());
+    EXPECT_EQ(tree.machine.name, info.machine.name);
+    EXPECT_EQ(tree.printers.names, info.printers.names);
+    EXPECT_EQ(tree.startup.size(), info.startup.size());
+    EXPECT_EQ(tree.devices.size(), info.devices.size());
+    EXPECT_EQ(tree.os.timeZone.displayName, "Europe/Berlin");
+    EXPECT_EQ(tree.os.timeZone.daylightStart, info.os.timeZone.daylightStart);
+
+    // The overview's own re-reading of the processes leaves the software to read.
+    tree.refreshProcesses();
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_EQ(tree.processes.size(), 2);
+    tree.readRest();
+    EXPECT_FALSE(tree.hasRest());
+    EXPECT_EQ(names(tree), whole);
+    // Read once: a second call reads nothing anew.
+    machine.write("/var/lib/dpkg/status", "");
+    tree.readRest();
+    EXPECT_EQ(names(tree), whole);
+
+    tree.refresh(machine.probeRoot(), FixtureMachine::options(), SystemInfo::Parts::TreePages);
+    EXPECT_TRUE(tree.hasRest());
+    EXPECT_TRUE(names(tree).isEmpty());
+    tree.refresh();
+    EXPECT_FALSE(tree.hasRest());
+    EXPECT_EQ(tree.processes.size(), 2);
+    EXPECT_TRUE(tree.software.isEmpty());   // the emptied status file
+}
+
 // The resident memory of a process is the kernel's exact count: VmRSS of its
 // status file, else the resident pages of statm; a kernel thread, which has no
 // memory of its own (no VmRSS line), uses none.
@@ -677,6 +729,8 @@ TEST(ProbeRootReads, AreBounded)
     machine.write("/big", QByteArray(100000, 'x'));
     const ProbeRoot root = machine.probeRoot();
     EXPECT_EQ(root.readBytes("/big", 1000).size(), 1000);
+    EXPECT_EQ(root.readBytes("/big", 20000), QByteArray(20000, 'x'));   // more than one read's worth
+    EXPECT_EQ(root.readBytes("/big"), QByteArray(100000, 'x'));
     EXPECT_EQ(root.readBytes("/missing").size(), 0);
     EXPECT_EQ(root.readInt("/missing", -7), -7);
     machine.write("/hex", "0x1f\n");
@@ -686,6 +740,7 @@ TEST(ProbeRootReads, AreBounded)
         machine.write(QStringLiteral("/many/card%1").arg(i), "");
     EXPECT_EQ(root.list("/many", 3), QStringList({"card0", "card1", "card2"}));
     EXPECT_EQ(root.list("/many").at(10), "card10");
+    EXPECT_TRUE(root.readBytes("/many").isEmpty());   // a folder reads as nothing
 }
 
 // One reading of the machine reads each file once: a later read of the same file
