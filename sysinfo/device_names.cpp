@@ -86,20 +86,26 @@ NameList::NameList(const QStringList &lines)
 {
 }
 
-NameList NameList::fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner)
+NameList NameList::fromBytes(const QByteArray &bytes)
 {
-    NameList list(bytes, false);
-    if (!bytes.isEmpty())
-        list.m_owner = std::move(owner);
+    return NameList(bytes, false);
+}
+
+NameList NameList::ofFile(const QString &path)
+{
+    NameList list;
+    list.m_lines = std::make_shared<Lines>();
+    list.m_lines->path = path;
     return list;
 }
 
 NameList::NameList(const QByteArray &bytes, bool text)
-    : m_bytes(bytes)
-    , m_text(text)
+    : m_text(text)
 {
-    if (!m_bytes.isEmpty())
+    if (!bytes.isEmpty()) {
         m_lines = std::make_shared<Lines>();
+        m_lines->bytes = bytes;
+    }
 }
 
 const NameList::Lines &NameList::found() const
@@ -110,17 +116,23 @@ const NameList::Lines &NameList::found() const
     }
     std::call_once(m_lines->found, [this] {
         Lines &found = *m_lines;
+        if (!found.path.isEmpty()) {
+            QFile file(found.path);
+            if (file.open(QIODevice::ReadOnly))
+                found.bytes = file.read(MaxNameListBytes);
+        }
+        const QByteArray &bytes = found.bytes;
         qsizetype skip = 0;
-        qsizetype size = m_bytes.size();
+        qsizetype size = bytes.size();
         if (m_text) {
             found.encoding = Encoding::Utf8;
-        } else if (const qsizetype length = utf8Length(m_bytes); length >= 0) {
+        } else if (const qsizetype length = utf8Length(bytes); length >= 0) {
             found.encoding = Encoding::Utf8;
             size = length;
             // A byte-order mark at the start is no part of the text where the
             // decoder leaves it out.
             static const QByteArrayView bom("\xEF\xBB\xBF");
-            if (m_bytes.startsWith(bom) && QString(QStringDecoder(QStringDecoder::Utf8).decode(bom)).isEmpty())
+            if (bytes.startsWith(bom) && QString(QStringDecoder(QStringDecoder::Utf8).decode(bom)).isEmpty())
                 skip = bom.size();
         } else {
             found.encoding = Encoding::Windows1252;
@@ -139,7 +151,7 @@ const NameList::Lines &NameList::found() const
             cut = starts.size() > qsizetype(MaxNameListLines) + 1;
             return !cut;
         };
-        const char *const begin = m_bytes.constData();
+        const char *const begin = bytes.constData();
         const char *const end = begin + size;
         const auto next = [&](const char *from) {
             return from < end ? static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from))) : nullptr;
@@ -167,16 +179,16 @@ qsizetype NameList::lineCount() const
     return lines.starts.isEmpty() ? 0 : lines.starts.size() - 1;
 }
 
-QByteArrayView NameList::lineBytes(const Lines &lines, qsizetype i) const
+QByteArrayView NameList::lineBytes(const Lines &lines, qsizetype i)
 {
     const qsizetype start = lines.starts[i];
     qsizetype end = qsizetype(lines.starts[i + 1]) - 1;
-    if (end > start && m_bytes[end - 1] == '\r')
+    if (end > start && lines.bytes[end - 1] == '\r')
         --end;
-    return QByteArrayView(m_bytes).sliced(start, end - start);
+    return QByteArrayView(lines.bytes).sliced(start, end - start);
 }
 
-QString NameList::decoded(const Lines &lines, qsizetype i) const
+QString NameList::decoded(const Lines &lines, qsizetype i)
 {
     const QByteArrayView bytes = lineBytes(lines, i);
     if (lines.encoding == Encoding::Windows1252)
@@ -220,7 +232,7 @@ qsizetype NameList::indexOfLineStartingWith(QStringView prefix, qsizetype from) 
     // then with the line (its "\r" cut) only where a piece starts with the
     // prefix.
     const QByteArray key = prefix.toLatin1();
-    const char *bytes = m_bytes.constData();
+    const char *bytes = lines.bytes.constData();
     const quint32 *starts = lines.starts.constData();
     for (qsizetype i = from; i < count; ++i) {
         const char *p = bytes + starts[i];
@@ -263,16 +275,9 @@ NameList loadNameList(const QStringList &folders, const QString &fileName)
         if (folder.isEmpty())
             continue;
         const QString path = findFileNoCase(folder, fileName);
-        auto file = std::make_shared<QFile>(path);
-        if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly))
-            continue;
-        // The mapping lasts as long as the file object, which the list's
-        // copies hold.
-        const qint64 size = qMin(file->size(), MaxNameListBytes);
-        if (uchar *mapped = size > 0 ? file->map(0, size) : nullptr)
-            return NameList::fromBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size),
-                                       std::move(file));
-        return NameList::fromBytes(file->read(MaxNameListBytes));
+        QFile file(path);
+        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+            return NameList::ofFile(path);
     }
     return {};
 }

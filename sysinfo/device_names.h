@@ -43,9 +43,10 @@ public:
     NameList(std::initializer_list<QString> lines);
     explicit NameList(const QStringList &lines);
     // A list of the bytes of a file, read as decodeTextBytes() reads them.
-    // `owner`, when given, keeps the bytes alive as long as a copy of the list
-    // is (a mapping of the file the bytes are read from in place).
-    static NameList fromBytes(const QByteArray &bytes, std::shared_ptr<const void> owner = {});
+    static NameList fromBytes(const QByteArray &bytes);
+    // The list of the file at `path`, read when the list is first looked in
+    // (at most MaxNameListBytes of it); empty if it cannot be read then.
+    static NameList ofFile(const QString &path);
 
     bool isEmpty() const { return lineCount() == 0; }
     qsizetype lineCount() const;
@@ -63,6 +64,8 @@ private:
     // The encoding and the lines, found once for the list and its copies.
     struct Lines {
         std::once_flag found;
+        QString path;       // a file still to be read, when not empty
+        QByteArray bytes;
         Encoding encoding = Encoding::Utf8;
         // The start of each line in the bytes, then one past the end of the
         // last line and its "\n" (if any): line i ends before starts[i + 1] - 1.
@@ -74,19 +77,17 @@ private:
     NameList(const QByteArray &bytes, bool text);
     const Lines &found() const;
     // The bytes of line i (its "\r" cut).
-    QByteArrayView lineBytes(const Lines &lines, qsizetype i) const;
-    QString decoded(const Lines &lines, qsizetype i) const;
+    static QByteArrayView lineBytes(const Lines &lines, qsizetype i);
+    static QString decoded(const Lines &lines, qsizetype i);
 
-    QByteArray m_bytes;
-    std::shared_ptr<const void> m_owner;   // what holds the bytes, when not m_bytes
     bool m_text = false;
     std::shared_ptr<Lines> m_lines;
 };
 
 // Loads a list by its name (found without regard to case) from the first folder
-// that holds it; empty when none does. The file is mapped and read in place,
-// where the system lets it be mapped: only the pages looked at are read, and
-// they are those the system keeps of the file anyway.
+// that holds it; empty when none does. The file is read into memory when the
+// list is first looked in (not mapped: a file cut short by another program
+// while it is mapped would stop this one).
 NameList loadNameList(const QStringList &folders, const QString &fileName);
 
 // Vendor and device names of a PCI device (LookupPCINames).

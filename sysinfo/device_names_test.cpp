@@ -89,6 +89,40 @@ TEST(DeviceNames, ListsLoadFromTheFirstFolderHoldingThem)
     EXPECT_TRUE(loadNameList({}, "PCIDEVS.TXT").isEmpty());
 }
 
+// A list is kept for the run: once looked in, it keeps its names whatever
+// becomes of its file (another program may cut it short or rewrite it in
+// place, which must not stop this one or change the names it gives).
+TEST(DeviceNames, AListLookedInKeepsItsNamesWhenItsFileChanges)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/PCIDEVS.TXT";
+    QByteArray text;
+    for (int vendor = 0x1000; vendor < 0x1400; ++vendor)
+        text += "V\t" + QByteArray::number(vendor, 16) + "\tVendor " + QByteArray::number(vendor) + "\n";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+
+    const NameList pci = loadNameList({folder.path()}, "PCIDEVS.TXT");
+    const NameList copy = pci;
+    QString vendor, device;
+    lookupPciNames(pci, 0x13ff, 0, vendor, device);
+    ASSERT_EQ(vendor, "Vendor 5119");
+
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(10));
+    f.close();
+    for (const NameList *list : {&pci, &copy}) {
+        lookupPciNames(*list, 0x13ff, 0, vendor, device);
+        EXPECT_EQ(vendor, "Vendor 5119");
+        lookupPciNames(*list, 0x1000, 0, vendor, device);
+        EXPECT_EQ(vendor, "Vendor 4096");
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(copy.lineCount(), 0x400);
+}
+
 TEST(DeviceNames, ListsSplitIntoTheirLines)
 {
     struct Case {
