@@ -12,9 +12,7 @@ constexpr long double grainMass = 0.00006479891L;
 constexpr long double gramMass = 0.001L;
 constexpr long double kilogramMass = 1L;
 constexpr long double milligramMass = 0.000001L;
-constexpr long double ounceMass = 0.028349523L;
 constexpr long double poundMass = 0.45359237L;
-constexpr long double longTonMass = 1016.0469L;
 constexpr long double shortTonMass = 907.18474L;
 
 // Volumes in cubic meters: the cube of each length in meters, (10^n m)^3 = 10^3n m^3.
