@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace velmar {
 namespace {
@@ -239,7 +240,12 @@ TEST(Sheet, NewItemsChooseTheIndexGivenOrNoneWhereItIsNoItem)
         EXPECT_EQ(s.index(QStringLiteral("Unit")), c.chosen) << c.index;
         EXPECT_EQ(s.text(QStringLiteral("Unit")), c.chosen < 0 ? QString() : three.at(c.chosen)) << c.index;
         s.setItems(QStringLiteral("Basket"), three, c.index);
-        EXPECT_EQ(s.chosen(QStringLiteral("Basket")), c.chosen < 0 ? QList<int>{} : QList<int>{c.chosen}) << c.index;
+        // (Compared as vectors: Qt's own comparison of two empty lists hands
+        // memcmp a null pointer.)
+        const QList<int> chosen = s.chosen(QStringLiteral("Basket"));
+        EXPECT_EQ(std::vector<int>(chosen.begin(), chosen.end()),
+                  c.chosen < 0 ? std::vector<int>{} : std::vector<int>{c.chosen})
+            << c.index;
     }
     EXPECT_EQ(s.takeWritten(), (QStringList{QStringLiteral("Unit"), QStringLiteral("Basket")}));
 }
