@@ -5,40 +5,12 @@
 // calculator frame (calculator_frame.h) builds the controls from it.
 //
 // A table is a few constexpr arrays, one per kind of entry, written with
-// designated initialisers so every row reads as what it says:
-//
-//   using namespace velmar::design;
-//   constexpr Box Boxes[] = {
-//       title("BloodSugarTitle", "Blood Sugar Level", {8, 6, 484, 36}),
-//       group("USGroup", " U.S. Blood Sugar Level ", {8, 52, 238, 92}),
-//   };
-//   constexpr Field Fields[] = {
-//       {.name = "USBSEnter", .parent = "USGroup",
-//        .label = "Milligrams per deciliter, mg/dL:", .labelRect = {10, 24, 220, 20},
-//        .rect = {10, 52, 150, 24}, .decimals = 5, .hint = "Enter U.S. blood sugar level"},
-//   };
-//   constexpr Note Notes[] = {
-//       {.name = "BloodSugarNote", .text = "Enter blood sugar level ...", .rect = {8, 156, 484, 36},
-//        .colour = Colour::Blue, .align = Align::Centre},
-//   };
-//   ... .design = {.boxes = Boxes, .fields = Fields, .notes = Notes} ...
-//
-// Runs of fields one under another are placed by a Column: its rows give no
-// rectangles, the column gives them all (see Column).
-//
-// Names are component names and become the controls' objectNames. A field's
-// label is named <field>Label, the label after it <field>Unit. A parent is named
-// by its component name; no parent is the window itself. Entries are made in
-// table order (boxes first, then fields, columns, notes, buttons), so a parent
-// comes before what it holds. Other controls (choices, spin boxes, check
-// boxes, radio groups, lists, lines and pages of text, sliders, dates and
-// times, grids) are rows of `controls`, a row of its kind each
-// (Choice{...}, SpinBox{...} ...), made last.
-//
-// Beyond the controls a design may name checks between fields (a dew point not
-// above the air temperature), runs of linked fields (computed from whichever
-// of them the user typed last), the fields its compute button solves for, and
-// runs of check boxes of which one at most is ticked.
+// designated initialisers so every row reads as what it says;
+// docs/calculator-window.md ("The design table") shows one and lists what
+// each entry makes. Names are component names and become the controls'
+// objectNames. Entries are made in table order (boxes first, then fields,
+// columns, notes, buttons, the other controls last), so a parent comes before
+// what it holds.
 
 #include <limits>
 #include <optional>
@@ -78,13 +50,10 @@ struct Rect {
 
 // The colour a window asks for a text (or a background): the standard colours
 // by name, a colour setting the windows share, or one of a window's own (a
-// setting of core/global.h the window names: Colour::setting(&MatDenBack)).
-// What is shown is the colour asked for, or a readable shade of it where it
-// would not read on what is behind it (the colour schemes' legibility rule),
-// so a text stays readable in every scheme. A setting is read when the colour
-// is shown, so a changed setting shows at the next show.
-class Colour {
-public:
+// setting of core/central_settings.h the window names:
+// Colour::setting(&MatDenBack)). What is shown, and when a setting is read:
+// docs/calculator-window.md, its paragraph "Looks".
+struct Colour {
     enum Named {
         Design,           // the window's own (text: its text colour; background: none of its own)
         Black,
@@ -112,15 +81,15 @@ public:
         ListColour,       // the colour setting ListColor (the background of lists and panels)
     };
 
-    constexpr Colour(Named named = Design)   // NOLINT: a named colour is a Colour
-        : m_named(named)
+    constexpr Colour(Named name = Design)   // NOLINT: a named colour is a Colour
+        : named(name)
     {
     }
     // A colour setting of the window's own, by the address of its value.
     static constexpr Colour setting(const int *value)
     {
         Colour c;
-        c.m_setting = value;
+        c.settingValue = value;
         return c;
     }
     // A colour of the window's own that no setting changes, by its red, green
@@ -128,21 +97,15 @@ public:
     static constexpr Colour rgb(int red, int green, int blue)
     {
         Colour c;
-        c.m_number = (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+        c.number = (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
         return c;
     }
 
-    constexpr Named named() const { return m_named; }
-    // The setting's value, null for a named colour.
-    constexpr const int *settingValue() const { return m_setting; }
-    // The colour number (0x00BBGGRR) of an rgb() colour, -1 for any other.
-    constexpr int number() const { return m_number; }
     friend constexpr bool operator==(const Colour &, const Colour &) = default;
 
-private:
-    Named m_named = Design;
-    const int *m_setting = nullptr;
-    int m_number = -1;
+    Named named = Design;
+    const int *settingValue = nullptr;   // the setting's value, null for a named colour
+    int number = -1;                     // the colour number (0x00BBGGRR) of an rgb() colour, -1 for any other
 };
 
 // The face of a text: a face the windows' design names, drawn with the family
@@ -185,48 +148,25 @@ enum class Focus {
     None,     // never: the mouse alone works it
 };
 
-// A property of a control's Qt widget by Qt's own name, set once the frame
-// has built the control (so over anything the frame set): what one window asks
-// of a widget that the table has no word for. The value is a truth, a whole
-// number or a text (a text also names an enumeration's key):
-//   .qt = {{"maxVisibleItems", 15}}      a choice whose open list shows 15 entries
-//   .qt = {{"indent", 4}}                a note with pixels before its text
-//   .qt = {{"focusPolicy", "NoFocus"}}
-// A name the widget has no property of, or a value its property does not
-// take, stops the window's build with a message naming both. What the frame
-// shows from the sheet (a text, a value, a tooltip) and the looks it keeps
-// (colours, lettering) are the table's to say, not a property's.
-class QtValue {
-public:
+// A property of a control's Qt widget by Qt's own name (a row's `.qt`), set
+// once the frame has built the control (so over anything the frame set): what
+// one window asks of a widget that the table has no word for
+// (docs/calculator-window.md, "Qt's own properties"). What the frame shows
+// from the sheet (a text, a value, a tooltip) and the looks it keeps (colours,
+// lettering) are the table's to say, not a property's. The value is none, a
+// truth, a whole number or a text (UTF-8; a text also names an enumeration's
+// key), in the order of Type.
+struct QtValue : std::variant<std::monostate, bool, int, const char *> {
+    using variant::variant;
     enum Type { None, Bool, Int, Text };
 
-    constexpr QtValue() = default;
-    constexpr QtValue(bool value)   // NOLINT: a truth is a value
-        : m_type(Bool)
-        , m_int(value)
-    {
-    }
-    constexpr QtValue(int value)   // NOLINT: a whole number is a value
-        : m_type(Int)
-        , m_int(value)
-    {
-    }
-    constexpr QtValue(const char *value)   // NOLINT: a text (UTF-8) is a value
-        : m_type(Text)
-        , m_text(value)
-    {
-    }
-
-    constexpr Type type() const { return m_type; }
-    constexpr bool toBool() const { return m_int != 0; }
-    constexpr int toInt() const { return m_int; }
-    constexpr const char *text() const { return m_text; }
-
-private:
-    Type m_type = None;
-    int m_int = 0;
-    const char *m_text = nullptr;
+    constexpr Type type() const { return Type(index()); }
+    constexpr bool toBool() const { return std::get<Bool>(*this); }
+    constexpr int toInt() const { return std::get<Int>(*this); }
+    constexpr const char *text() const { return std::get<Text>(*this); }
 };
+static_assert(QtValue(true).type() == QtValue::Bool && QtValue(15).type() == QtValue::Int
+              && QtValue("NoFocus").type() == QtValue::Text && QtValue().type() == QtValue::None);
 
 struct QtProperty {
     const char *name = nullptr;   // null: none (the rest of a row's properties)
@@ -252,14 +192,11 @@ struct Box {
     const char *caption = "";        // title, group caption, tab caption of a page
     Rect rect{};                     // not for a page: it fills its page control
     const char *parent = nullptr;    // a page: its page control
-    // A group: the text colour of its caption and of the labels and fields it
-    // holds that have none of their own (a handler may change it:
-    // Sheet::setColour). A panel or group: its background (panel() gives a
-    // panel the colour setting ListColor unless it names another).
+    // A group: the text colour and size of its caption and of what it holds
+    // that has none of its own (docs/calculator-window.md, "Looks", "Type"); a
+    // title: the size of its caption; a page control: of its tabs.
     Colour colour = Colour::Design;
-    Colour background = Colour::Design;
-    // A title or group: the size of its caption and (a group) of the texts it
-    // holds that have none of their own; a page control: of its tabs.
+    Colour background = Colour::Design;   // a panel's (panel(): ListColor) or group's
     int pixels = 0;
     // ---- Looks beyond the common ones
     const char *hint = nullptr;      // a panel, title or group: its tooltip
@@ -307,15 +244,8 @@ enum class Kind {
 
 // One numeric field with its labels. A label left of the field on the same
 // line is right-aligned (its colon stands by the field); other labels are
-// left-aligned.
-//
-// An input's range is what it accepts: a number outside it gets a message
-// (`rangeMessage`, or one naming the field by `what`, else by its label, and
-// its range) and leaves the results that need it empty. An input opens at
-// `start` (and Clear brings it back there); without one at 0, but a field a
-// Solve finds (an Unknown of the design) opens empty. One that says
-// `opensEmpty`, or whose start lies outside its range, opens empty. A result
-// opens empty.
+// left-aligned. What its range and start do: docs/calculator-window.md
+// ("Every input field carries its range", "An input starts at").
 struct Field {
     const char *name = nullptr;
     const char *parent = nullptr;
@@ -368,6 +298,7 @@ enum class ControlKind {
 // A line's rule of what the user types (Line::typed): given the text a key,
 // a paste or a cut would make, with its caret, and the text before, it may
 // rewrite the text and the caret, and takes the change (true) or refuses it.
+// Plain code on texts, so the logic's tests try it without a window.
 using TypedRule = bool (*)(QString &text, int &caret, const QString &before);
 
 // How a radio group places its buttons within its box.
@@ -387,21 +318,16 @@ struct Item {
     const char *hint = nullptr;
 };
 
-// The other controls, a row of its own kind each: a choice, a spin box, a
-// check box, a radio group, a list, a list of several choices, a line or
-// several lines of text, a slider, a date, a time, a date and time, a grid.
-// A row has only the members its kind reads, so a member of another kind does
-// not compile; the members they share mean what a field's do (`what`: its
-// name in messages, default: its label or name). They are made last, in table
-// order, each by its kind's adapter of the frame (calculator_frame_kinds.h).
-//   constexpr Control Controls[] = {
-//       Choice{.name = "UnitBox", .rect = {8, 8, 120, 24}, .items = Units, .setting = {"Tank", "Units"}},
-//       CheckBox{.name = "RoundCk", .rect = {8, 40, 120, 22}, .ticked = true, .caption = "Round"},
-//   };
+// The other controls, a row of its own kind each (Control). A row has only
+// the members its kind reads, so a member of another kind does not compile;
+// the members they share mean what a field's do (`what`: its name in
+// messages, default: its label or name). They are made last, in table order,
+// each by its kind's adapter of the frame (calculator_frame_kinds.h).
 
 // The members every row of a control has, around its kind's own: first its
 // name, parent and place (and the label before or above it, but for a check
-// box and a radio group, which have a caption), last its looks.
+// box and a radio group, which have a caption), then its looks and the Qt
+// properties of its widget.
 #define VELMAR_UNLABELLED_ROW                                                                                     \
     const char *name = nullptr;                                                                                   \
     const char *parent = nullptr;                                                                                 \
@@ -419,7 +345,8 @@ struct Item {
     bool bold = false;                                                                                            \
     Face face = Face::Design;                                                                                     \
     int pixels = 0;                                                                                               \
-    Focus focus = Focus::Design;
+    Focus focus = Focus::Design;                                                                                  \
+    QtProperty qt[MostQtProperties] = {};
 
 // A drop-down list of `items` (QComboBox); its text is the item chosen.
 struct Choice {
@@ -437,11 +364,14 @@ struct Choice {
     // matches (null: any). A key that would make the text not match is refused.
     const char *pattern = nullptr;
     VELMAR_ROW_LOOKS
-    QtProperty qt[MostQtProperties] = {};   // of its QComboBox
 };
 
 // A whole number from `min` to `max`: with arrows (SpinBox, a QSpinBox) or on
-// a horizontal slider (Slider, a track bar).
+// a horizontal slider (Slider, a track bar). A spin box whose number counts
+// only once it is typed in full (the box left, Enter) or stepped, not at each
+// digit, says .qt = {{"keyboardTracking", false}}: for a window whose handler
+// starts over on a value it cannot take, which must not break into the number
+// being typed.
 template <int K>
 struct WholeNumber {
     VELMAR_LABELLED_ROW
@@ -451,11 +381,6 @@ struct WholeNumber {
     const char *hint = nullptr;
     Setting setting{};               // keeps the number
     VELMAR_ROW_LOOKS
-    // A spin box whose number counts only once it is typed in full (the box
-    // left, Enter) or stepped, not at each digit, says {"keyboardTracking",
-    // false}: for a window whose handler starts over on a value it cannot
-    // take, which must not break into the number being typed.
-    QtProperty qt[MostQtProperties] = {};
 };
 using SpinBox = WholeNumber<0>;
 using Slider = WholeNumber<1>;
@@ -468,7 +393,6 @@ struct CheckBox {
     const char *hint = nullptr;
     Setting setting{};               // keeps 1 ticked, 0 not
     VELMAR_ROW_LOOKS
-    QtProperty qt[MostQtProperties] = {};
 };
 
 // A group box with its caption holding one radio button per `buttons` row,
@@ -484,16 +408,11 @@ struct RadioGroup {
     Setting setting{};               // keeps the index chosen
     Layout layout = Layout::Placed;
     VELMAR_ROW_LOOKS
-    QtProperty qt[MostQtProperties] = {};   // of its QGroupBox
 };
 
 // A list box of `items`: one chosen (List), or several (MultiList; `index`
-// the one chosen first). Every entry `itemHeight` pixels high at the design
-// size, growing and shrinking with the list's lettering (0: its text's own);
-// the entries in `columns` columns across the list's width, filled top to
-// bottom and scrolled sideways (0: one column, scrolled downwards;
-// FittedColumns: each column as wide as its widest entry, as many as the
-// entries need, the scroll bar across its foot always shown).
+// the one chosen first). Its entries' height and columns and its search by
+// typed letters: docs/calculator-window.md, its paragraph "Place and focus".
 struct List {
     VELMAR_LABELLED_ROW
     std::span<const char *const> items;
@@ -501,19 +420,12 @@ struct List {
     bool opensEmpty = false;         // none chosen then, whatever `index` says
     const char *hint = nullptr;
     Setting setting{};               // keeps the index chosen
-    // Typed letters find the entry (IncrementalListBox), which stands at the
-    // top of the list. A typed letter that finds no entry is dropped with a
-    // beep, or without one (`quiet`: the window shows the search). Esc
-    // forgets the search and goes on to the window (its Cancel);
-    // `escapeClears`: it leaves no entry chosen and stays in the list (a
-    // window that does not close on Esc).
-    bool typeAhead = false;
+    bool typeAhead = false;          // typed letters find the entry (IncrementalListBox)
     VELMAR_ROW_LOOKS
-    int itemHeight = 0;
-    int columns = 0;
-    bool quiet = false;
-    bool escapeClears = false;
-    QtProperty qt[MostQtProperties] = {};
+    int itemHeight = 0;              // at the design size, with its lettering (0: its text's own)
+    int columns = 0;                 // filled top to bottom (0: one, scrolled downwards; FittedColumns)
+    bool quiet = false;              // a typed letter that finds no entry is dropped without a beep
+    bool escapeClears = false;       // Esc chooses no entry and stays in the list
 };
 struct MultiList {
     VELMAR_LABELLED_ROW
@@ -525,50 +437,26 @@ struct MultiList {
     VELMAR_ROW_LOOKS
     int itemHeight = 0;
     int columns = 0;
-    QtProperty qt[MostQtProperties] = {};
 };
 
 // A line of plain text (Line, a QLineEdit) or several lines (Text, a
-// QPlainTextEdit).
-//   readOnly: shows a result, not typed into.
-//   accepts: the characters it takes (null: any). A key typed that is not
-//     among them goes in with a beep, and the line is told of with `refusal`
-//     (or a message naming the field and the characters) when it is left or
-//     Enter is pressed: never dropped, never a box while it is typed.
-//     (`refusal` is also what a line tells at once of a change its `typed`
-//     rule refuses.)
-//   windowRewrites: the window's handler may rewrite the text while it is
-//     typed in (a number it shows in its own form as it is typed, the caret
-//     kept); otherwise a field being typed in keeps what the user typed.
+// QPlainTextEdit). What a line tells of a key it does not take or of a text
+// too long, and what its rules do: docs/calculator-window.md, its paragraph
+// "No field drops or swallows a key".
 struct Line {
     VELMAR_LABELLED_ROW
     int maxLength = 0;               // the most characters (0: no limit)
-    // `maxLength` only bounds the number the line holds (the largest number
-    // it converts has that many digits): a longer text is judged by its
-    // value, and the window's handler tells of a number too large, naming the
-    // largest and the text typed. Otherwise a text longer than `maxLength` is
-    // kept as typed, converts nothing, and the frame tells "<what> takes at
-    // most <maxLength> characters." when the line is left or on Enter.
-    bool maxIsValue = false;
+    bool maxIsValue = false;         // `maxLength` only bounds the number it holds, judged by its value
     const char *hint = nullptr;
     Setting setting{};               // keeps the text
-    bool readOnly = false;
-    const char *accepts = nullptr;
-    const char *refusal = nullptr;
-    // The texts it holds, as a regular expression the whole text matches
-    // (null: any). A key that would make the text not match is refused (a
-    // number of digits only).
-    const char *pattern = nullptr;
-    bool windowRewrites = false;
+    bool readOnly = false;           // shows a result, not typed into
+    const char *accepts = nullptr;   // the characters it takes (null: any)
+    const char *refusal = nullptr;   // what it tells of a key or change it does not take
+    const char *pattern = nullptr;   // a regular expression its whole text matches (null: any)
+    bool windowRewrites = false;     // the window's handler may rewrite it while it is typed in
     VELMAR_ROW_LOOKS
     Align align = Align::Design;     // of its text (Design: left)
-    // The rule of what the user types (TypedRule; null: any text). A change
-    // it refuses leaves the line as it was, and is told at once with
-    // `refusal` where the row gives one (the key is gone; a key past the
-    // line's most characters is told so too). Plain code on texts, so the
-    // logic's tests try it without a window.
-    TypedRule typed = nullptr;
-    QtProperty qt[MostQtProperties] = {};
+    TypedRule typed = nullptr;       // the rule of what the user types (null: any text)
 };
 struct Text {
     VELMAR_LABELLED_ROW
@@ -584,7 +472,6 @@ struct Text {
     // scrolled sideways, the vertical scroll bar always in place (a listing,
     // whose lines keep their width whatever its length).
     bool wraps = true;
-    QtProperty qt[MostQtProperties] = {};
 };
 
 // A date (Date: a QDateEdit with a calendar, in the user's long form), a time
@@ -599,7 +486,6 @@ struct Moment {
     const char *earliest = nullptr;
     const char *latest = nullptr;
     VELMAR_ROW_LOOKS
-    QtProperty qt[MostQtProperties] = {};
 };
 using Date = Moment<0>;
 using DateTime = Moment<2>;
@@ -608,7 +494,6 @@ struct Time {
     const char *hint = nullptr;
     Setting setting{};               // keeps "HH:mm:ss"
     VELMAR_ROW_LOOKS
-    QtProperty qt[MostQtProperties] = {};
 };
 
 // A grid of text cells (QTableWidget) of `columns` columns and `rows` rows,
@@ -625,7 +510,6 @@ struct Grid {
     VELMAR_ROW_LOOKS
     int itemHeight = 0;
     int columns = 0;
-    QtProperty qt[MostQtProperties] = {};
 };
 
 // A row of the design's controls: the row of its kind, which the frame reads
@@ -720,13 +604,7 @@ struct Button {
 };
 
 // Inputs that are each in range but do not go together (a dew point above the
-// air temperature). Whenever every field named holds a value, `holds` is asked;
-// false makes the typed fields among them invalid, so the results that need
-// them stay empty, and `message` (naming the fields) is shown when such a field
-// is left, on Enter and on the window's compute button.
-//   {.fields = {"DewPointEdit", "TempEdit"},
-//    .holds = [](const Sheet &s) { return *s["DewPointEdit"] <= *s["TempEdit"]; },
-//    .message = "The dew point cannot be above the air temperature."}
+// air temperature): docs/calculator-window.md, "Checks between fields".
 struct Check {
     const char *fields[4] = {};
     bool (*holds)(const Sheet &s) = nullptr;
@@ -740,36 +618,25 @@ constexpr int startIndex(const Row &row)
     return row.opensEmpty ? -1 : row.index;
 }
 
-// Fields computed one from another (a depth and the pressure at it): the sheet
-// remembers which of them the user typed last (Sheet::typedLast), and a
-// handler never rewrites that one.
+// Fields computed one from another (a depth and the pressure at it):
+// docs/calculator-window.md, "Linked fields".
 struct Linked {
     const char *fields[6] = {};
 };
 
-// A compute button that solves for one of its own fields from the others (a
-// Solve beside a radio group choosing the value to solve): a field it solves
-// for, and the control that chooses it: a radio button, or a check box of a
-// run of which one at most is ticked (OneTicked); or none where the compute
-// solves for the field when it is the one left empty. Choosing what to solve
-// next changes no value, so the results of the last compute stay. A quantity
-// shown in two fields (feet and inches) names the second in `with`: the
-// compute finds both together, and finds them when both are left empty.
-//   {.field = "DivEnter", .choice = "DividendGroupItem0"}
-//   {.field = "VOClbpGalEdit", .choice = "VOCCk"}
-//   {.field = "HIHFeetEdit", .with = "HIHInchesEdit"}
+// A field a compute button solves for from the others, the radio button or
+// check box that chooses it (none: it is solved for when it is the one left
+// empty), and the second field of a quantity shown in two (feet and inches):
+// docs/calculator-window.md, "Compute buttons".
 struct Unknown {
     const char *field = nullptr;
     const char *choice = nullptr;
     const char *with = nullptr;
 };
 
-// Check boxes (CheckBox rows) of which one at most is ticked: the one
-// quantity a Solve computes. A click leaves the box clicked the only one
-// ticked (a click on the ticked box keeps it); a character typed on one of them
-// (without Alt) clears them all, so Space, whose own toggle follows, leaves
-// that box the only one ticked, and any other character leaves none.
-//   {.boxes = {"VOCCk", "SolidsCk", "WpGBPCk"}}
+// Check boxes (CheckBox rows) of which one at most is ticked, the one
+// quantity a Solve computes: docs/calculator-window.md, "One ticked of several
+// boxes".
 struct OneTicked {
     const char *boxes[6] = {};
 };

@@ -149,10 +149,10 @@ bool showLook(Look &look, const Sheet &sheet, const QString &name, bool force)
 int colourNumber(design::Colour colour)
 {
     using design::Colour;
-    if (const int *setting = colour.settingValue())
+    if (const int *setting = colour.settingValue)
         return *setting;
-    if (colour.number() >= 0)
-        return colour.number();
+    if (colour.number >= 0)
+        return colour.number;
     // In the order of Colour::Named: Design (none), Black, Maroon, Green, Olive,
     // Navy, Purple, Teal, Gray, Silver, Red, Lime, Yellow, Blue, Fuchsia, Aqua
     // and White, then the colour settings.
@@ -163,7 +163,7 @@ int colourNumber(design::Colour colour)
     static const int *const Settings[] = {&ConversionText, &ConversionEditWindow, &ConversionEditText, &MainButtonText,
                                           &ListColor};
     static_assert(std::size(Settings) == Colour::ListColour - Colour::White);
-    const int named = colour.named();
+    const int named = colour.named;
     return named <= Colour::White ? Fixed[named] : *Settings[named - Colour::White - 1];
 }
 

@@ -16,16 +16,14 @@ QTime toTheSecond(const QTime &t)
 
 // The entry of each kind of control row, as the window opens (dates and
 // times at `now`). An index out of range chooses none.
-void enter(Sheet &s, const Choice &row, const QDateTime &)
+template <class Row>
+    requires std::is_same_v<Row, Choice> || std::is_same_v<Row, List>
+void enter(Sheet &s, const Row &row, const QDateTime &)
 {
     s.addChoice(utf8(row.name), itemsOf(row.items), startIndex(row));
-    if (row.reportsChosen)
-        s.setReportsChosen(utf8(row.name));
-}
-
-void enter(Sheet &s, const List &row, const QDateTime &)
-{
-    s.addChoice(utf8(row.name), itemsOf(row.items), startIndex(row));
+    if constexpr (std::is_same_v<Row, Choice>)
+        if (row.reportsChosen)
+            s.setReportsChosen(utf8(row.name));
 }
 
 template <int K>
@@ -55,19 +53,17 @@ void enter(Sheet &s, const MultiList &row, const QDateTime &)
     s.addSelection(utf8(row.name), itemsOf(row.items), {startIndex(row)});
 }
 
-void enter(Sheet &s, const Line &row, const QDateTime &)
+// A line's most characters are its typing limit (Sheet::isTooLong).
+template <class Row>
+    requires std::is_same_v<Row, Line> || std::is_same_v<Row, Text>
+void enter(Sheet &s, const Row &row, const QDateTime &)
 {
     const QString name = utf8(row.name);
     s.addText(name);
     s.setRewritable(name, row.windowRewrites);
-    if (row.maxLength > 0)
-        s.setTypingLimit(name, row.maxLength);
-}
-
-void enter(Sheet &s, const Text &row, const QDateTime &)
-{
-    s.addText(utf8(row.name));
-    s.setRewritable(utf8(row.name), row.windowRewrites);
+    if constexpr (std::is_same_v<Row, Line>)
+        if (row.maxLength > 0)
+            s.setTypingLimit(name, row.maxLength);
 }
 
 // Date is Moment<0>, DateTime Moment<2>: their places among the parts.
@@ -94,22 +90,21 @@ void enter(Sheet &s, const Grid &row, const QDateTime &)
 Sheet designSheet(const design::Design &d, const QDateTime &now)
 {
     using namespace design;
-    auto name = [](const char *n) { return QString::fromLatin1(n); };
     Sheet sheet;
     sheet.setReadsRounded(d.readsRounded);
     for (const Box &box : d.boxes) {
         if (box.kind == BoxKind::Title || box.kind == BoxKind::Group) {
-            sheet.addText(name(box.name), QString::fromUtf8(box.caption));
+            sheet.addText(utf8(box.name), QString::fromUtf8(box.caption));
         } else if (box.kind == BoxKind::Pages) {
             QStringList pages;
             for (const Box &page : d.boxes)
                 if (page.kind == BoxKind::Page && page.parent && QLatin1String(page.parent) == QLatin1String(box.name))
-                    pages.append(name(page.name));
-            sheet.addChoice(name(box.name), pages, 0);
+                    pages.append(utf8(page.name));
+            sheet.addChoice(utf8(box.name), pages, 0);
         }
     }
     forEachField(d, [&](const Field &f, auto &&...) {
-        const QString field = name(f.name);
+        const QString field = utf8(f.name);
         const FieldRange range = rangeOf(f);
         sheet.addNumber(field, f.decimals, range);
         if (f.hint)
@@ -124,28 +119,28 @@ Sheet designSheet(const design::Design &d, const QDateTime &now)
             sheet.addText(field + QStringLiteral("Unit"), QString::fromUtf8(f.unit));
     });
     for (const Note &note : d.notes)
-        sheet.addText(name(note.name), QString::fromUtf8(note.text));
+        sheet.addText(utf8(note.name), QString::fromUtf8(note.text));
     for (const Button &b : d.buttons) {
-        sheet.addText(name(b.name), QString::fromUtf8(b.caption));
+        sheet.addText(utf8(b.name), QString::fromUtf8(b.caption));
         if (b.hint)
-            sheet.addHint(name(b.name), QString::fromUtf8(b.hint));
+            sheet.addHint(utf8(b.name), QString::fromUtf8(b.hint));
     }
     for (const Control &c : d.controls)
         std::visit(
             [&](const auto &row) {
                 enter(sheet, row, now);
                 if (row.hint)
-                    sheet.addHint(name(row.name), QString::fromUtf8(row.hint));
+                    sheet.addHint(utf8(row.name), QString::fromUtf8(row.hint));
                 if constexpr (requires { row.label; })
                     if (row.label)
-                        sheet.addText(name(row.name) + QStringLiteral("Label"), QString::fromUtf8(row.label));
+                        sheet.addText(utf8(row.name) + QStringLiteral("Label"), QString::fromUtf8(row.label));
             },
             c);
-    auto namesOf = [&name](const auto &fields) {
+    auto namesOf = [](const auto &fields) {
         QStringList names;
         for (const char *f : fields)
             if (f)
-                names.append(name(f));
+                names.append(utf8(f));
         return names;
     };
     for (const Check &check : d.checks)

@@ -179,23 +179,13 @@ QStringList Sheet::names() const
     return all;
 }
 
-const Sheet::Entry &Sheet::entry(QAnyStringView name) const
+const Sheet::Entry &Sheet::entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what) const
 {
     const auto it = m_index.constFind(name.toString());
     if (it == m_index.cend())
         qFatal("Sheet: there is no field \"%s\"", qPrintable(name.toString()));
-    return m_entries[std::size_t(*it)];
-}
-
-Sheet::Entry &Sheet::entry(QAnyStringView name)
-{
-    return const_cast<Entry &>(std::as_const(*this).entry(name));
-}
-
-const Sheet::Entry &Sheet::entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what) const
-{
-    const Entry &e = entry(name);
-    if (std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end())
+    const Entry &e = m_entries[std::size_t(*it)];
+    if (kinds.size() > 0 && std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end())
         qFatal("Sheet: \"%s\" is not a %s", qPrintable(name.toString()), what);
     return e;
 }

@@ -14,36 +14,13 @@
 // it is empty too (Number's arithmetic): a result that needs a field nobody
 // filled, or one holding nonsense, stays empty.
 //
-// Other controls: a label or note, a line or page of text (its text), a choice
-// (a drop-down list, a radio group, a list box or the pages of a page control:
-// the index chosen, -1 for none, and its items), a list in which several may be
-// chosen (the indexes chosen), a check box (on or off), a spin box or slider (a
-// whole number; a spin box typed into holding no whole number in its range is
-// Invalid, as a numeric field is), a date, a time or both (QDate, QTime), a
-// grid of text cells (its cells and its current row). Every entry may carry
-// a colour, a weight and a hint a handler gives it (a verdict in red, bold).
-//
-// Checks between fields (design::Check) make the typed fields they name invalid
-// while their values do not go together; linked fields (design::Linked) keep
-// which of them the user typed last, and a handler's write to that one is
-// dropped like a write to the field being typed in.
-//
-// A handler reads what it needs and writes its results:
-//   void boardFeetKeyUp(Sheet &s)
-//   {
-//       s.set("NumFeetEdit", s["WInchesEdit"] / 12 * s["TInchesEdit"] * s["LFeetEdit"] * s["PiecesEdit"]);
-//   }
-// The window copies its controls into the sheet before a handler runs and shows
-// what the handler wrote after it. A write to the field being typed in is
-// dropped: the user's text is never rewritten under the caret.
-//
-// Logic tests make a sheet of the fields they need (core/field_sheet_testing.h)
-// and type into it:
-//   Sheet s = numbers({{"WInchesEdit", 3}, {"TInchesEdit", 3}, {"LFeetEdit", 2},
-//                      {"PiecesEdit", 0}, {"NumFeetEdit", 2}});
-//   s.type("WInchesEdit", 6); ...
-//   boardFeetKeyUp(s);
-//   EXPECT_EQ(s.text("NumFeetEdit"), "10.42");
+// Which entries each kind of control has, and how a handler reads and writes
+// them: docs/calculator-window.md, section 1 ("Logic"). The window copies its
+// controls into the sheet before a handler runs and shows what the handler
+// wrote after it. A write to the field being typed in is dropped: the user's
+// text is never rewritten under the caret. Logic tests make a sheet of the
+// fields they need (core/field_sheet_testing.h) or of a window's design
+// (designSheet) and type into it.
 
 #include "core/calculator_design.h"
 #include "core/report.h"
@@ -379,10 +356,9 @@ private:
         QString message;
     };
     Entry &add(Kind kind, QAnyStringView name);
-    const Entry &entry(QAnyStringView name) const;
-    Entry &entry(QAnyStringView name);
-    const Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what) const;
-    Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds, const char *what);
+    // The entry of that name, of one of `kinds` (none: any kind; `what` names them).
+    const Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds = {}, const char *what = nullptr) const;
+    Entry &entry(QAnyStringView name, std::initializer_list<Kind> kinds = {}, const char *what = nullptr);
     bool dropped(const Entry &e) const;
     // A computed value written (an empty Number empties the field).
     void compute(Entry &e, Number value);
