@@ -317,21 +317,10 @@ void setRadioTabStop(QWidget *group)
 // by the row's layout.
 Rect radioRect(const RadioGroup &row, int index)
 {
-    const int n = int(row.buttons.size());
-    int columns = 1;
-    switch (row.layout) {
-    case Layout::Placed:
+    if (row.layout == Layout::Placed)
         return row.buttons[std::size_t(index)].rect;
-    case Layout::OneColumn:
-        columns = 1;
-        break;
-    case Layout::TwoColumns:
-        columns = 2;
-        break;
-    case Layout::Row:
-        columns = std::max(1, n);
-        break;
-    }
+    const int n = int(row.buttons.size());
+    const int columns = row.layout == Layout::TwoColumns ? 2 : row.layout == Layout::Row ? std::max(1, n) : 1;
     const int rows = std::max(1, (n + columns - 1) / columns);
     // Below the caption, within the frame.
     constexpr int Side = 8;
@@ -778,7 +767,6 @@ Qt::Alignment toAlignment(Align a)
     return Alignments[int(a)];
 }
 
-
 QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
                              const velmar::ButtonCaption *own)
 {
@@ -788,8 +776,9 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
     return b;
 }
 
-QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
+QSet<QString> unknownChoosers(const FrameHooks &window)
 {
+    const char *className = window.className();
     for (const OneTicked &run : window.design().oneTicked)
         for (const char *box : run.boxes)
             if (box && window.kindOf(QString::fromLatin1(box)) != &Check)
@@ -816,8 +805,6 @@ QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
     }
     return choosers;
 }
-
-
 
 } // namespace frame
 
