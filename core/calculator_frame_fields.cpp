@@ -363,15 +363,8 @@ void pushText(QWidget *w, const Sheet &s, const QString &name)
 
 bool shownText(const QWidget *w, QString &text)
 {
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
-        text = plain->toPlainText();
-        return true;
-    }
-    if (const auto *rich = qobject_cast<const QTextEdit *>(w)) {
-        text = rich->toPlainText();
-        return true;
-    }
-    return false;
+    return shownAs<QPlainTextEdit, &QPlainTextEdit::toPlainText>(w, text)
+           || shownAs<QTextEdit, &QTextEdit::toPlainText>(w, text);
 }
 
 // What a line that takes only some characters keeps: the text whose stray

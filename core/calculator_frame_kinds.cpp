@@ -37,6 +37,11 @@ namespace {
 
 using namespace design;
 
+[[noreturn]] void namedTwice(const char *className, const char *name)
+{
+    qFatal("%s: the design names \"%s\" twice (or not at all)", className, name ? name : "");
+}
+
 QRect toRect(const Rect &r)
 {
     return QRect(r.x, r.y, r.width, r.height);
@@ -639,15 +644,6 @@ Building::Building(QWidget *window, const char *className, Colour labelColour)
             m_before.insert(w->objectName());
 }
 
-namespace {
-
-[[noreturn]] void namedTwice(const char *className, const char *name)
-{
-    qFatal("%s: the design names \"%s\" twice (or not at all)", className, name ? name : "");
-}
-
-} // namespace
-
 QWidget *Building::parentFor(const char *name) const
 {
     if (!name)
@@ -699,10 +695,7 @@ QLabel *Building::label(QWidget *parent, const QString &name, const char *text, 
     return label;
 }
 
-namespace {
-
-// The rows of a design's table, built in their order.
-void buildRows(const Design &d, Building &window)
+void buildDesign(const Design &d, Building &window)
 {
     for (const Box &box : d.boxes) {
         adapterOf(box.kind).buildBox(box, window);
@@ -723,13 +716,6 @@ void buildRows(const Design &d, Building &window)
     for (const Note &note : d.notes)
         if (note.buddy)
             static_cast<QLabel *>(window.parentFor(note.name))->setBuddy(window.parentFor(note.buddy));
-}
-
-} // namespace
-
-void buildDesign(const Design &d, Building &window)
-{
-    buildRows(d, window);
     // Each name a row gave is the name of one widget alone.
     QSet<QString> seen;
     for (const QWidget *w : window.parentFor(nullptr)->findChildren<QWidget *>()) {
