@@ -435,16 +435,29 @@ void CalculatorFrame::clearClicked()
             s.forgetTyping();
             m_sheetOwnClear(s);
         });
-    } else {
-        clearSheet();
+        return;
     }
-}
-
-void CalculatorFrame::applyColours()
-{
-    setWidgetColour(this, ListBackground, true);
-    for (auto it = m_looks.begin(); it != m_looks.end(); ++it)
-        frame::showLook(it.value(), m_sheet, it.key(), true);
+    pullSheet();
+    m_sheet.forgetTyping();
+    m_last = {};
+    m_quietMessages.clear();
+    for (auto it = m_fieldRows.cbegin(); it != m_fieldRows.cend(); ++it) {
+        const QString &name = it.key();
+        if (m_options.keptOnClear.contains(name))
+            continue;
+        const design::Field &f = *it.value();
+        const std::optional<double> start = design::openingValue(m_options.design, f);
+        if (start && rangeOf(f).contains(*start))
+            m_sheet.set(name, *start);
+        else
+            m_sheet.set(name, Number());
+    }
+    m_rangeReported.clear();
+    ++m_running;
+    for (const auto &handler : std::as_const(m_sheetClearHandlers))
+        guarded([&] { handler(m_sheet); });
+    --m_running;
+    pushSheet();
 }
 
 void CalculatorFrame::setFirstFocus()
@@ -489,7 +502,9 @@ void CalculatorFrame::showEvent(QShowEvent *event)
             move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
         }
     }
-    applyColours();
+    setWidgetColour(this, ListBackground, true);
+    for (auto it = m_looks.begin(); it != m_looks.end(); ++it)
+        frame::showLook(it.value(), m_sheet, it.key(), true);
     // A window that takes the focus back at every activation has it from its
     // first display too, before the window system reports it active.
     if (m_options.focusWhen == FocusWhen::Show || firstShow)
@@ -588,7 +603,7 @@ void CalculatorFrame::buildSheet()
         if (!m_controls.contains(name))
             qFatal("%s: the sheet's entry \"%s\" has no control", m_options.className, qPrintable(name));
     forEachField(d, [&](const Field &f, auto &&...) { m_fieldRows.insert(QString::fromLatin1(f.name), &f); });
-    m_unknownChoosers = frame::unknownChoosers(*m_hooks, m_options.className);
+    m_unknownChoosers = frame::unknownChoosers(*m_hooks);
     // Every entry of the sheet is shown once as it starts.
     m_sheet.markAllWritten();
     pushSheet();
@@ -794,31 +809,6 @@ void CalculatorFrame::followCompute()
 void CalculatorFrame::run(const SheetHandler &work)
 {
     runOnSheet(nullptr, work);
-}
-
-void CalculatorFrame::clearSheet()
-{
-    pullSheet();
-    m_sheet.forgetTyping();
-    m_last = {};
-    m_quietMessages.clear();
-    for (auto it = m_fieldRows.cbegin(); it != m_fieldRows.cend(); ++it) {
-        const QString &name = it.key();
-        if (m_options.keptOnClear.contains(name))
-            continue;
-        const design::Field &f = *it.value();
-        const std::optional<double> start = design::openingValue(m_options.design, f);
-        if (start && rangeOf(f).contains(*start))
-            m_sheet.set(name, *start);
-        else
-            m_sheet.set(name, Number());
-    }
-    m_rangeReported.clear();
-    ++m_running;
-    for (const auto &handler : std::as_const(m_sheetClearHandlers))
-        guarded([&] { handler(m_sheet); });
-    --m_running;
-    pushSheet();
 }
 
 void CalculatorFrame::onShown(std::function<void(const Sheet &)> show)

@@ -30,26 +30,8 @@
 // geometry prefix and default size, help context, the menu window Home also
 // closes, and the variant of Exit.
 //
-// Writing a calculator on the frame: see docs/calculator-window.md. In short:
-//
-//   // The handlers work on plain data: the sheet holds what the fields show.
-//   void usTyped(Sheet &s) { s.set("EUBSEnter", apply(europeanFromUS, s["USBSEnter"])); }
-//   void europeanTyped(Sheet &s) { s.set("USBSEnter", apply(usFromEuropean, s["EUBSEnter"])); }
-//
-//   TBloodSugarDlg::TBloodSugarDlg(QWidget *owner)
-//       : CalculatorFrame(owner, BloodSugarFrame)          // options and design table
-//   {
-//       onKeyUp("USBSEnter", usTyped);
-//       onKeyUp("EUBSEnter", europeanTyped);
-//   }
-//
-// The steps a kind of control has are on a handle of its kind (TableControl):
-// buttonControl("SolveBtn").onCompute(solve), choice("UnitBox").onChange(chosen).
-//
-// The frame copies the controls into the sheet before a handler and shows what
-// it wrote after it; an input outside its range or holding no number counts as
-// empty (its message comes when the field is left or on Enter), so the results
-// that need it stay empty, never "nan" or "inf".
+// Writing a calculator on the frame (its handlers on the sheet, the handles of
+// its controls' kinds, the rules they follow): docs/calculator-window.md.
 
 #include "core/calculator_design.h"
 #include "core/calculator_frame_looks.h"
@@ -150,6 +132,7 @@ private:
 class ReportFunction {
 public:
     ReportFunction() = default;
+    // A function's name given where it has overloads picks one by these.
     ReportFunction(Report (*report)(const FieldTexts &))
         : m_texts(report)
     {
@@ -183,11 +166,8 @@ private:
 // Which key releases run a key-up handler, beyond the window's KeyUpRule.
 enum class KeyUpFrom {
     AnyKey,
-    // A field that converts from the value it shows (twin fields: tabbing into
-    // one re-derives the others from it): every release, Tab included, but a
-    // focus key arriving in it while it shows no value (it has nothing to
-    // convert from and would empty the field just left, which still holds
-    // what the user typed).
+    // A field that converts from the value it shows (twin fields): every
+    // release but a focus key arriving in it while it shows no value.
     ShownValue,
 };
 
@@ -199,8 +179,6 @@ enum class ClearRule {
 
 // What becomes of the results of a compute button (onCompute) when an input
 // changes after it: no result stays beside inputs it was not computed from.
-// A handler of the change that writes every result again has brought them up
-// to date: they stay.
 enum class AfterChange {
     Empty,       // the fields and labels its handler wrote are emptied
     Recompute,   // its handler runs again
@@ -238,8 +216,7 @@ struct FrameOptions {
     design::Design design;
 
     // The control that has the focus when the window opens, and when it gets it
-    // again; null: the first control of the Tab order (the design's fields in
-    // reading order come before the button row).
+    // again; null: the first control of the Tab order that takes input.
     const char *firstFocus = nullptr;
     FocusWhen focusWhen = FocusWhen::Show;
     KeyUpRule keyUp = KeyUpRule::EveryKey;
@@ -279,7 +256,8 @@ struct FrameOptions {
 // is asked for where the window is built, and a control of another kind
 // stops the program there with its name and kind; a step the kind has not is
 // not among the handle's, so it does not compile. Each family below makes
-// public the steps of the base its kinds have.
+// public the steps of the base its kinds have; each step's rules are in
+// docs/calculator-window.md ("Handlers and the rest", "Compute buttons").
 class TableControl {
 public:
     using SheetHandler = std::function<void(Sheet &)>;
@@ -302,18 +280,11 @@ protected:
     // Runs `handler` on the sheet at a click of the control (a button, a check
     // box), by the mouse, its accelerator or a key on it.
     void onClick(SheetHandler handler) const;
-    // Runs `handler` on the sheet whenever the user changes the text of the
-    // control (typing, pasting, cutting; not a handler's write): a line of
-    // text, an editable choice, or a type-ahead list's search (Sheet::search:
-    // a letter that finds an entry, Backspace, the release of Esc). A choice
-    // that takes no typing, or a list without type-ahead, stops the program.
+    // Runs `handler` on the sheet whenever the user changes the text of a line
+    // or an editable choice, or a type-ahead list's search.
     void onEdit(SheetHandler handler) const;
-    // Selects the whole text of the control (a numeric field, a line, an
-    // editable choice): at once, or from a handler once what it wrote is shown
-    // (a choice's text stands selected after a pick). The window's
-    // eventFilter sees the events of every numeric field and line of text of
-    // its table (the frame watches them), so it may select on a click or on
-    // entering. A choice that takes no typing stops the program.
+    // Selects the whole text of a numeric field, a line or an editable choice:
+    // at once, or from a handler once what it wrote is shown.
     void selectText() const;
     // The widget of another handle (the compute button a change clicks).
     static QWidget *widgetOf(const TableControl &other) { return other.m_control; }
@@ -329,11 +300,9 @@ protected:
 class ButtonControl : public TableControl {
 public:
     using TableControl::onClick;
-    // A compute button (Solve, Calculate): before its handler runs, an input
-    // that is invalid is told of (its range or check message); after it, the
-    // fields and labels it wrote are its results, which follow every later
-    // change of an input as `afterChange` says (the results stay only while
-    // the inputs are those they were computed from).
+    // A compute button (Solve, Calculate): the fields and labels its handler
+    // wrote are its results, which follow a later change of an input as
+    // `afterChange` says.
     void onCompute(SheetHandler handler, AfterChange afterChange = AfterChange::Empty) const;
 
 private:
@@ -344,16 +313,11 @@ private:
 // a page control, and the kinds of ChoosingControl.
 class ChangingControl : public TableControl {
 public:
-    // Runs `handler` on the sheet at each change of the control by the user.
-    // A spin box's number typed key by key runs it at each key with its
-    // messages held until the box is left or Enter is pressed (then it runs
-    // again with them); a step of its arrows shows them at once.
+    // Runs `handler` on the sheet at each change of the control by the user
+    // (a spin box's number typed: at each key, its messages held).
     void onChange(SheetHandler handler) const;
-    // A spin box: the fields, dates and times its handlers write, where the
-    // window showed them before the handlers first ran (on opening). While a
-    // spin box of the window holds a text that is no number it takes, they
-    // are empty from the first key on (what the handlers wrote since is
-    // emptied in any case).
+    // A spin box: the results its handlers write that the window showed before
+    // they first ran, emptied from the first key of a text that is no number.
     void writes(const QStringList &results) const;
 
 protected:
@@ -365,10 +329,8 @@ protected:
 // every key, so only these compute on a change.
 class ChoosingControl : public ChangingControl {
 public:
-    // A change by the user runs `handler` on the sheet (as onChange) and then
-    // the compute button `compute` (given its onCompute first), as a click on
-    // it does, the last compute's figures kept for the handler to work from:
-    // a choice that solves at once.
+    // A change by the user runs `handler` (as onChange), then the compute
+    // button `compute` (given its onCompute first), as a click on it does.
     void computeOnChange(const ButtonControl &compute, const SheetHandler &handler = {}) const;
 
 protected:
@@ -389,13 +351,10 @@ private:
 class EntriesControl : public ChoosingControl {
 public:
     // Runs `handler` on the sheet when entries come into the control from
-    // outside the window's handlers (the window's opener fills it after
-    // making it): the sheet holds them, and the one it shows chosen.
+    // outside the window's handlers (its opener fills it).
     void onEntries(SheetHandler handler) const;
     // Runs `handler` on the sheet when the user activates an entry of a list
-    // (a double click on it) or an item of a choice (picked from its open
-    // list, the one chosen already too: onChange does not run then). A
-    // list's click or a choice's pick runs its onChange handlers first.
+    // (a double click) or an item of a choice (picked from its open list).
     void onActivate(SheetHandler handler) const;
 
 protected:
@@ -416,9 +375,7 @@ private:
 class ListControl : public EntriesControl {
 public:
     using TableControl::onEdit;
-    // This list and `other` scroll up and down together, row i of the one
-    // level with row i of the other: no scroll bar across the foot of either
-    // takes a row's height from it alone.
+    // This list and `other` scroll up and down together, row i of each level.
     void scrollWith(const ListControl &other) const;
 
 private:
@@ -471,38 +428,31 @@ public:
     // A name the window does not have stops the program with a message naming it.
     QWidget *control(const char *name) const;
     // What a window changes of the table's controls beyond what they show: shown
-    // or hidden, taking input or greyed out, the focus.
+    // or hidden, taking input or greyed out, the focus (from a handler: once
+    // what it wrote is shown), its text selected as entering selects it or not.
     void showControl(const char *name, bool shown);
     void enableControl(const char *name, bool enabled);
-    // The focus on a control: at once, or from a handler once what it wrote is
-    // shown. What a numeric field, a line of text or an editable choice then
-    // shows selected: what entering it selects (a field showing zero selects
-    // it, to be typed over), or nothing, the caret in it to type on (the field
-    // the user typed in last, taken up again after the window's own work); a
-    // control that holds no text the user types is given only the focus.
     enum class FocusText { AsEntered, Unselected };
     void focusControl(const char *name, FocusText text = FocusText::AsEntered);
 
     // ---- Handlers on the sheet (in the window's constructor) --------------------------
     // A handler reads the sheet and writes its results into it; it never touches
     // a widget. Each runs guarded, with the controls copied into the sheet before
-    // and what it wrote shown after.
+    // and what it wrote shown after. The steps below, with their rules:
+    // docs/calculator-window.md ("Handlers and the rest").
     using SheetHandler = std::function<void(Sheet &)>;
     // Key releases in a numeric field (or a line of text) that the KeyUpRule lets
-    // through; the field being typed in keeps its text. The handler takes the
-    // sheet, and the field's name or the key released (KeyUp) where it needs them.
+    // through; the field being typed in keeps its text.
     void onKeyUp(const char *name, KeyHandler handler, KeyUpFrom from = KeyUpFrom::AnyKey);
     void onKeyUp(std::initializer_list<const char *> names, const KeyHandler &handler,
                  KeyUpFrom from = KeyUpFrom::AnyKey);
     // Tab, Shift+Tab and Shift: releases that only bring the focus into a field.
     static bool movesFocusOnly(int key);
-    // Clear: after the frame has put every input back to its start and emptied
-    // every result (flags, stored values), or a Clear of the window's own in
-    // place of the frame's (the page in front).
+    // Clear: after the frame's (every input back to its start, every result
+    // emptied), or the window's own in place of the frame's.
     void onClear(SheetHandler handler, ClearRule rule = ClearRule::AfterFrame);
     // The report Copy and Print take: from the texts the controls show
-    // (FieldTexts by component name: shownTexts()), or from the sheet where
-    // the texts are not enough.
+    // (shownTexts()), or from the sheet.
     void onReport(ReportFunction report);
     // Runs `work` on the sheet as a handler runs (a timer, the window's start).
     void run(const SheetHandler &work);
@@ -513,8 +463,8 @@ public:
     // the window shows it (without accelerator mark and colon), else its
     // component name.
     QString fieldName(const QString &name) const;
-    // Called after every handler's results are shown: what the window draws of
-    // the sheet beyond the controls' texts (colours of a verdict, a picture).
+    // What the window draws of the sheet beyond the controls' texts, after
+    // every handler's results are shown.
     void onShown(std::function<void(const Sheet &)> show);
 
     // ---- Running ---------------------------------------------------------------------
@@ -531,19 +481,14 @@ public:
     bool guarded(const std::function<void()> &work);
 
     // ---- Steps of the frame's own buttons ---------------------------------------------
-    // Runs `before` each time Home takes the window home (its button, its
-    // accelerator, homeClicked()), before the window closes: a window opened
-    // from another tells the opener to go home too.
+    // Runs `before` each time Home takes the window home, before it closes.
     void onHome(std::function<void()> before);
-    // Runs `step` in place of the frame's own when the frame's button `which`
-    // is clicked (or its accelerator pressed): a Copy that asks a question
-    // first. The step calls the frame's own where it still wants it
-    // (copyClicked(), cancelClicked() ...).
+    // Runs `step` in place of the frame's own at a click of its button `which`
+    // (the step may still call the frame's: copyClicked() ...).
     void onButton(FrameButton which, std::function<void()> step);
 
     // ---- Help topics and layouts of the table's controls --------------------------------
-    // F1 on these controls of the table (or on what they hold) opens the help
-    // topic `context` rather than the window's.
+    // F1 on these controls (or on what they hold) opens the topic `context`.
     void helpFor(std::initializer_list<const char *> names, int context);
     // A layout the window computes: where a control of the table stands in
     // its parent and the lettering it shows (to measure texts by), as the
@@ -557,9 +502,8 @@ public:
 
     // ---- Controls of the table by kind, for their own steps ----------------------------
     // The control of the table named `name` as a handle of its kind
-    // (TableControl): a control of another kind, or a name the window has
-    // not, stops the program with its name and kind. A button or numeric
-    // field the window made beside its table (by its name) is one too.
+    // (TableControl); a button or numeric field the window made beside its
+    // table (by its name) is one too.
     ButtonControl buttonControl(const char *name);
     CheckControl checkBox(const char *name);
     ChoosingControl radioGroup(const char *name);
@@ -575,19 +519,14 @@ public:
 
     // ---- Fields, lines, check boxes and buttons as the user works them ------------------
     // Runs `step` with the button in place of the control's own response when
-    // the user clicks it with one of the mouse's `buttons` (released over it):
-    // a check box whose click chooses more than its own tick, a line that
-    // reports the button clicked in it. Its keys keep theirs (Space still ticks
-    // the box alone, and runs its onChange handlers). Where the right button is
-    // among them, its click is the step's too: the control has no menu of its own.
+    // the user clicks it with one of the mouse's `buttons` (released over it);
+    // its keys keep theirs.
     void onMouseClick(const char *name, std::function<void(Qt::MouseButton)> step,
                       Qt::MouseButtons buttons = Qt::LeftButton);
 
     // ---- A window at work --------------------------------------------------------------
-    // While `busy` (a sound playing, a file being written) the window shows the
-    // wait cursor, but each control that stays enabled to stop or steer the
-    // work (a Stop button) the arrow; a control with a cursor of its own (a
-    // track bar's hand) keeps it. false: the usual cursors again.
+    // While `busy` the window shows the wait cursor, but each control that
+    // stays enabled to stop or steer the work the arrow.
     void showBusy(bool busy);
 
 public slots:
@@ -621,14 +560,12 @@ private:
     QStringList runOnSheet(QWidget *typedIn, const std::function<void(Sheet &)> &work, Quiet quiet = Quiet::No);
     void followCompute();
     QHash<QString, QString> inputTexts() const;
-    void clearSheet();
     void checkRange(QWidget *field);
     bool tellInvalid(const QString &name);
     QString rangeMessage(const QString &name) const;
     QList<QWidget *> readingOrder() const;
     void buildButtonRow();
     QList<QWidget *> rowButtons() const;
-    void applyColours();
     void setFirstFocus();
     void runKeyHandler(QWidget *control, int key, bool keypad = false);
     void helpForFocus();

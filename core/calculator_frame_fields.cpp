@@ -351,12 +351,11 @@ void pushText(QWidget *w, const Sheet &s, const QString &name)
     auto *text = static_cast<QPlainTextEdit *>(w);
     if (text->toPlainText() == s.text(name))
         return;
-    if (name != s.typingField()) {
-        text->setPlainText(s.text(name));
-        return;
-    }
     const int fromEnd = int(text->toPlainText().size()) - text->textCursor().position();
     text->setPlainText(s.text(name));
+    if (name != s.typingField())
+        return;
+    // The page being typed in keeps its caret by the characters after it.
     QTextCursor caret = text->textCursor();
     caret.setPosition(std::max(0, int(text->toPlainText().size()) - fromEnd));
     text->setTextCursor(caret);
@@ -364,15 +363,8 @@ void pushText(QWidget *w, const Sheet &s, const QString &name)
 
 bool shownText(const QWidget *w, QString &text)
 {
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) {
-        text = plain->toPlainText();
-        return true;
-    }
-    if (const auto *rich = qobject_cast<const QTextEdit *>(w)) {
-        text = rich->toPlainText();
-        return true;
-    }
-    return false;
+    return shownAs<QPlainTextEdit, &QPlainTextEdit::toPlainText>(w, text)
+           || shownAs<QTextEdit, &QTextEdit::toPlainText>(w, text);
 }
 
 // What a line that takes only some characters keeps: the text whose stray
@@ -524,21 +516,19 @@ void holdText(QWidget *control, bool held)
 
 void keepingInvalidFields(Sheet &s, const FrameHooks &window, const std::function<void()> &work)
 {
+    // An input field holding a text it cannot take, a line holding more than
+    // it takes: both still to be told of.
     QHash<QString, QString> kept;
-    for (const QString &input : window.inputs())
-        if (window.kindOf(input) == &NumberKind && s.state(input) == FieldState::Invalid)
-            kept.insert(input, s.text(input));
-    // A line holding more than it takes is still to be told of too.
-    QHash<QString, QString> keptLines;
     for (const QString &name : s.names())
-        if (window.kindOf(name) == &LineKind && s.isTooLong(name))
-            keptLines.insert(name, s.text(name));
+        if (const KindAdapter *kind = window.kindOf(name);
+            (kind == &NumberKind && window.inputs().contains(name) && s.state(name) == FieldState::Invalid)
+            || (kind == &LineKind && s.isTooLong(name)))
+            kept.insert(name, s.text(name));
     work();
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-        if (s.text(it.key()) != it.value())
+        if (s.text(it.key()) != it.value() && window.kindOf(it.key()) == &NumberKind)
             s.type(it.key(), it.value());
-    for (auto it = keptLines.cbegin(); it != keptLines.cend(); ++it)
-        if (s.text(it.key()) != it.value())
+        else if (s.text(it.key()) != it.value())
             s.setText(it.key(), it.value());
 }
 

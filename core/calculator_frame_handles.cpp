@@ -1,7 +1,6 @@
 // The handles of the controls of a calculator window's table by kind
-// (TableControl in calculator_frame.h): each asked for where the window is
-// built, refused there for a control of another kind, and giving the steps its
-// kind has (a list's and a choice's entries are in calculator_frame_lists.cpp).
+// (TableControl in calculator_frame.h; a list's and a choice's entries are in
+// calculator_frame_lists.cpp).
 
 #include "core/calculator_frame.h"
 

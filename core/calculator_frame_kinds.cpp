@@ -37,6 +37,11 @@ namespace {
 
 using namespace design;
 
+[[noreturn]] void namedTwice(const char *className, const char *name)
+{
+    qFatal("%s: the design names \"%s\" twice (or not at all)", className, name ? name : "");
+}
+
 QRect toRect(const Rect &r)
 {
     return QRect(r.x, r.y, r.width, r.height);
@@ -317,21 +322,10 @@ void setRadioTabStop(QWidget *group)
 // by the row's layout.
 Rect radioRect(const RadioGroup &row, int index)
 {
-    const int n = int(row.buttons.size());
-    int columns = 1;
-    switch (row.layout) {
-    case Layout::Placed:
+    if (row.layout == Layout::Placed)
         return row.buttons[std::size_t(index)].rect;
-    case Layout::OneColumn:
-        columns = 1;
-        break;
-    case Layout::TwoColumns:
-        columns = 2;
-        break;
-    case Layout::Row:
-        columns = std::max(1, n);
-        break;
-    }
+    const int n = int(row.buttons.size());
+    const int columns = row.layout == Layout::TwoColumns ? 2 : row.layout == Layout::Row ? std::max(1, n) : 1;
     const int rows = std::max(1, (n + columns - 1) / columns);
     // Below the caption, within the frame.
     constexpr int Side = 8;
@@ -650,15 +644,6 @@ Building::Building(QWidget *window, const char *className, Colour labelColour)
             m_before.insert(w->objectName());
 }
 
-namespace {
-
-[[noreturn]] void namedTwice(const char *className, const char *name)
-{
-    qFatal("%s: the design names \"%s\" twice (or not at all)", className, name ? name : "");
-}
-
-} // namespace
-
 QWidget *Building::parentFor(const char *name) const
 {
     if (!name)
@@ -710,10 +695,7 @@ QLabel *Building::label(QWidget *parent, const QString &name, const char *text, 
     return label;
 }
 
-namespace {
-
-// The rows of a design's table, built in their order.
-void buildRows(const Design &d, Building &window)
+void buildDesign(const Design &d, Building &window)
 {
     for (const Box &box : d.boxes) {
         adapterOf(box.kind).buildBox(box, window);
@@ -734,13 +716,6 @@ void buildRows(const Design &d, Building &window)
     for (const Note &note : d.notes)
         if (note.buddy)
             static_cast<QLabel *>(window.parentFor(note.name))->setBuddy(window.parentFor(note.buddy));
-}
-
-} // namespace
-
-void buildDesign(const Design &d, Building &window)
-{
-    buildRows(d, window);
     // Each name a row gave is the name of one widget alone.
     QSet<QString> seen;
     for (const QWidget *w : window.parentFor(nullptr)->findChildren<QWidget *>()) {
@@ -778,7 +753,6 @@ Qt::Alignment toAlignment(Align a)
     return Alignments[int(a)];
 }
 
-
 QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *caption, const QString &hint,
                              const velmar::ButtonCaption *own)
 {
@@ -788,8 +762,9 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
     return b;
 }
 
-QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
+QSet<QString> unknownChoosers(const FrameHooks &window)
 {
+    const char *className = window.className();
     for (const OneTicked &run : window.design().oneTicked)
         for (const char *box : run.boxes)
             if (box && window.kindOf(QString::fromLatin1(box)) != &Check)
@@ -816,8 +791,6 @@ QSet<QString> unknownChoosers(const FrameHooks &window, const char *className)
     }
     return choosers;
 }
-
-
 
 } // namespace frame
 

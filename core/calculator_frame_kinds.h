@@ -4,14 +4,9 @@
 // control, page, rule, numeric field, note and label, button, and the thirteen
 // control kinds -- the only place of the frame that knows a kind's widget
 // (beside the handles of the kinds, TableControl, which work their own
-// widgets, and a button let up when a window's step takes its click). An adapter
-// builds the control of its row (buildDesign), gives it its look (where its
-// colours show, calculator_frame_looks.h), watches its keys where it is typed
-// in (the characters it refuses, Enter, a number typed key by key), reads what
-// the user changed into the sheet, shows what a handler wrote, runs the
-// window's handlers of a change as its kind runs them, and gives the report
-// text of such a control the window made outside its table. What it asks of
-// the window (run a handler, tell a message) goes through FrameHooks.
+// widgets, and a button let up when a window's step takes its click). What an
+// adapter does is its slots' (KindAdapter); what it asks of the window (run a
+// handler, tell a message) goes through FrameHooks.
 //
 // The adapters of the numeric fields and the lines and pages of text are in
 // calculator_frame_fields.cpp, those of the spin boxes and the dates and times
@@ -95,16 +90,12 @@ struct KindAdapter {
     // Empties the entry of a control a compute wrote as one of its results,
     // when an input changes after it; null for a kind that is no result.
     void (*empty)(Sheet &sheet, const QString &name) = nullptr;
-    // Calls `edited` whenever the user changes the text of the control
-    // (typing, pasting, cutting; not a handler's write) or a type-ahead
-    // list's search; false for a control whose text is not typed (a choice
-    // that is not editable, a list without type-ahead). Null: none.
+    // Calls `edited` at each change TableControl::onEdit runs its handler at;
+    // false (or null) for a control whose text is not typed.
     bool (*edit)(QWidget *control, QObject *context, const std::function<void()> &edited) = nullptr;
     // Selects the whole text of the control, or (Selection::None) leaves
     // nothing of it selected, now if it has the focus, else as the focus next
-    // comes to it (its own and the window's watchers see the focus come as
-    // ever); false for a control that holds no text the user types (a choice
-    // that is not editable). Null: none.
+    // comes to it; false (or null) for a control that holds no text the user types.
     bool (*select)(QWidget *control, Selection how) = nullptr;
 };
 
@@ -161,12 +152,10 @@ public:
     // Shown, not being closed, and no handler running.
     virtual bool idle() const = 0;
     virtual bool running() const = 0;
-    // Runs `work` on the sheet as a handler runs (the controls copied in
-    // before, what it wrote shown after). `typedIn`: the control a key is
-    // being typed in; `held`: its messages wait until it is left.
+    // Runs `work` on the sheet as a handler runs. `typedIn`: the control a key
+    // is being typed in; `held`: its messages wait until it is left.
     virtual void run(QWidget *typedIn, const Handler &work, bool held = false) = 0;
-    // A key released in a control (0: a field rounded its text on leaving):
-    // its key-up handler runs.
+    // A key released in a control (KeyUp): its key-up handler runs.
     virtual void keyReleased(QWidget *control, int key, bool keypad) = 0;
     // A field left: a text it holds that is no valid value is told of, or the
     // handler that held a message while it was typed in runs again.
@@ -312,6 +301,6 @@ QPushButton *makeFrameButton(QWidget *window, const QString &name, const char *c
 // (design::Unknown): radio groups, and the boxes of runs of which one at most
 // is ticked. A design whose unknowns or runs name another kind of control
 // stops the program with a message naming it.
-QSet<QString> unknownChoosers(const FrameHooks &window, const char *className);
+QSet<QString> unknownChoosers(const FrameHooks &window);
 
 } // namespace velmar::frame

@@ -1,9 +1,5 @@
 // The adapters of the boxes typed into or stepped with their arrows: spin
-// boxes of whole numbers, dates and times (calculator_frame_kinds.h). A
-// number typed into one key by key runs the window's handlers of its change
-// at each key, their messages held until the box is left or Enter is
-// pressed (then they run again with them); a step of its arrows shows them
-// at once.
+// boxes of whole numbers, dates and times (calculator_frame_kinds.h).
 
 #include "core/calculator_frame.h"
 #include "core/calculator_frame_kinds.h"
