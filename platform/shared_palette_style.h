@@ -13,9 +13,14 @@
 // It also makes the style's standard icons only when one is first drawn or
 // measured: the menu bar asks for the picture of its overflow button when it is
 // created, which costs a search of the icon themes at every start, although the
-// main window is never narrower than its menus.
+// main window is never narrower than its menus. An icon the style makes of
+// picture files in a few sizes reads only the files of the sizes drawn.
 
+#include <QIcon>
+#include <QList>
 #include <QProxyStyle>
+#include <QSize>
+#include <QString>
 
 namespace velmar {
 
@@ -39,6 +44,20 @@ public:
     // How many distinct palettes are kept (at most a bounded number).
     static int sharedCount();
 };
+
+// One picture file of an icon: the file, the size it is given as, and the state
+// of the icon it shows.
+struct IconFile {
+    QString path;
+    QSize size;
+    QIcon::State state = QIcon::Off;
+};
+
+// The icon an icon made by QIcon::addFile of each of `files` in turn (at its
+// size, in the normal mode) is, drawing the same pixels, but which reads a file
+// only when a picture of it is first asked for: Qt's own reads every file as it
+// is added. Missing files are left out, as Qt leaves them out.
+QIcon iconOfFiles(const QList<IconFile> &files);
 
 // Makes the application draw through a SharedPaletteStyle over its present style
 // (once; a second call changes nothing).

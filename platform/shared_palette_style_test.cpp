@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,36 +105,169 @@ TEST(SharedPaletteStyle, DrawsAsTheStyleItWraps)
     EXPECT_EQ(drawWindow(&shared), expected);
 }
 
-// Standard icons are made when first used, and are those of the wrapped style.
+namespace {
+
+const QIcon::Mode AllModes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
+const QIcon::State AllStates[] = {QIcon::Off, QIcon::On};
+
+// The icon painted into a picture of `size` pixels at `ratio` device pixels to
+// the pixel.
+QImage painted(const QIcon &icon, int size, qreal ratio, QIcon::Mode mode, QIcon::State state)
+{
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    icon.paint(&p, QRect(0, 0, size, size), Qt::AlignCenter, mode, state);
+    p.end();
+    return image;
+}
+
+// Expects `icon` to give what `expected` gives: its sizes, and its pictures of
+// every mode and state, at sizes between and beyond those it has, on a screen
+// of one and of two device pixels to the pixel, as pixmaps and painted.
+void expectSameIcon(const QIcon &icon, const QIcon &expected)
+{
+    EXPECT_EQ(icon.isNull(), expected.isNull());
+    for (QIcon::State state : AllStates) {
+        for (QIcon::Mode mode : AllModes) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " state " << int(state));
+            EXPECT_EQ(icon.availableSizes(mode, state), expected.availableSizes(mode, state));
+            for (QSize size : {QSize(8, 8), QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(30, 16),
+                               QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(200, 200)}) {
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+                EXPECT_EQ(icon.actualSize(size, mode, state), expected.actualSize(size, mode, state));
+                EXPECT_EQ(icon.pixmap(size, mode, state).toImage(), expected.pixmap(size, mode, state).toImage());
+            }
+            for (int size : {16, 24, 32, 64}) {
+                SCOPED_TRACE(size);
+                const QPixmap sharp = icon.pixmap(QSize(size, size), 2.0, mode, state);
+                const QPixmap wanted = expected.pixmap(QSize(size, size), 2.0, mode, state);
+                EXPECT_EQ(sharp.size(), wanted.size());
+                EXPECT_EQ(sharp.devicePixelRatio(), wanted.devicePixelRatio());
+                EXPECT_EQ(sharp.toImage(), wanted.toImage());
+                for (qreal ratio : {1.0, 2.0})
+                    EXPECT_EQ(painted(icon, size, ratio, mode, state), painted(expected, size, ratio, mode, state))
+                        << "painted at " << ratio;
+            }
+        }
+    }
+}
+
+// A picture of one colour, square unless a height is given, written as a PNG file.
+QString writePicture(const QString &path, int size, QColor colour, int height = 0)
+{
+    QImage image(size, height > 0 ? height : size, QImage::Format_ARGB32);
+    image.fill(colour);
+    // A corner of another colour shows how the picture is scaled.
+    for (int y = 0; y < image.height() / 4; ++y)
+        for (int x = 0; x < size / 4; ++x)
+            image.setPixelColor(x, y, Qt::black);
+    EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
+    return path;
+}
+
+QColor centre(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+// Every standard icon is that of the wrapped style, pixel for pixel, in every
+// mode and state, whether it is made of the style's picture files read as they
+// are drawn or by the style itself; a copy of an icon (as a button keeps it)
+// draws the same.
 TEST(SharedPaletteStyle, StandardIconsAreThoseOfTheWrappedStyle)
 {
     const QString name = QApplication::style()->name();
     std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
     SharedPaletteStyle shared(QStyleFactory::create(name));
-    for (QStyle::StandardPixmap sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning,
-                                      QStyle::SP_DialogOkButton, QStyle::SP_ArrowRight}) {
-        SCOPED_TRACE(int(sp));
-        const QIcon expected = plain->standardIcon(sp);
+    const QMetaEnum kinds = QMetaEnum::fromType<QStyle::StandardPixmap>();
+    for (int k = 0; k < kinds.keyCount(); ++k) {
+        const auto sp = QStyle::StandardPixmap(kinds.value(k));
+        if (sp >= QStyle::NStandardPixmap)
+            continue;
+        SCOPED_TRACE(kinds.key(k));
         const QIcon icon = shared.standardIcon(sp);
-        EXPECT_EQ(icon.isNull(), expected.isNull());
-        EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
-        for (int size : {16, 32}) {
-            EXPECT_EQ(icon.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
-            EXPECT_EQ(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
-            EXPECT_EQ(icon.pixmap(size, QIcon::Disabled).toImage(), expected.pixmap(size, QIcon::Disabled).toImage());
-        }
-        // On a screen of two device pixels to the pixel.
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-            const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0, mode);
-            const QPixmap wanted = expected.pixmap(QSize(16, 16), 2.0, mode);
-            EXPECT_EQ(sharp.size(), wanted.size());
-            EXPECT_EQ(sharp.devicePixelRatio(), wanted.devicePixelRatio());
-            EXPECT_EQ(sharp.toImage(), wanted.toImage());
-        }
-        // A copy of the icon (as a button keeps it) draws the same.
-        QIcon copy = icon;
-        EXPECT_EQ(copy.pixmap(24).toImage(), expected.pixmap(24).toImage());
+        expectSameIcon(icon, plain->standardIcon(sp));
+        const QIcon copy = icon;
+        EXPECT_EQ(copy.pixmap(24).toImage(), plain->standardIcon(sp).pixmap(24).toImage());
     }
+}
+
+// An icon of files draws as Qt's icon of the same files does: the file chosen
+// for each size and state (and the other state's where one has none), scaled
+// and made disabled or selected alike; a missing file is left out, and a file
+// whose picture is not of the size it is added as counts with its picture's
+// size once it has been drawn, as in Qt's icon. A file is
+// read only when a picture of it is drawn: one changed after the icon first
+// drew another is read as it is then.
+TEST(SharedPaletteStyle, AnIconOfFilesDrawsAsQtsIconOfThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QList<IconFile> files = {
+        {writePicture(dir.filePath(QStringLiteral("off-16.png")), 16, Qt::red), QSize(16, 16), QIcon::Off},
+        {writePicture(dir.filePath(QStringLiteral("on-24.png")), 24, Qt::cyan), QSize(24, 24), QIcon::On},
+        {writePicture(dir.filePath(QStringLiteral("off-128.png")), 128, Qt::blue), QSize(128, 128), QIcon::Off},
+        {dir.filePath(QStringLiteral("missing-64.png")), QSize(64, 64), QIcon::Off},
+        {writePicture(dir.filePath(QStringLiteral("off-32.png")), 32, Qt::green), QSize(32, 32), QIcon::Off},
+        {writePicture(dir.filePath(QStringLiteral("off-48.png")), 48, Qt::darkGreen, 40), QSize(48, 48), QIcon::Off},
+    };
+    QIcon qts;
+    for (const IconFile &f : files)
+        qts.addFile(f.path, f.size, QIcon::Normal, f.state);
+    ASSERT_EQ(qts.availableSizes(), QList<QSize>({QSize(16, 16), QSize(128, 128), QSize(32, 32), QSize(48, 48)}));
+    expectSameIcon(iconOfFiles(files), qts);
+    {
+        SCOPED_TRACE("files of one state only");
+        QIcon on;
+        on.addFile(files.at(1).path, files.at(1).size, QIcon::Normal, QIcon::On);
+        expectSameIcon(iconOfFiles({files.at(1)}), on);
+    }
+    EXPECT_TRUE(iconOfFiles({files.at(3)}).isNull());
+    EXPECT_TRUE(iconOfFiles({}).isNull());
+
+    const QIcon lazy = iconOfFiles(files);
+    EXPECT_EQ(centre(lazy.pixmap(16)), QColor(Qt::red));
+    writePicture(files.at(2).path, 128, Qt::yellow);
+    EXPECT_EQ(centre(lazy.pixmap(100)), QColor(Qt::yellow)) << "the largest file read only when drawn";
+    EXPECT_EQ(centre(qts.pixmap(100)), QColor(Qt::blue)) << "Qt's icon read it as it was made";
+}
+
+// With an icon theme in use the style asks the theme for its icons first, and
+// the icons are those it makes.
+TEST(SharedPaletteStyle, StandardIconsOfAThemeAreTheStyles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString theme = QStringLiteral("velmar-test-theme");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(theme + QStringLiteral("/16x16/places")));
+    QFile index(dir.filePath(theme + QStringLiteral("/index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Test\nDirectories=16x16/places\n\n"
+                "[16x16/places]\nSize=16\nType=Fixed\n");
+    index.close();
+    writePicture(dir.filePath(theme + QStringLiteral("/16x16/places/folder.png")), 16, Qt::magenta);
+
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(theme);
+    {
+        const QString name = QApplication::style()->name();
+        std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
+        SharedPaletteStyle shared(QStyleFactory::create(name));
+        const QIcon expected = plain->standardIcon(QStyle::SP_DirIcon);
+        ASSERT_EQ(centre(expected.pixmap(16)), QColor(Qt::magenta)) << "the style takes the theme's folder";
+        const QIcon icon = shared.standardIcon(QStyle::SP_DirIcon);
+        EXPECT_EQ(icon.pixmap(16).toImage(), expected.pixmap(16).toImage());
+        EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
+    }
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
 }
 
 // A standard icon asked for again is the icon made before: its pictures are

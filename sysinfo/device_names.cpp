@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace velmar::sysinfo {
 
 namespace {
@@ -108,6 +111,34 @@ NameList::NameList(const QByteArray &bytes, bool text)
     }
 }
 
+namespace {
+
+// The bytes of an open file, at most `max`. A list is some hundreds of pages of
+// memory, and each page the read writes first would cost a fault of its own:
+// the system is asked to make them all at once beforehand (where it cannot,
+// the read makes them as before).
+QByteArray readWhole(QFile &file, qint64 max)
+{
+    const qint64 size = file.size();
+    if (size <= 0 || size > max)   // (a file that does not tell its size, or too long a one)
+        return file.read(max);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(bytes.data()) + page - 1) & ~(page - 1);
+    const quintptr to = quintptr(bytes.data() + bytes.size()) & ~(page - 1);
+    if (page > 0 && to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+    const qint64 got = file.read(bytes.data(), size);
+    if (got <= 0)
+        return QByteArray();
+    bytes.truncate(qsizetype(got));   // a file cut short while it was read
+    return bytes;
+}
+
+} // namespace
+
 const NameList::Lines &NameList::found() const
 {
     if (!m_lines) {
@@ -119,7 +150,7 @@ const NameList::Lines &NameList::found() const
         if (!found.path.isEmpty()) {
             QFile file(found.path);
             if (file.open(QIODevice::ReadOnly))
-                found.bytes = file.read(MaxNameListBytes);
+                found.bytes = readWhole(file, MaxNameListBytes);
         }
         const QByteArray &bytes = found.bytes;
         qsizetype skip = 0;
